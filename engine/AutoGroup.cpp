@@ -42,6 +42,16 @@ void SetBit(CAutoBitPattern& pattern, int bit, bool on)
 
 bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >> bit) & 1U; }
 
+// The characters of the number written in decimal, its sign included.
+size_t DecimalWidth(int number)
+{
+    size_t width = number < 0 ? 2 : 1;
+    for (unsigned value = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number); value >= 10;
+         value /= 10)
+        ++width;
+    return width;
+}
+
 bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, bool withExtracurricular)
 {
     return (withSoft || !soft) && (withExtracurricular || !record.m_extracurricular);
@@ -152,17 +162,14 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     // Written digit by digit into a buffer of its length, measured first: a neighbourhood's key lists
     // hundreds of records, and the group keeps it.
-    char digits[std::numeric_limits<int>::digits10 + 2];
-    const auto writeDigits = [&digits](int number) {
-        return std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    };
     size_t length = 0;
     for (const int number : numbers)
-        length += static_cast<size_t>(writeDigits(number) - std::begin(digits)) + 1;
+        length += DecimalWidth(number) + 1;
+    char digits[std::numeric_limits<int>::digits10 + 2];
     CString key;
     wchar_t* next = key.GetBufferSetLength(static_cast<int>(length));
     for (const int number : numbers) {
-        next = std::copy(std::begin(digits), writeDigits(number), next);
+        next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
         *next++ = L'\n';
     }
     return key;
