@@ -9,7 +9,7 @@ void CAutoCells::Widen(const CAutoTimeSlot& slot)
     old.swap(m_table);
     m_timeScales = std::max(m_timeScales, slot.m_timeScale + 1);
     m_lessons = std::max(m_lessons, slot.m_lesson + 1);
-    m_table.resize(static_cast<size_t>(m_timeScales) * m_dayHeads.size() * static_cast<size_t>(m_lessons));
+    m_table.resize(static_cast<size_t>(m_timeScales) * static_cast<size_t>(m_days) * static_cast<size_t>(m_lessons));
     for (std::unique_ptr<CAutoSlotCell>& cell : old) {
         if (cell)
             m_table[IndexOf(cell->m_slot)] = std::move(cell);
@@ -19,8 +19,8 @@ void CAutoCells::Widen(const CAutoTimeSlot& slot)
 template <class Visit>
 void CAutoCells::ForEachSlotCell(Visit visit) const
 {
-    for (CAutoSlotCell* head : m_dayHeads) {
-        for (CAutoSlotCell* cell = head; cell; cell = cell->m_pNext)
+    for (const Day& day : m_dayList) {
+        for (CAutoSlotCell* cell = day.m_pHead; cell; cell = cell->m_pNext)
             visit(*cell);
     }
 }
@@ -35,7 +35,11 @@ CAutoSlotCell* CAutoCells::GetSlot(const CAutoTimeSlot& slot, bool create)
     }
     if (!create)
         return nullptr;
-    CAutoSlotCell*& head = m_dayHeads.at(static_cast<size_t>(slot.m_day));
+    if (slot.m_day < 0 || slot.m_day >= m_days)
+        throw std::out_of_range("CAutoCells: day");
+    if (m_dayList.empty())
+        m_dayList.resize(static_cast<size_t>(m_days));
+    Day& day = m_dayList[static_cast<size_t>(slot.m_day)];
     size_t at = IndexOf(slot);
     if (at == kOutside) {
         Widen(slot);
@@ -44,11 +48,11 @@ CAutoSlotCell* CAutoCells::GetSlot(const CAutoTimeSlot& slot, bool create)
     m_table[at] = std::make_unique<CAutoSlotCell>();
     CAutoSlotCell* cell = m_table[at].get();
     cell->m_slot = slot;
-    cell->m_pNext = head;
-    if (head)
-        head->m_pPrev = cell;
-    head = cell;
-    ++m_dayCounts[static_cast<size_t>(slot.m_day)];
+    cell->m_pNext = day.m_pHead;
+    if (day.m_pHead)
+        day.m_pHead->m_pPrev = cell;
+    day.m_pHead = cell;
+    ++day.m_count;
     return cell;
 }
 
@@ -57,14 +61,14 @@ void CAutoCells::DeleteSlot(const CAutoTimeSlot& slot, CAutoSlotCell* cell)
     const size_t at = IndexOf(slot);
     if (at == kOutside || m_table[at].get() != cell)
         return;
-    const auto day = static_cast<size_t>(cell->m_slot.m_day);
+    Day& day = m_dayList[static_cast<size_t>(cell->m_slot.m_day)];
     if (cell->m_pPrev)
         cell->m_pPrev->m_pNext = cell->m_pNext;
     else
-        m_dayHeads[day] = cell->m_pNext;
+        day.m_pHead = cell->m_pNext;
     if (cell->m_pNext)
         cell->m_pNext->m_pPrev = cell->m_pPrev;
-    --m_dayCounts[day];
+    --day.m_count;
     m_table[at].reset();
 }
 
@@ -87,8 +91,8 @@ void CAutoCells::RemoveSlot(const CAutoTimeSlot& slot)
 
 bool CAutoCells::ContainsRecord(CAutoIDInfo* record) const
 {
-    for (const CAutoSlotCell* head : m_dayHeads) {
-        for (const CAutoSlotCell* cell = head; cell; cell = cell->m_pNext) {
+    for (const Day& day : m_dayList) {
+        for (const CAutoSlotCell* cell = day.m_pHead; cell; cell = cell->m_pNext) {
             if (cell->m_cells.Contains(record))
                 return true;
         }
@@ -126,6 +130,5 @@ void CAutoCells::Clear()
 {
     for (std::unique_ptr<CAutoSlotCell>& cell : m_table)
         cell.reset();
-    std::fill(m_dayCounts.begin(), m_dayCounts.end(), 0);
-    std::fill(m_dayHeads.begin(), m_dayHeads.end(), nullptr);
+    std::fill(m_dayList.begin(), m_dayList.end(), Day());
 }

@@ -7,8 +7,10 @@
 #include "engine/AutoMapIDCellEx.h"
 #include "engine/AutoTimeSlot.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 struct CAutoSlotCell {
@@ -22,7 +24,7 @@ struct CAutoSlotCell {
 
 class CAutoCells {
 public:
-    explicit CAutoCells(int days) : m_dayCounts(static_cast<size_t>(days)), m_dayHeads(static_cast<size_t>(days)) {}
+    explicit CAutoCells(int days) : m_days(std::max(days, 0)) {}
     CAutoCells(const CAutoCells&) = delete;
     CAutoCells& operator=(const CAutoCells&) = delete;
     virtual ~CAutoCells() { Clear(); }
@@ -43,13 +45,27 @@ public:
     int GetExclusiveAmount(CAutoExObjectInfo* object) const;
     void Clear();
 
-    int GetDays() const { return static_cast<int>(m_dayHeads.size()); }
-    int GetDayCount(int day) const { return m_dayCounts.at(static_cast<size_t>(day)); }
+    int GetDays() const { return m_days; }
+    // Both throw std::out_of_range past the days.
+    int GetDayCount(int day) const { return DayAt(day).m_count; }
     // The day's slot cells, the newest first.
-    const CAutoSlotCell* GetDayHead(int day) const { return m_dayHeads.at(static_cast<size_t>(day)); }
+    const CAutoSlotCell* GetDayHead(int day) const { return DayAt(day).m_pHead; }
 
 private:
     static constexpr size_t kOutside = static_cast<size_t>(-1);
+
+    struct Day {
+        CAutoSlotCell* m_pHead = nullptr;
+        int m_count = 0;
+    };
+    const Day& DayAt(int day) const
+    {
+        // What every day reads before the first slot cell.
+        static constexpr Day kNoDay{};
+        if (day < 0 || day >= m_days)
+            throw std::out_of_range("CAutoCells: day");
+        return m_dayList.empty() ? kNoDay : m_dayList[static_cast<size_t>(day)];
+    }
 
     // Where the slot's cell is in the table; kOutside beyond it.
     size_t IndexOf(const CAutoTimeSlot& slot) const
@@ -57,7 +73,7 @@ private:
         if (slot.m_timeScale < 0 || slot.m_timeScale >= m_timeScales || slot.m_day < 0 || slot.m_day >= GetDays() ||
             slot.m_lesson < 0 || slot.m_lesson >= m_lessons)
             return kOutside;
-        return (static_cast<size_t>(slot.m_timeScale) * m_dayHeads.size() + static_cast<size_t>(slot.m_day)) *
+        return (static_cast<size_t>(slot.m_timeScale) * static_cast<size_t>(m_days) + static_cast<size_t>(slot.m_day)) *
                    static_cast<size_t>(m_lessons) +
                static_cast<size_t>(slot.m_lesson);
     }
@@ -76,6 +92,7 @@ private:
     std::vector<std::unique_ptr<CAutoSlotCell>> m_table;
     int m_timeScales = 0;
     int m_lessons = 0;
-    std::vector<int> m_dayCounts;
-    std::vector<CAutoSlotCell*> m_dayHeads;
+    int m_days;
+    // Per day, made with the first slot cell: thousands of groups are built before any holds a cell.
+    std::vector<Day> m_dayList;
 };

@@ -9,6 +9,7 @@
 #include "engine/AutoConstraints.h"
 #include "engine/AutoDay.h"
 #include "engine/AutoGroups.h"
+#include "engine/AutoPattern.h"
 #include "engine/AutoSlotGrid.h"
 #include "engine/AutoTimeScale.h"
 #include "engine/AutoTimeSlot.h"
@@ -215,6 +216,8 @@ public:
     bool HasPeriod(const CAutoTimeSlot& slot) const override;
     CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const override;
     CAutoTimeSlot GetPrevSameName(const CAutoTimeSlot& slot) const override;
+    // Every day clear and defined: what a group's blocked or fixed lessons of a scale read until set.
+    const CAutoPattern& GetEmptyDays() const { return m_emptyDays; }
 
     CVantorDoc* m_pDoc = nullptr;
     CAutoEngineView* m_pView = nullptr;
@@ -233,6 +236,7 @@ public:
     int m_nTimeScales = 0;
     // A deque, whose scales stay where they are as more are added.
     std::deque<CAutoTimeScale> m_timeScales;
+    CAutoPattern m_emptyDays{this};
     bool m_bOnline = false;
     // Minutes to keep free between a frontal and an online activity; 0 unless partly online.
     int m_nOnlineGap = 0;

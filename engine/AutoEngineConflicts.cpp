@@ -69,6 +69,15 @@ void CAutoEngine::BuildConflictMaps()
     const size_t numbers = m_infos.empty() ? 0 : static_cast<size_t>(m_infos.rbegin()->first) + 1;
     std::vector<int> marks(numbers, 0);
     std::vector<int> onlineMarks(numbers, 0);
+    // Every record's neighbours are found first, so that each record's links, one per neighbourhood
+    // it joins, are made once at their size instead of growing a hundred times.
+    struct Neighbourhoods {
+        CAutoIDInfo* m_pRecord;
+        std::vector<CAutoIDInfo*> m_frontal;
+        std::vector<CAutoIDInfo*> m_online;
+    };
+    std::vector<Neighbourhoods> found;
+    found.reserve(m_infos.size());
     int round = 0;
     for (const auto& [number, info] : m_infos) {
         StepProgress(CString());
@@ -116,9 +125,21 @@ void CAutoEngine::BuildConflictMaps()
         // A new group takes its members fastest in its own order.
         std::ranges::sort(neighbours);
         std::ranges::sort(online);
-        record->m_pNeighbourhood = m_groups.FindOrCreate(neighbours, CString(), -1, CDataObjs());
-        if (!online.empty())
-            record->m_pOnlineNeighbourhood = m_groups.FindOrCreate(online, CString(), -1, CDataObjs());
+        found.push_back({record, std::move(neighbours), std::move(online)});
+    }
+    std::vector<size_t> joins(numbers, 0);
+    for (const Neighbourhoods& each : found) {
+        for (const auto* list : {&each.m_frontal, &each.m_online}) {
+            for (const CAutoIDInfo* member : *list)
+                ++joins.at(static_cast<size_t>(member->m_number));
+        }
+    }
+    for (const auto& [number, info] : m_infos)
+        info->m_groups.reserve(info->m_groups.size() + joins.at(static_cast<size_t>(info->m_number)));
+    for (const Neighbourhoods& each : found) {
+        each.m_pRecord->m_pNeighbourhood = m_groups.FindOrCreate(each.m_frontal, CString(), -1, CDataObjs());
+        if (!each.m_online.empty())
+            each.m_pRecord->m_pOnlineNeighbourhood = m_groups.FindOrCreate(each.m_online, CString(), -1, CDataObjs());
     }
 }
 

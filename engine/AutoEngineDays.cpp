@@ -57,6 +57,9 @@ void CAutoEngine::BuildDaysAndTimeScales()
         m_nSlotNames = std::max(m_nSlotNames, scale.m_nameCount);
     }
     m_nTimeScales = static_cast<int>(m_timeScales.size());
+    m_emptyDays = CAutoPattern(this);
+    for (int day = 0; day < m_nDays; ++day)
+        m_emptyDays.NewDay(day, CAutoPattern::kDays, 0);
     BuildOverlaps();
 }
 

@@ -24,12 +24,6 @@ constexpr uint32_t kAllDefined = 0xFFFFFFFF;
 constexpr size_t kFewMembers = 4;
 constexpr size_t kNoSoleRecord = static_cast<size_t>(-1);
 
-void EmptyGroupDays(CAutoPattern& pattern, int days)
-{
-    for (int day = 0; day < days; ++day)
-        pattern.NewDay(day, CAutoPattern::kDays, 0);
-}
-
 bool RunsInParallel(int setType) { return setType == CObjSet::SET_SIMULTANEOUS || setType == CObjSet::SET_MAY_OVERLAP; }
 
 CObjSet* ParentSetOf(const CAutoIDInfo& record)
@@ -48,6 +42,16 @@ void SetBit(CAutoBitPattern& pattern, int bit, bool on)
 
 bool TestBit(const CAutoBitPattern& pattern, int bit) { return (pattern.m_bits >> bit) & 1U; }
 
+// The characters of the number written in decimal, its sign included.
+size_t DecimalWidth(int number)
+{
+    size_t width = number < 0 ? 2 : 1;
+    for (unsigned value = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number); value >= 10;
+         value /= 10)
+        ++width;
+    return width;
+}
+
 bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, bool withExtracurricular)
 {
     return (withSoft || !soft) && (withExtracurricular || !record.m_extracurricular);
@@ -55,18 +59,13 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 
 } // namespace
 
-CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects)
+CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
-      m_soleRecords(static_cast<size_t>(engine->GetDayCount()) * static_cast<size_t>(engine->GetLessonsPerDay())),
-      m_nID(id), m_blockedDays(engine), m_cells(engine->GetDayCount()), m_strName(name)
+      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
+      m_strName(std::move(name))
 {
-    const int days = engine->GetDayCount();
-    EmptyGroupDays(m_occupancy, days);
-    // The builder makes thousands of groups: their empty days are made once and copied.
-    const size_t scales = static_cast<size_t>(std::max(engine->GetTimeScaleCount(), 0));
-    m_blocked.assign(scales, m_occupancy);
-    m_fixedLessons.assign(scales, m_occupancy);
-    m_blockedDays.SetDayBits(CAutoBitPattern(days, 0));
+    m_occupancy.CopyFrom(engine->GetEmptyDays());
+    m_blockedDays.SetDayBits(CAutoBitPattern(engine->GetDayCount(), 0));
 }
 
 void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
@@ -161,16 +160,18 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
         numbers.push_back(record->m_number);
     std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // Written digit by digit into its place: a neighbourhood's key lists hundreds of records.
+    // Written digit by digit into a buffer of its length, measured first: a neighbourhood's key lists
+    // hundreds of records, and the group keeps it.
+    size_t length = 0;
+    for (const int number : numbers)
+        length += DecimalWidth(number) + 1;
     char digits[std::numeric_limits<int>::digits10 + 2];
     CString key;
-    wchar_t* const start = key.GetBufferSetLength(static_cast<int>(numbers.size() * (std::size(digits) + 1)));
-    wchar_t* next = start;
+    wchar_t* next = key.GetBufferSetLength(static_cast<int>(length));
     for (const int number : numbers) {
         next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
         *next++ = L'\n';
     }
-    key.ReleaseBuffer(static_cast<int>(next - start));
     return key;
 }
 
@@ -228,8 +229,12 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
         if (own->m_cells.GetCount() == 1)
             sole = own->m_cells.GetCells().begin()->first;
     }
-    if (const size_t index = SoleRecordIndex(slot); index != kNoSoleRecord)
+    if (const size_t index = SoleRecordIndex(slot); index != kNoSoleRecord && (sole || !m_soleRecords.empty())) {
+        if (m_soleRecords.empty())
+            m_soleRecords.resize(static_cast<size_t>(m_pEngine->GetDayCount()) *
+                                 static_cast<size_t>(m_pEngine->GetLessonsPerDay()));
         m_soleRecords[index] = sole;
+    }
     if (slot.m_timeScale == m_singleTimeScale) {
         CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         const bool occupied = TestBit(*day, slot.m_lesson);
@@ -250,7 +255,7 @@ void CAutoGroup::ResetOccupancy()
     m_cells.Clear();
     std::fill(m_soleRecords.begin(), m_soleRecords.end(), nullptr);
     m_occupiedWeight = 0;
-    EmptyGroupDays(m_occupancy, m_pEngine->GetDayCount());
+    m_occupancy.CopyFrom(m_pEngine->GetEmptyDays());
 }
 
 void CAutoGroup::AddInstance(CAutoConstraintInstance* instance)
@@ -355,7 +360,7 @@ size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
 bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
 {
     const size_t index = m_pExFilter ? kNoSoleRecord : SoleRecordIndex(slot);
-    if (const CAutoIDInfo* sole = index != kNoSoleRecord ? m_soleRecords[index] : nullptr) {
+    if (const CAutoIDInfo* sole = index != kNoSoleRecord && !m_soleRecords.empty() ? m_soleRecords[index] : nullptr) {
         return std::ranges::none_of(delta.m_deletedRecords, [sole](const auto& entry) { return entry.first == sole; });
     }
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);

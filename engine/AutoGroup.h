@@ -7,12 +7,12 @@
 #include "engine/AutoCells.h"
 #include "engine/AutoFlatMap.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoScalePatterns.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class CAutoCellsDelAdd;
@@ -34,7 +34,7 @@ public:
     // of them neighbourhoods filled in address order, and the workers walk the members.
     using Members = CAutoFlatMap<CAutoIDInfo*, bool>;
 
-    CAutoGroup(CAutoEngine* engine, int id, const CString& name, int objectKind, const CDataObjs& objects);
+    CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects);
     CAutoGroup(const CAutoGroup&) = delete;
     CAutoGroup& operator=(const CAutoGroup&) = delete;
     virtual ~CAutoGroup() = default;
@@ -137,22 +137,24 @@ public:
     CAutoPattern m_occupancy;
     // Per day and lesson of the single time scale, the record of the slot's only cell; null for none
     // or several. A move takes out a member's lesson at hundreds of groups' slots that hold just that
-    // lesson: this answers whether a cell stays without reading the slot's cells.
+    // lesson: this answers whether a cell stays without reading the slot's cells. Made at the first
+    // such cell: a group holds none until the timetable gives it a lesson.
     std::vector<CAutoIDInfo*> m_soleRecords;
     CDataArrMap<int> m_timeScales{0, -1};
     int m_nID;
     Members m_members;
     Members m_setAside;
-    std::unordered_map<CObj*, int> m_parentSets;
+    // Most groups hold members of one set or none: a map of buckets would cost each of them more.
+    CAutoFlatMap<CObj*, int> m_parentSets;
     int m_memberCount = 0;
     int m_memberCountByOnline[2] = {0, 0};
     CAutoExTypeInfo* m_pExType = nullptr;
     CAutoExObjectInfo* m_pExFilter = nullptr;
     // By id; a move's scoring walks every one of a hundred groups' few, so they lie together.
     CAutoFlatMap<int, CAutoConstraintInstance*> m_instances;
-    std::vector<CAutoPattern> m_blocked;
+    CAutoScalePatterns m_blocked;
     CAutoPattern m_blockedDays;
-    std::vector<CAutoPattern> m_fixedLessons;
+    CAutoScalePatterns m_fixedLessons;
     bool m_allowsBreaks = false;
     bool m_allExtracurricular = false;
     CAutoCells m_cells;

@@ -20,6 +20,8 @@ public:
     // An id linked already keeps its group and whether it is scored.
     void Link(int id, CAutoGroup* group, bool scored);
     void erase(int id);
+    // Room for count entries in all, so that linking up to them allocates nothing.
+    void reserve(size_t count) { m_entries.reserve(count); }
     // The linked group of the id starts or stops holding instances; an id not linked changes nothing.
     void SetScored(int id, bool scored);
     const std::vector<CAutoGroup*>& GetScored() const { return m_scored; }

@@ -19,9 +19,9 @@ int CAutoGroups::ReserveID()
     return g_nextGroupID.fetch_add(1, std::memory_order_relaxed);
 }
 
-CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const CDataObjs& objects, int id)
+CAutoGroup* CAutoGroups::CreateGroup(CString name, int objectKind, const CDataObjs& objects, int id)
 {
-    auto group = std::make_unique<CAutoGroup>(m_pEngine, id, name, objectKind, objects);
+    auto group = std::make_unique<CAutoGroup>(m_pEngine, id, std::move(name), objectKind, objects);
     CAutoGroup* made = group.get();
     // Mostly the id was taken just now: the new group goes last.
     m_groups.emplace_hint(m_groups.end(), id, std::move(group));
@@ -31,7 +31,7 @@ CAutoGroup* CAutoGroups::CreateGroup(const CString& name, int objectKind, const 
 CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
                                       const CDataObjs& objects, const CAutoIDInfo* namedAfter)
 {
-    const CString key = CAutoGroup::MakeMembersKey(records);
+    CString key = CAutoGroup::MakeMembersKey(records);
     auto filed = m_keys.find(ViewOf(key));
     if (filed != m_keys.end()) {
         for (CAutoGroup* group : filed->second) {
@@ -43,7 +43,7 @@ CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, 
     }
     CAutoGroup* group = CreateGroup(name, objectKind, objects);
     group->NameAfter(namedAfter);
-    group->m_strKey = key;
+    group->m_strKey = std::move(key);
     if (filed == m_keys.end())
         filed = m_keys.emplace(ViewOf(group->m_strKey), std::vector<CAutoGroup*>()).first;
     filed->second.push_back(group);

@@ -20,7 +20,7 @@ public:
     // An id taken now for a group that may be made later with it: groups kept from candidates found
     // one by one stand where the first of them was found.
     static int ReserveID();
-    CAutoGroup* CreateGroup(const CString& name, int objectKind, const CDataObjs& objects, int id = ReserveID());
+    CAutoGroup* CreateGroup(CString name, int objectKind, const CDataObjs& objects, int id = ReserveID());
     // The group of exactly these records, the longer name kept; made with them as firm members when
     // there is none. With namedAfter, the name is that record's, formatted only when asked.
     CAutoGroup* FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,

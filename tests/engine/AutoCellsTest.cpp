@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace test {
 namespace {
 
@@ -107,6 +109,25 @@ TEST_F(AutoCellsTest, SlotCellsAreCountedAndLinkedPerDay)
     cells.Clear();
     EXPECT_EQ(cells.GetDayHead(1), nullptr);
     EXPECT_EQ(cells.CountCells(), 0);
+}
+
+TEST_F(AutoCellsTest, DaysReadEmptyBeforeTheFirstSlotCellAndNonePastThem)
+{
+    CAutoCells cells(2);
+    EXPECT_EQ(cells.GetDays(), 2);
+    EXPECT_EQ(cells.GetDayCount(1), 0);
+    EXPECT_EQ(cells.GetDayHead(0), nullptr);
+    EXPECT_EQ(cells.CountCells(), 0);
+    EXPECT_FALSE(cells.ContainsRecord(Record(0)));
+    EXPECT_TRUE(cells.RemoveSlotIfEmpty(CAutoTimeSlot(1, 1, 0)));
+    cells.Clear();
+    EXPECT_THROW(cells.GetDayCount(2), std::out_of_range);
+    EXPECT_THROW(cells.GetDayHead(-1), std::out_of_range);
+    EXPECT_THROW(cells.GetSlot(CAutoTimeSlot(0, 2, 0), true), std::out_of_range);
+    cells.GetSlot(CAutoTimeSlot(4, 1, 0), true)->m_cells.GetOrCreate(Record(0));
+    EXPECT_EQ(cells.GetDayCount(0), 0);
+    EXPECT_EQ(cells.GetDayCount(1), 1);
+    EXPECT_THROW(cells.GetDayCount(2), std::out_of_range);
 }
 
 TEST_F(AutoCellsTest, OnlyTheDeletingLookupTakesAnEmptySlotCell)

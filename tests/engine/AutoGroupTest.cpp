@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -637,6 +639,31 @@ TEST_F(AutoGroupTest, RecordsOfTwoTimeScalesMakeMergedDays)
     EXPECT_EQ(after.GetDayCount(0), 0);
     EXPECT_EQ(group->CountOverlappingCells(CAutoTimeSlot(1, 0, 1), nullptr, nullptr), 1);
     EXPECT_EQ(group->CountOverlappingCells(CAutoTimeSlot(1, 0, 1), nullptr, &move), 0);
+}
+
+TEST_F(AutoGroupTest, BlockingOneGroupLeavesEveryOtherGroupClear)
+{
+    const EnginePtr engine = MakeEngine();
+    CAutoIDInfo* a = AddRecord(*engine);
+    CAutoIDInfo* b = AddRecord(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* blocked = groups.FindOrCreate({a}, L"A", -1, {});
+    const CAutoGroup& clear = *groups.FindOrCreate({b}, L"B", -1, {});
+    for (const CAutoScalePatterns* patterns : {&clear.m_blocked, &clear.m_fixedLessons}) {
+        for (int day = 0; day < engine->GetDayCount(); ++day) {
+            ASSERT_NE(patterns->at(0).GetDay(day), nullptr);
+            EXPECT_EQ(patterns->at(0).GetDay(day)->m_bits, 0U);
+        }
+        EXPECT_EQ(patterns->at(0).GetDay(engine->GetDayCount()), nullptr);
+        EXPECT_THROW(patterns->at(1), std::out_of_range);
+    }
+    blocked->m_blocked[0].GetDay(1)->m_bits = 0b100;
+    blocked->m_fixedLessons.at(0).GetDay(0)->m_bits = 0b1;
+    EXPECT_EQ(std::as_const(*blocked).m_blocked[0].GetDay(1)->m_bits, 0b100U);
+    EXPECT_EQ(clear.m_blocked[0].GetDay(1)->m_bits, 0U);
+    EXPECT_EQ(clear.m_fixedLessons[0].GetDay(0)->m_bits, 0U);
+    EXPECT_EQ(groups.FindOrCreate({a, b}, L"AB", -1, {})->m_blocked[0].GetDay(1)->m_bits, 0U);
+    EXPECT_THROW(blocked->m_blocked.at(1), std::out_of_range);
 }
 
 TEST_F(AutoGroupTest, MarkFixedReachesEveryGroupOfTheRecord)
