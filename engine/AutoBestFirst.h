@@ -54,6 +54,7 @@ public:
     // The change of the total score that the move causes, stored in the move: per instance of the
     // groups whose cells it changes, the new score, and the change where there is one.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
+    CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const { return Score(move, deltas, nullptr); }
     CAutoScore EvaluateMove(CAutoMove* move) const;
     // The moves' scores, in their order, made by this thread and by every idle worker that helps.
     void EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
@@ -129,6 +130,8 @@ protected:
     void FreeMove(CAutoMove* move) override { Forget(move); }
 
 private:
+    // Evaluate, the new scores made only for a caller that asks.
+    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores) const;
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
     // Made once per search on the first thread that asks; threads that meet on one make it each.

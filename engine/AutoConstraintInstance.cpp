@@ -5,6 +5,7 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoThreadScratch.h"
 #include "engine/AutoValueArray.h"
 #include "engine/ConstInstance.h"
 #include "engine/InstanceValues.h"
@@ -177,7 +178,7 @@ CAutoScore CAutoConstraintInstance::ComputeScore(const CAutoCellsDelAdd* move) c
 
 CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) const
 {
-    thread_local LessonScoring scoring;
+    LessonScoring& scoring = CAutoThreadScratch<LessonScoring>::Get();
     const CAutoSlotGrid* grid = m_pGroup->m_pEngine;
     if (scoring.grid != grid) {
         scoring.pattern = CAutoPattern(grid);
