@@ -170,7 +170,7 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
                 if (search != 0) {
                     known[mode] = scoredPatterns.Find(search, group, mode, *lessons[mode]);
                     if (!known[mode])
-                        made[mode] = &scoredPatterns.Add(group, mode, *lessons[mode]);
+                        made[mode] = &scoredPatterns.Add(*lessons[mode]);
                 }
             }
             CAutoScore score;
