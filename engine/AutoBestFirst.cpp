@@ -39,6 +39,7 @@ CAutoBestFirst::CAutoBestFirst(int kind, int capacity, CAutoEngine* engine)
 CAutoBestFirst::~CAutoBestFirst()
 {
     ReleaseAll();
+    ReleaseEntries(std::exchange(m_evicted, {}));
     if (m_pBaseMove)
         m_pBaseMove->Release();
 }
@@ -60,6 +61,7 @@ void CAutoBestFirst::Clear()
 {
     CUtilThreadSafeLock guard(*this);
     ReleaseAll();
+    ReleaseEntries(std::exchange(m_evicted, {}));
     m_knownKeys.Clear();
     m_budgetSpent.store(false, std::memory_order_release);
 }
@@ -365,55 +367,90 @@ bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
 bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key)
 {
     bool accepted = false;
+    std::vector<CAutoMove*> evicted;
     {
         CUtilThreadSafeLock guard(*this);
-        if (!key.m_keyed || RegisterDigest(key.m_digest)) {
-            move->m_pEnumerator = position;
-            if (!position->IsFinished())
-                accepted = Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
-            if (!accepted)
-                move->m_pEnumerator = nullptr;
-        }
+        accepted = AdmitLocked(move, parent, position, key);
+        evicted = std::exchange(m_evicted, {});
     }
     position->Release();
+    ReleaseEntries(evicted);
     if (accepted)
         Signal(false);
+    return accepted;
+}
+
+bool CAutoBestFirst::AdmitLocked(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position,
+                                 const Key& key)
+{
+    if (key.m_keyed && !RegisterDigest(key.m_digest))
+        return false;
+    move->m_pEnumerator = position;
+    const bool accepted =
+        !position->IsFinished() && Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
+    if (!accepted)
+        move->m_pEnumerator = nullptr;
     return accepted;
 }
 
 bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
 {
     bool queued = false;
+    std::vector<CAutoMove*> evicted;
     {
         CUtilThreadSafeLock guard(*this);
-        const CAutoScore key = PositionScore(position);
-        if (Contains(move)) {
-            Insert(move, key, position->GetBaseMove());
-            queued = true;
-        } else {
-            queued = Push(move, key, position->GetBaseMove());
-        }
+        queued = RequeueLocked(move, position);
+        evicted = std::exchange(m_evicted, {});
     }
+    ReleaseEntries(evicted);
     if (queued)
         Signal(false);
     return queued;
 }
 
+bool CAutoBestFirst::RequeueLocked(CAutoMove* move, CAutoEnumPosition* position)
+{
+    const CAutoScore key = PositionScore(position);
+    if (!Contains(move))
+        return Push(move, key, position->GetBaseMove());
+    Insert(move, key, position->GetBaseMove());
+    return true;
+}
+
 void CAutoBestFirst::GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child,
                               CAutoEnumPosition* childPosition, const Key& childKey)
 {
-    // A refused position is deleted after the lock, by this reference.
-    if (childPosition)
-        childPosition->AddRef();
+    bool admitted = false;
+    bool requeued = false;
+    std::vector<CAutoMove*> evicted;
     {
         CUtilThreadSafeLock guard(*this);
         if (childPosition)
-            Admit(child, position, childPosition, childKey);
+            admitted = AdmitLocked(child, position, childPosition, childKey);
         if (!position->IsFinished())
-            Requeue(taken, position);
+            requeued = RequeueLocked(taken, position);
+        evicted = std::exchange(m_evicted, {});
     }
+    // A refused position is deleted here, after the lock, by the caller's reference.
     if (childPosition)
         childPosition->Release();
+    ReleaseEntries(evicted);
+    if (admitted)
+        Signal(false);
+    if (requeued)
+        Signal(false);
+}
+
+void CAutoBestFirst::FreeMove(CAutoMove* move)
+{
+    if (Remove(move))
+        m_evicted.push_back(move);
+}
+
+void CAutoBestFirst::ReleaseEntries(const std::vector<CAutoMove*>& moves)
+{
+    for (CAutoMove* move : moves)
+        ReleaseEntry(move);
 }
 
 void CAutoBestFirst::Forget(CAutoMove* move)
