@@ -54,6 +54,7 @@ public:
     // The change of the total score that the move causes, stored in the move: per instance of the
     // groups whose cells it changes, the new score, and the change where there is one.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
+    // The same without the new scores, which a worker's step does not read.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const { return Score(move, deltas, nullptr); }
     CAutoScore EvaluateMove(CAutoMove* move) const;
     // The moves' scores, in their order, made by this thread and by every idle worker that helps.
