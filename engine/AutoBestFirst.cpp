@@ -12,6 +12,7 @@
 #include "engine/AutoPattern.h"
 #include "engine/AutoScoredGroupsScratch.h"
 #include "engine/AutoScoredPatterns.h"
+#include "engine/AutoThreadScratch.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ CAutoBestFirst::CAutoBestFirst(int kind, int capacity, CAutoEngine* engine)
 CAutoBestFirst::~CAutoBestFirst()
 {
     ReleaseAll();
+    ReleaseEntries(std::exchange(m_evicted, {}));
     if (m_pBaseMove)
         m_pBaseMove->Release();
 }
@@ -59,6 +61,7 @@ void CAutoBestFirst::Clear()
 {
     CUtilThreadSafeLock guard(*this);
     ReleaseAll();
+    ReleaseEntries(std::exchange(m_evicted, {}));
     m_knownKeys.Clear();
     m_budgetSpent.store(false, std::memory_order_release);
 }
@@ -95,8 +98,7 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
     CAutoEnumMoveRef start;
     start.SetMove(baseMove ? new CAutoMove(*baseMove) : new CAutoMove(m_pEngine));
     Scores deltas;
-    Scores newScores;
-    const CAutoScore score = Evaluate(start.GetMove(), deltas, newScores);
+    const CAutoScore score = Evaluate(start.GetMove(), deltas);
     CAutoEnumPosition* position = nullptr;
     if (MakePosition(start.GetMove(), seedParent, score, deltas, position))
         Admit(start.GetMove(), seedParent, position);
@@ -134,18 +136,24 @@ bool CAutoBestFirst::IsExhausted()
 
 CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const
 {
+    return Score(move, deltas, &newScores);
+}
+
+CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores) const
+{
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
-    newScores.clear();
-    thread_local CAutoScoredGroupsScratch scratch;
+    if (newScores)
+        newScores->clear();
+    CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
     scratch.Collect(*move);
     const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     // The instances of a group share its lesson pattern under the move, one for each mode they
     // measure in; a group of a single time scale has the same pattern in both.
     std::vector<CAutoScoredGroupsScratch::Score>& scores = scratch.GetScores();
     scores.clear();
-    CAutoPattern lessons[2] = {CAutoPattern(m_pEngine), CAutoPattern(m_pEngine)};
-    thread_local CAutoScoredPatterns scoredPatterns;
+    CAutoPattern* lessons[2] = {&scratch.GetLessons(0, m_pEngine), &scratch.GetLessons(1, m_pEngine)};
+    CAutoScoredPatterns& scoredPatterns = CAutoThreadScratch<CAutoScoredPatterns>::Get();
     const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
@@ -158,40 +166,48 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!built[mode]) {
-                group->BuildLessonPattern(lessons[mode], *move, static_cast<int>(mode), memberChanges);
+                group->BuildLessonPattern(*lessons[mode], *move, static_cast<int>(mode), memberChanges);
                 built[mode] = true;
                 // Only a seeded search promises a model that stays as it is from one evaluation to the next.
                 if (search != 0) {
-                    known[mode] = scoredPatterns.Find(search, group, mode, lessons[mode]);
+                    known[mode] = scoredPatterns.Find(search, group, mode, *lessons[mode]);
                     if (!known[mode])
-                        made[mode] = &scoredPatterns.Add(group, mode, lessons[mode]);
+                        made[mode] = &scoredPatterns.Add(*lessons[mode]);
                 }
             }
             CAutoScore score;
             if (known[mode]) {
                 score = (*known[mode])[next[mode]++];
             } else {
-                score = instance->ScoreOfLessons(lessons[mode]);
+                score = instance->ScoreOfLessons(*lessons[mode]);
                 if (made[mode])
                     made[mode]->push_back(score);
             }
             scores.push_back({id, instance, score});
         }
     }
-    // In instance order, so that each map only appends; by the ids kept beside, not read again.
-    std::ranges::sort(scores, [](const auto& a, const auto& b) {
-        return a.id != b.id ? a.id < b.id : a.instance < b.instance;
-    });
-    newScores.reserve(scores.size());
-    CAutoScore total;
+    // The changes are few: only they are put in instance order, so that the map only appends and the
+    // total sums them in that order; by the ids kept beside, not read again.
+    const auto inOrder = [](const auto& a, const auto& b) { return a.id != b.id ? a.id < b.id : a.instance < b.instance; };
+    std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
+    changes.clear();
     for (const auto& [id, instance, score] : scores) {
-        newScores.emplace(instance, score);
         const CAutoScore old = GetBaseScore(instance);
-        if (score != old) {
-            const CAutoScore change = score.Difference(old);
-            deltas.emplace(instance, change);
-            total.Add(change);
-        }
+        if (score != old)
+            changes.push_back({id, instance, score.Difference(old)});
+    }
+    std::ranges::sort(changes, inOrder);
+    deltas.reserve(changes.size());
+    CAutoScore total;
+    for (const auto& [id, instance, change] : changes) {
+        deltas.emplace(instance, change);
+        total.Add(change);
+    }
+    if (newScores) {
+        std::ranges::sort(scores, inOrder);
+        newScores->reserve(scores.size());
+        for (const auto& [id, instance, score] : scores)
+            newScores->emplace(instance, score);
     }
     move->m_score = total;
     return total;
@@ -216,9 +232,7 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
 
 CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
 {
-    Scores deltas;
-    Scores newScores;
-    return Evaluate(move, deltas, newScores);
+    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr);
 }
 
 void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
@@ -353,55 +367,90 @@ bool CAutoBestFirst::RegisterDigest(const CAutoKnownKeys::Digest& digest)
 bool CAutoBestFirst::Admit(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key)
 {
     bool accepted = false;
+    std::vector<CAutoMove*> evicted;
     {
         CUtilThreadSafeLock guard(*this);
-        if (!key.m_keyed || RegisterDigest(key.m_digest)) {
-            move->m_pEnumerator = position;
-            if (!position->IsFinished())
-                accepted = Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
-            if (!accepted)
-                move->m_pEnumerator = nullptr;
-        }
+        accepted = AdmitLocked(move, parent, position, key);
+        evicted = std::exchange(m_evicted, {});
     }
     position->Release();
+    ReleaseEntries(evicted);
     if (accepted)
         Signal(false);
+    return accepted;
+}
+
+bool CAutoBestFirst::AdmitLocked(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position,
+                                 const Key& key)
+{
+    if (key.m_keyed && !RegisterDigest(key.m_digest))
+        return false;
+    move->m_pEnumerator = position;
+    const bool accepted =
+        !position->IsFinished() && Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
+    if (!accepted)
+        move->m_pEnumerator = nullptr;
     return accepted;
 }
 
 bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
 {
     bool queued = false;
+    std::vector<CAutoMove*> evicted;
     {
         CUtilThreadSafeLock guard(*this);
-        const CAutoScore key = PositionScore(position);
-        if (Contains(move)) {
-            Insert(move, key, position->GetBaseMove());
-            queued = true;
-        } else {
-            queued = Push(move, key, position->GetBaseMove());
-        }
+        queued = RequeueLocked(move, position);
+        evicted = std::exchange(m_evicted, {});
     }
+    ReleaseEntries(evicted);
     if (queued)
         Signal(false);
     return queued;
 }
 
+bool CAutoBestFirst::RequeueLocked(CAutoMove* move, CAutoEnumPosition* position)
+{
+    const CAutoScore key = PositionScore(position);
+    if (!Contains(move))
+        return Push(move, key, position->GetBaseMove());
+    Insert(move, key, position->GetBaseMove());
+    return true;
+}
+
 void CAutoBestFirst::GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child,
                               CAutoEnumPosition* childPosition, const Key& childKey)
 {
-    // A refused position is deleted after the lock, by this reference.
-    if (childPosition)
-        childPosition->AddRef();
+    bool admitted = false;
+    bool requeued = false;
+    std::vector<CAutoMove*> evicted;
     {
         CUtilThreadSafeLock guard(*this);
         if (childPosition)
-            Admit(child, position, childPosition, childKey);
+            admitted = AdmitLocked(child, position, childPosition, childKey);
         if (!position->IsFinished())
-            Requeue(taken, position);
+            requeued = RequeueLocked(taken, position);
+        evicted = std::exchange(m_evicted, {});
     }
+    // A refused position is deleted here, after the lock, by the caller's reference.
     if (childPosition)
         childPosition->Release();
+    ReleaseEntries(evicted);
+    if (admitted)
+        Signal(false);
+    if (requeued)
+        Signal(false);
+}
+
+void CAutoBestFirst::FreeMove(CAutoMove* move)
+{
+    if (Remove(move))
+        m_evicted.push_back(move);
+}
+
+void CAutoBestFirst::ReleaseEntries(const std::vector<CAutoMove*>& moves)
+{
+    for (CAutoMove* move : moves)
+        ReleaseEntry(move);
 }
 
 void CAutoBestFirst::Forget(CAutoMove* move)

@@ -54,6 +54,8 @@ public:
     // The change of the total score that the move causes, stored in the move: per instance of the
     // groups whose cells it changes, the new score, and the change where there is one.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
+    // The same without the new scores, which a worker's step does not read.
+    CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const { return Score(move, deltas, nullptr); }
     CAutoScore EvaluateMove(CAutoMove* move) const;
     // The moves' scores, in their order, made by this thread and by every idle worker that helps.
     void EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
@@ -126,14 +128,23 @@ public:
     void Forget(CAutoMove* move);
 
 protected:
-    void FreeMove(CAutoMove* move) override { Forget(move); }
+    // The worst entry that a full queue evicts is released once the lock is let go, for deleting its
+    // position is long: the callers of Push under the lock take them from m_evicted.
+    void FreeMove(CAutoMove* move) override;
 
 private:
+    // Evaluate, the new scores made only for a caller that asks.
+    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores) const;
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
     // Made once per search on the first thread that asks; threads that meet on one make it each.
     CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
     bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
+    // Under the lock: Admit and Requeue without the release of the position, the evicted entries and
+    // the signal, which their callers do after the lock.
+    bool AdmitLocked(CAutoMove* move, CAutoEnumPosition* parent, CAutoEnumPosition* position, const Key& key);
+    bool RequeueLocked(CAutoMove* move, CAutoEnumPosition* position);
+    static void ReleaseEntries(const std::vector<CAutoMove*>& moves);
 
     CAutoEngine* m_pEngine;
     CAutoConstraintInstance* m_pProblem = nullptr;
@@ -149,6 +160,8 @@ private:
         CAutoScore m_score;
     };
     std::unique_ptr<BaseScore[]> m_baseScores;
+    // Under the lock: entries evicted and not yet released.
+    std::vector<CAutoMove*> m_evicted;
     // Which search the base move and the model belong to, over every queue: the patterns and scores
     // that a thread keeps for its evaluations are of one search.
     std::atomic<uint64_t> m_search = 0;

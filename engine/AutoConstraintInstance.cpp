@@ -5,6 +5,7 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoThreadScratch.h"
 #include "engine/AutoValueArray.h"
 #include "engine/ConstInstance.h"
 #include "engine/InstanceValues.h"
@@ -15,12 +16,22 @@
 namespace {
 
 // A thread's pattern and values for scoring lessons, kept so that a warm worker allocates nothing for
-// the hundreds of instances it scores a move.
+// the hundreds of instances it scores a move, nor for those whose scores a search starts from.
 struct LessonScoring {
     const CAutoSlotGrid* grid = nullptr;
     CAutoPattern pattern{nullptr};
     CAutoValueArray values;
 };
+
+LessonScoring& ThreadScoring(const CAutoSlotGrid* grid)
+{
+    LessonScoring& scoring = CAutoThreadScratch<LessonScoring>::Get();
+    if (scoring.grid != grid) {
+        scoring.pattern = CAutoPattern(grid);
+        scoring.grid = grid;
+    }
+    return scoring;
+}
 
 CAutoScore ScorePart(int part, int penalty)
 {
@@ -92,7 +103,7 @@ bool CAutoConstraintInstance::ConcernsSelection(const CDataObjs& selection) cons
 
 void CAutoConstraintInstance::Evaluate(CAutoValueArray& out, const CAutoCellsDelAdd* move) const
 {
-    CAutoPattern pattern(m_pGroup->m_pEngine);
+    CAutoPattern& pattern = ThreadScoring(m_pGroup->m_pEngine).pattern;
     m_pGroup->BuildConstraintPattern(pattern, m_pConstraint, move);
     m_pConstraint->ComputeValues(out, &pattern, m_datum);
 }
@@ -168,7 +179,7 @@ CAutoScore CAutoConstraintInstance::ScoreOfValues(const CAutoValueArray& values,
 
 CAutoScore CAutoConstraintInstance::ComputeScore(const CAutoCellsDelAdd* move) const
 {
-    CAutoValueArray values;
+    CAutoValueArray& values = ThreadScoring(m_pGroup->m_pEngine).values;
     Evaluate(values, move);
     bool above = false;
     bool below = false;
@@ -177,12 +188,7 @@ CAutoScore CAutoConstraintInstance::ComputeScore(const CAutoCellsDelAdd* move) c
 
 CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) const
 {
-    thread_local LessonScoring scoring;
-    const CAutoSlotGrid* grid = m_pGroup->m_pEngine;
-    if (scoring.grid != grid) {
-        scoring.pattern = CAutoPattern(grid);
-        scoring.grid = grid;
-    }
+    LessonScoring& scoring = ThreadScoring(m_pGroup->m_pEngine);
     m_pGroup->DeriveConstraintPattern(scoring.pattern, *m_pConstraint, lessons);
     m_pConstraint->ComputeValues(scoring.values, &scoring.pattern, m_datum);
     bool above = false;

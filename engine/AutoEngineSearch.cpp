@@ -14,7 +14,6 @@ constexpr DWORD kIdleWaitMilliseconds = 10;
 void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
 {
     CAutoBestFirst::Scores deltas;
-    CAutoBestFirst::Scores newScores;
     while (!queue->HasSolution() && !queue->IsBudgetSpent() && !IsStopRequested()) {
         // The choices of a position being made come first: the oldest is that of the best entry taken,
         // whose children would otherwise wait for one worker to score them all.
@@ -41,7 +40,7 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
             continue;
         }
         // Scored, advanced and expanded outside the lock: each takes it only where it changes the queue.
-        const CAutoScore score = queue->Evaluate(child.GetMove(), deltas, newScores);
+        const CAutoScore score = queue->Evaluate(child.GetMove(), deltas);
         if (score < CAutoScore()) {
             queue->SetSolution(child.GetMove());
             queue->EndTake();

@@ -9,6 +9,7 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoThreadScratch.h"
 #include "foundation/data/DataPriorityQueue.h"
 #include "platform/win/Interlocked.h"
 
@@ -25,11 +26,15 @@ struct MoveRelease {
 };
 using HeldMove = std::unique_ptr<CAutoMove, MoveRelease>;
 
-// The moves a thread makes for the choices it scores and then lets go, kept with their storage: a
-// copy into a warm move allocates next to nothing. Each is held once, here.
-thread_local std::vector<HeldMove> t_scoredMoves;
-// The slots that a copy into a move drops, for the choice replayed onto it next.
-thread_local CAutoCellsDelAdd::SpareDeltas t_spareDeltas;
+// A thread's moves for the choices it scores and then lets go, kept with their storage: a copy into
+// a warm move allocates next to nothing. Each is held once, here.
+struct ScoredMoves {
+    std::vector<HeldMove> m_moves;
+    // The slots that a copy into a move drops, for the choice replayed onto it next.
+    CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
+};
+
+ScoredMoves& ThreadScoredMoves() { return CAutoThreadScratch<ScoredMoves>::Get(); }
 
 // The pool's move at the place, made when the pool is that short.
 CAutoMove& ScoredMoveAt(std::vector<HeldMove>& pool, size_t place, CAutoEngine* engine)
@@ -161,7 +166,7 @@ void CAutoEnumPosition::TopUp()
     // worker too; they are queued in the order they came, which keeps ties as they fall.
     const int target = GetTargetCount();
     // Taken while in use, so that a call in between would start a pool of its own.
-    std::vector<HeldMove> pool = std::exchange(t_scoredMoves, {});
+    std::vector<HeldMove> pool = std::exchange(ThreadScoredMoves().m_moves, {});
     std::vector<CAutoChooseData*> choices;
     std::vector<CAutoMove*> moves;
     while (!m_exhausted && m_choices.GetCount() + static_cast<int>(choices.size()) < target && ContinueRun()) {
@@ -176,7 +181,7 @@ void CAutoEnumPosition::TopUp()
     }
     std::vector<CAutoScore> scores(moves.size());
     m_pOwner->EvaluateAll(moves, scores);
-    t_scoredMoves = std::move(pool);
+    ThreadScoredMoves().m_moves = std::move(pool);
     // A stop may have left some unscored: the enumerator ends, so none is queued.
     const bool stopped = !ContinueRun();
     for (size_t i = 0; i < moves.size(); ++i) {
@@ -217,12 +222,12 @@ bool CAutoEnumPosition::PrepareChoice(CAutoChooseData* choice, CAutoMove& move)
 
 bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
 {
-    std::vector<HeldMove> pool = std::exchange(t_scoredMoves, {});
+    std::vector<HeldMove> pool = std::exchange(ThreadScoredMoves().m_moves, {});
     CAutoMove& move = ScoredMoveAt(pool, 0, m_pEngine);
     const bool prepared = PrepareChoice(choice, move);
     if (prepared)
         m_choices.Set(choice, m_pOwner->EvaluateMove(&move));
-    t_scoredMoves = std::move(pool);
+    ThreadScoredMoves().m_moves = std::move(pool);
     return prepared;
 }
 
@@ -248,7 +253,7 @@ bool CAutoEnumPosition::FillMove(const CAutoChooseData& choice, CAutoMove& move)
     if (m_pBaseMove->m_expandedChoices.contains(key))
         return false;
     move.m_pEngine = m_pBaseMove->m_pEngine;
-    CAutoCellsDelAdd::SpareDeltasLoan loan(move, t_spareDeltas);
+    CAutoCellsDelAdd::SpareDeltasLoan loan(move, ThreadScoredMoves().m_spareDeltas);
     move.CopyFrom(*m_pBaseMove);
     ++move.m_depth;
     move.m_expandedChoices.insert(key);

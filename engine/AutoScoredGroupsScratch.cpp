@@ -104,3 +104,13 @@ size_t CAutoScoredGroupsScratch::Place(CAutoGroup* group)
         }
     }
 }
+
+CAutoPattern& CAutoScoredGroupsScratch::GetLessons(size_t mode, const CAutoSlotGrid* grid)
+{
+    if (grid != m_grid) {
+        m_lessonPatterns[0] = CAutoPattern(grid);
+        m_lessonPatterns[1] = CAutoPattern(grid);
+        m_grid = grid;
+    }
+    return m_lessonPatterns[mode];
+}

@@ -1,9 +1,11 @@
 #pragma once
 // What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's
 // groups: the groups whose instances a move may change, each once, with the slots where the move
-// deletes or adds a member's lesson, and room for the instances' scores.
+// deletes or adds a member's lesson, the groups' lesson patterns, and room for the instances' scores
+// and for those that changed.
 
 #include "engine/AutoGroup.h"
+#include "engine/AutoPattern.h"
 #include "engine/AutoScore.h"
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 class CAutoConstraintInstance;
 class CAutoIDInfo;
 class CAutoMove;
+class CAutoSlotGrid;
 
 class CAutoScoredGroupsScratch {
 public:
@@ -34,6 +37,9 @@ public:
         return {m_changes.data() + first, m_ends[place] - first};
     }
     std::vector<Score>& GetScores() { return m_scores; }
+    std::vector<Score>& GetChangedScores() { return m_changed; }
+    // The pattern of a group's lessons in the mode, kept with its storage; made anew for another grid.
+    CAutoPattern& GetLessons(size_t mode, const CAutoSlotGrid* grid);
 
 private:
     // The group's place in m_groups, where it is appended on its first call.
@@ -55,4 +61,7 @@ private:
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
     std::vector<Score> m_scores;
+    std::vector<Score> m_changed;
+    const CAutoSlotGrid* m_grid = nullptr;
+    CAutoPattern m_lessonPatterns[2] = {CAutoPattern(nullptr), CAutoPattern(nullptr)};
 };

@@ -1,16 +1,32 @@
 #include "engine/AutoScoredPatterns.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+// Where the group's search in a table of the mask's length starts; the low bits of an address are its
+// alignment.
+size_t HomeOf(const CAutoGroup* group, size_t mask)
+{
+    return ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+}
+
+}  // namespace
 
 const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const CAutoGroup* group, size_t mode,
                                                          const CAutoPattern& pattern)
 {
     if (search != m_search) {
-        if (m_groups.size() > kMostGroups)
-            m_groups.clear();
+        if (m_kept.size() > kMostGroups) {
+            m_places.clear();
+            m_kept.clear();
+        }
         m_search = search;
     }
-    Kept& kept = m_groups[group][mode];
+    Kept& kept = KeptOf(group)[mode];
+    m_pFound = &kept;
     if (kept.m_search != search) {
         kept.m_search = search;
         kept.m_count = 0;
@@ -22,9 +38,9 @@ const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const 
     return found == end ? nullptr : &found->m_scores;
 }
 
-std::vector<CAutoScore>& CAutoScoredPatterns::Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern)
+std::vector<CAutoScore>& CAutoScoredPatterns::Add(const CAutoPattern& pattern)
 {
-    Kept& kept = m_groups[group][mode];
+    Kept& kept = *m_pFound;
     size_t place = kept.m_next;
     if (kept.m_count < kKept) {
         place = kept.m_count++;
@@ -37,4 +53,36 @@ std::vector<CAutoScore>& CAutoScoredPatterns::Add(const CAutoGroup* group, size_
     entry.m_pattern = pattern;
     entry.m_scores.clear();
     return entry.m_scores;
+}
+
+std::array<CAutoScoredPatterns::Kept, 2>& CAutoScoredPatterns::KeptOf(const CAutoGroup* group)
+{
+    if (2 * (m_kept.size() + 1) > m_places.size())
+        Rehash(std::max<size_t>(64, 2 * m_places.size()));
+    const size_t mask = m_places.size() - 1;
+    for (size_t i = HomeOf(group, mask);; i = (i + 1) & mask) {
+        auto& [key, place] = m_places[i];
+        if (key == group)
+            return m_kept[place];
+        if (!key) {
+            key = group;
+            place = m_kept.size();
+            return m_kept.emplace_back();
+        }
+    }
+}
+
+void CAutoScoredPatterns::Rehash(size_t length)
+{
+    std::vector<std::pair<const CAutoGroup*, size_t>> places(length, {nullptr, 0});
+    const size_t mask = length - 1;
+    for (const auto& [group, place] : m_places) {
+        if (!group)
+            continue;
+        size_t i = HomeOf(group, mask);
+        while (places[i].first)
+            i = (i + 1) & mask;
+        places[i] = {group, place};
+    }
+    m_places = std::move(places);
 }

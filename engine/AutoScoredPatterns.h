@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class CAutoGroup;
@@ -24,9 +23,9 @@ public:
     // The scores for the pattern, or null.
     const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
                                         const CAutoPattern& pattern);
-    // After a Find of the pattern that found none: the oldest of a full set gives way; the scores are
-    // the caller's to fill.
-    std::vector<CAutoScore>& Add(const CAutoGroup* group, size_t mode, const CAutoPattern& pattern);
+    // After a Find of the pattern that found none, for its group and mode: the oldest of a full set
+    // gives way; the scores are the caller's to fill.
+    std::vector<CAutoScore>& Add(const CAutoPattern& pattern);
 
 private:
     struct Entry {
@@ -39,6 +38,13 @@ private:
         size_t m_next = 0;
         std::vector<Entry> m_entries;
     };
+    // The group's patterns in each mode, made on its first call.
+    std::array<Kept, 2>& KeptOf(const CAutoGroup* group);
+    void Rehash(size_t length);
+
     uint64_t m_search = 0;
-    std::unordered_map<const CAutoGroup*, std::array<Kept, 2>> m_groups;
+    // Open addressing over the groups' addresses, each with its place in m_kept; a power of two long.
+    std::vector<std::pair<const CAutoGroup*, size_t>> m_places;
+    std::vector<std::array<Kept, 2>> m_kept;
+    Kept* m_pFound = nullptr;
 };

@@ -83,11 +83,17 @@ CAutoScore CAutoTopMoves::WorstScore() const
 
 void CAutoTopMoves::FreeMove(CAutoMove* move)
 {
+    if (Remove(move))
+        ReleaseEntry(move);
+}
+
+bool CAutoTopMoves::Remove(CAutoMove* move)
+{
     if (!Contains(move))
-        return;
+        return false;
     m_best.Remove(move);
     m_worst.Remove(move);
-    ReleaseEntry(move);
+    return true;
 }
 
 void CAutoTopMoves::ReleaseAll()

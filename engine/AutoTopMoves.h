@@ -42,12 +42,17 @@ public:
 
     static CAutoScore NoneScore() { return CAutoScore(0, 32000, 0, 0, 0); }
 
+protected:
+    // The entry leaves the heaps, its references the caller's to release; false when it is not queued.
+    bool Remove(CAutoMove* move);
+    // The queue's references to the move and its position.
+    static void ReleaseEntry(CAutoMove* move);
+
 private:
     // Moves are freed by their references, never by the heaps.
     using Heap = CDataPriorityQueue<CAutoMove*, CAutoScore2, void>;
 
     CAutoScore2 MakeKey(const CAutoScore& score, const CAutoMove* parent) const;
-    static void ReleaseEntry(CAutoMove* move);
 
     int m_kind;
     int m_capacity;
