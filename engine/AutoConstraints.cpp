@@ -57,8 +57,7 @@ CAutoConstraintInstance* CAutoConstraints::GetOrCreateInstance(CAutoConstraint* 
     }
     instance->m_pGroup = group;
     group->AddInstance(instance);
-    instance->m_strText.Format(L"%s %s", static_cast<LPCTSTR>(GetPhrase(kInstanceTextPhrase)),
-                               static_cast<LPCTSTR>(GetPhrase(kInstanceTextSecondPhrase)));
+    instance->m_strText = InstanceText();
 
     if (document) {
         instance->ClearValues();
@@ -74,6 +73,15 @@ CAutoConstraintInstance* CAutoConstraints::GetOrCreateInstance(CAutoConstraint* 
         record->m_instances[instance->m_nID] = instance;
     instance->Recompute();
     return instance;
+}
+
+const CString& CAutoConstraints::InstanceText()
+{
+    // Never empty once made, for the space between the phrases.
+    if (m_instanceText.IsEmpty())
+        m_instanceText.Format(L"%s %s", static_cast<LPCTSTR>(GetPhrase(kInstanceTextPhrase)),
+                              static_cast<LPCTSTR>(GetPhrase(kInstanceTextSecondPhrase)));
+    return m_instanceText;
 }
 
 void CAutoConstraints::RemoveInstance(CAutoConstraintInstance* instance)

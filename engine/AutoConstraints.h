@@ -7,6 +7,7 @@
 #include "engine/AutoScore.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataPriorityQueue.h"
+#include "platform/mfc/String.h"
 
 #include <map>
 #include <memory>
@@ -59,9 +60,13 @@ public:
     const std::map<long, std::unique_ptr<CAutoConstraintInstance>>& GetInstances() const { return m_instances; }
 
 private:
+    // The text every instance shows, formatted at the first instance rather than at each.
+    const CString& InstanceText();
+
     // In the order they may go, last first: the queue points at instances, the instances at kinds.
     std::vector<std::unique_ptr<CAutoConstraint>> m_constraints;
     std::map<long, std::unique_ptr<CAutoConstraintInstance>> m_instances;
     ProblemQueue m_problems;
     int m_counter = 0;
+    CString m_instanceText;
 };

@@ -98,6 +98,19 @@ TEST_F(AutoConstraintsTest, InstancesAreMadeReusedRefusedAndBoundAgain)
     EXPECT_TRUE(moved.UpdateStatus(0, -1).IsZero());
 }
 
+TEST_F(AutoConstraintsTest, EveryInstanceShowsTheSameTextWhenMadeOrFoundAgain)
+{
+    const CString text = GetPhrase(3524) + L" " + GetPhrase(3525);
+    CObj& teacher = AddObject(kKindTeacher, L"T1");
+    CAutoGroup* group = AddGroup(teacher);
+    CAutoConstraintInstance* first = m_set.GetOrCreateInstance(m_perDay, group, &WithMaximum(teacher, L"1"), 0);
+    CAutoConstraintInstance* second = m_set.GetOrCreateInstance(m_scheduling, AddGroup(teacher), nullptr, 0);
+    first->m_strText = L"described by a run";
+    EXPECT_EQ(m_set.GetOrCreateInstance(m_perDay, group, &WithMaximum(teacher, L"2"), 0), first);
+    EXPECT_EQ(first->m_strText, text);
+    EXPECT_EQ(second->m_strText, text);
+}
+
 TEST_F(AutoConstraintsTest, AGroupsMergedResourcesWeighItsValues)
 {
     CObj& teacher = AddObject(kKindTeacher, L"T1");
