@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -246,6 +247,44 @@ TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
     EXPECT_EQ(list.GetPtrAt(5)->m_flags, 1 | OBJREF_OBSERVER);
     EXPECT_EQ(list.GetPtrAt(120)->m_qty, 7);
     EXPECT_EQ(list.GetPtrAt(65)->m_qty, 2 + 1 + 2) << "S65 met twice more";
+}
+
+TEST_F(ReferenceList, RangesGatherAsAddOfEachReferenceInTurn)
+{
+    std::vector<CObj*> students;
+    for (int i = 0; i < 150; ++i) {
+        CString id;
+        id.Format(L"S%d", i);
+        students.push_back(&world.Add(kKindStudent, id));
+    }
+    // Later ranges repeat objects of earlier ones; a short gathering scans, a long one hashes.
+    for (const int length : {4, 150}) {
+        std::vector<CDataObj> first;
+        std::vector<CDataObj> second;
+        for (int i = 0; i < length; ++i) {
+            first.emplace_back(students[i], static_cast<short>(i % 3), static_cast<short>(i % 2));
+            second.emplace_back(students[(i * 7) % length], 2, i % 5 == 0 ? OBJREF_OBSERVER : 0);
+        }
+        second.emplace_back();
+        const CDataObj single(students[length - 1], 0, OBJREF_ASSISTANT);
+        CDataObjs list(CDataObj(students[1], 5, 0));
+        CDataObjs oneByOne = list;
+        const std::span<const CDataObj> ranges[] = {first, {&single, 1}, second};
+        for (const std::span<const CDataObj> range : ranges) {
+            for (const CDataObj& ref : range)
+                oneByOne.Add(ref);
+        }
+        list.AddRanges(ranges);
+
+        ASSERT_EQ(list.GetCount(), oneByOne.GetCount()) << length;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const CDataObj& element = *list.GetPtrAt(i);
+            const CDataObj& expected = *oneByOne.GetPtrAt(i);
+            EXPECT_EQ(element.m_pObj, expected.m_pObj) << length << " " << i;
+            EXPECT_EQ(element.m_qty, expected.m_qty) << length << " " << i;
+            EXPECT_EQ(element.m_flags, expected.m_flags) << length << " " << i;
+        }
+    }
 }
 
 TEST_F(ReferenceList, EqualityComparesTagsAndElements)
