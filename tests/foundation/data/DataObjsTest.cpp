@@ -39,6 +39,28 @@ class ReferenceList : public testing::Test {
 protected:
     CDataObjs Parse(const wchar_t* text, int kind = -1) const { return CDataObjs(CString(text), kind); }
 
+    std::vector<CObj*> AddStudents(int count)
+    {
+        std::vector<CObj*> students;
+        for (int i = 0; i < count; ++i) {
+            CString id;
+            id.Format(L"S%d", i);
+            students.push_back(&world.Add(kKindStudent, id));
+        }
+        return students;
+    }
+
+    // Element by element, quantities and flags included.
+    static void ExpectSameElements(const CDataObjs& list, const CDataObjs& expected)
+    {
+        ASSERT_EQ(list.GetCount(), expected.GetCount());
+        for (int i = 0; i < list.GetCount(); ++i) {
+            EXPECT_EQ(list.GetPtrAt(i)->m_pObj, expected.GetPtrAt(i)->m_pObj) << i;
+            EXPECT_EQ(list.GetPtrAt(i)->m_qty, expected.GetPtrAt(i)->m_qty) << i;
+            EXPECT_EQ(list.GetPtrAt(i)->m_flags, expected.GetPtrAt(i)->m_flags) << i;
+        }
+    }
+
     test::TestObjWorld world;
     CObj& t1 = world.Add(kKindTeacher, L"T1", L"Alice");
     CObj& t2 = world.Add(kKindTeacher, L"T2", L"Bob");
@@ -210,12 +232,7 @@ TEST_F(ReferenceList, RemovingSeveralMarksAndCompactsInOrder)
 
 TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
 {
-    std::vector<CObj*> students;
-    for (int i = 0; i < 240; ++i) {
-        CString id;
-        id.Format(L"S%d", i);
-        students.push_back(&world.Add(kKindStudent, id));
-    }
+    const std::vector<CObj*> students = AddStudents(240);
     CDataObjs list;
     for (int i = 0; i < 120; ++i)
         list.AddUnchecked(CDataObj(students[i], static_cast<short>(i % 3), static_cast<short>(i % 2)));
@@ -234,13 +251,7 @@ TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
     list.AddArray(added);
 
     ASSERT_EQ(list.GetCount(), 241);
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const CDataObj& element = *list.GetPtrAt(i);
-        const CDataObj& expected = *oneByOne.GetPtrAt(i);
-        EXPECT_EQ(element.m_pObj, expected.m_pObj) << i;
-        EXPECT_EQ(element.m_qty, expected.m_qty) << i;
-        EXPECT_EQ(element.m_flags, expected.m_flags) << i;
-    }
+    ExpectSameElements(list, oneByOne);
     EXPECT_EQ(list.GetPtrAt(121)->m_pObj, students[239]) << "new objects follow in the order first met";
     EXPECT_EQ(list.GetPtrAt(240)->m_pObj, students[120]);
     EXPECT_EQ(list.GetPtrAt(5)->m_qty, 4) << "S5: 2 and 2 more";
@@ -251,12 +262,7 @@ TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
 
 TEST_F(ReferenceList, RangesGatherAsAddOfEachReferenceInTurn)
 {
-    std::vector<CObj*> students;
-    for (int i = 0; i < 150; ++i) {
-        CString id;
-        id.Format(L"S%d", i);
-        students.push_back(&world.Add(kKindStudent, id));
-    }
+    const std::vector<CObj*> students = AddStudents(150);
     // Later ranges repeat objects of earlier ones; a short gathering scans, a long one hashes.
     for (const int length : {4, 150}) {
         std::vector<CDataObj> first;
@@ -276,14 +282,8 @@ TEST_F(ReferenceList, RangesGatherAsAddOfEachReferenceInTurn)
         }
         list.AddRanges(ranges);
 
-        ASSERT_EQ(list.GetCount(), oneByOne.GetCount()) << length;
-        for (int i = 0; i < list.GetCount(); ++i) {
-            const CDataObj& element = *list.GetPtrAt(i);
-            const CDataObj& expected = *oneByOne.GetPtrAt(i);
-            EXPECT_EQ(element.m_pObj, expected.m_pObj) << length << " " << i;
-            EXPECT_EQ(element.m_qty, expected.m_qty) << length << " " << i;
-            EXPECT_EQ(element.m_flags, expected.m_flags) << length << " " << i;
-        }
+        SCOPED_TRACE(length);
+        ExpectSameElements(list, oneByOne);
     }
 }
 
