@@ -261,6 +261,7 @@ public:
     }
 
     int GetCount() const { return m_count; }
+    std::span<const T> GetElements() const { return Elements(); }
     bool IsEmpty() const { return m_count == 0; }
     int GetCapacity() const { return m_capacity; }
 

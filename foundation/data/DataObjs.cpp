@@ -109,30 +109,43 @@ void CDataObjs::Add(const CDataObj& ref)
 
 void CDataObjs::AddArray(const CDataArrMap<CDataObj>& other)
 {
+    if (&other == this)
+        return;
+    const std::span<const CDataObj> ranges[] = {other.GetElements()};
+    AddRanges(ranges);
+}
+
+void CDataObjs::AddRanges(std::span<const std::span<const CDataObj>> ranges)
+{
     // Below these lengths scanning the list for each object costs less than hashing it.
     constexpr int kHashedAdded = 100;
     constexpr int kHashedTotal = 200;
-    if (&other == this)
-        return;
-    if (other.GetCount() < kHashedAdded || GetCount() + other.GetCount() < kHashedTotal) {
-        CDataArrMap::AddArray(other);
+    int added = 0;
+    for (const std::span<const CDataObj> range : ranges)
+        added += static_cast<int>(range.size());
+    Reserve(added);
+    if (added < kHashedAdded || GetCount() + added < kHashedTotal) {
+        for (const std::span<const CDataObj> range : ranges) {
+            for (const CDataObj& ref : range)
+                Add(ref);
+        }
         return;
     }
-    Reserve(other.GetCount());
     // The position of each object's first element, as Lookup finds it.
     std::unordered_map<const CObj*, int> positions;
-    positions.reserve(GetCount() + other.GetCount());
+    positions.reserve(GetCount() + added);
     for (int i = 0; i < GetCount(); ++i)
         positions.emplace(GetPtrAt(i)->m_pObj, i);
-    for (int i = 0; i < other.GetCount(); ++i) {
-        const CDataObj& ref = *other.GetPtrAt(i);
-        if (ref.IsNull())
-            continue;
-        const auto [position, added] = positions.emplace(ref.m_pObj, GetCount());
-        if (added)
-            AddUnchecked(ref);
-        else
-            Merge(*GetPtrAt(position->second), ref);
+    for (const std::span<const CDataObj> range : ranges) {
+        for (const CDataObj& ref : range) {
+            if (ref.IsNull())
+                continue;
+            const auto [position, fresh] = positions.emplace(ref.m_pObj, GetCount());
+            if (fresh)
+                AddUnchecked(ref);
+            else
+                Merge(*GetPtrAt(position->second), ref);
+        }
     }
 }
 

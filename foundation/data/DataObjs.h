@@ -13,6 +13,8 @@
 #include "foundation/data/DataObj.h"
 #include "platform/mfc/List.h"
 
+#include <span>
+
 class CCtrlTreeChoices;
 class CDataObjStrs;
 class CObjProperty;
@@ -47,6 +49,9 @@ public:
     void Add(const CDataObj& ref) override;
     // As Add of each element in turn; a long list looks its objects up in a hash made for the call.
     void AddArray(const CDataArrMap<CDataObj>& other) override;
+    // As Add of every reference of the ranges in turn, with room made once for all of them and one
+    // lookup for the whole gathering. No range may lie in this list.
+    void AddRanges(std::span<const std::span<const CDataObj>> ranges);
     // Counts the quantities down (RemoveCounted), marking when the other list has several elements.
     void RemoveArray(const CDataArrMap<CDataObj>& other) override;
     void Remove(const CDataObj& ref) override;

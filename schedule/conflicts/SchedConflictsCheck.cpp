@@ -9,7 +9,10 @@
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/conflicts/SchedConflicts.h"
 
+#include <array>
 #include <functional>
+#include <span>
+#include <vector>
 
 bool CSchedConflicts::CheckObject(const CDataObj& obj, const CSchedTime& time, const CSchedConflictCheck& check,
                                   const CSchedCellPtr* extra, const CDataObjs* objects)
@@ -88,33 +91,42 @@ bool CSchedConflicts::CheckPass(const CDataObj& obj, const CDataObj& day, const 
 void CSchedConflicts::CollectCellObjects(const CSchedCell& cell, CDataObjs& out, CDataObjs* noOverlap,
                                          bool withRoomsAndEquipment, bool withLinks) const
 {
+    // The activity's own lists are read in place; only a cell without them makes lists of its own.
+    std::array<CDataObjs, kKindLastResource + 1> made;
+    const auto objectsOf = [&cell, &made](int kind) -> const CDataObjs& {
+        const CDataObjs* listed = cell.FindResourceObjects(kind);
+        return listed != nullptr ? *listed : made[kind] = cell.GetObjects(kind);
+    };
     const CObjInstitution* school = GetCurrentSchool();
-    out.Add(cell.m_activity);
-    out.AddArray(cell.GetObjects(kKindTeacher));
-    const CDataObjs groups = cell.GetObjects(kKindGroup);
+    const CDataObjs& groups = objectsOf(kKindGroup);
+    // Each group adds itself and up to three lists; the cell adds its activity and five lists.
+    std::vector<std::span<const CDataObj>> ranges;
+    ranges.reserve(4 * static_cast<std::size_t>(groups.GetCount()) + 6);
+    ranges.emplace_back(&cell.m_activity, 1);
+    ranges.push_back(objectsOf(kKindTeacher).GetElements());
     const bool undated = cell.GetActivity() != nullptr && !cell.HasDatedActivity();
-    for (int i = 0; i < groups.GetCount(); ++i) {
-        const CDataObj& ref = *groups.GetPtrAt(i);
+    for (const CDataObj& ref : groups.GetElements()) {
         auto* found = dynamic_cast<CObjGroup*>(ref.m_pObj);
         if (found == nullptr)
             continue;
         CObjGroup& group = *found;
-        out.Add(ref);
+        ranges.emplace_back(&ref, 1);
         if (school != nullptr && school->GetGroupCountMode(group, kKindStudent) == 1)
-            out.AddArray(group.m_students);
+            ranges.push_back(group.m_students.GetElements());
         if (school != nullptr && school->GetGroupCountMode(group, kKindTeacher) == 1)
-            out.AddArray(group.m_teachers);
+            ranges.push_back(group.m_teachers.GetElements());
         if (withLinks)
-            out.AddArray(*group.GetCachedLinks(false));
+            ranges.push_back(group.GetCachedLinks(false)->GetElements());
         if (noOverlap != nullptr && undated)
             noOverlap->AddArray(group.m_mayNotOverlap);
     }
-    out.AddArray(cell.GetObjects(kKindStudent));
-    out.AddArray(cell.GetObjects(kKindSubject));
+    ranges.push_back(objectsOf(kKindStudent).GetElements());
+    ranges.push_back(objectsOf(kKindSubject).GetElements());
     if (withRoomsAndEquipment) {
-        out.AddArray(cell.GetObjects(kKindRoom));
-        out.AddArray(cell.GetObjects(kKindEquipment));
+        ranges.push_back(objectsOf(kKindRoom).GetElements());
+        ranges.push_back(objectsOf(kKindEquipment).GetElements());
     }
+    out.AddRanges(ranges);
 }
 
 CSchedCellPtr CSchedConflicts::GetConflictingCells(const CSchedCell* first, int kinds, const std::function<void()>& between)

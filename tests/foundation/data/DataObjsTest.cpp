@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace {
@@ -37,6 +38,28 @@ public:
 class ReferenceList : public testing::Test {
 protected:
     CDataObjs Parse(const wchar_t* text, int kind = -1) const { return CDataObjs(CString(text), kind); }
+
+    std::vector<CObj*> AddStudents(int count)
+    {
+        std::vector<CObj*> students;
+        for (int i = 0; i < count; ++i) {
+            CString id;
+            id.Format(L"S%d", i);
+            students.push_back(&world.Add(kKindStudent, id));
+        }
+        return students;
+    }
+
+    // Element by element, quantities and flags included.
+    static void ExpectSameElements(const CDataObjs& list, const CDataObjs& expected)
+    {
+        ASSERT_EQ(list.GetCount(), expected.GetCount());
+        for (int i = 0; i < list.GetCount(); ++i) {
+            EXPECT_EQ(list.GetPtrAt(i)->m_pObj, expected.GetPtrAt(i)->m_pObj) << i;
+            EXPECT_EQ(list.GetPtrAt(i)->m_qty, expected.GetPtrAt(i)->m_qty) << i;
+            EXPECT_EQ(list.GetPtrAt(i)->m_flags, expected.GetPtrAt(i)->m_flags) << i;
+        }
+    }
 
     test::TestObjWorld world;
     CObj& t1 = world.Add(kKindTeacher, L"T1", L"Alice");
@@ -209,12 +232,7 @@ TEST_F(ReferenceList, RemovingSeveralMarksAndCompactsInOrder)
 
 TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
 {
-    std::vector<CObj*> students;
-    for (int i = 0; i < 240; ++i) {
-        CString id;
-        id.Format(L"S%d", i);
-        students.push_back(&world.Add(kKindStudent, id));
-    }
+    const std::vector<CObj*> students = AddStudents(240);
     CDataObjs list;
     for (int i = 0; i < 120; ++i)
         list.AddUnchecked(CDataObj(students[i], static_cast<short>(i % 3), static_cast<short>(i % 2)));
@@ -233,19 +251,40 @@ TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
     list.AddArray(added);
 
     ASSERT_EQ(list.GetCount(), 241);
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const CDataObj& element = *list.GetPtrAt(i);
-        const CDataObj& expected = *oneByOne.GetPtrAt(i);
-        EXPECT_EQ(element.m_pObj, expected.m_pObj) << i;
-        EXPECT_EQ(element.m_qty, expected.m_qty) << i;
-        EXPECT_EQ(element.m_flags, expected.m_flags) << i;
-    }
+    ExpectSameElements(list, oneByOne);
     EXPECT_EQ(list.GetPtrAt(121)->m_pObj, students[239]) << "new objects follow in the order first met";
     EXPECT_EQ(list.GetPtrAt(240)->m_pObj, students[120]);
     EXPECT_EQ(list.GetPtrAt(5)->m_qty, 4) << "S5: 2 and 2 more";
     EXPECT_EQ(list.GetPtrAt(5)->m_flags, 1 | OBJREF_OBSERVER);
     EXPECT_EQ(list.GetPtrAt(120)->m_qty, 7);
     EXPECT_EQ(list.GetPtrAt(65)->m_qty, 2 + 1 + 2) << "S65 met twice more";
+}
+
+TEST_F(ReferenceList, RangesGatherAsAddOfEachReferenceInTurn)
+{
+    const std::vector<CObj*> students = AddStudents(150);
+    // Later ranges repeat objects of earlier ones; a short gathering scans, a long one hashes.
+    for (const int length : {4, 150}) {
+        std::vector<CDataObj> first;
+        std::vector<CDataObj> second;
+        for (int i = 0; i < length; ++i) {
+            first.emplace_back(students[i], static_cast<short>(i % 3), static_cast<short>(i % 2));
+            second.emplace_back(students[(i * 7) % length], 2, i % 5 == 0 ? OBJREF_OBSERVER : 0);
+        }
+        second.emplace_back();
+        const CDataObj single(students[length - 1], 0, OBJREF_ASSISTANT);
+        CDataObjs list(CDataObj(students[1], 5, 0));
+        CDataObjs oneByOne = list;
+        const std::span<const CDataObj> ranges[] = {first, {&single, 1}, second};
+        for (const std::span<const CDataObj> range : ranges) {
+            for (const CDataObj& ref : range)
+                oneByOne.Add(ref);
+        }
+        list.AddRanges(ranges);
+
+        SCOPED_TRACE(length);
+        ExpectSameElements(list, oneByOne);
+    }
 }
 
 TEST_F(ReferenceList, EqualityComparesTagsAndElements)
