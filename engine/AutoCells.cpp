@@ -35,8 +35,7 @@ CAutoSlotCell* CAutoCells::GetSlot(const CAutoTimeSlot& slot, bool create)
     }
     if (!create)
         return nullptr;
-    if (slot.m_day < 0 || slot.m_day >= m_days)
-        throw std::out_of_range("CAutoCells: day");
+    CheckDay(slot.m_day);
     if (m_dayList.empty())
         m_dayList.resize(static_cast<size_t>(m_days));
     Day& day = m_dayList[static_cast<size_t>(slot.m_day)];

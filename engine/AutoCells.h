@@ -58,12 +58,16 @@ private:
         CAutoSlotCell* m_pHead = nullptr;
         int m_count = 0;
     };
+    void CheckDay(int day) const
+    {
+        if (day < 0 || day >= m_days)
+            throw std::out_of_range("CAutoCells: day");
+    }
     const Day& DayAt(int day) const
     {
         // What every day reads before the first slot cell.
         static constexpr Day kNoDay{};
-        if (day < 0 || day >= m_days)
-            throw std::out_of_range("CAutoCells: day");
+        CheckDay(day);
         return m_dayList.empty() ? kNoDay : m_dayList[static_cast<size_t>(day)];
     }
 
