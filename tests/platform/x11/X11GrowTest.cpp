@@ -58,8 +58,9 @@ void ExpectTheGrownFramePainted(bool managed, const std::function<void(HWND)>& m
 {
     const HeldBackFrame frame;
     ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Grows") != 0; }));
-    if (managed)
+    if (managed) {
         ASSERT_TRUE(PumpUntil([] { return RunCommand("wmctrl -l").output.find("Grows") != std::string::npos; }));
+    }
     RECT client{};
     GetClientRect(frame.Window(), &client);
     POINT inside{client.right / 2, client.bottom / 2};
