@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
-// A move touches a hundred groups or so, which a hash of their addresses gathers without sorting them.
+// A move touches a hundred groups or so, which a hash of their addresses gathers without sorting them;
+// the lessons come in key order and keep it through a counting sort by group, so that each group's
+// changes need no sort either.
 void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
 {
     m_objectGroups.clear();
@@ -22,10 +25,6 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     std::erase_if(m_objectGroups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
     std::sort(m_records.begin(), m_records.end());
     m_records.erase(std::unique(m_records.begin(), m_records.end()), m_records.end());
-    // A record's lessons in key order: a record is never both deleted and added at one slot.
-    std::sort(m_lessons.begin(), m_lessons.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
-    });
     size_t bound = m_objectGroups.size();
     for (const CAutoIDInfo* record : m_records)
         bound += record->m_groups.GetScored().size();
@@ -36,55 +35,54 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     m_groups.clear();
     for (CAutoGroup* group : m_objectGroups)
         Place(group);
-    m_links.clear();
-    size_t lesson = 0;
+    // Each record's groups by their places, the record's run ending at its entry of m_recordEnds.
+    m_recordPlaces.clear();
+    m_recordEnds.clear();
     for (CAutoIDInfo* record : m_records) {
-        const size_t from = lesson;
-        while (lesson < m_lessons.size() && m_lessons[lesson].first == record)
-            ++lesson;
-        for (CAutoGroup* group : record->m_groups.GetScored()) {
-            const size_t place = Place(group);
-            if (lesson > from)
-                m_links.emplace_back(place, from);
-        }
+        for (CAutoGroup* group : record->m_groups.GetScored())
+            m_recordPlaces.push_back(Place(group));
+        m_recordEnds.push_back(m_recordPlaces.size());
     }
-    // The links by group, each group's in record order.
-    m_linkStarts.assign(m_groups.size() + 1, 0);
-    for (const auto& [place, from] : m_links)
-        ++m_linkStarts[place + 1];
-    for (size_t g = 0; g < m_groups.size(); ++g)
-        m_linkStarts[g + 1] += m_linkStarts[g];
-    m_linkedLessons.resize(m_links.size());
-    for (const auto& [place, from] : m_links)
-        m_linkedLessons[m_linkStarts[place]++] = from;
-    m_changes.clear();
-    m_ends.clear();
-    size_t link = 0;
+    // Every lesson's record is among the records, which AppendAffected gave at the lesson's slot.
+    m_lessonRecords.clear();
+    for (const auto& [record, change] : m_lessons)
+        m_lessonRecords.push_back(static_cast<size_t>(std::ranges::lower_bound(m_records, record) - m_records.begin()));
+    const auto placesOf = [this](size_t index) {
+        const size_t first = index == 0 ? 0 : m_recordEnds[index - 1];
+        return std::span<const size_t>(m_recordPlaces.data() + first, m_recordEnds[index] - first);
+    };
+    m_ends.assign(m_groups.size(), 0);
+    for (const size_t index : m_lessonRecords) {
+        for (const size_t place : placesOf(index))
+            ++m_ends[place];
+    }
+    size_t total = 0;
+    for (size_t& end : m_ends)
+        end = total += end;
+    m_changes.resize(total);
+    // Filled from the back, each group's run takes its lessons in key order.
+    for (size_t lesson = m_lessons.size(); lesson-- > 0;) {
+        for (const size_t place : placesOf(m_lessonRecords[lesson]))
+            m_changes[--m_ends[place]] = m_lessons[lesson].second;
+    }
+    // Members of one slot meet in one entry; the runs only shrink, so they move down in place.
+    size_t kept = 0;
     for (size_t g = 0; g < m_groups.size(); ++g) {
-        const size_t first = m_changes.size();
-        const size_t members = m_linkStarts[g] - link;
-        for (; link < m_linkStarts[g]; ++link) {
-            CAutoIDInfo* record = m_lessons[m_linkedLessons[link]].first;
-            for (size_t i = m_linkedLessons[link]; i < m_lessons.size() && m_lessons[i].first == record; ++i)
-                m_changes.push_back(m_lessons[i].second);
-        }
-        if (members > 1) {
-            // Members of one slot meet in one entry.
-            const auto begin = m_changes.begin() + static_cast<std::ptrdiff_t>(first);
-            std::sort(begin, m_changes.end(), [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
-            auto last = begin;
-            for (auto it = begin + 1; it != m_changes.end(); ++it) {
-                if (it->m_key == last->m_key) {
-                    last->m_deletes = last->m_deletes || it->m_deletes;
-                    last->m_adds = last->m_adds || it->m_adds;
-                } else {
-                    *++last = *it;
-                }
+        const size_t first = m_ends[g];
+        const size_t last = g + 1 < m_groups.size() ? m_ends[g + 1] : total;
+        const size_t start = kept;
+        for (size_t i = first; i < last; ++i) {
+            const CAutoGroup::MemberChange& change = m_changes[i];
+            if (kept > start && m_changes[kept - 1].m_key == change.m_key) {
+                m_changes[kept - 1].m_deletes = m_changes[kept - 1].m_deletes || change.m_deletes;
+                m_changes[kept - 1].m_adds = m_changes[kept - 1].m_adds || change.m_adds;
+            } else {
+                m_changes[kept++] = change;
             }
-            m_changes.erase(last + 1, m_changes.end());
         }
-        m_ends.push_back(m_changes.size());
+        m_ends[g] = kept;
     }
+    m_changes.resize(kept);
 }
 
 size_t CAutoScoredGroupsScratch::Place(CAutoGroup* group)

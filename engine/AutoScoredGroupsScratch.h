@@ -49,11 +49,10 @@ private:
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> m_lessons;
     // Open addressing over the groups' addresses, each with its place in m_groups; a power of two long.
     std::vector<std::pair<const CAutoGroup*, size_t>> m_places;
-    // Per link of a scored group to a record with changed lessons: the group's place and where the
-    // record's lessons begin, in record order; and the same ordered by place.
-    std::vector<std::pair<size_t, size_t>> m_links;
-    std::vector<size_t> m_linkStarts;
-    std::vector<size_t> m_linkedLessons;
+    // The places of each record's scored groups, and per lesson its record's index in m_records.
+    std::vector<size_t> m_recordPlaces;
+    std::vector<size_t> m_recordEnds;
+    std::vector<size_t> m_lessonRecords;
     // The groups of the exclusive objects, with repeats, and then every group once.
     std::vector<CAutoGroup*> m_objectGroups;
     std::vector<CAutoGroup*> m_groups;
