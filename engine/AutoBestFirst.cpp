@@ -157,23 +157,29 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
     const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
-        const std::span<const CAutoGroup::MemberChange> memberChanges = scratch.GetChanges(g);
+        // A pattern known by its bits is built only to be scored.
+        std::vector<CAutoGroup::LessonBit>& bits = scratch.GetLessonBits();
+        const bool byBits = group->CollectLessonBits(scratch.GetChanges(g), bits);
         // The group's instances of each mode take their scores in order from the pattern's.
-        bool built[2] = {false, false};
+        bool ready[2] = {false, false};
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
         std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
         size_t next[2] = {0, 0};
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
-            if (!built[mode]) {
-                group->BuildLessonPattern(*lessons[mode], *move, static_cast<int>(mode), memberChanges);
-                built[mode] = true;
+            if (!ready[mode]) {
+                ready[mode] = true;
+                if (!byBits)
+                    group->BuildLessonPattern(*lessons[mode], move, static_cast<int>(mode));
                 // Only a seeded search promises a model that stays as it is from one evaluation to the next.
                 if (search != 0) {
-                    known[mode] = scoredPatterns.Find(search, group, mode, *lessons[mode]);
+                    known[mode] = byBits ? scoredPatterns.Find(search, group, mode, bits)
+                                         : scoredPatterns.Find(search, group, mode, *lessons[mode]);
                     if (!known[mode])
-                        made[mode] = &scoredPatterns.Add(*lessons[mode]);
+                        made[mode] = byBits ? &scoredPatterns.Add(bits) : &scoredPatterns.Add(*lessons[mode]);
                 }
+                if (byBits && !known[mode])
+                    group->BuildLessonPattern(*lessons[mode], bits);
             }
             CAutoScore score;
             if (known[mode]) {

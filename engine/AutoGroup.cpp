@@ -444,22 +444,32 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* m
     }
 }
 
-void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd& move, int mode,
-                                    std::span<const MemberChange> memberChanges) const
+bool CAutoGroup::CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const
 {
-    if (m_singleTimeScale < 0 || m_pExFilter) {
-        BuildLessonPattern(out, &move, mode);
-        return;
-    }
+    out.clear();
+    if (m_singleTimeScale < 0 || m_pExFilter)
+        return false;
     // Without a filter only members hold the group's cells: the other slots keep their occupancy.
-    out.CopyFrom(m_occupancy);
     for (const MemberChange& change : memberChanges) {
         const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(change.m_key);
         if (slot.m_timeScale != m_singleTimeScale)
             continue;
         const bool occupied = IsOccupiedNow(slot);
-        SetBit(*out.GetDay(slot.m_day), slot.m_lesson,
-               IsOccupiedByMembersUnder(slot, *change.m_pChanges, occupied, occupied && change.m_deletes, change.m_adds));
+        const bool on = IsOccupiedByMembersUnder(slot, *change.m_pChanges, occupied, occupied && change.m_deletes,
+                                                 change.m_adds);
+        const CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
+        if (on != occupied || !day || ((day->m_defined >> slot.m_lesson) & 1U) == 0)
+            out.push_back({change.m_key, on});
+    }
+    return true;
+}
+
+void CAutoGroup::BuildLessonPattern(CAutoPattern& out, std::span<const LessonBit> bits) const
+{
+    out.CopyFrom(m_occupancy);
+    for (const auto& [key, on] : bits) {
+        const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+        SetBit(*out.GetDay(slot.m_day), slot.m_lesson, on);
     }
 }
 

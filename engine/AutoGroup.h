@@ -90,11 +90,20 @@ public:
         bool m_deletes;
         bool m_adds;
     };
-    // The same for a move that deletes or adds the lessons of members only at the slots given, each
-    // once: a group without a filter reads only those, a group with one or of several time scales
-    // every slot of the move.
-    void BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd& move, int mode,
-                            std::span<const MemberChange> memberChanges) const;
+    // A lesson of the single time scale under a move, by its slot's key: whether members hold it.
+    struct LessonBit {
+        uint32_t m_key;
+        bool m_on;
+
+        bool operator==(const LessonBit&) const = default;
+    };
+    // For a move that deletes or adds the lessons of members only at the slots given, each once: a
+    // group of one time scale without a filter reads only those, and its pattern under the move is its
+    // occupancy with the bits that differ from it (or that it leaves undefined), in key order; false for
+    // any other group, whose pattern needs every slot of the move.
+    bool CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const;
+    // The occupancy with the bits set.
+    void BuildLessonPattern(CAutoPattern& out, std::span<const LessonBit> bits) const;
     // Without a constraint, the lesson pattern of mode 0 as it is built.
     void BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint, const CAutoCellsDelAdd* move) const;
     // The same from the lesson pattern built already in the constraint's mode, which the instances of

@@ -1,8 +1,8 @@
 #pragma once
 // What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's
 // groups: the groups whose instances a move may change, each once, with the slots where the move
-// deletes or adds a member's lesson, the groups' lesson patterns, and room for the instances' scores
-// and for those that changed.
+// deletes or adds a member's lesson, a group's lesson bits and lesson patterns, and room for the
+// instances' scores and for those that changed.
 
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
@@ -36,6 +36,7 @@ public:
         const size_t first = place == 0 ? 0 : m_ends[place - 1];
         return {m_changes.data() + first, m_ends[place] - first};
     }
+    std::vector<CAutoGroup::LessonBit>& GetLessonBits() { return m_lessonBits; }
     std::vector<Score>& GetScores() { return m_scores; }
     std::vector<Score>& GetChangedScores() { return m_changed; }
     // The pattern of a group's lessons in the mode, kept with its storage; made anew for another grid.
@@ -59,6 +60,7 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
+    std::vector<CAutoGroup::LessonBit> m_lessonBits;
     std::vector<Score> m_scores;
     std::vector<Score> m_changed;
     const CAutoSlotGrid* m_grid = nullptr;

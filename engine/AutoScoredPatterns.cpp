@@ -18,6 +18,37 @@ size_t HomeOf(const CAutoGroup* group, size_t mask)
 const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const CAutoGroup* group, size_t mode,
                                                          const CAutoPattern& pattern)
 {
+    return FindEntry(search, group, mode,
+                     [&pattern](const Entry& entry) { return !entry.m_byBits && entry.m_pattern == pattern; });
+}
+
+const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const CAutoGroup* group, size_t mode,
+                                                         std::span<const CAutoGroup::LessonBit> bits)
+{
+    return FindEntry(search, group, mode,
+                     [bits](const Entry& entry) { return entry.m_byBits && std::ranges::equal(entry.m_bits, bits); });
+}
+
+std::vector<CAutoScore>& CAutoScoredPatterns::Add(const CAutoPattern& pattern)
+{
+    Entry& entry = AddEntry();
+    entry.m_byBits = false;
+    entry.m_pattern = pattern;
+    return entry.m_scores;
+}
+
+std::vector<CAutoScore>& CAutoScoredPatterns::Add(std::span<const CAutoGroup::LessonBit> bits)
+{
+    Entry& entry = AddEntry();
+    entry.m_byBits = true;
+    entry.m_bits.assign(bits.begin(), bits.end());
+    return entry.m_scores;
+}
+
+template <class Matches>
+const std::vector<CAutoScore>* CAutoScoredPatterns::FindEntry(uint64_t search, const CAutoGroup* group, size_t mode,
+                                                              Matches matches)
+{
     if (search != m_search) {
         if (m_kept.size() > kMostGroups) {
             m_places.clear();
@@ -33,26 +64,24 @@ const std::vector<CAutoScore>* CAutoScoredPatterns::Find(uint64_t search, const 
         kept.m_next = 0;
     }
     const auto end = kept.m_entries.begin() + static_cast<std::ptrdiff_t>(kept.m_count);
-    const auto found = std::find_if(kept.m_entries.begin(), end,
-                                    [&pattern](const Entry& entry) { return entry.m_pattern == pattern; });
+    const auto found = std::find_if(kept.m_entries.begin(), end, matches);
     return found == end ? nullptr : &found->m_scores;
 }
 
-std::vector<CAutoScore>& CAutoScoredPatterns::Add(const CAutoPattern& pattern)
+CAutoScoredPatterns::Entry& CAutoScoredPatterns::AddEntry()
 {
     Kept& kept = *m_pFound;
     size_t place = kept.m_next;
     if (kept.m_count < kKept) {
         place = kept.m_count++;
         if (kept.m_entries.size() < kept.m_count)
-            kept.m_entries.push_back({pattern, {}});
+            kept.m_entries.push_back({false, CAutoPattern(nullptr), {}, {}});
     } else {
         kept.m_next = (kept.m_next + 1) % kKept;
     }
     Entry& entry = kept.m_entries[place];
-    entry.m_pattern = pattern;
     entry.m_scores.clear();
-    return entry.m_scores;
+    return entry;
 }
 
 std::array<CAutoScoredPatterns::Kept, 2>& CAutoScoredPatterns::KeptOf(const CAutoGroup* group)

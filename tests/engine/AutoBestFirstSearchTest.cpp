@@ -3,7 +3,10 @@
 #include "engine/AutoEngine.h"
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
+#include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoPattern.h"
+#include "engine/AutoScoredGroupsScratch.h"
 #include "tests/engine/TestBestFirst.h"
 #include "tests/engine/TestGeneratedSchool.h"
 #include "tests/engine/TestThreads.h"
@@ -115,21 +118,15 @@ TEST_F(AutoBestFirstSearchTest, FourWorkersOnOneQueueOfTheWorstProblemEndAtTheSo
     queue.GetSolution()->Release();
 }
 
-// The workers' scoring reads a group only at the slots where the move changes its members' lessons:
-// every instance a served move touches scores as the instance itself does under the move, those that
-// change are the move's deltas, and the move's score is their sum, through added lessons and the
-// placements they take out alike.
-TEST_F(AutoBestFirstSearchTest, AServedMoveScoresEveryTouchedInstanceAsTheInstanceDoesUnderTheMove)
+// The first dozen moves that a position serves for each of the first problems, each scored.
+template <class Weigh>
+void WeighServedMoves(CAutoEngine& engine, CAutoBestFirst& queue, Weigh weigh)
 {
-    const EnginePtr engine = BuildEngine();
-    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
     std::vector<CAutoConstraintInstance*> problems;
-    engine->m_constraints.GetProblems().GetElements(problems);
+    engine.m_constraints.GetProblems().GetElements(problems);
     problems.resize(std::min<size_t>(problems.size(), 6));
-    int scored = 0;
-    int withRemovals = 0;
     for (CAutoConstraintInstance* problem : problems) {
-        auto* base = new CAutoMove(engine.get());
+        auto* base = new CAutoMove(&engine);
         base->AddRef();
         const MovePtr owned(base);
         auto* position = new CAutoEnumPosition(&queue, problem, *base, CAutoScore());
@@ -140,27 +137,72 @@ TEST_F(AutoBestFirstSearchTest, AServedMoveScoresEveryTouchedInstanceAsTheInstan
             position->Advance();
             if (!move)
                 continue;
-            CAutoBestFirst::Scores deltas;
-            CAutoBestFirst::Scores newScores;
-            const CAutoScore score = queue.Evaluate(move, deltas, newScores);
-            CAutoScore total;
-            for (const auto& [instance, newScore] : newScores) {
-                EXPECT_EQ(newScore, instance->ComputeScore(move));
-                EXPECT_EQ(deltas.contains(instance), newScore != instance->ComputeScore(nullptr));
-            }
-            for (const auto& [instance, change] : deltas)
-                total.Add(change);
-            EXPECT_EQ(score, total);
-            ++scored;
-            withRemovals += std::ranges::any_of(move->GetSlots(), [](const auto& entry) {
-                return !entry.second->m_deletedRecords.empty();
-            }) ? 1 : 0;
+            weigh(move);
             move->Release();
         }
         position->Release();
     }
+}
+
+// The workers' scoring reads a group only at the slots where the move changes its members' lessons:
+// every instance a served move touches scores as the instance itself does under the move, those that
+// change are the move's deltas, and the move's score is their sum, through added lessons and the
+// placements they take out alike.
+TEST_F(AutoBestFirstSearchTest, AServedMoveScoresEveryTouchedInstanceAsTheInstanceDoesUnderTheMove)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    int scored = 0;
+    int withRemovals = 0;
+    WeighServedMoves(*engine, queue, [&](CAutoMove* move) {
+        CAutoBestFirst::Scores deltas;
+        CAutoBestFirst::Scores newScores;
+        const CAutoScore score = queue.Evaluate(move, deltas, newScores);
+        CAutoScore total;
+        for (const auto& [instance, newScore] : newScores) {
+            EXPECT_EQ(newScore, instance->ComputeScore(move));
+            EXPECT_EQ(deltas.contains(instance), newScore != instance->ComputeScore(nullptr));
+        }
+        for (const auto& [instance, change] : deltas)
+            total.Add(change);
+        EXPECT_EQ(score, total);
+        ++scored;
+        withRemovals += std::ranges::any_of(move->GetSlots(), [](const auto& entry) {
+            return !entry.second->m_deletedRecords.empty();
+        }) ? 1 : 0;
+    });
     EXPECT_GT(scored, 20);
     EXPECT_GT(withRemovals, 0);
+}
+
+// A group known by its lesson bits under a served move has the pattern that the whole move builds,
+// and each bit is one that the move turns, so that equal patterns have equal bits.
+TEST_F(AutoBestFirstSearchTest, TheLessonBitsOfAServedMoveRebuildTheGroupsPatternUnderTheWholeMove)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    CAutoScoredGroupsScratch scratch;
+    std::vector<CAutoGroup::LessonBit> bits;
+    CAutoPattern fromBits(engine.get());
+    CAutoPattern fromMove(engine.get());
+    int turned = 0;
+    WeighServedMoves(*engine, queue, [&](CAutoMove* move) {
+        scratch.Collect(*move);
+        for (size_t g = 0; g < scratch.GetGroups().size(); ++g) {
+            const CAutoGroup& group = *scratch.GetGroups()[g];
+            if (!group.CollectLessonBits(scratch.GetChanges(g), bits))
+                continue;
+            group.BuildLessonPattern(fromBits, bits);
+            group.BuildLessonPattern(fromMove, move, 0);
+            EXPECT_EQ(fromBits, fromMove);
+            for (const auto& [key, on] : bits) {
+                const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+                EXPECT_NE(on, group.m_occupancy.TestBit(slot.m_day, slot.m_lesson) != 0);
+                ++turned;
+            }
+        }
+    });
+    EXPECT_GT(turned, 20);
 }
 
 using AutoBestFirstExhaustionTest = BestFirstTest;
