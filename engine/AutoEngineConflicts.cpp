@@ -136,10 +136,14 @@ void CAutoEngine::BuildConflictMaps()
     }
     for (const auto& [number, info] : m_infos)
         info->m_groups.reserve(info->m_groups.size() + joins.at(static_cast<size_t>(info->m_number)));
-    for (const Neighbourhoods& each : found) {
-        each.m_pRecord->m_pNeighbourhood = m_groups.FindOrCreate(each.m_frontal, CString(), -1, CDataObjs());
-        if (!each.m_online.empty())
-            each.m_pRecord->m_pOnlineNeighbourhood = m_groups.FindOrCreate(each.m_online, CString(), -1, CDataObjs());
+    for (Neighbourhoods& each : found) {
+        // A list goes as soon as its group holds it, so that the groups made next take its memory
+        // rather than pages never touched.
+        const std::vector<CAutoIDInfo*> frontal = std::move(each.m_frontal);
+        const std::vector<CAutoIDInfo*> online = std::move(each.m_online);
+        each.m_pRecord->m_pNeighbourhood = m_groups.FindOrCreate(frontal, CString(), -1, CDataObjs());
+        if (!online.empty())
+            each.m_pRecord->m_pOnlineNeighbourhood = m_groups.FindOrCreate(online, CString(), -1, CDataObjs());
     }
 }
 

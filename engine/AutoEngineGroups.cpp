@@ -5,7 +5,6 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjKinds.h"
-#include "foundation/data/ObjTextFormat.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
@@ -13,7 +12,6 @@
 #include "model/collections/ObjsActivitiesSchema.h"
 #include "model/institution/ObjSchool.h"
 #include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <span>
@@ -22,8 +20,6 @@
 namespace {
 
 constexpr UINT kGroupsPhrase = 2501;
-constexpr UINT kNotOnlinePhrase = 6431;
-constexpr UINT kOnlinePhrase = 6321;
 constexpr UINT kRoomsCounterPhrase = 3558;
 constexpr int kGroupsProgressSpan = 4;
 constexpr int kRoomsProgressSpan = 1;
@@ -34,18 +30,6 @@ constexpr int kPairGroupKind = kKindSubject;
 // Groups of students pair before single students, teachers only when neither did.
 constexpr int kClassPairKinds[] = {kKindGroup, kKindStudent, kKindTeacher};
 constexpr int kRoomPairKinds[] = {kKindRoom, kKindTeacher};
-
-CString GroupObjectName(const CObj& object)
-{
-    return object.m_selfRef.Format(g_DefaultTextFormat);
-}
-
-CString VariantSuffix(int variant)
-{
-    if (variant == 0)
-        return {};
-    return L" (" + GetPhrase(variant == 1 ? kNotOnlinePhrase : kOnlinePhrase) + L")";
-}
 
 // The object and its ancestors, breadth first and each once, without deleted ones (nor the
 // ancestors reached only through them), into a list the caller keeps: it is asked for every
@@ -78,11 +62,6 @@ std::span<const int> PairKinds(const CObjSchool& school)
     if (rooms >= 0 && (teachers < 0 || rooms < teachers || !school.IsKindUsed(kKindTeacher)))
         return kRoomPairKinds;
     return kClassPairKinds;
-}
-
-CString PairGroupName(const CObj& subject, const CObj& resource, int variant)
-{
-    return GroupObjectName(subject) + L", " + GroupObjectName(resource) + VariantSuffix(variant);
 }
 
 CDataObjs RefsOf(std::initializer_list<const CObj*> objects)
@@ -148,9 +127,10 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
             for (int variant = 0; variant < variants; ++variant) {
                 const int index = VariantIndex(record, variant);
                 CAutoGroup*& group = m_objGroups[static_cast<size_t>(index)][object];
-                if (group == nullptr)
-                    group = m_groups.CreateGroup(GroupObjectName(*object) + VariantSuffix(index), object->m_kind,
-                                                 RefsOf({object}));
+                if (group == nullptr) {
+                    group = m_groups.CreateGroup(CString(), object->m_kind, RefsOf({object}));
+                    group->NameAfterObjects(index);
+                }
                 group->AddMember(&record, !std::ranges::binary_search(own, object));
             }
         }
@@ -203,9 +183,10 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
                                 continue;
                             }
                             CAutoGroup*& group = m_pairGroups[static_cast<size_t>(index)][ancestor][resource];
-                            if (group == nullptr)
-                                group = m_groups.CreateGroup(PairGroupName(*ancestor, *resource, index),
-                                                             kPairGroupKind, RefsOf({ancestor, resource}));
+                            if (group == nullptr) {
+                                group = m_groups.CreateGroup(CString(), kPairGroupKind, RefsOf({ancestor, resource}));
+                                group->NameAfterObjects(index);
+                            }
                             group->AddMember(&record, false);
                         }
                     }
@@ -230,11 +211,9 @@ void CAutoEngine::MergeStudentPairs(const StudentPairs& studentPairs)
             ++byMembers.try_emplace(key, Kept{student, &pair, 0}).first->second.m_count;
         }
         for (const auto& [key, kept] : byMembers) {
-            CString name = PairGroupName(*subject, *kept.m_pStudent, 0);
-            if (kept.m_count > 1)
-                name.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", kept.m_count - 1);
-            CAutoGroup* group = m_groups.CreateGroup(name, kPairGroupKind, RefsOf({subject, kept.m_pStudent}),
+            CAutoGroup* group = m_groups.CreateGroup(CString(), kPairGroupKind, RefsOf({subject, kept.m_pStudent}),
                                                      kept.m_pPair->m_id);
+            group->NameAfterObjects(0, kept.m_count - 1);
             group->m_representedCount = kept.m_count;
             for (CAutoIDInfo* record : kept.m_pPair->m_records)
                 group->AddMember(record, false);
@@ -262,8 +241,10 @@ void CAutoEngine::LinkExclusiveGroups(CObjSchool& school, int& counter)
                 SetStatusSuffix(suffix);
             }
             CAutoGroup*& group = m_objGroups[0][object];
-            if (group == nullptr)
-                group = m_groups.CreateGroup(GroupObjectName(*object), kind, RefsOf({object}));
+            if (group == nullptr) {
+                group = m_groups.CreateGroup(CString(), kind, RefsOf({object}));
+                group->NameAfterObjects(0);
+            }
             if (CAutoExObjectInfo* info = FindExObject(object->m_selfRef)) {
                 info->m_pGroup = group;
                 group->m_pExType = info->m_pType;

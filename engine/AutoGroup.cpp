@@ -6,8 +6,11 @@
 #include "engine/AutoEngine.h"
 #include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +26,8 @@ namespace {
 constexpr uint32_t kAllDefined = 0xFFFFFFFF;
 constexpr size_t kFewMembers = 4;
 constexpr size_t kNoSoleRecord = static_cast<size_t>(-1);
+constexpr UINT kNotOnlinePhrase = 6431;
+constexpr UINT kOnlinePhrase = 6321;
 
 bool RunsInParallel(int setType) { return setType == CObjSet::SET_SIMULTANEOUS || setType == CObjSet::SET_MAY_OVERLAP; }
 
@@ -185,10 +190,10 @@ CString CAutoGroup::GetMembersKey() const
 
 CString CAutoGroup::GetName() const
 {
-    if (m_pNamedAfter == nullptr)
+    if (m_pNamedAfter == nullptr && m_nameVariant < 0)
         return m_strName;
-    // The record's name came first, so it stands against one of the same length.
-    CString first = m_pNamedAfter->GetName();
+    // The name made came first, so it stands against one of the same length.
+    CString first = m_pNamedAfter != nullptr ? m_pNamedAfter->GetName() : MakeObjectsName();
     return first.GetLength() >= m_strName.GetLength() ? first : m_strName;
 }
 
@@ -196,6 +201,28 @@ void CAutoGroup::SetName(const CString& name)
 {
     m_strName = name;
     m_pNamedAfter = nullptr;
+    m_nameVariant = -1;
+}
+
+void CAutoGroup::NameAfterObjects(int variant, int others)
+{
+    m_nameVariant = variant;
+    m_nameOthers = others;
+}
+
+CString CAutoGroup::MakeObjectsName() const
+{
+    CString name;
+    for (int i = 0; i < m_objects.GetCount(); ++i) {
+        if (i > 0)
+            name += L", ";
+        name += m_objects.GetAt(i).Format(g_DefaultTextFormat);
+    }
+    if (m_nameVariant != 0)
+        name += L" (" + GetPhrase(m_nameVariant == 1 ? kNotOnlinePhrase : kOnlinePhrase) + L")";
+    if (m_nameOthers > 0)
+        name.AppendFormat(L"%s+%d", g_bRightToLeft ? L" " : L"", m_nameOthers);
+    return name;
 }
 
 void CAutoGroup::KeepLongerName(const CString& name)

@@ -64,6 +64,10 @@ public:
     CString GetName() const;
     void SetName(const CString& name);
     void NameAfter(const CAutoIDInfo* record) { m_pNamedAfter = record; }
+    // The same for a group of objects: their names joined by commas, the suffix of its online variant
+    // (0 none, 1 not online, 2 online), then "+n" for the n others it stands for. Thousands of
+    // resource groups are made at once, and few names are ever shown.
+    void NameAfterObjects(int variant, int others = 0);
     // The name is kept when it is longer than the present one.
     void KeepLongerName(const CString& name);
     // The key of a list: its distinct record numbers, largest first, each followed by a line feed.
@@ -179,7 +183,11 @@ public:
 private:
     CString m_strName;
     const CAutoIDInfo* m_pNamedAfter = nullptr;
+    // -1 when the group is not named after its objects.
+    int m_nameVariant = -1;
+    int m_nameOthers = 0;
 
+    CString MakeObjectsName() const;
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
     // The same for a group without a filter, told whether the delta deletes (of an occupied slot) and

@@ -93,6 +93,39 @@ TEST_F(AutoGroupTest, AGroupNamedAfterARecordKeepsTheLongerNameAsIfFormattedFirs
     EXPECT_EQ(named->GetName(), GetPhrase(3877) + L" A name far longer than the others");
 }
 
+// Object names are also formatted when asked: the group follows a renamed object until a name is set.
+TEST_F(AutoGroupTest, AGroupNamedAfterItsObjectsJoinsTheirNamesWithItsSuffixes)
+{
+    const EnginePtr engine = MakeEngine();
+    CObj& subject = AddObject(kKindSubject, L"Math");
+    CObj& teacher = AddObject(kKindTeacher, L"T1");
+    CDataObjs objects;
+    objects.Add(subject.m_selfRef);
+    objects.Add(teacher.m_selfRef);
+    CAutoGroups groups(engine.get());
+    struct Case {
+        int variant;
+        int others;
+        const wchar_t* name;
+    };
+    for (const Case& each : {Case{0, 0, L"Math, T1"}, Case{1, 0, L"Math, T1 (Not online)"},
+                             Case{2, 3, L"Math, T1 (Online)+3"}}) {
+        CAutoGroup* group = groups.CreateGroup(CString(), kKindSubject, objects);
+        group->NameAfterObjects(each.variant, each.others);
+        EXPECT_EQ(group->GetName(), each.name);
+    }
+
+    CAutoGroup* group = groups.CreateGroup(CString(), kKindSubject, objects);
+    group->NameAfterObjects(0, 1);
+    teacher.m_strName = L"T2";
+    EXPECT_EQ(group->GetName(), L"Math, T2+1");
+    group->KeepLongerName(L"Math, T2+1!");
+    EXPECT_EQ(group->GetName(), L"Math, T2+1!");
+    group->SetName(L"Set");
+    teacher.m_strName = L"T3";
+    EXPECT_EQ(group->GetName(), L"Set");
+}
+
 TEST_F(AutoGroupTest, FirmSoftAndFirmAfterSoftMembers)
 {
     const EnginePtr engine = MakeEngine();
