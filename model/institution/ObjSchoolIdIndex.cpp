@@ -68,8 +68,8 @@ void CObjSchoolIdIndex::Assign(const CString& id, CObj& obj)
         m_long[id] = &obj;
         return;
     }
-    // At most three quarters full, so that a probe stays short.
-    if ((m_used + 1) * 4 > m_slots.size() * 3)
+    // At most half full, so that a probe for a missing identifier stays short too.
+    if ((m_used + 1) * 2 > m_slots.size())
         Grow();
     const std::size_t hash = HashOf(text);
     Slot& slot = m_slots[SlotFor(hash, text)];
