@@ -175,13 +175,15 @@ std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::
     for (const CSchedCell& cell : lessons) {
         if (!Files(cell))
             continue;
-        ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({&obj, lesson}); });
+        ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({obj.m_pObj, lesson}); });
         ++lesson;
     }
     // Object by object, each object's lessons in their order: a schedule is looked up once, and its
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
+    // The objects are held, not their references, so that neither the sort nor the filing under the lock
+    // reaches into the activities' lists.
     std::stable_sort(filings.begin(), filings.end(), [](const CLessonFiling& left, const CLessonFiling& right) {
-        return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
+        return std::less<const CObj*>()(left.obj, right.obj);
     });
     return filings;
 }
@@ -209,9 +211,9 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
         filed.push_back(&copy);
     }
     for (size_t at = 0; at < filings.size();) {
-        CSchedule* schedule = GetSchedule(*filings[at].obj, true);
-        const CObj* obj = filings[at].obj->m_pObj;
-        for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
+        CObj* obj = filings[at].obj;
+        CSchedule* schedule = GetSchedule(CDataObj(obj), true);
+        for (; at < filings.size() && filings[at].obj == obj; ++at) {
             if (schedule != nullptr)
                 schedule->ReplaceCell(*filed[filings[at].lesson]);
         }

@@ -96,7 +96,7 @@ public:
     // object's lessons in their order. Read from the lessons (none blocked) and their activities alone,
     // so that loaders gather theirs side by side, outside the lock.
     struct CLessonFiling {
-        const CDataObj* obj;
+        CObj* obj;
         size_t lesson;
     };
     static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
