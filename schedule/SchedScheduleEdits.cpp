@@ -188,7 +188,18 @@ std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::
     return filings;
 }
 
-void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings)
+CSchedSchedules::CLessonPieces CSchedSchedules::MakeLessonPieces(std::span<const CSchedCell> lessons)
+{
+    CLessonPieces pieces;
+    for (const CSchedCell& cell : lessons) {
+        if (Files(cell))
+            pieces.push_back(CSchedule::MakePieces(cell));
+    }
+    return pieces;
+}
+
+void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
+                                  CLessonPieces& pieces)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     const CSchedSourceDaysMemo memo;
@@ -206,6 +217,8 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
             filed.push_back(&cell);
             continue;
         }
+        // The pieces made at its own time are not those it is filed as.
+        pieces[filed.size()].clear();
         CSchedCell& copy = copies.emplace_back(cell);
         copy.m_time = time;
         filed.push_back(&copy);
@@ -215,7 +228,7 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
         CSchedule* schedule = GetSchedule(CDataObj(obj), true);
         for (; at < filings.size() && filings[at].obj == obj; ++at) {
             if (schedule != nullptr)
-                schedule->ReplaceCell(*filed[filings[at].lesson]);
+                schedule->ReplaceCell(*filed[filings[at].lesson], pieces[filings[at].lesson]);
         }
     }
     if (!IsMain())

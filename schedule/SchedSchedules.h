@@ -100,8 +100,14 @@ public:
         size_t lesson;
     };
     static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
-    // AddCell of each lesson, with the same result, filed object by object as gathered from them.
-    void FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings);
+    // Each lesson's pieces (counted as above) in the slots of its own time, made outside the lock too,
+    // as CSchedule::MakePieces.
+    using CLessonPieces = std::vector<std::vector<std::unique_ptr<CSchedCell>>>;
+    static CLessonPieces MakeLessonPieces(std::span<const CSchedCell> lessons);
+    // AddCell of each lesson, with the same result, filed object by object as gathered from them; a
+    // lesson filed at its own time hands its schedules the pieces made for it.
+    void FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
+                     CLessonPieces& pieces);
     // A blocked cell takes only the blocked cells of the same text and colour with it.
     void RemoveCell(const CSchedCell& cell);
     // RemoveCell for each cell of the chain. A removal still running after 500 ms shows the rest of it
