@@ -188,14 +188,22 @@ std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::
     return filings;
 }
 
+std::span<std::unique_ptr<CSchedCell>> CSchedSchedules::CLessonPieces::Of(size_t lesson)
+{
+    return std::span(pieces).subspan(starts[lesson], starts[lesson + 1] - starts[lesson]);
+}
+
 CSchedSchedules::CLessonPieces CSchedSchedules::MakeLessonPieces(std::span<const CSchedCell> lessons)
 {
-    CLessonPieces pieces;
+    CLessonPieces made;
+    made.starts.push_back(0);
     for (const CSchedCell& cell : lessons) {
-        if (Files(cell))
-            pieces.push_back(CSchedule::MakePieces(cell));
+        if (!Files(cell))
+            continue;
+        CSchedule::MakePieces(cell, made.pieces);
+        made.starts.push_back(made.pieces.size());
     }
-    return pieces;
+    return made;
 }
 
 void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
@@ -218,7 +226,8 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
             continue;
         }
         // The pieces made at its own time are not those it is filed as.
-        pieces[filed.size()].clear();
+        for (std::unique_ptr<CSchedCell>& piece : pieces.Of(filed.size()))
+            piece.reset();
         CSchedCell& copy = copies.emplace_back(cell);
         copy.m_time = time;
         filed.push_back(&copy);
@@ -228,7 +237,7 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
         CSchedule* schedule = GetSchedule(CDataObj(obj), true);
         for (; at < filings.size() && filings[at].obj == obj; ++at) {
             if (schedule != nullptr)
-                schedule->ReplaceCell(*filed[filings[at].lesson], pieces[filings[at].lesson]);
+                schedule->ReplaceCell(*filed[filings[at].lesson], pieces.Of(filings[at].lesson));
         }
     }
     if (!IsMain())

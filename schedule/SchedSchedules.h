@@ -101,8 +101,13 @@ public:
     };
     static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
     // Each lesson's pieces (counted as above) in the slots of its own time, made outside the lock too,
-    // as CSchedule::MakePieces.
-    using CLessonPieces = std::vector<std::vector<std::unique_ptr<CSchedCell>>>;
+    // as CSchedule::MakePieces: side by side in one list, a lesson's from its start on.
+    struct CLessonPieces {
+        std::vector<std::unique_ptr<CSchedCell>> pieces;
+        std::vector<size_t> starts;  // one more than the lessons, the last the end of the list
+
+        std::span<std::unique_ptr<CSchedCell>> Of(size_t lesson);
+    };
     static CLessonPieces MakeLessonPieces(std::span<const CSchedCell> lessons);
     // AddCell of each lesson, with the same result, filed object by object as gathered from them; a
     // lesson filed at its own time hands its schedules the pieces made for it.

@@ -498,13 +498,11 @@ void CSchedule::ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CS
         StorePieces(cell, true, pieces);
 }
 
-std::vector<std::unique_ptr<CSchedCell>> CSchedule::MakePieces(const CSchedCell& cell)
+void CSchedule::MakePieces(const CSchedCell& cell, std::vector<std::unique_ptr<CSchedCell>>& pieces)
 {
-    std::vector<std::unique_ptr<CSchedCell>> pieces;
     const CSchedSlot last = cell.m_time.GetLastSlot();
     for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot)
         pieces.push_back(MakePiece(cell, slot));
-    return pieces;
 }
 
 void CSchedule::StorePieces(const CSchedCell& cell, bool replacing, std::span<std::unique_ptr<CSchedCell>> pieces)

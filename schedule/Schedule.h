@@ -116,8 +116,9 @@ public:
     // fill adopts the piece made for it, when one was (pieces[i] for the cell's first slot + i), and
     // leaves it null; the others make their own.
     void ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces = {});
-    // The cell's piece in each slot its range touches, from the first: what storing the cell makes.
-    static std::vector<std::unique_ptr<CSchedCell>> MakePieces(const CSchedCell& cell);
+    // Appends the cell's piece in each slot its range touches, from the first: what storing the cell
+    // makes.
+    static void MakePieces(const CSchedCell& cell, std::vector<std::unique_ptr<CSchedCell>>& pieces);
     // Fixes or frees the cell's pieces; Accepts of the cell.
     bool SetFixated(const CSchedCell& cell, bool fixate);
     // The filed pieces of the lesson (of the activity, or blocked for the same object) that overlap the
