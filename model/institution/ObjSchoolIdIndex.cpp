@@ -118,10 +118,10 @@ void CObjSchoolIdIndex::Clear()
 
 void CObjSchoolIdIndex::Grow()
 {
-    std::vector<Slot> old(std::max(kFirstCapacity, m_slots.size() * 2));
-    std::swap(old, m_slots);
+    const std::size_t capacity = std::max(kFirstCapacity, m_slots.size() * 2);
+    const std::vector<Slot> held = std::exchange(m_slots, std::vector<Slot>(capacity));
     const std::size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
+    for (const Slot& slot : held) {
         if (slot.obj == nullptr)
             continue;
         std::size_t at = slot.hash & mask;

@@ -1,7 +1,7 @@
 #pragma once
 // The institution's objects by identifier. Reading a timetable looks up an object for every lesson,
 // so a short identifier (the usual kind) lies in its slot of an open-addressed table, and a look-up
-// touches one slot and, rarely, the next; a long one, or one with characters beyond 16 bits, is kept
+// touches one slot or a few side by side; a long one, or one with characters beyond 16 bits, is kept
 // in a map of its own.
 
 #include "platform/mfc/String.h"
