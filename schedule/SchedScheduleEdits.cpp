@@ -175,18 +175,39 @@ std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::
     for (const CSchedCell& cell : lessons) {
         if (!Files(cell))
             continue;
-        ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({&obj, lesson}); });
+        ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({obj.m_pObj, lesson}); });
         ++lesson;
     }
     // Object by object, each object's lessons in their order: a schedule is looked up once, and its
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
+    // The objects are held, not their references, so that neither the sort nor the filing under the lock
+    // reaches into the activities' lists.
     std::stable_sort(filings.begin(), filings.end(), [](const CLessonFiling& left, const CLessonFiling& right) {
-        return std::less<const CObj*>()(left.obj->m_pObj, right.obj->m_pObj);
+        return std::less<const CObj*>()(left.obj, right.obj);
     });
     return filings;
 }
 
-void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings)
+std::span<std::unique_ptr<CSchedCell>> CSchedSchedules::CLessonPieces::Of(size_t lesson)
+{
+    return std::span(pieces).subspan(starts[lesson], starts[lesson + 1] - starts[lesson]);
+}
+
+CSchedSchedules::CLessonPieces CSchedSchedules::MakeLessonPieces(std::span<const CSchedCell> lessons)
+{
+    CLessonPieces made;
+    made.starts.push_back(0);
+    for (const CSchedCell& cell : lessons) {
+        if (!Files(cell))
+            continue;
+        CSchedule::MakePieces(cell, made.pieces);
+        made.starts.push_back(made.pieces.size());
+    }
+    return made;
+}
+
+void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
+                                  CLessonPieces& pieces)
 {
     CUtilThreadSafeLock lock(m_lock.get());
     const CSchedSourceDaysMemo memo;
@@ -204,16 +225,19 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
             filed.push_back(&cell);
             continue;
         }
+        // The pieces made at its own time are not those it is filed as.
+        for (std::unique_ptr<CSchedCell>& piece : pieces.Of(filed.size()))
+            piece.reset();
         CSchedCell& copy = copies.emplace_back(cell);
         copy.m_time = time;
         filed.push_back(&copy);
     }
     for (size_t at = 0; at < filings.size();) {
-        CSchedule* schedule = GetSchedule(*filings[at].obj, true);
-        const CObj* obj = filings[at].obj->m_pObj;
-        for (; at < filings.size() && filings[at].obj->m_pObj == obj; ++at) {
+        CObj* obj = filings[at].obj;
+        CSchedule* schedule = GetSchedule(CDataObj(obj), true);
+        for (; at < filings.size() && filings[at].obj == obj; ++at) {
             if (schedule != nullptr)
-                schedule->ReplaceCell(*filed[filings[at].lesson]);
+                schedule->ReplaceCell(*filed[filings[at].lesson], pieces.Of(filings[at].lesson));
         }
     }
     if (!IsMain())

@@ -90,11 +90,12 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     std::vector<CSchedCell> cells;
     cells.reserve(root.empty() ? 0 : root.child_count());
     ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, userRows); });
-    // Each run of lessons is filed whole, its filings gathered before the lock; a blocked cell keeps its
-    // place between them, a run of its own.
+    // Each run of lessons is filed whole, its filings gathered and its pieces made before the lock (what
+    // is left of them goes after it); a blocked cell keeps its place between them, a run of its own.
     struct CRun {
         std::span<const CSchedCell> cells;
         std::vector<CLessonFiling> filings;
+        CLessonPieces pieces;
     };
     std::vector<CRun> runs;
     for (auto at = cells.cbegin(); at != cells.cend();) {
@@ -102,19 +103,22 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
                              ? at + 1
                              : std::find_if(at, cells.cend(), [](const CSchedCell& cell) { return cell.IsBlocked(); });
         const std::span<const CSchedCell> run(at, end);
-        runs.push_back({run, at->IsBlocked() ? std::vector<CLessonFiling>() : GatherFilings(run)});
+        if (at->IsBlocked())
+            runs.push_back({run, {}, {}});
+        else
+            runs.push_back({run, GatherFilings(run), MakeLessonPieces(run)});
         at = end;
     }
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    for (const CRun& run : runs) {
+    for (CRun& run : runs) {
         const CSchedCell& first = run.cells.front();
         if (first.IsBlocked())
             SetBlocked(true, first.GetBlockedFor(), first.m_time, first.GetText(), first.GetColor(), false);
         else
-            FileLessons(run.cells, run.filings);
+            FileLessons(run.cells, run.filings, run.pieces);
     }
 }
 

@@ -96,12 +96,23 @@ public:
     // object's lessons in their order. Read from the lessons (none blocked) and their activities alone,
     // so that loaders gather theirs side by side, outside the lock.
     struct CLessonFiling {
-        const CDataObj* obj;
+        CObj* obj;
         size_t lesson;
     };
     static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
-    // AddCell of each lesson, with the same result, filed object by object as gathered from them.
-    void FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings);
+    // Each lesson's pieces (counted as above) in the slots of its own time, made outside the lock too,
+    // as CSchedule::MakePieces: side by side in one list, a lesson's from its start on.
+    struct CLessonPieces {
+        std::vector<std::unique_ptr<CSchedCell>> pieces;
+        std::vector<size_t> starts;  // one more than the lessons, the last the end of the list
+
+        std::span<std::unique_ptr<CSchedCell>> Of(size_t lesson);
+    };
+    static CLessonPieces MakeLessonPieces(std::span<const CSchedCell> lessons);
+    // AddCell of each lesson, with the same result, filed object by object as gathered from them; a
+    // lesson filed at its own time hands its schedules the pieces made for it.
+    void FileLessons(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
+                     CLessonPieces& pieces);
     // A blocked cell takes only the blocked cells of the same text and colour with it.
     void RemoveCell(const CSchedCell& cell);
     // RemoveCell for each cell of the chain. A removal still running after 500 ms shows the rest of it

@@ -96,6 +96,13 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
     return piece;
 }
 
+std::unique_ptr<CSchedCell> MakePiece(const CSchedCell& cell, const CSchedSlot& slot)
+{
+    auto piece = std::make_unique<CSchedCell>(PieceIn(cell, slot));
+    piece->m_next = nullptr;
+    return piece;
+}
+
 }  // namespace
 
 // Days.
@@ -481,17 +488,24 @@ void CSchedule::AddCell(const CSchedCell& cell, bool unrecorded)
         RecordRange(cell.m_time);
     if (unrecorded ? cell.IsBlocked() : !Accepts(cell))
         return;
-    StorePieces(cell, false);
+    StorePieces(cell, false, {});
 }
 
-void CSchedule::ReplaceCell(const CSchedCell& cell)
+void CSchedule::ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces)
 {
     RecordRange(cell.m_time);
     if (Accepts(cell))
-        StorePieces(cell, true);
+        StorePieces(cell, true, pieces);
 }
 
-void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
+void CSchedule::MakePieces(const CSchedCell& cell, std::vector<std::unique_ptr<CSchedCell>>& pieces)
+{
+    const CSchedSlot last = cell.m_time.GetLastSlot();
+    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot)
+        pieces.push_back(MakePiece(cell, slot));
+}
+
+void CSchedule::StorePieces(const CSchedCell& cell, bool replacing, std::span<std::unique_ptr<CSchedCell>> pieces)
 {
     // A place holds slot p and slot p + 16: only the piece of the slot being stored joins it, so the
     // pieces of the other window stay.
@@ -501,16 +515,18 @@ void CSchedule::StorePieces(const CSchedCell& cell, bool replacing)
     // looked up once.
     CScheduleDay* day = nullptr;
     const CSchedSourceDaysMemo memo;
-    for (CSchedSlot slot = cell.m_time.GetFirstSlot(); NotPast(slot, last); ++slot) {
+    const CSchedSlot first = cell.m_time.GetFirstSlot();
+    for (CSchedSlot slot = first; NotPast(slot, last); ++slot) {
         CSchedSlotCell* stored = day != nullptr ? &day->ElementAt(PlaceOf(slot)) : GetSlotCell(slot, load, &day);
         if (stored == nullptr)
             continue;
         // Most slots that a day's reading fills are empty and show nothing else: the piece alone is
         // their chain, without a handle to build it in.
         if (stored->GetCells() == nullptr && !ShowsOthersAt(slot, stored)) {
-            auto* piece = new CSchedCell(PieceIn(cell, slot));
-            piece->m_next = nullptr;
-            StoreSlotCells(slot, *day, *stored, piece);
+            const auto made = static_cast<std::size_t>(slot.m_slot - first.m_slot);
+            std::unique_ptr<CSchedCell> piece =
+                made < pieces.size() && pieces[made] ? std::move(pieces[made]) : MakePiece(cell, slot);
+            StoreSlotCells(slot, *day, *stored, piece.release());
             continue;
         }
         CSchedCellPtr chain = GetShownChain(slot, stored, false, load);

@@ -16,9 +16,11 @@
 #include "schedule/ScheduleDay.h"
 #include "schedule/cells/SchedCellPtr.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 class CDataObjs;
 class CSchedCell;
@@ -110,8 +112,13 @@ public:
     void AddCells(const CSchedCell* first, bool unrecorded);
     // Cut out of every slot its range touches; Accepts of the cell.
     bool RemoveCell(const CSchedCell& cell);
-    // RemoveCell, then AddCell recorded, reading each slot once.
-    void ReplaceCell(const CSchedCell& cell);
+    // RemoveCell, then AddCell recorded, reading each slot once. A slot that the piece alone comes to
+    // fill adopts the piece made for it, when one was (pieces[i] for the cell's first slot + i), and
+    // leaves it null; the others make their own.
+    void ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces = {});
+    // Appends the cell's piece in each slot its range touches, from the first: what storing the cell
+    // makes.
+    static void MakePieces(const CSchedCell& cell, std::vector<std::unique_ptr<CSchedCell>>& pieces);
     // Fixes or frees the cell's pieces; Accepts of the cell.
     bool SetFixated(const CSchedCell& cell, bool fixate);
     // The filed pieces of the lesson (of the activity, or blocked for the same object) that overlap the
@@ -195,7 +202,7 @@ private:
     template <class Rewrite>
     bool RewriteCellSlots(const CSchedCell& cell, Rewrite rewrite);
     // The cell's piece joins each slot its range touches, cut out of it first when replacing.
-    void StorePieces(const CSchedCell& cell, bool replacing);
+    void StorePieces(const CSchedCell& cell, bool replacing, std::span<std::unique_ptr<CSchedCell>> pieces);
     int GetMinutes(const CDataObj& day, bool unblocked);
 
     CSchedScheduleSet* m_schedules;

@@ -202,16 +202,15 @@ CString CObjSchool::NewObjectId(const CString& prefix)
     do {
         ++m_idCounter;
         id.Format(L"%s%u", static_cast<LPCTSTR>(prefix), m_idCounter);
-    } while (m_ids.contains(id));
+    } while (m_ids.Find(id) != nullptr);
     return id;
 }
 
 CObj* CObjSchool::FindObjectById(const CString& id, int kind) const
 {
-    const auto found = m_ids.find(id);
-    if (id.IsEmpty() || found == m_ids.end())
+    CObj* obj = id.IsEmpty() ? nullptr : m_ids.Find(id);
+    if (obj == nullptr)
         return nullptr;
-    CObj* obj = found->second;
     if (kind != -1 && (obj->m_pObjs == nullptr || obj->m_pObjs->m_nItemKind != kind))
         return nullptr;
     return obj;
@@ -225,16 +224,14 @@ void CObjSchool::SetObjectId(CObj& obj, const CString& id)
         obj.m_strId = id;
     }
     if (obj.m_pObjs != nullptr)
-        m_ids[id] = &obj;
+        m_ids.Assign(id, obj);
     m_idCounter = std::max(m_idCounter, LeadingIdNumber(id));
 }
 
 void CObjSchool::RemoveObjectId(CObj& obj)
 {
     // Another object may hold the identifier by now.
-    const auto found = m_ids.find(obj.m_strId);
-    if (found != m_ids.end() && found->second == &obj)
-        m_ids.erase(found);
+    m_ids.Remove(obj.m_strId, obj);
 }
 
 int CObjSchool::NewPropertyId()

@@ -11,16 +11,13 @@
 #include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/institution/LangVocabulary.h"
+#include "model/institution/ObjSchoolIdIndex.h"
 #include "model/institution/ObjSchoolNameIndex.h"
 #include "model/institution/ObjSchoolTrees.h"
 #include "model/seams/ObjInstitution.h"
 #include "platform/mfc/String.h"
 
-#include <cstddef>
-#include <functional>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CDataContainerFile;
@@ -231,14 +228,7 @@ private:
     CString m_currentDepartment;
     CObjSchoolTrees m_trees{*this};
 
-    // Hashed: reading a day looks up an object for every lesson.
-    struct CIdHash {
-        std::size_t operator()(const CString& id) const
-        {
-            return std::hash<std::wstring_view>()(std::wstring_view(id, static_cast<std::size_t>(id.GetLength())));
-        }
-    };
-    std::unordered_map<CString, CObj*, CIdHash> m_ids;
+    CObjSchoolIdIndex m_ids;
     unsigned m_idCounter = 0;
     CObjSchoolNameIndex m_nameIndex;
     int m_lastPropertyId = 298;

@@ -107,9 +107,9 @@ void CObjSchool::LoadXml(CDataContainerFile& container)
     // What was changed before is gone with what the parts held.
     m_modified = false;
     m_vocabularyModified = false;
-    m_ids.clear();
+    m_ids.Clear();
     m_idCounter = 0;
-    m_ids[m_strId] = this;
+    m_ids.Assign(m_strId, *this);
     m_droppingDeleted = !container.GetPath().IsEmpty();
 
     const CDataMemoryXml properties = container.ReadXml(kPropertiesPart);

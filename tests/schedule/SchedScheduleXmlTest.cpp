@@ -327,6 +327,19 @@ TEST_F(SchedScheduleXml, APlannedDaysLessonsReachARecordOfTheDayMadeMeanwhile)
     EXPECT_EQ(CellsOf(a2, d2), "A2 D2 540-585");
 }
 
+// A planned day built from another files its part's lessons on that day, its piece in each slot too.
+TEST_F(SchedScheduleXml, APlannedDayBuiltFromAnotherFilesItsPartOnThatDay)
+{
+    secondRecord->SetLinkedDays(CDataArrMap<CSchedDay*>());
+    secondRecord->m_linkedDays.Add(plannedRecord.get());
+    StorePart(L"schedule\\D2", R"(<x><c l="10:00" n="1:00" a="A2"/><c l="9:00" n="0:45" a="A2"/></x>)");
+    second.m_schedLoaded = false;
+    schedules.LoadPlannedDay(d2);
+    EXPECT_EQ(CellsOf(a2, d1), "A2 D1 540-585; A2 D1 600-660");
+    EXPECT_EQ(CellsOf(t2, d1), "A2 D1 540-585; A2 D1 600-660");
+    EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(d1), 105);
+}
+
 TEST_F(SchedScheduleXml, SpansFollowTheClockAndReadInAnyFormTheUserTypes)
 {
     SetClockSetting(kClock12Hours);

@@ -1,0 +1,50 @@
+#pragma once
+// The institution's objects by identifier. Reading a timetable looks up an object for every lesson,
+// so a short identifier (the usual kind) lies in its slot of an open-addressed table, and a look-up
+// touches one slot or a few side by side; a long one, or one with characters beyond 16 bits, is kept
+// in a map of its own.
+
+#include "platform/mfc/String.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CObj;
+
+class CObjSchoolIdIndex {
+public:
+    // Null when no object holds the identifier.
+    CObj* Find(const CString& id) const;
+    // The identifier names the object from now on, in place of any other.
+    void Assign(const CString& id, CObj& obj);
+    // Forgets the identifier when it names this object.
+    void Remove(const CString& id, const CObj& obj);
+    void Clear();
+
+private:
+    static constexpr std::size_t kInlineLength = 9;
+    // 32 bytes: two to a cache line.
+    struct Slot {
+        CObj* obj = nullptr;  // null: free
+        std::uint32_t hash = 0;
+        std::uint16_t length = 0;
+        char16_t id[kInlineLength] = {};
+    };
+    struct LongIdHash {
+        std::size_t operator()(const CString& id) const;
+    };
+
+    static std::size_t HashOf(std::wstring_view id);
+    static bool FitsInline(std::wstring_view id);
+    static bool Holds(const Slot& slot, std::uint32_t hash, std::wstring_view id);
+    // The slot holding the identifier, else the free slot where it would go; the table is never full.
+    std::size_t SlotFor(std::size_t hash, std::wstring_view id) const;
+    void Grow();
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+    std::unordered_map<CString, CObj*, LongIdHash> m_long;
+};
