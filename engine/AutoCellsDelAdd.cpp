@@ -412,13 +412,11 @@ void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot,
 {
     const int change = sign * record->m_pEngine->GetDayWeight(slot.m_day);
     m_totalAmount += change;
-    if (!m_undoMarks.empty()) {
-        const auto found = m_amounts.find(record);
-        m_savedAmounts.emplace_back(record, found != m_amounts.end() ? found->second : 0);
-    }
-    const auto [entry, added] = m_amounts.try_emplace(record, change);
-    if (!added)
-        entry->second += change;
+    // One search for the undo log and the change: a missing entry holds 0.
+    const auto entry = m_amounts.try_emplace(record, 0).first;
+    if (!m_undoMarks.empty())
+        m_savedAmounts.emplace_back(record, entry->second);
+    entry->second += change;
     if (entry->second == 0)
         m_amounts.erase(entry);
 }
