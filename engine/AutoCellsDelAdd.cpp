@@ -10,12 +10,6 @@
 
 namespace {
 
-bool HoldsMoveEntry(const CAutoCellDelAdd::Records& records, CAutoIDInfo* record)
-{
-    const auto found = records.find(record);
-    return found != records.end() && found->second.m_first != 0;
-}
-
 void RenameRecordEntry(CAutoCellDelAdd::Records& records, CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
     const auto found = records.find(oldRecord);
@@ -187,13 +181,13 @@ int CAutoCellsDelAdd::GetAmount(CAutoIDInfo* record) const
 bool CAutoCellsDelAdd::IsDeletedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
     const CAutoCellDelAdd* delta = FindDelta(slot);
-    return delta && HoldsMoveEntry(delta->m_deletedRecords, record);
+    return delta && delta->Deletes(record);
 }
 
 bool CAutoCellsDelAdd::IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
     const CAutoCellDelAdd* delta = FindDelta(slot);
-    return delta && HoldsMoveEntry(delta->m_addedRecords, record);
+    return delta && delta->Adds(record);
 }
 
 void CAutoCellsDelAdd::CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const
