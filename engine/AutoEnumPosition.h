@@ -324,7 +324,7 @@ private:
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
     // Lent to the choice being placed.
     CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
-    // What the last delete slots asked for left of the cells: a choice resumed, or another of the
+    // What the last delete slots asked for left of the cells: a choice replayed, or another of the
     // same slots, copies it instead of deleting a large set's lessons and uses again.
     struct Deletions {
         std::vector<CAutoTimeSlot> m_slots;
