@@ -10,12 +10,6 @@
 
 namespace {
 
-bool HoldsMoveEntry(const CAutoCellDelAdd::Records& records, CAutoIDInfo* record)
-{
-    const auto found = records.find(record);
-    return found != records.end() && found->second.m_first != 0;
-}
-
 void RenameRecordEntry(CAutoCellDelAdd::Records& records, CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
     const auto found = records.find(oldRecord);
@@ -187,13 +181,13 @@ int CAutoCellsDelAdd::GetAmount(CAutoIDInfo* record) const
 bool CAutoCellsDelAdd::IsDeletedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
     const CAutoCellDelAdd* delta = FindDelta(slot);
-    return delta && HoldsMoveEntry(delta->m_deletedRecords, record);
+    return delta && delta->Deletes(record);
 }
 
 bool CAutoCellsDelAdd::IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
     const CAutoCellDelAdd* delta = FindDelta(slot);
-    return delta && HoldsMoveEntry(delta->m_addedRecords, record);
+    return delta && delta->Adds(record);
 }
 
 void CAutoCellsDelAdd::CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const
@@ -412,13 +406,11 @@ void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot,
 {
     const int change = sign * record->m_pEngine->GetDayWeight(slot.m_day);
     m_totalAmount += change;
-    if (!m_undoMarks.empty()) {
-        const auto found = m_amounts.find(record);
-        m_savedAmounts.emplace_back(record, found != m_amounts.end() ? found->second : 0);
-    }
-    const auto [entry, added] = m_amounts.try_emplace(record, change);
-    if (!added)
-        entry->second += change;
+    // One search for the undo log and the change: a missing entry holds 0.
+    const auto entry = m_amounts.try_emplace(record, 0).first;
+    if (!m_undoMarks.empty())
+        m_savedAmounts.emplace_back(record, entry->second);
+    entry->second += change;
     if (entry->second == 0)
         m_amounts.erase(entry);
 }

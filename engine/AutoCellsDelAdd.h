@@ -36,6 +36,17 @@ struct CAutoCellDelAdd {
     Records m_addedRecords;
     // The innermost undo mark under which the slot's changes were last saved.
     int m_undoMark = 0;
+
+    // The record's entry among the lessons deleted (added) here.
+    bool Deletes(CAutoIDInfo* record) const { return HoldsEntry(m_deletedRecords, record); }
+    bool Adds(CAutoIDInfo* record) const { return HoldsEntry(m_addedRecords, record); }
+
+private:
+    static bool HoldsEntry(const Records& records, CAutoIDInfo* record)
+    {
+        const auto found = records.find(record);
+        return found != records.end() && found->second.m_first != 0;
+    }
 };
 
 class CAutoCellsDelAdd {

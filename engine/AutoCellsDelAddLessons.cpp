@@ -59,7 +59,7 @@ int CAutoCellsDelAdd::AddLesson(CAutoIDInfo* record, const CAutoTimeSlot& slot, 
     CAutoCellDelAdd* changes = GetOrCreateDelta(slot, true);
     if (m_pParent && m_pParent->IsDeletedAt(record, slot))
         return kCannotAdd;
-    if (IsDeletedAt(record, slot))
+    if (changes->Deletes(record))
         return result | kCannotAdd;
     AddAmount(record, slot, 1);
     notes.m_first = 1;
@@ -77,7 +77,7 @@ int CAutoCellsDelAdd::DeleteLesson(CAutoIDInfo* record, const CAutoTimeSlot& slo
     if (!IsPresentAt(*record->m_pLessonGroup, record, slot))
         return kNothingThere;
     CAutoCellDelAdd* changes = GetOrCreateDelta(slot, true);
-    if ((m_pParent && m_pParent->IsAddedAt(record, slot)) || IsAddedAt(record, slot))
+    if ((m_pParent && m_pParent->IsAddedAt(record, slot)) || changes->Adds(record))
         return kCannotDelete;
     SubtractAmount(record, slot);
     notes.m_first = 1;

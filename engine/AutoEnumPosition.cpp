@@ -49,6 +49,21 @@ CAutoMove& ScoredMoveAt(std::vector<HeldMove>& pool, size_t place, CAutoEngine* 
 
 }  // namespace
 
+CAutoEnumPosition::CAutoChooseData::~CAutoChooseData() { CloseAll(); }
+
+void CAutoEnumPosition::CAutoChooseData::CloseInnermost()
+{
+    CAutoAlternatives& innermost = *m_levels[--m_depth];
+    innermost.m_choice.reset();
+    innermost.m_mark.reset();
+}
+
+void CAutoEnumPosition::CAutoChooseData::CloseAll()
+{
+    while (m_depth > 0)
+        CloseInnermost();
+}
+
 CAutoEnumPosition::CAutoChoice::CAutoChoice(CAutoChooseData& choice, int count) : m_choice(choice), m_count(count)
 {
     // A path that ends before this level has nothing more to replay.

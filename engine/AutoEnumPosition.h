@@ -9,8 +9,9 @@
 //
 // Its placement: the per-slot costs built once, and a choice turned into the cells of each of its
 // combinations, depth-first and cheapest first. The enumeration of a choice suspends after every
-// complete combination and resumes by replaying the indexes of its path; a stop request of the
-// engine ends it at the next alternative, and ends the enumerator.
+// complete combination with its levels of alternatives kept, and resumes from them, or by replaying
+// the indexes of its path when they are gone; a stop request of the engine ends it at the next
+// alternative, and ends the enumerator.
 // (AutoEnumPosition.cpp: the tables and the choices served; AutoEnumPositionWalk.cpp: positions,
 // patterns and choices built; AutoEnumPositionPlace.cpp: the combinations.)
 
@@ -33,6 +34,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,9 +53,17 @@ public:
     // A position, pattern or walker not taken.
     static constexpr int kNone = 32000;
 
+    struct CAutoAlternatives;
+
     // One choice: its cells record the current combination relative to the base move.
     struct CAutoChooseData {
         explicit CAutoChooseData(CAutoCellsDelAdd* baseMove) : m_cells(baseMove) {}
+        CAutoChooseData(const CAutoChooseData&) = delete;
+        CAutoChooseData& operator=(const CAutoChooseData&) = delete;
+        ~CAutoChooseData();
+        // The innermost level given up, its undo mark ended; and every level, innermost first.
+        void CloseInnermost();
+        void CloseAll();
 
         // Each set lists alternative slots of which one must receive a lesson of the group.
         std::vector<std::vector<CAutoTimeSlot>> m_addSets;
@@ -62,8 +72,14 @@ public:
         // The index taken at each level of the combination.
         std::vector<int> m_stack;
         size_t m_replayPosition = 0;
-        // The next run walks the recorded path again and then moves on from its end.
+        // The next run goes on from the combination served last: from the levels it suspended, or
+        // else by walking the recorded path again.
         bool m_replay = false;
+        // The levels of alternatives the last run suspended with, innermost last, each with its undo
+        // mark over the cells; the storage of those past the depth is kept for the next levels.
+        std::vector<std::unique_ptr<CAutoAlternatives>> m_levels;
+        size_t m_depth = 0;
+        bool m_suspended = false;
         // Where it came from: the group's time scale, the position, the old bits and the new pattern.
         int m_timeScale = kNone;
         int m_day = kNone;
@@ -82,6 +98,24 @@ public:
     private:
         CAutoChooseData& m_choice;
         int m_count;
+    };
+
+    // A level of alternatives of the combination being placed; its kind says what an alternative is
+    // and which fields it reads.
+    struct CAutoAlternatives {
+        enum Kind { kSetSlots, kCandidates, kRemovals, kSpanDays, kWindows, kObjects };
+        Kind m_kind = kSetSlots;
+        int m_level = 0;
+        CAutoIDInfo* m_pRecord = nullptr;
+        CAutoTimeSlot m_slot;
+        int m_collection = -1;
+        int m_part = 0;
+        bool m_closedOffDay = false;
+        // The removals, the span days' starts or the windows.
+        std::vector<CAutoTimeSlot> m_slots;
+        std::vector<CAutoExObjectInfo*> m_objects;
+        std::optional<CAutoChoice> m_choice;
+        std::optional<CAutoCellsDelAdd::UndoMark> m_mark;
     };
 
     static constexpr int kCombinationReady = 0;
@@ -201,38 +235,46 @@ private:
 
     // The choice's cells cleared and its delete slots' cells deleted; false at a stop bit.
     bool StartFromDeletions();
-    // The steps of a combination; each restores the choice's cells when it fails.
+    // The steps between two levels of alternatives end in a failure, which the level below restores
+    // and moves on from, a new level opened, or a complete combination.
+    enum class Step { kFailed, kOpened, kComplete };
+    // From the step on, level after level, until a combination is complete (true) or every level is
+    // exhausted or a stop request comes.
+    bool Place(Step step);
     bool Stopped();
-    bool NextLevel(int level);
-    bool Level(int level);
+    // The storage for the level after the innermost; its lists are empty.
+    CAutoAlternatives& NextAlternatives();
+    Step Open(CAutoAlternatives& alternatives, CAutoAlternatives::Kind kind, int count, bool marked);
+    Step TryAlternative(CAutoAlternatives& alternatives, int index);
+    Step NextLevel(int level);
     // The level fails whatever is tried there: none of its slots has a candidate or a lesson the
     // combination added. Levels past the last are never closed.
     bool IsClosed(int level);
     // Closed, with none of its slots on the day: a placement that keeps to the day leaves it closed.
     bool IsClosedOffDay(int level, int day);
-    bool Alternative(int level, const CAutoTimeSlot& slot);
-    bool PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    Step Alternative(int level, const CAutoTimeSlot& slot);
+    Step PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and
     // lesson order.
     void CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out);
     // The slots whose cells hold the record, by day, time scale and lesson.
     const std::vector<CAutoTimeSlot>& GetRecordSlots(CAutoIDInfo* record);
-    bool PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
-    bool PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    Step PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    Step PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
+    // The window's lessons with their chain's required objects, then the alternatives' first level.
+    Step PlaceWindow(int level, CAutoIDInfo* record, const CAutoTimeSlot& first);
     // The starts of the record's blocks that cover the slot and have a cost at every lesson,
     // cheapest first.
     void CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot& slot, std::vector<CAutoTimeSlot>& out);
     // Pass 0 takes the required objects of the chain's members, pass 1 one of each set of alternatives
     // and then the remaining add sets. The collection is the last one handled, -1 for none yet; the
-    // part counts the span days.
-    bool PlaceLinked(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part);
-    bool PlaceNextMember(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int part);
+    // part counts the span days. Pass 0 opens no level: it completes or fails.
+    Step PlaceLinked(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part);
+    Step PlaceNextMember(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int part);
     // The collection's objects free over the record's block at the slot, cheapest first; false when
     // none is, or when a required one is not.
     bool CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, Objects& out);
-    bool ChooseOne(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
-                   const Objects& objects);
-    bool TakeAll(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
+    Step TakeAll(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
                  const Objects& objects);
     int AddUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, CAutoExObjectInfo* object);
     CAutoCellsDelAdd& Cells() { return m_pChoice->m_cells; }
@@ -282,7 +324,7 @@ private:
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
     // Lent to the choice being placed.
     CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
-    // What the last delete slots asked for left of the cells: a choice resumed, or another of the
+    // What the last delete slots asked for left of the cells: a choice replayed, or another of the
     // same slots, copies it instead of deleting a large set's lessons and uses again.
     struct Deletions {
         std::vector<CAutoTimeSlot> m_slots;

@@ -36,13 +36,26 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
     m_pChoice = &choice;
     m_stopped = false;
     const CAutoCellsDelAdd::SpareDeltasLoan loan(choice.m_cells, m_spareDeltas);
-    if (!choice.m_replay)
-        choice.m_stack.clear();
-    choice.m_replayPosition = 0;
-    if (!StartFromDeletions())
-        return kNoCombination;
-    if (NextLevel(-1))
+    // The levels hold only as the last run left them, over the path it recorded.
+    const bool resumed = choice.m_replay && choice.m_suspended && choice.m_stack.size() == choice.m_depth;
+    choice.m_suspended = false;
+    Step step = Step::kFailed;
+    if (resumed) {
+        // The innermost level moves on, as at the end of a replay.
+        choice.m_replay = false;
+    } else {
+        choice.CloseAll();
+        if (!choice.m_replay)
+            choice.m_stack.clear();
+        choice.m_replayPosition = 0;
+        if (!StartFromDeletions())
+            return kNoCombination;
+        step = NextLevel(-1);
+    }
+    if (Place(step)) {
+        choice.m_suspended = true;
         return kCombinationReady;
+    }
     if (m_stopped) {
         // The path is cut off part-way: nothing of it may be replayed.
         choice.m_stack.clear();
@@ -87,26 +100,92 @@ bool CAutoEnumPosition::Stopped()
     return m_stopped;
 }
 
-bool CAutoEnumPosition::NextLevel(int level)
+bool CAutoEnumPosition::Place(Step step)
 {
-    if (level + 1 < static_cast<int>(m_pChoice->m_addSets.size()))
-        return Level(level + 1);
-    if (!m_pChoice->m_replay)
-        return true;
-    // The replay has rebuilt the combination served last: the deepest level moves on.
-    m_pChoice->m_replay = false;
-    return false;
+    CAutoChooseData& choice = *m_pChoice;
+    while (step != Step::kComplete) {
+        if (choice.m_depth == 0)
+            return false;
+        CAutoAlternatives& innermost = *choice.m_levels[choice.m_depth - 1];
+        if (step == Step::kFailed && innermost.m_mark)
+            innermost.m_mark->Undo();
+        int index = 0;
+        if (Stopped() || !innermost.m_choice->Next(index)) {
+            choice.CloseInnermost();
+            step = Step::kFailed;
+        } else {
+            step = TryAlternative(innermost, index);
+        }
+    }
+    return true;
 }
 
-bool CAutoEnumPosition::Level(int level)
+CAutoEnumPosition::CAutoAlternatives& CAutoEnumPosition::NextAlternatives()
 {
-    const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
-    CAutoChoice choice(*m_pChoice, static_cast<int>(slots.size()));
-    for (int index = 0; !Stopped() && choice.Next(index);) {
-        if (Alternative(level, slots[static_cast<size_t>(index)]))
-            return true;
+    std::vector<std::unique_ptr<CAutoAlternatives>>& levels = m_pChoice->m_levels;
+    if (m_pChoice->m_depth == levels.size())
+        levels.push_back(std::make_unique<CAutoAlternatives>());
+    CAutoAlternatives& next = *levels[m_pChoice->m_depth];
+    next.m_slots.clear();
+    next.m_objects.clear();
+    return next;
+}
+
+CAutoEnumPosition::Step CAutoEnumPosition::Open(CAutoAlternatives& alternatives, CAutoAlternatives::Kind kind,
+                                                int count, bool marked)
+{
+    alternatives.m_kind = kind;
+    if (marked)
+        alternatives.m_mark.emplace(Cells());
+    alternatives.m_choice.emplace(*m_pChoice, count);
+    ++m_pChoice->m_depth;
+    return Step::kOpened;
+}
+
+CAutoEnumPosition::Step CAutoEnumPosition::TryAlternative(CAutoAlternatives& alternatives, int index)
+{
+    const auto at = static_cast<size_t>(index);
+    const int level = alternatives.m_level;
+    CAutoIDInfo* record = alternatives.m_pRecord;
+    switch (alternatives.m_kind) {
+    case CAutoAlternatives::kSetSlots:
+        return Alternative(level, m_pChoice->m_addSets[static_cast<size_t>(level)][at]);
+    case CAutoAlternatives::kCandidates:
+        record = (*m_candidates.Get(alternatives.m_slot, true))[at];
+        if (alternatives.m_closedOffDay && KeepsToDay(record))
+            return Step::kFailed;
+        return PlaceCandidate(level, record, alternatives.m_slot);
+    case CAutoAlternatives::kRemovals:
+        if (CAutoCellsDelAdd::IsStop(Cells().DeleteLessonBlock(record, alternatives.m_slots[at], {})))
+            return Step::kFailed;
+        return PlaceCandidate(level, record, alternatives.m_slot);
+    case CAutoAlternatives::kSpanDays:
+        return PlaceAt(level, record, alternatives.m_slots[at]);
+    case CAutoAlternatives::kWindows:
+        return PlaceWindow(level, record, alternatives.m_slots[at]);
+    case CAutoAlternatives::kObjects: {
+        const int result = AddUse(record, alternatives.m_slot, alternatives.m_collection, alternatives.m_objects[at]);
+        if (CAutoCellsDelAdd::IsStop(result) || (result & CAutoCellsDelAdd::kAlreadyThere) != 0)
+            return Step::kFailed;
+        return PlaceLinked(1, level, record, alternatives.m_slot, alternatives.m_collection, alternatives.m_part);
     }
-    return false;
+    }
+    return Step::kFailed;
+}
+
+CAutoEnumPosition::Step CAutoEnumPosition::NextLevel(int level)
+{
+    if (level + 1 < static_cast<int>(m_pChoice->m_addSets.size())) {
+        CAutoAlternatives& next = NextAlternatives();
+        next.m_level = level + 1;
+        const auto count = static_cast<int>(m_pChoice->m_addSets[static_cast<size_t>(level + 1)].size());
+        return Open(next, CAutoAlternatives::kSetSlots, count, false);
+    }
+    if (!m_pChoice->m_replay)
+        return Step::kComplete;
+    // The replay has rebuilt the combination served last: the innermost level moves on.
+    m_pChoice->m_replay = false;
+    return Step::kFailed;
 }
 
 bool CAutoEnumPosition::IsClosed(int level)
@@ -130,25 +209,22 @@ bool CAutoEnumPosition::IsClosedOffDay(int level, int day)
     return std::none_of(slots.begin(), slots.end(), [day](const CAutoTimeSlot& slot) { return slot.m_day == day; });
 }
 
-bool CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
+CAutoEnumPosition::Step CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
 {
     const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
     if (changes && !changes->m_addedRecords.empty())
         return NextLevel(level);
     const std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
     if (candidates.empty())
-        return false;
-    const bool closedOffDay = IsClosedOffDay(level + 1, slot.m_day);
-    CAutoChoice choice(*m_pChoice, static_cast<int>(candidates.size()));
-    for (int index = 0; !Stopped() && choice.Next(index);) {
-        CAutoIDInfo* record = candidates[static_cast<size_t>(index)];
-        if (!(closedOffDay && KeepsToDay(record)) && PlaceCandidate(level, record, slot))
-            return true;
-    }
-    return false;
+        return Step::kFailed;
+    CAutoAlternatives& next = NextAlternatives();
+    next.m_level = level;
+    next.m_slot = slot;
+    next.m_closedOffDay = IsClosedOffDay(level + 1, slot.m_day);
+    return Open(next, CAutoAlternatives::kCandidates, static_cast<int>(candidates.size()), false);
 }
 
-bool CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+CAutoEnumPosition::Step CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
 {
     const int placed = record->m_pLessonGroup->m_occupiedWeight + Cells().GetAmount(record);
     const int needed = record->m_length * std::max(1, record->m_span) * m_pEngine->GetDayWeight(slot.m_day);
@@ -157,19 +233,14 @@ bool CAutoEnumPosition::PlaceCandidate(int level, CAutoIDInfo* record, const CAu
     if (record->m_quantity >= needed + placed && (!m_pEngine->m_bConstraintsOnly || takenAway))
         return record->m_span < 2 ? PlaceAt(level, record, slot) : PlaceOnDays(level, record, slot);
 
-    std::vector<CAutoTimeSlot> removals;
-    CollectRemovals(record, slot.m_timeScale, removals);
-    if (removals.empty())
-        return false;
-    CAutoCellsDelAdd::UndoMark mark(Cells());
-    CAutoChoice choice(*m_pChoice, static_cast<int>(removals.size()));
-    for (int index = 0; !Stopped() && choice.Next(index);) {
-        if (!CAutoCellsDelAdd::IsStop(Cells().DeleteLessonBlock(record, removals[static_cast<size_t>(index)], {})) &&
-            PlaceCandidate(level, record, slot))
-            return true;
-        mark.Undo();
-    }
-    return false;
+    CAutoAlternatives& next = NextAlternatives();
+    CollectRemovals(record, slot.m_timeScale, next.m_slots);
+    if (next.m_slots.empty())
+        return Step::kFailed;
+    next.m_level = level;
+    next.m_pRecord = record;
+    next.m_slot = slot;
+    return Open(next, CAutoAlternatives::kRemovals, static_cast<int>(next.m_slots.size()), true);
 }
 
 void CAutoEnumPosition::CollectRemovals(CAutoIDInfo* record, int timeScale, std::vector<CAutoTimeSlot>& out)
@@ -210,18 +281,17 @@ const std::vector<CAutoTimeSlot>& CAutoEnumPosition::GetRecordSlots(CAutoIDInfo*
     return slots;
 }
 
-bool CAutoEnumPosition::PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+CAutoEnumPosition::Step CAutoEnumPosition::PlaceOnDays(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
 {
-    std::vector<CAutoTimeSlot> starts{slot};
+    CAutoAlternatives& next = NextAlternatives();
+    std::vector<CAutoTimeSlot>& starts = next.m_slots;
+    starts.push_back(slot);
     for (CAutoTimeSlot day = m_pEngine->GetPrevSameName(slot);
          !day.IsNone() && static_cast<int>(starts.size()) < record->m_span; day = m_pEngine->GetPrevSameName(day))
         starts.push_back(day);
-    CAutoChoice choice(*m_pChoice, static_cast<int>(starts.size()));
-    for (int index = 0; !Stopped() && choice.Next(index);) {
-        if (PlaceAt(level, record, starts[static_cast<size_t>(index)]))
-            return true;
-    }
-    return false;
+    next.m_level = level;
+    next.m_pRecord = record;
+    return Open(next, CAutoAlternatives::kSpanDays, static_cast<int>(starts.size()), false);
 }
 
 void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot& slot, std::vector<CAutoTimeSlot>& out)
@@ -246,61 +316,70 @@ void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot&
     m_windowHeap.DrainInto(out);
 }
 
-bool CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
+CAutoEnumPosition::Step CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot)
 {
-    std::vector<CAutoTimeSlot> windows;
-    CollectWindows(record, slot, windows);
-    if (windows.empty())
-        return false;
-    CAutoCellsDelAdd::UndoMark mark(Cells());
-    CAutoChoice choice(*m_pChoice, static_cast<int>(windows.size()));
-    for (int index = 0; !Stopped() && choice.Next(index);) {
-        const CAutoTimeSlot& first = windows[static_cast<size_t>(index)];
-        // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
-        if (!CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {})) && !IsClosed(level + 1)) {
-            CAutoIDInfo* start = record;
-            CAutoTimeSlot at = first;
-            bool valid = true;
-            switch (record->GetChainKind()) {
-            case CObjSet::SET_SIMULTANEOUS:
-                start = ChainFirst(record);
-                break;
-            case CObjSet::SET_CONSECUTIVE:
-                start = ChainFirst(record);
-                at.m_lesson -= record->m_offset;
-                break;
-            case CObjSet::SET_SUCCESSIVE:
-                start = ChainFirst(record);
-                valid = at.PrevDays(*m_pEngine, record->m_offset);
-                break;
-            default:
-                break;
-            }
-            if (valid && PlaceLinked(0, level, start, at, -1, 1) && PlaceLinked(1, level, start, at, -1, 1))
-                return true;
-        }
-        mark.Undo();
-    }
-    return false;
+    CAutoAlternatives& next = NextAlternatives();
+    CollectWindows(record, slot, next.m_slots);
+    if (next.m_slots.empty())
+        return Step::kFailed;
+    next.m_level = level;
+    next.m_pRecord = record;
+    return Open(next, CAutoAlternatives::kWindows, static_cast<int>(next.m_slots.size()), true);
 }
 
-bool CAutoEnumPosition::PlaceLinked(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection,
-                                    int part)
+CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* record, const CAutoTimeSlot& first)
+{
+    // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
+    if (CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {})) || IsClosed(level + 1))
+        return Step::kFailed;
+    CAutoIDInfo* start = record;
+    CAutoTimeSlot at = first;
+    switch (record->GetChainKind()) {
+    case CObjSet::SET_SIMULTANEOUS:
+        start = ChainFirst(record);
+        break;
+    case CObjSet::SET_CONSECUTIVE:
+        start = ChainFirst(record);
+        at.m_lesson -= record->m_offset;
+        break;
+    case CObjSet::SET_SUCCESSIVE:
+        start = ChainFirst(record);
+        if (!at.PrevDays(*m_pEngine, record->m_offset))
+            return Step::kFailed;
+        break;
+    default:
+        break;
+    }
+    if (PlaceLinked(0, level, start, at, -1, 1) == Step::kFailed)
+        return Step::kFailed;
+    return PlaceLinked(1, level, start, at, -1, 1);
+}
+
+CAutoEnumPosition::Step CAutoEnumPosition::PlaceLinked(int pass, int level, CAutoIDInfo* record,
+                                                       const CAutoTimeSlot& slot, int collection, int part)
 {
     const int count = record->m_exCollections.GetCount();
     for (++collection; collection < count; ++collection) {
         if (record->m_exCollections.GetAt(collection).m_objects.m_chooseOne != pass)
             continue;
-        Objects objects;
-        if (!CollectObjects(record, slot, collection, objects))
-            return false;
-        return pass == 1 ? ChooseOne(level, record, slot, collection, part, objects)
-                         : TakeAll(level, record, slot, collection, part, objects);
+        // Pass 0 opens no level, and lists its objects in the storage of the next one.
+        CAutoAlternatives& next = NextAlternatives();
+        if (!CollectObjects(record, slot, collection, next.m_objects))
+            return Step::kFailed;
+        if (pass == 0)
+            return TakeAll(level, record, slot, collection, part, next.m_objects);
+        next.m_level = level;
+        next.m_pRecord = record;
+        next.m_slot = slot;
+        next.m_collection = collection;
+        next.m_part = part;
+        return Open(next, CAutoAlternatives::kObjects, static_cast<int>(next.m_objects.size()), true);
     }
     return PlaceNextMember(pass, level, record, slot, part);
 }
 
-bool CAutoEnumPosition::PlaceNextMember(int pass, int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int part)
+CAutoEnumPosition::Step CAutoEnumPosition::PlaceNextMember(int pass, int level, CAutoIDInfo* record,
+                                                           const CAutoTimeSlot& slot, int part)
 {
     const int kind = record->GetChainKind();
     const bool together = kind == CObjSet::SET_SIMULTANEOUS || kind == CObjSet::SET_CONSECUTIVE;
@@ -314,7 +393,7 @@ bool CAutoEnumPosition::PlaceNextMember(int pass, int level, CAutoIDInfo* record
     if (part < record->m_span) {
         CAutoTimeSlot next = m_pEngine->GetNextSameName(slot);
         if (next.IsNone())
-            return false;
+            return Step::kFailed;
         CAutoIDInfo* member = record;
         if (together) {
             member = ChainFirst(record);
@@ -326,11 +405,13 @@ bool CAutoEnumPosition::PlaceNextMember(int pass, int level, CAutoIDInfo* record
     if (kind == CObjSet::SET_SUCCESSIVE && record->m_pNext) {
         CAutoTimeSlot next = m_pEngine->GetNextSameName(slot);
         if (next.IsNone())
-            return false;
+            return Step::kFailed;
         next.m_timeScale = record->m_pNext->m_timeScale;
         return PlaceLinked(pass, level, record->m_pNext, next, -1, 1);
     }
-    return pass == 0 || NextLevel(level);
+    if (pass == 0)
+        return Step::kComplete;
+    return NextLevel(level);
 }
 
 bool CAutoEnumPosition::CollectObjects(CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, Objects& out)
@@ -361,28 +442,13 @@ int CAutoEnumPosition::AddUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, in
     return Cells().AddExclusiveUseBlock(record, slot, object, notes);
 }
 
-bool CAutoEnumPosition::ChooseOne(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
-                                  const Objects& objects)
-{
-    CAutoCellsDelAdd::UndoMark mark(Cells());
-    CAutoChoice choice(*m_pChoice, static_cast<int>(objects.size()));
-    for (int index = 0; !Stopped() && choice.Next(index);) {
-        const int result = AddUse(record, slot, collection, objects[static_cast<size_t>(index)]);
-        if (!CAutoCellsDelAdd::IsStop(result) && (result & CAutoCellsDelAdd::kAlreadyThere) == 0 &&
-            PlaceLinked(1, level, record, slot, collection, part))
-            return true;
-        mark.Undo();
-    }
-    return false;
-}
-
-bool CAutoEnumPosition::TakeAll(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot, int collection, int part,
-                                const Objects& objects)
+CAutoEnumPosition::Step CAutoEnumPosition::TakeAll(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot,
+                                                   int collection, int part, const Objects& objects)
 {
     // Its only caller is a pass 0, whose window restores the cells when it fails.
     for (CAutoExObjectInfo* object : objects) {
         if (CAutoCellsDelAdd::IsStop(AddUse(record, slot, collection, object)))
-            return false;
+            return Step::kFailed;
     }
     return PlaceLinked(0, level, record, slot, collection, part);
 }

@@ -63,6 +63,20 @@ protected:
         choice->m_deleteSlots = std::move(deleteSlots);
         return choice;
     }
+    // A and B of three lessons each, placed at lessons 0 and 1 of day 0.
+    std::unique_ptr<CAutoEnumPosition> NewTwoPlacedEnumerator()
+    {
+        CObjActivity& first = AddLessons(L"A", {&m_teacher}, 3);
+        CObjActivity& second = AddLessons(L"B", {&m_teacher}, 3);
+        Build();
+        Place({{Record(first), {0, 0, 0}}, {Record(second), {0, 1, 0}}});
+        return NewEnumerator(TeacherGroup());
+    }
+    // Days 1 and 2 at lesson 0, then at lesson 1: four slots, each open to both.
+    static std::vector<std::vector<CAutoTimeSlot>> TwoPlacedSets()
+    {
+        return {{{1, 0, 0}, {2, 0, 0}}, {{1, 1, 0}, {2, 1, 0}}};
+    }
 
     CObj& m_teacher = AddObject(kKindTeacher, L"T1");
 };
@@ -160,12 +174,8 @@ TEST_F(AutoEnumPositionTest, ARecordWithoutAFreeRequiredOrAlternativeObjectIsNoC
 
 TEST_F(AutoEnumPositionTest, AChoiceResumedFromItsPathGoesOnAsAnUninterruptedOne)
 {
-    CObjActivity& first = AddLessons(L"A", {&m_teacher}, 3);
-    CObjActivity& second = AddLessons(L"B", {&m_teacher}, 3);
-    Build();
-    Place({{Record(first), {0, 0, 0}}, {Record(second), {0, 1, 0}}});
-    auto enumerator = NewEnumerator(TeacherGroup());
-    const std::vector<std::vector<CAutoTimeSlot>> addSets{{{1, 0, 0}, {2, 0, 0}}, {{1, 1, 0}, {2, 1, 0}}};
+    auto enumerator = NewTwoPlacedEnumerator();
+    const std::vector<std::vector<CAutoTimeSlot>> addSets = TwoPlacedSets();
     auto uninterrupted = NewChoice(*enumerator, addSets, {{0, 0, 0}});
     const std::vector<std::wstring> all = Enumerate(*enumerator, *uninterrupted);
     // Two slots per set, two candidates per slot.
@@ -183,6 +193,49 @@ TEST_F(AutoEnumPositionTest, AChoiceResumedFromItsPathGoesOnAsAnUninterruptedOne
         ASSERT_EQ(enumerator->RunChoice(*resumed), CAutoEnumPosition::kCombinationReady) << served;
         EXPECT_EQ(Describe(resumed->m_cells), all[served + 1]) << served;
     }
+}
+
+TEST_F(AutoEnumPositionTest, ChoicesResumedInTurnGoOnAsEachWouldAlone)
+{
+    auto enumerator = NewTwoPlacedEnumerator();
+    const std::vector<std::vector<CAutoTimeSlot>> addSets = TwoPlacedSets();
+    // Different delete slots, so that each turn starts from other deletions than the last left.
+    const std::vector<CAutoTimeSlot> deleteSlots[] = {{{0, 0, 0}}, {{0, 1, 0}}, {}};
+    std::vector<std::vector<std::wstring>> alone;
+    std::vector<std::unique_ptr<Choice>> choices;
+    for (const std::vector<CAutoTimeSlot>& slots : deleteSlots) {
+        alone.push_back(Enumerate(*enumerator, *NewChoice(*enumerator, addSets, slots)));
+        ASSERT_GT(alone.back().size(), 2U);
+        choices.push_back(NewChoice(*enumerator, addSets, slots));
+    }
+    std::vector<std::vector<std::wstring>> inTurn(choices.size());
+    for (bool any = true; any;) {
+        any = false;
+        for (size_t i = 0; i < choices.size(); ++i) {
+            if (inTurn[i].size() == alone[i].size())
+                continue;
+            ASSERT_EQ(enumerator->RunChoice(*choices[i]), CAutoEnumPosition::kCombinationReady) << i;
+            inTurn[i].push_back(Describe(choices[i]->m_cells));
+            choices[i]->m_replay = true;
+            any = true;
+        }
+    }
+    EXPECT_EQ(inTurn, alone);
+    for (const auto& choice : choices)
+        EXPECT_EQ(enumerator->RunChoice(*choice), CAutoEnumPosition::kNoCombination);
+}
+
+TEST_F(AutoEnumPositionTest, AStopWhileAChoiceIsSuspendedEndsItWithOnlyItsDeletions)
+{
+    auto enumerator = NewTwoPlacedEnumerator();
+    auto choice = NewChoice(*enumerator, TwoPlacedSets(), {{0, 0, 0}});
+    ASSERT_EQ(enumerator->RunChoice(*choice), CAutoEnumPosition::kCombinationReady);
+    choice->m_replay = true;
+    m_engine->StopThreads(CUtilThreadSafeBase::kWaitNone);
+    EXPECT_EQ(enumerator->RunChoice(*choice), CAutoEnumPosition::kNoCombination);
+    EXPECT_EQ(Describe(choice->m_cells), L"0,0-A ");
+    EXPECT_TRUE(choice->m_stack.empty());
+    EXPECT_FALSE(choice->m_replay);
 }
 
 TEST_F(AutoEnumPositionTest, ALaterSetWithoutCandidatesIsMetByAChainMemberTheEarlierPlacementAdds)
