@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cwchar>
 #include <functional>
 #include <map>
@@ -211,6 +212,14 @@ bool PrepareRun(BenchMovesModel& model, int workers)
     return true;
 }
 
+// The calling thread's processor time: the share of a problem that no worker takes over.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 }  // namespace
@@ -230,6 +239,7 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         CAutoConstraintInstance* problem = nullptr;
         CAutoScore score;
         const Clock::time_point start = Clock::now();
+        const double startThread = ThreadMilliseconds();
         while (Clock::now() - start < kProblemsRunLength && engine.m_constraints.GetWorstProblem(problem, score) &&
                CAutoScore() < score) {
             const Clock::time_point began = Clock::now();
@@ -249,6 +259,7 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
             solvedMilliseconds.push_back(Milliseconds(Clock::now() - began));
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double threadMilliseconds = ThreadMilliseconds() - startThread;
         std::vector<double> sorted = solvedMilliseconds;
         std::ranges::sort(sorted);
         const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
@@ -256,9 +267,10 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         for (size_t i = 0; i < solvedMilliseconds.size() && i < kHashedMoves; ++i)
             firstSolved += solvedMilliseconds[i];
         std::printf("solve-problems %s workers %d seconds %.3f searched %d solved %zu median-solved-ms %.3f "
-                    "first-%zu-solved-ms %.1f moves-hash %016zx second-queue-seeds-ms %.1f evaluations %llu\n",
+                    "first-%zu-solved-ms %.1f moves-hash %016zx own-thread-ms-per-problem %.3f second-queue-seeds-ms %.1f "
+                    "evaluations %llu\n",
                     run.size.c_str(), workers, seconds, searched, solvedMilliseconds.size(), median, kHashedMoves,
-                    firstSolved, movesHash, static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
+                    firstSolved, movesHash, searched > 0 ? threadMilliseconds / searched : 0, static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
                     static_cast<unsigned long long>(engine.m_runFigures.evaluations));
     }
 }
