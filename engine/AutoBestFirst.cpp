@@ -68,6 +68,17 @@ void CAutoBestFirst::Clear()
 
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
 {
+    SeedWith(problem, baseMove, seedParent, nullptr);
+}
+
+void CAutoBestFirst::SeedLike(const CAutoBestFirst& seeded)
+{
+    SeedWith(seeded.m_pProblem, seeded.m_pBaseMove, seeded.m_pSeedParent, &seeded.m_seedBatches);
+}
+
+void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent,
+                              const SeedBatches* scored)
+{
     Clear();
     const auto& instances = m_pEngine->m_constraints.GetInstances();
     size_t count = 0;
@@ -100,7 +111,14 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
     Scores deltas;
     const CAutoScore score = Evaluate(start.GetMove(), deltas);
     CAutoEnumPosition* position = nullptr;
-    if (MakePosition(start.GetMove(), seedParent, score, deltas, position))
+    m_seedBatches.clear();
+    m_pReplay = scored;
+    m_replayed = 0;
+    m_seeding = true;
+    const bool made = MakePosition(start.GetMove(), seedParent, score, deltas, position);
+    m_seeding = false;
+    m_pReplay = nullptr;
+    if (made)
         Admit(start.GetMove(), seedParent, position);
 }
 
@@ -236,6 +254,36 @@ CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
 }
 
 void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+{
+    if (m_seeding && ReplaySeedBatch(moves, scores))
+        return;
+    ScoreAll(moves, scores);
+    if (!m_seeding)
+        return;
+    // A stop leaves scores unmade: nothing of this seed may be taken over then.
+    if (m_pEngine->IsStopRequested()) {
+        m_seedBatches.clear();
+        m_seeding = false;
+        return;
+    }
+    m_seedBatches.emplace_back(scores.begin(), scores.end());
+}
+
+bool CAutoBestFirst::ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+{
+    if (!m_pReplay || m_replayed == m_pReplay->size() || (*m_pReplay)[m_replayed].size() != moves.size()) {
+        m_pReplay = nullptr;
+        return false;
+    }
+    const std::vector<CAutoScore>& batch = (*m_pReplay)[m_replayed++];
+    for (size_t i = 0; i < moves.size(); ++i) {
+        moves[i]->m_score = batch[i];
+        scores[i] = batch[i];
+    }
+    return true;
+}
+
+void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
 {
     if (moves.size() < 2) {
         for (size_t i = 0; i < moves.size(); ++i)
