@@ -15,6 +15,8 @@
 #include "tools/engine/EngineMovesModel.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -220,6 +222,14 @@ double ThreadMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The process's first touches of memory so far, which cost here far more than the work on it.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 }  // namespace
@@ -240,6 +250,7 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         CAutoScore score;
         const Clock::time_point start = Clock::now();
         const double startThread = ThreadMilliseconds();
+        const long startFaults = PageFaults();
         while (Clock::now() - start < kProblemsRunLength && engine.m_constraints.GetWorstProblem(problem, score) &&
                CAutoScore() < score) {
             const Clock::time_point began = Clock::now();
@@ -260,6 +271,7 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const double threadMilliseconds = ThreadMilliseconds() - startThread;
+        const long faults = PageFaults() - startFaults;
         std::vector<double> sorted = solvedMilliseconds;
         std::ranges::sort(sorted);
         const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
@@ -267,10 +279,11 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         for (size_t i = 0; i < solvedMilliseconds.size() && i < kHashedMoves; ++i)
             firstSolved += solvedMilliseconds[i];
         std::printf("solve-problems %s workers %d seconds %.3f searched %d solved %zu median-solved-ms %.3f "
-                    "first-%zu-solved-ms %.1f moves-hash %016zx own-thread-ms-per-problem %.3f second-queue-seeds-ms %.1f "
+                    "first-%zu-solved-ms %.1f moves-hash %016zx own-thread-ms-per-problem %.3f page-faults-per-problem %.1f second-queue-seeds-ms %.1f "
                     "evaluations %llu\n",
                     run.size.c_str(), workers, seconds, searched, solvedMilliseconds.size(), median, kHashedMoves,
-                    firstSolved, movesHash, searched > 0 ? threadMilliseconds / searched : 0, static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
+                    firstSolved, movesHash, searched > 0 ? threadMilliseconds / searched : 0,
+                    searched > 0 ? static_cast<double>(faults) / searched : 0, static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
                     static_cast<unsigned long long>(engine.m_runFigures.evaluations));
     }
 }
