@@ -73,20 +73,24 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
 
 void CAutoBestFirst::SeedLike(const CAutoBestFirst& seeded)
 {
-    SeedWith(seeded.m_pProblem, seeded.m_pBaseMove, seeded.m_pSeedParent, &seeded.m_seedBatches);
+    SeedWith(seeded.m_pProblem, seeded.m_pBaseMove, seeded.m_pSeedParent, &seeded);
 }
 
 void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent,
-                              const SeedBatches* scored)
+                              const CAutoBestFirst* seeded)
 {
     Clear();
-    const auto& instances = m_pEngine->m_constraints.GetInstances();
-    size_t count = 0;
-    for (const auto& [id, instance] : instances)
-        count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
-    auto baseScores = std::make_unique<BaseScore[]>(count);
-    for (const auto& [id, instance] : instances)
-        baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    // A queue seeded like another measures from the same state: the scores under it are shared.
+    std::shared_ptr<BaseScore[]> baseScores = seeded ? seeded->m_baseScores : nullptr;
+    size_t count = seeded ? seeded->m_baseScoreCount : 0;
+    if (!seeded) {
+        const auto& instances = m_pEngine->m_constraints.GetInstances();
+        for (const auto& [id, instance] : instances)
+            count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+        baseScores.reset(new BaseScore[count]);
+        for (const auto& [id, instance] : instances)
+            baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    }
     if (baseMove)
         baseMove->AddRef();
     CAutoMove* oldBaseMove = nullptr;
@@ -112,7 +116,7 @@ void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseM
     const CAutoScore score = Evaluate(start.GetMove(), deltas);
     CAutoEnumPosition* position = nullptr;
     m_seedBatches.clear();
-    m_pReplay = scored;
+    m_pReplay = seeded ? &seeded->m_seedBatches : nullptr;
     m_replayed = 0;
     m_seeding = true;
     const bool made = MakePosition(start.GetMove(), seedParent, score, deltas, position);

@@ -138,10 +138,11 @@ protected:
 private:
     // Evaluate, the new scores made only for a caller that asks.
     CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores) const;
-    // The seed's scores taken from those recorded.
+    // The scores of a seed's batches of choices, one list a batch.
     using SeedBatches = std::vector<std::vector<CAutoScore>>;
+    // Seed, like the seeded queue when there is one: its base scores and its seed's scores taken over.
     void SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent,
-                  const SeedBatches* scored);
+                  const CAutoBestFirst* seeded);
     // The next batch of a seed like another's, when it has as many moves; false for one to score.
     bool ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
     void ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
@@ -162,14 +163,15 @@ private:
     CAutoEnumPosition* m_pSeedParent = nullptr;
     std::atomic<CAutoMove*> m_pSolution = nullptr;
     CAutoKnownKeys m_knownKeys;
-    // Per instance id, its score under the base move once a thread has made it.
+    // Per instance id, its score under the base move once a thread has made it; a queue seeded like
+    // this one shares them.
     struct BaseScore {
         CAutoConstraintInstance* m_pInstance = nullptr;
         // 0 not made, 1 being made, 2 made.
         std::atomic<int> m_state = 0;
         CAutoScore m_score;
     };
-    std::unique_ptr<BaseScore[]> m_baseScores;
+    std::shared_ptr<BaseScore[]> m_baseScores;
     // Made by the seeding thread before the start is queued, so before any worker takes an entry: the
     // scores of the seed's batches in the order it made them, and while seeding like another queue,
     // that queue's with the next to take.
