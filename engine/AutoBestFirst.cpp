@@ -68,14 +68,29 @@ void CAutoBestFirst::Clear()
 
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
 {
+    SeedWith(problem, baseMove, seedParent, nullptr);
+}
+
+void CAutoBestFirst::SeedLike(const CAutoBestFirst& seeded)
+{
+    SeedWith(seeded.m_pProblem, seeded.m_pBaseMove, seeded.m_pSeedParent, &seeded);
+}
+
+void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent,
+                              const CAutoBestFirst* seeded)
+{
     Clear();
-    const auto& instances = m_pEngine->m_constraints.GetInstances();
-    size_t count = 0;
-    for (const auto& [id, instance] : instances)
-        count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
-    auto baseScores = std::make_unique<BaseScore[]>(count);
-    for (const auto& [id, instance] : instances)
-        baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    // A queue seeded like another measures from the same state: the scores under it are shared.
+    std::shared_ptr<BaseScore[]> baseScores = seeded ? seeded->m_baseScores : nullptr;
+    size_t count = seeded ? seeded->m_baseScoreCount : 0;
+    if (!seeded) {
+        const auto& instances = m_pEngine->m_constraints.GetInstances();
+        for (const auto& [id, instance] : instances)
+            count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+        baseScores.reset(new BaseScore[count]);
+        for (const auto& [id, instance] : instances)
+            baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+    }
     if (baseMove)
         baseMove->AddRef();
     CAutoMove* oldBaseMove = nullptr;
@@ -100,7 +115,14 @@ void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove,
     Scores deltas;
     const CAutoScore score = Evaluate(start.GetMove(), deltas);
     CAutoEnumPosition* position = nullptr;
-    if (MakePosition(start.GetMove(), seedParent, score, deltas, position))
+    m_seedBatches.clear();
+    m_pReplay = seeded ? &seeded->m_seedBatches : nullptr;
+    m_replayed = 0;
+    m_seeding = true;
+    const bool made = MakePosition(start.GetMove(), seedParent, score, deltas, position);
+    m_seeding = false;
+    m_pReplay = nullptr;
+    if (made)
         Admit(start.GetMove(), seedParent, position);
 }
 
@@ -242,6 +264,36 @@ CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
 }
 
 void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+{
+    if (m_seeding && ReplaySeedBatch(moves, scores))
+        return;
+    ScoreAll(moves, scores);
+    if (!m_seeding)
+        return;
+    // A stop leaves scores unmade: nothing of this seed may be taken over then.
+    if (m_pEngine->IsStopRequested()) {
+        m_seedBatches.clear();
+        m_seeding = false;
+        return;
+    }
+    m_seedBatches.emplace_back(scores.begin(), scores.end());
+}
+
+bool CAutoBestFirst::ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+{
+    if (!m_pReplay || m_replayed == m_pReplay->size() || (*m_pReplay)[m_replayed].size() != moves.size()) {
+        m_pReplay = nullptr;
+        return false;
+    }
+    const std::vector<CAutoScore>& batch = (*m_pReplay)[m_replayed++];
+    for (size_t i = 0; i < moves.size(); ++i) {
+        moves[i]->m_score = batch[i];
+        scores[i] = batch[i];
+    }
+    return true;
+}
+
+void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
 {
     if (moves.size() < 2) {
         for (size_t i = 0; i < moves.size(); ++i)

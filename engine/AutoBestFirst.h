@@ -45,6 +45,9 @@ public:
     void Clear();
     // The start move (a copy of the base move, or an empty one) queued with a position on the problem.
     void Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent);
+    // Seed on the problem, base move and seed parent of a queue seeded already, the model unchanged
+    // since: the start's choices are the ones that queue scored, so they take its scores.
+    void SeedLike(const CAutoBestFirst& seeded);
     // The best entry into the holder, the move also into move; true only for an entry with a position,
     // which the taker holds until EndTake.
     bool Take(CAutoMove*& move, CAutoEnumMoveRef& ref, CAutoScore& key);
@@ -135,6 +138,14 @@ protected:
 private:
     // Evaluate, the new scores made only for a caller that asks.
     CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores) const;
+    // The scores of a seed's batches of choices, one list a batch.
+    using SeedBatches = std::vector<std::vector<CAutoScore>>;
+    // Seed, like the seeded queue when there is one: its base scores and its seed's scores taken over.
+    void SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent,
+                  const CAutoBestFirst* seeded);
+    // The next batch of a seed like another's, when it has as many moves; false for one to score.
+    bool ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
+    void ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
     // Made once per search on the first thread that asks; threads that meet on one make it each.
@@ -152,14 +163,22 @@ private:
     CAutoEnumPosition* m_pSeedParent = nullptr;
     std::atomic<CAutoMove*> m_pSolution = nullptr;
     CAutoKnownKeys m_knownKeys;
-    // Per instance id, its score under the base move once a thread has made it.
+    // Per instance id, its score under the base move once a thread has made it; a queue seeded like
+    // this one shares them.
     struct BaseScore {
         CAutoConstraintInstance* m_pInstance = nullptr;
         // 0 not made, 1 being made, 2 made.
         std::atomic<int> m_state = 0;
         CAutoScore m_score;
     };
-    std::unique_ptr<BaseScore[]> m_baseScores;
+    std::shared_ptr<BaseScore[]> m_baseScores;
+    // Made by the seeding thread before the start is queued, so before any worker takes an entry: the
+    // scores of the seed's batches in the order it made them, and while seeding like another queue,
+    // that queue's with the next to take.
+    bool m_seeding = false;
+    SeedBatches m_seedBatches;
+    const SeedBatches* m_pReplay = nullptr;
+    size_t m_replayed = 0;
     // Under the lock: entries evicted and not yet released.
     std::vector<CAutoMove*> m_evicted;
     // Which search the base move and the model belong to, over every queue: the patterns and scores

@@ -89,12 +89,12 @@ struct ProblemQueues {
     }
 
     // The search queue's workers, waiting already, help score its start's choices; the second queue's
-    // seed runs beside their search.
+    // seed, the same start, takes their scores and runs beside their search.
     void Seed(CAutoEngine& engine, CAutoConstraintInstance* problem)
     {
         search.Seed(problem, nullptr, nullptr);
         const auto start = std::chrono::steady_clock::now();
-        second.Seed(problem, nullptr, nullptr);
+        second.SeedLike(search);
         engine.m_runFigures.secondSeedNanoseconds +=
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     }

@@ -1,5 +1,6 @@
 // Workers searching one best-first queue at once, as the run starts them.
 #include "engine/AutoBestFirst.h"
+#include "engine/AutoConstraint.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
@@ -17,7 +18,10 @@
 #include <atomic>
 #include <chrono>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -90,6 +94,31 @@ void ExpectDistinctQueuedKeys(CAutoBestFirst& queue)
     }
     EXPECT_EQ(static_cast<int>(keys.size()), count);
     EXPECT_LE(static_cast<size_t>(count), queue.GetKnownKeyCount());
+}
+
+// What a queue's start serves, in order, up to the count: each choice's score and its move's key.
+std::vector<std::pair<CAutoScore, std::wstring>> ServedFromStart(CAutoBestFirst& queue, size_t count)
+{
+    std::vector<std::pair<CAutoScore, std::wstring>> served;
+    CAutoMove* taken = nullptr;
+    CAutoEnumMoveRef entry;
+    CAutoScore key;
+    if (!queue.Take(taken, entry, key))
+        return served;
+    CAutoEnumPosition* position = entry.GetPosition();
+    while (!position->IsFinished() && served.size() < count) {
+        const CAutoScore score = position->BestChoiceScore();
+        CAutoMove* move = position->NextMove();
+        CString text;
+        if (move) {
+            move->GetKeyText(text);
+            move->Release();
+        }
+        served.emplace_back(score, static_cast<LPCTSTR>(text));
+        position->Advance();
+    }
+    queue.EndTake();
+    return served;
 }
 
 class AutoBestFirstSearchTest : public GeneratedSchoolTest {
@@ -203,6 +232,48 @@ TEST_F(AutoBestFirstSearchTest, TheLessonBitsOfAServedMoveRebuildTheGroupsPatter
         }
     });
     EXPECT_GT(turned, 20);
+}
+
+// The second queue of a problem is seeded while the workers search the first, and takes the first's
+// scores of the start's choices: it must serve what a seed of its own would, on every kind of problem,
+// without scoring those choices again.
+TEST_F(AutoBestFirstSearchTest, AQueueSeededLikeASearchedOneServesWhatItsOwnSeedWould)
+{
+    constexpr size_t kServed = 60;
+    const EnginePtr engine = BuildEngine();
+    std::vector<CAutoConstraintInstance*> problems;
+    engine->m_constraints.GetProblems().GetElements(problems);
+    std::set<int> kinds;
+    int compared = 0;
+    for (CAutoConstraintInstance* problem : problems) {
+        if (!kinds.insert(problem->m_pConstraint->m_typeCode).second)
+            continue;
+        SCOPED_TRACE(problem->m_pConstraint->m_typeCode);
+        CAutoBestFirst search(0, CAutoBestFirst::kCapacity, engine.get());
+        CAutoBestFirst like(1, CAutoBestFirst::kCapacity, engine.get());
+        std::vector<std::thread> workers;
+        for (int i = 0; i < 2; ++i)
+            workers.emplace_back([&] { engine->SearchLoop(&search); });
+        search.Seed(problem, nullptr, nullptr);
+        like.SeedLike(search);
+        engine->StopThreads(CUtilThreadSafeBase::kWaitNone);
+        for (std::thread& worker : workers)
+            worker.join();
+        engine->ClearStopRequest();
+        if (CAutoMove* solution = search.GetSolution())
+            solution->Release();
+
+        CAutoBestFirst own(1, CAutoBestFirst::kCapacity, engine.get());
+        own.Seed(problem, nullptr, nullptr);
+        EXPECT_LT(like.GetEvaluationCount(), own.GetEvaluationCount());
+        ASSERT_EQ(like.GetCount(), own.GetCount());
+        if (own.GetCount() == 0)
+            continue;
+        const auto expected = ServedFromStart(own, kServed);
+        EXPECT_EQ(ServedFromStart(like, kServed), expected);
+        compared += expected.empty() ? 0 : 1;
+    }
+    EXPECT_GT(compared, 2);
 }
 
 using AutoBestFirstExhaustionTest = BestFirstTest;

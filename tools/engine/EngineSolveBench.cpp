@@ -5,6 +5,7 @@
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoMove.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowProcedure.h"
@@ -14,10 +15,14 @@
 #include "tools/engine/EngineMovesModel.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cwchar>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +36,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAfterFirstComplete = std::chrono::seconds(60);
 constexpr auto kLongestRun = std::chrono::minutes(10);
 constexpr auto kProgressEvery = std::chrono::seconds(1);
+// The problems one after the other: for how long, the first stage's budget that each gets, and the
+// solved problems whose moves are hashed and timed (a run that ends sooner tells fewer).
+constexpr auto kProblemsRunLength = std::chrono::seconds(10);
+constexpr int kFirstStageSeconds = 3;
+constexpr size_t kHashedMoves = 200;
 constexpr UINT kPendingCountPhrase = 5385;
 constexpr UINT kConstructionPhrase = 5388;
 constexpr UINT kImprovementsPhrase = 5391;
@@ -178,31 +188,118 @@ const SolveGoal& GoalOf(const std::string& size)
     return *std::ranges::find_if(kGoals, [&](const SolveGoal& goal) { return size == goal.size; });
 }
 
+// 1, 2, the processors and the engine's default, or the one count asked for.
+std::vector<int> WorkerCounts(int onlyWorkers)
+{
+    if (onlyWorkers > 0)
+        return {onlyWorkers};
+    SYSTEM_INFO info{};
+    GetSystemInfo(&info);
+    const int processors = static_cast<int>(info.dwNumberOfProcessors);
+    std::vector<int> workerCounts{1, 2, processors, std::max(1, processors - 1)};
+    std::ranges::sort(workerCounts);
+    workerCounts.erase(std::unique(workerCounts.begin(), workerCounts.end()), workerCounts.end());
+    return workerCounts;
+}
+
+// The model's engine with every problem included, as "Solve All" of no filter leaves them; false
+// without an engine.
+bool PrepareRun(BenchMovesModel& model, int workers)
+{
+    if (!model.m_pEngine)
+        return false;
+    model.m_pEngine->m_bReady = 1;
+    model.m_pEngine->SetWorkerCount(workers);
+    model.m_pEngine->m_constraints.SelectByFilter(0, nullptr);
+    return true;
+}
+
+// The calling thread's processor time: the share of a problem that no worker takes over.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The process's first touches of memory so far, which cost here far more than the work on it.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
 }  // namespace
+
+void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers)
+{
+    const BenchMainWindow window;
+    for (const int workers : WorkerCounts(onlyWorkers)) {
+        BenchMovesModel model(document);
+        if (!PrepareRun(model, workers))
+            return;
+        CAutoEngine& engine = *model.m_pEngine;
+        engine.m_nStageBudget = kFirstStageSeconds;
+        std::vector<double> solvedMilliseconds;
+        int searched = 0;
+        size_t movesHash = 0;
+        CAutoConstraintInstance* problem = nullptr;
+        CAutoScore score;
+        const Clock::time_point start = Clock::now();
+        const double startThread = ThreadMilliseconds();
+        const long startFaults = PageFaults();
+        while (Clock::now() - start < kProblemsRunLength && engine.m_constraints.GetWorstProblem(problem, score) &&
+               CAutoScore() < score) {
+            const Clock::time_point began = Clock::now();
+            ++searched;
+            CAutoMove* move = engine.SolveProblem(problem);
+            if (!move) {
+                engine.m_constraints.Exclude(problem);
+                continue;
+            }
+            if (solvedMilliseconds.size() < kHashedMoves) {
+                CString key;
+                move->GetKeyText(key);
+                movesHash = movesHash * 1000003 ^ std::hash<std::wstring>{}(static_cast<LPCTSTR>(key));
+            }
+            engine.ApplyMove(move);
+            move->Release();
+            solvedMilliseconds.push_back(Milliseconds(Clock::now() - began));
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double threadMilliseconds = ThreadMilliseconds() - startThread;
+        const long faults = PageFaults() - startFaults;
+        std::vector<double> sorted = solvedMilliseconds;
+        std::ranges::sort(sorted);
+        const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        double firstSolved = 0;
+        for (size_t i = 0; i < solvedMilliseconds.size() && i < kHashedMoves; ++i)
+            firstSolved += solvedMilliseconds[i];
+        std::printf("solve-problems %s workers %d seconds %.3f searched %d solved %zu median-solved-ms %.3f "
+                    "first-%zu-solved-ms %.1f moves-hash %016zx own-thread-ms-per-problem %.3f page-faults-per-problem %.1f second-queue-seeds-ms %.1f "
+                    "evaluations %llu\n",
+                    run.size.c_str(), workers, seconds, searched, solvedMilliseconds.size(), median, kHashedMoves,
+                    firstSolved, movesHash, searched > 0 ? threadMilliseconds / searched : 0,
+                    searched > 0 ? static_cast<double>(faults) / searched : 0, static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
+                    static_cast<unsigned long long>(engine.m_runFigures.evaluations));
+    }
+}
 
 void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers)
 {
     // Each line as it comes: a run lasts minutes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const BenchMainWindow window;
-    SYSTEM_INFO info{};
-    GetSystemInfo(&info);
-    const int processors = static_cast<int>(info.dwNumberOfProcessors);
-    std::vector<int> workerCounts{1, 2, processors, std::max(1, processors - 1)};
-    if (onlyWorkers > 0)
-        workerCounts = {onlyWorkers};
-    std::ranges::sort(workerCounts);
-    workerCounts.erase(std::unique(workerCounts.begin(), workerCounts.end()), workerCounts.end());
     const SolveGoal& goal = GoalOf(run.size);
     double single = 0;
-    for (const int workers : workerCounts) {
+    for (const int workers : WorkerCounts(onlyWorkers)) {
         BenchMovesModel model(document);
-        if (!model.m_pEngine)
+        if (!PrepareRun(model, workers))
             return;
         CAutoEngine& engine = *model.m_pEngine;
-        engine.m_bReady = 1;
-        engine.SetWorkerCount(workers);
-        engine.m_constraints.SelectByFilter(0, nullptr);
         const EngineBenchRun counted{run.size, workers};
         SolveWatch watch;
         watch.engine = &engine;

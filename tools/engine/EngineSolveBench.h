@@ -17,5 +17,11 @@ namespace bench {
 // write-back is undone, so that the next starts from the same timetable. With a worker count, that
 // count alone.
 void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers);
+// The run's own search of one problem after another, each in the first stage's budget, its move
+// applied or the problem left out, for ten seconds: the time a solved problem takes (the search, both
+// queues' seeds, the workers' start and end, the move applied), the processor time of this thread and
+// the page faults per problem, what the second queue's seeds cost, and a hash of the moves in order,
+// which one worker makes the same on most runs (a search near its budget may end either way).
+void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers);
 
 }  // namespace bench
