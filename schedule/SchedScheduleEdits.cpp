@@ -212,9 +212,8 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
     CUtilThreadSafeLock lock(m_lock.get());
     const CSchedSourceDaysMemo memo;
     // A lesson whose filing time is its own is filed as it is: copying every lesson of a day is much
-    // of its filing. Reserved whole, so that the copies stay where filed points.
+    // of its filing, and room for copies of them all would be touched for the few that are made.
     std::vector<CSchedCell> copies;
-    copies.reserve(lessons.size());
     std::vector<const CSchedCell*> filed;
     filed.reserve(lessons.size());
     for (const CSchedCell& cell : lessons) {
@@ -228,9 +227,14 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
         // The pieces made at its own time are not those it is filed as.
         for (std::unique_ptr<CSchedCell>& piece : pieces.Of(filed.size()))
             piece.reset();
-        CSchedCell& copy = copies.emplace_back(cell);
-        copy.m_time = time;
-        filed.push_back(&copy);
+        copies.emplace_back(cell).m_time = time;
+        // Pointed at its copy once all are made and no longer move.
+        filed.push_back(nullptr);
+    }
+    auto made = copies.cbegin();
+    for (const CSchedCell*& lesson : filed) {
+        if (lesson == nullptr)
+            lesson = &*made++;
     }
     for (size_t at = 0; at < filings.size();) {
         CObj* obj = filings[at].obj;

@@ -235,7 +235,10 @@ void CDataObj::FromText(const CString& text, int kind)
         idLength = colon;
     if (bar >= 0)
         idLength = std::min(idLength, bar);
-    m_pObj = GetDataObjServices().FindObject(text.Left(idLength), kind);
+    // Most texts are the bare identifier: looked up as they are, without a copy.
+    const CDataObjServices& services = GetDataObjServices();
+    m_pObj = idLength == text.GetLength() ? services.FindObject(text, kind)
+                                          : services.FindObject(text.Left(idLength), kind);
 }
 
 CString CDataObj::GetText() const

@@ -53,6 +53,11 @@ protected:
     }
     bool HasChangesPart() { return !document.m_container.ReadXml(L"changes\\CD1").GetRootElement().empty(); }
 
+    // The cells of D2 and of the night after it.
+    std::string CellsThroughTheNight(CObj& obj)
+    {
+        return test::ChainText(schedules.GetCells(obj.m_selfRef, CSchedTime(d2, 0, CSchedTime::kMaxMinute), {}));
+    }
     void StorePart(const wchar_t* name, const std::string& text)
     {
         ASSERT_TRUE(document.m_container.WriteXml(ParseXml(text), name));
@@ -305,12 +310,21 @@ TEST_F(SchedScheduleXml, APlannedDaysLessonPastTheNightIsFiledCutToIt)
     StorePart(L"schedule\\D2", R"(<x><c l="9:00" n="0:45" a="A2"/><c l="23:30+1" n="1:00" a="A2"/></x>)");
     second.m_schedLoaded = false;
     schedules.LoadPlannedDay(d2);
-    const auto wholeDay = [this](CObj& obj) {
-        return test::ChainText(schedules.GetCells(obj.m_selfRef, CSchedTime(d2, 0, CSchedTime::kMaxMinute), {}));
-    };
-    EXPECT_EQ(wholeDay(a2), "A2 D2 540-585; A2 D2 2850-2880");
-    EXPECT_EQ(wholeDay(t2), "A2 D2 540-585; A2 D2 2850-2880");
+    EXPECT_EQ(CellsThroughTheNight(a2), "A2 D2 540-585; A2 D2 2850-2880");
+    EXPECT_EQ(CellsThroughTheNight(t2), "A2 D2 540-585; A2 D2 2850-2880");
     EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(d2), 75);
+}
+
+// Lessons cut to the night between others each reach their own objects as cut, however many are cut.
+TEST_F(SchedScheduleXml, SeveralLessonsPastTheNightAreEachFiledCutToIt)
+{
+    StorePart(L"schedule\\D2", R"(<x><c l="23:30+1" n="1:00" a="A2"/><c l="9:00" n="0:45" a="A2"/>)"
+                              R"(<c l="23:00+1" n="2:00" a="A1"/><c l="10:00" n="0:45" a="A1"/></x>)");
+    second.m_schedLoaded = false;
+    schedules.LoadPlannedDay(d2);
+    EXPECT_EQ(CellsThroughTheNight(t2), "A2 D2 540-585; A2 D2 2850-2880");
+    EXPECT_EQ(CellsThroughTheNight(t1), "A1 D2 600-645; A1 D2 2820-2880");
+    EXPECT_EQ(schedules.GetSchedule(a1.m_selfRef, false)->GetTotalMinutes(d2), 105);
 }
 
 // A cell query on first demand, while the part was read, made the teacher's record of the day: the
