@@ -11,9 +11,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -117,34 +118,53 @@ void CDataObjs::AddArray(const CDataArrMap<CDataObj>& other)
 
 void CDataObjs::AddRanges(std::span<const std::span<const CDataObj>> ranges)
 {
-    // Below these lengths scanning the list for each object costs less than hashing it.
-    constexpr int kHashedAdded = 100;
-    constexpr int kHashedTotal = 200;
+    // Scanning costs a comparison per element for each object added, the index a few dozen
+    // instructions per element once: it pays only when both the list and what it gains are long.
+    constexpr int kIndexedAdded = 16;
+    constexpr int kIndexedTotal = 48;
     int added = 0;
     for (const std::span<const CDataObj> range : ranges)
         added += static_cast<int>(range.size());
     Reserve(added);
-    if (added < kHashedAdded || GetCount() + added < kHashedTotal) {
+    if (added < kIndexedAdded || GetCount() + added < kIndexedTotal) {
         for (const std::span<const CDataObj> range : ranges) {
             for (const CDataObj& ref : range)
                 Add(ref);
         }
         return;
     }
-    // The position of each object's first element, as Lookup finds it.
-    std::unordered_map<const CObj*, int> positions;
-    positions.reserve(GetCount() + added);
-    for (int i = 0; i < GetCount(); ++i)
-        positions.emplace(GetPtrAt(i)->m_pObj, i);
+    // The position of each object's first element, as Lookup finds it, in a flat open-addressed table
+    // at most half full: one block of memory however many objects come.
+    struct Slot {
+        const CObj* obj = nullptr;
+        int position = -1;
+    };
+    std::size_t size = 128;
+    while (size < 2 * static_cast<std::size_t>(GetCount() + added))
+        size *= 2;
+    std::vector<Slot> table(size);
+    const auto slotOf = [&table, mask = size - 1](const CObj* obj) -> Slot& {
+        std::size_t at = (reinterpret_cast<std::uintptr_t>(obj) >> 4) * 0x9E3779B97F4A7C15ULL >> 20 & mask;
+        while (table[at].position >= 0 && table[at].obj != obj)
+            at = (at + 1) & mask;
+        return table[at];
+    };
+    for (int i = 0; i < GetCount(); ++i) {
+        Slot& slot = slotOf(GetPtrAt(i)->m_pObj);
+        if (slot.position < 0)
+            slot = {GetPtrAt(i)->m_pObj, i};
+    }
     for (const std::span<const CDataObj> range : ranges) {
         for (const CDataObj& ref : range) {
             if (ref.IsNull())
                 continue;
-            const auto [position, fresh] = positions.emplace(ref.m_pObj, GetCount());
-            if (fresh)
+            Slot& slot = slotOf(ref.m_pObj);
+            if (slot.position < 0) {
+                slot = {ref.m_pObj, GetCount()};
                 AddUnchecked(ref);
-            else
-                Merge(*GetPtrAt(position->second), ref);
+            } else {
+                Merge(*GetPtrAt(slot.position), ref);
+            }
         }
     }
 }

@@ -363,32 +363,52 @@ CDataObjs* CObjSchool::GetSubjectGroupLinks(CObj& obj)
 
 const CDataObjs& CObjSchool::GetObjList(CObj& obj, int kind)
 {
-    if (const auto* room = dynamic_cast<const CObjRoom*>(&obj); room != nullptr && kind == kKindSubject)
-        return room->m_subjects;
-    if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
-        return equipment->m_rooms;
-    if (const auto* subject = dynamic_cast<const CObjSubject*>(&obj)) {
-        if (kind == kKindStudent)
-            return subject->m_students;
-        if (kind == kKindTeacher)
-            return subject->m_teachers;
-        if (kind == kKindRoom)
-            return subject->m_rooms;
-    } else if (auto* teacher = dynamic_cast<CObjTeacher*>(&obj)) {
-        if (kind == kKindSubject)
-            return teacher->m_subjects;
-        if (kind == kKindGroup)
-            return teacher->m_groups;
-    } else if (auto* student = dynamic_cast<CObjStudent*>(&obj)) {
-        if (kind == kKindSubject)
-            return student->m_subjects;
-        if (kind == kKindGroup)
-            return student->GetAllGroups();
-    } else if (auto* group = dynamic_cast<CObjGroup*>(&obj)) {
-        if (kind == kKindStudent)
-            return group->m_students;
-        if (kind == kKindTeacher)
-            return group->m_teachers;
+    // The object's kind names the one class worth a cast: failed casts were most of a lookup's cost.
+    switch (obj.m_kind) {
+    case kKindRoom:
+        if (const auto* room = dynamic_cast<const CObjRoom*>(&obj); room != nullptr && kind == kKindSubject)
+            return room->m_subjects;
+        break;
+    case kKindEquipment:
+        if (const auto* equipment = dynamic_cast<const CObjEquipment*>(&obj); equipment != nullptr && kind == kKindRoom)
+            return equipment->m_rooms;
+        break;
+    case kKindSubject:
+        if (const auto* subject = dynamic_cast<const CObjSubject*>(&obj)) {
+            if (kind == kKindStudent)
+                return subject->m_students;
+            if (kind == kKindTeacher)
+                return subject->m_teachers;
+            if (kind == kKindRoom)
+                return subject->m_rooms;
+        }
+        break;
+    case kKindTeacher:
+        if (const auto* teacher = dynamic_cast<const CObjTeacher*>(&obj)) {
+            if (kind == kKindSubject)
+                return teacher->m_subjects;
+            if (kind == kKindGroup)
+                return teacher->m_groups;
+        }
+        break;
+    case kKindStudent:
+        if (auto* student = dynamic_cast<CObjStudent*>(&obj)) {
+            if (kind == kKindSubject)
+                return student->m_subjects;
+            if (kind == kKindGroup)
+                return student->GetAllGroups();
+        }
+        break;
+    case kKindGroup:
+        if (const auto* group = dynamic_cast<const CObjGroup*>(&obj)) {
+            if (kind == kKindStudent)
+                return group->m_students;
+            if (kind == kKindTeacher)
+                return group->m_teachers;
+        }
+        break;
+    default:
+        break;
     }
     return NoSchoolObjs();
 }

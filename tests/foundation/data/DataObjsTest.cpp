@@ -263,8 +263,8 @@ TEST_F(ReferenceList, LongListsMergeRepeatsIntoTheFirstElementInOrder)
 TEST_F(ReferenceList, RangesGatherAsAddOfEachReferenceInTurn)
 {
     const std::vector<CObj*> students = AddStudents(150);
-    // Later ranges repeat objects of earlier ones; a short gathering scans, a long one hashes.
-    for (const int length : {4, 150}) {
+    // Later ranges repeat objects of earlier ones; a short gathering scans, a longer one indexes.
+    for (const int length : {4, 30, 150}) {
         std::vector<CDataObj> first;
         std::vector<CDataObj> second;
         for (int i = 0; i < length; ++i) {

@@ -158,6 +158,17 @@ TEST_F(SchoolPersons, TheInstitutionAnswersFromTheObjects)
     EXPECT_EQ(school.GetStudentLimit(group), 0);
 }
 
+TEST_F(SchoolPersons, AnObjectOfAKindButNotItsClassListsNothing)
+{
+    // The kind alone must not be trusted to tell the class: such an object answers as any other.
+    for (const int kind : {kKindRoom, kKindEquipment, kKindSubject, kKindTeacher, kKindStudent, kKindGroup}) {
+        CObj standIn(kind);
+        for (const int listed : {kKindSubject, kKindRoom, kKindStudent, kKindTeacher, kKindGroup})
+            EXPECT_EQ(&school.GetObjList(standIn, listed), &school.GetObjList(standIn, -1))
+                << "kind " << kind << " listing " << listed;
+    }
+}
+
 TEST_F(SchoolPersons, ATeacherAndAStudentOfOneShortNameBelongToEachOther)
 {
     const auto addNamed = [this](CObj* person, const wchar_t* id, const wchar_t* shortName) {
