@@ -1,6 +1,7 @@
 #include "app/VantorViewManager.h"
 
 #include "app/VantorMainFrame.h"
+#include "document/VantorDoc.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/Document.h"
@@ -91,6 +92,19 @@ protected:
         Bar().SendMessage(WM_NOTIFY, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&info));
         return info.lpszText != nullptr ? CString(info.lpszText) : CString(info.szText);
     }
+    // The darkest pixel of the tab's text, right of the icon, the bar drawn again.
+    std::uint32_t TabTextColour(int tab)
+    {
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        CRect rect;
+        Tabs().GetItemRect(tab, &rect);
+        Tabs().ClientToScreen(&rect);
+        CRect frame;
+        Frame().GetWindowRect(&frame);
+        rect.OffsetRect(-frame.left, -frame.top);
+        rect.left += 20;
+        return DarkestPixel(PixelsOf(Frame().m_hWnd), rect);
+    }
     bool TabsBarChecked()
     {
         CheckState state;
@@ -177,18 +191,7 @@ TEST_F(ViewManagerTest, AModifiedDocumentsTabIsBlackTheSelectedBlueTheOthersGrey
     ViewOf(m_children[1])->GetDocument()->SetModifiedFlag(TRUE);
     for (int tab = 0; tab < 3; ++tab)
         m_children[tab]->SetWindowText(L"Timetable");
-    // The darkest pixel of the tab's text, right of the icon.
-    const auto textColour = [this](int tab) {
-        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        CRect rect;
-        Tabs().GetItemRect(tab, &rect);
-        Tabs().ClientToScreen(&rect);
-        CRect frame;
-        Frame().GetWindowRect(&frame);
-        rect.OffsetRect(-frame.left, -frame.top);
-        rect.left += 20;
-        return DarkestPixel(PixelsOf(Frame().m_hWnd), rect);
-    };
+    const auto textColour = [this](int tab) { return TabTextColour(tab); };
     const auto near = [](std::uint32_t pixel, COLORREF colour) { return NearPixel(pixel, colour, 24); };
     IdleUpdate();
     ASSERT_EQ(Tabs().GetCurSel(), 2);
@@ -201,6 +204,25 @@ TEST_F(ViewManagerTest, AModifiedDocumentsTabIsBlackTheSelectedBlueTheOthersGrey
     ASSERT_EQ(Tabs().GetCurSel(), 1);
     EXPECT_TRUE(near(textColour(1), RGB(0, 0, 0))) << "black, selected or not";
     EXPECT_TRUE(near(textColour(2), RGB(50, 50, 50)));
+}
+
+// The framework's documents of a timetable's windows hold nothing: the timetable's own state colours them.
+TEST_F(ViewManagerTest, EveryTabIsBlackWhileItsThreadsTimetableIsModified)
+{
+    OpenWithBar();
+    AddWindow();
+    for (int tab = 0; tab < 2; ++tab)
+        m_children[tab]->SetWindowText(L"Timetable");
+    IdleUpdate();
+    ASSERT_EQ(Tabs().GetCurSel(), 1);
+    EXPECT_TRUE(NearPixel(TabTextColour(0), RGB(50, 50, 50), 24)) << std::hex << TabTextColour(0);
+    CVantorDoc* const timetable = Thread().GetDocument();
+    ASSERT_NE(timetable, nullptr);
+    timetable->MarkModified(0);
+    EXPECT_TRUE(NearPixel(TabTextColour(0), RGB(0, 0, 0), 24)) << std::hex << TabTextColour(0);
+    EXPECT_TRUE(NearPixel(TabTextColour(1), RGB(0, 0, 0), 24)) << "black, selected or not";
+    timetable->SetModified(0, 0);
+    EXPECT_TRUE(NearPixel(TabTextColour(0), RGB(50, 50, 50), 24)) << std::hex << TabTextColour(0);
 }
 
 TEST_F(ViewManagerTest, TheDockedBarDrawsADoubledGripperAtItsLeadingEdge)
