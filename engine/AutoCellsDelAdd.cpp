@@ -129,8 +129,9 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
     if (&other == this)
         return;
     // Into the slots held so far, so that a move copied into again and again keeps its storage.
-    m_slots.CopyOwnedFrom(other.m_slots,
-                          [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); });
+    m_slots.CopyOwnedFrom(
+        other.m_slots, [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); },
+        [this] { return TakeSpareDelta(); });
     m_amounts = other.m_amounts;
     m_totalAmount = other.m_totalAmount;
     m_removedCount = other.m_removedCount;
