@@ -109,6 +109,30 @@ TEST_F(AutoEngineDaysTest, TimeScalesOverlapByAMinuteButNotWhereTheyOnlyTouch)
     EXPECT_EQ(engine->FindTimeScaleIndex(engine->m_timeScales[1].m_pLessons), 1);
 }
 
+// The engine answers from its own tables; the grid's general answer reads the same through its counts.
+TEST_F(AutoEngineDaysTest, TheEngineHoldsExactlyTheSlotsItsCountsAndPeriodsGive)
+{
+    AddShownWeek(2);
+    CObj& teacher = AddObject(kKindTeacher, L"T");
+    CObj& student = AddObject(kKindStudent, L"St");
+    AddPeriods(AddList(AddScale(L"A", {&teacher}), L"LA"), 3, 480, 45, L"A");
+    AddPeriods(AddList(AddScale(L"B", {&student}), L"LB"), 1, 480, 45, L"B");
+    const EnginePtr engine = BuildEngine();
+    ASSERT_EQ(engine->m_nTimeScales, 2);
+    int held = 0;
+    for (int scale = -1; scale <= 2; ++scale) {
+        for (int day = -1; day <= 2; ++day) {
+            for (int lesson = -1; lesson <= 3; ++lesson) {
+                const CAutoTimeSlot slot(lesson, day, scale);
+                const bool expected = engine->CAutoSlotGrid::HoldsSlot(slot);
+                EXPECT_EQ(slot.IsValid(*engine), expected) << lesson << " " << day << " " << scale;
+                held += expected ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(held, 2 * (3 + 1));
+}
+
 TEST_F(AutoEngineDaysTest, ANameOnDaysZeroTwoAndThreeLinksZeroToTwoAndTwoToThree)
 {
     const std::vector<CObjPlannedDay*> days = AddShownWeek(4);
