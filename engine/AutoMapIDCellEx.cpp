@@ -1,6 +1,10 @@
 #include "engine/AutoMapIDCellEx.h"
 
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoThreadScratch.h"
+
+#include <memory>
+#include <vector>
 
 CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
 {
@@ -26,19 +30,32 @@ void CAutoMapIDCellEx::DeleteAll()
     m_cells.clear();
 }
 
+namespace {
+
+using SpareCells = std::vector<std::unique_ptr<CAutoCellEx>>;
+
+// Enough for the slots of a few moves; a map emptied of more gives the rest back.
+constexpr size_t kMostSpareCells = 4096;
+
+}  // namespace
+
 std::unique_ptr<CAutoCellEx> CAutoMapIDCellEx::TakeSpare()
 {
-    if (m_spares.empty())
+    SpareCells& spares = CAutoThreadScratch<SpareCells>::Get();
+    if (spares.empty())
         return std::make_unique<CAutoCellEx>();
-    std::unique_ptr<CAutoCellEx> cell = std::move(m_spares.back());
-    m_spares.pop_back();
+    std::unique_ptr<CAutoCellEx> cell = std::move(spares.back());
+    spares.pop_back();
     return cell;
 }
 
 void CAutoMapIDCellEx::KeepSpare(std::unique_ptr<CAutoCellEx> cell)
 {
+    SpareCells& spares = CAutoThreadScratch<SpareCells>::Get();
+    if (spares.size() >= kMostSpareCells)
+        return;
     cell->Clear();
-    m_spares.push_back(std::move(cell));
+    spares.push_back(std::move(cell));
 }
 
 CAutoCellEx* CAutoMapIDCellEx::Find(CAutoIDInfo* record) const

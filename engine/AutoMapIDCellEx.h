@@ -1,8 +1,8 @@
 #pragma once
 // The engine cells of one slot: per engine record, the exclusive objects it uses there, in record
-// order. The map owns its cells, which stay put while others come and go. Cells that go are kept,
-// emptied with their storage, for the next ones made: a move's slots gain and lose cells thousands of
-// times a choice.
+// order. The map owns its cells, which stay put while others come and go. Cells that go are kept by
+// the thread, emptied with their storage, for the next ones made: a move's slots gain and lose cells
+// thousands of times a choice, and the engine holds too many maps for each to keep its own.
 
 #include "engine/AutoCellEx.h"
 #include "engine/AutoFlatMap.h"
@@ -51,9 +51,8 @@ public:
     const Map& GetCells() const { return m_cells; }
 
 private:
-    std::unique_ptr<CAutoCellEx> TakeSpare();
-    void KeepSpare(std::unique_ptr<CAutoCellEx> cell);
+    static std::unique_ptr<CAutoCellEx> TakeSpare();
+    static void KeepSpare(std::unique_ptr<CAutoCellEx> cell);
 
     Map m_cells;
-    std::vector<std::unique_ptr<CAutoCellEx>> m_spares;
 };
