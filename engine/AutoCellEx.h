@@ -6,6 +6,14 @@
 #include "engine/AutoExObjects.h"
 
 struct CAutoCellEx {
+    // As a new cell, keeping the storage of its objects.
+    void Clear()
+    {
+        m_objects.RemoveAll();
+        m_objects.m_chooseOne = 0;
+        m_notes = CAutoCellNotes();
+    }
+
     CAutoExObjects m_objects;
     CAutoCellNotes m_notes;
 };

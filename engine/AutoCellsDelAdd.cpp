@@ -5,6 +5,7 @@
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoThreadScratch.h"
 
 #include <algorithm>
 
@@ -129,8 +130,9 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
     if (&other == this)
         return;
     // Into the slots held so far, so that a move copied into again and again keeps its storage.
-    m_slots.CopyOwnedFrom(other.m_slots,
-                          [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); });
+    m_slots.CopyOwnedFrom(
+        other.m_slots, [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); },
+        [this] { return TakeSpareDelta(); });
     m_amounts = other.m_amounts;
     m_totalAmount = other.m_totalAmount;
     m_removedCount = other.m_removedCount;
@@ -286,10 +288,13 @@ int CAutoCellsDelAdd::ReplayMove(const CAutoCellsDelAdd& other)
 void CAutoCellsDelAdd::CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const
 {
     const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
-    CAutoMapIDCellEx underParent;
+    // Asked for every placement tried: the cells between come from the thread's spares, and none is
+    // left there for another engine.
+    CAutoMapIDCellEx& underParent = CAutoThreadScratch<CAutoMapIDCellEx>::Get();
     group.CollectCellsAt(slot, own ? &own->m_cells : nullptr, underParent, m_pParent);
     out.DeleteAll();
     group.CollectCellsAt(slot, &underParent, out, this);
+    underParent.DeleteAll();
 }
 
 int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const

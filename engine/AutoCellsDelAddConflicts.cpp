@@ -4,11 +4,45 @@
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoThreadScratch.h"
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
+
+// A map to collect a slot's cells into, from the thread's spares: the removal of conflicts collects
+// cells at every slot it looks at, and nests as deep as the placements it takes away.
+class CollectedCells {
+public:
+    CollectedCells() : m_pool(CAutoThreadScratch<Pool>::Get())
+    {
+        if (m_pool.m_used == m_pool.m_maps.size())
+            m_pool.m_maps.push_back(std::make_unique<CAutoMapIDCellEx>());
+        m_cells = m_pool.m_maps[m_pool.m_used++].get();
+    }
+    CollectedCells(const CollectedCells&) = delete;
+    CollectedCells& operator=(const CollectedCells&) = delete;
+    ~CollectedCells()
+    {
+        m_cells->DeleteAll();
+        --m_pool.m_used;
+    }
+
+    CAutoMapIDCellEx& Get() { return *m_cells; }
+
+private:
+    // One map for each nesting in use, and those kept from deeper ones.
+    struct Pool {
+        std::vector<std::unique_ptr<CAutoMapIDCellEx>> m_maps;
+        size_t m_used = 0;
+    };
+
+    Pool& m_pool;
+    CAutoMapIDCellEx* m_cells;
+};
 
 // Every other slot of the slot's day in the group's time scales, ascending.
 template <class Visit>
@@ -34,9 +68,9 @@ int ForEachOtherSlotOfDay(const CAutoEngine& engine, const CAutoGroup& group, co
 
 int CAutoCellsDelAdd::DeleteConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, bool withChain)
 {
-    CAutoMapIDCellEx cells;
-    CollectCellsAt(*record->m_pLessonGroup, slot, cells);
-    return DeleteCells(cells, slot, withChain);
+    CollectedCells cells;
+    CollectCellsAt(*record->m_pLessonGroup, slot, cells.Get());
+    return DeleteCells(cells.Get(), slot, withChain);
 }
 
 int CAutoCellsDelAdd::DeleteConflictingCells(const CAutoCells& cells)
@@ -110,10 +144,10 @@ int CAutoCellsDelAdd::RemoveOnlineGapConflicts(CAutoIDInfo* record, const CAutoT
     return ForEachOtherSlotOfDay(engine, online, slot, [&](const CAutoTimeSlot& other) {
         if (CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other)) >= engine.m_nOnlineGap)
             return 0;
-        CAutoMapIDCellEx cells;
-        CollectCellsAt(online, other, cells);
+        CollectedCells cells;
+        CollectCellsAt(online, other, cells.Get());
         int result = 0;
-        for (const auto& [neighbour, cell] : cells.GetCells()) {
+        for (const auto& [neighbour, cell] : cells.Get().GetCells()) {
             if (neighbour->m_online == record->m_online)
                 continue;
             if (IsStop(AccumulateResult(DeleteConflicts(neighbour, other, true), result)))
@@ -135,10 +169,10 @@ int CAutoCellsDelAdd::RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTime
         const int gap = CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other));
         if (gap >= object->m_nMaxTravelTime)
             return 0;
-        CAutoMapIDCellEx cells;
-        CollectCellsAt(*record->m_pNeighbourhood, other, cells);
+        CollectedCells cells;
+        CollectCellsAt(*record->m_pNeighbourhood, other, cells.Get());
         int result = 0;
-        for (const auto& [neighbour, cell] : cells.GetCells()) {
+        for (const auto& [neighbour, cell] : cells.Get().GetCells()) {
             const auto& uses = cell->m_objects.GetObjects();
             const bool tooFar = std::any_of(uses.begin(), uses.end(), [&](const auto& use) {
                 const auto travel = object->m_travelTimes.find(use.first);

@@ -213,6 +213,16 @@ bool CAutoEngine::HasPeriod(const CAutoTimeSlot& slot) const
     return GetLessonRecord(slot).m_period.IsSet();
 }
 
+bool CAutoEngine::HoldsSlot(const CAutoTimeSlot& slot) const
+{
+    // Every time scale has its tables for each of the days: within the counts, no look-up needs a check.
+    if (slot.m_timeScale < 0 || slot.m_timeScale >= m_nTimeScales || slot.m_day < 0 || slot.m_day >= m_nDays)
+        return false;
+    const CAutoTimeScale& scale = m_timeScales[static_cast<size_t>(slot.m_timeScale)];
+    return slot.m_lesson >= 0 && slot.m_lesson < scale.m_lessonsPerDay[static_cast<size_t>(slot.m_day)] &&
+           scale.m_dayLessons.At(slot.m_day, slot.m_lesson).m_period.IsSet();
+}
+
 namespace {
 
 // The slot's entry of a same-name table; none outside it.

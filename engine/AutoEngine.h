@@ -214,6 +214,7 @@ public:
     int GetDayWeight(int day) const override;
     int GetDayLessonCount(int timeScale, int day) const override;
     bool HasPeriod(const CAutoTimeSlot& slot) const override;
+    bool HoldsSlot(const CAutoTimeSlot& slot) const override;
     CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const override;
     CAutoTimeSlot GetPrevSameName(const CAutoTimeSlot& slot) const override;
     // Every day clear and defined: what a group's blocked or fixed lessons of a scale read until set.

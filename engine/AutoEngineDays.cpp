@@ -41,6 +41,7 @@ void CAutoEngine::BuildDaysAndTimeScales()
     BuildDays();
 
     m_timeScales.clear();
+    m_nTimeScales = 0;
     m_nLessonsPerDay = 0;
     m_nSlotNames = 0;
     for (const std::shared_ptr<CSchedLessons>& lessons : m_pDoc->GetTimeScaleLessons()) {

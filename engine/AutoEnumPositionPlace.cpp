@@ -76,8 +76,9 @@ bool CAutoEnumPosition::StartFromDeletions()
     cells.Clear();
     cells.AdvanceRun();
     kept.m_stopped = false;
+    // Each slot's collection empties the map first: its cells are made once for the whole choice.
+    CAutoMapIDCellEx held;
     for (const CAutoTimeSlot& slot : m_pChoice->m_deleteSlots) {
-        CAutoMapIDCellEx held;
         cells.CollectCellsAt(*m_pGroup, slot, held);
         if (CAutoCellsDelAdd::IsStop(cells.DeleteCells(held, slot, true))) {
             kept.m_stopped = true;

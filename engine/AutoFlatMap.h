@@ -83,9 +83,9 @@ public:
 
     // For a map of owned objects: the other's entries, each object copied into the one held at its
     // place already, so that a map copied into again and again keeps its storage; the objects left
-    // over go to drop.
-    template <class Drop>
-    void CopyOwnedFrom(const CAutoFlatMap& other, Drop drop)
+    // over go to drop, and those missing come from take.
+    template <class Drop, class Take>
+    void CopyOwnedFrom(const CAutoFlatMap& other, Drop drop, Take take)
     {
         const size_t kept = std::min(m_entries.size(), other.m_entries.size());
         for (size_t i = 0; i < kept; ++i) {
@@ -97,7 +97,9 @@ public:
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
         for (size_t i = kept; i < other.m_entries.size(); ++i) {
             const auto& [key, owned] = other.m_entries[i];
-            m_entries.emplace_back(key, std::make_unique<typename Value::element_type>(*owned));
+            Value made = take();
+            *made = *owned;
+            m_entries.emplace_back(key, std::move(made));
         }
     }
 

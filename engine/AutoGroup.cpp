@@ -13,13 +13,13 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
-#include <utility>
 #include <charconv>
 #include <climits>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -740,7 +740,7 @@ const CAutoCellEx* CAutoGroup::FindCellUnder(CAutoIDInfo* record, const CAutoCel
     }
     if (!delta->m_addedRecords.contains(record) || !IsMember(record))
         return nullptr;
-    scratch = CAutoCellEx();
+    scratch.Clear();
     if (const CAutoCellEx* added = delta->m_addedCells.Find(record))
         scratch.m_objects.AddAll(added->m_objects);
     return &scratch;
@@ -754,14 +754,14 @@ int CAutoGroup::CollectCellsAt(const CAutoTimeSlot& slot, const CAutoMapIDCellEx
     if (current) {
         for (const auto& [record, held] : current->GetCells()) {
             if (CollectCellOf(record, held.get(), cell, delta))
-                *out.GetOrCreate(record) = std::move(cell);
+                std::swap(*out.GetOrCreate(record), cell);
         }
     }
     if (!delta)
         return out.GetCount();
     ForEachAddedRecord(*delta, [&](CAutoIDInfo* record, bool) {
         if (!out.Contains(record) && CollectCellOf(record, nullptr, cell, delta))
-            *out.GetOrCreate(record) = std::move(cell);
+            std::swap(*out.GetOrCreate(record), cell);
     });
     return out.GetCount();
 }

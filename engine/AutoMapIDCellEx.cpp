@@ -1,13 +1,61 @@
 #include "engine/AutoMapIDCellEx.h"
 
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoThreadScratch.h"
+
+#include <memory>
+#include <vector>
 
 CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
 {
     std::unique_ptr<CAutoCellEx>& cell = m_cells[record];
     if (!cell)
-        cell = std::make_unique<CAutoCellEx>();
+        cell = TakeSpare();
     return cell.get();
+}
+
+void CAutoMapIDCellEx::Remove(CAutoIDInfo* record)
+{
+    const auto found = m_cells.find(record);
+    if (found == m_cells.end())
+        return;
+    KeepSpare(std::move(found->second));
+    m_cells.erase(found);
+}
+
+void CAutoMapIDCellEx::DeleteAll()
+{
+    for (auto& [record, cell] : m_cells)
+        KeepSpare(std::move(cell));
+    m_cells.clear();
+}
+
+namespace {
+
+using SpareCells = std::vector<std::unique_ptr<CAutoCellEx>>;
+
+// Enough for the slots of a few moves; a map emptied of more gives the rest back.
+constexpr size_t kMostSpareCells = 4096;
+
+}  // namespace
+
+std::unique_ptr<CAutoCellEx> CAutoMapIDCellEx::TakeSpare()
+{
+    SpareCells& spares = CAutoThreadScratch<SpareCells>::Get();
+    if (spares.empty())
+        return std::make_unique<CAutoCellEx>();
+    std::unique_ptr<CAutoCellEx> cell = std::move(spares.back());
+    spares.pop_back();
+    return cell;
+}
+
+void CAutoMapIDCellEx::KeepSpare(std::unique_ptr<CAutoCellEx> cell)
+{
+    SpareCells& spares = CAutoThreadScratch<SpareCells>::Get();
+    if (spares.size() >= kMostSpareCells)
+        return;
+    cell->Clear();
+    spares.push_back(std::move(cell));
 }
 
 CAutoCellEx* CAutoMapIDCellEx::Find(CAutoIDInfo* record) const
@@ -23,14 +71,19 @@ void CAutoMapIDCellEx::MoveCell(CAutoIDInfo* from, CAutoIDInfo* to)
         return;
     std::unique_ptr<CAutoCellEx> cell = std::move(found->second);
     m_cells.erase(found);
-    m_cells[to] = std::move(cell);
+    std::unique_ptr<CAutoCellEx>& target = m_cells[to];
+    if (target)
+        KeepSpare(std::move(target));
+    target = std::move(cell);
 }
 
 void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
 {
     if (&other == this)
         return;
-    m_cells.CopyOwnedFrom(other.m_cells, [](std::unique_ptr<CAutoCellEx>) {});
+    m_cells.CopyOwnedFrom(
+        other.m_cells, [this](std::unique_ptr<CAutoCellEx> cell) { KeepSpare(std::move(cell)); },
+        [this] { return TakeSpare(); });
 }
 
 int CAutoMapIDCellEx::GetExclusiveAmount(CAutoExObjectInfo* object) const
@@ -66,8 +119,10 @@ void CAutoMapIDCellEx::SetExclusive(CAutoIDInfo* record, CAutoExObjectInfo* obje
         if (found == m_cells.end())
             return;
         found->second->m_objects.Remove(object);
-        if (found->second->m_objects.GetCount() == 0)
+        if (found->second->m_objects.GetCount() == 0) {
+            KeepSpare(std::move(found->second));
             m_cells.erase(found);
+        }
     }
 }
 

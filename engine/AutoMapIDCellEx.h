@@ -1,6 +1,8 @@
 #pragma once
 // The engine cells of one slot: per engine record, the exclusive objects it uses there, in record
-// order. The map owns its cells, which stay put while others come and go.
+// order. The map owns its cells, which stay put while others come and go. Cells that go are kept by
+// the thread, emptied with their storage, for the next ones made: a move's slots gain and lose cells
+// thousands of times a choice, and the engine holds too many maps for each to keep its own.
 
 #include "engine/AutoCellEx.h"
 #include "engine/AutoFlatMap.h"
@@ -26,11 +28,11 @@ public:
     CAutoCellEx* GetOrCreate(CAutoIDInfo* record);
     CAutoCellEx* Find(CAutoIDInfo* record) const;
     bool Contains(CAutoIDInfo* record) const { return m_cells.contains(record); }
-    void Remove(CAutoIDInfo* record) { m_cells.erase(record); }
+    void Remove(CAutoIDInfo* record);
     // The from record's cell replaces any cell of the to record.
     void MoveCell(CAutoIDInfo* from, CAutoIDInfo* to);
     void CopyFrom(const CAutoMapIDCellEx& other);
-    void DeleteAll() { m_cells.clear(); }
+    void DeleteAll();
 
     // How much of the object the cells hold together.
     int GetExclusiveAmount(CAutoExObjectInfo* object) const;
@@ -49,5 +51,8 @@ public:
     const Map& GetCells() const { return m_cells; }
 
 private:
+    static std::unique_ptr<CAutoCellEx> TakeSpare();
+    static void KeepSpare(std::unique_ptr<CAutoCellEx> cell);
+
     Map m_cells;
 };

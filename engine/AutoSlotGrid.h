@@ -22,6 +22,9 @@ public:
     // none or the slot lies outside the time scale's tables.
     virtual CAutoTimeSlot GetNextSameName(const CAutoTimeSlot& slot) const = 0;
     virtual CAutoTimeSlot GetPrevSameName(const CAutoTimeSlot& slot) const = 0;
+    // Whether the slot lies in the grid's ranges and has a period; from the answers above, unless
+    // the grid answers at once (slots are tested millions of times a search).
+    virtual bool HoldsSlot(const CAutoTimeSlot& slot) const;
 
 protected:
     ~CAutoSlotGrid() = default;

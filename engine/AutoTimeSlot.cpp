@@ -2,12 +2,7 @@
 
 #include "engine/AutoSlotGrid.h"
 
-bool CAutoTimeSlot::IsValid(const CAutoSlotGrid& grid) const
-{
-    if (m_timeScale < 0 || m_timeScale >= grid.GetTimeScaleCount() || m_day < 0 || m_day >= grid.GetDayCount())
-        return false;
-    return m_lesson >= 0 && m_lesson < grid.GetDayLessonCount(m_timeScale, m_day) && grid.HasPeriod(*this);
-}
+bool CAutoTimeSlot::IsValid(const CAutoSlotGrid& grid) const { return grid.HoldsSlot(*this); }
 
 void CAutoTimeSlot::Next(const CAutoSlotGrid& grid)
 {

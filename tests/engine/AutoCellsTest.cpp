@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -76,6 +79,65 @@ TEST_F(AutoCellsTest, MoveCopyRenameAndSortByNumber)
     copy.GetSortedRecords(sorted);
     EXPECT_EQ(sorted, (std::vector<CAutoIDInfo*>{Record(2), Record(0)}));
     EXPECT_EQ(copy.GetExclusiveAmountFor(0, Record(2), &m_room), 2);
+}
+
+// Cells that go are kept for reuse: whichever way one went, the next one made must come out as new.
+TEST_F(AutoCellsTest, ACellMadeAfterOneWentHoldsNothingOfIt)
+{
+    const std::vector<std::pair<const char*, std::function<void(CAutoMapIDCellEx&)>>> ways = {
+        {"Remove", [&](CAutoMapIDCellEx& cells) { cells.Remove(Record(0)); }},
+        {"DeleteAll", [&](CAutoMapIDCellEx& cells) { cells.DeleteAll(); }},
+        {"SetExclusive 0", [&](CAutoMapIDCellEx& cells) { cells.SetExclusive(Record(0), &m_room, 0); }},
+        {"MoveCell onto it",
+         [&](CAutoMapIDCellEx& cells) {
+             cells.GetOrCreate(Record(2));
+             cells.MoveCell(Record(2), Record(0));
+             cells.Remove(Record(0));
+         }},
+        {"CopyFrom a smaller map", [&](CAutoMapIDCellEx& cells) { cells.CopyFrom(CAutoMapIDCellEx()); }},
+    };
+    for (const auto& [name, takeAway] : ways) {
+        SCOPED_TRACE(name);
+        CAutoMapIDCellEx cells;
+        CAutoCellEx* full = cells.GetOrCreate(Record(0));
+        CAutoCellNotes notes;
+        notes.m_first = 3;
+        notes.m_amount = 2;
+        full->m_objects.SetAt(&m_room, notes);
+        full->m_objects.m_chooseOne = 1;
+        full->m_notes.m_first = 4;
+        takeAway(cells);
+        ASSERT_FALSE(cells.Contains(Record(0)));
+        const CAutoCellEx* made = cells.GetOrCreate(Record(1));
+        EXPECT_EQ(made->m_objects.GetCount(), 0);
+        EXPECT_EQ(made->m_objects.m_chooseOne, 0);
+        EXPECT_EQ(made->m_notes.m_first, 0);
+        EXPECT_EQ(made->m_notes.m_amount, 1);
+        EXPECT_EQ(cells.GetExclusiveAmount(&m_room), 0);
+    }
+}
+
+TEST_F(AutoCellsTest, CopyingIntoAMapAgainAndAgainMatchesEachSource)
+{
+    CAutoMapIDCellEx large;
+    large.SetExclusive(Record(0), &m_room, 2);
+    large.SetExclusive(Record(1), &m_projector, 1);
+    large.SetExclusive(Record(2), &m_room, 3);
+    CAutoMapIDCellEx small;
+    small.SetExclusive(Record(2), &m_projector, 4);
+    CAutoMapIDCellEx copy;
+    for (const CAutoMapIDCellEx* source : {&large, &small, &large, &small}) {
+        copy.CopyFrom(*source);
+        ASSERT_EQ(copy.GetCount(), source->GetCount());
+        for (int i = 0; i < 3; ++i) {
+            for (CAutoExObjectInfo* object : {&m_room, &m_projector})
+                EXPECT_EQ(copy.GetExclusiveAmountFor(0, Record(i), object),
+                          source->GetExclusiveAmountFor(0, Record(i), object));
+        }
+        // A copy holds cells of its own.
+        for (const auto& [record, cell] : copy.GetCells())
+            EXPECT_NE(cell.get(), source->Find(record));
+    }
 }
 
 TEST_F(AutoCellsTest, SlotCellsAreCountedAndLinkedPerDay)

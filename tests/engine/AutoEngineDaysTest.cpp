@@ -17,7 +17,19 @@
 namespace test {
 namespace {
 
-class AutoEngineDaysTest : public EngineSchoolTest {};
+class AutoEngineDaysTest : public EngineSchoolTest {
+protected:
+    // Two days and two time scales, one a teacher's and one a student's, of so many periods each.
+    EnginePtr BuildTwoScales(int periodsA, int periodsB, int start, int length)
+    {
+        AddShownWeek(2);
+        CObj& teacher = AddObject(kKindTeacher, L"T");
+        CObj& student = AddObject(kKindStudent, L"St");
+        AddPeriods(AddList(AddScale(L"A", {&teacher}), L"LA"), periodsA, start, length, L"A");
+        AddPeriods(AddList(AddScale(L"B", {&student}), L"LB"), periodsB, start, length, L"B");
+        return BuildEngine();
+    }
+};
 
 TEST_F(AutoEngineDaysTest, FiveWeekdaysOfEightPeriodsGiveFortySlotsWithTheirTimes)
 {
@@ -109,6 +121,25 @@ TEST_F(AutoEngineDaysTest, TimeScalesOverlapByAMinuteButNotWhereTheyOnlyTouch)
     EXPECT_EQ(engine->FindTimeScaleIndex(engine->m_timeScales[1].m_pLessons), 1);
 }
 
+// The engine answers from its own tables; the grid's general answer reads the same through its counts.
+TEST_F(AutoEngineDaysTest, TheEngineHoldsExactlyTheSlotsItsCountsAndPeriodsGive)
+{
+    const EnginePtr engine = BuildTwoScales(3, 1, 480, 45);
+    ASSERT_EQ(engine->m_nTimeScales, 2);
+    int held = 0;
+    for (int scale = -1; scale <= 2; ++scale) {
+        for (int day = -1; day <= 2; ++day) {
+            for (int lesson = -1; lesson <= 3; ++lesson) {
+                const CAutoTimeSlot slot(lesson, day, scale);
+                const bool expected = engine->CAutoSlotGrid::HoldsSlot(slot);
+                EXPECT_EQ(slot.IsValid(*engine), expected) << lesson << " " << day << " " << scale;
+                held += expected ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(held, 2 * (3 + 1));
+}
+
 TEST_F(AutoEngineDaysTest, ANameOnDaysZeroTwoAndThreeLinksZeroToTwoAndTwoToThree)
 {
     const std::vector<CObjPlannedDay*> days = AddShownWeek(4);
@@ -138,12 +169,7 @@ TEST_F(AutoEngineDaysTest, ANameOnDaysZeroTwoAndThreeLinksZeroToTwoAndTwoToThree
 
 TEST_F(AutoEngineDaysTest, TwentyFivePeriodsGiveTwentySlotsAndOneMessageOverDaysAndScales)
 {
-    AddShownWeek(2);
-    CObj& teacher = AddObject(kKindTeacher, L"T");
-    CObj& student = AddObject(kKindStudent, L"St");
-    AddPeriods(AddList(AddScale(L"A", {&teacher}), L"LA"), 25, 420, 30, L"A");
-    AddPeriods(AddList(AddScale(L"B", {&student}), L"LB"), 25, 420, 30, L"B");
-    const EnginePtr engine = BuildEngine();
+    const EnginePtr engine = BuildTwoScales(25, 25, 420, 30);
     ASSERT_EQ(engine->m_nTimeScales, 2);
     EXPECT_EQ(engine->m_nLessonsPerDay, 20);
     EXPECT_EQ(engine->m_timeScales[1].m_lessonsPerDay, (std::vector{20, 20}));
