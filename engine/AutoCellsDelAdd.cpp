@@ -1,11 +1,11 @@
 #include "engine/AutoCellsDelAdd.h"
 
 #include "engine/AutoCells.h"
+#include "engine/AutoCollectedCells.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
-#include "engine/AutoThreadScratch.h"
 
 #include <algorithm>
 
@@ -288,13 +288,11 @@ int CAutoCellsDelAdd::ReplayMove(const CAutoCellsDelAdd& other)
 void CAutoCellsDelAdd::CollectCellsAt(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoMapIDCellEx& out) const
 {
     const CAutoSlotCell* own = group.m_cells.FindSlot(slot);
-    // Asked for every placement tried: the cells between come from the thread's spares, and none is
-    // left there for another engine.
-    CAutoMapIDCellEx& underParent = CAutoThreadScratch<CAutoMapIDCellEx>::Get();
-    group.CollectCellsAt(slot, own ? &own->m_cells : nullptr, underParent, m_pParent);
+    // Asked for every placement tried: the cells between are collected into a map the thread lends.
+    CAutoCollectedCells underParent;
+    group.CollectCellsAt(slot, own ? &own->m_cells : nullptr, underParent.Get(), m_pParent);
     out.DeleteAll();
-    group.CollectCellsAt(slot, &underParent, out, this);
-    underParent.DeleteAll();
+    group.CollectCellsAt(slot, &underParent.Get(), out, this);
 }
 
 int CAutoCellsDelAdd::CollectOverlappingCells(const CAutoGroup& group, const CAutoTimeSlot& slot, CAutoCells& out) const

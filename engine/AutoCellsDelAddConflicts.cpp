@@ -1,48 +1,15 @@
 #include "engine/AutoCells.h"
 #include "engine/AutoCellsDelAdd.h"
+#include "engine/AutoCollectedCells.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
-#include "engine/AutoThreadScratch.h"
 #include "model/ObjSet.h"
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
-
-// A map to collect a slot's cells into, from the thread's spares: the removal of conflicts collects
-// cells at every slot it looks at, and nests as deep as the placements it takes away.
-class CollectedCells {
-public:
-    CollectedCells() : m_pool(CAutoThreadScratch<Pool>::Get())
-    {
-        if (m_pool.m_used == m_pool.m_maps.size())
-            m_pool.m_maps.push_back(std::make_unique<CAutoMapIDCellEx>());
-        m_cells = m_pool.m_maps[m_pool.m_used++].get();
-    }
-    CollectedCells(const CollectedCells&) = delete;
-    CollectedCells& operator=(const CollectedCells&) = delete;
-    ~CollectedCells()
-    {
-        m_cells->DeleteAll();
-        --m_pool.m_used;
-    }
-
-    CAutoMapIDCellEx& Get() { return *m_cells; }
-
-private:
-    // One map for each nesting in use, and those kept from deeper ones.
-    struct Pool {
-        std::vector<std::unique_ptr<CAutoMapIDCellEx>> m_maps;
-        size_t m_used = 0;
-    };
-
-    Pool& m_pool;
-    CAutoMapIDCellEx* m_cells;
-};
 
 // Every other slot of the slot's day in the group's time scales, ascending.
 template <class Visit>
@@ -68,7 +35,7 @@ int ForEachOtherSlotOfDay(const CAutoEngine& engine, const CAutoGroup& group, co
 
 int CAutoCellsDelAdd::DeleteConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, bool withChain)
 {
-    CollectedCells cells;
+    CAutoCollectedCells cells;
     CollectCellsAt(*record->m_pLessonGroup, slot, cells.Get());
     return DeleteCells(cells.Get(), slot, withChain);
 }
@@ -144,7 +111,7 @@ int CAutoCellsDelAdd::RemoveOnlineGapConflicts(CAutoIDInfo* record, const CAutoT
     return ForEachOtherSlotOfDay(engine, online, slot, [&](const CAutoTimeSlot& other) {
         if (CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other)) >= engine.m_nOnlineGap)
             return 0;
-        CollectedCells cells;
+        CAutoCollectedCells cells;
         CollectCellsAt(online, other, cells.Get());
         int result = 0;
         for (const auto& [neighbour, cell] : cells.Get().GetCells()) {
@@ -169,7 +136,7 @@ int CAutoCellsDelAdd::RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTime
         const int gap = CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other));
         if (gap >= object->m_nMaxTravelTime)
             return 0;
-        CollectedCells cells;
+        CAutoCollectedCells cells;
         CollectCellsAt(*record->m_pNeighbourhood, other, cells.Get());
         int result = 0;
         for (const auto& [neighbour, cell] : cells.Get().GetCells()) {
