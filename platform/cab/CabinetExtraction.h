@@ -50,5 +50,5 @@ private:
     std::optional<OpenCabinet> m_cabinet;
     // The cabinet the stream went on to.
     std::optional<OpenCabinet> m_next;
-    BYTE m_buffer[32768] = {};
+    BYTE m_buffer[32768];  // holds only what the stream just gave, so never cleared
 };

@@ -48,10 +48,12 @@ private:
     DWORD m_blocksRead = 0;
     ULONGLONG m_nextBlock = 0;
     ULONGLONG m_position = 0;
-    // The compressed bytes of a block; between cabinets, the first part of one cut between them.
-    BYTE m_input[CabinetFormat::kMaxBlockData] = {};
+    // The compressed bytes of a block; between cabinets, the first part of one cut between them. Neither
+    // buffer is cleared: only what a block put there is read, and clearing them was most of a reader's
+    // set-up for a small cabinet.
+    BYTE m_input[CabinetFormat::kMaxBlockData];
     DWORD m_inputSize = 0;
-    BYTE m_output[CabinetFormat::kBlockSize] = {};
+    BYTE m_output[CabinetFormat::kBlockSize];
     DWORD m_outputSize = 0;
     DWORD m_outputRead = 0;
 };

@@ -22,7 +22,7 @@ public:
     uInt Size() const { return static_cast<uInt>(m_size); }
 
 private:
-    BYTE m_bytes[32768] = {};
+    BYTE m_bytes[32768];  // only the first m_size are ever read, so never cleared
     std::size_t m_size = 0;
 };
 
