@@ -11,28 +11,49 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr UINT kPhraseAssistant = 6537;
 constexpr UINT kPhraseObserver = 6538;
 
+// The C library's conversion wants a text that ends; the characters of a reference need not end one.
+int LeadingIntOf(std::wstring_view text)
+{
+    return ReadLeadingInt(std::wstring(text).c_str());
+}
+
 // The quantity after the colon of a stored reference. One past the 16 bits comes from a damaged or
 // hand-made file: it is kept at the nearest one that fits, never wrapped into another number, and logged.
-short ReadQuantity(const CString& text, int colon)
+short ReadQuantity(std::wstring_view text, std::size_t colon)
 {
-    const wchar_t* chars = text;
-    const int value = ReadLeadingInt(chars + colon + 1);
+    const int value = LeadingIntOf(text.substr(colon + 1));
     const int kept = std::clamp(value, SHRT_MIN, SHRT_MAX);
-    if (kept != value)
-        WriteLog2(g_logsFile, kLogWarning, CString(), L"A reference's quantity is out of range, kept at the limit:", text);
+    if (kept != value) {
+        WriteLog2(g_logsFile, kLogWarning, CString(), L"A reference's quantity is out of range, kept at the limit:",
+                  CString(text.data(), static_cast<int>(text.size())));
+    }
     return static_cast<short>(kept);
 }
 
 // The flags are a word of bits: the low 16 bits of what is written, as the signed word that is stored.
-short ReadFlags(const wchar_t* text)
+short ReadFlags(std::wstring_view text)
 {
-    return static_cast<short>(ReadLeadingInt(text));
+    return static_cast<short>(LeadingIntOf(text));
+}
+
+// Each number stops at the first character that is no digit, so at the other part's mark.
+void ReadReference(std::wstring_view text, int kind, CDataObj& ref)
+{
+    const std::size_t colon = text.find(L':');
+    const std::size_t bar = text.find(L'|');
+    if (colon != std::wstring_view::npos)
+        ref.m_qty = ReadQuantity(text, colon);
+    if (bar != std::wstring_view::npos)
+        ref.m_flags = ReadFlags(text.substr(bar + 1));
+    ref.m_pObj = GetDataObjServices().FindObjectById(text.substr(0, std::min(colon, bar)), kind);
 }
 
 CString RoleWords(short flags)
@@ -222,23 +243,12 @@ int CDataObj::CompareRoles(const CDataObj& other) const
 
 void CDataObj::FromText(const CString& text, int kind)
 {
-    const int colon = text.Find(L':');
-    const int bar = text.Find(L'|');
-    const wchar_t* chars = text;
-    // Each number stops at the first character that is no digit, so at the other part's mark.
-    if (colon >= 0)
-        m_qty = ReadQuantity(text, colon);
-    if (bar >= 0)
-        m_flags = ReadFlags(chars + bar + 1);
-    int idLength = text.GetLength();
-    if (colon >= 0)
-        idLength = colon;
-    if (bar >= 0)
-        idLength = std::min(idLength, bar);
-    // Most texts are the bare identifier: looked up as they are, without a copy.
-    const CDataObjServices& services = GetDataObjServices();
-    m_pObj = idLength == text.GetLength() ? services.FindObject(text, kind)
-                                          : services.FindObject(text.Left(idLength), kind);
+    ReadReference(std::wstring_view(text, text.GetLength()), kind, *this);
+}
+
+void CDataObj::FromText(LPCTSTR text, int kind)
+{
+    ReadReference(text != nullptr ? std::wstring_view(text) : std::wstring_view(), kind, *this);
 }
 
 CString CDataObj::GetText() const

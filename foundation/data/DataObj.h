@@ -78,8 +78,10 @@ public:
 
     // Reads the stored form, in either order of quantity and flags (R3|1:2 reads as R3:2|1); parts that
     // are absent leave quantity and flags as they were. The object is looked up in the open institution,
-    // of that kind unless kind is -1; an unknown identifier leaves the reference empty.
+    // of that kind unless kind is -1; an unknown identifier leaves the reference empty. The characters
+    // of an attribute are read as they lie, with no string made of them.
     void FromText(const CString& text, int kind);
+    void FromText(LPCTSTR text, int kind);
     CString GetText() const;  // the stored form
     CString GetTextFor(int propId) const;
     CString Format(const CObjTextFormat& format) const;

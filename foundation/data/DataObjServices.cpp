@@ -27,6 +27,11 @@ const CDataObjServices& NoServices()
 
 }  // namespace
 
+CObj* CDataObjServices::FindObjectById(std::wstring_view id, int kind) const
+{
+    return FindObject(CString(id.data(), static_cast<int>(id.size())), kind);
+}
+
 void SetDataObjServices(const CDataObjServices* services)
 {
     g_services = services;

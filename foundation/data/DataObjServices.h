@@ -7,6 +7,8 @@
 
 #include "platform/mfc/String.h"
 
+#include <string_view>
+
 class CDataObjs;
 class CObj;
 class CObjTextFormat;
@@ -19,6 +21,10 @@ public:
     // an institution, for an unknown identifier, and, when kind is not -1, for an object that has no
     // collection or one of another kind.
     virtual CObj* FindObject(const CString& id, int kind) const = 0;
+    // The same for the characters of an identifier, which need not end the text they lie in: reading a
+    // timetable looks up thousands of references. This answer makes a string of them for FindObject;
+    // the institution's looks them up as they are.
+    virtual CObj* FindObjectById(std::wstring_view id, int kind) const;
     // The value type of a property id: the first id of the range the id falls in.
     virtual int GetPropertyValueType(int propId) const = 0;
     // The object's value of a property as the descriptor formats it.

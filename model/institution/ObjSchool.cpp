@@ -206,9 +206,9 @@ CString CObjSchool::NewObjectId(const CString& prefix)
     return id;
 }
 
-CObj* CObjSchool::FindObjectById(const CString& id, int kind) const
+CObj* CObjSchool::FindObjectById(std::wstring_view id, int kind) const
 {
-    CObj* obj = id.IsEmpty() ? nullptr : m_ids.Find(id);
+    CObj* obj = id.empty() ? nullptr : m_ids.Find(id);
     if (obj == nullptr)
         return nullptr;
     if (kind != -1 && (obj->m_pObjs == nullptr || obj->m_pObjs->m_nItemKind != kind))

@@ -18,6 +18,7 @@
 #include "platform/mfc/String.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CDataContainerFile;
@@ -71,8 +72,16 @@ public:
     // A new identifier: the prefix and the next number that no object holds.
     CString NewObjectId(const CString& prefix);
     // Null for an empty or unknown identifier, and unless kind is -1 for an object that is not in a
-    // collection of items of that kind.
-    CObj* FindObjectById(const CString& id, int kind = -1) const;
+    // collection of items of that kind. The identifier may be given as its characters alone.
+    CObj* FindObjectById(std::wstring_view id, int kind = -1) const;
+    CObj* FindObjectById(const CString& id, int kind = -1) const
+    {
+        return FindObjectById(std::wstring_view(id, id.GetLength()), kind);
+    }
+    CObj* FindObjectById(LPCTSTR id, int kind = -1) const
+    {
+        return FindObjectById(std::wstring_view(id != nullptr ? id : L""), kind);
+    }
     const CObjSchoolNameIndex& GetNameIndex() const { return m_nameIndex; }
 
     // No subjects, groups, students, teachers, rooms or equipment.

@@ -20,6 +20,11 @@ std::size_t CObjSchoolIdIndex::LongIdHash::operator()(const CString& id) const
     return HashOf(ViewOf(id));
 }
 
+bool CObjSchoolIdIndex::LongIdEqual::operator()(std::wstring_view left, const CString& right) const
+{
+    return left == ViewOf(right);
+}
+
 std::size_t CObjSchoolIdIndex::HashOf(std::wstring_view id)
 {
     return std::hash<std::wstring_view>()(id);
@@ -49,16 +54,15 @@ std::size_t CObjSchoolIdIndex::SlotFor(std::size_t hash, std::wstring_view id) c
     }
 }
 
-CObj* CObjSchoolIdIndex::Find(const CString& id) const
+CObj* CObjSchoolIdIndex::Find(std::wstring_view id) const
 {
-    const std::wstring_view text = ViewOf(id);
-    if (!FitsInline(text)) {
+    if (!FitsInline(id)) {
         const auto found = m_long.find(id);
         return found != m_long.end() ? found->second : nullptr;
     }
     if (m_used == 0)
         return nullptr;
-    return m_slots[SlotFor(HashOf(text), text)].obj;
+    return m_slots[SlotFor(HashOf(id), id)].obj;
 }
 
 void CObjSchoolIdIndex::Assign(const CString& id, CObj& obj)

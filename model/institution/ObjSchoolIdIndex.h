@@ -16,8 +16,10 @@ class CObj;
 
 class CObjSchoolIdIndex {
 public:
-    // Null when no object holds the identifier.
-    CObj* Find(const CString& id) const;
+    // Null when no object holds the identifier, given as a string or as its characters alone.
+    CObj* Find(std::wstring_view id) const;
+    CObj* Find(const CString& id) const { return Find(std::wstring_view(id, id.GetLength())); }
+    CObj* Find(LPCTSTR id) const { return Find(std::wstring_view(id != nullptr ? id : L"")); }
     // The identifier names the object from now on, in place of any other.
     void Assign(const CString& id, CObj& obj);
     // Forgets the identifier when it names this object.
@@ -33,8 +35,16 @@ private:
         std::uint16_t length = 0;
         char16_t id[kInlineLength] = {};
     };
+    // Long identifiers are looked up by their characters too, without a string made of them.
     struct LongIdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view id) const { return HashOf(id); }
         std::size_t operator()(const CString& id) const;
+    };
+    struct LongIdEqual {
+        using is_transparent = void;
+        bool operator()(std::wstring_view left, const CString& right) const;
+        bool operator()(const CString& left, const CString& right) const { return left == right; }
     };
 
     static std::size_t HashOf(std::wstring_view id);
@@ -46,5 +56,5 @@ private:
 
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
-    std::unordered_map<CString, CObj*, LongIdHash> m_long;
+    std::unordered_map<CString, CObj*, LongIdHash, LongIdEqual> m_long;
 };

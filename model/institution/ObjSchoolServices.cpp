@@ -11,6 +11,11 @@ CObjSchool* CObjSchoolServices::GetCurrentRoot()
 
 CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const
 {
+    return FindObjectById(std::wstring_view(id, id.GetLength()), kind);
+}
+
+CObj* CObjSchoolServices::FindObjectById(std::wstring_view id, int kind) const
+{
     const CObjSchool* school = GetCurrentRoot();
     return school != nullptr ? school->FindObjectById(id, kind) : nullptr;
 }

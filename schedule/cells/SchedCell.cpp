@@ -107,6 +107,14 @@ private:
     std::array<CDataXml::xml_attribute, kNames> m_attributes;
 };
 
+// The reference that an attribute's characters name, read where they lie.
+CDataObj ReferenceOf(const CDataXml::xml_attribute& attribute, int kind)
+{
+    CDataObj ref;
+    ref.FromText(attribute.value_or_null(), kind);
+    return ref;
+}
+
 const CString& EmptyCellText()
 {
     static const CString empty;
@@ -1039,17 +1047,13 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Use
 {
     using enum CellXmlAttributes::Name;
     const CellXmlAttributes read(node);
-    const auto text = [](const CDataXml::xml_attribute& attribute) {
-        const LPCTSTR value = attribute.value_or_null();
-        return value != nullptr ? CString(value) : CString();
-    };
-    m_activity = CDataObj(text(read[kActivityAttr]), kKindActivity);
+    m_activity = ReferenceOf(read[kActivityAttr], kKindActivity);
     const int dayKind = day.GetKind();
     m_time = CSchedTime(dayKind == kKindDay || dayKind == kKindChangesDay ? day : CDataObj(), -1, -1);
     const LPCTSTR start = read[kStartAttr].value_or_null();
     if (start == nullptr || std::wcschr(start, L':') == nullptr) {
         // The older form names the period whose times the cell takes.
-        const CDataObj period(text(read[kStartAttr]), kKindPeriod);
+        const CDataObj period = ReferenceOf(read[kStartAttr], kKindPeriod);
         if (period.IsSet()) {
             const auto* lesson = static_cast<const CObjLesson*>(period.m_pObj);
             m_time = CSchedTime(m_time.m_obj, lesson->m_start, lesson->m_end);
@@ -1060,7 +1064,7 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Use
     }
     m_flags = read[kBlockedAttr].value_as_long() != 0 ? kBlocked : 0;
     if ((m_flags & kBlocked) != 0) {
-        m_blockedFor = CDataObj(text(read[kBlockedForAttr]), -1);
+        m_blockedFor = ReferenceOf(read[kBlockedForAttr], -1);
     } else {
         for (const int kind : kCellXmlChoiceKinds) {
             const LPCTSTR chosen = read.Choice(kind).value_or_null();
@@ -1085,7 +1089,7 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Use
         SetSequenceNumber(read[kSequenceAttr].value_as_long());
     for (const CObjPropertyInfo* row : userRows) {
         CObjProperty value(*row);
-        value.FromText(text(node.find_attribute(row->m_strAttr)), row->GetTextOptions());
+        value.FromText(CString(node.find_attribute(row->m_strAttr).value_or_null()), row->GetTextOptions());
         SetUserProperty(value);
     }
     m_next = nullptr;

@@ -75,6 +75,18 @@ TEST_P(ReferenceReading, FindsTheObjectAndReadsBothParts)
     EXPECT_EQ(ref.m_flags, c.flags);
 }
 
+// The characters of an attribute are read where they lie, with the same result as a string of them.
+TEST_P(ReferenceReading, ReadsCharactersAsItReadsAString)
+{
+    const ReadCase& c = GetParam();
+    const CDataObj fromString(CString(c.text), c.kind);
+    CDataObj fromCharacters;
+    fromCharacters.FromText(c.text, c.kind);
+    EXPECT_EQ(fromCharacters.m_pObj, fromString.m_pObj);
+    EXPECT_EQ(fromCharacters.m_qty, fromString.m_qty);
+    EXPECT_EQ(fromCharacters.m_flags, fromString.m_flags);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceReading, testing::Values(
     ReadCase{L"R3:2|1", -1, L"R3", 2, 1},
     ReadCase{L"R3|1:2", -1, L"R3", 2, 1},  // either order
@@ -98,6 +110,15 @@ TEST_F(ObjectReference, AbsentPartsKeepWhatWasThere)
     CDataObj ref(&bob, 5, 2);
     ref.FromText(L"R3", -1);
     EXPECT_EQ(ref.m_pObj, &room);
+    EXPECT_EQ(ref.m_qty, 5);
+    EXPECT_EQ(ref.m_flags, 2);
+}
+
+TEST_F(ObjectReference, NoCharactersReadAsTheEmptyText)
+{
+    CDataObj ref(&bob, 5, 2);
+    ref.FromText(static_cast<LPCTSTR>(nullptr), -1);
+    EXPECT_TRUE(ref.IsNull());
     EXPECT_EQ(ref.m_qty, 5);
     EXPECT_EQ(ref.m_flags, 2);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -41,6 +42,30 @@ TEST_F(SchoolIdIndex, FindsShortLongAndWideIdentifiersAndOnlyThose)
     for (const CString missing : {L"t", L"A240", L"A24000", L"ABCDEFGH", L"ABCDEFGHIJK", L"a very long identifie",
                                   L"T\U0001F602", L"T\xF600"})
         EXPECT_EQ(index.Find(missing), nullptr) << Shown(missing);
+}
+
+// A reference's text holds the identifier before its quantity and flags: the characters after it take
+// no part, in a slot or in the map of long identifiers.
+TEST_F(SchoolIdIndex, FindsAnIdentifierByItsCharactersInsideALongerText)
+{
+    const std::wstring ids[] = {L"T12", L"a long teacher identifier", L"T\U0001F600"};
+    std::wstring text;
+    for (const std::wstring& id : ids) {
+        index.Assign(id.c_str(), Make());
+        text += id + L":2|1 ";
+    }
+    const std::wstring_view all(text);
+    std::size_t at = 0;
+    for (const std::wstring& id : ids) {
+        const std::wstring_view inside = all.substr(at, id.size());
+        EXPECT_EQ(index.Find(inside), index.Find(id.c_str())) << WideToUtf8(id);
+        EXPECT_NE(index.Find(inside), nullptr) << WideToUtf8(id);
+        // One character short, or one too many, is another identifier.
+        EXPECT_EQ(index.Find(inside.substr(0, id.size() - 1)), nullptr) << WideToUtf8(id);
+        EXPECT_EQ(index.Find(all.substr(at, id.size() + 1)), nullptr) << WideToUtf8(id);
+        at += id.size() + 5;
+    }
+    EXPECT_EQ(index.Find(all.substr(0, 0)), nullptr);
 }
 
 TEST_F(SchoolIdIndex, AssigningAgainReplacesAndRemovalForgetsOnlyItsOwnObject)
