@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -89,6 +90,46 @@ bool ParseText(CFile& file, CDataXml::xml_parser& parser)
     CDataTextFileRead reader(&file, textEncodingDetect, textLineEndsAny);
     return parser.parse_stream(reader, CDataXml::parse_keep_options);
 }
+
+// What a thread keeps from one part it reads to the next: the copy of the packed bytes, which frees
+// the container's lock for the unpacking, and the cabinet reader with the scratch files it unpacks
+// into, whose set-up and fresh memory were much of reading a small part. The reader is made again for
+// another password, and after a part that did not unpack.
+class PartReader {
+public:
+    static PartReader& OfThisThread()
+    {
+        thread_local PartReader reader;
+        return reader;
+    }
+
+    // The bytes stay the caller's.
+    void KeepPacked(const BYTE* bytes, UINT length) { m_packed.assign(bytes, bytes + length); }
+
+    // The XML of the bytes kept; without a document when they do not unpack with the password.
+    CDataMemoryXml Unpack(const CString& password)
+    {
+        if (!m_extract || password != m_password) {
+            m_extract.reset();
+            m_extract = std::make_unique<CUtilCabinetExtract>(password, true, &m_scratch);
+            m_password = password;
+        }
+        if (!m_extract->ExtractMemory(m_packed.data(), static_cast<UINT>(m_packed.size()), CString()))
+            m_extract.reset();
+        CDataMemoryXml xml;
+        if (CDataMemoryFile* text = m_scratch.GetFile(kScratchXml))
+            ParseText(*text, xml.CreateEmpty());
+        // Each part is unpacked apart, so that no name stored in one cabinet can meet another's files.
+        m_scratch.RemoveAll();
+        return xml;
+    }
+
+private:
+    std::vector<BYTE> m_packed;
+    CString m_password;
+    CDataMemoryFiles m_scratch;
+    std::unique_ptr<CUtilCabinetExtract> m_extract;  // destroyed before the files it unpacks into
+};
 
 // The target's memory is grown first, so running out of it leaves the target as it was.
 void CopyContents(CDataMemoryFile& source, CDataMemoryFile& target)
@@ -462,7 +503,7 @@ CDataMemoryXml CDataContainerFile::ReadXml(const CString& name)
 {
     // Only the look-up of the part and the copy of its packed bytes hold the lock: the unpacking and the
     // parse, the bulk of a read, run beside those of other threads.
-    std::vector<BYTE> packed;
+    PartReader& reader = PartReader::OfThisThread();
     CString password;
     {
         CUtilThreadSafeLock guard(this);
@@ -471,19 +512,10 @@ CDataMemoryXml CDataContainerFile::ReadXml(const CString& name)
             return CDataMemoryXml();
         UINT length = 0;
         const BYTE* bytes = part->GetBuffer(length);
-        packed.assign(bytes, bytes + length);
+        reader.KeepPacked(bytes, length);
         password = m_password;
     }
-    // Unpacked apart, so that no name stored in the cabinet can meet a part.
-    CDataMemoryFiles scratch;
-    CUtilCabinetExtract extract(password, true, &scratch);
-    extract.ExtractMemory(packed.data(), static_cast<UINT>(packed.size()), CString());
-    CDataMemoryFile* text = scratch.GetFile(kScratchXml);
-    if (!text)
-        return CDataMemoryXml();
-    CDataMemoryXml xml;
-    ParseText(*text, xml.CreateEmpty());
-    return xml;
+    return reader.Unpack(password);
 }
 
 bool CDataContainerFile::WriteXml(const CDataMemoryXml& xml, const CString& name)

@@ -456,6 +456,50 @@ TEST_F(DataContainerFileTest, PartsThatDoNotUnpackGiveNoDocument)
     EXPECT_EQ(SortedNames(m_container), L"empty.xmlz|junk.xmlz|other.xmlz");
 }
 
+// A thread keeps its cabinet reader from one part to the next: no part, damaged or of another password,
+// may leave anything that the next one reads, in this container or another.
+TEST_F(DataContainerFileTest, PartsReadOneAfterAnotherOnAThreadKeepNothingOfEachOther)
+{
+    m_container.SetPassword(L"secret", false);
+    WriteSampleParts(m_container);
+    MakeMemoryFile(m_container, L"junk.xmlz", "not a cabinet at all");
+    {
+        CUtilCabinetCompress cabinet(L"other.xmlz", L"secret", true, true, &m_container);
+        const std::string xml = "<other/>";
+        ASSERT_TRUE(cabinet.AddMemoryFile(BytesOf(xml), LengthOf(xml), L"notxml", true));
+        ASSERT_TRUE(cabinet.CloseCabinet());
+    }
+    CDataContainerFile plain;
+    ASSERT_TRUE(plain.WriteXml(Document(L"<T><t id=\"2\"/></T>"), CString()));
+    CDataContainerFile wrong;
+    wrong.SetPassword(L"another", false);
+    UINT length = 0;
+    const BYTE* packed = m_container.GetFile(L"T.xmlz")->GetBuffer(length);
+    MakeMemoryFile(wrong, L"T.xmlz", std::string(reinterpret_cast<const char*>(packed), length));
+
+    const CString sample = L"T{t[id=1 name=\u00C5str\u00F6m \"A\"]}";
+    const struct {
+        CDataContainerFile* container;
+        const wchar_t* part;
+        const wchar_t* outline;  // empty: no document
+    } reads[] = {
+        {&m_container, L"T", sample},
+        {&m_container, L"other", L""},
+        {&m_container, L"junk", L""},
+        {&m_container, L"options", L"options[week=5]{colors[a=1]}"},
+        {&wrong, L"T", L""},
+        {&plain, L"T", L"T{t[id=2]}"},
+        {&m_container, L"T", sample},
+        {&plain, L"missing", L""},
+        {&m_container, L"schedule\\2024-01-08", L"schedule{c[d=1 p=2]{\"note \u2013 x\"}}"},
+    };
+    for (const auto& read : reads) {
+        const CDataMemoryXml xml = read.container->ReadXml(read.part);
+        const CString outline = xml.GetRootElement().empty() ? CString() : Outline(xml);
+        EXPECT_EQ(outline, CString(read.outline)) << testing::PrintToString(CString(read.part));
+    }
+}
+
 TEST_F(DataContainerFileTest, WritingAPartReplacesItsBytesAndKeepsItsSegments)
 {
     Stream stream;
