@@ -4,9 +4,14 @@
 #include "model/ObjProperty.h"
 #include "model/institution/ObjSchool.h"
 
+#include <typeinfo>
+
 CObjSchool* CObjSchoolServices::GetCurrentRoot()
 {
-    return dynamic_cast<CObjSchool*>(GetCurrentSchool());
+    // The root's class is final, so its dynamic type alone decides, without the search through the
+    // hierarchy that a cast makes on every look-up of a reference.
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr && typeid(*school) == typeid(CObjSchool) ? static_cast<CObjSchool*>(school) : nullptr;
 }
 
 CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const

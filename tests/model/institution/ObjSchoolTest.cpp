@@ -21,6 +21,7 @@
 #include "model/ObjLesson.h"
 #include "model/ObjObjectLessons.h"
 #include "model/quantities/QuantityText.h"
+#include "tests/model/TestInstitution.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,19 @@ TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)
     EXPECT_EQ(withQuantity.m_qty, 3);
     EXPECT_EQ(ofAnotherKind.m_pObj, nullptr);
     EXPECT_EQ(withoutInstitution.m_pObj, nullptr);
+}
+
+// A smaller institution than the root answers its own look-ups; the root's services find nothing in it.
+TEST(SchoolServices, FindNothingInAnInstitutionThatIsNoRoot)
+{
+    test::TestInstitution small;
+    CObj teacher(kKindTeacher);
+    small.SetObjectId(teacher, L"T1");
+    ASSERT_EQ(small.FindObject(L"T1", -1), &teacher);
+    const CObjSchoolServices services;
+    EXPECT_EQ(CObjSchoolServices::GetCurrentRoot(), nullptr);
+    EXPECT_EQ(services.FindObject(L"T1", -1), nullptr);
+    EXPECT_EQ(services.FindObjectById(L"T1", -1), nullptr);
 }
 
 TEST_F(SchoolRoot, HandsOutUserPropertyIdsFrom299)
