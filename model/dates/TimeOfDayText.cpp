@@ -31,19 +31,18 @@ int CountDigitCharacters(const CString& text)
 // false for any other text.
 bool ReadWrittenTime(const wchar_t* text, std::size_t length, int& minutes)
 {
-    const std::size_t colon = length - 3;
-    if (length < 4 || length > 5 || text[colon] != L':')
+    if (length < 4 || length > 5 || text[length - 3] != L':')
         return false;
-    int parts[2] = {0, 0};
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i == colon)
-            continue;
-        if (text[i] < L'0' || text[i] > L'9')
-            return false;
-        int& part = parts[i < colon ? 0 : 1];
-        part = part * 10 + (text[i] - L'0');
-    }
-    minutes = parts[0] * 60 + parts[1];
+    // Below '0' a character wraps to a value far above 9.
+    const auto digit = [text](std::size_t at) { return static_cast<unsigned>(text[at] - L'0'); };
+    const unsigned first = digit(0);
+    const unsigned second = length == 5 ? digit(1) : 0;
+    const unsigned tens = digit(length - 2);
+    const unsigned units = digit(length - 1);
+    if (first > 9 || second > 9 || tens > 9 || units > 9)
+        return false;
+    const unsigned hours = length == 5 ? first * 10 + second : first;
+    minutes = static_cast<int>(hours * 60 + tens * 10 + units);
     return true;
 }
 

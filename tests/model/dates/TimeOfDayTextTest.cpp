@@ -35,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeOfDayParsing, testing::Values(
     TimeParseCase{L"'' 8:00", 3360},
     TimeParseCase{L"8:00+1", 1920},
     TimeParseCase{L"25:90", 1590},  // not limited to a day
+    // Near the written form "H:MM" or "HH:MM", read by the general rules.
+    TimeParseCase{L"0:00", 0},
+    TimeParseCase{L"123:45", 7425},
+    TimeParseCase{L"x:30", 30},
+    TimeParseCase{L"9:3a", 543},
+    TimeParseCase{L"9/30", 540},
     TimeParseCase{L"am", -1},
     TimeParseCase{L"p", -1},
     TimeParseCase{L"", -1},
