@@ -84,12 +84,15 @@ void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseM
     std::shared_ptr<BaseScore[]> baseScores = seeded ? seeded->m_baseScores : nullptr;
     size_t count = seeded ? seeded->m_baseScoreCount : 0;
     if (!seeded) {
+        // Filed by id, the last has the greatest: one walk of the map, which is long and scattered.
+        // An instance whose id is not its key has no place and is measured each time it is asked.
         const auto& instances = m_pEngine->m_constraints.GetInstances();
-        for (const auto& [id, instance] : instances)
-            count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+        count = instances.empty() ? 0 : static_cast<size_t>(std::max(instances.rbegin()->first, 0L)) + 1;
         baseScores.reset(new BaseScore[count]);
-        for (const auto& [id, instance] : instances)
-            baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+        for (const auto& [id, instance] : instances) {
+            if (instance->m_nID >= 0 && static_cast<size_t>(instance->m_nID) < count)
+                baseScores[static_cast<size_t>(instance->m_nID)].m_pInstance = instance.get();
+        }
     }
     if (baseMove)
         baseMove->AddRef();
