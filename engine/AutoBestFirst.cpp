@@ -62,7 +62,8 @@ void CAutoBestFirst::Clear()
     CUtilThreadSafeLock guard(*this);
     ReleaseAll();
     ReleaseEntries(std::exchange(m_evicted, {}));
-    m_knownKeys.Clear();
+    // Kept by the thread for its next search's queue: a large table freed costs the allocator a sweep.
+    m_knownKeys.ClearInto(CAutoThreadScratch<CAutoKnownKeys::Spare>::Get());
     m_budgetSpent.store(false, std::memory_order_release);
 }
 
@@ -105,6 +106,7 @@ void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseM
         m_pProblem = problem;
         m_pBaseMove = baseMove;
         m_pSeedParent = seedParent;
+        m_knownKeys.StartOn(CAutoThreadScratch<CAutoKnownKeys::Spare>::Get());
         m_taken = 0;
         std::swap(m_baseScores, baseScores);
         m_baseScoreCount = count;
