@@ -522,6 +522,28 @@ void CAutoBestFirst::Forget(CAutoMove* move)
     CAutoTopMoves::FreeMove(move);
 }
 
+void CAutoBestFirst::ReleaseLeft()
+{
+    // Few enough that the workers share the queue evenly, many enough that the lock is rarely met.
+    constexpr size_t kShare = 8;
+    std::vector<CAutoMove*> moves;
+    for (;;) {
+        {
+            CUtilThreadSafeLock guard(*this);
+            CAutoMove* worst = nullptr;
+            CAutoScore primary;
+            while (moves.size() < kShare && PeekWorst(worst, primary)) {
+                Remove(worst);
+                moves.push_back(worst);
+            }
+        }
+        if (moves.empty())
+            return;
+        ReleaseEntries(moves);
+        moves.clear();
+    }
+}
+
 void CAutoBestFirst::SetSolution(const CAutoMove* move)
 {
     auto* copy = new CAutoMove(*move);

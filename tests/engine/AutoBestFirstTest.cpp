@@ -114,6 +114,34 @@ TEST_F(AutoBestFirstTest, KnownKeysAtTheirCapEndTheSearchAsASpentBudget)
     EXPECT_FALSE(queue.HasSolution());
 }
 
+// What an ending worker releases of a search that is over: every entry, but neither a key nor the solution.
+TEST_F(AutoBestFirstTest, TheEntriesLeftGoWithoutTheKeysOrTheSolution)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    queue.Seed(Scheduling(), nullptr, nullptr);
+    std::vector<MovePtr> moves;
+    // More than one worker's share at a time.
+    for (const int day : {0, 1, 2}) {
+        for (const int lesson : {0, 2, 3}) {
+            moves.push_back(MoveAt(lesson, day));
+            ASSERT_TRUE(queue.Register(moves.back().get()));
+            CUtilThreadSafeLock guard(queue);
+            ASSERT_TRUE(queue.Push(moves.back().get(), Plain(lesson + 1), nullptr));
+        }
+    }
+    queue.SetSolution(moves.front().get());
+    const size_t keys = queue.GetKnownKeyCount();
+
+    queue.ReleaseLeft();
+    EXPECT_EQ(queue.GetCount(), 0);
+    for (const MovePtr& move : moves)
+        EXPECT_FALSE(queue.Contains(move.get()));
+    EXPECT_EQ(queue.GetKnownKeyCount(), keys);
+    EXPECT_TRUE(queue.IsKnown(MoveAt(0, 0).get()));
+    ASSERT_TRUE(queue.HasSolution());
+    queue.GetSolution()->Release();
+}
+
 // The places of a cleared search's keys are the next search's on the thread: none of its keys known.
 TEST_F(AutoBestFirstTest, TheNextSearchStartsOnTheClearedSearchsPlacesKnowingNoneOfItsKeys)
 {
