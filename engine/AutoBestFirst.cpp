@@ -62,7 +62,8 @@ void CAutoBestFirst::Clear()
     CUtilThreadSafeLock guard(*this);
     ReleaseAll();
     ReleaseEntries(std::exchange(m_evicted, {}));
-    m_knownKeys.Clear();
+    // Kept by the thread for its next search's queue: a large table freed costs the allocator a sweep.
+    m_knownKeys.ClearInto(CAutoThreadScratch<CAutoKnownKeys::Spare>::Get());
     m_budgetSpent.store(false, std::memory_order_release);
 }
 
@@ -84,12 +85,15 @@ void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseM
     std::shared_ptr<BaseScore[]> baseScores = seeded ? seeded->m_baseScores : nullptr;
     size_t count = seeded ? seeded->m_baseScoreCount : 0;
     if (!seeded) {
+        // Filed by id, the last has the greatest: one walk of the map, which is long and scattered.
+        // An instance whose id is not its key has no place and is measured each time it is asked.
         const auto& instances = m_pEngine->m_constraints.GetInstances();
-        for (const auto& [id, instance] : instances)
-            count = std::max(count, static_cast<size_t>(std::max(instance->m_nID, 0)) + 1);
+        count = instances.empty() ? 0 : static_cast<size_t>(std::max(instances.rbegin()->first, 0L)) + 1;
         baseScores.reset(new BaseScore[count]);
-        for (const auto& [id, instance] : instances)
-            baseScores[static_cast<size_t>(std::max(instance->m_nID, 0))].m_pInstance = instance.get();
+        for (const auto& [id, instance] : instances) {
+            if (instance->m_nID >= 0 && static_cast<size_t>(instance->m_nID) < count)
+                baseScores[static_cast<size_t>(instance->m_nID)].m_pInstance = instance.get();
+        }
     }
     if (baseMove)
         baseMove->AddRef();
@@ -102,6 +106,7 @@ void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseM
         m_pProblem = problem;
         m_pBaseMove = baseMove;
         m_pSeedParent = seedParent;
+        m_knownKeys.StartOn(CAutoThreadScratch<CAutoKnownKeys::Spare>::Get());
         m_taken = 0;
         std::swap(m_baseScores, baseScores);
         m_baseScoreCount = count;
@@ -515,6 +520,28 @@ void CAutoBestFirst::Forget(CAutoMove* move)
 {
     CUtilThreadSafeLock guard(*this);
     CAutoTopMoves::FreeMove(move);
+}
+
+void CAutoBestFirst::ReleaseLeft()
+{
+    // Few enough that the workers share the queue evenly, many enough that the lock is rarely met.
+    constexpr size_t kShare = 8;
+    std::vector<CAutoMove*> moves;
+    for (;;) {
+        {
+            CUtilThreadSafeLock guard(*this);
+            CAutoMove* worst = nullptr;
+            CAutoScore primary;
+            while (moves.size() < kShare && PeekWorst(worst, primary)) {
+                Remove(worst);
+                moves.push_back(worst);
+            }
+        }
+        if (moves.empty())
+            return;
+        ReleaseEntries(moves);
+        moves.clear();
+    }
 }
 
 void CAutoBestFirst::SetSolution(const CAutoMove* move)

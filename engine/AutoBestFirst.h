@@ -129,6 +129,9 @@ public:
 
     // The entry leaves the queue; its key stays known.
     void Forget(CAutoMove* move);
+    // Once the search is over: the entries left, released a few at a time outside the lock, so that
+    // every worker that ends takes a share of what Clear would do alone.
+    void ReleaseLeft();
 
 protected:
     // The worst entry that a full queue evicts is released once the lock is let go, for deleting its

@@ -2,7 +2,9 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoMove.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 void CAutoEngine::ApplyMove(CAutoMove* move)
 {
@@ -21,9 +23,13 @@ void CAutoEngine::ApplyMove(CAutoMove* move)
             group->SetCellsAt(slot, std::move(cells));
         }
     }
-    // While bulk updating the groups stay frozen until the update ends.
+    // While bulk updating the groups stay frozen until the update ends. A refresh places its instances
+    // in the problem queue, where the first of equal scores stays ahead: by the groups' ids, not their
+    // addresses, so that the same move leaves the same worst problem on every run.
     if (!m_bBulkUpdate) {
-        for (CAutoGroup* group : touched)
+        std::vector<CAutoGroup*> ordered(touched.begin(), touched.end());
+        std::ranges::sort(ordered, {}, &CAutoGroup::m_nID);
+        for (CAutoGroup* group : ordered)
             group->SetFrozen(false);
     }
     m_bWrittenBack = false;

@@ -256,6 +256,9 @@ int CAutoEngine::AutoFindSolutionThread(CVantorAppThread* owner, CAutoBestFirst*
     const CVantorAppThreadAddRemoveToMap entry(owner);
     SetThreadName(GetCurrentThreadId(), "[Client] AutoFindSolutionThread");
     queue->GetEngine()->SearchLoop(queue);
+    // The search of the problem is over, whatever ended it: its entries go now, on every worker at
+    // once, instead of one by one on the waiting thread once all have ended.
+    queue->ReleaseLeft();
     return 0;
 }
 

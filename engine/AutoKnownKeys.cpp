@@ -1,6 +1,8 @@
 #include "engine/AutoKnownKeys.h"
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +104,23 @@ void CAutoKnownKeys::Clear()
 {
     std::vector<Digest>().swap(m_places);
     m_count = 0;
+}
+
+void CAutoKnownKeys::ClearInto(Spare& spare)
+{
+    if (m_places.empty() || m_places.size() > kMostKeptPlaces) {
+        Clear();
+        return;
+    }
+    std::ranges::fill(m_places, Digest{});
+    spare.m_places = std::exchange(m_places, {});
+    m_count = 0;
+}
+
+void CAutoKnownKeys::StartOn(Spare& spare)
+{
+    Clear();
+    m_places = std::exchange(spare.m_places, {});
 }
 
 void CAutoKnownKeys::Grow()

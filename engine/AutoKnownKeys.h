@@ -2,7 +2,8 @@
 // The moves a search has generated, known by their key texts for the rest of the search. A text is
 // kept as a 96-bit digest in an open-addressed table, 16 to 32 bytes a key, so that a search of
 // hours stays within its bound: at the cap no key is added and the search ends as if its time were
-// up. A false duplicate of two texts is as likely as two random 96-bit numbers being equal.
+// up. A false duplicate of two texts is as likely as two random 96-bit numbers being equal. A search
+// may leave its places, emptied, to the next one, which then neither allocates nor faults them in.
 
 #include "platform/mfc/String.h"
 
@@ -25,11 +26,20 @@ public:
     // A share of the machine's memory at the largest cost of a key.
     static size_t DefaultCap();
 
+    // Places emptied for a later set of keys.
+    struct Spare {
+        std::vector<Digest> m_places;
+    };
+
     explicit CAutoKnownKeys(size_t cap = DefaultCap()) : m_cap(cap) {}
 
     Result Add(const Digest& digest);
     bool Contains(const Digest& digest) const;
     void Clear();
+    // Clear, the places emptied into the spare unless they are more than a search mostly needs.
+    void ClearInto(Spare& spare);
+    // Empty, on the spare's places when it has some.
+    void StartOn(Spare& spare);
     void SetCap(size_t cap) { m_cap = cap; }
 
     size_t GetCap() const { return m_cap; }
@@ -38,6 +48,8 @@ public:
 
 private:
     static constexpr size_t kFirstPlaces = 1024;
+    // 192 KB: emptying them costs less than faulting them in, and a search of seconds fills them.
+    static constexpr size_t kMostKeptPlaces = 16384;
 
     size_t Find(const Digest& digest) const;
     void Grow();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,54 @@ TEST_F(AutoBestFirstTest, KnownKeysAtTheirCapEndTheSearchAsASpentBudget)
     EXPECT_FALSE(queue.HasSolution());
 }
 
+// What an ending worker releases of a search that is over: every entry, but neither a key nor the solution.
+TEST_F(AutoBestFirstTest, TheEntriesLeftGoWithoutTheKeysOrTheSolution)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    queue.Seed(Scheduling(), nullptr, nullptr);
+    std::vector<MovePtr> moves;
+    // More than one worker's share at a time.
+    for (const int day : {0, 1, 2}) {
+        for (const int lesson : {0, 2, 3}) {
+            moves.push_back(MoveAt(lesson, day));
+            ASSERT_TRUE(queue.Register(moves.back().get()));
+            CUtilThreadSafeLock guard(queue);
+            ASSERT_TRUE(queue.Push(moves.back().get(), Plain(lesson + 1), nullptr));
+        }
+    }
+    queue.SetSolution(moves.front().get());
+    const size_t keys = queue.GetKnownKeyCount();
+
+    queue.ReleaseLeft();
+    EXPECT_EQ(queue.GetCount(), 0);
+    for (const MovePtr& move : moves)
+        EXPECT_FALSE(queue.Contains(move.get()));
+    EXPECT_EQ(queue.GetKnownKeyCount(), keys);
+    EXPECT_TRUE(queue.IsKnown(MoveAt(0, 0).get()));
+    ASSERT_TRUE(queue.HasSolution());
+    queue.GetSolution()->Release();
+}
+
+// The places of a cleared search's keys are the next search's on the thread: none of its keys known.
+TEST_F(AutoBestFirstTest, TheNextSearchStartsOnTheClearedSearchsPlacesKnowingNoneOfItsKeys)
+{
+    CAutoBestFirst first(0, CAutoBestFirst::kCapacity, m_engine.get());
+    first.Seed(Scheduling(), nullptr, nullptr);
+    ASSERT_TRUE(first.Register(MoveAt(0, 0).get()));
+    const size_t bytes = first.GetKnownKeyBytes();
+    ASSERT_GT(bytes, 0U);
+    first.Clear();
+    EXPECT_EQ(first.GetKnownKeyCount(), 0U);
+    EXPECT_FALSE(first.IsKnown(MoveAt(0, 0).get()));
+
+    CAutoBestFirst next(0, CAutoBestFirst::kCapacity, m_engine.get());
+    next.Seed(Scheduling(), nullptr, nullptr);
+    EXPECT_EQ(next.GetKnownKeyBytes(), bytes);
+    EXPECT_FALSE(next.IsKnown(MoveAt(0, 0).get()));
+    EXPECT_TRUE(next.Register(MoveAt(0, 0).get()));
+    EXPECT_FALSE(next.Register(MoveAt(0, 0).get()));
+}
+
 TEST_F(AutoBestFirstTest, OnlyTheSeedOpensAPositionOnTheProblemAndAMoveThatAddsTheLessonSolvesIt)
 {
     CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
@@ -191,6 +240,39 @@ TEST(AutoKnownKeysTest, AKeyCostsAtMost32BytesAndTheSetStaysWithinItsCap)
     EXPECT_EQ(keys.GetCount(), kCap);
     EXPECT_LE(keys.GetBytes(), 32 * kCap);
     EXPECT_GE(CAutoKnownKeys::DefaultCap(), size_t{1} << 20);
+}
+
+TEST(AutoKnownKeysTest, ClearedPlacesAreKeptEmptiedUnlessTheyAreMany)
+{
+    const auto digest = [](size_t i) { return CAutoKnownKeys::MakeDigest(CString(L"1,") + std::to_wstring(i).c_str() + L"-4|"); };
+    const auto filled = [&](size_t count) {
+        auto keys = std::make_unique<CAutoKnownKeys>();
+        for (size_t i = 0; i < count; ++i)
+            keys->Add(digest(i));
+        return keys;
+    };
+    CAutoKnownKeys::Spare spare;
+    auto some = filled(2000);
+    const size_t bytes = some->GetBytes();
+    some->ClearInto(spare);
+    EXPECT_EQ(some->GetCount(), 0U);
+    EXPECT_FALSE(some->Contains(digest(5)));
+    EXPECT_EQ(spare.m_places.size() * sizeof(CAutoKnownKeys::Digest), bytes);
+
+    // A set that never held a key leaves the spare as it is.
+    CAutoKnownKeys().ClearInto(spare);
+    CAutoKnownKeys next;
+    next.StartOn(spare);
+    EXPECT_TRUE(spare.m_places.empty());
+    EXPECT_EQ(next.GetBytes(), bytes);
+    for (size_t i = 0; i < 2000; ++i)
+        ASSERT_FALSE(next.Contains(digest(i))) << i;
+    EXPECT_EQ(next.Add(digest(5)), CAutoKnownKeys::kAdded);
+    EXPECT_EQ(next.Add(digest(5)), CAutoKnownKeys::kKnown);
+
+    // The table of a long search goes back to the allocator.
+    filled(20000)->ClearInto(spare);
+    EXPECT_TRUE(spare.m_places.empty());
 }
 
 }  // namespace

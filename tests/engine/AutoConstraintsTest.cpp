@@ -254,6 +254,34 @@ TEST_F(AutoConstraintsTest, AnAppliedMoveStoresItsCellsAndRecomputesEachTouchedI
     EXPECT_EQ(score, CAutoScore(0, 0, 2, 0, 0));
 }
 
+// Of equal problems the one placed first stays ahead, so a move's groups must refresh in an order
+// that does not follow where they lie in memory: by their ids, the same on every run.
+TEST_F(AutoConstraintsTest, EqualProblemsOfAnAppliedMoveQueueInTheOrderOfTheirGroups)
+{
+    std::vector<CAutoConstraintInstance*> made;
+    auto* move = new CAutoMove(m_engine.get());
+    move->AddRef();
+    // Enough groups that an order by address would hardly ever agree with theirs.
+    for (int i = 0; i < 40; ++i) {
+        CString name;
+        name.Format(L"T%d", i);
+        CObj& teacher = AddObject(kKindTeacher, name);
+        CAutoGroup* group = AddGroup(teacher);
+        made.push_back(m_set.GetOrCreateInstance(m_perDay, group, &WithMaximum(teacher, L"1"), 0));
+        for (const int lesson : {0, 1})
+            move->GetOrCreateDelta(CAutoTimeSlot(lesson, 0, 0), true)->m_addedRecords[RecordOf(*group)] = ByMove();
+    }
+    m_engine->ApplyMove(move);
+    move->Release();
+
+    CAutoConstraintInstance* worst = nullptr;
+    CAutoScore score;
+    ASSERT_TRUE(m_set.GetWorstProblem(worst, score));
+    EXPECT_EQ(score, CAutoScore(0, 0, 1, 0, 0));
+    EXPECT_EQ(m_set.GetProblems().GetCount(), static_cast<int>(made.size()));
+    EXPECT_EQ(worst, made.front());
+}
+
 // Why a problem that found no move is searched at most once a stage: excluded, it stays out of the
 // queue whatever the stage's later moves do to its group, until the next stage includes it again.
 TEST_F(AutoConstraintsTest, AnExcludedProblemStaysOutOfTheQueueWhileMovesChangeItsGroup)
