@@ -8,6 +8,10 @@
 #include <iterator>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -83,10 +87,37 @@ char32_t AnsiCharacter(BYTE byte)
     return byte >= 0x80 && byte <= 0x9F ? kAnsiHigh[byte - 0x80] : byte;
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time while none has its high bit, each widened to a character by two steps of
+// interleaving with zeros; where the run of whole sixteens ends.
+const BYTE* CopyAsciiSixteens(const BYTE* in, const BYTE* end, wchar_t*& out)
+{
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - in >= 16; in += 16, out += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        if (_mm_movemask_epi8(bytes) != 0)
+            break;
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        auto* const units = reinterpret_cast<__m128i*>(out);
+        _mm_storeu_si128(units, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(units + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(units + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(units + 3, _mm_unpackhi_epi16(high, zero));
+    }
+    return in;
+}
+#endif
+
 // The run of ASCII at the start of the bytes, most of any text, copied eight bytes at a time as long as
-// none of the eight has its high bit; where the run ends.
+// none of the eight has its high bit (sixteen where the processor widens them together); where the run
+// ends.
 const BYTE* CopyAscii(const BYTE* in, const BYTE* end, wchar_t*& out)
 {
+#if defined(__SSE2__)
+    in = CopyAsciiSixteens(in, end, out);
+#endif
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     for (std::uint64_t word = 0; end - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, out += kWord) {
@@ -169,9 +200,16 @@ std::size_t TextDecoder::Decode(std::string_view bytes, bool last, std::wstring&
     // A piece makes at most a character a byte, and one more for a high surrogate left from the last.
     const std::size_t start = text.size();
     text.resize(start + bytes.size() + 1);
+    wchar_t* out = text.data() + start;
+    const std::size_t used = Decode(bytes, last, out);
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return used;
+}
+
+std::size_t TextDecoder::Decode(std::string_view bytes, bool last, wchar_t*& out)
+{
     const auto* const begin = reinterpret_cast<const BYTE*>(bytes.data());
     const BYTE* const end = begin + bytes.size();
-    wchar_t* out = text.data() + start;
     const BYTE* in = begin;
     switch (m_encoding) {
     case textEncodingUtf16BigEndian:
@@ -191,7 +229,6 @@ std::size_t TextDecoder::Decode(std::string_view bytes, bool last, std::wstring&
         m_high = 0;
         *out++ = static_cast<wchar_t>(kReplacement);
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
     return static_cast<std::size_t>(in - begin);
 }
 

@@ -56,6 +56,9 @@ public:
     // Appends the characters of the bytes to the text and gives the number of bytes used. A sequence
     // that may go on past the bytes is left for the next piece, unless these are the last bytes.
     std::size_t Decode(std::string_view bytes, bool last, std::wstring& text);
+    // The same, the characters written at `out`, which has room for one a byte and one more, and `out`
+    // moved past them.
+    std::size_t Decode(std::string_view bytes, bool last, wchar_t*& out);
 
 private:
     // Each returns where it stopped and moves `out` past the characters it made.

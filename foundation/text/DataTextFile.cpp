@@ -5,6 +5,7 @@
 #include "platform/mfc/FileException.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace {
 
 // A whole text is read in larger pieces than its lines: all of the file is read anyway.
 constexpr UINT kWholeTextPieceSize = 64 * 1024;
+// The characters of a whole text are written in place, in room made for this many at a time.
+constexpr std::size_t kWholeTextRoomStep = 4096;
 // The most bytes a writer hands to its file in one call, a whole number of its buffers.
 constexpr std::size_t kLargestWrite = std::size_t{1} << 30;
 
@@ -267,16 +270,96 @@ bool CDataTextFileRead::FillCharacters(UINT pieceSize)
             return true;
         if (m_atEnd)
             return false;
-        // The bytes of a character that the last piece cut go before the next piece.
-        std::copy(m_bytes.begin() + m_bytesUsed, m_bytes.begin() + m_byteCount, m_bytes.begin());
-        m_byteCount -= m_bytesUsed;
-        m_bytesUsed = 0;
-        if (m_bytes.size() < m_byteCount + pieceSize)
-            m_bytes.resize(m_byteCount + pieceSize);
-        const UINT read = m_file->Read(m_bytes.data() + m_byteCount, pieceSize);
-        m_byteCount += read;
-        m_atEnd = read == 0;
+        ReadPiece(pieceSize);
     }
+}
+
+void CDataTextFileRead::ReadPiece(UINT pieceSize)
+{
+    // The bytes of a character that the last piece cut go before the next piece.
+    std::copy(m_bytes.begin() + m_bytesUsed, m_bytes.begin() + m_byteCount, m_bytes.begin());
+    m_byteCount -= m_bytesUsed;
+    m_bytesUsed = 0;
+    if (m_bytes.size() < m_byteCount + pieceSize)
+        m_bytes.resize(m_byteCount + pieceSize);
+    const UINT read = m_file->Read(m_bytes.data() + m_byteCount, pieceSize);
+    m_byteCount += read;
+    m_atEnd = read == 0;
+}
+
+const char* CDataTextFileRead::FindLineEndByte(const char* begin, const char* end)
+{
+    const auto next = [begin, end](char ch, const char*& kept) {
+        if (kept == nullptr || kept < begin) {
+            const void* found = std::memchr(begin, ch, static_cast<std::size_t>(end - begin));
+            kept = found != nullptr ? static_cast<const char*>(found) : end;
+        }
+        return kept;
+    };
+    switch (m_lineEnds) {
+    case textLineEndsCr:
+        return next('\r', m_nextCr);
+    case textLineEndsLf:
+        return next('\n', m_nextLf);
+    default:
+        return std::min(next('\r', m_nextCr), next('\n', m_nextLf));
+    }
+}
+
+void CDataTextFileRead::AppendRestOfBytes(WideTextBuffer& text, std::wstring_view separator)
+{
+    const bool crLf = IsLineEnd(L'\r') && IsLineEnd(L'\n');
+    // The characters are decoded in place, past the text's end, so room is made ahead of them in steps:
+    // most lines need none made, and the last step's rest is cut off. Each decoding leaves room for a
+    // separator after it.
+    std::size_t written = text.size();
+    const auto decode = [&](const char* begin, const char* end, bool last) {
+        const auto length = static_cast<std::size_t>(end - begin);
+        const std::size_t room = length + 1 + separator.size();
+        if (text.size() < written + room)
+            text.resize(written + std::max(room, kWholeTextRoomStep));
+        wchar_t* const start = text.data() + written;
+        wchar_t* out = start;
+        const std::size_t used = m_decoder.Decode(std::string_view(begin, length), last, out);
+        written += static_cast<std::size_t>(out - start);
+        return used;
+    };
+    for (;;) {
+        const char* const bytes = reinterpret_cast<const char*>(m_bytes.data());
+        const char* at = bytes + m_bytesUsed;
+        const char* const end = bytes + m_byteCount;
+        m_nextCr = m_nextLf = nullptr;
+        const char* lineEnd = FindLineEndByte(at, end);
+        while (lineEnd != end) {
+            // A line end cuts any character before it, as it does when lines are read one by one.
+            decode(at, lineEnd, true);
+            at = lineEnd + 1;
+            if (crLf && *lineEnd == '\r') {
+                // A CR that ends the piece waits for the next, which may begin with its LF.
+                if (at == end && !m_atEnd) {
+                    at = lineEnd;
+                    break;
+                }
+                if (at != end && *at == '\n')
+                    ++at;
+            }
+            std::copy(separator.begin(), separator.end(), text.data() + written);
+            written += separator.size();
+            lineEnd = FindLineEndByte(at, end);
+        }
+        if (lineEnd == end)
+            at += decode(at, end, m_atEnd);
+        m_bytesUsed = static_cast<std::size_t>(at - bytes);
+        if (m_atEnd)
+            break;
+        try {
+            ReadPiece(kWholeTextPieceSize);
+        } catch (...) {
+            text.resize(written);  // what was read, as when lines are read one by one
+            throw;
+        }
+    }
+    text.resize(written);
 }
 
 bool CDataTextFileRead::IsLineEnd(wchar_t ch) const
@@ -361,6 +444,11 @@ bool CDataTextFileRead::ReadAll(WideTextBuffer& text, std::wstring_view separato
     const std::size_t characters = (utf16 ? bytes / 2 + 1 : bytes) + 1 + (m_characters.size() - m_charactersUsed);
     text.clear();
     text.reserve(characters * std::max<std::size_t>(separator.size(), 1));
+    // UTF-16 spends two bytes on a line end, and characters decoded already are read as lines.
+    if (!utf16 && m_charactersUsed == m_characters.size()) {
+        AppendRestOfBytes(text, separator);
+        return true;
+    }
     while (ReadLineInto(text, kWholeTextPieceSize)) {
         if (m_lineEnded)
             text.append(separator);

@@ -117,6 +117,14 @@ private:
     // Decodes the file's next piece of that many bytes (or, while none is made, pieces after it) into
     // the characters to read; false when none is left.
     bool FillCharacters(UINT pieceSize);
+    // Moves the bytes not yet decoded to the front and reads a piece of that size after them.
+    void ReadPiece(UINT pieceSize);
+    // Appends the rest of an ANSI or UTF-8 text, each line end replaced by the separator. Its line ends
+    // are single bytes, found in the bytes and decoded with the line before them in one pass.
+    void AppendRestOfBytes(WideTextBuffer& text, std::wstring_view separator);
+    // The first byte that ends a line, or the end. Where the next CR and the next LF lie is kept,
+    // so that each byte is searched once whatever the lengths of the lines.
+    const char* FindLineEndByte(const char* begin, const char* end);
     bool IsLineEnd(wchar_t ch) const;
     // The first character that ends a line, or the end.
     const wchar_t* FindLineEnd(const wchar_t* begin, const wchar_t* end) const;
@@ -130,6 +138,8 @@ private:
     TextDecoder m_decoder;
     std::wstring m_characters;        // decoded and not yet all read
     std::size_t m_charactersUsed = 0;  // of those, read
+    const char* m_nextCr = nullptr;  // in the bytes read, for FindLineEndByte
+    const char* m_nextLf = nullptr;
     int m_lineEnds = textLineEndsAny;
     bool m_lineEnded = false;  // a line end followed the last line read
 };

@@ -139,30 +139,26 @@ MszipDecompressor::~MszipDecompressor()
     inflateEnd(&m_stream);
 }
 
-void MszipDecompressor::StartFolder()
-{
-    m_window.Clear();
-}
-
 void MszipDecompressor::Decompress(std::span<const BYTE> block, std::span<BYTE> out)
 {
     if (block.size() < 2 || !std::equal(kSignature, kSignature + 2, block.data()))
         throw CabinetFailure{FDIERROR_MDI_FAIL};
-    // zlib makes its window at the first dictionary or block, so memory can run out here too.
-    int result = inflateReset(&m_stream);
-    if (result == Z_OK && m_window.Size() > 0)
-        result = inflateSetDictionary(&m_stream, m_window.Data(), m_window.Size());
+    // A folder starts with an empty window; a later block's stream starts afresh but keeps the window,
+    // zlib's one reset that does.
+    int result = m_folderStart ? inflateReset(&m_stream) : inflateResetKeep(&m_stream);
+    m_folderStart = false;
     if (result == Z_OK) {
         m_stream.next_in = const_cast<Bytef*>(block.data() + 2);
         m_stream.avail_in = static_cast<uInt>(block.size() - 2);
         m_stream.next_out = out.data();
         m_stream.avail_out = static_cast<uInt>(out.size());
-        result = inflate(&m_stream, Z_FINISH);
+        // Z_FINISH would leave the block out of the window when it is the first, as zlib then needs none.
+        // zlib makes its window at the first block, so memory can run out here too.
+        result = inflate(&m_stream, Z_NO_FLUSH);
     }
     if (result == Z_MEM_ERROR)
         throw CabinetFailure{FDIERROR_ALLOC_FAIL};
     // Ending early, or needing more room than the block declares, are both faults of the data.
     if (result != Z_STREAM_END || m_stream.avail_out != 0)
         throw CabinetFailure{FDIERROR_MDI_FAIL};
-    m_window.Append(out);
 }

@@ -61,12 +61,14 @@ public:
     MszipDecompressor(const MszipDecompressor&) = delete;
     MszipDecompressor& operator=(const MszipDecompressor&) = delete;
 
-    void StartFolder();
+    void StartFolder() { m_folderStart = true; }
     // Decompresses one block, which must give exactly out.size() bytes; throws a CabinetFailure with
     // FDIERROR_MDI_FAIL when it does not.
     void Decompress(std::span<const BYTE> block, std::span<BYTE> out);
 
 private:
     z_stream m_stream{};
-    MszipWindow m_window;
+    // The dictionary of a block is the window zlib keeps of the folder's blocks before it, so no block
+    // is copied into a window of ours and from there into zlib's.
+    bool m_folderStart = true;
 };

@@ -35,8 +35,8 @@ TEST(DataTextEncodingTest, EncodesEachFormAndReadsItBack)
 
 TEST(DataTextEncodingTest, AnOtherCharacterAtAnyPlaceInARunOfAsciiKeepsItsPlace)
 {
-    // ASCII is read in groups of eight bytes: the other character falls at every place of a group,
-    // and before, inside and after the groups of the run.
+    // ASCII is read in groups of eight or sixteen bytes: the other character falls at every place of a
+    // group, and before, inside and after the groups of the run.
     struct Other {
         CString character;
         std::string bytes;
@@ -48,9 +48,9 @@ TEST(DataTextEncodingTest, AnOtherCharacterAtAnyPlaceInARunOfAsciiKeepsItsPlace)
         {CString(static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD", false},
     };
     for (const Other& other : others) {
-        for (int before = 0; before <= 20; ++before) {
-            const CString text = CString(L'a', before) + other.character + CString(L'b', 20 - before);
-            const std::string bytes = std::string(before, 'a') + other.bytes + std::string(20 - before, 'b');
+        for (int before = 0; before <= 40; ++before) {
+            const CString text = CString(L'a', before) + other.character + CString(L'b', 40 - before);
+            const std::string bytes = std::string(before, 'a') + other.bytes + std::string(40 - before, 'b');
             EXPECT_EQ(EncodeText(text, textEncodingUtf8), bytes) << before;
             if (other.readsBack) {
                 EXPECT_EQ(DecodeText(bytes, textEncodingUtf8), text) << before;

@@ -261,6 +261,61 @@ TEST_F(DataTextFileTest, AWholeTextLargerThanItsPiecesReadsAsItsLines)
     }
 }
 
+TEST_F(DataTextFileTest, AWholeTextReadsAsItsLinesReadOneByOne)
+{
+    // Damage before a line end, line ends cut between the first bytes read and the pieces after them,
+    // in every line-end mode and in both encodings whose line ends are single bytes.
+    const std::string first(1023, 'x');
+    const std::string pieces(1024 + 64 * 1024 - 1, 'y');
+    const std::vector<std::string> texts = {
+        "a\xC3\r\nb\xE2\x82\nc\xF0\x9F\x98\rd",
+        "\xEF\xBB\xBF\xED\xA0\xBD\r\n\xED\xA0\xBD\xED\xB8\x80\n\xC3",
+        "\r\n\n\r\r",
+        first + "\r\nz\r",
+        pieces + "\r\nz\n",
+        pieces + "\rz",
+        pieces.substr(1) + "\xC3\xA9\xE2\x82\xAC\r\n",
+        std::string(5000, 'w') + "\xC3",
+    };
+    for (const std::string& bytes : texts) {
+        for (const int encoding : {textEncodingUtf8, textEncodingAnsi}) {
+            for (const int mode : {textLineEndsAny, textLineEndsCr, textLineEndsLf}) {
+                const std::string what = bytes.substr(0, 16) + " of " + std::to_string(bytes.size()) + " bytes, encoding " +
+                                         std::to_string(encoding) + ", mode " + std::to_string(mode);
+                m_folder.WriteFile("whole.txt", bytes);
+                CDataTextFileRead lineReader(PathOf(L"whole.txt"), nullptr, encoding, mode);
+                CString expected;
+                for (const CString& line : ReadLines(lineReader))
+                    expected += line + L"|";
+                const char last = bytes.back();
+                const bool endsLine = mode == textLineEndsCr ? last == '\r' : mode == textLineEndsLf ? last == '\n' : last == '\r' || last == '\n';
+                if (!endsLine)
+                    expected.Delete(expected.GetLength() - 1);
+
+                CDataTextFileRead wholeReader(PathOf(L"whole.txt"), nullptr, encoding, mode);
+                CString whole;
+                ASSERT_TRUE(wholeReader.ReadAll(whole, L"|")) << what;
+                EXPECT_EQ(whole, expected) << what;
+            }
+        }
+    }
+}
+
+TEST_F(DataTextFileTest, AWholeTextReadAfterLinesIsTheRestOfThem)
+{
+    m_folder.WriteFile("rest.txt", "\xEF\xBB\xBF" "one\r\ntwo\r\n\xC3\xA9three\nfour");
+    CDataTextFileRead reader(PathOf(L"rest.txt"), nullptr, textEncodingDetect, textLineEndsAny);
+    CString line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, L"one");
+    CString rest;
+    ASSERT_TRUE(reader.ReadAll(rest, L"|"));
+    EXPECT_EQ(rest, L"two|\u00E9three|four");
+    EXPECT_FALSE(reader.ReadLine(line));
+    ASSERT_TRUE(reader.ReadAll(rest, L"|"));
+    EXPECT_EQ(rest, L"");
+}
+
 TEST_F(DataTextFileTest, BytesReachTheFileInWholeBuffersAndOnFlush)
 {
     CMemFile memory;
