@@ -163,7 +163,12 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
     numbers.reserve(records.size());
     for (const CAutoIDInfo* record : records)
         numbers.push_back(record->m_number);
-    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    // A neighbourhood's list comes sorted by address, which mostly follows the numbers the records
+    // were made in: sorting it again would cost more than writing the key.
+    if (std::is_sorted(numbers.begin(), numbers.end()))
+        std::reverse(numbers.begin(), numbers.end());
+    else if (!std::is_sorted(numbers.begin(), numbers.end(), std::greater<>()))
+        std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     // Written digit by digit into a buffer of its length, measured first: a neighbourhood's key lists
     // hundreds of records, and the group keeps it.
@@ -233,9 +238,12 @@ void CAutoGroup::KeepLongerName(const CString& name)
 
 void CAutoGroup::CollectTimeScales()
 {
+    // Members mostly share one time scale: each run of it is looked up once.
+    int previous = -1;
     for (const auto& [record, soft] : m_members) {
-        if (record->m_timeScale != -1)
+        if (record->m_timeScale != -1 && record->m_timeScale != previous)
             m_timeScales.Add(record->m_timeScale);
+        previous = record->m_timeScale;
     }
     m_timeScales.Sort(true);
     if (m_timeScales.GetCount() == 1)
