@@ -66,9 +66,10 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
-      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
-      m_strName(std::move(name))
+      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount())
 {
+    if (!name.IsEmpty())
+        GetRare().m_name = std::move(name);
     m_occupancy.CopyFrom(engine->GetEmptyDays());
     m_blockedDays.SetDayBits(CAutoBitPattern(engine->GetDayCount(), 0));
 }
@@ -101,7 +102,7 @@ void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
         if (!set)
             return;
     }
-    int& previous = m_parentSets[set];
+    int& previous = ParentSetQuantity(set);
     if (record->m_quantity > previous) {
         if (RunsInParallel(set->m_setType)) {
             m_neededQuantity += record->m_quantity - previous;
@@ -193,18 +194,33 @@ CString CAutoGroup::GetMembersKey() const
     return MakeMembersKey(records);
 }
 
+CAutoGroup::Rare& CAutoGroup::GetRare()
+{
+    if (!m_pRare)
+        m_pRare = std::make_unique<Rare>();
+    return *m_pRare;
+}
+
+int& CAutoGroup::ParentSetQuantity(CObj* set)
+{
+    if (m_pFirstSet == nullptr)
+        m_pFirstSet = set;
+    return set == m_pFirstSet ? m_firstSetQuantity : GetRare().m_parentSets[set];
+}
+
 CString CAutoGroup::GetName() const
 {
+    const CString kept = m_pRare ? m_pRare->m_name : CString();
     if (m_pNamedAfter == nullptr && m_nameVariant < 0)
-        return m_strName;
+        return kept;
     // The name made came first, so it stands against one of the same length.
     CString first = m_pNamedAfter != nullptr ? m_pNamedAfter->GetName() : MakeObjectsName();
-    return first.GetLength() >= m_strName.GetLength() ? first : m_strName;
+    return first.GetLength() >= kept.GetLength() ? first : kept;
 }
 
 void CAutoGroup::SetName(const CString& name)
 {
-    m_strName = name;
+    GetRare().m_name = name;
     m_pNamedAfter = nullptr;
     m_nameVariant = -1;
 }
@@ -232,8 +248,8 @@ CString CAutoGroup::MakeObjectsName() const
 
 void CAutoGroup::KeepLongerName(const CString& name)
 {
-    if (m_strName.GetLength() < name.GetLength())
-        m_strName = name;
+    if ((m_pRare ? m_pRare->m_name.GetLength() : 0) < name.GetLength())
+        GetRare().m_name = name;
 }
 
 void CAutoGroup::CollectTimeScales()

@@ -253,6 +253,25 @@ TEST_F(AutoGroupTest, ParallelSetsCountTheirLargestQuantityOnce)
     }
 }
 
+TEST_F(AutoGroupTest, EachOfSeveralParallelSetsKeepsItsOwnLargestQuantity)
+{
+    const EnginePtr engine = MakeEngine();
+    CObjSet& x = AddSet(L"X", CObjSet::SET_SIMULTANEOUS);
+    CObjSet& y = AddSet(L"Y", CObjSet::SET_MAY_OVERLAP);
+    CObjSet& z = AddSet(L"Z", CObjSet::SET_SIMULTANEOUS);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.CreateGroup(L"G", -1, {});
+    const std::pair<CObjSet*, int> members[] = {{&x, 2}, {&y, 4}, {&x, 5}, {&y, 6}, {&z, 3}, {&y, 1}};
+    int n = 0;
+    for (const auto& [set, quantity] : members) {
+        const CString id = CString(L"A") + std::to_wstring(++n).c_str();
+        group->AddMember(AddRecord(*engine, quantity, &AddActivity(id, {}, set)), false);
+    }
+    EXPECT_EQ(group->m_totalQuantity, 21);
+    EXPECT_EQ(group->m_neededQuantity, 5 + 6 + 3);
+    EXPECT_EQ(group->m_neededQuantityByOnline[0], 5 + 6 + 3);
+}
+
 TEST_F(AutoGroupTest, OccupiedWeightIsKeptAndSubtractedOnce)
 {
     const EnginePtr engine = MakeEngine();
