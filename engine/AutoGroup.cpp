@@ -13,11 +13,9 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -55,6 +53,19 @@ size_t DecimalWidth(int number)
          value /= 10)
         ++width;
     return width;
+}
+
+// The number in decimal, its sign included, written to end just before end; where it starts.
+wchar_t* WriteDecimalBefore(wchar_t* end, int number)
+{
+    unsigned value = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        *--end = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (number < 0)
+        *--end = L'-';
+    return end;
 }
 
 bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, bool withExtracurricular)
@@ -171,17 +182,16 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
     else if (!std::is_sorted(numbers.begin(), numbers.end(), std::greater<>()))
         std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // Written digit by digit into a buffer of its length, measured first: a neighbourhood's key lists
-    // hundreds of records, and the group keeps it.
+    // Written digit by digit into a buffer of its length, measured first, from its end: a
+    // neighbourhood's key lists hundreds of records, and the group keeps it.
     size_t length = 0;
     for (const int number : numbers)
         length += DecimalWidth(number) + 1;
-    char digits[std::numeric_limits<int>::digits10 + 2];
     CString key;
-    wchar_t* next = key.GetBufferSetLength(static_cast<int>(length));
-    for (const int number : numbers) {
-        next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
-        *next++ = L'\n';
+    wchar_t* next = key.GetBufferSetLength(static_cast<int>(length)) + length;
+    for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+        *--next = L'\n';
+        next = WriteDecimalBefore(next, *number);
     }
     return key;
 }
