@@ -76,12 +76,11 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
-    : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
+    : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine->GetEmptyDays()),
       m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount())
 {
     if (!name.IsEmpty())
         GetRare().m_name = std::move(name);
-    m_occupancy.CopyFrom(engine->GetEmptyDays());
     m_blockedDays.SetDayBits(CAutoBitPattern(engine->GetDayCount(), 0));
 }
 
