@@ -13,11 +13,9 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -57,6 +55,19 @@ size_t DecimalWidth(int number)
     return width;
 }
 
+// The number in decimal, its sign included, written to end just before end; where it starts.
+wchar_t* WriteDecimalBefore(wchar_t* end, int number)
+{
+    unsigned value = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        *--end = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (number < 0)
+        *--end = L'-';
+    return end;
+}
+
 bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, bool withExtracurricular)
 {
     return (withSoft || !soft) && (withExtracurricular || !record.m_extracurricular);
@@ -65,11 +76,11 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
-    : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine),
-      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
-      m_strName(std::move(name))
+    : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine->GetEmptyDays()),
+      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount())
 {
-    m_occupancy.CopyFrom(engine->GetEmptyDays());
+    if (!name.IsEmpty())
+        GetRare().m_name = std::move(name);
     m_blockedDays.SetDayBits(CAutoBitPattern(engine->GetDayCount(), 0));
 }
 
@@ -101,7 +112,7 @@ void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
         if (!set)
             return;
     }
-    int& previous = m_parentSets[set];
+    int& previous = ParentSetQuantity(set);
     if (record->m_quantity > previous) {
         if (RunsInParallel(set->m_setType)) {
             m_neededQuantity += record->m_quantity - previous;
@@ -163,19 +174,23 @@ CString CAutoGroup::MakeMembersKey(const std::vector<CAutoIDInfo*>& records)
     numbers.reserve(records.size());
     for (const CAutoIDInfo* record : records)
         numbers.push_back(record->m_number);
-    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    // A neighbourhood's list comes sorted by address, which mostly follows the numbers the records
+    // were made in: sorting it again would cost more than writing the key.
+    if (std::is_sorted(numbers.begin(), numbers.end()))
+        std::reverse(numbers.begin(), numbers.end());
+    else if (!std::is_sorted(numbers.begin(), numbers.end(), std::greater<>()))
+        std::sort(numbers.begin(), numbers.end(), std::greater<>());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    // Written digit by digit into a buffer of its length, measured first: a neighbourhood's key lists
-    // hundreds of records, and the group keeps it.
+    // Written digit by digit into a buffer of its length, measured first, from its end: a
+    // neighbourhood's key lists hundreds of records, and the group keeps it.
     size_t length = 0;
     for (const int number : numbers)
         length += DecimalWidth(number) + 1;
-    char digits[std::numeric_limits<int>::digits10 + 2];
     CString key;
-    wchar_t* next = key.GetBufferSetLength(static_cast<int>(length));
-    for (const int number : numbers) {
-        next = std::copy(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), number).ptr, next);
-        *next++ = L'\n';
+    wchar_t* next = key.GetBufferSetLength(static_cast<int>(length)) + length;
+    for (auto number = numbers.rbegin(); number != numbers.rend(); ++number) {
+        *--next = L'\n';
+        next = WriteDecimalBefore(next, *number);
     }
     return key;
 }
@@ -188,18 +203,33 @@ CString CAutoGroup::GetMembersKey() const
     return MakeMembersKey(records);
 }
 
+CAutoGroup::Rare& CAutoGroup::GetRare()
+{
+    if (!m_pRare)
+        m_pRare = std::make_unique<Rare>();
+    return *m_pRare;
+}
+
+int& CAutoGroup::ParentSetQuantity(CObj* set)
+{
+    if (m_pFirstSet == nullptr)
+        m_pFirstSet = set;
+    return set == m_pFirstSet ? m_firstSetQuantity : GetRare().m_parentSets[set];
+}
+
 CString CAutoGroup::GetName() const
 {
+    const CString kept = m_pRare ? m_pRare->m_name : CString();
     if (m_pNamedAfter == nullptr && m_nameVariant < 0)
-        return m_strName;
+        return kept;
     // The name made came first, so it stands against one of the same length.
     CString first = m_pNamedAfter != nullptr ? m_pNamedAfter->GetName() : MakeObjectsName();
-    return first.GetLength() >= m_strName.GetLength() ? first : m_strName;
+    return first.GetLength() >= kept.GetLength() ? first : kept;
 }
 
 void CAutoGroup::SetName(const CString& name)
 {
-    m_strName = name;
+    GetRare().m_name = name;
     m_pNamedAfter = nullptr;
     m_nameVariant = -1;
 }
@@ -227,15 +257,18 @@ CString CAutoGroup::MakeObjectsName() const
 
 void CAutoGroup::KeepLongerName(const CString& name)
 {
-    if (m_strName.GetLength() < name.GetLength())
-        m_strName = name;
+    if ((m_pRare ? m_pRare->m_name.GetLength() : 0) < name.GetLength())
+        GetRare().m_name = name;
 }
 
 void CAutoGroup::CollectTimeScales()
 {
+    // Members mostly share one time scale: each run of it is looked up once.
+    int previous = -1;
     for (const auto& [record, soft] : m_members) {
-        if (record->m_timeScale != -1)
+        if (record->m_timeScale != -1 && record->m_timeScale != previous)
             m_timeScales.Add(record->m_timeScale);
+        previous = record->m_timeScale;
     }
     m_timeScales.Sort(true);
     if (m_timeScales.GetCount() == 1)

@@ -12,6 +12,7 @@
 #include "foundation/data/DataObjs.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct CAutoExTypeInfo;
 
 using CAutoDayLessonArray = std::vector<const CAutoDayLesson*>;
 
-class CAutoGroup {
+// Final and without a table of virtual functions: the builder makes tens of thousands of groups.
+class CAutoGroup final {
 public:
     // One array by address rather than a node per member: the builder makes thousands of groups, most
     // of them neighbourhoods filled in address order, and the workers walk the members.
@@ -37,7 +39,7 @@ public:
     CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects);
     CAutoGroup(const CAutoGroup&) = delete;
     CAutoGroup& operator=(const CAutoGroup&) = delete;
-    virtual ~CAutoGroup() = default;
+    ~CAutoGroup() = default;
 
     // A member can only go from soft to firm. Soft members, members that ignore breaks and
     // extracurricular ones never count in the needed quantity; activities of one Simultaneously or
@@ -154,13 +156,11 @@ public:
     // such cell: a group holds none until the timetable gives it a lesson.
     std::vector<CAutoIDInfo*> m_soleRecords;
     CDataArrMap<int> m_timeScales{0, -1};
-    int m_nID;
     Members m_members;
     Members m_setAside;
-    // Most groups hold members of one set or none: a map of buckets would cost each of them more.
-    CAutoFlatMap<CObj*, int> m_parentSets;
     int m_memberCount = 0;
     int m_memberCountByOnline[2] = {0, 0};
+    int m_nID;
     CAutoExTypeInfo* m_pExType = nullptr;
     CAutoExObjectInfo* m_pExFilter = nullptr;
     // By id; a move's scoring walks every one of a hundred groups' few, so they lie together.
@@ -181,11 +181,25 @@ public:
     CString m_strKey;
 
 private:
-    CString m_strName;
+    // What few groups hold, made at its first write: the builder makes thousands of groups, which
+    // have no name of their own and members of one parent set or none.
+    struct Rare {
+        CString m_name;
+        // The parent sets after the first, with the largest quantity of their members.
+        CAutoFlatMap<CObj*, int> m_parentSets;
+    };
+
+    std::unique_ptr<Rare> m_pRare;
     const CAutoIDInfo* m_pNamedAfter = nullptr;
     // -1 when the group is not named after its objects.
     int m_nameVariant = -1;
     int m_nameOthers = 0;
+    CObj* m_pFirstSet = nullptr;
+    int m_firstSetQuantity = 0;
+
+    Rare& GetRare();
+    // The largest quantity of the set's members so far, 0 for a set new to the group.
+    int& ParentSetQuantity(CObj* set);
 
     CString MakeObjectsName() const;
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;

@@ -4,13 +4,16 @@
 
 void CAutoGroupLinks::Link(int id, CAutoGroup* group, bool scored)
 {
-    if (m_entries.empty() || m_entries.back().first < id) {
-        m_entries.emplace_back(id, group);
+    if (m_ids.empty() || m_ids.back() < id) {
+        m_ids.push_back(id);
+        m_groups.push_back(group);
     } else {
-        const auto found = LowerBound(id);
-        if (found->first == id)
+        const size_t found = LowerBound(id);
+        if (m_ids[found] == id)
             return;
-        m_entries.emplace(found, id, group);
+        const auto offset = static_cast<std::ptrdiff_t>(found);
+        m_ids.insert(m_ids.begin() + offset, id);
+        m_groups.insert(m_groups.begin() + offset, group);
     }
     if (scored)
         SetScored(id, true);
@@ -18,19 +21,21 @@ void CAutoGroupLinks::Link(int id, CAutoGroup* group, bool scored)
 
 void CAutoGroupLinks::erase(int id)
 {
-    const auto found = Position(id);
-    if (found == m_entries.end())
+    const size_t found = Position(id);
+    if (found == kNone)
         return;
-    Unscore(found->second);
-    m_entries.erase(found);
+    Unscore(m_groups[found]);
+    const auto offset = static_cast<std::ptrdiff_t>(found);
+    m_ids.erase(m_ids.begin() + offset);
+    m_groups.erase(m_groups.begin() + offset);
 }
 
 void CAutoGroupLinks::SetScored(int id, bool scored)
 {
-    const auto found = Position(id);
-    if (found == m_entries.end() || !found->second)
+    const size_t found = Position(id);
+    if (found == kNone || !m_groups[found])
         return;
-    CAutoGroup* group = found->second;
+    CAutoGroup* group = m_groups[found];
     if (!scored) {
         Unscore(group);
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// A record's groups by id, kept as an array in id order: a record sits in the neighbourhood of each of
+// A record's groups by id, kept as arrays in id order: a record sits in the neighbourhood of each of
 // its neighbours, hundreds of groups, and groups are made in the order of their ids, so linking one
 // mostly appends. Its reads are named as a map's, which it stands in for. Beside them, by address, the
 // few that hold constraint instances: a move's scoring walks only those, and most of a record's groups,
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -17,44 +18,80 @@ class CAutoGroupLinks {
 public:
     using Entry = std::pair<int, CAutoGroup*>;
 
+    // The entries are made as they are walked: the ids lie apart from their groups, so that a
+    // look-up reads only ids, and a link costs 12 bytes instead of 16.
+    class Iterator {
+    public:
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::forward_iterator_tag;
+
+        Iterator() = default;
+        Iterator(const CAutoGroupLinks* links, size_t index) : m_pLinks(links), m_index(index) {}
+        Entry operator*() const { return {m_pLinks->m_ids[m_index], m_pLinks->m_groups[m_index]}; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            const Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        const CAutoGroupLinks* m_pLinks = nullptr;
+        size_t m_index = 0;
+    };
+
     // An id linked already keeps its group and whether it is scored.
     void Link(int id, CAutoGroup* group, bool scored);
     void erase(int id);
     // Room for count entries in all, so that linking up to them allocates nothing.
-    void reserve(size_t count) { m_entries.reserve(count); }
+    void reserve(size_t count)
+    {
+        m_ids.reserve(count);
+        m_groups.reserve(count);
+    }
     // The linked group of the id starts or stops holding instances; an id not linked changes nothing.
     void SetScored(int id, bool scored);
     const std::vector<CAutoGroup*>& GetScored() const { return m_scored; }
 
-    bool contains(int id) const { return Position(id) != m_entries.end(); }
+    bool contains(int id) const { return Position(id) != kNone; }
     // Throws std::out_of_range for an id not linked.
     CAutoGroup* at(int id) const
     {
-        const auto found = Position(id);
-        if (found == m_entries.end())
+        const size_t found = Position(id);
+        if (found == kNone)
             throw std::out_of_range("CAutoGroupLinks::at");
-        return found->second;
+        return m_groups[found];
     }
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
-    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_ids.size(); }
+    bool empty() const { return m_ids.empty(); }
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, m_ids.size()); }
 
 private:
-    std::vector<Entry>::const_iterator LowerBound(int id) const
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    size_t LowerBound(int id) const
     {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                                [](const Entry& entry, int wanted) { return entry.first < wanted; });
+        return static_cast<size_t>(std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
     }
-    // The id's entry, or end.
-    std::vector<Entry>::const_iterator Position(int id) const
+    // The id's place, or kNone.
+    size_t Position(int id) const
     {
-        const auto found = LowerBound(id);
-        return found != m_entries.end() && found->first == id ? found : m_entries.end();
+        const size_t found = LowerBound(id);
+        return found < m_ids.size() && m_ids[found] == id ? found : kNone;
     }
 
     void Unscore(CAutoGroup* group);
 
-    std::vector<Entry> m_entries;
+    // In id order, each beside its group at the same place.
+    std::vector<int> m_ids;
+    std::vector<CAutoGroup*> m_groups;
     std::vector<CAutoGroup*> m_scored;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -40,6 +41,21 @@ TEST(AutoGroupLinksTest, LinksStayInIdOrderWhateverOrderTheyCameIn)
         for (const int id : test.expected)
             EXPECT_EQ(links.at(id), FakeGroup(id));
     }
+}
+
+TEST(AutoGroupLinksTest, AWalkGivesEachIdWithItsOwnGroupAfterInsertsAndErases)
+{
+    CAutoGroupLinks links;
+    for (const int id : {6, 2, 9, 4, 1})
+        links.Link(id, FakeGroup(id), false);
+    links.erase(4);
+    links.Link(3, FakeGroup(3), false);
+    std::vector<std::pair<int, CAutoGroup*>> walked;
+    for (const auto& [id, group] : links)
+        walked.emplace_back(id, group);
+    const std::vector<std::pair<int, CAutoGroup*>> expected = {
+        {1, FakeGroup(1)}, {2, FakeGroup(2)}, {3, FakeGroup(3)}, {6, FakeGroup(6)}, {9, FakeGroup(9)}};
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(AutoGroupLinksTest, AnIdLinkedAgainKeepsItsGroupAndErasedIdsAreGone)

@@ -62,6 +62,32 @@ TEST_F(AutoGroupTest, GroupsAreFoundAgainByTheirRecordsInAnyOrder)
     EXPECT_EQ(groups.GetCount(), 1);
 }
 
+TEST_F(AutoGroupTest, AKeyListsTheDistinctNumbersLargestFirstWhateverTheirOrder)
+{
+    const EnginePtr engine = MakeEngine();
+    const struct {
+        std::vector<int> numbers;
+        const wchar_t* key;
+    } cases[] = {
+        {{}, L""},
+        {{0}, L"0\n"},
+        {{1, 2, 3}, L"3\n2\n1\n"},
+        {{3, 2, 1}, L"3\n2\n1\n"},
+        {{2, 3, 1, 3}, L"3\n2\n1\n"},
+        {{9, 10, 100, 1000, 99999}, L"99999\n1000\n100\n10\n9\n"},
+        {{7, -1, -12}, L"7\n-1\n-12\n"},
+        {{2147483647, -2147483647 - 1}, L"2147483647\n-2147483648\n"},
+    };
+    for (const auto& test : cases) {
+        std::vector<CAutoIDInfo*> list;
+        for (const int number : test.numbers) {
+            list.push_back(AddRecord(*engine));
+            list.back()->m_number = number;
+        }
+        EXPECT_EQ(CAutoGroup::MakeMembersKey(list), test.key) << static_cast<LPCTSTR>(test.key);
+    }
+}
+
 // The record's name is formatted when asked, so it follows the set's; it stands against names of its
 // length offered later, and a longer one replaces it.
 TEST_F(AutoGroupTest, AGroupNamedAfterARecordKeepsTheLongerNameAsIfFormattedFirst)
@@ -251,6 +277,25 @@ TEST_F(AutoGroupTest, ParallelSetsCountTheirLargestQuantityOnce)
         EXPECT_EQ(group->m_neededQuantityByOnline[0], c.needed) << c.setType;
         m_records.clear();
     }
+}
+
+TEST_F(AutoGroupTest, EachOfSeveralParallelSetsKeepsItsOwnLargestQuantity)
+{
+    const EnginePtr engine = MakeEngine();
+    CObjSet& x = AddSet(L"X", CObjSet::SET_SIMULTANEOUS);
+    CObjSet& y = AddSet(L"Y", CObjSet::SET_MAY_OVERLAP);
+    CObjSet& z = AddSet(L"Z", CObjSet::SET_SIMULTANEOUS);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.CreateGroup(L"G", -1, {});
+    const std::pair<CObjSet*, int> members[] = {{&x, 2}, {&y, 4}, {&x, 5}, {&y, 6}, {&z, 3}, {&y, 1}};
+    int n = 0;
+    for (const auto& [set, quantity] : members) {
+        const CString id = CString(L"A") + std::to_wstring(++n).c_str();
+        group->AddMember(AddRecord(*engine, quantity, &AddActivity(id, {}, set)), false);
+    }
+    EXPECT_EQ(group->m_totalQuantity, 21);
+    EXPECT_EQ(group->m_neededQuantity, 5 + 6 + 3);
+    EXPECT_EQ(group->m_neededQuantityByOnline[0], 5 + 6 + 3);
 }
 
 TEST_F(AutoGroupTest, OccupiedWeightIsKeptAndSubtractedOnce)
