@@ -4,8 +4,9 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilProgressDelayed.h"
-#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafeShared.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
 #include "schedule/SchedSchedules.h"
@@ -253,6 +254,69 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
         cell.GetActivity()->RecordDayChange((*copy++)->m_time.m_obj);
         m_document.OnDayChanged(cell.m_time.m_obj);
     }
+}
+
+bool CSchedSchedules::FileLessonsBeside(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
+                                        CLessonPieces& pieces)
+{
+    // One object's filings, from first to end, and its schedule.
+    struct CObjectFilings {
+        size_t first;
+        size_t end;
+        CSchedule* schedule;
+    };
+    std::vector<CObjectFilings> objects;
+    std::vector<const CSchedCell*> filed;
+    filed.reserve(lessons.size());
+    {
+        const std::lock_guard turn(m_loadersTurn);
+        for (const CSchedCell& cell : lessons) {
+            if (!Files(cell))
+                continue;
+            // A schedule that makes its record of the day asks the document for the day, which is read
+            // already; a slot filed asks for the day's source days, which the caller's memo keeps.
+            const CDataObj& day = cell.m_time.m_obj;
+            const CObjDay* object = CObjDay::FromRef(day);
+            if (object == nullptr || day.GetKind() != kKindDay || !object->m_schedLoaded
+                || !IsSameTime(FilingTime(cell), cell.m_time) || !CSchedSourceDaysMemo::GetSourceDays(day).IsEmpty())
+                return false;
+            if (filed.empty() || !filed.back()->m_time.m_obj.IsSame(day))
+                m_document.GetDaySchedule(day);
+            filed.push_back(&cell);
+        }
+        for (size_t at = 0; at < filings.size();) {
+            const size_t first = at;
+            while (at < filings.size() && filings[at].obj == filings[first].obj)
+                ++at;
+            if (CSchedule* schedule = FindSchedule(CDataObj(filings[first].obj), true); schedule != nullptr)
+                objects.push_back({first, at, schedule});
+        }
+    }
+    const auto file = [&](const CObjectFilings& object) {
+        for (size_t at = object.first; at < object.end; ++at)
+            object.schedule->ReplaceCell(*filed[filings[at].lesson], pieces.Of(filings[at].lesson));
+    };
+    // A schedule that another loader is filing waits until the others are filed.
+    std::vector<const CObjectFilings*> busy;
+    for (const CObjectFilings& object : objects) {
+        std::unique_lock stripe(StripeOf(object.schedule), std::try_to_lock);
+        if (stripe.owns_lock())
+            file(object);
+        else
+            busy.push_back(&object);
+    }
+    for (const CObjectFilings* object : busy) {
+        const std::lock_guard stripe(StripeOf(object->schedule));
+        file(*object);
+    }
+    if (!IsMain())
+        return true;
+    const std::lock_guard turn(m_loadersTurn);
+    for (const CSchedCell* cell : filed) {
+        cell->GetActivity()->RecordDayChange(cell->m_time.m_obj);
+        m_document.OnDayChanged(cell->m_time.m_obj);
+    }
+    return true;
 }
 
 void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color,
