@@ -256,57 +256,75 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
     }
 }
 
+bool CSchedSchedules::IsOwnDayBeside(const CDataObj& day)
+{
+    // A schedule that makes its record of the day asks the document for the day, which must be read
+    // already; a slot filed asks for the day's source days, which the caller's memo keeps.
+    const std::lock_guard turn(m_loadersTurn);
+    const CObjDay* object = CObjDay::FromRef(day);
+    if (object == nullptr || day.GetKind() != kKindDay || !object->m_schedLoaded
+        || !CSchedSourceDaysMemo::GetSourceDays(day).IsEmpty())
+        return false;
+    m_document.GetDaySchedule(day);
+    return true;
+}
+
+CSchedule* CSchedSchedules::FindScheduleBeside(CObj& obj)
+{
+    // Made under the object's stripe too, so the stripe alone guards what a made one is read from.
+    if (const CSchedObject* data = obj.m_pSchedObject; IsMain() && data != nullptr && data->GetSchedule() != nullptr)
+        return data->GetSchedule();
+    const std::lock_guard turn(m_loadersTurn);
+    return FindSchedule(CDataObj(&obj), true);
+}
+
 bool CSchedSchedules::FileLessonsBeside(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
                                         CLessonPieces& pieces)
 {
-    // One object's filings, from first to end, and its schedule.
+    std::vector<const CSchedCell*> filed;
+    filed.reserve(lessons.size());
+    for (const CSchedCell& cell : lessons) {
+        if (!Files(cell))
+            continue;
+        // Without a source day, the filing time asks the document nothing.
+        if (cell.GetSource().IsSet() || !IsSameTime(FilingTime(cell), cell.m_time))
+            return false;
+        if ((filed.empty() || !filed.back()->m_time.m_obj.IsSame(cell.m_time.m_obj)) && !IsOwnDayBeside(cell.m_time.m_obj))
+            return false;
+        filed.push_back(&cell);
+    }
+    // One object's filings, from first to end.
     struct CObjectFilings {
         size_t first;
         size_t end;
-        CSchedule* schedule;
     };
     std::vector<CObjectFilings> objects;
-    std::vector<const CSchedCell*> filed;
-    filed.reserve(lessons.size());
-    {
-        const std::lock_guard turn(m_loadersTurn);
-        for (const CSchedCell& cell : lessons) {
-            if (!Files(cell))
-                continue;
-            // A schedule that makes its record of the day asks the document for the day, which is read
-            // already; a slot filed asks for the day's source days, which the caller's memo keeps.
-            const CDataObj& day = cell.m_time.m_obj;
-            const CObjDay* object = CObjDay::FromRef(day);
-            if (object == nullptr || day.GetKind() != kKindDay || !object->m_schedLoaded
-                || !IsSameTime(FilingTime(cell), cell.m_time) || !CSchedSourceDaysMemo::GetSourceDays(day).IsEmpty())
-                return false;
-            if (filed.empty() || !filed.back()->m_time.m_obj.IsSame(day))
-                m_document.GetDaySchedule(day);
-            filed.push_back(&cell);
-        }
-        for (size_t at = 0; at < filings.size();) {
-            const size_t first = at;
-            while (at < filings.size() && filings[at].obj == filings[first].obj)
-                ++at;
-            if (CSchedule* schedule = FindSchedule(CDataObj(filings[first].obj), true); schedule != nullptr)
-                objects.push_back({first, at, schedule});
-        }
+    for (size_t at = 0; at < filings.size();) {
+        const size_t first = at;
+        while (at < filings.size() && filings[at].obj == filings[first].obj)
+            ++at;
+        objects.push_back({first, at});
     }
+    // Loaders walk their objects from places of their own, so that they seldom meet at one.
+    if (!objects.empty())
+        std::rotate(objects.begin(), objects.begin() + Scatter(filed.front()->m_time.m_obj.m_pObj) % objects.size(),
+                    objects.end());
     const auto file = [&](const CObjectFilings& object) {
-        for (size_t at = object.first; at < object.end; ++at)
-            object.schedule->ReplaceCell(*filed[filings[at].lesson], pieces.Of(filings[at].lesson));
+        CSchedule* schedule = FindScheduleBeside(*filings[object.first].obj);
+        for (size_t at = object.first; schedule != nullptr && at < object.end; ++at)
+            schedule->ReplaceCell(*filed[filings[at].lesson], pieces.Of(filings[at].lesson));
     };
-    // A schedule that another loader is filing waits until the others are filed.
+    // An object that another loader is filing waits until the others are filed.
     std::vector<const CObjectFilings*> busy;
     for (const CObjectFilings& object : objects) {
-        std::unique_lock stripe(StripeOf(object.schedule), std::try_to_lock);
+        std::unique_lock stripe(StripeOf(filings[object.first].obj), std::try_to_lock);
         if (stripe.owns_lock())
             file(object);
         else
             busy.push_back(&object);
     }
     for (const CObjectFilings* object : busy) {
-        const std::lock_guard stripe(StripeOf(object->schedule));
+        const std::lock_guard stripe(StripeOf(filings[object->first].obj));
         file(*object);
     }
     if (!IsMain())

@@ -88,12 +88,17 @@ bool CSchedSchedules::CanLoadBeside() const
     return m_lock != nullptr && !m_lock->IsHeldByCallingThread();
 }
 
-std::mutex& CSchedSchedules::StripeOf(const CSchedule* schedule)
+std::uint64_t CSchedSchedules::Scatter(const void* address)
 {
-    // Fibonacci hashing: schedules lie a fixed size apart, which the low bits of their addresses show.
+    // Fibonacci hashing: objects of a kind lie a fixed size apart, which the low bits of their addresses
+    // show.
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(schedule);
-    return m_stripes[static_cast<std::size_t>((address * kGolden) >> (64 - kStripeBits))];
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address)) * kGolden;
+}
+
+std::mutex& CSchedSchedules::StripeOf(const CObj* obj)
+{
+    return m_stripes[static_cast<std::size_t>(Scatter(obj) >> (64 - kStripeBits))];
 }
 
 CSchedObject* CSchedSchedules::GetSchedObject(const CDataObj& obj, bool create)

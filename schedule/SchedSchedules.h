@@ -14,6 +14,7 @@
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -199,12 +200,18 @@ private:
     // reads the day on first demand, and not a set without one.
     bool CanLoadBeside() const;
     // FileLessons by a loader that holds the lock shared, beside the others: what they share is reached
-    // in turn, each schedule is filed under its stripe. False, with nothing filed, for lessons that a
-    // filing on the loader's own day alone would not leave as they are: filed on another day, on a day
-    // built from others, or on a day left unread.
+    // in turn, each object's schedule is made and filed under the object's stripe. False, with nothing
+    // filed, for lessons that a filing on the loader's own day alone would not leave as they are: filed
+    // on another day, on a day built from others, or on a day left unread.
     bool FileLessonsBeside(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
                            CLessonPieces& pieces);
-    std::mutex& StripeOf(const CSchedule* schedule);
+    // The day may be filed beside other loaders; the document keeps its record.
+    bool IsOwnDayBeside(const CDataObj& day);
+    // GetSchedule, made when missing, by a loader holding the lock shared and the object's stripe.
+    CSchedule* FindScheduleBeside(CObj& obj);
+    std::mutex& StripeOf(const CObj* obj);
+    // An address's bits spread over the whole word.
+    static std::uint64_t Scatter(const void* address);
     // The object's direct cells in the range, appended.
     void AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj, const CSchedTime& time, bool includeBlocked,
                         bool blockedOnly);
@@ -225,7 +232,8 @@ private:
     // What loaders holding the lock shared take in turn: the objects' data and schedules made, the days'
     // read marks, the document's records of days and its notices.
     std::mutex m_loadersTurn;
-    // Each schedule's, by its address, for loaders holding the lock shared.
+    // Each object's schedule data and schedule, by the object's address, for loaders holding the lock
+    // shared.
     static constexpr int kStripeBits = 6;
     std::array<std::mutex, 1 << kStripeBits> m_stripes;
     std::map<CObj*, std::unique_ptr<CSchedObject>> m_objects;
