@@ -112,12 +112,7 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, userRows); });
     // Each run of lessons is filed whole, its filings gathered and its pieces made before the lock (what
     // is left of them goes after it); a blocked cell keeps its place between them, a run of its own.
-    struct CRun {
-        std::span<const CSchedCell> cells;
-        std::vector<CLessonFiling> filings;
-        CLessonPieces pieces;
-    };
-    std::vector<CRun> runs;
+    std::vector<CDayRun> runs;
     for (auto at = cells.cbegin(); at != cells.cend();) {
         const auto end = at->IsBlocked()
                              ? at + 1
@@ -131,21 +126,20 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     }
     if (runs.empty())
         return;
-    // A day of lessons alone is filed beside the other loaders' days, unless its filing reaches others.
-    if (beside && runs.size() == 1 && !runs.front().cells.front().IsBlocked()) {
+    // Filed beside the other loaders' days, unless the filing reaches others.
+    if (beside) {
         const CUtilThreadSafeLockShared shared(*m_lock);
         const CObjUndoRecordingPause pause;
         const CDayPartFreeze freeze(m_document, &m_loadersTurn);
         const CSchedSourceDaysMemo memo;
-        CRun& run = runs.front();
-        if (FileLessonsBeside(run.cells, run.filings, run.pieces))
+        if (FileDayBeside(runs))
             return;
     }
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    for (CRun& run : runs) {
+    for (CDayRun& run : runs) {
         const CSchedCell& first = run.cells.front();
         if (first.IsBlocked())
             SetBlocked(true, first.GetBlockedFor(), first.m_time, first.GetText(), first.GetColor(), false);

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -199,12 +200,24 @@ private:
     // A loader of a planned day may hold the lock shared: not a thread that holds it whole already, which
     // reads the day on first demand, and not a set without one.
     bool CanLoadBeside() const;
-    // FileLessons by a loader that holds the lock shared, beside the others: what they share is reached
-    // in turn, each object's schedule is made and filed under the object's stripe. False, with nothing
-    // filed, for lessons that a filing on the loader's own day alone would not leave as they are: filed
-    // on another day, on a day built from others, or on a day left unread.
-    bool FileLessonsBeside(std::span<const CSchedCell> lessons, const std::vector<CLessonFiling>& filings,
-                           CLessonPieces& pieces);
+    // A run of a planned day's part: lessons with their filings gathered and their pieces made before
+    // the lock, or one blocked cell.
+    struct CDayRun {
+        std::span<const CSchedCell> cells;
+        std::vector<CLessonFiling> filings;
+        CLessonPieces pieces;
+    };
+    // The runs filed, as FileLessons and SetBlocked, by a loader that holds the lock shared, beside the
+    // others: what they share is reached in turn, each object's schedule is made and filed under the
+    // object's stripe. False, with nothing filed, for a day that a filing on its own records alone would
+    // not leave as it is: cells filed on another day, on a day built from others, or on a day left
+    // unread.
+    bool FileDayBeside(std::span<CDayRun> runs);
+    // The lessons that file, found to file on their own day; and the block's range, none for a block
+    // that files nowhere.
+    bool GatherLessonsBeside(std::span<const CSchedCell> lessons, std::vector<const CSchedCell*>& filed);
+    bool GatherBlockBeside(const CSchedCell& cell, std::optional<CSchedTime>& time);
+    void FileLessonsBeside(CDayRun& run, const std::vector<const CSchedCell*>& filed);
     // The day may be filed beside other loaders; the document keeps its record.
     bool IsOwnDayBeside(const CDataObj& day);
     // GetSchedule, made when missing, by a loader holding the lock shared and the object's stripe.

@@ -436,23 +436,29 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
 }
 
 // Loaders file days whose lessons share their activity and teacher, one of them with a block among its
-// lessons, while a query reads those days and the activity's minutes: each day shows none of its cells
-// or all of them, and the activity's minutes are whole days'.
+// lessons and one built from D1, on which its lessons are filed, while a query reads those days and the
+// activity's minutes: each day shows none of its cells or all of them, and the activity's minutes are
+// whole days'.
 TEST_F(SchedScheduleXml, AQueryBesideLoadersSeesEachDayNotFiledOrFiledWhole)
 {
     const std::string lessons = R"(<c l="9:00" n="0:45" a="A2"/><c l="13:00" n="1:00" a="A2"/>)";
     constexpr int kDayMinutes = 105;
+    secondRecord->SetLinkedDays(CDataArrMap<CSchedDay*>());
+    secondRecord->m_linkedDays.Add(plannedRecord.get());
     std::vector<CDataObj> days = {d2};
     for (const wchar_t* name : {L"D3", L"D4", L"D5", L"D6", L"D7"})
         days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
     const CDataObj blockedDay = days[2];
+    // Where each day's cells are filed, and all of them there.
+    std::vector<CDataObj> filedOn;
     std::vector<std::string> whole;
     for (const CDataObj& day : days) {
         const bool blocked = day.IsSame(blockedDay);
         StorePart(CString(L"schedule\\") + day.GetText(),
                   "<x>" + lessons + (blocked ? R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/>)" : "") + "</x>");
         CObjDay::FromRef(day)->m_schedLoaded = false;
-        const std::string id = test::ObjectId(day);
+        filedOn.push_back(day.IsSame(d2) ? d1 : day);
+        const std::string id = test::ObjectId(filedOn.back());
         whole.push_back((blocked ? "T2 " + id + " 480-540; " : std::string()) + "A2 " + id + " 540-585; A2 " + id
                         + " 780-840");
     }
@@ -463,7 +469,7 @@ TEST_F(SchedScheduleXml, AQueryBesideLoadersSeesEachDayNotFiledOrFiledWhole)
         SetSchedDocument(&document);
         while (loading || reads == 0) {
             for (size_t i = 0; i < days.size(); ++i) {
-                const std::string cells = CellsOf(t2, days[i]);
+                const std::string cells = CellsOf(t2, filedOn[i]);
                 if (!cells.empty() && cells != whole[i])
                     ++wrong;
             }
@@ -481,7 +487,7 @@ TEST_F(SchedScheduleXml, AQueryBesideLoadersSeesEachDayNotFiledOrFiledWhole)
     reader.join();
     EXPECT_EQ(wrong, 0);
     for (size_t i = 0; i < days.size(); ++i)
-        EXPECT_EQ(CellsOf(t2, days[i]), whole[i]);
+        EXPECT_EQ(CellsOf(t2, filedOn[i]), whole[i]);
     EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()),
               kDayMinutes * static_cast<int>(days.size()));
 }
