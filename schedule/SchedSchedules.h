@@ -243,7 +243,7 @@ private:
     CSchedSchedules* m_base;
     std::unique_ptr<CUtilThreadSafeSharedSection> m_lock;
     // What loaders holding the lock shared take in turn: the objects' data and schedules made, the days'
-    // read marks, the document's records of days and its notices.
+    // read marks, the document's records of days and its notices. Taken last: within a stripe at most.
     std::mutex m_loadersTurn;
     // Each object's schedule data and schedule, by the object's address, for loaders holding the lock
     // shared.
