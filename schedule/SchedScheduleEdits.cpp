@@ -4,8 +4,9 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilProgressDelayed.h"
-#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafeShared.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
 #include "model/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
 #include "schedule/SchedSchedules.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,6 +71,18 @@ bool IsSameTime(const CSchedTime& left, const CSchedTime& right)
 {
     return left.m_obj.m_pObj == right.m_obj.m_pObj && left.m_obj.m_qty == right.m_obj.m_qty
         && left.m_obj.m_flags == right.m_obj.m_flags && left.m_start == right.m_start && left.m_end == right.m_end;
+}
+
+// The blocked cell of the object that SetBlocked adds in the range.
+CSchedCell BlockedCell(const CDataObj& obj, const CSchedTime& time, const CString& text, int color)
+{
+    CSchedCell blocked{CDataObj()};
+    blocked.m_time = time;
+    blocked.m_blockedFor = obj;
+    blocked.m_flags = CSchedCell::kBlocked;
+    blocked.SetText(text);
+    blocked.SetColor(color);
+    return blocked;
 }
 
 // The progress title of removals given none.
@@ -255,6 +269,135 @@ void CSchedSchedules::FileLessons(std::span<const CSchedCell> lessons, const std
     }
 }
 
+bool CSchedSchedules::IsOwnDayBeside(const CDataObj& day)
+{
+    // A schedule that makes its record of the day asks the document for the day, which must be read
+    // already; a slot filed asks for the day's source days, which the caller's memo keeps.
+    const std::lock_guard turn(m_loadersTurn);
+    const CObjDay* object = CObjDay::FromRef(day);
+    if (object == nullptr || day.GetKind() != kKindDay || !object->m_schedLoaded
+        || !CSchedSourceDaysMemo::GetSourceDays(day).IsEmpty())
+        return false;
+    m_document.GetDaySchedule(day);
+    return true;
+}
+
+CSchedule* CSchedSchedules::FindScheduleBeside(CObj& obj)
+{
+    // Made under the object's stripe too, so the stripe alone guards what a made one is read from.
+    if (const CSchedObject* data = obj.m_pSchedObject; IsMain() && data != nullptr && data->GetSchedule() != nullptr)
+        return data->GetSchedule();
+    const std::lock_guard turn(m_loadersTurn);
+    return FindSchedule(CDataObj(&obj), true);
+}
+
+bool CSchedSchedules::GatherLessonsBeside(std::span<const CSchedCell> lessons, std::vector<const CSchedCell*>& filed)
+{
+    filed.reserve(lessons.size());
+    for (const CSchedCell& cell : lessons) {
+        if (!Files(cell))
+            continue;
+        // Without a source day, the filing time asks the document nothing.
+        if (cell.GetSource().IsSet() || !IsSameTime(FilingTime(cell), cell.m_time))
+            return false;
+        if ((filed.empty() || !filed.back()->m_time.m_obj.IsSame(cell.m_time.m_obj)) && !IsOwnDayBeside(cell.m_time.m_obj))
+            return false;
+        filed.push_back(&cell);
+    }
+    return true;
+}
+
+bool CSchedSchedules::GatherBlockBeside(const CSchedCell& cell, std::optional<CSchedTime>& time)
+{
+    const CDataObj& obj = cell.GetBlockedFor();
+    if (!obj.IsSet() || obj.GetKind() >= kKindSet)
+        return true;
+    // As SetBlocked files it: in one part, on its own day.
+    CSchedTimes times;
+    cell.m_time.AddClampedTo(times);
+    const CSchedSourceDayTime sourceDays(times, nullptr);
+    if (times.GetCount() != 1 || !IsOwnDayBeside(times.GetHead().m_obj))
+        return false;
+    time = times.GetHead();
+    return true;
+}
+
+void CSchedSchedules::FileLessonsBeside(CDayRun& run, const std::vector<const CSchedCell*>& filed)
+{
+    const std::vector<CLessonFiling>& filings = run.filings;
+    // One object's filings, from first to end.
+    struct CObjectFilings {
+        size_t first;
+        size_t end;
+    };
+    std::vector<CObjectFilings> objects;
+    for (size_t at = 0; at < filings.size();) {
+        const size_t first = at;
+        while (at < filings.size() && filings[at].obj == filings[first].obj)
+            ++at;
+        objects.push_back({first, at});
+    }
+    // Loaders walk their objects from places of their own, so that they seldom meet at one.
+    if (!objects.empty())
+        std::rotate(objects.begin(), objects.begin() + Scatter(filed.front()->m_time.m_obj.m_pObj) % objects.size(),
+                    objects.end());
+    const auto file = [&](const CObjectFilings& object) {
+        CSchedule* schedule = FindScheduleBeside(*filings[object.first].obj);
+        for (size_t at = object.first; schedule != nullptr && at < object.end; ++at)
+            schedule->ReplaceCell(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
+    };
+    // An object that another loader is filing waits until the others are filed.
+    std::vector<const CObjectFilings*> busy;
+    for (const CObjectFilings& object : objects) {
+        std::unique_lock stripe(StripeOf(filings[object.first].obj), std::try_to_lock);
+        if (stripe.owns_lock())
+            file(object);
+        else
+            busy.push_back(&object);
+    }
+    for (const CObjectFilings* object : busy) {
+        const std::lock_guard stripe(StripeOf(filings[object->first].obj));
+        file(*object);
+    }
+}
+
+bool CSchedSchedules::FileDayBeside(std::span<CDayRun> runs)
+{
+    // Every run is found to file on the day alone before any is filed: a day left to the whole lock is
+    // filed there whole.
+    std::vector<std::vector<const CSchedCell*>> lessons(runs.size());
+    std::vector<std::optional<CSchedTime>> blocks(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const CSchedCell& first = runs[i].cells.front();
+        if (first.IsBlocked() ? !GatherBlockBeside(first, blocks[i]) : !GatherLessonsBeside(runs[i].cells, lessons[i]))
+            return false;
+    }
+    // Run after run, as the part holds them, so that each schedule takes its cells in the part's order.
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const CSchedCell& first = runs[i].cells.front();
+        if (!first.IsBlocked()) {
+            FileLessonsBeside(runs[i], lessons[i]);
+        } else if (blocks[i].has_value()) {
+            const CDataObj& obj = first.GetBlockedFor();
+            const std::lock_guard stripe(StripeOf(obj.m_pObj));
+            if (CSchedule* schedule = FindScheduleBeside(*obj.m_pObj); schedule != nullptr)
+                schedule->AddCell(BlockedCell(obj, *blocks[i], first.GetText(), first.GetColor()), false);
+        }
+    }
+    if (!IsMain())
+        return true;
+    const std::lock_guard turn(m_loadersTurn);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (blocks[i].has_value())
+            m_document.OnDayChanged(blocks[i]->m_obj);
+        for (const CSchedCell* cell : lessons[i]) {
+            cell->GetActivity()->RecordDayChange(cell->m_time.m_obj);
+            m_document.OnDayChanged(cell->m_time.m_obj);
+        }
+    }
+    return true;
+}
+
 void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime& time, const CString& text, int color,
                                  bool all)
 {
@@ -267,13 +410,7 @@ void CSchedSchedules::SetBlocked(bool add, const CDataObj& obj, const CSchedTime
     CSchedule* schedule = GetSchedule(obj, true);
     for (const CSchedTime& part : TimesOf(times)) {
         if (add) {
-            CSchedCell blocked{CDataObj()};
-            blocked.m_time = part;
-            blocked.m_blockedFor = obj;
-            blocked.m_flags = CSchedCell::kBlocked;
-            blocked.SetText(text);
-            blocked.SetColor(color);
-            schedule->AddCell(blocked, false);
+            schedule->AddCell(BlockedCell(obj, part, text, color), false);
         } else {
             const CSchedCellPtr present = schedule->GetCells(part, false, true, true);
             for (const CSchedCell* cell = present.GetFirst(); cell != nullptr; cell = cell->m_next) {

@@ -3,7 +3,7 @@
 
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
-#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafeShared.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
@@ -21,6 +21,8 @@
 #include "schedule/comparison/SchedComparisonTable.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,16 +56,29 @@ void ForEachChildElement(CDataXml::xml_node parent, Visit visit)
     }
 }
 
-// Filing what a part holds marks neither the file nor the day modified while it lives.
+// Filing what a part holds marks neither the file nor the day modified while it lives. Loaders beside
+// each other change the document's count in turn, if given theirs.
 class CDayPartFreeze {
 public:
-    explicit CDayPartFreeze(CSchedDocument& document) : m_document(document) { m_document.FreezeCellsModified(true); }
-    ~CDayPartFreeze() { m_document.FreezeCellsModified(false); }
+    explicit CDayPartFreeze(CSchedDocument& document, std::mutex* turn = nullptr) : m_document(document), m_turn(turn)
+    {
+        Freeze(true);
+    }
+    ~CDayPartFreeze() { Freeze(false); }
     CDayPartFreeze(const CDayPartFreeze&) = delete;
     CDayPartFreeze& operator=(const CDayPartFreeze&) = delete;
 
 private:
+    void Freeze(bool freeze)
+    {
+        std::optional<std::lock_guard<std::mutex>> inTurn;
+        if (m_turn != nullptr)
+            inTurn.emplace(*m_turn);
+        m_document.FreezeCellsModified(freeze);
+    }
+
     CSchedDocument& m_document;
+    std::mutex* m_turn;
 };
 
 }  // namespace
@@ -74,9 +89,14 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     CDataContainerFile* container = m_document.GetContainer();
     if (object == nullptr || day.GetKind() != kKindDay)
         return;
-    {
-        // Under the lock that a first demand reads the mark under: another loader may be filing a
-        // lesson into this day, whose timetable its own day shares.
+    // Another loader may be filing a lesson into this day, whose timetable its own day shares: under
+    // the whole lock, or shared in the loaders' turn, as a first demand reads the mark.
+    const bool beside = CanLoadBeside();
+    if (beside) {
+        const CUtilThreadSafeLockShared shared(*m_lock);
+        const std::lock_guard turn(m_loadersTurn);
+        object->m_schedLoaded = true;
+    } else {
         CUtilThreadSafeLock lock(m_lock.get());
         object->m_schedLoaded = true;
     }
@@ -92,12 +112,7 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, userRows); });
     // Each run of lessons is filed whole, its filings gathered and its pieces made before the lock (what
     // is left of them goes after it); a blocked cell keeps its place between them, a run of its own.
-    struct CRun {
-        std::span<const CSchedCell> cells;
-        std::vector<CLessonFiling> filings;
-        CLessonPieces pieces;
-    };
-    std::vector<CRun> runs;
+    std::vector<CDayRun> runs;
     for (auto at = cells.cbegin(); at != cells.cend();) {
         const auto end = at->IsBlocked()
                              ? at + 1
@@ -109,11 +124,22 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
             runs.push_back({run, GatherFilings(run), MakeLessonPieces(run)});
         at = end;
     }
+    if (runs.empty())
+        return;
+    // Filed beside the other loaders' days, unless the filing reaches others.
+    if (beside) {
+        const CUtilThreadSafeLockShared shared(*m_lock);
+        const CObjUndoRecordingPause pause;
+        const CDayPartFreeze freeze(m_document, &m_loadersTurn);
+        const CSchedSourceDaysMemo memo;
+        if (FileDayBeside(runs))
+            return;
+    }
     CUtilThreadSafeLock lock(m_lock.get());
     const CObjUndoRecordingPause pause;
     const CDayPartFreeze freeze(m_document);
     const CSchedSourceDaysMemo memo;
-    for (CRun& run : runs) {
+    for (CDayRun& run : runs) {
         const CSchedCell& first = run.cells.front();
         if (first.IsBlocked())
             SetBlocked(true, first.GetBlockedFor(), first.m_time, first.GetText(), first.GetColor(), false);

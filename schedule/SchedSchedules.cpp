@@ -1,7 +1,7 @@
 #include "schedule/SchedSchedules.h"
 
 #include "foundation/data/ObjKinds.h"
-#include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/threads/UtilThreadSafeShared.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
 #include "model/ObjEquipment.h"
@@ -18,6 +18,7 @@
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/comparison/SchedHolidayTimes.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -37,7 +38,7 @@ CObjInstitution* SchoolOf(const CObj& obj)
 
 CSchedSchedules::CSchedSchedules(CSchedDocument& document, bool withLock, CSchedSchedules* base)
     : m_document(document), m_base(base),
-      m_lock(withLock ? std::make_unique<CUtilThreadSafeCriticalSection>() : nullptr)
+      m_lock(withLock ? std::make_unique<CUtilThreadSafeSharedSection>() : nullptr)
 {
 }
 
@@ -72,16 +73,44 @@ void CSchedSchedules::ExpectDays(int days)
     m_expectedDays = days;
 }
 
+CUtilThreadSafeCriticalSection* CSchedSchedules::GetLock() const
+{
+    return m_lock.get();
+}
+
 bool CSchedSchedules::IsMain() const
 {
     return m_document.GetMainSchedules() == this;
 }
 
+bool CSchedSchedules::CanLoadBeside() const
+{
+    return m_lock != nullptr && !m_lock->IsHeldByCallingThread();
+}
+
+std::uint64_t CSchedSchedules::Scatter(const void* address)
+{
+    // Fibonacci hashing: objects of a kind lie a fixed size apart, which the low bits of their addresses
+    // show.
+    constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address)) * kGolden;
+}
+
+std::mutex& CSchedSchedules::StripeOf(const CObj* obj)
+{
+    return m_stripes[static_cast<std::size_t>(Scatter(obj) >> (64 - kStripeBits))];
+}
+
 CSchedObject* CSchedSchedules::GetSchedObject(const CDataObj& obj, bool create)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    return FindSchedObject(obj, create);
+}
+
+CSchedObject* CSchedSchedules::FindSchedObject(const CDataObj& obj, bool create)
 {
     if (!obj.IsSet())
         return nullptr;
-    CUtilThreadSafeLock lock(m_lock.get());
     if (IsMain() && (obj.m_pObj->m_pSchedObject != nullptr || !create))
         return obj.m_pObj->m_pSchedObject;
     auto found = m_objects.find(obj.m_pObj);
@@ -99,7 +128,13 @@ CSchedObject* CSchedSchedules::GetSchedObject(const CDataObj& obj, bool create)
 
 CSchedule* CSchedSchedules::GetSchedule(const CDataObj& obj, bool create)
 {
-    CSchedObject* data = GetSchedObject(obj, create);
+    CUtilThreadSafeLock lock(m_lock.get());
+    return FindSchedule(obj, create);
+}
+
+CSchedule* CSchedSchedules::FindSchedule(const CDataObj& obj, bool create)
+{
+    CSchedObject* data = FindSchedObject(obj, create);
     if (data == nullptr)
         return nullptr;
     if (data->GetSchedule() == nullptr && create) {

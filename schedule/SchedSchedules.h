@@ -1,8 +1,9 @@
 #pragma once
 // The schedules of one timetable: per object its schedule data, which owns the object's schedule, and
 // the cell query that the views, reports, checks and the engine ask. The document's own set holds a
-// lock for each whole operation and caches each object's data in the object; an overlay of the
-// engine's trials has no lock and builds each schedule over its base's schedule of the same object.
+// lock for each whole operation and caches each object's data in the object; its loaders of planned
+// days hold it shared, each filing its own day. An overlay of the engine's trials has no lock and
+// builds each schedule over its base's schedule of the same object.
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
@@ -12,8 +13,12 @@
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/cells/SchedCellPtr.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +29,7 @@ class CSchedDocument;
 class CScheduleDay;
 class CUtilThreadSafeCriticalSection;
 class CUtilThreadSafeLock;
+class CUtilThreadSafeSharedSection;
 
 // What GetCells reads besides the object and the range.
 struct CSchedCellQuery {
@@ -66,7 +72,7 @@ public:
     CLockedSchedule LockSchedule(const CDataObj& obj, bool create);
     // The lock that every operation holds; null for an overlay, which has none. Whoever holds it and
     // the change tracking's takes this one first.
-    CUtilThreadSafeCriticalSection* GetLock() const { return m_lock.get(); }
+    CUtilThreadSafeCriticalSection* GetLock() const;
     bool HasSchedule(const CDataObj& obj);
     int GetObjectCount() const { return static_cast<int>(m_objects.size()); }
 
@@ -188,6 +194,37 @@ public:
 private:
     // The document's main set alone fills the objects' cached pointers, loads days and tells of changes.
     bool IsMain() const;
+    // GetSchedObject and GetSchedule under the lock, whole or shared, that the caller holds.
+    CSchedObject* FindSchedObject(const CDataObj& obj, bool create);
+    CSchedule* FindSchedule(const CDataObj& obj, bool create);
+    // A loader of a planned day may hold the lock shared: not a thread that holds it whole already, which
+    // reads the day on first demand, and not a set without one.
+    bool CanLoadBeside() const;
+    // A run of a planned day's part: lessons with their filings gathered and their pieces made before
+    // the lock, or one blocked cell.
+    struct CDayRun {
+        std::span<const CSchedCell> cells;
+        std::vector<CLessonFiling> filings;
+        CLessonPieces pieces;
+    };
+    // The runs filed, as FileLessons and SetBlocked, by a loader that holds the lock shared, beside the
+    // others: what they share is reached in turn, each object's schedule is made and filed under the
+    // object's stripe. False, with nothing filed, for a day that a filing on its own records alone would
+    // not leave as it is: cells filed on another day, on a day built from others, or on a day left
+    // unread.
+    bool FileDayBeside(std::span<CDayRun> runs);
+    // The lessons that file, found to file on their own day; and the block's range, none for a block
+    // that files nowhere.
+    bool GatherLessonsBeside(std::span<const CSchedCell> lessons, std::vector<const CSchedCell*>& filed);
+    bool GatherBlockBeside(const CSchedCell& cell, std::optional<CSchedTime>& time);
+    void FileLessonsBeside(CDayRun& run, const std::vector<const CSchedCell*>& filed);
+    // The day may be filed beside other loaders; the document keeps its record.
+    bool IsOwnDayBeside(const CDataObj& day);
+    // GetSchedule, made when missing, by a loader holding the lock shared and the object's stripe.
+    CSchedule* FindScheduleBeside(CObj& obj);
+    std::mutex& StripeOf(const CObj* obj);
+    // An address's bits spread over the whole word.
+    static std::uint64_t Scatter(const void* address);
     // The object's direct cells in the range, appended.
     void AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj, const CSchedTime& time, bool includeBlocked,
                         bool blockedOnly);
@@ -204,7 +241,14 @@ private:
 
     CSchedDocument& m_document;
     CSchedSchedules* m_base;
-    std::unique_ptr<CUtilThreadSafeCriticalSection> m_lock;
+    std::unique_ptr<CUtilThreadSafeSharedSection> m_lock;
+    // What loaders holding the lock shared take in turn: the objects' data and schedules made, the days'
+    // read marks, the document's records of days and its notices. Taken last: within a stripe at most.
+    std::mutex m_loadersTurn;
+    // Each object's schedule data and schedule, by the object's address, for loaders holding the lock
+    // shared.
+    static constexpr int kStripeBits = 6;
+    std::array<std::mutex, 1 << kStripeBits> m_stripes;
     std::map<CObj*, std::unique_ptr<CSchedObject>> m_objects;
     int m_expectedDays = 0;
 };

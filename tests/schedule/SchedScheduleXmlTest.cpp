@@ -68,6 +68,20 @@ protected:
         schedules.DropDay(cd);
         changesDay.m_schedLoaded = false;
     }
+    // Each day read by a loader thread of its own, all at once.
+    void LoadOnLoaderThreads(const std::vector<CDataObj>& days)
+    {
+        std::vector<std::thread> loaders;
+        for (const CDataObj& day : days) {
+            loaders.emplace_back([this, day] {
+                SetSchedDocument(&document);
+                schedules.LoadPlannedDay(day);
+                SetSchedDocument(nullptr);
+            });
+        }
+        for (std::thread& loader : loaders)
+            loader.join();
+    }
     void MoveLesson()
     {
         schedules.RemoveCell(Cell(&a1, cd, 540, 585));
@@ -411,16 +425,7 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
         CObjDay::FromRef(day)->m_schedLoaded = false;
     }
     document.m_changedNotices.clear();
-    std::vector<std::thread> loaders;
-    for (const CDataObj& day : days) {
-        loaders.emplace_back([&, day] {
-            SetSchedDocument(&document);
-            schedules.LoadPlannedDay(day);
-            SetSchedDocument(nullptr);
-        });
-    }
-    for (std::thread& loader : loaders)
-        loader.join();
+    LoadOnLoaderThreads(days);
     for (const CDataObj& day : days) {
         const std::string id = test::ObjectId(day);
         EXPECT_EQ(CellsOf(t2, day), "A2 " + id + " 540-585; A2 " + id + " 780-840");
@@ -428,6 +433,63 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
     EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()),
               105 * static_cast<int>(days.size()));
     EXPECT_TRUE(document.m_changedNotices.empty());
+}
+
+// Loaders file days whose lessons share their activity and teacher, one of them with a block among its
+// lessons and one built from D1, on which its lessons are filed, while a query reads those days and the
+// activity's minutes: each day shows none of its cells or all of them, and the activity's minutes are
+// whole days'.
+TEST_F(SchedScheduleXml, AQueryBesideLoadersSeesEachDayNotFiledOrFiledWhole)
+{
+    const std::string lessons = R"(<c l="9:00" n="0:45" a="A2"/><c l="13:00" n="1:00" a="A2"/>)";
+    constexpr int kDayMinutes = 105;
+    secondRecord->SetLinkedDays(CDataArrMap<CSchedDay*>());
+    secondRecord->m_linkedDays.Add(plannedRecord.get());
+    std::vector<CDataObj> days = {d2};
+    for (const wchar_t* name : {L"D3", L"D4", L"D5", L"D6", L"D7"})
+        days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
+    const CDataObj blockedDay = days[2];
+    // Where each day's cells are filed, and all of them there.
+    std::vector<CDataObj> filedOn;
+    std::vector<std::string> whole;
+    for (const CDataObj& day : days) {
+        const bool blocked = day.IsSame(blockedDay);
+        StorePart(CString(L"schedule\\") + day.GetText(),
+                  "<x>" + lessons + (blocked ? R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/>)" : "") + "</x>");
+        CObjDay::FromRef(day)->m_schedLoaded = false;
+        filedOn.push_back(day.IsSame(d2) ? d1 : day);
+        const std::string id = test::ObjectId(filedOn.back());
+        whole.push_back((blocked ? "T2 " + id + " 480-540; " : std::string()) + "A2 " + id + " 540-585; A2 " + id
+                        + " 780-840");
+    }
+    std::atomic<bool> loading = true;
+    std::atomic<int> reads = 0;
+    std::atomic<int> wrong = 0;
+    std::thread reader([&] {
+        SetSchedDocument(&document);
+        while (loading || reads == 0) {
+            for (size_t i = 0; i < days.size(); ++i) {
+                const std::string cells = CellsOf(t2, filedOn[i]);
+                if (!cells.empty() && cells != whole[i])
+                    ++wrong;
+            }
+            {
+                const CSchedSchedules::CLockedSchedule activity = schedules.LockSchedule(a2.m_selfRef, true);
+                if (const int minutes = activity.schedule->GetTotalMinutes(CDataObj()); minutes % kDayMinutes != 0)
+                    ++wrong;
+            }
+            ++reads;
+        }
+        SetSchedDocument(nullptr);
+    });
+    LoadOnLoaderThreads(days);
+    loading = false;
+    reader.join();
+    EXPECT_EQ(wrong, 0);
+    for (size_t i = 0; i < days.size(); ++i)
+        EXPECT_EQ(CellsOf(t2, filedOn[i]), whole[i]);
+    EXPECT_EQ(schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()),
+              kDayMinutes * static_cast<int>(days.size()));
 }
 
 // A cell query that reads the changes day on first demand examines it under the schedules' lock, while
