@@ -302,6 +302,26 @@ TEST_F(AutoEnumPositionTest, ALaterSetWithoutCandidatesOnTheSameDayIsMetByAChain
     }
 }
 
+TEST_F(AutoEnumPositionTest, AChainMemberForbiddenAtTheSlotRefusesTheBlockOnlyWhileThePatternsAreChecked)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObjSet& pair = AddSet(L"Pair", CObjSet::SET_SIMULTANEOUS);
+    AddLessons(L"Led", {&m_teacher}, 2, 1, 1, &pair);
+    CObjActivity& follower = AddLessons(L"Follower", {&form}, 2, 1, 1, &pair);
+    Build();
+    Record(follower)->m_forbidden.GetDay(0)->m_bits |= 1U << 2;
+    auto enumerator = NewEnumerator(TeacherGroup());
+    // Refused again after the first refusal, placed by a choice that ignores the patterns in between.
+    for (const int patterns : {1, 0, 1}) {
+        auto choice = NewChoice(*enumerator, {{{2, 0, 0}}});
+        choice->m_cells.m_checkPatterns = patterns;
+        std::vector<std::wstring> placed;
+        if (patterns == 0)
+            placed.push_back(L"0,2+Led+Follower ");
+        EXPECT_EQ(Enumerate(*enumerator, *choice), placed) << patterns;
+    }
+}
+
 TEST_F(AutoEnumPositionTest, AStopFromAnotherThreadEndsAChoiceWithoutCombinationAtOnce)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 18);
