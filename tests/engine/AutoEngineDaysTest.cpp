@@ -149,8 +149,10 @@ TEST_F(AutoEngineDaysTest, EachSlotKnowsTheFewestMinutesToAnotherLessonOfItsDayI
         {{2, 0, 0}, {10, 50}},
         {{0, 0, 1}, {0, kNone}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(engine->GetLessonRecord(c.slot).m_nearestMinutes, c.minutes) << c.slot.m_lesson << "," << c.slot.m_timeScale;
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine->GetLessonRecord(c.slot).m_nearestMinutes, c.minutes)
+            << c.slot.m_lesson << "," << c.slot.m_timeScale;
+    }
 }
 
 // The engine answers from its own tables; the grid's general answer reads the same through its counts.
