@@ -35,7 +35,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CAutoBestFirst;
@@ -319,6 +321,8 @@ private:
     // GetRecordSlots' answers, made on the first question: a few records of the group are asked for
     // again and again.
     std::unordered_map<CAutoIDInfo*, std::vector<CAutoTimeSlot>> m_recordSlots;
+    // The blocks of lessons, by record and first slot, that a forbidden lesson refused.
+    std::set<std::pair<const CAutoIDInfo*, uint32_t>> m_forbiddenBlocks;
     CAutoChooseData* m_pChoice = nullptr;
     bool m_stopped = false;
     // Each is drained before the placement goes a level deeper.

@@ -366,8 +366,20 @@ CAutoEnumPosition::Step CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* recor
 
 CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* record, const CAutoTimeSlot& first)
 {
+    // A lesson the patterns forbid refuses the block wherever the combination stands, and choices
+    // come back to the same blocks again and again.
+    const bool patterns = Cells().m_checkPatterns != 0;
+    const std::pair<const CAutoIDInfo*, uint32_t> block(record, first.GetKey());
+    if (patterns && m_forbiddenBlocks.contains(block))
+        return Step::kFailed;
+    const int added = Cells().AddLessonBlock(record, first, {});
+    if (CAutoCellsDelAdd::IsStop(added)) {
+        if (patterns && (added & CAutoCellsDelAdd::kForbidden) != 0)
+            m_forbiddenBlocks.insert(block);
+        return Step::kFailed;
+    }
     // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
-    if (CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {})) || IsClosed(level + 1))
+    if (IsClosed(level + 1))
         return Step::kFailed;
     CAutoIDInfo* start = record;
     CAutoTimeSlot at = first;
