@@ -130,9 +130,16 @@ int CAutoCellsDelAdd::RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTime
     const CAutoEngine& engine = *record->m_pEngine;
     if (!record->m_pNeighbourhood)
         return 0;
-    // Asked at every other slot of the day for each use added: the slot's own time is looked up once.
-    const CSchedTime& time = engine.GetLessonTime(slot);
-    return ForEachOtherSlotOfDay(engine, *object->m_pGroup, slot, [&](const CAutoTimeSlot& other) {
+    // Asked for each use added, where the breaks are mostly longer than any walk.
+    const CAutoDayLesson& lesson = engine.GetLessonRecord(slot);
+    const CAutoGroup& own = *object->m_pGroup;
+    bool near = false;
+    for (int i = 0; i < own.m_timeScales.GetCount() && !near; ++i)
+        near = lesson.m_nearestMinutes[static_cast<size_t>(own.m_timeScales.GetAt(i))] < object->m_nMaxTravelTime;
+    if (!near)
+        return 0;
+    const CSchedTime& time = lesson.m_time;
+    return ForEachOtherSlotOfDay(engine, own, slot, [&](const CAutoTimeSlot& other) {
         const int gap = CAutoEngine::GetGapMinutes(time, engine.GetLessonTime(other));
         if (gap >= object->m_nMaxTravelTime)
             return 0;

@@ -22,4 +22,7 @@ struct CAutoDayLesson {
     // Only online activities go here.
     bool m_isOnline = false;
     std::vector<std::vector<CAutoTimeSlot>> m_overlaps;
+    // Per time scale, the fewest minutes between this slot and another of that scale on the same day;
+    // INT_MAX without one.
+    std::vector<int> m_nearestMinutes;
 };

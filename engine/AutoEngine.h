@@ -287,6 +287,7 @@ private:
     bool BuildTimeScale(CAutoTimeScale& scale, int index);
     void LinkSameNames(CAutoTimeScale& scale, int index, const std::map<CString, int>& names);
     void BuildOverlaps();
+    void BuildNearestMinutes();
     // Step parts of BuildExclusiveObjects.
     CAutoExTypeInfo* AddExType(int objKind, UINT phrase);
     CAutoExObjectInfo& AddExObject(CAutoExTypeInfo* type, CObj& obj, int capacity);

@@ -17,6 +17,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -62,6 +63,7 @@ void CAutoEngine::BuildDaysAndTimeScales()
     for (int day = 0; day < m_nDays; ++day)
         m_emptyDays.NewDay(day, CAutoPattern::kDays, 0);
     BuildOverlaps();
+    BuildNearestMinutes();
 }
 
 void CAutoEngine::BuildDays()
@@ -222,6 +224,28 @@ void CAutoEngine::BuildOverlaps()
                             continue;
                         a.m_overlaps[static_cast<size_t>(k2)].push_back(b.m_place);
                         b.m_overlaps[static_cast<size_t>(k1)].push_back(a.m_place);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void CAutoEngine::BuildNearestMinutes()
+{
+    for (CAutoTimeScale& scale : m_timeScales) {
+        for (int d = 0; d < m_nDays; ++d) {
+            for (int s = 0; s < scale.m_lessonsPerDay[static_cast<size_t>(d)]; ++s) {
+                CAutoDayLesson& record = scale.m_dayLessons.At(d, s);
+                record.m_nearestMinutes.assign(m_timeScales.size(), std::numeric_limits<int>::max());
+                for (size_t k = 0; k < m_timeScales.size(); ++k) {
+                    const CAutoTimeScale& other = m_timeScales[k];
+                    for (int o = 0; o < other.m_lessonsPerDay[static_cast<size_t>(d)]; ++o) {
+                        const CAutoDayLesson& near = other.m_dayLessons.At(d, o);
+                        if (near.m_place == record.m_place)
+                            continue;
+                        int& nearest = record.m_nearestMinutes[k];
+                        nearest = std::min(nearest, GetGapMinutes(record.m_time, near.m_time));
                     }
                 }
             }

@@ -35,7 +35,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CAutoBestFirst;
@@ -110,7 +112,8 @@ public:
         CAutoTimeSlot m_slot;
         int m_collection = -1;
         int m_part = 0;
-        bool m_closedOffDay = false;
+        // The level after the candidates' is closed.
+        bool m_nextClosed = false;
         // The removals, the span days' starts or the windows.
         std::vector<CAutoTimeSlot> m_slots;
         std::vector<CAutoExObjectInfo*> m_objects;
@@ -250,8 +253,9 @@ private:
     // The level fails whatever is tried there: none of its slots has a candidate or a lesson the
     // combination added. Levels past the last are never closed.
     bool IsClosed(int level);
-    // Closed, with none of its slots on the day: a placement that keeps to the day leaves it closed.
-    bool IsClosedOffDay(int level, int day);
+    // A placement of the record covering the slot adds no lesson at any slot of the closed level: it
+    // keeps to the slot's day, and none of the level's slots there lies among its lessons.
+    bool LeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     Step Alternative(int level, const CAutoTimeSlot& slot);
     Step PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and
@@ -317,6 +321,8 @@ private:
     // GetRecordSlots' answers, made on the first question: a few records of the group are asked for
     // again and again.
     std::unordered_map<CAutoIDInfo*, std::vector<CAutoTimeSlot>> m_recordSlots;
+    // The blocks of lessons, by record and first slot, that a forbidden lesson refused.
+    std::set<std::pair<const CAutoIDInfo*, uint32_t>> m_forbiddenBlocks;
     CAutoChooseData* m_pChoice = nullptr;
     bool m_stopped = false;
     // Each is drained before the placement goes a level deeper.

@@ -29,6 +29,37 @@ bool KeepsToDay(CAutoIDInfo* record)
     return kind != CObjSet::SET_SUCCESSIVE && record->m_span < 2 && start->m_span < 2;
 }
 
+// The lessons that a placement keeping to its day may add there, in any of its chain's time scales,
+// when the record's block starts at the lesson: the block's addition lays a Simultaneously chain's
+// members from that lesson on, and a Consecutively chain's from the start of the first member's.
+struct LessonRange {
+    int first;
+    int last;
+};
+
+LessonRange PlacementLessons(CAutoIDInfo* record, int start)
+{
+    switch (record->GetChainKind()) {
+    case CObjSet::SET_SIMULTANEOUS: {
+        int length = record->m_length;
+        for (const CAutoIDInfo* member = record->m_pFirst; member; member = member->m_pNext)
+            length = std::max(length, member->m_length);
+        return {start, start + length - 1};
+    }
+    case CObjSet::SET_CONSECUTIVE: {
+        const CAutoIDInfo* first = ChainFirst(record);
+        const int own = record == first ? start : start - record->m_offset;
+        const int chain = own - first->m_offset;
+        int length = 0;
+        for (const CAutoIDInfo* member = first; member; member = member->m_pNext)
+            length += member->m_length;
+        return {std::min(own, chain), std::max(own + first->m_length, chain + length) - 1};
+    }
+    default:
+        return {start, start + record->m_length - 1};
+    }
+}
+
 }  // namespace
 
 int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
@@ -153,7 +184,7 @@ CAutoEnumPosition::Step CAutoEnumPosition::TryAlternative(CAutoAlternatives& alt
         return Alternative(level, m_pChoice->m_addSets[static_cast<size_t>(level)][at]);
     case CAutoAlternatives::kCandidates:
         record = (*m_candidates.Get(alternatives.m_slot, true))[at];
-        if (alternatives.m_closedOffDay && KeepsToDay(record))
+        if (alternatives.m_nextClosed && LeavesClosed(level + 1, record, alternatives.m_slot))
             return Step::kFailed;
         return PlaceCandidate(level, record, alternatives.m_slot);
     case CAutoAlternatives::kRemovals:
@@ -202,12 +233,17 @@ bool CAutoEnumPosition::IsClosed(int level)
     return true;
 }
 
-bool CAutoEnumPosition::IsClosedOffDay(int level, int day)
+bool CAutoEnumPosition::LeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot) const
 {
-    if (!IsClosed(level))
+    if (!KeepsToDay(record))
         return false;
+    // Its windows' starts run up to the slot, and their lessons move with them.
+    const int earliest = PlacementLessons(record, slot.m_lesson - record->m_length + 1).first;
+    const int latest = PlacementLessons(record, slot.m_lesson).last;
     const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
-    return std::none_of(slots.begin(), slots.end(), [day](const CAutoTimeSlot& slot) { return slot.m_day == day; });
+    return std::none_of(slots.begin(), slots.end(), [&](const CAutoTimeSlot& other) {
+        return other.m_day == slot.m_day && other.m_lesson >= earliest && other.m_lesson <= latest;
+    });
 }
 
 CAutoEnumPosition::Step CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
@@ -221,7 +257,7 @@ CAutoEnumPosition::Step CAutoEnumPosition::Alternative(int level, const CAutoTim
     CAutoAlternatives& next = NextAlternatives();
     next.m_level = level;
     next.m_slot = slot;
-    next.m_closedOffDay = IsClosedOffDay(level + 1, slot.m_day);
+    next.m_nextClosed = IsClosed(level + 1);
     return Open(next, CAutoAlternatives::kCandidates, static_cast<int>(candidates.size()), false);
 }
 
@@ -330,8 +366,20 @@ CAutoEnumPosition::Step CAutoEnumPosition::PlaceAt(int level, CAutoIDInfo* recor
 
 CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* record, const CAutoTimeSlot& first)
 {
+    // A lesson the patterns forbid refuses the block wherever the combination stands, and choices
+    // come back to the same blocks again and again.
+    const bool patterns = Cells().m_checkPatterns != 0;
+    const std::pair<const CAutoIDInfo*, uint32_t> block(record, first.GetKey());
+    if (patterns && m_forbiddenBlocks.contains(block))
+        return Step::kFailed;
+    const int added = Cells().AddLessonBlock(record, first, {});
+    if (CAutoCellsDelAdd::IsStop(added)) {
+        if (patterns && (added & CAutoCellsDelAdd::kForbidden) != 0)
+            m_forbiddenBlocks.insert(block);
+        return Step::kFailed;
+    }
     // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
-    if (CAutoCellsDelAdd::IsStop(Cells().AddLessonBlock(record, first, {})) || IsClosed(level + 1))
+    if (IsClosed(level + 1))
         return Step::kFailed;
     CAutoIDInfo* start = record;
     CAutoTimeSlot at = first;

@@ -54,6 +54,11 @@ bool CAutoExObjects::Lookup(CAutoExObjectInfo* object, CAutoCellNotes& notes) co
 
 bool CAutoExObjects::ContainsOrPartner(CAutoExObjectInfo* object) const
 {
+    // Most objects have no parts, and a cell's one or two objects are compared as they are sooner
+    // than searched for in their order.
+    if (object->m_secondPartners.empty())
+        return std::any_of(m_objects.begin(), m_objects.end(),
+                           [object](const auto& entry) { return entry.first == object; });
     // The smaller side is walked: a building has dozens of parts, a cell uses one or two objects.
     if (m_objects.size() <= object->m_secondPartners.size()) {
         return std::any_of(m_objects.begin(), m_objects.end(), [object](const auto& entry) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace test {
@@ -119,6 +120,39 @@ TEST_F(AutoEngineDaysTest, TimeScalesOverlapByAMinuteButNotWhereTheyOnlyTouch)
     EXPECT_EQ(b1.m_overlaps[0], std::vector{CAutoTimeSlot(0, 0, 0)});
     EXPECT_EQ(b1.m_overlaps[1], std::vector{CAutoTimeSlot(0, 0, 1)});
     EXPECT_EQ(engine->FindTimeScaleIndex(engine->m_timeScales[1].m_pLessons), 1);
+}
+
+TEST_F(AutoEngineDaysTest, EachSlotKnowsTheFewestMinutesToAnotherLessonOfItsDayInEachTimeScale)
+{
+    AddShownWeek(1);
+    // A's periods 35 and 10 minutes apart; B's one period 5 minutes after A's first, touching its second.
+    const struct {
+        const wchar_t* scale;
+        int kind;
+        std::vector<std::pair<int, int>> periods;
+    } scales[] = {{L"A", kKindTeacher, {{480, 525}, {560, 600}, {610, 650}}}, {L"B", kKindStudent, {{530, 560}}}};
+    for (const auto& scale : scales) {
+        CObjDayLessons& list = AddList(AddScale(scale.scale, {&AddObject(scale.kind, scale.scale)}), L"L");
+        for (const auto& [start, end] : scale.periods)
+            AddPeriod(list, CString(scale.scale) + std::to_wstring(start).c_str(), start, end);
+    }
+    const EnginePtr engine = BuildEngine();
+    ASSERT_EQ(engine->m_nTimeScales, 2);
+    constexpr int kNone = std::numeric_limits<int>::max();
+    // Per slot, to the lessons of A and then of B; touching is no gap, and a slot is not its own neighbour.
+    const struct {
+        CAutoTimeSlot slot;
+        std::vector<int> minutes;
+    } cases[] = {
+        {{0, 0, 0}, {35, 5}},
+        {{1, 0, 0}, {10, 0}},
+        {{2, 0, 0}, {10, 50}},
+        {{0, 0, 1}, {0, kNone}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine->GetLessonRecord(c.slot).m_nearestMinutes, c.minutes)
+            << c.slot.m_lesson << "," << c.slot.m_timeScale;
+    }
 }
 
 // The engine answers from its own tables; the grid's general answer reads the same through its counts.

@@ -269,6 +269,59 @@ TEST_F(AutoEnumPositionTest, ALaterSetWithoutCandidatesIsMetByAChainMemberTheEar
     }
 }
 
+TEST_F(AutoEnumPositionTest, ALaterSetWithoutCandidatesOnTheSameDayIsMetByAChainMemberBeforeOrBeyondTheBlock)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObj& rowRoom = AddRoom(L"R1");
+    CObj& pairRoom = AddRoom(L"R2");
+    CObjSet& row = AddSet(L"Row", CObjSet::SET_CONSECUTIVE);
+    AddLessons(L"First", {&form}, 2, 1, 1, &row);
+    AddLessons(L"Second", {&m_teacher, &rowRoom}, 2, 1, 1, &row);
+    CObjSet& pair = AddSet(L"Pair", CObjSet::SET_SIMULTANEOUS);
+    AddLessons(L"Short", {&m_teacher, &pairRoom}, 2, 1, 1, &pair);
+    CObjActivity& longer = AddLessons(L"Long", {&form}, 2, 2, 1, &pair);
+    Build();
+    // The chain's members may differ in length, as the placement lays them.
+    Record(longer)->m_length = 2;
+    // The teacher's lessons have no candidate on either side of lesson 2.
+    for (CObj* room : {&rowRoom, &pairRoom})
+        Ex(*room)->m_occupancy[0].GetDay(0)->m_bits |= 1U << 1 | 1U << 3;
+    auto enumerator = NewEnumerator(TeacherGroup());
+    const struct {
+        const wchar_t* name;
+        CAutoTimeSlot later;
+        std::vector<std::wstring> combinations;
+    } cases[] = {
+        {L"the first member, a lesson before", {1, 0, 0}, {L"0,1+First 0,2+Second "}},
+        {L"the longer member, a lesson beyond", {3, 0, 0}, {L"0,2+Short+Long 0,3+Long "}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(enumerator->GetCandidates().Get(c.later, true)->empty()) << c.name;
+        auto choice = NewChoice(*enumerator, {{{2, 0, 0}}, {c.later}});
+        EXPECT_EQ(Enumerate(*enumerator, *choice), c.combinations) << c.name;
+    }
+}
+
+TEST_F(AutoEnumPositionTest, AChainMemberForbiddenAtTheSlotRefusesTheBlockOnlyWhileThePatternsAreChecked)
+{
+    CObj& form = AddObject(kKindGroup, L"7A");
+    CObjSet& pair = AddSet(L"Pair", CObjSet::SET_SIMULTANEOUS);
+    AddLessons(L"Led", {&m_teacher}, 2, 1, 1, &pair);
+    CObjActivity& follower = AddLessons(L"Follower", {&form}, 2, 1, 1, &pair);
+    Build();
+    Record(follower)->m_forbidden.GetDay(0)->m_bits |= 1U << 2;
+    auto enumerator = NewEnumerator(TeacherGroup());
+    // Refused again after the first refusal, placed by a choice that ignores the patterns in between.
+    for (const int patterns : {1, 0, 1}) {
+        auto choice = NewChoice(*enumerator, {{{2, 0, 0}}});
+        choice->m_cells.m_checkPatterns = patterns;
+        std::vector<std::wstring> placed;
+        if (patterns == 0)
+            placed.push_back(L"0,2+Led+Follower ");
+        EXPECT_EQ(Enumerate(*enumerator, *choice), placed) << patterns;
+    }
+}
+
 TEST_F(AutoEnumPositionTest, AStopFromAnotherThreadEndsAChoiceWithoutCombinationAtOnce)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 18);
