@@ -11,6 +11,7 @@
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoScoredGroupsScratch.h"
+#include "engine/AutoScoredMove.h"
 #include "engine/AutoScoredPatterns.h"
 #include "engine/AutoThreadScratch.h"
 #include "vocabulary/PhraseLookup.h"
@@ -158,17 +159,54 @@ bool CAutoBestFirst::IsExhausted()
 
 CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const
 {
-    return Score(move, deltas, &newScores);
+    return Score(move, deltas, &newScores, nullptr);
 }
 
-CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores) const
+CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores, const Child* child) const
 {
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     if (newScores)
         newScores->clear();
     CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
-    scratch.Collect(*move);
+    if (child)
+        scratch.CollectChild(*move, *child->m_pParent, *child->m_pChoice);
+    else
+        scratch.Collect(*move);
+    ScoreGroups(*move, scratch);
+    // The changes are few: only they are put in instance order, so that the map only appends and the
+    // total sums them in that order; by the ids kept beside, not read again.
+    const auto inOrder = [](const auto& a, const auto& b) { return a.id != b.id ? a.id < b.id : a.instance < b.instance; };
+    std::vector<CAutoScoredGroupsScratch::Score>& scores = scratch.GetScores();
+    std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
+    changes.clear();
+    AppendChanges(scores, changes);
+    if (child) {
+        const CAutoScoredMove& parent = *child->m_pParent;
+        for (size_t place = 0; place < parent.GetGroupCount(); ++place) {
+            if (scratch.LeavesAlone(place))
+                changes.insert(changes.end(), parent.GetDifferences(place).begin(), parent.GetDifferences(place).end());
+        }
+    }
+    std::ranges::sort(changes, inOrder);
+    deltas.reserve(changes.size());
+    CAutoScore total;
+    for (const auto& [id, instance, change] : changes) {
+        deltas.emplace(instance, change);
+        total.Add(change);
+    }
+    if (newScores) {
+        std::ranges::sort(scores, inOrder);
+        newScores->reserve(scores.size());
+        for (const auto& [id, instance, score] : scores)
+            newScores->emplace(instance, score);
+    }
+    move->m_score = total;
+    return total;
+}
+
+void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch& scratch) const
+{
     const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     // The instances of a group share its lesson pattern under the move, one for each mode they
     // measure in; a group of a single time scale has the same pattern in both.
@@ -192,7 +230,7 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
             if (!ready[mode]) {
                 ready[mode] = true;
                 if (!byBits)
-                    group->BuildLessonPattern(*lessons[mode], move, static_cast<int>(mode));
+                    group->BuildLessonPattern(*lessons[mode], &move, static_cast<int>(mode));
                 // Only a seeded search promises a model that stays as it is from one evaluation to the next.
                 if (search != 0) {
                     known[mode] = byBits ? scoredPatterns.Find(search, group, mode, bits)
@@ -214,31 +252,37 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
             scores.push_back({id, instance, score});
         }
     }
-    // The changes are few: only they are put in instance order, so that the map only appends and the
-    // total sums them in that order; by the ids kept beside, not read again.
-    const auto inOrder = [](const auto& a, const auto& b) { return a.id != b.id ? a.id < b.id : a.instance < b.instance; };
-    std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
-    changes.clear();
+}
+
+void CAutoBestFirst::AppendChanges(std::span<const CAutoScoredGroupsScratch::Score> scores,
+                                   std::vector<CAutoScoredGroupsScratch::Score>& out) const
+{
     for (const auto& [id, instance, score] : scores) {
         const CAutoScore old = GetBaseScore(instance);
         if (score != old)
-            changes.push_back({id, instance, score.Difference(old)});
+            out.push_back({id, instance, score.Difference(old)});
     }
-    std::ranges::sort(changes, inOrder);
-    deltas.reserve(changes.size());
-    CAutoScore total;
-    for (const auto& [id, instance, change] : changes) {
-        deltas.emplace(instance, change);
-        total.Add(change);
+}
+
+void CAutoBestFirst::KeepScores(const CAutoMove& move, CAutoScoredMove& out) const
+{
+    CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
+    scratch.Collect(move);
+    ScoreGroups(move, scratch);
+    out.Start(&move);
+    const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
+    const std::span<const CAutoScoredGroupsScratch::Score> scores = scratch.GetScores();
+    std::vector<CAutoScoredGroupsScratch::Score>& differences = scratch.GetChangedScores();
+    // The scores come group by group, each group's instances in its order.
+    size_t first = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const size_t count = groups[g]->m_instances.size();
+        differences.clear();
+        AppendChanges(scores.subspan(first, count), differences);
+        out.AddGroup(groups[g], scratch.GetChanges(g), differences);
+        first += count;
     }
-    if (newScores) {
-        std::ranges::sort(scores, inOrder);
-        newScores->reserve(scores.size());
-        for (const auto& [id, instance, score] : scores)
-            newScores->emplace(instance, score);
-    }
-    move->m_score = total;
-    return total;
+    out.CountSlots(scratch);
 }
 
 CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
@@ -258,16 +302,19 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     return score;
 }
 
-CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
+CAutoScore CAutoBestFirst::EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent,
+                                         const CAutoCellsDelAdd& choice) const
 {
-    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr);
+    const Child child{&parent, &choice};
+    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr, &child);
 }
 
-void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<const CAutoCellsDelAdd* const> choices,
+                                 const CAutoScoredMove& parent, std::span<CAutoScore> scores)
 {
     if (m_seeding && ReplaySeedBatch(moves, scores))
         return;
-    ScoreAll(moves, scores);
+    ScoreAll(moves, choices, parent, scores);
     if (!m_seeding)
         return;
     // A stop leaves scores unmade: nothing of this seed may be taken over then.
@@ -293,14 +340,15 @@ bool CAutoBestFirst::ReplaySeedBatch(std::span<CAutoMove* const> moves, std::spa
     return true;
 }
 
-void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, std::span<const CAutoCellsDelAdd* const> choices,
+                              const CAutoScoredMove& parent, std::span<CAutoScore> scores)
 {
     if (moves.size() < 2) {
         for (size_t i = 0; i < moves.size(); ++i)
-            scores[i] = EvaluateMove(moves[i]);
+            scores[i] = EvaluateChild(moves[i], parent, *choices[i]);
         return;
     }
-    Batch batch{moves, scores};
+    Batch batch{moves, choices, &parent, scores};
     std::unique_lock<std::mutex> guard(m_signalMutex);
     m_batches.push_back(&batch);
     m_entrySignal.notify_all();
@@ -325,7 +373,7 @@ bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& bat
     // After a stop the places are only counted: the poster's enumerator ends without their scores.
     if (!m_pEngine->IsStopRequested()) {
         guard.unlock();
-        const CAutoScore score = EvaluateMove(batch.m_moves[place]);
+        const CAutoScore score = EvaluateChild(batch.m_moves[place], *batch.m_pParent, *batch.m_choices[place]);
         guard.lock();
         batch.m_scores[place] = score;
     }

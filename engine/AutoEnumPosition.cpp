@@ -146,6 +146,7 @@ void CAutoEnumPosition::Advance()
 {
     if (!m_initialized) {
         Initialize();
+        m_pOwner->KeepScores(*m_pBaseMove, m_scoredBase);
         m_initialized = true;
     }
     Refill();
@@ -183,6 +184,7 @@ void CAutoEnumPosition::TopUp()
     // Taken while in use, so that a call in between would start a pool of its own.
     std::vector<HeldMove> pool = std::exchange(ThreadScoredMoves().m_moves, {});
     std::vector<CAutoChooseData*> choices;
+    std::vector<const CAutoCellsDelAdd*> cells;
     std::vector<CAutoMove*> moves;
     while (!m_exhausted && m_choices.GetCount() + static_cast<int>(choices.size()) < target && ContinueRun()) {
         CAutoChooseData* choice = NextChoice().release();
@@ -191,11 +193,12 @@ void CAutoEnumPosition::TopUp()
         CAutoMove& move = ScoredMoveAt(pool, moves.size(), m_pEngine);
         if (PrepareChoice(choice, move)) {
             choices.push_back(choice);
+            cells.push_back(&choice->m_cells);
             moves.push_back(&move);
         }
     }
     std::vector<CAutoScore> scores(moves.size());
-    m_pOwner->EvaluateAll(moves, scores);
+    m_pOwner->EvaluateAll(moves, cells, m_scoredBase, scores);
     ThreadScoredMoves().m_moves = std::move(pool);
     // A stop may have left some unscored: the enumerator ends, so none is queued.
     const bool stopped = !ContinueRun();
@@ -241,7 +244,7 @@ bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
     CAutoMove& move = ScoredMoveAt(pool, 0, m_pEngine);
     const bool prepared = PrepareChoice(choice, move);
     if (prepared)
-        m_choices.Set(choice, m_pOwner->EvaluateMove(&move));
+        m_choices.Set(choice, m_pOwner->EvaluateChild(&move, m_scoredBase, choice->m_cells));
     ThreadScoredMoves().m_moves = std::move(pool);
     return prepared;
 }

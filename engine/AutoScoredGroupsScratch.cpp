@@ -2,10 +2,37 @@
 
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoScoredMove.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+
+namespace {
+
+// Members of one slot meet in one entry: the change joins the run from start to kept, which comes in
+// key order.
+void JoinRun(std::vector<CAutoGroup::MemberChange>& changes, size_t start, size_t& kept,
+             const CAutoGroup::MemberChange& change)
+{
+    if (kept > start && changes[kept - 1].m_key == change.m_key) {
+        changes[kept - 1].m_deletes = changes[kept - 1].m_deletes || change.m_deletes;
+        changes[kept - 1].m_adds = changes[kept - 1].m_adds || change.m_adds;
+    } else {
+        changes[kept++] = change;
+    }
+}
+
+// A table of open addressing at least twice as long as the count, a power of two.
+size_t TableLength(size_t count)
+{
+    size_t length = 16;
+    while (length < 2 * count)
+        length *= 2;
+    return length;
+}
+
+}  // namespace
 
 // A move touches a hundred groups or so, which a hash of their addresses gathers without sorting them;
 // the lessons come in key order and keep it through a counting sort by group, so that each group's
@@ -28,10 +55,7 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     size_t bound = m_objectGroups.size();
     for (const CAutoIDInfo* record : m_records)
         bound += record->m_groups.GetScored().size();
-    size_t length = 16;
-    while (length < 2 * bound)
-        length *= 2;
-    m_places.assign(length, {nullptr, 0});
+    m_places.assign(TableLength(bound), {nullptr, 0});
     m_groups.clear();
     for (CAutoGroup* group : m_objectGroups)
         Place(group);
@@ -65,24 +89,125 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
         for (const size_t place : placesOf(m_lessonRecords[lesson]))
             m_changes[--m_ends[place]] = m_lessons[lesson].second;
     }
-    // Members of one slot meet in one entry; the runs only shrink, so they move down in place.
+    // The runs only shrink as their slots meet, so they move down in place.
     size_t kept = 0;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         const size_t first = m_ends[g];
         const size_t last = g + 1 < m_groups.size() ? m_ends[g + 1] : total;
         const size_t start = kept;
-        for (size_t i = first; i < last; ++i) {
-            const CAutoGroup::MemberChange& change = m_changes[i];
-            if (kept > start && m_changes[kept - 1].m_key == change.m_key) {
-                m_changes[kept - 1].m_deletes = m_changes[kept - 1].m_deletes || change.m_deletes;
-                m_changes[kept - 1].m_adds = m_changes[kept - 1].m_adds || change.m_adds;
-            } else {
-                m_changes[kept++] = change;
-            }
-        }
+        for (size_t i = first; i < last; ++i)
+            JoinRun(m_changes, start, kept, m_changes[i]);
         m_ends[g] = kept;
     }
     m_changes.resize(kept);
+}
+
+// Outside the choice's slots the two moves hold equal changes, so a group that those slots affect
+// under neither scores the same under both, and one that they affect keeps its changes elsewhere.
+void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoScoredMove& parent,
+                                            const CAutoCellsDelAdd& choice)
+{
+    const CAutoMove& base = *parent.GetMove();
+    m_slotHits.clear();
+    for (const auto& [key, changes] : choice.GetSlots()) {
+        for (CAutoGroup* group : CollectSlotGroups(base, key))
+            m_slotHits.emplace_back(group, false);
+        for (CAutoGroup* group : CollectSlotGroups(move, key))
+            m_slotHits.emplace_back(group, true);
+    }
+    m_places.assign(TableLength(m_slotHits.size()), {nullptr, 0});
+    m_groups.clear();
+    m_parentHits.clear();
+    m_hitInMove.clear();
+    for (const auto& [group, inMove] : m_slotHits) {
+        const size_t place = Place(group);
+        if (place == m_parentHits.size()) {
+            m_parentHits.push_back(0);
+            m_hitInMove.push_back(0);
+        }
+        if (inMove)
+            m_hitInMove[place] = 1;
+        else
+            ++m_parentHits[place];
+    }
+    // Each lesson's record is among the records whose groups were placed at its slot.
+    m_choiceLessons.clear();
+    for (const auto& [key, changes] : choice.GetSlots()) {
+        const auto found = move.GetSlots().find(key);
+        if (found == move.GetSlots().end())
+            continue;
+        const CAutoCellDelAdd* delta = found->second.get();
+        for (const auto& [record, notes] : delta->m_deletedRecords) {
+            for (CAutoGroup* group : record->m_groups.GetScored())
+                m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, true, false});
+        }
+        for (const auto& [record, notes] : delta->m_addedRecords) {
+            for (CAutoGroup* group : record->m_groups.GetScored())
+                m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, false, true});
+        }
+    }
+    std::ranges::sort(m_choiceLessons, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
+    });
+    m_parentTouched.assign(parent.GetGroupCount(), 0);
+    size_t bound = m_choiceLessons.size();
+    for (const CAutoGroup* group : m_groups) {
+        if (const size_t parentPlace = parent.Find(group); parentPlace != CAutoScoredMove::kNoPlace)
+            bound += parent.GetChanges(parentPlace).size();
+    }
+    m_changes.resize(bound);
+    m_ends.clear();
+    size_t kept = 0;
+    size_t keptGroups = 0;
+    auto lesson = m_choiceLessons.begin();
+    for (size_t place = 0; place < m_groups.size(); ++place) {
+        const auto lessonsEnd = std::find_if(lesson, m_choiceLessons.end(), [place](const auto& entry) { return entry.first != place; });
+        const auto lessons = std::span(lesson, lessonsEnd);
+        lesson = lessonsEnd;
+        const size_t parentPlace = parent.Find(m_groups[place]);
+        if (parentPlace != CAutoScoredMove::kNoPlace)
+            m_parentTouched[parentPlace] = 1;
+        // Affected under the parent at no other slot, a group that the choice undid is not the move's.
+        if (!m_hitInMove[place] && (parentPlace == CAutoScoredMove::kNoPlace || parent.GetSlotCount(parentPlace) == m_parentHits[place]))
+            continue;
+        const auto parentChanges = parentPlace == CAutoScoredMove::kNoPlace ? std::span<const CAutoGroup::MemberChange>()
+                                                                            : parent.GetChanges(parentPlace);
+        const size_t start = kept;
+        auto next = lessons.begin();
+        for (const CAutoGroup::MemberChange& change : parentChanges) {
+            if (choice.GetSlots().contains(change.m_key))
+                continue;
+            for (; next != lessons.end() && next->second.m_key < change.m_key; ++next)
+                JoinRun(m_changes, start, kept, next->second);
+            m_changes[kept++] = change;
+        }
+        for (; next != lessons.end(); ++next)
+            JoinRun(m_changes, start, kept, next->second);
+        m_groups[keptGroups++] = m_groups[place];
+        m_ends.push_back(kept);
+    }
+    m_groups.resize(keptGroups);
+    m_changes.resize(kept);
+}
+
+std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const CAutoMove& move, uint32_t key)
+{
+    std::vector<CAutoGroup*>& out = m_slotGroups;
+    m_records.clear();
+    m_objectGroups.clear();
+    move.AppendAffected(CAutoTimeSlot::FromKey(key), m_records, m_objectGroups);
+    out.clear();
+    for (CAutoGroup* group : m_objectGroups) {
+        if (!group->m_instances.empty())
+            out.push_back(group);
+    }
+    std::sort(m_records.begin(), m_records.end());
+    m_records.erase(std::unique(m_records.begin(), m_records.end()), m_records.end());
+    for (const CAutoIDInfo* record : m_records)
+        out.insert(out.end(), record->m_groups.GetScored().begin(), record->m_groups.GetScored().end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 size_t CAutoScoredGroupsScratch::Place(CAutoGroup* group)

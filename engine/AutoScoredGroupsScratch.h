@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+class CAutoCellsDelAdd;
 class CAutoConstraintInstance;
 class CAutoIDInfo;
 class CAutoMove;
+class CAutoScoredMove;
 class CAutoSlotGrid;
 
 class CAutoScoredGroupsScratch {
@@ -28,6 +30,15 @@ public:
 
     // Every instance is in one group, so the groups' order leaves the scores alone.
     void Collect(const CAutoMove& move);
+    // The same for a move that is the parent's move with the choice's cells replayed, of the groups
+    // whose scores the choice may change: those its slots affect under either move, less those that
+    // the choice's undoing takes out of the move altogether. The rest of the parent's groups are left
+    // alone.
+    void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, const CAutoCellsDelAdd& choice);
+    // After CollectChild: the parent's group at the place scores as under the parent.
+    bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
+    // The scored groups that the move affects at the slot, each once, until the next call.
+    std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
     const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
     // The changes of the group at the place given in GetGroups, in key order.
@@ -60,6 +71,15 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
+    // CollectChild's: the choice's slots' groups under the parent (false) and the move (true), the
+    // choice's slots under the parent that affect each group, whether one under the move does, and
+    // the move's lessons at the choice's slots by group.
+    std::vector<CAutoGroup*> m_slotGroups;
+    std::vector<std::pair<CAutoGroup*, bool>> m_slotHits;
+    std::vector<size_t> m_parentHits;
+    std::vector<char> m_hitInMove;
+    std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
+    std::vector<char> m_parentTouched;
     std::vector<CAutoGroup::LessonBit> m_lessonBits;
     std::vector<Score> m_scores;
     std::vector<Score> m_changed;

@@ -1,0 +1,53 @@
+#include "engine/AutoScoredMove.h"
+
+#include "engine/AutoMove.h"
+
+#include <algorithm>
+
+void CAutoScoredMove::Start(const CAutoMove* move)
+{
+    m_pMove = move;
+    m_groups.clear();
+    m_changes.clear();
+    m_differences.clear();
+    m_byAddress.clear();
+}
+
+void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::MemberChange> changes,
+                               std::span<const Difference> differences)
+{
+    m_changes.insert(m_changes.end(), changes.begin(), changes.end());
+    m_differences.insert(m_differences.end(), differences.begin(), differences.end());
+    m_groups.push_back({group, 0, m_changes.size(), m_differences.size()});
+}
+
+void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
+{
+    m_byAddress.resize(m_groups.size());
+    for (size_t place = 0; place < m_groups.size(); ++place)
+        m_byAddress[place] = place;
+    std::ranges::sort(m_byAddress, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
+    for (const auto& [key, delta] : m_pMove->GetSlots()) {
+        for (const CAutoGroup* group : scratch.CollectSlotGroups(*m_pMove, key))
+            ++m_groups[Find(group)].m_slots;
+    }
+}
+
+size_t CAutoScoredMove::Find(const CAutoGroup* group) const
+{
+    const auto found =
+        std::ranges::lower_bound(m_byAddress, group, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
+    return found != m_byAddress.end() && m_groups[*found].m_pGroup == group ? *found : kNoPlace;
+}
+
+std::span<const CAutoGroup::MemberChange> CAutoScoredMove::GetChanges(size_t place) const
+{
+    const size_t first = place == 0 ? 0 : m_groups[place - 1].m_changesEnd;
+    return {m_changes.data() + first, m_groups[place].m_changesEnd - first};
+}
+
+std::span<const CAutoScoredMove::Difference> CAutoScoredMove::GetDifferences(size_t place) const
+{
+    const size_t first = place == 0 ? 0 : m_groups[place - 1].m_differencesEnd;
+    return {m_differences.data() + first, m_groups[place].m_differencesEnd - first};
+}

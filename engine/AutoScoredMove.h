@@ -1,0 +1,55 @@
+#pragma once
+// What the scoring of a position's base move keeps for the scoring of its choices: per group that the
+// move changes, the count of the move's slots where it does, its changes by slot and its instances
+// whose scores differ from the search's base. A choice's move is the base move with the choice's
+// cells replayed, so it differs from the base only at those slots: a group that they leave alone
+// scores as it does under the base, and only the others need scoring again.
+
+#include "engine/AutoGroup.h"
+#include "engine/AutoScoredGroupsScratch.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+class CAutoMove;
+
+class CAutoScoredMove {
+public:
+    using Difference = CAutoScoredGroupsScratch::Score;
+    static constexpr size_t kNoPlace = static_cast<size_t>(-1);
+
+    // Everything forgotten; the groups added next are the move's, which must outlive what is kept.
+    void Start(const CAutoMove* move);
+    // Groups in the order of the groups of the move that the scratch collected, each with its changes
+    // there and its instances' differences in instance order.
+    void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::MemberChange> changes,
+                  std::span<const Difference> differences);
+    // Once every group is in: the slots where each is affected counted, which the scratch collects.
+    void CountSlots(CAutoScoredGroupsScratch& scratch);
+
+    const CAutoMove* GetMove() const { return m_pMove; }
+    size_t GetGroupCount() const { return m_groups.size(); }
+    // The place of the group, by address, or kNoPlace.
+    size_t Find(const CAutoGroup* group) const;
+    CAutoGroup* GetGroup(size_t place) const { return m_groups[place].m_pGroup; }
+    size_t GetSlotCount(size_t place) const { return m_groups[place].m_slots; }
+    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const;
+    std::span<const Difference> GetDifferences(size_t place) const;
+
+private:
+    struct Group {
+        CAutoGroup* m_pGroup;
+        size_t m_slots;
+        // The group's runs of the changes and the differences end here.
+        size_t m_changesEnd;
+        size_t m_differencesEnd;
+    };
+
+    const CAutoMove* m_pMove = nullptr;
+    std::vector<Group> m_groups;
+    std::vector<CAutoGroup::MemberChange> m_changes;
+    std::vector<Difference> m_differences;
+    // The places sorted by their groups' addresses.
+    std::vector<size_t> m_byAddress;
+};
