@@ -218,8 +218,8 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
         // A pattern known by its bits is built only to be scored.
-        std::vector<CAutoGroup::LessonBit>& bits = scratch.GetLessonBits();
-        const bool byBits = group->CollectLessonBits(scratch.GetChanges(g), bits);
+        const bool byBits = scratch.IsByBits(g);
+        const std::span<const CAutoGroup::LessonBit> bits = scratch.GetBits(g);
         // The group's instances of each mode take their scores in order from the pattern's.
         bool ready[2] = {false, false};
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
@@ -279,7 +279,7 @@ void CAutoBestFirst::KeepScores(const CAutoMove& move, CAutoScoredMove& out) con
         const size_t count = groups[g]->m_instances.size();
         differences.clear();
         AppendChanges(scores.subspan(first, count), differences);
-        out.AddGroup(groups[g], scratch.GetChanges(g), differences);
+        out.AddGroup(groups[g], scratch.GetBits(g), differences);
         first += count;
     }
     out.CountSlots(scratch);

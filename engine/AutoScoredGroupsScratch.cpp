@@ -100,6 +100,27 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
         m_ends[g] = kept;
     }
     m_changes.resize(kept);
+    m_byBits.clear();
+    m_bits.clear();
+    m_bitEnds.clear();
+    for (size_t g = 0; g < m_groups.size(); ++g)
+        AppendBits(*m_groups[g], GetChanges(g), {});
+}
+
+void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
+                                          std::span<const CAutoGroup::LessonBit> others)
+{
+    const bool byBits = group.CollectLessonBits(changes, m_lessonBits);
+    m_byBits.push_back(byBits ? 1 : 0);
+    if (byBits) {
+        const size_t start = m_bits.size();
+        m_bits.insert(m_bits.end(), others.begin(), others.end());
+        m_bits.insert(m_bits.end(), m_lessonBits.begin(), m_lessonBits.end());
+        std::inplace_merge(m_bits.begin() + static_cast<std::ptrdiff_t>(start),
+                           m_bits.begin() + static_cast<std::ptrdiff_t>(start + others.size()), m_bits.end(),
+                           [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+    }
+    m_bitEnds.push_back(m_bits.size());
 }
 
 // Outside the choice's slots the two moves hold equal changes, so a group that those slots affect
@@ -150,39 +171,36 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
     });
     m_parentTouched.assign(parent.GetGroupCount(), 0);
-    size_t bound = m_choiceLessons.size();
-    for (const CAutoGroup* group : m_groups) {
-        if (const size_t parentPlace = parent.Find(group); parentPlace != CAutoScoredMove::kNoPlace)
-            bound += parent.GetChanges(parentPlace).size();
-    }
-    m_changes.resize(bound);
+    m_changes.resize(m_choiceLessons.size());
     m_ends.clear();
+    m_byBits.clear();
+    m_bits.clear();
+    m_bitEnds.clear();
     size_t kept = 0;
     size_t keptGroups = 0;
     auto lesson = m_choiceLessons.begin();
     for (size_t place = 0; place < m_groups.size(); ++place) {
-        const auto lessonsEnd = std::find_if(lesson, m_choiceLessons.end(), [place](const auto& entry) { return entry.first != place; });
-        const auto lessons = std::span(lesson, lessonsEnd);
-        lesson = lessonsEnd;
+        const size_t start = kept;
+        for (; lesson != m_choiceLessons.end() && lesson->first == place; ++lesson)
+            JoinRun(m_changes, start, kept, lesson->second);
         const size_t parentPlace = parent.Find(m_groups[place]);
         if (parentPlace != CAutoScoredMove::kNoPlace)
             m_parentTouched[parentPlace] = 1;
         // Affected under the parent at no other slot, a group that the choice undid is not the move's.
-        if (!m_hitInMove[place] && (parentPlace == CAutoScoredMove::kNoPlace || parent.GetSlotCount(parentPlace) == m_parentHits[place]))
+        if (!m_hitInMove[place] &&
+            (parentPlace == CAutoScoredMove::kNoPlace || parent.GetSlotCount(parentPlace) == m_parentHits[place])) {
+            kept = start;
             continue;
-        const auto parentChanges = parentPlace == CAutoScoredMove::kNoPlace ? std::span<const CAutoGroup::MemberChange>()
-                                                                            : parent.GetChanges(parentPlace);
-        const size_t start = kept;
-        auto next = lessons.begin();
-        for (const CAutoGroup::MemberChange& change : parentChanges) {
-            if (choice.GetSlots().contains(change.m_key))
-                continue;
-            for (; next != lessons.end() && next->second.m_key < change.m_key; ++next)
-                JoinRun(m_changes, start, kept, next->second);
-            m_changes[kept++] = change;
         }
-        for (; next != lessons.end(); ++next)
-            JoinRun(m_changes, start, kept, next->second);
+        // The parent's bits at the other slots stay; a group new to the move has none there.
+        m_others.clear();
+        if (parentPlace != CAutoScoredMove::kNoPlace) {
+            for (const CAutoGroup::LessonBit& bit : parent.GetBits(parentPlace)) {
+                if (!choice.GetSlots().contains(bit.m_key))
+                    m_others.push_back(bit);
+            }
+        }
+        AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), m_others);
         m_groups[keptGroups++] = m_groups[place];
         m_ends.push_back(kept);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's
 // groups: the groups whose instances a move may change, each once, with the slots where the move
-// deletes or adds a member's lesson, a group's lesson bits and lesson patterns, and room for the
-// instances' scores and for those that changed.
+// deletes or adds a member's lesson and the lesson bits of those known by them, a group's lesson
+// patterns, and room for the instances' scores and for those that changed.
 
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
@@ -41,21 +41,30 @@ public:
     std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
     const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
-    // The changes of the group at the place given in GetGroups, in key order.
-    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const
-    {
-        const size_t first = place == 0 ? 0 : m_ends[place - 1];
-        return {m_changes.data() + first, m_ends[place] - first};
-    }
-    std::vector<CAutoGroup::LessonBit>& GetLessonBits() { return m_lessonBits; }
+    // The changes of the group at the place given in GetGroups, in key order; after CollectChild, only
+    // those at the choice's slots.
+    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const { return RunOf(m_changes, m_ends, place); }
+    // Whether the group's pattern is known by its lesson bits, and those bits under the move.
+    bool IsByBits(size_t place) const { return m_byBits[place] != 0; }
+    std::span<const CAutoGroup::LessonBit> GetBits(size_t place) const { return RunOf(m_bits, m_bitEnds, place); }
     std::vector<Score>& GetScores() { return m_scores; }
     std::vector<Score>& GetChangedScores() { return m_changed; }
     // The pattern of a group's lessons in the mode, kept with its storage; made anew for another grid.
     CAutoPattern& GetLessons(size_t mode, const CAutoSlotGrid* grid);
 
 private:
+    template <class T>
+    static std::span<const T> RunOf(const std::vector<T>& items, const std::vector<size_t>& ends, size_t place)
+    {
+        const size_t first = place == 0 ? 0 : ends[place - 1];
+        return {items.data() + first, ends[place] - first};
+    }
     // The group's place in m_groups, where it is appended on its first call.
     size_t Place(CAutoGroup* group);
+    // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
+    // the group is known by them.
+    void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
+                    std::span<const CAutoGroup::LessonBit> others);
 
     std::vector<CAutoIDInfo*> m_records;
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> m_lessons;
@@ -80,7 +89,11 @@ private:
     std::vector<char> m_hitInMove;
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<char> m_parentTouched;
+    std::vector<char> m_byBits;
+    std::vector<CAutoGroup::LessonBit> m_bits;
+    std::vector<size_t> m_bitEnds;
     std::vector<CAutoGroup::LessonBit> m_lessonBits;
+    std::vector<CAutoGroup::LessonBit> m_others;
     std::vector<Score> m_scores;
     std::vector<Score> m_changed;
     const CAutoSlotGrid* m_grid = nullptr;

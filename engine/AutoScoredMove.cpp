@@ -8,17 +8,17 @@ void CAutoScoredMove::Start(const CAutoMove* move)
 {
     m_pMove = move;
     m_groups.clear();
-    m_changes.clear();
+    m_bits.clear();
     m_differences.clear();
     m_byAddress.clear();
 }
 
-void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::MemberChange> changes,
+void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits,
                                std::span<const Difference> differences)
 {
-    m_changes.insert(m_changes.end(), changes.begin(), changes.end());
+    m_bits.insert(m_bits.end(), bits.begin(), bits.end());
     m_differences.insert(m_differences.end(), differences.begin(), differences.end());
-    m_groups.push_back({group, 0, m_changes.size(), m_differences.size()});
+    m_groups.push_back({group, 0, m_bits.size(), m_differences.size()});
 }
 
 void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
@@ -40,10 +40,10 @@ size_t CAutoScoredMove::Find(const CAutoGroup* group) const
     return found != m_byAddress.end() && m_groups[*found].m_pGroup == group ? *found : kNoPlace;
 }
 
-std::span<const CAutoGroup::MemberChange> CAutoScoredMove::GetChanges(size_t place) const
+std::span<const CAutoGroup::LessonBit> CAutoScoredMove::GetBits(size_t place) const
 {
-    const size_t first = place == 0 ? 0 : m_groups[place - 1].m_changesEnd;
-    return {m_changes.data() + first, m_groups[place].m_changesEnd - first};
+    const size_t first = place == 0 ? 0 : m_groups[place - 1].m_bitsEnd;
+    return {m_bits.data() + first, m_groups[place].m_bitsEnd - first};
 }
 
 std::span<const CAutoScoredMove::Difference> CAutoScoredMove::GetDifferences(size_t place) const

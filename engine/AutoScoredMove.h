@@ -1,7 +1,7 @@
 #pragma once
 // What the scoring of a position's base move keeps for the scoring of its choices: per group that the
-// move changes, the count of the move's slots where it does, its changes by slot and its instances
-// whose scores differ from the search's base. A choice's move is the base move with the choice's
+// move changes, the count of the move's slots where it does, its lesson bits when it is known by them
+// and its instances whose scores differ from the search's base. A choice's move is the base move with the choice's
 // cells replayed, so it differs from the base only at those slots: a group that they leave alone
 // scores as it does under the base, and only the others need scoring again.
 
@@ -21,10 +21,9 @@ public:
 
     // Everything forgotten; the groups added next are the move's, which must outlive what is kept.
     void Start(const CAutoMove* move);
-    // Groups in the order of the groups of the move that the scratch collected, each with its changes
-    // there and its instances' differences in instance order.
-    void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::MemberChange> changes,
-                  std::span<const Difference> differences);
+    // Groups in the order of the groups of the move that the scratch collected, each with its bits
+    // there and its instances' differences.
+    void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences);
     // Once every group is in: the slots where each is affected counted, which the scratch collects.
     void CountSlots(CAutoScoredGroupsScratch& scratch);
 
@@ -34,21 +33,21 @@ public:
     size_t Find(const CAutoGroup* group) const;
     CAutoGroup* GetGroup(size_t place) const { return m_groups[place].m_pGroup; }
     size_t GetSlotCount(size_t place) const { return m_groups[place].m_slots; }
-    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const;
+    std::span<const CAutoGroup::LessonBit> GetBits(size_t place) const;
     std::span<const Difference> GetDifferences(size_t place) const;
 
 private:
     struct Group {
         CAutoGroup* m_pGroup;
         size_t m_slots;
-        // The group's runs of the changes and the differences end here.
-        size_t m_changesEnd;
+        // The group's runs of the bits and the differences end here.
+        size_t m_bitsEnd;
         size_t m_differencesEnd;
     };
 
     const CAutoMove* m_pMove = nullptr;
     std::vector<Group> m_groups;
-    std::vector<CAutoGroup::MemberChange> m_changes;
+    std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<Difference> m_differences;
     // The places sorted by their groups' addresses.
     std::vector<size_t> m_byAddress;
