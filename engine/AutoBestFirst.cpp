@@ -162,15 +162,15 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     return Score(move, deltas, &newScores, nullptr);
 }
 
-CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores, const Child* child) const
+CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const
 {
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     if (newScores)
         newScores->clear();
     CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
-    if (child)
-        scratch.CollectChild(*move, *child->m_pParent, *child->m_pChoice);
+    if (parent)
+        scratch.CollectChild(*move, *parent, move->m_choiceSlots);
     else
         scratch.Collect(*move);
     ScoreGroups(*move, scratch);
@@ -181,11 +181,10 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
     std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
     changes.clear();
     AppendChanges(scores, changes);
-    if (child) {
-        const CAutoScoredMove& parent = *child->m_pParent;
-        for (size_t place = 0; place < parent.GetGroupCount(); ++place) {
+    if (parent) {
+        for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
             if (scratch.LeavesAlone(place))
-                changes.insert(changes.end(), parent.GetDifferences(place).begin(), parent.GetDifferences(place).end());
+                changes.insert(changes.end(), parent->GetDifferences(place).begin(), parent->GetDifferences(place).end());
         }
     }
     std::ranges::sort(changes, inOrder);
@@ -264,12 +263,23 @@ void CAutoBestFirst::AppendChanges(std::span<const CAutoScoredGroupsScratch::Sco
     }
 }
 
-void CAutoBestFirst::KeepScores(const CAutoMove& move, CAutoScoredMove& out) const
+void CAutoBestFirst::KeepScores(const CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
+                                CAutoScoredMove& out) const
 {
     CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
-    scratch.Collect(move);
+    if (parent)
+        scratch.CollectChild(move, *parent, slots);
+    else
+        scratch.Collect(move);
     ScoreGroups(move, scratch);
     out.Start(&move);
+    if (parent) {
+        for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
+            if (scratch.LeavesAlone(place))
+                out.AddGroup(parent->GetGroup(place), parent->GetBits(place), parent->GetDifferences(place),
+                             parent->GetSlotCount(place));
+        }
+    }
     const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     const std::span<const CAutoScoredGroupsScratch::Score> scores = scratch.GetScores();
     std::vector<CAutoScoredGroupsScratch::Score>& differences = scratch.GetChangedScores();
@@ -279,10 +289,13 @@ void CAutoBestFirst::KeepScores(const CAutoMove& move, CAutoScoredMove& out) con
         const size_t count = groups[g]->m_instances.size();
         differences.clear();
         AppendChanges(scores.subspan(first, count), differences);
-        out.AddGroup(groups[g], scratch.GetBits(g), differences);
+        out.AddGroup(groups[g], scratch.GetBits(g), differences, parent ? scratch.GetSlotCount(g) : 0);
         first += count;
     }
-    out.CountSlots(scratch);
+    if (parent)
+        out.Index();
+    else
+        out.CountSlots(scratch);
 }
 
 CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
@@ -302,19 +315,17 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     return score;
 }
 
-CAutoScore CAutoBestFirst::EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent,
-                                         const CAutoCellsDelAdd& choice) const
+CAutoScore CAutoBestFirst::EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const
 {
-    const Child child{&parent, &choice};
-    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr, &child);
+    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr, &parent);
 }
 
-void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<const CAutoCellsDelAdd* const> choices,
-                                 const CAutoScoredMove& parent, std::span<CAutoScore> scores)
+void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent,
+                                 std::span<CAutoScore> scores)
 {
     if (m_seeding && ReplaySeedBatch(moves, scores))
         return;
-    ScoreAll(moves, choices, parent, scores);
+    ScoreAll(moves, parent, scores);
     if (!m_seeding)
         return;
     // A stop leaves scores unmade: nothing of this seed may be taken over then.
@@ -340,15 +351,15 @@ bool CAutoBestFirst::ReplaySeedBatch(std::span<CAutoMove* const> moves, std::spa
     return true;
 }
 
-void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, std::span<const CAutoCellsDelAdd* const> choices,
-                              const CAutoScoredMove& parent, std::span<CAutoScore> scores)
+void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent,
+                              std::span<CAutoScore> scores)
 {
     if (moves.size() < 2) {
         for (size_t i = 0; i < moves.size(); ++i)
-            scores[i] = EvaluateChild(moves[i], parent, *choices[i]);
+            scores[i] = EvaluateChild(moves[i], parent);
         return;
     }
-    Batch batch{moves, choices, &parent, scores};
+    Batch batch{moves, &parent, scores};
     std::unique_lock<std::mutex> guard(m_signalMutex);
     m_batches.push_back(&batch);
     m_entrySignal.notify_all();
@@ -373,7 +384,7 @@ bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& bat
     // After a stop the places are only counted: the poster's enumerator ends without their scores.
     if (!m_pEngine->IsStopRequested()) {
         guard.unlock();
-        const CAutoScore score = EvaluateChild(batch.m_moves[place], *batch.m_pParent, *batch.m_choices[place]);
+        const CAutoScore score = EvaluateChild(batch.m_moves[place], *batch.m_pParent);
         guard.lock();
         batch.m_scores[place] = score;
     }
@@ -420,7 +431,7 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
     }
     if (!target)
         return false;
-    position = new CAutoEnumPosition(this, target, *move, score);
+    position = new CAutoEnumPosition(this, target, *move, score, parent);
     position->AddRef();
     position->Advance();
     return true;

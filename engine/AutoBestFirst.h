@@ -27,7 +27,6 @@
 #include <span>
 #include <vector>
 
-class CAutoCellsDelAdd;
 class CAutoEngine;
 class CAutoEnumMoveRef;
 class CAutoEnumPosition;
@@ -63,14 +62,13 @@ public:
     // The same without the new scores, which a worker's step does not read.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const { return Score(move, deltas, nullptr, nullptr); }
     // What the scoring of a position's base move keeps for its choices'; not counted as an evaluation.
-    void KeepScores(const CAutoMove& move, CAutoScoredMove& out) const;
-    // The score of a move that is the parent's move with the choice's cells replayed, as Evaluate
-    // makes it.
-    CAutoScore EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent, const CAutoCellsDelAdd& choice) const;
-    // The scores of such moves, one per choice, in their order, made by this thread and by every idle
-    // worker that helps.
-    void EvaluateAll(std::span<CAutoMove* const> moves, std::span<const CAutoCellsDelAdd* const> choices,
-                     const CAutoScoredMove& parent, std::span<CAutoScore> scores);
+    // With a parent, the move is the parent's move changed at the slots only.
+    void KeepScores(const CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
+                    CAutoScoredMove& out) const;
+    // The score of a move made from the parent's move with a choice, as Evaluate makes it.
+    CAutoScore EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const;
+    // The scores of such moves in their order, made by this thread and by every idle worker that helps.
+    void EvaluateAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
     // An idle worker scores one move of a batch that another thread waits for; false when none is open.
     bool HelpEvaluate();
     // A position with its first reference for the caller and its first choice prepared, aimed at the
@@ -145,13 +143,10 @@ protected:
     void FreeMove(CAutoMove* move) override;
 
 private:
-    struct Child {
-        const CAutoScoredMove* m_pParent;
-        const CAutoCellsDelAdd* m_pChoice;
-    };
-    // Evaluate, the new scores made only for a caller that asks; for a child, only the groups that
-    // its choice may change are scored again (it makes no new scores).
-    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores, const Child* child) const;
+    // Evaluate, the new scores made only for a caller that asks; for a move made from the parent's
+    // with a choice, only the groups that the choice may change are scored again (it makes no new
+    // scores).
+    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const;
     // The scratch's groups scored under the move, in their order.
     void ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch& scratch) const;
     // The scores that differ from the base's, as changes.
@@ -164,8 +159,7 @@ private:
                   const CAutoBestFirst* seeded);
     // The next batch of a seed like another's, when it has as many moves; false for one to score.
     bool ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
-    void ScoreAll(std::span<CAutoMove* const> moves, std::span<const CAutoCellsDelAdd* const> choices,
-                  const CAutoScoredMove& parent, std::span<CAutoScore> scores);
+    void ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
     // Made once per search on the first thread that asks; threads that meet on one make it each.
@@ -213,7 +207,6 @@ private:
     // poster leaves only once every place taken is scored.
     struct Batch {
         std::span<CAutoMove* const> m_moves;
-        std::span<const CAutoCellsDelAdd* const> m_choices;
         const CAutoScoredMove* m_pParent;
         std::span<CAutoScore> m_scores;
         size_t m_next = 0;

@@ -89,7 +89,7 @@ bool CAutoEnumPosition::CAutoChoice::Next(int& index)
 }
 
 CAutoEnumPosition::CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInstance* target, const CAutoMove& baseMove,
-                                     const CAutoScore& score)
+                                     const CAutoScore& score, const CAutoEnumPosition* parent)
     : m_pOwner(owner),
       m_pTarget(target),
       m_pConstraint(target->m_pConstraint),
@@ -109,6 +109,9 @@ CAutoEnumPosition::CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInsta
     m_pGroup->BuildConstraintPattern(m_measured, m_pConstraint, m_pBaseMove);
     m_pTarget->Evaluate(m_values, m_pBaseMove);
     m_choices.m_ownsElements = true;
+    // A move that the parent made with a choice differs from the parent's base only at the choice's slots.
+    const bool chosen = parent && baseMove.m_pChoiceBase == parent->m_pBaseMove;
+    m_pOwner->KeepScores(*m_pBaseMove, chosen ? &parent->m_scoredBase : nullptr, baseMove.m_choiceSlots, m_scoredBase);
 }
 
 CAutoEnumPosition::CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove)
@@ -146,7 +149,6 @@ void CAutoEnumPosition::Advance()
 {
     if (!m_initialized) {
         Initialize();
-        m_pOwner->KeepScores(*m_pBaseMove, m_scoredBase);
         m_initialized = true;
     }
     Refill();
@@ -184,7 +186,6 @@ void CAutoEnumPosition::TopUp()
     // Taken while in use, so that a call in between would start a pool of its own.
     std::vector<HeldMove> pool = std::exchange(ThreadScoredMoves().m_moves, {});
     std::vector<CAutoChooseData*> choices;
-    std::vector<const CAutoCellsDelAdd*> cells;
     std::vector<CAutoMove*> moves;
     while (!m_exhausted && m_choices.GetCount() + static_cast<int>(choices.size()) < target && ContinueRun()) {
         CAutoChooseData* choice = NextChoice().release();
@@ -193,12 +194,11 @@ void CAutoEnumPosition::TopUp()
         CAutoMove& move = ScoredMoveAt(pool, moves.size(), m_pEngine);
         if (PrepareChoice(choice, move)) {
             choices.push_back(choice);
-            cells.push_back(&choice->m_cells);
             moves.push_back(&move);
         }
     }
     std::vector<CAutoScore> scores(moves.size());
-    m_pOwner->EvaluateAll(moves, cells, m_scoredBase, scores);
+    m_pOwner->EvaluateAll(moves, m_scoredBase, scores);
     ThreadScoredMoves().m_moves = std::move(pool);
     // A stop may have left some unscored: the enumerator ends, so none is queued.
     const bool stopped = !ContinueRun();
@@ -244,7 +244,7 @@ bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
     CAutoMove& move = ScoredMoveAt(pool, 0, m_pEngine);
     const bool prepared = PrepareChoice(choice, move);
     if (prepared)
-        m_choices.Set(choice, m_pOwner->EvaluateChild(&move, m_scoredBase, choice->m_cells));
+        m_choices.Set(choice, m_pOwner->EvaluateChild(&move, m_scoredBase));
     ThreadScoredMoves().m_moves = std::move(pool);
     return prepared;
 }
@@ -276,6 +276,9 @@ bool CAutoEnumPosition::FillMove(const CAutoChooseData& choice, CAutoMove& move)
     ++move.m_depth;
     move.m_expandedChoices.insert(key);
     move.m_removedCount = 0;
+    move.m_pChoiceBase = m_pBaseMove;
+    for (const auto& [slot, changes] : choice.m_cells.GetSlots())
+        move.m_choiceSlots.push_back(slot);
     return move.ApplyChoice(choice.m_cells);
 }
 

@@ -123,9 +123,9 @@ public:
     static constexpr int kNoCombination = 1;
 
     // The node of the move, its score stored in the copy; the creator takes the first reference and
-    // advances it.
+    // advances it. The parent is the enumerator that served the move, if any.
     CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInstance* target, const CAutoMove& baseMove,
-                      const CAutoScore& score);
+                      const CAutoScore& score, const CAutoEnumPosition* parent = nullptr);
     // The placement alone, for choices made by hand: it is never advanced.
     CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove);
     CAutoEnumPosition(const CAutoEnumPosition&) = delete;

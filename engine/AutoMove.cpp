@@ -26,6 +26,8 @@ void CAutoMove::Reset()
     Clear();
     m_groupPatterns.Clear();
     m_expandedChoices.clear();
+    m_pChoiceBase = nullptr;
+    m_choiceSlots.clear();
 }
 
 void CAutoMove::CopyFrom(const CAutoMove& source)
@@ -38,6 +40,8 @@ void CAutoMove::CopyFrom(const CAutoMove& source)
     m_score = source.m_score;
     m_groupPatterns.CopyFrom(source.m_groupPatterns);
     m_expandedChoices = source.m_expandedChoices;
+    m_pChoiceBase = nullptr;
+    m_choiceSlots.clear();
 }
 
 bool CAutoMove::ApplyChoice(const CAutoCellsDelAdd& choice)

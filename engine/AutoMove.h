@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 class CAutoEngine;
 class CAutoEnumPosition;
@@ -25,6 +26,7 @@ public:
 
     // Empty, at depth 0 and not failed; the score and the enumerator stay.
     void Reset();
+    // Not made by a choice, whatever the source was.
     void CopyFrom(const CAutoMove& source);
     // The choice's delta replayed onto this move; false, and the move failed, at a stop bit.
     bool ApplyChoice(const CAutoCellsDelAdd& choice);
@@ -46,6 +48,10 @@ public:
     std::unordered_set<uint64_t> m_expandedChoices;
     // Replaying a choice onto the move hit a stop bit.
     int m_failed = 0;
+    // For a move that an enumerator made from its base move with a choice: that base move and the
+    // slots of the choice, in key order.
+    const CAutoMove* m_pChoiceBase = nullptr;
+    std::vector<uint32_t> m_choiceSlots;
     CAutoScore m_score;
 
 private:

@@ -126,11 +126,11 @@ void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<con
 // Outside the choice's slots the two moves hold equal changes, so a group that those slots affect
 // under neither scores the same under both, and one that they affect keeps its changes elsewhere.
 void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoScoredMove& parent,
-                                            const CAutoCellsDelAdd& choice)
+                                            std::span<const uint32_t> slots)
 {
     const CAutoMove& base = *parent.GetMove();
     m_slotHits.clear();
-    for (const auto& [key, changes] : choice.GetSlots()) {
+    for (const uint32_t key : slots) {
         for (CAutoGroup* group : CollectSlotGroups(base, key))
             m_slotHits.emplace_back(group, false);
         for (CAutoGroup* group : CollectSlotGroups(move, key))
@@ -139,21 +139,18 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     m_places.assign(TableLength(m_slotHits.size()), {nullptr, 0});
     m_groups.clear();
     m_parentHits.clear();
-    m_hitInMove.clear();
+    m_moveHits.clear();
     for (const auto& [group, inMove] : m_slotHits) {
         const size_t place = Place(group);
         if (place == m_parentHits.size()) {
             m_parentHits.push_back(0);
-            m_hitInMove.push_back(0);
+            m_moveHits.push_back(0);
         }
-        if (inMove)
-            m_hitInMove[place] = 1;
-        else
-            ++m_parentHits[place];
+        ++(inMove ? m_moveHits : m_parentHits)[place];
     }
     // Each lesson's record is among the records whose groups were placed at its slot.
     m_choiceLessons.clear();
-    for (const auto& [key, changes] : choice.GetSlots()) {
+    for (const uint32_t key : slots) {
         const auto found = move.GetSlots().find(key);
         if (found == move.GetSlots().end())
             continue;
@@ -176,6 +173,7 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     m_byBits.clear();
     m_bits.clear();
     m_bitEnds.clear();
+    m_slotCounts.clear();
     size_t kept = 0;
     size_t keptGroups = 0;
     auto lesson = m_choiceLessons.begin();
@@ -186,9 +184,10 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         const size_t parentPlace = parent.Find(m_groups[place]);
         if (parentPlace != CAutoScoredMove::kNoPlace)
             m_parentTouched[parentPlace] = 1;
-        // Affected under the parent at no other slot, a group that the choice undid is not the move's.
-        if (!m_hitInMove[place] &&
-            (parentPlace == CAutoScoredMove::kNoPlace || parent.GetSlotCount(parentPlace) == m_parentHits[place])) {
+        // Affected under the parent at no other slot, a group that the change undid is not the move's.
+        const size_t elsewhere =
+            parentPlace == CAutoScoredMove::kNoPlace ? 0 : parent.GetSlotCount(parentPlace) - m_parentHits[place];
+        if (elsewhere + m_moveHits[place] == 0) {
             kept = start;
             continue;
         }
@@ -196,13 +195,14 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         m_others.clear();
         if (parentPlace != CAutoScoredMove::kNoPlace) {
             for (const CAutoGroup::LessonBit& bit : parent.GetBits(parentPlace)) {
-                if (!choice.GetSlots().contains(bit.m_key))
+                if (!std::ranges::binary_search(slots, bit.m_key))
                     m_others.push_back(bit);
             }
         }
         AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), m_others);
         m_groups[keptGroups++] = m_groups[place];
         m_ends.push_back(kept);
+        m_slotCounts.push_back(elsewhere + m_moveHits[place]);
     }
     m_groups.resize(keptGroups);
     m_changes.resize(kept);

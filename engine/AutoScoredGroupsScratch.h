@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-class CAutoCellsDelAdd;
 class CAutoConstraintInstance;
 class CAutoIDInfo;
 class CAutoMove;
@@ -30,13 +29,14 @@ public:
 
     // Every instance is in one group, so the groups' order leaves the scores alone.
     void Collect(const CAutoMove& move);
-    // The same for a move that is the parent's move with the choice's cells replayed, of the groups
-    // whose scores the choice may change: those its slots affect under either move, less those that
-    // the choice's undoing takes out of the move altogether. The rest of the parent's groups are left
-    // alone.
-    void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, const CAutoCellsDelAdd& choice);
+    // The same for a move that is the parent's move changed only at the slots (in key order), of the
+    // groups whose scores the change may touch: those the slots affect under either move, less those
+    // that the change takes out of the move altogether. The rest of the parent's groups are left alone.
+    void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, std::span<const uint32_t> slots);
     // After CollectChild: the parent's group at the place scores as under the parent.
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
+    // After CollectChild: the count of the move's slots that affect the group at the place.
+    size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
     // The scored groups that the move affects at the slot, each once, until the next call.
     std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
@@ -80,13 +80,13 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
-    // CollectChild's: the choice's slots' groups under the parent (false) and the move (true), the
-    // choice's slots under the parent that affect each group, whether one under the move does, and
-    // the move's lessons at the choice's slots by group.
+    // CollectChild's: the slots' groups under the parent (false) and the move (true), the count of
+    // the slots that affect each group under each, and the move's lessons at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
     std::vector<std::pair<CAutoGroup*, bool>> m_slotHits;
     std::vector<size_t> m_parentHits;
-    std::vector<char> m_hitInMove;
+    std::vector<size_t> m_moveHits;
+    std::vector<size_t> m_slotCounts;
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<char> m_parentTouched;
     std::vector<char> m_byBits;

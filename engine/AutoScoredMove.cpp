@@ -14,19 +14,24 @@ void CAutoScoredMove::Start(const CAutoMove* move)
 }
 
 void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits,
-                               std::span<const Difference> differences)
+                               std::span<const Difference> differences, size_t slots)
 {
     m_bits.insert(m_bits.end(), bits.begin(), bits.end());
     m_differences.insert(m_differences.end(), differences.begin(), differences.end());
-    m_groups.push_back({group, 0, m_bits.size(), m_differences.size()});
+    m_groups.push_back({group, slots, m_bits.size(), m_differences.size()});
 }
 
-void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
+void CAutoScoredMove::Index()
 {
     m_byAddress.resize(m_groups.size());
     for (size_t place = 0; place < m_groups.size(); ++place)
         m_byAddress[place] = place;
     std::ranges::sort(m_byAddress, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
+}
+
+void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
+{
+    Index();
     for (const auto& [key, delta] : m_pMove->GetSlots()) {
         for (const CAutoGroup* group : scratch.CollectSlotGroups(*m_pMove, key))
             ++m_groups[Find(group)].m_slots;

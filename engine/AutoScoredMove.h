@@ -21,10 +21,13 @@ public:
 
     // Everything forgotten; the groups added next are the move's, which must outlive what is kept.
     void Start(const CAutoMove* move);
-    // Groups in the order of the groups of the move that the scratch collected, each with its bits
-    // there and its instances' differences.
-    void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences);
-    // Once every group is in: the slots where each is affected counted, which the scratch collects.
+    // A group of the move, with its bits there, its instances' differences and the count of the move's
+    // slots where it is affected.
+    void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences,
+                  size_t slots);
+    // Once every group is in, for Find.
+    void Index();
+    // The same, the slots where each group is affected counted from the move, which the scratch collects.
     void CountSlots(CAutoScoredGroupsScratch& scratch);
 
     const CAutoMove* GetMove() const { return m_pMove; }
