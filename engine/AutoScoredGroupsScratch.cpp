@@ -123,30 +123,38 @@ void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<con
     m_bitEnds.push_back(m_bits.size());
 }
 
-// Outside the choice's slots the two moves hold equal changes, so a group that those slots affect
-// under neither scores the same under both, and one that they affect keeps its changes elsewhere.
+// Outside the slots the two moves hold equal changes, so a group that the slots affect under neither
+// scores the same under both, and one that they affect keeps its bits elsewhere.
 void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoScoredMove& parent,
                                             std::span<const uint32_t> slots)
 {
     const CAutoMove& base = *parent.GetMove();
+    // Each slot's groups under the parent, then under the move, each group counted once a visit.
     m_slotHits.clear();
+    size_t visit = 0;
     for (const uint32_t key : slots) {
-        for (CAutoGroup* group : CollectSlotGroups(base, key))
-            m_slotHits.emplace_back(group, false);
-        for (CAutoGroup* group : CollectSlotGroups(move, key))
-            m_slotHits.emplace_back(group, true);
+        for (const CAutoMove* side : {&base, &move}) {
+            for (CAutoGroup* group : CollectSlotGroups(*side, key))
+                m_slotHits.emplace_back(group, visit);
+            ++visit;
+        }
     }
     m_places.assign(TableLength(m_slotHits.size()), {nullptr, 0});
     m_groups.clear();
     m_parentHits.clear();
     m_moveHits.clear();
-    for (const auto& [group, inMove] : m_slotHits) {
+    m_lastVisits.clear();
+    for (const auto& [group, slotVisit] : m_slotHits) {
         const size_t place = Place(group);
         if (place == m_parentHits.size()) {
             m_parentHits.push_back(0);
             m_moveHits.push_back(0);
+            m_lastVisits.push_back(visit);
         }
-        ++(inMove ? m_moveHits : m_parentHits)[place];
+        if (m_lastVisits[place] == slotVisit)
+            continue;
+        m_lastVisits[place] = slotVisit;
+        ++(slotVisit % 2 == 1 ? m_moveHits : m_parentHits)[place];
     }
     // Each lesson's record is among the records whose groups were placed at its slot.
     m_choiceLessons.clear();
@@ -219,12 +227,8 @@ std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const C
         if (!group->m_instances.empty())
             out.push_back(group);
     }
-    std::sort(m_records.begin(), m_records.end());
-    m_records.erase(std::unique(m_records.begin(), m_records.end()), m_records.end());
     for (const CAutoIDInfo* record : m_records)
         out.insert(out.end(), record->m_groups.GetScored().begin(), record->m_groups.GetScored().end());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

@@ -37,7 +37,7 @@ public:
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
     // After CollectChild: the count of the move's slots that affect the group at the place.
     size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
-    // The scored groups that the move affects at the slot, each once, until the next call.
+    // The scored groups that the move affects at the slot, with repeats, until the next call.
     std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
     const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
@@ -80,12 +80,14 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
-    // CollectChild's: the slots' groups under the parent (false) and the move (true), the count of
-    // the slots that affect each group under each, and the move's lessons at the slots by group.
+    // CollectChild's: the slots' groups, each with its visit (the slot's place times two, plus one
+    // under the move); per group the count of the slots that affect it under each and its last
+    // visit; and the move's lessons at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
-    std::vector<std::pair<CAutoGroup*, bool>> m_slotHits;
+    std::vector<std::pair<CAutoGroup*, size_t>> m_slotHits;
     std::vector<size_t> m_parentHits;
     std::vector<size_t> m_moveHits;
+    std::vector<size_t> m_lastVisits;
     std::vector<size_t> m_slotCounts;
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<char> m_parentTouched;

@@ -32,9 +32,18 @@ void CAutoScoredMove::Index()
 void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
 {
     Index();
+    // A group comes once for each of its records at a slot: counted at the first, by the slot's place.
+    std::vector<size_t> lastSlots(m_groups.size(), kNoPlace);
+    size_t slot = 0;
     for (const auto& [key, delta] : m_pMove->GetSlots()) {
-        for (const CAutoGroup* group : scratch.CollectSlotGroups(*m_pMove, key))
-            ++m_groups[Find(group)].m_slots;
+        for (const CAutoGroup* group : scratch.CollectSlotGroups(*m_pMove, key)) {
+            const size_t place = Find(group);
+            if (lastSlots[place] != slot) {
+                lastSlots[place] = slot;
+                ++m_groups[place].m_slots;
+            }
+        }
+        ++slot;
     }
 }
 
