@@ -1,9 +1,10 @@
 #pragma once
 // What the scoring of a position's base move keeps for the scoring of its choices: per group that the
 // move changes, the count of the move's slots where it does, its lesson bits when it is known by them
-// and its instances whose scores differ from the search's base. A choice's move is the base move with the choice's
-// cells replayed, so it differs from the base only at those slots: a group that they leave alone
-// scores as it does under the base, and only the others need scoring again.
+// and its instances whose scores differ from the search's base. A choice's move is the base move with
+// the choice's cells replayed, so it differs from the base only at those slots: a group that they
+// leave alone scores as it does under the base, and only the others need scoring again. A position
+// made from such a move keeps its own from its parent's the same way.
 
 #include "engine/AutoGroup.h"
 #include "engine/AutoScoredGroupsScratch.h"
