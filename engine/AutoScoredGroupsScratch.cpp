@@ -172,11 +172,18 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
                 m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, false, true});
         }
     }
-    std::ranges::sort(m_choiceLessons, [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.m_key < b.second.m_key;
-    });
+    // The lessons come in key order and keep it through a counting sort by group, filled from the back:
+    // each group's run then starts at its entry of m_runStarts.
+    m_runStarts.assign(m_groups.size(), 0);
+    for (const auto& [place, change] : m_choiceLessons)
+        ++m_runStarts[place];
+    size_t total = 0;
+    for (size_t& start : m_runStarts)
+        start = total += start;
+    m_changes.resize(total);
+    for (size_t lesson = m_choiceLessons.size(); lesson-- > 0;)
+        m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
     m_parentTouched.assign(parent.GetGroupCount(), 0);
-    m_changes.resize(m_choiceLessons.size());
     m_ends.clear();
     m_byBits.clear();
     m_bits.clear();
@@ -184,11 +191,12 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     m_slotCounts.clear();
     size_t kept = 0;
     size_t keptGroups = 0;
-    auto lesson = m_choiceLessons.begin();
+    // The runs only shrink as their slots meet, so they move down in place.
     for (size_t place = 0; place < m_groups.size(); ++place) {
         const size_t start = kept;
-        for (; lesson != m_choiceLessons.end() && lesson->first == place; ++lesson)
-            JoinRun(m_changes, start, kept, lesson->second);
+        const size_t last = place + 1 < m_groups.size() ? m_runStarts[place + 1] : total;
+        for (size_t i = m_runStarts[place]; i < last; ++i)
+            JoinRun(m_changes, start, kept, m_changes[i]);
         const size_t parentPlace = parent.Find(m_groups[place]);
         if (parentPlace != CAutoScoredMove::kNoPlace)
             m_parentTouched[parentPlace] = 1;

@@ -90,6 +90,7 @@ private:
     std::vector<size_t> m_lastVisits;
     std::vector<size_t> m_slotCounts;
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
+    std::vector<size_t> m_runStarts;
     std::vector<char> m_parentTouched;
     std::vector<char> m_byBits;
     std::vector<CAutoGroup::LessonBit> m_bits;
