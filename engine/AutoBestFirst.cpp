@@ -162,6 +162,11 @@ CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& new
     return Score(move, deltas, &newScores, nullptr);
 }
 
+CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas) const
+{
+    return Score(move, deltas, nullptr, move->m_pChoiceScores.get());
+}
+
 CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const
 {
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
@@ -263,7 +268,7 @@ void CAutoBestFirst::AppendChanges(std::span<const CAutoScoredGroupsScratch::Sco
     }
 }
 
-void CAutoBestFirst::KeepScores(const CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
+void CAutoBestFirst::KeepScores(CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
                                 CAutoScoredMove& out) const
 {
     CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
@@ -431,7 +436,9 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
     }
     if (!target)
         return false;
-    position = new CAutoEnumPosition(this, target, *move, score, parent);
+    position = new CAutoEnumPosition(this, target, *move, score);
+    // Its scoring has what it needs of the maker's: a queued move keeps no enumerator's storage alive.
+    move->m_pChoiceScores.reset();
     position->AddRef();
     position->Advance();
     return true;

@@ -60,10 +60,11 @@ public:
     // groups whose cells it changes, the new score, and the change where there is one.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
     // The same without the new scores, which a worker's step does not read.
-    CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const { return Score(move, deltas, nullptr, nullptr); }
+    // A move made with a choice scores only what the choice may change.
+    CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const;
     // What the scoring of a position's base move keeps for its choices'; not counted as an evaluation.
     // With a parent, the move is the parent's move changed at the slots only.
-    void KeepScores(const CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
+    void KeepScores(CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
                     CAutoScoredMove& out) const;
     // The score of a move made from the parent's move with a choice, as Evaluate makes it.
     CAutoScore EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const;

@@ -123,9 +123,9 @@ public:
     static constexpr int kNoCombination = 1;
 
     // The node of the move, its score stored in the copy; the creator takes the first reference and
-    // advances it. The parent is the enumerator that served the move, if any.
+    // advances it.
     CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInstance* target, const CAutoMove& baseMove,
-                      const CAutoScore& score, const CAutoEnumPosition* parent = nullptr);
+                      const CAutoScore& score);
     // The placement alone, for choices made by hand: it is never advanced.
     CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove);
     CAutoEnumPosition(const CAutoEnumPosition&) = delete;
@@ -289,8 +289,8 @@ private:
     CAutoEngine* m_pEngine;
     CAutoGroup* m_pGroup;
     CAutoMove* m_pBaseMove;
-    // The base move's scoring, which its choices' start from.
-    CAutoScoredMove m_scoredBase;
+    // The base move's scoring, which its choices' start from; shared with the moves made from it.
+    std::shared_ptr<CAutoScoredMove> m_pScoredBase = std::make_shared<CAutoScoredMove>();
     // Under the base move: the group's lessons, the constraint's view of them, the target's values.
     CAutoPattern m_current;
     CAutoPattern m_measured;

@@ -1,6 +1,7 @@
 #include "engine/AutoMove.h"
 
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoScoredMove.h"
 #include "platform/win/Interlocked.h"
 
 namespace {
@@ -26,7 +27,7 @@ void CAutoMove::Reset()
     Clear();
     m_groupPatterns.Clear();
     m_expandedChoices.clear();
-    m_pChoiceBase = nullptr;
+    m_pChoiceScores.reset();
     m_choiceSlots.clear();
 }
 
@@ -40,7 +41,7 @@ void CAutoMove::CopyFrom(const CAutoMove& source)
     m_score = source.m_score;
     m_groupPatterns.CopyFrom(source.m_groupPatterns);
     m_expandedChoices = source.m_expandedChoices;
-    m_pChoiceBase = nullptr;
+    m_pChoiceScores.reset();
     m_choiceSlots.clear();
 }
 

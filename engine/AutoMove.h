@@ -11,11 +11,13 @@
 #include "platform/win/BaseTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
 class CAutoEngine;
 class CAutoEnumPosition;
+class CAutoScoredMove;
 
 class CAutoMove final : public CAutoCellsDelAdd {
 public:
@@ -48,9 +50,10 @@ public:
     std::unordered_set<uint64_t> m_expandedChoices;
     // Replaying a choice onto the move hit a stop bit.
     int m_failed = 0;
-    // For a move that an enumerator made from its base move with a choice: that base move and the
-    // slots of the choice, in key order.
-    const CAutoMove* m_pChoiceBase = nullptr;
+    // For a move that an enumerator made from its base move with a choice: the base move's kept
+    // scoring, which holds the base move, and the slots of the choice, in key order. A move changed
+    // since it was made is made anew.
+    std::shared_ptr<const CAutoScoredMove> m_pChoiceScores;
     std::vector<uint32_t> m_choiceSlots;
     CAutoScore m_score;
 

@@ -4,8 +4,17 @@
 
 #include <algorithm>
 
-void CAutoScoredMove::Start(const CAutoMove* move)
+CAutoScoredMove::~CAutoScoredMove()
 {
+    if (m_pMove)
+        m_pMove->Release();
+}
+
+void CAutoScoredMove::Start(CAutoMove* move)
+{
+    move->AddRef();
+    if (m_pMove)
+        m_pMove->Release();
     m_pMove = move;
     m_groups.clear();
     m_bits.clear();

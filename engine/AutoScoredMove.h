@@ -20,8 +20,14 @@ public:
     using Difference = CAutoScoredGroupsScratch::Score;
     static constexpr size_t kNoPlace = static_cast<size_t>(-1);
 
-    // Everything forgotten; the groups added next are the move's, which must outlive what is kept.
-    void Start(const CAutoMove* move);
+    CAutoScoredMove() = default;
+    CAutoScoredMove(const CAutoScoredMove&) = delete;
+    CAutoScoredMove& operator=(const CAutoScoredMove&) = delete;
+    ~CAutoScoredMove();
+
+    // Everything forgotten; the groups added next are the move's, which it holds a reference on: the
+    // moves made from it may outlive its enumerator.
+    void Start(CAutoMove* move);
     // A group of the move, with its bits there, its instances' differences and the count of the move's
     // slots where it is affected.
     void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences,
@@ -49,7 +55,7 @@ private:
         size_t m_differencesEnd;
     };
 
-    const CAutoMove* m_pMove = nullptr;
+    CAutoMove* m_pMove = nullptr;
     std::vector<Group> m_groups;
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<Difference> m_differences;
