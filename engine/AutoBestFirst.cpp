@@ -11,6 +11,7 @@
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoScoredGroupsScratch.h"
+#include "engine/AutoScoredMove.h"
 #include "engine/AutoScoredPatterns.h"
 #include "engine/AutoThreadScratch.h"
 #include "vocabulary/PhraseLookup.h"
@@ -163,17 +164,58 @@ bool CAutoBestFirst::IsExhausted()
 
 CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const
 {
-    return Score(move, deltas, &newScores);
+    return Score(move, deltas, &newScores, nullptr);
 }
 
-CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores) const
+CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas) const
+{
+    return Score(move, deltas, nullptr, move->m_pChoiceScores.get());
+}
+
+CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const
 {
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
     deltas.clear();
     if (newScores)
         newScores->clear();
     CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
-    scratch.Collect(*move);
+    if (parent)
+        scratch.CollectChild(*move, *parent, move->m_choiceSlots);
+    else
+        scratch.Collect(*move);
+    ScoreGroups(*move, scratch);
+    // The changes are few: only they are put in instance order, so that the map only appends and the
+    // total sums them in that order; by the ids kept beside, not read again.
+    const auto inOrder = [](const auto& a, const auto& b) { return a.id != b.id ? a.id < b.id : a.instance < b.instance; };
+    std::vector<CAutoScoredGroupsScratch::Score>& scores = scratch.GetScores();
+    std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
+    changes.clear();
+    AppendChanges(scores, changes);
+    if (parent) {
+        for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
+            if (scratch.LeavesAlone(place))
+                changes.insert(changes.end(), parent->GetDifferences(place).begin(), parent->GetDifferences(place).end());
+        }
+    }
+    std::ranges::sort(changes, inOrder);
+    deltas.reserve(changes.size());
+    CAutoScore total;
+    for (const auto& [id, instance, change] : changes) {
+        deltas.emplace(instance, change);
+        total.Add(change);
+    }
+    if (newScores) {
+        std::ranges::sort(scores, inOrder);
+        newScores->reserve(scores.size());
+        for (const auto& [id, instance, score] : scores)
+            newScores->emplace(instance, score);
+    }
+    move->m_score = total;
+    return total;
+}
+
+void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch& scratch) const
+{
     const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     // The instances of a group share its lesson pattern under the move, one for each mode they
     // measure in; a group of a single time scale has the same pattern in both.
@@ -185,8 +227,8 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
         // A pattern known by its bits is built only to be scored.
-        std::vector<CAutoGroup::LessonBit>& bits = scratch.GetLessonBits();
-        const bool byBits = group->CollectLessonBits(scratch.GetChanges(g), bits);
+        const bool byBits = scratch.IsByBits(g);
+        const std::span<const CAutoGroup::LessonBit> bits = scratch.GetBits(g);
         // The group's instances of each mode take their scores in order from the pattern's.
         bool ready[2] = {false, false};
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
@@ -197,7 +239,7 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
             if (!ready[mode]) {
                 ready[mode] = true;
                 if (!byBits)
-                    group->BuildLessonPattern(*lessons[mode], move, static_cast<int>(mode));
+                    group->BuildLessonPattern(*lessons[mode], &move, static_cast<int>(mode));
                 // Only a seeded search promises a model that stays as it is from one evaluation to the next.
                 if (search != 0) {
                     known[mode] = byBits ? scoredPatterns.Find(search, group, mode, bits)
@@ -219,31 +261,51 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
             scores.push_back({id, instance, score});
         }
     }
-    // The changes are few: only they are put in instance order, so that the map only appends and the
-    // total sums them in that order; by the ids kept beside, not read again.
-    const auto inOrder = [](const auto& a, const auto& b) { return a.id != b.id ? a.id < b.id : a.instance < b.instance; };
-    std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
-    changes.clear();
+}
+
+void CAutoBestFirst::AppendChanges(std::span<const CAutoScoredGroupsScratch::Score> scores,
+                                   std::vector<CAutoScoredGroupsScratch::Score>& out) const
+{
     for (const auto& [id, instance, score] : scores) {
         const CAutoScore old = GetBaseScore(instance);
         if (score != old)
-            changes.push_back({id, instance, score.Difference(old)});
+            out.push_back({id, instance, score.Difference(old)});
     }
-    std::ranges::sort(changes, inOrder);
-    deltas.reserve(changes.size());
-    CAutoScore total;
-    for (const auto& [id, instance, change] : changes) {
-        deltas.emplace(instance, change);
-        total.Add(change);
+}
+
+void CAutoBestFirst::KeepScores(CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
+                                CAutoScoredMove& out) const
+{
+    CAutoScoredGroupsScratch& scratch = CAutoThreadScratch<CAutoScoredGroupsScratch>::Get();
+    if (parent)
+        scratch.CollectChild(move, *parent, slots);
+    else
+        scratch.Collect(move);
+    ScoreGroups(move, scratch);
+    out.Start(&move);
+    if (parent) {
+        for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
+            if (scratch.LeavesAlone(place))
+                out.AddGroup(parent->GetGroup(place), parent->GetBits(place), parent->GetDifferences(place),
+                             parent->GetSlotCount(place));
+        }
     }
-    if (newScores) {
-        std::ranges::sort(scores, inOrder);
-        newScores->reserve(scores.size());
-        for (const auto& [id, instance, score] : scores)
-            newScores->emplace(instance, score);
+    const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
+    const std::span<const CAutoScoredGroupsScratch::Score> scores = scratch.GetScores();
+    std::vector<CAutoScoredGroupsScratch::Score>& differences = scratch.GetChangedScores();
+    // The scores come group by group, each group's instances in its order.
+    size_t first = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const size_t count = groups[g]->m_instances.size();
+        differences.clear();
+        AppendChanges(scores.subspan(first, count), differences);
+        out.AddGroup(groups[g], scratch.GetBits(g), differences, parent ? scratch.GetSlotCount(g) : 0);
+        first += count;
     }
-    move->m_score = total;
-    return total;
+    if (parent)
+        out.Index();
+    else
+        out.CountSlots(scratch);
 }
 
 CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
@@ -263,16 +325,17 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     return score;
 }
 
-CAutoScore CAutoBestFirst::EvaluateMove(CAutoMove* move) const
+CAutoScore CAutoBestFirst::EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const
 {
-    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr);
+    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr, &parent);
 }
 
-void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent,
+                                 std::span<CAutoScore> scores)
 {
     if (m_seeding && ReplaySeedBatch(moves, scores))
         return;
-    ScoreAll(moves, scores);
+    ScoreAll(moves, parent, scores);
     if (!m_seeding)
         return;
     // A stop leaves scores unmade: nothing of this seed may be taken over then.
@@ -298,14 +361,15 @@ bool CAutoBestFirst::ReplaySeedBatch(std::span<CAutoMove* const> moves, std::spa
     return true;
 }
 
-void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores)
+void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent,
+                              std::span<CAutoScore> scores)
 {
     if (moves.size() < 2) {
         for (size_t i = 0; i < moves.size(); ++i)
-            scores[i] = EvaluateMove(moves[i]);
+            scores[i] = EvaluateChild(moves[i], parent);
         return;
     }
-    Batch batch{moves, scores};
+    Batch batch{moves, &parent, scores};
     std::unique_lock<std::mutex> guard(m_signalMutex);
     m_batches.push_back(&batch);
     m_entrySignal.notify_all();
@@ -330,7 +394,7 @@ bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& bat
     // After a stop the places are only counted: the poster's enumerator ends without their scores.
     if (!m_pEngine->IsStopRequested()) {
         guard.unlock();
-        const CAutoScore score = EvaluateMove(batch.m_moves[place]);
+        const CAutoScore score = EvaluateChild(batch.m_moves[place], *batch.m_pParent);
         guard.lock();
         batch.m_scores[place] = score;
     }
@@ -378,6 +442,8 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
     if (!target)
         return false;
     position = new CAutoEnumPosition(this, target, *move, score);
+    // Its scoring has what it needs of the maker's: a queued move keeps no enumerator's storage alive.
+    move->m_pChoiceScores.reset();
     position->AddRef();
     position->Advance();
     return true;

@@ -12,6 +12,7 @@
 #include "engine/AutoFlatMap.h"
 #include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
+#include "engine/AutoScoredGroupsScratch.h"
 #include "engine/AutoTopMoves.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/String.h"
@@ -30,6 +31,7 @@ class CAutoEngine;
 class CAutoEnumMoveRef;
 class CAutoEnumPosition;
 class CAutoMove;
+class CAutoScoredMove;
 
 class CAutoBestFirst final : public CAutoTopMoves, public CUtilThreadSafeCriticalSection {
 public:
@@ -58,10 +60,16 @@ public:
     // groups whose cells it changes, the new score, and the change where there is one.
     CAutoScore Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const;
     // The same without the new scores, which a worker's step does not read.
-    CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const { return Score(move, deltas, nullptr); }
-    CAutoScore EvaluateMove(CAutoMove* move) const;
-    // The moves' scores, in their order, made by this thread and by every idle worker that helps.
-    void EvaluateAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
+    // A move made with a choice scores only what the choice may change.
+    CAutoScore Evaluate(CAutoMove* move, Scores& deltas) const;
+    // What the scoring of a position's base move keeps for its choices'; not counted as an evaluation.
+    // With a parent, the move is the parent's move changed at the slots only.
+    void KeepScores(CAutoMove& move, const CAutoScoredMove* parent, std::span<const uint32_t> slots,
+                    CAutoScoredMove& out) const;
+    // The score of a move made from the parent's move with a choice, as Evaluate makes it.
+    CAutoScore EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const;
+    // The scores of such moves in their order, made by this thread and by every idle worker that helps.
+    void EvaluateAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
     // An idle worker scores one move of a batch that another thread waits for; false when none is open.
     bool HelpEvaluate();
     // A position with its first reference for the caller and its first choice prepared, aimed at the
@@ -139,8 +147,15 @@ protected:
     void FreeMove(CAutoMove* move) override;
 
 private:
-    // Evaluate, the new scores made only for a caller that asks.
-    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores) const;
+    // Evaluate, the new scores made only for a caller that asks; for a move made from the parent's
+    // with a choice, only the groups that the choice may change are scored again (it makes no new
+    // scores).
+    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const;
+    // The scratch's groups scored under the move, in their order.
+    void ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch& scratch) const;
+    // The scores that differ from the base's, as changes.
+    void AppendChanges(std::span<const CAutoScoredGroupsScratch::Score> scores,
+                       std::vector<CAutoScoredGroupsScratch::Score>& out) const;
     // The scores of a seed's batches of choices, one list a batch.
     using SeedBatches = std::vector<std::vector<CAutoScore>>;
     // Seed, like the seeded queue when there is one: its base scores and its seed's scores taken over.
@@ -148,7 +163,7 @@ private:
                   const CAutoBestFirst* seeded);
     // The next batch of a seed like another's, when it has as many moves; false for one to score.
     bool ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
-    void ScoreAll(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
+    void ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
     // Made once per search on the first thread that asks; threads that meet on one make it each.
@@ -196,6 +211,7 @@ private:
     // poster leaves only once every place taken is scored.
     struct Batch {
         std::span<CAutoMove* const> m_moves;
+        const CAutoScoredMove* m_pParent;
         std::span<CAutoScore> m_scores;
         size_t m_next = 0;
         size_t m_done = 0;

@@ -109,6 +109,8 @@ CAutoEnumPosition::CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInsta
     m_pGroup->BuildConstraintPattern(m_measured, m_pConstraint, m_pBaseMove);
     m_pTarget->Evaluate(m_values, m_pBaseMove);
     m_choices.m_ownsElements = true;
+    // A move made with a choice differs from its maker's base only at the choice's slots.
+    m_pOwner->KeepScores(*m_pBaseMove, baseMove.m_pChoiceScores.get(), baseMove.m_choiceSlots, *m_pScoredBase);
 }
 
 CAutoEnumPosition::CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, const CAutoMove& baseMove)
@@ -195,7 +197,7 @@ void CAutoEnumPosition::TopUp()
         }
     }
     std::vector<CAutoScore> scores(moves.size());
-    m_pOwner->EvaluateAll(moves, scores);
+    m_pOwner->EvaluateAll(moves, *m_pScoredBase, scores);
     ThreadScoredMoves().m_moves = std::move(pool);
     // A stop may have left some unscored: the enumerator ends, so none is queued.
     const bool stopped = !ContinueRun();
@@ -241,7 +243,7 @@ bool CAutoEnumPosition::EvaluateChoice(CAutoChooseData* choice)
     CAutoMove& move = ScoredMoveAt(pool, 0, m_pEngine);
     const bool prepared = PrepareChoice(choice, move);
     if (prepared)
-        m_choices.Set(choice, m_pOwner->EvaluateMove(&move));
+        m_choices.Set(choice, m_pOwner->EvaluateChild(&move, *m_pScoredBase));
     ThreadScoredMoves().m_moves = std::move(pool);
     return prepared;
 }
@@ -273,6 +275,9 @@ bool CAutoEnumPosition::FillMove(const CAutoChooseData& choice, CAutoMove& move)
     ++move.m_depth;
     move.m_expandedChoices.insert(key);
     move.m_removedCount = 0;
+    move.m_pChoiceScores = m_pScoredBase;
+    for (const auto& [slot, changes] : choice.m_cells.GetSlots())
+        move.m_choiceSlots.push_back(slot);
     return move.ApplyChoice(choice.m_cells);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/AutoPattern.h"
 #include "engine/AutoRunControl.h"
 #include "engine/AutoScore.h"
+#include "engine/AutoScoredMove.h"
 #include "engine/AutoTimeSlot.h"
 #include "engine/AutoValueArray.h"
 #include "foundation/data/DataPriorityQueue.h"
@@ -292,6 +293,8 @@ private:
     CAutoEngine* m_pEngine;
     CAutoGroup* m_pGroup;
     CAutoMove* m_pBaseMove;
+    // The base move's scoring, which its choices' start from; shared with the moves made from it.
+    std::shared_ptr<CAutoScoredMove> m_pScoredBase = std::make_shared<CAutoScoredMove>();
     // Under the base move: the group's lessons, the constraint's view of them, the target's values.
     CAutoPattern m_current;
     CAutoPattern m_measured;

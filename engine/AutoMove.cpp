@@ -1,6 +1,7 @@
 #include "engine/AutoMove.h"
 
 #include "engine/AutoIDInfo.h"
+#include "engine/AutoScoredMove.h"
 #include "platform/win/Interlocked.h"
 
 namespace {
@@ -26,6 +27,8 @@ void CAutoMove::Reset()
     Clear();
     m_groupPatterns.Clear();
     m_expandedChoices.clear();
+    m_pChoiceScores.reset();
+    m_choiceSlots.clear();
 }
 
 void CAutoMove::CopyFrom(const CAutoMove& source)
@@ -38,6 +41,8 @@ void CAutoMove::CopyFrom(const CAutoMove& source)
     m_score = source.m_score;
     m_groupPatterns.CopyFrom(source.m_groupPatterns);
     m_expandedChoices = source.m_expandedChoices;
+    m_pChoiceScores.reset();
+    m_choiceSlots.clear();
 }
 
 bool CAutoMove::ApplyChoice(const CAutoCellsDelAdd& choice)

@@ -11,10 +11,13 @@
 #include "platform/win/BaseTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
+#include <vector>
 
 class CAutoEngine;
 class CAutoEnumPosition;
+class CAutoScoredMove;
 
 class CAutoMove final : public CAutoCellsDelAdd {
 public:
@@ -25,6 +28,7 @@ public:
 
     // Empty, at depth 0 and not failed; the score and the enumerator stay.
     void Reset();
+    // Not made by a choice, whatever the source was.
     void CopyFrom(const CAutoMove& source);
     // The choice's delta replayed onto this move; false, and the move failed, at a stop bit.
     bool ApplyChoice(const CAutoCellsDelAdd& choice);
@@ -46,6 +50,11 @@ public:
     std::unordered_set<uint64_t> m_expandedChoices;
     // Replaying a choice onto the move hit a stop bit.
     int m_failed = 0;
+    // For a move that an enumerator made from its base move with a choice: the base move's kept
+    // scoring, which holds the base move, and the slots of the choice, in key order. A move changed
+    // since it was made is made anew.
+    std::shared_ptr<const CAutoScoredMove> m_pChoiceScores;
+    std::vector<uint32_t> m_choiceSlots;
     CAutoScore m_score;
 
 private:

@@ -2,10 +2,37 @@
 
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoScoredMove.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+
+namespace {
+
+// Members of one slot meet in one entry: the change joins the run from start to kept, which comes in
+// key order.
+void JoinRun(std::vector<CAutoGroup::MemberChange>& changes, size_t start, size_t& kept,
+             const CAutoGroup::MemberChange& change)
+{
+    if (kept > start && changes[kept - 1].m_key == change.m_key) {
+        changes[kept - 1].m_deletes = changes[kept - 1].m_deletes || change.m_deletes;
+        changes[kept - 1].m_adds = changes[kept - 1].m_adds || change.m_adds;
+    } else {
+        changes[kept++] = change;
+    }
+}
+
+// A table of open addressing at least twice as long as the count, a power of two.
+size_t TableLength(size_t count)
+{
+    size_t length = 16;
+    while (length < 2 * count)
+        length *= 2;
+    return length;
+}
+
+}  // namespace
 
 // A move touches a hundred groups or so, which a hash of their addresses gathers without sorting them;
 // the lessons come in key order and keep it through a counting sort by group, so that each group's
@@ -28,10 +55,7 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     size_t bound = m_objectGroups.size();
     for (const CAutoIDInfo* record : m_records)
         bound += record->m_groups.GetScored().size();
-    size_t length = 16;
-    while (length < 2 * bound)
-        length *= 2;
-    m_places.assign(length, {nullptr, 0});
+    m_places.assign(TableLength(bound), {nullptr, 0});
     m_groups.clear();
     for (CAutoGroup* group : m_objectGroups)
         Place(group);
@@ -65,24 +89,155 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
         for (const size_t place : placesOf(m_lessonRecords[lesson]))
             m_changes[--m_ends[place]] = m_lessons[lesson].second;
     }
-    // Members of one slot meet in one entry; the runs only shrink, so they move down in place.
+    // The runs only shrink as their slots meet, so they move down in place.
     size_t kept = 0;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         const size_t first = m_ends[g];
         const size_t last = g + 1 < m_groups.size() ? m_ends[g + 1] : total;
         const size_t start = kept;
-        for (size_t i = first; i < last; ++i) {
-            const CAutoGroup::MemberChange& change = m_changes[i];
-            if (kept > start && m_changes[kept - 1].m_key == change.m_key) {
-                m_changes[kept - 1].m_deletes = m_changes[kept - 1].m_deletes || change.m_deletes;
-                m_changes[kept - 1].m_adds = m_changes[kept - 1].m_adds || change.m_adds;
-            } else {
-                m_changes[kept++] = change;
-            }
-        }
+        for (size_t i = first; i < last; ++i)
+            JoinRun(m_changes, start, kept, m_changes[i]);
         m_ends[g] = kept;
     }
     m_changes.resize(kept);
+    m_byBits.clear();
+    m_bits.clear();
+    m_bitEnds.clear();
+    for (size_t g = 0; g < m_groups.size(); ++g)
+        AppendBits(*m_groups[g], GetChanges(g), {});
+}
+
+void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
+                                          std::span<const CAutoGroup::LessonBit> others)
+{
+    const bool byBits = group.CollectLessonBits(changes, m_lessonBits);
+    m_byBits.push_back(byBits ? 1 : 0);
+    if (byBits) {
+        const size_t start = m_bits.size();
+        m_bits.insert(m_bits.end(), others.begin(), others.end());
+        m_bits.insert(m_bits.end(), m_lessonBits.begin(), m_lessonBits.end());
+        std::inplace_merge(m_bits.begin() + static_cast<std::ptrdiff_t>(start),
+                           m_bits.begin() + static_cast<std::ptrdiff_t>(start + others.size()), m_bits.end(),
+                           [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+    }
+    m_bitEnds.push_back(m_bits.size());
+}
+
+// Outside the slots the two moves hold equal changes, so a group that the slots affect under neither
+// scores the same under both, and one that they affect keeps its bits elsewhere.
+void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoScoredMove& parent,
+                                            std::span<const uint32_t> slots)
+{
+    const CAutoMove& base = *parent.GetMove();
+    // Each slot's groups under the parent, then under the move, each group counted once a visit.
+    m_slotHits.clear();
+    size_t visit = 0;
+    for (const uint32_t key : slots) {
+        for (const CAutoMove* side : {&base, &move}) {
+            for (CAutoGroup* group : CollectSlotGroups(*side, key))
+                m_slotHits.emplace_back(group, visit);
+            ++visit;
+        }
+    }
+    m_places.assign(TableLength(m_slotHits.size()), {nullptr, 0});
+    m_groups.clear();
+    m_parentHits.clear();
+    m_moveHits.clear();
+    m_lastVisits.clear();
+    for (const auto& [group, slotVisit] : m_slotHits) {
+        const size_t place = Place(group);
+        if (place == m_parentHits.size()) {
+            m_parentHits.push_back(0);
+            m_moveHits.push_back(0);
+            m_lastVisits.push_back(visit);
+        }
+        if (m_lastVisits[place] == slotVisit)
+            continue;
+        m_lastVisits[place] = slotVisit;
+        ++(slotVisit % 2 == 1 ? m_moveHits : m_parentHits)[place];
+    }
+    // Each lesson's record is among the records whose groups were placed at its slot.
+    m_choiceLessons.clear();
+    for (const uint32_t key : slots) {
+        const auto found = move.GetSlots().find(key);
+        if (found == move.GetSlots().end())
+            continue;
+        const CAutoCellDelAdd* delta = found->second.get();
+        for (const auto& [record, notes] : delta->m_deletedRecords) {
+            for (CAutoGroup* group : record->m_groups.GetScored())
+                m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, true, false});
+        }
+        for (const auto& [record, notes] : delta->m_addedRecords) {
+            for (CAutoGroup* group : record->m_groups.GetScored())
+                m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, false, true});
+        }
+    }
+    // The lessons come in key order and keep it through a counting sort by group, filled from the back:
+    // each group's run then starts at its entry of m_runStarts.
+    m_runStarts.assign(m_groups.size(), 0);
+    for (const auto& [place, change] : m_choiceLessons)
+        ++m_runStarts[place];
+    size_t total = 0;
+    for (size_t& start : m_runStarts)
+        start = total += start;
+    m_changes.resize(total);
+    for (size_t lesson = m_choiceLessons.size(); lesson-- > 0;)
+        m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
+    m_parentTouched.assign(parent.GetGroupCount(), 0);
+    m_ends.clear();
+    m_byBits.clear();
+    m_bits.clear();
+    m_bitEnds.clear();
+    m_slotCounts.clear();
+    size_t kept = 0;
+    size_t keptGroups = 0;
+    // The runs only shrink as their slots meet, so they move down in place.
+    for (size_t place = 0; place < m_groups.size(); ++place) {
+        const size_t start = kept;
+        const size_t last = place + 1 < m_groups.size() ? m_runStarts[place + 1] : total;
+        for (size_t i = m_runStarts[place]; i < last; ++i)
+            JoinRun(m_changes, start, kept, m_changes[i]);
+        const size_t parentPlace = parent.Find(m_groups[place]);
+        if (parentPlace != CAutoScoredMove::kNoPlace)
+            m_parentTouched[parentPlace] = 1;
+        // Affected under the parent at no other slot, a group that the change undid is not the move's.
+        const size_t elsewhere =
+            parentPlace == CAutoScoredMove::kNoPlace ? 0 : parent.GetSlotCount(parentPlace) - m_parentHits[place];
+        if (elsewhere + m_moveHits[place] == 0) {
+            kept = start;
+            continue;
+        }
+        // The parent's bits at the other slots stay; a group new to the move has none there.
+        m_others.clear();
+        if (parentPlace != CAutoScoredMove::kNoPlace) {
+            for (const CAutoGroup::LessonBit& bit : parent.GetBits(parentPlace)) {
+                if (!std::ranges::binary_search(slots, bit.m_key))
+                    m_others.push_back(bit);
+            }
+        }
+        AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), m_others);
+        m_groups[keptGroups++] = m_groups[place];
+        m_ends.push_back(kept);
+        m_slotCounts.push_back(elsewhere + m_moveHits[place]);
+    }
+    m_groups.resize(keptGroups);
+    m_changes.resize(kept);
+}
+
+std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const CAutoMove& move, uint32_t key)
+{
+    std::vector<CAutoGroup*>& out = m_slotGroups;
+    m_records.clear();
+    m_objectGroups.clear();
+    move.AppendAffected(CAutoTimeSlot::FromKey(key), m_records, m_objectGroups);
+    out.clear();
+    for (CAutoGroup* group : m_objectGroups) {
+        if (!group->m_instances.empty())
+            out.push_back(group);
+    }
+    for (const CAutoIDInfo* record : m_records)
+        out.insert(out.end(), record->m_groups.GetScored().begin(), record->m_groups.GetScored().end());
+    return out;
 }
 
 size_t CAutoScoredGroupsScratch::Place(CAutoGroup* group)

@@ -1,8 +1,8 @@
 #pragma once
 // What a thread's evaluations reuse, so that a warm worker allocates nothing to collect a move's
 // groups: the groups whose instances a move may change, each once, with the slots where the move
-// deletes or adds a member's lesson, a group's lesson bits and lesson patterns, and room for the
-// instances' scores and for those that changed.
+// deletes or adds a member's lesson and the lesson bits of those known by them, a group's lesson
+// patterns, and room for the instances' scores and for those that changed.
 
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
@@ -16,6 +16,7 @@
 class CAutoConstraintInstance;
 class CAutoIDInfo;
 class CAutoMove;
+class CAutoScoredMove;
 class CAutoSlotGrid;
 
 class CAutoScoredGroupsScratch {
@@ -28,23 +29,42 @@ public:
 
     // Every instance is in one group, so the groups' order leaves the scores alone.
     void Collect(const CAutoMove& move);
+    // The same for a move that is the parent's move changed only at the slots (in key order), of the
+    // groups whose scores the change may touch: those the slots affect under either move, less those
+    // that the change takes out of the move altogether. The rest of the parent's groups are left alone.
+    void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, std::span<const uint32_t> slots);
+    // After CollectChild: the parent's group at the place scores as under the parent.
+    bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
+    // After CollectChild: the count of the move's slots that affect the group at the place.
+    size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
+    // The scored groups that the move affects at the slot, with repeats, until the next call.
+    std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
     const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
-    // The changes of the group at the place given in GetGroups, in key order.
-    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const
-    {
-        const size_t first = place == 0 ? 0 : m_ends[place - 1];
-        return {m_changes.data() + first, m_ends[place] - first};
-    }
-    std::vector<CAutoGroup::LessonBit>& GetLessonBits() { return m_lessonBits; }
+    // The changes of the group at the place given in GetGroups, in key order; after CollectChild, only
+    // those at the choice's slots.
+    std::span<const CAutoGroup::MemberChange> GetChanges(size_t place) const { return RunOf(m_changes, m_ends, place); }
+    // Whether the group's pattern is known by its lesson bits, and those bits under the move.
+    bool IsByBits(size_t place) const { return m_byBits[place] != 0; }
+    std::span<const CAutoGroup::LessonBit> GetBits(size_t place) const { return RunOf(m_bits, m_bitEnds, place); }
     std::vector<Score>& GetScores() { return m_scores; }
     std::vector<Score>& GetChangedScores() { return m_changed; }
     // The pattern of a group's lessons in the mode, kept with its storage; made anew for another grid.
     CAutoPattern& GetLessons(size_t mode, const CAutoSlotGrid* grid);
 
 private:
+    template <class T>
+    static std::span<const T> RunOf(const std::vector<T>& items, const std::vector<size_t>& ends, size_t place)
+    {
+        const size_t first = place == 0 ? 0 : ends[place - 1];
+        return {items.data() + first, ends[place] - first};
+    }
     // The group's place in m_groups, where it is appended on its first call.
     size_t Place(CAutoGroup* group);
+    // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
+    // the group is known by them.
+    void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
+                    std::span<const CAutoGroup::LessonBit> others);
 
     std::vector<CAutoIDInfo*> m_records;
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> m_lessons;
@@ -60,7 +80,23 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
+    // CollectChild's: the slots' groups, each with its visit (the slot's place times two, plus one
+    // under the move); per group the count of the slots that affect it under each and its last
+    // visit; and the move's lessons at the slots by group.
+    std::vector<CAutoGroup*> m_slotGroups;
+    std::vector<std::pair<CAutoGroup*, size_t>> m_slotHits;
+    std::vector<size_t> m_parentHits;
+    std::vector<size_t> m_moveHits;
+    std::vector<size_t> m_lastVisits;
+    std::vector<size_t> m_slotCounts;
+    std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
+    std::vector<size_t> m_runStarts;
+    std::vector<char> m_parentTouched;
+    std::vector<char> m_byBits;
+    std::vector<CAutoGroup::LessonBit> m_bits;
+    std::vector<size_t> m_bitEnds;
     std::vector<CAutoGroup::LessonBit> m_lessonBits;
+    std::vector<CAutoGroup::LessonBit> m_others;
     std::vector<Score> m_scores;
     std::vector<Score> m_changed;
     const CAutoSlotGrid* m_grid = nullptr;

@@ -234,6 +234,52 @@ TEST_F(AutoBestFirstSearchTest, TheLessonBitsOfAServedMoveRebuildTheGroupsPatter
     EXPECT_GT(turned, 20);
 }
 
+// A position scores its choices from what its base move's scoring kept, each choice's groups at the
+// choice's slots again: down a search of many levels, every move served scores as the whole move does,
+// which is the key it was taken with.
+TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasTakenWith)
+{
+    constexpr int kSteps = 400;
+    const EnginePtr engine = BuildEngine();
+    std::vector<CAutoConstraintInstance*> problems;
+    engine->m_constraints.GetProblems().GetElements(problems);
+    problems.resize(std::min<size_t>(problems.size(), 3));
+    int deepest = 0;
+    int compared = 0;
+    for (CAutoConstraintInstance* problem : problems) {
+        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+        queue.Seed(problem, nullptr, nullptr);
+        CAutoBestFirst::Scores deltas;
+        for (int step = 0; step < kSteps; ++step) {
+            CAutoMove* taken = nullptr;
+            CAutoEnumMoveRef entry;
+            CAutoScore key;
+            if (!queue.Take(taken, entry, key))
+                break;
+            CAutoEnumPosition* position = entry.GetPosition();
+            const MovePtr served(position->IsFinished() ? nullptr : position->NextMove());
+            if (!served) {
+                queue.EndTake();
+                continue;
+            }
+            const CAutoScore score = queue.Evaluate(served.get(), deltas);
+            EXPECT_EQ(score, key);
+            ++compared;
+            deepest = std::max(deepest, served->m_depth);
+            // A solution ends no walk: the deeper levels are what it is for.
+            position->Advance();
+            const CAutoBestFirst::Key servedKey = CAutoBestFirst::MakeKey(served.get());
+            CAutoEnumPosition* servedPosition = nullptr;
+            if (!queue.IsKnown(servedKey))
+                queue.MakePosition(served.get(), position, score, deltas, servedPosition);
+            queue.GiveBack(taken, position, served.get(), servedPosition, servedKey);
+            queue.EndTake();
+        }
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GE(deepest, 3);
+}
+
 // The second queue of a problem is seeded while the workers search the first, and takes the first's
 // scores of the start's choices: it must serve what a seed of its own would, on every kind of problem,
 // without scoring those choices again.

@@ -1,0 +1,76 @@
+#include "engine/AutoScoredMove.h"
+
+#include "engine/AutoMove.h"
+
+#include <algorithm>
+
+CAutoScoredMove::~CAutoScoredMove()
+{
+    if (m_pMove)
+        m_pMove->Release();
+}
+
+void CAutoScoredMove::Start(CAutoMove* move)
+{
+    move->AddRef();
+    if (m_pMove)
+        m_pMove->Release();
+    m_pMove = move;
+    m_groups.clear();
+    m_bits.clear();
+    m_differences.clear();
+    m_byAddress.clear();
+}
+
+void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits,
+                               std::span<const Difference> differences, size_t slots)
+{
+    m_bits.insert(m_bits.end(), bits.begin(), bits.end());
+    m_differences.insert(m_differences.end(), differences.begin(), differences.end());
+    m_groups.push_back({group, slots, m_bits.size(), m_differences.size()});
+}
+
+void CAutoScoredMove::Index()
+{
+    m_byAddress.resize(m_groups.size());
+    for (size_t place = 0; place < m_groups.size(); ++place)
+        m_byAddress[place] = place;
+    std::ranges::sort(m_byAddress, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
+}
+
+void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
+{
+    Index();
+    // A group comes once for each of its records at a slot: counted at the first, by the slot's place.
+    std::vector<size_t> lastSlots(m_groups.size(), kNoPlace);
+    size_t slot = 0;
+    for (const auto& [key, delta] : m_pMove->GetSlots()) {
+        for (const CAutoGroup* group : scratch.CollectSlotGroups(*m_pMove, key)) {
+            const size_t place = Find(group);
+            if (lastSlots[place] != slot) {
+                lastSlots[place] = slot;
+                ++m_groups[place].m_slots;
+            }
+        }
+        ++slot;
+    }
+}
+
+size_t CAutoScoredMove::Find(const CAutoGroup* group) const
+{
+    const auto found =
+        std::ranges::lower_bound(m_byAddress, group, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
+    return found != m_byAddress.end() && m_groups[*found].m_pGroup == group ? *found : kNoPlace;
+}
+
+std::span<const CAutoGroup::LessonBit> CAutoScoredMove::GetBits(size_t place) const
+{
+    const size_t first = place == 0 ? 0 : m_groups[place - 1].m_bitsEnd;
+    return {m_bits.data() + first, m_groups[place].m_bitsEnd - first};
+}
+
+std::span<const CAutoScoredMove::Difference> CAutoScoredMove::GetDifferences(size_t place) const
+{
+    const size_t first = place == 0 ? 0 : m_groups[place - 1].m_differencesEnd;
+    return {m_differences.data() + first, m_groups[place].m_differencesEnd - first};
+}

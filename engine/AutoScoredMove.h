@@ -1,0 +1,64 @@
+#pragma once
+// What the scoring of a position's base move keeps for the scoring of its choices: per group that the
+// move changes, the count of the move's slots where it does, its lesson bits when it is known by them
+// and its instances whose scores differ from the search's base. A choice's move is the base move with
+// the choice's cells replayed, so it differs from the base only at those slots: a group that they
+// leave alone scores as it does under the base, and only the others need scoring again. A position
+// made from such a move keeps its own from its parent's the same way.
+
+#include "engine/AutoGroup.h"
+#include "engine/AutoScoredGroupsScratch.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+class CAutoMove;
+
+class CAutoScoredMove {
+public:
+    using Difference = CAutoScoredGroupsScratch::Score;
+    static constexpr size_t kNoPlace = static_cast<size_t>(-1);
+
+    CAutoScoredMove() = default;
+    CAutoScoredMove(const CAutoScoredMove&) = delete;
+    CAutoScoredMove& operator=(const CAutoScoredMove&) = delete;
+    ~CAutoScoredMove();
+
+    // Everything forgotten; the groups added next are the move's, which it holds a reference on: the
+    // moves made from it may outlive its enumerator.
+    void Start(CAutoMove* move);
+    // A group of the move, with its bits there, its instances' differences and the count of the move's
+    // slots where it is affected.
+    void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences,
+                  size_t slots);
+    // Once every group is in, for Find.
+    void Index();
+    // The same, the slots where each group is affected counted from the move, which the scratch collects.
+    void CountSlots(CAutoScoredGroupsScratch& scratch);
+
+    const CAutoMove* GetMove() const { return m_pMove; }
+    size_t GetGroupCount() const { return m_groups.size(); }
+    // The place of the group, by address, or kNoPlace.
+    size_t Find(const CAutoGroup* group) const;
+    CAutoGroup* GetGroup(size_t place) const { return m_groups[place].m_pGroup; }
+    size_t GetSlotCount(size_t place) const { return m_groups[place].m_slots; }
+    std::span<const CAutoGroup::LessonBit> GetBits(size_t place) const;
+    std::span<const Difference> GetDifferences(size_t place) const;
+
+private:
+    struct Group {
+        CAutoGroup* m_pGroup;
+        size_t m_slots;
+        // The group's runs of the bits and the differences end here.
+        size_t m_bitsEnd;
+        size_t m_differencesEnd;
+    };
+
+    CAutoMove* m_pMove = nullptr;
+    std::vector<Group> m_groups;
+    std::vector<CAutoGroup::LessonBit> m_bits;
+    std::vector<Difference> m_differences;
+    // The places sorted by their groups' addresses.
+    std::vector<size_t> m_byAddress;
+};
