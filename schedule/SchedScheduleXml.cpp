@@ -104,12 +104,12 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
         return;
     // Parsed and built outside the lock, so that several days read at once.
     const CDataMemoryXml xml = container->ReadXml(DayPartName(kPlannedPartPrefix, day));
-    const CSchedCell::UserRows userRows = CSchedCell::GetUserRows(DayCellSchema(day));
+    const CSchedCell::PartReading reading(DayCellSchema(day));
     // Reserved whole: the cells stay where they are made, side by side for the filing.
     const CDataXml::xml_node root = xml.GetRootElement();
     std::vector<CSchedCell> cells;
     cells.reserve(root.empty() ? 0 : root.child_count());
-    ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, userRows); });
+    ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, reading); });
     // Each run of lessons is filed whole, its filings gathered and its pieces made before the lock (what
     // is left of them goes after it); a blocked cell keeps its place between them, a run of its own.
     std::vector<CDayRun> runs;
@@ -165,7 +165,7 @@ void CSchedSchedules::LoadChangesDay(const CDataObj& day)
     const bool olderRule = !root.empty() && root.find_attribute(L"ver").value_or_null() == nullptr;
     CSchedDay* record = m_document.GetDaySchedule(day);
     const bool followsDays = record != nullptr && record->GetLinkedDayCount() > 0;
-    const CSchedCell::UserRows userRows = CSchedCell::GetUserRows(DayCellSchema(day));
+    const CSchedCell::PartReading reading(DayCellSchema(day));
     const CObjUndoRecordingPause pause;
     {
         const CDayPartFreeze freeze(m_document);
@@ -184,7 +184,7 @@ void CSchedSchedules::LoadChangesDay(const CDataObj& day)
                                       ParseTimeOfDay(slot.find_attribute(L"to").value_or_null()));
                 if (followsDays)
                     RemoveCells(GetCells(obj, span, planned).GetFirst(), CString());
-                ForEachChildElement(slot, [&](CDataXml::xml_node cell) { AddCell(CSchedCell(cell, day, userRows)); });
+                ForEachChildElement(slot, [&](CDataXml::xml_node cell) { AddCell(CSchedCell(cell, day, reading)); });
             });
         });
     }

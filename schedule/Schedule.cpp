@@ -96,10 +96,11 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
     return piece;
 }
 
+// The same piece made where it stays: the cell has no move, so it is copied once, there.
 std::unique_ptr<CSchedCell> MakePiece(const CSchedCell& cell, const CSchedSlot& slot)
 {
-    auto piece = std::make_unique<CSchedCell>(PieceIn(cell, slot));
-    piece->m_next = nullptr;
+    auto piece = std::make_unique<CSchedCell>(cell);
+    piece->m_time = cell.m_time.Intersect(slot.GetTime());
     return piece;
 }
 

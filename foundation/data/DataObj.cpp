@@ -45,7 +45,7 @@ short ReadFlags(std::wstring_view text)
 }
 
 // Each number stops at the first character that is no digit, so at the other part's mark.
-void ReadReference(std::wstring_view text, int kind, CDataObj& ref)
+void ReadReference(std::wstring_view text, int kind, const CDataObjReading& reading, CDataObj& ref)
 {
     const std::size_t colon = text.find(L':');
     const std::size_t bar = text.find(L'|');
@@ -53,7 +53,7 @@ void ReadReference(std::wstring_view text, int kind, CDataObj& ref)
         ref.m_qty = ReadQuantity(text, colon);
     if (bar != std::wstring_view::npos)
         ref.m_flags = ReadFlags(text.substr(bar + 1));
-    ref.m_pObj = GetDataObjServices().FindObjectById(text.substr(0, std::min(colon, bar)), kind);
+    ref.m_pObj = reading.FindObjectById(text.substr(0, std::min(colon, bar)), kind);
 }
 
 CString RoleWords(short flags)
@@ -241,14 +241,14 @@ int CDataObj::CompareRoles(const CDataObj& other) const
     return NthSetBit(other.m_flags, 2) - NthSetBit(m_flags, 2);
 }
 
-void CDataObj::FromText(const CString& text, int kind)
+void CDataObj::FromText(const CString& text, int kind, const CDataObjReading& reading)
 {
-    ReadReference(std::wstring_view(text, text.GetLength()), kind, *this);
+    ReadReference(std::wstring_view(text, text.GetLength()), kind, reading, *this);
 }
 
-void CDataObj::FromText(LPCTSTR text, int kind)
+void CDataObj::FromText(LPCTSTR text, int kind, const CDataObjReading& reading)
 {
-    ReadReference(text != nullptr ? std::wstring_view(text) : std::wstring_view(), kind, *this);
+    ReadReference(text != nullptr ? std::wstring_view(text) : std::wstring_view(), kind, reading, *this);
 }
 
 CString CDataObj::GetText() const

@@ -7,6 +7,7 @@
 // The stored form is the identifier, then ":" and the quantity when it is above 1, then "|" and the
 // flags when they are not 0: T12, T12:2, T12|4, T12:2|1.
 
+#include "foundation/data/DataObjReading.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
@@ -79,9 +80,10 @@ public:
     // Reads the stored form, in either order of quantity and flags (R3|1:2 reads as R3:2|1); parts that
     // are absent leave quantity and flags as they were. The object is looked up in the open institution,
     // of that kind unless kind is -1; an unknown identifier leaves the reference empty. The characters
-    // of an attribute are read as they lie, with no string made of them.
-    void FromText(const CString& text, int kind);
-    void FromText(LPCTSTR text, int kind);
+    // of an attribute are read as they lie, with no string made of them. Many reads in a row share one
+    // reading, which finds the institution once.
+    void FromText(const CString& text, int kind, const CDataObjReading& reading = CDataObjReading());
+    void FromText(LPCTSTR text, int kind, const CDataObjReading& reading = CDataObjReading());
     CString GetText() const;  // the stored form
     CString GetTextFor(int propId) const;
     CString Format(const CObjTextFormat& format) const;

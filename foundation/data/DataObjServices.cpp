@@ -32,6 +32,16 @@ CObj* CDataObjServices::FindObjectById(std::wstring_view id, int kind) const
     return FindObject(CString(id.data(), static_cast<int>(id.size())), kind);
 }
 
+const CObjSchool* CDataObjServices::GetCurrentInstitution() const
+{
+    return nullptr;
+}
+
+CObj* CDataObjServices::FindObjectIn(const CObjSchool* /*institution*/, std::wstring_view id, int kind) const
+{
+    return FindObjectById(id, kind);
+}
+
 void SetDataObjServices(const CDataObjServices* services)
 {
     g_services = services;

@@ -11,6 +11,7 @@
 
 class CDataObjs;
 class CObj;
+class CObjSchool;
 class CObjTextFormat;
 
 class CDataObjServices {
@@ -25,6 +26,11 @@ public:
     // timetable looks up thousands of references. This answer makes a string of them for FindObject;
     // the institution's looks them up as they are.
     virtual CObj* FindObjectById(std::wstring_view id, int kind) const;
+    // For many look-ups in a row (CDataObjReading): the calling thread's institution, and FindObjectById
+    // in the institution it answered. Services that know no institution answer null here, and find as
+    // FindObjectById whatever institution they are given.
+    virtual const CObjSchool* GetCurrentInstitution() const;
+    virtual CObj* FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const;
     // The value type of a property id: the first id of the range the id falls in.
     virtual int GetPropertyValueType(int propId) const = 0;
     // The object's value of a property as the descriptor formats it.

@@ -668,7 +668,7 @@ void CDataObjs::FormatEach(CDataObjStrs& out, int propId, bool unique) const
     }
 }
 
-void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options)
+void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, const CDataObjReading& reading)
 {
     RemoveAll(true);
     SetFlags(0);
@@ -683,7 +683,8 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options)
     if (parts.GetCount() != 1 || parts.GetPtrAt(0)->m_strText != L"_") {
         Reserve(parts.GetCount());
         for (int i = 0; i < parts.GetCount(); ++i) {
-            const CDataObj ref(parts.GetPtrAt(i)->m_strText, kind);
+            CDataObj ref;
+            ref.FromText(parts.GetPtrAt(i)->m_strText, kind, reading);
             if (kind == -1 || ref.GetKind() == kind)
                 Add(ref);
         }
@@ -691,9 +692,9 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options)
     SetFlags(cut | parts.GetFlags());
 }
 
-void CDataObjs::FromText(const CString& text, int kind, int options)
+void CDataObjs::FromText(const CString& text, int kind, int options, const CDataObjReading& reading)
 {
-    Parse(text, text.GetLength(), kind, options);
+    Parse(text, text.GetLength(), kind, options, reading);
 }
 
 CString CDataObjs::GetText() const

@@ -11,6 +11,7 @@
 
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjReading.h"
 #include "platform/mfc/List.h"
 
 #include <span>
@@ -151,9 +152,10 @@ public:
 
     // Reads the stored form: its parts are references (Add merges repeated objects), unknown ones and
     // those of another kind than kind (unless -1) are dropped, and the tag comes from the separators,
-    // the one-element marker and the cut mark.
-    void Parse(const wchar_t* text, int length, int kind, int options);
-    void FromText(const CString& text, int kind, int options);
+    // the one-element marker and the cut mark. One reading serves the whole list, or several lists.
+    void Parse(const wchar_t* text, int length, int kind, int options,
+               const CDataObjReading& reading = CDataObjReading());
+    void FromText(const CString& text, int kind, int options, const CDataObjReading& reading = CDataObjReading());
     CString GetText() const;  // the stored form
     CString GetTextFor(int propId) const;
     CString FormatWith(int propId, int maxCount, const wchar_t* separator, int nestedPropId, bool showQuantities,

@@ -21,8 +21,17 @@ CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const
 
 CObj* CObjSchoolServices::FindObjectById(std::wstring_view id, int kind) const
 {
-    const CObjSchool* school = GetCurrentRoot();
-    return school != nullptr ? school->FindObjectById(id, kind) : nullptr;
+    return FindObjectIn(GetCurrentRoot(), id, kind);
+}
+
+const CObjSchool* CObjSchoolServices::GetCurrentInstitution() const
+{
+    return GetCurrentRoot();
+}
+
+CObj* CObjSchoolServices::FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const
+{
+    return institution != nullptr ? institution->FindObjectById(id, kind) : nullptr;
 }
 
 int CObjSchoolServices::GetPropertyValueType(int propId) const

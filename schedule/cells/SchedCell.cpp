@@ -108,10 +108,10 @@ private:
 };
 
 // The reference that an attribute's characters name, read where they lie.
-CDataObj ReferenceOf(const CDataXml::xml_attribute& attribute, int kind)
+CDataObj ReferenceOf(const CDataXml::xml_attribute& attribute, int kind, const CDataObjReading& references)
 {
     CDataObj ref;
-    ref.FromText(attribute.value_or_null(), kind);
+    ref.FromText(attribute.value_or_null(), kind, references);
     return ref;
 }
 
@@ -130,20 +130,18 @@ CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const CObjs
     ReadXml(node, day, cells);
 }
 
-CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows)
+CSchedCell::CSchedCell(CDataXml::xml_node node, const CDataObj& day, const PartReading& reading)
 {
-    ReadXml(node, day, userRows);
+    ReadXml(node, day, reading);
 }
 
-CSchedCell::UserRows CSchedCell::GetUserRows(const CObjs* cells)
+CSchedCell::PartReading::PartReading(const CObjs* cells)
 {
-    UserRows rows;
     for (int i = 0; cells != nullptr && i < cells->m_infos.GetCount(); ++i) {
         const CObjPropertyInfo* row = cells->m_infos.GetAt(i);
         if (row->GetPropertyId() >= kPropFirstExtra && !row->m_strAttr.IsEmpty())
-            rows.push_back(row);
+            userRows.push_back(row);
     }
-    return rows;
 }
 
 CSchedCell::CSchedCell(const CSchedCell& other) : CSchedCellObjects()
@@ -1040,20 +1038,21 @@ void CSchedCell::WriteXml(CDataXml::xml_node parent, const CObjs* cells) const
 
 void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells)
 {
-    ReadXml(node, day, GetUserRows(cells));
+    ReadXml(node, day, PartReading(cells));
 }
 
-void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows)
+void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const PartReading& reading)
 {
     using enum CellXmlAttributes::Name;
     const CellXmlAttributes read(node);
-    m_activity = ReferenceOf(read[kActivityAttr], kKindActivity);
+    const CDataObjReading& references = reading.references;
+    m_activity = ReferenceOf(read[kActivityAttr], kKindActivity, references);
     const int dayKind = day.GetKind();
     m_time = CSchedTime(dayKind == kKindDay || dayKind == kKindChangesDay ? day : CDataObj(), -1, -1);
     const LPCTSTR start = read[kStartAttr].value_or_null();
     if (start == nullptr || std::wcschr(start, L':') == nullptr) {
         // The older form names the period whose times the cell takes.
-        const CDataObj period = ReferenceOf(read[kStartAttr], kKindPeriod);
+        const CDataObj period = ReferenceOf(read[kStartAttr], kKindPeriod, references);
         if (period.IsSet()) {
             const auto* lesson = static_cast<const CObjLesson*>(period.m_pObj);
             m_time = CSchedTime(m_time.m_obj, lesson->m_start, lesson->m_end);
@@ -1064,14 +1063,14 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Use
     }
     m_flags = read[kBlockedAttr].value_as_long() != 0 ? kBlocked : 0;
     if ((m_flags & kBlocked) != 0) {
-        m_blockedFor = ReferenceOf(read[kBlockedForAttr], -1);
+        m_blockedFor = ReferenceOf(read[kBlockedForAttr], -1, references);
     } else {
         for (const int kind : kCellXmlChoiceKinds) {
             const LPCTSTR chosen = read.Choice(kind).value_or_null();
             if (chosen == nullptr)
                 continue;
             CDataObjs& list = *MakeChoices().Lookup(kind);
-            list.FromText(chosen, kind, 0);
+            list.FromText(chosen, kind, 0, references);
             list.SetFlags(1);
         }
         if (read[kFixatedAttr].value_as_long() != 0)
@@ -1087,7 +1086,7 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Use
         SetColor(static_cast<int>(ParseColor(color, false)));
     if (read[kSequenceAttr].value_or_null() != nullptr)
         SetSequenceNumber(read[kSequenceAttr].value_as_long());
-    for (const CObjPropertyInfo* row : userRows) {
+    for (const CObjPropertyInfo* row : reading.userRows) {
         CObjProperty value(*row);
         value.FromText(CString(node.find_attribute(row->m_strAttr).value_or_null()), row->GetTextOptions());
         SetUserProperty(value);

@@ -10,6 +10,7 @@
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjChoices.h"
+#include "foundation/data/DataObjReading.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/xml/DataXml.h"
 #include "model/ObjProperties.h"
@@ -65,14 +66,19 @@ public:
 
     CSchedCell() = default;
     explicit CSchedCell(const CDataObj& activity);
-    // The user-defined rows of the cells collection's schema (none for null), whose attributes an
-    // element "c" may hold: found once for the many cells of a day's part.
-    using UserRows = std::vector<const CObjPropertyInfo*>;
-    static UserRows GetUserRows(const CObjs* cells);
+    // What the reading of a day's part finds once for its many cells: the user-defined rows of the cells
+    // collection's schema (none for null), whose attributes an element "c" may hold, and the institution
+    // whose objects the references name. Made on the reading thread.
+    struct PartReading {
+        explicit PartReading(const CObjs* cells);
+
+        std::vector<const CObjPropertyInfo*> userRows;
+        CDataObjReading references;
+    };
 
     // Read from an element "c" of the day (ReadXml).
     CSchedCell(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells);
-    CSchedCell(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows);
+    CSchedCell(CDataXml::xml_node node, const CDataObj& day, const PartReading& reading);
     // A copy with no next cell; from null, a default cell.
     CSchedCell(const CSchedCell& other);
     explicit CSchedCell(const CSchedCell* other);
@@ -264,7 +270,7 @@ public:
     // Fills a new cell from an element "c" of the day (a planned or changes day; another object leaves
     // the time on none).
     void ReadXml(CDataXml::xml_node node, const CDataObj& day, const CObjs* cells);
-    void ReadXml(CDataXml::xml_node node, const CDataObj& day, const UserRows& userRows);
+    void ReadXml(CDataXml::xml_node node, const CDataObj& day, const PartReading& reading);
 
     CDataObj m_activity;
     std::unique_ptr<CDataObjChoices> m_choices;

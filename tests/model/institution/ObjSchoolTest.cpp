@@ -260,6 +260,40 @@ TEST_F(SchoolRoot, ReferenceTextsFindTheirObjectsInTheRootsIndex)
     EXPECT_EQ(withoutInstitution.m_pObj, nullptr);
 }
 
+// A reading finds the root once: its references and lists read in that root as single reads do, even
+// after the thread's lookup has gone, and one made without an institution finds nothing.
+TEST_F(SchoolRoot, AReadingFindsItsReferencesInTheRootItFoundOnce)
+{
+    CObjSchoolServices services;
+    SetDataObjServices(&services);
+    CObj& room = Registered(rooms, L"12");
+    CObj& other = Registered(rooms, L"14");
+    const CDataObjReading reading;
+    CDataObj withQuantity;
+    withQuantity.FromText(L"12:3", kKindRoom, reading);
+    CDataObj ofAnotherKind;
+    ofAnotherKind.FromText(L"12", kKindTeacher, reading);
+    CDataObjs list;
+    list.FromText(L"12,13,14", -1, 0, reading);
+    SetInstitutionLookup(nullptr);
+    CDataObj kept;
+    kept.FromText(L"14", -1, reading);
+    const CDataObjReading withoutInstitution;
+    CDataObj unfound;
+    unfound.FromText(L"12", -1, withoutInstitution);
+    SetDataObjServices(nullptr);
+
+    EXPECT_EQ(services.GetCurrentInstitution(), nullptr);
+    EXPECT_EQ(withQuantity.m_pObj, &room);
+    EXPECT_EQ(withQuantity.m_qty, 3);
+    EXPECT_EQ(ofAnotherKind.m_pObj, nullptr);
+    ASSERT_EQ(list.GetCount(), 2) << "the unknown identifier is dropped";
+    EXPECT_EQ(list.GetPtrAt(0)->m_pObj, &room);
+    EXPECT_EQ(list.GetPtrAt(1)->m_pObj, &other);
+    EXPECT_EQ(kept.m_pObj, &other) << "the root found when the reading was made";
+    EXPECT_EQ(unfound.m_pObj, nullptr);
+}
+
 // A smaller institution than the root answers its own look-ups; the root's services find nothing in it.
 TEST(SchoolServices, FindNothingInAnInstitutionThatIsNoRoot)
 {

@@ -1,0 +1,22 @@
+#pragma once
+// References read in one go, thousands of them as a day's cells are read: the object services and the
+// calling thread's institution found once, not for each reference. Made and used on one thread, while
+// that institution stays open.
+
+#include <string_view>
+
+class CDataObjServices;
+class CObj;
+class CObjSchool;
+
+class CDataObjReading {
+public:
+    CDataObjReading();
+
+    // As CDataObjServices::FindObjectById answers on this thread.
+    CObj* FindObjectById(std::wstring_view id, int kind) const;
+
+private:
+    const CDataObjServices& m_services;
+    const CObjSchool* m_institution;
+};
