@@ -1592,7 +1592,8 @@ int CountLiveMerged(const std::vector<const CDataObjs*>& groupMembers, const CDa
     std::sort(objects.begin(), objects.end());
     objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     const CDataObjModel& model = GetDataObjModel();
-    return static_cast<int>(std::count_if(objects.begin(), objects.end(), [&model](CObj* obj) { return !model.IsDeleted(*obj); }));
+    const auto live = [&model](CObj* obj) { return !model.IsDeleted(*obj); };
+    return static_cast<int>(std::count_if(objects.begin(), objects.end(), live));
 }
 
 }  // namespace
