@@ -1,5 +1,6 @@
 #include "model/ObjActivity.h"
 
+#include "foundation/data/DataObjModel.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -1565,27 +1567,64 @@ bool CObjActivity::TestStudent(const CDataObj& student, bool* named)
     return !IsIncompatible(student, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+int CountLiveMerged(const std::vector<const CDataObjs*>& groupMembers, const CDataObjs& named)
+{
+    // What the merged list would count, from its objects alone: merging keeps one element per object.
+    std::vector<CObj*> objects;
+    size_t total = static_cast<size_t>(named.GetCount());
+    for (const CDataObjs* groupList : groupMembers)
+        total += static_cast<size_t>(groupList->GetCount());
+    objects.reserve(total);
+    const auto append = [&objects](const CDataObjs& refs) {
+        for (int i = 0; i < refs.GetCount(); ++i) {
+            if (CObj* obj = refs.GetPtrAt(i)->m_pObj)
+                objects.push_back(obj);
+        }
+    };
+    for (const CDataObjs* groupList : groupMembers)
+        append(*groupList);
+    // Groups whose lists hold only empty references leave the activity's own list as it is.
+    if (objects.empty())
+        return named.CountLive();
+    append(named);
+    std::sort(objects.begin(), objects.end());
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    const CDataObjModel& model = GetDataObjModel();
+    const auto live = [&model](CObj* obj) { return !model.IsDeleted(*obj); };
+    return static_cast<int>(std::count_if(objects.begin(), objects.end(), live));
+}
+
+}  // namespace
+
 int CObjActivity::CollectPersons(int kind, const CDataObjs* list, int* extra, CDataObjs* out)
 {
     CObjInstitution* school = SchoolOf(*this);
     int unnamed = kind == kKindStudent ? m_manualStudents : 0;
-    CDataObjs members;
+    std::vector<const CDataObjs*> groupMembers;
     if ((kind == kKindStudent || kind == kKindTeacher) && school != nullptr) {
         for (int i = 0; i < m_groups.GetCount(); ++i) {
             CObj& group = *m_groups.GetPtrAt(i)->m_pObj;
             if (school->GetGroupCountMode(group, kind) != 1)
                 continue;
-            members.AddArray(school->GetObjList(group, kind));
+            if (const CDataObjs& members = school->GetObjList(group, kind); !members.IsEmpty())
+                groupMembers.push_back(&members);
             if (kind == kKindStudent)
                 unnamed += school->GetUnnamedStudents(group);
         }
     }
     const CDataObjs& named = list != nullptr ? *list : GetRefs(kind);
+    if (extra != nullptr)
+        *extra += unnamed;
+    if (out == nullptr && !groupMembers.empty())
+        return CountLiveMerged(groupMembers, named) + unnamed;
+    CDataObjs members;
+    for (const CDataObjs* groupList : groupMembers)
+        members.AddArray(*groupList);
     if (!members.IsEmpty())
         members.AddArray(named);
     const CDataObjs& persons = members.IsEmpty() ? named : members;
-    if (extra != nullptr)
-        *extra += unnamed;
     if (out != nullptr)
         out->AddArray(persons);
     return persons.CountLive() + unnamed;

@@ -290,6 +290,33 @@ TEST_F(ActivityFilters, TheStudentTestAdmitsByGenderAndTheStudentRules)
     EXPECT_EQ(quota.female, -1);
 }
 
+// The count alone must agree with the merged list: each person once, however many lists name them,
+// and deleted ones left out.
+TEST_F(ActivityFilters, PersonsCountedOnceAcrossCountingGroupsAndTheActivitysList)
+{
+    CObjHuman& carl = school.Add<CObjHuman>(kKindStudent, L"S3", L"Carl");
+    CObjHuman& dan = school.Add<CObjHuman>(kKindStudent, L"S4", L"Dan");
+    CObj& other = school.Add(kKindGroup, L"G2", L"G2");
+    Set(group, kKindStudent, List({&carl, &dan}));
+    Set(other, kKindStudent, List({&ben, &carl}));
+    school.SetGroupCountsMembers(group, kKindStudent);
+    school.SetGroupCountsMembers(other, kKindStudent);
+    activity.ApplyRefs(kKindGroup, List({&group, &other}));
+    activity.ApplyRefs(kKindStudent, List({&anna, &carl}));
+    dan.m_deleted = true;
+    CDataObjs persons;
+    EXPECT_EQ(activity.CollectPersons(kKindStudent, nullptr, nullptr, &persons), 3);
+    EXPECT_EQ(Names(persons), L"CarlDanBenAnna");
+    EXPECT_EQ(activity.CollectPersons(kKindStudent, nullptr), 3);
+
+    // Counting groups that list nobody leave the activity's own list as it stands.
+    Set(group, kKindStudent, CDataObjs());
+    Set(other, kKindStudent, CDataObjs());
+    activity.ApplyRefs(kKindStudent, List({&anna, &dan}));
+    EXPECT_EQ(activity.CollectPersons(kKindStudent, nullptr, nullptr, &persons), 1);
+    EXPECT_EQ(activity.CollectPersons(kKindStudent, nullptr), 1);
+}
+
 TEST_F(ActivityFilters, PersonsByGenderAreNamedOnes)
 {
     anna.m_gender = 2;
