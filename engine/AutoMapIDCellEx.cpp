@@ -9,8 +9,7 @@
 
 CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
 {
-    m_holdersKnown = false;
-    m_holders.clear();
+    m_pHolders.reset();
     return GetOrCreateCell(record);
 }
 
@@ -44,23 +43,23 @@ void CAutoMapIDCellEx::DeleteAll()
     for (auto& [record, cell] : m_cells)
         KeepSpare(std::move(cell));
     m_cells.clear();
-    m_holders.clear();
+    if (m_pHolders)
+        m_pHolders->clear();
 }
 
 void CAutoMapIDCellEx::TallyHolders()
 {
-    m_holders.clear();
-    m_holdersKnown = true;
+    m_pHolders = std::make_unique<Holders>();
     for (const auto& [record, cell] : m_cells)
         TallyCell(*cell, 1);
 }
 
 bool CAutoMapIDCellEx::MayHoldOrPartner(const CAutoExObjectInfo* object) const
 {
-    if (!m_holdersKnown || m_holders.contains(object))
+    if (!m_pHolders || m_pHolders->contains(object))
         return true;
     return std::any_of(object->m_secondPartners.begin(), object->m_secondPartners.end(),
-                       [this](const auto& partner) { return m_holders.contains(partner.first); });
+                       [this](const auto& partner) { return m_pHolders->contains(partner.first); });
 }
 
 void CAutoMapIDCellEx::TallyCell(const CAutoCellEx& cell, int change)
@@ -71,13 +70,13 @@ void CAutoMapIDCellEx::TallyCell(const CAutoCellEx& cell, int change)
 
 void CAutoMapIDCellEx::TallyHolder(const CAutoExObjectInfo* object, int change)
 {
-    if (!m_holdersKnown)
+    if (!m_pHolders)
         return;
-    const auto found = m_holders.find(object);
-    if (found == m_holders.end())
-        m_holders[object] = change;
+    const auto found = m_pHolders->find(object);
+    if (found == m_pHolders->end())
+        (*m_pHolders)[object] = change;
     else if ((found->second += change) == 0)
-        m_holders.erase(found);
+        m_pHolders->erase(found);
 }
 
 void CAutoMapIDCellEx::DropCell(std::unique_ptr<CAutoCellEx> cell)
@@ -140,8 +139,12 @@ void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
     m_cells.CopyOwnedFrom(
         other.m_cells, [this](std::unique_ptr<CAutoCellEx> cell) { KeepSpare(std::move(cell)); },
         [this] { return TakeSpare(); });
-    m_holders = other.m_holders;
-    m_holdersKnown = other.m_holdersKnown;
+    if (!other.m_pHolders)
+        m_pHolders.reset();
+    else if (m_pHolders)
+        *m_pHolders = *other.m_pHolders;
+    else
+        m_pHolders = std::make_unique<Holders>(*other.m_pHolders);
 }
 
 int CAutoMapIDCellEx::GetExclusiveAmount(CAutoExObjectInfo* object) const

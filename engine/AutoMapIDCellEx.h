@@ -70,6 +70,6 @@ private:
     void DropCell(std::unique_ptr<CAutoCellEx> cell);
 
     Map m_cells;
-    Holders m_holders;
-    bool m_holdersKnown = false;
+    // None while the tally is unknown: the state's many maps keep no tally.
+    std::unique_ptr<Holders> m_pHolders;
 };
