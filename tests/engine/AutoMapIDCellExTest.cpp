@@ -27,9 +27,7 @@ bool AnyCellHolds(const CAutoMapIDCellEx& cells, CAutoExObjectInfo* object)
 TEST_F(AutoMapIDCellExTest, TallyFollowsEveryChangeOfTheCells)
 {
     const EnginePtr engine = MakeEngine();
-    std::vector<CAutoIDInfo*> records;
-    for (int i = 0; i < 4; ++i)
-        records.push_back(AddRecord(*engine));
+    const std::vector<CAutoIDInfo*> records = AddRecords(*engine, 4);
     CAutoExObjectInfo building(*engine);
     CAutoExObjectInfo east(*engine);
     CAutoExObjectInfo west(*engine);
