@@ -30,6 +30,8 @@ class CAutoGroup;
 struct CAutoCellDelAdd {
     using Records = CAutoFlatMap<CAutoIDInfo*, CAutoCellNotes, CAutoRecordOrder>;
 
+    CAutoCellDelAdd() { m_addedCells.TallyHolders(); }
+
     CAutoMapIDCellEx m_deletedCells;
     CAutoMapIDCellEx m_addedCells;
     Records m_deletedRecords;

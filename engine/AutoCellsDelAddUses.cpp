@@ -56,7 +56,7 @@ void CAutoCellsDelAdd::SetNetUse(CAutoCellDelAdd& changes, CAutoIDInfo* record, 
     }
     CAutoCellNotes stored = notes;
     stored.m_amount = std::abs(amount);
-    gains.GetOrCreate(record)->m_objects.SetAt(object, stored);
+    gains.SetEntry(record, object, stored);
 }
 
 int CAutoCellsDelAdd::AddExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,

@@ -889,7 +889,7 @@ int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelA
     // A cell added without the filter's object counts in neither loop: the test of the cell at hand
     // spares the lookups, as a Simultaneously set's members at one slot are looked at again for
     // every use added.
-    if (first) {
+    if (first && first->m_addedCells.MayHoldOrPartner(m_pExFilter)) {
         for (const auto& [record, added] : first->m_addedCells.GetCells()) {
             if (!UsesFilter(*added))
                 continue;
@@ -900,7 +900,7 @@ int CAutoGroup::CountCellsUnder(const CAutoMapIDCellEx* own, const CAutoCellDelA
                 countAfterSecond(record, cell);
         }
     }
-    if (second) {
+    if (second && second->m_addedCells.MayHoldOrPartner(m_pExFilter)) {
         for (const auto& [record, added] : second->m_addedCells.GetCells()) {
             if (!UsesFilter(*added))
                 continue;

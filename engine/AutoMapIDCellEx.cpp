@@ -3,10 +3,17 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoThreadScratch.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
+{
+    m_pHolders.reset();
+    return GetOrCreateCell(record);
+}
+
+CAutoCellEx* CAutoMapIDCellEx::GetOrCreateCell(CAutoIDInfo* record)
 {
     std::unique_ptr<CAutoCellEx>& cell = m_cells[record];
     if (!cell)
@@ -14,12 +21,20 @@ CAutoCellEx* CAutoMapIDCellEx::GetOrCreate(CAutoIDInfo* record)
     return cell.get();
 }
 
+void CAutoMapIDCellEx::SetEntry(CAutoIDInfo* record, CAutoExObjectInfo* object, const CAutoCellNotes& notes)
+{
+    CAutoCellEx* cell = GetOrCreateCell(record);
+    if (!cell->m_objects.Contains(object))
+        TallyHolder(object, 1);
+    cell->m_objects.SetAt(object, notes);
+}
+
 void CAutoMapIDCellEx::Remove(CAutoIDInfo* record)
 {
     const auto found = m_cells.find(record);
     if (found == m_cells.end())
         return;
-    KeepSpare(std::move(found->second));
+    DropCell(std::move(found->second));
     m_cells.erase(found);
 }
 
@@ -28,6 +43,46 @@ void CAutoMapIDCellEx::DeleteAll()
     for (auto& [record, cell] : m_cells)
         KeepSpare(std::move(cell));
     m_cells.clear();
+    if (m_pHolders)
+        m_pHolders->clear();
+}
+
+void CAutoMapIDCellEx::TallyHolders()
+{
+    m_pHolders = std::make_unique<Holders>();
+    for (const auto& [record, cell] : m_cells)
+        TallyCell(*cell, 1);
+}
+
+bool CAutoMapIDCellEx::MayHoldOrPartner(const CAutoExObjectInfo* object) const
+{
+    if (!m_pHolders || m_pHolders->contains(object))
+        return true;
+    return std::any_of(object->m_secondPartners.begin(), object->m_secondPartners.end(),
+                       [this](const auto& partner) { return m_pHolders->contains(partner.first); });
+}
+
+void CAutoMapIDCellEx::TallyCell(const CAutoCellEx& cell, int change)
+{
+    for (const auto& [object, notes] : cell.m_objects.GetObjects())
+        TallyHolder(object, change);
+}
+
+void CAutoMapIDCellEx::TallyHolder(const CAutoExObjectInfo* object, int change)
+{
+    if (!m_pHolders)
+        return;
+    const auto found = m_pHolders->find(object);
+    if (found == m_pHolders->end())
+        (*m_pHolders)[object] = change;
+    else if ((found->second += change) == 0)
+        m_pHolders->erase(found);
+}
+
+void CAutoMapIDCellEx::DropCell(std::unique_ptr<CAutoCellEx> cell)
+{
+    TallyCell(*cell, -1);
+    KeepSpare(std::move(cell));
 }
 
 namespace {
@@ -73,7 +128,7 @@ void CAutoMapIDCellEx::MoveCell(CAutoIDInfo* from, CAutoIDInfo* to)
     m_cells.erase(found);
     std::unique_ptr<CAutoCellEx>& target = m_cells[to];
     if (target)
-        KeepSpare(std::move(target));
+        DropCell(std::move(target));
     target = std::move(cell);
 }
 
@@ -84,6 +139,12 @@ void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
     m_cells.CopyOwnedFrom(
         other.m_cells, [this](std::unique_ptr<CAutoCellEx> cell) { KeepSpare(std::move(cell)); },
         [this] { return TakeSpare(); });
+    if (!other.m_pHolders)
+        m_pHolders.reset();
+    else if (m_pHolders)
+        *m_pHolders = *other.m_pHolders;
+    else
+        m_pHolders = std::make_unique<Holders>(*other.m_pHolders);
 }
 
 int CAutoMapIDCellEx::GetExclusiveAmount(CAutoExObjectInfo* object) const
@@ -110,14 +171,16 @@ void CAutoMapIDCellEx::SetExclusive(CAutoIDInfo* record, CAutoExObjectInfo* obje
 {
     if (amount > 0) {
         CAutoCellNotes notes;
-        CAutoCellEx* cell = GetOrCreate(record);
-        cell->m_objects.Lookup(object, notes);
+        if (const CAutoCellEx* cell = Find(record))
+            cell->m_objects.Lookup(object, notes);
         notes.m_amount = amount;
-        cell->m_objects.SetAt(object, notes);
+        SetEntry(record, object, notes);
     } else if (amount == 0) {
         const auto found = m_cells.find(record);
         if (found == m_cells.end())
             return;
+        if (found->second->m_objects.Contains(object))
+            TallyHolder(object, -1);
         found->second->m_objects.Remove(object);
         if (found->second->m_objects.GetCount() == 0) {
             KeepSpare(std::move(found->second));

@@ -26,6 +26,8 @@ public:
     CAutoMapIDCellEx& operator=(CAutoMapIDCellEx&&) = default;
 
     CAutoCellEx* GetOrCreate(CAutoIDInfo* record);
+    // The record's cell (made when missing) holds the object with those notes.
+    void SetEntry(CAutoIDInfo* record, CAutoExObjectInfo* object, const CAutoCellNotes& notes);
     CAutoCellEx* Find(CAutoIDInfo* record) const;
     bool Contains(CAutoIDInfo* record) const { return m_cells.contains(record); }
     void Remove(CAutoIDInfo* record);
@@ -46,13 +48,28 @@ public:
     // By record number, ascending.
     void GetSortedRecords(std::vector<CAutoIDInfo*>& out) const;
 
+    // From now on, for as long as the cells change only through the map's own changes.
+    void TallyHolders();
+    // False only where the tally is known and no cell holds the object or one of its second partners.
+    bool MayHoldOrPartner(const CAutoExObjectInfo* object) const;
+
     bool IsEmpty() const { return m_cells.empty(); }
     int GetCount() const { return static_cast<int>(m_cells.size()); }
     const Map& GetCells() const { return m_cells; }
 
 private:
+    using Holders = CAutoFlatMap<const CAutoExObjectInfo*, int, CAutoExObjectOrder>;
+
     static std::unique_ptr<CAutoCellEx> TakeSpare();
     static void KeepSpare(std::unique_ptr<CAutoCellEx> cell);
+    CAutoCellEx* GetOrCreateCell(CAutoIDInfo* record);
+    // Each object of the cell gains (loses) a holder.
+    void TallyCell(const CAutoCellEx& cell, int change);
+    void TallyHolder(const CAutoExObjectInfo* object, int change);
+    // The cell goes to the spares, its objects out of the tally.
+    void DropCell(std::unique_ptr<CAutoCellEx> cell);
 
     Map m_cells;
+    // None while the tally is unknown: the state's many maps keep no tally.
+    std::unique_ptr<Holders> m_pHolders;
 };

@@ -414,9 +414,7 @@ TEST_F(AutoGroupTest, CountsUnderAParentAndAChildDeltaMatchTheCellsCollected)
 {
     const EnginePtr engine = MakeEngine();
     // Six members, more than a lesson group's few, and eight records of other groups.
-    std::vector<CAutoIDInfo*> records;
-    for (int i = 0; i < 14; ++i)
-        records.push_back(AddRecord(*engine));
+    const std::vector<CAutoIDInfo*> records = AddRecords(*engine, 14);
     CAutoExObjectInfo room(*engine);
     CAutoExObjectInfo otherRoom(*engine);
     CAutoGroups groups(engine.get());

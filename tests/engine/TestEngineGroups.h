@@ -36,6 +36,13 @@ protected:
         record->m_pObject = object;
         return record;
     }
+    std::vector<CAutoIDInfo*> AddRecords(CAutoEngine& engine, int count)
+    {
+        std::vector<CAutoIDInfo*> records;
+        for (int i = 0; i < count; ++i)
+            records.push_back(AddRecord(engine));
+        return records;
+    }
     static void Occupy(CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot)
     {
         CAutoMapIDCellEx cells;
