@@ -113,7 +113,7 @@ void CAutoMapIDCellEx::KeepSpare(std::unique_ptr<CAutoCellEx> cell)
     spares.push_back(std::move(cell));
 }
 
-CAutoCellEx* CAutoMapIDCellEx::Find(CAutoIDInfo* record) const
+const CAutoCellEx* CAutoMapIDCellEx::Find(CAutoIDInfo* record) const
 {
     const auto found = m_cells.find(record);
     return found == m_cells.end() ? nullptr : found->second.get();
@@ -191,10 +191,10 @@ void CAutoMapIDCellEx::SetExclusive(CAutoIDInfo* record, CAutoExObjectInfo* obje
 
 void CAutoMapIDCellEx::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
-    CAutoCellEx* cell = Find(oldRecord);
-    if (!cell)
+    const auto found = m_cells.find(oldRecord);
+    if (found == m_cells.end())
         return;
-    cell->m_objects.RemapOwners(oldRecord->m_exCollections, newRecord->m_exCollections);
+    found->second->m_objects.RemapOwners(oldRecord->m_exCollections, newRecord->m_exCollections);
     MoveCell(oldRecord, newRecord);
 }
 

@@ -28,7 +28,8 @@ public:
     CAutoCellEx* GetOrCreate(CAutoIDInfo* record);
     // The record's cell (made when missing) holds the object with those notes.
     void SetEntry(CAutoIDInfo* record, CAutoExObjectInfo* object, const CAutoCellNotes& notes);
-    CAutoCellEx* Find(CAutoIDInfo* record) const;
+    // Read only: a tallied map sees every change of its cells.
+    const CAutoCellEx* Find(CAutoIDInfo* record) const;
     bool Contains(CAutoIDInfo* record) const { return m_cells.contains(record); }
     void Remove(CAutoIDInfo* record);
     // The from record's cell replaces any cell of the to record.
