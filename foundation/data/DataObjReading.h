@@ -13,7 +13,7 @@ class CDataObjReading {
 public:
     CDataObjReading();
 
-    // As CDataObjServices::FindObjectById answers on this thread.
+    // As CDataObjServices::FindObject answers on this thread.
     CObj* FindObjectById(std::wstring_view id, int kind) const;
 
 private:

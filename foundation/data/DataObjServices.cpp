@@ -27,11 +27,6 @@ const CDataObjServices& NoServices()
 
 }  // namespace
 
-CObj* CDataObjServices::FindObjectById(std::wstring_view id, int kind) const
-{
-    return FindObject(CString(id.data(), static_cast<int>(id.size())), kind);
-}
-
 const CObjSchool* CDataObjServices::GetCurrentInstitution() const
 {
     return nullptr;
@@ -39,7 +34,7 @@ const CObjSchool* CDataObjServices::GetCurrentInstitution() const
 
 CObj* CDataObjServices::FindObjectIn(const CObjSchool* /*institution*/, std::wstring_view id, int kind) const
 {
-    return FindObjectById(id, kind);
+    return FindObject(CString(id.data(), static_cast<int>(id.size())), kind);
 }
 
 void SetDataObjServices(const CDataObjServices* services)

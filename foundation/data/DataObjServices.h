@@ -22,13 +22,10 @@ public:
     // an institution, for an unknown identifier, and, when kind is not -1, for an object that has no
     // collection or one of another kind.
     virtual CObj* FindObject(const CString& id, int kind) const = 0;
-    // The same for the characters of an identifier, which need not end the text they lie in: reading a
-    // timetable looks up thousands of references. This answer makes a string of them for FindObject;
-    // the institution's looks them up as they are.
-    virtual CObj* FindObjectById(std::wstring_view id, int kind) const;
-    // For many look-ups in a row (CDataObjReading): the calling thread's institution, and FindObjectById
-    // in the institution it answered. Services that know no institution answer null here, and find as
-    // FindObjectById whatever institution they are given.
+    // For many look-ups in a row (CDataObjReading): the calling thread's institution, and the same look-up
+    // in the institution it answered, by the characters of an identifier, which need not end the text
+    // they lie in. Services that know no institution answer null here, and find as FindObject whatever
+    // institution they are given; the institution's services look the characters up as they are.
     virtual const CObjSchool* GetCurrentInstitution() const;
     virtual CObj* FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const;
     // The value type of a property id: the first id of the range the id falls in.

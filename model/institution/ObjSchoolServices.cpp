@@ -16,12 +16,7 @@ CObjSchool* CObjSchoolServices::GetCurrentRoot()
 
 CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const
 {
-    return FindObjectById(std::wstring_view(id, id.GetLength()), kind);
-}
-
-CObj* CObjSchoolServices::FindObjectById(std::wstring_view id, int kind) const
-{
-    return FindObjectIn(GetCurrentRoot(), id, kind);
+    return FindObjectIn(GetCurrentRoot(), std::wstring_view(id, id.GetLength()), kind);
 }
 
 const CObjSchool* CObjSchoolServices::GetCurrentInstitution() const

@@ -10,7 +10,6 @@ class CObjSchool;
 class CObjSchoolServices final : public CDataObjServices {
 public:
     CObj* FindObject(const CString& id, int kind) const override;
-    CObj* FindObjectById(std::wstring_view id, int kind) const override;
     const CObjSchool* GetCurrentInstitution() const override;
     CObj* FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const override;
     int GetPropertyValueType(int propId) const override;

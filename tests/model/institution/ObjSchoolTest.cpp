@@ -304,7 +304,7 @@ TEST(SchoolServices, FindNothingInAnInstitutionThatIsNoRoot)
     const CObjSchoolServices services;
     EXPECT_EQ(CObjSchoolServices::GetCurrentRoot(), nullptr);
     EXPECT_EQ(services.FindObject(L"T1", -1), nullptr);
-    EXPECT_EQ(services.FindObjectById(L"T1", -1), nullptr);
+    EXPECT_EQ(services.FindObjectIn(services.GetCurrentInstitution(), L"T1", -1), nullptr);
 }
 
 TEST_F(SchoolRoot, HandsOutUserPropertyIdsFrom299)
