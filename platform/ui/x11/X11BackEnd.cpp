@@ -214,24 +214,32 @@ void X11BackEnd::Activated(HWND window)
     const auto topLevel = Find(window);
     if (!topLevel)
         return;
+    ++m_activationsQueued;
     m_display->Queue([this, topLevel] {
-        const xcb_window_t id = topLevel->Id();
-        if (const auto echo = m_focusActivations.find(id); echo != m_focusActivations.end()) {
-            if (--echo->second == 0)
-                m_focusActivations.erase(echo);
-            return;
-        }
-        if (!topLevel->IsMapped() || !topLevel->TakesFocus() || id == m_focused)
-            return;
-        xcb_connection_t* const connection = m_display->Connection();
-        if (!IsManaged()) {
-            m_focusRequest = xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME).sequence;
-            return;
-        }
-        // From an application, now, with the window of the program that has the focus.
-        m_focusRequest = static_cast<std::uint16_t>(
-            m_display->AskManager(id, m_atoms.netActiveWindow, {1, XCB_CURRENT_TIME, m_focused, 0, 0}));
+        RequestFocus(*topLevel);
+        if (--m_activationsQueued == 0 && m_focusLeftSince)
+            CheckFocusLeft();
     });
+}
+
+void X11BackEnd::RequestFocus(const X11TopLevel& topLevel)
+{
+    const xcb_window_t id = topLevel.Id();
+    if (const auto echo = m_focusActivations.find(id); echo != m_focusActivations.end()) {
+        if (--echo->second == 0)
+            m_focusActivations.erase(echo);
+        return;
+    }
+    if (!topLevel.IsMapped() || !topLevel.TakesFocus() || id == m_focused)
+        return;
+    xcb_connection_t* const connection = m_display->Connection();
+    if (!IsManaged()) {
+        m_focusRequest = xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME).sequence;
+        return;
+    }
+    // From an application, now, with the window of the program that has the focus.
+    m_focusRequest = static_cast<std::uint16_t>(
+        m_display->AskManager(id, m_atoms.netActiveWindow, {1, XCB_CURRENT_TIME, m_focused, 0, 0}));
 }
 
 bool X11BackEnd::LeavesOut(HWND window)
@@ -419,17 +427,34 @@ void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
         }
         return;
     }
+    m_focusLeftSince = m_focusRequest;
+    if (m_activationsQueued == 0)
+        CheckFocusLeft();
+}
+
+// The server's focus says nothing of an activation on the program's threads whose request it has
+// not had yet: that request takes the focus back, so the foreground stays until it has gone.
+void X11BackEnd::CheckFocusLeft()
+{
+    const std::uint16_t since = *std::exchange(m_focusLeftSince, std::nullopt);
+    // A request since then moved the focus, and its own events say where.
+    if (m_focusRequest != since)
+        return;
     xcb_connection_t* const connection = m_display->Connection();
     xcb_get_input_focus_reply_t* const focus
         = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool ours = focus && OnDisplay(focus->focus) != nullptr;
     std::free(focus);
-    if (!ours) {
-        // The activations still queued are dropped with the foreground.
-        m_focused = XCB_NONE;
-        m_focusActivations.clear();
-        ForegroundLeftProcess();
+    if (ours)
+        return;
+    if (m_activationsQueued > 0) {
+        m_focusLeftSince = since;
+        return;
     }
+    // The activations still queued are dropped with the foreground.
+    m_focused = XCB_NONE;
+    m_focusActivations.clear();
+    ForegroundLeftProcess();
 }
 
 void X11BackEnd::HandleMessage(const xcb_client_message_event_t& message)

@@ -22,9 +22,11 @@
 #include "platform/ui/x11/X11SelectionReader.h"
 #include "platform/ui/x11/X11TopLevel.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,6 +62,8 @@ private:
     void HandleMessage(const xcb_client_message_event_t& message);
     void HandleKey(const xcb_key_press_event_t& event);
     void HandleFocus(const xcb_focus_in_event_t& event);
+    void RequestFocus(const X11TopLevel& topLevel);
+    void CheckFocusLeft();
     void Lost();
     void Restack(const std::vector<HWND>& order);
     void Grab();
@@ -92,4 +96,10 @@ private:
     // The activations that the display's focus caused, by window, until the windows' threads take them.
     std::map<xcb_window_t, int> m_focusActivations;
     std::uint16_t m_focusRequest = 0;   // the sequence of the last request that moved the focus
+    // A focus that went out of the program, to be checked once the queued activations have asked
+    // for theirs: the sequence of the program's last focus request then.
+    std::optional<std::uint16_t> m_focusLeftSince;
+
+    // The activations of the program's threads that the display thread has not taken yet.
+    std::atomic<int> m_activationsQueued{0};
 };

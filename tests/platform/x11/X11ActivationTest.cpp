@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace x11::test;
@@ -85,4 +90,45 @@ TEST(X11ActivationTest, ActivationFollowsTheWindowManagersFocus)
     if (!manager.Running())
         GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
     ExpectActivationFollowsTheFocus(true);
+}
+
+// The server's focus leaves the program just as it activates another of its windows, before that
+// window's focus request reaches the server: the window stays active, and is neither deactivated
+// nor activated again (which would also raise it above the windows shown after it).
+TEST(X11ActivationTest, AFocusThatLeavesAsTheProgramActivatesAWindowLeavesItActive)
+{
+    ScriptedWindow first;
+    ScriptedWindow second;
+    const HWND one = first.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{100, 100, 300, 300});
+    SetWindowText(one, L"First");
+    const HWND other = second.Create(nullptr, WS_POPUP, RECT{400, 100, 600, 300});
+    SetWindowText(other, L"Second");
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("First") != 0 && FocusedXWindow() == XWindowTitled("First"); }));
+
+    // Another client takes the focus and holds the server, so that the program's display thread
+    // sees the focus go and waits for the server's word on where, while the program activates.
+    xcb_connection_t* const client = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(client), 0);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(client)).data->root;
+    xcb_set_input_focus(client, XCB_INPUT_FOCUS_POINTER_ROOT, root, XCB_CURRENT_TIME);
+    xcb_grab_server(client);
+    xcb_flush(client);
+    // Let go from a thread of its own, as nothing here may wait on the held server.
+    std::thread release([client] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        xcb_ungrab_server(client);
+        std::free(xcb_get_input_focus_reply(client, xcb_get_input_focus(client), nullptr));
+    });
+    PumpUntil([] { return false; }, 300);
+    ShowWindow(other, SW_SHOW);
+    second.ClearSeen();
+    release.join();
+
+    EXPECT_TRUE(PumpUntil([] { return FocusedXWindow() == XWindowTitled("Second"); }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(second.Seen({WM_ACTIVATE, WM_ACTIVATEAPP}), std::vector<UINT>{});
+    xcb_disconnect(client);
+    DestroyWindow(other);
+    DestroyWindow(one);
 }
