@@ -15,8 +15,12 @@
 #include "schedule/cells/SchedDocument.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,10 +200,41 @@ std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::
     // records stay at hand while its lessons are filed. No schedule reads another's slots while filing.
     // The objects are held, not their references, so that neither the sort nor the filing under the lock
     // reaches into the activities' lists.
-    std::stable_sort(filings.begin(), filings.end(), [](const CLessonFiling& left, const CLessonFiling& right) {
-        return std::less<const CObj*>()(left.obj, right.obj);
-    });
+    SortByObject(filings);
     return filings;
+}
+
+void CSchedSchedules::SortByObject(std::vector<CLessonFiling>& filings)
+{
+    // Stable, by the objects' addresses a digit at a time from the lowest: a large day's filings took a
+    // twentieth of reading its timetable to sort by comparisons.
+    constexpr int kDigitBits = 11;
+    constexpr std::uintptr_t kDigitMask = (std::uintptr_t{1} << kDigitBits) - 1;
+    if (filings.size() < 2)
+        return;
+    const auto address = [](const CLessonFiling& filing) { return reinterpret_cast<std::uintptr_t>(filing.obj); };
+    const auto [lowest, highest] = std::ranges::minmax(filings, {}, address);
+    const std::uintptr_t range = address(highest) - address(lowest);
+    std::uintptr_t differences = 0;
+    for (const CLessonFiling& filing : filings)
+        differences |= address(filing) - address(lowest);
+    std::vector<CLessonFiling> sorted(filings.size());
+    // The low bits that no two addresses differ in need no pass.
+    constexpr int kAddressBits = std::numeric_limits<std::uintptr_t>::digits;
+    for (int shift = std::countr_zero(differences); shift < kAddressBits && (range >> shift) != 0; shift += kDigitBits) {
+        const auto digit = [&](const CLessonFiling& filing) {
+            return ((address(filing) - address(lowest)) >> shift) & kDigitMask;
+        };
+        std::array<size_t, kDigitMask + 1> starts{};
+        for (const CLessonFiling& filing : filings)
+            ++starts[digit(filing)];
+        size_t start = 0;
+        for (size_t& count : starts)
+            start += std::exchange(count, start);
+        for (const CLessonFiling& filing : filings)
+            sorted[starts[digit(filing)]++] = filing;
+        filings.swap(sorted);
+    }
 }
 
 std::span<std::unique_ptr<CSchedCell>> CSchedSchedules::CLessonPieces::Of(size_t lesson)

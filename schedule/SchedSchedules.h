@@ -106,6 +106,8 @@ public:
         size_t lesson;
     };
     static std::vector<CLessonFiling> GatherFilings(std::span<const CSchedCell> lessons);
+    // Object by object in the order of their addresses, each object's filings in the order given.
+    static void SortByObject(std::vector<CLessonFiling>& filings);
     // Each lesson's pieces (counted as above) in the slots of its own time, made outside the lock too,
     // as CSchedule::MakePieces: side by side in one list, a lesson's from its start on.
     struct CLessonPieces {

@@ -103,6 +103,10 @@ public:
         return reader;
     }
 
+    // Made outside the container's lock: a thread's first large block may first gather every small one
+    // freed before it, which took tens of milliseconds that the other readers waited through.
+    bool HasRoomFor(UINT length) const { return length <= m_packed.capacity(); }
+    void MakeRoomFor(UINT length) { m_packed.reserve(length); }
     // The bytes stay the caller's.
     void KeepPacked(const BYTE* bytes, UINT length) { m_packed.assign(bytes, bytes + length); }
 
@@ -505,15 +509,22 @@ CDataMemoryXml CDataContainerFile::ReadXml(const CString& name)
     // parse, the bulk of a read, run beside those of other threads.
     PartReader& reader = PartReader::OfThisThread();
     CString password;
-    {
-        CUtilThreadSafeLock guard(this);
-        CDataContainerSubFile* part = GetPart(PartName(name));
-        if (!part)
-            return CDataMemoryXml();
+    for (;;) {
         UINT length = 0;
-        const BYTE* bytes = part->GetBuffer(length);
-        reader.KeepPacked(bytes, length);
-        password = m_password;
+        {
+            CUtilThreadSafeLock guard(this);
+            CDataContainerSubFile* part = GetPart(PartName(name));
+            if (!part)
+                return CDataMemoryXml();
+            const BYTE* bytes = part->GetBuffer(length);
+            if (reader.HasRoomFor(length)) {
+                reader.KeepPacked(bytes, length);
+                password = m_password;
+                break;
+            }
+        }
+        // Looked up again: the part may have been written meanwhile.
+        reader.MakeRoomFor(length);
     }
     return reader.Unpack(password);
 }

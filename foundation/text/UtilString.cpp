@@ -1,6 +1,7 @@
 #include "foundation/text/UtilString.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -14,11 +15,6 @@ std::wstring_view ViewOf(const CString& text)
 int IndexOf(std::size_t found)
 {
     return found == std::wstring_view::npos ? -1 : static_cast<int>(found);
-}
-
-int Sign(int order)
-{
-    return (order > 0) - (order < 0);
 }
 
 bool IsDigit(wchar_t ch)
@@ -86,25 +82,35 @@ int LongestDigitRun(std::wstring_view text)
     return longest;
 }
 
-// Every digit run padded with leading zeros to the width, and apostrophes as double quotes, so that a
-// plain comparison gives the natural order.
-CString NaturalKey(std::wstring_view text, int width)
-{
-    CString key;
-    for (std::size_t i = 0; i < text.size();) {
-        if (IsDigit(text[i])) {
-            const std::size_t end = std::find_if_not(text.begin() + i, text.end(), IsDigit) - text.begin();
-            const int run = static_cast<int>(end - i);
-            key += CString(L'0', width - run);
-            key += CString(text.data() + i, run);
-            i = end;
-        } else {
-            key += text[i] == L'\'' ? L'"' : text[i];
-            ++i;
+// A text's natural key, read a character at a time: every digit run padded with leading zeros to the
+// width, and apostrophes as double quotes, so that a plain comparison gives the natural order. Read
+// rather than made, as sorting compares each text many times.
+class NaturalKeyReader {
+public:
+    NaturalKeyReader(std::wstring_view text, int width) : m_text(text), m_width(width) {}
+
+    bool AtEnd() const { return m_zeros == 0 && m_at == m_text.size(); }
+    wchar_t Next()
+    {
+        if (m_zeros == 0 && m_at >= m_runEnd && IsDigit(m_text[m_at])) {
+            m_runEnd = std::find_if_not(m_text.begin() + m_at, m_text.end(), IsDigit) - m_text.begin();
+            m_zeros = m_width - static_cast<int>(m_runEnd - m_at);
         }
+        if (m_zeros > 0) {
+            --m_zeros;
+            return L'0';
+        }
+        const wchar_t ch = m_text[m_at++];
+        return ch == L'\'' ? L'"' : ch;
     }
-    return key;
-}
+
+private:
+    std::wstring_view m_text;
+    int m_width;
+    std::size_t m_at = 0;
+    std::size_t m_runEnd = 0;  // of the digit run being read
+    int m_zeros = 0;           // still to come before its digits
+};
 
 }  // namespace
 
@@ -268,9 +274,24 @@ int CompareNatural(const CString& text, const CString& other, bool caseSensitive
     if (text.IsEmpty() != other.IsEmpty())
         return text.IsEmpty() ? 1 : -1;
     const int width = std::max(LongestDigitRun(ViewOf(text)), LongestDigitRun(ViewOf(other)));
-    const CString key = NaturalKey(ViewOf(text), width);
-    const CString otherKey = NaturalKey(ViewOf(other), width);
-    return Sign(caseSensitive ? key.Compare(otherKey) : key.CompareNoCase(otherKey));
+    // The other's key ends at a null character, as a compared string does.
+    const std::wstring_view otherText = ViewOf(other);
+    NaturalKeyReader key(ViewOf(text), width);
+    NaturalKeyReader otherKey(otherText.substr(0, otherText.find(L'\0')), width);
+    while (!key.AtEnd() && !otherKey.AtEnd()) {
+        wchar_t ch = key.Next();
+        wchar_t otherCh = otherKey.Next();
+        if (ch == otherCh)
+            continue;
+        if (caseSensitive)
+            return ch < otherCh ? -1 : 1;
+        // Lowered characters compare unsigned, as CompareNoCase compares them.
+        ch = CString::LowerOf(ch);
+        otherCh = CString::LowerOf(otherCh);
+        if (ch != otherCh)
+            return static_cast<std::uint32_t>(ch) < static_cast<std::uint32_t>(otherCh) ? -1 : 1;
+    }
+    return key.AtEnd() == otherKey.AtEnd() ? 0 : key.AtEnd() ? -1 : 1;
 }
 
 int CompareNaturalCase(const CString& text, const CString& other)

@@ -220,6 +220,12 @@ int CStringT<CharT>::CompareNoCase(PCXSTR other) const
 }
 
 template <class CharT>
+CharT CStringT<CharT>::LowerOf(CharT ch)
+{
+    return ToLower(ch);
+}
+
+template <class CharT>
 CStringT<CharT> CStringT<CharT>::Mid(int first) const
 {
     return Mid(first, GetLength());

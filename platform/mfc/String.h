@@ -64,6 +64,8 @@ public:
     int Compare(PCXSTR other) const;
     // The same on lower-cased characters, so that "_" sorts before letters.
     int CompareNoCase(PCXSTR other) const;
+    // A character lower-cased as CompareNoCase lowers it.
+    static CharT LowerOf(CharT ch);
 
     CStringT Mid(int first) const;
     CStringT Mid(int first, int count) const;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,3 +195,33 @@ TEST_F(SchedScheduleEdits, RemovingShowsItsProgressOnlyAfterHalfASecondAndThenOn
 }
 
 }  // namespace
+
+// Filings sorted by object keep each object's filings in their order, whatever lies between the
+// objects' addresses: near ones on the heap, and ones on the stack far from them.
+TEST(SchedFilingSort, EachObjectsFilingsKeepTheirOrderAsAStableSortKeepsThem)
+{
+    std::vector<std::unique_ptr<CObj>> objects;
+    for (int i = 0; i < 60; ++i)
+        objects.push_back(std::make_unique<CObj>(kKindTeacher));
+    CObj first(kKindRoom);
+    CObj second(kKindRoom);
+    std::vector<CObj*> pool = {&first, &second};
+    for (const auto& obj : objects)
+        pool.push_back(obj.get());
+    for (const size_t count : {0, 1, 2, 17, 5000}) {
+        std::vector<CSchedSchedules::CLessonFiling> filings;
+        unsigned seed = 7;
+        for (size_t lesson = 0; lesson < count; ++lesson) {
+            seed = seed * 1103515245u + 12345u;
+            filings.push_back({pool[(seed >> 8) % pool.size()], lesson});
+        }
+        std::vector<CSchedSchedules::CLessonFiling> expected = filings;
+        std::ranges::stable_sort(expected, std::less<const CObj*>(), &CSchedSchedules::CLessonFiling::obj);
+        CSchedSchedules::SortByObject(filings);
+        ASSERT_EQ(filings.size(), expected.size());
+        for (size_t i = 0; i < filings.size(); ++i) {
+            ASSERT_EQ(filings[i].obj, expected[i].obj) << count << " at " << i;
+            ASSERT_EQ(filings[i].lesson, expected[i].lesson) << count << " at " << i;
+        }
+    }
+}

@@ -295,6 +295,16 @@ TEST(UtilStringTest, NaturalOrder)
         {L"Room 9", L"room 10", true, -1},
         {L"\u00C9cole 2", L"\u00E9cole 10", false, -1},
         {L"abc", L"abd", true, -1},
+        // Padding meets what the other text holds at the same place.
+        {L"a01", L"a1", true, 0},
+        {L"x5", L"xa10", true, -1},
+        {L"a1", L"a1b", true, -1},
+        {L"Room 007", L"room 7", true, -1},
+        {L"Room 007", L"room 7", false, 0},
+        {L"b'2", L"B\"10", false, -1},
+        {L"b'2", L"B\"10", true, 1},
+        {L"_", L"A", false, -1},
+        {L"_", L"A", true, 1},
     };
     for (const NaturalCase& c : cases) {
         const auto what = testing::PrintToString(CString(c.text)) + " with " + testing::PrintToString(CString(c.other));
