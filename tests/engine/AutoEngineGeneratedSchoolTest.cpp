@@ -1,8 +1,11 @@
 // The engine built on the benchmark's generated medium school, read from its timetable file: every
 // record's quantity, groups and neighbourhood against a count made here from what the generator laid
-// out, by the identifiers the file gives its objects; and its planted timetable loaded whole.
+// out, by the identifiers the file gives its objects; and its planted timetable loaded whole, which
+// keeps every hard limit as the engine measures it.
 
 #include "document/VantorDoc.h"
+#include "engine/AutoConstraint.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
@@ -277,6 +280,28 @@ TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableLoadsWithoutContradicti
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(groups, m_school.Size().classes * BenchSchool::kStudentsPerClass);
+}
+
+// The benchmark's solves count on a timetable without hard violation existing: the generator's
+// constraints and the engine's measures of them must agree on the one it lays out.
+TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableKeepsEveryHardLimitAsTheEngineMeasuresIt)
+{
+    const EnginePtr engine = BuildEngine();
+    int violated = 0;
+    int soft = 0;
+    for (const auto& [id, instance] : engine->m_constraints.GetInstances()) {
+        const CAutoScore score = instance->ComputeScore(nullptr);
+        soft += score.Get(3) + score.Get(4);
+        if (score.Get(0) == 0 && score.Get(1) == 0 && score.Get(2) == 0)
+            continue;
+        if (++violated <= 5)
+            ADD_FAILURE() << "kind " << instance->m_pConstraint->m_typeCode << " of "
+                          << WideToUtf8(static_cast<LPCTSTR>(instance->m_pGroup->GetName())) << " scores "
+                          << WideToUtf8(static_cast<LPCTSTR>(score.Format()));
+    }
+    EXPECT_EQ(violated, 0);
+    // The desirable values are not all met, so the instances were measured on the timetable.
+    EXPECT_GT(soft, 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
         } else if (name == "--mode" && (value == "constraints" || value == "days" || value == "groups" ||
                                              value == "memo" || value == "moves" || value == "combinations" || value == "enrol" ||
                                              value == "build" || value == "construct" || value == "problem" ||
-                                             value == "solve" || value == "solve-problems")) {
+                                             value == "solve" || value == "solve-problems" || value == "planted")) {
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
@@ -185,7 +185,8 @@ int main(int argc, char** argv)
 {
     BenchArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem|solve|solve-problems] [--timetable full|half|none] [--seed N] "
+        std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|"
+                             "construct|problem|solve|solve-problems|planted] [--timetable full|half|none] [--seed N] "
                              "[--folder F] [--workers N]\n", argv[0]);
         return 2;
     }
@@ -248,6 +249,8 @@ int main(int argc, char** argv)
         bench::ReportProblemFigures(*document, run, arguments.workers);
     if (arguments.mode == "solve")
         bench::ReportSolveFigures(*document, run, arguments.workers);
+    if (arguments.mode == "planted")
+        bench::ReportPlantedFigures(*document, run);
     if (arguments.mode == "solve-problems")
         bench::ReportSolveProblemFigures(*document, run, arguments.workers);
     thread.Close();

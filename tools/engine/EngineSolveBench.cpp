@@ -288,6 +288,19 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
     }
 }
 
+void ReportPlantedFigures(CVantorDoc& document, const EngineBenchRun& run)
+{
+    BenchMovesModel model(document);
+    if (!model.m_pEngine)
+        return;
+    SolveWatch watch;
+    watch.engine = model.m_pEngine;
+    const CAutoScore total = watch.TotalScore();
+    std::printf("solve-planted %s hard %s soft %s contradictions %d hard-by-kind %s\n", run.size.c_str(),
+                Parts(total, 0, 2).c_str(), Parts(total, 3, 4).c_str(), model.m_contradictions,
+                HardViolationsByKind(*model.m_pEngine).c_str());
+}
+
 void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers)
 {
     // Each line as it comes: a run lasts minutes.

@@ -17,6 +17,11 @@ namespace bench {
 // write-back is undone, so that the next starts from the same timetable. With a worker count, that
 // count alone.
 void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers);
+// What the engine makes of the document's timetable as it stands: the hard and soft parts of the
+// score summed over every instance, the cells it could not keep, and the hard violations by kind. On
+// the planted timetable, the cost that a solve's end is held against, and the proof that a timetable
+// without hard violation exists.
+void ReportPlantedFigures(CVantorDoc& document, const EngineBenchRun& run);
 // The run's own search of one problem after another, each in the first stage's budget, its move
 // applied or the problem left out, for ten seconds: the time a solved problem takes (the search, both
 // queues' seeds, the workers' start and end, the move applied), the processor time of this thread and
