@@ -321,12 +321,13 @@ bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record,
 {
     // The operations' most frequent read: a group of members keeps a member's lesson whatever it
     // uses, and needs no copy of its cell.
-    if (!group.m_pExFilter && !group.IsMember(record))
-        return false;
+    if (!group.m_pExFilter) {
+        const auto holds = [&](const CAutoTimeSlot& place) { return HoldsLessonAt(group, record, place); };
+        return group.IsMember(record) && AnyOverlappingPlace(group, slot, holds);
+    }
     CAutoCellEx cell;
-    return AnyOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
-        return group.m_pExFilter ? FindCellAt(group, record, place, cell) != nullptr : HoldsLessonAt(group, record, place);
-    });
+    const auto finds = [&](const CAutoTimeSlot& place) { return FindCellAt(group, record, place, cell) != nullptr; };
+    return AnyOverlappingPlace(group, slot, finds);
 }
 
 bool CAutoCellsDelAdd::IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,
