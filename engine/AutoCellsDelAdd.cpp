@@ -160,15 +160,8 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
     return changes;
 }
 
-const CAutoCellDelAdd* CAutoCellsDelAdd::FindDelta(const CAutoTimeSlot& slot) const
+CAutoCellDelAdd* CAutoCellsDelAdd::SearchChanges(uint32_t key) const
 {
-    return FindChanges(slot.GetKey());
-}
-
-CAutoCellDelAdd* CAutoCellsDelAdd::FindChanges(uint32_t key) const
-{
-    if (m_pLastChanges && key == m_lastKey)
-        return m_pLastChanges;
     const auto found = m_slots.find(key);
     return found == m_slots.end() ? nullptr : found->second.get();
 }

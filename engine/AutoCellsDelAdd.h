@@ -125,7 +125,8 @@ public:
     void AdvanceRun() { ++m_runStamp; }
     // With create, an empty entry is made when there is none.
     CAutoCellDelAdd* GetOrCreateDelta(const CAutoTimeSlot& slot, bool create);
-    const CAutoCellDelAdd* FindDelta(const CAutoTimeSlot& slot) const;
+    // Inline: the operations read the slot they changed last again and again.
+    const CAutoCellDelAdd* FindDelta(const CAutoTimeSlot& slot) const { return FindChanges(slot.GetKey()); }
     bool IsEmpty() const { return m_slots.empty(); }
     // Ascending: by time scale, then day, then lesson.
     void GetSortedKeys(std::vector<uint32_t>& out) const;
@@ -280,8 +281,12 @@ private:
     void SetNetUse(CAutoCellDelAdd& changes, CAutoIDInfo* record, CAutoExObjectInfo* object,
                    const CAutoCellNotes& notes, int amount);
 
-    // The changes at the slot of the key; null for none.
-    CAutoCellDelAdd* FindChanges(uint32_t key) const;
+    // The changes at the slot of the key; null for none. The slot changed last needs no search.
+    CAutoCellDelAdd* FindChanges(uint32_t key) const
+    {
+        return m_pLastChanges && key == m_lastKey ? m_pLastChanges : SearchChanges(key);
+    }
+    CAutoCellDelAdd* SearchChanges(uint32_t key) const;
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
     // From the spares lent, else new; and back to them, emptied, else freed.
