@@ -34,6 +34,7 @@ void CAutoCellsDelAdd::Clear()
     for (auto& [key, changes] : m_slots)
         KeepSpareDelta(std::move(changes));
     m_slots.clear();
+    m_pLastChanges = nullptr;
     m_amounts.clear();
     m_totalAmount = 0;
     m_removedCount = 0;
@@ -63,6 +64,7 @@ void CAutoCellsDelAdd::UndoMark::Undo()
 {
     const UndoState& mark = m_cells.m_undoMarks.back();
     auto& slots = m_cells.m_slots;
+    m_cells.m_pLastChanges = nullptr;
     // Newest first, so that a slot saved under several marks ends as the earliest saw it.
     while (m_cells.m_savedSlots.size() > mark.slots) {
         SavedSlot& saved = m_cells.m_savedSlots.back();
@@ -133,6 +135,7 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
     m_slots.CopyOwnedFrom(
         other.m_slots, [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); },
         [this] { return TakeSpareDelta(); });
+    m_pLastChanges = nullptr;
     m_amounts = other.m_amounts;
     m_totalAmount = other.m_totalAmount;
     m_removedCount = other.m_removedCount;
@@ -143,8 +146,7 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
 CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, bool create)
 {
     const uint32_t key = slot.GetKey();
-    const auto found = m_slots.find(key);
-    CAutoCellDelAdd* changes = found != m_slots.end() ? found->second.get() : nullptr;
+    CAutoCellDelAdd* changes = FindChanges(key);
     if (changes == nullptr && !create)
         return nullptr;
     // Whoever asks for the changes may change them.
@@ -153,12 +155,14 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
         changes = m_slots.emplace(key, TakeSpareDelta()).first->second.get();
     if (!m_undoMarks.empty())
         changes->m_undoMark = m_undoMarks.back().number;
+    m_lastKey = key;
+    m_pLastChanges = changes;
     return changes;
 }
 
-const CAutoCellDelAdd* CAutoCellsDelAdd::FindDelta(const CAutoTimeSlot& slot) const
+CAutoCellDelAdd* CAutoCellsDelAdd::SearchChanges(uint32_t key) const
 {
-    const auto found = m_slots.find(slot.GetKey());
+    const auto found = m_slots.find(key);
     return found == m_slots.end() ? nullptr : found->second.get();
 }
 
@@ -310,12 +314,13 @@ bool CAutoCellsDelAdd::IsPresentAt(const CAutoGroup& group, CAutoIDInfo* record,
 {
     // The operations' most frequent read: a group of members keeps a member's lesson whatever it
     // uses, and needs no copy of its cell.
-    if (!group.m_pExFilter && !group.IsMember(record))
-        return false;
+    if (!group.m_pExFilter) {
+        const auto holds = [&](const CAutoTimeSlot& place) { return HoldsLessonAt(group, record, place); };
+        return group.IsMember(record) && AnyOverlappingPlace(group, slot, holds);
+    }
     CAutoCellEx cell;
-    return AnyOverlappingPlace(group, slot, [&](const CAutoTimeSlot& place) {
-        return group.m_pExFilter ? FindCellAt(group, record, place, cell) != nullptr : HoldsLessonAt(group, record, place);
-    });
+    const auto finds = [&](const CAutoTimeSlot& place) { return FindCellAt(group, record, place, cell) != nullptr; };
+    return AnyOverlappingPlace(group, slot, finds);
 }
 
 bool CAutoCellsDelAdd::IsExclusiveUsedAt(const CAutoExCollection* owner, const CAutoGroup& group, CAutoIDInfo* record,
@@ -360,7 +365,10 @@ const CAutoCellEx* CAutoCellsDelAdd::FindCellAt(const CAutoGroup& group, CAutoID
     const CAutoCellEx* cell = own ? own->m_cells.Find(record) : nullptr;
     for (const CAutoCellsDelAdd* delta : {static_cast<const CAutoCellsDelAdd*>(m_pParent), this}) {
         const CAutoCellDelAdd* changes = delta ? delta->FindDelta(slot) : nullptr;
-        if (!changes || !MentionsRecord(*changes, record))
+        // Without a cell so far, an object's group finds the record's among the cells added alone,
+        // sooner than the changes tell whether they mention it.
+        const bool addedAlone = !cell && group.m_pExFilter;
+        if (!changes || (!addedAlone && !MentionsRecord(*changes, record)))
             continue;
         cell = group.FindCellUnder(record, cell, changes, scratch);
     }

@@ -125,7 +125,8 @@ public:
     void AdvanceRun() { ++m_runStamp; }
     // With create, an empty entry is made when there is none.
     CAutoCellDelAdd* GetOrCreateDelta(const CAutoTimeSlot& slot, bool create);
-    const CAutoCellDelAdd* FindDelta(const CAutoTimeSlot& slot) const;
+    // Inline: the operations read the slot they changed last again and again.
+    const CAutoCellDelAdd* FindDelta(const CAutoTimeSlot& slot) const { return FindChanges(slot.GetKey()); }
     bool IsEmpty() const { return m_slots.empty(); }
     // Ascending: by time scale, then day, then lesson.
     void GetSortedKeys(std::vector<uint32_t>& out) const;
@@ -271,10 +272,21 @@ private:
     // group's own while they leave it alone, else one made in the scratch cell; null for none.
     const CAutoCellEx* FindCellAt(const CAutoGroup& group, CAutoIDInfo* record, const CAutoTimeSlot& slot,
                                   CAutoCellEx& scratch) const;
+    // The placements of the object's other users at the slot that leave it too little room for the
+    // record's use; invalid where the record uses it there already, or shares it with a member of its
+    // Simultaneously chain where not both require it.
+    int DeleteUsersInTheWay(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,
+                            const CAutoCellNotes& notes);
     // The changes at the slot keep the record's use of the object at the net amount.
     void SetNetUse(CAutoCellDelAdd& changes, CAutoIDInfo* record, CAutoExObjectInfo* object,
                    const CAutoCellNotes& notes, int amount);
 
+    // The changes at the slot of the key; null for none. The slot changed last needs no search.
+    CAutoCellDelAdd* FindChanges(uint32_t key) const
+    {
+        return m_pLastChanges && key == m_lastKey ? m_pLastChanges : SearchChanges(key);
+    }
+    CAutoCellDelAdd* SearchChanges(uint32_t key) const;
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
     // From the spares lent, else new; and back to them, emptied, else freed.
@@ -283,6 +295,11 @@ private:
 
     Slots m_slots;
     CAutoCellsDelAdd* m_pParent;
+    // The slot changed last, for the reads that follow its change at the same slot (a chain's members
+    // come one after another to one slot). Set only by changes, so that readers sharing a parent write
+    // nothing; gone whenever a slot's changes are replaced or taken away.
+    uint32_t m_lastKey = 0;
+    CAutoCellDelAdd* m_pLastChanges = nullptr;
 
     // The undo marks, innermost last: where each began in the two logs, the counts then and its number.
     struct UndoState {

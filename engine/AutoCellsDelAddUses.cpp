@@ -77,13 +77,28 @@ int CAutoCellsDelAdd::AddExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& 
         return kInvalid;
     if (m_checkPatterns != 0 && own.m_blocked.at(scale).TestBit(slot.m_day, slot.m_lesson) != 0)
         return kForbidden;
-    // The lessons that use the object or one of its parts; without any, the cells need no days.
-    CAutoCells users(CountOverlappingCells(own, slot) > 0 ? engine.GetDayCount() : 0);
-    if (users.GetDays() > 0)
-        CollectOverlappingCells(own, slot, users);
+    int result = 0;
+    // Most objects have no other user at the slot, and then no cells to collect.
+    if (CountOverlappingCells(own, slot) > 0 &&
+        IsStop(AccumulateResult(DeleteUsersInTheWay(record, slot, object, notes), result)))
+        return result;
+    if (m_checkConflicts != 0 && object->m_nMaxTravelTime != 0 &&
+        IsStop(AccumulateResult(RemoveTravelConflicts(record, slot, object), result)))
+        return result;
+    const int held = NetUseOf(*changes, record, object, notes.m_pOwner);
+    SetNetUse(*changes, record, object, notes, held + notes.m_amount);
+    return result | (held < 0 ? kUseTakenBack : kAdded);
+}
+
+int CAutoCellsDelAdd::DeleteUsersInTheWay(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,
+                                          const CAutoCellNotes& notes)
+{
+    // The lessons that use the object or one of its parts.
+    CAutoCells users(record->m_pEngine->GetDayCount());
+    CollectOverlappingCells(*object->m_pGroup, slot, users);
     if (users.ContainsRecord(record))
         return kInvalid;
-    if (users.GetDays() > 0 && record->GetChainKind() == CObjSet::SET_SIMULTANEOUS) {
+    if (record->GetChainKind() == CObjSet::SET_SIMULTANEOUS) {
         // Members of a Simultaneously chain share an object that each of them requires.
         const bool required = IsRequiredCollection(record->m_exCollections.FindByObject(object));
         for (CAutoIDInfo* member = record->m_pFirst; member; member = member->m_pNext) {
@@ -94,20 +109,14 @@ int CAutoCellsDelAdd::AddExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& 
             users.RemoveRecord(member);
         }
     }
-    int result = 0;
     const int count = users.CountCells();
-    if (m_checkConflicts != 0 && object->m_bActive != 0 && count > 0 &&
-        object->m_nCapacity < users.GetExclusiveAmount(object) + notes.m_amount) {
-        if (IsStop(AccumulateResult(DeleteConflictingCells(users), result)))
-            return result;
+    if (m_checkConflicts == 0 || object->m_bActive == 0 || count == 0 ||
+        object->m_nCapacity >= users.GetExclusiveAmount(object) + notes.m_amount)
+        return 0;
+    const int result = DeleteConflictingCells(users);
+    if (!IsStop(result))
         m_removedCount += count;
-    }
-    if (m_checkConflicts != 0 && object->m_nMaxTravelTime != 0 &&
-        IsStop(AccumulateResult(RemoveTravelConflicts(record, slot, object), result)))
-        return result;
-    const int held = NetUseOf(*changes, record, object, notes.m_pOwner);
-    SetNetUse(*changes, record, object, notes, held + notes.m_amount);
-    return result | (held < 0 ? kUseTakenBack : kAdded);
+    return result;
 }
 
 int CAutoCellsDelAdd::DeleteExclusiveUse(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object,

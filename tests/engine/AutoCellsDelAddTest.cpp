@@ -542,5 +542,32 @@ TEST_F(AutoCellsDelAddTest, SlotChangesReusedFromLentSparesComeBackEmpty)
     }
 }
 
+TEST_F(AutoCellsDelAddTest, TheSlotChangedLastIsFoundAsTheDeltaHoldsItAfterAClearAnUndoAndACopy)
+{
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 6);
+    Build();
+    CAutoIDInfo* record = Record(lessons);
+    const CAutoTimeSlot slot(2, 0, 0);
+    const CAutoTimeSlot copied(3, 0, 0);
+    Delta move(nullptr);
+    ASSERT_EQ(move.AddLesson(record, slot, {}), Delta::kAdded);
+    move.Clear();
+    EXPECT_EQ(move.FindDelta(slot), nullptr);
+    {
+        Delta::UndoMark mark(move);
+        ASSERT_EQ(move.AddLesson(record, slot, {}), Delta::kAdded);
+        mark.Undo();
+    }
+    EXPECT_EQ(move.FindDelta(slot), nullptr);
+    // The copy goes into the storage of the slots held before it.
+    Delta other(nullptr);
+    ASSERT_EQ(other.AddLesson(record, copied, {}), Delta::kAdded);
+    ASSERT_EQ(move.AddLesson(record, slot, {}), Delta::kAdded);
+    move.CopyFrom(other);
+    EXPECT_EQ(move.FindDelta(slot), nullptr);
+    ASSERT_NE(move.FindDelta(copied), nullptr);
+    EXPECT_TRUE(move.FindDelta(copied)->Adds(record));
+}
+
 }  // namespace
 }  // namespace test
