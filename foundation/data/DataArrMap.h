@@ -337,10 +337,26 @@ private:
         return std::ranges::all_of(Elements(), [&other, search](const T& element) { return (other.*search)(element) >= 0; });
     }
 
+    // A list in order but perhaps for its last element, as a list is when a member has just joined it, is
+    // checked in one pass and its last element put in place by a binary search. Only without ties, when
+    // the order is the one any sort would give.
     template <class Before>
     void SortBy(bool ascending, Before before)
     {
-        std::ranges::sort(Elements(), [ascending, &before](const T& a, const T& b) { return ascending ? before(a, b) : before(b, a); });
+        const auto order = [ascending, &before](const T& a, const T& b) { return ascending ? before(a, b) : before(b, a); };
+        const std::span<T> elements = Elements();
+        if (elements.size() < 2)
+            return;
+        const auto last = elements.end() - 1;
+        const auto tieOrDisorder = [&order](const T& a, const T& b) { return !order(a, b); };
+        if (std::adjacent_find(elements.begin(), last, tieOrDisorder) == last) {
+            const auto place = std::upper_bound(elements.begin(), last, *last, order);
+            if (place == elements.begin() || order(*(place - 1), *last)) {
+                std::rotate(place, last, elements.end());
+                return;
+            }
+        }
+        std::ranges::sort(elements, order);
     }
 
     std::unique_ptr<T[]> m_elements;  // null until the first reservation; all capacity elements constructed

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <ostream>
@@ -442,6 +443,37 @@ TEST(DataArrMap, SortsOrderByTheElementTypesOrderOrByACallersComparison)
     RefList refs = Refs<RefList>({{3, 1}, {1, 5}, {2, 2}});
     refs.Sort(true);
     EXPECT_EQ(ElementsOf(refs), (std::vector<Ref>{{1, 5}, {2, 2}, {3, 1}}));
+
+    // A list in order and one element added at its end, beside lists out of order before it; elements
+    // of one object tie.
+    struct Case {
+        std::vector<int> objects;
+        bool ascending;
+        std::vector<int> sorted;
+    };
+    for (const auto& [objects, ascending, sorted] : {
+             Case{{1, 3, 5, 0}, true, {0, 1, 3, 5}},
+             Case{{1, 3, 5, 4}, true, {1, 3, 4, 5}},
+             Case{{1, 3, 5, 9}, true, {1, 3, 5, 9}},
+             Case{{1, 3, 5, 3}, true, {1, 3, 3, 5}},
+             Case{{1, 1, 5, 0}, true, {0, 1, 1, 5}},
+             Case{{3, 1, 5, 4}, true, {1, 3, 4, 5}},
+             Case{{9, 5, 1, 6}, false, {9, 6, 5, 1}},
+             Case{{9, 5, 1, 0}, false, {9, 5, 1, 0}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(objects));
+        CDataArrMap<Ref> list;
+        for (int i = 0; i < static_cast<int>(objects.size()); ++i)
+            list.Add(Ref{objects[i], i});
+        const std::vector<Ref> before = ElementsOf(list);
+        list.Sort(ascending);
+        const std::vector<Ref> after = ElementsOf(list);
+        std::vector<int> order;
+        for (const Ref& ref : after)
+            order.push_back(ref.object);
+        EXPECT_EQ(order, sorted);
+        EXPECT_TRUE(std::ranges::is_permutation(after, before));
+    }
 
     CDataArrMap<Label> labels;
     for (const wchar_t* text : {L"b", L"B", L"a", L"ab"})

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -131,6 +133,31 @@ TEST_F(SchoolPersons, AStudentOutsideTheSubjectsItTakesAndOutsideTheListingGroup
     EXPECT_FALSE(activity.IsOutsideGroups(ben.m_selfRef, &listing)) << "Ben is in no group";
     ben.SetGroups(ListOf({&Add<CObjGroup>(L"O")}), true);
     EXPECT_TRUE(activity.IsOutsideGroups(ben.m_selfRef, &listing));
+}
+
+TEST_F(SchoolPersons, AGroupListsItsStudentsInOrderWhateverOrderTheyJoinIn)
+{
+    // More students than a short list's sort takes, one name twice: the two go in the order of adding.
+    std::vector<CObjStudent*> students;
+    for (const wchar_t* id : {L"N12", L"N3", L"N20", L"N7", L"N1", L"N15", L"N9", L"N18", L"N4", L"N11", L"N7",
+                              L"N2", L"N16", L"N5", L"N19", L"N10", L"N13", L"N6", L"N17", L"N8", L"N14"})
+        students.push_back(&Add<CObjStudent>(id));
+    const auto number = [](const CObjStudent* student) {
+        return std::wcstol(static_cast<const wchar_t*>(student->m_strName) + 1, nullptr, 10);
+    };
+    std::vector<CObjStudent*> expected = students;
+    std::ranges::stable_sort(expected, {}, number);
+    const int count = static_cast<int>(students.size());
+    for (const int stride : {1, count - 1, 5, 8}) {
+        SCOPED_TRACE(stride);
+        auto& group = Add<CObjGroup>(L"G");
+        for (int i = 0; i < count; ++i)
+            students[i * stride % count]->SetGroups(ListOf({&group}), true);
+        std::vector<CObjStudent*> members;
+        for (int i = 0; i < group.m_students.GetCount(); ++i)
+            members.push_back(static_cast<CObjStudent*>(group.m_students.GetPtrAt(i)->m_pObj));
+        EXPECT_EQ(members, expected);
+    }
 }
 
 TEST_F(SchoolPersons, TheInstitutionAnswersFromTheObjects)
