@@ -86,15 +86,12 @@ void CAutoBestFirst::SeedWith(CAutoConstraintInstance* problem, CAutoMove* baseM
     std::shared_ptr<BaseScore[]> baseScores = seeded ? seeded->m_baseScores : nullptr;
     size_t count = seeded ? seeded->m_baseScoreCount : 0;
     if (!seeded) {
-        // Filed by id, the last has the greatest: one walk of the map, which is long and scattered.
-        // An instance whose id is not its key has no place and is measured each time it is asked.
-        const auto& instances = m_pEngine->m_constraints.GetInstances();
-        count = instances.empty() ? 0 : static_cast<size_t>(std::max(instances.rbegin()->first, 0L)) + 1;
+        // An instance not filed at its id has no place and is measured each time it is asked.
+        const std::span<CAutoConstraintInstance* const> instances = m_pEngine->m_constraints.GetInstancesById();
+        count = instances.size();
         baseScores.reset(new BaseScore[count]);
-        for (const auto& [id, instance] : instances) {
-            if (instance->m_nID >= 0 && static_cast<size_t>(instance->m_nID) < count)
-                baseScores[static_cast<size_t>(instance->m_nID)].m_pInstance = instance.get();
-        }
+        for (size_t id = 0; id < count; ++id)
+            baseScores[id].m_pInstance = instances[id];
     }
     if (baseMove)
         baseMove->AddRef();

@@ -44,6 +44,8 @@ CAutoConstraintInstance* CAutoConstraints::GetOrCreateInstance(CAutoConstraint* 
         made->m_nID = ++m_counter;
         instance = made.get();
         m_instances.emplace(instance->m_nID, std::move(made));
+        m_byId.resize(static_cast<size_t>(m_counter) + 1);
+        m_byId.back() = instance;
     }
 
     instance->m_pSet = this;
@@ -95,6 +97,8 @@ void CAutoConstraints::RemoveInstance(CAutoConstraintInstance* instance)
                 record->m_pSchedulingInstance = nullptr;
         }
     }
+    if (const auto id = static_cast<size_t>(instance->m_nID); id < m_byId.size() && m_byId[id] == instance)
+        m_byId[id] = nullptr;
     // Its destructor leaves the document instance.
     m_instances.erase(instance->m_nID);
 }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CAutoConstraint;
@@ -58,6 +59,8 @@ public:
 
     const std::vector<std::unique_ptr<CAutoConstraint>>& GetConstraints() const { return m_constraints; }
     const std::map<long, std::unique_ptr<CAutoConstraintInstance>>& GetInstances() const { return m_instances; }
+    // Every instance at its id, null where none is: what a walk of the map gives, in one array.
+    std::span<CAutoConstraintInstance* const> GetInstancesById() const { return m_byId; }
 
 private:
     // The text every instance shows, formatted at the first instance rather than at each.
@@ -66,6 +69,7 @@ private:
     // In the order they may go, last first: the queue points at instances, the instances at kinds.
     std::vector<std::unique_ptr<CAutoConstraint>> m_constraints;
     std::map<long, std::unique_ptr<CAutoConstraintInstance>> m_instances;
+    std::vector<CAutoConstraintInstance*> m_byId;
     ProblemQueue m_problems;
     int m_counter = 0;
     CString m_instanceText;

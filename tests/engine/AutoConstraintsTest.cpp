@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <span>
 #include <vector>
 
 namespace test {
@@ -96,6 +97,37 @@ TEST_F(AutoConstraintsTest, InstancesAreMadeReusedRefusedAndBoundAgain)
     EXPECT_TRUE(RecordOf(*group)->m_instances.empty());
     EXPECT_EQ(m_set.GetProblems().GetCount(), 0);
     EXPECT_TRUE(moved.UpdateStatus(0, -1).IsZero());
+}
+
+// A search's base scores find their instances by id in this array instead of walking the map.
+TEST_F(AutoConstraintsTest, EachInstanceIsAtItsIdUntilItIsRemoved)
+{
+    const auto expectArrayIsTheMap = [this](const char* step) {
+        SCOPED_TRACE(step);
+        const std::span<CAutoConstraintInstance* const> byId = m_set.GetInstancesById();
+        size_t filed = 0;
+        for (size_t id = 0; id < byId.size(); ++id) {
+            const auto found = m_set.GetInstances().find(static_cast<long>(id));
+            EXPECT_EQ(byId[id], found == m_set.GetInstances().end() ? nullptr : found->second.get()) << id;
+            filed += byId[id] ? 1 : 0;
+        }
+        EXPECT_EQ(filed, m_set.GetInstances().size());
+    };
+    std::vector<CObj*> teachers;
+    std::vector<CAutoGroup*> groups;
+    for (const wchar_t* name : {L"T1", L"T2", L"T3"}) {
+        teachers.push_back(&AddObject(kKindTeacher, name));
+        groups.push_back(AddGroup(*teachers.back()));
+        m_set.GetOrCreateInstance(m_perDay, groups.back(), &WithMaximum(*teachers.back(), L"1"), 0);
+    }
+    expectArrayIsTheMap("made");
+    CConstInstance& empty = InstanceOf(kConstraintLessonsPerDay, AddObject(kKindTeacher, L"T4"));
+    EXPECT_EQ(m_set.GetOrCreateInstance(m_perDay, groups[1], &empty, 0), nullptr);
+    expectArrayIsTheMap("the second removed");
+    m_set.GetOrCreateInstance(m_perDay, groups[1], &WithMaximum(*teachers[1], L"2"), 0);
+    m_set.GetOrCreateInstance(m_scheduling, groups[0], nullptr, 0);
+    expectArrayIsTheMap("made again under new ids");
+    EXPECT_EQ(m_set.GetInstancesById().size(), 6U);
 }
 
 TEST_F(AutoConstraintsTest, EveryInstanceShowsTheSameTextWhenMadeOrFoundAgain)

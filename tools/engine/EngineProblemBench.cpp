@@ -9,6 +9,7 @@
 #include "tools/engine/EngineMovesModel.h"
 
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +31,13 @@ constexpr auto kLongestRunSearch = std::chrono::seconds(2);
 constexpr DWORD kPollMilliseconds = 20;
 constexpr double kMovesPerSecondPerWorker[] = {20000, 20000, 10000};
 constexpr double kOneMoveGoalSeconds = 1.0;
+
+double ThreadProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 int AffinityProcessors()
 {
@@ -62,6 +70,9 @@ struct SearchFigures {
     const char* end = "time";
     uint64_t evaluations = 0;
     double lockWaitShare = 0;
+    // The workers' processor time over their wall time: for the rest they waited (for an entry, a batch
+    // or the lock) or were kept off a processor.
+    double busyShare = 0;
     size_t knownKeys = 0;
     size_t knownKeyBytes = 0;
 };
@@ -74,8 +85,13 @@ SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int 
     const auto start = std::chrono::steady_clock::now();
     CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
     std::vector<std::thread> threads;
-    for (int i = 0; i < workers; ++i)
-        threads.emplace_back([&] { engine.SearchLoop(&queue); });
+    std::vector<double> busy(static_cast<size_t>(workers));
+    for (double& seconds : busy) {
+        threads.emplace_back([&] {
+            engine.SearchLoop(&queue);
+            seconds = ThreadProcessorSeconds();
+        });
+    }
     queue.Seed(problem, nullptr, nullptr);
     SearchFigures figures;
     for (;;) {
@@ -102,6 +118,8 @@ SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int 
     figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.evaluations = queue.GetEvaluationCount();
     figures.lockWaitShare = static_cast<double>(queue.GetLockWaitNanoseconds()) / 1e9 / (figures.seconds * workers);
+    for (const double seconds : busy)
+        figures.busyShare += seconds / (figures.seconds * workers);
     figures.knownKeys = queue.GetKnownKeyCount();
     figures.knownKeyBytes = queue.GetKnownKeyBytes();
     solution = queue.GetSolution();
@@ -129,13 +147,14 @@ void ReportProblems(CAutoEngine& engine, const EngineBenchRun& run, bool placed,
             const double bytesPerKey =
                 figures.knownKeys > 0 ? static_cast<double>(figures.knownKeyBytes) / static_cast<double>(figures.knownKeys) : 0;
             std::printf("%s-%zu %s workers %d seconds %.6f moves/s %.0f peak-MB %ld end %s score %s "
-                        "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% known-keys %zu "
-                        "known-key-bytes %zu bytes-per-key %.1f goal %.3f\n",
+                        "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% busy %.0f%% "
+                        "known-keys %zu known-key-bytes %zu bytes-per-key %.1f goal %.3f\n",
                         placed ? "problem-placed" : "problem", p + 1, run.size.c_str(), workers, figures.seconds, rate,
                         PeakResidentMegabytes(), figures.end,
                         WideToUtf8(static_cast<LPCTSTR>(problems[p]->ComputeScore(nullptr).Format())).c_str(),
                         rate / workers, GoalPerWorker(run.size), single > 0 ? rate / single : 0,
-                        100 * figures.lockWaitShare, figures.knownKeys, figures.knownKeyBytes, bytesPerKey,
+                        100 * figures.lockWaitShare, 100 * figures.busyShare, figures.knownKeys, figures.knownKeyBytes,
+                        bytesPerKey,
                         workers == 1 ? kOneMoveGoalSeconds : std::chrono::duration<double>(kLongestSearch).count());
         }
     }
@@ -163,6 +182,7 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
         ++searched;
         total.evaluations += figures.evaluations;
         total.lockWaitShare += figures.lockWaitShare * figures.seconds;
+        total.busyShare += figures.busyShare * figures.seconds;
         total.knownKeys += figures.knownKeys;
         total.knownKeyBytes = std::max(total.knownKeyBytes, figures.knownKeyBytes);
         if (solution) {
@@ -176,10 +196,11 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
     total.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double rate = static_cast<double>(total.evaluations) / total.seconds;
     std::printf("problem-run %s workers %d seconds %.6f moves/s %.0f peak-MB %ld searched %d solved %d "
-                "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% known-keys %zu "
+                "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% busy %.0f%% known-keys %zu "
                 "largest-key-set-bytes %zu goal %.3f\n",
                 run.size.c_str(), workers, total.seconds, rate, PeakResidentMegabytes(), searched, solved, rate / workers,
                 GoalPerWorker(run.size), single > 0 ? rate / single : 1.0, 100 * total.lockWaitShare / total.seconds,
+                100 * total.busyShare / total.seconds,
                 total.knownKeys, total.knownKeyBytes, std::chrono::duration<double>(kRunLength).count());
     return rate;
 }
