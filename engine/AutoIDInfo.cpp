@@ -80,6 +80,17 @@ CDataObjs CAutoIDInfo::GetActivities() const
 
 void CAutoIDInfo::CollectConflictObjects(CDataObjs& out) const { CollectCellObjects(out, true, false); }
 
+CObjSet* CAutoIDInfo::GetParentSet() const
+{
+    if (m_pParentSetOf != m_pObject) {
+        m_pParentSetOf = m_pObject;
+        m_pParentSet = m_pObject != nullptr && m_pObject->m_kind == kKindActivity
+                           ? static_cast<CObjActivity*>(m_pObject)->GetEffectiveSet()
+                           : nullptr;
+    }
+    return m_pParentSet;
+}
+
 void CAutoIDInfo::CollectResources(CDataObjs& out) const { CollectCellObjects(out, false, true); }
 
 void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const
