@@ -113,7 +113,10 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
 {
     CDataObjs resources;
     record.CollectResources(resources);
+    // Each resource gives the record a group of each variant at least: room for those links at once.
+    record.m_groups.reserve(record.m_groups.size() + static_cast<size_t>(resources.GetCount() * variants));
     std::vector<const CObj*> own;
+    own.reserve(static_cast<size_t>(resources.GetCount()));
     for (int i = 0; i < resources.GetCount(); ++i)
         own.push_back(resources.GetAt(i).m_pObj);
     std::ranges::sort(own);
