@@ -78,6 +78,11 @@ void CAutoEngine::BuildConflictMaps()
     };
     std::vector<Neighbourhoods> found;
     found.reserve(m_infos.size());
+    // Gathered in lists kept over the records and copied out at their size: grown for each record
+    // anew, they took several times the memory the neighbourhoods keep.
+    std::vector<CAutoIDInfo*> apart;
+    std::vector<CAutoIDInfo*> neighbours;
+    std::vector<CAutoIDInfo*> online;
     int round = 0;
     for (const auto& [number, info] : m_infos) {
         StepProgress(CString());
@@ -88,7 +93,7 @@ void CAutoEngine::BuildConflictMaps()
         }
         CAutoIDInfo* record = info.get();
         // Records that may meet with this one: itself, its Simultaneously chain, its May overlap set.
-        std::vector<CAutoIDInfo*> apart{record};
+        apart.assign(1, record);
         if (record->m_pChainHead != nullptr && record->m_pChainHead->m_chainKind == CObjSet::SET_SIMULTANEOUS) {
             for (CAutoIDInfo* member = record->m_pChainHead->m_pFirst; member != nullptr; member = member->m_pNext)
                 AddWithTwin(apart, member);
@@ -100,8 +105,8 @@ void CAutoEngine::BuildConflictMaps()
             CollectOverlappingGroups(*record, apart);
         MarkRecords(apart, marks, round);
 
-        std::vector<CAutoIDInfo*> neighbours;
-        std::vector<CAutoIDInfo*> online;
+        neighbours.clear();
+        online.clear();
         if (const auto found = subjects.find(record); found != subjects.end()) {
             for (CAutoIDInfo* other : found->second) {
                 if (std::exchange(marks.at(static_cast<size_t>(other->m_number)), round) != round)
@@ -125,7 +130,7 @@ void CAutoEngine::BuildConflictMaps()
         // A new group takes its members fastest in its own order.
         std::ranges::sort(neighbours);
         std::ranges::sort(online);
-        found.push_back({record, std::move(neighbours), std::move(online)});
+        found.push_back({record, neighbours, online});
     }
     std::vector<size_t> joins(numbers, 0);
     for (const Neighbourhoods& each : found) {

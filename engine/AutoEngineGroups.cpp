@@ -64,12 +64,13 @@ std::span<const int> PairKinds(const CObjSchool& school)
     return kClassPairKinds;
 }
 
-CDataObjs RefsOf(std::initializer_list<const CObj*> objects)
+// Into the group's own list, made at their count: a list built apart and copied into each of
+// thousands of groups took two allocations.
+void ListObjects(CAutoGroup& group, std::initializer_list<const CObj*> objects)
 {
-    CDataObjs refs;
+    group.m_objects.Reserve(static_cast<int>(objects.size()));
     for (const CObj* object : objects)
-        refs.Add(object->m_selfRef);
-    return refs;
+        group.m_objects.Add(object->m_selfRef);
 }
 
 }  // namespace
@@ -113,7 +114,10 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
 {
     CDataObjs resources;
     record.CollectResources(resources);
+    // Each resource gives the record a group of each variant at least: room for those links at once.
+    record.m_groups.reserve(record.m_groups.size() + static_cast<size_t>(resources.GetCount() * variants));
     std::vector<const CObj*> own;
+    own.reserve(static_cast<size_t>(resources.GetCount()));
     for (int i = 0; i < resources.GetCount(); ++i)
         own.push_back(resources.GetAt(i).m_pObj);
     std::ranges::sort(own);
@@ -128,7 +132,8 @@ void CAutoEngine::AddResourceGroups(CAutoIDInfo& record, int variants)
                 const int index = VariantIndex(record, variant);
                 CAutoGroup*& group = m_objGroups[static_cast<size_t>(index)][object];
                 if (group == nullptr) {
-                    group = m_groups.CreateGroup(CString(), object->m_kind, RefsOf({object}));
+                    group = m_groups.CreateGroup(CString(), object->m_kind, CDataObjs());
+                    ListObjects(*group, {object});
                     group->NameAfterObjects(index);
                 }
                 group->AddMember(&record, !std::ranges::binary_search(own, object));
@@ -184,7 +189,8 @@ void CAutoEngine::AddPairGroups(CAutoIDInfo& record, int variants, CObjSchool& s
                             }
                             CAutoGroup*& group = m_pairGroups[static_cast<size_t>(index)][ancestor][resource];
                             if (group == nullptr) {
-                                group = m_groups.CreateGroup(CString(), kPairGroupKind, RefsOf({ancestor, resource}));
+                                group = m_groups.CreateGroup(CString(), kPairGroupKind, CDataObjs());
+                                ListObjects(*group, {ancestor, resource});
                                 group->NameAfterObjects(index);
                             }
                             group->AddMember(&record, false);
@@ -211,8 +217,8 @@ void CAutoEngine::MergeStudentPairs(const StudentPairs& studentPairs)
             ++byMembers.try_emplace(key, Kept{student, &pair, 0}).first->second.m_count;
         }
         for (const auto& [key, kept] : byMembers) {
-            CAutoGroup* group = m_groups.CreateGroup(CString(), kPairGroupKind, RefsOf({subject, kept.m_pStudent}),
-                                                     kept.m_pPair->m_id);
+            CAutoGroup* group = m_groups.CreateGroup(CString(), kPairGroupKind, CDataObjs(), kept.m_pPair->m_id);
+            ListObjects(*group, {subject, kept.m_pStudent});
             group->NameAfterObjects(0, kept.m_count - 1);
             group->m_representedCount = kept.m_count;
             for (CAutoIDInfo* record : kept.m_pPair->m_records)
@@ -242,7 +248,8 @@ void CAutoEngine::LinkExclusiveGroups(CObjSchool& school, int& counter)
             }
             CAutoGroup*& group = m_objGroups[0][object];
             if (group == nullptr) {
-                group = m_groups.CreateGroup(CString(), kind, RefsOf({object}));
+                group = m_groups.CreateGroup(CString(), kind, CDataObjs());
+                ListObjects(*group, {object});
                 group->NameAfterObjects(0);
             }
             if (CAutoExObjectInfo* info = FindExObject(object->m_selfRef)) {

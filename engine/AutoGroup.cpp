@@ -5,9 +5,7 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoIDInfo.h"
-#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
-#include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -28,13 +26,6 @@ constexpr UINT kNotOnlinePhrase = 6431;
 constexpr UINT kOnlinePhrase = 6321;
 
 bool RunsInParallel(int setType) { return setType == CObjSet::SET_SIMULTANEOUS || setType == CObjSet::SET_MAY_OVERLAP; }
-
-CObjSet* ParentSetOf(const CAutoIDInfo& record)
-{
-    if (!record.m_pObject || record.m_pObject->m_kind != kKindActivity)
-        return nullptr;
-    return static_cast<CObjActivity*>(record.m_pObject)->GetEffectiveSet();
-}
 
 void SetBit(CAutoBitPattern& pattern, int bit, bool on)
 {
@@ -105,7 +96,7 @@ void CAutoGroup::AddMember(CAutoIDInfo* record, bool soft)
     ++m_memberCountByOnline[online];
     if (soft || record->m_ignoresBreaks || record->m_extracurricular)
         return;
-    CObjSet* set = ParentSetOf(*record);
+    CObjSet* set = record->GetParentSet();
     if (!set || !RunsInParallel(set->m_setType)) {
         m_neededQuantity += record->m_quantity;
         m_neededQuantityByOnline[online] += record->m_quantity;

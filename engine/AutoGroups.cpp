@@ -5,6 +5,7 @@
 #include "engine/AutoIDInfo.h"
 
 #include <atomic>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -21,11 +22,10 @@ int CAutoGroups::ReserveID()
 
 CAutoGroup* CAutoGroups::CreateGroup(CString name, int objectKind, const CDataObjs& objects, int id)
 {
-    auto group = std::make_unique<CAutoGroup>(m_pEngine, id, std::move(name), objectKind, objects);
-    CAutoGroup* made = group.get();
     // Mostly the id was taken just now: the new group goes last.
-    m_groups.emplace_hint(m_groups.end(), id, std::move(group));
-    return made;
+    const auto made = m_groups.emplace_hint(m_groups.end(), std::piecewise_construct, std::forward_as_tuple(id),
+                                            std::forward_as_tuple(m_pEngine, id, std::move(name), objectKind, objects));
+    return &made->second;
 }
 
 CAutoGroup* CAutoGroups::FindOrCreate(const std::vector<CAutoIDInfo*>& records, const CString& name, int objectKind,
@@ -87,10 +87,10 @@ void CAutoGroups::RemoveAll()
     m_groups.clear();
 }
 
-CAutoGroup* CAutoGroups::Find(int id) const
+CAutoGroup* CAutoGroups::Find(int id)
 {
     const auto found = m_groups.find(id);
-    return found == m_groups.end() ? nullptr : found->second.get();
+    return found == m_groups.end() ? nullptr : &found->second;
 }
 
 std::wstring_view CAutoGroups::ViewOf(const CString& key)

@@ -28,13 +28,19 @@ public:
     void RemoveGroup(CAutoGroup* group);
     void RemoveAll();
 
-    CAutoGroup* Find(int id) const;
+    CAutoGroup* Find(int id);
     // Every group, in the order of their ids.
+    template <class Visit>
+    void ForEach(Visit visit)
+    {
+        for (auto& [id, group] : m_groups)
+            visit(group);
+    }
     template <class Visit>
     void ForEach(Visit visit) const
     {
         for (const auto& [id, group] : m_groups)
-            visit(*group);
+            visit(group);
     }
     int GetCount() const { return static_cast<int>(m_groups.size()); }
     // The groups filed under the key, in filing order.
@@ -42,7 +48,8 @@ public:
 
 private:
     CAutoEngine* m_pEngine;
-    std::map<int, std::unique_ptr<CAutoGroup>> m_groups;
+    // Each group in its node: one allocation for each of tens of thousands.
+    std::map<int, CAutoGroup> m_groups;
     // The key's text as the map holds it: a view of the text of the first group filed under it. A
     // neighbourhood's key lists hundreds of records: the map keeps no copy of its own.
     static std::wstring_view ViewOf(const CString& key);

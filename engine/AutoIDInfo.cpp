@@ -80,6 +80,17 @@ CDataObjs CAutoIDInfo::GetActivities() const
 
 void CAutoIDInfo::CollectConflictObjects(CDataObjs& out) const { CollectCellObjects(out, true, false); }
 
+CObjSet* CAutoIDInfo::GetParentSet() const
+{
+    if (m_pParentSetOf != m_pObject) {
+        m_pParentSetOf = m_pObject;
+        m_pParentSet = m_pObject != nullptr && m_pObject->m_kind == kKindActivity
+                           ? static_cast<CObjActivity*>(m_pObject)->GetEffectiveSet()
+                           : nullptr;
+    }
+    return m_pParentSet;
+}
+
 void CAutoIDInfo::CollectResources(CDataObjs& out) const { CollectCellObjects(out, false, true); }
 
 void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const
@@ -87,18 +98,18 @@ void CAutoIDInfo::CollectCellObjects(CDataObjs& out, bool withLinks, bool withRo
     const CDataObjs activities = GetActivities();
     std::unordered_set<const CObj*> present;
     for (int i = 0; i < activities.GetCount(); ++i) {
+        // An activity's first list is taken whole, gathered in place.
+        const bool first = out.GetCount() == 0;
         CDataObjs objects;
-        m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), objects, nullptr, false,
+        CDataObjs& gathered = first ? out : objects;
+        m_pEngine->m_pDoc->GetConflicts().CollectCellObjects(CSchedCell(activities.GetAt(i)), gathered, nullptr, false,
                                                              withLinks);
         if (withRoomRefs) {
             const auto* activity = static_cast<const CObjActivity*>(activities.GetAt(i).m_pObj);
-            objects.AddArray(activity->GetRefs(kKindRoom));
-            objects.AddArray(activity->GetRefs(kKindEquipment));
+            gathered.AddArray(activity->GetRefs(kKindRoom));
+            gathered.AddArray(activity->GetRefs(kKindEquipment));
         }
-        // An activity's first list is taken whole.
-        if (out.GetCount() == 0)
-            out = objects;
-        else
+        if (!first)
             AddMerged(out, objects, present);
     }
 }

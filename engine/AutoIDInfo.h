@@ -15,6 +15,7 @@ class CAutoEngine;
 class CAutoExObjects;
 class CAutoGroup;
 class CObj;
+class CObjSet;
 
 class CAutoIDInfo {
 public:
@@ -41,6 +42,9 @@ public:
     void MarkFixed(int first, int day, int timeScale, int count, bool blocked);
     // The kind of the record's chain (its head's), or its own without one.
     int GetChainKind() const { return m_pChainHead ? m_pChainHead->m_chainKind : m_chainKind; }
+    // The activity's set (or its source activity's); null for any other object. Looked up again only
+    // for another object: the record is asked once for each of the hundreds of groups it joins.
+    CObjSet* GetParentSet() const;
 
     CAutoEngine* m_pEngine;
     CObj* m_pObject = nullptr;
@@ -74,6 +78,9 @@ public:
 private:
     // Rooms and equipment only from the activities' own references, when asked for.
     void CollectCellObjects(CDataObjs& out, bool withLinks, bool withRoomRefs) const;
+
+    mutable const CObj* m_pParentSetOf = nullptr;
+    mutable CObjSet* m_pParentSet = nullptr;
 };
 
 // Records by number, the same on every run; records without one (made by hand) by address.

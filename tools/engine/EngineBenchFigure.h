@@ -21,6 +21,14 @@ inline long PeakResidentMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
+// The process's first touches of memory so far, which cost here far more than the work on them.
+inline long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 inline void PrintFigure(const char* name, const EngineBenchRun& run, double seconds, const std::string& counts,
                         double goalSeconds)
 {

@@ -48,7 +48,7 @@ public:
     RECT GetEngineBarRect() override { return RECT{}; }
     void ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/) override
     {
-        m_shown.push_back({text, std::chrono::steady_clock::now(), PeakResidentMegabytes()});
+        m_shown.push_back({text, std::chrono::steady_clock::now(), PeakResidentMegabytes(), PageFaults()});
     }
     void AttachEngine(CAutoEngine* /*engine*/, int /*flag*/) override {}
 
@@ -56,6 +56,7 @@ public:
         CString text;
         std::chrono::steady_clock::time_point at;
         long peak;
+        long faults;
     };
     // The first time the line was shown.
     const Shown* Find(const CString& line) const
@@ -92,6 +93,7 @@ void ReportModel(CVantorDoc& document, const EngineBenchRun& run)
     const long before = PeakResidentMegabytes();
     CAutoEngine* engine = new CAutoEngine(&view);
     const auto end = std::chrono::steady_clock::now();
+    const long endFaults = PageFaults();
     const long after = PeakResidentMegabytes();
     document.SetAutomaticOwner(false, RECT{});
 
@@ -102,17 +104,23 @@ void ReportModel(CVantorDoc& document, const EngineBenchRun& run)
         starts[i] = lineOf(kStepPhrases[i]);
     starts[std::size(kStepPhrases)] = lineOf(kBlocksPhrase);
     double total = 0;
+    long faults = 0;
     for (size_t i = 0; i < std::size(kStepPhrases); ++i) {
         if (starts[i] == nullptr)
             continue;
         const auto stop = starts[i + 1] != nullptr ? starts[i + 1]->at : end;
         const double seconds = std::chrono::duration<double>(stop - starts[i]->at).count();
+        const long stepFaults = (starts[i + 1] != nullptr ? starts[i + 1]->faults : endFaults) - starts[i]->faults;
         total += seconds;
-        PrintFigure(kStepNames[i], run, seconds, "peak-MB-at-start " + std::to_string(starts[i]->peak), goal);
+        faults += stepFaults;
+        PrintFigure(kStepNames[i], run, seconds,
+                    "peak-MB-at-start " + std::to_string(starts[i]->peak) + " page-faults " +
+                        std::to_string(stepFaults),
+                    goal);
     }
     PrintFigure("build-records-groups-neighbourhoods", run, total,
-                ModelCounts(*engine) + " model-MB " + std::to_string(after - before) + " model-goal-MB " +
-                    std::to_string(kModelGoalMegabytes),
+                ModelCounts(*engine) + " page-faults " + std::to_string(faults) + " model-MB " +
+                    std::to_string(after - before) + " model-goal-MB " + std::to_string(kModelGoalMegabytes),
                 goal);
     // The walk over the groups' members for subjects that may not overlap, which the construction
     // skips as the file switches the property off. Its pairs grow with the square of a group's

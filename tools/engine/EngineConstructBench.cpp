@@ -36,7 +36,7 @@ long ConstructGoalMegabytes(const std::string& size)
     return size == "L" ? 400 : 100;
 }
 
-CAutoGroup* FindLargestGroup(const CAutoEngine& engine)
+CAutoGroup* FindLargestGroup(CAutoEngine& engine)
 {
     CAutoGroup* largest = nullptr;
     engine.m_groups.ForEach([&](CAutoGroup& group) {
