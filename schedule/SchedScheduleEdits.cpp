@@ -213,17 +213,18 @@ void CSchedSchedules::SortByObject(std::vector<CLessonFiling>& filings)
     if (filings.size() < 2)
         return;
     const auto address = [](const CLessonFiling& filing) { return reinterpret_cast<std::uintptr_t>(filing.obj); };
-    const auto [lowest, highest] = std::ranges::minmax(filings, {}, address);
-    const std::uintptr_t range = address(highest) - address(lowest);
+    const auto extremes = std::ranges::minmax(filings, {}, address);
+    const std::uintptr_t lowest = address(extremes.min);
+    const std::uintptr_t range = address(extremes.max) - lowest;
     std::uintptr_t differences = 0;
     for (const CLessonFiling& filing : filings)
-        differences |= address(filing) - address(lowest);
+        differences |= address(filing) - lowest;
     std::vector<CLessonFiling> sorted(filings.size());
     // The low bits that no two addresses differ in need no pass.
     constexpr int kAddressBits = std::numeric_limits<std::uintptr_t>::digits;
     for (int shift = std::countr_zero(differences); shift < kAddressBits && (range >> shift) != 0; shift += kDigitBits) {
         const auto digit = [&](const CLessonFiling& filing) {
-            return ((address(filing) - address(lowest)) >> shift) & kDigitMask;
+            return ((address(filing) - lowest) >> shift) & kDigitMask;
         };
         std::array<size_t, kDigitMask + 1> starts{};
         for (const CLessonFiling& filing : filings)
