@@ -3,6 +3,7 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoDayScores.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
@@ -220,6 +221,7 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
     scores.clear();
     CAutoPattern* lessons[2] = {&scratch.GetLessons(0, m_pEngine), &scratch.GetLessons(1, m_pEngine)};
     CAutoScoredPatterns& scoredPatterns = CAutoThreadScratch<CAutoScoredPatterns>::Get();
+    CAutoDayScores& dayScores = CAutoThreadScratch<CAutoDayScores>::Get();
     const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
@@ -231,6 +233,9 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
         std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
         size_t next[2] = {0, 0};
+        // Within a seeded search, the days that the bits leave as the occupancy has them score as there.
+        bool byDays = byBits && search != 0;
+        uint64_t changedDays = 0;
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!ready[mode]) {
@@ -244,14 +249,24 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                     if (!known[mode])
                         made[mode] = byBits ? &scoredPatterns.Add(bits) : &scoredPatterns.Add(*lessons[mode]);
                 }
-                if (byBits && !known[mode])
+                if (byBits && !known[mode]) {
                     group->BuildLessonPattern(*lessons[mode], bits);
+                    for (const CAutoGroup::LessonBit& bit : bits) {
+                        const int day = CAutoTimeSlot::FromKey(bit.m_key).m_day;
+                        byDays = byDays && day >= 0 && day < 64;
+                        changedDays |= byDays ? uint64_t{1} << day : 0;
+                    }
+                }
             }
             CAutoScore score;
             if (known[mode]) {
                 score = (*known[mode])[next[mode]++];
             } else {
-                score = instance->ScoreOfLessons(*lessons[mode]);
+                std::span<const CAutoScore> days;
+                if (byDays && instance->IsScoredByDays())
+                    days = dayScores.Get(search, *instance);
+                score = days.empty() ? instance->ScoreOfLessons(*lessons[mode])
+                                     : instance->ScoreOfChangedDays(*lessons[mode], days, changedDays);
                 if (made[mode])
                     made[mode]->push_back(score);
             }

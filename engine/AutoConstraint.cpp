@@ -95,17 +95,10 @@ void CAutoConstraint::ComputeValues(CAutoValueArray& out, const CAutoPattern* pa
     case kScopeDays:
     case kScopeWeightedDays:
         for (int day = 0; day < days; ++day) {
-            const CAutoLesPattern* bits = pattern->GetDay(day);
-            if (!bits)
-                continue;
-            if (bits->m_defined == kWholeDay) {
-                int value = MeasureDay(day, *bits, datum);
-                if (m_scope == kScopeWeightedDays && value != kNoValue)
-                    value *= m_pGrid->GetDayWeight(day);
-                out.SetAt(value, day);
-            } else if (bits->m_defined != 0) {
+            bool undetermined = false;
+            out.SetAt(MeasureDayValue(day, pattern->GetDay(day), datum, undetermined), day);
+            if (undetermined)
                 out.SetUndetermined(day);
-            }
         }
         break;
     case kScopeTotal:
@@ -147,6 +140,15 @@ void CAutoConstraint::ComputeValues(CAutoValueArray& out, const CAutoPattern* pa
     default:
         break;
     }
+}
+
+int CAutoConstraint::MeasureDayValue(int day, const CAutoLesPattern* bits, int datum, bool& undetermined) const
+{
+    undetermined = bits && bits->m_defined != kWholeDay && bits->m_defined != 0;
+    if (!bits || bits->m_defined != kWholeDay)
+        return m_noValue ? kNoValue : 0;
+    const int value = MeasureDay(day, *bits, datum);
+    return m_scope == kScopeWeightedDays && value != kNoValue ? value * m_pGrid->GetDayWeight(day) : value;
 }
 
 CString CAutoConstraint::GetName() const

@@ -54,6 +54,9 @@ public:
 
     // The values of the pattern (none: the items as they start), the datum handed to the measures.
     void ComputeValues(CAutoValueArray& out, const CAutoPattern* pattern, int datum) const;
+    // For the days scopes, the value of one day from its bits closed up (null: the pattern has no such
+    // day), as ComputeValues gives it.
+    int MeasureDayValue(int day, const CAutoLesPattern* bits, int datum, bool& undetermined) const;
     virtual int MeasurePeriodPattern(const CAutoBitPattern& pattern, int datum) const;
     virtual int MeasureDayPattern(const CAutoBitPattern& pattern, int datum) const;
     virtual int MeasureDay(int day, const CAutoLesPattern& bits, int datum) const;

@@ -196,6 +196,39 @@ CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) 
     return ScoreOfValues(scoring.values, above, below, -1, true);
 }
 
+bool CAutoConstraintInstance::IsScoredByDays() const
+{
+    return m_pConstraint->m_scope == CAutoConstraint::kScopeDays && m_pGroup->m_singleTimeScale >= 0;
+}
+
+CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoPattern& lessons) const
+{
+    // As ScoreOfLessons derives, measures and scores each day.
+    const CAutoLesPattern* built = lessons.GetDay(day);
+    CAutoLesPattern bits;
+    if (built) {
+        bits = *built;
+        if (day < m_pGroup->m_pEngine->GetDayCount())
+            m_pGroup->CompressDay(bits, day, *m_pConstraint);
+    }
+    bool undetermined = false;
+    const int value = m_pConstraint->MeasureDayValue(day, built ? &bits : nullptr, m_datum, undetermined);
+    bool above = false;
+    bool below = false;
+    return ScoreOfValue(value, undetermined, above, below, day, true);
+}
+
+CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
+                                                       uint64_t changed) const
+{
+    CAutoScore score;
+    for (size_t day = 0; day < days.size(); ++day) {
+        const bool touched = day < 64 && ((changed >> day) & 1U) != 0;
+        score.Add(touched ? ScoreOfDay(static_cast<int>(day), lessons) : days[day]);
+    }
+    return score;
+}
+
 bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const
 {
     return m_excluded == 0 && (m_ignored.IsZero() || score > m_ignored);

@@ -10,8 +10,10 @@
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/String.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 class CAutoCellsDelAdd;
 class CAutoConstraint;
@@ -59,6 +61,13 @@ public:
     CAutoScore ComputeScore(const CAutoCellsDelAdd* move) const;
     // The same from the group's lesson pattern under the move, built already in the constraint's mode.
     CAutoScore ScoreOfLessons(const CAutoPattern& lessons) const;
+    // Whether its score adds up its days' scores in day order, each day measured on its own lessons.
+    bool IsScoredByDays() const;
+    // So scored, under its group's lessons of one time scale: one day's score, and the whole score
+    // under lessons that differ only on the days of the mask from those that gave the days' scores.
+    CAutoScore ScoreOfDay(int day, const CAutoPattern& lessons) const;
+    CAutoScore ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
+                                  uint64_t changed) const;
     bool IsActive(const CAutoScore& score) const;
     int GetStatus() const;
     // The current score into the problem queue, or out of it at zero.

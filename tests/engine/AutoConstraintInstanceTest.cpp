@@ -2,7 +2,10 @@
 // measured value against them, and the evaluation of a group's pattern by a kind.
 
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoGroup.h"
 #include "engine/AutoGroups.h"
+#include "engine/AutoPattern.h"
+#include "engine/AutoTimeSlot.h"
 #include "engine/AutoValueArray.h"
 #include "engine/InstanceValues.h"
 #include "tests/engine/TestConstraintKinds.h"
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 namespace test {
 namespace {
@@ -171,6 +176,50 @@ TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheStat
     EXPECT_TRUE(status.aboveMaximum);
     EXPECT_TRUE(instance->MeasureStatus(1).weighted.IsZero());
     EXPECT_TRUE(instance->MeasureStatus(7).weighted.IsZero());
+}
+
+TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsLessonBitsChange)
+{
+    Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
+    Occupy(*m_group, m_record, CAutoTimeSlot(2, 0, 0));
+    Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
+    const auto bit = [](int lesson, int day, bool on) {
+        return CAutoGroup::LessonBit{CAutoTimeSlot(lesson, day, 0).GetKey(), on};
+    };
+    const std::vector<std::vector<CAutoGroup::LessonBit>> cases = {
+        {},
+        {bit(3, 0, true)},
+        {bit(0, 0, false)},
+        {bit(0, 0, false), bit(2, 0, false)},
+        {bit(1, 1, false)},
+        {bit(0, 0, false), bit(4, 1, true), bit(5, 1, true)},
+        // A bit that sets what the occupancy holds.
+        {bit(1, 1, true)},
+    };
+    for (const bool noValue : {false, true}) {
+        TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, noValue);
+        const auto instance = Bind(kind, CInstanceValues(L"", L"1", L""));
+        ASSERT_TRUE(instance->IsScoredByDays());
+        std::vector<CAutoScore> days;
+        for (int day = 0; day < m_engine->GetDayCount(); ++day)
+            days.push_back(instance->ScoreOfDay(day, m_group->m_occupancy));
+        const CAutoScore occupancy = instance->ScoreOfLessons(m_group->m_occupancy);
+        bool changes = false;
+        for (const auto& bits : cases) {
+            CAutoPattern lessons(m_engine.get());
+            m_group->BuildLessonPattern(lessons, bits);
+            uint64_t changed = 0;
+            for (const CAutoGroup::LessonBit& one : bits)
+                changed |= uint64_t{1} << CAutoTimeSlot::FromKey(one.m_key).m_day;
+            const CAutoScore whole = instance->ScoreOfLessons(lessons);
+            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days, changed), whole) << bits.size() << " " << noValue;
+            changes = changes || whole != occupancy;
+        }
+        EXPECT_TRUE(changes);
+    }
+    // A kind weighed over the week is not the sum of its days.
+    TestLessonsPerDayKind weekly(m_engine.get(), CAutoConstraint::kScopeWeightedDays);
+    EXPECT_FALSE(Bind(weekly, CInstanceValues(L"", L"1", L""))->IsScoredByDays());
 }
 
 TEST_F(AutoConstraintInstanceTest, APenaltyPastTheIntRangeSaturates)
