@@ -328,7 +328,14 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
                           : nullptr;
     if (memo && memo->m_state.load(std::memory_order_acquire) == 2)
         return memo->m_score;
-    const CAutoScore score = instance->ComputeScore(m_pBaseMove);
+    // Without a base move an instance scored by days scores as its days do under the occupancy,
+    // which the thread's evaluations of the search keep anyway.
+    const uint64_t search = m_search.load(std::memory_order_acquire);
+    std::span<const CAutoScore> days;
+    if (!m_pBaseMove && search != 0 && instance->IsScoredByDays())
+        days = CAutoThreadScratch<CAutoDayScores>::Get().Get(search, *instance);
+    const CAutoScore score = days.empty() ? instance->ComputeScore(m_pBaseMove)
+                                          : instance->ScoreOfChangedDays(instance->m_pGroup->m_occupancy, days, 0);
     int expected = 0;
     if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
         memo->m_score = score;

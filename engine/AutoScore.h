@@ -42,6 +42,12 @@ public:
 
     // Part by part from the first.
     auto operator<=>(const CAutoScore& other) const = default;
+    // Inline: the workers compare every instance's score that they weigh with its base score.
+    bool operator==(const CAutoScore& other) const
+    {
+        return m_parts[0] == other.m_parts[0] && m_parts[1] == other.m_parts[1] && m_parts[2] == other.m_parts[2] &&
+               m_parts[3] == other.m_parts[3] && m_parts[4] == other.m_parts[4];
+    }
 
 private:
     static int SaturatedSum(int a, int b)

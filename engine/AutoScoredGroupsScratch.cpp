@@ -112,13 +112,15 @@ void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<con
 {
     const bool byBits = group.CollectLessonBits(changes, m_lessonBits);
     m_byBits.push_back(byBits ? 1 : 0);
-    if (byBits) {
-        const size_t start = m_bits.size();
-        m_bits.insert(m_bits.end(), others.begin(), others.end());
+    if (byBits && others.empty()) {
         m_bits.insert(m_bits.end(), m_lessonBits.begin(), m_lessonBits.end());
-        std::inplace_merge(m_bits.begin() + static_cast<std::ptrdiff_t>(start),
-                           m_bits.begin() + static_cast<std::ptrdiff_t>(start + others.size()), m_bits.end(),
-                           [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+    } else if (byBits) {
+        // Merged straight into place: a merge in place takes a buffer from the allocator each time.
+        const size_t start = m_bits.size();
+        m_bits.resize(start + others.size() + m_lessonBits.size());
+        std::merge(others.begin(), others.end(), m_lessonBits.begin(), m_lessonBits.end(),
+                   m_bits.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
     }
     m_bitEnds.push_back(m_bits.size());
 }
