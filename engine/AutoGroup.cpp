@@ -678,8 +678,13 @@ int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstrain
             bits.m_defined = 0;
         return m_pEngine->GetLessonsPerDay();
     }
-    return CompressScaleDay(bits, constraint, m_pEngine->GetDayLessonCount(m_singleTimeScale, day),
-                            GetBreakBits(m_singleTimeScale, day), GetBlockedBits(m_singleTimeScale, day));
+    // From the time scale's tables, as CompressDays reads them: the workers compress a day of every
+    // instance scored by days that a move changes.
+    const CAutoTimeScale& scale = m_pEngine->m_timeScales[static_cast<size_t>(m_singleTimeScale)];
+    const CAutoLesPattern* blocked = m_blocked.at(static_cast<size_t>(m_singleTimeScale)).GetDay(day);
+    return CompressScaleDay(bits, constraint, scale.m_lessonsPerDay.at(static_cast<size_t>(day)),
+                            m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)),
+                            blocked ? blocked->m_bits : 0);
 }
 
 int CAutoGroup::CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count,
