@@ -162,7 +162,9 @@ void ReportProblems(CAutoEngine& engine, const EngineBenchRun& run, bool placed,
 
 // Problems searched one after the other, the worst first, each solution applied to the model and each
 // problem without one left out, as a run does: the rates that the workers keep up over many searches.
-// The rate, beside that of one worker when it is known.
+// The rate, beside that of one worker when it is known. Each search is timed from its seed to its
+// workers' end, as the problems' own figures; the rate over the searches alone leaves out what the
+// run does between them (applying the solution, choosing the next problem, letting the queue go).
 double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, double single)
 {
     const BenchMovesModel model(document);
@@ -171,6 +173,7 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
     CAutoEngine& engine = *model.m_pEngine;
     const auto start = std::chrono::steady_clock::now();
     SearchFigures total;
+    double searching = 0;
     int searched = 0;
     int solved = 0;
     CAutoConstraintInstance* problem = nullptr;
@@ -180,6 +183,7 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
         CAutoMove* solution = nullptr;
         const SearchFigures figures = Search(engine, problem, workers, kLongestRunSearch, solution);
         ++searched;
+        searching += figures.seconds;
         total.evaluations += figures.evaluations;
         total.lockWaitShare += figures.lockWaitShare * figures.seconds;
         total.busyShare += figures.busyShare * figures.seconds;
@@ -197,11 +201,12 @@ double ReportRun(CVantorDoc& document, const EngineBenchRun& run, int workers, d
     const double rate = static_cast<double>(total.evaluations) / total.seconds;
     std::printf("problem-run %s workers %d seconds %.6f moves/s %.0f peak-MB %ld searched %d solved %d "
                 "moves/s-per-worker %.0f goal-per-worker %.0f scaling %.2f lock-wait %.1f%% busy %.0f%% known-keys %zu "
-                "largest-key-set-bytes %zu goal %.3f\n",
+                "largest-key-set-bytes %zu search-seconds %.6f search-moves/s-per-worker %.0f goal %.3f\n",
                 run.size.c_str(), workers, total.seconds, rate, PeakResidentMegabytes(), searched, solved, rate / workers,
                 GoalPerWorker(run.size), single > 0 ? rate / single : 1.0, 100 * total.lockWaitShare / total.seconds,
-                100 * total.busyShare / total.seconds,
-                total.knownKeys, total.knownKeyBytes, std::chrono::duration<double>(kRunLength).count());
+                100 * total.busyShare / total.seconds, total.knownKeys, total.knownKeyBytes, searching,
+                searching > 0 ? static_cast<double>(total.evaluations) / searching / workers : 0,
+                std::chrono::duration<double>(kRunLength).count());
     return rate;
 }
 
