@@ -1,6 +1,7 @@
 #include "engine/AutoCellsDelAdd.h"
 
 #include "engine/AutoCells.h"
+#include "engine/AutoCellsRecording.h"
 #include "engine/AutoCollectedCells.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
@@ -8,8 +9,23 @@
 #include "engine/AutoIDInfo.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+// Unique in the process: each thread takes a range of stamps at a time.
+uint64_t NextStamp()
+{
+    constexpr uint64_t kRange = uint64_t{1} << 20;
+    static std::atomic<uint64_t> ranges{1};
+    thread_local uint64_t next = 0;
+    thread_local uint64_t end = 0;
+    if (next == end) {
+        next = ranges.fetch_add(kRange, std::memory_order_relaxed);
+        end = next + kRange;
+    }
+    return next++;
+}
 
 void RenameRecordEntry(CAutoCellDelAdd::Records& records, CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
@@ -124,6 +140,7 @@ void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
     changes->m_deletedRecords.clear();
     changes->m_addedRecords.clear();
     changes->m_undoMark = 0;
+    changes->m_stamp = 0;
     m_pSpareDeltas->push_back(std::move(changes));
 }
 
@@ -155,6 +172,7 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
         changes = m_slots.emplace(key, TakeSpareDelta()).first->second.get();
     if (!m_undoMarks.empty())
         changes->m_undoMark = m_undoMarks.back().number;
+    changes->m_stamp = NextStamp();
     m_lastKey = key;
     m_pLastChanges = changes;
     return changes;
@@ -166,8 +184,30 @@ CAutoCellDelAdd* CAutoCellsDelAdd::SearchChanges(uint32_t key) const
     return found == m_slots.end() ? nullptr : found->second.get();
 }
 
+void CAutoCellsDelAdd::NoteRead(uint32_t key, const CAutoCellDelAdd* changes) const
+{
+    m_pRecording->NoteRead(key, changes);
+}
+
+void CAutoCellsDelAdd::NoteWholeRead() const
+{
+    if (m_pRecording)
+        m_pRecording->NoteWholeRead();
+}
+
+void CAutoCellsDelAdd::ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes)
+{
+    CAutoCellDelAdd* own = GetOrCreateDelta(CAutoTimeSlot::FromKey(key), true);
+    const int mark = own->m_undoMark;
+    const uint64_t stamp = own->m_stamp;
+    *own = changes;
+    own->m_undoMark = mark;
+    own->m_stamp = stamp;
+}
+
 void CAutoCellsDelAdd::GetSortedKeys(std::vector<uint32_t>& out) const
 {
+    NoteWholeRead();
     out.clear();
     for (const auto& [key, delta] : m_slots)
         out.push_back(key);
@@ -175,6 +215,7 @@ void CAutoCellsDelAdd::GetSortedKeys(std::vector<uint32_t>& out) const
 
 int CAutoCellsDelAdd::GetAmount(CAutoIDInfo* record) const
 {
+    NoteWholeRead();
     int amount = 0;
     for (const CAutoCellsDelAdd* delta = this; delta; delta = delta->m_pParent) {
         const auto found = delta->m_amounts.find(record);
@@ -250,6 +291,7 @@ void CAutoCellsDelAdd::AppendRecordGroups(std::vector<CAutoIDInfo*>& records, st
 void CAutoCellsDelAdd::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
     for (const auto& [key, changes] : m_slots) {
+        changes->m_stamp = NextStamp();
         changes->m_deletedCells.RenameRecord(oldRecord, newRecord);
         changes->m_addedCells.RenameRecord(oldRecord, newRecord);
         RenameRecordEntry(changes->m_deletedRecords, oldRecord, newRecord);
@@ -415,7 +457,13 @@ bool CAutoCellsDelAdd::FindDayBlock(const CAutoGroup& group, CAutoIDInfo* record
 
 void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot, int sign)
 {
-    const int change = sign * record->m_pEngine->GetDayWeight(slot.m_day);
+    ChangeAmount(record, sign * record->m_pEngine->GetDayWeight(slot.m_day));
+}
+
+void CAutoCellsDelAdd::ChangeAmount(CAutoIDInfo* record, int change)
+{
+    if (m_pRecording)
+        m_pRecording->NoteAmount(record, change);
     m_totalAmount += change;
     // One search for the undo log and the change: a missing entry holds 0.
     const auto entry = m_amounts.try_emplace(record, 0).first;
