@@ -362,14 +362,25 @@ private:
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
     // Lent to the choice being placed.
     CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
-    // What the last delete slots asked for left of the cells: a choice replayed, or another of the
-    // same slots, copies it instead of deleting a large set's lessons and uses again.
+    // What delete slots asked for left of the cells, kept by each thread for the last sets of delete
+    // slots of its enumerators: a choice replayed, or another of the same slots, copies it instead of
+    // deleting a large set's lessons and uses again.
     struct Deletions {
+        uint64_t m_owner = 0;
         std::vector<CAutoTimeSlot> m_slots;
         int m_checkConflicts = 0;
         int m_checkPatterns = 0;
         bool m_stopped = false;
         std::unique_ptr<CAutoCellsDelAdd> m_pCells;
     };
-    Deletions m_deletions;
+    struct KeptDeletions {
+        std::vector<Deletions> m_sets;
+        // The set replaced next once they are all taken.
+        size_t m_next = 0;
+    };
+    // The deletions kept for the choice's delete slots over its cells' parent, or null.
+    const Deletions* FindDeletions(const KeptDeletions& kept) const;
+    static uint64_t TakeSerial();
+    // Unique in the process, so that no later enumerator takes this one's kept deletions.
+    const uint64_t m_serial = TakeSerial();
 };

@@ -10,6 +10,7 @@
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -104,34 +105,61 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
     return kNoCombination;
 }
 
+uint64_t CAutoEnumPosition::TakeSerial()
+{
+    static std::atomic<uint64_t> serials{1};
+    return serials.fetch_add(1, std::memory_order_relaxed);
+}
+
+const CAutoEnumPosition::Deletions* CAutoEnumPosition::FindDeletions(const KeptDeletions& kept) const
+{
+    const CAutoCellsDelAdd& cells = m_pChoice->m_cells;
+    for (const Deletions& set : kept.m_sets) {
+        if (set.m_owner == m_serial && set.m_slots == m_pChoice->m_deleteSlots &&
+            set.m_pCells->GetParent() == cells.GetParent() && set.m_checkConflicts == cells.m_checkConflicts &&
+            set.m_checkPatterns == cells.m_checkPatterns)
+            return &set;
+    }
+    return nullptr;
+}
+
 bool CAutoEnumPosition::StartFromDeletions()
 {
     CAutoCellsDelAdd& cells = Cells();
-    Deletions& kept = m_deletions;
-    if (kept.m_pCells && kept.m_slots == m_pChoice->m_deleteSlots && kept.m_pCells->GetParent() == cells.GetParent() &&
-        kept.m_checkConflicts == cells.m_checkConflicts && kept.m_checkPatterns == cells.m_checkPatterns) {
-        cells.CopyFrom(*kept.m_pCells);
-        return !kept.m_stopped;
+    KeptDeletions& kept = CAutoThreadScratch<KeptDeletions>::Get();
+    if (const Deletions* found = FindDeletions(kept)) {
+        cells.CopyFrom(*found->m_pCells);
+        return !found->m_stopped;
     }
     cells.Clear();
     cells.AdvanceRun();
-    kept.m_stopped = false;
+    bool stopped = false;
     // Each slot's collection empties the map first: its cells are made once for the whole choice.
     CAutoMapIDCellEx held;
     for (const CAutoTimeSlot& slot : m_pChoice->m_deleteSlots) {
         cells.CollectCellsAt(*m_pGroup, slot, held);
         if (CAutoCellsDelAdd::IsStop(cells.DeleteCells(held, slot, true))) {
-            kept.m_stopped = true;
+            stopped = true;
             break;
         }
     }
-    if (!kept.m_pCells)
-        kept.m_pCells = std::make_unique<CAutoCellsDelAdd>(cells.GetParent());
-    kept.m_pCells->CopyFrom(cells);
-    kept.m_slots = m_pChoice->m_deleteSlots;
-    kept.m_checkConflicts = cells.m_checkConflicts;
-    kept.m_checkPatterns = cells.m_checkPatterns;
-    return !kept.m_stopped;
+    // Enough for the delete slots of the choices a search makes at a group's slots.
+    constexpr size_t kKeptSets = 64;
+    Deletions* set = nullptr;
+    if (kept.m_sets.size() < kKeptSets) {
+        set = &kept.m_sets.emplace_back();
+        set->m_pCells = std::make_unique<CAutoCellsDelAdd>(cells.GetParent());
+    } else {
+        set = &kept.m_sets[kept.m_next];
+        kept.m_next = (kept.m_next + 1) % kKeptSets;
+    }
+    set->m_owner = m_serial;
+    set->m_pCells->CopyFrom(cells);
+    set->m_slots = m_pChoice->m_deleteSlots;
+    set->m_checkConflicts = cells.m_checkConflicts;
+    set->m_checkPatterns = cells.m_checkPatterns;
+    set->m_stopped = stopped;
+    return !stopped;
 }
 
 bool CAutoEnumPosition::Stopped()
