@@ -460,6 +460,24 @@ void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot,
     ChangeAmount(record, sign * record->m_pEngine->GetDayWeight(slot.m_day));
 }
 
+void CAutoCellsDelAdd::ChangeAmounts(const std::vector<std::pair<CAutoIDInfo*, int>>& changes)
+{
+    thread_local std::vector<std::pair<CAutoIDInfo*, int>> merged;
+    const bool marked = !m_undoMarks.empty();
+    m_amounts.MergeSorted(
+        changes,
+        [&](CAutoIDInfo* record, int& amount, int change) {
+            if (m_pRecording)
+                m_pRecording->NoteAmount(record, change);
+            if (marked)
+                m_savedAmounts.emplace_back(record, amount);
+            m_totalAmount += change;
+            amount += change;
+            return amount != 0;
+        },
+        merged);
+}
+
 void CAutoCellsDelAdd::ChangeAmount(CAutoIDInfo* record, int change)
 {
     if (m_pRecording)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CAutoCells;
@@ -307,8 +308,10 @@ private:
     // The recording's notes, out of line.
     void NoteRead(uint32_t key, const CAutoCellDelAdd* changes) const;
     void NoteWholeRead() const;
-    // The record's amount and the total changed by the weighted change.
+    // The record's amount and the total changed by the weighted change; the same for changes in
+    // record order, in one pass.
     void ChangeAmount(CAutoIDInfo* record, int change);
+    void ChangeAmounts(const std::vector<std::pair<CAutoIDInfo*, int>>& changes);
     // The slot's changes become a copy of the other's, saved for undo and stamped as any change is.
     void ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes);
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.

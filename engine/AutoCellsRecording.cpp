@@ -57,6 +57,8 @@ void CAutoCellsRecording::Finish()
             m_amounts[net++] = {record, change};
     }
     m_amounts.resize(net);
+    // A record whose changes cancel out leaves its amount as it was.
+    std::erase_if(m_amounts, [](const auto& entry) { return entry.second == 0; });
     m_removedCount = cells.m_removedCount - m_removedCount;
     m_kept = true;
 }
@@ -76,10 +78,7 @@ void CAutoCellsRecording::Replay(CAutoCellsDelAdd& cells) const
 {
     for (size_t i = 0; i < m_changeCount; ++i)
         cells.ReplaceChanges(m_changes[i].first, *m_changes[i].second);
-    for (const auto& [record, change] : m_amounts) {
-        if (change != 0)
-            cells.ChangeAmount(record, change);
-    }
+    cells.ChangeAmounts(m_amounts);
     cells.m_removedCount += m_removedCount;
 }
 
