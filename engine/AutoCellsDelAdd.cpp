@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <span>
 
 namespace {
 
@@ -93,17 +95,43 @@ void CAutoCellsDelAdd::UndoMark::Undo()
             slots.erase(found);
         m_cells.m_savedSlots.pop_back();
     }
-    auto& amounts = m_cells.m_amounts;
-    while (m_cells.m_savedAmounts.size() > mark.amounts) {
-        const auto [record, amount] = m_cells.m_savedAmounts.back();
-        if (amount != 0)
-            amounts[record] = amount;
-        else
-            amounts.erase(record);
-        m_cells.m_savedAmounts.pop_back();
-    }
+    m_cells.RestoreAmounts(mark.amounts);
     m_cells.m_totalAmount = mark.totalAmount;
     m_cells.m_removedCount = mark.removedCount;
+}
+
+void CAutoCellsDelAdd::RestoreAmounts(size_t first)
+{
+    auto& saved = m_savedAmounts;
+    // A few go back one by one, newest first; the many of a block's members in one merge.
+    constexpr size_t kMergedFrom = 8;
+    if (saved.size() - first < kMergedFrom) {
+        while (saved.size() > first) {
+            const auto [record, amount] = saved.back();
+            if (amount != 0)
+                m_amounts[record] = amount;
+            else
+                m_amounts.erase(record);
+            saved.pop_back();
+        }
+        return;
+    }
+    const auto begin = saved.begin() + static_cast<std::ptrdiff_t>(first);
+    // A record changed more than once goes back to what it held before the first change. A block's
+    // members and a replay come in record order already.
+    const auto byRecord = [](const auto& a, const auto& b) { return CAutoRecordOrder()(a.first, b.first); };
+    if (!std::is_sorted(begin, saved.end(), byRecord))
+        std::stable_sort(begin, saved.end(), byRecord);
+    const auto end = std::unique(begin, saved.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+    thread_local std::vector<std::pair<CAutoIDInfo*, int>> merged;
+    m_amounts.MergeSorted(
+        std::span(begin, end),
+        [](CAutoIDInfo*, int& amount, int before) {
+            amount = before;
+            return amount != 0;
+        },
+        merged);
+    saved.erase(begin, saved.end());
 }
 
 void CAutoCellsDelAdd::SaveForUndo(uint32_t key, CAutoCellDelAdd* changes)

@@ -314,6 +314,8 @@ private:
     void ChangeAmounts(const std::vector<std::pair<CAutoIDInfo*, int>>& changes);
     // The slot's changes become a copy of the other's, saved for undo and stamped as any change is.
     void ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes);
+    // The amounts as they were before the saved changes from the first on, which go.
+    void RestoreAmounts(size_t first);
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
     // From the spares lent, else new; and back to them, emptied, else freed.
