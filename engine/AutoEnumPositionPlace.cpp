@@ -274,9 +274,11 @@ bool CAutoEnumPosition::LeavesClosed(int level, CAutoIDInfo* record, const CAuto
 {
     if (!KeepsToDay(record))
         return false;
-    // Its windows' starts run up to the slot, and their lessons move with them.
-    const int earliest = PlacementLessons(record, slot.m_lesson - record->m_length + 1).first;
-    const int latest = PlacementLessons(record, slot.m_lesson).last;
+    // Its windows' starts run up to the slot, and their lessons move with them: the lessons of a
+    // block at lesson 0 are walked once for both ends.
+    const LessonRange atStart = PlacementLessons(record, 0);
+    const int earliest = atStart.first + slot.m_lesson - record->m_length + 1;
+    const int latest = atStart.last + slot.m_lesson;
     const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
     return std::none_of(slots.begin(), slots.end(), [&](const CAutoTimeSlot& other) {
         return other.m_day == slot.m_day && other.m_lesson >= earliest && other.m_lesson <= latest;
