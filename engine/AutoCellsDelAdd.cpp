@@ -1,6 +1,7 @@
 #include "engine/AutoCellsDelAdd.h"
 
 #include "engine/AutoCells.h"
+#include "engine/AutoCellsRecording.h"
 #include "engine/AutoCollectedCells.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExObjectInfo.h"
@@ -8,8 +9,25 @@
 #include "engine/AutoIDInfo.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <span>
 
 namespace {
+
+// Unique in the process: each thread takes a range of stamps at a time.
+uint64_t NextStamp()
+{
+    constexpr uint64_t kRange = uint64_t{1} << 20;
+    static std::atomic<uint64_t> ranges{1};
+    thread_local uint64_t next = 0;
+    thread_local uint64_t end = 0;
+    if (next == end) {
+        next = ranges.fetch_add(kRange, std::memory_order_relaxed);
+        end = next + kRange;
+    }
+    return next++;
+}
 
 void RenameRecordEntry(CAutoCellDelAdd::Records& records, CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
@@ -77,17 +95,43 @@ void CAutoCellsDelAdd::UndoMark::Undo()
             slots.erase(found);
         m_cells.m_savedSlots.pop_back();
     }
-    auto& amounts = m_cells.m_amounts;
-    while (m_cells.m_savedAmounts.size() > mark.amounts) {
-        const auto [record, amount] = m_cells.m_savedAmounts.back();
-        if (amount != 0)
-            amounts[record] = amount;
-        else
-            amounts.erase(record);
-        m_cells.m_savedAmounts.pop_back();
-    }
+    m_cells.RestoreAmounts(mark.amounts);
     m_cells.m_totalAmount = mark.totalAmount;
     m_cells.m_removedCount = mark.removedCount;
+}
+
+void CAutoCellsDelAdd::RestoreAmounts(size_t first)
+{
+    auto& saved = m_savedAmounts;
+    // A few go back one by one, newest first; the many of a block's members in one merge.
+    constexpr size_t kMergedFrom = 8;
+    if (saved.size() - first < kMergedFrom) {
+        while (saved.size() > first) {
+            const auto [record, amount] = saved.back();
+            if (amount != 0)
+                m_amounts[record] = amount;
+            else
+                m_amounts.erase(record);
+            saved.pop_back();
+        }
+        return;
+    }
+    const auto begin = saved.begin() + static_cast<std::ptrdiff_t>(first);
+    // A record changed more than once goes back to what it held before the first change. A block's
+    // members and a replay come in record order already.
+    const auto byRecord = [](const auto& a, const auto& b) { return CAutoRecordOrder()(a.first, b.first); };
+    if (!std::is_sorted(begin, saved.end(), byRecord))
+        std::stable_sort(begin, saved.end(), byRecord);
+    const auto end = std::unique(begin, saved.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+    thread_local std::vector<std::pair<CAutoIDInfo*, int>> merged;
+    m_amounts.MergeSorted(
+        std::span(begin, end),
+        [](CAutoIDInfo*, int& amount, int before) {
+            amount = before;
+            return amount != 0;
+        },
+        merged);
+    saved.erase(begin, saved.end());
 }
 
 void CAutoCellsDelAdd::SaveForUndo(uint32_t key, CAutoCellDelAdd* changes)
@@ -124,6 +168,7 @@ void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
     changes->m_deletedRecords.clear();
     changes->m_addedRecords.clear();
     changes->m_undoMark = 0;
+    changes->m_stamp = 0;
     m_pSpareDeltas->push_back(std::move(changes));
 }
 
@@ -155,6 +200,7 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
         changes = m_slots.emplace(key, TakeSpareDelta()).first->second.get();
     if (!m_undoMarks.empty())
         changes->m_undoMark = m_undoMarks.back().number;
+    changes->m_stamp = NextStamp();
     m_lastKey = key;
     m_pLastChanges = changes;
     return changes;
@@ -166,8 +212,30 @@ CAutoCellDelAdd* CAutoCellsDelAdd::SearchChanges(uint32_t key) const
     return found == m_slots.end() ? nullptr : found->second.get();
 }
 
+void CAutoCellsDelAdd::NoteRead(uint32_t key, const CAutoCellDelAdd* changes) const
+{
+    m_pRecording->NoteRead(key, changes);
+}
+
+void CAutoCellsDelAdd::NoteWholeRead() const
+{
+    if (m_pRecording)
+        m_pRecording->NoteWholeRead();
+}
+
+void CAutoCellsDelAdd::ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes)
+{
+    CAutoCellDelAdd* own = GetOrCreateDelta(CAutoTimeSlot::FromKey(key), true);
+    const int mark = own->m_undoMark;
+    const uint64_t stamp = own->m_stamp;
+    *own = changes;
+    own->m_undoMark = mark;
+    own->m_stamp = stamp;
+}
+
 void CAutoCellsDelAdd::GetSortedKeys(std::vector<uint32_t>& out) const
 {
+    NoteWholeRead();
     out.clear();
     for (const auto& [key, delta] : m_slots)
         out.push_back(key);
@@ -175,6 +243,7 @@ void CAutoCellsDelAdd::GetSortedKeys(std::vector<uint32_t>& out) const
 
 int CAutoCellsDelAdd::GetAmount(CAutoIDInfo* record) const
 {
+    NoteWholeRead();
     int amount = 0;
     for (const CAutoCellsDelAdd* delta = this; delta; delta = delta->m_pParent) {
         const auto found = delta->m_amounts.find(record);
@@ -250,6 +319,7 @@ void CAutoCellsDelAdd::AppendRecordGroups(std::vector<CAutoIDInfo*>& records, st
 void CAutoCellsDelAdd::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
     for (const auto& [key, changes] : m_slots) {
+        changes->m_stamp = NextStamp();
         changes->m_deletedCells.RenameRecord(oldRecord, newRecord);
         changes->m_addedCells.RenameRecord(oldRecord, newRecord);
         RenameRecordEntry(changes->m_deletedRecords, oldRecord, newRecord);
@@ -415,7 +485,31 @@ bool CAutoCellsDelAdd::FindDayBlock(const CAutoGroup& group, CAutoIDInfo* record
 
 void CAutoCellsDelAdd::AddAmount(CAutoIDInfo* record, const CAutoTimeSlot& slot, int sign)
 {
-    const int change = sign * record->m_pEngine->GetDayWeight(slot.m_day);
+    ChangeAmount(record, sign * record->m_pEngine->GetDayWeight(slot.m_day));
+}
+
+void CAutoCellsDelAdd::ChangeAmounts(const std::vector<std::pair<CAutoIDInfo*, int>>& changes)
+{
+    thread_local std::vector<std::pair<CAutoIDInfo*, int>> merged;
+    const bool marked = !m_undoMarks.empty();
+    m_amounts.MergeSorted(
+        changes,
+        [&](CAutoIDInfo* record, int& amount, int change) {
+            if (m_pRecording)
+                m_pRecording->NoteAmount(record, change);
+            if (marked)
+                m_savedAmounts.emplace_back(record, amount);
+            m_totalAmount += change;
+            amount += change;
+            return amount != 0;
+        },
+        merged);
+}
+
+void CAutoCellsDelAdd::ChangeAmount(CAutoIDInfo* record, int change)
+{
+    if (m_pRecording)
+        m_pRecording->NoteAmount(record, change);
     m_totalAmount += change;
     // One search for the undo log and the change: a missing entry holds 0.
     const auto entry = m_amounts.try_emplace(record, 0).first;

@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CAutoCells;
+class CAutoCellsRecording;
 class CAutoExCollection;
 class CAutoGroup;
 
@@ -38,6 +40,9 @@ struct CAutoCellDelAdd {
     Records m_addedRecords;
     // The innermost undo mark under which the slot's changes were last saved.
     int m_undoMark = 0;
+    // Given anew whenever the changes are handed out to be changed, and unique in the process: equal
+    // stamps, equal changes (a copy keeps its stamp). 0 for none.
+    uint64_t m_stamp = 0;
 
     // The record's entry among the lessons deleted (added) here.
     bool Deletes(CAutoIDInfo* record) const { return HoldsEntry(m_deletedRecords, record); }
@@ -127,7 +132,11 @@ public:
     CAutoCellDelAdd* GetOrCreateDelta(const CAutoTimeSlot& slot, bool create);
     // Inline: the operations read the slot they changed last again and again.
     const CAutoCellDelAdd* FindDelta(const CAutoTimeSlot& slot) const { return FindChanges(slot.GetKey()); }
-    bool IsEmpty() const { return m_slots.empty(); }
+    bool IsEmpty() const
+    {
+        NoteWholeRead();
+        return m_slots.empty();
+    }
     // Ascending: by time scale, then day, then lesson.
     void GetSortedKeys(std::vector<uint32_t>& out) const;
     // This delta's amount of the record and its parents'.
@@ -210,7 +219,11 @@ public:
     int RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object);
 
     CAutoCellsDelAdd* GetParent() const { return m_pParent; }
-    const Slots& GetSlots() const { return m_slots; }
+    const Slots& GetSlots() const
+    {
+        NoteWholeRead();
+        return m_slots;
+    }
 
     // 1: an addition removes whatever it conflicts with; 0 while a recorded delta is replayed.
     int m_checkConflicts = 1;
@@ -224,6 +237,8 @@ public:
     int m_runStamp = 0;
 
 private:
+    friend class CAutoCellsRecording;
+
     // A member of a Consecutively or Successively chain other than the first stands for the chain,
     // which starts its offset in lessons or days earlier: the record and slot become the first
     // member's; false when that start is no slot.
@@ -284,9 +299,23 @@ private:
     // The changes at the slot of the key; null for none. The slot changed last needs no search.
     CAutoCellDelAdd* FindChanges(uint32_t key) const
     {
-        return m_pLastChanges && key == m_lastKey ? m_pLastChanges : SearchChanges(key);
+        CAutoCellDelAdd* changes = m_pLastChanges && key == m_lastKey ? m_pLastChanges : SearchChanges(key);
+        if (m_pRecording)
+            NoteRead(key, changes);
+        return changes;
     }
     CAutoCellDelAdd* SearchChanges(uint32_t key) const;
+    // The recording's notes, out of line.
+    void NoteRead(uint32_t key, const CAutoCellDelAdd* changes) const;
+    void NoteWholeRead() const;
+    // The record's amount and the total changed by the weighted change; the same for changes in
+    // record order, in one pass.
+    void ChangeAmount(CAutoIDInfo* record, int change);
+    void ChangeAmounts(const std::vector<std::pair<CAutoIDInfo*, int>>& changes);
+    // The slot's changes become a copy of the other's, saved for undo and stamped as any change is.
+    void ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes);
+    // The amounts as they were before the saved changes from the first on, which go.
+    void RestoreAmounts(size_t first);
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
     // From the spares lent, else new; and back to them, emptied, else freed.
@@ -320,4 +349,6 @@ private:
     std::vector<std::pair<CAutoIDInfo*, int>> m_savedAmounts;
     int m_nextUndoMark = 1;
     SpareDeltas* m_pSpareDeltas = nullptr;
+    // Notes the reads and amount changes while it records.
+    CAutoCellsRecording* m_pRecording = nullptr;
 };

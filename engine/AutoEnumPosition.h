@@ -18,6 +18,7 @@
 #include "engine/AutoBitTreeWalker.h"
 #include "engine/AutoCells.h"
 #include "engine/AutoCellsDelAdd.h"
+#include "engine/AutoCellsRecording.h"
 #include "engine/AutoConflicts.h"
 #include "engine/AutoCostHeap.h"
 #include "engine/AutoExObjectInfo.h"
@@ -268,6 +269,14 @@ private:
     Step PlaceAt(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The window's lessons with their chain's required objects, then the alternatives' first level.
     Step PlaceWindow(int level, CAutoIDInfo* record, const CAutoTimeSlot& first);
+    // The window's lessons and the required objects of its chain from the start on; false when they
+    // fail. Any member is true when the lessons removed nothing and met nothing already there.
+    bool PlaceBlock(int level, CAutoIDInfo* record, const CAutoTimeSlot& first, CAutoIDInfo* start,
+                    const CAutoTimeSlot& at, bool& anyMember);
+    // The chain's first member and where it goes for the record's block at the first slot; false
+    // when that is no slot.
+    bool FindChainStart(CAutoIDInfo* record, const CAutoTimeSlot& first, CAutoIDInfo*& start,
+                        CAutoTimeSlot& at) const;
     // The starts of the record's blocks that cover the slot and have a cost at every lesson,
     // cheapest first.
     void CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot& slot, std::vector<CAutoTimeSlot>& out);
@@ -328,19 +337,50 @@ private:
     std::set<std::pair<const CAutoIDInfo*, uint32_t>> m_forbiddenBlocks;
     CAutoChooseData* m_pChoice = nullptr;
     bool m_stopped = false;
+    // The last block placed at each level, with what it read and left: the combinations after it
+    // mostly place the same block again over cells that differ only where it does not look.
+    struct PlacedBlock {
+        CAutoIDInfo* m_pRecord = nullptr;
+        uint32_t m_first = 0;
+        // Its lessons removed and met nothing, so that another member of its Simultaneously chain
+        // at the first slot's time scale places the same lessons in another order.
+        bool m_anyMember = false;
+        CAutoCellsRecording m_recording;
+    };
+    // The block placed last at the level is the record's at the first slot, over cells that it would
+    // read the same.
+    bool ReplaysBlock(const PlacedBlock& placed, CAutoIDInfo* record, const CAutoTimeSlot& first);
+    // A thread's blocks, for the enumerator and choice it ran last while their runs resume.
+    struct PlacedBlocks {
+        const CAutoEnumPosition* m_pOwner = nullptr;
+        const CAutoChooseData* m_pChoice = nullptr;
+        std::vector<PlacedBlock> m_levels;
+    };
+    PlacedBlocks* m_pPlacedBlocks = nullptr;
     // Each is drained before the placement goes a level deeper.
     CAutoCostHeap<CAutoTimeSlot> m_windowHeap;
     CAutoCostHeap<CAutoExObjectInfo*> m_objectHeap;
     // Lent to the choice being placed.
     CAutoCellsDelAdd::SpareDeltas m_spareDeltas;
-    // What the last delete slots asked for left of the cells: a choice replayed, or another of the
-    // same slots, copies it instead of deleting a large set's lessons and uses again.
+    // What delete slots asked for left of the cells, kept by each thread for the last sets of delete
+    // slots of its enumerators: a choice replayed, or another of the same slots, copies it instead of
+    // deleting a large set's lessons and uses again.
     struct Deletions {
+        uint64_t m_owner = 0;
         std::vector<CAutoTimeSlot> m_slots;
         int m_checkConflicts = 0;
         int m_checkPatterns = 0;
         bool m_stopped = false;
         std::unique_ptr<CAutoCellsDelAdd> m_pCells;
     };
-    Deletions m_deletions;
+    struct KeptDeletions {
+        std::vector<Deletions> m_sets;
+        // The set replaced next once they are all taken.
+        size_t m_next = 0;
+    };
+    // The deletions kept for the choice's delete slots over its cells' parent, or null.
+    const Deletions* FindDeletions(const KeptDeletions& kept) const;
+    static uint64_t TakeSerial();
+    // Unique in the process, so that no later enumerator takes this one's kept deletions.
+    const uint64_t m_serial = TakeSerial();
 };

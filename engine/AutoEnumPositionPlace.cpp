@@ -6,9 +6,11 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
+#include "engine/AutoThreadScratch.h"
 #include "model/ObjSet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -70,6 +72,14 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
     // The levels hold only as the last run left them, over the path it recorded.
     const bool resumed = choice.m_replay && choice.m_suspended && choice.m_stack.size() == choice.m_depth;
     choice.m_suspended = false;
+    PlacedBlocks& placed = CAutoThreadScratch<PlacedBlocks>::Get();
+    if (!resumed || placed.m_pOwner != this || placed.m_pChoice != &choice) {
+        for (PlacedBlock& block : placed.m_levels)
+            block.m_recording.Forget();
+        placed.m_pOwner = this;
+        placed.m_pChoice = &choice;
+    }
+    m_pPlacedBlocks = &placed;
     Step step = Step::kFailed;
     if (resumed) {
         // The innermost level moves on, as at the end of a replay.
@@ -95,34 +105,61 @@ int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
     return kNoCombination;
 }
 
+uint64_t CAutoEnumPosition::TakeSerial()
+{
+    static std::atomic<uint64_t> serials{1};
+    return serials.fetch_add(1, std::memory_order_relaxed);
+}
+
+const CAutoEnumPosition::Deletions* CAutoEnumPosition::FindDeletions(const KeptDeletions& kept) const
+{
+    const CAutoCellsDelAdd& cells = m_pChoice->m_cells;
+    for (const Deletions& set : kept.m_sets) {
+        if (set.m_owner == m_serial && set.m_slots == m_pChoice->m_deleteSlots &&
+            set.m_pCells->GetParent() == cells.GetParent() && set.m_checkConflicts == cells.m_checkConflicts &&
+            set.m_checkPatterns == cells.m_checkPatterns)
+            return &set;
+    }
+    return nullptr;
+}
+
 bool CAutoEnumPosition::StartFromDeletions()
 {
     CAutoCellsDelAdd& cells = Cells();
-    Deletions& kept = m_deletions;
-    if (kept.m_pCells && kept.m_slots == m_pChoice->m_deleteSlots && kept.m_pCells->GetParent() == cells.GetParent() &&
-        kept.m_checkConflicts == cells.m_checkConflicts && kept.m_checkPatterns == cells.m_checkPatterns) {
-        cells.CopyFrom(*kept.m_pCells);
-        return !kept.m_stopped;
+    KeptDeletions& kept = CAutoThreadScratch<KeptDeletions>::Get();
+    if (const Deletions* found = FindDeletions(kept)) {
+        cells.CopyFrom(*found->m_pCells);
+        return !found->m_stopped;
     }
     cells.Clear();
     cells.AdvanceRun();
-    kept.m_stopped = false;
+    bool stopped = false;
     // Each slot's collection empties the map first: its cells are made once for the whole choice.
     CAutoMapIDCellEx held;
     for (const CAutoTimeSlot& slot : m_pChoice->m_deleteSlots) {
         cells.CollectCellsAt(*m_pGroup, slot, held);
         if (CAutoCellsDelAdd::IsStop(cells.DeleteCells(held, slot, true))) {
-            kept.m_stopped = true;
+            stopped = true;
             break;
         }
     }
-    if (!kept.m_pCells)
-        kept.m_pCells = std::make_unique<CAutoCellsDelAdd>(cells.GetParent());
-    kept.m_pCells->CopyFrom(cells);
-    kept.m_slots = m_pChoice->m_deleteSlots;
-    kept.m_checkConflicts = cells.m_checkConflicts;
-    kept.m_checkPatterns = cells.m_checkPatterns;
-    return !kept.m_stopped;
+    // Enough for the delete slots of the choices a search makes at a group's slots.
+    constexpr size_t kKeptSets = 64;
+    Deletions* set = nullptr;
+    if (kept.m_sets.size() < kKeptSets) {
+        set = &kept.m_sets.emplace_back();
+        set->m_pCells = std::make_unique<CAutoCellsDelAdd>(cells.GetParent());
+    } else {
+        set = &kept.m_sets[kept.m_next];
+        kept.m_next = (kept.m_next + 1) % kKeptSets;
+    }
+    set->m_owner = m_serial;
+    set->m_pCells->CopyFrom(cells);
+    set->m_slots = m_pChoice->m_deleteSlots;
+    set->m_checkConflicts = cells.m_checkConflicts;
+    set->m_checkPatterns = cells.m_checkPatterns;
+    set->m_stopped = stopped;
+    return !stopped;
 }
 
 bool CAutoEnumPosition::Stopped()
@@ -237,9 +274,11 @@ bool CAutoEnumPosition::LeavesClosed(int level, CAutoIDInfo* record, const CAuto
 {
     if (!KeepsToDay(record))
         return false;
-    // Its windows' starts run up to the slot, and their lessons move with them.
-    const int earliest = PlacementLessons(record, slot.m_lesson - record->m_length + 1).first;
-    const int latest = PlacementLessons(record, slot.m_lesson).last;
+    // Its windows' starts run up to the slot, and their lessons move with them: the lessons of a
+    // block at lesson 0 are walked once for both ends.
+    const LessonRange atStart = PlacementLessons(record, 0);
+    const int earliest = atStart.first + slot.m_lesson - record->m_length + 1;
+    const int latest = atStart.last + slot.m_lesson;
     const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
     return std::none_of(slots.begin(), slots.end(), [&](const CAutoTimeSlot& other) {
         return other.m_day == slot.m_day && other.m_lesson >= earliest && other.m_lesson <= latest;
@@ -369,39 +408,84 @@ CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* r
     // A lesson the patterns forbid refuses the block wherever the combination stands, and choices
     // come back to the same blocks again and again.
     const bool patterns = Cells().m_checkPatterns != 0;
-    const std::pair<const CAutoIDInfo*, uint32_t> block(record, first.GetKey());
-    if (patterns && m_forbiddenBlocks.contains(block))
-        return Step::kFailed;
-    const int added = Cells().AddLessonBlock(record, first, {});
-    if (CAutoCellsDelAdd::IsStop(added)) {
-        if (patterns && (added & CAutoCellsDelAdd::kForbidden) != 0)
-            m_forbiddenBlocks.insert(block);
-        return Step::kFailed;
-    }
-    // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
-    if (IsClosed(level + 1))
+    if (patterns && m_forbiddenBlocks.contains({record, first.GetKey()}))
         return Step::kFailed;
     CAutoIDInfo* start = record;
     CAutoTimeSlot at = first;
+    if (!FindChainStart(record, first, start, at))
+        return Step::kFailed;
+    std::vector<PlacedBlock>& levels = m_pPlacedBlocks->m_levels;
+    if (levels.size() <= static_cast<size_t>(level))
+        levels.resize(static_cast<size_t>(level) + 1);
+    PlacedBlock& placed = levels[static_cast<size_t>(level)];
+    if (ReplaysBlock(placed, record, first)) {
+        placed.m_recording.Replay(Cells());
+    } else {
+        placed.m_recording.Start(Cells());
+        bool anyMember = false;
+        if (!PlaceBlock(level, record, first, start, at, anyMember)) {
+            placed.m_recording.Abandon();
+            return Step::kFailed;
+        }
+        placed.m_recording.Finish();
+        placed.m_pRecord = record;
+        placed.m_first = first.GetKey();
+        placed.m_anyMember = anyMember;
+    }
+    return PlaceLinked(1, level, start, at, -1, 1);
+}
+
+bool CAutoEnumPosition::ReplaysBlock(const PlacedBlock& placed, CAutoIDInfo* record, const CAutoTimeSlot& first)
+{
+    const CAutoIDInfo* other = placed.m_pRecord;
+    if (placed.m_first != first.GetKey() || !other || !placed.m_recording.Matches(Cells()))
+        return false;
+    return record == other || (placed.m_anyMember && record->m_pChainHead == other->m_pChainHead &&
+                               record->m_timeScale == first.m_timeScale && record->m_length == other->m_length &&
+                               record->m_span == other->m_span);
+}
+
+bool CAutoEnumPosition::PlaceBlock(int level, CAutoIDInfo* record, const CAutoTimeSlot& first, CAutoIDInfo* start,
+                                   const CAutoTimeSlot& at, bool& anyMember)
+{
+    const int removed = Cells().m_removedCount;
+    const int added = Cells().AddLessonBlock(record, first, {});
+    if (CAutoCellsDelAdd::IsStop(added)) {
+        if (Cells().m_checkPatterns != 0 && (added & CAutoCellsDelAdd::kForbidden) != 0)
+            m_forbiddenBlocks.insert({record, first.GetKey()});
+        return false;
+    }
+    // The objects add no lessons: a next level that the lessons leave without a way is not worth them.
+    if (IsClosed(level + 1))
+        return false;
+    // Each member's conflicts are counted apart from the chain's: when none has any, the order in
+    // which the members come changes nothing. The online gap looks at other lessons of the day,
+    // among them longer members' lessons added before or after.
+    const bool onlineGap = Cells().m_checkConflicts != 0 && m_pEngine->m_nOnlineGap > 0;
+    anyMember = record->GetChainKind() == CObjSet::SET_SIMULTANEOUS && record->m_timeScale == first.m_timeScale &&
+                !onlineGap && (added & ~CAutoCellsDelAdd::kAdded) == 0 && Cells().m_removedCount == removed;
+    return PlaceLinked(0, level, start, at, -1, 1) != Step::kFailed;
+}
+
+bool CAutoEnumPosition::FindChainStart(CAutoIDInfo* record, const CAutoTimeSlot& first, CAutoIDInfo*& start,
+                                       CAutoTimeSlot& at) const
+{
+    start = record;
+    at = first;
     switch (record->GetChainKind()) {
     case CObjSet::SET_SIMULTANEOUS:
         start = ChainFirst(record);
-        break;
+        return true;
     case CObjSet::SET_CONSECUTIVE:
         start = ChainFirst(record);
         at.m_lesson -= record->m_offset;
-        break;
+        return true;
     case CObjSet::SET_SUCCESSIVE:
         start = ChainFirst(record);
-        if (!at.PrevDays(*m_pEngine, record->m_offset))
-            return Step::kFailed;
-        break;
+        return at.PrevDays(*m_pEngine, record->m_offset);
     default:
-        break;
+        return true;
     }
-    if (PlaceLinked(0, level, start, at, -1, 1) == Step::kFailed)
-        return Step::kFailed;
-    return PlaceLinked(1, level, start, at, -1, 1);
 }
 
 CAutoEnumPosition::Step CAutoEnumPosition::PlaceLinked(int pass, int level, CAutoIDInfo* record,

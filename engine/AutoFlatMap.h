@@ -81,6 +81,29 @@ public:
         return 1;
     }
 
+    // Each key of a range sorted in the map's order updated in one pass, on its entry or on a new one
+    // holding Value(): update(key, value, item) returns false for an entry that goes. The scratch
+    // takes the map's old storage for the next merge.
+    template <class Sorted, class Update>
+    void MergeSorted(const Sorted& sorted, Update update, std::vector<value_type>& scratch)
+    {
+        scratch.clear();
+        scratch.reserve(m_entries.size() + std::size(sorted));
+        iterator held = m_entries.begin();
+        for (const auto& [key, item] : sorted) {
+            for (; held != m_entries.end() && Less()(held->first, key); ++held)
+                scratch.push_back(std::move(*held));
+            const bool present = held != m_entries.end() && !Less()(key, held->first);
+            Value value = present ? std::move(held->second) : Value();
+            if (present)
+                ++held;
+            if (update(key, value, item))
+                scratch.emplace_back(key, std::move(value));
+        }
+        std::move(held, m_entries.end(), std::back_inserter(scratch));
+        m_entries.swap(scratch);
+    }
+
     // For a map of owned objects: the other's entries, each object copied into the one held at its
     // place already, so that a map copied into again and again keeps its storage; the objects left
     // over go to drop, and those missing come from take.

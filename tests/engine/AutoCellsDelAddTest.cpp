@@ -489,6 +489,35 @@ TEST_F(AutoCellsDelAddTest, AnUndoMarkPutsBackWhatChangedSinceAndAnInnerMarkLeft
     EXPECT_EQ(move.GetAmount(b), 1);
 }
 
+TEST_F(AutoCellsDelAddTest, AnUndoPutsBackEachOfManyAmountsAsItWasBeforeItsFirstChangeUnderTheMark)
+{
+    std::vector<CObjActivity*> activities;
+    for (const wchar_t* name : {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"I", L"J"})
+        activities.push_back(&AddLessons(name, {&AddObject(kKindTeacher, name)}, 6));
+    Build();
+    std::vector<CAutoIDInfo*> records;
+    for (CObjActivity* activity : activities)
+        records.push_back(Record(*activity));
+    // Fewer changes than a merge takes, and more, with records held before and changed twice.
+    for (const size_t changed : {size_t{3}, records.size()}) {
+        Delta move(nullptr);
+        for (size_t i = 0; i < records.size(); i += 2)
+            ASSERT_EQ(move.AddLesson(records[i], {0, 0, 0}, {}), Delta::kAdded);
+        const Delta before(move);
+        Delta::UndoMark mark(move);
+        for (size_t i = 0; i < changed; ++i) {
+            ASSERT_EQ(move.AddLesson(records[i], {1, 0, 0}, {}), Delta::kAdded);
+            if (i % 3 == 0) {
+                ASSERT_EQ(move.AddLesson(records[i], {2, 0, 0}, {}), Delta::kAdded);
+            }
+        }
+        mark.Undo();
+        EXPECT_EQ(move.m_amounts, before.m_amounts) << changed;
+        EXPECT_EQ(move.m_totalAmount, before.m_totalAmount) << changed;
+        EXPECT_EQ(Held(move), Held(before)) << changed;
+    }
+}
+
 TEST_F(AutoCellsDelAddTest, SlotChangesReusedFromLentSparesComeBackEmpty)
 {
     CObjActivity* const activities[] = {&AddLessons(L"A", {&m_teacher}, 6), &AddLessons(L"B", {&m_teacher}, 6)};

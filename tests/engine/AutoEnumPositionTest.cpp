@@ -322,6 +322,32 @@ TEST_F(AutoEnumPositionTest, AChainMemberForbiddenAtTheSlotRefusesTheBlockOnlyWh
     }
 }
 
+TEST_F(AutoEnumPositionTest, EachMemberOfASimultaneouslySetPlacesTheBlockInItsOwnOrderWhereTheBlockMeetsOthers)
+{
+    CObj& first = AddObject(kKindGroup, L"7A");
+    CObj& second = AddObject(kKindGroup, L"7B");
+    CObjSet& pair = AddSet(L"Pair", CObjSet::SET_SIMULTANEOUS);
+    AddLessons(L"Both", {&m_teacher, &first}, 2, 1, 1, &pair);
+    AddLessons(L"One", {&m_teacher, &second}, 2, 1, 1, &pair);
+    CObjSet& other = AddSet(L"Other", CObjSet::SET_SIMULTANEOUS);
+    CObjActivity& placed = AddLessons(L"Near", {&first}, 2, 1, 1, &other);
+    AddLessons(L"Far", {&first, &second}, 2, 1, 1, &other);
+    Build();
+    // The member meeting both lessons there counts both; the other one, whose removal takes the
+    // other along, counts one.
+    Place({{Record(placed), {2, 0, 0}}});
+    auto enumerator = NewEnumerator(TeacherGroup());
+    auto choice = NewChoice(*enumerator, {{{2, 0, 0}}});
+    std::vector<int> removed;
+    while (enumerator->RunChoice(*choice) == CAutoEnumPosition::kCombinationReady) {
+        EXPECT_EQ(Describe(choice->m_cells), L"0,2-Near-Far+Both+One ");
+        removed.push_back(choice->m_cells.m_removedCount);
+        choice->m_replay = true;
+    }
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<int>{1, 2}));
+}
+
 TEST_F(AutoEnumPositionTest, AStopFromAnotherThreadEndsAChoiceWithoutCombinationAtOnce)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 18);

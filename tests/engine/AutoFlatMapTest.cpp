@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -67,6 +70,38 @@ TEST_F(AutoFlatMapTest, RecordsOfOneNumberStayApartKeys)
     EXPECT_EQ(map.size(), 2U);
     EXPECT_EQ(map.at(&first), 1);
     EXPECT_EQ(map.at(&second), 2);
+}
+
+TEST_F(AutoFlatMapTest, ASortedMergeUpdatesHeldKeysMakesMissingOnesAndDropsThoseRefused)
+{
+    std::array<std::unique_ptr<CAutoIDInfo>, 6> records;
+    for (size_t i = records.size(); i-- > 0;) {
+        records[i] = std::make_unique<CAutoIDInfo>(m_engine.get());
+        records[i]->m_number = static_cast<int>(i);
+    }
+    Records map;
+    for (const size_t i : {1, 2, 4})
+        map[records[i].get()] = 10;
+    // Before, between and after the keys held, one of them, and one that comes to nothing.
+    const std::vector<std::pair<CAutoIDInfo*, int>> changes = {
+        {records[0].get(), 1}, {records[2].get(), -10}, {records[3].get(), 3}, {records[4].get(), 4}, {records[5].get(), 5}};
+    std::vector<std::pair<CAutoIDInfo*, int>> seen;
+    std::vector<Records::value_type> scratch;
+    map.MergeSorted(
+        changes,
+        [&](CAutoIDInfo* record, int& value, int change) {
+            seen.emplace_back(record, value);
+            value += change;
+            return value != 0;
+        },
+        scratch);
+    EXPECT_EQ(NumbersOf(map), (std::vector<int>{0, 1, 3, 4, 5}));
+    const std::vector<int> values = {1, 10, 3, 14, 5};
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(std::next(map.begin(), static_cast<std::ptrdiff_t>(i))->second, values[i]) << i;
+    const std::vector<std::pair<CAutoIDInfo*, int>> before = {
+        {records[0].get(), 0}, {records[2].get(), 10}, {records[3].get(), 0}, {records[4].get(), 10}, {records[5].get(), 0}};
+    EXPECT_EQ(seen, before);
 }
 
 }  // namespace
