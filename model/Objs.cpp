@@ -315,8 +315,6 @@ void CObjs::Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew)
         if (!obj->IsDeleted())
             m_pSchool->AddToNameIndex(*obj);
     }
-    if (insertInTrees)
-        obj->InsertInTrees(after, false, false);
     if (obj->IsPersistent())
         SetModified(true);
     if (asNew) {
@@ -324,6 +322,9 @@ void CObjs::Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew)
             InitNewObject(obj);
         obj->AppearInUndoStep();
     }
+    // A new object's rows are made once it has appeared, not made and then refreshed.
+    if (insertInTrees)
+        obj->InsertInTrees(after, false, false);
     if (HasOwnColor(*obj) && m_pSchool != nullptr)
         m_pSchool->MarkColorsUsed();
 }

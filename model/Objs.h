@@ -80,10 +80,10 @@ public:
     int GetChangeCount() const { return m_nChangeCount; }
 
     // Takes the object in at the end of the list: numbers it when it has no order yet (after the
-    // object of the tree node after, when given), registers it with the institution, enters it in the
-    // trees that show its kind when asked (after that node) and marks the collection modified. A new
-    // object (asNew) gets the defaults of one the user makes, and appears through the deleted property
-    // so that an open undo step records it.
+    // object of the tree node after, when given), registers it with the institution, marks the
+    // collection modified and enters the object in the trees that show its kind when asked (after that
+    // node). A new object (asNew) gets the defaults of one the user makes, and appears through the
+    // deleted property so that an open undo step records it, before it enters the trees.
     virtual void Add(CObj* obj, bool insertInTrees, CDataTreeNode* after, bool asNew);
     // A neighbour's colour gives the object a colour of its own; the department filter its departments.
     virtual void InitNewObject(CObj* obj);
