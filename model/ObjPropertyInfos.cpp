@@ -31,14 +31,9 @@ std::vector<std::unique_ptr<CObjPropertyInfo>> CObjPropertyInfos::TakeAll()
     return std::exchange(m_rows, {});
 }
 
-CObjPropertyInfo* CObjPropertyInfos::GetAt(int index) const
-{
-    return index >= 0 && index < GetCount() ? m_rows[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
 CObjPropertyInfo* CObjPropertyInfos::Find(int propId) const
 {
-    return GetAt(IndexOf(propId));
+    return FindFirst([propId](const CObjPropertyInfo& row) { return row.GetPropertyId() == propId; });
 }
 
 CObjPropertyInfo* CObjPropertyInfos::FindByKey(const CString& key) const
@@ -88,11 +83,8 @@ bool CObjPropertyInfos::HasExtraProperties() const
 
 int CObjPropertyInfos::IndexOf(int propId) const
 {
-    for (int i = 0; i < GetCount(); ++i) {
-        if (GetAt(i)->GetPropertyId() == propId)
-            return i;
-    }
-    return -1;
+    const auto found = std::ranges::find(m_rows, propId, [](const auto& row) { return row->GetPropertyId(); });
+    return found != m_rows.end() ? static_cast<int>(found - m_rows.begin()) : -1;
 }
 
 bool CObjPropertyInfos::IsShownInView(int propId, int shownPropId) const

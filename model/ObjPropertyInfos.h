@@ -19,7 +19,10 @@ public:
     std::vector<std::unique_ptr<CObjPropertyInfo>> TakeAll();
     int GetCount() const { return static_cast<int>(m_rows.size()); }
     // Null outside the schema.
-    CObjPropertyInfo* GetAt(int index) const;
+    CObjPropertyInfo* GetAt(int index) const
+    {
+        return index >= 0 && index < GetCount() ? m_rows[static_cast<std::size_t>(index)].get() : nullptr;
+    }
 
     // Each finds the first row, null when none.
     CObjPropertyInfo* Find(int propId) const;
