@@ -666,7 +666,9 @@ CString CObjProperty::ToText(int options) const
 
 CObjProperty& CObjProperty::FromText(const CString& text, int options)
 {
-    CObjPropertyValue value;
+    // Read straight into a fresh store, not copied into one: the text may be this property's own.
+    auto store = std::make_unique<CObjPropertyValue>();
+    CObjPropertyValue& value = *store;
     switch (m_type) {
     case PROP_TYPE_BOOL:
         value.m_bool = ReadLeadingInt(text) != 0;
@@ -714,7 +716,8 @@ CObjProperty& CObjProperty::FromText(const CString& text, int options)
     default:
         break;
     }
-    SetOwnedValue(value);
+    m_borrowed = nullptr;
+    m_owned = std::move(store);
     return *this;
 }
 
