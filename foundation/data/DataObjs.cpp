@@ -835,6 +835,8 @@ CDataObjs CDataObjs::SelectWhere(Predicate select) const
 {
     CDataObjs selected;
     selected.SetFlags(GetFlags());
+    // Room for all at once: grown by the default step, a long list would be copied again and again.
+    selected.Reserve(GetCount());
     for (int i = 0; i < GetCount(); ++i) {
         if (select(*GetPtrAt(i)))
             selected.AddUnchecked(*GetPtrAt(i));
