@@ -45,6 +45,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -822,7 +823,7 @@ void CObj::ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)
         return;
     CObjProperty value(*row);
     value.FromText(text, row->GetTextOptions());
-    SetPropertyValue(value);
+    SetPropertyValue(std::move(value));
 }
 
 void CObj::WriteXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -644,7 +645,7 @@ void CObjActivity::SetPropertyValue(CObjProperty value)
     if (const int mask = UndoMaskOf(propId); mask != 0)
         RecordChange(mask);
     if (!MovesPlannedQuantities(propId)) {
-        CObj::SetPropertyValue(value);
+        CObj::SetPropertyValue(std::move(value));
         return;
     }
     // A set that counts once counts its members' largest quantity: it takes its share out with its old
@@ -654,7 +655,7 @@ void CObjActivity::SetPropertyValue(CObjProperty value)
     UpdatePlannedQuantities(-1, false);
     if (newSet != nullptr)
         newSet->UpdateTermQuantities(0, -1, false);
-    CObj::SetPropertyValue(value);
+    CObj::SetPropertyValue(std::move(value));
     UpdatePlannedQuantities(-1, true);
     if (propId == kPropActivitySet && oldSet != nullptr)
         oldSet->UpdateTermQuantities(0, -1, true);

@@ -8,6 +8,8 @@
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 
+#include <utility>
+
 namespace {
 
 // A member list takes part in every activity by its tag 1 alone.
@@ -88,7 +90,7 @@ void CObjGroup::SetPropertyValue(CObjProperty value)
     case kPropTeachersAny:
         break;
     default:
-        CObjHuman::SetPropertyValue(value);
+        CObjHuman::SetPropertyValue(std::move(value));
         return;
     }
     CObjProperty current;

@@ -87,6 +87,9 @@ public:
     // Takes the other's id, kind, flags and value: the same borrowed pointer, or a copy of its store.
     CObjProperty(const CObjProperty& other);
     CObjProperty& operator=(const CObjProperty& other);
+    // The same, its store taken over instead of copied.
+    CObjProperty(CObjProperty&& other) noexcept = default;
+    CObjProperty& operator=(CObjProperty&& other) noexcept = default;
     virtual ~CObjProperty() = default;
 
     // Same id, and both without a value or with values equal by their type (see the source for the

@@ -97,7 +97,7 @@ void CObjRoom::SetPropertyValue(CObjProperty value)
 {
     const int propId = value.GetPropertyId();
     if (propId != kPropRoomEquipment && propId != kPropRoomSubjects && propId != kPropRoomDistances) {
-        CObj::SetPropertyValue(value);
+        CObj::SetPropertyValue(std::move(value));
         return;
     }
     CObjProperty current;

@@ -14,6 +14,8 @@
 #include "model/Objs.h"
 #include "vocabulary/KindNames.h"
 
+#include <utility>
+
 namespace {
 
 // The counts that order students by enrolment: what is done (the low half of the view's number) and
@@ -75,7 +77,7 @@ void CObjStudent::SetPropertyValue(CObjProperty value)
     const int propId = value.GetPropertyId();
     if (propId != kPropStudentGroups && propId != kPropStudentElectives && propId != kPropStudentSubjects
         && propId != kPropStudentTermSubjects) {
-        CObjHuman::SetPropertyValue(value);
+        CObjHuman::SetPropertyValue(std::move(value));
         return;
     }
     CObjProperty current;

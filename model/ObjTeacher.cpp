@@ -8,6 +8,8 @@
 #include "model/ObjSubject.h"
 #include "model/Objs.h"
 
+#include <utility>
+
 CObjTeacher::CObjTeacher() : CObjHuman(kKindTeacher)
 {
 }
@@ -38,7 +40,7 @@ void CObjTeacher::SetPropertyValue(CObjProperty value)
 {
     const int propId = value.GetPropertyId();
     if (propId != kPropTeacherGroups && propId != kPropTeacherSubjects) {
-        CObjHuman::SetPropertyValue(value);
+        CObjHuman::SetPropertyValue(std::move(value));
         return;
     }
     CObjProperty current;
