@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -171,11 +172,11 @@ CString FormatPossibleValueCode(CDataTree& values, const CString& text)
 
 int GetPropertyValueType(int propId)
 {
-    for (const ValueRange& range : kValueRanges) {
-        if (propId >= range.first && propId <= range.last)
-            return range.first;
-    }
-    return PROP_TYPE_NONE;
+    // The ranges are in order: the last one that begins at or below the id is the only one that may hold it.
+    const auto after = std::ranges::upper_bound(kValueRanges, propId, {}, &ValueRange::first);
+    if (after == kValueRanges.begin() || propId > std::prev(after)->last)
+        return PROP_TYPE_NONE;
+    return std::prev(after)->first;
 }
 
 COleDateTime NoDate()
