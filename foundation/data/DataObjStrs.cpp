@@ -5,6 +5,8 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/UtilString.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every character that splits a text when no option takes it out; a text holding one is quoted.
@@ -111,6 +113,12 @@ void CDataObjStrs::FromText(const wchar_t* text, int length, int options, wchar_
         i = next - 1;
     }
     SetFlags(tag);
+}
+
+bool CDataObjStrs::IsSingleElement(const wchar_t* text, int length, int options)
+{
+    return text != nullptr && length > 0
+        && std::none_of(text, text + length, [options](wchar_t ch) { return ch == L'"' || Cuts(ch, options, 0); });
 }
 
 CString CDataObjStrs::Format(const CObjTextFormat& format) const

@@ -36,6 +36,10 @@ public:
     // "[" 0x1000, "{" 0x2000; 1 when none). An empty text leaves the list empty with its tag as it was.
     void FromText(const wchar_t* text, int length, int options, wchar_t separator, bool parseNumbers, bool parseColors);
     void FromText(const CString& text, int options, wchar_t separator, bool parseNumbers, bool parseColors);
+    // Whether FromText, with the options and no separator of the caller's, reads the text as one element
+    // that is the text as it stands, with the tag 1: it is not empty, and nothing in it is a quote or
+    // cuts it.
+    static bool IsSingleElement(const wchar_t* text, int length, int options);
     // The elements joined by the descriptor's separator, or by the tag: ", " for bit 0x1 or 0x8, else
     // "; " for bit 0x2, else nothing. An element that holds a separator is written in double quotes, so
     // that the splitter reads it back whole.

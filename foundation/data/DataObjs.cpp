@@ -677,17 +677,30 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, co
         cut = kTagCut;
         length -= 3;
     }
+    const auto addRead = [&](const CString& part) {
+        CDataObj ref;
+        ref.FromText(part, kind, reading);
+        if (kind == -1 || ref.GetKind() == kind)
+            Add(ref);
+    };
+    // A lone "_" is how an empty list keeps its match rule.
+    const auto isEmptyRule = [](const CString& part) { return part == L"_"; };
+    // The one reference that most stored lists are is read as it stands, not split.
+    if (CDataObjStrs::IsSingleElement(text, length, options)) {
+        const CString part(text, length);
+        if (!isEmptyRule(part)) {
+            Reserve(1);
+            addRead(part);
+        }
+        SetFlags(cut | kTagComma);
+        return;
+    }
     CDataObjStrs parts;
     parts.FromText(text, length, options, 0, false, false);
-    // A lone "_" is how an empty list keeps its match rule.
-    if (parts.GetCount() != 1 || parts.GetPtrAt(0)->m_strText != L"_") {
+    if (parts.GetCount() != 1 || !isEmptyRule(parts.GetPtrAt(0)->m_strText)) {
         Reserve(parts.GetCount());
-        for (int i = 0; i < parts.GetCount(); ++i) {
-            CDataObj ref;
-            ref.FromText(parts.GetPtrAt(i)->m_strText, kind, reading);
-            if (kind == -1 || ref.GetKind() == kind)
-                Add(ref);
-        }
+        for (int i = 0; i < parts.GetCount(); ++i)
+            addRead(parts.GetPtrAt(i)->m_strText);
     }
     SetFlags(cut | parts.GetFlags());
 }

@@ -134,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceListReading, testing::Values(
     NormalCase{L"T1;T2,T3", L"T1;T2;T3", 2},
     NormalCase{L"_", L"", 1},
     NormalCase{L"X9,T1", L"T1", 1},
-    NormalCase{L"T1/T2", L"T1,T2", 1}));
+    NormalCase{L"T1/T2", L"T1,T2", 1},
+    // One reference alone, read without splitting it, reads as the splitter reads it.
+    NormalCase{L"T1", L"T1", 1},
+    NormalCase{L"X9", L"", 1},
+    NormalCase{L" T1", L"", 1},
+    NormalCase{L"\"T1\"", L"T1", 1},
+    NormalCase{L"T1\"", L"", 1},
+    NormalCase{L"T1...", L"T1,...", 0x11},
+    NormalCase{L"_...", L"...", 0x11}));
 
 TEST_F(ReferenceList, KindFilterDropsOtherKinds)
 {
