@@ -166,13 +166,14 @@ CSchedDay* CVantorDoc::GetDateSchedule(const COleDateTime& date, bool changes, b
     CObjsPlannedDays* planned = GetPlannedDays();
     if (planned == nullptr || !IsValidDate(date))
         return nullptr;
-    const CDataObj day = planned->GetDatedDay(date, changes, create);
+    CDataObj madeInWeek;
+    const CDataObj day = planned->GetDatedDay(date, changes, create, &madeInWeek);
     CObjDay* object = CObjDay::FromRef(day);
     if (object == nullptr)
         return nullptr;
     if (object->m_pLinkedRef != nullptr)
         return object->m_pLinkedRef;
-    CSchedWeek* week = GetDateWeek(date, changes, true);
+    CSchedWeek* week = madeInWeek.IsSet() ? GetWeekSchedule(madeInWeek) : GetDateWeek(date, changes, true);
     return week != nullptr ? CreateDaySchedule(day, week) : nullptr;
 }
 

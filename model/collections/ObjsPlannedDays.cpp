@@ -38,6 +38,13 @@ constexpr UINT kTermPhrase = 3886;
 constexpr UINT kWeekPhrase = 3671;
 constexpr UINT kDatesPhrase = 3866;
 constexpr int kDaysInWeek = 7;
+// The dates in the ids of the dated days and weeks.
+constexpr LPCTSTR kDatedIdDate = L"%d-%m-%Y";
+
+CString DatedIdPrefix(bool changes)
+{
+    return changes ? L"changes-" : L"planned-";
+}
 
 constexpr CObjsSchemaRow kPlannedDaySchemaRows[] = {
     {kPropName, L"name", 1772, 0, 5946, L"N", -1, 0, L"100%"},
@@ -388,9 +395,7 @@ CDataObjs CObjsPlannedDays::CollectDays()
 
 CString CObjsPlannedDays::FormatDatedDayId(const COleDateTime& date, bool changes)
 {
-    CString id;
-    id.Format(L"%s-%s-date", changes ? L"changes" : L"planned", static_cast<LPCTSTR>(date.Format(L"%d-%m-%Y")));
-    return id;
+    return DatedIdPrefix(changes) + date.Format(kDatedIdDate) + L"-date";
 }
 
 bool CObjsPlannedDays::ParseDatedDayId(const CString& text, COleDateTime& date, bool& changes)
@@ -437,7 +442,7 @@ CDataObjs CObjsPlannedDays::ParseDayList(const CString& text, bool create, bool 
     return days;
 }
 
-CDataObj CObjsPlannedDays::GetDatedDay(const COleDateTime& date, bool changes, bool create)
+CDataObj CObjsPlannedDays::GetDatedDay(const COleDateTime& date, bool changes, bool create, CDataObj* madeInWeek)
 {
     const CString id = FormatDatedDayId(date, changes);
     if (CObj* found = GetDataObjServices().FindObject(id, -1))
@@ -445,7 +450,11 @@ CDataObj CObjsPlannedDays::GetDatedDay(const COleDateTime& date, bool changes, b
     if (!create)
         return CDataObj();
     const CDataObj week = GetDatedWeek(date, changes, true);
-    return week.IsSet() ? MakeDatedDay(date, changes, week, id) : CDataObj();
+    if (!week.IsSet())
+        return CDataObj();
+    if (madeInWeek != nullptr)
+        *madeInWeek = week;
+    return MakeDatedDay(date, changes, week, id);
 }
 
 CDataObj CObjsPlannedDays::MakeDatedDay(const COleDateTime& date, bool changes, const CDataObj& week, const CString& id)
@@ -496,9 +505,8 @@ CDataObj CObjsPlannedDays::GetDatedWeek(const COleDateTime& date, bool changes, 
     const COleDateTime first = date - COleDateTimeSpan(index - 1, 0, 0, 0);
     const COleDateTime last = date + COleDateTimeSpan(kDaysInWeek - index, 0, 0, 0);
     CObjSemester* datesTerm = changes ? nullptr : FindDatesTerm(create);
-    CString id;
-    id.Format(L"%s-dates-%s-%s", changes ? L"changes" : L"planned", static_cast<LPCTSTR>(first.Format(L"%d-%m-%Y")),
-              static_cast<LPCTSTR>(last.Format(L"%d-%m-%Y")));
+    const CString id =
+        DatedIdPrefix(changes) + L"dates-" + first.Format(kDatedIdDate) + L"-" + last.Format(kDatedIdDate);
     if (CObj* found = GetDataObjServices().FindObject(id, -1))
         return found->m_selfRef;
     CObjs* owner = changes ? m_pSchool->GetObjs(kKindChangesWeek) : &m_weeks;

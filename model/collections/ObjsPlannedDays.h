@@ -64,8 +64,9 @@ public:
     // dated day stands for that day, made when asked. Parts that name nothing are dropped.
     CDataObjs ParseDayList(const CString& text, bool create, bool anyKind);
 
-    // The dated day or week of the date, made when missing and asked; empty otherwise.
-    CDataObj GetDatedDay(const COleDateTime& date, bool changes, bool create);
+    // The dated day or week of the date, made when missing and asked; empty otherwise. A day made here
+    // hands out the week it was made in, so that its caller need not look the week up again.
+    CDataObj GetDatedDay(const COleDateTime& date, bool changes, bool create, CDataObj* madeInWeek = nullptr);
     CDataObj GetDatedWeek(const COleDateTime& date, bool changes, bool create);
     // The day of the timetable for the date: the generic day of its term that rotates onto it, or its
     // dated day, made when missing; never a dated one with genericOnly.

@@ -1,7 +1,6 @@
 #include "platform/mfc/CalendarTime.h"
 
 #include <chrono>
-#include <cwchar>
 #include <iterator>
 
 namespace {
@@ -33,11 +32,23 @@ std::optional<CalendarTime> FromFields(const std::tm* fields)
                         .second = fields->tm_sec};
 }
 
+// As "%0*d" writes it, without the cost of a formatted print: dates are formatted into the ids of
+// every dated day and week a file names.
 void AppendNumber(CString& text, int value, int width, bool padded)
 {
     wchar_t digits[16];
-    std::swprintf(digits, std::size(digits), L"%0*d", padded ? width : 1, value);
-    text += digits;
+    wchar_t* const end = std::end(digits);
+    wchar_t* at = end;
+    const bool negative = value < 0;
+    for (auto magnitude = negative ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value); magnitude != 0;
+         magnitude /= 10)
+        *--at = static_cast<wchar_t>(L'0' + magnitude % 10);
+    // A zero is the padding's one digit.
+    for (const int digitsWide = (padded ? width : 1) - (negative ? 1 : 0); end - at < digitsWide;)
+        *--at = L'0';
+    if (negative)
+        *--at = L'-';
+    text += CString(at, static_cast<int>(end - at));
 }
 
 }  // namespace

@@ -176,9 +176,12 @@ TEST_F(PlannedDays, DatedDaysAndWeeksAreMadeOnceInTheDatesTerm)
     EXPECT_TRUE(days.GetDatedDay(Day(2024, 3, 7), false, false).IsNull());
     EXPECT_TRUE(days.m_terms.m_list.IsEmpty()) << "nothing is made unless asked";
 
-    const CDataObj planned = days.GetDatedDay(Day(2024, 3, 7), false, true);
+    CDataObj madeIn;
+    const CDataObj planned = days.GetDatedDay(Day(2024, 3, 7), false, true, &madeIn);
     ASSERT_TRUE(planned.IsSet());
-    EXPECT_EQ(days.GetDatedDay(Day(2024, 3, 7), false, true), planned);
+    CDataObj foundIn;
+    EXPECT_EQ(days.GetDatedDay(Day(2024, 3, 7), false, true, &foundIn), planned);
+    EXPECT_TRUE(foundIn.IsNull()) << "a day found was made in no week now";
     auto& day = *static_cast<CObjPlannedDay*>(planned.m_pObj);
     EXPECT_EQ(day.m_strId, L"planned-07-03-2024-date");
     EXPECT_EQ(day.m_date, Day(2024, 3, 7));
@@ -190,6 +193,7 @@ TEST_F(PlannedDays, DatedDaysAndWeeksAreMadeOnceInTheDatesTerm)
     EXPECT_EQ(week.m_startDate, Day(2024, 3, 3));
     EXPECT_EQ(week.m_endDate, Day(2024, 3, 9));
     EXPECT_EQ(week.m_strName, L"Week 10");
+    EXPECT_EQ(madeIn.m_pObj, &week) << "the day made hands out its week";
     const auto& term = *static_cast<CObjSemester*>(week.GetParent().m_pObj);
     EXPECT_EQ(term.m_strId, CObjSemester::kDatesTermId);
     EXPECT_TRUE(term.m_isDatesTerm);

@@ -117,6 +117,7 @@ TEST(CalendarTime, FormatWritesTheCodes)
 {
     const CalendarTime morning{.year = 2024, .month = 3, .day = 5, .hour = 7, .minute = 8, .second = 9};
     const CalendarTime evening{.year = 987, .month = 12, .day = 25, .hour = 23, .minute = 45, .second = 30};
+    const CalendarTime midnight{.year = 10000, .month = 10, .day = 10, .hour = 0, .minute = 0, .second = 0};
     const struct {
         const CalendarTime& time;
         const wchar_t* format;
@@ -131,6 +132,7 @@ TEST(CalendarTime, FormatWritesTheCodes)
         {evening, L"%H:%M", L"23:45"},
         {morning, L"%Y%m%dT%H%M%SZ", L"20240305T070809Z"},
         {evening, L"%Y", L"987"},
+        {midnight, L"%H:%M:%S %#H %d/%m/%Y", L"00:00:00 0 10/10/10000"},
         {morning, L"%B %d, %Y", L"March 05, 2024"},
         {evening, L"%B", L"December"},
         {morning, L"100%% sure", L"100% sure"},
