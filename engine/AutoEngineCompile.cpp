@@ -63,7 +63,7 @@ void CAutoEngine::CompileDocumentConstraints(bool showProgress)
         AppendStatusText(L"{\n" + GetPhrase(kCompileConstraintsPhrase) + L"...}");
     int counter = 0;
     for (const auto& [key, instances] : constraints->GetAllInstances()) {
-        for (const auto& [object, instance] : instances->GetListed()) {
+        for (CConstInstance* instance : instances->GetListedInOrder()) {
             if (showProgress && ++counter % kCompileStatusEvery == 0) {
                 CString suffix;
                 suffix.Format(L"{%s %d}", static_cast<LPCTSTR>(GetPhrase(kCompileCounterPhrase)), counter);

@@ -32,6 +32,17 @@ CConstInstance* CInstances::GetInstance(const CDataObj& object, bool create)
     return made;
 }
 
+std::vector<CConstInstance*> CInstances::GetListedInOrder() const
+{
+    std::vector<CConstInstance*> listed;
+    listed.reserve(m_listed.size());
+    for (const std::unique_ptr<CConstInstance>& instance : m_owned) {
+        if (instance->IsListed())
+            listed.push_back(instance.get());
+    }
+    return listed;
+}
+
 void CInstances::RemoveInstance(const CDataObj& object)
 {
     const auto found = m_listed.find(object.m_pObj);

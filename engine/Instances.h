@@ -36,6 +36,9 @@ public:
     void ListAgain(CConstInstance& instance);
     int GetCount() const { return static_cast<int>(m_listed.size()); }
     const std::map<CObj*, CConstInstance*>& GetListed() const { return m_listed; }
+    // The listed instances in the order they were made, which unlike the map's order of addresses is
+    // the same on every run.
+    std::vector<CConstInstance*> GetListedInOrder() const;
 
 private:
     int m_key = -1;

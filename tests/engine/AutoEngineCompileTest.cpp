@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -35,6 +38,14 @@ protected:
         for (const auto& [id, instance] : group.m_instances)
             count += instance->m_pConstraint == Compiled(typeCode) ? 1 : 0;
         return count;
+    }
+    const CAutoConstraintInstance* InstanceIn(const CAutoGroup& group, int typeCode) const
+    {
+        for (const auto& [id, instance] : group.m_instances) {
+            if (instance->m_pConstraint == Compiled(typeCode))
+                return instance;
+        }
+        return nullptr;
     }
     CAutoGroup* GroupOf(CObj& object) const
     {
@@ -66,6 +77,30 @@ TEST_F(AutoEngineCompileTest, DocumentInstancesReachTheGroupsOfTheirObjectsOrOfT
     m_engine->m_objGroups[0].erase(&member);
     m_engine->CompileInstance(&InstanceOf(kConstraintLessonsPerDay, member), 0);
     EXPECT_EQ(InstancesIn(*GroupOf(set), kConstraintLessonsPerDay), 1);
+}
+
+// Equal problems leave the queue in the order their instances entered it, which must not follow where
+// the objects happen to lie in memory.
+TEST_F(AutoEngineCompileTest, DocumentInstancesCompileInTheOrderTheyWereMadeNotByTheirObjectsAddresses)
+{
+    std::vector<CObj*> teachers{&m_teacher};
+    for (const wchar_t* id : {L"T2", L"T3", L"T4"})
+        teachers.push_back(&AddObject(kKindTeacher, id));
+    for (CObj* teacher : teachers)
+        AddLessons((L"A" + std::wstring(teacher->m_strId)).c_str(), {teacher});
+    // Made from the highest address down, against the order of a map of their objects.
+    std::ranges::sort(teachers, std::greater<>());
+    for (CObj* teacher : teachers)
+        WithMaximum(*teacher, L"1");
+    Build();
+
+    int previous = 0;
+    for (CObj* teacher : teachers) {
+        const CAutoConstraintInstance* instance = InstanceIn(*GroupOf(*teacher), kConstraintLessonsPerDay);
+        ASSERT_NE(instance, nullptr) << static_cast<LPCTSTR>(teacher->m_strId);
+        EXPECT_GT(instance->m_nID, previous) << static_cast<LPCTSTR>(teacher->m_strId);
+        previous = instance->m_nID;
+    }
 }
 
 TEST_F(AutoEngineCompileTest, AnObjectHasNoActivitiesWithoutAGroupOfRecordsInTheClass)
