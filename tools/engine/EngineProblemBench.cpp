@@ -53,6 +53,9 @@ std::vector<CAutoConstraintInstance*> WorstProblems(const CAutoEngine& engine, b
 {
     std::vector<CAutoConstraintInstance*> problems;
     engine.m_constraints.GetProblems().GetElements(problems);
+    // The queue hands its elements out in the order of their addresses: by id, equal scores keep the
+    // same problems on every run.
+    std::ranges::sort(problems, CAutoInstanceOrder());
     std::vector<std::pair<CAutoScore, CAutoConstraintInstance*>> scored;
     for (CAutoConstraintInstance* problem : problems) {
         if (!placed || problem->m_pConstraint->m_typeCode != 0)
