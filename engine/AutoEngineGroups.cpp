@@ -214,7 +214,11 @@ void CAutoEngine::MergeStudentPairs(const StudentPairs& studentPairs)
         std::map<CString, Kept> byMembers;
         for (const auto& [student, pair] : pairs) {
             const CString key = CAutoGroup::MakeMembersKey(pair.m_records);
-            ++byMembers.try_emplace(key, Kept{student, &pair, 0}).first->second.m_count;
+            Kept& kept = byMembers.try_emplace(key, Kept{student, &pair, 0}).first->second;
+            // The first found, not the first of the map's order of addresses.
+            if (pair.m_id < kept.m_pPair->m_id)
+                kept = Kept{student, &pair, kept.m_count};
+            ++kept.m_count;
         }
         for (const auto& [key, kept] : byMembers) {
             CAutoGroup* group = m_groups.CreateGroup(CString(), kPairGroupKind, CDataObjs(), kept.m_pPair->m_id);

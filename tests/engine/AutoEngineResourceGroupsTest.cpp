@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -205,6 +206,29 @@ TEST_F(AutoEngineResourceGroupsTest, StudentsOfTheSameRecordsShareOnePairGroup)
     const CAutoGroup* pair = kept != nullptr ? kept : merged;
     EXPECT_EQ(pair->GetName().Right(2), CString(L"+1"));
     EXPECT_EQ(pair->m_representedCount, 2);
+}
+
+TEST_F(AutoEngineResourceGroupsTest, TheFirstListedOfStudentsOfTheSameRecordsKeepsTheirGroupWhereverTheyLie)
+{
+    std::vector<CObj*> students;
+    for (const wchar_t* id : {L"S1", L"S2", L"S3"})
+        students.push_back(&AddObject(kKindStudent, id));
+    // Ordered from the highest address down, against the order of a map of the students.
+    std::ranges::sort(students, std::greater<>());
+    const wchar_t* const names[] = {L"Ann", L"Bob", L"Cid"};
+    for (size_t i = 0; i < students.size(); ++i) {
+        students[i]->m_order = static_cast<int>(i) + 1;
+        students[i]->m_strName = names[i];
+    }
+    CObjActivity& activity = AddActivity(L"A");
+    activity.AddRefs(kKindStudent, List({students[0], students[1], students[2]}, CObjActivity::kListFixed));
+    activity.AddRefs(kKindSubject, List({&m_subject}, CObjActivity::kListFixed));
+    activity.m_inMinutes = false;
+    activity.m_quantity = 2;
+    ASSERT_EQ(activity.GetRefs(kKindStudent).GetAt(0).m_pObj, students[0]);
+    const EnginePtr engine = BuildEngine();
+    for (size_t i = 0; i < students.size(); ++i)
+        EXPECT_EQ(PairOf(*engine, m_subject, *students[i]) != nullptr, i == 0) << static_cast<LPCTSTR>(names[i]);
 }
 
 TEST_F(AutoEngineResourceGroupsTest, APartlyOnlineTeacherHasAGroupOfAllAndOneOfEachKindOfLesson)
