@@ -7,7 +7,10 @@
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,7 +39,9 @@ bool IsCapacityChecked(const CAutoGroup& group)
 
 void CAutoEngine::CheckCapacity()
 {
+    std::vector<std::pair<const CObj*, const CAutoGroup*>> checked;
     for (int lessonClass = 0; lessonClass < static_cast<int>(m_objGroups.size()); ++lessonClass) {
+        checked.clear();
         for (const auto& [object, group] : m_objGroups[static_cast<size_t>(lessonClass)]) {
             if (lessonClass > 0) {
                 // The class of lessons only matters to an object that has lessons of both kinds.
@@ -46,8 +51,12 @@ void CAutoEngine::CheckCapacity()
                     continue;
             }
             if (IsCapacityChecked(*group))
-                CheckGroupCapacity(*object, *group, lessonClass);
+                checked.emplace_back(object, group);
         }
+        // The texts come in the order the groups were made, not in the map's order of addresses.
+        std::ranges::sort(checked, {}, [](const auto& entry) { return entry.second->m_nID; });
+        for (const auto& [object, group] : checked)
+            CheckGroupCapacity(*object, *group, lessonClass);
     }
 }
 

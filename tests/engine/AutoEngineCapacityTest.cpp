@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -53,6 +56,27 @@ TEST_F(AutoEngineCapacityTest, MoreLessonsThanFreeCellsGiveTheTextWithTheBlocked
         EXPECT_EQ(found, text ? 1 : 0);
         teacher.m_deleted = true;
         m_engine.reset();
+    }
+}
+
+// The texts are shown as a list, which must not follow where the teachers happen to lie in memory.
+TEST_F(AutoEngineCapacityTest, TheTextsOfTeachersAboveTheirCellsComeInTheOrderTheirLessonsWereMade)
+{
+    std::vector<CObj*> teachers;
+    for (const wchar_t* id : {L"X1", L"X2", L"X3", L"X4", L"X5"})
+        teachers.push_back(&AddObject(kKindTeacher, id));
+    // Lessons made from the highest address down, against the order of the teachers' addresses.
+    std::ranges::sort(teachers, std::greater<>());
+    for (CObj* teacher : teachers) {
+        teacher->m_strName = teacher->m_strId;
+        AddLessons((L"A" + std::wstring(teacher->m_strId)).c_str(), {teacher}, 19);
+    }
+    Build();
+
+    ASSERT_EQ(m_engine->m_messages.size(), teachers.size());
+    for (size_t i = 0; i < teachers.size(); ++i) {
+        const CString named = CString(L"\n") + GetKindName(kKindTeacher) + L": " + teachers[i]->m_strName + L"\n";
+        EXPECT_NE(m_engine->m_messages[i].Find(named), -1) << static_cast<LPCTSTR>(teachers[i]->m_strId);
     }
 }
 
