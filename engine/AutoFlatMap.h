@@ -1,7 +1,8 @@
 #pragma once
 // A small map kept as one vector sorted by its key order: the handful of entries that a move keeps per
-// slot cost one allocation instead of one each, are found by a short search, and come in the same
-// order on every run, since the orders below follow the engine's own numbers rather than addresses.
+// slot cost one allocation instead of one each, and are found by a short search. A map keyed by
+// pointers walks in the order of addresses, which changes from run to run: a walk whose order can
+// reach a result goes by the engine's own numbers instead.
 // Inserting or erasing moves the entries after it: pointers and iterators into the map do not stay
 // valid across either (values that must stay put are held by pointer).
 
