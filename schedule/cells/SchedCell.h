@@ -87,7 +87,7 @@ public:
     virtual ~CSchedCell();
     // Pieces made while a day's part is read come from the reading thread's region.
     static void* operator new(std::size_t bytes) { return CSchedRegion::Allocate(bytes); }
-    static void operator delete(void* cell) noexcept { CSchedRegion::Free(cell); }
+    static void operator delete(void* cell, std::size_t bytes) noexcept { CSchedRegion::Free(cell, bytes); }
 
     // Everything but the next pointer; an extension or a choices record the other lacks goes.
     void CopyFrom(const CSchedCell& other);

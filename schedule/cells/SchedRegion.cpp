@@ -7,7 +7,40 @@
 #include <mutex>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTOR_ADDRESS_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTOR_ADDRESS_CHECKS 1
+#endif
+#endif
+#if defined(VANTOR_ADDRESS_CHECKS)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Under the address checks, what is not handed out reads as freed, and the leak check reads the
+// committed steps for the heap blocks that the objects in them hold.
+#if defined(VANTOR_ADDRESS_CHECKS)
+void MarkUnused(void* memory, std::size_t bytes)
+{
+    ASAN_POISON_MEMORY_REGION(memory, bytes);
+}
+void MarkUsed(void* memory, std::size_t bytes)
+{
+    ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+}
+void ScanForLeaks(void* memory, std::size_t bytes)
+{
+    __lsan_register_root_region(memory, bytes);
+}
+#else
+void MarkUnused(void*, std::size_t) {}
+void MarkUsed(void*, std::size_t) {}
+void ScanForLeaks(void*, std::size_t) {}
+#endif
 
 // Some hundred times what the largest sample timetable files; past it, the heap.
 constexpr std::size_t kReservedBytes = std::size_t{16} << 30;
@@ -26,6 +59,11 @@ struct CBlock {
 // The objects start on a line of their own: the count changes at every freeing.
 constexpr std::size_t kFirstObject = 64;
 static_assert(sizeof(CBlock) <= kFirstObject);
+
+std::size_t Aligned(std::size_t bytes)
+{
+    return (bytes + CSchedRegion::kAlignment - 1) & ~(CSchedRegion::kAlignment - 1);
+}
 
 // The range set aside, the blocks handed out from it, and those emptied again.
 struct CSpace {
@@ -58,6 +96,7 @@ CBlock* TakeBlock()
     if (g_space.fresh == g_space.committed) {
         if (!CommitAddressSpace(g_space.committed, kAddressSpaceStep))
             return nullptr;
+        ScanForLeaks(g_space.committed, kAddressSpaceStep);
         g_space.committed += kAddressSpaceStep;
     }
     void* memory = g_space.fresh;
@@ -97,6 +136,7 @@ public:
         void* memory = m_next;
         m_next += bytes;
         ++m_made;
+        MarkUsed(memory, bytes);
         return memory;
     }
 
@@ -110,6 +150,7 @@ private:
         m_block->live.store(kFilling, std::memory_order_relaxed);
         m_next = reinterpret_cast<char*>(m_block) + kFirstObject;
         m_end = reinterpret_cast<char*>(m_block) + CSchedRegion::kBlockBytes;
+        MarkUnused(m_next, static_cast<std::size_t>(m_end - m_next));
         return true;
     }
     void Leave()
@@ -144,18 +185,19 @@ void* CSchedRegion::Allocate(std::size_t bytes)
 {
     CThreadBlock& thread = t_block;
     if (thread.readings > 0 && bytes <= kLargestObject) {
-        if (void* memory = thread.Allocate((bytes + kAlignment - 1) & ~(kAlignment - 1)); memory != nullptr)
+        if (void* memory = thread.Allocate(Aligned(bytes)); memory != nullptr)
             return memory;
     }
     return ::operator new(bytes);
 }
 
-void CSchedRegion::Free(void* memory) noexcept
+void CSchedRegion::Free(void* memory, std::size_t bytes) noexcept
 {
     if (!Holds(memory)) {
         ::operator delete(memory);
         return;
     }
+    MarkUnused(memory, Aligned(bytes));
     const std::uintptr_t block = reinterpret_cast<std::uintptr_t>(memory) & ~(CSchedRegion::kBlockBytes - 1);
     CountOut(reinterpret_cast<CBlock*>(block), 1);
 }

@@ -28,7 +28,8 @@ public:
     };
 
     static void* Allocate(std::size_t bytes);
-    static void Free(void* memory) noexcept;
+    // The size is the one allocated.
+    static void Free(void* memory, std::size_t bytes) noexcept;
     // The memory came from a reading thread's block.
     static bool Holds(const void* memory) noexcept;
 };
@@ -53,7 +54,7 @@ public:
     void deallocate(T* memory, std::size_t count) noexcept
     {
         if (count == 1)
-            CSchedRegion::Free(memory);
+            CSchedRegion::Free(memory, sizeof(T));
         else
             std::allocator<T>().deallocate(memory, count);
     }

@@ -57,9 +57,9 @@ TEST(SchedRegion, AReadingAllocatesFromTheRegionAndAnyOtherFromTheHeap)
     EXPECT_TRUE(CSchedRegion::Holds(inside));
     EXPECT_FALSE(CSchedRegion::Holds(large)) << "a block could not hold it";
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(inside) % CSchedRegion::kAlignment, 0U);
-    CSchedRegion::Free(outside);
-    CSchedRegion::Free(inside);
-    CSchedRegion::Free(large);
+    CSchedRegion::Free(outside, kObject);
+    CSchedRegion::Free(inside, kObject);
+    CSchedRegion::Free(large, CSchedRegion::kBlockBytes);
 }
 
 // Blocks that a thread left empty serve the next reading, and a block that keeps one object keeps it
@@ -75,7 +75,7 @@ TEST(SchedRegion, AnEmptiedBlockServesTheNextThreadAndABlockWithAnObjectLeftKeep
     unsigned char* kept = first[count / 2];
     for (unsigned char* object : first) {
         if (object != kept)
-            CSchedRegion::Free(object);
+            CSchedRegion::Free(object, kObject);
     }
 
     const std::vector<unsigned char*> second = AllocateOnThread(count, 0x22);
@@ -90,8 +90,8 @@ TEST(SchedRegion, AnEmptiedBlockServesTheNextThreadAndABlockWithAnObjectLeftKeep
     EXPECT_GE(reused, firstBlocks.size() - 1) << "every block but the kept one was emptied";
     EXPECT_TRUE(HoldsMark(kept, 0x11));
     for (unsigned char* object : second)
-        CSchedRegion::Free(object);
-    CSchedRegion::Free(kept);
+        CSchedRegion::Free(object, kObject);
+    CSchedRegion::Free(kept, kObject);
 }
 
 // Threads read at once, each freeing what the one before it allocated while it allocates its own:
@@ -121,7 +121,7 @@ TEST(SchedRegion, ThreadsAllocateAndFreeEachOthersObjectsAtOnce)
                     unsigned char* old = held[before][i];
                     if (!HoldsMark(old, static_cast<unsigned char>(before + 1)))
                         ++wrongOf[t];
-                    CSchedRegion::Free(old);
+                    CSchedRegion::Free(old, kObject);
                 }
             });
         }
@@ -134,7 +134,7 @@ TEST(SchedRegion, ThreadsAllocateAndFreeEachOthersObjectsAtOnce)
     EXPECT_EQ(wrong, 0);
     for (const std::vector<unsigned char*>& objects : held) {
         for (unsigned char* object : objects)
-            CSchedRegion::Free(object);
+            CSchedRegion::Free(object, kObject);
     }
 }
 
