@@ -5,7 +5,8 @@
 // again at their first large allocation. Here a reading thread takes them one after another from a
 // block of its own, taken from one range of addresses set aside for them; freeing one only counts it
 // out of its block, and a block whose objects are all gone serves the next thread that needs one,
-// whole. What is allocated outside a reading comes from the heap, and either is freed here.
+// whole; its pages stay, so that a timetable read again takes no new ones. What is allocated outside
+// a reading comes from the heap, and either is freed here.
 //
 // Any thread may free what any other allocated: a block is filled by one thread only.
 
