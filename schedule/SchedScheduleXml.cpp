@@ -18,6 +18,7 @@
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedDocument.h"
+#include "schedule/cells/SchedRegion.h"
 #include "schedule/comparison/SchedComparisonTable.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     CDataContainerFile* container = m_document.GetContainer();
     if (object == nullptr || day.GetKind() != kKindDay)
         return;
+    const CSchedRegion::CReading region;
     // Another loader may be filing a lesson into this day, whose timetable its own day shares: under
     // the whole lock, or shared in the loaders' turn, as a first demand reads the mark.
     const bool beside = CanLoadBeside();

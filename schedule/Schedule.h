@@ -15,7 +15,9 @@
 #include "model/SchedTime.h"
 #include "schedule/ScheduleDay.h"
 #include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedRegion.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,8 +66,11 @@ private:
     bool IsPreloaded(const CDataObj& day) const;
 
     CSchedule& m_owner;
-    // Node-based: a record stays where it is while others come and go.
-    std::unordered_map<CObj*, CScheduleDay> m_days;
+    // Node-based: a record stays where it is while others come and go. A record made while a day's
+    // part is read lies beside the pieces made with it.
+    std::unordered_map<CObj*, CScheduleDay, std::hash<CObj*>, std::equal_to<CObj*>,
+                       CSchedRegionAllocator<std::pair<CObj* const, CScheduleDay>>>
+        m_days;
     int m_expectedDays = 0;
 };
 

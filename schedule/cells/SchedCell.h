@@ -21,6 +21,7 @@
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedCellEx.h"
 #include "schedule/cells/SchedLessonArrayHold.h"
+#include "schedule/cells/SchedRegion.h"
 
 #include <memory>
 #include <utility>
@@ -84,6 +85,9 @@ public:
     explicit CSchedCell(const CSchedCell* other);
     CSchedCell& operator=(const CSchedCell&) = delete;
     virtual ~CSchedCell();
+    // Pieces made while a day's part is read come from the reading thread's region.
+    static void* operator new(std::size_t bytes) { return CSchedRegion::Allocate(bytes); }
+    static void operator delete(void* cell, std::size_t bytes) noexcept { CSchedRegion::Free(cell, bytes); }
 
     // Everything but the next pointer; an extension or a choices record the other lacks goes.
     void CopyFrom(const CSchedCell& other);

@@ -435,6 +435,53 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
     EXPECT_TRUE(document.m_changedNotices.empty());
 }
 
+// The cells of days read by loader threads outlive the threads. A lesson removed alone, a day dropped
+// alone and read again by a loader of its own, whose filing may take the memory that they left, and
+// every day read again after the schedules went, leave each other day's cells as they were.
+TEST_F(SchedScheduleXml, CellsFiledByLoaderThreadsOutliveThemAndGoOneByOneOrAllAtOnce)
+{
+    std::vector<CDataObj> days = {d2};
+    for (const wchar_t* name : {L"D3", L"D4", L"D5"})
+        days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
+    const auto unread = [](const CDataObj& day) { CObjDay::FromRef(day)->m_schedLoaded = false; };
+    for (const CDataObj& day : days) {
+        StorePart(CString(L"schedule\\") + day.GetText(), R"(<x><c l="9:00" n="0:45" a="A2"/>)"
+                                                         R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/>)"
+                                                         R"(<c l="13:00" n="1:00" a="A2"/></x>)");
+        unread(day);
+    }
+    const auto whole = [](const CDataObj& day) {
+        const std::string id = test::ObjectId(day);
+        return "T2 " + id + " 480-540; A2 " + id + " 540-585; A2 " + id + " 780-840";
+    };
+    const auto minutes = [this] { return schedules.GetSchedule(a2.m_selfRef, false)->GetTotalMinutes(CDataObj()); };
+    LoadOnLoaderThreads(days);
+    for (const CDataObj& day : days)
+        EXPECT_EQ(CellsOf(t2, day), whole(day));
+
+    schedules.RemoveCell(Cell(&a2, days[1], 780, 840));
+    schedules.DropDay(days[2]);
+    unread(days[2]);
+    LoadOnLoaderThreads({days[2]});
+    EXPECT_EQ(CellsOf(t2, days[0]), whole(days[0]));
+    EXPECT_EQ(CellsOf(t2, days[1]), "T2 D3 480-540; A2 D3 540-585");
+    EXPECT_EQ(CellsOf(a2, days[1]), "A2 D3 540-585");
+    EXPECT_EQ(CellsOf(t2, days[2]), whole(days[2]));
+    EXPECT_EQ(CellsOf(t2, days[3]), whole(days[3]));
+    EXPECT_EQ(CellsOf(t1, d1), "A1 D1 540-585") << "a lesson filed outside any reading";
+    EXPECT_EQ(minutes(), 105 * 4 - 60);
+
+    schedules.DeleteSchedules();
+    for (const CDataObj& day : days)
+        unread(day);
+    LoadOnLoaderThreads(days);
+    for (const CDataObj& day : days) {
+        EXPECT_EQ(CellsOf(t2, day), whole(day));
+        EXPECT_EQ(CellsOf(a2, day), "A2 " + test::ObjectId(day) + " 540-585; A2 " + test::ObjectId(day) + " 780-840");
+    }
+    EXPECT_EQ(minutes(), 105 * 4);
+}
+
 // Loaders file days whose lessons share their activity and teacher, one of them with a block among its
 // lessons and one built from D1, on which its lessons are filed, while a query reads those days and the
 // activity's minutes: each day shows none of its cells or all of them, and the activity's minutes are
