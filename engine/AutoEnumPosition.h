@@ -258,6 +258,9 @@ private:
     // A placement of the record covering the slot adds no lesson at any slot of the closed level: it
     // keeps to the slot's day, and none of the level's slots there lies among its lessons.
     bool LeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
+    // The level is closed, and the record's block at the first slot keeps to its day and adds no
+    // lesson at any of the level's slots.
+    bool BlockLeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& first);
     Step Alternative(int level, const CAutoTimeSlot& slot);
     Step PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and
