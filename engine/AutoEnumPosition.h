@@ -348,6 +348,9 @@ private:
         // Its lessons removed and met nothing, so that another member of its Simultaneously chain
         // at the first slot's time scale places the same lessons in another order.
         bool m_anyMember = false;
+        // Its chain's members offer no alternative objects: the walk for them would only repeat the one
+        // for their required objects, which the block passed.
+        bool m_choosesNothing = false;
         CAutoCellsRecording m_recording;
     };
     // The block placed last at the level is the record's at the first slot, over cells that it would

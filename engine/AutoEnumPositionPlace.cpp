@@ -62,6 +62,20 @@ LessonRange PlacementLessons(CAutoIDInfo* record, int start)
     }
 }
 
+// No member of the chain takes one of a set of alternative objects: after its block, the walk over
+// its members that took their required objects would choose nothing and come to the next set.
+bool ChoosesNothing(const CAutoIDInfo* start)
+{
+    for (const CAutoIDInfo* member = start; member; member = member->m_pNext) {
+        const CAutoExCollections& collections = member->m_exCollections;
+        for (int collection = 0; collection < collections.GetCount(); ++collection) {
+            if (collections.GetAt(collection).m_objects.m_chooseOne == 1)
+                return false;
+        }
+    }
+    return true;
+}
+
 // No lesson from the first to the last on the day lies among the slots.
 bool Misses(const std::vector<CAutoTimeSlot>& slots, int day, LessonRange lessons)
 {
@@ -447,8 +461,9 @@ CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* r
         placed.m_pRecord = record;
         placed.m_first = first.GetKey();
         placed.m_anyMember = anyMember;
+        placed.m_choosesNothing = ChoosesNothing(start);
     }
-    return PlaceLinked(1, level, start, at, -1, 1);
+    return placed.m_choosesNothing ? NextLevel(level) : PlaceLinked(1, level, start, at, -1, 1);
 }
 
 bool CAutoEnumPosition::ReplaysBlock(const PlacedBlock& placed, CAutoIDInfo* record, const CAutoTimeSlot& first)
