@@ -258,6 +258,9 @@ private:
     // A placement of the record covering the slot adds no lesson at any slot of the closed level: it
     // keeps to the slot's day, and none of the level's slots there lies among its lessons.
     bool LeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
+    // The level is closed, and the record's block at the first slot keeps to its day and adds no
+    // lesson at any of the level's slots.
+    bool BlockLeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& first);
     Step Alternative(int level, const CAutoTimeSlot& slot);
     Step PlaceCandidate(int level, CAutoIDInfo* record, const CAutoTimeSlot& slot);
     // The first slots of the record's present placements that the combination left alone, in day and
@@ -345,6 +348,9 @@ private:
         // Its lessons removed and met nothing, so that another member of its Simultaneously chain
         // at the first slot's time scale places the same lessons in another order.
         bool m_anyMember = false;
+        // Its chain's members offer no alternative objects: the walk for them would only repeat the one
+        // for their required objects, which the block passed.
+        bool m_choosesNothing = false;
         CAutoCellsRecording m_recording;
     };
     // The block placed last at the level is the record's at the first slot, over cells that it would

@@ -62,6 +62,28 @@ LessonRange PlacementLessons(CAutoIDInfo* record, int start)
     }
 }
 
+// No member of the chain takes one of a set of alternative objects: after its block, the walk over
+// its members that took their required objects would choose nothing and come to the next set.
+bool ChoosesNothing(const CAutoIDInfo* start)
+{
+    for (const CAutoIDInfo* member = start; member; member = member->m_pNext) {
+        const CAutoExCollections& collections = member->m_exCollections;
+        for (int collection = 0; collection < collections.GetCount(); ++collection) {
+            if (collections.GetAt(collection).m_objects.m_chooseOne == 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+// No lesson from the first to the last on the day lies among the slots.
+bool Misses(const std::vector<CAutoTimeSlot>& slots, int day, LessonRange lessons)
+{
+    return std::none_of(slots.begin(), slots.end(), [&](const CAutoTimeSlot& slot) {
+        return slot.m_day == day && slot.m_lesson >= lessons.first && slot.m_lesson <= lessons.last;
+    });
+}
+
 }  // namespace
 
 int CAutoEnumPosition::RunChoice(CAutoChooseData& choice)
@@ -277,12 +299,16 @@ bool CAutoEnumPosition::LeavesClosed(int level, CAutoIDInfo* record, const CAuto
     // Its windows' starts run up to the slot, and their lessons move with them: the lessons of a
     // block at lesson 0 are walked once for both ends.
     const LessonRange atStart = PlacementLessons(record, 0);
-    const int earliest = atStart.first + slot.m_lesson - record->m_length + 1;
-    const int latest = atStart.last + slot.m_lesson;
+    const LessonRange windows{atStart.first + slot.m_lesson - record->m_length + 1, atStart.last + slot.m_lesson};
+    return Misses(m_pChoice->m_addSets[static_cast<size_t>(level)], slot.m_day, windows);
+}
+
+bool CAutoEnumPosition::BlockLeavesClosed(int level, CAutoIDInfo* record, const CAutoTimeSlot& first)
+{
+    if (level >= static_cast<int>(m_pChoice->m_addSets.size()) || !KeepsToDay(record))
+        return false;
     const std::vector<CAutoTimeSlot>& slots = m_pChoice->m_addSets[static_cast<size_t>(level)];
-    return std::none_of(slots.begin(), slots.end(), [&](const CAutoTimeSlot& other) {
-        return other.m_day == slot.m_day && other.m_lesson >= earliest && other.m_lesson <= latest;
-    });
+    return Misses(slots, first.m_day, PlacementLessons(record, first.m_lesson)) && IsClosed(level);
 }
 
 CAutoEnumPosition::Step CAutoEnumPosition::Alternative(int level, const CAutoTimeSlot& slot)
@@ -410,6 +436,10 @@ CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* r
     const bool patterns = Cells().m_checkPatterns != 0;
     if (patterns && m_forbiddenBlocks.contains({record, first.GetKey()}))
         return Step::kFailed;
+    // Neither the block, a Simultaneously chain's many lessons and their uses, nor the objects after
+    // it would open the next level.
+    if (BlockLeavesClosed(level + 1, record, first))
+        return Step::kFailed;
     CAutoIDInfo* start = record;
     CAutoTimeSlot at = first;
     if (!FindChainStart(record, first, start, at))
@@ -431,8 +461,9 @@ CAutoEnumPosition::Step CAutoEnumPosition::PlaceWindow(int level, CAutoIDInfo* r
         placed.m_pRecord = record;
         placed.m_first = first.GetKey();
         placed.m_anyMember = anyMember;
+        placed.m_choosesNothing = ChoosesNothing(start);
     }
-    return PlaceLinked(1, level, start, at, -1, 1);
+    return placed.m_choosesNothing ? NextLevel(level) : PlaceLinked(1, level, start, at, -1, 1);
 }
 
 bool CAutoEnumPosition::ReplaysBlock(const PlacedBlock& placed, CAutoIDInfo* record, const CAutoTimeSlot& first)

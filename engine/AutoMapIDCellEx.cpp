@@ -17,7 +17,7 @@ CAutoCellEx* CAutoMapIDCellEx::GetOrCreateCell(CAutoIDInfo* record)
 {
     std::unique_ptr<CAutoCellEx>& cell = m_cells[record];
     if (!cell)
-        cell = TakeSpare();
+        cell = TakeSpare(Spares());
     return cell.get();
 }
 
@@ -40,9 +40,12 @@ void CAutoMapIDCellEx::Remove(CAutoIDInfo* record)
 
 void CAutoMapIDCellEx::DeleteAll()
 {
-    for (auto& [record, cell] : m_cells)
-        KeepSpare(std::move(cell));
-    m_cells.clear();
+    if (!m_cells.empty()) {
+        SpareCells& spares = Spares();
+        for (auto& [record, cell] : m_cells)
+            KeepSpare(spares, std::move(cell));
+        m_cells.clear();
+    }
     if (m_pHolders)
         m_pHolders->clear();
 }
@@ -82,21 +85,16 @@ void CAutoMapIDCellEx::TallyHolder(const CAutoExObjectInfo* object, int change)
 void CAutoMapIDCellEx::DropCell(std::unique_ptr<CAutoCellEx> cell)
 {
     TallyCell(*cell, -1);
-    KeepSpare(std::move(cell));
+    KeepSpare(Spares(), std::move(cell));
 }
 
-namespace {
-
-using SpareCells = std::vector<std::unique_ptr<CAutoCellEx>>;
-
-// Enough for the slots of a few moves; a map emptied of more gives the rest back.
-constexpr size_t kMostSpareCells = 4096;
-
-}  // namespace
-
-std::unique_ptr<CAutoCellEx> CAutoMapIDCellEx::TakeSpare()
+CAutoMapIDCellEx::SpareCells& CAutoMapIDCellEx::Spares()
 {
-    SpareCells& spares = CAutoThreadScratch<SpareCells>::Get();
+    return CAutoThreadScratch<SpareCells>::Get();
+}
+
+std::unique_ptr<CAutoCellEx> CAutoMapIDCellEx::TakeSpare(SpareCells& spares)
+{
     if (spares.empty())
         return std::make_unique<CAutoCellEx>();
     std::unique_ptr<CAutoCellEx> cell = std::move(spares.back());
@@ -104,9 +102,10 @@ std::unique_ptr<CAutoCellEx> CAutoMapIDCellEx::TakeSpare()
     return cell;
 }
 
-void CAutoMapIDCellEx::KeepSpare(std::unique_ptr<CAutoCellEx> cell)
+void CAutoMapIDCellEx::KeepSpare(SpareCells& spares, std::unique_ptr<CAutoCellEx> cell)
 {
-    SpareCells& spares = CAutoThreadScratch<SpareCells>::Get();
+    // Enough for the slots of a few moves; a map emptied of more gives the rest back.
+    constexpr size_t kMostSpareCells = 4096;
     if (spares.size() >= kMostSpareCells)
         return;
     cell->Clear();
@@ -136,9 +135,10 @@ void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
 {
     if (&other == this)
         return;
+    SpareCells& spares = Spares();
     m_cells.CopyOwnedFrom(
-        other.m_cells, [this](std::unique_ptr<CAutoCellEx> cell) { KeepSpare(std::move(cell)); },
-        [this] { return TakeSpare(); });
+        other.m_cells, [&spares](std::unique_ptr<CAutoCellEx> cell) { KeepSpare(spares, std::move(cell)); },
+        [&spares] { return TakeSpare(spares); });
     if (!other.m_pHolders)
         m_pHolders.reset();
     else if (m_pHolders)
@@ -183,7 +183,7 @@ void CAutoMapIDCellEx::SetExclusive(CAutoIDInfo* record, CAutoExObjectInfo* obje
             TallyHolder(object, -1);
         found->second->m_objects.Remove(object);
         if (found->second->m_objects.GetCount() == 0) {
-            KeepSpare(std::move(found->second));
+            KeepSpare(Spares(), std::move(found->second));
             m_cells.erase(found);
         }
     }

@@ -61,8 +61,12 @@ public:
 private:
     using Holders = CAutoFlatMap<const CAutoExObjectInfo*, int, CAutoExObjectOrder>;
 
-    static std::unique_ptr<CAutoCellEx> TakeSpare();
-    static void KeepSpare(std::unique_ptr<CAutoCellEx> cell);
+    using SpareCells = std::vector<std::unique_ptr<CAutoCellEx>>;
+
+    // The thread's spares, asked for once by whoever moves many cells.
+    static SpareCells& Spares();
+    static std::unique_ptr<CAutoCellEx> TakeSpare(SpareCells& spares);
+    static void KeepSpare(SpareCells& spares, std::unique_ptr<CAutoCellEx> cell);
     CAutoCellEx* GetOrCreateCell(CAutoIDInfo* record);
     // Each object of the cell gains (loses) a holder.
     void TallyCell(const CAutoCellEx& cell, int change);

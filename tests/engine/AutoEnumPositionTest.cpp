@@ -348,6 +348,48 @@ TEST_F(AutoEnumPositionTest, EachMemberOfASimultaneouslySetPlacesTheBlockInItsOw
     EXPECT_EQ(removed, (std::vector<int>{1, 2}));
 }
 
+TEST_F(AutoEnumPositionTest, EitherMemberOfASimultaneouslySetTakesEachOfItsAlternativeRoomsInTurn)
+{
+    // Whichever member a chain starts with, one of the two pairs has the alternatives on the other.
+    struct Pair {
+        CObj* teacher;
+        std::vector<CObj*> rooms;
+        bool ledChooses;
+    };
+    std::vector<Pair> pairs = {{&m_teacher, {}, true}, {&AddObject(kKindTeacher, L"T2"), {}, false}};
+    for (Pair& pair : pairs) {
+        const std::wstring name = static_cast<LPCTSTR>(pair.teacher->m_strId);
+        CObj& form = AddObject(kKindGroup, (name + L"F").c_str());
+        pair.rooms = {&AddRoom((name + L"R1").c_str()), &AddRoom((name + L"R2").c_str())};
+        CObjSet& set = AddSet((name + L"Pair").c_str(), CObjSet::SET_SIMULTANEOUS);
+        CObjActivity& led = AddLessons(L"Led", {pair.teacher}, 2, 1, 1, &set);
+        CObjActivity& follower = AddLessons(L"Follower", {&form}, 2, 1, 1, &set);
+        CObjActivity& choosing = pair.ledChooses ? led : follower;
+        choosing.AddRefs(kKindRoom, List({pair.rooms[0], pair.rooms[1]}, CObjActivity::kListChoice));
+    }
+    Build();
+    for (const Pair& pair : pairs) {
+        const std::wstring name = static_cast<LPCTSTR>(pair.teacher->m_strId);
+        auto enumerator = NewEnumerator(*m_engine->m_objGroups[0].at(pair.teacher));
+        auto choice = NewChoice(*enumerator, {{{2, 0, 0}}});
+        std::vector<std::wstring> used;
+        while (enumerator->RunChoice(*choice) == CAutoEnumPosition::kCombinationReady && used.size() < 5) {
+            EXPECT_EQ(Describe(choice->m_cells), L"0,2+Led+Follower ") << name;
+            std::wstring rooms;
+            for (CObj* room : pair.rooms) {
+                CAutoMapIDCellEx cells;
+                choice->m_cells.CollectCellsAt(*Ex(*room)->m_pGroup, {2, 0, 0}, cells);
+                if (cells.GetExclusiveAmount(Ex(*room)) == 1)
+                    rooms += static_cast<LPCTSTR>(room->m_strId);
+            }
+            used.push_back(rooms);
+            choice->m_replay = true;
+        }
+        std::sort(used.begin(), used.end());
+        EXPECT_EQ(used, (std::vector<std::wstring>{name + L"R1", name + L"R2"})) << name;
+    }
+}
+
 TEST_F(AutoEnumPositionTest, AStopFromAnotherThreadEndsAChoiceWithoutCombinationAtOnce)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 18);
