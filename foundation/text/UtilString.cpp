@@ -102,9 +102,9 @@ int CompareKeyCharacters(wchar_t ch, wchar_t otherCh, bool caseSensitive)
     return static_cast<std::uint32_t>(ch) < static_cast<std::uint32_t>(otherCh) ? -1 : 1;
 }
 
-std::size_t DigitRunEnd(std::wstring_view text, std::size_t at)
+bool IsDigitAt(std::wstring_view text, std::size_t at)
 {
-    return static_cast<std::size_t>(std::find_if_not(text.begin() + at, text.end(), IsDigit) - text.begin());
+    return at < text.size() && IsDigit(text[at]);
 }
 
 // A text's natural key, read a character at a time from a place that is not inside a digit run: every
@@ -121,7 +121,7 @@ public:
     wchar_t Next()
     {
         if (m_zeros == 0 && m_at >= m_runEnd && IsDigit(m_text[m_at])) {
-            m_runEnd = DigitRunEnd(m_text, m_at);
+            m_runEnd = std::find_if_not(m_text.begin() + m_at, m_text.end(), IsDigit) - m_text.begin();
             m_zeros = m_width - static_cast<int>(m_runEnd - m_at);
         }
         if (m_zeros > 0) {
@@ -320,14 +320,20 @@ int CompareNatural(const CString& text, const CString& other, bool caseSensitive
             ++otherAt;
             continue;
         }
-        const std::size_t run = DigitRunEnd(textView, at) - at;
-        if (DigitRunEnd(otherKey, otherAt) - otherAt != run)
-            break;
-        // Digits have no case.
-        for (const std::size_t end = at + run; at < end; ++at, ++otherAt) {
-            if (textView[at] != otherKey[otherAt])
-                return textView[at] < otherKey[otherAt] ? -1 : 1;
+        // Both runs are walked together; digits have no case.
+        std::size_t end = at;
+        std::size_t otherEnd = otherAt;
+        int order = 0;
+        for (; IsDigitAt(textView, end) && IsDigitAt(otherKey, otherEnd); ++end, ++otherEnd) {
+            if (order == 0 && textView[end] != otherKey[otherEnd])
+                order = textView[end] < otherKey[otherEnd] ? -1 : 1;
         }
+        if (IsDigitAt(textView, end) || IsDigitAt(otherKey, otherEnd))
+            break;
+        if (order != 0)
+            return order;
+        at = end;
+        otherAt = otherEnd;
     }
     const bool ended = at == textView.size();
     const bool otherEnded = otherAt == otherKey.size();
