@@ -82,12 +82,40 @@ int LongestDigitRun(std::wstring_view text)
     return longest;
 }
 
-// A text's natural key, read a character at a time: every digit run padded with leading zeros to the
-// width, and apostrophes as double quotes, so that a plain comparison gives the natural order. Read
-// rather than made, as sorting compares each text many times.
+wchar_t KeyCharacter(wchar_t ch)
+{
+    return ch == L'\'' ? L'"' : ch;
+}
+
+// The order of two characters of the keys, 0 when they are the same (in either case, unless case counts).
+int CompareKeyCharacters(wchar_t ch, wchar_t otherCh, bool caseSensitive)
+{
+    if (ch == otherCh)
+        return 0;
+    if (caseSensitive)
+        return ch < otherCh ? -1 : 1;
+    // Lowered characters compare unsigned, as CompareNoCase compares them.
+    ch = CString::LowerOf(ch);
+    otherCh = CString::LowerOf(otherCh);
+    if (ch == otherCh)
+        return 0;
+    return static_cast<std::uint32_t>(ch) < static_cast<std::uint32_t>(otherCh) ? -1 : 1;
+}
+
+bool IsDigitAt(std::wstring_view text, std::size_t at)
+{
+    return at < text.size() && IsDigit(text[at]);
+}
+
+// A text's natural key, read a character at a time from a place that is not inside a digit run: every
+// digit run padded with leading zeros to the width, and apostrophes as double quotes, so that a plain
+// comparison gives the natural order. Read rather than made, as sorting compares each text many times.
 class NaturalKeyReader {
 public:
-    NaturalKeyReader(std::wstring_view text, int width) : m_text(text), m_width(width) {}
+    NaturalKeyReader(std::wstring_view text, int width, std::size_t at)
+        : m_text(text), m_width(width), m_at(at), m_runEnd(at)
+    {
+    }
 
     bool AtEnd() const { return m_zeros == 0 && m_at == m_text.size(); }
     wchar_t Next()
@@ -100,16 +128,15 @@ public:
             --m_zeros;
             return L'0';
         }
-        const wchar_t ch = m_text[m_at++];
-        return ch == L'\'' ? L'"' : ch;
+        return KeyCharacter(m_text[m_at++]);
     }
 
 private:
     std::wstring_view m_text;
     int m_width;
-    std::size_t m_at = 0;
-    std::size_t m_runEnd = 0;  // of the digit run being read
-    int m_zeros = 0;           // still to come before its digits
+    std::size_t m_at;
+    std::size_t m_runEnd;  // of the digit run being read
+    int m_zeros = 0;       // still to come before its digits
 };
 
 }  // namespace
@@ -273,25 +300,54 @@ int CompareNatural(const CString& text, const CString& other, bool caseSensitive
 {
     if (text.IsEmpty() != other.IsEmpty())
         return text.IsEmpty() ? 1 : -1;
-    const int width = std::max(LongestDigitRun(ViewOf(text)), LongestDigitRun(ViewOf(other)));
+    const std::wstring_view textView = ViewOf(text);
     // The other's key ends at a null character, as a compared string does.
-    const std::wstring_view otherText = ViewOf(other);
-    NaturalKeyReader key(ViewOf(text), width);
-    NaturalKeyReader otherKey(otherText.substr(0, otherText.find(L'\0')), width);
-    while (!key.AtEnd() && !otherKey.AtEnd()) {
-        wchar_t ch = key.Next();
-        wchar_t otherCh = otherKey.Next();
-        if (ch == otherCh)
+    const std::wstring_view otherView = ViewOf(other);
+    const std::wstring_view otherKey = otherView.substr(0, otherView.find(L'\0'));
+    // The keys are compared straight from the texts as long as both read alike: a character against a
+    // character, or digit runs of one length, which take the same padding whatever the width.
+    std::size_t at = 0;
+    std::size_t otherAt = 0;
+    while (at < textView.size() && otherAt < otherKey.size()) {
+        const bool digit = IsDigit(textView[at]);
+        if (digit != IsDigit(otherKey[otherAt]))
+            break;
+        if (!digit) {
+            const int order = CompareKeyCharacters(KeyCharacter(textView[at]), KeyCharacter(otherKey[otherAt]), caseSensitive);
+            if (order != 0)
+                return order;
+            ++at;
+            ++otherAt;
             continue;
-        if (caseSensitive)
-            return ch < otherCh ? -1 : 1;
-        // Lowered characters compare unsigned, as CompareNoCase compares them.
-        ch = CString::LowerOf(ch);
-        otherCh = CString::LowerOf(otherCh);
-        if (ch != otherCh)
-            return static_cast<std::uint32_t>(ch) < static_cast<std::uint32_t>(otherCh) ? -1 : 1;
+        }
+        // Both runs are walked together; digits have no case.
+        std::size_t end = at;
+        std::size_t otherEnd = otherAt;
+        int order = 0;
+        for (; IsDigitAt(textView, end) && IsDigitAt(otherKey, otherEnd); ++end, ++otherEnd) {
+            if (order == 0 && textView[end] != otherKey[otherEnd])
+                order = textView[end] < otherKey[otherEnd] ? -1 : 1;
+        }
+        if (IsDigitAt(textView, end) || IsDigitAt(otherKey, otherEnd))
+            break;
+        if (order != 0)
+            return order;
+        at = end;
+        otherAt = otherEnd;
     }
-    return key.AtEnd() == otherKey.AtEnd() ? 0 : key.AtEnd() ? -1 : 1;
+    const bool ended = at == textView.size();
+    const bool otherEnded = otherAt == otherKey.size();
+    if (ended || otherEnded)
+        return ended == otherEnded ? 0 : ended ? -1 : 1;
+    // The width counts every digit run of both texts, the other's beyond its null character too.
+    const int width = std::max(LongestDigitRun(textView), LongestDigitRun(otherView));
+    NaturalKeyReader key(textView, width, at);
+    NaturalKeyReader otherReader(otherKey, width, otherAt);
+    while (!key.AtEnd() && !otherReader.AtEnd()) {
+        if (const int order = CompareKeyCharacters(key.Next(), otherReader.Next(), caseSensitive))
+            return order;
+    }
+    return key.AtEnd() == otherReader.AtEnd() ? 0 : key.AtEnd() ? -1 : 1;
 }
 
 int CompareNaturalCase(const CString& text, const CString& other)

@@ -305,6 +305,16 @@ TEST(UtilStringTest, NaturalOrder)
         {L"b'2", L"B\"10", true, 1},
         {L"_", L"A", false, -1},
         {L"_", L"A", true, 1},
+        // Runs of one length are compared digit by digit; any other run takes the width of both texts.
+        {L"S1234", L"s1240", false, -1},
+        {L"a12b5", L"a12b10", true, -1},
+        {L"a12x", L"a13", true, -1},
+        {L"a12", L"a12b", true, -1},
+        {L"a10b1", L"a10b001", true, 0},
+        {L"a1b100", L"a01b99", true, 1},
+        {L"a1b", L"a01c", true, -1},
+        {L"x9y", L"x9Y", false, 0},
+        {L"x9'y", L"x9\"z", true, -1},
     };
     for (const NaturalCase& c : cases) {
         const auto what = testing::PrintToString(CString(c.text)) + " with " + testing::PrintToString(CString(c.other));
