@@ -147,7 +147,7 @@ bool CAutoEnumPosition::ContinueRun() const { return !m_pEngine->IsStopRequested
 void CAutoEnumPosition::Advance()
 {
     if (!m_initialized) {
-        Initialize();
+        CollectSlotCells();
         m_initialized = true;
     }
     Refill();
@@ -312,14 +312,13 @@ void CAutoEnumPosition::ForEachGroupSlot(Visit visit) const
 
 void CAutoEnumPosition::Initialize()
 {
-    m_recordSlots.clear();
     CollectSlotCells();
-    CollectRecordCosts();
-    CollectCandidates();
+    ForEachGroupSlot([&](const CAutoTimeSlot& slot) { CandidatesAt(slot); });
 }
 
 void CAutoEnumPosition::CollectSlotCells()
 {
+    m_recordSlots.clear();
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
         m_pBaseMove->CollectCellsAt(*m_pGroup, slot, m_slotCells.GetSlot(slot, true)->m_cells);
         m_slotCells.RemoveSlotIfEmpty(slot);
@@ -354,19 +353,23 @@ bool CAutoEnumPosition::GetObjectCost(CAutoExObjectInfo* object, const CAutoTime
     return true;
 }
 
-void CAutoEnumPosition::CollectRecordCosts()
+const CAutoEnumPosition::RecordCosts& CAutoEnumPosition::RecordCostsAt(const CAutoTimeSlot& slot)
 {
-    ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
-        if (m_slotCells.FindSlot(slot))
-            return;
-        for (const auto& [record, soft] : m_pGroup->m_members) {
-            if (record->m_timeScale != slot.m_timeScale || record->m_forbidden.TestBit(slot.m_day, slot.m_lesson) != 0 ||
-                m_pBaseMove->IsDeletedAt(record, slot))
-                continue;
-            const int cost = record->m_pNeighbourhood ? m_pBaseMove->CountOverlappingCells(*record->m_pNeighbourhood, slot) : 0;
-            m_recordCosts.Get(slot, true)->SetAt(record, cost);
-        }
-    });
+    if (const RecordCosts* made = m_recordCosts.Get(slot, false))
+        return *made;
+    RecordCosts& costs = *m_recordCosts.Get(slot, true);
+    // A slot that the group's cells hold takes no record.
+    if (!IsGroupSlot(slot) || m_slotCells.FindSlot(slot))
+        return costs;
+    for (const auto& [record, soft] : m_pGroup->m_members) {
+        if (record->m_timeScale != slot.m_timeScale || record->m_forbidden.TestBit(slot.m_day, slot.m_lesson) != 0 ||
+            m_pBaseMove->IsDeletedAt(record, slot))
+            continue;
+        const int cost =
+            record->m_pNeighbourhood ? m_pBaseMove->CountOverlappingCells(*record->m_pNeighbourhood, slot) : 0;
+        costs.SetAt(record, cost);
+    }
+    return costs;
 }
 
 bool CAutoEnumPosition::GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlot& slot, int& cost)
@@ -391,19 +394,16 @@ bool CAutoEnumPosition::GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlo
     return true;
 }
 
-void CAutoEnumPosition::CollectCandidates()
+const std::vector<CAutoIDInfo*>& CAutoEnumPosition::CandidatesAt(const CAutoTimeSlot& slot)
 {
-    CAutoCostHeap<CAutoIDInfo*> queue;
-    ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
-        const RecordCosts* recordCosts = m_recordCosts.Get(slot, false);
-        if (!recordCosts)
-            return;
-        for (const auto& [record, recordCost] : recordCosts->GetCosts()) {
-            int cost = recordCost;
-            if (GetCandidateCost(record, slot, cost))
-                queue.Push(record, cost);
-        }
-        if (!queue.IsEmpty())
-            queue.DrainInto(*m_candidates.Get(slot, true));
-    });
+    if (const std::vector<CAutoIDInfo*>* made = m_candidates.Get(slot, false))
+        return *made;
+    std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
+    for (const auto& [record, recordCost] : RecordCostsAt(slot).GetCosts()) {
+        int cost = recordCost;
+        if (GetCandidateCost(record, slot, cost))
+            m_candidateHeap.Push(record, cost);
+    }
+    m_candidateHeap.DrainInto(candidates);
+    return candidates;
 }

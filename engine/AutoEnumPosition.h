@@ -7,11 +7,11 @@
 // current combination with its owner's scoring and serves the best one move at a time, keeping no
 // more evaluated choices than the group has slots.
 //
-// Its placement: the per-slot costs built once, and a choice turned into the cells of each of its
-// combinations, depth-first and cheapest first. The enumeration of a choice suspends after every
-// complete combination with its levels of alternatives kept, and resumes from them, or by replaying
-// the indexes of its path when they are gone; a stop request of the engine ends it at the next
-// alternative, and ends the enumerator.
+// Its placement: the per-slot costs built once a slot is asked about, and a choice turned into the
+// cells of each of its combinations, depth-first and cheapest first. The enumeration of a choice
+// suspends after every complete combination with its levels of alternatives kept, and resumes from
+// them, or by replaying the indexes of its path when they are gone; a stop request of the engine
+// ends it at the next alternative, and ends the enumerator.
 // (AutoEnumPosition.cpp: the tables and the choices served; AutoEnumPositionWalk.cpp: positions,
 // patterns and choices built; AutoEnumPositionPlace.cpp: the combinations.)
 
@@ -136,7 +136,7 @@ public:
     CAutoEnumPosition& operator=(const CAutoEnumPosition&) = delete;
     virtual ~CAutoEnumPosition();
 
-    // The first call builds the placement's tables; every call serves the next choice: a fresh one,
+    // The first call takes the group's cells per slot; every call serves the next choice: a fresh one,
     // or the one served last moved on to its next combination. Without one the enumerator is finished.
     void Advance();
     // The current choice's move, with one reference for the caller; the next advance moves the choice
@@ -159,7 +159,9 @@ public:
 
     // The group's cells per slot, what every record of the group costs at each slot where it may go
     // (with the exclusive objects it needs, whose costs are kept as they are asked for), and per slot
-    // the records that may take a lesson there, cheapest first.
+    // the records that may take a lesson there, cheapest first: every slot's at once, for choices made
+    // by hand. An advanced enumerator makes a slot's costs and candidates on the first question, as its
+    // choices ask about a few of the group's slots.
     void Initialize();
     // The choice's next combination in its cells, or none; a stop request gives none.
     int RunChoice(CAutoChooseData& choice);
@@ -225,9 +227,11 @@ private:
     // The visit at every slot of the group's time scales, day by day and lesson by lesson.
     template <class Visit>
     void ForEachGroupSlot(Visit visit) const;
+    // The group's cells per slot; GetRecordSlots' answers forgotten.
     void CollectSlotCells();
-    void CollectRecordCosts();
-    void CollectCandidates();
+    // The slot's record costs and its candidates, cheapest first, each made on its first question.
+    const RecordCosts& RecordCostsAt(const CAutoTimeSlot& slot);
+    const std::vector<CAutoIDInfo*>& CandidatesAt(const CAutoTimeSlot& slot);
     // The record's cost at the slot with its exclusive collections'; false when a collection has no
     // free object there.
     bool GetCandidateCost(CAutoIDInfo* record, const CAutoTimeSlot& slot, int& cost);
@@ -333,6 +337,7 @@ private:
     CAutoMapTimeSlot<ObjectCosts> m_objectCosts;
     CAutoMapTimeSlot<RecordCosts> m_recordCosts;
     CAutoMapTimeSlot<std::vector<CAutoIDInfo*>> m_candidates;
+    CAutoCostHeap<CAutoIDInfo*> m_candidateHeap;
     // GetRecordSlots' answers, made on the first question: a few records of the group are asked for
     // again and again.
     std::unordered_map<CAutoIDInfo*, std::vector<CAutoTimeSlot>> m_recordSlots;

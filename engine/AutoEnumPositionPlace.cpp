@@ -242,7 +242,7 @@ CAutoEnumPosition::Step CAutoEnumPosition::TryAlternative(CAutoAlternatives& alt
     case CAutoAlternatives::kSetSlots:
         return Alternative(level, m_pChoice->m_addSets[static_cast<size_t>(level)][at]);
     case CAutoAlternatives::kCandidates:
-        record = (*m_candidates.Get(alternatives.m_slot, true))[at];
+        record = CandidatesAt(alternatives.m_slot)[at];
         if (alternatives.m_nextClosed && LeavesClosed(level + 1, record, alternatives.m_slot))
             return Step::kFailed;
         return PlaceCandidate(level, record, alternatives.m_slot);
@@ -285,8 +285,7 @@ bool CAutoEnumPosition::IsClosed(int level)
         return false;
     for (const CAutoTimeSlot& slot : m_pChoice->m_addSets[static_cast<size_t>(level)]) {
         const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
-        const std::vector<CAutoIDInfo*>* candidates = m_candidates.Get(slot, false);
-        if ((changes && !changes->m_addedRecords.empty()) || (candidates && !candidates->empty()))
+        if ((changes && !changes->m_addedRecords.empty()) || !CandidatesAt(slot).empty())
             return false;
     }
     return true;
@@ -316,7 +315,7 @@ CAutoEnumPosition::Step CAutoEnumPosition::Alternative(int level, const CAutoTim
     const CAutoCellDelAdd* changes = Cells().FindDelta(slot);
     if (changes && !changes->m_addedRecords.empty())
         return NextLevel(level);
-    const std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
+    const std::vector<CAutoIDInfo*>& candidates = CandidatesAt(slot);
     if (candidates.empty())
         return Step::kFailed;
     CAutoAlternatives& next = NextAlternatives();
@@ -407,9 +406,8 @@ void CAutoEnumPosition::CollectWindows(CAutoIDInfo* record, const CAutoTimeSlot&
         int cost = 0;
         bool free = true;
         for (CAutoTimeSlot lesson = first; free && lesson.m_lesson <= last.m_lesson; ++lesson.m_lesson) {
-            const RecordCosts* costs = m_recordCosts.Get(lesson, false);
             int lessonCost = 0;
-            free = costs && costs->Lookup(record, lessonCost);
+            free = RecordCostsAt(lesson).Lookup(record, lessonCost);
             cost += lessonCost;
         }
         if (free)
