@@ -159,17 +159,22 @@ std::unique_ptr<CAutoCellDelAdd> CAutoCellsDelAdd::TakeSpareDelta()
     return changes;
 }
 
-void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
+std::unique_ptr<CAutoCellDelAdd> CAutoCellsDelAdd::TakeEmptyDelta()
 {
-    if (!m_pSpareDeltas)
-        return;
+    std::unique_ptr<CAutoCellDelAdd> changes = TakeSpareDelta();
     changes->m_deletedCells.DeleteAll();
     changes->m_addedCells.DeleteAll();
     changes->m_deletedRecords.clear();
     changes->m_addedRecords.clear();
     changes->m_undoMark = 0;
     changes->m_stamp = 0;
-    m_pSpareDeltas->push_back(std::move(changes));
+    return changes;
+}
+
+void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
+{
+    if (m_pSpareDeltas)
+        m_pSpareDeltas->push_back(std::move(changes));
 }
 
 void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
@@ -190,14 +195,18 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
 
 CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, bool create)
 {
-    const uint32_t key = slot.GetKey();
+    return HandOutChanges(slot.GetKey(), create ? kEmptied : kNone);
+}
+
+CAutoCellDelAdd* CAutoCellsDelAdd::HandOutChanges(uint32_t key, Made made)
+{
     CAutoCellDelAdd* changes = FindChanges(key);
-    if (changes == nullptr && !create)
+    if (changes == nullptr && made == kNone)
         return nullptr;
     // Whoever asks for the changes may change them.
     SaveForUndo(key, changes);
     if (changes == nullptr)
-        changes = m_slots.emplace(key, TakeSpareDelta()).first->second.get();
+        changes = m_slots.emplace(key, made == kEmptied ? TakeEmptyDelta() : TakeSpareDelta()).first->second.get();
     if (!m_undoMarks.empty())
         changes->m_undoMark = m_undoMarks.back().number;
     changes->m_stamp = NextStamp();
@@ -225,7 +234,7 @@ void CAutoCellsDelAdd::NoteWholeRead() const
 
 void CAutoCellsDelAdd::ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes)
 {
-    CAutoCellDelAdd* own = GetOrCreateDelta(CAutoTimeSlot::FromKey(key), true);
+    CAutoCellDelAdd* own = HandOutChanges(key, kCopiedOver);
     const int mark = own->m_undoMark;
     const uint64_t stamp = own->m_stamp;
     *own = changes;

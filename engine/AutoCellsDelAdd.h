@@ -109,9 +109,10 @@ public:
     };
 
     // A placement clears its delta and undoes alternatives thousands of times a choice: while a loan
-    // lives, the changes of slots that Clear and Undo take away go to its spares, emptied with their
-    // storage, and the next slots changed and the copies the undo marks save come from them. The
-    // spares are the placement's, so that the many choices it keeps hold none.
+    // lives, the changes of slots that Clear and Undo take away go to its spares as they are, and the
+    // next slots changed and the copies the undo marks save come from them. A spare is emptied only
+    // for a new slot: a copy writes over its cells in place, and a replayed block's slots come back
+    // to the same storage. The spares are the placement's, so that the many choices it keeps hold none.
     using SpareDeltas = std::vector<std::unique_ptr<CAutoCellDelAdd>>;
     class SpareDeltasLoan {
     public:
@@ -318,8 +319,14 @@ private:
     void RestoreAmounts(size_t first);
     // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
     void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
-    // From the spares lent, else new; and back to them, emptied, else freed.
+    // The slot's changes, to be changed. A slot without any gets none, an empty entry, or a spare as
+    // it stands for a copy to write over.
+    enum Made { kNone, kEmptied, kCopiedOver };
+    CAutoCellDelAdd* HandOutChanges(uint32_t key, Made made);
+    // From the spares lent, else new, holding whatever they held, or emptied; and back to them as
+    // they are, else freed.
     std::unique_ptr<CAutoCellDelAdd> TakeSpareDelta();
+    std::unique_ptr<CAutoCellDelAdd> TakeEmptyDelta();
     void KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes);
 
     Slots m_slots;

@@ -83,26 +83,29 @@ public:
     }
 
     // Each key of a range sorted in the map's order updated in one pass, on its entry or on a new one
-    // holding Value(): update(key, value, item) returns false for an entry that goes. The scratch
-    // takes the map's old storage for the next merge.
+    // holding Value(): update(key, value, item) returns false for an entry that goes. The entries
+    // before the first key stay put; those from it on wait in the scratch while the merge writes back.
     template <class Sorted, class Update>
     void MergeSorted(const Sorted& sorted, Update update, std::vector<value_type>& scratch)
     {
-        scratch.clear();
-        scratch.reserve(m_entries.size() + std::size(sorted));
-        iterator held = m_entries.begin();
+        if (std::empty(sorted))
+            return;
+        const iterator from = Mutable(LowerBound(std::begin(sorted)->first));
+        scratch.assign(std::make_move_iterator(from), std::make_move_iterator(m_entries.end()));
+        m_entries.erase(from, m_entries.end());
+        m_entries.reserve(m_entries.size() + scratch.size() + std::size(sorted));
+        iterator held = scratch.begin();
         for (const auto& [key, item] : sorted) {
-            for (; held != m_entries.end() && Less()(held->first, key); ++held)
-                scratch.push_back(std::move(*held));
-            const bool present = held != m_entries.end() && !Less()(key, held->first);
+            for (; held != scratch.end() && Less()(held->first, key); ++held)
+                m_entries.push_back(std::move(*held));
+            const bool present = held != scratch.end() && !Less()(key, held->first);
             Value value = present ? std::move(held->second) : Value();
             if (present)
                 ++held;
             if (update(key, value, item))
-                scratch.emplace_back(key, std::move(value));
+                m_entries.emplace_back(key, std::move(value));
         }
-        std::move(held, m_entries.end(), std::back_inserter(scratch));
-        m_entries.swap(scratch);
+        std::move(held, scratch.end(), std::back_inserter(m_entries));
     }
 
     // For a map of owned objects: the other's entries, each object copied into the one held at its

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,26 @@ DeltaContents ContentsOf(const Delta& move)
         held.slots.emplace_back(key, records);
     }
     return held;
+}
+
+// Per slot the objects each record's cell uses, the deleted cells' and then the added ones'.
+using SlotUses = std::vector<std::tuple<uint32_t, CAutoIDInfo*, std::vector<CAutoExObjectInfo*>>>;
+
+SlotUses UsesOf(const Delta& move)
+{
+    SlotUses uses;
+    for (const auto& [key, changes] : move.GetSlots()) {
+        for (const CAutoMapIDCellEx* cells : {&changes->m_deletedCells, &changes->m_addedCells}) {
+            for (const auto& [record, cell] : cells->GetCells()) {
+                std::vector<CAutoExObjectInfo*> objects;
+                for (const auto& [object, notes] : cell->m_objects.GetObjects())
+                    objects.push_back(object);
+                uses.emplace_back(key, record, objects);
+            }
+            uses.emplace_back(key, nullptr, std::vector<CAutoExObjectInfo*>());
+        }
+    }
+    return uses;
 }
 
 class AutoCellsRecordingTest : public EngineMovesTest {
@@ -91,6 +112,47 @@ TEST_F(AutoCellsRecordingTest, ReplayedWhereTheReadSlotsHoldTheSameChangesItLeav
     EXPECT_FALSE(move.GetSlots().empty());
     recording.Finish();
     EXPECT_FALSE(recording.IsKept());
+}
+
+TEST_F(AutoCellsRecordingTest, ReplayedIntoASpareThatHeldMoreLessonsAndRoomsItLeavesOnlyWhatItRecorded)
+{
+    CObj& room = AddRoom(L"R1");
+    CObj& hall = AddRoom(L"R2");
+    m_third.AddRefs(kKindRoom, List({&room}, CObjActivity::kListFixed));
+    m_fourth.AddRefs(kKindRoom, List({&hall}, CObjActivity::kListFixed));
+    Build();
+    CAutoIDInfo* c = Record(m_third);
+    CAutoIDInfo* d = Record(m_fourth);
+    CAutoExObjectInfo* r1 = Ex(room);
+    CAutoExObjectInfo* r2 = Ex(hall);
+    Delta move(nullptr);
+    Delta::SpareDeltas spares;
+    const Delta::SpareDeltasLoan loan(move, spares);
+    Delta::UndoMark mark(move);
+    CAutoCellsRecording recording;
+    recording.Start(move);
+    ASSERT_EQ(move.AddLesson(c, {1, 0, 0}, {}), Delta::kAdded);
+    ASSERT_EQ(move.AddExclusiveUse(c, {1, 0, 0}, r1, UseOf(c, r1)), Delta::kAdded);
+    recording.Finish();
+    ASSERT_TRUE(recording.IsKept());
+    const DeltaContents ran = ContentsOf(move);
+    const SlotUses ranUses = UsesOf(move);
+    mark.Undo();
+    // Another slot, with both lessons and both rooms, goes back to the spares as it stood.
+    ASSERT_EQ(move.AddLesson(c, {2, 0, 0}, {}), Delta::kAdded);
+    ASSERT_EQ(move.AddLesson(d, {2, 0, 0}, {}), Delta::kAdded);
+    ASSERT_EQ(move.AddExclusiveUse(c, {2, 0, 0}, r1, UseOf(c, r1)), Delta::kAdded);
+    ASSERT_EQ(move.AddExclusiveUse(d, {2, 0, 0}, r2, UseOf(d, r2)), Delta::kAdded);
+    mark.Undo();
+    ASSERT_FALSE(spares.empty());
+    ASSERT_TRUE(recording.Matches(move));
+    recording.Replay(move);
+    EXPECT_EQ(ContentsOf(move), ran);
+    EXPECT_EQ(UsesOf(move), ranUses);
+    const CAutoCellDelAdd* replayed = move.FindDelta({1, 0, 0});
+    ASSERT_NE(replayed, nullptr);
+    EXPECT_TRUE(replayed->m_addedCells.MayHoldOrPartner(r1));
+    EXPECT_FALSE(replayed->m_addedCells.MayHoldOrPartner(r2));
 }
 
 }  // namespace

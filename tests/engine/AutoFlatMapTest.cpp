@@ -102,6 +102,15 @@ TEST_F(AutoFlatMapTest, ASortedMergeUpdatesHeldKeysMakesMissingOnesAndDropsThose
     const std::vector<std::pair<CAutoIDInfo*, int>> before = {
         {records[0].get(), 0}, {records[2].get(), 10}, {records[3].get(), 0}, {records[4].get(), 10}, {records[5].get(), 0}};
     EXPECT_EQ(seen, before);
+
+    // From a key past the first ones held, which stay.
+    const std::vector<std::pair<CAutoIDInfo*, int>> later = {{records[4].get(), -14}, {records[5].get(), 1}};
+    map.MergeSorted(
+        later, [](CAutoIDInfo*, int& value, int change) { return (value += change) != 0; }, scratch);
+    EXPECT_EQ(NumbersOf(map), (std::vector<int>{0, 1, 3, 5}));
+    const std::vector<int> laterValues = {1, 10, 3, 6};
+    for (size_t i = 0; i < laterValues.size(); ++i)
+        EXPECT_EQ(std::next(map.begin(), static_cast<std::ptrdiff_t>(i))->second, laterValues[i]) << i;
 }
 
 }  // namespace
