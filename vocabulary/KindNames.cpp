@@ -1,5 +1,6 @@
 #include "vocabulary/KindNames.h"
 
+#include "foundation/text/UtilString.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -176,11 +177,14 @@ CString FormatNameCount(int count, const CString& name, bool brief, const CStrin
         const bool blankBefore = parenthesis > 0 && bare[parenthesis - 1] == L' ';
         bare = bare.Left(blankBefore ? parenthesis - 1 : parenthesis);
     }
-    CString text;
+    // Joined piece by piece: a member tree captions every holder's header so, and formatting was most of it.
+    CString text = bare + suffix;
     if (count < 2 && brief)
-        text.Format(L"%s%s", bare, suffix);
-    else
-        text.Format(L"%s%s (%d%s)", bare, suffix, count, unit);
+        return text;
+    text += L" (";
+    text += IntToString(count);
+    text += unit;
+    text += L')';
     return text;
 }
 

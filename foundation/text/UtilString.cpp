@@ -1,7 +1,9 @@
 #include "foundation/text/UtilString.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -291,9 +293,12 @@ CString LowerCaseAfterFirst(const CString& text)
 
 CString IntToString(int value)
 {
-    CString text;
-    text.Format(L"%d", value);
-    return text;
+    // Written without the formatter, which costs several times the digits themselves.
+    char digits[12];
+    char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    wchar_t wide[12];
+    std::copy(std::begin(digits), end, std::begin(wide));
+    return CString(wide, static_cast<int>(end - std::begin(digits)));
 }
 
 int CompareNatural(const CString& text, const CString& other, bool caseSensitive)

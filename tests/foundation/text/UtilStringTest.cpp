@@ -265,6 +265,8 @@ TEST(UtilStringTest, Conversions)
     EXPECT_EQ(LowerCaseAfterFirst(L"x"), CString(L"x"));
     EXPECT_EQ(LowerCaseAfterFirst(L""), CString(L""));
     EXPECT_EQ(IntToString(-42), CString(L"-42"));
+    EXPECT_EQ(IntToString(0), CString(L"0"));
+    EXPECT_EQ(IntToString(INT_MAX), CString(L"2147483647"));
     EXPECT_EQ(IntToString(INT_MIN), CString(L"-2147483648"));
 }
 
