@@ -264,7 +264,7 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
             } else {
                 std::span<const CAutoScore> days;
                 if (byDays && instance->IsScoredByDays())
-                    days = dayScores.Get(search, *instance);
+                    days = dayScores.Get(*instance);
                 score = days.empty() ? instance->ScoreOfLessons(*lessons[mode])
                                      : instance->ScoreOfChangedDays(*lessons[mode], days, changedDays);
                 if (made[mode])
@@ -333,7 +333,7 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     const uint64_t search = m_search.load(std::memory_order_acquire);
     std::span<const CAutoScore> days;
     if (!m_pBaseMove && search != 0 && instance->IsScoredByDays())
-        days = CAutoThreadScratch<CAutoDayScores>::Get().Get(search, *instance);
+        days = CAutoThreadScratch<CAutoDayScores>::Get().Get(*instance);
     const CAutoScore score = days.empty() ? instance->ComputeScore(m_pBaseMove)
                                           : instance->ScoreOfChangedDays(instance->m_pGroup->m_occupancy, days, 0);
     int expected = 0;

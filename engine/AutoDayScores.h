@@ -1,8 +1,8 @@
 #pragma once
-// Per thread and search, the day by day scores of the instances scored by days under their groups'
-// occupancy, which stays through a search: a move that a group knows by a few lesson bits changes
-// only the bits' days, and the other days score as here. A new search forgets them but keeps the
-// storage.
+// Per thread, the day by day scores of the instances scored by days under their groups' occupancy:
+// a move that a group knows by a few lesson bits changes only the bits' days, and the other days
+// score as here. They hold while the group's occupancy stamp stays, so from one search to the next
+// only the groups that the applied moves changed score their days again.
 
 #include "engine/AutoScore.h"
 
@@ -15,14 +15,18 @@ class CAutoConstraintInstance;
 
 class CAutoDayScores {
 public:
-    // The instance's scores under its group's occupancy, one a day, made on the first call of the
-    // search; empty for an instance without a place by id.
-    std::span<const CAutoScore> Get(uint64_t search, const CAutoConstraintInstance& instance);
+    // The instance's scores under its group's occupancy, one a day, made again when the occupancy
+    // changed since; empty for an instance without a place by id.
+    std::span<const CAutoScore> Get(const CAutoConstraintInstance& instance);
 
 private:
-    uint64_t m_search = 0;
-    // Per instance id, one past the start of its days in m_scores; 0 while not made in this search.
-    std::vector<size_t> m_starts;
-    std::vector<int> m_made;
+    struct Kept {
+        // 0 while not made; the days start at m_scores[start].
+        uint64_t stamp = 0;
+        size_t start = 0;
+        size_t days = 0;
+    };
+    // By instance id.
+    std::vector<Kept> m_kept;
     std::vector<CAutoScore> m_scores;
 };

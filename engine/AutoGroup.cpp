@@ -11,6 +11,7 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <iterator>
@@ -24,6 +25,11 @@ constexpr size_t kFewMembers = 4;
 constexpr size_t kNoSoleRecord = static_cast<size_t>(-1);
 constexpr UINT kNotOnlinePhrase = 6431;
 constexpr UINT kOnlinePhrase = 6321;
+
+// Engines on several threads make and change groups at once.
+std::atomic<uint64_t> g_occupancyStamps{0};
+
+uint64_t NewOccupancyStamp() { return g_occupancyStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 bool RunsInParallel(int setType) { return setType == CObjSet::SET_SIMULTANEOUS || setType == CObjSet::SET_MAY_OVERLAP; }
 
@@ -68,7 +74,8 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
     : m_pEngine(engine), m_objects(objects), m_objectKind(objectKind), m_occupancy(engine->GetEmptyDays()),
-      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount())
+      m_nID(id), m_blocked(engine), m_blockedDays(engine), m_fixedLessons(engine), m_cells(engine->GetDayCount()),
+      m_occupancyStamp(NewOccupancyStamp())
 {
     if (!name.IsEmpty())
         GetRare().m_name = std::move(name);
@@ -291,6 +298,7 @@ void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
         const bool occupied = TestBit(*day, slot.m_lesson);
         if (occupied == empty) {
             SetBit(*day, slot.m_lesson, !occupied);
+            m_occupancyStamp = NewOccupancyStamp();
             const int weight = m_pEngine->m_days.at(static_cast<size_t>(slot.m_day)).m_weight;
             m_occupiedWeight += occupied ? -weight : weight;
         }
@@ -307,6 +315,7 @@ void CAutoGroup::ResetOccupancy()
     std::fill(m_soleRecords.begin(), m_soleRecords.end(), nullptr);
     m_occupiedWeight = 0;
     m_occupancy.CopyFrom(m_pEngine->GetEmptyDays());
+    m_occupancyStamp = NewOccupancyStamp();
 }
 
 void CAutoGroup::AddInstance(CAutoConstraintInstance* instance)

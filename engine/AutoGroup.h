@@ -79,6 +79,9 @@ public:
     // An empty set of cells removes the slot's entry.
     void SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells);
     void ResetOccupancy();
+    // Taken anew whenever the occupancy changes, from a count that no other group shares: what was
+    // scored under the occupancy holds while the stamp stays.
+    uint64_t GetOccupancyStamp() const { return m_occupancyStamp; }
     // The members' links learn when the group starts or stops holding instances.
     void AddInstance(CAutoConstraintInstance* instance);
     void RemoveInstance(int id);
@@ -181,6 +184,7 @@ public:
     CString m_strKey;
 
 private:
+    uint64_t m_occupancyStamp;
     // What few groups hold, made at its first write: the builder makes thousands of groups, which
     // have no name of their own and members of one parent set or none.
     struct Rare {

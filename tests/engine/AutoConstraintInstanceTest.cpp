@@ -2,6 +2,7 @@
 // measured value against them, and the evaluation of a group's pattern by a kind.
 
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoDayScores.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoGroups.h"
 #include "engine/AutoPattern.h"
@@ -15,6 +16,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace test {
@@ -220,6 +222,38 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
     // A kind weighed over the week is not the sum of its days.
     TestLessonsPerDayKind weekly(m_engine.get(), CAutoConstraint::kScopeWeightedDays);
     EXPECT_FALSE(Bind(weekly, CInstanceValues(L"", L"1", L""))->IsScoredByDays());
+}
+
+TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
+{
+    TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, true);
+    const auto instance = Bind(kind, CInstanceValues(L"", L"1", L""));
+    instance->m_nID = 0;
+    CAutoDayScores kept;
+    const auto expectFresh = [&](const char* when) {
+        const std::span<const CAutoScore> days = kept.Get(*instance);
+        ASSERT_EQ(days.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
+        for (int day = 0; day < m_engine->GetDayCount(); ++day) {
+            EXPECT_EQ(days[static_cast<size_t>(day)], instance->ScoreOfDay(day, m_group->m_occupancy))
+                << when << " " << day;
+        }
+    };
+    expectFresh("empty");
+    Occupy(*m_group, m_record, CAutoTimeSlot(0, 1, 0));
+    Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
+    ASSERT_FALSE(instance->ScoreOfDay(1, m_group->m_occupancy).IsZero());
+    expectFresh("occupied");
+    m_group->ResetOccupancy();
+    expectFresh("reset");
+    // Another group's instance of the same id, as another engine's may be.
+    CAutoIDInfo* other = AddRecord(*m_engine, 3);
+    CAutoGroup* otherGroup = m_groups.FindOrCreate({other}, L"H", -1, {});
+    otherGroup->CollectTimeScales();
+    Occupy(*otherGroup, other, CAutoTimeSlot(0, 0, 0));
+    Occupy(*otherGroup, other, CAutoTimeSlot(1, 0, 0));
+    instance->m_pGroup = otherGroup;
+    const std::span<const CAutoScore> days = kept.Get(*instance);
+    EXPECT_FALSE(days[0].IsZero());
 }
 
 TEST_F(AutoConstraintInstanceTest, APenaltyPastTheIntRangeSaturates)
