@@ -60,6 +60,7 @@ class CObjSchool;
 class CObjSet;
 class CObjTempActivity;
 class CObjsPlannedDays;
+class CRetiredSchedules;
 class CSchedBrowse;
 class CSchedCell;
 class CSchedDay;
@@ -618,8 +619,9 @@ private:
     bool ReloadFromReceived(CDataContainerFile& received);
     // The file's reading beyond the container: a legacy file handed on, the cells of the days.
     static void ImportLegacyXml(CDataXml::xml_parser& parsed, CDataContainerFile& container);
-    bool ImportTimetablePart();
-    void LoadSchedules();
+    // The schedules replaced are deleted before the cells are filed.
+    bool ImportTimetablePart(CRetiredSchedules& replaced);
+    void LoadSchedules(CRetiredSchedules& replaced);
     // Delete All and Move All in the depth of the title: with a sharing client the request sent (its
     // sequence number the result) and the server's file waited for; else the stored parts edited, with
     // a progress display when asked and the thread has a main window, then the contents read again.

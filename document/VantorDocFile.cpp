@@ -30,6 +30,7 @@
 #include "platform/win/KernelObject.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
+#include "schedule/RetiredSchedules.h"
 #include "schedule/cells/SchedCell.h"
 
 #include <algorithm>
@@ -61,18 +62,38 @@ CString& TimetableFileVersion()
     return version;
 }
 
-// One loader's days, and the count of days that every loader has read so far.
-struct CScheduleLoaderSlice {
-    CDataObjs days;
-    std::atomic<int>* done = nullptr;
+// The loaders' slices of the days, each with the next of its days that no loader has taken yet, and
+// the count of days that every loader has read so far.
+struct CScheduleLoading {
+    struct CSlice {
+        CDataObjs days;
+        std::atomic<int> next = 0;
+    };
+    std::vector<CSlice> slices;
+    // What the loaders delete first.
+    CRetiredSchedules* replaced;
+    std::atomic<int> done = 0;
 };
 
-int ReadScheduleSlice(CVantorDoc* document, CVantorAppThread* owner, CScheduleLoaderSlice* slice)
+// A loader and the slice it starts on.
+struct CScheduleLoader {
+    CScheduleLoading* loading;
+    std::size_t slice;
+};
+
+int ReadScheduleSlice(CVantorDoc* document, CVantorAppThread* owner, CScheduleLoader* loader)
 {
     const CVantorAppThreadAddRemoveToMap registration(owner);
-    for (int i = 0; i < slice->days.GetCount(); ++i) {
-        document->GetSchedules().LoadPlannedDay(slice->days.GetAt(i));
-        ++*slice->done;
+    loader->loading->replaced->Destroy();
+    std::vector<CScheduleLoading::CSlice>& slices = loader->loading->slices;
+    // Its own slice first, then what the others have left of theirs: days differ in their cells, and
+    // loaders in the time they are given.
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+        CScheduleLoading::CSlice& slice = slices[(loader->slice + k) % slices.size()];
+        for (int i = slice.next++; i < slice.days.GetCount(); i = slice.next++) {
+            document->GetSchedules().LoadPlannedDay(slice.days.GetAt(i));
+            ++loader->loading->done;
+        }
     }
     return 0;
 }
@@ -269,12 +290,13 @@ void CVantorDoc::PrepareSchedules()
 {
     m_Undo.ClearAll();
     SendToViews(kOpUpdateCommandState);
-    m_Schedules.DeleteSchedules();
+    // Deleted by the loaders side by side before they read, or else before the cells are added.
+    CRetiredSchedules replaced(m_Schedules);
     m_Conflicts.Clear();
     m_Changes.ClearAll();
     ResetDayFlags();
-    if (!ImportTimetablePart()) {
-        LoadSchedules();
+    if (!ImportTimetablePart(replaced)) {
+        LoadSchedules(replaced);
         SetModified(kPartSchedules, 0);
     }
     m_Conflicts.RecalculateAll();
@@ -296,12 +318,13 @@ void CVantorDoc::ResetDayFlags()
     }
 }
 
-bool CVantorDoc::ImportTimetablePart()
+bool CVantorDoc::ImportTimetablePart(CRetiredSchedules& replaced)
 {
     const CDataMemoryXml part = m_Container.ReadXml(kTimetablePartName);
     const CDataXml::xml_node root = part.GetRootElement();
     if (root.empty())
         return false;
+    replaced.Destroy();
     const CObjs* schema = m_pSchool->GetObjs(kKindCell);
     CScheduleProgress progress(*this, static_cast<int>(root.child_count()));
     ForEachChildElementOf(root, [&](CDataXml::xml_node element) {
@@ -343,7 +366,7 @@ std::vector<CDataObjs> CVantorDoc::SliceScheduleDays(const CDataObjs& days)
     return slices;
 }
 
-void CVantorDoc::LoadSchedules()
+void CVantorDoc::LoadSchedules(CRetiredSchedules& replaced)
 {
     CObjsPlannedDays* calendar = GetPlannedDays();
     const bool hasTerms = calendar != nullptr && calendar->m_terms.CountVisible() > 0;
@@ -369,18 +392,22 @@ void CVantorDoc::LoadSchedules()
 
     if (!toRead.IsEmpty()) {
         m_Schedules.ExpectDays(toRead.GetCount());
-        std::atomic<int> done = 0;
-        std::vector<CScheduleLoaderSlice> slices;
-        for (CDataObjs& days : SliceScheduleDays(toRead))
-            slices.push_back({std::move(days), &done});
-        CVantorAppThread* thread = GetCurrentVantorAppThread();
-        for (CScheduleLoaderSlice& slice : slices) {
-            // A loader that cannot start leaves its days to the calling thread.
-            if (LaunchWorkerThread(StartThread3(nullptr, &ReadScheduleSlice, this, thread, &slice)) == 0)
-                ReadScheduleSlice(this, thread, &slice);
+        std::vector<CDataObjs> sliced = SliceScheduleDays(toRead);
+        CScheduleLoading loading{std::vector<CScheduleLoading::CSlice>(sliced.size()), &replaced};
+        std::vector<CScheduleLoader> loaders;
+        for (std::size_t i = 0; i < sliced.size(); ++i) {
+            loading.slices[i].days = std::move(sliced[i]);
+            loaders.push_back({&loading, i});
         }
-        WaitForScheduleLoaders(toRead, done);
+        CVantorAppThread* thread = GetCurrentVantorAppThread();
+        for (CScheduleLoader& loader : loaders) {
+            // A loader that cannot start leaves its days to the calling thread.
+            if (LaunchWorkerThread(StartThread3(nullptr, &ReadScheduleSlice, this, thread, &loader)) == 0)
+                ReadScheduleSlice(this, thread, &loader);
+        }
+        WaitForScheduleLoaders(toRead, loading.done);
     }
+    replaced.Destroy();
 
     names.RemoveAll();
     m_Container.ListFiles(kChangesPartsPrefix, names, false, false);

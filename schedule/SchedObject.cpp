@@ -68,6 +68,11 @@ void CSchedObject::SetSchedule(std::unique_ptr<CSchedule> schedule)
     m_schedule = std::move(schedule);
 }
 
+std::unique_ptr<CSchedule> CSchedObject::TakeSchedule()
+{
+    return std::move(m_schedule);
+}
+
 void CSchedObject::SetChanges(std::unique_ptr<CSchedObjectChanges> changes)
 {
     m_changes = std::move(changes);

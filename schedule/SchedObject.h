@@ -41,6 +41,8 @@ public:
     // Null until the schedules give it one.
     CSchedule* GetSchedule() const { return m_schedule.get(); }
     void SetSchedule(std::unique_ptr<CSchedule> schedule);
+    // The schedule, which the object holds no longer.
+    std::unique_ptr<CSchedule> TakeSchedule();
 
     // The cached statistics of a planned or changes day, a week or a term (mode 1 the changes mode's
     // terms), brought up to date first when recalc is set; null for any other key.

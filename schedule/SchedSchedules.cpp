@@ -12,6 +12,7 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/seams/ObjInstitution.h"
+#include "schedule/RetiredSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCellStats.h"
@@ -56,8 +57,19 @@ void CSchedSchedules::ClearAll()
 void CSchedSchedules::DeleteSchedules()
 {
     CUtilThreadSafeLock lock(m_lock.get());
-    for (auto& [obj, data] : m_objects)
-        data->SetSchedule(nullptr);
+    CRetiredSchedules(*this).Destroy();
+}
+
+std::vector<std::unique_ptr<CSchedule>> CSchedSchedules::TakeSchedules()
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    std::vector<std::unique_ptr<CSchedule>> schedules;
+    schedules.reserve(m_objects.size());
+    for (auto& [obj, data] : m_objects) {
+        if (std::unique_ptr<CSchedule> schedule = data->TakeSchedule())
+            schedules.push_back(std::move(schedule));
+    }
+    return schedules;
 }
 
 void CSchedSchedules::InvalidateAll()

@@ -55,6 +55,8 @@ public:
     void ClearAll();
     // Deletes the schedules and keeps the statistics.
     void DeleteSchedules();
+    // The schedules, which the objects hold no longer, for the caller to delete; the statistics stay.
+    std::vector<std::unique_ptr<CSchedule>> TakeSchedules();
     // Throws every object's statistics away.
     void InvalidateAll();
     // How many days the schedules are expected to come to hold: each schedule made from now on makes

@@ -4,15 +4,18 @@
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
 #include "platform/win/NativeText.h"
+#include "schedule/RetiredSchedules.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedRegion.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/schedule/TestChangesDays.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <thread>
@@ -480,6 +483,47 @@ TEST_F(SchedScheduleXml, CellsFiledByLoaderThreadsOutliveThemAndGoOneByOneOrAllA
         EXPECT_EQ(CellsOf(a2, day), "A2 " + test::ObjectId(day) + " 540-585; A2 " + test::ObjectId(day) + " 780-840");
     }
     EXPECT_EQ(minutes(), 105 * 4);
+}
+
+// The loaders' schedules taken from the set leave its objects without them, and threads deleting them
+// side by side leave every block that the pieces were made in to the next reading.
+TEST_F(SchedScheduleXml, SchedulesDeletedByThreadsSideBySideLeaveTheirPiecesBlocksToTheNextReading)
+{
+    std::vector<CDataObj> days = {d2};
+    for (const wchar_t* name : {L"D3", L"D4", L"D5"})
+        days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
+    const auto read = [&] {
+        for (const CDataObj& day : days) {
+            StorePart(CString(L"schedule\\") + day.GetText(), R"(<x><c l="9:00" n="0:45" a="A2"/>)"
+                                                             R"(<c l="8:00" n="1:00" a="" b="1" o="T2"/></x>)");
+            CObjDay::FromRef(day)->m_schedLoaded = false;
+        }
+        LoadOnLoaderThreads(days);
+        std::set<std::uintptr_t> blocks;
+        for (const CDataObj& day : days) {
+            for (int place = 0; place < CSchedSlot::SLOTS_PER_DAY; ++place) {
+                for (const CSchedCell* piece = schedules.GetSchedule(t2.m_selfRef, false)->GetSlotCells(
+                         CSchedSlot(day, place), false);
+                     piece != nullptr; piece = piece->m_next)
+                    blocks.insert(reinterpret_cast<std::uintptr_t>(piece) & ~(CSchedRegion::kBlockBytes - 1));
+            }
+        }
+        return blocks;
+    };
+    const std::set<std::uintptr_t> first = read();
+    ASSERT_EQ(first.size(), days.size()) << "a block for each loader's day";
+
+    CRetiredSchedules retired(schedules);
+    EXPECT_EQ(schedules.GetSchedule(t2.m_selfRef, false), nullptr);
+    EXPECT_EQ(CellsOf(t2, days[0]), "");
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back([&retired] { retired.Destroy(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(read(), first);
+    for (const CDataObj& day : days)
+        EXPECT_EQ(CellsOf(t2, day), "T2 " + test::ObjectId(day) + " 480-540; A2 " + test::ObjectId(day) + " 540-585");
 }
 
 // Loaders file days whose lessons share their activity and teacher, one of them with a block among its
