@@ -1230,8 +1230,11 @@ void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
         CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
             : school != nullptr                      ? school->GetObjs(shown.collectionKind)
                                                      : nullptr;
-        if (objs != nullptr && !objs->KeepsOutOfTree(*this))
-            InsertInTree(objs->m_trees.GetAt(shown.treeIndex), after, select, sorted);
+        if (objs == nullptr || objs->KeepsOutOfTree(*this))
+            continue;
+        CDataTree* tree = objs->m_trees.GetAt(shown.treeIndex);
+        if (!objs->m_bExtraTreesLater || !objs->IsExtraTree(*tree))
+            InsertInTree(tree, after, select, sorted);
     }
 }
 

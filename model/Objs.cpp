@@ -850,6 +850,11 @@ void CObjs::RefreshTree(CDataTree* tree)
 
 void CObjs::RefillExtraTrees() {}
 
+bool CObjs::IsExtraTree(const CDataTree&) const
+{
+    return false;
+}
+
 void CObjs::ResetTrees(bool trackObjects)
 {
     for (int i = 0; i < m_trees.GetCount(); ++i)

@@ -179,6 +179,8 @@ public:
     // The trees after the own one that show the collection's objects under those of other collections;
     // none in the base.
     virtual void RefillExtraTrees();
+    // Whether the tree is one of those that RefillExtraTrees fills.
+    virtual bool IsExtraTree(const CDataTree& tree) const;
     // Empties every tree that shows the collection's objects, rows registered with them unless not
     // asked.
     virtual void ResetTrees(bool trackObjects);
@@ -230,6 +232,8 @@ public:
     int m_nChangeCount = 0;
     CDataTree m_tree{this, 0};
     bool m_bTreesPending = false;  // the trees want a refresh
+    // While a school is read: its end fills the extra trees anew, so they take no rows before.
+    bool m_bExtraTreesLater = false;
     CDataArrMap<CDataTree*> m_trees;  // m_tree first, then the trees of other collections that show ours
     CList<CObj*> m_list{10};
 

@@ -119,10 +119,12 @@ void CObjSchool::LoadXml(CDataContainerFile& container)
     ForEachMappedCollection([this, &schemas](CObjs& objs) {
         SetObjectId(objs, objs.m_strId);
         objs.ReadXmlSchema(schemas);
+        objs.m_bExtraTreesLater = true;
     });
     FillPropertyTrees();
     ForEachMappedCollection([&container](CObjs& objs) { objs.LoadXml(container); });
     CreateDefaults();
+    ForEachMappedCollection([](CObjs& objs) { objs.m_bExtraTreesLater = false; });
     ForEachMappedCollection([](CObjs& objs) {
         objs.RefillExtraTrees();
         objs.UpdateTreeControls();
