@@ -599,7 +599,12 @@ void CObj::OnPropertyChanged(int propId)
     for (int i = 0; i < parents.GetCount(); ++i)
         parents.GetPtrAt(i)->m_pObj->OnDescendantChanged(this, true, propId);
     if (m_pObjs != nullptr) {
-        RefreshTreeNodes();
+        // While a school is read, rows already made wait for the end of the part instead of following
+        // each change.
+        if (m_pObjs->m_bSchoolReading && (!m_treeNodes.IsEmpty() || !m_referringNodes.IsEmpty()))
+            m_pObjs->RefreshLater(*this);
+        else
+            RefreshTreeNodes();
         m_pObjs->SetModified(true);
     }
 }
@@ -1230,8 +1235,11 @@ void CObj::InsertInTrees(HTREEITEM after, bool select, bool sorted)
         CObjs* objs = shown.collectionKind == m_kind ? m_pObjs
             : school != nullptr                      ? school->GetObjs(shown.collectionKind)
                                                      : nullptr;
-        if (objs != nullptr && !objs->KeepsOutOfTree(*this))
-            InsertInTree(objs->m_trees.GetAt(shown.treeIndex), after, select, sorted);
+        if (objs == nullptr || objs->KeepsOutOfTree(*this))
+            continue;
+        CDataTree* tree = objs->m_trees.GetAt(shown.treeIndex);
+        if (!objs->m_bSchoolReading || !objs->IsExtraTree(*tree))
+            InsertInTree(tree, after, select, sorted);
     }
 }
 

@@ -850,6 +850,24 @@ void CObjs::RefreshTree(CDataTree* tree)
 
 void CObjs::RefillExtraTrees() {}
 
+bool CObjs::IsExtraTree(const CDataTree&) const
+{
+    return false;
+}
+
+void CObjs::RefreshChangedRows()
+{
+    if (m_refreshLater.empty())
+        return;
+    // By the list, which holds only the objects still here.
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (m_refreshLater.contains(obj))
+            obj->RefreshTreeNodes();
+    }
+    m_refreshLater.clear();
+}
+
 void CObjs::ResetTrees(bool trackObjects)
 {
     for (int i = 0; i < m_trees.GetCount(); ++i)

@@ -21,6 +21,7 @@
 #include "platform/mfc/List.h"
 #include "platform/mfc/String.h"
 
+#include <unordered_set>
 #include <vector>
 
 class CCtrlTreeChoices;
@@ -179,6 +180,12 @@ public:
     // The trees after the own one that show the collection's objects under those of other collections;
     // none in the base.
     virtual void RefillExtraTrees();
+    // Whether the tree is one of those that RefillExtraTrees fills.
+    virtual bool IsExtraTree(const CDataTree& tree) const;
+    // While the school is read, the rows of a changed object wait for RefreshChangedRows.
+    void RefreshLater(const CObj& obj) { m_refreshLater.insert(&obj); }
+    // The rows of each object that changed while the school was read, in the collection's order.
+    void RefreshChangedRows();
     // Empties every tree that shows the collection's objects, rows registered with them unless not
     // asked.
     virtual void ResetTrees(bool trackObjects);
@@ -230,6 +237,9 @@ public:
     int m_nChangeCount = 0;
     CDataTree m_tree{this, 0};
     bool m_bTreesPending = false;  // the trees want a refresh
+    // While a school is read: its end fills the extra trees anew, so they take no rows before, and the
+    // rows of a changed object are refreshed once after each part.
+    bool m_bSchoolReading = false;
     CDataArrMap<CDataTree*> m_trees;  // m_tree first, then the trees of other collections that show ours
     CList<CObj*> m_list{10};
 
@@ -261,4 +271,6 @@ private:
     // The schema row of the element: the kind's row of its key, or a user-defined one.
     std::unique_ptr<CObjPropertyInfo> ReadSchemaRow(CDataXml::xml_node element,
                                                     const std::vector<std::unique_ptr<CObjPropertyInfo>>& builtIn);
+
+    std::unordered_set<const CObj*> m_refreshLater;
 };

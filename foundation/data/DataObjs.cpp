@@ -800,9 +800,13 @@ CString CDataObjs::Format(const CObjTextFormat& format) const
             continue;
         }
         CString elementText = element.Format(format);
-        if (nameLike && !elementText.IsEmpty()
-            && !shown.emplace(static_cast<const wchar_t*>(elementText), elementText.GetLength()).second)
-            elementText.Empty();
+        // The last text is only looked for among those before it, so a single one needs no set.
+        const bool last = i + 1 == GetCount();
+        if (nameLike && !elementText.IsEmpty() && (!last || !shown.empty())) {
+            std::wstring key(static_cast<const wchar_t*>(elementText), elementText.GetLength());
+            if (last ? shown.contains(key) : !shown.insert(std::move(key)).second)
+                elementText.Empty();
+        }
         if (elementText.IsEmpty())
             continue;
         if (!text.IsEmpty())

@@ -200,7 +200,9 @@ CDataTree::Node* CDataTree::InsertItem(const CDataStringID& text, HTREEITEM pare
     auto node = std::make_unique<Node>(this);
     CDataTreeItem& item = node->GetItem();
     item.SetCellCount(GetColumnCount());
-    item.SetText(text);
+    // The new row's cells are empty already.
+    if (!text.IsEmpty())
+        item.SetText(text);
     item.SetObject(object);
     Node* linked = LinkNode(std::move(node), parent, insertAfter);
     if (linked != nullptr)

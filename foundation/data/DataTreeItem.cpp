@@ -36,8 +36,11 @@ void CDataTreeItem::SetCellCount(int count)
 {
     if (count < 0)
         count = 0;
-    if (count != GetCellCount())
-        m_cells.assign(count, CDataTreeCell());
+    // Each cell made in place rather than copied from an empty one.
+    if (count != GetCellCount()) {
+        m_cells.clear();
+        m_cells.resize(count);
+    }
 }
 
 CDataTreeCell* CDataTreeItem::GetCell(int column)

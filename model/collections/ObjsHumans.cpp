@@ -99,6 +99,11 @@ void CObjsHumans::RefillExtraTrees()
         FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(memberTree.holderKind) : nullptr, memberTree.tree);
 }
 
+bool CObjsHumans::IsExtraTree(const CDataTree& tree) const
+{
+    return FindMemberTree(&tree) != nullptr;
+}
+
 void CObjsHumans::UpdateItem(CDataTree* tree, CDataTreeNode* node)
 {
     CObjs::UpdateItem(tree, node);

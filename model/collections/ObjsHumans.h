@@ -51,6 +51,7 @@ public:
 
     // Each tree of members under holders anew, from the holders' collection.
     void RefillExtraTrees() override;
+    bool IsExtraTree(const CDataTree& tree) const override;
     // In a tree of members under holders: the headers' counts, a holder's header and members as its
     // row first shows, the header hidden and shown with the holder.
     void UpdateItem(CDataTree* tree, CDataTreeNode* node) override;

@@ -151,6 +151,11 @@ void CObjsStudents::RefillExtraTrees()
     FillMemberTree(m_pSchool != nullptr ? m_pSchool->GetObjs(kKindSubject) : nullptr, &m_byTermSubjects);
 }
 
+bool CObjsStudents::IsExtraTree(const CDataTree& tree) const
+{
+    return &tree == &m_byTermSubjects || CObjsHumans::IsExtraTree(tree);
+}
+
 void CObjsStudents::UpdateItem(CDataTree* tree, CDataTreeNode* node)
 {
     CObjsHumans::UpdateItem(tree, node);

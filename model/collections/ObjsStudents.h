@@ -30,6 +30,7 @@ public:
     void SaveXml(CDataContainerFile& container) override;
     // And the tree by subjects and terms.
     void RefillExtraTrees() override;
+    bool IsExtraTree(const CDataTree& tree) const override;
     // In the tree by subjects and terms, a subject's row as it first shows gets a header with the
     // students' kind below it, and under that a row for all terms and one per term, each holding its
     // students and showing their count, bold across the row.

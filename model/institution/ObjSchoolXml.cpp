@@ -119,10 +119,21 @@ void CObjSchool::LoadXml(CDataContainerFile& container)
     ForEachMappedCollection([this, &schemas](CObjs& objs) {
         SetObjectId(objs, objs.m_strId);
         objs.ReadXmlSchema(schemas);
+        objs.m_bSchoolReading = true;
     });
     FillPropertyTrees();
-    ForEachMappedCollection([&container](CObjs& objs) { objs.LoadXml(container); });
+    // The rows of the objects that a part changed, once it is read and before the next part adds rows
+    // that refer to those objects.
+    const auto refreshChangedRows = [this] {
+        ForEachMappedCollection([](CObjs& objs) { objs.RefreshChangedRows(); });
+    };
+    ForEachMappedCollection([&container, &refreshChangedRows](CObjs& objs) {
+        objs.LoadXml(container);
+        refreshChangedRows();
+    });
     CreateDefaults();
+    ForEachMappedCollection([](CObjs& objs) { objs.m_bSchoolReading = false; });
+    refreshChangedRows();
     ForEachMappedCollection([](CObjs& objs) {
         objs.RefillExtraTrees();
         objs.UpdateTreeControls();

@@ -232,6 +232,36 @@ TEST_F(CollectionTree, ARowShowsItsObjectsValuesAndLinks)
     EXPECT_EQ(group->m_referringNodes.GetCount(), 0);
 }
 
+// The rows of objects changed while the school is read show after it what the objects then hold, a
+// referring row too; an object removed meanwhile is not asked.
+TEST_F(CollectionTree, RowsOfObjectsChangedWhileTheSchoolIsReadFollowThemAfterTheRead)
+{
+    Teacher& ada = Add(L"Ada");
+    Teacher& bea = Add(L"Bea");
+    CObj* group = new CObj(kKindGroup);
+    group->m_strName = L"Class 1";
+    groups.Add(group, false, nullptr, false);
+    ada.m_groups.Add(group->m_selfRef);
+    Fill();
+    const CDataTreeItem& item = ada.FindTreeNode(&teachers.m_tree)->GetItem();
+    const int groupsColumn = teachers.m_tree.FindColumn(kPropTeacherGroups, -1);
+
+    teachers.m_bSchoolReading = groups.m_bSchoolReading = true;
+    ada.SetPropertyValue(CObjProperty(kPropShortName, CObjPropertyValue(L"AD")));
+    group->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Class 2")));
+    bea.SetPropertyValue(CObjProperty(kPropShortName, CObjPropertyValue(L"BE")));
+    teachers.Remove(&bea, true);
+
+    teachers.m_bSchoolReading = groups.m_bSchoolReading = false;
+    teachers.RefreshChangedRows();
+    groups.RefreshChangedRows();
+    EXPECT_EQ(item.GetCellText(1), L"AD");
+    EXPECT_EQ(item.GetCellText(groupsColumn), L"Class 2");
+    EXPECT_EQ(Outline(teachers.m_tree), (Rows{L"Ada"}));
+    ada.m_groups.RemoveAll(true);
+    teachers.UpdateItem(&teachers.m_tree, ada.FindTreeNode(&teachers.m_tree));
+}
+
 TEST_F(CollectionTree, AKeepListLeavesOnlyTheWayToTheKeptObjects)
 {
     Teacher& ada = Add(L"Ada");

@@ -553,6 +553,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReferenceListDisplay, testing::Values(
     DisplayCase{L"T1,T2,T3,T4", NameFormat().SetMaxCount(2), L"Alice, Bob and 2 more"},
     DisplayCase{L"T1,T2,T3", NameFormat().SetMaxCount(2), L"Alice, Bob, Carol"},  // the last one is shown instead
     DisplayCase{L"T1,T5,T2", NameFormat(), L"Alice, Bob"},  // one name shown once
+    DisplayCase{L"T2,T1,T5", NameFormat(), L"Bob, Alice"},  // the last one too
     DisplayCase{L"T1,T5,T2,T3,T4", NameFormat().SetMaxCount(2), L"Alice, Bob and 2 more"},  // a repeat is not counted
     DisplayCase{L"T1,T5,T2", NameFormat().SetPropIds(252, 246), L"T1,T5,T2"},
     DisplayCase{L"T1,R3,T2", NameFormat().SetSeparator(L" / "), L"Alice / Room 3 / Bob"},

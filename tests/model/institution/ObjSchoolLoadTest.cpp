@@ -9,11 +9,15 @@
 #include "model/ObjObjectLessons.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSemester.h"
+#include "model/ObjStudent.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/OleDateTime.h"
+#include "tests/model/TestTrees.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/model/institution/TestSchool.h"
 #include "tests/model/institution/TestSchoolBuilder.h"
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -330,6 +335,60 @@ TEST_F(SchoolLoad, ARealisticFileSavesAndReloadsToTheSameBytes)
         Put(again, text, name.c_str());
     school.LoadXml(again);
     EXPECT_EQ(SaveEverything(), saved);
+}
+
+// The persons' trees under groups and subjects, made once the whole file is read, hold each holder
+// with its members, and a group made after the load and joined shows there at once.
+TEST_F(SchoolLoad, ThePersonsTreesUnderHoldersHoldTheLoadedMembersAndFollowLaterChanges)
+{
+    CDataContainerFile source;
+    for (const std::string& part : kRealisticParts)
+        Put(source, part);
+    school.LoadXml(source);
+    auto& students = static_cast<CObjsStudents&>(*school.GetObjs(kKindStudent));
+    auto& teachers = static_cast<CObjsTeachers&>(*school.GetObjs(kKindTeacher));
+    const struct {
+        const char* name;
+        const CDataTree* tree;
+        std::vector<std::wstring> rows;
+    } cases[] = {
+        {"students by groups",
+         &students.m_byGroups,
+         {L"Alpha", L"  Students (2)", L"    Anna", L"    Ben", L"Beta", L"  Students (0)", L"  Delta",
+          L"    Student (1)", L"      Ben"}},
+        {"students by subjects",
+         &students.m_bySubjects,
+         {L"Humanities", L"  Students (0)", L"  Maths", L"    Student (1)", L"      Anna", L"Physics",
+          L"  Students (0)"}},
+        {"students by subjects and terms",
+         &students.m_byTermSubjects,
+         {L"Humanities", L"  Students", L"  Maths", L"    Students", L"      All Terms (1)", L"        Anna",
+          L"Physics", L"  Students"}},
+        {"teachers by groups",
+         &teachers.m_byGroups,
+         {L"Alpha", L"  Teachers (0)", L"Beta", L"  Teacher (1)", L"    Tom", L"  Delta", L"    Teachers (0)"}},
+        {"teachers by subjects",
+         &teachers.m_bySubjects,
+         {L"Humanities", L"  Teachers (0)", L"  Maths", L"    Teacher (1)", L"      Tom", L"Physics",
+          L"  Teacher (1)", L"    Tina"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(test::Outline(*c.tree), c.rows);
+    }
+
+    std::unique_ptr<CObj> made = CObj::CreateObj(kKindGroup);
+    CObj& gamma = *made;
+    gamma.m_strName = L"Gamma";
+    school.GetObjs(kKindGroup)->Add(made.release(), true, nullptr, false);
+    auto& anna = dynamic_cast<CObjStudent&>(*school.FindObjectById(L"S1"));
+    CDataObjs groups(anna.m_groups);
+    groups.Add(gamma.m_selfRef);
+    anna.SetGroups(groups, true);
+    const std::vector<std::wstring> rows = test::Outline(students.m_byGroups);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(std::vector<std::wstring>(rows.end() - 3, rows.end()),
+              (std::vector<std::wstring>{L"Gamma", L"  Student (1)", L"    Anna"}));
 }
 
 // The builder the load benchmark shares: what it writes loads whole, links and all.
