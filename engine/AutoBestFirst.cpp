@@ -262,11 +262,12 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
             if (known[mode]) {
                 score = (*known[mode])[next[mode]++];
             } else {
-                std::span<const CAutoScore> days;
+                CAutoDayScores::Days days;
                 if (byDays && instance->IsScoredByDays())
                     days = dayScores.Get(*instance);
-                score = days.empty() ? instance->ScoreOfLessons(*lessons[mode])
-                                     : instance->ScoreOfChangedDays(*lessons[mode], days, changedDays);
+                score = days.scores.empty()
+                            ? instance->ScoreOfLessons(*lessons[mode])
+                            : instance->ScoreOfChangedDays(*lessons[mode], days.scores, days.sum, changedDays);
                 if (made[mode])
                     made[mode]->push_back(score);
             }
@@ -331,11 +332,12 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     // Without a base move an instance scored by days scores as its days do under the occupancy,
     // which the thread's evaluations of the search keep anyway.
     const uint64_t search = m_search.load(std::memory_order_acquire);
-    std::span<const CAutoScore> days;
+    CAutoDayScores::Days days;
     if (!m_pBaseMove && search != 0 && instance->IsScoredByDays())
         days = CAutoThreadScratch<CAutoDayScores>::Get().Get(*instance);
-    const CAutoScore score = days.empty() ? instance->ComputeScore(m_pBaseMove)
-                                          : instance->ScoreOfChangedDays(instance->m_pGroup->m_occupancy, days, 0);
+    const CAutoScore score =
+        days.scores.empty() ? instance->ComputeScore(m_pBaseMove)
+                            : instance->ScoreOfChangedDays(instance->m_pGroup->m_occupancy, days.scores, days.sum, 0);
     int expected = 0;
     if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
         memo->m_score = score;

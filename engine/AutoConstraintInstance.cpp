@@ -12,6 +12,7 @@
 #include "model/Obj.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -219,8 +220,24 @@ CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoPattern& less
 }
 
 CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
-                                                       uint64_t changed) const
+                                                       const CAutoScore* sum, uint64_t changed) const
 {
+    // An exact sum takes the changed days out and their new scores in, unless one of those is too
+    // large to keep it exact.
+    if (sum && days.size() <= CAutoScore::kMostSummed) {
+        CAutoScore score = *sum;
+        bool exact = true;
+        const uint64_t all = days.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << days.size()) - 1;
+        for (uint64_t rest = changed & all; rest != 0 && exact; rest &= rest - 1) {
+            const auto day = static_cast<size_t>(std::countr_zero(rest));
+            const CAutoScore now = ScoreOfDay(static_cast<int>(day), lessons);
+            exact = now.IsSummable();
+            if (exact)
+                score.Exchange(days[day], now);
+        }
+        if (exact)
+            return score;
+    }
     CAutoScore score;
     for (size_t day = 0; day < days.size(); ++day) {
         const bool touched = day < 64 && ((changed >> day) & 1U) != 0;

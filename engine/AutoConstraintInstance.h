@@ -64,10 +64,11 @@ public:
     // Whether its score adds up its days' scores in day order, each day measured on its own lessons.
     bool IsScoredByDays() const;
     // So scored, under its group's lessons of one time scale: one day's score, and the whole score
-    // under lessons that differ only on the days of the mask from those that gave the days' scores.
+    // under lessons that differ only on the days of the mask from those that gave the days' scores,
+    // given their sum when it is exact.
     CAutoScore ScoreOfDay(int day, const CAutoPattern& lessons) const;
     CAutoScore ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
-                                  uint64_t changed) const;
+                                  const CAutoScore* sum, uint64_t changed) const;
     bool IsActive(const CAutoScore& score) const;
     int GetStatus() const;
     // The current score into the problem queue, or out of it at zero.

@@ -198,14 +198,26 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
         // A bit that sets what the occupancy holds.
         {bit(1, 1, true)},
     };
-    for (const bool noValue : {false, true}) {
+    const struct {
+        bool noValue;
+        const wchar_t* max;
+        int weight;
+    } kinds[] = {
+        {false, L"1", 1},
+        {true, L"1", 1},
+        // Days whose scores saturate their sum, which then cannot give a day back.
+        {false, L"0", 1 << 30},
+    };
+    for (const auto& [noValue, max, weight] : kinds) {
         TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, noValue);
-        const auto instance = Bind(kind, CInstanceValues(L"", L"1", L""));
+        const auto instance = Bind(kind, CInstanceValues(L"", max, L""));
+        instance->m_values.at(-1)->m_weight = weight;
+        instance->m_nID = 0;
         ASSERT_TRUE(instance->IsScoredByDays());
-        std::vector<CAutoScore> days;
-        for (int day = 0; day < m_engine->GetDayCount(); ++day)
-            days.push_back(instance->ScoreOfDay(day, m_group->m_occupancy));
+        CAutoDayScores kept;
+        const CAutoDayScores::Days days = kept.Get(*instance);
         const CAutoScore occupancy = instance->ScoreOfLessons(m_group->m_occupancy);
+        EXPECT_EQ(days.sum != nullptr, weight == 1) << weight;
         bool changes = false;
         for (const auto& bits : cases) {
             CAutoPattern lessons(m_engine.get());
@@ -214,7 +226,10 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
             for (const CAutoGroup::LessonBit& one : bits)
                 changed |= uint64_t{1} << CAutoTimeSlot::FromKey(one.m_key).m_day;
             const CAutoScore whole = instance->ScoreOfLessons(lessons);
-            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days, changed), whole) << bits.size() << " " << noValue;
+            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days.scores, days.sum, changed), whole)
+                << bits.size() << " " << noValue << " " << weight;
+            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days.scores, nullptr, changed), whole)
+                << bits.size() << " " << noValue << " " << weight;
             changes = changes || whole != occupancy;
         }
         EXPECT_TRUE(changes);
@@ -231,12 +246,14 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
     instance->m_nID = 0;
     CAutoDayScores kept;
     const auto expectFresh = [&](const char* when) {
-        const std::span<const CAutoScore> days = kept.Get(*instance);
-        ASSERT_EQ(days.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
+        const CAutoDayScores::Days days = kept.Get(*instance);
+        ASSERT_EQ(days.scores.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
         for (int day = 0; day < m_engine->GetDayCount(); ++day) {
-            EXPECT_EQ(days[static_cast<size_t>(day)], instance->ScoreOfDay(day, m_group->m_occupancy))
+            EXPECT_EQ(days.scores[static_cast<size_t>(day)], instance->ScoreOfDay(day, m_group->m_occupancy))
                 << when << " " << day;
         }
+        ASSERT_NE(days.sum, nullptr) << when;
+        EXPECT_EQ(*days.sum, instance->ScoreOfLessons(m_group->m_occupancy)) << when;
     };
     expectFresh("empty");
     Occupy(*m_group, m_record, CAutoTimeSlot(0, 1, 0));
@@ -252,8 +269,8 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
     Occupy(*otherGroup, other, CAutoTimeSlot(0, 0, 0));
     Occupy(*otherGroup, other, CAutoTimeSlot(1, 0, 0));
     instance->m_pGroup = otherGroup;
-    const std::span<const CAutoScore> days = kept.Get(*instance);
-    EXPECT_FALSE(days[0].IsZero());
+    const CAutoDayScores::Days days = kept.Get(*instance);
+    EXPECT_FALSE(days.scores[0].IsZero());
 }
 
 TEST_F(AutoConstraintInstanceTest, APenaltyPastTheIntRangeSaturates)
