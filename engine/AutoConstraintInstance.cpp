@@ -12,7 +12,6 @@
 #include "model/Obj.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -202,46 +201,45 @@ bool CAutoConstraintInstance::IsScoredByDays() const
     return m_pConstraint->m_scope == CAutoConstraint::kScopeDays && m_pGroup->m_singleTimeScale >= 0;
 }
 
-CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoPattern& lessons) const
+CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* lessons) const
 {
     // As ScoreOfLessons derives, measures and scores each day.
-    const CAutoLesPattern* built = lessons.GetDay(day);
     CAutoLesPattern bits;
-    if (built) {
-        bits = *built;
+    if (lessons) {
+        bits = *lessons;
         if (day < m_pGroup->m_pEngine->GetDayCount())
             m_pGroup->CompressDay(bits, day, *m_pConstraint);
     }
     bool undetermined = false;
-    const int value = m_pConstraint->MeasureDayValue(day, built ? &bits : nullptr, m_datum, undetermined);
+    const int value = m_pConstraint->MeasureDayValue(day, lessons ? &bits : nullptr, m_datum, undetermined);
     bool above = false;
     bool below = false;
     return ScoreOfValue(value, undetermined, above, below, day, true);
 }
 
-CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
-                                                       const CAutoScore* sum, uint64_t changed) const
+CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed,
+                                                       std::span<const CAutoScore> days, const CAutoScore* sum) const
 {
     // An exact sum takes the changed days out and their new scores in, unless one of those is too
     // large to keep it exact.
     if (sum && days.size() <= CAutoScore::kMostSummed) {
         CAutoScore score = *sum;
         bool exact = true;
-        const uint64_t all = days.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << days.size()) - 1;
-        for (uint64_t rest = changed & all; rest != 0 && exact; rest &= rest - 1) {
-            const auto day = static_cast<size_t>(std::countr_zero(rest));
-            const CAutoScore now = ScoreOfDay(static_cast<int>(day), lessons);
+        for (auto one = changed.begin(); one != changed.end() && exact && static_cast<size_t>(one->m_day) < days.size();
+             ++one) {
+            const CAutoScore now = ScoreOfDay(one->m_day, &one->m_lessons);
             exact = now.IsSummable();
             if (exact)
-                score.Exchange(days[day], now);
+                score.Exchange(days[static_cast<size_t>(one->m_day)], now);
         }
         if (exact)
             return score;
     }
     CAutoScore score;
+    auto next = changed.begin();
     for (size_t day = 0; day < days.size(); ++day) {
-        const bool touched = day < 64 && ((changed >> day) & 1U) != 0;
-        score.Add(touched ? ScoreOfDay(static_cast<int>(day), lessons) : days[day]);
+        const bool touched = next != changed.end() && static_cast<size_t>(next->m_day) == day;
+        score.Add(touched ? ScoreOfDay(static_cast<int>(day), &(next++)->m_lessons) : days[day]);
     }
     return score;
 }

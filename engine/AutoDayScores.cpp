@@ -26,7 +26,8 @@ CAutoDayScores::Days CAutoDayScores::Get(const CAutoConstraintInstance& instance
         kept.sum.Clear();
         kept.summable = days <= CAutoScore::kMostSummed;
         for (size_t day = 0; day < days; ++day) {
-            const CAutoScore score = instance.ScoreOfDay(static_cast<int>(day), group.m_occupancy);
+            const int at = static_cast<int>(day);
+            const CAutoScore score = instance.ScoreOfDay(at, group.m_occupancy.GetDay(at));
             m_scores[kept.start + day] = score;
             kept.sum.Add(score);
             kept.summable = kept.summable && score.IsSummable();

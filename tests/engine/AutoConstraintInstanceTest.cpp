@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -222,13 +223,24 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
         for (const auto& bits : cases) {
             CAutoPattern lessons(m_engine.get());
             m_group->BuildLessonPattern(lessons, bits);
-            uint64_t changed = 0;
-            for (const CAutoGroup::LessonBit& one : bits)
-                changed |= uint64_t{1} << CAutoTimeSlot::FromKey(one.m_key).m_day;
+            std::vector<CAutoGroup::ChangedDay> changed;
+            m_group->CollectChangedDays(bits, changed);
+            // The changed days are those of the bits, in order, and their lessons the built pattern's.
+            auto one = changed.begin();
+            for (int day = 0; day < m_engine->GetDayCount(); ++day) {
+                const bool touched = std::ranges::any_of(bits, [day](const CAutoGroup::LessonBit& bit) {
+                    return CAutoTimeSlot::FromKey(bit.m_key).m_day == day;
+                });
+                ASSERT_EQ(one != changed.end() && one->m_day == day, touched) << bits.size() << " " << day;
+                if (touched) {
+                    EXPECT_EQ(one->m_lessons, *lessons.GetDay(day)) << bits.size() << " " << day;
+                    ++one;
+                }
+            }
             const CAutoScore whole = instance->ScoreOfLessons(lessons);
-            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days.scores, days.sum, changed), whole)
+            EXPECT_EQ(instance->ScoreOfChangedDays(changed, days.scores, days.sum), whole)
                 << bits.size() << " " << noValue << " " << weight;
-            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days.scores, nullptr, changed), whole)
+            EXPECT_EQ(instance->ScoreOfChangedDays(changed, days.scores, nullptr), whole)
                 << bits.size() << " " << noValue << " " << weight;
             changes = changes || whole != occupancy;
         }
@@ -249,7 +261,8 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
         const CAutoDayScores::Days days = kept.Get(*instance);
         ASSERT_EQ(days.scores.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
         for (int day = 0; day < m_engine->GetDayCount(); ++day) {
-            EXPECT_EQ(days.scores[static_cast<size_t>(day)], instance->ScoreOfDay(day, m_group->m_occupancy))
+            EXPECT_EQ(days.scores[static_cast<size_t>(day)],
+                      instance->ScoreOfDay(day, m_group->m_occupancy.GetDay(day)))
                 << when << " " << day;
         }
         ASSERT_NE(days.sum, nullptr) << when;
@@ -258,7 +271,7 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
     expectFresh("empty");
     Occupy(*m_group, m_record, CAutoTimeSlot(0, 1, 0));
     Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
-    ASSERT_FALSE(instance->ScoreOfDay(1, m_group->m_occupancy).IsZero());
+    ASSERT_FALSE(instance->ScoreOfDay(1, m_group->m_occupancy.GetDay(1)).IsZero());
     expectFresh("occupied");
     m_group->ResetOccupancy();
     expectFresh("reset");
