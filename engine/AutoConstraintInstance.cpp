@@ -4,6 +4,7 @@
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoSlotGrid.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoThreadScratch.h"
 #include "engine/AutoValueArray.h"
@@ -198,7 +199,9 @@ CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) 
 
 bool CAutoConstraintInstance::IsScoredByDays() const
 {
-    return m_pConstraint->m_scope == CAutoConstraint::kScopeDays && m_pGroup->m_singleTimeScale >= 0;
+    const int scope = m_pConstraint->m_scope;
+    return (scope == CAutoConstraint::kScopeDays || scope == CAutoConstraint::kScopeCells) &&
+           m_pGroup->m_singleTimeScale >= 0;
 }
 
 CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* lessons) const
@@ -210,10 +213,24 @@ CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* l
         if (day < m_pGroup->m_pEngine->GetDayCount())
             m_pGroup->CompressDay(bits, day, *m_pConstraint);
     }
-    bool undetermined = false;
-    const int value = m_pConstraint->MeasureDayValue(day, lessons ? &bits : nullptr, m_datum, undetermined);
     bool above = false;
     bool below = false;
+    if (m_pConstraint->m_scope == CAutoConstraint::kScopeCells) {
+        // The day's cells in their order, as ComputeValues measures them; their scores are never
+        // negative, so the days' sums add up as the cells' scores do.
+        const int periods = m_pConstraint->m_pGrid->GetLessonsPerDay();
+        const int none = m_pConstraint->m_noValue ? CAutoConstraint::kNoValue : 0;
+        CAutoScore score;
+        for (int period = 0; period < periods; ++period) {
+            const bool defined = lessons && ((bits.m_defined >> period) & 1U) != 0;
+            const int bit = static_cast<int>((bits.m_bits >> period) & 1U);
+            const int value = defined ? m_pConstraint->MeasureCell(day, period, bit, m_datum) : none;
+            score.Add(ScoreOfValue(value, false, above, below, day * periods + period, true));
+        }
+        return score;
+    }
+    bool undetermined = false;
+    const int value = m_pConstraint->MeasureDayValue(day, lessons ? &bits : nullptr, m_datum, undetermined);
     return ScoreOfValue(value, undetermined, above, below, day, true);
 }
 

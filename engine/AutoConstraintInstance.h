@@ -61,7 +61,8 @@ public:
     CAutoScore ComputeScore(const CAutoCellsDelAdd* move) const;
     // The same from the group's lesson pattern under the move, built already in the constraint's mode.
     CAutoScore ScoreOfLessons(const CAutoPattern& lessons) const;
-    // Whether its score adds up its days' scores in day order, each day measured on its own lessons.
+    // Whether its score adds up its days' scores in day order, each day measured on its own lessons
+    // (the cells scope adding up the day's cells).
     bool IsScoredByDays() const;
     // So scored, under its group's lessons of one time scale: one day's score from its lessons (null
     // for none), and the whole score under lessons that differ only on the changed days from those

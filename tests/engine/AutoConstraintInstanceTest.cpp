@@ -2,6 +2,7 @@
 // measured value against them, and the evaluation of a group's pattern by a kind.
 
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraintKinds.h"
 #include "engine/AutoDayScores.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoGroups.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -200,19 +203,28 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
         {bit(1, 1, true)},
     };
     const struct {
-        bool noValue;
+        std::function<std::unique_ptr<CAutoConstraint>()> make;
         const wchar_t* max;
         int weight;
     } kinds[] = {
-        {false, L"1", 1},
-        {true, L"1", 1},
+        {[this] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get()); }, L"1", 1},
+        {[this] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get(), CAutoConstraint::kScopeDays, 0, true); },
+         L"1", 1},
         // Days whose scores saturate their sum, which then cannot give a day back.
-        {false, L"0", 1 << 30},
+        {[this] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get()); }, L"0", 1 << 30},
+        // A day of cells scores as its cells do, each an item of its own.
+        {[this] { return std::make_unique<CAutoConstraintLessonRange>(m_engine.get()); }, L"3", 1},
     };
-    for (const auto& [noValue, max, weight] : kinds) {
-        TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, noValue);
-        const auto instance = Bind(kind, CInstanceValues(L"", max, L""));
+    for (const auto& [make, max, weight] : kinds) {
+        const std::unique_ptr<CAutoConstraint> kind = make();
+        const bool noValue = kind->m_noValue;
+        const auto instance = Bind(*kind, CInstanceValues(L"", max, L""));
         instance->m_values.at(-1)->m_weight = weight;
+        if (kind->m_scope == CAutoConstraint::kScopeCells) {
+            // The second day's last cell, an item of its own, allows a later lesson.
+            instance->AddValues(m_engine->GetLessonsPerDay() + 5, CInstanceValues(L"", L"9", L""));
+            instance->SetSkipUndefined(noValue);
+        }
         instance->m_nID = 0;
         ASSERT_TRUE(instance->IsScoredByDays());
         CAutoDayScores kept;
