@@ -222,26 +222,29 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
     CAutoPattern* lessons[2] = {&scratch.GetLessons(0, m_pEngine), &scratch.GetLessons(1, m_pEngine)};
     CAutoScoredPatterns& scoredPatterns = CAutoThreadScratch<CAutoScoredPatterns>::Get();
     CAutoDayScores& dayScores = CAutoThreadScratch<CAutoDayScores>::Get();
+    std::vector<CAutoGroup::ChangedDay>& changedDays = CAutoThreadScratch<std::vector<CAutoGroup::ChangedDay>>::Get();
     const uint64_t search = m_search.load(std::memory_order_acquire);
     for (size_t g = 0; g < groups.size(); ++g) {
         CAutoGroup* group = groups[g];
-        // A pattern known by its bits is built only to be scored.
+        // A pattern known by its bits is built only for the instances that read more than its changed days.
         const bool byBits = scratch.IsByBits(g);
         const std::span<const CAutoGroup::LessonBit> bits = scratch.GetBits(g);
         // The group's instances of each mode take their scores in order from the pattern's.
         bool ready[2] = {false, false};
+        bool built[2] = {false, false};
         const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
         std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
         size_t next[2] = {0, 0};
         // Within a seeded search, the days that the bits leave as the occupancy has them score as there.
-        bool byDays = byBits && search != 0;
-        uint64_t changedDays = 0;
+        const bool byDays = byBits && search != 0;
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!ready[mode]) {
                 ready[mode] = true;
-                if (!byBits)
+                if (!byBits) {
                     group->BuildLessonPattern(*lessons[mode], &move, static_cast<int>(mode));
+                    built[mode] = true;
+                }
                 // Only a seeded search promises a model that stays as it is from one evaluation to the next.
                 if (search != 0) {
                     known[mode] = byBits ? scoredPatterns.Find(search, group, mode, bits)
@@ -249,24 +252,22 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                     if (!known[mode])
                         made[mode] = byBits ? &scoredPatterns.Add(bits) : &scoredPatterns.Add(*lessons[mode]);
                 }
-                if (byBits && !known[mode]) {
-                    group->BuildLessonPattern(*lessons[mode], bits);
-                    for (const CAutoGroup::LessonBit& bit : bits) {
-                        const int day = CAutoTimeSlot::FromKey(bit.m_key).m_day;
-                        byDays = byDays && day >= 0 && day < 64;
-                        changedDays |= byDays ? uint64_t{1} << day : 0;
-                    }
-                }
+                if (byDays && !known[mode])
+                    group->CollectChangedDays(bits, changedDays);
             }
             CAutoScore score;
             if (known[mode]) {
                 score = (*known[mode])[next[mode]++];
             } else {
-                std::span<const CAutoScore> days;
+                CAutoDayScores::Days days;
                 if (byDays && instance->IsScoredByDays())
                     days = dayScores.Get(*instance);
-                score = days.empty() ? instance->ScoreOfLessons(*lessons[mode])
-                                     : instance->ScoreOfChangedDays(*lessons[mode], days, changedDays);
+                if (days.scores.empty() && !built[mode]) {
+                    group->BuildLessonPattern(*lessons[mode], bits);
+                    built[mode] = true;
+                }
+                score = days.scores.empty() ? instance->ScoreOfLessons(*lessons[mode])
+                                            : instance->ScoreOfChangedDays(changedDays, days.scores, days.sum);
                 if (made[mode])
                     made[mode]->push_back(score);
             }
@@ -331,11 +332,11 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     // Without a base move an instance scored by days scores as its days do under the occupancy,
     // which the thread's evaluations of the search keep anyway.
     const uint64_t search = m_search.load(std::memory_order_acquire);
-    std::span<const CAutoScore> days;
+    CAutoDayScores::Days days;
     if (!m_pBaseMove && search != 0 && instance->IsScoredByDays())
         days = CAutoThreadScratch<CAutoDayScores>::Get().Get(*instance);
-    const CAutoScore score = days.empty() ? instance->ComputeScore(m_pBaseMove)
-                                          : instance->ScoreOfChangedDays(instance->m_pGroup->m_occupancy, days, 0);
+    const CAutoScore score = days.scores.empty() ? instance->ComputeScore(m_pBaseMove)
+                                                 : instance->ScoreOfChangedDays({}, days.scores, days.sum);
     int expected = 0;
     if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
         memo->m_score = score;

@@ -4,6 +4,7 @@
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoSlotGrid.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoThreadScratch.h"
 #include "engine/AutoValueArray.h"
@@ -198,33 +199,64 @@ CAutoScore CAutoConstraintInstance::ScoreOfLessons(const CAutoPattern& lessons) 
 
 bool CAutoConstraintInstance::IsScoredByDays() const
 {
-    return m_pConstraint->m_scope == CAutoConstraint::kScopeDays && m_pGroup->m_singleTimeScale >= 0;
+    const int scope = m_pConstraint->m_scope;
+    return (scope == CAutoConstraint::kScopeDays || scope == CAutoConstraint::kScopeCells) &&
+           m_pGroup->m_singleTimeScale >= 0;
 }
 
-CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoPattern& lessons) const
+CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* lessons) const
 {
     // As ScoreOfLessons derives, measures and scores each day.
-    const CAutoLesPattern* built = lessons.GetDay(day);
     CAutoLesPattern bits;
-    if (built) {
-        bits = *built;
+    if (lessons) {
+        bits = *lessons;
         if (day < m_pGroup->m_pEngine->GetDayCount())
             m_pGroup->CompressDay(bits, day, *m_pConstraint);
     }
-    bool undetermined = false;
-    const int value = m_pConstraint->MeasureDayValue(day, built ? &bits : nullptr, m_datum, undetermined);
     bool above = false;
     bool below = false;
+    if (m_pConstraint->m_scope == CAutoConstraint::kScopeCells) {
+        // The day's cells in their order, as ComputeValues measures them; their scores are never
+        // negative, so the days' sums add up as the cells' scores do.
+        const int periods = m_pConstraint->m_pGrid->GetLessonsPerDay();
+        const int none = m_pConstraint->m_noValue ? CAutoConstraint::kNoValue : 0;
+        CAutoScore score;
+        for (int period = 0; period < periods; ++period) {
+            const bool defined = lessons && ((bits.m_defined >> period) & 1U) != 0;
+            const int bit = static_cast<int>((bits.m_bits >> period) & 1U);
+            const int value = defined ? m_pConstraint->MeasureCell(day, period, bit, m_datum) : none;
+            score.Add(ScoreOfValue(value, false, above, below, day * periods + period, true));
+        }
+        return score;
+    }
+    bool undetermined = false;
+    const int value = m_pConstraint->MeasureDayValue(day, lessons ? &bits : nullptr, m_datum, undetermined);
     return ScoreOfValue(value, undetermined, above, below, day, true);
 }
 
-CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
-                                                       uint64_t changed) const
+CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed,
+                                                       std::span<const CAutoScore> days, const CAutoScore* sum) const
 {
+    // An exact sum takes the changed days out and their new scores in, unless one of those is too
+    // large to keep it exact.
+    if (sum && days.size() <= CAutoScore::kMostSummed) {
+        CAutoScore score = *sum;
+        bool exact = true;
+        for (auto one = changed.begin(); one != changed.end() && exact && static_cast<size_t>(one->m_day) < days.size();
+             ++one) {
+            const CAutoScore now = ScoreOfDay(one->m_day, &one->m_lessons);
+            exact = now.IsSummable();
+            if (exact)
+                score.Exchange(days[static_cast<size_t>(one->m_day)], now);
+        }
+        if (exact)
+            return score;
+    }
     CAutoScore score;
+    auto next = changed.begin();
     for (size_t day = 0; day < days.size(); ++day) {
-        const bool touched = day < 64 && ((changed >> day) & 1U) != 0;
-        score.Add(touched ? ScoreOfDay(static_cast<int>(day), lessons) : days[day]);
+        const bool touched = next != changed.end() && static_cast<size_t>(next->m_day) == day;
+        score.Add(touched ? ScoreOfDay(static_cast<int>(day), &(next++)->m_lessons) : days[day]);
     }
     return score;
 }

@@ -5,6 +5,7 @@
 // Recompute, on the model's thread, moves the instance in its set's problem queue.
 
 #include "engine/AutoCompiled.h"
+#include "engine/AutoGroup.h"
 #include "engine/AutoInstanceValues.h"
 #include "engine/AutoScore.h"
 #include "foundation/data/DataObjs.h"
@@ -18,7 +19,6 @@
 class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoConstraints;
-class CAutoGroup;
 class CAutoPattern;
 class CAutoValueArray;
 class CConstInstance;
@@ -61,13 +61,15 @@ public:
     CAutoScore ComputeScore(const CAutoCellsDelAdd* move) const;
     // The same from the group's lesson pattern under the move, built already in the constraint's mode.
     CAutoScore ScoreOfLessons(const CAutoPattern& lessons) const;
-    // Whether its score adds up its days' scores in day order, each day measured on its own lessons.
+    // Whether its score adds up its days' scores in day order, each day measured on its own lessons
+    // (the cells scope adding up the day's cells).
     bool IsScoredByDays() const;
-    // So scored, under its group's lessons of one time scale: one day's score, and the whole score
-    // under lessons that differ only on the days of the mask from those that gave the days' scores.
-    CAutoScore ScoreOfDay(int day, const CAutoPattern& lessons) const;
-    CAutoScore ScoreOfChangedDays(const CAutoPattern& lessons, std::span<const CAutoScore> days,
-                                  uint64_t changed) const;
+    // So scored, under its group's lessons of one time scale: one day's score from its lessons (null
+    // for none), and the whole score under lessons that differ only on the changed days from those
+    // that gave the days' scores, given their sum when it is exact.
+    CAutoScore ScoreOfDay(int day, const CAutoLesPattern* lessons) const;
+    CAutoScore ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed, std::span<const CAutoScore> days,
+                                  const CAutoScore* sum) const;
     bool IsActive(const CAutoScore& score) const;
     int GetStatus() const;
     // The current score into the problem queue, or out of it at zero.

@@ -38,7 +38,6 @@ constexpr int kNone = CAutoConstraint::kNoValue;
 struct KindRuns {
     int first = -1;
     int occupied = 0;
-    int gapBits = 0;
     int shortestGap = kNone;
     int longestGap = kNone;
     int shortestRun = kNone;
@@ -51,10 +50,12 @@ void TakeLength(int& shortest, int& longest, int length)
     longest = longest == kNone ? length : std::max(longest, length);
 }
 
+uint32_t BitsInWidth(uint32_t bits, int width) { return width >= 32 ? bits : bits & ((1U << width) - 1); }
+
 KindRuns ScanKindRuns(uint32_t bits, int width)
 {
     KindRuns runs;
-    uint32_t rest = width >= 32 ? bits : bits & ((1U << width) - 1);
+    uint32_t rest = BitsInWidth(bits, width);
     if (rest == 0)
         return runs;
     runs.first = std::countr_zero(rest);
@@ -67,10 +68,19 @@ KindRuns ScanKindRuns(uint32_t bits, int width)
         if (rest == 0)
             return runs;
         const int gap = std::countr_zero(rest);
-        runs.gapBits += gap;
         TakeLength(runs.shortestGap, runs.longestGap, gap);
         rest >>= gap;
     }
+}
+
+// The clear bits of all gaps: those between the first set bit and the last. Without a scan, as the
+// workers measure the gaps of every day that a move changes.
+int CountGapBits(uint32_t bits, int width)
+{
+    const uint32_t rest = BitsInWidth(bits, width);
+    if (rest == 0)
+        return 0;
+    return 32 - std::countl_zero(rest) - std::countr_zero(rest) - std::popcount(rest);
 }
 
 int CountDefinedBits(const CAutoBitPattern& pattern, int width)
@@ -147,7 +157,7 @@ CAutoConstraintWeeklyGaps::CAutoConstraintWeeklyGaps(const CAutoSlotGrid* grid)
 
 int CAutoConstraintWeeklyGaps::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, GetPatternWidth()).gapBits;
+    return CountGapBits(bits.m_bits, GetPatternWidth());
 }
 
 CAutoConstraintDailyGaps::CAutoConstraintDailyGaps(const CAutoSlotGrid* grid)
@@ -158,7 +168,7 @@ CAutoConstraintDailyGaps::CAutoConstraintDailyGaps(const CAutoSlotGrid* grid)
 
 int CAutoConstraintDailyGaps::MeasureDay(int /*day*/, const CAutoLesPattern& bits, int /*datum*/) const
 {
-    return ScanKindRuns(bits.m_bits, GetPatternWidth()).gapBits;
+    return CountGapBits(bits.m_bits, GetPatternWidth());
 }
 
 CAutoConstraintGapSizeMin::CAutoConstraintGapSizeMin(const CAutoSlotGrid* grid)

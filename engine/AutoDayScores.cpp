@@ -5,7 +5,7 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoSlotGrid.h"
 
-std::span<const CAutoScore> CAutoDayScores::Get(const CAutoConstraintInstance& instance)
+CAutoDayScores::Days CAutoDayScores::Get(const CAutoConstraintInstance& instance)
 {
     if (instance.m_nID < 0)
         return {};
@@ -23,9 +23,16 @@ std::span<const CAutoScore> CAutoDayScores::Get(const CAutoConstraintInstance& i
             kept.days = days;
             m_scores.resize(m_scores.size() + days);
         }
-        for (size_t day = 0; day < days; ++day)
-            m_scores[kept.start + day] = instance.ScoreOfDay(static_cast<int>(day), group.m_occupancy);
+        kept.sum.Clear();
+        kept.summable = days <= CAutoScore::kMostSummed;
+        for (size_t day = 0; day < days; ++day) {
+            const int at = static_cast<int>(day);
+            const CAutoScore score = instance.ScoreOfDay(at, group.m_occupancy.GetDay(at));
+            m_scores[kept.start + day] = score;
+            kept.sum.Add(score);
+            kept.summable = kept.summable && score.IsSummable();
+        }
         kept.stamp = stamp;
     }
-    return {m_scores.data() + kept.start, kept.days};
+    return {{m_scores.data() + kept.start, kept.days}, kept.summable ? &kept.sum : nullptr};
 }

@@ -15,9 +15,15 @@ class CAutoConstraintInstance;
 
 class CAutoDayScores {
 public:
+    struct Days {
+        std::span<const CAutoScore> scores;
+        // Their sum when it is exact (every day summable); null otherwise.
+        const CAutoScore* sum = nullptr;
+    };
+
     // The instance's scores under its group's occupancy, one a day, made again when the occupancy
-    // changed since; empty for an instance without a place by id.
-    std::span<const CAutoScore> Get(const CAutoConstraintInstance& instance);
+    // changed since, until the next call; empty for an instance without a place by id.
+    Days Get(const CAutoConstraintInstance& instance);
 
 private:
     struct Kept {
@@ -25,6 +31,8 @@ private:
         uint64_t stamp = 0;
         size_t start = 0;
         size_t days = 0;
+        CAutoScore sum;
+        bool summable = false;
     };
     // By instance id.
     std::vector<Kept> m_kept;

@@ -533,6 +533,18 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, std::span<const LessonBit
     }
 }
 
+void CAutoGroup::CollectChangedDays(std::span<const LessonBit> bits, std::vector<ChangedDay>& out) const
+{
+    out.clear();
+    // The bits of the single time scale come in key order, which is day by day.
+    for (const auto& [key, on] : bits) {
+        const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+        if (out.empty() || out.back().m_day != slot.m_day)
+            out.push_back({slot.m_day, *m_occupancy.GetDay(slot.m_day)});
+        SetBit(out.back().m_lessons, slot.m_lesson, on);
+    }
+}
+
 int CAutoGroup::CountLessonsBetween(const CAutoTimeSlot& previous, const CAutoTimeSlot& next, CAutoPattern* pattern,
                                     int first, int mode) const
 {

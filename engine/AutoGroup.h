@@ -113,6 +113,13 @@ public:
     bool CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const;
     // The occupancy with the bits set.
     void BuildLessonPattern(CAutoPattern& out, std::span<const LessonBit> bits) const;
+    // A day that lesson bits change, with its lessons as BuildLessonPattern leaves them.
+    struct ChangedDay {
+        int m_day;
+        CAutoLesPattern m_lessons;
+    };
+    // The bits' days in day order: all that a score by days reads of the pattern that the bits give.
+    void CollectChangedDays(std::span<const LessonBit> bits, std::vector<ChangedDay>& out) const;
     // Without a constraint, the lesson pattern of mode 0 as it is built.
     void BuildConstraintPattern(CAutoPattern& out, const CAutoConstraint* constraint, const CAutoCellsDelAdd* move) const;
     // The same from the lesson pattern built already in the constraint's mode, which the instances of

@@ -31,6 +31,23 @@ public:
     // This minus the other.
     CAutoScore Difference(const CAutoScore& other) const;
     bool IsZero() const { return *this == CAutoScore(); }
+    // Up to kMostSummed scores whose parts are this small add up without saturating, in any order and
+    // less any of them, so that their sum is exact.
+    static constexpr size_t kMostSummed = 64;
+    bool IsSummable() const
+    {
+        constexpr auto kBound = static_cast<unsigned>(INT_MAX / static_cast<int>(kMostSummed));
+        bool summable = true;
+        for (const int part : m_parts)
+            summable = summable && static_cast<unsigned>(part) + kBound <= 2 * kBound;
+        return summable;
+    }
+    // Of summable scores, the sum less one of its terms and plus another, without saturating.
+    void Exchange(const CAutoScore& out, const CAutoScore& in)
+    {
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i] += in.m_parts[i] - out.m_parts[i];
+    }
     int Get(int part) const { return m_parts[static_cast<size_t>(part)]; }
     // The five parts added, saturated.
     int Total() const;

@@ -2,6 +2,7 @@
 // measured value against them, and the evaluation of a group's pattern by a kind.
 
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraintKinds.h"
 #include "engine/AutoDayScores.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoGroups.h"
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -198,23 +202,58 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
         // A bit that sets what the occupancy holds.
         {bit(1, 1, true)},
     };
-    for (const bool noValue : {false, true}) {
-        TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, noValue);
-        const auto instance = Bind(kind, CInstanceValues(L"", L"1", L""));
+    const struct {
+        std::function<std::unique_ptr<CAutoConstraint>()> make;
+        const wchar_t* max;
+        int weight;
+    } kinds[] = {
+        {[this] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get()); }, L"1", 1},
+        {[this] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get(), CAutoConstraint::kScopeDays, 0, true); },
+         L"1", 1},
+        // Days whose scores saturate their sum, which then cannot give a day back.
+        {[this] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get()); }, L"0", 1 << 30},
+        // A day of cells scores as its cells do, each an item of its own.
+        {[this] { return std::make_unique<CAutoConstraintLessonRange>(m_engine.get()); }, L"3", 1},
+    };
+    for (const auto& [make, max, weight] : kinds) {
+        const std::unique_ptr<CAutoConstraint> kind = make();
+        const bool noValue = kind->m_noValue;
+        const auto instance = Bind(*kind, CInstanceValues(L"", max, L""));
+        instance->m_values.at(-1)->m_weight = weight;
+        if (kind->m_scope == CAutoConstraint::kScopeCells) {
+            // The second day's last cell, an item of its own, allows a later lesson.
+            instance->AddValues(m_engine->GetLessonsPerDay() + 5, CInstanceValues(L"", L"9", L""));
+            instance->SetSkipUndefined(noValue);
+        }
+        instance->m_nID = 0;
         ASSERT_TRUE(instance->IsScoredByDays());
-        std::vector<CAutoScore> days;
-        for (int day = 0; day < m_engine->GetDayCount(); ++day)
-            days.push_back(instance->ScoreOfDay(day, m_group->m_occupancy));
+        CAutoDayScores kept;
+        const CAutoDayScores::Days days = kept.Get(*instance);
         const CAutoScore occupancy = instance->ScoreOfLessons(m_group->m_occupancy);
+        EXPECT_EQ(days.sum != nullptr, weight == 1) << weight;
         bool changes = false;
         for (const auto& bits : cases) {
             CAutoPattern lessons(m_engine.get());
             m_group->BuildLessonPattern(lessons, bits);
-            uint64_t changed = 0;
-            for (const CAutoGroup::LessonBit& one : bits)
-                changed |= uint64_t{1} << CAutoTimeSlot::FromKey(one.m_key).m_day;
+            std::vector<CAutoGroup::ChangedDay> changed;
+            m_group->CollectChangedDays(bits, changed);
+            // The changed days are those of the bits, in order, and their lessons the built pattern's.
+            auto one = changed.begin();
+            for (int day = 0; day < m_engine->GetDayCount(); ++day) {
+                const bool touched = std::ranges::any_of(bits, [day](const CAutoGroup::LessonBit& bit) {
+                    return CAutoTimeSlot::FromKey(bit.m_key).m_day == day;
+                });
+                ASSERT_EQ(one != changed.end() && one->m_day == day, touched) << bits.size() << " " << day;
+                if (touched) {
+                    EXPECT_EQ(one->m_lessons, *lessons.GetDay(day)) << bits.size() << " " << day;
+                    ++one;
+                }
+            }
             const CAutoScore whole = instance->ScoreOfLessons(lessons);
-            EXPECT_EQ(instance->ScoreOfChangedDays(lessons, days, changed), whole) << bits.size() << " " << noValue;
+            EXPECT_EQ(instance->ScoreOfChangedDays(changed, days.scores, days.sum), whole)
+                << bits.size() << " " << noValue << " " << weight;
+            EXPECT_EQ(instance->ScoreOfChangedDays(changed, days.scores, nullptr), whole)
+                << bits.size() << " " << noValue << " " << weight;
             changes = changes || whole != occupancy;
         }
         EXPECT_TRUE(changes);
@@ -231,17 +270,20 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
     instance->m_nID = 0;
     CAutoDayScores kept;
     const auto expectFresh = [&](const char* when) {
-        const std::span<const CAutoScore> days = kept.Get(*instance);
-        ASSERT_EQ(days.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
+        const CAutoDayScores::Days days = kept.Get(*instance);
+        ASSERT_EQ(days.scores.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
         for (int day = 0; day < m_engine->GetDayCount(); ++day) {
-            EXPECT_EQ(days[static_cast<size_t>(day)], instance->ScoreOfDay(day, m_group->m_occupancy))
+            EXPECT_EQ(days.scores[static_cast<size_t>(day)],
+                      instance->ScoreOfDay(day, m_group->m_occupancy.GetDay(day)))
                 << when << " " << day;
         }
+        ASSERT_NE(days.sum, nullptr) << when;
+        EXPECT_EQ(*days.sum, instance->ScoreOfLessons(m_group->m_occupancy)) << when;
     };
     expectFresh("empty");
     Occupy(*m_group, m_record, CAutoTimeSlot(0, 1, 0));
     Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
-    ASSERT_FALSE(instance->ScoreOfDay(1, m_group->m_occupancy).IsZero());
+    ASSERT_FALSE(instance->ScoreOfDay(1, m_group->m_occupancy.GetDay(1)).IsZero());
     expectFresh("occupied");
     m_group->ResetOccupancy();
     expectFresh("reset");
@@ -252,8 +294,8 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
     Occupy(*otherGroup, other, CAutoTimeSlot(0, 0, 0));
     Occupy(*otherGroup, other, CAutoTimeSlot(1, 0, 0));
     instance->m_pGroup = otherGroup;
-    const std::span<const CAutoScore> days = kept.Get(*instance);
-    EXPECT_FALSE(days[0].IsZero());
+    const CAutoDayScores::Days days = kept.Get(*instance);
+    EXPECT_FALSE(days.scores[0].IsZero());
 }
 
 TEST_F(AutoConstraintInstanceTest, APenaltyPastTheIntRangeSaturates)

@@ -102,6 +102,17 @@ TEST(AutoConstraintKindsTest, DayMeasuresOnSevenPeriods)
             EXPECT_TRUE(tree->Contains(days[i])) << c.name << " day " << i;
         }
     }
+    // Bits past the periods are no lessons, and a single lesson or a run leaves no gap.
+    const struct {
+        uint32_t bits;
+        int gaps;
+    } gapCases[] = {{0b10000101, 1}, {0xFFFFFF80, 0}, {0b0010000, 0}, {0b0111100, 0}, {0b1000001, 5}, {0b1010101, 3}};
+    const CAutoConstraintWeeklyGaps weekly(&SevenPeriods());
+    const CAutoConstraintDailyGaps daily(&SevenPeriods());
+    for (const auto& [bits, gaps] : gapCases) {
+        EXPECT_EQ(weekly.MeasureDay(0, CAutoLesPattern(7, bits), 0), gaps) << bits;
+        EXPECT_EQ(daily.MeasureDay(0, CAutoLesPattern(7, bits), 0), gaps) << bits;
+    }
 }
 
 TEST(AutoConstraintKindsTest, DayPatternMeasuresOverFiveDays)

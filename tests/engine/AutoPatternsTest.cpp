@@ -116,6 +116,40 @@ TEST(AutoPatternsTest, ScoreArithmeticSaturatesAtTheIntRange)
     EXPECT_EQ(CAutoScore(INT_MAX, INT_MAX, 0, 0, 0).Total(), INT_MAX);
 }
 
+TEST(AutoPatternsTest, SummableScoresAreThoseThatTheMostSummedOfCannotSaturate)
+{
+    const int bound = INT_MAX / static_cast<int>(CAutoScore::kMostSummed);
+    const struct {
+        CAutoScore score;
+        bool summable;
+    } cases[] = {
+        {CAutoScore(), true},
+        {CAutoScore(-1, -7, 0, 3, -2), true},
+        {CAutoScore(bound, -bound, bound, -bound, 0), true},
+        {CAutoScore(0, 0, 0, 0, bound + 1), false},
+        {CAutoScore(-bound - 1, 0, 0, 0, 0), false},
+        {CAutoScore(0, INT_MIN, 0, 0, 0), false},
+        {CAutoScore(0, 0, INT_MAX, 0, 0), false},
+    };
+    for (const auto& [score, summable] : cases) {
+        EXPECT_EQ(score.IsSummable(), summable) << score.Get(0) << " " << score.Get(1) << " " << score.Get(4);
+        if (!summable)
+            continue;
+        // The most summed of the score add up to their exact sum, from which one gives way to another.
+        CAutoScore sum;
+        for (size_t i = 0; i < CAutoScore::kMostSummed; ++i)
+            sum.Add(score);
+        CAutoScore exchanged = sum;
+        exchanged.Exchange(score, CAutoScore(1, 0, 0, 0, -1));
+        const int most = static_cast<int>(CAutoScore::kMostSummed);
+        EXPECT_EQ(sum, CAutoScore(score.Get(0) * most, score.Get(1) * most, score.Get(2) * most,
+                                  score.Get(3) * most, score.Get(4) * most));
+        EXPECT_EQ(exchanged, CAutoScore(sum.Get(0) - score.Get(0) + 1, sum.Get(1) - score.Get(1),
+                                        sum.Get(2) - score.Get(2), sum.Get(3) - score.Get(3),
+                                        sum.Get(4) - score.Get(4) - 1));
+    }
+}
+
 TEST(AutoPatternsTest, SlotsWalkInTimeOrderAndStepToSameNamedSlots)
 {
     test::TestSlotGrid grid({2, 0, 3});
