@@ -31,10 +31,11 @@ private:
     static std::unique_ptr<T> Take()
     {
         {
-            const std::lock_guard<std::mutex> guard(s_mutex);
-            if (!s_spares.empty()) {
-                std::unique_ptr<T> item = std::move(s_spares.back());
-                s_spares.pop_back();
+            Spares& spares = TheSpares();
+            const std::lock_guard<std::mutex> guard(spares.mutex);
+            if (!spares.items.empty()) {
+                std::unique_ptr<T> item = std::move(spares.items.back());
+                spares.items.pop_back();
                 return item;
             }
         }
@@ -43,11 +44,21 @@ private:
 
     static void GiveBack(std::unique_ptr<T> item)
     {
-        const std::lock_guard<std::mutex> guard(s_mutex);
-        s_spares.push_back(std::move(item));
+        Spares& spares = TheSpares();
+        const std::lock_guard<std::mutex> guard(spares.mutex);
+        spares.items.push_back(std::move(item));
     }
 
-    // At most as many as threads ever held one at once; the main thread's loans end before these.
-    static inline std::mutex s_mutex;
-    static inline std::vector<std::unique_ptr<T>> s_spares;
+    // At most as many as threads ever held one at once.
+    struct Spares {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<T>> items;
+    };
+    // Never destroyed: a worker that its run no longer waits for may still be giving its loan back
+    // while the process exits.
+    static Spares& TheSpares()
+    {
+        static Spares* const spares = new Spares;
+        return *spares;
+    }
 };
