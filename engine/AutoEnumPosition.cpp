@@ -14,8 +14,10 @@
 #include "platform/win/Interlocked.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -36,11 +38,13 @@ struct ScoredMoves {
 
 ScoredMoves& ThreadScoredMoves() { return CAutoThreadScratch<ScoredMoves>::Get(); }
 
+using Choices = std::vector<std::unique_ptr<CAutoEnumPosition::CAutoChooseData>>;
+
 // A thread's choices let go, with their storage, and the spare slot deltas of their positions: a
 // position makes dozens of choices and lets them all go at its end, and the next one on the thread
 // takes them up instead of allocating as many again.
 struct SpareChoices {
-    std::vector<std::unique_ptr<CAutoEnumPosition::CAutoChooseData>> m_choices;
+    Choices m_choices;
     CAutoCellsDelAdd::SpareDeltas m_deltas;
 };
 
@@ -49,6 +53,35 @@ constexpr size_t kSpareChoices = 256;
 constexpr size_t kSpareDeltas = 1024;
 
 SpareChoices& ThreadSpareChoices() { return CAutoThreadScratch<SpareChoices>::Get(); }
+
+// The spare choices that threads have too many of, for a thread that has none: the positions a
+// search's seeding thread makes are mostly let go by its workers. They move a batch at a time, so
+// that the lock is rare.
+struct SharedChoices {
+    std::mutex m_mutex;
+    Choices m_choices;
+    // Their count, read without the lock, so that a thread finds none without taking it.
+    std::atomic<size_t> m_count{0};
+};
+
+constexpr size_t kChoiceBatch = 64;
+constexpr size_t kSharedChoices = 1024;
+
+// Never destroyed: a worker may still be letting its choices go as the process exits.
+SharedChoices& TheSharedChoices()
+{
+    static SharedChoices& shared = *new SharedChoices;
+    return shared;
+}
+
+// The batch at the end of the one list appended to the other, as much of it as the other takes.
+void MoveBatch(Choices& from, Choices& to, size_t most)
+{
+    const size_t count = std::min({kChoiceBatch, from.size(), most - std::min(most, to.size())});
+    const auto first = from.end() - static_cast<std::ptrdiff_t>(count);
+    to.insert(to.end(), std::make_move_iterator(first), std::make_move_iterator(from.end()));
+    from.erase(first, from.end());
+}
 
 // The pool's move at the place, made when the pool is that short.
 CAutoMove& ScoredMoveAt(std::vector<HeldMove>& pool, size_t place, CAutoEngine* engine)
@@ -261,7 +294,13 @@ std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::NextChoic
 
 std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::TakeChoice() const
 {
-    std::vector<std::unique_ptr<CAutoChooseData>>& spares = ThreadSpareChoices().m_choices;
+    Choices& spares = ThreadSpareChoices().m_choices;
+    SharedChoices& shared = TheSharedChoices();
+    if (spares.empty() && shared.m_count.load(std::memory_order_relaxed) > 0) {
+        const std::lock_guard<std::mutex> guard(shared.m_mutex);
+        MoveBatch(shared.m_choices, spares, kSpareChoices);
+        shared.m_count.store(shared.m_choices.size(), std::memory_order_relaxed);
+    }
     if (spares.empty())
         return std::make_unique<CAutoChooseData>(m_pBaseMove);
     std::unique_ptr<CAutoChooseData> choice = std::move(spares.back());
@@ -274,8 +313,15 @@ void CAutoEnumPosition::GiveBack(CAutoChooseData* choice)
 {
     std::unique_ptr<CAutoChooseData> held(choice);
     SpareChoices& spares = ThreadSpareChoices();
-    if (spares.m_choices.size() == kSpareChoices)
-        return;
+    if (spares.m_choices.size() == kSpareChoices) {
+        // Those the shared list does not take are deleted outside its lock.
+        Choices surplus;
+        MoveBatch(spares.m_choices, surplus, kChoiceBatch);
+        SharedChoices& shared = TheSharedChoices();
+        const std::lock_guard<std::mutex> guard(shared.m_mutex);
+        MoveBatch(surplus, shared.m_choices, kSharedChoices);
+        shared.m_count.store(shared.m_choices.size(), std::memory_order_relaxed);
+    }
     held->Empty(spares.m_deltas);
     if (spares.m_deltas.size() > kSpareDeltas)
         spares.m_deltas.resize(kSpareDeltas);

@@ -190,9 +190,10 @@ private:
     void Refill();
     void TopUp();
     std::unique_ptr<CAutoChooseData> NextChoice();
-    // A choice over the base move, one of the thread's spares when it has any.
+    // A choice over the base move, one of the thread's spares or of the shared ones when there are any.
     std::unique_ptr<CAutoChooseData> TakeChoice() const;
-    // The choice, queued no more, kept among the thread's spares, or deleted when they are enough.
+    // The choice, queued no more, kept among the thread's spares; a batch of them goes to the shared
+    // ones when the thread's are full, and is deleted when those are full too.
     static void GiveBack(CAutoChooseData* choice);
     void DropChoice(CAutoChooseData* choice);
     // The choice's next combination copied into the move; false, the choice given back, when it has none.
