@@ -220,6 +220,8 @@ public:
     int RemoveTravelConflicts(CAutoIDInfo* record, const CAutoTimeSlot& slot, CAutoExObjectInfo* object);
 
     CAutoCellsDelAdd* GetParent() const { return m_pParent; }
+    // For an empty delta taken up again over another parent.
+    void SetParent(CAutoCellsDelAdd* parent) { m_pParent = parent; }
     const Slots& GetSlots() const
     {
         NoteWholeRead();

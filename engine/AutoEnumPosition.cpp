@@ -14,8 +14,10 @@
 #include "platform/win/Interlocked.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,51 @@ struct ScoredMoves {
 };
 
 ScoredMoves& ThreadScoredMoves() { return CAutoThreadScratch<ScoredMoves>::Get(); }
+
+using Choices = std::vector<std::unique_ptr<CAutoEnumPosition::CAutoChooseData>>;
+
+// A thread's choices let go, with their storage, and the spare slot deltas of their positions: a
+// position makes dozens of choices and lets them all go at its end, and the next one on the thread
+// takes them up instead of allocating as many again.
+struct SpareChoices {
+    Choices m_choices;
+    CAutoCellsDelAdd::SpareDeltas m_deltas;
+};
+
+// A position holds a few dozen choices at once.
+constexpr size_t kSpareChoices = 256;
+constexpr size_t kSpareDeltas = 1024;
+
+SpareChoices& ThreadSpareChoices() { return CAutoThreadScratch<SpareChoices>::Get(); }
+
+// The spare choices that threads have too many of, for a thread that has none: the positions a
+// search's seeding thread makes are mostly let go by its workers. They move a batch at a time, so
+// that the lock is rare.
+struct SharedChoices {
+    std::mutex m_mutex;
+    Choices m_choices;
+    // Their count, read without the lock, so that a thread finds none without taking it.
+    std::atomic<size_t> m_count{0};
+};
+
+constexpr size_t kChoiceBatch = 64;
+constexpr size_t kSharedChoices = 1024;
+
+// Never destroyed: a worker may still be letting its choices go as the process exits.
+SharedChoices& TheSharedChoices()
+{
+    static SharedChoices& shared = *new SharedChoices;
+    return shared;
+}
+
+// The batch at the end of the one list appended to the other, as much of it as the other takes.
+void MoveBatch(Choices& from, Choices& to, size_t most)
+{
+    const size_t count = std::min({kChoiceBatch, from.size(), most - std::min(most, to.size())});
+    const auto first = from.end() - static_cast<std::ptrdiff_t>(count);
+    to.insert(to.end(), std::make_move_iterator(first), std::make_move_iterator(from.end()));
+    from.erase(first, from.end());
+}
 
 // The pool's move at the place, made when the pool is that short.
 CAutoMove& ScoredMoveAt(std::vector<HeldMove>& pool, size_t place, CAutoEngine* engine)
@@ -62,6 +109,14 @@ void CAutoEnumPosition::CAutoChooseData::CloseAll()
 {
     while (m_depth > 0)
         CloseInnermost();
+}
+
+void CAutoEnumPosition::CAutoChooseData::Empty(CAutoCellsDelAdd::SpareDeltas& spares)
+{
+    const CAutoCellsDelAdd::SpareDeltasLoan loan(m_cells, spares);
+    CloseAll();
+    m_cells.Clear();
+    m_cells.SetParent(nullptr);
 }
 
 CAutoEnumPosition::CAutoChoice::CAutoChoice(CAutoChooseData& choice, int count) : m_choice(choice), m_count(count)
@@ -108,7 +163,7 @@ CAutoEnumPosition::CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInsta
     m_pGroup->BuildLessonPattern(m_current, m_pBaseMove, 0);
     m_pGroup->BuildConstraintPattern(m_measured, m_pConstraint, m_pBaseMove);
     m_pTarget->Evaluate(m_values, m_pBaseMove);
-    m_choices.m_ownsElements = true;
+    std::swap(m_spareDeltas, ThreadSpareChoices().m_deltas);
     // A move made with a choice differs from its maker's base only at the choice's slots.
     m_pOwner->KeepScores(*m_pBaseMove, baseMove.m_pChoiceScores.get(), baseMove.m_choiceSlots, *m_pScoredBase);
 }
@@ -125,12 +180,21 @@ CAutoEnumPosition::CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, con
       m_slotCells(engine->GetDayCount())
 {
     m_pBaseMove->AddRef();
-    m_choices.m_ownsElements = true;
+    std::swap(m_spareDeltas, ThreadSpareChoices().m_deltas);
 }
 
 CAutoEnumPosition::~CAutoEnumPosition()
 {
+    std::vector<CAutoChooseData*> choices;
+    m_choices.GetElements(choices);
     m_choices.Clear();
+    for (CAutoChooseData* choice : choices)
+        GiveBack(choice);
+    CAutoCellsDelAdd::SpareDeltas& spares = ThreadSpareChoices().m_deltas;
+    while (!m_spareDeltas.empty() && spares.size() < kSpareDeltas) {
+        spares.push_back(std::move(m_spareDeltas.back()));
+        m_spareDeltas.pop_back();
+    }
     m_pBaseMove->Release();
 }
 
@@ -203,7 +267,7 @@ void CAutoEnumPosition::TopUp()
     const bool stopped = !ContinueRun();
     for (size_t i = 0; i < moves.size(); ++i) {
         if (stopped)
-            m_choices.RemoveAndDelete(choices[i]);
+            DropChoice(choices[i]);
         else
             m_choices.Set(choices[i], scores[i]);
     }
@@ -211,24 +275,71 @@ void CAutoEnumPosition::TopUp()
 
 std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::NextChoice()
 {
+    // A pattern that builds no choice leaves it as it was taken, for the next.
+    std::unique_ptr<CAutoChooseData> choice;
     while (!m_exhausted) {
         if (!NextPosition()) {
             m_exhausted = true;
             break;
         }
-        auto choice = std::make_unique<CAutoChooseData>(m_pBaseMove);
+        if (!choice)
+            choice = TakeChoice();
         if (BuildChoice(*choice))
             return choice;
     }
+    if (choice)
+        GiveBack(choice.release());
     return nullptr;
+}
+
+std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::TakeChoice() const
+{
+    Choices& spares = ThreadSpareChoices().m_choices;
+    SharedChoices& shared = TheSharedChoices();
+    if (spares.empty() && shared.m_count.load(std::memory_order_relaxed) > 0) {
+        const std::lock_guard<std::mutex> guard(shared.m_mutex);
+        MoveBatch(shared.m_choices, spares, kSpareChoices);
+        shared.m_count.store(shared.m_choices.size(), std::memory_order_relaxed);
+    }
+    if (spares.empty())
+        return std::make_unique<CAutoChooseData>(m_pBaseMove);
+    std::unique_ptr<CAutoChooseData> choice = std::move(spares.back());
+    spares.pop_back();
+    choice->m_cells.SetParent(m_pBaseMove);
+    return choice;
+}
+
+void CAutoEnumPosition::GiveBack(CAutoChooseData* choice)
+{
+    std::unique_ptr<CAutoChooseData> held(choice);
+    SpareChoices& spares = ThreadSpareChoices();
+    if (spares.m_choices.size() == kSpareChoices) {
+        // Those the shared list does not take are deleted outside its lock.
+        Choices surplus;
+        MoveBatch(spares.m_choices, surplus, kChoiceBatch);
+        SharedChoices& shared = TheSharedChoices();
+        const std::lock_guard<std::mutex> guard(shared.m_mutex);
+        MoveBatch(surplus, shared.m_choices, kSharedChoices);
+        shared.m_count.store(shared.m_choices.size(), std::memory_order_relaxed);
+    }
+    held->Empty(spares.m_deltas);
+    if (spares.m_deltas.size() > kSpareDeltas)
+        spares.m_deltas.resize(kSpareDeltas);
+    spares.m_choices.push_back(std::move(held));
+}
+
+void CAutoEnumPosition::DropChoice(CAutoChooseData* choice)
+{
+    m_choices.Remove(choice);
+    GiveBack(choice);
 }
 
 bool CAutoEnumPosition::PrepareChoice(CAutoChooseData* choice, CAutoMove& move)
 {
     for (;;) {
         if (RunChoice(*choice) != kCombinationReady) {
-            // Deleted whether queued or not.
-            m_choices.RemoveAndDelete(choice);
+            // Given back whether queued or not.
+            DropChoice(choice);
             return false;
         }
         if (FillMove(*choice, move))

@@ -68,6 +68,9 @@ public:
         // The innermost level given up, its undo mark ended; and every level, innermost first.
         void CloseInnermost();
         void CloseAll();
+        // Emptied for a choice made later, over no parent: the storage of its lists and levels stays,
+        // and its cells' slots go to the spares.
+        void Empty(CAutoCellsDelAdd::SpareDeltas& spares);
 
         // Each set lists alternative slots of which one must receive a lesson of the group.
         std::vector<std::vector<CAutoTimeSlot>> m_addSets;
@@ -187,9 +190,15 @@ private:
     void Refill();
     void TopUp();
     std::unique_ptr<CAutoChooseData> NextChoice();
-    // The choice's next combination copied into the move; false, the choice deleted, when it has none.
+    // A choice over the base move, one of the thread's spares or of the shared ones when there are any.
+    std::unique_ptr<CAutoChooseData> TakeChoice() const;
+    // The choice, queued no more, kept among the thread's spares; a batch of them goes to the shared
+    // ones when the thread's are full, and is deleted when those are full too.
+    static void GiveBack(CAutoChooseData* choice);
+    void DropChoice(CAutoChooseData* choice);
+    // The choice's next combination copied into the move; false, the choice given back, when it has none.
     bool PrepareChoice(CAutoChooseData* choice, CAutoMove& move);
-    // The choice's next combination scored and queued; false, the choice deleted, when it has none.
+    // The choice's next combination scored and queued; false, the choice given back, when it has none.
     bool EvaluateChoice(CAutoChooseData* choice);
     // A new move with one reference for the caller, or null.
     CAutoMove* MakeMove(const CAutoChooseData& choice) const;
@@ -329,7 +338,7 @@ private:
     int m_changes = kNone;
     CAutoPattern m_candidate;
     CAutoChooseData* m_pCurrentChoice = nullptr;
-    // Best first; it owns its choices.
+    // Best first; each choice leaving it is given back.
     ChoiceQueue m_choices{false};
     volatile LONG m_references = 0;
     CAutoCells m_slotCells;

@@ -23,15 +23,6 @@ void JoinRun(std::vector<CAutoGroup::MemberChange>& changes, size_t start, size_
     }
 }
 
-// A table of open addressing at least twice as long as the count, a power of two.
-size_t TableLength(size_t count)
-{
-    size_t length = 16;
-    while (length < 2 * count)
-        length *= 2;
-    return length;
-}
-
 }  // namespace
 
 // A move touches a hundred groups or so, which a hash of their addresses gathers without sorting them;
@@ -52,11 +43,7 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     std::erase_if(m_objectGroups, [](const CAutoGroup* group) { return group->m_instances.empty(); });
     std::sort(m_records.begin(), m_records.end());
     m_records.erase(std::unique(m_records.begin(), m_records.end()), m_records.end());
-    size_t bound = m_objectGroups.size();
-    for (const CAutoIDInfo* record : m_records)
-        bound += record->m_groups.GetScored().size();
-    m_places.assign(TableLength(bound), {nullptr, 0});
-    m_groups.clear();
+    ForgetPlaces();
     for (CAutoGroup* group : m_objectGroups)
         Place(group);
     // Each record's groups by their places, the record's run ending at its entry of m_recordEnds.
@@ -131,32 +118,29 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
                                             std::span<const uint32_t> slots)
 {
     const CAutoMove& base = *parent.GetMove();
-    // Each slot's groups under the parent, then under the move, each group counted once a visit.
-    m_slotHits.clear();
-    size_t visit = 0;
-    for (const uint32_t key : slots) {
-        for (const CAutoMove* side : {&base, &move}) {
-            for (CAutoGroup* group : CollectSlotGroups(*side, key))
-                m_slotHits.emplace_back(group, visit);
-            ++visit;
-        }
-    }
-    m_places.assign(TableLength(m_slotHits.size()), {nullptr, 0});
-    m_groups.clear();
+    ForgetPlaces();
     m_parentHits.clear();
     m_moveHits.clear();
     m_lastVisits.clear();
-    for (const auto& [group, slotVisit] : m_slotHits) {
-        const size_t place = Place(group);
-        if (place == m_parentHits.size()) {
-            m_parentHits.push_back(0);
-            m_moveHits.push_back(0);
-            m_lastVisits.push_back(visit);
+    // Each slot's groups under the parent, then under the move, each group counted once a visit.
+    size_t visit = 0;
+    for (const uint32_t key : slots) {
+        for (const CAutoMove* side : {&base, &move}) {
+            std::vector<size_t>& hits = visit % 2 == 1 ? m_moveHits : m_parentHits;
+            for (CAutoGroup* group : CollectSlotGroups(*side, key)) {
+                const size_t place = Place(group);
+                if (place == m_lastVisits.size()) {
+                    m_parentHits.push_back(0);
+                    m_moveHits.push_back(0);
+                    m_lastVisits.push_back(visit);
+                } else if (m_lastVisits[place] == visit) {
+                    continue;
+                }
+                m_lastVisits[place] = visit;
+                ++hits[place];
+            }
+            ++visit;
         }
-        if (m_lastVisits[place] == slotVisit)
-            continue;
-        m_lastVisits[place] = slotVisit;
-        ++(slotVisit % 2 == 1 ? m_moveHits : m_parentHits)[place];
     }
     // Each lesson's record is among the records whose groups were placed at its slot.
     m_choiceLessons.clear();
@@ -242,22 +226,37 @@ std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const C
     return out;
 }
 
-size_t CAutoScoredGroupsScratch::Place(CAutoGroup* group)
+void CAutoScoredGroupsScratch::ForgetPlaces()
 {
-    const size_t mask = m_places.size() - 1;
-    // The low bits of an address are its alignment.
-    size_t i = ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
-    for (;; i = (i + 1) & mask) {
-        auto& [key, place] = m_places[i];
-        if (key == group)
-            return place;
-        if (!key) {
-            key = group;
-            place = m_groups.size();
-            m_groups.push_back(group);
-            return place;
+    for (const size_t entry : m_usedEntries)
+        m_places[entry] = {nullptr, 0};
+    m_usedEntries.clear();
+    m_groups.clear();
+}
+
+size_t CAutoScoredGroupsScratch::Insert(CAutoGroup* group, size_t entry)
+{
+    // Kept at most half full, so that a probe ends soon.
+    if (2 * (m_groups.size() + 1) > m_places.size()) {
+        m_places.assign(2 * m_places.size(), {nullptr, 0});
+        const size_t mask = m_places.size() - 1;
+        const auto emptyEntry = [&](const CAutoGroup* placed) {
+            size_t free = StartOf(placed, mask);
+            while (m_places[free].first)
+                free = (free + 1) & mask;
+            return free;
+        };
+        for (size_t place = 0; place < m_groups.size(); ++place) {
+            m_usedEntries[place] = emptyEntry(m_groups[place]);
+            m_places[m_usedEntries[place]] = {m_groups[place], place};
         }
+        entry = emptyEntry(group);
     }
+    const size_t place = m_groups.size();
+    m_places[entry] = {group, place};
+    m_usedEntries.push_back(entry);
+    m_groups.push_back(group);
+    return place;
 }
 
 CAutoPattern& CAutoScoredGroupsScratch::GetLessons(size_t mode, const CAutoSlotGrid* grid)

@@ -9,6 +9,7 @@
 #include "engine/AutoScore.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -59,8 +60,29 @@ private:
         const size_t first = place == 0 ? 0 : ends[place - 1];
         return {items.data() + first, ends[place] - first};
     }
-    // The group's place in m_groups, where it is appended on its first call.
-    size_t Place(CAutoGroup* group);
+    // The group's place in m_groups, where it is appended on its first call; inline, as a move's
+    // collection asks for a place hundreds of times.
+    size_t Place(CAutoGroup* group)
+    {
+        const size_t mask = m_places.size() - 1;
+        for (size_t entry = StartOf(group, mask);; entry = (entry + 1) & mask) {
+            const auto& [key, place] = m_places[entry];
+            if (key == group)
+                return place;
+            if (!key)
+                return Insert(group, entry);
+        }
+    }
+    // At the empty entry, the table grown first when it would be more than half full.
+    size_t Insert(CAutoGroup* group, size_t entry);
+    // Where the group's probe starts in a table of the mask's length.
+    static size_t StartOf(const CAutoGroup* group, size_t mask)
+    {
+        // The low bits of an address are its alignment.
+        return ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+    }
+    // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
+    void ForgetPlaces();
     // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
     // the group is known by them.
     void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
@@ -68,8 +90,12 @@ private:
 
     std::vector<CAutoIDInfo*> m_records;
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> m_lessons;
-    // Open addressing over the groups' addresses, each with its place in m_groups; a power of two long.
-    std::vector<std::pair<const CAutoGroup*, size_t>> m_places;
+    // Open addressing over the groups' addresses, each with its place in m_groups; a power of two long,
+    // grown as needed.
+    std::vector<std::pair<const CAutoGroup*, size_t>> m_places =
+        std::vector<std::pair<const CAutoGroup*, size_t>>(16, {nullptr, 0});
+    // Per place in m_groups, its entry of m_places, while the groups stay as placed.
+    std::vector<size_t> m_usedEntries;
     // The places of each record's scored groups, and per lesson its record's index in m_records.
     std::vector<size_t> m_recordPlaces;
     std::vector<size_t> m_recordEnds;
@@ -80,11 +106,10 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
-    // CollectChild's: the slots' groups, each with its visit (the slot's place times two, plus one
-    // under the move); per group the count of the slots that affect it under each and its last
-    // visit; and the move's lessons at the slots by group.
+    // CollectChild's: the slots' groups; per group the count of the slots that affect it under each
+    // and its last visit (the slot's place times two, plus one under the move); and the move's
+    // lessons at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
-    std::vector<std::pair<CAutoGroup*, size_t>> m_slotHits;
     std::vector<size_t> m_parentHits;
     std::vector<size_t> m_moveHits;
     std::vector<size_t> m_lastVisits;

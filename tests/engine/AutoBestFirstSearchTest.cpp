@@ -234,6 +234,49 @@ TEST_F(AutoBestFirstSearchTest, TheLessonBitsOfAServedMoveRebuildTheGroupsPatter
     EXPECT_GT(turned, 20);
 }
 
+// A thread's scratch keeps its table of groups from one move to the next: what it collects of each
+// served move, whole and as its maker's move changed at the choice's slots, is what a scratch that
+// collected nothing before does, the largest moves too.
+TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverItCollectedBefore)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    CAutoScoredGroupsScratch kept;
+    const auto expectSame = [](const CAutoScoredGroupsScratch& scratch, const CAutoScoredGroupsScratch& fresh) {
+        ASSERT_EQ(scratch.GetGroups(), fresh.GetGroups());
+        for (size_t g = 0; g < fresh.GetGroups().size(); ++g) {
+            const auto changes = scratch.GetChanges(g);
+            const auto expected = fresh.GetChanges(g);
+            ASSERT_EQ(changes.size(), expected.size()) << g;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(changes[i].m_key, expected[i].m_key);
+                EXPECT_EQ(changes[i].m_pChanges, expected[i].m_pChanges);
+                EXPECT_EQ(changes[i].m_deletes, expected[i].m_deletes);
+                EXPECT_EQ(changes[i].m_adds, expected[i].m_adds);
+            }
+        }
+    };
+    size_t most = 0;
+    int children = 0;
+    WeighServedMoves(*engine, queue, [&](CAutoMove* move) {
+        CAutoScoredGroupsScratch fresh;
+        fresh.Collect(*move);
+        kept.Collect(*move);
+        expectSame(kept, fresh);
+        most = std::max(most, fresh.GetGroups().size());
+        if (!move->m_pChoiceScores)
+            return;
+        CAutoScoredGroupsScratch freshChild;
+        freshChild.CollectChild(*move, *move->m_pChoiceScores, move->m_choiceSlots);
+        kept.CollectChild(*move, *move->m_pChoiceScores, move->m_choiceSlots);
+        expectSame(kept, freshChild);
+        ++children;
+    });
+    // Past the table's first length, which holds 8 groups.
+    EXPECT_GT(most, 8U);
+    EXPECT_GT(children, 20);
+}
+
 // A position scores its choices from what its base move's scoring kept, each choice's groups at the
 // choice's slots again: down a search of many levels, every move served scores as the whole move does,
 // which is the key it was taken with.
