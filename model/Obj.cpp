@@ -13,6 +13,7 @@
 #include "foundation/text/LeadingNumber.h"
 #include "foundation/text/UtilString.h"
 #include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/xml/DataXmlAttributeFinder.h"
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
@@ -791,9 +792,11 @@ void CObj::ReadXml(CDataXml::xml_node element)
         return;
     const CObjInstitution* school = GetCurrentSchool();
     const CObjPropertyInfos& schema = objs->m_infos;
+    // Every row asks for its attribute, and most are not among the few the element holds.
+    const CDataXmlAttributeFinder attributes(element);
     for (int i = 0; i < schema.GetCount(); ++i) {
         CObjPropertyInfo* row = schema.GetAt(i);
-        ReadXmlProperty(element, row);
+        ReadXmlProperty(attributes, row);
         if (row->GetPropertyId() == kPropDeleted && IsDeleted() && school != nullptr && school->IsDroppingDeleted())
             return;
     }
@@ -815,10 +818,14 @@ void CObj::WriteXml(CDataXml::xml_node element)
 
 void CObj::ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)
 {
+    ReadXmlProperty(CDataXmlAttributeFinder(element), row);
+}
+
+void CObj::ReadXmlProperty(const CDataXmlAttributeFinder& attributes, CObjPropertyInfo* row)
+{
     if (row->m_strAttr.IsEmpty())
         return;
-    const CDataXml::xml_attribute attribute = element.find_attribute(row->m_strAttr);
-    const LPCTSTR text = attribute.value_or_null();
+    const LPCTSTR text = attributes.FindValue(row->m_strAttr);
     if (text == nullptr)
         return;
     CObjProperty value(*row);
