@@ -665,9 +665,9 @@ CString CObjProperty::ToText(int options) const
     return text;
 }
 
-CObjProperty& CObjProperty::FromText(const CString& text, int options)
+CObjProperty& CObjProperty::FromText(CString text, int options)
 {
-    // Read straight into a fresh store, not copied into one: the text may be this property's own.
+    // A fresh store, so that nothing of an earlier value stays beside the one read.
     auto store = std::make_unique<CObjPropertyValue>();
     CObjPropertyValue& value = *store;
     switch (m_type) {
@@ -712,7 +712,7 @@ CObjProperty& CObjProperty::FromText(const CString& text, int options)
         value.m_date = ParseStoredDate(text);
         break;
     case PROP_TYPE_TEXT:
-        value.m_text = text;
+        value.m_text = std::move(text);
         break;
     default:
         break;

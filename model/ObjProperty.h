@@ -161,7 +161,8 @@ public:
     CString ToText(int options) const;
     // Replaces the value by an owned one read from a storage text; references are looked up among
     // the objects of the referenced kind. Text that does not parse gives 0, an invalid date or nothing.
-    CObjProperty& FromText(const CString& text, int options);
+    // A text value takes the text over.
+    CObjProperty& FromText(CString text, int options);
 
     // The checked entries of a choice tree that the value stands for: references with their quantities
     // as check values (those of the context object's list for per-object lists), a bool's entry of the

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -673,7 +674,7 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, co
     RemoveAll(true);
     SetFlags(0);
     WORD cut = 0;
-    if (length > 2 && CString(text + length - 3, 3) == L"...") {
+    if (length > 2 && std::wstring_view(text + length - 3, 3) == L"...") {
         cut = kTagCut;
         length -= 3;
     }
