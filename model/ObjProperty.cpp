@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -172,11 +172,19 @@ CString FormatPossibleValueCode(CDataTree& values, const CString& text)
 
 int GetPropertyValueType(int propId)
 {
-    // The ranges are in order: the last one that begins at or below the id is the only one that may hold it.
-    const auto after = std::ranges::upper_bound(kValueRanges, propId, {}, &ValueRange::first);
-    if (after == kValueRanges.begin() || propId > std::prev(after)->last)
-        return PROP_TYPE_NONE;
-    return std::prev(after)->first;
+    // Asked for at every change of a property: the ids below the last range are a table's.
+    static constexpr ValueRange kLast = kValueRanges.back();
+    static constexpr auto kTypeBelowLast = [] {
+        std::array<int, kLast.first> types{};
+        for (const ValueRange& range : kValueRanges) {
+            for (int id = range.first; id <= range.last && id < kLast.first; ++id)
+                types[static_cast<std::size_t>(id)] = range.first;
+        }
+        return types;
+    }();
+    if (propId >= kLast.first)
+        return propId <= kLast.last ? kLast.first : PROP_TYPE_NONE;
+    return propId > 0 ? kTypeBelowLast[static_cast<std::size_t>(propId)] : PROP_TYPE_NONE;
 }
 
 COleDateTime NoDate()
