@@ -530,7 +530,7 @@ void CObj::SetPropertyValue(CObjProperty value)
     case kPropShortName:
         if (school != nullptr)
             school->RemoveFromNameIndex(*this);
-        value.CopyValueTo(propId == kPropName ? &m_strName : &m_strShortName);
+        value.MoveValueTo(propId == kPropName ? &m_strName : &m_strShortName);
         if (school != nullptr && !IsDeleted())
             school->AddToNameIndex(*this);
         break;
@@ -580,7 +580,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         if (propId >= kPropFirstExtra)
             SetProperty(value);
         else
-            value.CopyValueTo(GetMemberPtr(propId));
+            value.MoveValueTo(GetMemberPtr(propId));
         break;
     }
     OnPropertyChanged(propId);

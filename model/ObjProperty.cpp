@@ -359,6 +359,18 @@ void CObjProperty::CopyValueTo(void* target) const
     });
 }
 
+void CObjProperty::MoveValueTo(void* target)
+{
+    if (m_borrowed != nullptr || !m_owned || target == nullptr) {
+        CopyValueTo(target);
+        return;
+    }
+    VisitMember(m_type, [&](auto member) {
+        using T = MemberType<decltype(member)>;
+        *static_cast<T*>(target) = std::move((*m_owned).*member);
+    });
+}
+
 void CObjProperty::MakeOwned()
 {
     if (m_borrowed != nullptr)

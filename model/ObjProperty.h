@@ -113,6 +113,8 @@ public:
     void SetValue(const void* value);
     // Copies the value into a variable of the property's type; nothing for null or without a value.
     void CopyValueTo(void* target) const;
+    // The same, an owned value moved into the variable instead; a borrowed one stays with its lender.
+    void MoveValueTo(void* target);
     // A borrowed value becomes an owned copy, so that changes never reach the lender.
     void MakeOwned();
 

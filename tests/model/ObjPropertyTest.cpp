@@ -60,6 +60,25 @@ TEST(Property, BorrowsUntilMadeOwned)
     EXPECT_EQ(name, CString(L"Bea"));
 }
 
+TEST(Property, MovingTakesAnOwnedValueButLeavesABorrowedOneWithItsLender)
+{
+    CString name = L"Ann";
+    CString out;
+    CObjProperty(246, &name).MoveValueTo(&out);
+    EXPECT_EQ(out, CString(L"Ann"));
+    EXPECT_EQ(name, CString(L"Ann"));
+
+    CObjProperty owned(246, CObjPropertyValue(L"Bea"));
+    owned.MoveValueTo(&out);
+    EXPECT_EQ(out, CString(L"Bea"));
+
+    // As copying, nothing without a target or a value.
+    CObjProperty empty(246, nullptr);
+    empty.MoveValueTo(&out);
+    EXPECT_EQ(out, CString(L"Bea"));
+    owned.MoveValueTo(nullptr);
+}
+
 TEST(Property, AChangeOfIdKeepsTheValueOnlyWithinItsType)
 {
     CObjProperty text(246, CObjPropertyValue(L"Ann"));
