@@ -536,7 +536,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         break;
     case kPropId: {
         CString id;
-        value.CopyValueTo(&id);
+        value.MoveValueTo(&id);
         if (school != nullptr)
             school->SetObjectId(*this, id);
         else
@@ -568,7 +568,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         SetChildren(value.GetRefs());
         break;
     case kPropMaxPlannedQty:
-        value.CopyValueTo(&m_strMaxPlannedQty);
+        value.MoveValueTo(&m_strMaxPlannedQty);
         // An empty text is no maximum, not a maximum of 0.
         if (!m_strMaxPlannedQty.IsEmpty())
             ParseLengthText(m_strMaxPlannedQty, ArePeriodsAllowed(school), false, nullptr, false, nullptr);
