@@ -13,6 +13,7 @@
 #include "foundation/text/LeadingNumber.h"
 #include "foundation/text/UtilString.h"
 #include "foundation/threads/UtilThreadSafe.h"
+#include "foundation/xml/DataXmlAttributeFinder.h"
 #include "model/ObjActivity.h"
 #include "model/ObjCell.h"
 #include "model/ObjDay.h"
@@ -529,13 +530,13 @@ void CObj::SetPropertyValue(CObjProperty value)
     case kPropShortName:
         if (school != nullptr)
             school->RemoveFromNameIndex(*this);
-        value.CopyValueTo(propId == kPropName ? &m_strName : &m_strShortName);
+        value.MoveValueTo(propId == kPropName ? &m_strName : &m_strShortName);
         if (school != nullptr && !IsDeleted())
             school->AddToNameIndex(*this);
         break;
     case kPropId: {
         CString id;
-        value.CopyValueTo(&id);
+        value.MoveValueTo(&id);
         if (school != nullptr)
             school->SetObjectId(*this, id);
         else
@@ -567,7 +568,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         SetChildren(value.GetRefs());
         break;
     case kPropMaxPlannedQty:
-        value.CopyValueTo(&m_strMaxPlannedQty);
+        value.MoveValueTo(&m_strMaxPlannedQty);
         // An empty text is no maximum, not a maximum of 0.
         if (!m_strMaxPlannedQty.IsEmpty())
             ParseLengthText(m_strMaxPlannedQty, ArePeriodsAllowed(school), false, nullptr, false, nullptr);
@@ -579,7 +580,7 @@ void CObj::SetPropertyValue(CObjProperty value)
         if (propId >= kPropFirstExtra)
             SetProperty(value);
         else
-            value.CopyValueTo(GetMemberPtr(propId));
+            value.MoveValueTo(GetMemberPtr(propId));
         break;
     }
     OnPropertyChanged(propId);
@@ -796,9 +797,11 @@ void CObj::ReadXml(CDataXml::xml_node element)
         return;
     const CObjInstitution* school = GetCurrentSchool();
     const CObjPropertyInfos& schema = objs->m_infos;
+    // Every row asks for its attribute, and most are not among the few the element holds.
+    const CDataXmlAttributeFinder attributes(element);
     for (int i = 0; i < schema.GetCount(); ++i) {
         CObjPropertyInfo* row = schema.GetAt(i);
-        ReadXmlProperty(element, row);
+        ReadXmlProperty(attributes, row);
         if (row->GetPropertyId() == kPropDeleted && IsDeleted() && school != nullptr && school->IsDroppingDeleted())
             return;
     }
@@ -820,10 +823,14 @@ void CObj::WriteXml(CDataXml::xml_node element)
 
 void CObj::ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row)
 {
+    ReadXmlProperty(CDataXmlAttributeFinder(element), row);
+}
+
+void CObj::ReadXmlProperty(const CDataXmlAttributeFinder& attributes, CObjPropertyInfo* row)
+{
     if (row->m_strAttr.IsEmpty())
         return;
-    const CDataXml::xml_attribute attribute = element.find_attribute(row->m_strAttr);
-    const LPCTSTR text = attribute.value_or_null();
+    const LPCTSTR text = attributes.FindValue(row->m_strAttr);
     if (text == nullptr)
         return;
     CObjProperty value(*row);

@@ -27,6 +27,7 @@
 #include <memory>
 
 class CDataTree;
+class CDataXmlAttributeFinder;
 class CObjInstitution;
 class CObjPropertyInfo;
 class CObjs;
@@ -156,7 +157,8 @@ public:
     virtual void ReadXml(CDataXml::xml_node element);
     // Names the element after the items of the kind's collection first.
     virtual void WriteXml(CDataXml::xml_node element);
-    virtual void ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row);
+    void ReadXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row);
+    void ReadXmlProperty(const CDataXmlAttributeFinder& attributes, CObjPropertyInfo* row);
     // An empty storage text writes no attribute.
     virtual void WriteXmlProperty(CDataXml::xml_node element, CObjPropertyInfo* row);
 

@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -172,11 +172,19 @@ CString FormatPossibleValueCode(CDataTree& values, const CString& text)
 
 int GetPropertyValueType(int propId)
 {
-    // The ranges are in order: the last one that begins at or below the id is the only one that may hold it.
-    const auto after = std::ranges::upper_bound(kValueRanges, propId, {}, &ValueRange::first);
-    if (after == kValueRanges.begin() || propId > std::prev(after)->last)
-        return PROP_TYPE_NONE;
-    return std::prev(after)->first;
+    // Asked for at every change of a property: the ids below the last range are a table's.
+    static constexpr ValueRange kLast = kValueRanges.back();
+    static constexpr auto kTypeBelowLast = [] {
+        std::array<int, kLast.first> types{};
+        for (const ValueRange& range : kValueRanges) {
+            for (int id = range.first; id <= range.last && id < kLast.first; ++id)
+                types[static_cast<std::size_t>(id)] = range.first;
+        }
+        return types;
+    }();
+    if (propId >= kLast.first)
+        return propId <= kLast.last ? kLast.first : PROP_TYPE_NONE;
+    return propId > 0 ? kTypeBelowLast[static_cast<std::size_t>(propId)] : PROP_TYPE_NONE;
 }
 
 COleDateTime NoDate()
@@ -348,6 +356,18 @@ void CObjProperty::CopyValueTo(void* target) const
     VisitMember(m_type, [&](auto member) {
         using T = MemberType<decltype(member)>;
         *static_cast<T*>(target) = *static_cast<const T*>(value);
+    });
+}
+
+void CObjProperty::MoveValueTo(void* target)
+{
+    if (m_borrowed != nullptr || !m_owned || target == nullptr) {
+        CopyValueTo(target);
+        return;
+    }
+    VisitMember(m_type, [&](auto member) {
+        using T = MemberType<decltype(member)>;
+        *static_cast<T*>(target) = std::move((*m_owned).*member);
     });
 }
 
@@ -665,9 +685,9 @@ CString CObjProperty::ToText(int options) const
     return text;
 }
 
-CObjProperty& CObjProperty::FromText(const CString& text, int options)
+CObjProperty& CObjProperty::FromText(CString text, int options)
 {
-    // Read straight into a fresh store, not copied into one: the text may be this property's own.
+    // A fresh store, so that nothing of an earlier value stays beside the one read.
     auto store = std::make_unique<CObjPropertyValue>();
     CObjPropertyValue& value = *store;
     switch (m_type) {
@@ -712,7 +732,7 @@ CObjProperty& CObjProperty::FromText(const CString& text, int options)
         value.m_date = ParseStoredDate(text);
         break;
     case PROP_TYPE_TEXT:
-        value.m_text = text;
+        value.m_text = std::move(text);
         break;
     default:
         break;

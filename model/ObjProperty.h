@@ -113,6 +113,8 @@ public:
     void SetValue(const void* value);
     // Copies the value into a variable of the property's type; nothing for null or without a value.
     void CopyValueTo(void* target) const;
+    // The same, an owned value moved into the variable instead; a borrowed one stays with its lender.
+    void MoveValueTo(void* target);
     // A borrowed value becomes an owned copy, so that changes never reach the lender.
     void MakeOwned();
 
@@ -161,7 +163,8 @@ public:
     CString ToText(int options) const;
     // Replaces the value by an owned one read from a storage text; references are looked up among
     // the objects of the referenced kind. Text that does not parse gives 0, an invalid date or nothing.
-    CObjProperty& FromText(const CString& text, int options);
+    // A text value takes the text over.
+    CObjProperty& FromText(CString text, int options);
 
     // The checked entries of a choice tree that the value stands for: references with their quantities
     // as check values (those of the context object's list for per-object lists), a bool's entry of the

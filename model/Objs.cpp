@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,6 +33,13 @@ constexpr int kOnlyOnePerCell = 0x20;
 // Weeks, changes weeks, days, changes days, periods, periods lists, time scales, schema rows, terms
 // and holidays: their names are their places in time or in the schema.
 constexpr std::array kOrderedKinds = {9, 10, 11, 12, 13, 14, 15, 21, 22, 25};
+// The same as bits by kind, for the test at every comparison of two objects.
+constexpr std::uint32_t kOrderedKindBits = [] {
+    std::uint32_t bits = 0;
+    for (const int kind : kOrderedKinds)
+        bits |= std::uint32_t{1} << kind;
+    return bits;
+}();
 
 constexpr int kComputedColumnWidth = 50;
 constexpr int kColumnStyleQuantity = 2;
@@ -918,7 +926,7 @@ bool CObjs::KeepsOwnOrder(int propId, bool ignoreCustomOrder)
         return propId == kPropName;
     if (propId != kPropName && propId != kPropShortName)
         return false;
-    return std::ranges::find(kOrderedKinds, m_nItemKind) != kOrderedKinds.end();
+    return m_nItemKind >= 0 && m_nItemKind < 32 && ((kOrderedKindBits >> m_nItemKind) & 1) != 0;
 }
 
 void CObjs::LoadXml(CDataContainerFile&)

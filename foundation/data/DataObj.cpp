@@ -251,6 +251,11 @@ void CDataObj::FromText(LPCTSTR text, int kind, const CDataObjReading& reading)
     ReadReference(text != nullptr ? std::wstring_view(text) : std::wstring_view(), kind, reading, *this);
 }
 
+void CDataObj::FromText(std::wstring_view text, int kind, const CDataObjReading& reading)
+{
+    ReadReference(text, kind, reading, *this);
+}
+
 CString CDataObj::GetText() const
 {
     return Format(CObjTextFormat().SetPropIds(kPropId, kPropName));

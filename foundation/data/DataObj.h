@@ -11,6 +11,8 @@
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 
+#include <string_view>
+
 class CDataObjs;
 class CObj;
 class CObjTextFormat;
@@ -84,6 +86,7 @@ public:
     // reading, which finds the institution once.
     void FromText(const CString& text, int kind, const CDataObjReading& reading = CDataObjReading());
     void FromText(LPCTSTR text, int kind, const CDataObjReading& reading = CDataObjReading());
+    void FromText(std::wstring_view text, int kind, const CDataObjReading& reading = CDataObjReading());
     CString GetText() const;  // the stored form
     CString GetTextFor(int propId) const;
     CString Format(const CObjTextFormat& format) const;

@@ -6,6 +6,9 @@
 #include "foundation/text/UtilString.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -32,8 +35,20 @@ constexpr SeparatorRule kSeparatorRules[] = {
     {L'{', CDataObjStrs::kBracketsJoin, 0x2000},
 };
 
+// Every rule's character lies among the first 128.
+constexpr std::array<bool, 128> kHasSeparatorRule = [] {
+    std::array<bool, 128> table{};
+    for (const SeparatorRule& rule : kSeparatorRules)
+        table[static_cast<std::size_t>(rule.ch)] = true;
+    return table;
+}();
+
 const SeparatorRule* FindSeparatorRule(wchar_t ch)
 {
+    // Most characters of a text have no rule, and the table tells so without the search.
+    const auto code = static_cast<std::uint32_t>(ch);
+    if (code >= kHasSeparatorRule.size() || !kHasSeparatorRule[code])
+        return nullptr;
     for (const SeparatorRule& rule : kSeparatorRules) {
         if (rule.ch == ch)
             return &rule;

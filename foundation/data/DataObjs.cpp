@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -673,21 +675,22 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, co
     RemoveAll(true);
     SetFlags(0);
     WORD cut = 0;
-    if (length > 2 && CString(text + length - 3, 3) == L"...") {
+    if (length > 2 && std::wstring_view(text + length - 3, 3) == L"...") {
         cut = kTagCut;
         length -= 3;
     }
-    const auto addRead = [&](const CString& part) {
+    const auto addRead = [&](std::wstring_view part) {
         CDataObj ref;
         ref.FromText(part, kind, reading);
         if (kind == -1 || ref.GetKind() == kind)
             Add(ref);
     };
+    const auto viewOf = [](const CString& part) { return std::wstring_view(part, part.GetLength()); };
     // A lone "_" is how an empty list keeps its match rule.
-    const auto isEmptyRule = [](const CString& part) { return part == L"_"; };
-    // The one reference that most stored lists are is read as it stands, not split.
+    const auto isEmptyRule = [](std::wstring_view part) { return part == L"_"; };
+    // The one reference that most stored lists are is read as it stands, not split nor copied.
     if (CDataObjStrs::IsSingleElement(text, length, options)) {
-        const CString part(text, length);
+        const std::wstring_view part(text, static_cast<std::size_t>(length));
         if (!isEmptyRule(part)) {
             Reserve(1);
             addRead(part);
@@ -697,10 +700,10 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, co
     }
     CDataObjStrs parts;
     parts.FromText(text, length, options, 0, false, false);
-    if (parts.GetCount() != 1 || !isEmptyRule(parts.GetPtrAt(0)->m_strText)) {
+    if (parts.GetCount() != 1 || !isEmptyRule(viewOf(parts.GetPtrAt(0)->m_strText))) {
         Reserve(parts.GetCount());
         for (int i = 0; i < parts.GetCount(); ++i)
-            addRead(parts.GetPtrAt(i)->m_strText);
+            addRead(viewOf(parts.GetPtrAt(i)->m_strText));
     }
     SetFlags(cut | parts.GetFlags());
 }

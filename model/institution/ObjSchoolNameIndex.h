@@ -7,7 +7,9 @@
 #include "platform/mfc/String.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
+#include <string_view>
 
 class CObj;
 
@@ -33,7 +35,16 @@ public:
     CObj* GetLinkedPerson(const CObj& obj) const;
 
 private:
-    using KeyMap = std::map<CString, CObj*>;
+    // Keys in the order of their characters, as strings compare, by the lengths the keys hold instead
+    // of measured again at every step of a search.
+    struct KeyLess {
+        bool operator()(const CString& left, const CString& right) const { return ViewOf(left) < ViewOf(right); }
+        static std::wstring_view ViewOf(const CString& key)
+        {
+            return {static_cast<LPCTSTR>(key), static_cast<std::size_t>(key.GetLength())};
+        }
+    };
+    using KeyMap = std::map<CString, CObj*, KeyLess>;
     static constexpr int kIndexKinds = 50;
 
     // The kind's map of the set, null for a kind that is not indexed.

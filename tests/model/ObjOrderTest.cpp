@@ -89,6 +89,10 @@ TEST_F(Ordering, CollectionsThatKeepTheirOwnOrder)
         {kKindDay, 0, 246, false, true},      {kKindDay, 0, 250, false, true},     {kKindDay, 0, 256, false, false},
         {kKindTeacher, 2, 246, false, true},  {kKindTeacher, 2, 246, true, false}, {kKindTeacher, 0, 246, false, false},
         {kKindActivity, 0, 246, false, true}, {kKindActivity, 0, 250, false, false}, {22, 0, 246, false, true},
+        // The first and last of the ordered kinds beside their neighbours, and a kind past 32 whose low bits
+        // are a day's.
+        {9, 0, 246, false, true},             {8, 0, 246, false, false},           {25, 0, 246, false, true},
+        {26, 0, 246, false, false},           {43, 0, 246, false, false},
     };
     for (const Case& c : cases) {
         CObjs objs(&school, c.kind, L"K", L"k");

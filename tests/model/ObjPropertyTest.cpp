@@ -30,9 +30,10 @@ TEST(PropertyValueType, IsTheFirstIdOfTheRange)
     const Case cases[] = {
         {0, PROP_TYPE_NONE}, {-5, PROP_TYPE_NONE}, {64001, PROP_TYPE_NONE}, {1, PROP_TYPE_BOOL},
         {24, PROP_TYPE_BOOL}, {25, PROP_TYPE_COLOR}, {26, PROP_TYPE_COLOR}, {38, PROP_TYPE_OBJ},
-        {40, PROP_TYPE_OBJS}, {116, PROP_TYPE_OBJS_MAP}, {117, PROP_TYPE_INT}, {149, PROP_TYPE_DECIMAL},
-        {174, PROP_TYPE_ENUM}, {185, PROP_TYPE_ENUMS}, {208, PROP_TYPE_TIME}, {209, PROP_TYPE_DURATION},
-        {225, PROP_TYPE_DATE}, {230, PROP_TYPE_TEXT}, {64000, PROP_TYPE_TEXT},
+        {40, PROP_TYPE_OBJS}, {112, PROP_TYPE_OBJS}, {116, PROP_TYPE_OBJS_MAP}, {117, PROP_TYPE_INT},
+        {149, PROP_TYPE_DECIMAL}, {174, PROP_TYPE_ENUM}, {185, PROP_TYPE_ENUMS}, {208, PROP_TYPE_TIME},
+        {209, PROP_TYPE_DURATION}, {225, PROP_TYPE_DATE}, {229, PROP_TYPE_DATE}, {230, PROP_TYPE_TEXT},
+        {64000, PROP_TYPE_TEXT},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetPropertyValueType(c.propId), c.type) << c.propId;
@@ -57,6 +58,25 @@ TEST(Property, BorrowsUntilMadeOwned)
     borrowed.SetValue(&out);
     out = L"Cid";
     EXPECT_EQ(name, CString(L"Bea"));
+}
+
+TEST(Property, MovingTakesAnOwnedValueButLeavesABorrowedOneWithItsLender)
+{
+    CString name = L"Ann";
+    CString out;
+    CObjProperty(246, &name).MoveValueTo(&out);
+    EXPECT_EQ(out, CString(L"Ann"));
+    EXPECT_EQ(name, CString(L"Ann"));
+
+    CObjProperty owned(246, CObjPropertyValue(L"Bea"));
+    owned.MoveValueTo(&out);
+    EXPECT_EQ(out, CString(L"Bea"));
+
+    // As copying, nothing without a target or a value.
+    CObjProperty empty(246, nullptr);
+    empty.MoveValueTo(&out);
+    EXPECT_EQ(out, CString(L"Bea"));
+    owned.MoveValueTo(nullptr);
 }
 
 TEST(Property, AChangeOfIdKeepsTheValueOnlyWithinItsType)

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TextListSplitting, testing::Values(
               {L"A/B*C@D"}, 1},
     SplitCase{L"A(B)", CDataObjStrs::kBracketsJoin, 0, {L"A(B)"}, 1},
     SplitCase{L"A\nB", 0, 0, {L"A\nB"}, 1},
+    // Characters past the first 128 never cut, though their low seven bits are those of ",", "," and "{".
+    SplitCase{L"A\u012CB\u00ACC\u017B", 0, 0, {L"A\u012CB\u00ACC\u017B"}, 1},
     SplitCase{L"A\r\nB", CDataObjStrs::kLineEndsSeparate, 0, {L"A", L"B"}, 1},
     SplitCase{L"A;B,C", 0, L';', {L"A", L"B,C"}, 1},  // a caller's separator sets no tag
     SplitCase{L"A|B|C", 0, L'|', {L"A", L"B", L"C"}, 1}));
