@@ -686,18 +686,23 @@ void CAutoBestFirst::Signal(bool end)
     m_endSignal.notify_all();
 }
 
-void CAutoBestFirst::WaitForEntry(DWORD milliseconds)
+CAutoBestFirst::Signals CAutoBestFirst::GetSignals() const
 {
-    std::unique_lock<std::mutex> guard(m_signalMutex);
-    const uint64_t entries = m_entries;
-    const uint64_t ends = m_ends;
-    m_entrySignal.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                           [&] { return m_entries != entries || m_ends != ends || FindOpenBatch() != nullptr; });
+    return {m_entries.load(std::memory_order_acquire), m_ends.load(std::memory_order_acquire)};
 }
 
-void CAutoBestFirst::WaitForEnd(DWORD milliseconds)
+void CAutoBestFirst::WaitForEntry(const Signals& seen, DWORD milliseconds)
 {
     std::unique_lock<std::mutex> guard(m_signalMutex);
-    const uint64_t ends = m_ends;
-    m_endSignal.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] { return m_ends != ends; });
+    m_entrySignal.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] {
+        return m_entries.load(std::memory_order_relaxed) != seen.m_entries ||
+               m_ends.load(std::memory_order_relaxed) != seen.m_ends || FindOpenBatch() != nullptr;
+    });
+}
+
+void CAutoBestFirst::WaitForEnd(const Signals& seen, DWORD milliseconds)
+{
+    std::unique_lock<std::mutex> guard(m_signalMutex);
+    m_endSignal.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                         [&] { return m_ends.load(std::memory_order_relaxed) != seen.m_ends; });
 }

@@ -115,11 +115,22 @@ public:
     bool IsBudgetSpent() const { return m_budgetSpent.load(std::memory_order_acquire); }
     // Nothing queued, nothing taken and no solution: no worker can go on.
     bool IsExhausted();
-    // An idle worker's wait: until an entry is queued, a batch of moves opens or the search ends, or for
-    // the time at most.
-    void WaitForEntry(DWORD milliseconds);
-    // The waiting thread's: until a solution, the keys' cap or the search's exhaustion.
-    void WaitForEnd(DWORD milliseconds);
+    // The entries and ends signalled so far. A waiter reads them before it looks at the queue, and
+    // its wait ends at once for any signal since: one that comes between the look and the wait is
+    // not slept through.
+    struct Signals {
+        uint64_t m_entries = 0;
+        uint64_t m_ends = 0;
+    };
+    Signals GetSignals() const;
+    // An idle worker's wait: until an entry or an end is signalled after those seen, or a batch of
+    // moves opens, or for the time at most.
+    void WaitForEntry(const Signals& seen, DWORD milliseconds);
+    // The waiting thread's: until an end (a solution, the keys' cap or the search's exhaustion) is
+    // signalled after those seen, or for the time at most.
+    void WaitForEnd(const Signals& seen, DWORD milliseconds);
+    // Wakes every waiter as an end does, for a stop of the workers that the queue does not see.
+    void SignalStop() { Signal(true); }
     void SetKnownKeyCap(size_t cap);
     size_t GetKnownKeyCount();
     size_t GetKnownKeyBytes();
@@ -224,7 +235,8 @@ private:
     std::condition_variable m_entrySignal;
     std::condition_variable m_endSignal;
     std::condition_variable m_batchSignal;
-    uint64_t m_entries = 0;
-    uint64_t m_ends = 0;
+    // Counted under the signal mutex, read without it by GetSignals.
+    std::atomic<uint64_t> m_entries = 0;
+    std::atomic<uint64_t> m_ends = 0;
     std::vector<Batch*> m_batches;
 };

@@ -206,6 +206,7 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // A worker may still be inside its last step, reading the queues and the model: every one must
     // have ended before either changes. The workers may send to this thread while it waits.
     StopThreads(kWaitNone);
+    queues.search.SignalStop();
     WaitAllDone(INFINITE);
     m_bSearching = false;
 
@@ -225,14 +226,17 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
 void CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second)
 {
     int shown = -1;
-    // No move can come once the search is exhausted, so its problem needs no budget of waiting.
-    while (!search.HasSolution() && !second.HasSolution() && !search.IsBudgetSpent() && !search.IsExhausted() &&
-           m_nElapsed < m_nStageBudget && ContinueRun()) {
+    // No move can come once the search is exhausted, so its problem needs no budget of waiting. The
+    // signals are read before each look, for an end that comes after it to end the wait at once.
+    for (CAutoBestFirst::Signals seen = search.GetSignals();
+         !search.HasSolution() && !second.HasSolution() && !search.IsBudgetSpent() && !search.IsExhausted() &&
+         m_nElapsed < m_nStageBudget && ContinueRun();
+         seen = search.GetSignals()) {
         if (m_nElapsed != shown && m_nElapsed >= kElapsedShownFrom) {
             shown = m_nElapsed;
             ShowStatusWith(FormatElapsed(shown));
         }
-        search.WaitForEnd(kSolutionPoll);
+        search.WaitForEnd(seen, kSolutionPoll);
     }
 }
 

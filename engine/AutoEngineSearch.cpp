@@ -14,7 +14,10 @@ constexpr DWORD kIdleWaitMilliseconds = 10;
 void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
 {
     CAutoBestFirst::Scores deltas;
-    while (!queue->HasSolution() && !queue->IsBudgetSpent() && !IsStopRequested()) {
+    // The signals are read before each look at the queue, for the idle wait to end at once on any
+    // that comes after it.
+    for (CAutoBestFirst::Signals seen = queue->GetSignals();
+         !queue->HasSolution() && !queue->IsBudgetSpent() && !IsStopRequested(); seen = queue->GetSignals()) {
         // The choices of a position being made come first: the oldest is that of the best entry taken,
         // whose children would otherwise wait for one worker to score them all.
         if (queue->HelpEvaluate())
@@ -24,7 +27,7 @@ void CAutoEngine::SearchLoop(CAutoBestFirst* queue)
         CAutoScore key;
         if (!queue->Take(taken, entry, key)) {
             entry.Clear();
-            queue->WaitForEntry(kIdleWaitMilliseconds);
+            queue->WaitForEntry(seen, kIdleWaitMilliseconds);
             continue;
         }
         CAutoEnumPosition* position = entry.GetPosition();

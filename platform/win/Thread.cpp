@@ -45,6 +45,19 @@ std::size_t NativeStackSize(SIZE_T requested)
     return std::max<std::size_t>(rounded, PTHREAD_STACK_MIN);
 }
 
+// The system id of a thread not yet joined or detached, read from its processor clock, whose id the
+// kernel makes of it: the id's complement shifted over the clock kind, 6 for a thread's run time. 0
+// once the thread has ended, or for a clock not made so.
+DWORD NativeThreadId(pthread_t native)
+{
+    constexpr clockid_t kKindBits = 3;
+    constexpr clockid_t kThreadRunTime = 6;
+    clockid_t clock = 0;
+    if (pthread_getcpuclockid(native, &clock) != 0 || (clock & ((1 << kKindBits) - 1)) != kThreadRunTime)
+        return 0;
+    return static_cast<DWORD>(~(clock >> kKindBits));
+}
+
 std::string_view CutThreadName(std::string_view name)
 {
     if (name.size() <= kThreadNameBytes)
@@ -70,7 +83,6 @@ std::shared_ptr<Thread> Thread::Start(LPTHREAD_START_ROUTINE routine, LPVOID par
 
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     int error = stackSize == 0 ? 0 : pthread_attr_setstacksize(&attributes, NativeStackSize(stackSize));
     // The running thread keeps its object alive through a reference of its own.
     auto startReference = std::make_unique<std::shared_ptr<Thread>>(thread);
@@ -83,8 +95,15 @@ std::shared_ptr<Thread> Thread::Start(LPTHREAD_START_ROUTINE routine, LPVOID par
         return nullptr;
     }
     startReference.release();
+    // Joinable until its id is read, so that the system's record of it is still there to ask.
+    const DWORD id = NativeThreadId(native);
+    pthread_detach(native);
 
     DispatcherGuard guard = LockDispatcher();
+    if (id != 0)
+        thread->Enter(id, thread);
+    // Only a thread that ended before its id could be read, or a system that does not tell, leaves
+    // the id to the thread itself.
     thread->m_stateChanged.wait(guard, [&] { return thread->m_id != 0; });
     return thread;
 }
@@ -96,9 +115,7 @@ void* Thread::Run(void* startReference)
     PrepareCrashStack();
     {
         DispatcherGuard guard = LockDispatcher();
-        self.m_id = GetCurrentThreadId();
-        RunningThreads()[self.m_id] = *reference;
-        self.m_stateChanged.notify_all();
+        self.Enter(GetCurrentThreadId(), *reference);
         self.m_stateChanged.wait(guard, [&] { return self.m_suspendCount == 0; });
     }
     const DWORD exitCode = self.m_routine(self.m_parameter);
@@ -108,6 +125,15 @@ void* Thread::Run(void* startReference)
     RunningThreads().erase(self.m_id);
     self.SignalStateChanged(guard);
     return nullptr;
+}
+
+void Thread::Enter(DWORD id, const std::shared_ptr<Thread>& self)
+{
+    if (m_id != 0)
+        return;
+    m_id = id;
+    RunningThreads()[id] = self;
+    m_stateChanged.notify_all();
 }
 
 std::shared_ptr<Thread> Thread::Running(DWORD id)

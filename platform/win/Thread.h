@@ -27,8 +27,8 @@ class Thread final : public Waitable {
 public:
     Thread(StartKey, LPTHREAD_START_ROUTINE routine, LPVOID parameter, bool suspended);
 
-    // Starts the system thread and returns once its id is known; null, with the last error set,
-    // when the system refuses.
+    // Starts the system thread and returns with its id known, without waiting for the thread to run;
+    // null, with the last error set, when the system refuses.
     static std::shared_ptr<Thread> Start(
         LPTHREAD_START_ROUTINE routine, LPVOID parameter, SIZE_T stackSize, bool suspended);
 
@@ -43,6 +43,9 @@ public:
 
 private:
     static void* Run(void* startReference);
+    // Under the dispatcher lock: the id and the running threads' entry, unless one is there already
+    // (the starter and the thread both try, whichever comes first).
+    void Enter(DWORD id, const std::shared_ptr<Thread>& self);
 
     bool IsSignalled() const override;
     void Acquire() override;
@@ -54,7 +57,7 @@ private:
     DWORD m_suspendCount;
     DWORD m_exitCode = STILL_ACTIVE;
     bool m_ended = false;
-    std::condition_variable m_stateChanged;  // the id became known, or the thread was resumed
+    std::condition_variable m_stateChanged;  // the thread told its id, or was resumed
 };
 
 // A stack size of 0 takes the system's default; flags may hold CREATE_SUSPENDED.

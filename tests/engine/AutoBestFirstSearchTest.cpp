@@ -40,6 +40,7 @@ public:
     {
         const auto end = std::chrono::steady_clock::now() + kLongest;
         while (running.load() > 0) {
+            const CAutoBestFirst::Signals seen = m_queue.GetSignals();
             {
                 CUtilThreadSafeLock guard(m_queue);
                 m_largest = std::max(m_largest, m_queue.GetCount());
@@ -53,7 +54,7 @@ public:
                 m_timedOut = true;
                 m_engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
             }
-            m_queue.WaitForEnd(5);
+            m_queue.WaitForEnd(seen, 5);
         }
     }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +226,40 @@ TEST_F(AutoBestFirstTest, AWorkersChildGoesInBeforeItsParentComesBackSoOfEqualKe
     for (CAutoEnumMoveRef taken; queue.Take(next, taken, key); queue.EndTake())
         order.push_back(next);
     EXPECT_EQ(order, (std::vector<CAutoMove*>{child.get(), start}));
+}
+
+// A waiter reads the signals, looks at the queue and finds nothing, and only then goes to wait: an
+// entry, a solution or a stop signalled between its look and its wait ends the wait at once instead
+// of being slept through to the end of the poll.
+TEST_F(AutoBestFirstTest, ASignalBetweenAWaitersLookAndItsWaitEndsTheWaitAtOnce)
+{
+    constexpr DWORD kPoll = 5000;
+    constexpr auto kAtOnce = std::chrono::milliseconds(1000);
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    const MovePtr move = MoveAt(0, 0);
+    const struct {
+        const char* signal;
+        std::function<void()> send;
+        bool ends;
+    } cases[] = {
+        {"an entry", [&] { queue.Seed(Scheduling(), nullptr, nullptr); }, false},
+        {"a solution", [&] { queue.SetSolution(move.get()); }, true},
+        {"a stop", [&] { queue.SignalStop(); }, true},
+    };
+    for (const auto& c : cases) {
+        const CAutoBestFirst::Signals seen = queue.GetSignals();
+        c.send();
+        auto start = std::chrono::steady_clock::now();
+        queue.WaitForEntry(seen, kPoll);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce) << "an idle worker's wait, after " << c.signal;
+        if (!c.ends)
+            continue;
+        start = std::chrono::steady_clock::now();
+        queue.WaitForEnd(seen, kPoll);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce) << "the waiting thread's, after " << c.signal;
+    }
+    ASSERT_TRUE(queue.HasSolution());
+    queue.GetSolution()->Release();
 }
 
 TEST(AutoKnownKeysTest, AKeyCostsAtMost32BytesAndTheSetStaysWithinItsCap)

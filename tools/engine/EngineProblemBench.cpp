@@ -98,6 +98,7 @@ SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int 
     queue.Seed(problem, nullptr, nullptr);
     SearchFigures figures;
     for (;;) {
+        const CAutoBestFirst::Signals seen = queue.GetSignals();
         if (queue.HasSolution()) {
             figures.end = "solved";
             break;
@@ -112,7 +113,7 @@ SearchFigures Search(CAutoEngine& engine, CAutoConstraintInstance* problem, int 
         }
         if (std::chrono::steady_clock::now() - start > longest)
             break;
-        queue.WaitForEnd(kPollMilliseconds);
+        queue.WaitForEnd(seen, kPollMilliseconds);
     }
     engine.StopThreads(CUtilThreadSafeBase::kWaitNone);
     for (std::thread& thread : threads)

@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,55 @@ TEST(Threads, IdsAreTheSystemIdsAndStayTheSame)
     EXPECT_EQ(seenAgain, reportedId);
     EXPECT_NE(reportedId, GetCurrentThreadId());
     EXPECT_EQ(GetCurrentThreadId(), static_cast<DWORD>(gettid()));
+}
+
+// Several threads start threads at once, held or running, most of which end at once: whether the
+// starter or the new thread tells the id first, it is the thread's own, the running threads hold it
+// from the start until the thread ends, and not after.
+TEST(Threads, IdsToldAtTheStartAreTheThreadsOwnUntilItEnds)
+{
+    constexpr int kStarters = 4;
+    constexpr int kThreadsEach = 64;
+    struct Started {
+        DWORD told = 0;
+        DWORD seen = 0;
+        bool openedWhileHeld = false;
+        ScopedHandle thread;
+    };
+    for (const DWORD flags : {DWORD{0}, CREATE_SUSPENDED}) {
+        std::array<std::array<Started, kThreadsEach>, kStarters> started;
+        std::vector<ScopedHandle> starters;
+        for (std::array<Started, kThreadsEach>& own : started) {
+            starters.push_back(StartThread([&own, flags] {
+                for (Started& each : own) {
+                    each.thread = StartThread([&each] {
+                        each.seen = GetCurrentThreadId();
+                        return DWORD{0};
+                    }, flags, &each.told);
+                    if (flags == CREATE_SUSPENDED) {
+                        const HANDLE opened = OpenThread(THREAD_QUERY_INFORMATION, FALSE, each.told);
+                        each.openedWhileHeld = opened != nullptr;
+                        if (opened)
+                            CloseHandle(opened);
+                        ResumeThread(each.thread.get());
+                    }
+                }
+                return DWORD{0};
+            }));
+        }
+        for (const ScopedHandle& starter : starters)
+            ASSERT_EQ(WaitForSingleObject(starter.get(), 5000), WAIT_OBJECT_0);
+        for (const std::array<Started, kThreadsEach>& own : started) {
+            for (const Started& each : own) {
+                ASSERT_NE(each.thread, nullptr);
+                ASSERT_EQ(WaitForSingleObject(each.thread.get(), 5000), WAIT_OBJECT_0);
+                EXPECT_NE(each.told, 0u) << flags;
+                EXPECT_EQ(each.seen, each.told) << flags;
+                EXPECT_EQ(each.openedWhileHeld, flags == CREATE_SUSPENDED) << each.told;
+                EXPECT_EQ(OpenThread(THREAD_QUERY_INFORMATION, FALSE, each.told), nullptr) << "ended: " << each.told;
+            }
+        }
+    }
 }
 
 TEST(Threads, AForkedChildHasAnIdOfItsOwn)
