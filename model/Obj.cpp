@@ -792,10 +792,12 @@ bool CObj::IsComputedProperty(int)
 
 void CObj::ReadXml(CDataXml::xml_node element)
 {
-    const CObjs* objs = GetObjs(-1);
+    // One look-up of the thread's school for the collection and the deleted rule, asked for by every
+    // object read.
+    CObjInstitution* school = GetCurrentSchool();
+    const CObjs* objs = school != nullptr ? school->GetObjs(GetCollectionKey()) : nullptr;
     if (objs == nullptr)
         return;
-    const CObjInstitution* school = GetCurrentSchool();
     const CObjPropertyInfos& schema = objs->m_infos;
     // Every row asks for its attribute, and most are not among the few the element holds.
     const CDataXmlAttributeFinder attributes(element);

@@ -30,8 +30,9 @@ void SetLinkedList(CObj& obj, CDataObjs& list, int propId, int kind, const CData
                    CDataObjs Partner::*partnerList, void (Partner::*set)(const CDataObjs&, bool))
 {
     RecordForUndo(obj, propId);
-    const CDataObjs before = list;
-    list = value.SelectKind(kind, true);
+    // The new list goes in and the old one comes out.
+    CDataObjs before = value.SelectKind(kind, true);
+    list.Swap(before);
     if (backLink)
         UpdateBackLinks<Partner>(obj, before, list, partnerList, set);
     obj.OnPropertyChanged(propId);

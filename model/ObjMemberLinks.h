@@ -81,15 +81,16 @@ CDataTree* CollectionTree(const CObj& obj, int index);
 // record, the object's rows of the tree (when there is one) out while the list changes and back after,
 // and between, the update of the partners, given the list as it was. The notice is the caller's.
 template <class Update>
-bool ReplaceLinkList(CObj& obj, CDataObjs& list, const CDataObjs& accepted, int propId, CDataTree* tree, Update update)
+bool ReplaceLinkList(CObj& obj, CDataObjs& list, CDataObjs accepted, int propId, CDataTree* tree, Update update)
 {
     if (accepted == list)
         return false;
     RecordForUndo(obj, propId);
     if (tree != nullptr)
         obj.RemoveFromTree(tree);
-    const CDataObjs before = list;
-    list = accepted;
+    // Swapped, not copied: a group's whole list changes at each student who joins it.
+    list.Swap(accepted);
+    const CDataObjs& before = accepted;
     update(before);
     if (tree != nullptr)
         obj.InsertInTree(tree, nullptr, false, true);

@@ -172,6 +172,16 @@ public:
         (Add(values), ...);
     }
 
+    // Exchanges elements, buffers, flags and empty values with the other array; each keeps its grow step.
+    void Swap(CDataArrMap& other)
+    {
+        std::swap(m_elements, other.m_elements);
+        std::swap(m_capacity, other.m_capacity);
+        std::swap(m_count, other.m_count);
+        std::swap(m_flags, other.m_flags);
+        std::swap(m_emptyValue, other.m_emptyValue);
+    }
+
     // With free the buffer goes too; without, only the count drops to 0.
     void RemoveAll(bool free)
     {

@@ -13,6 +13,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // An object that supplies the text of the strings that point to it; it must outlive them.
@@ -32,6 +33,7 @@ public:
     CDataStringID(const CDataStringOwner* owner) : m_owner(owner) {}       // NOLINT(google-explicit-constructor)
     CDataStringID(const wchar_t* text) : m_text(text) {}                   // NOLINT(google-explicit-constructor)
     CDataStringID(const CString& text) : m_text(text) {}                   // NOLINT(google-explicit-constructor)
+    CDataStringID(CString&& text) : m_text(std::move(text)) {}             // NOLINT(google-explicit-constructor)
     // A string of parts, in order.
     template <class... Parts>
         requires(sizeof...(Parts) >= 2 && (std::convertible_to<Parts, CDataStringID> && ...))

@@ -61,10 +61,10 @@ CString CDataTreeItem::GetCellText(int column) const
     return cell->externalText != nullptr ? *cell->externalText : cell->text.GetText();
 }
 
-void CDataTreeItem::SetCellText(int column, const CDataStringID& text)
+void CDataTreeItem::SetCellText(int column, CDataStringID text)
 {
     if (CDataTreeCell* cell = GetCell(column)) {
-        cell->text = text;
+        cell->text = std::move(text);
         cell->externalText = nullptr;
     }
 }
@@ -80,7 +80,7 @@ void CDataTreeItem::SetCellNumber(int column, int number)
     CString text;
     if (number != -1)
         text.Format(L"%d", number);
-    SetCellText(column, text);
+    SetCellText(column, std::move(text));
 }
 
 void CDataTreeItem::SetCellColor(COLORREF color, int column)

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CDataObjs;
@@ -109,13 +110,13 @@ public:
     // The external text while one is set, else the cell's own.
     CString GetCellText(int column) const;
     // Clears the external text.
-    void SetCellText(int column, const CDataStringID& text);
+    void SetCellText(int column, CDataStringID text);
     // Null clears it.
     void SetCellTextBuffer(int column, const CString* text);
     // -1 leaves the cell empty.
     void SetCellNumber(int column, int number);
     CString GetText() const { return GetCellText(0); }
-    void SetText(const CDataStringID& text) { SetCellText(0, text); }
+    void SetText(CDataStringID text) { SetCellText(0, std::move(text)); }
 
     void SetCellColor(COLORREF color, int column);
     // Outside the cells: the theme's default text colour, never kTreeNoColor.

@@ -6,10 +6,9 @@
 
 #include "platform/mfc/String.h"
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <map>
-#include <string_view>
 
 class CObj;
 
@@ -36,12 +35,15 @@ public:
 
 private:
     // Keys in the order of their characters, as strings compare, by the lengths the keys hold instead
-    // of measured again at every step of a search.
+    // of measured again at every step of a search; compared in place, as names are a few characters
+    // long and a call to the library's comparison costs more than they do.
     struct KeyLess {
-        bool operator()(const CString& left, const CString& right) const { return ViewOf(left) < ViewOf(right); }
-        static std::wstring_view ViewOf(const CString& key)
+        bool operator()(const CString& left, const CString& right) const
         {
-            return {static_cast<LPCTSTR>(key), static_cast<std::size_t>(key.GetLength())};
+            const LPCTSTR leftText = left;
+            const LPCTSTR rightText = right;
+            return std::lexicographical_compare(leftText, leftText + left.GetLength(), rightText,
+                                                rightText + right.GetLength());
         }
     };
     using KeyMap = std::map<CString, CObj*, KeyLess>;

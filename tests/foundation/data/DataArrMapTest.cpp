@@ -430,6 +430,30 @@ TEST(DataArrMap, CopyTakesElementsEmptyValueAndFlagsButNotTheGrowStep)
     EXPECT_TRUE(copy.IsEmpty());
 }
 
+TEST(DataArrMap, SwapExchangesElementsEmptyValuesAndFlagsButNotTheGrowSteps)
+{
+    CDataArrMap<int> first = Ints({4, 6}, 0);
+    first.SetGrowBy(10);
+    first.SetFlags(0x20);
+    CDataArrMap<int> second(0, -1);
+    second.AddValues(1, 2, 3);
+
+    first.Swap(second);
+    EXPECT_EQ(ElementsOf(first), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(first.GetEmptyValue(), -1);
+    EXPECT_EQ(first.GetFlags(), 1);
+    EXPECT_EQ(ElementsOf(second), (std::vector<int>{4, 6}));
+    EXPECT_EQ(second.GetEmptyValue(), 0);
+    EXPECT_EQ(second.GetFlags(), 0x20);
+
+    // Full buffers: each grows by the step it had before.
+    first.Add(7);
+    EXPECT_EQ(first.GetCapacity(), 13);
+    second.Add(8);
+    EXPECT_EQ(second.GetCapacity(), 4);
+    EXPECT_EQ(ElementsOf(second), (std::vector<int>{4, 6, 8}));
+}
+
 TEST(DataArrMap, SortsOrderByTheElementTypesOrderOrByACallersComparison)
 {
     CDataArrMap<int> numbers = Ints({3, -2, 10, 0});
