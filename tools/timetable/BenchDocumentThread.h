@@ -48,7 +48,8 @@ class BenchDocumentThread {
 public:
     BenchDocumentThread()
     {
-        m_map.Enter(m_thread);
+        // Entered as the program's own thread is, so that its look-ups take the same way.
+        EnterAppThread(m_map.m_map, m_thread);
         InstallDocumentLookups();
         SetDocumentDates({&AddWeekDates, &AddMonthDates});
         SetDataObjServices(&m_services);
@@ -65,7 +66,7 @@ public:
         SetDataObjServices(nullptr);
         SetDocumentDates({});
         RemoveDocumentLookups();
-        m_map.Leave(m_thread);
+        LeaveAppThread(m_map.m_map, m_thread);
     }
     BenchDocumentThread(const BenchDocumentThread&) = delete;
     BenchDocumentThread& operator=(const BenchDocumentThread&) = delete;
