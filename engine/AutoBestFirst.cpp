@@ -267,7 +267,7 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                     built[mode] = true;
                 }
                 score = days.scores.empty() ? instance->ScoreOfLessons(*lessons[mode])
-                                            : instance->ScoreOfChangedDays(changedDays, days.scores, days.sum);
+                                            : dayScores.ScoreOfChangedDays(*instance, changedDays, days);
                 if (made[mode])
                     made[mode]->push_back(score);
             }
@@ -332,11 +332,12 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
     // Without a base move an instance scored by days scores as its days do under the occupancy,
     // which the thread's evaluations of the search keep anyway.
     const uint64_t search = m_search.load(std::memory_order_acquire);
+    CAutoDayScores& dayScores = CAutoThreadScratch<CAutoDayScores>::Get();
     CAutoDayScores::Days days;
     if (!m_pBaseMove && search != 0 && instance->IsScoredByDays())
-        days = CAutoThreadScratch<CAutoDayScores>::Get().Get(*instance);
+        days = dayScores.Get(*instance);
     const CAutoScore score = days.scores.empty() ? instance->ComputeScore(m_pBaseMove)
-                                                 : instance->ScoreOfChangedDays({}, days.scores, days.sum);
+                                                 : dayScores.ScoreOfChangedDays(*instance, {}, days);
     int expected = 0;
     if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
         memo->m_score = score;

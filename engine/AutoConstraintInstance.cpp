@@ -234,33 +234,6 @@ CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* l
     return ScoreOfValue(value, undetermined, above, below, day, true);
 }
 
-CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed,
-                                                       std::span<const CAutoScore> days, const CAutoScore* sum) const
-{
-    // An exact sum takes the changed days out and their new scores in, unless one of those is too
-    // large to keep it exact.
-    if (sum && days.size() <= CAutoScore::kMostSummed) {
-        CAutoScore score = *sum;
-        bool exact = true;
-        for (auto one = changed.begin(); one != changed.end() && exact && static_cast<size_t>(one->m_day) < days.size();
-             ++one) {
-            const CAutoScore now = ScoreOfDay(one->m_day, &one->m_lessons);
-            exact = now.IsSummable();
-            if (exact)
-                score.Exchange(days[static_cast<size_t>(one->m_day)], now);
-        }
-        if (exact)
-            return score;
-    }
-    CAutoScore score;
-    auto next = changed.begin();
-    for (size_t day = 0; day < days.size(); ++day) {
-        const bool touched = next != changed.end() && static_cast<size_t>(next->m_day) == day;
-        score.Add(touched ? ScoreOfDay(static_cast<int>(day), &(next++)->m_lessons) : days[day]);
-    }
-    return score;
-}
-
 bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const
 {
     return m_excluded == 0 && (m_ignored.IsZero() || score > m_ignored);

@@ -5,7 +5,6 @@
 // Recompute, on the model's thread, moves the instance in its set's problem queue.
 
 #include "engine/AutoCompiled.h"
-#include "engine/AutoGroup.h"
 #include "engine/AutoInstanceValues.h"
 #include "engine/AutoScore.h"
 #include "foundation/data/DataObjs.h"
@@ -14,11 +13,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
 
 class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoConstraints;
+class CAutoGroup;
+class CAutoLesPattern;
 class CAutoPattern;
 class CAutoValueArray;
 class CConstInstance;
@@ -65,11 +65,8 @@ public:
     // (the cells scope adding up the day's cells).
     bool IsScoredByDays() const;
     // So scored, under its group's lessons of one time scale: one day's score from its lessons (null
-    // for none), and the whole score under lessons that differ only on the changed days from those
-    // that gave the days' scores, given their sum when it is exact.
+    // for none).
     CAutoScore ScoreOfDay(int day, const CAutoLesPattern* lessons) const;
-    CAutoScore ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed, std::span<const CAutoScore> days,
-                                  const CAutoScore* sum) const;
     bool IsActive(const CAutoScore& score) const;
     int GetStatus() const;
     // The current score into the problem queue, or out of it at zero.
