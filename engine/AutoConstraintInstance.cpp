@@ -204,15 +204,20 @@ bool CAutoConstraintInstance::IsScoredByDays() const
            m_pGroup->m_singleTimeScale >= 0;
 }
 
+CAutoLesPattern CAutoConstraintInstance::CompressDay(int day, const CAutoLesPattern& lessons) const
+{
+    CAutoLesPattern bits = lessons;
+    if (day < m_pGroup->m_pEngine->GetDayCount())
+        m_pGroup->CompressDay(bits, day, *m_pConstraint);
+    return bits;
+}
+
 CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* lessons) const
 {
     // As ScoreOfLessons derives, measures and scores each day.
     CAutoLesPattern bits;
-    if (lessons) {
-        bits = *lessons;
-        if (day < m_pGroup->m_pEngine->GetDayCount())
-            m_pGroup->CompressDay(bits, day, *m_pConstraint);
-    }
+    if (lessons)
+        bits = CompressDay(day, *lessons);
     bool above = false;
     bool below = false;
     if (m_pConstraint->m_scope == CAutoConstraint::kScopeCells) {
@@ -232,6 +237,27 @@ CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* l
     bool undetermined = false;
     const int value = m_pConstraint->MeasureDayValue(day, lessons ? &bits : nullptr, m_datum, undetermined);
     return ScoreOfValue(value, undetermined, above, below, day, true);
+}
+
+bool CAutoConstraintInstance::IsValuedByDays() const
+{
+    return CAutoConstraint::IsDayPartScope(m_pConstraint->m_scope) && m_pGroup->m_singleTimeScale >= 0;
+}
+
+CAutoConstraint::DayPart CAutoConstraintInstance::MeasureDayPart(int day, const CAutoLesPattern* lessons) const
+{
+    // As ScoreOfLessons derives and measures each day.
+    if (!lessons)
+        return m_pConstraint->MeasureDayPart(day, nullptr, m_datum);
+    const CAutoLesPattern bits = CompressDay(day, *lessons);
+    return m_pConstraint->MeasureDayPart(day, &bits, m_datum);
+}
+
+CAutoScore CAutoConstraintInstance::ScoreOfDayParts(const CAutoConstraint::DayPart& week) const
+{
+    bool above = false;
+    bool below = false;
+    return ScoreOfValue(m_pConstraint->ValueOfDayParts(week), week.undetermined != 0, above, below, -1, true);
 }
 
 bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const

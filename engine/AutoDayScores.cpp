@@ -14,6 +14,11 @@ uint64_t Mix(uint64_t hash, uint64_t value)
 
 }  // namespace
 
+bool CAutoDayScores::Keeps(const CAutoConstraintInstance& instance)
+{
+    return instance.IsScoredByDays() || instance.IsValuedByDays();
+}
+
 CAutoDayScores::Days CAutoDayScores::Get(const CAutoConstraintInstance& instance)
 {
     if (instance.m_nID < 0)
@@ -31,11 +36,19 @@ CAutoDayScores::Days CAutoDayScores::Get(const CAutoConstraintInstance& instance
             kept.start = m_scores.size();
             kept.days = days;
             m_scores.resize(m_scores.size() + days);
+            m_parts.resize(m_scores.size());
         }
+        kept.valued = instance.IsValuedByDays();
+        kept.week = {};
         kept.sum.Clear();
         kept.summable = days <= CAutoScore::kMostSummed;
         for (size_t day = 0; day < days; ++day) {
             const int at = static_cast<int>(day);
+            if (kept.valued) {
+                m_parts[kept.start + day] = instance.MeasureDayPart(at, group.m_occupancy.GetDay(at));
+                kept.week.Add(m_parts[kept.start + day]);
+                continue;
+            }
             const CAutoScore score = instance.ScoreOfDay(at, group.m_occupancy.GetDay(at));
             m_scores[kept.start + day] = score;
             kept.sum.Add(score);
@@ -43,12 +56,23 @@ CAutoDayScores::Days CAutoDayScores::Get(const CAutoConstraintInstance& instance
         }
         kept.stamp = stamp;
     }
-    return {{m_scores.data() + kept.start, kept.days}, kept.summable ? &kept.sum : nullptr};
+    if (kept.valued)
+        return {{}, nullptr, {m_parts.data() + kept.start, kept.days}, &kept.week};
+    return {{m_scores.data() + kept.start, kept.days}, kept.summable ? &kept.sum : nullptr, {}, nullptr};
 }
 
 CAutoScore CAutoDayScores::ScoreOfChangedDays(const CAutoConstraintInstance& instance,
                                               std::span<const CAutoGroup::ChangedDay> changed, const Days& days)
 {
+    if (!days.parts.empty()) {
+        CAutoConstraint::DayPart week = *days.week;
+        for (auto one = changed.begin(); one != changed.end() && static_cast<size_t>(one->m_day) < days.parts.size();
+             ++one) {
+            week.Subtract(days.parts[static_cast<size_t>(one->m_day)]);
+            week.Add(instance.MeasureDayPart(one->m_day, &one->m_lessons));
+        }
+        return instance.ScoreOfDayParts(week);
+    }
     // An exact sum takes the changed days out and their new scores in, unless one of those is too
     // large to keep it exact.
     if (days.sum && days.scores.size() <= CAutoScore::kMostSummed) {

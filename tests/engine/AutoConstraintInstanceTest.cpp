@@ -26,6 +26,22 @@
 namespace test {
 namespace {
 
+// The periods of a week's lessons added up: a week without one has no value.
+class TestPeriodTotalKind final : public CAutoConstraint {
+public:
+    explicit TestPeriodTotalKind(const CAutoSlotGrid* grid)
+        : CAutoConstraint(grid, kConstraintLessonsPerWeek, kScopeTotal, 0, 0)
+    {
+        m_noValue = true;
+        BuildValueMemo();
+    }
+
+    int MeasureCell(int /*day*/, int period, int bit, int /*datum*/) const override
+    {
+        return bit != 0 ? period + 1 : kNoValue;
+    }
+};
+
 class AutoConstraintInstanceTest : public EngineGroupsTest {
 protected:
     AutoConstraintInstanceTest() : m_engine(MakeEngine()), m_groups(m_engine.get())
@@ -258,7 +274,7 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
             const CAutoScore whole = instance->ScoreOfLessons(lessons);
             EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, days), whole)
                 << bits.size() << " " << noValue << " " << weight;
-            EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, {days.scores, nullptr}), whole)
+            EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, {days.scores, nullptr, {}, nullptr}), whole)
                 << bits.size() << " " << noValue << " " << weight;
             changes = changes || whole != occupancy;
         }
@@ -267,6 +283,74 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
     // A kind weighed over the week is not the sum of its days.
     TestLessonsPerDayKind weekly(m_engine.get(), CAutoConstraint::kScopeWeightedDays);
     EXPECT_FALSE(Bind(weekly, CInstanceValues(L"", L"1", L""))->IsScoredByDays());
+}
+
+TEST_F(AutoConstraintInstanceTest, AnInstanceValuedByDaysScoresItsChangedDaysPartsAsItsWholeLessons)
+{
+    m_engine->m_days[1].m_weight = 3;
+    OccupyTheFirstDays();
+    const std::vector<std::vector<CAutoGroup::LessonBit>> cases = {
+        {},
+        {Bit(3, 0, true)},
+        {Bit(0, 0, false), Bit(2, 0, false)},
+        {Bit(1, 1, false)},
+        {Bit(0, 0, false), Bit(4, 1, true), Bit(5, 1, true)},
+        {Bit(0, 0, false), Bit(2, 0, false), Bit(1, 1, false)},
+    };
+    const int weekly = CAutoConstraint::kScopeWeightedDays;
+    const struct {
+        std::function<std::unique_ptr<CAutoConstraint>()> make;
+        const wchar_t* min;
+        const wchar_t* max;
+    } kinds[] = {
+        {[this, weekly] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get(), weekly); }, L"", L"1"},
+        {[this, weekly] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get(), weekly, 0, true); },
+         L"",
+         L"1"},
+        // Measured closed up.
+        {[this] { return std::make_unique<CAutoConstraintWeeklyGaps>(m_engine.get()); }, L"", L"0"},
+        {[this] { return std::make_unique<CAutoConstraintLessonsPerWeek>(m_engine.get()); }, L"", L"2"},
+        // A week without lessons has no value, which is not too small.
+        {[this] { return std::make_unique<TestPeriodTotalKind>(m_engine.get()); }, L"1", L"4"},
+    };
+    for (const auto& [make, min, max] : kinds) {
+        const std::unique_ptr<CAutoConstraint> kind = make();
+        const auto instance = Bind(*kind, CInstanceValues(min, max, L""));
+        ASSERT_TRUE(instance->IsValuedByDays());
+        ASSERT_FALSE(instance->IsScoredByDays());
+        CAutoDayScores kept;
+        const auto expectWhole = [&](const char* when) {
+            const CAutoDayScores::Days days = kept.Get(*instance);
+            ASSERT_EQ(days.parts.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
+            EXPECT_TRUE(days.scores.empty()) << when;
+            EXPECT_EQ(kept.ScoreOfChangedDays(*instance, {}, days), instance->ComputeScore(nullptr)) << when;
+            bool changes = false;
+            for (size_t c = 0; c < cases.size(); ++c) {
+                CAutoPattern lessons(m_engine.get());
+                m_group->BuildLessonPattern(lessons, cases[c]);
+                std::vector<CAutoGroup::ChangedDay> changed;
+                m_group->CollectChangedDays(cases[c], changed);
+                const CAutoScore whole = instance->ScoreOfLessons(lessons);
+                EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, days), whole) << when << " " << c;
+                changes = changes || whole != instance->ComputeScore(nullptr);
+            }
+            EXPECT_TRUE(changes) << when;
+            // A day left partly undefined, and then the day again defined.
+            for (const uint32_t defined : {0b11U, CAutoBitPattern().m_defined}) {
+                CAutoPattern open(m_engine.get());
+                open.CopyFrom(m_group->m_occupancy);
+                open.GetDay(1)->m_defined = defined;
+                const std::vector<CAutoGroup::ChangedDay> changed = {{1, *open.GetDay(1)}};
+                EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, days), instance->ScoreOfLessons(open))
+                    << when << " " << defined;
+            }
+        };
+        expectWhole("first");
+        Occupy(*m_group, m_record, CAutoTimeSlot(3, 1, 0));
+        expectWhole("occupied");
+        m_group->ResetOccupancy();
+        OccupyTheFirstDays();
+    }
 }
 
 TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
@@ -432,6 +516,17 @@ TEST_F(AutoConstraintInstanceTest, KindsComputeTheirValuesByScope)
     EXPECT_FALSE(values.IsUndetermined(1));
     cells.ComputeValues(values, &open, 0);
     EXPECT_TRUE(values.IsUndetermined(0));
+
+    // A total of cells that measure none has none, not 0.
+    TestPeriodTotalKind periods(m_engine.get());
+    m_group->ResetOccupancy();
+    m_group->BuildConstraintPattern(pattern, &periods, nullptr);
+    periods.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.Get(0), CAutoConstraint::kNoValue);
+    Occupy(*m_group, m_record, CAutoTimeSlot(2, 1, 0));
+    m_group->BuildConstraintPattern(pattern, &periods, nullptr);
+    periods.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.Get(0), 3 * 3);
 
     // A kind without values scores nothing.
     CAutoConstraint last(m_engine.get(), 13, CAutoConstraint::kScopeNone, 0, 0);
