@@ -260,14 +260,14 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                 score = (*known[mode])[next[mode]++];
             } else {
                 CAutoDayScores::Days days;
-                if (byDays && instance->IsScoredByDays())
+                if (byDays && CAutoDayScores::Keeps(*instance))
                     days = dayScores.Get(*instance);
-                if (days.scores.empty() && !built[mode]) {
+                if (days.IsEmpty() && !built[mode]) {
                     group->BuildLessonPattern(*lessons[mode], bits);
                     built[mode] = true;
                 }
-                score = days.scores.empty() ? instance->ScoreOfLessons(*lessons[mode])
-                                            : instance->ScoreOfChangedDays(changedDays, days.scores, days.sum);
+                score = days.IsEmpty() ? instance->ScoreOfLessons(*lessons[mode])
+                                       : dayScores.ScoreOfChangedDays(*instance, changedDays, days);
                 if (made[mode])
                     made[mode]->push_back(score);
             }
@@ -329,14 +329,15 @@ CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
                           : nullptr;
     if (memo && memo->m_state.load(std::memory_order_acquire) == 2)
         return memo->m_score;
-    // Without a base move an instance scored by days scores as its days do under the occupancy,
+    // Without a base move an instance kept by days scores as its days do under the occupancy,
     // which the thread's evaluations of the search keep anyway.
     const uint64_t search = m_search.load(std::memory_order_acquire);
+    CAutoDayScores& dayScores = CAutoThreadScratch<CAutoDayScores>::Get();
     CAutoDayScores::Days days;
-    if (!m_pBaseMove && search != 0 && instance->IsScoredByDays())
-        days = CAutoThreadScratch<CAutoDayScores>::Get().Get(*instance);
-    const CAutoScore score = days.scores.empty() ? instance->ComputeScore(m_pBaseMove)
-                                                 : instance->ScoreOfChangedDays({}, days.scores, days.sum);
+    if (!m_pBaseMove && search != 0 && CAutoDayScores::Keeps(*instance))
+        days = dayScores.Get(*instance);
+    const CAutoScore score = days.IsEmpty() ? instance->ComputeScore(m_pBaseMove)
+                                            : dayScores.ScoreOfChangedDays(*instance, {}, days);
     int expected = 0;
     if (memo && memo->m_state.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) {
         memo->m_score = score;

@@ -101,33 +101,29 @@ void CAutoConstraint::ComputeValues(CAutoValueArray& out, const CAutoPattern* pa
                 out.SetUndetermined(day);
         }
         break;
-    case kScopeTotal:
-    case kScopeCells: {
-        int total = m_noValue ? kNoValue : 0;
-        bool measured = false;
+    case kScopeTotal: {
+        DayPart week;
+        for (int day = 0; day < days; ++day) {
+            if (const CAutoLesPattern* bits = pattern->GetDay(day))
+                week.Add(MeasureDayPart(day, bits, datum));
+        }
+        out.SetAt(ValueOfDayParts(week), 0);
+        if (week.undetermined != 0)
+            out.SetUndetermined(0);
+        break;
+    }
+    case kScopeCells:
         for (int day = 0; day < days; ++day) {
             const CAutoLesPattern* bits = pattern->GetDay(day);
             if (!bits)
                 continue;
             for (int period = 0; period < periods; ++period) {
-                if (((bits->m_defined >> period) & 1U) == 0) {
-                    if (m_scope == kScopeTotal && bits->m_defined != 0)
-                        out.SetUndetermined(0);
-                    continue;
-                }
-                const int value = MeasureCell(day, period, static_cast<int>((bits->m_bits >> period) & 1U), datum);
-                if (m_scope == kScopeCells) {
-                    out.SetAt(value, day * periods + period);
-                } else if (value != kNoValue) {
-                    total = (measured ? total : 0) + value * m_pGrid->GetDayWeight(day);
-                    measured = true;
-                }
+                if (((bits->m_defined >> period) & 1U) != 0)
+                    out.SetAt(MeasureCell(day, period, static_cast<int>((bits->m_bits >> period) & 1U), datum),
+                              day * periods + period);
             }
         }
-        if (m_scope == kScopeTotal)
-            out.SetAt(total, 0);
         break;
-    }
     case kScopeDayPattern:
         out.SetAt(MeasureDayPattern(CAutoBitPattern(days, static_cast<uint32_t>(pattern->GetRaw())), datum), 0);
         break;
@@ -149,6 +145,57 @@ int CAutoConstraint::MeasureDayValue(int day, const CAutoLesPattern* bits, int d
         return m_noValue ? kNoValue : 0;
     const int value = MeasureDay(day, *bits, datum);
     return m_scope == kScopeWeightedDays && value != kNoValue ? value * m_pGrid->GetDayWeight(day) : value;
+}
+
+void CAutoConstraint::DayPart::Add(const DayPart& other)
+{
+    value = static_cast<int>(static_cast<unsigned>(value) + static_cast<unsigned>(other.value));
+    measured += other.measured;
+    undetermined += other.undetermined;
+}
+
+void CAutoConstraint::DayPart::Subtract(const DayPart& other)
+{
+    value = static_cast<int>(static_cast<unsigned>(value) - static_cast<unsigned>(other.value));
+    measured -= other.measured;
+    undetermined -= other.undetermined;
+}
+
+CAutoConstraint::DayPart CAutoConstraint::MeasureDayPart(int day, const CAutoLesPattern* bits, int datum) const
+{
+    DayPart part;
+    if (!bits)
+        return part;
+    if (m_scope == kScopeWeightedDays) {
+        bool undetermined = false;
+        const int value = MeasureDayValue(day, bits, datum, undetermined);
+        part.measured = value != kNoValue ? 1 : 0;
+        part.value = part.measured != 0 ? value : 0;
+        part.undetermined = undetermined ? 1 : 0;
+        return part;
+    }
+    // The total: every defined cell's value at the day's weight.
+    const int periods = m_pGrid->GetLessonsPerDay();
+    for (int period = 0; period < periods; ++period) {
+        if (((bits->m_defined >> period) & 1U) == 0) {
+            part.undetermined = bits->m_defined != 0 ? 1 : 0;
+            continue;
+        }
+        const int value = MeasureCell(day, period, static_cast<int>((bits->m_bits >> period) & 1U), datum);
+        if (value != kNoValue) {
+            part.value += value * m_pGrid->GetDayWeight(day);
+            part.measured = 1;
+        }
+    }
+    return part;
+}
+
+int CAutoConstraint::ValueOfDayParts(const DayPart& week) const
+{
+    // A total that measured nothing has no value; the weighted days add up what they measured.
+    if (m_scope == kScopeTotal && week.measured == 0)
+        return m_noValue ? kNoValue : 0;
+    return week.value;
 }
 
 CString CAutoConstraint::GetName() const

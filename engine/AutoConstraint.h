@@ -52,8 +52,25 @@ public:
     CAutoConstraint& operator=(const CAutoConstraint&) = delete;
     virtual ~CAutoConstraint();
 
+    // What a day adds to the one value of the total and weighted days scopes, or the days' parts added
+    // up, their flags counted: the values measured (wrapping as the week's sum does), whether any was
+    // measured, and whether some of the day's lessons but not all are left undefined.
+    struct DayPart {
+        int value = 0;
+        int measured = 0;
+        int undetermined = 0;
+
+        void Add(const DayPart& other);
+        void Subtract(const DayPart& other);
+    };
+    static constexpr bool IsDayPartScope(int scope) { return scope == kScopeTotal || scope == kScopeWeightedDays; }
+
     // The values of the pattern (none: the items as they start), the datum handed to the measures.
     void ComputeValues(CAutoValueArray& out, const CAutoPattern* pattern, int datum) const;
+    // For those scopes, one day's part from its bits closed up (null: the pattern has no such day), and
+    // the value of the week that its days' parts add up to, as ComputeValues gives them.
+    DayPart MeasureDayPart(int day, const CAutoLesPattern* bits, int datum) const;
+    int ValueOfDayParts(const DayPart& week) const;
     // For the days scopes, the value of one day from its bits closed up (null: the pattern has no such
     // day), as ComputeValues gives it.
     int MeasureDayValue(int day, const CAutoLesPattern* bits, int datum, bool& undetermined) const;

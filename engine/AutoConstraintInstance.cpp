@@ -204,15 +204,20 @@ bool CAutoConstraintInstance::IsScoredByDays() const
            m_pGroup->m_singleTimeScale >= 0;
 }
 
+CAutoLesPattern CAutoConstraintInstance::CompressDay(int day, const CAutoLesPattern& lessons) const
+{
+    CAutoLesPattern bits = lessons;
+    if (day < m_pGroup->m_pEngine->GetDayCount())
+        m_pGroup->CompressDay(bits, day, *m_pConstraint);
+    return bits;
+}
+
 CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* lessons) const
 {
     // As ScoreOfLessons derives, measures and scores each day.
     CAutoLesPattern bits;
-    if (lessons) {
-        bits = *lessons;
-        if (day < m_pGroup->m_pEngine->GetDayCount())
-            m_pGroup->CompressDay(bits, day, *m_pConstraint);
-    }
+    if (lessons)
+        bits = CompressDay(day, *lessons);
     bool above = false;
     bool below = false;
     if (m_pConstraint->m_scope == CAutoConstraint::kScopeCells) {
@@ -234,31 +239,25 @@ CAutoScore CAutoConstraintInstance::ScoreOfDay(int day, const CAutoLesPattern* l
     return ScoreOfValue(value, undetermined, above, below, day, true);
 }
 
-CAutoScore CAutoConstraintInstance::ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed,
-                                                       std::span<const CAutoScore> days, const CAutoScore* sum) const
+bool CAutoConstraintInstance::IsValuedByDays() const
 {
-    // An exact sum takes the changed days out and their new scores in, unless one of those is too
-    // large to keep it exact.
-    if (sum && days.size() <= CAutoScore::kMostSummed) {
-        CAutoScore score = *sum;
-        bool exact = true;
-        for (auto one = changed.begin(); one != changed.end() && exact && static_cast<size_t>(one->m_day) < days.size();
-             ++one) {
-            const CAutoScore now = ScoreOfDay(one->m_day, &one->m_lessons);
-            exact = now.IsSummable();
-            if (exact)
-                score.Exchange(days[static_cast<size_t>(one->m_day)], now);
-        }
-        if (exact)
-            return score;
-    }
-    CAutoScore score;
-    auto next = changed.begin();
-    for (size_t day = 0; day < days.size(); ++day) {
-        const bool touched = next != changed.end() && static_cast<size_t>(next->m_day) == day;
-        score.Add(touched ? ScoreOfDay(static_cast<int>(day), &(next++)->m_lessons) : days[day]);
-    }
-    return score;
+    return CAutoConstraint::IsDayPartScope(m_pConstraint->m_scope) && m_pGroup->m_singleTimeScale >= 0;
+}
+
+CAutoConstraint::DayPart CAutoConstraintInstance::MeasureDayPart(int day, const CAutoLesPattern* lessons) const
+{
+    // As ScoreOfLessons derives and measures each day.
+    if (!lessons)
+        return m_pConstraint->MeasureDayPart(day, nullptr, m_datum);
+    const CAutoLesPattern bits = CompressDay(day, *lessons);
+    return m_pConstraint->MeasureDayPart(day, &bits, m_datum);
+}
+
+CAutoScore CAutoConstraintInstance::ScoreOfDayParts(const CAutoConstraint::DayPart& week) const
+{
+    bool above = false;
+    bool below = false;
+    return ScoreOfValue(m_pConstraint->ValueOfDayParts(week), week.undetermined != 0, above, below, -1, true);
 }
 
 bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const

@@ -4,8 +4,9 @@
 // workers score their own moves at once on shared instances: every read here changes nothing; only
 // Recompute, on the model's thread, moves the instance in its set's problem queue.
 
+#include "engine/AutoBitPattern.h"
 #include "engine/AutoCompiled.h"
-#include "engine/AutoGroup.h"
+#include "engine/AutoConstraint.h"
 #include "engine/AutoInstanceValues.h"
 #include "engine/AutoScore.h"
 #include "foundation/data/DataObjs.h"
@@ -14,11 +15,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
 
 class CAutoCellsDelAdd;
-class CAutoConstraint;
 class CAutoConstraints;
+class CAutoGroup;
 class CAutoPattern;
 class CAutoValueArray;
 class CConstInstance;
@@ -65,11 +65,13 @@ public:
     // (the cells scope adding up the day's cells).
     bool IsScoredByDays() const;
     // So scored, under its group's lessons of one time scale: one day's score from its lessons (null
-    // for none), and the whole score under lessons that differ only on the changed days from those
-    // that gave the days' scores, given their sum when it is exact.
+    // for none).
     CAutoScore ScoreOfDay(int day, const CAutoLesPattern* lessons) const;
-    CAutoScore ScoreOfChangedDays(std::span<const CAutoGroup::ChangedDay> changed, std::span<const CAutoScore> days,
-                                  const CAutoScore* sum) const;
+    // Whether it scores one value that its days' parts add up to, each day measured on its own lessons
+    // (the total and weighted days scopes); so scored, one day's part and the score of the week's.
+    bool IsValuedByDays() const;
+    CAutoConstraint::DayPart MeasureDayPart(int day, const CAutoLesPattern* lessons) const;
+    CAutoScore ScoreOfDayParts(const CAutoConstraint::DayPart& week) const;
     bool IsActive(const CAutoScore& score) const;
     int GetStatus() const;
     // The current score into the problem queue, or out of it at zero.
@@ -96,6 +98,8 @@ public:
 private:
     // The item's own values, or else the default ones; null when neither is loaded.
     const CAutoInstanceValues* GetItemValues(int key) const;
+    // The day's lessons closed up as the constraint measures them.
+    CAutoLesPattern CompressDay(int day, const CAutoLesPattern& lessons) const;
 };
 
 // Instances by id, the same on every run; instances of one id (made by hand) by address.

@@ -26,6 +26,22 @@
 namespace test {
 namespace {
 
+// The periods of a week's lessons added up: a week without one has no value.
+class TestPeriodTotalKind final : public CAutoConstraint {
+public:
+    explicit TestPeriodTotalKind(const CAutoSlotGrid* grid)
+        : CAutoConstraint(grid, kConstraintLessonsPerWeek, kScopeTotal, 0, 0)
+    {
+        m_noValue = true;
+        BuildValueMemo();
+    }
+
+    int MeasureCell(int /*day*/, int period, int bit, int /*datum*/) const override
+    {
+        return bit != 0 ? period + 1 : kNoValue;
+    }
+};
+
 class AutoConstraintInstanceTest : public EngineGroupsTest {
 protected:
     AutoConstraintInstanceTest() : m_engine(MakeEngine()), m_groups(m_engine.get())
@@ -43,6 +59,17 @@ protected:
         instance->AddValues(-1, values);
         instance->SetSkipUndefined(kind.m_noValue);
         return instance;
+    }
+    // Two lessons of the first day and one of the second, for bits to change.
+    void OccupyTheFirstDays()
+    {
+        Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
+        Occupy(*m_group, m_record, CAutoTimeSlot(2, 0, 0));
+        Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
+    }
+    static CAutoGroup::LessonBit Bit(int lesson, int day, bool on)
+    {
+        return CAutoGroup::LessonBit{CAutoTimeSlot(lesson, day, 0).GetKey(), on};
     }
 
     EnginePtr m_engine;
@@ -186,21 +213,16 @@ TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheStat
 
 TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsLessonBitsChange)
 {
-    Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
-    Occupy(*m_group, m_record, CAutoTimeSlot(2, 0, 0));
-    Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
-    const auto bit = [](int lesson, int day, bool on) {
-        return CAutoGroup::LessonBit{CAutoTimeSlot(lesson, day, 0).GetKey(), on};
-    };
+    OccupyTheFirstDays();
     const std::vector<std::vector<CAutoGroup::LessonBit>> cases = {
         {},
-        {bit(3, 0, true)},
-        {bit(0, 0, false)},
-        {bit(0, 0, false), bit(2, 0, false)},
-        {bit(1, 1, false)},
-        {bit(0, 0, false), bit(4, 1, true), bit(5, 1, true)},
+        {Bit(3, 0, true)},
+        {Bit(0, 0, false)},
+        {Bit(0, 0, false), Bit(2, 0, false)},
+        {Bit(1, 1, false)},
+        {Bit(0, 0, false), Bit(4, 1, true), Bit(5, 1, true)},
         // A bit that sets what the occupancy holds.
-        {bit(1, 1, true)},
+        {Bit(1, 1, true)},
     };
     const struct {
         std::function<std::unique_ptr<CAutoConstraint>()> make;
@@ -250,9 +272,9 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
                 }
             }
             const CAutoScore whole = instance->ScoreOfLessons(lessons);
-            EXPECT_EQ(instance->ScoreOfChangedDays(changed, days.scores, days.sum), whole)
+            EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, days), whole)
                 << bits.size() << " " << noValue << " " << weight;
-            EXPECT_EQ(instance->ScoreOfChangedDays(changed, days.scores, nullptr), whole)
+            EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, {days.scores, nullptr, {}, nullptr}), whole)
                 << bits.size() << " " << noValue << " " << weight;
             changes = changes || whole != occupancy;
         }
@@ -261,6 +283,74 @@ TEST_F(AutoConstraintInstanceTest, ADayScoredInstanceMeasuresOnlyTheDaysThatItsL
     // A kind weighed over the week is not the sum of its days.
     TestLessonsPerDayKind weekly(m_engine.get(), CAutoConstraint::kScopeWeightedDays);
     EXPECT_FALSE(Bind(weekly, CInstanceValues(L"", L"1", L""))->IsScoredByDays());
+}
+
+TEST_F(AutoConstraintInstanceTest, AnInstanceValuedByDaysScoresItsChangedDaysPartsAsItsWholeLessons)
+{
+    m_engine->m_days[1].m_weight = 3;
+    OccupyTheFirstDays();
+    const std::vector<std::vector<CAutoGroup::LessonBit>> cases = {
+        {},
+        {Bit(3, 0, true)},
+        {Bit(0, 0, false), Bit(2, 0, false)},
+        {Bit(1, 1, false)},
+        {Bit(0, 0, false), Bit(4, 1, true), Bit(5, 1, true)},
+        {Bit(0, 0, false), Bit(2, 0, false), Bit(1, 1, false)},
+    };
+    const int weekly = CAutoConstraint::kScopeWeightedDays;
+    const struct {
+        std::function<std::unique_ptr<CAutoConstraint>()> make;
+        const wchar_t* min;
+        const wchar_t* max;
+    } kinds[] = {
+        {[this, weekly] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get(), weekly); }, L"", L"1"},
+        {[this, weekly] { return std::make_unique<TestLessonsPerDayKind>(m_engine.get(), weekly, 0, true); },
+         L"",
+         L"1"},
+        // Measured closed up.
+        {[this] { return std::make_unique<CAutoConstraintWeeklyGaps>(m_engine.get()); }, L"", L"0"},
+        {[this] { return std::make_unique<CAutoConstraintLessonsPerWeek>(m_engine.get()); }, L"", L"2"},
+        // A week without lessons has no value, which is not too small.
+        {[this] { return std::make_unique<TestPeriodTotalKind>(m_engine.get()); }, L"1", L"4"},
+    };
+    for (const auto& [make, min, max] : kinds) {
+        const std::unique_ptr<CAutoConstraint> kind = make();
+        const auto instance = Bind(*kind, CInstanceValues(min, max, L""));
+        ASSERT_TRUE(instance->IsValuedByDays());
+        ASSERT_FALSE(instance->IsScoredByDays());
+        CAutoDayScores kept;
+        const auto expectWhole = [&](const char* when) {
+            const CAutoDayScores::Days days = kept.Get(*instance);
+            ASSERT_EQ(days.parts.size(), static_cast<size_t>(m_engine->GetDayCount())) << when;
+            EXPECT_TRUE(days.scores.empty()) << when;
+            EXPECT_EQ(kept.ScoreOfChangedDays(*instance, {}, days), instance->ComputeScore(nullptr)) << when;
+            bool changes = false;
+            for (size_t c = 0; c < cases.size(); ++c) {
+                CAutoPattern lessons(m_engine.get());
+                m_group->BuildLessonPattern(lessons, cases[c]);
+                std::vector<CAutoGroup::ChangedDay> changed;
+                m_group->CollectChangedDays(cases[c], changed);
+                const CAutoScore whole = instance->ScoreOfLessons(lessons);
+                EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, days), whole) << when << " " << c;
+                changes = changes || whole != instance->ComputeScore(nullptr);
+            }
+            EXPECT_TRUE(changes) << when;
+            // A day left partly undefined, and then the day again defined.
+            for (const uint32_t defined : {0b11U, CAutoBitPattern().m_defined}) {
+                CAutoPattern open(m_engine.get());
+                open.CopyFrom(m_group->m_occupancy);
+                open.GetDay(1)->m_defined = defined;
+                const std::vector<CAutoGroup::ChangedDay> changed = {{1, *open.GetDay(1)}};
+                EXPECT_EQ(kept.ScoreOfChangedDays(*instance, changed, days), instance->ScoreOfLessons(open))
+                    << when << " " << defined;
+            }
+        };
+        expectWhole("first");
+        Occupy(*m_group, m_record, CAutoTimeSlot(3, 1, 0));
+        expectWhole("occupied");
+        m_group->ResetOccupancy();
+        OccupyTheFirstDays();
+    }
 }
 
 TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
@@ -296,6 +386,73 @@ TEST_F(AutoConstraintInstanceTest, KeptDayScoresFollowTheGroupsOccupancy)
     instance->m_pGroup = otherGroup;
     const CAutoDayScores::Days days = kept.Get(*instance);
     EXPECT_FALSE(days.scores[0].IsZero());
+}
+
+TEST_F(AutoConstraintInstanceTest, AChangedDayKeepsItsScoreOnlyForItsInstanceDayLessonsAndOccupancy)
+{
+    OccupyTheFirstDays();
+    // Each asked twice, the second time of the kept scores; the last gives the first two days the
+    // same lessons, which the cells kind scores apart.
+    const std::vector<std::vector<CAutoGroup::LessonBit>> cases = {
+        {Bit(3, 0, true)},
+        {Bit(0, 0, false), Bit(4, 1, true)},
+        {Bit(1, 1, false)},
+        {Bit(3, 0, true)},
+        {Bit(0, 0, false), Bit(4, 1, true)},
+        {Bit(1, 1, false)},
+        {Bit(1, 0, true), Bit(2, 0, false), Bit(5, 0, true), Bit(0, 1, true), Bit(5, 1, true)},
+    };
+    TestLessonsPerDayKind perDay(m_engine.get());
+    CAutoConstraintLessonRange range(m_engine.get());
+    const auto one = Bind(perDay, CInstanceValues(L"", L"1", L""));
+    // Its days saturate, so that its score adds up every day again.
+    const auto heavy = Bind(perDay, CInstanceValues(L"", L"0", L""));
+    heavy->m_values.at(-1)->m_weight = 1 << 30;
+    heavy->m_nID = 1;
+    const auto cells = Bind(range, CInstanceValues(L"", L"3", L""));
+    cells->AddValues(m_engine->GetLessonsPerDay() + 5, CInstanceValues(L"", L"9", L""));
+    cells->SetSkipUndefined(range.m_noValue);
+    cells->m_nID = 2;
+    // Another group's instance of an id that the others use, with other values, as another engine's
+    // may be; its group holds the first day as the others' does.
+    CAutoIDInfo* other = AddRecord(*m_engine, 3);
+    CAutoGroup* otherGroup = m_groups.FindOrCreate({other}, L"H", -1, {});
+    otherGroup->CollectTimeScales();
+    Occupy(*otherGroup, other, CAutoTimeSlot(0, 0, 0));
+    Occupy(*otherGroup, other, CAutoTimeSlot(2, 0, 0));
+    const auto stricter = Bind(perDay, CInstanceValues(L"", L"0", L""));
+    stricter->m_pGroup = otherGroup;
+    const std::vector<const CAutoConstraintInstance*> instances = {one.get(), stricter.get(), heavy.get(),
+                                                                   cells.get()};
+    // A table of one place keeps only the last score asked, which the next ask differs from in one
+    // part of its key or another: asked case by case, the instance; instance by instance, the lessons.
+    for (const size_t length : {CAutoDayScores::kChangedKept, size_t{1}}) {
+        CAutoDayScores kept(length);
+        const auto expect = [&](const CAutoConstraintInstance& instance, size_t c, const char* when) {
+            CAutoPattern lessons(m_engine.get());
+            instance.m_pGroup->BuildLessonPattern(lessons, cases[c]);
+            std::vector<CAutoGroup::ChangedDay> changed;
+            instance.m_pGroup->CollectChangedDays(cases[c], changed);
+            EXPECT_EQ(kept.ScoreOfChangedDays(instance, changed, kept.Get(instance)), instance.ScoreOfLessons(lessons))
+                << when << " " << length << " " << instance.m_nID << " " << c;
+        };
+        const auto expectWhole = [&](const char* when) {
+            for (size_t c = 0; c < cases.size(); ++c) {
+                for (const CAutoConstraintInstance* instance : instances)
+                    expect(*instance, c, when);
+            }
+            for (const CAutoConstraintInstance* instance : instances) {
+                for (size_t c = 0; c < cases.size(); ++c)
+                    expect(*instance, c, when);
+            }
+        };
+        expectWhole("first");
+        // Under another occupancy the lessons kept score as before, the others anew.
+        Occupy(*m_group, m_record, CAutoTimeSlot(4, 1, 0));
+        expectWhole("occupied");
+        m_group->ResetOccupancy();
+        OccupyTheFirstDays();
+    }
 }
 
 TEST_F(AutoConstraintInstanceTest, APenaltyPastTheIntRangeSaturates)
@@ -359,6 +516,17 @@ TEST_F(AutoConstraintInstanceTest, KindsComputeTheirValuesByScope)
     EXPECT_FALSE(values.IsUndetermined(1));
     cells.ComputeValues(values, &open, 0);
     EXPECT_TRUE(values.IsUndetermined(0));
+
+    // A total of cells that measure none has none, not 0.
+    TestPeriodTotalKind periods(m_engine.get());
+    m_group->ResetOccupancy();
+    m_group->BuildConstraintPattern(pattern, &periods, nullptr);
+    periods.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.Get(0), CAutoConstraint::kNoValue);
+    Occupy(*m_group, m_record, CAutoTimeSlot(2, 1, 0));
+    m_group->BuildConstraintPattern(pattern, &periods, nullptr);
+    periods.ComputeValues(values, &pattern, 0);
+    EXPECT_EQ(values.Get(0), 3 * 3);
 
     // A kind without values scores nothing.
     CAutoConstraint last(m_engine.get(), 13, CAutoConstraint::kScopeNone, 0, 0);
