@@ -216,9 +216,18 @@ private:
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
     // The same for a group without a filter, told whether the delta deletes (of an occupied slot) and
-    // adds members' lessons there.
+    // adds members' lessons there; inline, as its first answers need no read of the cells.
     bool IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
-                                  bool deletesMember, bool addsMember) const;
+                                  bool deletesMember, bool addsMember) const
+    {
+        // Without a filter only members hold the group's cells: a delta that takes out no member leaves
+        // an occupied slot occupied, without a read of its cells.
+        if (occupied && !deletesMember)
+            return true;
+        if (addsMember || !occupied)
+            return addsMember;
+        return KeepsACellUnder(slot, delta);
+    }
     // A cell of the slot stays under a delta that adds none of the group's.
     bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
     // The slot's place in m_soleRecords; size_t(-1) off the single time scale or beyond the grid.
