@@ -25,8 +25,9 @@ public:
     void SetDepthLimit(int depthLimit) { m_depthLimit = depthLimit == -1 ? m_width : depthLimit; }
     CAutoBitTreeGroup& AddGroup(int form, std::vector<const CAutoBitTree*> trees);
     void ResetAll();
-    // False without groups.
-    bool AllAllow(int bit) const;
+    // Every group advanced with the bit when all of them allow it; false, each left at the depth,
+    // when one does not or there are none.
+    bool AdvanceAllIfAllowed(int bit, int depth);
     void AdvanceAll(int bit);
     // The first pattern after the previous one (the first of all when previous is the base) at the
     // count of changes; the base when there is none or the run stops.

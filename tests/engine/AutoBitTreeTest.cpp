@@ -93,6 +93,38 @@ TEST(AutoBitTreeTest, MatchAndAvoidGroupsFollowThePrefixesOfTheTree)
     EXPECT_TRUE(Walk(walker, "000", 3).empty());
 }
 
+// Advancing only where allowed reads the trees once for both steps: on every path of two trees, down
+// to their width and past it, it answers as Allows does and leaves the cursors Advance leaves, or
+// the group where it stood.
+TEST(AutoBitTreeTest, AnAdvanceWhereAllowedIsTheTestAndTheStepTogether)
+{
+    const auto first = MakeTree(3, {"101", "100", "011"});
+    const auto second = MakeTree(3, {"110", "000"});
+    int advanced = 0;
+    int refused = 0;
+    for (const int form : {CAutoBitTreeGroup::kMatch, CAutoBitTreeGroup::kAvoid}) {
+        for (uint32_t path = 0; path < 16; ++path) {
+            CAutoBitTreeGroup group(form, {first.get(), second.get()});
+            for (int depth = 0; depth < 4; ++depth) {
+                for (const int bit : {0, 1}) {
+                    CAutoBitTreeGroup fused = group;
+                    CAutoBitTreeGroup stepped = group;
+                    const bool allowed = group.Allows(bit);
+                    EXPECT_EQ(fused.AdvanceIfAllowed(bit), allowed);
+                    if (allowed)
+                        stepped.Advance(bit);
+                    (allowed ? advanced : refused) += 1;
+                    for (int tree = 0; tree < 2; ++tree)
+                        EXPECT_EQ(fused.GetCursor(tree), stepped.GetCursor(tree)) << form << path << depth << bit;
+                }
+                group.Advance(static_cast<int>((path >> depth) & 1U));
+            }
+        }
+    }
+    EXPECT_GT(advanced, 20);
+    EXPECT_GT(refused, 20);
+}
+
 // Inserts start from the path of the pattern before, which must not matter for the order they come in.
 TEST(AutoBitTreeTest, AnyInsertionOrderHoldsThePatternsWithOneNodePerPrefix)
 {
@@ -121,7 +153,7 @@ TEST(AutoBitTreeTest, TheWalkerGivesThePatternsNearestFirstInBitOrder)
     const TestRunControl run;
     const auto all = MakeTree(3, {"000", "001", "010", "011", "100", "101", "110", "111"});
     CAutoBitTreeWalker walker(&run, 3, 3);
-    EXPECT_FALSE(walker.AllAllow(0));
+    EXPECT_FALSE(walker.AdvanceAllIfAllowed(0, 0));
     EXPECT_EQ(walker.Search(Bits("000"), Bits("000"), 0), Bits("000"));
     walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
     EXPECT_EQ(Walk(walker, "000", 1), (std::vector<std::string>{"001", "010", "100"}));
