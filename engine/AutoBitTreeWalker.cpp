@@ -11,6 +11,7 @@ CAutoBitTreeWalker::CAutoBitTreeWalker(const CAutoRunControl* owner, int width, 
 
 CAutoBitTreeGroup& CAutoBitTreeWalker::AddGroup(int form, std::vector<const CAutoBitTree*> trees)
 {
+    m_foundHeld = false;
     return *m_groups.emplace_back(std::make_unique<CAutoBitTreeGroup>(form, std::move(trees)));
 }
 
@@ -45,7 +46,10 @@ bool CAutoBitTreeWalker::ContinueRun() const { return m_pOwner->ContinueRun(); }
 uint32_t CAutoBitTreeWalker::Search(uint32_t previous, uint32_t base, int changes)
 {
     ResetAll();
-    return Descend(previous, base, changes, 0, 0, previous == base);
+    m_pathHeld = m_foundHeld && m_found == previous;
+    m_found = Descend(previous, base, changes, 0, 0, previous == base);
+    m_foundHeld = m_found != base;
+    return m_found;
 }
 
 uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial,
@@ -69,9 +73,12 @@ uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int chang
     for (int bit = after ? 0 : previousBit; bit < 2; ++bit) {
         // The previous pattern's own path was accepted when it was found.
         const bool onPrevious = !after && bit == previousBit && previous != base;
-        if (onPrevious)
+        if (onPrevious && m_pathHeld) {
+            for (const auto& group : m_groups)
+                group->GoBackTo(depth + 1);
+        } else if (onPrevious) {
             AdvanceAll(bit);
-        else if (!AdvanceAllIfAllowed(bit, depth))
+        } else if (!AdvanceAllIfAllowed(bit, depth))
             continue;
         const uint32_t found = Descend(previous, base, bit == kept ? changes : changes - 1, depth + 1,
                                        partial | (static_cast<uint32_t>(bit) << depth), after || bit > previousBit);

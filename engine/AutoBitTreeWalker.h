@@ -19,7 +19,11 @@ public:
     CAutoBitTreeWalker(const CAutoBitTreeWalker&) = delete;
     CAutoBitTreeWalker& operator=(const CAutoBitTreeWalker&) = delete;
 
-    void ClearGroups() { m_groups.clear(); }
+    void ClearGroups()
+    {
+        m_groups.clear();
+        m_foundHeld = false;
+    }
     bool HasGroups() const { return !m_groups.empty(); }
     // Changes only below this depth; -1 is the width.
     void SetDepthLimit(int depthLimit) { m_depthLimit = depthLimit == -1 ? m_width : depthLimit; }
@@ -45,4 +49,10 @@ private:
     int m_width;
     int m_depthLimit;
     std::vector<std::unique_ptr<CAutoBitTreeGroup>> m_groups;
+    // The pattern the last search found, whose path the groups' cursors hold at every depth until the
+    // groups change; and whether the search under way starts after it, so that going down its path
+    // again reads no tree.
+    uint32_t m_found = 0;
+    bool m_foundHeld = false;
+    bool m_pathHeld = false;
 };
