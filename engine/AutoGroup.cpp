@@ -494,7 +494,6 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* m
 
 bool CAutoGroup::CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const
 {
-    out.clear();
     if (m_singleTimeScale < 0 || m_pExFilter)
         return false;
     // Without a filter only members hold the group's cells: the other slots keep their occupancy.

@@ -108,8 +108,8 @@ public:
     };
     // For a move that deletes or adds the lessons of members only at the slots given, each once: a
     // group of one time scale without a filter reads only those, and its pattern under the move is its
-    // occupancy with the bits that differ from it (or that it leaves undefined), in key order; false for
-    // any other group, whose pattern needs every slot of the move.
+    // occupancy with the bits that differ from it (or that it leaves undefined), appended in key order;
+    // false, nothing appended, for any other group, whose pattern needs every slot of the move.
     bool CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const;
     // The occupancy with the bits set.
     void BuildLessonPattern(CAutoPattern& out, std::span<const LessonBit> bits) const;

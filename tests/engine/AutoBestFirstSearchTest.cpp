@@ -219,6 +219,7 @@ TEST_F(AutoBestFirstSearchTest, TheLessonBitsOfAServedMoveRebuildTheGroupsPatter
         scratch.Collect(*move);
         for (size_t g = 0; g < scratch.GetGroups().size(); ++g) {
             const CAutoGroup& group = *scratch.GetGroups()[g];
+            bits.clear();
             if (!group.CollectLessonBits(scratch.GetChanges(g), bits))
                 continue;
             group.BuildLessonPattern(fromBits, bits);
