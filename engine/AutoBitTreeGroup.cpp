@@ -32,6 +32,24 @@ void CAutoBitTreeGroup::Advance(int bit)
     ++m_depth;
 }
 
+bool CAutoBitTreeGroup::AdvanceIfAllowed(int bit)
+{
+    if (m_depth >= m_width)
+        return Allows(bit);
+    const uint32_t* cursors = m_cursors.data() + Slot(m_depth, 0);
+    uint32_t* next = m_cursors.data() + Slot(m_depth + 1, 0);
+    bool continues = false;
+    for (size_t i = 0; i < m_trees.size(); ++i) {
+        next[i] = m_trees[i]->GetChild(cursors[i], bit);
+        continues = continues || next[i] != CAutoBitTree::kNoNode;
+    }
+    // The cursors written past the depth of a refusal are written again before they are read.
+    if (continues != (m_form == kMatch))
+        return false;
+    ++m_depth;
+    return true;
+}
+
 void CAutoBitTreeGroup::Reset()
 {
     m_depth = 0;

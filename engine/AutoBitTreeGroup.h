@@ -26,6 +26,9 @@ public:
     bool Allows(int bit) const;
     // One depth further; nothing at the trees' width.
     void Advance(int bit);
+    // Advance when the bit is allowed, reading each tree's child once for both; the depth stays when
+    // it is not.
+    bool AdvanceIfAllowed(int bit);
     void Reset();
     // Back to the cursors of a depth reached before.
     void GoBackTo(int depth) { m_depth = std::min(depth, m_width); }

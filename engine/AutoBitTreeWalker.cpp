@@ -2,7 +2,6 @@
 
 #include "engine/AutoRunControl.h"
 
-#include <algorithm>
 #include <utility>
 
 CAutoBitTreeWalker::CAutoBitTreeWalker(const CAutoRunControl* owner, int width, int depthLimit)
@@ -12,6 +11,7 @@ CAutoBitTreeWalker::CAutoBitTreeWalker(const CAutoRunControl* owner, int width, 
 
 CAutoBitTreeGroup& CAutoBitTreeWalker::AddGroup(int form, std::vector<const CAutoBitTree*> trees)
 {
+    m_foundHeld = false;
     return *m_groups.emplace_back(std::make_unique<CAutoBitTreeGroup>(form, std::move(trees)));
 }
 
@@ -21,10 +21,18 @@ void CAutoBitTreeWalker::ResetAll()
         group->Reset();
 }
 
-bool CAutoBitTreeWalker::AllAllow(int bit) const
+bool CAutoBitTreeWalker::AdvanceAllIfAllowed(int bit, int depth)
 {
-    return !m_groups.empty() &&
-           std::all_of(m_groups.begin(), m_groups.end(), [bit](const auto& group) { return group->Allows(bit); });
+    if (m_groups.empty())
+        return false;
+    for (auto group = m_groups.begin(); group != m_groups.end(); ++group) {
+        if (!(*group)->AdvanceIfAllowed(bit)) {
+            for (auto advanced = m_groups.begin(); advanced != group; ++advanced)
+                (*advanced)->GoBackTo(depth);
+            return false;
+        }
+    }
+    return true;
 }
 
 void CAutoBitTreeWalker::AdvanceAll(int bit)
@@ -38,7 +46,10 @@ bool CAutoBitTreeWalker::ContinueRun() const { return m_pOwner->ContinueRun(); }
 uint32_t CAutoBitTreeWalker::Search(uint32_t previous, uint32_t base, int changes)
 {
     ResetAll();
-    return Descend(previous, base, changes, 0, 0, previous == base);
+    m_pathHeld = m_foundHeld && m_found == previous;
+    m_found = Descend(previous, base, changes, 0, 0, previous == base);
+    m_foundHeld = m_found != base;
+    return m_found;
 }
 
 uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int changes, int depth, uint32_t partial,
@@ -50,9 +61,8 @@ uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int chang
         return changes == 0 && partial != previous ? partial : base;
     const int kept = static_cast<int>((base >> depth) & 1U);
     if (changes == 0) {
-        if (!AllAllow(kept))
+        if (!AdvanceAllIfAllowed(kept, depth))
             return base;
-        AdvanceAll(kept);
         return Descend(previous, base, 0, depth + 1, partial | (static_cast<uint32_t>(kept) << depth), after);
     }
     // Every change must be used, and only below the depth limit.
@@ -63,9 +73,13 @@ uint32_t CAutoBitTreeWalker::Descend(uint32_t previous, uint32_t base, int chang
     for (int bit = after ? 0 : previousBit; bit < 2; ++bit) {
         // The previous pattern's own path was accepted when it was found.
         const bool onPrevious = !after && bit == previousBit && previous != base;
-        if (!onPrevious && !AllAllow(bit))
+        if (onPrevious && m_pathHeld) {
+            for (const auto& group : m_groups)
+                group->GoBackTo(depth + 1);
+        } else if (onPrevious) {
+            AdvanceAll(bit);
+        } else if (!AdvanceAllIfAllowed(bit, depth))
             continue;
-        AdvanceAll(bit);
         const uint32_t found = Descend(previous, base, bit == kept ? changes : changes - 1, depth + 1,
                                        partial | (static_cast<uint32_t>(bit) << depth), after || bit > previousBit);
         if (found != base)

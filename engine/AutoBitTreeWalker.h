@@ -19,14 +19,19 @@ public:
     CAutoBitTreeWalker(const CAutoBitTreeWalker&) = delete;
     CAutoBitTreeWalker& operator=(const CAutoBitTreeWalker&) = delete;
 
-    void ClearGroups() { m_groups.clear(); }
+    void ClearGroups()
+    {
+        m_groups.clear();
+        m_foundHeld = false;
+    }
     bool HasGroups() const { return !m_groups.empty(); }
     // Changes only below this depth; -1 is the width.
     void SetDepthLimit(int depthLimit) { m_depthLimit = depthLimit == -1 ? m_width : depthLimit; }
     CAutoBitTreeGroup& AddGroup(int form, std::vector<const CAutoBitTree*> trees);
     void ResetAll();
-    // False without groups.
-    bool AllAllow(int bit) const;
+    // Every group advanced with the bit when all of them allow it; false, each left at the depth,
+    // when one does not or there are none.
+    bool AdvanceAllIfAllowed(int bit, int depth);
     void AdvanceAll(int bit);
     // The first pattern after the previous one (the first of all when previous is the base) at the
     // count of changes; the base when there is none or the run stops.
@@ -44,4 +49,10 @@ private:
     int m_width;
     int m_depthLimit;
     std::vector<std::unique_ptr<CAutoBitTreeGroup>> m_groups;
+    // The pattern the last search found, whose path the groups' cursors hold at every depth until the
+    // groups change; and whether the search under way starts after it, so that going down its path
+    // again reads no tree.
+    uint32_t m_found = 0;
+    bool m_foundHeld = false;
+    bool m_pathHeld = false;
 };

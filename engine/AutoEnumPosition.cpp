@@ -54,18 +54,23 @@ constexpr size_t kSpareDeltas = 1024;
 
 SpareChoices& ThreadSpareChoices() { return CAutoThreadScratch<SpareChoices>::Get(); }
 
-// The spare choices that threads have too many of, for a thread that has none: the positions a
-// search's seeding thread makes are mostly let go by its workers. They move a batch at a time, so
-// that the lock is rare.
+// The spare choices and slot deltas that threads have too many of, for a thread that has none: the
+// positions a search's seeding thread makes are mostly let go by its workers. They move a batch at a
+// time, so that the lock is rare.
 struct SharedChoices {
     std::mutex m_mutex;
     Choices m_choices;
-    // Their count, read without the lock, so that a thread finds none without taking it.
+    CAutoCellsDelAdd::SpareDeltas m_deltas;
+    // Their counts, read without the lock, so that a thread finds none without taking it.
     std::atomic<size_t> m_count{0};
+    std::atomic<size_t> m_deltaCount{0};
 };
 
 constexpr size_t kChoiceBatch = 64;
 constexpr size_t kSharedChoices = 1024;
+// A position's choices change a few slots each.
+constexpr size_t kDeltaBatch = 256;
+constexpr size_t kSharedDeltas = 4096;
 
 // Never destroyed: a worker may still be letting its choices go as the process exits.
 SharedChoices& TheSharedChoices()
@@ -75,12 +80,46 @@ SharedChoices& TheSharedChoices()
 }
 
 // The batch at the end of the one list appended to the other, as much of it as the other takes.
-void MoveBatch(Choices& from, Choices& to, size_t most)
+template <class Items>
+void MoveBatch(Items& from, Items& to, size_t batch, size_t most)
 {
-    const size_t count = std::min({kChoiceBatch, from.size(), most - std::min(most, to.size())});
+    const size_t count = std::min({batch, from.size(), most - std::min(most, to.size())});
     const auto first = from.end() - static_cast<std::ptrdiff_t>(count);
     to.insert(to.end(), std::make_move_iterator(first), std::make_move_iterator(from.end()));
     from.erase(first, from.end());
+}
+
+// A batch of a thread's surplus to the shared list, its count kept; what that does not take is
+// deleted outside its lock.
+template <class Items>
+void ShareBatch(Items& own, Items& shared, std::atomic<size_t>& count, size_t batch, size_t most)
+{
+    Items surplus;
+    MoveBatch(own, surplus, batch, batch);
+    const std::lock_guard<std::mutex> guard(TheSharedChoices().m_mutex);
+    MoveBatch(surplus, shared, batch, most);
+    count.store(shared.size(), std::memory_order_relaxed);
+}
+
+// A batch from the shared list for a thread that has none, when it holds any.
+template <class Items>
+void TakeBatch(Items& own, Items& shared, std::atomic<size_t>& count, size_t batch, size_t most)
+{
+    if (count.load(std::memory_order_relaxed) == 0)
+        return;
+    const std::lock_guard<std::mutex> guard(TheSharedChoices().m_mutex);
+    MoveBatch(shared, own, batch, most);
+    count.store(shared.size(), std::memory_order_relaxed);
+}
+
+// The thread's spare slot deltas for a position, or a batch of the shared ones when it has none.
+void TakeSpareDeltas(CAutoCellsDelAdd::SpareDeltas& into)
+{
+    std::swap(into, ThreadSpareChoices().m_deltas);
+    if (into.empty()) {
+        SharedChoices& shared = TheSharedChoices();
+        TakeBatch(into, shared.m_deltas, shared.m_deltaCount, kDeltaBatch, kDeltaBatch);
+    }
 }
 
 // The pool's move at the place, made when the pool is that short.
@@ -163,7 +202,7 @@ CAutoEnumPosition::CAutoEnumPosition(CAutoBestFirst* owner, CAutoConstraintInsta
     m_pGroup->BuildLessonPattern(m_current, m_pBaseMove, 0);
     m_pGroup->BuildConstraintPattern(m_measured, m_pConstraint, m_pBaseMove);
     m_pTarget->Evaluate(m_values, m_pBaseMove);
-    std::swap(m_spareDeltas, ThreadSpareChoices().m_deltas);
+    TakeSpareDeltas(m_spareDeltas);
     // A move made with a choice differs from its maker's base only at the choice's slots.
     m_pOwner->KeepScores(*m_pBaseMove, baseMove.m_pChoiceScores.get(), baseMove.m_choiceSlots, *m_pScoredBase);
 }
@@ -180,7 +219,7 @@ CAutoEnumPosition::CAutoEnumPosition(CAutoEngine* engine, CAutoGroup* group, con
       m_slotCells(engine->GetDayCount())
 {
     m_pBaseMove->AddRef();
-    std::swap(m_spareDeltas, ThreadSpareChoices().m_deltas);
+    TakeSpareDeltas(m_spareDeltas);
 }
 
 CAutoEnumPosition::~CAutoEnumPosition()
@@ -296,11 +335,8 @@ std::unique_ptr<CAutoEnumPosition::CAutoChooseData> CAutoEnumPosition::TakeChoic
 {
     Choices& spares = ThreadSpareChoices().m_choices;
     SharedChoices& shared = TheSharedChoices();
-    if (spares.empty() && shared.m_count.load(std::memory_order_relaxed) > 0) {
-        const std::lock_guard<std::mutex> guard(shared.m_mutex);
-        MoveBatch(shared.m_choices, spares, kSpareChoices);
-        shared.m_count.store(shared.m_choices.size(), std::memory_order_relaxed);
-    }
+    if (spares.empty())
+        TakeBatch(spares, shared.m_choices, shared.m_count, kChoiceBatch, kSpareChoices);
     if (spares.empty())
         return std::make_unique<CAutoChooseData>(m_pBaseMove);
     std::unique_ptr<CAutoChooseData> choice = std::move(spares.back());
@@ -313,18 +349,12 @@ void CAutoEnumPosition::GiveBack(CAutoChooseData* choice)
 {
     std::unique_ptr<CAutoChooseData> held(choice);
     SpareChoices& spares = ThreadSpareChoices();
-    if (spares.m_choices.size() == kSpareChoices) {
-        // Those the shared list does not take are deleted outside its lock.
-        Choices surplus;
-        MoveBatch(spares.m_choices, surplus, kChoiceBatch);
-        SharedChoices& shared = TheSharedChoices();
-        const std::lock_guard<std::mutex> guard(shared.m_mutex);
-        MoveBatch(surplus, shared.m_choices, kSharedChoices);
-        shared.m_count.store(shared.m_choices.size(), std::memory_order_relaxed);
-    }
+    SharedChoices& shared = TheSharedChoices();
+    if (spares.m_choices.size() == kSpareChoices)
+        ShareBatch(spares.m_choices, shared.m_choices, shared.m_count, kChoiceBatch, kSharedChoices);
     held->Empty(spares.m_deltas);
-    if (spares.m_deltas.size() > kSpareDeltas)
-        spares.m_deltas.resize(kSpareDeltas);
+    if (spares.m_deltas.size() >= kSpareDeltas + kDeltaBatch)
+        ShareBatch(spares.m_deltas, shared.m_deltas, shared.m_deltaCount, kDeltaBatch, kSharedDeltas);
     spares.m_choices.push_back(std::move(held));
 }
 

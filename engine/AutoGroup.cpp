@@ -396,18 +396,6 @@ bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAd
     return IsOccupiedByMembersUnder(slot, delta, occupied, deletes, adds);
 }
 
-bool CAutoGroup::IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
-                                          bool deletesMember, bool addsMember) const
-{
-    // Without a filter only members hold the group's cells: a delta that takes out no member leaves
-    // an occupied slot occupied, without a read of its cells.
-    if (occupied && !deletesMember)
-        return true;
-    if (addsMember || !occupied)
-        return addsMember;
-    return KeepsACellUnder(slot, delta);
-}
-
 size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
 {
     const int lessons = m_pEngine->GetLessonsPerDay();
@@ -506,7 +494,6 @@ void CAutoGroup::BuildLessonPattern(CAutoPattern& out, const CAutoCellsDelAdd* m
 
 bool CAutoGroup::CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const
 {
-    out.clear();
     if (m_singleTimeScale < 0 || m_pExFilter)
         return false;
     // Without a filter only members hold the group's cells: the other slots keep their occupancy.
@@ -514,10 +501,12 @@ bool CAutoGroup::CollectLessonBits(std::span<const MemberChange> memberChanges, 
         const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(change.m_key);
         if (slot.m_timeScale != m_singleTimeScale)
             continue;
-        const bool occupied = IsOccupiedNow(slot);
+        // The day is read once for its bit and for whether that is defined: every move weighed asks this
+        // of each of its groups.
+        const CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
+        const bool occupied = day && TestBit(*day, slot.m_lesson);
         const bool on = IsOccupiedByMembersUnder(slot, *change.m_pChanges, occupied, occupied && change.m_deletes,
                                                  change.m_adds);
-        const CAutoLesPattern* day = m_occupancy.GetDay(slot.m_day);
         if (on != occupied || !day || ((day->m_defined >> slot.m_lesson) & 1U) == 0)
             out.push_back({change.m_key, on});
     }

@@ -108,8 +108,8 @@ public:
     };
     // For a move that deletes or adds the lessons of members only at the slots given, each once: a
     // group of one time scale without a filter reads only those, and its pattern under the move is its
-    // occupancy with the bits that differ from it (or that it leaves undefined), in key order; false for
-    // any other group, whose pattern needs every slot of the move.
+    // occupancy with the bits that differ from it (or that it leaves undefined), appended in key order;
+    // false, nothing appended, for any other group, whose pattern needs every slot of the move.
     bool CollectLessonBits(std::span<const MemberChange> memberChanges, std::vector<LessonBit>& out) const;
     // The occupancy with the bits set.
     void BuildLessonPattern(CAutoPattern& out, std::span<const LessonBit> bits) const;
@@ -216,9 +216,18 @@ private:
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
     // The same for a group without a filter, told whether the delta deletes (of an occupied slot) and
-    // adds members' lessons there.
+    // adds members' lessons there; inline, as its first answers need no read of the cells.
     bool IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
-                                  bool deletesMember, bool addsMember) const;
+                                  bool deletesMember, bool addsMember) const
+    {
+        // Without a filter only members hold the group's cells: a delta that takes out no member leaves
+        // an occupied slot occupied, without a read of its cells.
+        if (occupied && !deletesMember)
+            return true;
+        if (addsMember || !occupied)
+            return addsMember;
+        return KeepsACellUnder(slot, delta);
+    }
     // A cell of the slot stays under a delta that adds none of the group's.
     bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
     // The slot's place in m_soleRecords; size_t(-1) off the single time scale or beyond the grid.

@@ -5,9 +5,11 @@
 
 #include "engine/AutoTimeSlot.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 template <class T>
 class CAutoMapTimeSlot {
@@ -16,14 +18,28 @@ public:
     T* Get(const CAutoTimeSlot& slot, bool create)
     {
         const uint32_t key = slot.GetKey();
-        if (auto found = m_values.find(key); found != m_values.end())
-            return found->second.get();
-        if (!create)
-            return nullptr;
-        return m_values.emplace(key, std::make_unique<T>()).first->second.get();
+        // A position asks about a few dozen slots, and about one slot many times in a row.
+        if (m_pLast && key == m_lastKey)
+            return m_pLast;
+        const auto found = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+        const auto at = m_values.begin() + std::distance(m_keys.begin(), found);
+        if (found == m_keys.end() || *found != key) {
+            if (!create)
+                return nullptr;
+            m_keys.insert(found, key);
+            m_pLast = m_values.insert(at, std::make_unique<T>())->get();
+        } else {
+            m_pLast = at->get();
+        }
+        m_lastKey = key;
+        return m_pLast;
     }
-    int GetCount() const { return static_cast<int>(m_values.size()); }
+    int GetCount() const { return static_cast<int>(m_keys.size()); }
 
 private:
-    std::unordered_map<uint32_t, std::unique_ptr<T>> m_values;
+    // In key order, each value at its key's place; the values stay where they are made.
+    std::vector<uint32_t> m_keys;
+    std::vector<std::unique_ptr<T>> m_values;
+    uint32_t m_lastKey = 0;
+    T* m_pLast = nullptr;
 };

@@ -97,18 +97,23 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
 void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
                                           std::span<const CAutoGroup::LessonBit> others)
 {
-    const bool byBits = group.CollectLessonBits(changes, m_lessonBits);
-    m_byBits.push_back(byBits ? 1 : 0);
-    if (byBits && others.empty()) {
-        m_bits.insert(m_bits.end(), m_lessonBits.begin(), m_lessonBits.end());
-    } else if (byBits) {
-        // Merged straight into place: a merge in place takes a buffer from the allocator each time.
-        const size_t start = m_bits.size();
-        m_bits.resize(start + others.size() + m_lessonBits.size());
-        std::merge(others.begin(), others.end(), m_lessonBits.begin(), m_lessonBits.end(),
-                   m_bits.begin() + static_cast<std::ptrdiff_t>(start),
-                   [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+    bool byBits = false;
+    if (others.empty()) {
+        // Without bits at other slots the group's go straight to the end of the run.
+        byBits = group.CollectLessonBits(changes, m_bits);
+    } else {
+        m_lessonBits.clear();
+        byBits = group.CollectLessonBits(changes, m_lessonBits);
+        if (byBits) {
+            // Merged straight into place: a merge in place takes a buffer from the allocator each time.
+            const size_t start = m_bits.size();
+            m_bits.resize(start + others.size() + m_lessonBits.size());
+            std::merge(others.begin(), others.end(), m_lessonBits.begin(), m_lessonBits.end(),
+                       m_bits.begin() + static_cast<std::ptrdiff_t>(start),
+                       [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+        }
     }
+    m_byBits.push_back(byBits ? 1 : 0);
     m_bitEnds.push_back(m_bits.size());
 }
 

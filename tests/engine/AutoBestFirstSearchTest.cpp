@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -220,6 +221,7 @@ TEST_F(AutoBestFirstSearchTest, TheLessonBitsOfAServedMoveRebuildTheGroupsPatter
         scratch.Collect(*move);
         for (size_t g = 0; g < scratch.GetGroups().size(); ++g) {
             const CAutoGroup& group = *scratch.GetGroups()[g];
+            bits.clear();
             if (!group.CollectLessonBits(scratch.GetChanges(g), bits))
                 continue;
             group.BuildLessonPattern(fromBits, bits);
@@ -364,6 +366,37 @@ TEST_F(AutoBestFirstSearchTest, AQueueSeededLikeASearchedOneServesWhatItsOwnSeed
         compared += expected.empty() ? 0 : 1;
     }
     EXPECT_GT(compared, 2);
+}
+
+// Positions seeded on one thread and let go on another leave their slot deltas to the thread that let
+// them go, which passes those it has too many of to the threads that seed: a position made on them
+// serves what one made before any was passed served.
+TEST_F(AutoBestFirstSearchTest, APositionOnSlotDeltasThatAnotherThreadLetGoServesWhatItServedBefore)
+{
+    constexpr size_t kServed = 40;
+    constexpr int kLetGo = 40;
+    const EnginePtr engine = BuildEngine();
+    std::vector<CAutoConstraintInstance*> problems;
+    engine->m_constraints.GetProblems().GetElements(problems);
+    problems.resize(std::min<size_t>(problems.size(), 3));
+    const auto served = [&](CAutoConstraintInstance* problem) {
+        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+        queue.Seed(problem, nullptr, nullptr);
+        return ServedFromStart(queue, kServed);
+    };
+    std::vector<std::vector<std::pair<CAutoScore, std::wstring>>> expected;
+    for (CAutoConstraintInstance* problem : problems)
+        expected.push_back(served(problem));
+    std::vector<std::unique_ptr<CAutoBestFirst>> seeded;
+    for (int i = 0; i < kLetGo; ++i) {
+        auto& queue = seeded.emplace_back(
+            std::make_unique<CAutoBestFirst>(0, CAutoBestFirst::kCapacity, engine.get()));
+        queue->Seed(problems[static_cast<size_t>(i) % problems.size()], nullptr, nullptr);
+    }
+    std::thread([&] { seeded.clear(); }).join();
+    for (size_t i = 0; i < problems.size(); ++i)
+        EXPECT_EQ(served(problems[i]), expected[i]) << i;
+    EXPECT_FALSE(expected.front().empty());
 }
 
 using AutoBestFirstExhaustionTest = BestFirstTest;

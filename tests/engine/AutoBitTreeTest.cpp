@@ -93,6 +93,102 @@ TEST(AutoBitTreeTest, MatchAndAvoidGroupsFollowThePrefixesOfTheTree)
     EXPECT_TRUE(Walk(walker, "000", 3).empty());
 }
 
+// Advancing only where allowed reads the trees once for both steps: on every path of two trees, down
+// to their width and past it, it answers as Allows does and leaves the cursors Advance leaves, or
+// the group where it stood.
+TEST(AutoBitTreeTest, AnAdvanceWhereAllowedIsTheTestAndTheStepTogether)
+{
+    const auto first = MakeTree(3, {"101", "100", "011"});
+    const auto second = MakeTree(3, {"110", "000"});
+    int advanced = 0;
+    int refused = 0;
+    for (const int form : {CAutoBitTreeGroup::kMatch, CAutoBitTreeGroup::kAvoid}) {
+        for (uint32_t path = 0; path < 16; ++path) {
+            CAutoBitTreeGroup group(form, {first.get(), second.get()});
+            for (int depth = 0; depth < 4; ++depth) {
+                for (const int bit : {0, 1}) {
+                    CAutoBitTreeGroup fused = group;
+                    CAutoBitTreeGroup stepped = group;
+                    const bool allowed = group.Allows(bit);
+                    EXPECT_EQ(fused.AdvanceIfAllowed(bit), allowed);
+                    if (allowed)
+                        stepped.Advance(bit);
+                    (allowed ? advanced : refused) += 1;
+                    for (int tree = 0; tree < 2; ++tree)
+                        EXPECT_EQ(fused.GetCursor(tree), stepped.GetCursor(tree)) << form << path << depth << bit;
+                }
+                group.Advance(static_cast<int>((path >> depth) & 1U));
+            }
+        }
+    }
+    EXPECT_GT(advanced, 20);
+    EXPECT_GT(refused, 20);
+}
+
+// A search that goes on from the pattern found last takes the cursors of its path as they were left,
+// and must find what a walker that walks that path afresh finds: step by step, with two walks on one
+// walker taking turns, and after a group is added.
+TEST(AutoBitTreeTest, ASearchFromThePatternFoundLastFindsWhatAFreshWalkerFinds)
+{
+    const TestRunControl run;
+    constexpr int kWidth = 6;
+    uint32_t seed = 12345;
+    const auto randomTree = [&](int count) {
+        auto tree = std::make_unique<CAutoBitTree>(kWidth);
+        std::set<uint32_t> patterns;
+        while (static_cast<int>(patterns.size()) < count) {
+            seed = seed * 1103515245 + 12345;
+            patterns.insert((seed >> 16) & ((1U << kWidth) - 1));
+        }
+        for (const uint32_t pattern : patterns)
+            tree->Insert(pattern);
+        return tree;
+    };
+    std::vector<std::unique_ptr<CAutoBitTree>> trees;
+    for (const int count : {40, 30, 36})
+        trees.push_back(randomTree(count));
+    // An avoid group refuses a first bit that any of its patterns starts with.
+    trees.push_back(MakeTree(kWidth, {"110100", "111001", "101110"}));
+    const auto addGroups = [&](CAutoBitTreeWalker& walker, bool avoid) {
+        walker.AddGroup(CAutoBitTreeGroup::kMatch, {trees[0].get(), trees[1].get()});
+        walker.AddGroup(CAutoBitTreeGroup::kMatch, {trees[2].get()});
+        if (avoid)
+            walker.AddGroup(CAutoBitTreeGroup::kAvoid, {trees[3].get()});
+    };
+    const auto fresh = [&](bool avoid, uint32_t previous, uint32_t base, int changes) {
+        CAutoBitTreeWalker walker(&run, kWidth, -1);
+        addGroups(walker, avoid);
+        return walker.Search(previous, base, changes);
+    };
+    int found = 0;
+    for (const int changes : {1, 2, 3}) {
+        CAutoBitTreeWalker turns(&run, kWidth, -1);
+        addGroups(turns, true);
+        CAutoBitTreeWalker grown(&run, kWidth, -1);
+        addGroups(grown, false);
+        const uint32_t bases[] = {Bits("101100"), Bits("010011")};
+        uint32_t previous[] = {bases[0], bases[1]};
+        bool ended[] = {false, false};
+        for (int step = 0; !ended[0] || !ended[1]; ++step) {
+            const int walk = step % 2;
+            if (ended[walk])
+                continue;
+            const uint32_t next = turns.Search(previous[walk], bases[walk], changes);
+            ASSERT_EQ(next, fresh(true, previous[walk], bases[walk], changes)) << changes << " " << step;
+            ended[walk] = next == bases[walk];
+            previous[walk] = next;
+            found += ended[walk] ? 0 : 1;
+        }
+        // A group added after a pattern was found narrows the search from it.
+        const uint32_t first = grown.Search(bases[0], bases[0], changes);
+        if (first == bases[0])
+            continue;
+        grown.AddGroup(CAutoBitTreeGroup::kAvoid, {trees[3].get()});
+        EXPECT_EQ(grown.Search(first, bases[0], changes), fresh(true, first, bases[0], changes)) << changes;
+    }
+    EXPECT_GT(found, 10);
+}
+
 // Inserts start from the path of the pattern before, which must not matter for the order they come in.
 TEST(AutoBitTreeTest, AnyInsertionOrderHoldsThePatternsWithOneNodePerPrefix)
 {
@@ -121,7 +217,7 @@ TEST(AutoBitTreeTest, TheWalkerGivesThePatternsNearestFirstInBitOrder)
     const TestRunControl run;
     const auto all = MakeTree(3, {"000", "001", "010", "011", "100", "101", "110", "111"});
     CAutoBitTreeWalker walker(&run, 3, 3);
-    EXPECT_FALSE(walker.AllAllow(0));
+    EXPECT_FALSE(walker.AdvanceAllIfAllowed(0, 0));
     EXPECT_EQ(walker.Search(Bits("000"), Bits("000"), 0), Bits("000"));
     walker.AddGroup(CAutoBitTreeGroup::kMatch, {all.get()});
     EXPECT_EQ(Walk(walker, "000", 1), (std::vector<std::string>{"001", "010", "100"}));
