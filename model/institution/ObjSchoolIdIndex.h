@@ -48,7 +48,8 @@ private:
     };
 
     static std::size_t HashOf(std::wstring_view id);
-    static bool FitsInline(std::wstring_view id);
+    // Whether the identifier lies in a slot (at most kInlineLength characters of 16 bits), and then its hash.
+    static bool FitsInline(std::wstring_view id, std::size_t& hash);
     static bool Holds(const Slot& slot, std::uint32_t hash, std::wstring_view id);
     // The slot holding the identifier, else the free slot where it would go; the table is never full.
     std::size_t SlotFor(std::size_t hash, std::wstring_view id) const;
