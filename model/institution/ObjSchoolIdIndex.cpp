@@ -75,6 +75,12 @@ CObj* CObjSchoolIdIndex::Find(std::wstring_view id) const
     return m_slots[SlotFor(hash, id)].obj;
 }
 
+void CObjSchoolIdIndex::Prefetch(std::wstring_view id) const
+{
+    if (std::size_t hash = 0; m_used != 0 && FitsInline(id, hash))
+        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+}
+
 void CObjSchoolIdIndex::Assign(const CString& id, CObj& obj)
 {
     const std::wstring_view text = ViewOf(id);

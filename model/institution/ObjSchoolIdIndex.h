@@ -20,6 +20,8 @@ public:
     CObj* Find(std::wstring_view id) const;
     CObj* Find(const CString& id) const { return Find(std::wstring_view(id, id.GetLength())); }
     CObj* Find(LPCTSTR id) const { return Find(std::wstring_view(id != nullptr ? id : L"")); }
+    // Fetches the slot where a look-up of the identifier starts into the cache, for a look-up soon after.
+    void Prefetch(std::wstring_view id) const;
     // The identifier names the object from now on, in place of any other.
     void Assign(const CString& id, CObj& obj);
     // Forgets the identifier when it names this object.

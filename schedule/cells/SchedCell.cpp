@@ -74,6 +74,8 @@ public:
         }
     }
 
+    static bool IsActivity(LPCTSTR name) { return NameOf(name) == kActivityAttr; }
+
     const CDataXml::xml_attribute& operator[](Name name) const { return m_attributes[name]; }
     // The choice attribute of a kind 0 to 5.
     const CDataXml::xml_attribute& Choice(int kind) const { return m_attributes[kFirstChoice + kind]; }
@@ -141,6 +143,17 @@ CSchedCell::PartReading::PartReading(const CObjs* cells)
         const CObjPropertyInfo* row = cells->m_infos.GetAt(i);
         if (row->GetPropertyId() >= kPropFirstExtra && !row->m_strAttr.IsEmpty())
             userRows.push_back(row);
+    }
+}
+
+void CSchedCell::PartReading::Prefetch(CDataXml::xml_node node) const
+{
+    for (unsigned i = 0; i < node.attribute_count(); ++i) {
+        const CDataXml::xml_attribute attribute = node.attribute_at(i);
+        if (CellXmlAttributes::IsActivity(attribute.name_or_null())) {
+            references.Prefetch(attribute.value_or_null());
+            return;
+        }
     }
 }
 
