@@ -34,6 +34,8 @@ constexpr wchar_t kChangesPartPrefix[] = L"changes\\";
 // The changes parts written since spans are read as the objects' own; a part without it takes out
 // everything an object's cells show in a span before adding.
 constexpr wchar_t kChangesVersion[] = L"8";
+// How many cells ahead of the one being read a planned day readies the look-up of an activity.
+constexpr unsigned kCellsPrefetched = 4;
 
 CString DayPartName(const wchar_t* prefix, const CDataObj& day)
 {
@@ -109,9 +111,17 @@ void CSchedSchedules::LoadPlannedDay(const CDataObj& day)
     const CSchedCell::PartReading reading(DayCellSchema(day));
     // Reserved whole: the cells stay where they are made, side by side for the filing.
     const CDataXml::xml_node root = xml.GetRootElement();
+    const unsigned count = root.empty() ? 0 : root.child_count();
     std::vector<CSchedCell> cells;
-    cells.reserve(root.empty() ? 0 : root.child_count());
-    ForEachChildElement(root, [&](CDataXml::xml_node element) { cells.emplace_back(element, day, reading); });
+    cells.reserve(count);
+    // A few elements ahead, the activity's look-up is readied: one after another, each would wait for
+    // memory, the institution's index being too large for the reading core's cache.
+    for (unsigned i = 0; i < count; ++i) {
+        if (i + kCellsPrefetched < count)
+            reading.Prefetch(root.child_at(i + kCellsPrefetched));
+        if (const CDataXml::xml_node element = root.child_at(i); element.kind() == CDataXml::node_element)
+            cells.emplace_back(element, day, reading);
+    }
     // Each run of lessons is filed whole, its filings gathered and its pieces made before the lock (what
     // is left of them goes after it); a blocked cell keeps its place between them, a run of its own.
     std::vector<CDayRun> runs;

@@ -3,6 +3,8 @@
 // calling thread's institution found once, not for each reference. Made and used on one thread, while
 // that institution stays open.
 
+#include "platform/win/BaseTypes.h"
+
 #include <string_view>
 
 class CDataObjServices;
@@ -15,6 +17,10 @@ public:
 
     // As CDataObjServices::FindObject answers on this thread.
     CObj* FindObjectById(std::wstring_view id, int kind) const;
+    // The stored reference (an identifier, then perhaps its quantity and flags; null for none) is to be
+    // read soon: what its look-up reads is fetched meanwhile, so that references read one after another
+    // need not each wait for memory.
+    void Prefetch(LPCTSTR reference) const;
 
 private:
     const CDataObjServices& m_services;

@@ -37,6 +37,8 @@ CObj* CDataObjServices::FindObjectIn(const CObjSchool* /*institution*/, std::wst
     return FindObject(CString(id.data(), static_cast<int>(id.size())), kind);
 }
 
+void CDataObjServices::PrefetchObjectIn(const CObjSchool* /*institution*/, std::wstring_view /*id*/) const {}
+
 void SetDataObjServices(const CDataObjServices* services)
 {
     g_services = services;

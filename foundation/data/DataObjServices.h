@@ -28,6 +28,9 @@ public:
     // institution they are given; the institution's services look the characters up as they are.
     virtual const CObjSchool* GetCurrentInstitution() const;
     virtual CObj* FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const;
+    // A look-up of these characters in the institution comes soon: the memory it reads may be fetched
+    // meanwhile. Nothing by default.
+    virtual void PrefetchObjectIn(const CObjSchool* institution, std::wstring_view id) const;
     // The value type of a property id: the first id of the range the id falls in.
     virtual int GetPropertyValueType(int propId) const = 0;
     // The object's value of a property as the descriptor formats it.

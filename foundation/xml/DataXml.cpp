@@ -196,16 +196,6 @@ bool CDataXml::xml_copy_text_in_place(wchar_t*& target, bool& inPlace, LPCTSTR t
 
 // xml_attribute
 
-LPCTSTR CDataXml::xml_attribute::name_or_null() const
-{
-    return m_record != nullptr ? m_record->name : nullptr;
-}
-
-LPCTSTR CDataXml::xml_attribute::value_or_null() const
-{
-    return m_record != nullptr ? m_record->value : nullptr;
-}
-
 LONG CDataXml::xml_attribute::value_as_long() const
 {
     const LPCTSTR value = value_or_null();
@@ -293,17 +283,6 @@ CDataXml::xml_node CDataXml::xml_node::find_descendant_named(LPCTSTR name) const
 CDataXml::xml_node CDataXml::xml_node::parent_node() const
 {
     return m_record->parent != m_record ? xml_node(m_record->parent) : xml_node();
-}
-
-unsigned CDataXml::xml_node::attribute_count() const
-{
-    return static_cast<unsigned>(m_record->attributes.size());
-}
-
-CDataXml::xml_attribute CDataXml::xml_node::attribute_at(unsigned index) const
-{
-    return index < m_record->attributes.size() ? xml_attribute(m_record->attributes[index].get())
-                                               : xml_attribute();
 }
 
 CDataXml::xml_attribute_struct* CDataXml::xml_node::find_attribute_record(LPCTSTR name) const

@@ -109,12 +109,9 @@ public:
     public:
         xml_attribute() = default;
         explicit xml_attribute(xml_attribute_struct* record) : m_record(record) {}
-        virtual ~xml_attribute() = default;
-        xml_attribute(const xml_attribute&) = default;
-        xml_attribute& operator=(const xml_attribute&) = default;
 
-        LPCTSTR name_or_null() const;
-        LPCTSTR value_or_null() const;
+        LPCTSTR name_or_null() const { return m_record != nullptr ? m_record->name : nullptr; }
+        LPCTSTR value_or_null() const { return m_record != nullptr ? m_record->value : nullptr; }
         // Base 10; 0 without a value or digits.
         LONG value_as_long() const;
         // "0x" reads hexadecimal and a leading 0 octal.
@@ -134,9 +131,6 @@ public:
         xml_node();
         // A null record gives an empty handle.
         explicit xml_node(xml_node_struct* record);
-        virtual ~xml_node() = default;
-        xml_node(const xml_node&) = default;
-        xml_node& operator=(const xml_node&) = default;
 
         bool empty() const { return m_record->kind == node_null; }
         xml_node_type kind() const { return m_record->kind; }
@@ -153,8 +147,11 @@ public:
         // Empty for the document and for a detached record.
         xml_node parent_node() const;
 
-        unsigned attribute_count() const;
-        xml_attribute attribute_at(unsigned index) const;
+        unsigned attribute_count() const { return static_cast<unsigned>(m_record->attributes.size()); }
+        xml_attribute attribute_at(unsigned index) const
+        {
+            return xml_attribute(index < m_record->attributes.size() ? m_record->attributes[index].get() : nullptr);
+        }
         xml_attribute_struct* find_attribute_record(LPCTSTR name) const;
         // An empty handle (null value) when there is none.
         xml_attribute find_attribute(LPCTSTR name) const;

@@ -82,6 +82,8 @@ public:
     {
         return FindObjectById(std::wstring_view(id != nullptr ? id : L""), kind);
     }
+    // Readies a look-up of the identifier soon after (CObjSchoolIdIndex::Prefetch).
+    void PrefetchObjectById(std::wstring_view id) const { m_ids.Prefetch(id); }
     const CObjSchoolNameIndex& GetNameIndex() const { return m_nameIndex; }
 
     // No subjects, groups, students, teachers, rooms or equipment.

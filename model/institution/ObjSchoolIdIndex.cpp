@@ -1,7 +1,6 @@
 #include "model/institution/ObjSchoolIdIndex.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -25,15 +24,25 @@ bool CObjSchoolIdIndex::LongIdEqual::operator()(std::wstring_view left, const CS
     return left == ViewOf(right);
 }
 
+// FNV-1a over the characters rather than over their bytes, with the high half folded in, on which the
+// table's low bits would not depend otherwise: a look-up hashes an identifier of a few characters.
 std::size_t CObjSchoolIdIndex::HashOf(std::wstring_view id)
 {
-    return std::hash<std::wstring_view>()(id);
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const wchar_t ch : id)
+        hash = (hash ^ static_cast<std::uint32_t>(ch)) * 0x100000001B3;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-bool CObjSchoolIdIndex::FitsInline(std::wstring_view id)
+bool CObjSchoolIdIndex::FitsInline(std::wstring_view id, std::size_t& hash)
 {
-    return id.size() <= kInlineLength
-           && std::all_of(id.begin(), id.end(), [](wchar_t ch) { return static_cast<std::uint32_t>(ch) <= 0xFFFF; });
+    if (id.size() > kInlineLength)
+        return false;
+    std::uint32_t bits = 0;
+    for (const wchar_t ch : id)
+        bits |= static_cast<std::uint32_t>(ch);
+    hash = HashOf(id);
+    return bits <= 0xFFFF;
 }
 
 bool CObjSchoolIdIndex::Holds(const Slot& slot, std::uint32_t hash, std::wstring_view id)
@@ -56,26 +65,33 @@ std::size_t CObjSchoolIdIndex::SlotFor(std::size_t hash, std::wstring_view id) c
 
 CObj* CObjSchoolIdIndex::Find(std::wstring_view id) const
 {
-    if (!FitsInline(id)) {
+    std::size_t hash = 0;
+    if (!FitsInline(id, hash)) {
         const auto found = m_long.find(id);
         return found != m_long.end() ? found->second : nullptr;
     }
     if (m_used == 0)
         return nullptr;
-    return m_slots[SlotFor(HashOf(id), id)].obj;
+    return m_slots[SlotFor(hash, id)].obj;
+}
+
+void CObjSchoolIdIndex::Prefetch(std::wstring_view id) const
+{
+    if (std::size_t hash = 0; m_used != 0 && FitsInline(id, hash))
+        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
 }
 
 void CObjSchoolIdIndex::Assign(const CString& id, CObj& obj)
 {
     const std::wstring_view text = ViewOf(id);
-    if (!FitsInline(text)) {
+    std::size_t hash = 0;
+    if (!FitsInline(text, hash)) {
         m_long[id] = &obj;
         return;
     }
     // At most half full, so that a probe for a missing identifier stays short too.
     if ((m_used + 1) * 2 > m_slots.size())
         Grow();
-    const std::size_t hash = HashOf(text);
     Slot& slot = m_slots[SlotFor(hash, text)];
     if (slot.obj == nullptr) {
         ++m_used;
@@ -89,7 +105,8 @@ void CObjSchoolIdIndex::Assign(const CString& id, CObj& obj)
 void CObjSchoolIdIndex::Remove(const CString& id, const CObj& obj)
 {
     const std::wstring_view text = ViewOf(id);
-    if (!FitsInline(text)) {
+    std::size_t hash = 0;
+    if (!FitsInline(text, hash)) {
         const auto found = m_long.find(id);
         if (found != m_long.end() && found->second == &obj)
             m_long.erase(found);
@@ -97,7 +114,7 @@ void CObjSchoolIdIndex::Remove(const CString& id, const CObj& obj)
     }
     if (m_used == 0)
         return;
-    std::size_t hole = SlotFor(HashOf(text), text);
+    std::size_t hole = SlotFor(hash, text);
     if (m_slots[hole].obj != &obj)
         return;
     // The slots after it that probed past the hole move back into it, so no probe stops short.

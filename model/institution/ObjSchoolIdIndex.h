@@ -20,6 +20,8 @@ public:
     CObj* Find(std::wstring_view id) const;
     CObj* Find(const CString& id) const { return Find(std::wstring_view(id, id.GetLength())); }
     CObj* Find(LPCTSTR id) const { return Find(std::wstring_view(id != nullptr ? id : L"")); }
+    // Fetches the slot where a look-up of the identifier starts into the cache, for a look-up soon after.
+    void Prefetch(std::wstring_view id) const;
     // The identifier names the object from now on, in place of any other.
     void Assign(const CString& id, CObj& obj);
     // Forgets the identifier when it names this object.
@@ -48,7 +50,8 @@ private:
     };
 
     static std::size_t HashOf(std::wstring_view id);
-    static bool FitsInline(std::wstring_view id);
+    // Whether the identifier lies in a slot (at most kInlineLength characters of 16 bits), and then its hash.
+    static bool FitsInline(std::wstring_view id, std::size_t& hash);
     static bool Holds(const Slot& slot, std::uint32_t hash, std::wstring_view id);
     // The slot holding the identifier, else the free slot where it would go; the table is never full.
     std::size_t SlotFor(std::size_t hash, std::wstring_view id) const;

@@ -29,6 +29,12 @@ CObj* CObjSchoolServices::FindObjectIn(const CObjSchool* institution, std::wstri
     return institution != nullptr ? institution->FindObjectById(id, kind) : nullptr;
 }
 
+void CObjSchoolServices::PrefetchObjectIn(const CObjSchool* institution, std::wstring_view id) const
+{
+    if (institution != nullptr)
+        institution->PrefetchObjectById(id);
+}
+
 int CObjSchoolServices::GetPropertyValueType(int propId) const
 {
     return ::GetPropertyValueType(propId);

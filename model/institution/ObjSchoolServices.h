@@ -12,6 +12,7 @@ public:
     CObj* FindObject(const CString& id, int kind) const override;
     const CObjSchool* GetCurrentInstitution() const override;
     CObj* FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const override;
+    void PrefetchObjectIn(const CObjSchool* institution, std::wstring_view id) const override;
     int GetPropertyValueType(int propId) const override;
     CString FormatPropertyValue(CObj& obj, int propId, const CObjTextFormat& format) const override;
     int GetIntValue(CObj& obj, int propId) const override;

@@ -17,7 +17,6 @@
 #include "schedule/cells/SchedLessonArray.h"
 
 #include <array>
-#include <bitset>
 #include <cwchar>
 
 namespace {
@@ -54,7 +53,8 @@ constexpr std::array kCellXmlChoiceKinds{kKindSubject, kKindGroup, kKindStudent,
 
 // The attributes of an element "c" that a cell reads, each the first of its name, found in one pass:
 // a day's part holds thousands of cells, and a search of the element for each name was much of
-// reading one.
+// reading one. Each is kept as its place on the element, small enough that clearing them all costs a
+// few stores.
 class CellXmlAttributes {
 public:
     enum Name : int {
@@ -62,21 +62,21 @@ public:
         kLinkAttr, kColorAttr, kSequenceAttr, kFirstChoice, kNames = kFirstChoice + static_cast<int>(kCellXmlChoiceKinds.size())
     };
 
-    explicit CellXmlAttributes(CDataXml::xml_node node)
+    explicit CellXmlAttributes(CDataXml::xml_node node) : m_node(node)
     {
-        std::bitset<kNames> taken;
+        m_places.fill(kMissing);
         for (unsigned i = 0; i < node.attribute_count(); ++i) {
-            const CDataXml::xml_attribute attribute = node.attribute_at(i);
-            if (const int name = NameOf(attribute.name_or_null()); name >= 0 && !taken[name]) {
-                taken.set(name);
-                m_attributes[name] = attribute;
-            }
+            if (const int name = NameOf(node.attribute_at(i).name_or_null()); name >= 0 && m_places[name] == kMissing)
+                m_places[name] = i;
         }
     }
 
-    const CDataXml::xml_attribute& operator[](Name name) const { return m_attributes[name]; }
+    static bool IsActivity(LPCTSTR name) { return NameOf(name) == kActivityAttr; }
+
+    // An empty handle for a name the element lacks.
+    CDataXml::xml_attribute operator[](Name name) const { return m_node.attribute_at(m_places[name]); }
     // The choice attribute of a kind 0 to 5.
-    const CDataXml::xml_attribute& Choice(int kind) const { return m_attributes[kFirstChoice + kind]; }
+    CDataXml::xml_attribute Choice(int kind) const { return m_node.attribute_at(m_places[kFirstChoice + kind]); }
 
 private:
     static int NameOf(LPCTSTR name)
@@ -104,7 +104,11 @@ private:
         return is(L"ty") ? kTypeAttr : is(L"li") ? kLinkAttr : is(L"sq") ? kSequenceAttr : -1;
     }
 
-    std::array<CDataXml::xml_attribute, kNames> m_attributes;
+    // Past any place: attribute_at answers an empty handle.
+    static constexpr unsigned kMissing = static_cast<unsigned>(-1);
+
+    CDataXml::xml_node m_node;
+    std::array<unsigned, kNames> m_places;
 };
 
 // The reference that an attribute's characters name, read where they lie.
@@ -141,6 +145,17 @@ CSchedCell::PartReading::PartReading(const CObjs* cells)
         const CObjPropertyInfo* row = cells->m_infos.GetAt(i);
         if (row->GetPropertyId() >= kPropFirstExtra && !row->m_strAttr.IsEmpty())
             userRows.push_back(row);
+    }
+}
+
+void CSchedCell::PartReading::Prefetch(CDataXml::xml_node node) const
+{
+    for (unsigned i = 0; i < node.attribute_count(); ++i) {
+        const CDataXml::xml_attribute attribute = node.attribute_at(i);
+        if (CellXmlAttributes::IsActivity(attribute.name_or_null())) {
+            references.Prefetch(attribute.value_or_null());
+            return;
+        }
     }
 }
 

@@ -72,6 +72,8 @@ public:
     // whose objects the references name. Made on the reading thread.
     struct PartReading {
         explicit PartReading(const CObjs* cells);
+        // An element "c" to be read soon: the look-up of its activity is readied (CDataObjReading).
+        void Prefetch(CDataXml::xml_node node) const;
 
         std::vector<const CObjPropertyInfo*> userRows;
         CDataObjReading references;

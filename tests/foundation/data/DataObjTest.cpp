@@ -1,4 +1,5 @@
 #include "foundation/data/DataObj.h"
+#include "foundation/data/DataObjReading.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
@@ -85,6 +86,18 @@ TEST_P(ReferenceReading, ReadsCharactersAsItReadsAString)
     EXPECT_EQ(fromCharacters.m_pObj, fromString.m_pObj);
     EXPECT_EQ(fromCharacters.m_qty, fromString.m_qty);
     EXPECT_EQ(fromCharacters.m_flags, fromString.m_flags);
+}
+
+// A reference to be read soon readies the look-up of the very characters that its reading looks up.
+TEST_P(ReferenceReading, PrefetchesTheIdentifierThatItsReadingLooksUp)
+{
+    const ReadCase& c = GetParam();
+    const CDataObjReading reading;
+    reading.Prefetch(c.text);
+    CDataObj ref;
+    ref.FromText(c.text, c.kind, reading);
+    EXPECT_EQ(world.prefetched, world.lookedUp);
+    EXPECT_EQ(world.prefetched.size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReferenceReading, testing::Values(

@@ -12,6 +12,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,19 @@ public:
         }
         return nullptr;
     }
+
+    // Each identifier's characters as a look-up in an institution and a prefetch for one received them.
+    CObj* FindObjectIn(const CObjSchool* institution, std::wstring_view id, int kind) const override
+    {
+        lookedUp.emplace_back(id);
+        return CDataObjServices::FindObjectIn(institution, id, kind);
+    }
+    void PrefetchObjectIn(const CObjSchool* /*institution*/, std::wstring_view id) const override
+    {
+        prefetched.emplace_back(id);
+    }
+    mutable std::vector<std::wstring> lookedUp;
+    mutable std::vector<std::wstring> prefetched;
 
     // The groups of ids that the lists' texts tell apart.
     int GetPropertyValueType(int propId) const override
