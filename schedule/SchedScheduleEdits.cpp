@@ -189,6 +189,10 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
 std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::span<const CSchedCell> lessons)
 {
     std::vector<CLessonFiling> filings;
+    // Room for the activity, a teacher, a group and a room of each lesson, as most lessons have: a day's
+    // list grown from nothing was copied over and over.
+    constexpr size_t kTypicalFilings = 4;
+    filings.reserve(lessons.size() * kTypicalFilings);
     size_t lesson = 0;
     for (const CSchedCell& cell : lessons) {
         if (!Files(cell))
