@@ -189,6 +189,10 @@ void CSchedSchedules::FileLesson(const CSchedCell& cell, bool add)
 std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::span<const CSchedCell> lessons)
 {
     std::vector<CLessonFiling> filings;
+    // Room for the activity, a teacher, a group and a room of each lesson, as most lessons have: a day's
+    // list grown from nothing was copied over and over.
+    constexpr size_t kTypicalFilings = 4;
+    filings.reserve(lessons.size() * kTypicalFilings);
     size_t lesson = 0;
     for (const CSchedCell& cell : lessons) {
         if (!Files(cell))
@@ -361,39 +365,50 @@ bool CSchedSchedules::GatherBlockBeside(const CSchedCell& cell, std::optional<CS
 void CSchedSchedules::FileLessonsBeside(CDayRun& run, const std::vector<const CSchedCell*>& filed)
 {
     const std::vector<CLessonFiling>& filings = run.filings;
-    // One object's filings, from first to end.
+    // One object's filings, from first to end, and the stripe that guards the object.
     struct CObjectFilings {
         size_t first;
         size_t end;
+        std::mutex* stripe;
     };
     std::vector<CObjectFilings> objects;
     for (size_t at = 0; at < filings.size();) {
         const size_t first = at;
         while (at < filings.size() && filings[at].obj == filings[first].obj)
             ++at;
-        objects.push_back({first, at});
+        objects.push_back({first, at, &StripeOf(filings[first].obj)});
     }
     // Loaders walk their objects from places of their own, so that they seldom meet at one.
-    if (!objects.empty())
-        std::rotate(objects.begin(), objects.begin() + Scatter(filed.front()->m_time.m_obj.m_pObj) % objects.size(),
-                    objects.end());
-    const auto file = [&](const CObjectFilings& object) {
-        CSchedule* schedule = FindScheduleBeside(*filings[object.first].obj);
-        for (size_t at = object.first; schedule != nullptr && at < object.end; ++at)
-            schedule->ReplaceCell(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
-    };
-    // An object that another loader is filing waits until the others are filed.
-    std::vector<const CObjectFilings*> busy;
-    for (const CObjectFilings& object : objects) {
-        std::unique_lock stripe(StripeOf(filings[object.first].obj), std::try_to_lock);
-        if (stripe.owns_lock())
-            file(object);
-        else
-            busy.push_back(&object);
+    if (!objects.empty()) {
+        const std::uint64_t day = Scatter(reinterpret_cast<std::uintptr_t>(filed.front()->m_time.m_obj.m_pObj));
+        std::rotate(objects.begin(), objects.begin() + day % objects.size(), objects.end());
     }
-    for (const CObjectFilings* object : busy) {
-        const std::lock_guard stripe(StripeOf(filings[object->first].obj));
-        file(*object);
+    using Neighbours = std::span<const CObjectFilings>;
+    const auto file = [&](Neighbours neighbours) {
+        for (const CObjectFilings& object : neighbours) {
+            CSchedule* schedule = FindScheduleBeside(*filings[object.first].obj);
+            for (size_t at = object.first; schedule != nullptr && at < object.end; ++at)
+                schedule->ReplaceCell(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
+        }
+    };
+    // Neighbours that share a stripe are filed under one hold of it: taking it for each wrote a line that
+    // the other loaders were taking as well. Those that another loader is filing wait until the others
+    // are filed.
+    std::vector<Neighbours> busy;
+    for (auto at = objects.cbegin(); at != objects.cend();) {
+        std::mutex* shared = at->stripe;
+        const auto end =
+            std::find_if(at, objects.cend(), [shared](const CObjectFilings& next) { return next.stripe != shared; });
+        const Neighbours neighbours(at, end);
+        if (std::unique_lock stripe(*shared, std::try_to_lock); stripe.owns_lock())
+            file(neighbours);
+        else
+            busy.push_back(neighbours);
+        at = end;
+    }
+    for (const Neighbours neighbours : busy) {
+        const std::lock_guard stripe(*neighbours.front().stripe);
+        file(neighbours);
     }
 }
 

@@ -100,17 +100,19 @@ bool CSchedSchedules::CanLoadBeside() const
     return m_lock != nullptr && !m_lock->IsHeldByCallingThread();
 }
 
-std::uint64_t CSchedSchedules::Scatter(const void* address)
+std::uint64_t CSchedSchedules::Scatter(std::uintptr_t bits)
 {
     // Fibonacci hashing: objects of a kind lie a fixed size apart, which the low bits of their addresses
     // show.
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address)) * kGolden;
+    return static_cast<std::uint64_t>(bits) * kGolden;
 }
 
 std::mutex& CSchedSchedules::StripeOf(const CObj* obj)
 {
-    return m_stripes[static_cast<std::size_t>(Scatter(obj) >> (64 - kStripeBits))];
+    // By the span the object lies in: loaders file their objects in the order of their addresses.
+    const std::uintptr_t span = reinterpret_cast<std::uintptr_t>(obj) >> kStripeSpanBits;
+    return m_stripes[static_cast<std::size_t>(Scatter(span) >> (64 - kStripeBits))];
 }
 
 CSchedObject* CSchedSchedules::GetSchedObject(const CDataObj& obj, bool create)

@@ -227,8 +227,8 @@ private:
     // GetSchedule, made when missing, by a loader holding the lock shared and the object's stripe.
     CSchedule* FindScheduleBeside(CObj& obj);
     std::mutex& StripeOf(const CObj* obj);
-    // An address's bits spread over the whole word.
-    static std::uint64_t Scatter(const void* address);
+    // An address's bits, or some of them, spread over the whole word.
+    static std::uint64_t Scatter(std::uintptr_t bits);
     // The object's direct cells in the range, appended.
     void AppendOwnCells(CSchedCellPtr& result, const CDataObj& obj, const CSchedTime& time, bool includeBlocked,
                         bool blockedOnly);
@@ -252,6 +252,8 @@ private:
     // Each object's schedule data and schedule, by the object's address, for loaders holding the lock
     // shared.
     static constexpr int kStripeBits = 6;
+    // Objects within a span of 64 KB share their stripe.
+    static constexpr int kStripeSpanBits = 16;
     std::array<std::mutex, 1 << kStripeBits> m_stripes;
     std::map<CObj*, std::unique_ptr<CSchedObject>> m_objects;
     int m_expectedDays = 0;

@@ -355,6 +355,10 @@ void CSchedule::CopySourcePieces(const CSchedSlot& slot, const CDataObjs& source
 
 void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign)
 {
+    // Most slots that a day's reading stores into were empty: their totals are left unwritten, as other
+    // loaders are filing into the same schedule.
+    if (cell.GetCells() == nullptr)
+        return;
     int unblocked = 0;
     const int total = cell.GetLength(unblocked) * sign;
     unblocked *= sign;

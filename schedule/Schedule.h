@@ -80,6 +80,10 @@ public:
     CSchedule(const CSchedule&) = delete;
     CSchedule& operator=(const CSchedule&) = delete;
     virtual ~CSchedule() = default;
+    // A schedule made while a day's part is read lies beside the records of the day filed with it, so
+    // that the objects' schedules lie in the order they are first filed in.
+    static void* operator new(std::size_t bytes) { return CSchedRegion::Allocate(bytes); }
+    static void operator delete(void* schedule, std::size_t bytes) noexcept { CSchedRegion::Free(schedule, bytes); }
 
     CSchedScheduleSet* GetSchedules() const { return m_schedules; }
     const CDataObj& GetObject() const { return m_obj; }

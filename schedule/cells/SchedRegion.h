@@ -1,8 +1,8 @@
 #pragma once
-// The memory that the pieces and day records filed while a thread reads a day's part come from. A
-// large timetable is read as a million small blocks, which the heap would take back one by one when
-// the schedules go, into the pools of the threads that made them, for the next readers to sort out
-// again at their first large allocation. Here a reading thread takes them one after another from a
+// The memory that the pieces, day records and schedules made while a thread reads a day's part come
+// from. A large timetable is read as a million small blocks, which the heap would take back one by one
+// when the schedules go, into the pools of the threads that made them, for the next readers to sort
+// out again at their first large allocation. Here a reading thread takes them one after another from a
 // block of its own, taken from one range of addresses set aside for them; freeing one only counts it
 // out of its block, and a block whose objects are all gone serves the next thread that needs one,
 // whole; its pages stay, so that a timetable read again takes no new ones. What is allocated outside

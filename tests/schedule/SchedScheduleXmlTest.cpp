@@ -438,6 +438,38 @@ TEST_F(SchedScheduleXml, LoaderThreadsFileDaysOfLessonsAloneAtOnce)
     EXPECT_TRUE(document.m_changedNotices.empty());
 }
 
+// Many activities made one after another, so that they lie near each other and share what guards them
+// while they are filed: days read by their loaders at once file every activity's lessons, none skipped
+// for a neighbour filed under the same hold or for another loader holding it.
+TEST_F(SchedScheduleXml, LoaderThreadsFileEveryActivityOfADayWhateverItsNeighboursAre)
+{
+    constexpr int kActivities = 60;
+    std::vector<CObjActivity*> activities;
+    std::string part = "<x>";
+    for (int i = 0; i < kActivities; ++i) {
+        const std::wstring id = L"N" + std::to_wstring(i);
+        activities.push_back(&school.AddActivity(id.c_str()));
+        part += R"(<c l="9:00" n="0:45" a="N)" + std::to_string(i) + R"("/>)";
+    }
+    part += "</x>";
+    std::vector<CDataObj> days = {d2};
+    for (const wchar_t* name : {L"D3", L"D4", L"D5", L"D6", L"D7"})
+        days.push_back(calendar.AddDay(week, name, L"Wednesday").m_selfRef);
+    for (const CDataObj& day : days) {
+        StorePart(CString(L"schedule\\") + day.GetText(), part);
+        CObjDay::FromRef(day)->m_schedLoaded = false;
+    }
+    LoadOnLoaderThreads(days);
+    for (CObjActivity* activity : activities) {
+        const std::string name = test::ObjectId(activity->m_selfRef);
+        CSchedule* schedule = schedules.GetSchedule(activity->m_selfRef, false);
+        ASSERT_NE(schedule, nullptr) << name;
+        EXPECT_EQ(schedule->GetTotalMinutes(CDataObj()), 45 * static_cast<int>(days.size())) << name;
+        for (const CDataObj& day : days)
+            EXPECT_EQ(CellsOf(*activity, day), name + " " + test::ObjectId(day) + " 540-585");
+    }
+}
+
 // The cells of days read by loader threads outlive the threads. A lesson removed alone, a day dropped
 // alone and read again by a loader of its own, whose filing may take the memory that they left, and
 // every day read again after the schedules went, leave each other day's cells as they were.

@@ -6,11 +6,13 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "schedule/cells/SchedDocument.h"
+#include "schedule/cells/SchedRegion.h"
 #include "tests/schedule/TestCells.h"
 #include "tests/schedule/TestScheduleSet.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +81,25 @@ TEST_F(Schedules, CellsAreStoredAsSlotPiecesAndReadWhole)
         EXPECT_EQ(schedule.GetTotalMinutes(CDataObj()), c.end - c.start);
         EXPECT_EQ(RecordedSlots(schedule),
                   (std::set<int>{CSchedSlot::SlotOfStart(c.start), CSchedSlot::SlotOfEnd(c.end)}));
+    }
+}
+
+// A schedule made while a day's part is read comes from the reading thread's region, one made outside a
+// reading from the heap: either stores and reads its cells, and goes, as the other does.
+TEST_F(Schedules, ASchedulesMemoryComesFromTheReadingThatMadeItOrElseTheHeap)
+{
+    auto outside = std::make_unique<CSchedule>(&schedules, a1.m_selfRef);
+    std::unique_ptr<CSchedule> inside;
+    {
+        const CSchedRegion::CReading reading;
+        inside = std::make_unique<CSchedule>(&schedules, a1.m_selfRef);
+    }
+    EXPECT_FALSE(CSchedRegion::Holds(outside.get()));
+    EXPECT_TRUE(CSchedRegion::Holds(inside.get()));
+    for (CSchedule* schedule : {outside.get(), inside.get()}) {
+        schedule->AddCell(Cell(&a1, d1, 480, 600), false);
+        EXPECT_EQ(Read(*schedule, 400, 700, d1), "A1 D1 480-600");
+        EXPECT_EQ(schedule->GetTotalMinutes(CDataObj()), 120);
     }
 }
 
