@@ -332,6 +332,9 @@ protected:
         PostMessage(frame, WM_CLOSE, 0, 0);
         EXPECT_TRUE(HiddenWindowAskedToClose());
         HideTip();
+        // The thread still ends its run under the application's lock: waited for as the program's
+        // exit waits for it, before the application goes with the test.
+        m_app.ExitInstance();
         return shown;
     }
 };
