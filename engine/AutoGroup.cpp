@@ -70,6 +70,34 @@ bool PassesMemberFilter(const CAutoIDInfo& record, bool soft, bool withSoft, boo
     return (withSoft || !soft) && (withExtracurricular || !record.m_extracurricular);
 }
 
+// The day of a single time scale closed up, given its lesson count, breaks and blocked lessons. Word by
+// word, and inline in its two callers: the workers compress every day they score.
+inline int CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count, uint32_t breakBits,
+                            uint32_t blockedBits)
+{
+    const uint32_t lessons = count >= 32 ? kAllDefined : (1U << count) - 1;
+    const uint32_t breaks = breakBits & lessons;
+    // An occupied break is free for every kind but scheduling; an occupied blocked lesson is no longer
+    // blocked.
+    if (constraint.m_typeCode != 0)
+        bits.m_bits &= ~breaks;
+    const uint32_t occupied = bits.m_bits & lessons;
+    const uint32_t unavailable = ((blockedBits & ~occupied) | breaks) & lessons;
+    int kept = count;
+    if (constraint.GetMode() == 1 && unavailable != 0) {
+        uint32_t closed = 0;
+        kept = 0;
+        for (int i = 0; i < count; ++i) {
+            if (((unavailable >> i) & 1U) == 0)
+                closed |= ((occupied >> i) & 1U) << kept++;
+        }
+        bits.m_bits = (bits.m_bits & ~lessons) | closed;
+    }
+    // Every lesson unavailable, without counting them: unavailable is within lessons.
+    bits.m_defined = count <= 32 && unavailable == lessons ? 0 : kAllDefined;
+    return kept;
+}
+
 } // namespace
 
 CAutoGroup::CAutoGroup(CAutoEngine* engine, int id, CString name, int objectKind, const CDataObjs& objects)
@@ -628,15 +656,14 @@ void CAutoGroup::CompressDays(CAutoPattern& pattern, const CAutoConstraint& cons
     // The time scale's tables once for every day: the workers compress every day of every instance
     // they score.
     const CAutoTimeScale& scale = m_pEngine->m_timeScales[static_cast<size_t>(m_singleTimeScale)];
-    const CAutoPattern& blocked = m_blocked.at(static_cast<size_t>(m_singleTimeScale));
+    const auto timeScale = static_cast<size_t>(m_singleTimeScale);
     for (int day = 0; day < days; ++day) {
         CAutoLesPattern* bits = pattern.GetDay(day);
         if (!bits)
             continue;
-        const CAutoLesPattern* blockedDay = blocked.GetDay(day);
         CompressScaleDay(*bits, constraint, scale.m_lessonsPerDay.at(static_cast<size_t>(day)),
                          m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)),
-                         blockedDay ? blockedDay->m_bits : 0);
+                         m_blocked.GetDayBits(timeScale, day));
     }
 }
 
@@ -691,37 +718,9 @@ int CAutoGroup::CompressDay(CAutoLesPattern& bits, int day, const CAutoConstrain
     // From the time scale's tables, as CompressDays reads them: the workers compress a day of every
     // instance scored by days that a move changes.
     const CAutoTimeScale& scale = m_pEngine->m_timeScales[static_cast<size_t>(m_singleTimeScale)];
-    const CAutoLesPattern* blocked = m_blocked.at(static_cast<size_t>(m_singleTimeScale)).GetDay(day);
     return CompressScaleDay(bits, constraint, scale.m_lessonsPerDay.at(static_cast<size_t>(day)),
                             m_allowsBreaks ? 0 : scale.m_breaks.at(static_cast<size_t>(day)),
-                            blocked ? blocked->m_bits : 0);
-}
-
-int CAutoGroup::CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count,
-                                 uint32_t breakBits, uint32_t blockedBits)
-{
-    // Word by word: the workers compress every day of every pattern they score.
-    const uint32_t lessons = count >= 32 ? kAllDefined : (1U << count) - 1;
-    const uint32_t breaks = breakBits & lessons;
-    // An occupied break is free for every kind but scheduling; an occupied blocked lesson is no longer
-    // blocked.
-    if (constraint.m_typeCode != 0)
-        bits.m_bits &= ~breaks;
-    const uint32_t occupied = bits.m_bits & lessons;
-    const uint32_t unavailable = ((blockedBits & ~occupied) | breaks) & lessons;
-    int kept = count;
-    if (constraint.GetMode() == 1 && unavailable != 0) {
-        uint32_t closed = 0;
-        kept = 0;
-        for (int i = 0; i < count; ++i) {
-            if (((unavailable >> i) & 1U) == 0)
-                closed |= ((occupied >> i) & 1U) << kept++;
-        }
-        bits.m_bits = (bits.m_bits & ~lessons) | closed;
-    }
-    // Every lesson unavailable, without counting them: unavailable is within lessons.
-    bits.m_defined = count <= 32 && unavailable == lessons ? 0 : kAllDefined;
-    return kept;
+                            m_blocked.GetDayBits(static_cast<size_t>(m_singleTimeScale), day));
 }
 
 int CAutoGroup::ExpandDay(CAutoLesPattern& bits, int day, const CAutoConstraint& constraint) const

@@ -232,9 +232,6 @@ private:
     bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
     // The slot's place in m_soleRecords; size_t(-1) off the single time scale or beyond the grid.
     size_t SoleRecordIndex(const CAutoTimeSlot& slot) const;
-    // The day of the single time scale closed up, given its lesson count, breaks and blocked lessons.
-    static int CompressScaleDay(CAutoLesPattern& bits, const CAutoConstraint& constraint, int count, uint32_t breakBits,
-                                uint32_t blockedBits);
     uint32_t GetBlockedBits(int timeScale, int day) const;
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;

@@ -7,6 +7,7 @@
 #include "engine/AutoPattern.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class CAutoEngine;
@@ -20,6 +21,15 @@ public:
     CAutoPattern& at(size_t scale);
     const CAutoPattern& operator[](size_t scale) const { return at(scale); }
     const CAutoPattern& at(size_t scale) const;
+    // The day's bits of a scale in range; none before the first write, as the engine's empty days hold
+    // none. Inline: the workers read a group's blocked lessons for every day they score.
+    uint32_t GetDayBits(size_t scale, int day) const
+    {
+        if (m_patterns.empty())
+            return 0;
+        const CAutoLesPattern* bits = m_patterns.at(scale).GetDay(day);
+        return bits ? bits->m_bits : 0;
+    }
 
 private:
     const CAutoEngine* m_pEngine;

@@ -11,8 +11,8 @@
 namespace {
 
 // Members of one slot meet in one entry: the change joins the run from start to kept, which comes in
-// key order.
-void JoinRun(std::vector<CAutoGroup::MemberChange>& changes, size_t start, size_t& kept,
+// key order. Inline: a child's collection joins every lesson of its choice.
+inline void JoinRun(std::vector<CAutoGroup::MemberChange>& changes, size_t start, size_t& kept,
              const CAutoGroup::MemberChange& change)
 {
     if (kept > start && changes[kept - 1].m_key == change.m_key) {
