@@ -313,3 +313,10 @@ inline int KindOf(const CDataObj& ref)
     return ref.m_pObj != nullptr ? ref.m_pObj->m_kind : -1;
 }
 
+// Readies KindOf of a reference asked a few steps later, the object being far from the asking core.
+inline void PrefetchKindOf(const CDataObj& ref)
+{
+    if (ref.m_pObj != nullptr)
+        __builtin_prefetch(&ref.m_pObj->m_kind);
+}
+

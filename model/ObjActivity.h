@@ -63,6 +63,10 @@ public:
     // Kinds 0 to 7 as GetRefs; the teacher roles fill out with their teachers, role bits cleared;
     // any other kind returns out as it came.
     const CDataObjs& GetRefsOrRole(int kind, CDataObjs& out) const;
+    // Readied a few lessons before filing reads them: the reference lists, far from the object's start,
+    // and in a later step, once they are at hand, the first references each holds.
+    void PrefetchRefs() const;
+    void PrefetchRefObjects() const;
     // With count: *count gets the number of references of the kind. Else with index: *ref gets the
     // reference at *index (the single reference of kinds 6, 7, 37 and 38), the empty one past the
     // end. Else the references themselves, the assistants and observers without role bits. Any
@@ -381,6 +385,23 @@ public:
                                        const CDataObjs& days, int propertyId, CDataObjStr* text, int* status,
                                        int statsMode, int nameProp, CObjProperty* value);
 };
+
+inline void CObjActivity::PrefetchRefs() const
+{
+    // The lists are declared side by side.
+    constexpr size_t kLine = 64;
+    const auto* const end = reinterpret_cast<const char*>(&m_equipment + 1);
+    for (const auto* at = reinterpret_cast<const char*>(&m_teachers); at < end; at += kLine)
+        __builtin_prefetch(at);
+    __builtin_prefetch(end - 1);
+}
+
+inline void CObjActivity::PrefetchRefObjects() const
+{
+    for (const CDataObjs* list : {&m_teachers, &m_subjects, &m_groups, &m_students, &m_rooms, &m_equipment})
+        if (const CDataObj* first = list->GetPtrAt(0); first != nullptr)
+            __builtin_prefetch(first);
+}
 
 // The kinds whose candidates an activity collects: teachers, rooms, students and subjects.
 bool IsRuleKind(int kind);

@@ -65,6 +65,9 @@ void ForEachFilingSchedule(CSchedSchedules& schedules, const CSchedCell& cell, V
     });
 }
 
+// How far ahead each step of readying a lesson's activity runs.
+constexpr size_t kLessonsPrefetched = 4;
+
 bool Files(const CSchedCell& lesson)
 {
     return lesson.GetActivity() != nullptr && lesson.m_time.IsValid();
@@ -193,8 +196,21 @@ std::vector<CSchedSchedules::CLessonFiling> CSchedSchedules::GatherFilings(std::
     // list grown from nothing was copied over and over.
     constexpr size_t kTypicalFilings = 4;
     filings.reserve(lessons.size() * kTypicalFilings);
+    // Each lesson's first touches of its activity waited for memory, one after another: a few lessons
+    // ahead its kind is readied, then its lists, then the objects they hold, each step needing the one
+    // before it at hand.
+    const auto activityAhead = [lessons](size_t at) {
+        return at < lessons.size() ? lessons[at].GetActivity() : nullptr;
+    };
     size_t lesson = 0;
-    for (const CSchedCell& cell : lessons) {
+    for (size_t at = 0; at < lessons.size(); ++at) {
+        if (at + 3 * kLessonsPrefetched < lessons.size())
+            PrefetchKindOf(lessons[at + 3 * kLessonsPrefetched].m_activity);
+        if (const CObjActivity* activity = activityAhead(at + 2 * kLessonsPrefetched); activity != nullptr)
+            activity->PrefetchRefs();
+        if (const CObjActivity* activity = activityAhead(at + kLessonsPrefetched); activity != nullptr)
+            activity->PrefetchRefObjects();
+        const CSchedCell& cell = lessons[at];
         if (!Files(cell))
             continue;
         ForEachFilingObject(cell, [&filings, lesson](const CDataObj& obj) { filings.push_back({obj.m_pObj, lesson}); });
