@@ -3,6 +3,7 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoIDInfo.h"
+#include "foundation/text/UtilString.h"
 
 #include <atomic>
 #include <tuple>
@@ -91,11 +92,6 @@ CAutoGroup* CAutoGroups::Find(int id)
 {
     const auto found = m_groups.find(id);
     return found == m_groups.end() ? nullptr : &found->second;
-}
-
-std::wstring_view CAutoGroups::ViewOf(const CString& key)
-{
-    return key.IsEmpty() ? std::wstring_view() : std::wstring_view(key, static_cast<size_t>(key.GetLength()));
 }
 
 const std::vector<CAutoGroup*>* CAutoGroups::FindKey(const CString& key) const

@@ -50,9 +50,7 @@ private:
     CAutoEngine* m_pEngine;
     // Each group in its node: one allocation for each of tens of thousands.
     std::map<int, CAutoGroup> m_groups;
-    // The key's text as the map holds it: a view of the text of the first group filed under it. A
-    // neighbourhood's key lists hundreds of records: the map keeps no copy of its own.
-    static std::wstring_view ViewOf(const CString& key);
-
+    // Each key's text as a view of the text of the first group filed under it. A neighbourhood's key
+    // lists hundreds of records: the map keeps no copy of its own.
     std::map<std::wstring_view, std::vector<CAutoGroup*>> m_keys;
 };

@@ -8,6 +8,7 @@
 #include "foundation/log/UtilLogs.h"
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/text/LeadingNumber.h"
+#include "foundation/text/UtilString.h"
 
 #include <algorithm>
 #include <climits>
@@ -243,7 +244,7 @@ int CDataObj::CompareRoles(const CDataObj& other) const
 
 void CDataObj::FromText(const CString& text, int kind, const CDataObjReading& reading)
 {
-    ReadReference(std::wstring_view(text, text.GetLength()), kind, reading, *this);
+    ReadReference(ViewOf(text), kind, reading, *this);
 }
 
 void CDataObj::FromText(LPCTSTR text, int kind, const CDataObjReading& reading)

@@ -8,6 +8,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/DataPhraseServices.h"
+#include "foundation/text/UtilString.h"
 
 #include <algorithm>
 #include <climits>
@@ -685,7 +686,6 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, co
         if (kind == -1 || ref.GetKind() == kind)
             Add(ref);
     };
-    const auto viewOf = [](const CString& part) { return std::wstring_view(part, part.GetLength()); };
     // A lone "_" is how an empty list keeps its match rule.
     const auto isEmptyRule = [](std::wstring_view part) { return part == L"_"; };
     // The one reference that most stored lists are is read as it stands, not split nor copied.
@@ -700,10 +700,10 @@ void CDataObjs::Parse(const wchar_t* text, int length, int kind, int options, co
     }
     CDataObjStrs parts;
     parts.FromText(text, length, options, 0, false, false);
-    if (parts.GetCount() != 1 || !isEmptyRule(viewOf(parts.GetPtrAt(0)->m_strText))) {
+    if (parts.GetCount() != 1 || !isEmptyRule(ViewOf(parts.GetPtrAt(0)->m_strText))) {
         Reserve(parts.GetCount());
         for (int i = 0; i < parts.GetCount(); ++i)
-            addRead(viewOf(parts.GetPtrAt(i)->m_strText));
+            addRead(ViewOf(parts.GetPtrAt(i)->m_strText));
     }
     SetFlags(cut | parts.GetFlags());
 }

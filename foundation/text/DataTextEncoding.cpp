@@ -1,5 +1,7 @@
 #include "foundation/text/DataTextEncoding.h"
 
+#include "foundation/text/UtilString.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -184,7 +186,7 @@ void AppendEncodedText(std::wstring_view text, int encoding, std::string& bytes)
 std::string EncodeText(const CString& text, int encoding)
 {
     std::string bytes;
-    AppendEncodedText(std::wstring_view(text, text.GetLength()), encoding, bytes);
+    AppendEncodedText(ViewOf(text), encoding, bytes);
     return bytes;
 }
 

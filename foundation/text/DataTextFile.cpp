@@ -1,6 +1,7 @@
 #include "foundation/text/DataTextFile.h"
 
 #include "foundation/text/UtilFileException.h"
+#include "foundation/text/UtilString.h"
 #include "platform/mfc/File.h"
 #include "platform/mfc/FileException.h"
 
@@ -159,7 +160,7 @@ void CDataTextFileWrite::Start(int encoding)
 
 CDataTextFileWrite& CDataTextFileWrite::WriteString(const CString& text)
 {
-    return WriteText(std::wstring_view(text, text.GetLength()));
+    return WriteText(ViewOf(text));
 }
 
 CDataTextFileWrite& CDataTextFileWrite::WriteText(std::wstring_view text)
@@ -427,7 +428,7 @@ bool CDataTextFileRead::ReadLine(CString& line)
 bool CDataTextFileRead::ReadAll(CString& text, const CString& separator)
 {
     WideTextBuffer all;
-    if (!ReadAll(all, std::wstring_view(separator, separator.GetLength())))
+    if (!ReadAll(all, ViewOf(separator)))
         return false;
     text = CString(all.data(), static_cast<int>(all.size()));
     return true;

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::wstring_view ViewOf(const CString& text)
-{
-    return {text, static_cast<std::size_t>(text.GetLength())};
-}
-
 int IndexOf(std::size_t found)
 {
     return found == std::wstring_view::npos ? -1 : static_cast<int>(found);

@@ -6,6 +6,15 @@
 
 #include "platform/mfc/String.h"
 
+#include <cstddef>
+#include <string_view>
+
+// The characters of a text, valid while the text lives unchanged.
+inline std::wstring_view ViewOf(const CString& text)
+{
+    return {text, static_cast<std::size_t>(text.GetLength())};
+}
+
 // Editing: each changes the text and returns it, or the number of replacements.
 
 // An index at or past the end pads the text with blanks up to the index before appending.

@@ -7,6 +7,7 @@
 #include "foundation/data/DataArrayMapped.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataTree.h"
+#include "foundation/text/UtilString.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
@@ -76,7 +77,7 @@ public:
     CObj* FindObjectById(std::wstring_view id, int kind = -1) const;
     CObj* FindObjectById(const CString& id, int kind = -1) const
     {
-        return FindObjectById(std::wstring_view(id, id.GetLength()), kind);
+        return FindObjectById(ViewOf(id), kind);
     }
     CObj* FindObjectById(LPCTSTR id, int kind = -1) const
     {

@@ -1,14 +1,11 @@
 #include "model/institution/ObjSchoolIdIndex.h"
 
+#include "foundation/text/UtilString.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-std::wstring_view ViewOf(const CString& id)
-{
-    return {static_cast<LPCTSTR>(id), static_cast<std::size_t>(id.GetLength())};
-}
 
 constexpr std::size_t kFirstCapacity = 64;
 

@@ -4,6 +4,7 @@
 // touches one slot or a few side by side; a long one, or one with characters beyond 16 bits, is kept
 // in a map of its own.
 
+#include "foundation/text/UtilString.h"
 #include "platform/mfc/String.h"
 
 #include <cstddef>
@@ -18,7 +19,7 @@ class CObjSchoolIdIndex {
 public:
     // Null when no object holds the identifier, given as a string or as its characters alone.
     CObj* Find(std::wstring_view id) const;
-    CObj* Find(const CString& id) const { return Find(std::wstring_view(id, id.GetLength())); }
+    CObj* Find(const CString& id) const { return Find(ViewOf(id)); }
     CObj* Find(LPCTSTR id) const { return Find(std::wstring_view(id != nullptr ? id : L"")); }
     // Fetches the slot where a look-up of the identifier starts into the cache, for a look-up soon after.
     void Prefetch(std::wstring_view id) const;

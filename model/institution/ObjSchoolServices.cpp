@@ -1,6 +1,7 @@
 #include "model/institution/ObjSchoolServices.h"
 
 #include "foundation/data/DataObjs.h"
+#include "foundation/text/UtilString.h"
 #include "model/ObjProperty.h"
 #include "model/institution/ObjSchool.h"
 
@@ -16,7 +17,7 @@ CObjSchool* CObjSchoolServices::GetCurrentRoot()
 
 CObj* CObjSchoolServices::FindObject(const CString& id, int kind) const
 {
-    return FindObjectIn(GetCurrentRoot(), std::wstring_view(id, id.GetLength()), kind);
+    return FindObjectIn(GetCurrentRoot(), ViewOf(id), kind);
 }
 
 const CObjSchool* CObjSchoolServices::GetCurrentInstitution() const
