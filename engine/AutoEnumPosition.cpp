@@ -229,11 +229,7 @@ CAutoEnumPosition::~CAutoEnumPosition()
     m_choices.Clear();
     for (CAutoChooseData* choice : choices)
         GiveBack(choice);
-    CAutoCellsDelAdd::SpareDeltas& spares = ThreadSpareChoices().m_deltas;
-    while (!m_spareDeltas.empty() && spares.size() < kSpareDeltas) {
-        spares.push_back(std::move(m_spareDeltas.back()));
-        m_spareDeltas.pop_back();
-    }
+    MoveBatch(m_spareDeltas, ThreadSpareChoices().m_deltas, m_spareDeltas.size(), kSpareDeltas);
     m_pBaseMove->Release();
 }
 
