@@ -133,17 +133,52 @@ const BYTE* CopyAscii(const BYTE* in, const BYTE* end, wchar_t*& out)
     return in;
 }
 
+#if defined(__SSE2__)
+// Sixteen characters at a time while none is past ASCII, each narrowed to its byte by two steps of
+// packing; where the run of whole sixteens ends.
+const wchar_t* NarrowAsciiSixteens(const wchar_t* in, const wchar_t* end, char*& out)
+{
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i aboveAscii = _mm_set1_epi32(~0x7F);
+    for (; end - in >= 16; in += 16, out += 16) {
+        const auto* const units = reinterpret_cast<const __m128i*>(in);
+        const __m128i first = _mm_loadu_si128(units);
+        const __m128i second = _mm_loadu_si128(units + 1);
+        const __m128i third = _mm_loadu_si128(units + 2);
+        const __m128i fourth = _mm_loadu_si128(units + 3);
+        const __m128i all = _mm_or_si128(_mm_or_si128(first, second), _mm_or_si128(third, fourth));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, aboveAscii), zero)) != 0xFFFF)
+            break;
+        // Values below 0x80 pass both saturating packs unchanged.
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, fourth));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    }
+    return in;
+}
+#endif
+
+// The run of ASCII at the start of the characters, most of any text, as its bytes (sixteen at a time
+// where the processor narrows them together); where the run ends.
+const wchar_t* NarrowAscii(const wchar_t* in, const wchar_t* end, char*& out)
+{
+#if defined(__SSE2__)
+    in = NarrowAsciiSixteens(in, end, out);
+#endif
+    while (in != end && static_cast<char32_t>(*in) < 0x80)
+        *out++ = static_cast<char>(*in++);
+    return in;
+}
+
 // Writes the bytes of the text at `out` and returns their end.
 char* EncodePiece(std::wstring_view text, int encoding, char* out)
 {
     switch (encoding) {
     case textEncodingUtf8:
-        for (const wchar_t ch : text) {
-            // ASCII, most of any text, needs none of the tests.
-            if (static_cast<char32_t>(ch) < 0x80)
-                *out++ = static_cast<char>(ch);
-            else
-                out = PutUtf8(Encodable(ch), out);
+        for (const wchar_t *in = text.data(), *const end = in + text.size(); in != end;) {
+            in = NarrowAscii(in, end, out);
+            if (in != end)
+                out = PutUtf8(Encodable(*in++), out);
         }
         return out;
     case textEncodingUtf16BigEndian:

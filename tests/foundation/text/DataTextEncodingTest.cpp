@@ -35,17 +35,20 @@ TEST(DataTextEncodingTest, EncodesEachFormAndReadsItBack)
 
 TEST(DataTextEncodingTest, AnOtherCharacterAtAnyPlaceInARunOfAsciiKeepsItsPlace)
 {
-    // ASCII is read in groups of eight or sixteen bytes: the other character falls at every place of a
-    // group, and before, inside and after the groups of the run.
+    // ASCII is read and written in groups of eight or sixteen: the other character falls at every place
+    // of a group, and before, inside and after the groups of the run.
     struct Other {
         CString character;
         std::string bytes;
         bool readsBack;
     };
     const std::vector<Other> others = {
+        {L"\u0080", "\xC2\x80", true},
         {L"\u00E9", "\xC3\xA9", true},
+        {L"\u0100", "\xC4\x80", true},
         {L"\U0001F600", "\xF0\x9F\x98\x80", true},
         {CString(static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD", false},
+        {CString(static_cast<wchar_t>(-1)), "\xEF\xBF\xBD", false},
     };
     for (const Other& other : others) {
         for (int before = 0; before <= 40; ++before) {
