@@ -12,7 +12,9 @@ namespace {
 using namespace std::string_view_literals;
 using Node = CDataXml::xml_node_struct;
 
-constexpr std::size_t kPassOnLength = 16384;
+// Characters handed to the file at a time: each write to it costs microseconds of its own, whatever
+// its length, and a large part is tens of thousands of lines.
+constexpr std::size_t kPassOnLength = 65536;
 
 bool IsDeclaration(CDataXml::xml_node_type kind)
 {
