@@ -299,13 +299,17 @@ void CDataXmlWriter::Outdent()
 
 void CDataXmlWriter::PassOn(std::size_t atLeast)
 {
-    if (m_used < atLeast)
+    const auto used = static_cast<std::size_t>(m_next - m_pending.data());
+    if (used < atLeast)
         return;
-    m_output.WriteText(std::wstring_view(m_pending.data(), m_used));
-    m_used = 0;
+    m_output.WriteText(std::wstring_view(m_pending.data(), used));
+    m_next = m_pending.data();
 }
 
 void CDataXmlWriter::MakeRoom(std::size_t characters)
 {
-    m_pending.resize(std::max(2 * m_pending.size(), m_used + characters));
+    const auto used = static_cast<std::size_t>(m_next - m_pending.data());
+    m_pending.resize(std::max(2 * m_pending.size(), used + characters));
+    m_next = m_pending.data() + used;
+    m_end = m_pending.data() + m_pending.size();
 }

@@ -37,16 +37,15 @@ private:
     // Inline, as the text is written in many short pieces.
     void Put(std::wstring_view text)
     {
-        if (m_pending.size() - m_used < text.size())
+        if (static_cast<std::size_t>(m_end - m_next) < text.size())
             MakeRoom(text.size());
-        std::copy(text.begin(), text.end(), m_pending.data() + m_used);
-        m_used += text.size();
+        m_next = std::copy(text.begin(), text.end(), m_next);
     }
     void Put(wchar_t character)
     {
-        if (m_pending.size() == m_used)
+        if (m_next == m_end)
             MakeRoom(1);
-        m_pending[m_used++] = character;
+        *m_next++ = character;
     }
     void PutEscaped(LPCTSTR text, Escape escape);
     void EndLine();
@@ -61,8 +60,9 @@ private:
     wchar_t m_indentCharacter;
     bool m_lineBreaks;
     std::wstring m_indent;
-    // The text not yet handed on is the first m_used characters. Short pieces are most of the text,
-    // and copied without the bookkeeping of a growing string.
+    // The text not yet handed on runs from the start of m_pending to m_next, its room to m_end. Short
+    // pieces are most of the text, and copied without the bookkeeping of a growing string.
     std::vector<wchar_t> m_pending;
-    std::size_t m_used = 0;
+    wchar_t* m_next = nullptr;
+    wchar_t* m_end = nullptr;
 };
