@@ -98,6 +98,8 @@ CDataXmlWriter::CDataXmlWriter(CDataTextFileWrite& output, wchar_t indent, bool 
     : m_output(output)
     , m_indentCharacter(indent)
     , m_lineBreaks(lineBreaks)
+    , m_next(m_pending.data())
+    , m_end(m_next)
 {
 }
 

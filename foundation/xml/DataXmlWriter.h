@@ -63,6 +63,6 @@ private:
     // The text not yet handed on runs from the start of m_pending to m_next, its room to m_end. Short
     // pieces are most of the text, and copied without the bookkeeping of a growing string.
     std::vector<wchar_t> m_pending;
-    wchar_t* m_next = nullptr;
-    wchar_t* m_end = nullptr;
+    wchar_t* m_next;
+    wchar_t* m_end;
 };
