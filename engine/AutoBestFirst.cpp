@@ -280,7 +280,7 @@ void CAutoBestFirst::AppendChanges(std::span<const CAutoScoredGroupsScratch::Sco
                                    std::vector<CAutoScoredGroupsScratch::Score>& out) const
 {
     for (const auto& [id, instance, score] : scores) {
-        const CAutoScore old = GetBaseScore(instance);
+        const CAutoScore old = GetBaseScore(id, instance);
         if (score != old)
             out.push_back({id, instance, score.Difference(old)});
     }
@@ -321,14 +321,8 @@ void CAutoBestFirst::KeepScores(CAutoMove& move, const CAutoScoredMove* parent, 
         out.CountSlots(scratch);
 }
 
-CAutoScore CAutoBestFirst::GetBaseScore(CAutoConstraintInstance* instance) const
+CAutoScore CAutoBestFirst::MakeBaseScore(CAutoConstraintInstance* instance, BaseScore* memo) const
 {
-    const size_t id = static_cast<size_t>(instance->m_nID);
-    BaseScore* memo = instance->m_nID >= 0 && id < m_baseScoreCount && m_baseScores[id].m_pInstance == instance
-                          ? &m_baseScores[id]
-                          : nullptr;
-    if (memo && memo->m_state.load(std::memory_order_acquire) == 2)
-        return memo->m_score;
     // Without a base move an instance kept by days scores as its days do under the occupancy,
     // which the thread's evaluations of the search keep anyway.
     const uint64_t search = m_search.load(std::memory_order_acquire);

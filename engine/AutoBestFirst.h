@@ -177,8 +177,28 @@ private:
     void ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
-    // Made once per search on the first thread that asks; threads that meet on one make it each.
-    CAutoScore GetBaseScore(CAutoConstraintInstance* instance) const;
+    // Within one cache line each, as every score of a move is compared with one.
+    struct alignas(32) BaseScore {
+        CAutoConstraintInstance* m_pInstance = nullptr;
+        // 0 not made, 1 being made, 2 made.
+        std::atomic<int> m_state = 0;
+        CAutoScore m_score;
+    };
+
+    // Made once per search on the first thread that asks; threads that meet on one make it each. The
+    // id is the instance's as its group files it, which the scores carry: the instance is not read.
+    CAutoScore GetBaseScore(int id, CAutoConstraintInstance* instance) const
+    {
+        const auto place = static_cast<size_t>(id);
+        BaseScore* memo = id >= 0 && place < m_baseScoreCount && m_baseScores[place].m_pInstance == instance
+                              ? &m_baseScores[place]
+                              : nullptr;
+        if (memo && memo->m_state.load(std::memory_order_acquire) == 2)
+            return memo->m_score;
+        return MakeBaseScore(instance, memo);
+    }
+    // The score under the base move, kept in the memo, when there is one, by the first thread to make it.
+    CAutoScore MakeBaseScore(CAutoConstraintInstance* instance, BaseScore* memo) const;
     bool RegisterDigest(const CAutoKnownKeys::Digest& digest);
     // Under the lock: Admit and Requeue without the release of the position, the evicted entries and
     // the signal, which their callers do after the lock.
@@ -194,12 +214,6 @@ private:
     CAutoKnownKeys m_knownKeys;
     // Per instance id, its score under the base move once a thread has made it; a queue seeded like
     // this one shares them.
-    struct BaseScore {
-        CAutoConstraintInstance* m_pInstance = nullptr;
-        // 0 not made, 1 being made, 2 made.
-        std::atomic<int> m_state = 0;
-        CAutoScore m_score;
-    };
     std::shared_ptr<BaseScore[]> m_baseScores;
     // Made by the seeding thread before the start is queued, so before any worker takes an entry: the
     // scores of the seed's batches in the order it made them, and while seeding like another queue,
