@@ -584,9 +584,11 @@ void* CObjActivity::GetMemberPtr(int propId)
 
 CObjProperty& CObjActivity::GetPropertyValue(CObjProperty& out, int propId)
 {
+    // A text property reads its text as it stands, straight into its own store: rows ask for these
+    // values of every activity.
     const auto text = [&out, propId](const CString& value) -> CObjProperty& {
-        out = CObjProperty(propId, CObjPropertyValue(value));
-        return out;
+        out = CObjProperty(propId, nullptr);
+        return out.FromText(value, 0);
     };
     switch (propId) {
     case kPropStartRoom:

@@ -685,17 +685,19 @@ CString CObjProperty::ToText(int options) const
     return text;
 }
 
-CObjProperty& CObjProperty::FromText(CString text, int options)
+CObjProperty& CObjProperty::FromText(std::wstring_view text, int options)
 {
+    // The parsers of other values read a string of their own.
+    const auto owned = [text] { return CString(text.data(), static_cast<int>(text.size())); };
     // A fresh store, so that nothing of an earlier value stays beside the one read.
     auto store = std::make_unique<CObjPropertyValue>();
     CObjPropertyValue& value = *store;
     switch (m_type) {
     case PROP_TYPE_BOOL:
-        value.m_bool = ReadLeadingInt(text) != 0;
+        value.m_bool = ReadLeadingInt(owned()) != 0;
         break;
     case PROP_TYPE_COLOR:
-        value.m_color = ParseColor(text, (options & kTextHexColor) != 0);
+        value.m_color = ParseColor(owned(), (options & kTextHexColor) != 0);
         break;
     case PROP_TYPE_OBJ:
         value.m_ref.FromText(text, m_refKind);
@@ -703,36 +705,36 @@ CObjProperty& CObjProperty::FromText(CString text, int options)
     case PROP_TYPE_OBJS:
         // A day list may name dates, whose days the calendar makes.
         if (CObjInstitution* school = m_refKind == kKindDay ? GetCurrentSchool() : nullptr)
-            value.m_refs = school->ParseDayList(text);
+            value.m_refs = school->ParseDayList(owned());
         else
-            value.m_refs.FromText(text, m_refKind, options);
+            value.m_refs.Parse(text.data(), static_cast<int>(text.size()), m_refKind, options);
         break;
     case PROP_TYPE_OBJS_MAP:
-        value.m_refsMap.FromText(text, m_refKind);
+        value.m_refsMap.FromText(owned(), m_refKind);
         break;
     case PROP_TYPE_INT:
-        value.m_int = (options & kTextFromZero) != 0 && text.IsEmpty() ? -1 : ReadLeadingInt(text);
+        value.m_int = (options & kTextFromZero) != 0 && text.empty() ? -1 : ReadLeadingInt(owned());
         break;
     case PROP_TYPE_DECIMAL:
-        value.m_decimal.Parse(text);
+        value.m_decimal.Parse(owned());
         break;
     case PROP_TYPE_ENUM:
-        value.m_int = ReadLeadingInt(text);
+        value.m_int = ReadLeadingInt(owned());
         break;
     case PROP_TYPE_ENUMS:
-        value.m_enums.FromText(text, nullptr);
+        value.m_enums.FromText(owned(), nullptr);
         break;
     case PROP_TYPE_TIME:
-        value.m_int = ParseTimeOfDay(text);
+        value.m_int = ParseTimeOfDay(owned());
         break;
     case PROP_TYPE_DURATION:
-        value.m_int = ParseStoredLength(text);
+        value.m_int = ParseStoredLength(owned());
         break;
     case PROP_TYPE_DATE:
-        value.m_date = ParseStoredDate(text);
+        value.m_date = ParseStoredDate(owned());
         break;
     case PROP_TYPE_TEXT:
-        value.m_text = std::move(text);
+        value.m_text = owned();
         break;
     default:
         break;

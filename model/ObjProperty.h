@@ -9,11 +9,13 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMapObjs.h"
+#include "foundation/text/UtilString.h"
 #include "platform/mfc/OleDateTime.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>
+#include <string_view>
 
 class CCtrlTreeChoices;
 class CObj;
@@ -163,8 +165,13 @@ public:
     CString ToText(int options) const;
     // Replaces the value by an owned one read from a storage text; references are looked up among
     // the objects of the referenced kind. Text that does not parse gives 0, an invalid date or nothing.
-    // A text value takes the text over.
-    CObjProperty& FromText(CString text, int options);
+    // Reference lists are read straight from the characters, as a file's part gives them.
+    CObjProperty& FromText(std::wstring_view text, int options);
+    CObjProperty& FromText(const CString& text, int options) { return FromText(ViewOf(text), options); }
+    CObjProperty& FromText(LPCTSTR text, int options)
+    {
+        return FromText(std::wstring_view(text != nullptr ? text : L""), options);
+    }
 
     // The checked entries of a choice tree that the value stands for: references with their quantities
     // as check values (those of the context object's list for per-object lists), a bool's entry of the

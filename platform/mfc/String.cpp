@@ -135,9 +135,9 @@ CStringT<CharT>::CStringT(PCYSTR text) : m_text(FromOtherWidth(text))
 
 template <class CharT>
 CStringT<CharT>::CStringT(PCXSTR text, int length)
+    : m_text(text != nullptr && length > 0 ? std::basic_string_view<CharT>(text, static_cast<std::size_t>(length))
+                                           : std::basic_string_view<CharT>())
 {
-    if (text && length > 0)
-        m_text.assign(text, length);
 }
 
 template <class CharT>

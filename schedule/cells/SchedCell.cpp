@@ -1103,7 +1103,7 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Par
         SetSequenceNumber(read[kSequenceAttr].value_as_long());
     for (const CObjPropertyInfo* row : reading.userRows) {
         CObjProperty value(*row);
-        value.FromText(CString(node.find_attribute(row->m_strAttr).value_or_null()), row->GetTextOptions());
+        value.FromText(node.find_attribute(row->m_strAttr).value_or_null(), row->GetTextOptions());
         SetUserProperty(value);
     }
     m_next = nullptr;

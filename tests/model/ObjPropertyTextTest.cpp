@@ -138,6 +138,15 @@ TEST_F(PropertyTextRoundTrip, ReadsBackWhatItWrites)
     }
 }
 
+// An attribute that an element lacks comes as a null text.
+TEST_F(PropertyTextRoundTrip, ReadsANullTextAsAnEmptyOne)
+{
+    for (const int propId : {30, 96, 120, 256}) {
+        CObjProperty read(propId, nullptr);
+        EXPECT_EQ(read.FromText(static_cast<LPCTSTR>(nullptr), 0).ToText(0), CString()) << propId;
+    }
+}
+
 TEST_F(PropertyTextRoundTrip, ReplacesABorrowedValueWithoutTouchingTheLender)
 {
     CString lent = L"Art";
