@@ -498,6 +498,7 @@ const CAutoEnumPosition::RecordCosts& CAutoEnumPosition::RecordCostsAt(const CAu
     // A slot that the group's cells hold takes no record.
     if (!IsGroupSlot(slot) || m_slotCells.FindSlot(slot))
         return costs;
+    costs.Reserve(m_pGroup->m_members.size());
     for (const auto& [record, soft] : m_pGroup->m_members) {
         if (record->m_timeScale != slot.m_timeScale || record->m_forbidden.TestBit(slot.m_day, slot.m_lesson) != 0 ||
             m_pBaseMove->IsDeletedAt(record, slot))
@@ -536,7 +537,9 @@ const std::vector<CAutoIDInfo*>& CAutoEnumPosition::CandidatesAt(const CAutoTime
     if (const std::vector<CAutoIDInfo*>* made = m_candidates.Get(slot, false))
         return *made;
     std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
-    for (const auto& [record, recordCost] : RecordCostsAt(slot).GetCosts()) {
+    const RecordCosts& costs = RecordCostsAt(slot);
+    candidates.reserve(costs.GetCosts().size());
+    for (const auto& [record, recordCost] : costs.GetCosts()) {
         int cost = recordCost;
         if (GetCandidateCost(record, slot, cost))
             m_candidateHeap.Push(record, cost);
