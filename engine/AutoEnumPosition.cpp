@@ -230,6 +230,11 @@ CAutoEnumPosition::~CAutoEnumPosition()
     for (CAutoChooseData* choice : choices)
         GiveBack(choice);
     MoveBatch(m_spareDeltas, ThreadSpareChoices().m_deltas, m_spareDeltas.size(), kSpareDeltas);
+    // Those the thread has no room for would be deleted here while the seeding thread allocates anew.
+    if (!m_spareDeltas.empty()) {
+        SharedChoices& shared = TheSharedChoices();
+        ShareBatch(m_spareDeltas, shared.m_deltas, shared.m_deltaCount, m_spareDeltas.size(), kSharedDeltas);
+    }
     m_pBaseMove->Release();
 }
 
