@@ -1,6 +1,7 @@
 #include "engine/AutoEnumPosition.h"
 
 #include "engine/AutoBestFirst.h"
+#include "engine/AutoCollectedCells.h"
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
@@ -461,9 +462,15 @@ void CAutoEnumPosition::Initialize()
 void CAutoEnumPosition::CollectSlotCells()
 {
     m_recordSlots.clear();
+    // Most of the group's slots hold none of its cells: each is collected aside, and only one that
+    // holds some is given a slot cell, instead of every slot making one and deleting it again.
+    CAutoCollectedCells collected;
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
-        m_pBaseMove->CollectCellsAt(*m_pGroup, slot, m_slotCells.GetSlot(slot, true)->m_cells);
-        m_slotCells.RemoveSlotIfEmpty(slot);
+        m_pBaseMove->CollectCellsAt(*m_pGroup, slot, collected.Get());
+        if (collected.Get().IsEmpty())
+            m_slotCells.RemoveSlot(slot);
+        else
+            std::swap(m_slotCells.GetSlot(slot, true)->m_cells, collected.Get());
     });
 }
 
