@@ -324,6 +324,8 @@ private:
     CAutoPattern m_current;
     CAutoPattern m_measured;
     CAutoValueArray m_values;
+    // The target's values with one day's pattern changed, in storage kept from one pattern to the next.
+    CAutoValueArray m_changedValues;
     // 1 walker A, 0 walker B, kNone outside a pattern phase.
     int m_walkerSelector = kNone;
     CAutoBitTreeWalker m_walkerA;

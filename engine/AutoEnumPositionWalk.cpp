@@ -321,7 +321,8 @@ bool CAutoEnumPosition::ApplyPattern()
     }
     if (IsDayScope(scope)) {
         CAutoLesPattern entry(m_pEngine->GetLessonsPerDay(), m_pattern);
-        CAutoValueArray changed = m_values;
+        CAutoValueArray& changed = m_changedValues;
+        changed = m_values;
         changed.SetAt(m_pConstraint->MeasureDay(m_day, entry, m_pTarget->m_datum), m_day);
         bool above = false;
         bool below = false;
