@@ -326,6 +326,8 @@ private:
     CAutoValueArray m_values;
     // The target's values with one day's pattern changed, in storage kept from one pattern to the next.
     CAutoValueArray m_changedValues;
+    // The target's score of a day scope's position under the base move, which its patterns must lower.
+    CAutoScore m_presentScore;
     // 1 walker A, 0 walker B, kNone outside a pattern phase.
     int m_walkerSelector = kNone;
     CAutoBitTreeWalker m_walkerA;
