@@ -5,6 +5,7 @@
 
 #include "engine/AutoFlatMap.h"
 
+#include <cstddef>
 #include <functional>
 
 template <class T, class Order = std::less<T*>>
@@ -12,6 +13,8 @@ class CAutoConflicts {
 public:
     // Inserts or overwrites.
     void SetAt(T* object, int cost) { m_costs[object] = cost; }
+    // Room for that many objects, so that filling the costs moves none of them.
+    void Reserve(size_t count) { m_costs.reserve(count); }
     bool Lookup(T* object, int& cost) const
     {
         auto found = m_costs.find(object);

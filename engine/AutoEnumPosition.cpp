@@ -1,6 +1,7 @@
 #include "engine/AutoEnumPosition.h"
 
 #include "engine/AutoBestFirst.h"
+#include "engine/AutoCollectedCells.h"
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
@@ -230,6 +231,11 @@ CAutoEnumPosition::~CAutoEnumPosition()
     for (CAutoChooseData* choice : choices)
         GiveBack(choice);
     MoveBatch(m_spareDeltas, ThreadSpareChoices().m_deltas, m_spareDeltas.size(), kSpareDeltas);
+    // Those the thread has no room for would be deleted here while the seeding thread allocates anew.
+    if (!m_spareDeltas.empty()) {
+        SharedChoices& shared = TheSharedChoices();
+        ShareBatch(m_spareDeltas, shared.m_deltas, shared.m_deltaCount, m_spareDeltas.size(), kSharedDeltas);
+    }
     m_pBaseMove->Release();
 }
 
@@ -456,9 +462,15 @@ void CAutoEnumPosition::Initialize()
 void CAutoEnumPosition::CollectSlotCells()
 {
     m_recordSlots.clear();
+    // Most of the group's slots hold none of its cells: each is collected aside, and only one that
+    // holds some is given a slot cell, instead of every slot making one and deleting it again.
+    CAutoCollectedCells collected;
     ForEachGroupSlot([&](const CAutoTimeSlot& slot) {
-        m_pBaseMove->CollectCellsAt(*m_pGroup, slot, m_slotCells.GetSlot(slot, true)->m_cells);
-        m_slotCells.RemoveSlotIfEmpty(slot);
+        m_pBaseMove->CollectCellsAt(*m_pGroup, slot, collected.Get());
+        if (collected.Get().IsEmpty())
+            m_slotCells.RemoveSlot(slot);
+        else
+            std::swap(m_slotCells.GetSlot(slot, true)->m_cells, collected.Get());
     });
 }
 
@@ -498,6 +510,7 @@ const CAutoEnumPosition::RecordCosts& CAutoEnumPosition::RecordCostsAt(const CAu
     // A slot that the group's cells hold takes no record.
     if (!IsGroupSlot(slot) || m_slotCells.FindSlot(slot))
         return costs;
+    costs.Reserve(m_pGroup->m_members.size());
     for (const auto& [record, soft] : m_pGroup->m_members) {
         if (record->m_timeScale != slot.m_timeScale || record->m_forbidden.TestBit(slot.m_day, slot.m_lesson) != 0 ||
             m_pBaseMove->IsDeletedAt(record, slot))
@@ -536,7 +549,9 @@ const std::vector<CAutoIDInfo*>& CAutoEnumPosition::CandidatesAt(const CAutoTime
     if (const std::vector<CAutoIDInfo*>* made = m_candidates.Get(slot, false))
         return *made;
     std::vector<CAutoIDInfo*>& candidates = *m_candidates.Get(slot, true);
-    for (const auto& [record, recordCost] : RecordCostsAt(slot).GetCosts()) {
+    const RecordCosts& costs = RecordCostsAt(slot);
+    candidates.reserve(costs.GetCosts().size());
+    for (const auto& [record, recordCost] : costs.GetCosts()) {
         int cost = recordCost;
         if (GetCandidateCost(record, slot, cost))
             m_candidateHeap.Push(record, cost);

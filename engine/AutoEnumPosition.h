@@ -324,6 +324,10 @@ private:
     CAutoPattern m_current;
     CAutoPattern m_measured;
     CAutoValueArray m_values;
+    // The target's values with one day's pattern changed, in storage kept from one pattern to the next.
+    CAutoValueArray m_changedValues;
+    // The target's score of a day scope's position under the base move, which its patterns must lower.
+    CAutoScore m_presentScore;
     // 1 walker A, 0 walker B, kNone outside a pattern phase.
     int m_walkerSelector = kNone;
     CAutoBitTreeWalker m_walkerA;

@@ -141,6 +141,9 @@ bool CAutoEnumPosition::SetupPosition()
         CAutoLesPattern bits = entry ? CAutoLesPattern(entry->m_width, entry->m_bits)
                                      : CAutoLesPattern(m_pEngine->GetLessonsPerDay(), 0);
         m_oldValue = bits.m_bits;
+        bool above = false;
+        bool below = false;
+        m_presentScore = m_pTarget->ScoreOfValues(m_values, above, below, m_day, true);
         const int count = m_pGroup->CompressDay(bits, m_day, *m_pConstraint);
         m_startPattern = bits.m_bits;
         return SetupWalkers(scope == CAutoConstraint::kScopeDays ? m_day : -1, count);
@@ -321,12 +324,12 @@ bool CAutoEnumPosition::ApplyPattern()
     }
     if (IsDayScope(scope)) {
         CAutoLesPattern entry(m_pEngine->GetLessonsPerDay(), m_pattern);
-        CAutoValueArray changed = m_values;
+        CAutoValueArray& changed = m_changedValues;
+        changed = m_values;
         changed.SetAt(m_pConstraint->MeasureDay(m_day, entry, m_pTarget->m_datum), m_day);
         bool above = false;
         bool below = false;
-        const CAutoScore present = m_pTarget->ScoreOfValues(m_values, above, below, m_day, true);
-        if (!(m_pTarget->ScoreOfValues(changed, above, below, m_day, true) < present))
+        if (!(m_pTarget->ScoreOfValues(changed, above, below, m_day, true) < m_presentScore))
             return false;
         m_pGroup->ExpandDay(entry, m_day, *m_pConstraint);
         const CAutoLesPattern* current = m_current.GetDay(m_day);
