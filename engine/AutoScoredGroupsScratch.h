@@ -38,7 +38,8 @@ public:
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
     // After CollectChild: the count of the move's slots that affect the group at the place.
     size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
-    // The scored groups that the move affects at the slot, with repeats, until the next call.
+    // The scored groups that the move affects at the slot, with repeats, until the next call: the
+    // exclusive objects' first, then each record's in the order AppendAffected gives the records.
     std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
     const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
@@ -81,6 +82,15 @@ private:
         // The low bits of an address are its alignment.
         return ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
     }
+    // Where the move's lessons at the slot come among the count of groups that CollectSlotGroups gave
+    // there: those of the records it deletes them of, then of those it adds them to.
+    struct LessonGroups {
+        size_t m_deletesFirst;
+        size_t m_addsFirst;
+        size_t m_end;
+        const CAutoCellDelAdd* m_pDelta;
+    };
+    LessonGroups FindLessonGroups(const CAutoMove& move, uint32_t key, size_t count);
     // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
     void ForgetPlaces();
     // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when

@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -149,6 +151,19 @@ TEST_F(AutoBestFirstSearchTest, FourWorkersOnOneQueueOfTheWorstProblemEndAtTheSo
     queue.GetSolution()->Release();
 }
 
+// The group's changes at its place, one by one.
+void ExpectSameChanges(std::span<const CAutoGroup::MemberChange> changes,
+                       std::span<const CAutoGroup::MemberChange> expected, size_t place)
+{
+    ASSERT_EQ(changes.size(), expected.size()) << place;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(changes[i].m_key, expected[i].m_key) << place;
+        EXPECT_EQ(changes[i].m_pChanges, expected[i].m_pChanges) << place;
+        EXPECT_EQ(changes[i].m_deletes, expected[i].m_deletes) << place;
+        EXPECT_EQ(changes[i].m_adds, expected[i].m_adds) << place;
+    }
+}
+
 // The first dozen moves that a position serves for each of the first problems, each scored.
 template <class Weigh>
 void WeighServedMoves(CAutoEngine& engine, CAutoBestFirst& queue, Weigh weigh)
@@ -247,17 +262,8 @@ TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverI
     CAutoScoredGroupsScratch kept;
     const auto expectSame = [](const CAutoScoredGroupsScratch& scratch, const CAutoScoredGroupsScratch& fresh) {
         ASSERT_EQ(scratch.GetGroups(), fresh.GetGroups());
-        for (size_t g = 0; g < fresh.GetGroups().size(); ++g) {
-            const auto changes = scratch.GetChanges(g);
-            const auto expected = fresh.GetChanges(g);
-            ASSERT_EQ(changes.size(), expected.size()) << g;
-            for (size_t i = 0; i < expected.size(); ++i) {
-                EXPECT_EQ(changes[i].m_key, expected[i].m_key);
-                EXPECT_EQ(changes[i].m_pChanges, expected[i].m_pChanges);
-                EXPECT_EQ(changes[i].m_deletes, expected[i].m_deletes);
-                EXPECT_EQ(changes[i].m_adds, expected[i].m_adds);
-            }
-        }
+        for (size_t g = 0; g < fresh.GetGroups().size(); ++g)
+            ExpectSameChanges(scratch.GetChanges(g), fresh.GetChanges(g), g);
     };
     size_t most = 0;
     int children = 0;
@@ -278,6 +284,42 @@ TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverI
     // Past the table's first length, which holds 8 groups.
     EXPECT_GT(most, 8U);
     EXPECT_GT(children, 20);
+}
+
+// What a choice's collection gives each group, the lessons of the choice's slots deleted and added
+// and the group's lesson bits, is what the whole move's collection gives it there: the places that
+// the groups took at the slots serve the lessons without placing their groups again.
+TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtTheChoicesSlots)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+    CAutoScoredGroupsScratch whole;
+    CAutoScoredGroupsScratch child;
+    int children = 0;
+    size_t lessons = 0;
+    WeighServedMoves(*engine, queue, [&](CAutoMove* move) {
+        if (!move->m_pChoiceScores)
+            return;
+        whole.Collect(*move);
+        child.CollectChild(*move, *move->m_pChoiceScores, move->m_choiceSlots);
+        const std::vector<CAutoGroup*>& groups = whole.GetGroups();
+        for (size_t g = 0; g < child.GetGroups().size(); ++g) {
+            const auto found = std::ranges::find(groups, child.GetGroups()[g]);
+            ASSERT_NE(found, groups.end()) << g;
+            const size_t w = static_cast<size_t>(found - groups.begin());
+            std::vector<CAutoGroup::MemberChange> expected;
+            std::ranges::copy_if(whole.GetChanges(w), std::back_inserter(expected), [&](const auto& change) {
+                return std::ranges::binary_search(move->m_choiceSlots, change.m_key);
+            });
+            ExpectSameChanges(child.GetChanges(g), expected, g);
+            lessons += expected.size();
+            EXPECT_EQ(child.IsByBits(g), whole.IsByBits(w));
+            EXPECT_TRUE(std::ranges::equal(child.GetBits(g), whole.GetBits(w))) << g;
+        }
+        ++children;
+    });
+    EXPECT_GT(children, 20);
+    EXPECT_GT(lessons, 100U);
 }
 
 // A position scores its choices from what its base move's scoring kept, each choice's groups at the
