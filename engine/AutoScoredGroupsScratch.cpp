@@ -175,6 +175,13 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     for (size_t lesson = m_choiceLessons.size(); lesson-- > 0;)
         m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
     m_parentTouched.assign(parent.GetGroupCount(), 0);
+    // The parent's few groups are looked for among the many placed, rather than each placed one among
+    // the parent's.
+    m_parentPlaces.assign(m_groups.size(), CAutoScoredMove::kNoPlace);
+    for (size_t parentPlace = 0; parentPlace < parent.GetGroupCount(); ++parentPlace) {
+        if (const size_t place = FindPlace(parent.GetGroup(parentPlace)); place != kNoPlace)
+            m_parentPlaces[place] = parentPlace;
+    }
     m_ends.clear();
     m_byBits.clear();
     m_bits.clear();
@@ -188,7 +195,7 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         const size_t last = place + 1 < m_groups.size() ? m_runStarts[place + 1] : total;
         for (size_t i = m_runStarts[place]; i < last; ++i)
             JoinRun(m_changes, start, kept, m_changes[i]);
-        const size_t parentPlace = parent.Find(m_groups[place]);
+        const size_t parentPlace = m_parentPlaces[place];
         if (parentPlace != CAutoScoredMove::kNoPlace)
             m_parentTouched[parentPlace] = 1;
         // Affected under the parent at no other slot, a group that the change undid is not the move's.

@@ -65,13 +65,25 @@ private:
     // collection asks for a place hundreds of times.
     size_t Place(CAutoGroup* group)
     {
+        return Probe(group, [this, group](size_t entry) { return Insert(group, entry); });
+    }
+    static constexpr size_t kNoPlace = static_cast<size_t>(-1);
+    // The same without appending: kNoPlace for a group not placed.
+    size_t FindPlace(const CAutoGroup* group) const
+    {
+        return Probe(group, [](size_t) { return kNoPlace; });
+    }
+    // The group's place, or what the missing entry gives at the empty entry where it would go.
+    template <class Missing>
+    size_t Probe(const CAutoGroup* group, Missing missing) const
+    {
         const size_t mask = m_places.size() - 1;
         for (size_t entry = StartOf(group, mask);; entry = (entry + 1) & mask) {
             const auto& [key, place] = m_places[entry];
             if (key == group)
                 return place;
             if (!key)
-                return Insert(group, entry);
+                return missing(entry);
         }
     }
     // At the empty entry, the table grown first when it would be more than half full.
@@ -127,6 +139,8 @@ private:
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<size_t> m_runStarts;
     std::vector<char> m_parentTouched;
+    // Per place, the group's place in the parent, or CAutoScoredMove::kNoPlace.
+    std::vector<size_t> m_parentPlaces;
     std::vector<char> m_byBits;
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<size_t> m_bitEnds;

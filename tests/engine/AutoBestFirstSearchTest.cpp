@@ -8,6 +8,7 @@
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoScoredGroupsScratch.h"
+#include "engine/AutoScoredMove.h"
 #include "tests/engine/TestBestFirst.h"
 #include "tests/engine/TestGeneratedSchool.h"
 #include "tests/engine/TestThreads.h"
@@ -286,59 +287,20 @@ TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverI
     EXPECT_GT(children, 20);
 }
 
-// What a choice's collection gives each group, the lessons of the choice's slots deleted and added
-// and the group's lesson bits, is what the whole move's collection gives it there: the places that
-// the groups took at the slots serve the lessons without placing their groups again.
-TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtTheChoicesSlots)
+// A search of the first problems taken, served, scored and given back for the steps, each served move
+// shown to the visit with its score and the key it was taken with. A solution ends no walk: the deeper
+// levels are what it is for.
+template <class Visit>
+void WalkDeepSearch(CAutoEngine& engine, int steps, Visit visit)
 {
-    const EnginePtr engine = BuildEngine();
-    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
-    CAutoScoredGroupsScratch whole;
-    CAutoScoredGroupsScratch child;
-    int children = 0;
-    size_t lessons = 0;
-    WeighServedMoves(*engine, queue, [&](CAutoMove* move) {
-        if (!move->m_pChoiceScores)
-            return;
-        whole.Collect(*move);
-        child.CollectChild(*move, *move->m_pChoiceScores, move->m_choiceSlots);
-        const std::vector<CAutoGroup*>& groups = whole.GetGroups();
-        for (size_t g = 0; g < child.GetGroups().size(); ++g) {
-            const auto found = std::ranges::find(groups, child.GetGroups()[g]);
-            ASSERT_NE(found, groups.end()) << g;
-            const size_t w = static_cast<size_t>(found - groups.begin());
-            std::vector<CAutoGroup::MemberChange> expected;
-            std::ranges::copy_if(whole.GetChanges(w), std::back_inserter(expected), [&](const auto& change) {
-                return std::ranges::binary_search(move->m_choiceSlots, change.m_key);
-            });
-            ExpectSameChanges(child.GetChanges(g), expected, g);
-            lessons += expected.size();
-            EXPECT_EQ(child.IsByBits(g), whole.IsByBits(w));
-            EXPECT_TRUE(std::ranges::equal(child.GetBits(g), whole.GetBits(w))) << g;
-        }
-        ++children;
-    });
-    EXPECT_GT(children, 20);
-    EXPECT_GT(lessons, 100U);
-}
-
-// A position scores its choices from what its base move's scoring kept, each choice's groups at the
-// choice's slots again: down a search of many levels, every move served scores as the whole move does,
-// which is the key it was taken with.
-TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasTakenWith)
-{
-    constexpr int kSteps = 400;
-    const EnginePtr engine = BuildEngine();
     std::vector<CAutoConstraintInstance*> problems;
-    engine->m_constraints.GetProblems().GetElements(problems);
+    engine.m_constraints.GetProblems().GetElements(problems);
     problems.resize(std::min<size_t>(problems.size(), 3));
-    int deepest = 0;
-    int compared = 0;
     for (CAutoConstraintInstance* problem : problems) {
-        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
         queue.Seed(problem, nullptr, nullptr);
         CAutoBestFirst::Scores deltas;
-        for (int step = 0; step < kSteps; ++step) {
+        for (int step = 0; step < steps; ++step) {
             CAutoMove* taken = nullptr;
             CAutoEnumMoveRef entry;
             CAutoScore key;
@@ -351,10 +313,7 @@ TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasT
                 continue;
             }
             const CAutoScore score = queue.Evaluate(served.get(), deltas);
-            EXPECT_EQ(score, key);
-            ++compared;
-            deepest = std::max(deepest, served->m_depth);
-            // A solution ends no walk: the deeper levels are what it is for.
+            visit(*served, score, key);
             position->Advance();
             const CAutoBestFirst::Key servedKey = CAutoBestFirst::MakeKey(served.get());
             CAutoEnumPosition* servedPosition = nullptr;
@@ -364,8 +323,66 @@ TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasT
             queue.EndTake();
         }
     }
+}
+
+// A position scores its choices from what its base move's scoring kept, each choice's groups at the
+// choice's slots again: down a search of many levels, every move served scores as the whole move does,
+// which is the key it was taken with.
+TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasTakenWith)
+{
+    const EnginePtr engine = BuildEngine();
+    int deepest = 0;
+    int compared = 0;
+    WalkDeepSearch(*engine, 400, [&](const CAutoMove& served, const CAutoScore& score, const CAutoScore& key) {
+        EXPECT_EQ(score, key);
+        ++compared;
+        deepest = std::max(deepest, served.m_depth);
+    });
     EXPECT_GT(compared, 100);
     EXPECT_GE(deepest, 3);
+}
+
+// What a choice's collection gives each group, the lessons of the choice's slots deleted and added
+// and the group's lesson bits, is what the whole move's collection gives it there, down a search of
+// several levels: the places that the groups took at the slots serve the lessons without placing
+// their groups again, and the parent's groups are found among those placed.
+TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtTheChoicesSlots)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoScoredGroupsScratch whole;
+    CAutoScoredGroupsScratch child;
+    int children = 0;
+    size_t lessons = 0;
+    int fromParents = 0;
+    WalkDeepSearch(*engine, 150, [&](const CAutoMove& served, const CAutoScore&, const CAutoScore&) {
+        if (!served.m_pChoiceScores)
+            return;
+        const CAutoScoredMove& parent = *served.m_pChoiceScores;
+        whole.Collect(served);
+        child.CollectChild(served, parent, served.m_choiceSlots);
+        const std::vector<CAutoGroup*>& groups = whole.GetGroups();
+        for (size_t g = 0; g < child.GetGroups().size(); ++g) {
+            const auto found = std::ranges::find(groups, child.GetGroups()[g]);
+            ASSERT_NE(found, groups.end()) << g;
+            const size_t w = static_cast<size_t>(found - groups.begin());
+            std::vector<CAutoGroup::MemberChange> expected;
+            std::ranges::copy_if(whole.GetChanges(w), std::back_inserter(expected), [&](const auto& change) {
+                return std::ranges::binary_search(served.m_choiceSlots, change.m_key);
+            });
+            ExpectSameChanges(child.GetChanges(g), expected, g);
+            lessons += expected.size();
+            EXPECT_EQ(child.IsByBits(g), whole.IsByBits(w));
+            EXPECT_TRUE(std::ranges::equal(child.GetBits(g), whole.GetBits(w))) << g;
+            if (const size_t place = parent.Find(child.GetGroups()[g]); place != CAutoScoredMove::kNoPlace) {
+                EXPECT_FALSE(child.LeavesAlone(place)) << g;
+                ++fromParents;
+            }
+        }
+        ++children;
+    });
+    EXPECT_GT(children, 100);
+    EXPECT_GT(lessons, 1000U);
+    EXPECT_GT(fromParents, 20);
 }
 
 // The second queue of a problem is seeded while the workers search the first, and takes the first's
