@@ -124,18 +124,23 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
 {
     const CAutoMove& base = *parent.GetMove();
     ForgetPlaces();
-    m_parentHits.clear();
-    m_moveHits.clear();
-    m_lastVisits.clear();
     // Each slot's groups under the parent, then under the move, each group counted once a visit. The
     // move's lessons at the slot take the places of their records' groups as these come.
     m_choiceLessons.clear();
     size_t visit = 0;
+    size_t placed = 0;
     for (const uint32_t key : slots) {
         for (const CAutoMove* side : {&base, &move}) {
             const bool underMove = visit % 2 == 1;
             std::vector<size_t>& hits = underMove ? m_moveHits : m_parentHits;
             const std::span<CAutoGroup* const> groups = CollectSlotGroups(*side, key);
+            // The counts only grow, with room for every group of the slot to be new: a new group's are
+            // written in place, and those of groups that came before are read only up to their count.
+            if (m_lastVisits.size() < placed + groups.size()) {
+                m_parentHits.resize(placed + groups.size());
+                m_moveHits.resize(placed + groups.size());
+                m_lastVisits.resize(placed + groups.size());
+            }
             const LessonGroups lessons = underMove ? FindLessonGroups(move, key, groups.size())
                                                    : LessonGroups{groups.size(), groups.size(), groups.size(), nullptr};
             // In four parts, so that a group's test is by its part: before the lessons' groups, those of the
@@ -149,10 +154,10 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
                     const size_t place = Place(groups[i]);
                     if (ofLessons)
                         m_choiceLessons.emplace_back(place, change);
-                    if (place == m_lastVisits.size()) {
-                        m_parentHits.push_back(0);
-                        m_moveHits.push_back(0);
-                        m_lastVisits.push_back(visit);
+                    if (place == placed) {
+                        ++placed;
+                        m_parentHits[place] = 0;
+                        m_moveHits[place] = 0;
                     } else if (m_lastVisits[place] == visit) {
                         continue;
                     }

@@ -129,8 +129,8 @@ private:
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
     // CollectChild's: the slots' groups; per group the count of the slots that affect it under each
-    // and its last visit (the slot's place times two, plus one under the move); and the move's
-    // lessons at the slots by group.
+    // and its last visit (the slot's place times two, plus one under the move), kept at their longest;
+    // and the move's lessons at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
     std::vector<size_t> m_parentHits;
     std::vector<size_t> m_moveHits;
