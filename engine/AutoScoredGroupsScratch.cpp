@@ -187,11 +187,12 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         if (const size_t place = FindPlace(parent.GetGroup(parentPlace)); place != kNoPlace)
             m_parentPlaces[place] = parentPlace;
     }
-    m_ends.clear();
+    // Written in place for each group kept, and cut to those at the end.
+    m_ends.resize(m_groups.size());
+    m_slotCounts.resize(m_groups.size());
     m_byBits.clear();
     m_bits.clear();
     m_bitEnds.clear();
-    m_slotCounts.clear();
     size_t kept = 0;
     size_t keptGroups = 0;
     // The runs only shrink as their slots meet, so they move down in place.
@@ -219,11 +220,13 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
             }
         }
         AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), m_others);
+        m_ends[keptGroups] = kept;
+        m_slotCounts[keptGroups] = elsewhere + m_moveHits[place];
         m_groups[keptGroups++] = m_groups[place];
-        m_ends.push_back(kept);
-        m_slotCounts.push_back(elsewhere + m_moveHits[place]);
     }
     m_groups.resize(keptGroups);
+    m_ends.resize(keptGroups);
+    m_slotCounts.resize(keptGroups);
     m_changes.resize(kept);
 }
 
