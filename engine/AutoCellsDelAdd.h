@@ -147,7 +147,8 @@ public:
     bool IsAddedAt(CAutoIDInfo* record, const CAutoTimeSlot& slot) const;
     // Every group whose cells at the slot the chain of deltas changes.
     void CollectAffectedGroups(const CAutoTimeSlot& slot, AffectedGroups& out) const;
-    // The same in two parts, each appended with repeats: the records whose groups are affected, and
+    // The same in two parts, each appended with repeats: the records whose groups are affected (this
+    // delta's last: those of its lessons deleted, lessons added, cells deleted, then cells added), and
     // the groups of the exclusive objects; AppendRecordGroups adds the records' groups (the records
     // sorted on the way).
     void AppendAffected(const CAutoTimeSlot& slot, std::vector<CAutoIDInfo*>& records,

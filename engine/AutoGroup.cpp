@@ -392,6 +392,36 @@ bool CAutoGroup::IsMember(const CAutoIDInfo* record) const
 
 bool CAutoGroup::UsesFilter(const CAutoCellEx& cell) const { return cell.m_objects.ContainsOrPartner(m_pExFilter); }
 
+inline size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
+{
+    const int lessons = m_pEngine->GetLessonsPerDay();
+    if (slot.m_timeScale != m_singleTimeScale || m_singleTimeScale < 0 || slot.m_day < 0 ||
+        slot.m_day >= m_pEngine->GetDayCount() || slot.m_lesson < 0 || slot.m_lesson >= lessons)
+        return kNoSoleRecord;
+    return static_cast<size_t>(slot.m_day) * static_cast<size_t>(lessons) + static_cast<size_t>(slot.m_lesson);
+}
+
+inline bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
+{
+    const size_t index = m_pExFilter ? kNoSoleRecord : SoleRecordIndex(slot);
+    if (const CAutoIDInfo* sole = index != kNoSoleRecord && !m_soleRecords.empty() ? m_soleRecords[index] : nullptr) {
+        return std::ranges::none_of(delta.m_deletedRecords, [sole](const auto& entry) { return entry.first == sole; });
+    }
+    return KeepsACellOfCellsUnder(slot, delta);
+}
+
+inline bool CAutoGroup::IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
+                                                 bool deletesMember, bool addsMember) const
+{
+    // Without a filter only members hold the group's cells: a delta that takes out no member leaves
+    // an occupied slot occupied, without a read of its cells.
+    if (occupied && !deletesMember)
+        return true;
+    if (addsMember || !occupied)
+        return addsMember;
+    return KeepsACellUnder(slot, delta);
+}
+
 bool CAutoGroup::IsOccupiedNow(const CAutoTimeSlot& slot) const
 {
     if (m_singleTimeScale >= 0)
@@ -424,21 +454,8 @@ bool CAutoGroup::IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAd
     return IsOccupiedByMembersUnder(slot, delta, occupied, deletes, adds);
 }
 
-size_t CAutoGroup::SoleRecordIndex(const CAutoTimeSlot& slot) const
+bool CAutoGroup::KeepsACellOfCellsUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
 {
-    const int lessons = m_pEngine->GetLessonsPerDay();
-    if (slot.m_timeScale != m_singleTimeScale || m_singleTimeScale < 0 || slot.m_day < 0 ||
-        slot.m_day >= m_pEngine->GetDayCount() || slot.m_lesson < 0 || slot.m_lesson >= lessons)
-        return kNoSoleRecord;
-    return static_cast<size_t>(slot.m_day) * static_cast<size_t>(lessons) + static_cast<size_t>(slot.m_lesson);
-}
-
-bool CAutoGroup::KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const
-{
-    const size_t index = m_pExFilter ? kNoSoleRecord : SoleRecordIndex(slot);
-    if (const CAutoIDInfo* sole = index != kNoSoleRecord && !m_soleRecords.empty() ? m_soleRecords[index] : nullptr) {
-        return std::ranges::none_of(delta.m_deletedRecords, [sole](const auto& entry) { return entry.first == sole; });
-    }
     const CAutoSlotCell* cells = m_cells.FindSlot(slot);
     if (!cells)
         return false;

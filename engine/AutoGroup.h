@@ -216,22 +216,16 @@ private:
     bool IsOccupiedNow(const CAutoTimeSlot& slot) const;
     bool IsOccupiedUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied) const;
     // The same for a group without a filter, told whether the delta deletes (of an occupied slot) and
-    // adds members' lessons there; inline, as its first answers need no read of the cells.
-    bool IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
-                                  bool deletesMember, bool addsMember) const
-    {
-        // Without a filter only members hold the group's cells: a delta that takes out no member leaves
-        // an occupied slot occupied, without a read of its cells.
-        if (occupied && !deletesMember)
-            return true;
-        if (addsMember || !occupied)
-            return addsMember;
-        return KeepsACellUnder(slot, delta);
-    }
+    // adds members' lessons there. These three are inline in AutoGroup.cpp, which alone calls them: every
+    // move weighed asks them of the slots where its groups' members lose a lesson.
+    inline bool IsOccupiedByMembersUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta, bool occupied,
+                                         bool deletesMember, bool addsMember) const;
     // A cell of the slot stays under a delta that adds none of the group's.
-    bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
+    inline bool KeepsACellUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
     // The slot's place in m_soleRecords; size_t(-1) off the single time scale or beyond the grid.
-    size_t SoleRecordIndex(const CAutoTimeSlot& slot) const;
+    inline size_t SoleRecordIndex(const CAutoTimeSlot& slot) const;
+    // KeepsACellUnder where no sole record answers, by the slot's cells.
+    bool KeepsACellOfCellsUnder(const CAutoTimeSlot& slot, const CAutoCellDelAdd& delta) const;
     uint32_t GetBlockedBits(int timeScale, int day) const;
     // None when the group allows break periods.
     uint32_t GetBreakBits(int timeScale, int day) const;

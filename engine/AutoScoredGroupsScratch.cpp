@@ -124,43 +124,48 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
 {
     const CAutoMove& base = *parent.GetMove();
     ForgetPlaces();
-    m_parentHits.clear();
-    m_moveHits.clear();
-    m_lastVisits.clear();
-    // Each slot's groups under the parent, then under the move, each group counted once a visit.
+    // Each slot's groups under the parent, then under the move, each group counted once a visit. The
+    // move's lessons at the slot take the places of their records' groups as these come.
+    m_choiceLessons.clear();
     size_t visit = 0;
+    size_t placed = 0;
     for (const uint32_t key : slots) {
         for (const CAutoMove* side : {&base, &move}) {
-            std::vector<size_t>& hits = visit % 2 == 1 ? m_moveHits : m_parentHits;
-            for (CAutoGroup* group : CollectSlotGroups(*side, key)) {
-                const size_t place = Place(group);
-                if (place == m_lastVisits.size()) {
-                    m_parentHits.push_back(0);
-                    m_moveHits.push_back(0);
-                    m_lastVisits.push_back(visit);
-                } else if (m_lastVisits[place] == visit) {
-                    continue;
+            const bool underMove = visit % 2 == 1;
+            std::vector<size_t>& hits = underMove ? m_moveHits : m_parentHits;
+            const std::span<CAutoGroup* const> groups = CollectSlotGroups(*side, key);
+            // The counts only grow, with room for every group of the slot to be new: a new group's are
+            // written in place, and those of groups that came before are read only up to their count.
+            if (m_lastVisits.size() < placed + groups.size()) {
+                m_parentHits.resize(placed + groups.size());
+                m_moveHits.resize(placed + groups.size());
+                m_lastVisits.resize(placed + groups.size());
+            }
+            const LessonGroups lessons = underMove ? FindLessonGroups(move, key, groups.size())
+                                                   : LessonGroups{groups.size(), groups.size(), groups.size(), nullptr};
+            // In four parts, so that a group's test is by its part: before the lessons' groups, those of the
+            // lessons deleted, of those added, and the rest.
+            const size_t ends[] = {lessons.m_deletesFirst, lessons.m_addsFirst, lessons.m_end, groups.size()};
+            size_t i = 0;
+            for (int part = 0; part < 4; ++part) {
+                const bool ofLessons = part == 1 || part == 2;
+                const CAutoGroup::MemberChange change{key, lessons.m_pDelta, part == 1, part == 2};
+                for (; i < ends[part]; ++i) {
+                    const size_t place = Place(groups[i]);
+                    if (ofLessons)
+                        m_choiceLessons.emplace_back(place, change);
+                    if (place == placed) {
+                        ++placed;
+                        m_parentHits[place] = 0;
+                        m_moveHits[place] = 0;
+                    } else if (m_lastVisits[place] == visit) {
+                        continue;
+                    }
+                    m_lastVisits[place] = visit;
+                    ++hits[place];
                 }
-                m_lastVisits[place] = visit;
-                ++hits[place];
             }
             ++visit;
-        }
-    }
-    // Each lesson's record is among the records whose groups were placed at its slot.
-    m_choiceLessons.clear();
-    for (const uint32_t key : slots) {
-        const auto found = move.GetSlots().find(key);
-        if (found == move.GetSlots().end())
-            continue;
-        const CAutoCellDelAdd* delta = found->second.get();
-        for (const auto& [record, notes] : delta->m_deletedRecords) {
-            for (CAutoGroup* group : record->m_groups.GetScored())
-                m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, true, false});
-        }
-        for (const auto& [record, notes] : delta->m_addedRecords) {
-            for (CAutoGroup* group : record->m_groups.GetScored())
-                m_choiceLessons.emplace_back(Place(group), CAutoGroup::MemberChange{key, delta, false, true});
         }
     }
     // The lessons come in key order and keep it through a counting sort by group, filled from the back:
@@ -175,11 +180,19 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     for (size_t lesson = m_choiceLessons.size(); lesson-- > 0;)
         m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
     m_parentTouched.assign(parent.GetGroupCount(), 0);
-    m_ends.clear();
+    // The parent's few groups are looked for among the many placed, rather than each placed one among
+    // the parent's.
+    m_parentPlaces.assign(m_groups.size(), CAutoScoredMove::kNoPlace);
+    for (size_t parentPlace = 0; parentPlace < parent.GetGroupCount(); ++parentPlace) {
+        if (const size_t place = FindPlace(parent.GetGroup(parentPlace)); place != kNoPlace)
+            m_parentPlaces[place] = parentPlace;
+    }
+    // Written in place for each group kept, and cut to those at the end.
+    m_ends.resize(m_groups.size());
+    m_slotCounts.resize(m_groups.size());
     m_byBits.clear();
     m_bits.clear();
     m_bitEnds.clear();
-    m_slotCounts.clear();
     size_t kept = 0;
     size_t keptGroups = 0;
     // The runs only shrink as their slots meet, so they move down in place.
@@ -188,7 +201,7 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         const size_t last = place + 1 < m_groups.size() ? m_runStarts[place + 1] : total;
         for (size_t i = m_runStarts[place]; i < last; ++i)
             JoinRun(m_changes, start, kept, m_changes[i]);
-        const size_t parentPlace = parent.Find(m_groups[place]);
+        const size_t parentPlace = m_parentPlaces[place];
         if (parentPlace != CAutoScoredMove::kNoPlace)
             m_parentTouched[parentPlace] = 1;
         // Affected under the parent at no other slot, a group that the change undid is not the move's.
@@ -207,11 +220,13 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
             }
         }
         AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), m_others);
+        m_ends[keptGroups] = kept;
+        m_slotCounts[keptGroups] = elsewhere + m_moveHits[place];
         m_groups[keptGroups++] = m_groups[place];
-        m_ends.push_back(kept);
-        m_slotCounts.push_back(elsewhere + m_moveHits[place]);
     }
     m_groups.resize(keptGroups);
+    m_ends.resize(keptGroups);
+    m_slotCounts.resize(keptGroups);
     m_changes.resize(kept);
 }
 
@@ -229,6 +244,25 @@ std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const C
     for (const CAutoIDInfo* record : m_records)
         out.insert(out.end(), record->m_groups.GetScored().begin(), record->m_groups.GetScored().end());
     return out;
+}
+
+CAutoScoredGroupsScratch::LessonGroups CAutoScoredGroupsScratch::FindLessonGroups(const CAutoMove& move, uint32_t key,
+                                                                                  size_t count)
+{
+    const auto found = move.GetSlots().find(key);
+    if (found == move.GetSlots().end())
+        return {count, count, count, nullptr};
+    const CAutoCellDelAdd* delta = found->second.get();
+    const auto groupsOf = [](const auto& entries) {
+        size_t groups = 0;
+        for (const auto& [record, value] : entries)
+            groups += record->m_groups.GetScored().size();
+        return groups;
+    };
+    // The delta's records come last, its cells' after its lessons'.
+    const size_t end = count - groupsOf(delta->m_deletedCells.GetCells()) - groupsOf(delta->m_addedCells.GetCells());
+    const size_t addsFirst = end - groupsOf(delta->m_addedRecords);
+    return {addsFirst - groupsOf(delta->m_deletedRecords), addsFirst, end, delta};
 }
 
 void CAutoScoredGroupsScratch::ForgetPlaces()

@@ -38,7 +38,8 @@ public:
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
     // After CollectChild: the count of the move's slots that affect the group at the place.
     size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
-    // The scored groups that the move affects at the slot, with repeats, until the next call.
+    // The scored groups that the move affects at the slot, with repeats, until the next call: the
+    // exclusive objects' first, then each record's in the order AppendAffected gives the records.
     std::span<CAutoGroup* const> CollectSlotGroups(const CAutoMove& move, uint32_t key);
 
     const std::vector<CAutoGroup*>& GetGroups() const { return m_groups; }
@@ -64,13 +65,25 @@ private:
     // collection asks for a place hundreds of times.
     size_t Place(CAutoGroup* group)
     {
+        return Probe(group, [this, group](size_t entry) { return Insert(group, entry); });
+    }
+    static constexpr size_t kNoPlace = static_cast<size_t>(-1);
+    // The same without appending: kNoPlace for a group not placed.
+    size_t FindPlace(const CAutoGroup* group) const
+    {
+        return Probe(group, [](size_t) { return kNoPlace; });
+    }
+    // The group's place, or what the missing entry gives at the empty entry where it would go.
+    template <class Missing>
+    size_t Probe(const CAutoGroup* group, Missing missing) const
+    {
         const size_t mask = m_places.size() - 1;
         for (size_t entry = StartOf(group, mask);; entry = (entry + 1) & mask) {
             const auto& [key, place] = m_places[entry];
             if (key == group)
                 return place;
             if (!key)
-                return Insert(group, entry);
+                return missing(entry);
         }
     }
     // At the empty entry, the table grown first when it would be more than half full.
@@ -81,6 +94,15 @@ private:
         // The low bits of an address are its alignment.
         return ((reinterpret_cast<uintptr_t>(group) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
     }
+    // Where the move's lessons at the slot come among the count of groups that CollectSlotGroups gave
+    // there: those of the records it deletes them of, then of those it adds them to.
+    struct LessonGroups {
+        size_t m_deletesFirst;
+        size_t m_addsFirst;
+        size_t m_end;
+        const CAutoCellDelAdd* m_pDelta;
+    };
+    LessonGroups FindLessonGroups(const CAutoMove& move, uint32_t key, size_t count);
     // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
     void ForgetPlaces();
     // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
@@ -107,8 +129,8 @@ private:
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
     // CollectChild's: the slots' groups; per group the count of the slots that affect it under each
-    // and its last visit (the slot's place times two, plus one under the move); and the move's
-    // lessons at the slots by group.
+    // and its last visit (the slot's place times two, plus one under the move), kept at their longest;
+    // and the move's lessons at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
     std::vector<size_t> m_parentHits;
     std::vector<size_t> m_moveHits;
@@ -117,6 +139,8 @@ private:
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<size_t> m_runStarts;
     std::vector<char> m_parentTouched;
+    // Per place, the group's place in the parent, or CAutoScoredMove::kNoPlace.
+    std::vector<size_t> m_parentPlaces;
     std::vector<char> m_byBits;
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<size_t> m_bitEnds;

@@ -8,6 +8,7 @@
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoScoredGroupsScratch.h"
+#include "engine/AutoScoredMove.h"
 #include "tests/engine/TestBestFirst.h"
 #include "tests/engine/TestGeneratedSchool.h"
 #include "tests/engine/TestThreads.h"
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -149,6 +152,19 @@ TEST_F(AutoBestFirstSearchTest, FourWorkersOnOneQueueOfTheWorstProblemEndAtTheSo
     queue.GetSolution()->Release();
 }
 
+// The group's changes at its place, one by one.
+void ExpectSameChanges(std::span<const CAutoGroup::MemberChange> changes,
+                       std::span<const CAutoGroup::MemberChange> expected, size_t place)
+{
+    ASSERT_EQ(changes.size(), expected.size()) << place;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(changes[i].m_key, expected[i].m_key) << place;
+        EXPECT_EQ(changes[i].m_pChanges, expected[i].m_pChanges) << place;
+        EXPECT_EQ(changes[i].m_deletes, expected[i].m_deletes) << place;
+        EXPECT_EQ(changes[i].m_adds, expected[i].m_adds) << place;
+    }
+}
+
 // The first dozen moves that a position serves for each of the first problems, each scored.
 template <class Weigh>
 void WeighServedMoves(CAutoEngine& engine, CAutoBestFirst& queue, Weigh weigh)
@@ -247,17 +263,8 @@ TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverI
     CAutoScoredGroupsScratch kept;
     const auto expectSame = [](const CAutoScoredGroupsScratch& scratch, const CAutoScoredGroupsScratch& fresh) {
         ASSERT_EQ(scratch.GetGroups(), fresh.GetGroups());
-        for (size_t g = 0; g < fresh.GetGroups().size(); ++g) {
-            const auto changes = scratch.GetChanges(g);
-            const auto expected = fresh.GetChanges(g);
-            ASSERT_EQ(changes.size(), expected.size()) << g;
-            for (size_t i = 0; i < expected.size(); ++i) {
-                EXPECT_EQ(changes[i].m_key, expected[i].m_key);
-                EXPECT_EQ(changes[i].m_pChanges, expected[i].m_pChanges);
-                EXPECT_EQ(changes[i].m_deletes, expected[i].m_deletes);
-                EXPECT_EQ(changes[i].m_adds, expected[i].m_adds);
-            }
-        }
+        for (size_t g = 0; g < fresh.GetGroups().size(); ++g)
+            ExpectSameChanges(scratch.GetChanges(g), fresh.GetChanges(g), g);
     };
     size_t most = 0;
     int children = 0;
@@ -280,23 +287,20 @@ TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverI
     EXPECT_GT(children, 20);
 }
 
-// A position scores its choices from what its base move's scoring kept, each choice's groups at the
-// choice's slots again: down a search of many levels, every move served scores as the whole move does,
-// which is the key it was taken with.
-TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasTakenWith)
+// A search of the first problems taken, served, scored and given back for the steps, each served move
+// shown to the visit with its score and the key it was taken with. A solution ends no walk: the deeper
+// levels are what it is for.
+template <class Visit>
+void WalkDeepSearch(CAutoEngine& engine, int steps, Visit visit)
 {
-    constexpr int kSteps = 400;
-    const EnginePtr engine = BuildEngine();
     std::vector<CAutoConstraintInstance*> problems;
-    engine->m_constraints.GetProblems().GetElements(problems);
+    engine.m_constraints.GetProblems().GetElements(problems);
     problems.resize(std::min<size_t>(problems.size(), 3));
-    int deepest = 0;
-    int compared = 0;
     for (CAutoConstraintInstance* problem : problems) {
-        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, engine.get());
+        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
         queue.Seed(problem, nullptr, nullptr);
         CAutoBestFirst::Scores deltas;
-        for (int step = 0; step < kSteps; ++step) {
+        for (int step = 0; step < steps; ++step) {
             CAutoMove* taken = nullptr;
             CAutoEnumMoveRef entry;
             CAutoScore key;
@@ -309,10 +313,7 @@ TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasT
                 continue;
             }
             const CAutoScore score = queue.Evaluate(served.get(), deltas);
-            EXPECT_EQ(score, key);
-            ++compared;
-            deepest = std::max(deepest, served->m_depth);
-            // A solution ends no walk: the deeper levels are what it is for.
+            visit(*served, score, key);
             position->Advance();
             const CAutoBestFirst::Key servedKey = CAutoBestFirst::MakeKey(served.get());
             CAutoEnumPosition* servedPosition = nullptr;
@@ -322,8 +323,66 @@ TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasT
             queue.EndTake();
         }
     }
+}
+
+// A position scores its choices from what its base move's scoring kept, each choice's groups at the
+// choice's slots again: down a search of many levels, every move served scores as the whole move does,
+// which is the key it was taken with.
+TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasTakenWith)
+{
+    const EnginePtr engine = BuildEngine();
+    int deepest = 0;
+    int compared = 0;
+    WalkDeepSearch(*engine, 400, [&](const CAutoMove& served, const CAutoScore& score, const CAutoScore& key) {
+        EXPECT_EQ(score, key);
+        ++compared;
+        deepest = std::max(deepest, served.m_depth);
+    });
     EXPECT_GT(compared, 100);
     EXPECT_GE(deepest, 3);
+}
+
+// What a choice's collection gives each group, the lessons of the choice's slots deleted and added
+// and the group's lesson bits, is what the whole move's collection gives it there, down a search of
+// several levels: the places that the groups took at the slots serve the lessons without placing
+// their groups again, and the parent's groups are found among those placed.
+TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtTheChoicesSlots)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoScoredGroupsScratch whole;
+    CAutoScoredGroupsScratch child;
+    int children = 0;
+    size_t lessons = 0;
+    int fromParents = 0;
+    WalkDeepSearch(*engine, 150, [&](const CAutoMove& served, const CAutoScore&, const CAutoScore&) {
+        if (!served.m_pChoiceScores)
+            return;
+        const CAutoScoredMove& parent = *served.m_pChoiceScores;
+        whole.Collect(served);
+        child.CollectChild(served, parent, served.m_choiceSlots);
+        const std::vector<CAutoGroup*>& groups = whole.GetGroups();
+        for (size_t g = 0; g < child.GetGroups().size(); ++g) {
+            const auto found = std::ranges::find(groups, child.GetGroups()[g]);
+            ASSERT_NE(found, groups.end()) << g;
+            const size_t w = static_cast<size_t>(found - groups.begin());
+            std::vector<CAutoGroup::MemberChange> expected;
+            std::ranges::copy_if(whole.GetChanges(w), std::back_inserter(expected), [&](const auto& change) {
+                return std::ranges::binary_search(served.m_choiceSlots, change.m_key);
+            });
+            ExpectSameChanges(child.GetChanges(g), expected, g);
+            lessons += expected.size();
+            EXPECT_EQ(child.IsByBits(g), whole.IsByBits(w));
+            EXPECT_TRUE(std::ranges::equal(child.GetBits(g), whole.GetBits(w))) << g;
+            if (const size_t place = parent.Find(child.GetGroups()[g]); place != CAutoScoredMove::kNoPlace) {
+                EXPECT_FALSE(child.LeavesAlone(place)) << g;
+                ++fromParents;
+            }
+        }
+        ++children;
+    });
+    EXPECT_GT(children, 100);
+    EXPECT_GT(lessons, 1000U);
+    EXPECT_GT(fromParents, 20);
 }
 
 // The second queue of a problem is seeded while the workers search the first, and takes the first's
