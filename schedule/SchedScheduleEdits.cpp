@@ -403,8 +403,11 @@ void CSchedSchedules::FileLessonsBeside(CDayRun& run, const std::vector<const CS
     const auto file = [&](Neighbours neighbours) {
         for (const CObjectFilings& object : neighbours) {
             CSchedule* schedule = FindScheduleBeside(*filings[object.first].obj);
-            for (size_t at = object.first; schedule != nullptr && at < object.end; ++at)
-                schedule->ReplaceCell(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
+            if (schedule == nullptr)
+                continue;
+            CSchedule::CReplacing replacing(*schedule);
+            for (size_t at = object.first; at < object.end; ++at)
+                replacing.Replace(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
         }
     };
     // Neighbours that share a stripe are filed under one hold of it: taking it for each wrote a line that
