@@ -18,7 +18,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -228,34 +228,47 @@ void CSchedSchedules::SortByObject(std::vector<CLessonFiling>& filings)
 {
     // Stable, by the objects' addresses a digit at a time from the lowest: a large day's filings took a
     // twentieth of reading its timetable to sort by comparisons.
-    constexpr int kDigitBits = 11;
-    constexpr std::uintptr_t kDigitMask = (std::uintptr_t{1} << kDigitBits) - 1;
+    constexpr int kMostDigitBits = 11;
     if (filings.size() < 2)
         return;
     const auto address = [](const CLessonFiling& filing) { return reinterpret_cast<std::uintptr_t>(filing.obj); };
-    const auto extremes = std::ranges::minmax(filings, {}, address);
-    const std::uintptr_t lowest = address(extremes.min);
-    const std::uintptr_t range = address(extremes.max) - lowest;
+    // The bits that some address differs in from the first: the addresses agree in all others.
+    const std::uintptr_t first = address(filings.front());
     std::uintptr_t differences = 0;
     for (const CLessonFiling& filing : filings)
-        differences |= address(filing) - lowest;
-    std::vector<CLessonFiling> sorted(filings.size());
-    // The low bits that no two addresses differ in need no pass.
-    constexpr int kAddressBits = std::numeric_limits<std::uintptr_t>::digits;
-    for (int shift = std::countr_zero(differences); shift < kAddressBits && (range >> shift) != 0; shift += kDigitBits) {
-        const auto digit = [&](const CLessonFiling& filing) {
-            return ((address(filing) - lowest) >> shift) & kDigitMask;
+        differences |= address(filing) ^ first;
+    if (differences == 0)
+        return;
+    // The low bits and the high bits that no two addresses differ in need no pass, and the others are
+    // shared out evenly among the passes: a day's filings are few beside the counts of a widest digit.
+    const int low = std::countr_zero(differences);
+    const int bits = std::bit_width(differences) - low;
+    const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = (bits + passes - 1) / passes;
+    const std::uintptr_t digitMask = (std::uintptr_t{1} << digitBits) - 1;
+    // Each pass writes every filing over: the room it writes into is left as it comes.
+    const size_t count = filings.size();
+    const auto room = std::make_unique_for_overwrite<CLessonFiling[]>(count);
+    CLessonFiling* from = filings.data();
+    CLessonFiling* to = room.get();
+    const size_t digits = size_t{1} << digitBits;
+    std::array<size_t, size_t{1} << kMostDigitBits> starts;
+    for (int shift = low; shift < low + bits; shift += digitBits) {
+        const auto digit = [address, shift, digitMask](const CLessonFiling& filing) {
+            return (address(filing) >> shift) & digitMask;
         };
-        std::array<size_t, kDigitMask + 1> starts{};
-        for (const CLessonFiling& filing : filings)
-            ++starts[digit(filing)];
+        std::fill_n(starts.begin(), digits, 0);
+        for (size_t at = 0; at < count; ++at)
+            ++starts[digit(from[at])];
         size_t start = 0;
-        for (size_t& count : starts)
-            start += std::exchange(count, start);
-        for (const CLessonFiling& filing : filings)
-            sorted[starts[digit(filing)]++] = filing;
-        filings.swap(sorted);
+        for (size_t at = 0; at < digits; ++at)
+            start += std::exchange(starts[at], start);
+        for (size_t at = 0; at < count; ++at)
+            to[starts[digit(from[at])]++] = from[at];
+        std::swap(from, to);
     }
+    if (from != filings.data())
+        std::copy_n(from, count, filings.data());
 }
 
 std::span<std::unique_ptr<CSchedCell>> CSchedSchedules::CLessonPieces::Of(size_t lesson)
@@ -403,8 +416,11 @@ void CSchedSchedules::FileLessonsBeside(CDayRun& run, const std::vector<const CS
     const auto file = [&](Neighbours neighbours) {
         for (const CObjectFilings& object : neighbours) {
             CSchedule* schedule = FindScheduleBeside(*filings[object.first].obj);
-            for (size_t at = object.first; schedule != nullptr && at < object.end; ++at)
-                schedule->ReplaceCell(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
+            if (schedule == nullptr)
+                continue;
+            CSchedule::CReplacing replacing(*schedule);
+            for (size_t at = object.first; at < object.end; ++at)
+                replacing.Replace(*filed[filings[at].lesson], run.pieces.Of(filings[at].lesson));
         }
     };
     // Neighbours that share a stripe are filed under one hold of it: taking it for each wrote a line that

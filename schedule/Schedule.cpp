@@ -481,7 +481,12 @@ void CSchedule::RestoreSlot(const CSchedSlot& slot, const CSchedSlotCell& saved)
 
 bool CSchedule::Accepts(const CSchedCell& cell)
 {
-    if (m_days.IsDayReady(cell.m_time.m_obj) || cell.IsBlocked())
+    return m_days.IsDayReady(cell.m_time.m_obj) || AcceptsUnready(cell);
+}
+
+bool CSchedule::AcceptsUnready(const CSchedCell& cell) const
+{
+    if (cell.IsBlocked())
         return true;
     const int kind = KindOf(m_obj);
     return kind >= kKindTeacher && kind <= kKindLastResource && cell.IsChosen(kind, m_obj);
@@ -498,9 +503,18 @@ void CSchedule::AddCell(const CSchedCell& cell, bool unrecorded)
 
 void CSchedule::ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces)
 {
-    RecordRange(cell.m_time);
-    if (Accepts(cell))
-        StorePieces(cell, true, pieces);
+    CReplacing(*this).Replace(cell, pieces);
+}
+
+void CSchedule::CReplacing::Replace(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces)
+{
+    m_schedule.RecordRange(cell.m_time);
+    if (const CObj* day = cell.m_time.m_obj.m_pObj; !m_ready.has_value() || day != m_day) {
+        m_day = day;
+        m_ready = m_schedule.m_days.IsDayReady(cell.m_time.m_obj);
+    }
+    if (*m_ready || m_schedule.AcceptsUnready(cell))
+        m_schedule.StorePieces(cell, true, pieces);
 }
 
 void CSchedule::MakePieces(const CSchedCell& cell, std::vector<std::unique_ptr<CSchedCell>>& pieces)

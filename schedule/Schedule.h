@@ -125,6 +125,21 @@ public:
     // fill adopts the piece made for it, when one was (pieces[i] for the cell's first slot + i), and
     // leaves it null; the others make their own.
     void ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces = {});
+    // ReplaceCell of cells one after another into a schedule without a base, each on a planned day
+    // without source days. Storing one leaves its day as ready, or not, as it was (storing fills a day
+    // only where the day is held whole from the start), so that is asked once for the cells in a row on
+    // a day: most of a large day's lessons are offered to objects whose day is not ready, and which
+    // take none of them.
+    class CReplacing {
+    public:
+        explicit CReplacing(CSchedule& schedule) : m_schedule(schedule) {}
+        void Replace(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces);
+
+    private:
+        CSchedule& m_schedule;
+        const CObj* m_day = nullptr;
+        std::optional<bool> m_ready;
+    };
     // Appends the cell's piece in each slot its range touches, from the first: what storing the cell
     // makes.
     static void MakePieces(const CSchedCell& cell, std::vector<std::unique_ptr<CSchedCell>>& pieces);
@@ -175,6 +190,8 @@ private:
     friend class CScheduleDays;
 
     bool IsMainSet() const;
+    // Accepts of a cell on a day that is not ready.
+    bool AcceptsUnready(const CSchedCell& cell) const;
     // A slot of the day's record is its own, or holds cells too when asked.
     bool HasSlotOn(const CDataObj& day, bool orCells);
     // The record of the day a walk over one day's slots reads: looked up at its first slot only.

@@ -373,7 +373,7 @@ const CDataObjs* CSchedCell::FindResourceObjects(int kind) const
     const CObjActivity* activity = GetActivity();
     if (activity == nullptr || !IsResourceKind(kind))
         return nullptr;
-    return IsOpenKind(kind) ? FindChoices(kind) : &activity->GetRefs(kind);
+    return activity->IsRefsOpen(kind) ? FindChoices(kind) : &activity->GetRefs(kind);
 }
 
 CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const

@@ -290,6 +290,25 @@ TEST_F(Schedules, TheWholeCountHoldsAParticipantsChosenLessonOnce)
     EXPECT_EQ(teacher.GetTotalMinutes(CDataObj()), 0);
 }
 
+// Cells replaced in a row take each day's readiness as it is: a day filled from the activities takes
+// every lesson, another only those the object is chosen in.
+TEST_F(Schedules, ReplacingInARowAsksEachDayOfItsCellsWhetherItIsReady)
+{
+    CSchedule& teacher = schedules.Of(t1);
+    ASSERT_EQ(Read(teacher, 0, 1440, d1), "");
+    ASSERT_TRUE(teacher.GetDays().IsDayReady(d1));
+    ASSERT_FALSE(teacher.GetDays().IsDayReady(d2));
+    CSchedCell chosen = Cell(&a2, d2, 600, 660);
+    chosen.SetChoices(kKindTeacher, CDataObjs(t1.m_selfRef));
+    const CSchedCell cells[] = {Cell(&a1, d2, 480, 540), Cell(&a1, d1, 480, 540), chosen, Cell(&a2, d2, 720, 780),
+                                Cell(&a2, d1, 720, 780)};
+    CSchedule::CReplacing replacing(teacher);
+    for (const CSchedCell& cell : cells)
+        replacing.Replace(cell, {});
+    EXPECT_EQ(Places(teacher, d1), "5: A1 D1 480-540 | 8: A2 D1 720-780");
+    EXPECT_EQ(Places(teacher, d2), "6: A2 D2 600-630 | 7: A2 D2 630-660");
+}
+
 TEST_F(Schedules, RemovingEveryDayTakesItsMinutesOut)
 {
     CSchedCell chosen = Cell(&a1, d1, 480, 570);
