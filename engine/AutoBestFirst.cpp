@@ -467,10 +467,7 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
 CAutoBestFirst::Key CAutoBestFirst::MakeKey(const CAutoMove* move)
 {
     Key key;
-    CString text;
-    key.m_keyed = move->GetKeyText(text);
-    if (key.m_keyed)
-        key.m_digest = CAutoKnownKeys::MakeDigest(text);
+    key.m_keyed = move->GetKeyDigest(key.m_digest);
     return key;
 }
 

@@ -27,24 +27,37 @@ bool IsFree(const CAutoKnownKeys::Digest& digest) { return (digest[0] | digest[1
 
 }  // namespace
 
-CAutoKnownKeys::Digest CAutoKnownKeys::MakeDigest(const CString& text)
+void CAutoKnownKeys::Digester::Mix(uint64_t word)
 {
     // Two lanes over pairs of characters, each feeding the other, mixed to the last bit at the end.
-    uint64_t h1 = 0x9E3779B97F4A7C15ULL;
-    uint64_t h2 = 0xC2B2AE3D27D4EB4FULL;
-    const int length = text.GetLength();
-    const LPCTSTR chars = text;
-    for (int i = 0; i < length; i += 2) {
-        const uint64_t low = static_cast<uint32_t>(chars[i]);
-        const uint64_t high = i + 1 < length ? static_cast<uint32_t>(chars[i + 1]) : 0;
-        const uint64_t word = low | (high << 32);
-        h1 ^= std::rotl(word * kMultiplier1, 31) * kMultiplier2;
-        h1 = (std::rotl(h1, 27) + h2) * 5 + 0x52DCE729;
-        h2 ^= std::rotl(word * kMultiplier2, 33) * kMultiplier1;
-        h2 = (std::rotl(h2, 31) + h1) * 5 + 0x38495AB5;
-    }
-    h1 ^= static_cast<uint64_t>(length);
-    h2 ^= static_cast<uint64_t>(length);
+    m_h1 ^= std::rotl(word * kMultiplier1, 31) * kMultiplier2;
+    m_h1 = (std::rotl(m_h1, 27) + m_h2) * 5 + 0x52DCE729;
+    m_h2 ^= std::rotl(word * kMultiplier2, 33) * kMultiplier1;
+    m_h2 = (std::rotl(m_h2, 31) + m_h1) * 5 + 0x38495AB5;
+}
+
+void CAutoKnownKeys::Digester::Append(const wchar_t* chars, size_t count)
+{
+    if (count == 0)
+        return;
+    size_t i = 0;
+    if ((m_length & 1) != 0)
+        Mix(m_pending | (static_cast<uint64_t>(static_cast<uint32_t>(chars[i++])) << 32));
+    for (; i + 1 < count; i += 2)
+        Mix(static_cast<uint32_t>(chars[i]) | (static_cast<uint64_t>(static_cast<uint32_t>(chars[i + 1])) << 32));
+    if (i < count)
+        m_pending = static_cast<uint32_t>(chars[i]);
+    m_length += count;
+}
+
+CAutoKnownKeys::Digest CAutoKnownKeys::Digester::Finish() const
+{
+    // A last odd character is paired with nothing.
+    Digester last = *this;
+    if ((m_length & 1) != 0)
+        last.Mix(m_pending);
+    uint64_t h1 = last.m_h1 ^ m_length;
+    uint64_t h2 = last.m_h2 ^ m_length;
     h1 += h2;
     h2 += h1;
     h1 = Avalanche(h1);
@@ -55,6 +68,13 @@ CAutoKnownKeys::Digest CAutoKnownKeys::MakeDigest(const CString& text)
     if (IsFree(digest))
         digest[0] = 1;
     return digest;
+}
+
+CAutoKnownKeys::Digest CAutoKnownKeys::MakeDigest(const CString& text)
+{
+    Digester digester;
+    digester.Append(text, static_cast<size_t>(text.GetLength()));
+    return digester.Finish();
 }
 
 size_t CAutoKnownKeys::DefaultCap()

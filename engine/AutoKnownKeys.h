@@ -21,6 +21,22 @@ public:
         kFull = 2,
     };
 
+    // The digest of a text handed over in pieces, equal to that of the whole text whatever the pieces.
+    class Digester {
+    public:
+        void Append(const wchar_t* chars, size_t count);
+        Digest Finish() const;
+
+    private:
+        void Mix(uint64_t word);
+
+        uint64_t m_h1 = 0x9E3779B97F4A7C15ULL;
+        uint64_t m_h2 = 0xC2B2AE3D27D4EB4FULL;
+        uint64_t m_length = 0;
+        // The odd character of the pieces so far, which waits for its pair.
+        uint32_t m_pending = 0;
+    };
+
     // Never all zero, the mark of a free place.
     static Digest MakeDigest(const CString& text);
     // A share of the machine's memory at the largest cost of a key.

@@ -6,6 +6,7 @@
 
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoGroupPatterns.h"
+#include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
@@ -36,6 +37,8 @@ public:
     // deleted and then the added records by number, as "day,lesson-number|" and "day,lesson+number|".
     // Neither the time scale nor the exclusive uses are in it. False for an empty text.
     bool GetKeyText(CString& out) const;
+    // The digest of the key text, made without the text; false for an empty text.
+    bool GetKeyDigest(CAutoKnownKeys::Digest& out) const;
     // Instance id in bits 0-19, day in 20-27, lesson in 28-35, value from 36 up.
     static uint64_t PackChoiceKey(int instanceId, int day, int lesson, int value);
 

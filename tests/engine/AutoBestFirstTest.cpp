@@ -278,6 +278,26 @@ TEST(AutoKnownKeysTest, AKeyCostsAtMost32BytesAndTheSetStaysWithinItsCap)
     EXPECT_GE(CAutoKnownKeys::DefaultCap(), size_t{1} << 20);
 }
 
+TEST(AutoKnownKeysTest, ATextDigestedInPiecesHasTheDigestOfTheWholeText)
+{
+    for (const CString& text : {CString(L"0,2-17|"), CString(L"0,2-17|3,5+-2147483648|"), CString(L"x")}) {
+        const CAutoKnownKeys::Digest whole = CAutoKnownKeys::MakeDigest(text);
+        const auto length = static_cast<size_t>(text.GetLength());
+        const LPCTSTR chars = text;
+        for (size_t first = 0; first <= length; ++first) {
+            for (size_t second = first; second <= length; ++second) {
+                CAutoKnownKeys::Digester digester;
+                digester.Append(chars, first);
+                digester.Append(chars + first, second - first);
+                digester.Append(chars + second, length - second);
+                EXPECT_EQ(digester.Finish(), whole) << static_cast<LPCTSTR>(text) << " at " << first << ", " << second;
+            }
+        }
+    }
+    EXPECT_NE(CAutoKnownKeys::MakeDigest(L"0,2-17|"), CAutoKnownKeys::MakeDigest(L"0,2-17|0"));
+    EXPECT_NE(CAutoKnownKeys::MakeDigest(L"0,2-1|"), CAutoKnownKeys::MakeDigest(L"0,2-1"));
+}
+
 TEST(AutoKnownKeysTest, ClearedPlacesAreKeptEmptiedUnlessTheyAreMany)
 {
     const auto digest = [](size_t i) { return CAutoKnownKeys::MakeDigest(CString(L"1,") + std::to_wstring(i).c_str() + L"-4|"); };

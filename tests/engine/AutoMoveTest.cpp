@@ -1,11 +1,13 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoExCollections.h"
+#include "engine/AutoKnownKeys.h"
 #include "engine/AutoMove.h"
 #include "tests/engine/TestEngineMoves.h"
 #include "tests/engine/TestThreads.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,79 @@ TEST_F(AutoMoveTest, TheIdentityTextNamesLessonsInSlotOrderWithoutRoomsOrTheOrde
     MovePtr rooms = NewMove();
     ASSERT_EQ(rooms->DeleteExclusiveUse(b, {5, 1, 0}, Ex(room), UseOf(b, Ex(room))), Delta::kDeleted);
     EXPECT_FALSE(rooms->GetKeyText(text));
+}
+
+TEST_F(AutoMoveTest, TheKeyDigestIsThatOfTheKeyTextWhichReadsAsPrintedWhateverTheNumbersAndSlots)
+{
+    constexpr int kRecords = 12;
+    std::vector<CObjActivity*> activities;
+    for (int i = 0; i < kRecords; ++i) {
+        const CString id = CString(L"A") + std::to_wstring(i).c_str();
+        activities.push_back(&AddLessons(id, {&AddObject(kKindTeacher, id)}, 1));
+    }
+    Build();
+    std::vector<CAutoIDInfo*> records;
+    for (const CObjActivity* activity : activities)
+        records.push_back(Record(*activity));
+    Place({{records[0], {2, 0, 0}}});
+    // The text as it was printed, record by record.
+    const auto printed = [](const CAutoMove& move) {
+        CString text;
+        for (const auto& [key, changes] : move.GetSlots()) {
+            const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+            for (const auto& [record, notes] : changes->m_deletedRecords)
+                text.AppendFormat(L"%d,%d%s%ld|", slot.m_day, slot.m_lesson, L"-", static_cast<long>(record->m_number));
+            for (const auto& [record, notes] : changes->m_addedRecords)
+                text.AppendFormat(L"%d,%d%s%ld|", slot.m_day, slot.m_lesson, L"+", static_cast<long>(record->m_number));
+        }
+        return text;
+    };
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        // The records' numbers, from the first by the step.
+        int first;
+        int step;
+        bool changed;
+        // Every record added at every slot: a text of thousands of characters.
+        bool everySlot;
+    } cases[] = {
+        {"empty", 0, 1, false, false},
+        {"small", 0, 1, true, false},
+        {"negative", -1, -7, true, false},
+        {"least", kLeast, 1, true, false},
+        {"most", kMost - kRecords + 1, 1, true, false},
+        {"every slot", 95, 1, true, true},
+        {"every slot, least", kLeast, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < kRecords; ++i)
+            records[static_cast<size_t>(i)]->m_number = c.first + i * c.step;
+        MovePtr move = NewMove();
+        if (c.changed) {
+            ASSERT_EQ(move->DeleteLesson(records[0], {2, 0, 0}, {}), Delta::kDeleted) << c.name;
+            for (size_t i = 1; i < records.size(); ++i)
+                ASSERT_EQ(move->AddLesson(records[i], {4, 2, 0}, {}), Delta::kAdded) << c.name;
+        }
+        for (int day = 0; c.everySlot && day < 3; ++day) {
+            for (int lesson = 0; lesson < 6; ++lesson) {
+                for (size_t i = 1; i < records.size(); ++i)
+                    move->AddLesson(records[i], {lesson, day, 0}, {});
+            }
+        }
+        const CString expected = printed(*move);
+        ASSERT_EQ(expected.IsEmpty(), !c.changed) << c.name;
+        ASSERT_EQ(expected.GetLength() > 1000, c.everySlot) << c.name;
+        CString text = L"left";
+        EXPECT_EQ(move->GetKeyText(text), c.changed) << c.name;
+        EXPECT_EQ(text, expected) << c.name;
+        CAutoKnownKeys::Digest digest{};
+        EXPECT_EQ(move->GetKeyDigest(digest), c.changed) << c.name;
+        if (c.changed) {
+            EXPECT_EQ(digest, CAutoKnownKeys::MakeDigest(expected)) << c.name;
+        }
+    }
 }
 
 TEST_F(AutoMoveTest, ChoiceKeysKeepTheirFieldsApart)
