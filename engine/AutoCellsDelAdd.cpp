@@ -181,10 +181,18 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
 {
     if (&other == this)
         return;
-    // Into the slots held so far, so that a move copied into again and again keeps its storage.
+    // Into the slots held so far, so that a move copied into again and again keeps its storage. A
+    // move copied from one base move for choice after choice holds most of its slots as they are
+    // there: equal stamps, equal changes.
     m_slots.CopyOwnedFrom(
         other.m_slots, [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); },
-        [this] { return TakeSpareDelta(); });
+        [this] { return TakeSpareDelta(); },
+        [](auto& to, const auto& from) {
+            if (to.first != from.first || to.second->m_stamp == 0 || to.second->m_stamp != from.second->m_stamp)
+                *to.second = *from.second;
+            else
+                to.second->m_undoMark = from.second->m_undoMark;
+        });
     m_pLastChanges = nullptr;
     m_amounts = other.m_amounts;
     m_totalAmount = other.m_totalAmount;

@@ -5,6 +5,7 @@
 // reference count, which is atomic; the release that reaches 0 deletes it.
 
 #include "engine/AutoCellsDelAdd.h"
+#include "engine/AutoFlatSet.h"
 #include "engine/AutoGroupPatterns.h"
 #include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class CAutoEngine;
@@ -50,7 +50,7 @@ public:
     CAutoEnumPosition* m_pEnumerator = nullptr;
     // Choices applied since the search's first move.
     int m_depth = 0;
-    std::unordered_set<uint64_t> m_expandedChoices;
+    CAutoFlatSet<uint64_t> m_expandedChoices;
     // Replaying a choice onto the move hit a stop bit.
     int m_failed = 0;
     // For a move that an enumerator made from its base move with a choice: the base move's kept

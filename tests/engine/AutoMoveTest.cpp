@@ -233,8 +233,8 @@ TEST_F(AutoMoveTest, AMovesCopyKeepsItsSearchStateAndAResetKeepsOnlyTheScore)
     EXPECT_EQ(copy->m_score, move->m_score);
 }
 
-// A move copied into again and again reuses what it holds: whether it held more slots, fewer or
-// other cells, it ends as a fresh copy of the source.
+// A move copied into again and again reuses what it holds: whether it held more slots, fewer, other
+// cells or a copy of the source changed since, it ends as a fresh copy of the source.
 TEST_F(AutoMoveTest, ACopyIntoAMoveInUseLeavesNothingOfWhatItHeld)
 {
     CObjRoom& room = AddRoom(L"R1");
@@ -251,6 +251,9 @@ TEST_F(AutoMoveTest, ACopyIntoAMoveInUseLeavesNothingOfWhatItHeld)
     ASSERT_EQ(large->AddLesson(a, {0, 2, 0}, {}), Delta::kAdded);
     ASSERT_EQ(large->AddLesson(b, {4, 2, 0}, {}), Delta::kAdded);
     large->m_depth = 2;
+    // A copy keeps its slots' stamps: the one slot changed since must be copied again.
+    MovePtr changed = CopyOf(*large);
+    ASSERT_EQ(changed->AddLesson(a, {1, 0, 0}, {}), Delta::kAdded);
 
     const struct {
         const char* name;
@@ -259,6 +262,7 @@ TEST_F(AutoMoveTest, ACopyIntoAMoveInUseLeavesNothingOfWhatItHeld)
     } cases[] = {
         {"fewer slots than held", large.get(), small.get()},
         {"more slots than held", small.get(), large.get()},
+        {"the same slots, one changed since", changed.get(), large.get()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
