@@ -48,13 +48,14 @@ short ReadFlags(std::wstring_view text)
 // Each number stops at the first character that is no digit, so at the other part's mark.
 void ReadReference(std::wstring_view text, int kind, const CDataObjReading& reading, CDataObj& ref)
 {
-    const std::size_t colon = text.find(L':');
-    const std::size_t bar = text.find(L'|');
+    const std::wstring_view id = CDataObjReading::IdOf(text);
+    const std::size_t colon = text.find(L':', id.size());
+    const std::size_t bar = text.find(L'|', id.size());
     if (colon != std::wstring_view::npos)
         ref.m_qty = ReadQuantity(text, colon);
     if (bar != std::wstring_view::npos)
         ref.m_flags = ReadFlags(text.substr(bar + 1));
-    ref.m_pObj = reading.FindObjectById(text.substr(0, std::min(colon, bar)), kind);
+    ref.m_pObj = reading.FindObjectById(id, kind);
 }
 
 CString RoleWords(short flags)

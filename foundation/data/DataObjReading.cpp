@@ -14,10 +14,6 @@ CObj* CDataObjReading::FindObjectById(std::wstring_view id, int kind) const
 
 void CDataObjReading::Prefetch(LPCTSTR reference) const
 {
-    if (reference == nullptr)
-        return;
-    std::size_t length = 0;
-    while (reference[length] != 0 && reference[length] != L':' && reference[length] != L'|')
-        ++length;
-    m_services.PrefetchObjectIn(m_institution, std::wstring_view(reference, length));
+    if (reference != nullptr)
+        m_services.PrefetchObjectIn(m_institution, IdOf(reference));
 }

@@ -15,6 +15,11 @@ class CDataObjReading {
 public:
     CDataObjReading();
 
+    // The identifier a stored reference starts with, before its quantity (":") and flags ("|").
+    static std::wstring_view IdOf(std::wstring_view reference)
+    {
+        return reference.substr(0, reference.find_first_of(L":|"));
+    }
     // As CDataObjServices::FindObject answers on this thread.
     CObj* FindObjectById(std::wstring_view id, int kind) const;
     // The stored reference (an identifier, then perhaps its quantity and flags; null for none) is to be
