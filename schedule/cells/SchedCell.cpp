@@ -690,12 +690,12 @@ const CString& CSchedCell::GetType() const
     return m_ex ? m_ex->m_type : EmptyCellText();
 }
 
-CString CSchedCell::GetLink() const
+const CString& CSchedCell::GetLink() const
 {
     if (m_ex && !m_ex->m_link.IsEmpty())
         return m_ex->m_link;
     const CObjActivity* activity = GetActivity();
-    return activity != nullptr ? activity->m_strLink : CString();
+    return activity != nullptr ? activity->m_strLink : EmptyCellText();
 }
 
 int CSchedCell::GetColor() const
@@ -846,6 +846,9 @@ void CSchedCell::SetUserProperties(const CObjProperties& values)
 
 bool CSchedCell::HaveSameTexts(const CSchedCell& other) const
 {
+    // Without extensions both have only their activities' links, the pieces of one lesson most often.
+    if (!m_ex && !other.m_ex)
+        return GetLink() == other.GetLink();
     return GetText() == other.GetText() && GetType() == other.GetType() && GetLink() == other.GetLink()
         && HasSameUserProperties(other);
 }

@@ -179,7 +179,7 @@ public:
     const CString& GetText() const;
     const CString& GetType() const;
     // The own link, else the activity's.
-    CString GetLink() const;
+    const CString& GetLink() const;
     int GetColor() const;
     int GetSequenceNumber() const;
     int GetJoinedDays() const;
