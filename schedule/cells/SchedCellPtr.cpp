@@ -154,22 +154,21 @@ CSchedCellPtr::CSchedCellPtr(const CSchedCell& cell, bool merge) : m_flags(kSort
 }
 
 CSchedCellPtr::CSchedCellPtr(const CSchedCellPtr& other) noexcept
-    : m_flags(other.m_flags), m_holder(other.m_holder), m_count(other.m_count)
+    : m_flags(other.m_flags), m_shared(other.m_shared)
 {
-    if (m_count != nullptr)
-        ++*m_count;
+    if (m_shared != nullptr)
+        ++m_shared->count;
 }
 
 CSchedCellPtr& CSchedCellPtr::operator=(const CSchedCellPtr& other) noexcept
 {
     if (&other == this)
         return *this;
-    if (other.m_count != nullptr)
-        ++*other.m_count;  // before the release, in case both share the chain
+    if (other.m_shared != nullptr)
+        ++other.m_shared->count;  // before the release, in case both share the chain
     Release();
     m_flags = other.m_flags;
-    m_holder = other.m_holder;
-    m_count = other.m_count;
+    m_shared = other.m_shared;
     return *this;
 }
 
@@ -180,27 +179,23 @@ CSchedCellPtr::~CSchedCellPtr()
 
 void CSchedCellPtr::Release() noexcept
 {
-    if (m_count == nullptr)
+    if (m_shared == nullptr)
         return;
-    if (*m_count == 1) {
-        if (CSchedCell* first = *m_holder)
+    if (m_shared->count == 1) {
+        if (CSchedCell* first = m_shared->first)
             first->DeleteChain();
-        delete m_count;
-        delete m_holder;
+        delete m_shared;
     } else {
-        --*m_count;
+        --m_shared->count;
     }
-    m_holder = nullptr;
-    m_count = nullptr;
+    m_shared = nullptr;
 }
 
 CSchedCell*& CSchedCellPtr::Holder()
 {
-    if (m_holder == nullptr) {
-        m_holder = new CSchedCell*(nullptr);
-        m_count = new int(1);
-    }
-    return *m_holder;
+    if (m_shared == nullptr)
+        m_shared = new Shared;
+    return m_shared->first;
 }
 
 void CSchedCellPtr::ReleaseIfEmpty()
@@ -246,7 +241,7 @@ CSchedCell* CSchedCellPtr::DetachCells()
 {
     if (GetShareCount() != 1)
         return CopyCells();
-    CSchedCell* first = std::exchange(*m_holder, nullptr);
+    CSchedCell* first = std::exchange(m_shared->first, nullptr);
     Release();
     return first;
 }
@@ -348,9 +343,8 @@ void CSchedCellPtr::TakeCells(CSchedCellPtr&& other)
         }
         return true;
     };
-    if (m_holder == nullptr && !IsMerging() && other.GetShareCount() == 1 && inOrder(other.GetFirst())) {
-        m_holder = std::exchange(other.m_holder, nullptr);
-        m_count = std::exchange(other.m_count, nullptr);
+    if (m_shared == nullptr && !IsMerging() && other.GetShareCount() == 1 && inOrder(other.GetFirst())) {
+        m_shared = std::exchange(other.m_shared, nullptr);
         return;
     }
     AddCells(other.GetFirst());
@@ -506,7 +500,7 @@ bool CSchedCellPtr::Cut(const CSchedTime& time, const CSchedCell* match, int opt
     if (IsEmpty())
         return false;
     bool met = false;
-    CSchedCell** link = m_holder;
+    CSchedCell** link = FirstLink();
     while (*link != nullptr) {
         CSchedCell* cell = *link;
         CSchedTime before;
@@ -563,7 +557,7 @@ void CSchedCellPtr::RestrictToFilter(const CSchedFilter& filter)
         return;
     CSchedCell* pieces = nullptr;
     CSchedCell** piecesTail = &pieces;
-    CSchedCell** link = m_holder;
+    CSchedCell** link = FirstLink();
     while (*link != nullptr) {
         CSchedCell* cell = *link;
         CSchedTimes admitted;
@@ -592,7 +586,7 @@ void CSchedCellPtr::RestrictToFilter(const CSchedFilter& filter)
 bool CSchedCellPtr::SetFixatedInRange(const CSchedCell& cell, bool fixate)
 {
     bool touched = false;
-    CSchedCell** link = m_holder;
+    CSchedCell** link = FirstLink();
     while (link != nullptr && *link != nullptr) {
         CSchedCell* present = *link;
         CSchedTime before;
@@ -633,7 +627,7 @@ bool CSchedCellPtr::RemoveWhere(Predicate remove)
     if (IsEmpty())
         return false;
     bool removed = false;
-    CSchedCell** link = m_holder;
+    CSchedCell** link = FirstLink();
     while (*link != nullptr) {
         CSchedCell* cell = *link;
         if (!remove(*cell)) {

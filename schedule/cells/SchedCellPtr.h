@@ -52,13 +52,13 @@ public:
 
     // Lets go of the chain, deleting it when no other handle shares it.
     void Release() noexcept;
-    CSchedCell* GetFirst() const { return m_holder != nullptr ? *m_holder : nullptr; }
+    CSchedCell* GetFirst() const { return m_shared != nullptr ? m_shared->first : nullptr; }
     bool IsEmpty() const { return GetFirst() == nullptr; }
     bool IsSingle() const;
     // Display copies count only when asked.
     int GetCount(bool withDisplayCopies) const;
     // How many handles share the chain; 0 without one.
-    int GetShareCount() const { return m_count != nullptr ? *m_count : 0; }
+    int GetShareCount() const { return m_shared != nullptr ? m_shared->count : 0; }
     bool IsMerging() const { return (m_flags & kMerging) != 0; }
     bool IsSorted() const { return (m_flags & kSorted) != 0; }
     void SetMerging(bool merge) { SetFlag(kMerging, merge); }
@@ -268,13 +268,20 @@ private:
     void SetFlag(BYTE bit, bool on) { m_flags = static_cast<BYTE>(on ? m_flags | bit : m_flags & ~bit); }
     // The holder's first cell, made when the handle has no holder.
     CSchedCell*& Holder();
+    // Where the chain starts; null without a holder.
+    CSchedCell** FirstLink() const { return m_shared != nullptr ? &m_shared->first : nullptr; }
     // Release when a removal left the chain empty.
     void ReleaseIfEmpty();
     // Cuts the range out of the cells that match (all of them without a cell to match); true when a
     // cell that qualifies met the range.
     bool Cut(const CSchedTime& time, const CSchedCell* match, int options);
 
+    // The chain and the handles sharing it, in one allocation.
+    struct Shared {
+        CSchedCell* first = nullptr;
+        int count = 1;
+    };
+
     BYTE m_flags = kSorted;
-    CSchedCell** m_holder = nullptr;
-    int* m_count = nullptr;
+    Shared* m_shared = nullptr;
 };

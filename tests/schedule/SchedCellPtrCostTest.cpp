@@ -23,7 +23,7 @@ TEST_F(SchedCellPtrCost, SharingAHandleAllocatesNothing)
     CSchedCellPtr chain;
     long before = test::ThreadAllocations();
     chain.AddCell(cell);
-    EXPECT_EQ(test::ThreadAllocations() - before, 3);  // the holder, the count and the cell
+    EXPECT_EQ(test::ThreadAllocations() - before, 2);  // the holder with its count, and the cell
     before = test::ThreadAllocations();
     chain.AddCell(Cell(&a2, d1, 480, 540));
     EXPECT_EQ(test::ThreadAllocations() - before, 1);
