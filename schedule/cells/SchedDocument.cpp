@@ -36,9 +36,15 @@ const CDataObjs& CSchedSourceDaysMemo::GetSourceDays(const CDataObj& day)
     CSchedSourceDaysMemo* memo = t_sourceDaysMemo;
     if (document == nullptr || memo == nullptr)
         return none;
+    if (memo->m_first.has_value() && memo->m_first->first == day.m_pObj)
+        return memo->m_first->second;
     for (const auto& [kept, sources] : memo->m_days) {
         if (kept == day.m_pObj)
             return sources;
     }
-    return memo->m_days.emplace_back(day.m_pObj, document->GetSourceDays(day)).second;
+    // Asking may read a source day, which may keep answers of its own first.
+    CDataObjs sources = document->GetSourceDays(day);
+    if (!memo->m_first.has_value())
+        return memo->m_first.emplace(day.m_pObj, std::move(sources)).second;
+    return memo->m_days.emplace_back(day.m_pObj, std::move(sources)).second;
 }

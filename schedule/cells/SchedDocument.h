@@ -14,6 +14,7 @@
 #include "schedule/cells/SchedLessonArrayHold.h"
 
 #include <list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -123,8 +124,11 @@ public:
     static const CDataObjs& GetSourceDays(const CDataObj& day);
 
 private:
+    using Answer = std::pair<const CObj*, CDataObjs>;
+
     bool m_outermost;
-    // A list, so that an answer stays where it is while the reading of a source day adds others, and
-    // that a memo which is asked nothing allocates nothing.
-    std::list<std::pair<const CObj*, CDataObjs>> m_days;
+    // The first answer kept, and a list of the others, so that an answer stays where it is while the
+    // reading of a source day adds others; a query of one day allocates nothing here.
+    std::optional<Answer> m_first;
+    std::list<Answer> m_days;
 };
