@@ -241,7 +241,7 @@ const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load)
     return found != nullptr ? &found->GetAt(place) : nullptr;
 }
 
-const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk)
+inline const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk)
 {
     ++m_slotReads;
     const int place = PlaceOf(slot);
@@ -636,15 +636,19 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
     const std::span<DayOfWalk> below = std::span(walk).subspan(1);
     // The day's source days, asked for at the first slot that shows them.
     const CDataObjs* sources = nullptr;
+    // A slot that is not its own shows the pieces of others: the base schedule's, or those of the
+    // source days, once they are known to have some.
+    bool othersShown = !ownOnly && m_base != nullptr;
     CSchedCellPtr shown;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
         const CSchedSlotCell* cell = FindSlotCell(slot, load, walk.front());
-        if (sources == nullptr && ShowsOthers(slot, cell, ownOnly))
+        if (sources == nullptr && !othersShown && ShowsOthers(slot, cell, ownOnly)) {
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
+            othersShown = !sources->IsEmpty();
+        }
         // Most slots of a day hold no pieces and show none of others.
-        const bool showsOwnOnly = ownOnly || (cell != nullptr && cell->IsOwn())
-            || (m_base == nullptr && (sources == nullptr || sources->IsEmpty()));
+        const bool showsOwnOnly = !othersShown || (cell != nullptr && cell->IsOwn());
         if (showsOwnOnly && (cell == nullptr || cell->GetCells() == nullptr))
             continue;
         const CSchedCell* own =
