@@ -476,7 +476,8 @@ CSchedCellPtr CSchedSchedules::GetCells(const CDataObj& obj, const CSchedTime& t
             AppendOwnCells(result, obj, time, query.withBlocked, false);
         AppendOccupyingCells(result, object, time, query);
     }
-    if (!result.IsEmpty() && time.m_obj.IsDatedDay())
+    // The day's own class is known by its type, without the cast that asking the reference makes.
+    if (const CObjDay* day = CObjDay::FromRef(time.m_obj); !result.IsEmpty() && day != nullptr && day->IsDated())
         CutHolidays(time.m_obj, result);
     return result;
 }
