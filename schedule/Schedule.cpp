@@ -249,7 +249,7 @@ inline const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, boo
         return nullptr;
     if (!walk.has_value())
         walk = m_days.GetDay(slot.m_day, false, load);
-    return *walk != nullptr ? &(*walk)->GetAt(place) : nullptr;
+    return *walk != nullptr ? (*walk)->Find(place) : nullptr;
 }
 
 CSchedCell* CSchedule::GetSlotCells(const CSchedSlot& slot, bool load)

@@ -196,7 +196,8 @@ private:
     bool HasSlotOn(const CDataObj& day, bool orCells);
     // The record of the day a walk over one day's slots reads: looked up at its first slot only.
     using DayOfWalk = std::optional<const CScheduleDay*>;
-    // The slot without making its day; null when missing. A walk passes its day's record along.
+    // The slot without making its day; null when missing. A walk passes its day's record along, and
+    // reads a slot never made as null too.
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk);
     // The slot, of this record (null: none), shows the base schedule's pieces or its day's source days'.

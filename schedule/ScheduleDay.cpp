@@ -12,16 +12,6 @@ namespace {
 
 constinit const CSchedSlotCell kNoSlot;
 
-// The bit of the place, and of the places before it.
-unsigned PlaceBit(int place)
-{
-    return 1u << place;
-}
-int CountBefore(unsigned places, int place)
-{
-    return std::popcount(places & (PlaceBit(place) - 1));
-}
-
 }  // namespace
 
 CSchedSlotCell::CSchedSlotCell(CSchedSlotCell&& other) noexcept : m_bits(std::exchange(other.m_bits, 0)) {}

@@ -10,6 +10,7 @@
 #include "model/SchedSlot.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -59,6 +60,13 @@ public:
     static constexpr int GetSize() { return CSchedSlot::SLOTS_PER_DAY; }
     // A place whose slot was never made reads as an empty slot.
     const CSchedSlotCell& GetAt(int place) const;
+    // The same, null for a slot never made: inline, for the walks over a day's slots.
+    const CSchedSlotCell* Find(int place) const
+    {
+        if (m_all != nullptr)
+            return &(*m_all)[place];
+        return (m_inlinePlaces & PlaceBit(place)) != 0 ? &m_inline[CountBefore(m_inlinePlaces, place)] : nullptr;
+    }
     // Makes the place's slot when it is missing, which may move the record's other slots: a slot
     // reached before is not to be used after it.
     CSchedSlotCell& ElementAt(int place);
@@ -72,6 +80,9 @@ public:
 
 private:
     static constexpr int kInlineSlots = 2;
+    // The bit of the place, and of the places before it.
+    static constexpr unsigned PlaceBit(int place) { return 1u << place; }
+    static constexpr int CountBefore(unsigned places, int place) { return std::popcount(places & (PlaceBit(place) - 1)); }
     using AllSlots = std::array<CSchedSlotCell, CSchedSlot::SLOTS_PER_DAY>;
 
     // The inline slots' places, a bit each; beside the flag above, so the record stays small.
