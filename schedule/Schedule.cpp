@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +37,17 @@ int PlaceOf(const CSchedSlot& slot)
 bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
 {
     return slot.m_slot <= last.m_slot;
+}
+
+// The first slot from the given one on, up to the last, whose place (as GetDaySlot gives it) is among
+// the places; the one after the last when none is.
+int NextSlotAt(unsigned places, int from, int last)
+{
+    for (int slot = from; slot <= last; ++slot) {
+        if ((places >> (slot % CSchedSlot::SLOTS_PER_DAY) & 1u) != 0)
+            return slot;
+    }
+    return last + 1;
 }
 
 // The piece is a lesson the object is chosen in.
@@ -639,14 +652,26 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
     // A slot that is not its own shows the pieces of others: the base schedule's, or those of the
     // source days, once they are known to have some.
     bool othersShown = !ownOnly && m_base != nullptr;
+    // Once a slot can show only its own pieces, the walk goes on to the places holding some, counting
+    // the reads of the slots it passes over.
+    std::optional<std::uint16_t> withPieces;
     CSchedCellPtr shown;
     const CSchedSlot last = time.GetLastSlot();
     for (CSchedSlot slot = time.GetFirstSlot(); NotPast(slot, last); ++slot) {
+        if (withPieces.has_value()) {
+            const int next = NextSlotAt(*withPieces, slot.m_slot, last.m_slot);
+            m_slotReads += next - slot.m_slot;
+            if (next > last.m_slot)
+                break;
+            slot.m_slot = next;
+        }
         const CSchedSlotCell* cell = FindSlotCell(slot, load, walk.front());
         if (sources == nullptr && !othersShown && ShowsOthers(slot, cell, ownOnly)) {
             sources = &CSchedSourceDaysMemo::GetSourceDays(slot.m_day);
             othersShown = !sources->IsEmpty();
         }
+        if (!withPieces.has_value() && !othersShown && (sources != nullptr || ownOnly) && walk.front().has_value())
+            withPieces = *walk.front() != nullptr ? (*walk.front())->GetPlacesWithPieces() : 0;
         // Most slots of a day hold no pieces and show none of others.
         const bool showsOwnOnly = !othersShown || (cell != nullptr && cell->IsOwn());
         if (showsOwnOnly && (cell == nullptr || cell->GetCells() == nullptr))

@@ -197,7 +197,7 @@ private:
     // The record of the day a walk over one day's slots reads: looked up at its first slot only.
     using DayOfWalk = std::optional<const CScheduleDay*>;
     // The slot without making its day; null when missing. A walk passes its day's record along, and
-    // reads a slot never made as null too.
+    // reads a slot that the record keeps none for as null too.
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load);
     const CSchedSlotCell* FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk);
     // The slot, of this record (null: none), shows the base schedule's pieces or its day's source days'.

@@ -78,6 +78,25 @@ const CSchedSlotCell& CScheduleDay::GetAt(int place) const
     return m_inline[CountBefore(m_inlinePlaces, place)];
 }
 
+std::uint16_t CScheduleDay::GetPlacesWithPieces() const
+{
+    unsigned places = 0;
+    if (m_all != nullptr) {
+        for (int place = 0; place < GetSize(); ++place) {
+            if ((*m_all)[place].GetCells() != nullptr)
+                places |= PlaceBit(place);
+        }
+    } else {
+        // The inline slots lie in the order of their places.
+        int at = 0;
+        for (unsigned held = m_inlinePlaces; held != 0; held &= held - 1) {
+            if (m_inline[at++].GetCells() != nullptr)
+                places |= held & -held;  // the lowest place held
+        }
+    }
+    return static_cast<std::uint16_t>(places);
+}
+
 CSchedSlotCell& CScheduleDay::ElementAt(int place)
 {
     if (m_all != nullptr)

@@ -60,13 +60,15 @@ public:
     static constexpr int GetSize() { return CSchedSlot::SLOTS_PER_DAY; }
     // A place whose slot was never made reads as an empty slot.
     const CSchedSlotCell& GetAt(int place) const;
-    // The same, null for a slot never made: inline, for the walks over a day's slots.
+    // The same, null where the record keeps no slot for the place: inline, for the walks over a day's slots.
     const CSchedSlotCell* Find(int place) const
     {
         if (m_all != nullptr)
             return &(*m_all)[place];
         return (m_inlinePlaces & PlaceBit(place)) != 0 ? &m_inline[CountBefore(m_inlinePlaces, place)] : nullptr;
     }
+    // The places whose slots hold pieces, a bit each.
+    std::uint16_t GetPlacesWithPieces() const;
     // Makes the place's slot when it is missing, which may move the record's other slots: a slot
     // reached before is not to be used after it.
     CSchedSlotCell& ElementAt(int place);
@@ -82,7 +84,10 @@ private:
     static constexpr int kInlineSlots = 2;
     // The bit of the place, and of the places before it.
     static constexpr unsigned PlaceBit(int place) { return 1u << place; }
-    static constexpr int CountBefore(unsigned places, int place) { return std::popcount(places & (PlaceBit(place) - 1)); }
+    static constexpr int CountBefore(unsigned places, int place)
+    {
+        return std::popcount(places & (PlaceBit(place) - 1));
+    }
     using AllSlots = std::array<CSchedSlotCell, CSchedSlot::SLOTS_PER_DAY>;
 
     // The inline slots' places, a bit each; beside the flag above, so the record stays small.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace {
 
 // Whatever order the places are made in, and however many, each keeps its own chain and mark (a mark
-// without cells too), and a place never made reads as an empty slot.
+// without cells too), a place never made reads as an empty slot or may not be found, and the places
+// with pieces are those whose chains were given.
 TEST(ScheduleDayRecord, EachPlaceKeepsItsSlotAsOthersAreMade)
 {
     const std::vector<std::vector<int>> orders = {
@@ -41,11 +43,17 @@ TEST(ScheduleDayRecord, EachPlaceKeepsItsSlotAsOthersAreMade)
             marked[place] = place % 2 == 1;
             slot.SetOwn(marked[place]);
         }
+        unsigned withPieces = 0;
         for (int place = 0; place < record.GetSize(); ++place) {
             const CSchedSlotCell& slot = record.GetAt(place);
             EXPECT_EQ(slot.GetCells(), chains[place]) << "made " << name << "place " << place;
             EXPECT_EQ(slot.IsOwn(), marked[place]) << "made " << name << "place " << place;
+            const bool made = std::find(order.begin(), order.end(), place) != order.end();
+            const CSchedSlotCell* found = record.Find(place);
+            EXPECT_TRUE(found == &slot || (found == nullptr && !made)) << "made " << name << "place " << place;
+            withPieces |= chains[place] != nullptr ? 1u << place : 0u;
         }
+        EXPECT_EQ(record.GetPlacesWithPieces(), withPieces) << "made " << name;
         EXPECT_EQ(&record.ElementAt(order.front()), &record.GetAt(order.front())) << "made " << name;
         EXPECT_EQ(record.ElementAt(order.front()).GetCells(), chains[order.front()]) << "made " << name;
     }

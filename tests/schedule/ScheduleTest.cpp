@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +101,39 @@ TEST_F(Schedules, ASchedulesMemoryComesFromTheReadingThatMadeItOrElseTheHeap)
         schedule->AddCell(Cell(&a1, d1, 480, 600), false);
         EXPECT_EQ(Read(*schedule, 400, 700, d1), "A1 D1 480-600");
         EXPECT_EQ(schedule->GetTotalMinutes(CDataObj()), 120);
+    }
+}
+
+// However few or many of a day's places hold pieces, in either window of a place, a read finds every
+// cell its range meets and counts a read of each slot of the range.
+TEST_F(Schedules, AReadFindsPiecesAtAnyPlaceAndCountsEachSlotOfItsRange)
+{
+    const std::vector<std::pair<int, int>> spread{{100, 150}, {300, 330}, {700, 800}, {1300, 1350}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;
+        int start;
+        int end;
+        const char* read;
+    } cases[] = {
+        {"no pieces", {}, 0, 2880, ""},
+        {"one place", {{480, 540}}, 0, 2880, "A1 D1 480-540"},
+        {"two places", {{0, 60}, {1000, 1080}}, 0, 1440, "A1 D1 0-60; A1 D1 1000-1080"},
+        {"the night in a place the day uses", {{0, 60}, {1500, 1560}}, 0, 2880, "A1 D1 0-60; A1 D1 1500-1560"},
+        {"the night alone", {{0, 60}, {1500, 1560}}, 1440, 2880, "A1 D1 1500-1560"},
+        {"every place", spread, 0, 2880, "A1 D1 100-150; A1 D1 300-330; A1 D1 700-800; A1 D1 1300-1350"},
+        {"every place, a range between", spread, 250, 900, "A1 D1 300-330; A1 D1 700-800"},
+        {"cut to the range", {{480, 600}}, 500, 560, "A1 D1 500-560"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSchedule schedule(&schedules, a1.m_selfRef);
+        for (const auto& [start, end] : c.cells)
+            schedule.AddCell(Cell(&a1, d1, start, end), false);
+        const long before = schedule.GetSlotReads();
+        EXPECT_EQ(Read(schedule, c.start, c.end, d1), c.read);
+        const int slots = CSchedSlot::SlotOfEnd(c.end) - CSchedSlot::SlotOfStart(c.start) + 1;
+        EXPECT_EQ(schedule.GetSlotReads() - before, slots);
     }
 }
 
