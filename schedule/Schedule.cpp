@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -43,9 +44,11 @@ bool NotPast(const CSchedSlot& slot, const CSchedSlot& last)
 // the places; the one after the last when none is.
 int NextSlotAt(unsigned places, int from, int last)
 {
-    for (int slot = from; slot <= last; ++slot) {
-        if ((places >> (slot % CSchedSlot::SLOTS_PER_DAY) & 1u) != 0)
-            return slot;
+    for (int slot = from; slot <= last;) {
+        const int place = slot % CSchedSlot::SLOTS_PER_DAY;
+        if (const unsigned ahead = places >> place; ahead != 0)
+            return std::min(slot + std::countr_zero(ahead), last + 1);
+        slot += CSchedSlot::SLOTS_PER_DAY - place;
     }
     return last + 1;
 }
@@ -676,8 +679,10 @@ CSchedCellPtr CSchedule::GetCells(const CSchedTime& time, bool ownOnly, bool inc
         const bool showsOwnOnly = !othersShown || (cell != nullptr && cell->IsOwn());
         if (showsOwnOnly && (cell == nullptr || cell->GetCells() == nullptr))
             continue;
-        const CSchedCell* own =
-            GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown, below);
+        // Such a slot shows the pieces as they lie, unless only those of slots marked their own are asked for.
+        const CSchedCell* own = !showsOwnOnly
+            ? GetShownPieces(slot, cell, ownOnly, load, sources != nullptr ? *sources : NoDays(), shown, below)
+            : !ownOnly || cell->IsOwn() ? cell->GetCells() : nullptr;
         // A lone piece is read where it lies; several are sorted first, as a slot's chain is.
         if (own != nullptr && own->m_next == nullptr) {
             take(*own);

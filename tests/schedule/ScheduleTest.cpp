@@ -105,7 +105,8 @@ TEST_F(Schedules, ASchedulesMemoryComesFromTheReadingThatMadeItOrElseTheHeap)
 }
 
 // However few or many of a day's places hold pieces, in either window of a place, a read finds every
-// cell its range meets and counts a read of each slot of the range.
+// cell its range meets and counts a read of each slot of the range; a read of own pieces only finds
+// those of the slots marked their own.
 TEST_F(Schedules, AReadFindsPiecesAtAnyPlaceAndCountsEachSlotOfItsRange)
 {
     const std::vector<std::pair<int, int>> spread{{100, 150}, {300, 330}, {700, 800}, {1300, 1350}};
@@ -125,15 +126,27 @@ TEST_F(Schedules, AReadFindsPiecesAtAnyPlaceAndCountsEachSlotOfItsRange)
         {"every place, a range between", spread, 250, 900, "A1 D1 300-330; A1 D1 700-800"},
         {"cut to the range", {{480, 600}}, 500, 560, "A1 D1 500-560"},
     };
+    document.m_changedDays.insert(&third);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CSchedule schedule(&schedules, a1.m_selfRef);
-        for (const auto& [start, end] : c.cells)
+        for (const auto& [start, end] : c.cells) {
             schedule.AddCell(Cell(&a1, d1, start, end), false);
+            schedule.AddCell(Cell(&a1, d3, start, end), false);
+        }
         const long before = schedule.GetSlotReads();
         EXPECT_EQ(Read(schedule, c.start, c.end, d1), c.read);
         const int slots = CSchedSlot::SlotOfEnd(c.end) - CSchedSlot::SlotOfStart(c.start) + 1;
         EXPECT_EQ(schedule.GetSlotReads() - before, slots);
+        // Only the slots written on a changed day are marked their own.
+        const auto ownOnly = [&schedule, &c](const CDataObj& day) {
+            return ChainText(schedule.GetCells(CSchedTime(day, c.start, c.end), true, true, false));
+        };
+        EXPECT_EQ(ownOnly(d1), "");
+        std::string onChangedDay = c.read;
+        for (std::size_t at = onChangedDay.find("D1"); at != std::string::npos; at = onChangedDay.find("D1", at))
+            onChangedDay.replace(at, 2, "D3");
+        EXPECT_EQ(ownOnly(d3), onChangedDay);
     }
 }
 
