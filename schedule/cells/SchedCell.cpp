@@ -846,9 +846,10 @@ void CSchedCell::SetUserProperties(const CObjProperties& values)
 
 bool CSchedCell::HaveSameTexts(const CSchedCell& other) const
 {
-    // Without extensions both have only their activities' links, the pieces of one lesson most often.
+    // Without extensions both have only their activities' links, which one activity shares: the pieces
+    // of one lesson most often, which are compared without a look at the activity.
     if (!m_ex && !other.m_ex)
-        return GetLink() == other.GetLink();
+        return m_activity.m_pObj == other.m_activity.m_pObj || GetLink() == other.GetLink();
     return GetText() == other.GetText() && GetType() == other.GetType() && GetLink() == other.GetLink()
         && HasSameUserProperties(other);
 }
@@ -971,11 +972,12 @@ void CSchedCell::MergeTime(const CSchedCell& other)
 
 bool CSchedCell::HasSameChoices(const CSchedCell& other) const
 {
+    // Cells without choices are alike without a look at the activity, which merging cells ask often.
+    if (!m_choices && !other.m_choices)
+        return true;
     if (GetActivity() == nullptr)
         return true;
     if (!m_choices) {
-        if (!other.m_choices)
-            return true;
         for (int i = 0; i < other.m_choices->GetCount(); ++i) {
             if (!other.m_choices->GetValueAt(i)->IsEmpty())
                 return false;
