@@ -20,6 +20,7 @@
 #include "schedule/comparison/SchedHolidayTimes.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -33,6 +34,14 @@ bool IsTreeKind(int kind)
 CObjInstitution* SchoolOf(const CObj& obj)
 {
     return obj.m_pObjs != nullptr && obj.m_pObjs->m_pSchool != nullptr ? obj.m_pObjs->m_pSchool : GetCurrentSchool();
+}
+
+// The object as a T, null when it is none: one of T's own class, as most are, is known by its type
+// alone, without the hierarchy search of a cast, which the cell query would make for each object.
+template <class T>
+T* CastTo(CObj& obj)
+{
+    return typeid(obj) == typeid(T) ? static_cast<T*>(&obj) : dynamic_cast<T*>(&obj);
 }
 
 }  // namespace
@@ -384,14 +393,14 @@ void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, con
     const int kind = obj.m_selfRef.GetKind();
     const CDataObjs* groups = nullptr;
     // Each of these classes makes its objects of its own kind, which spares the casts of other objects.
-    if (auto* student = obj.m_kind == kKindStudent ? dynamic_cast<CObjStudent*>(&obj) : nullptr)
+    if (auto* student = obj.m_kind == kKindStudent ? CastTo<CObjStudent>(obj) : nullptr)
         groups = &student->m_groups;
-    else if (auto* teacher = obj.m_kind == kKindTeacher ? dynamic_cast<CObjTeacher*>(&obj) : nullptr)
+    else if (auto* teacher = obj.m_kind == kKindTeacher ? CastTo<CObjTeacher>(obj) : nullptr)
         groups = &teacher->m_groups;
     if (groups != nullptr) {
         for (int i = 0; i < groups->GetCount(); ++i) {
             CObj* member = groups->GetPtrAt(i)->m_pObj;
-            auto* group = member != nullptr && member->m_kind == kKindGroup ? dynamic_cast<CObjGroup*>(member) : nullptr;
+            auto* group = member != nullptr && member->m_kind == kKindGroup ? CastTo<CObjGroup>(*member) : nullptr;
             if (group == nullptr || group->GetCountMode(kind) != CObjGroup::kModeAll)
                 continue;
             if (query.collect != nullptr)
@@ -409,7 +418,7 @@ void CSchedSchedules::AppendOccupyingCells(CSchedCellPtr& result, CObj& obj, con
         }
         return;
     }
-    if (auto* equipment = obj.m_kind == kKindEquipment ? dynamic_cast<CObjEquipment*>(&obj) : nullptr) {
+    if (auto* equipment = obj.m_kind == kKindEquipment ? CastTo<CObjEquipment>(obj) : nullptr) {
         if (query.collect != nullptr) {
             query.collect->AddArray(equipment->m_rooms);
         } else {
