@@ -257,6 +257,7 @@ const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load)
     return found != nullptr ? &found->GetAt(place) : nullptr;
 }
 
+// Inline, as the cell query's walk reads each slot through it.
 inline const CSchedSlotCell* CSchedule::FindSlotCell(const CSchedSlot& slot, bool load, DayOfWalk& walk)
 {
     ++m_slotReads;
