@@ -345,12 +345,61 @@ CAutoScore CAutoBestFirst::EvaluateChild(CAutoMove* move, const CAutoScoredMove&
     return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr, &parent);
 }
 
-void CAutoBestFirst::EvaluateAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent,
-                                 std::span<CAutoScore> scores)
+CAutoBestFirst::Scoring::Scoring(CAutoBestFirst& queue, const CAutoScoredMove& parent, size_t capacity)
+    : m_queue(queue),
+      m_moves(capacity),
+      m_scores(capacity),
+      m_batch{m_moves, &parent, m_scores},
+      m_replayed(queue.m_seeding && queue.m_pReplay)
 {
-    if (m_seeding && ReplaySeedBatch(moves, scores))
+}
+
+CAutoBestFirst::Scoring::~Scoring()
+{
+    // Left by an exception: the workers may hold places of the batch.
+    if (!m_finished)
+        Finish();
+}
+
+void CAutoBestFirst::Scoring::Add(CAutoMove* move)
+{
+    m_moves[m_batch.m_count] = move;
+    if (m_replayed) {
+        ++m_batch.m_count;
         return;
-    ScoreAll(moves, parent, scores);
+    }
+    const std::lock_guard<std::mutex> guard(m_queue.m_signalMutex);
+    if (m_batch.m_count++ == 0)
+        m_queue.m_batches.push_back(&m_batch);
+    m_queue.m_entrySignal.notify_one();
+}
+
+std::span<const CAutoScore> CAutoBestFirst::Scoring::Finish()
+{
+    m_finished = true;
+    const size_t count = m_batch.m_count;
+    const std::span<CAutoScore> scores(m_scores.data(), count);
+    if (m_replayed && m_queue.ReplaySeedBatch(std::span(m_moves.data(), count), scores))
+        return scores;
+    {
+        std::unique_lock<std::mutex> guard(m_queue.m_signalMutex);
+        // A batch that was not replayed is opened to the workers only now.
+        if (m_replayed && count > 1) {
+            m_queue.m_batches.push_back(&m_batch);
+            m_queue.m_entrySignal.notify_all();
+        }
+        m_batch.m_closed = true;
+        while (m_queue.ScoreNextOf(guard, m_batch)) {
+        }
+        std::erase(m_queue.m_batches, &m_batch);
+        m_queue.m_batchSignal.wait(guard, [&] { return m_batch.m_done == count; });
+    }
+    m_queue.KeepSeedBatch(scores);
+    return scores;
+}
+
+void CAutoBestFirst::KeepSeedBatch(std::span<const CAutoScore> scores)
+{
     if (!m_seeding)
         return;
     // A stop leaves scores unmade: nothing of this seed may be taken over then.
@@ -376,24 +425,6 @@ bool CAutoBestFirst::ReplaySeedBatch(std::span<CAutoMove* const> moves, std::spa
     return true;
 }
 
-void CAutoBestFirst::ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent,
-                              std::span<CAutoScore> scores)
-{
-    if (moves.size() < 2) {
-        for (size_t i = 0; i < moves.size(); ++i)
-            scores[i] = EvaluateChild(moves[i], parent);
-        return;
-    }
-    Batch batch{moves, &parent, scores};
-    std::unique_lock<std::mutex> guard(m_signalMutex);
-    m_batches.push_back(&batch);
-    m_entrySignal.notify_all();
-    while (ScoreNextOf(guard, batch)) {
-    }
-    std::erase(m_batches, &batch);
-    m_batchSignal.wait(guard, [&] { return batch.m_done == moves.size(); });
-}
-
 bool CAutoBestFirst::HelpEvaluate()
 {
     std::unique_lock<std::mutex> guard(m_signalMutex);
@@ -403,7 +434,7 @@ bool CAutoBestFirst::HelpEvaluate()
 
 bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch)
 {
-    if (batch.m_next == batch.m_moves.size())
+    if (batch.m_next == batch.m_count)
         return false;
     const size_t place = batch.m_next++;
     // After a stop the places are only counted: the poster's enumerator ends without their scores.
@@ -413,15 +444,16 @@ bool CAutoBestFirst::ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& bat
         guard.lock();
         batch.m_scores[place] = score;
     }
-    // The poster may leave as soon as the last place is in: the batch is not touched after it.
-    if (++batch.m_done == batch.m_moves.size())
+    // The poster may leave as soon as the last place is in once it added all: the batch is not
+    // touched after it.
+    if (++batch.m_done == batch.m_count && batch.m_closed)
         m_batchSignal.notify_all();
     return true;
 }
 
 CAutoBestFirst::Batch* CAutoBestFirst::FindOpenBatch() const
 {
-    const auto open = std::ranges::find_if(m_batches, [](const Batch* batch) { return batch->m_next < batch->m_moves.size(); });
+    const auto open = std::ranges::find_if(m_batches, [](const Batch* batch) { return batch->m_next < batch->m_count; });
     return open == m_batches.end() ? nullptr : *open;
 }
 

@@ -68,8 +68,45 @@ public:
                     CAutoScoredMove& out) const;
     // The score of a move made from the parent's move with a choice, as Evaluate makes it.
     CAutoScore EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const;
-    // The scores of such moves in their order, made by this thread and by every idle worker that helps.
-    void EvaluateAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
+private:
+    // Moves being scored together, added one after another: their places are handed out under the
+    // signal mutex as they are added, so that the poster leaves only once every place taken is scored.
+    struct Batch {
+        std::span<CAutoMove* const> m_moves;
+        const CAutoScoredMove* m_pParent;
+        std::span<CAutoScore> m_scores;
+        size_t m_count = 0;
+        size_t m_next = 0;
+        size_t m_done = 0;
+        // Nothing more is added.
+        bool m_closed = false;
+    };
+
+public:
+    // The scores of such moves, by this thread and by every idle worker that helps: each move is open
+    // to the workers from when it is added, so that they score the first while this thread makes the
+    // next; those that no worker took, this thread scores at the end.
+    class Scoring {
+    public:
+        // For at most capacity moves made from the parent's move.
+        Scoring(CAutoBestFirst& queue, const CAutoScoredMove& parent, size_t capacity);
+        Scoring(const Scoring&) = delete;
+        Scoring& operator=(const Scoring&) = delete;
+        ~Scoring();
+        void Add(CAutoMove* move);
+        // The scores of the moves added, in their order.
+        std::span<const CAutoScore> Finish();
+
+    private:
+        CAutoBestFirst& m_queue;
+        std::vector<CAutoMove*> m_moves;
+        std::vector<CAutoScore> m_scores;
+        Batch m_batch;
+        // A seed like another's takes that seed's scores instead, when it has as many moves: its moves
+        // are only counted until the end.
+        bool m_replayed;
+        bool m_finished = false;
+    };
     // An idle worker scores one move of a batch that another thread waits for; false when none is open.
     bool HelpEvaluate();
     // A position with its first reference for the caller and its first choice prepared, aimed at the
@@ -174,7 +211,8 @@ private:
                   const CAutoBestFirst* seeded);
     // The next batch of a seed like another's, when it has as many moves; false for one to score.
     bool ReplaySeedBatch(std::span<CAutoMove* const> moves, std::span<CAutoScore> scores);
-    void ScoreAll(std::span<CAutoMove* const> moves, const CAutoScoredMove& parent, std::span<CAutoScore> scores);
+    // The scores of a batch of the seed kept for the seeds like it.
+    void KeepSeedBatch(std::span<const CAutoScore> scores);
     // An entry wakes one idle worker; the end wakes every waiter.
     void Signal(bool end);
     // Within one cache line each, as every score of a move is compared with one.
@@ -232,15 +270,6 @@ private:
     std::atomic<bool> m_budgetSpent = false;
     int64_t m_lockWait = 0;
     mutable std::atomic<uint64_t> m_evaluations = 0;
-    // Moves being scored together: their places are handed out under the signal mutex, so that the
-    // poster leaves only once every place taken is scored.
-    struct Batch {
-        std::span<CAutoMove* const> m_moves;
-        const CAutoScoredMove* m_pParent;
-        std::span<CAutoScore> m_scores;
-        size_t m_next = 0;
-        size_t m_done = 0;
-    };
     // Under the signal mutex: one place of an open batch scored by this thread.
     bool ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch);
     Batch* FindOpenBatch() const;

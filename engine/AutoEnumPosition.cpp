@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -284,29 +285,29 @@ int CAutoEnumPosition::GetTargetCount() const
 
 void CAutoEnumPosition::TopUp()
 {
-    // The choices come one after the other from the walk, but are scored together, by every idle
+    // The choices come one after the other from the walk and are scored as they come, by every idle
     // worker too; they are queued in the order they came, which keeps ties as they fall.
     const int target = GetTargetCount();
     // Taken while in use, so that a call in between would start a pool of its own.
     std::vector<HeldMove> pool = std::exchange(ThreadScoredMoves().m_moves, {});
     std::vector<CAutoChooseData*> choices;
-    std::vector<CAutoMove*> moves;
+    CAutoBestFirst::Scoring scoring(*m_pOwner, *m_pScoredBase,
+                                    static_cast<size_t>(std::max(0, target - m_choices.GetCount())));
     while (!m_exhausted && m_choices.GetCount() + static_cast<int>(choices.size()) < target && ContinueRun()) {
         CAutoChooseData* choice = NextChoice().release();
         if (!choice)
             continue;
-        CAutoMove& move = ScoredMoveAt(pool, moves.size(), m_pEngine);
+        CAutoMove& move = ScoredMoveAt(pool, choices.size(), m_pEngine);
         if (PrepareChoice(choice, move)) {
             choices.push_back(choice);
-            moves.push_back(&move);
+            scoring.Add(&move);
         }
     }
-    std::vector<CAutoScore> scores(moves.size());
-    m_pOwner->EvaluateAll(moves, *m_pScoredBase, scores);
+    const std::span<const CAutoScore> scores = scoring.Finish();
     ThreadScoredMoves().m_moves = std::move(pool);
     // A stop may have left some unscored: the enumerator ends, so none is queued.
     const bool stopped = !ContinueRun();
-    for (size_t i = 0; i < moves.size(); ++i) {
+    for (size_t i = 0; i < choices.size(); ++i) {
         if (stopped)
             DropChoice(choices[i]);
         else

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -124,6 +125,18 @@ std::vector<std::pair<CAutoScore, std::wstring>> ServedFromStart(CAutoBestFirst&
     }
     queue.EndTake();
     return served;
+}
+
+// The first of the engine's problems of each kind of constraint.
+std::vector<CAutoConstraintInstance*> OneProblemOfEachKind(const CAutoEngine& engine)
+{
+    std::vector<CAutoConstraintInstance*> problems;
+    engine.m_constraints.GetProblems().GetElements(problems);
+    std::set<int> kinds;
+    std::erase_if(problems, [&](const CAutoConstraintInstance* problem) {
+        return !kinds.insert(problem->m_pConstraint->m_typeCode).second;
+    });
+    return problems;
 }
 
 class AutoBestFirstSearchTest : public GeneratedSchoolTest {
@@ -385,6 +398,49 @@ TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtT
     EXPECT_GT(fromParents, 20);
 }
 
+// The queue seeded on the problem while idle workers only help score its choices.
+void SeedWithHelpers(CAutoBestFirst& queue, CAutoConstraintInstance* problem)
+{
+    constexpr int kHelpers = 3;
+    std::atomic<bool> seeded = false;
+    std::vector<std::thread> helpers;
+    for (int i = 0; i < kHelpers; ++i) {
+        helpers.emplace_back([&] {
+            while (!seeded.load()) {
+                const CAutoBestFirst::Signals seen = queue.GetSignals();
+                if (!queue.HelpEvaluate())
+                    queue.WaitForEntry(seen, 1);
+            }
+        });
+    }
+    queue.Seed(problem, nullptr, nullptr);
+    seeded.store(true);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// The choices of a position are open to the idle workers as they are made, while the position's
+// thread makes the next: a seed that workers help score, on every kind of problem, serves the scores
+// and moves of a seed that its thread scored alone.
+TEST_F(AutoBestFirstSearchTest, ASeedScoredByIdleWorkersWhileItIsMadeServesWhatItsThreadAloneWould)
+{
+    const EnginePtr engine = BuildEngine();
+    int compared = 0;
+    for (CAutoConstraintInstance* problem : OneProblemOfEachKind(*engine)) {
+        SCOPED_TRACE(problem->m_pConstraint->m_typeCode);
+        CAutoBestFirst helped(0, CAutoBestFirst::kCapacity, engine.get());
+        SeedWithHelpers(helped, problem);
+        CAutoBestFirst alone(0, CAutoBestFirst::kCapacity, engine.get());
+        alone.Seed(problem, nullptr, nullptr);
+        EXPECT_EQ(helped.GetEvaluationCount(), alone.GetEvaluationCount());
+        constexpr size_t kServed = 60;
+        const auto expected = ServedFromStart(alone, kServed);
+        EXPECT_EQ(ServedFromStart(helped, kServed), expected);
+        compared += expected.empty() ? 0 : 1;
+    }
+    EXPECT_GT(compared, 2);
+}
+
 // The second queue of a problem is seeded while the workers search the first, and takes the first's
 // scores of the start's choices: it must serve what a seed of its own would, on every kind of problem,
 // without scoring those choices again.
@@ -392,13 +448,8 @@ TEST_F(AutoBestFirstSearchTest, AQueueSeededLikeASearchedOneServesWhatItsOwnSeed
 {
     constexpr size_t kServed = 60;
     const EnginePtr engine = BuildEngine();
-    std::vector<CAutoConstraintInstance*> problems;
-    engine->m_constraints.GetProblems().GetElements(problems);
-    std::set<int> kinds;
     int compared = 0;
-    for (CAutoConstraintInstance* problem : problems) {
-        if (!kinds.insert(problem->m_pConstraint->m_typeCode).second)
-            continue;
+    for (CAutoConstraintInstance* problem : OneProblemOfEachKind(*engine)) {
         SCOPED_TRACE(problem->m_pConstraint->m_typeCode);
         CAutoBestFirst search(0, CAutoBestFirst::kCapacity, engine.get());
         CAutoBestFirst like(1, CAutoBestFirst::kCapacity, engine.get());
