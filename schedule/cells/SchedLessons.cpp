@@ -188,15 +188,15 @@ void CSchedLessons::BuildTimeGrid()
             m_timeGrid[i].m_strGroupName = wholeDay;
     }
 
-    m_groupGrid = m_timeGrid;
+    // The whole day as one row: the grid's first row, stretched to the end of its last.
+    m_groupGrid.AssignFirst(m_timeGrid, 1);
     if (rows < 2)
         return;
     CSchedLesson& whole = m_groupGrid[0];
-    whole.m_end = m_groupGrid[rows - 1].m_end;
+    whole.m_end = m_timeGrid[rows - 1].m_end;
     whole.m_strName.Empty();
     whole.m_strGroupName.Empty();
     m_groupGrid.m_groupLength = m_groupGrid.m_rowLength = whole.GetLength();
-    m_groupGrid.SetSize(1);
 }
 
 CSchedLessonArray* CSchedLessons::GetDayLessons(const CDataObj& day, bool changesMode) const
