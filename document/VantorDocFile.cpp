@@ -347,7 +347,13 @@ bool CVantorDoc::ImportTimetablePart(CRetiredSchedules& replaced)
 CDataObj CVantorDoc::ResolvePartDay(const CString& title, int kind)
 {
     CDataObj day(title, kind);
-    if (!day.IsSet()) {
+    COleDateTime date;
+    bool changes = false;
+    if (!day.IsSet() && kind == kKindDay && CObjsPlannedDays::ParseDatedDayId(title, date, changes)) {
+        // A dated day's id, made as reading the title as a list of days would make it, without that reading.
+        if (CSchedDay* dated = GetDateSchedule(date, changes, true))
+            day = dated->m_day;
+    } else if (!day.IsSet()) {
         const CDataObjs made = GetObjectsFromText(title, true, false);
         if (!made.IsEmpty())
             day = made.GetAt(0);

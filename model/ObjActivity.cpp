@@ -863,12 +863,15 @@ void CObjActivity::SetIntValue(int propId, int value)
 bool CObjActivity::SetThroughSetter(const CObjProperty& value)
 {
     const int propId = value.GetPropertyId();
+    const auto applyRefs = [this, &value](int kind) {
+        value.WithRefs([this, kind](const CDataObjs& refs) { ApplyRefs(kind, refs); });
+    };
     if (propId >= kPropActivityTeachers && propId <= kPropActivitySubjects)
-        ApplyRefs(propId - kPropActivityTeachers, value.GetRefs());
+        applyRefs(propId - kPropActivityTeachers);
     else if (propId == kPropStartRoom || propId == kPropEndRoom)
-        ApplyRefs(propId + 6, value.GetRefs());
+        applyRefs(propId + 6);
     else if (propId >= kPropMainTeachers && propId <= kPropObservers)
-        ApplyRefs(propId - 40, value.GetRefs());
+        applyRefs(propId - 40);
     else if (propId == kPropActivityTypes)
         SetTypesText(value.Format(g_DefaultTextFormat));
     else if (propId == kPropLevels)

@@ -125,6 +125,14 @@ public:
     bool HasValue() const { return GetValuePtr() != nullptr; }
     // A one-element list for a reference (empty for the empty reference), a copy of a list, else empty.
     CDataObjs GetRefs() const;
+    // Calls use with the references as GetRefs gives them, but a list value is passed itself, not copied.
+    template <class Use>
+    decltype(auto) WithRefs(Use&& use) const
+    {
+        if (m_type == PROP_TYPE_OBJS && HasValue())
+            return use(As<CDataObjs>());
+        return use(GetRefs());
+    }
     // A reference takes the list's first element (the empty reference for an empty list), a list the
     // list; the value is owned afterwards, and other types keep theirs.
     void SetRefs(const CDataObjs& refs);

@@ -85,13 +85,13 @@ void CObjStudent::SetPropertyValue(CObjProperty value)
         return;
     switch (propId) {
     case kPropStudentGroups:
-        SetGroups(value.GetRefs(), true);
+        value.WithRefs([this](const CDataObjs& groups) { SetGroups(groups, true); });
         break;
     case kPropStudentElectives:
-        SetElectiveGroups(value.GetRefs(), true);
+        value.WithRefs([this](const CDataObjs& groups) { SetElectiveGroups(groups, true); });
         break;
     case kPropStudentSubjects:
-        SetSubjects(value.GetRefs(), true);
+        value.WithRefs([this](const CDataObjs& subjects) { SetSubjects(subjects, true); });
         break;
     default: {
         CDataObjsMapObjs subjects;

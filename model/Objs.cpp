@@ -587,7 +587,7 @@ void CObjs::UpdateItem(CDataTree* tree, CDataTreeNode* node)
             continue;
         }
         if (value.GetValueType() == PROP_TYPE_OBJ || value.GetValueType() == PROP_TYPE_OBJS)
-            tree->AddObjectLinks(node, value.GetRefs());
+            value.WithRefs([tree, node](const CDataObjs& refs) { tree->AddObjectLinks(node, refs); });
         if (value.GetValueType() == PROP_TYPE_INT) {
             int number = 0;
             value.CopyValueTo(&number);

@@ -69,16 +69,21 @@ CSchedLessonArray::CSchedLessonArray(CSchedLessons* owner) : m_pOwnerLessons(own
 
 CSchedLessonArray& CSchedLessonArray::operator=(const CSchedLessonArray& other)
 {
+    AssignFirst(other, other.GetSize());
+    return *this;
+}
+
+void CSchedLessonArray::AssignFirst(const CSchedLessonArray& other, INT_PTR count)
+{
     if (&other == this)
-        return *this;
+        return;
     RemoveAll();
-    for (INT_PTR i = 0; i < other.GetSize(); ++i)
+    for (INT_PTR i = 0; i < std::min(count, other.GetSize()); ++i)
         AddLesson(other[i]);
     m_kind = other.m_kind;
     m_timeStep = other.m_timeStep;
     m_groupLength = other.m_groupLength;
     m_rowLength = other.m_rowLength;
-    return *this;
 }
 
 void CSchedLessonArray::AddLesson(const CSchedLesson& lesson)

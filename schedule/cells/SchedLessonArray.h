@@ -64,6 +64,8 @@ public:
     explicit CSchedLessonArray(CSchedLessons* owner = nullptr);
     // The lessons and the numbers, not the filter nor the owning set.
     CSchedLessonArray& operator=(const CSchedLessonArray& other);
+    // The same with only the other's first count lessons.
+    void AssignFirst(const CSchedLessonArray& other, INT_PTR count);
 
     // Appends a copy that this array owns.
     void AddLesson(const CSchedLesson& lesson);

@@ -14,11 +14,9 @@ namespace {
 
 constexpr int kLongestDay = 2 * kMinutesPerDay;
 
-CString FormatLessonRange(int start, int end)
+CString LessonRange(const CString& start, const CString& end)
 {
-    CString text;
-    text.Format(L"%s-%s", static_cast<LPCTSTR>(FormatTimeOfDay(start)), static_cast<LPCTSTR>(FormatTimeOfDay(end)));
-    return text;
+    return start + L"-" + end;
 }
 
 template <class Test>
@@ -160,16 +158,22 @@ void CSchedLessons::BuildTimeGrid()
 
     int groupRow = 0;
     int sinceGroup = 0;
+    // A row's end is the next row's start, and the rows of a group share its range: each time is
+    // formatted once.
+    CString start = FormatTimeOfDay(m_dayStart);
+    CString groupRange;
     for (int i = 0, minute = m_dayStart; minute < m_dayEnd; ++i, minute += row) {
         CSchedLesson lesson;
         lesson.m_index = i;
-        lesson.m_strName = FormatTimeOfDay(minute);
+        lesson.m_strName = start;
         lesson.m_start = minute;
         lesson.m_end = minute + row;
-        lesson.m_strRange = FormatLessonRange(minute, minute + row);
-        const int groupStart = groupRow == i ? minute : m_timeGrid[groupRow].m_start;
+        start = FormatTimeOfDay(minute + row);
+        lesson.m_strRange = LessonRange(lesson.m_strName, start);
+        if (groupRow == i)
+            groupRange = LessonRange(lesson.m_strName, FormatTimeOfDay(minute + m_groupLength));
         lesson.m_strGroupName = groupRow == i ? lesson.m_strName : m_timeGrid[groupRow].m_strName;
-        lesson.m_strGroupRange = FormatLessonRange(groupStart, groupStart + m_groupLength);
+        lesson.m_strGroupRange = groupRange;
         m_timeGrid.AddLesson(lesson);
         sinceGroup += row;
         if (sinceGroup >= m_groupLength) {
@@ -179,20 +183,20 @@ void CSchedLessons::BuildTimeGrid()
     }
     const INT_PTR rows = m_timeGrid.GetSize();
     if (rows > 0 && m_timeGrid[0].m_strGroupName == m_timeGrid[rows - 1].m_strGroupName) {
-        const CString wholeDay = FormatLessonRange(m_timeGrid[0].m_start, m_timeGrid[rows - 1].m_end);
+        const CString wholeDay = LessonRange(m_timeGrid[0].m_strName, FormatTimeOfDay(m_timeGrid[rows - 1].m_end));
         for (INT_PTR i = 0; i < rows; ++i)
             m_timeGrid[i].m_strGroupName = wholeDay;
     }
 
-    m_groupGrid = m_timeGrid;
+    // The whole day as one row: the grid's first row, stretched to the end of its last.
+    m_groupGrid.AssignFirst(m_timeGrid, 1);
     if (rows < 2)
         return;
     CSchedLesson& whole = m_groupGrid[0];
-    whole.m_end = m_groupGrid[rows - 1].m_end;
+    whole.m_end = m_timeGrid[rows - 1].m_end;
     whole.m_strName.Empty();
     whole.m_strGroupName.Empty();
     m_groupGrid.m_groupLength = m_groupGrid.m_rowLength = whole.GetLength();
-    m_groupGrid.SetSize(1);
 }
 
 CSchedLessonArray* CSchedLessons::GetDayLessons(const CDataObj& day, bool changesMode) const

@@ -207,6 +207,20 @@ TEST_F(DocFileTest, TheDaysPartsAreReadDroppedOrLeftForFirstDemand)
     EXPECT_FALSE(CObjDay::FromRef(later)->m_schedModified);
 }
 
+TEST_F(DocFileTest, AScheduleNamedForAChangesDayIsNotReadAsAPlannedDay)
+{
+    const COleDateTime inTerm(2024, 9, 3, 0, 0, 0);
+    const CString misplaced = L"schedule\\" + CObjsPlannedDays::FormatDatedDayId(inTerm, true);
+    ASSERT_TRUE(WriteTimetableParts(Path(L"misplaced.plorx8"), L"",
+                                    {{L"", kFileCalendarPart}, {L"", kFileActivitiesPart}, {misplaced, kLessonOfA1}}));
+    CVantorDoc& document = OpenLoaded(L"misplaced.plorx8");
+
+    const CString parts = PartNames(*document.GetContainer());
+    EXPECT_EQ(parts.Find(misplaced), -1) << testing::PrintToString(parts);
+    const CDataObj planned = DatedDay(inTerm);
+    EXPECT_TRUE(!planned.IsSet() || CellsOn(L"A1", planned) == 0);
+}
+
 TEST_F(DocFileTest, TheLoadersTakeConsecutiveSlicesTheLastWithTheRest)
 {
     CObjPlannedWeek& week = AddWeek(L"W");

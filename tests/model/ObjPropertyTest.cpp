@@ -260,20 +260,27 @@ TEST(Property, RefsOfAReferenceAndOfAList)
         const char* what;
         CObjProperty value;
         bool noRefs;
+        const wchar_t* refs;
     };
     const Case cases[] = {
-        {"no value", CObjProperty(40, nullptr), true},
-        {"an empty list", CObjProperty(40, CObjPropertyValue(CDataObjs())), true},
-        {"a list", CObjProperty(40, CObjPropertyValue(CDataObjs(a.m_selfRef))), false},
-        {"the empty reference", CObjProperty(30, CObjPropertyValue(CDataObj())), true},
-        {"a reference", CObjProperty(30, CObjPropertyValue(a.m_selfRef)), false},
-        {"a text", CObjProperty(246, CObjPropertyValue(L"G1")), true},
+        {"no value", CObjProperty(40, nullptr), true, L""},
+        {"an empty list", CObjProperty(40, CObjPropertyValue(CDataObjs())), true, L""},
+        {"a list", CObjProperty(40, CObjPropertyValue(CDataObjs(a.m_selfRef))), false, L"G1"},
+        {"the empty reference", CObjProperty(30, CObjPropertyValue(CDataObj())), true, L""},
+        {"a reference", CObjProperty(30, CObjPropertyValue(a.m_selfRef)), false, L"G1"},
+        {"a text", CObjProperty(246, CObjPropertyValue(L"G1")), true, L""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(c.value.HasNoRefs(), c.noRefs) << c.what;
+        EXPECT_EQ(c.value.GetRefs().GetText(), CString(c.refs)) << c.what;
+        // Handed on as GetRefs gives them.
+        EXPECT_EQ(c.value.WithRefs([](const CDataObjs& refs) { return refs.GetText(); }), CString(c.refs)) << c.what;
+    }
 
     CDataObjs both;
     both.AddValues(b.m_selfRef, a.m_selfRef);
+    const CObjProperty lentList(40, &both);
+    EXPECT_TRUE(lentList.WithRefs([&both](const CDataObjs& refs) { return &refs == &both; })) << "not a copy";
     CDataObj lent = a.m_selfRef;
     CObjProperty one(30, &lent);
     one.SetRefs(both);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,6 +140,25 @@ TEST(SchedTimeGrid, UnevenRowsAndADayOfOneGroup)
     CSchedLessons noDay;
     noDay.BuildTimeGrid();
     EXPECT_TRUE(noDay.m_timeGrid.IsEmpty());
+}
+
+TEST(SchedTimeGrid, RangesOfUnevenRowsAndOfTheGroupsTheyFallIn)
+{
+    CSchedLessons uneven;
+    uneven.m_rowLength = 40;
+    uneven.ExtendDay(480, 660);
+    uneven.BuildTimeGrid();
+    const std::vector<std::pair<std::wstring, std::wstring>> expected{{L"8:00-8:40", L"8:00-9:00"},
+                                                                      {L"8:40-9:20", L"8:00-9:00"},
+                                                                      {L"9:20-10:00", L"9:20-10:20"},
+                                                                      {L"10:00-10:40", L"10:00-11:00"},
+                                                                      {L"10:40-11:20", L"10:00-11:00"}};
+    ASSERT_EQ(uneven.m_timeGrid.GetSize(), static_cast<INT_PTR>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CSchedLesson& row = uneven.m_timeGrid[static_cast<INT_PTR>(i)];
+        EXPECT_EQ(std::wstring(row.m_strRange), expected[i].first) << "row " << i;
+        EXPECT_EQ(std::wstring(row.m_strGroupRange), expected[i].second) << "row " << i;
+    }
 }
 
 class SchedDayLessons : public testing::Test, protected test::TestDayRecords {
