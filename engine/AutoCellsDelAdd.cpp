@@ -212,20 +212,27 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
 
 CAutoCellDelAdd* CAutoCellsDelAdd::HandOutChanges(uint32_t key, Made made)
 {
-    const CAutoCellDelAdd* held = FindChanges(key);
-    if (held == nullptr && made == kNone)
-        return nullptr;
     // Whoever asks for the changes may change them. The slot changed last is most often the
     // delta's own, and saved for the innermost mark already.
     const int mark = m_undoMarks.empty() ? 0 : m_undoMarks.back().number;
     CAutoCellDelAdd* changes = m_pLastChanges;
-    if (held == nullptr) {
-        SaveForUndo(key, nullptr);
-        changes = &m_slots.emplace(key, made == kEmptied ? TakeEmptyDelta() : TakeSpareDelta()).first->second.Mutable();
-    } else if (held != m_pLastChanges || held->m_undoMark < mark || !held->IsSole()) {
-        SharedChanges& entry = m_slots.find(key)->second;
-        SaveForUndo(key, &entry);
-        changes = &OwnChanges(entry);
+    if (changes && key == m_lastKey && changes->m_undoMark >= mark && changes->IsSole()) {
+        if (m_pRecording)
+            NoteRead(key, changes);
+    } else {
+        const auto found = m_slots.find(key);
+        const bool held = found != m_slots.end();
+        if (m_pRecording)
+            NoteRead(key, held ? found->second.get() : nullptr);
+        if (!held && made == kNone)
+            return nullptr;
+        SaveForUndo(key, held ? &found->second : nullptr);
+        if (held) {
+            changes = &OwnChanges(found->second);
+        } else {
+            SharedChanges fresh = made == kEmptied ? TakeEmptyDelta() : TakeSpareDelta();
+            changes = &m_slots.emplace(key, std::move(fresh)).first->second.Mutable();
+        }
     }
     if (mark != 0)
         changes->m_undoMark = mark;
