@@ -396,6 +396,41 @@ TEST_F(AutoMoveTest, TheAffectedGroupsAreTheRecordsAndThoseOfItsRoomAndTheRoomsA
     EXPECT_TRUE(groups.empty());
 }
 
+// Workers copy one move that none of them changes, into a move they reuse and into fresh ones, and
+// change their copies at the slots they share with it: each copy gets its own changes there.
+TEST_F(AutoMoveTest, CopiesOfOneMoveChangedOnFourThreadsLeaveTheMoveAndEachOtherAlone)
+{
+    constexpr int kSlots = 6;
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, kSlots);
+    CObjActivity& others = AddLessons(L"B", {&m_other}, kSlots);
+    Build();
+    CAutoIDInfo* a = Record(lessons);
+    CAutoIDInfo* b = Record(others);
+    MovePtr base = NewMove();
+    for (int lesson = 0; lesson < kSlots; ++lesson)
+        ASSERT_EQ(base->AddLesson(a, {lesson, 0, 0}, {}), Delta::kAdded);
+    const CString key = KeyOf(*base);
+    constexpr int kRounds = 50;
+    const std::vector<int> kept = RunOnThreads(4, [&](int thread) {
+        MovePtr pool = NewMove();
+        Delta::SpareDeltas spares;
+        int right = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const CAutoTimeSlot mine((round + thread) % kSlots, 0, 0);
+            const CAutoTimeSlot theirs((round + thread + 1) % kSlots, 0, 0);
+            MovePtr copy = CopyOf(*base);
+            const Delta::SpareDeltasLoan loan(*pool, spares);
+            pool->CopyFrom(*base);
+            right += pool->AddLesson(b, mine, {}) == Delta::kAdded && copy->AddLesson(b, theirs, {}) == Delta::kAdded &&
+                     pool->IsAddedAt(a, mine) && !pool->IsAddedAt(b, theirs) && copy->IsAddedAt(a, theirs) &&
+                     !copy->IsAddedAt(b, mine);
+        }
+        return right;
+    });
+    EXPECT_EQ(kept, std::vector<int>(4, kRounds));
+    EXPECT_EQ(KeyOf(*base), key);
+}
+
 TEST_F(AutoMoveTest, ReferencesToSharedMovesTakenAndReleasedOnFourThreadsDeleteEachOnceAtTheLast)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, 6);
