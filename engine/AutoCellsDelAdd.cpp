@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -134,46 +135,42 @@ void CAutoCellsDelAdd::RestoreAmounts(size_t first)
     saved.erase(begin, saved.end());
 }
 
-void CAutoCellsDelAdd::SaveForUndo(uint32_t key, CAutoCellDelAdd* changes)
+void CAutoCellsDelAdd::SaveForUndo(uint32_t key, const SharedChanges* changes)
 {
     if (m_undoMarks.empty())
         return;
     const int mark = m_undoMarks.back().number;
-    if (changes != nullptr && changes->m_undoMark >= mark)
+    if (changes != nullptr && (*changes)->m_undoMark >= mark)
         return;
-    // The copy keeps the mark it was saved under, which comes back with it.
-    std::unique_ptr<CAutoCellDelAdd> copy;
-    if (changes != nullptr) {
-        copy = TakeSpareDelta();
-        *copy = *changes;
-    }
-    m_savedSlots.push_back({key, std::move(copy)});
+    // The changes keep the mark they were saved under, which comes back with them.
+    m_savedSlots.push_back({key, changes != nullptr ? *changes : SharedChanges()});
 }
 
-std::unique_ptr<CAutoCellDelAdd> CAutoCellsDelAdd::TakeSpareDelta()
+CAutoCellsDelAdd::SharedChanges CAutoCellsDelAdd::TakeSpareDelta()
 {
     if (!m_pSpareDeltas || m_pSpareDeltas->empty())
-        return std::make_unique<CAutoCellDelAdd>();
-    std::unique_ptr<CAutoCellDelAdd> changes = std::move(m_pSpareDeltas->back());
+        return SharedChanges::Make();
+    SharedChanges changes = std::move(m_pSpareDeltas->back());
     m_pSpareDeltas->pop_back();
     return changes;
 }
 
-std::unique_ptr<CAutoCellDelAdd> CAutoCellsDelAdd::TakeEmptyDelta()
+CAutoCellsDelAdd::SharedChanges CAutoCellsDelAdd::TakeEmptyDelta()
 {
-    std::unique_ptr<CAutoCellDelAdd> changes = TakeSpareDelta();
-    changes->m_deletedCells.DeleteAll();
-    changes->m_addedCells.DeleteAll();
-    changes->m_deletedRecords.clear();
-    changes->m_addedRecords.clear();
-    changes->m_undoMark = 0;
-    changes->m_stamp = 0;
-    return changes;
+    SharedChanges spare = TakeSpareDelta();
+    CAutoCellDelAdd& changes = spare.Mutable();
+    changes.m_deletedCells.DeleteAll();
+    changes.m_addedCells.DeleteAll();
+    changes.m_deletedRecords.clear();
+    changes.m_addedRecords.clear();
+    changes.m_undoMark = 0;
+    changes.m_stamp = 0;
+    return spare;
 }
 
-void CAutoCellsDelAdd::KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes)
+void CAutoCellsDelAdd::KeepSpareDelta(SharedChanges changes)
 {
-    if (m_pSpareDeltas)
+    if (m_pSpareDeltas && changes.IsSole())
         m_pSpareDeltas->push_back(std::move(changes));
 }
 
@@ -182,17 +179,24 @@ void CAutoCellsDelAdd::CopyFrom(const CAutoCellsDelAdd& other)
     if (&other == this)
         return;
     // Into the slots held so far, so that a move copied into again and again keeps its storage. A
-    // move copied from one base move for choice after choice holds most of its slots as they are
-    // there: equal stamps, equal changes.
-    m_slots.CopyOwnedFrom(
-        other.m_slots, [this](std::unique_ptr<CAutoCellDelAdd> changes) { KeepSpareDelta(std::move(changes)); },
-        [this] { return TakeSpareDelta(); },
-        [](auto& to, const auto& from) {
-            if (to.first != from.first || to.second->m_stamp == 0 || to.second->m_stamp != from.second->m_stamp)
-                *to.second = *from.second;
-            else
-                to.second->m_undoMark = from.second->m_undoMark;
-        });
+    // move copied from one base move for choice after choice shares most of its slots with it
+    // already; those it changed for the last choice go back to the spares.
+    auto to = m_slots.begin();
+    auto from = other.m_slots.begin();
+    for (; to != m_slots.end() && from != other.m_slots.end(); ++to, ++from) {
+        to->first = from->first;
+        if (to->second != from->second) {
+            KeepSpareDelta(std::move(to->second));
+            to->second = from->second;
+        }
+    }
+    while (m_slots.size() > other.m_slots.size()) {
+        const auto last = std::prev(m_slots.end());
+        KeepSpareDelta(std::move(last->second));
+        m_slots.erase(last);
+    }
+    for (; from != other.m_slots.end(); ++from)
+        m_slots.emplace(from->first, from->second);
     m_pLastChanges = nullptr;
     m_amounts = other.m_amounts;
     m_totalAmount = other.m_totalAmount;
@@ -208,22 +212,47 @@ CAutoCellDelAdd* CAutoCellsDelAdd::GetOrCreateDelta(const CAutoTimeSlot& slot, b
 
 CAutoCellDelAdd* CAutoCellsDelAdd::HandOutChanges(uint32_t key, Made made)
 {
-    CAutoCellDelAdd* changes = FindChanges(key);
-    if (changes == nullptr && made == kNone)
-        return nullptr;
-    // Whoever asks for the changes may change them.
-    SaveForUndo(key, changes);
-    if (changes == nullptr)
-        changes = m_slots.emplace(key, made == kEmptied ? TakeEmptyDelta() : TakeSpareDelta()).first->second.get();
-    if (!m_undoMarks.empty())
-        changes->m_undoMark = m_undoMarks.back().number;
+    // Whoever asks for the changes may change them. The slot changed last is most often the
+    // delta's own, and saved for the innermost mark already.
+    const int mark = m_undoMarks.empty() ? 0 : m_undoMarks.back().number;
+    CAutoCellDelAdd* changes = m_pLastChanges;
+    if (changes && key == m_lastKey && changes->m_undoMark >= mark && changes->IsSole()) {
+        if (m_pRecording)
+            NoteRead(key, changes);
+    } else {
+        const auto found = m_slots.find(key);
+        const bool held = found != m_slots.end();
+        if (m_pRecording)
+            NoteRead(key, held ? found->second.get() : nullptr);
+        if (!held && made == kNone)
+            return nullptr;
+        SaveForUndo(key, held ? &found->second : nullptr);
+        if (held) {
+            changes = &OwnChanges(found->second);
+        } else {
+            SharedChanges fresh = made == kEmptied ? TakeEmptyDelta() : TakeSpareDelta();
+            changes = &m_slots.emplace(key, std::move(fresh)).first->second.Mutable();
+        }
+    }
+    if (mark != 0)
+        changes->m_undoMark = mark;
     changes->m_stamp = NextStamp();
     m_lastKey = key;
     m_pLastChanges = changes;
     return changes;
 }
 
-CAutoCellDelAdd* CAutoCellsDelAdd::SearchChanges(uint32_t key) const
+CAutoCellDelAdd& CAutoCellsDelAdd::OwnChanges(SharedChanges& changes)
+{
+    if (!changes.IsSole()) {
+        SharedChanges own = TakeSpareDelta();
+        own.Mutable() = *changes;
+        changes = std::move(own);
+    }
+    return changes.Mutable();
+}
+
+const CAutoCellDelAdd* CAutoCellsDelAdd::SearchChanges(uint32_t key) const
 {
     const auto found = m_slots.find(key);
     return found == m_slots.end() ? nullptr : found->second.get();
@@ -335,12 +364,14 @@ void CAutoCellsDelAdd::AppendRecordGroups(std::vector<CAutoIDInfo*>& records, st
 
 void CAutoCellsDelAdd::RenameRecord(CAutoIDInfo* oldRecord, CAutoIDInfo* newRecord)
 {
-    for (const auto& [key, changes] : m_slots) {
-        changes->m_stamp = NextStamp();
-        changes->m_deletedCells.RenameRecord(oldRecord, newRecord);
-        changes->m_addedCells.RenameRecord(oldRecord, newRecord);
-        RenameRecordEntry(changes->m_deletedRecords, oldRecord, newRecord);
-        RenameRecordEntry(changes->m_addedRecords, oldRecord, newRecord);
+    m_pLastChanges = nullptr;
+    for (auto& [key, shared] : m_slots) {
+        CAutoCellDelAdd& changes = OwnChanges(shared);
+        changes.m_stamp = NextStamp();
+        changes.m_deletedCells.RenameRecord(oldRecord, newRecord);
+        changes.m_addedCells.RenameRecord(oldRecord, newRecord);
+        RenameRecordEntry(changes.m_deletedRecords, oldRecord, newRecord);
+        RenameRecordEntry(changes.m_addedRecords, oldRecord, newRecord);
     }
     const auto found = m_amounts.find(oldRecord);
     if (found != m_amounts.end() && oldRecord != newRecord) {

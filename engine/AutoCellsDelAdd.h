@@ -15,10 +15,10 @@
 #include "engine/AutoFlatMap.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMapIDCellEx.h"
+#include "engine/AutoShared.h"
 #include "engine/AutoTimeSlot.h"
 
 #include <cstdint>
-#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -29,7 +29,8 @@ class CAutoExCollection;
 class CAutoGroup;
 
 // The changes at one slot, each in record order. A record is never both deleted and added here.
-struct CAutoCellDelAdd {
+// Deltas copied from one another share their slots' changes until one of them changes a slot.
+struct CAutoCellDelAdd : CAutoSharedCount {
     using Records = CAutoFlatMap<CAutoIDInfo*, CAutoCellNotes, CAutoRecordOrder>;
 
     CAutoCellDelAdd() { m_addedCells.TallyHolders(); }
@@ -79,8 +80,9 @@ public:
     static int AccumulateResult(int bits, int& result) { return result |= bits; }
 
     using AffectedGroups = std::unordered_set<CAutoGroup*>;
+    using SharedChanges = CAutoShared<CAutoCellDelAdd>;
     // By slot key: by time scale, then day, then lesson.
-    using Slots = CAutoFlatMap<uint32_t, std::unique_ptr<CAutoCellDelAdd>>;
+    using Slots = CAutoFlatMap<uint32_t, SharedChanges>;
 
     explicit CAutoCellsDelAdd(CAutoCellsDelAdd* parent) : m_pParent(parent) {}
     // Both check flags 1, whatever the other's.
@@ -90,7 +92,8 @@ public:
 
     // The check flags and the parent stay. Like CopyFrom, not while an undo mark lives.
     void Clear();
-    // The other's changes, amounts, counts, run stamp and parent (shared); the check flags stay.
+    // The other's changes (each slot's shared until either delta changes it), amounts, counts, run
+    // stamp and parent (shared); the check flags stay.
     void CopyFrom(const CAutoCellsDelAdd& other);
 
     // An undo mark over the delta for as long as it lives: Undo goes back to the state at its making.
@@ -110,10 +113,10 @@ public:
 
     // A placement clears its delta and undoes alternatives thousands of times a choice: while a loan
     // lives, the changes of slots that Clear and Undo take away go to its spares as they are, and the
-    // next slots changed and the copies the undo marks save come from them. A spare is emptied only
+    // next slots changed and the copies of shared changes come from them. A spare is emptied only
     // for a new slot: a copy writes over its cells in place, and a replayed block's slots come back
     // to the same storage. The spares are the placement's, so that the many choices it keeps hold none.
-    using SpareDeltas = std::vector<std::unique_ptr<CAutoCellDelAdd>>;
+    using SpareDeltas = std::vector<SharedChanges>;
     class SpareDeltasLoan {
     public:
         SpareDeltasLoan(CAutoCellsDelAdd& cells, SpareDeltas& spares) : m_cells(cells)
@@ -301,14 +304,14 @@ private:
                    const CAutoCellNotes& notes, int amount);
 
     // The changes at the slot of the key; null for none. The slot changed last needs no search.
-    CAutoCellDelAdd* FindChanges(uint32_t key) const
+    const CAutoCellDelAdd* FindChanges(uint32_t key) const
     {
-        CAutoCellDelAdd* changes = m_pLastChanges && key == m_lastKey ? m_pLastChanges : SearchChanges(key);
+        const CAutoCellDelAdd* changes = m_pLastChanges && key == m_lastKey ? m_pLastChanges : SearchChanges(key);
         if (m_pRecording)
             NoteRead(key, changes);
         return changes;
     }
-    CAutoCellDelAdd* SearchChanges(uint32_t key) const;
+    const CAutoCellDelAdd* SearchChanges(uint32_t key) const;
     // The recording's notes, out of line.
     void NoteRead(uint32_t key, const CAutoCellDelAdd* changes) const;
     void NoteWholeRead() const;
@@ -320,17 +323,20 @@ private:
     void ReplaceChanges(uint32_t key, const CAutoCellDelAdd& changes);
     // The amounts as they were before the saved changes from the first on, which go.
     void RestoreAmounts(size_t first);
-    // The slot's changes as they stand, to be put back by Undo, unless the innermost mark has them.
-    void SaveForUndo(uint32_t key, CAutoCellDelAdd* changes);
+    // The slot's changes as they stand (null for none), shared with the undo log to be put back by
+    // Undo, unless the innermost mark has them.
+    void SaveForUndo(uint32_t key, const SharedChanges* changes);
     // The slot's changes, to be changed. A slot without any gets none, an empty entry, or a spare as
     // it stands for a copy to write over.
     enum Made { kNone, kEmptied, kCopiedOver };
     CAutoCellDelAdd* HandOutChanges(uint32_t key, Made made);
+    // The slot's changes as the delta's own, to be changed: a copy where they are shared.
+    CAutoCellDelAdd& OwnChanges(SharedChanges& changes);
     // From the spares lent, else new, holding whatever they held, or emptied; and back to them as
-    // they are, else freed.
-    std::unique_ptr<CAutoCellDelAdd> TakeSpareDelta();
-    std::unique_ptr<CAutoCellDelAdd> TakeEmptyDelta();
-    void KeepSpareDelta(std::unique_ptr<CAutoCellDelAdd> changes);
+    // they are where no other delta shares them, else let go.
+    SharedChanges TakeSpareDelta();
+    SharedChanges TakeEmptyDelta();
+    void KeepSpareDelta(SharedChanges changes);
 
     Slots m_slots;
     CAutoCellsDelAdd* m_pParent;
@@ -351,7 +357,7 @@ private:
     // A slot's changes before the first change under a mark; null where it had none.
     struct SavedSlot {
         uint32_t key;
-        std::unique_ptr<CAutoCellDelAdd> changes;
+        SharedChanges changes;
     };
     std::vector<UndoState> m_undoMarks;
     std::vector<SavedSlot> m_savedSlots;

@@ -110,15 +110,14 @@ public:
 
     // For a map of owned objects: the other's entries, each object copied into the one held at its
     // place already, so that a map copied into again and again keeps its storage; the objects left
-    // over go to drop, and those missing come from take. Copy(to, from) writes an object over one
-    // held at the place, which may hold the other's already.
-    template <class Drop, class Take, class Copy>
-    void CopyOwnedFrom(const CAutoFlatMap& other, Drop drop, Take take, Copy copy)
+    // over go to drop, and those missing come from take.
+    template <class Drop, class Take>
+    void CopyOwnedFrom(const CAutoFlatMap& other, Drop drop, Take take)
     {
         const size_t kept = std::min(m_entries.size(), other.m_entries.size());
         for (size_t i = 0; i < kept; ++i) {
-            copy(m_entries[i], other.m_entries[i]);
             m_entries[i].first = other.m_entries[i].first;
+            *m_entries[i].second = *other.m_entries[i].second;
         }
         for (size_t i = kept; i < m_entries.size(); ++i)
             drop(std::move(m_entries[i].second));

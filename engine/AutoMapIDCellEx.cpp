@@ -138,7 +138,7 @@ void CAutoMapIDCellEx::CopyFrom(const CAutoMapIDCellEx& other)
     SpareCells& spares = Spares();
     m_cells.CopyOwnedFrom(
         other.m_cells, [&spares](std::unique_ptr<CAutoCellEx> cell) { KeepSpare(spares, std::move(cell)); },
-        [&spares] { return TakeSpare(spares); }, [](auto& to, const auto& from) { *to.second = *from.second; });
+        [&spares] { return TakeSpare(spares); });
     if (!other.m_pHolders)
         m_pHolders.reset();
     else if (m_pHolders)

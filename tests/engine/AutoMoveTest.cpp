@@ -164,8 +164,10 @@ TEST_F(AutoMoveTest, ChoiceKeysKeepTheirFieldsApart)
 TEST_F(AutoMoveTest, ACopyHasItsSourcesChangesAndParentAndClearingKeepsTheParent)
 {
     CObjActivity& lessons = AddLessons(L"A", {&m_teacher});
+    CObjActivity& others = AddLessons(L"B", {&m_other});
     Build();
     CAutoIDInfo* record = Record(lessons);
+    CAutoIDInfo* other = Record(others);
     Delta parent(nullptr);
     ASSERT_EQ(parent.AddLesson(record, {1, 0, 0}, {}), Delta::kAdded);
     Delta delta(&parent);
@@ -183,8 +185,14 @@ TEST_F(AutoMoveTest, ACopyHasItsSourcesChangesAndParentAndClearingKeepsTheParent
     EXPECT_EQ(copy.m_removedCount, 4);
     EXPECT_EQ(copy.GetAmount(record), 2);
     ASSERT_NE(copy.FindDelta({3, 1, 0}), nullptr);
-    EXPECT_NE(copy.FindDelta({3, 1, 0}), delta.FindDelta({3, 1, 0}));
     EXPECT_EQ(copy.FindDelta({3, 1, 0})->m_addedRecords.at(record).m_third, 1);
+    // A change at a slot that a copy shares leaves the source's changes there alone, and the other
+    // way round.
+    Delta second(delta);
+    ASSERT_EQ(copy.AddLesson(other, {3, 1, 0}, {}), Delta::kAdded);
+    EXPECT_FALSE(delta.IsAddedAt(other, {3, 1, 0}));
+    ASSERT_EQ(delta.AddLesson(other, {3, 1, 0}, {}), Delta::kAdded);
+    EXPECT_FALSE(second.IsAddedAt(other, {3, 1, 0}));
     // Restoring a saved copy takes back what was added since.
     ASSERT_EQ(delta.AddLesson(record, {4, 1, 0}, {}), Delta::kAdded);
     delta.CopyFrom(copy);
@@ -277,12 +285,17 @@ TEST_F(AutoMoveTest, ACopyIntoAMoveInUseLeavesNothingOfWhatItHeld)
         for (const auto& [key, changes] : fresh->GetSlots()) {
             const CAutoCellDelAdd* copied = target->FindDelta(CAutoTimeSlot::FromKey(key));
             ASSERT_NE(copied, nullptr);
-            EXPECT_NE(copied, c.source->FindDelta(CAutoTimeSlot::FromKey(key)));
             EXPECT_EQ(RecordsOf(copied->m_addedRecords), RecordsOf(changes->m_addedRecords));
             EXPECT_EQ(RecordsOf(copied->m_deletedRecords), RecordsOf(changes->m_deletedRecords));
             EXPECT_EQ(copied->m_addedCells.GetCount(), changes->m_addedCells.GetCount());
             EXPECT_EQ(copied->m_addedCells.GetExclusiveAmount(Ex(room)), changes->m_addedCells.GetExclusiveAmount(Ex(room)));
         }
+        // A renaming reaches every slot of the copy, and none of the source's it shares.
+        const CString sourceKey = KeyOf(*c.source);
+        target->RenameRecord(a, b);
+        EXPECT_NE(KeyOf(*target), sourceKey);
+        EXPECT_EQ(KeyOf(*c.source), sourceKey);
+        EXPECT_EQ(KeyOf(*fresh), sourceKey);
     }
 }
 
@@ -381,6 +394,41 @@ TEST_F(AutoMoveTest, TheAffectedGroupsAreTheRecordsAndThoseOfItsRoomAndTheRoomsA
     EXPECT_EQ(groups, expected);
     delta.CollectAffectedGroups({0, 0, 0}, groups);
     EXPECT_TRUE(groups.empty());
+}
+
+// Workers copy one move that none of them changes, into a move they reuse and into fresh ones, and
+// change their copies at the slots they share with it: each copy gets its own changes there.
+TEST_F(AutoMoveTest, CopiesOfOneMoveChangedOnFourThreadsLeaveTheMoveAndEachOtherAlone)
+{
+    constexpr int kSlots = 6;
+    CObjActivity& lessons = AddLessons(L"A", {&m_teacher}, kSlots);
+    CObjActivity& others = AddLessons(L"B", {&m_other}, kSlots);
+    Build();
+    CAutoIDInfo* a = Record(lessons);
+    CAutoIDInfo* b = Record(others);
+    MovePtr base = NewMove();
+    for (int lesson = 0; lesson < kSlots; ++lesson)
+        ASSERT_EQ(base->AddLesson(a, {lesson, 0, 0}, {}), Delta::kAdded);
+    const CString key = KeyOf(*base);
+    constexpr int kRounds = 50;
+    const std::vector<int> kept = RunOnThreads(4, [&](int thread) {
+        MovePtr pool = NewMove();
+        Delta::SpareDeltas spares;
+        int right = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const CAutoTimeSlot mine((round + thread) % kSlots, 0, 0);
+            const CAutoTimeSlot theirs((round + thread + 1) % kSlots, 0, 0);
+            MovePtr copy = CopyOf(*base);
+            const Delta::SpareDeltasLoan loan(*pool, spares);
+            pool->CopyFrom(*base);
+            right += pool->AddLesson(b, mine, {}) == Delta::kAdded && copy->AddLesson(b, theirs, {}) == Delta::kAdded &&
+                     pool->IsAddedAt(a, mine) && !pool->IsAddedAt(b, theirs) && copy->IsAddedAt(a, theirs) &&
+                     !copy->IsAddedAt(b, mine);
+        }
+        return right;
+    });
+    EXPECT_EQ(kept, std::vector<int>(4, kRounds));
+    EXPECT_EQ(KeyOf(*base), key);
 }
 
 TEST_F(AutoMoveTest, ReferencesToSharedMovesTakenAndReleasedOnFourThreadsDeleteEachOnceAtTheLast)
