@@ -237,17 +237,10 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
         size_t next[2] = {0, 0};
         // Within a seeded search, the days that the bits leave as the occupancy has them score as there.
         const bool byDays = byBits && search != 0;
-        const auto modeOf = [group](const CAutoConstraintInstance& instance) -> size_t {
-            return group->m_singleTimeScale < 0 && instance.m_pConstraint->GetMode() == 1 ? 1 : 0;
-        };
-        const auto countOf = [group, &modeOf](size_t mode) {
-            if (group->m_singleTimeScale >= 0)
-                return group->m_instances.size();
-            return static_cast<size_t>(std::ranges::count_if(
-                group->m_instances, [&](const auto& entry) { return modeOf(*entry.second) == mode; }));
-        };
+        // Room for every instance in each mode spares counting those of one.
+        const size_t room = group->m_instances.size();
         for (const auto& [id, instance] : group->m_instances) {
-            const size_t mode = modeOf(*instance);
+            const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!ready[mode]) {
                 ready[mode] = true;
                 if (!byBits) {
@@ -259,8 +252,7 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                     known[mode] = byBits ? scoredPatterns.Find(search, group, mode, bits)
                                          : scoredPatterns.Find(search, group, mode, *lessons[mode]);
                     if (!known[mode])
-                        made[mode] = byBits ? scoredPatterns.Add(bits, countOf(mode))
-                                            : scoredPatterns.Add(*lessons[mode], countOf(mode));
+                        made[mode] = byBits ? scoredPatterns.Add(bits, room) : scoredPatterns.Add(*lessons[mode], room);
                 }
                 if (byDays && !known[mode])
                     group->CollectChangedDays(bits, changedDays);

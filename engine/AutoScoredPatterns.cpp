@@ -22,17 +22,20 @@ size_t HomeOf(const CAutoGroup* group, size_t mask)
 
 uint64_t CodeOf(std::span<const CAutoGroup::LessonBit> bits)
 {
-    const uint32_t scale = bits.empty() ? 0 : bits.front().m_key >> 16;
-    if (bits.size() <= kMostCoded && scale < 256 &&
-        std::ranges::all_of(bits, [scale](const auto& bit) { return bit.m_key >> 16 == scale; })) {
-        uint64_t code = bits.size() | scale << 2;
-        for (size_t i = 0; i < bits.size(); ++i)
-            code |= static_cast<uint64_t>((bits[i].m_key & 0xFFFFu) << 1 | (bits[i].m_on ? 1u : 0u)) << (10 + 17 * i);
-        return code;
+    if (bits.size() <= kMostCoded) {
+        const uint32_t scale = bits.empty() ? 0 : bits.front().m_key >> 16;
+        bool coded = scale < 256;
+        uint64_t code = bits.size() | uint64_t{scale} << 2;
+        for (size_t i = 0; i < bits.size(); ++i) {
+            coded = coded && bits[i].m_key >> 16 == scale;
+            code |= uint64_t{(bits[i].m_key & 0xFFFFu) << 1 | (bits[i].m_on ? 1u : 0u)} << (10 + 17 * i);
+        }
+        if (coded)
+            return code;
     }
     uint64_t hash = bits.size();
     for (const auto& [key, on] : bits)
-        hash = (hash ^ (static_cast<uint64_t>(key) << 1 | (on ? 1u : 0u))) * 0x9E3779B97F4A7C15ull;
+        hash = (hash ^ (uint64_t{key} << 1 | (on ? 1u : 0u))) * 0x9E3779B97F4A7C15ull;
     return kSpelled | hash >> 2;
 }
 
@@ -54,16 +57,15 @@ const CAutoScore* CAutoScoredPatterns::Find(uint64_t search, const CAutoGroup* g
 
 CAutoScore* CAutoScoredPatterns::Add(const CAutoPattern& pattern, size_t count)
 {
-    const size_t entry = AddEntry(kPatternCode, count);
+    const size_t entry = AddEntry(count);
     SpelledAt(entry).m_pattern = pattern;
     return &m_kept[m_foundPlace][m_foundMode].m_scores[entry * count];
 }
 
 CAutoScore* CAutoScoredPatterns::Add(std::span<const CAutoGroup::LessonBit> bits, size_t count)
 {
-    const uint64_t code = CodeOf(bits);
-    const size_t entry = AddEntry(code, count);
-    if (code & kSpelled)
+    const size_t entry = AddEntry(count);
+    if (m_foundCode & kSpelled)
         SpelledAt(entry).m_bits.assign(bits.begin(), bits.end());
     return &m_kept[m_foundPlace][m_foundMode].m_scores[entry * count];
 }
@@ -82,6 +84,7 @@ const CAutoScore* CAutoScoredPatterns::FindEntry(uint64_t search, const CAutoGro
     }
     m_foundPlace = PlaceOf(group);
     m_foundMode = mode;
+    m_foundCode = code;
     Kept& kept = m_kept[m_foundPlace][mode];
     if (kept.m_search != search) {
         kept.m_search = search;
@@ -95,7 +98,7 @@ const CAutoScore* CAutoScoredPatterns::FindEntry(uint64_t search, const CAutoGro
     return nullptr;
 }
 
-size_t CAutoScoredPatterns::AddEntry(uint64_t code, size_t count)
+size_t CAutoScoredPatterns::AddEntry(size_t count)
 {
     Kept& kept = m_kept[m_foundPlace][m_foundMode];
     // Another count is another search's, whose entries are gone.
@@ -113,7 +116,7 @@ size_t CAutoScoredPatterns::AddEntry(uint64_t code, size_t count)
         entry = kept.m_count++;
     else
         kept.m_next = static_cast<uint8_t>((kept.m_next + 1) % kKept);
-    kept.m_codes[entry] = code;
+    kept.m_codes[entry] = m_foundCode;
     return entry;
 }
 
@@ -130,18 +133,18 @@ size_t CAutoScoredPatterns::PlaceOf(const CAutoGroup* group)
     if (2 * (m_kept.size() + 1) > m_places.size())
         Rehash(std::max<size_t>(64, 2 * m_places.size()));
     const size_t mask = m_places.size() - 1;
-    for (size_t i = HomeOf(group, mask);; i = (i + 1) & mask) {
-        auto& [key, place] = m_places[i];
-        if (key == group)
-            return place;
-        if (!key) {
-            key = group;
-            place = m_kept.size();
-            m_kept.emplace_back();
-            m_spelled.emplace_back();
-            return place;
-        }
-    }
+    size_t i = HomeOf(group, mask);
+    while (m_places[i].first && m_places[i].first != group)
+        i = (i + 1) & mask;
+    return m_places[i].first ? m_places[i].second : NewPlace(group, i);
+}
+
+size_t CAutoScoredPatterns::NewPlace(const CAutoGroup* group, size_t at)
+{
+    m_places[at] = {group, m_kept.size()};
+    m_kept.emplace_back();
+    m_spelled.emplace_back();
+    return m_places[at].second;
 }
 
 void CAutoScoredPatterns::Rehash(size_t length)

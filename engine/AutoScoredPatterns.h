@@ -28,9 +28,9 @@ public:
     const CAutoScore* Find(uint64_t search, const CAutoGroup* group, size_t mode, const CAutoPattern& pattern);
     const CAutoScore* Find(uint64_t search, const CAutoGroup* group, size_t mode,
                            std::span<const CAutoGroup::LessonBit> bits);
-    // After a Find that found none, for its group and mode and of the same key: where the count of
-    // scores go, which the caller fills; the oldest of a full set gives way. A group's mode takes
-    // the same count of scores for each of its patterns of a search.
+    // After a Find that found none, for its group and mode and of the same key: room for the count
+    // of scores, which the caller fills; the oldest of a full set gives way. A group's mode has the
+    // same room for each of its patterns of a search.
     CAutoScore* Add(const CAutoPattern& pattern, size_t count);
     CAutoScore* Add(std::span<const CAutoGroup::LessonBit> bits, size_t count);
 
@@ -58,11 +58,14 @@ private:
     template <class Matches>
     const CAutoScore* FindEntry(uint64_t search, const CAutoGroup* group, size_t mode, uint64_t code,
                                 Matches matches);
-    // The new entry's place among the found group's, with room for the count of scores.
-    size_t AddEntry(uint64_t code, size_t count);
+    // The new entry's place among the found group's, of the code last asked, with room for the count
+    // of scores.
+    size_t AddEntry(size_t count);
     Spelled& SpelledAt(size_t entry);
     // The group's place in m_kept, made on its first call.
     size_t PlaceOf(const CAutoGroup* group);
+    // The group's at the free place of m_places.
+    size_t NewPlace(const CAutoGroup* group, size_t at);
     void Rehash(size_t length);
 
     uint64_t m_search = 0;
@@ -73,4 +76,5 @@ private:
     std::vector<std::unique_ptr<SpelledOf>> m_spelled;
     size_t m_foundPlace = 0;
     size_t m_foundMode = 0;
+    uint64_t m_foundCode = 0;
 };
