@@ -232,11 +232,13 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
         // The group's instances of each mode take their scores in order from the pattern's.
         bool ready[2] = {false, false};
         bool built[2] = {false, false};
-        const std::vector<CAutoScore>* known[2] = {nullptr, nullptr};
-        std::vector<CAutoScore>* made[2] = {nullptr, nullptr};
+        const CAutoScore* known[2] = {nullptr, nullptr};
+        CAutoScore* made[2] = {nullptr, nullptr};
         size_t next[2] = {0, 0};
         // Within a seeded search, the days that the bits leave as the occupancy has them score as there.
         const bool byDays = byBits && search != 0;
+        // Room for every instance in each mode spares counting those of one.
+        const size_t room = group->m_instances.size();
         for (const auto& [id, instance] : group->m_instances) {
             const size_t mode = group->m_singleTimeScale < 0 && instance->m_pConstraint->GetMode() == 1 ? 1 : 0;
             if (!ready[mode]) {
@@ -250,14 +252,14 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                     known[mode] = byBits ? scoredPatterns.Find(search, group, mode, bits)
                                          : scoredPatterns.Find(search, group, mode, *lessons[mode]);
                     if (!known[mode])
-                        made[mode] = byBits ? &scoredPatterns.Add(bits) : &scoredPatterns.Add(*lessons[mode]);
+                        made[mode] = byBits ? scoredPatterns.Add(bits, room) : scoredPatterns.Add(*lessons[mode], room);
                 }
                 if (byDays && !known[mode])
                     group->CollectChangedDays(bits, changedDays);
             }
             CAutoScore score;
             if (known[mode]) {
-                score = (*known[mode])[next[mode]++];
+                score = known[mode][next[mode]++];
             } else {
                 CAutoDayScores::Days days;
                 if (byDays && CAutoDayScores::Keeps(*instance))
@@ -269,7 +271,7 @@ void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch
                 score = days.IsEmpty() ? instance->ScoreOfLessons(*lessons[mode])
                                        : dayScores.ScoreOfChangedDays(*instance, changedDays, days);
                 if (made[mode])
-                    made[mode]->push_back(score);
+                    made[mode][next[mode]++] = score;
             }
             scores.push_back({id, instance, score});
         }

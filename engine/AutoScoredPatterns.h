@@ -14,7 +14,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class CAutoScoredPatterns {
@@ -22,40 +24,57 @@ public:
     static constexpr size_t kKept = 4;
     static constexpr size_t kMostGroups = 8192;
 
-    // The scores for the pattern, or for the occupancy with the bits set, or null.
-    const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
-                                        const CAutoPattern& pattern);
-    const std::vector<CAutoScore>* Find(uint64_t search, const CAutoGroup* group, size_t mode,
-                                        std::span<const CAutoGroup::LessonBit> bits);
-    // After a Find that found none, for its group and mode and of the same key: the oldest of a full
-    // set gives way; the scores are the caller's to fill.
-    std::vector<CAutoScore>& Add(const CAutoPattern& pattern);
-    std::vector<CAutoScore>& Add(std::span<const CAutoGroup::LessonBit> bits);
+    // The first of the scores for the pattern, or for the occupancy with the bits set, or null.
+    const CAutoScore* Find(uint64_t search, const CAutoGroup* group, size_t mode, const CAutoPattern& pattern);
+    const CAutoScore* Find(uint64_t search, const CAutoGroup* group, size_t mode,
+                           std::span<const CAutoGroup::LessonBit> bits);
+    // After a Find that found none, for its group and mode and of the same key: room for the count
+    // of scores, which the caller fills; the oldest of a full set gives way. A group's mode has the
+    // same room for each of its patterns of a search.
+    CAutoScore* Add(const CAutoPattern& pattern, size_t count);
+    CAutoScore* Add(std::span<const CAutoGroup::LessonBit> bits, size_t count);
 
 private:
-    struct Entry {
-        // Known by the bits, or else by the pattern.
-        bool m_byBits = false;
-        CAutoPattern m_pattern;
-        std::vector<CAutoGroup::LessonBit> m_bits;
-        std::vector<CAutoScore> m_scores;
-    };
-    struct Kept {
+    // The patterns of a group's mode within one cache line, each known by a code: a few bits are
+    // their own code, so that a hit reads no more than this and its scores.
+    struct alignas(64) Kept {
         uint64_t m_search = 0;
-        size_t m_count = 0;
-        size_t m_next = 0;
-        std::vector<Entry> m_entries;
+        uint32_t m_stride = 0;
+        uint32_t m_capacity = 0;
+        uint8_t m_count = 0;
+        uint8_t m_next = 0;
+        std::array<uint64_t, kKept> m_codes{};
+        // Entry i's scores start at i * m_stride.
+        std::unique_ptr<CAutoScore[]> m_scores;
     };
+    // What a code leaves out: the pattern, or bits too many to be their code.
+    struct Spelled {
+        CAutoPattern m_pattern{nullptr};
+        std::vector<CAutoGroup::LessonBit> m_bits;
+    };
+    // Of a group, in each mode, beside its entries; made for the first entry a code leaves out.
+    using SpelledOf = std::array<std::array<Spelled, kKept>, 2>;
+
     template <class Matches>
-    const std::vector<CAutoScore>* FindEntry(uint64_t search, const CAutoGroup* group, size_t mode, Matches matches);
-    Entry& AddEntry();
-    // The group's patterns in each mode, made on its first call.
-    std::array<Kept, 2>& KeptOf(const CAutoGroup* group);
+    const CAutoScore* FindEntry(uint64_t search, const CAutoGroup* group, size_t mode, uint64_t code,
+                                Matches matches);
+    // The new entry's place among the found group's, of the code last asked, with room for the count
+    // of scores.
+    size_t AddEntry(size_t count);
+    Spelled& SpelledAt(size_t entry);
+    // The group's place in m_kept, made on its first call.
+    size_t PlaceOf(const CAutoGroup* group);
+    // The group's at the free place of m_places.
+    size_t NewPlace(const CAutoGroup* group, size_t at);
     void Rehash(size_t length);
 
     uint64_t m_search = 0;
     // Open addressing over the groups' addresses, each with its place in m_kept; a power of two long.
     std::vector<std::pair<const CAutoGroup*, size_t>> m_places;
     std::vector<std::array<Kept, 2>> m_kept;
-    Kept* m_pFound = nullptr;
+    // Beside m_kept, null until needed.
+    std::vector<std::unique_ptr<SpelledOf>> m_spelled;
+    size_t m_foundPlace = 0;
+    size_t m_foundMode = 0;
+    uint64_t m_foundCode = 0;
 };
