@@ -31,8 +31,9 @@ public:
     // Every instance is in one group, so the groups' order leaves the scores alone.
     void Collect(const CAutoMove& move);
     // The same for a move that is the parent's move changed only at the slots (in key order), of the
-    // groups whose scores the change may touch: those the slots affect under either move, less those
-    // that the change takes out of the move altogether. The rest of the parent's groups are left alone.
+    // groups whose scores the change may touch: those that what differs at the slots affects, less
+    // those that the change takes out of the move altogether. The rest of the parent's groups are left
+    // alone.
     void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, std::span<const uint32_t> slots);
     // After CollectChild: the parent's group at the place scores as under the parent.
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
@@ -103,6 +104,11 @@ private:
         const CAutoCellDelAdd* m_pDelta;
     };
     LessonGroups FindLessonGroups(const CAutoMove& move, uint32_t key, size_t count);
+    // The move's changes at the slot, or null.
+    static const CAutoCellDelAdd* FindDelta(const CAutoMove& move, uint32_t key);
+    // The groups of the records that the changes name and the other changes (null for none) do not, and
+    // of their cells that the other's do not hold with the same objects.
+    void PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other);
     // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
     void ForgetPlaces();
     // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
@@ -129,8 +135,8 @@ private:
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
     // CollectChild's: the slots' groups; per group the count of the slots that affect it under each
-    // and its last visit (the slot's place times two, plus one under the move), kept at their longest;
-    // and the move's lessons at the slots by group.
+    // and its last visit (the slot's place times two, plus one under the move); and the move's lessons
+    // at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
     std::vector<size_t> m_parentHits;
     std::vector<size_t> m_moveHits;
