@@ -182,9 +182,15 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     for (size_t lesson = m_choiceLessons.size(); lesson-- > 0;)
         m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
     m_parentTouched.assign(parent.GetGroupCount(), 0);
+    m_touchedParents.clear();
     m_parentPlaces.resize(m_groups.size());
-    for (size_t place = 0; place < m_groups.size(); ++place)
+    for (size_t place = 0; place < m_groups.size(); ++place) {
         m_parentPlaces[place] = parent.Find(m_groups[place]);
+        if (m_parentPlaces[place] != CAutoScoredMove::kNoPlace) {
+            m_parentTouched[m_parentPlaces[place]] = 1;
+            m_touchedParents.push_back(m_parentPlaces[place]);
+        }
+    }
     // Written in place for each group kept, and cut to those at the end.
     m_ends.resize(m_groups.size());
     m_slotCounts.resize(m_groups.size());
@@ -200,8 +206,6 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         for (size_t i = m_runStarts[place]; i < last; ++i)
             JoinRun(m_changes, start, kept, m_changes[i]);
         const size_t parentPlace = m_parentPlaces[place];
-        if (parentPlace != CAutoScoredMove::kNoPlace)
-            m_parentTouched[parentPlace] = 1;
         // Affected under the parent at no other slot, a group that the change undid is not the move's.
         const size_t elsewhere =
             parentPlace == CAutoScoredMove::kNoPlace ? 0 : parent.GetSlotCount(parentPlace) - m_parentHits[place];

@@ -37,6 +37,8 @@ public:
     void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, std::span<const uint32_t> slots);
     // After CollectChild: the parent's group at the place scores as under the parent.
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
+    // After CollectChild: the places of the parent's groups that it does not leave alone.
+    std::span<const size_t> GetTouchedParents() const { return m_touchedParents; }
     // After CollectChild: the count of the move's slots that affect the group at the place.
     size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
     // The scored groups that the move affects at the slot, with repeats, until the next call: the
@@ -145,6 +147,7 @@ private:
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<size_t> m_runStarts;
     std::vector<char> m_parentTouched;
+    std::vector<size_t> m_touchedParents;
     // Per place, the group's place in the parent, or CAutoScoredMove::kNoPlace.
     std::vector<size_t> m_parentPlaces;
     std::vector<char> m_byBits;

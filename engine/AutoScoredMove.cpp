@@ -20,6 +20,7 @@ void CAutoScoredMove::Start(CAutoMove* move)
     m_bits.clear();
     m_differences.clear();
     m_byAddress.clear();
+    m_sum = CAutoScoreSum();
 }
 
 void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits,
@@ -27,6 +28,8 @@ void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::Le
 {
     m_bits.insert(m_bits.end(), bits.begin(), bits.end());
     m_differences.insert(m_differences.end(), differences.begin(), differences.end());
+    for (const Difference& difference : differences)
+        m_sum.Add(difference.score);
     m_groups.push_back({group, slots, m_bits.size(), m_differences.size()});
 }
 

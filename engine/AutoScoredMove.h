@@ -7,6 +7,7 @@
 // made from such a move keeps its own from its parent's the same way.
 
 #include "engine/AutoGroup.h"
+#include "engine/AutoScoreSum.h"
 #include "engine/AutoScoredGroupsScratch.h"
 
 #include <cstddef>
@@ -45,6 +46,8 @@ public:
     size_t GetSlotCount(size_t place) const { return m_groups[place].m_slots; }
     std::span<const CAutoGroup::LessonBit> GetBits(size_t place) const;
     std::span<const Difference> GetDifferences(size_t place) const;
+    // The differences of every group.
+    const CAutoScoreSum& GetSum() const { return m_sum; }
 
 private:
     struct Group {
@@ -59,6 +62,7 @@ private:
     std::vector<Group> m_groups;
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<Difference> m_differences;
+    CAutoScoreSum m_sum;
     // The places sorted by their groups' addresses.
     std::vector<size_t> m_byAddress;
 };
