@@ -120,32 +120,50 @@ void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<con
 }
 
 // Outside the slots the two moves hold equal changes, so a group that the slots affect under neither
-// scores the same under both, and one that they affect keeps its bits elsewhere. At a slot, a deep
-// move names many records that the choice leaves as they are: a group that only they reach is left
-// alone too, and only those of what the choice changes there are placed.
+// scores the same under both, and one that they affect keeps its bits elsewhere. Where the parent's
+// move changes a slot too, a deep one names many records there that the choice leaves as they are: a
+// group that only they reach is left alone too, and only those of what differs there are placed.
 void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoScoredMove& parent,
                                             std::span<const uint32_t> slots)
 {
     const CAutoMove& base = *parent.GetMove();
     ForgetPlaces();
+    // From the first slot that both change on, every slot's groups are placed before the walk: one
+    // placed later would miss its visits to the slots before.
+    m_placedSlots.clear();
+    bool shared = false;
     for (const uint32_t key : slots) {
         const CAutoCellDelAdd* before = FindDelta(base, key);
+        shared = shared || before;
+        m_placedSlots.push_back(shared ? 1 : 0);
+        if (!shared)
+            continue;
         const CAutoCellDelAdd* after = FindDelta(move, key);
         PlaceChangedGroups(before, after);
         PlaceChangedGroups(after, before);
     }
-    m_parentHits.assign(m_groups.size(), 0);
-    m_moveHits.assign(m_groups.size(), 0);
-    m_lastVisits.assign(m_groups.size(), kNoPlace);
-    // Each slot's groups under the parent, then under the move, each placed group counted once a visit.
-    // The move's lessons at the slot take the places of their records' groups as these come.
+    size_t placed = m_groups.size();
+    m_parentHits.assign(placed, 0);
+    m_moveHits.assign(placed, 0);
+    m_lastVisits.assign(placed, kNoPlace);
+    // Each slot's groups under the parent, then under the move, each placed group counted once a visit;
+    // before the first slot that both change, each group is placed as it comes. The move's lessons at
+    // the slot take the places of their records' groups as these come.
     m_choiceLessons.clear();
     size_t visit = 0;
-    for (const uint32_t key : slots) {
+    for (size_t s = 0; s < slots.size(); ++s) {
+        const uint32_t key = slots[s];
         for (const CAutoMove* side : {&base, &move}) {
             const bool underMove = visit % 2 == 1;
             std::vector<size_t>& hits = underMove ? m_moveHits : m_parentHits;
             const std::span<CAutoGroup* const> groups = CollectSlotGroups(*side, key);
+            // The counts only grow, with room for every group of the slot to be new: a new group's are
+            // written in place, and those of groups that came before are read only up to their count.
+            if (m_lastVisits.size() < placed + groups.size()) {
+                m_parentHits.resize(placed + groups.size());
+                m_moveHits.resize(placed + groups.size());
+                m_lastVisits.resize(placed + groups.size());
+            }
             const LessonGroups lessons = underMove ? FindLessonGroups(move, key, groups.size())
                                                    : LessonGroups{groups.size(), groups.size(), groups.size(), nullptr};
             // In four parts, so that a group's test is by its part: before the lessons' groups, those of the
@@ -156,13 +174,18 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
                 const bool ofLessons = part == 1 || part == 2;
                 const CAutoGroup::MemberChange change{key, lessons.m_pDelta, part == 1, part == 2};
                 for (; i < ends[part]; ++i) {
-                    const size_t place = FindPlace(groups[i]);
+                    const size_t place = m_placedSlots[s] ? FindPlace(groups[i]) : Place(groups[i]);
                     if (place == kNoPlace)
                         continue;
                     if (ofLessons)
                         m_choiceLessons.emplace_back(place, change);
-                    if (m_lastVisits[place] == visit)
+                    if (place == placed) {
+                        ++placed;
+                        m_parentHits[place] = 0;
+                        m_moveHits[place] = 0;
+                    } else if (m_lastVisits[place] == visit) {
                         continue;
+                    }
                     m_lastVisits[place] = visit;
                     ++hits[place];
                 }

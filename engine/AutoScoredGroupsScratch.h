@@ -136,6 +136,8 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
+    // Per slot of CollectChild, whether its groups are placed before its walk.
+    std::vector<char> m_placedSlots;
     // CollectChild's: the slots' groups; per group the count of the slots that affect it under each
     // and its last visit (the slot's place times two, plus one under the move); and the move's lessons
     // at the slots by group.
