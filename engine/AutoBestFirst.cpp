@@ -316,13 +316,8 @@ void CAutoBestFirst::KeepScores(CAutoMove& move, const CAutoScoredMove* parent, 
         scratch.Collect(move);
     ScoreGroups(move, scratch);
     out.Start(&move);
-    if (parent) {
-        for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
-            if (scratch.LeavesAlone(place))
-                out.AddGroup(parent->GetGroup(place), parent->GetBits(place), parent->GetDifferences(place),
-                             parent->GetSlotCount(place));
-        }
-    }
+    if (parent)
+        out.KeepLeftAlone(*parent, scratch);
     const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     const std::span<const CAutoScoredGroupsScratch::Score> scores = scratch.GetScores();
     std::vector<CAutoScoredGroupsScratch::Score>& differences = scratch.GetChangedScores();

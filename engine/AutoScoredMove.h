@@ -33,6 +33,9 @@ public:
     // slots where it is affected.
     void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences,
                   size_t slots);
+    // First after Start: the groups of the parent that the scratch's CollectChild leaves alone, as they
+    // are there.
+    void KeepLeftAlone(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch);
     // Once every group is in, for Find.
     void Index();
     // The same, the slots where each group is affected counted from the move, which the scratch collects.
@@ -63,6 +66,6 @@ private:
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<Difference> m_differences;
     CAutoScoreSum m_sum;
-    // The places sorted by their groups' addresses.
+    // The places sorted by their groups' addresses; until Index, those of the groups kept left alone.
     std::vector<size_t> m_byAddress;
 };
