@@ -7,6 +7,7 @@
 #include "engine/AutoScoredMove.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -142,10 +143,20 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         PlaceChangedGroups(before, after);
         PlaceChangedGroups(after, before);
     }
+    // The counts only grow, with room for every group of a slot to be new: a new group's are written in
+    // place, and those of groups that came before are read only up to their count.
+    const auto makeRoom = [this](size_t count) {
+        if (m_lastVisits.size() < count) {
+            m_parentHits.resize(count);
+            m_moveHits.resize(count);
+            m_lastVisits.resize(count);
+        }
+    };
     size_t placed = m_groups.size();
-    m_parentHits.assign(placed, 0);
-    m_moveHits.assign(placed, 0);
-    m_lastVisits.assign(placed, kNoPlace);
+    makeRoom(placed);
+    std::fill_n(m_parentHits.begin(), placed, 0);
+    std::fill_n(m_moveHits.begin(), placed, 0);
+    std::fill_n(m_lastVisits.begin(), placed, kNoPlace);
     // Each slot's groups under the parent, then under the move, each placed group counted once a visit;
     // before the first slot that both change, each group is placed as it comes. The move's lessons at
     // the slot take the places of their records' groups as these come.
@@ -157,13 +168,7 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
             const bool underMove = visit % 2 == 1;
             std::vector<size_t>& hits = underMove ? m_moveHits : m_parentHits;
             const std::span<CAutoGroup* const> groups = CollectSlotGroups(*side, key);
-            // The counts only grow, with room for every group of the slot to be new: a new group's are
-            // written in place, and those of groups that came before are read only up to their count.
-            if (m_lastVisits.size() < placed + groups.size()) {
-                m_parentHits.resize(placed + groups.size());
-                m_moveHits.resize(placed + groups.size());
-                m_lastVisits.resize(placed + groups.size());
-            }
+            makeRoom(placed + groups.size());
             const LessonGroups lessons = underMove ? FindLessonGroups(move, key, groups.size())
                                                    : LessonGroups{groups.size(), groups.size(), groups.size(), nullptr};
             // In four parts, so that a group's test is by its part: before the lessons' groups, those of the
@@ -206,12 +211,22 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
     m_parentTouched.assign(parent.GetGroupCount(), 0);
     m_touchedParents.clear();
-    m_parentPlaces.resize(m_groups.size());
-    for (size_t place = 0; place < m_groups.size(); ++place) {
-        m_parentPlaces[place] = parent.Find(m_groups[place]);
-        if (m_parentPlaces[place] != CAutoScoredMove::kNoPlace) {
-            m_parentTouched[m_parentPlaces[place]] = 1;
-            m_touchedParents.push_back(m_parentPlaces[place]);
+    // The fewer side is looked for among the other: a deep parent's many groups are searched for each
+    // placed one, a shallow one's each probed among those placed.
+    m_parentPlaces.assign(m_groups.size(), CAutoScoredMove::kNoPlace);
+    if (parent.GetGroupCount() > m_groups.size() * std::bit_width(parent.GetGroupCount())) {
+        for (size_t place = 0; place < m_groups.size(); ++place)
+            m_parentPlaces[place] = parent.Find(m_groups[place]);
+    } else {
+        for (size_t parentPlace = 0; parentPlace < parent.GetGroupCount(); ++parentPlace) {
+            if (const size_t place = FindPlace(parent.GetGroup(parentPlace)); place != kNoPlace)
+                m_parentPlaces[place] = parentPlace;
+        }
+    }
+    for (const size_t parentPlace : m_parentPlaces) {
+        if (parentPlace != CAutoScoredMove::kNoPlace) {
+            m_parentTouched[parentPlace] = 1;
+            m_touchedParents.push_back(parentPlace);
         }
     }
     // Written in place for each group kept, and cut to those at the end.
