@@ -11,6 +11,7 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoScoreSum.h"
 #include "engine/AutoScoredGroupsScratch.h"
 #include "engine/AutoScoredMove.h"
 #include "engine/AutoScoredPatterns.h"
@@ -162,17 +163,18 @@ bool CAutoBestFirst::IsExhausted()
 
 CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas, Scores& newScores) const
 {
-    return Score(move, deltas, &newScores, nullptr);
+    return Score(move, &deltas, &newScores, nullptr);
 }
 
 CAutoScore CAutoBestFirst::Evaluate(CAutoMove* move, Scores& deltas) const
 {
-    return Score(move, deltas, nullptr, move->m_pChoiceScores.get());
+    return Score(move, &deltas, nullptr, move->m_pChoiceScores.get());
 }
 
-CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const
+CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores* wanted, Scores* newScores, const CAutoScoredMove* parent) const
 {
     m_evaluations.fetch_add(1, std::memory_order_relaxed);
+    Scores& deltas = wanted ? *wanted : CAutoThreadScratch<Scores>::Get();
     deltas.clear();
     if (newScores)
         newScores->clear();
@@ -189,6 +191,8 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
     std::vector<CAutoScoredGroupsScratch::Score>& changes = scratch.GetChangedScores();
     changes.clear();
     AppendChanges(scores, changes);
+    if (parent && !wanted && SumsExactly(*parent, scratch, changes, move->m_score))
+        return move->m_score;
     if (parent) {
         for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
             if (scratch.LeavesAlone(place))
@@ -210,6 +214,22 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores& deltas, Scores* newSco
     }
     move->m_score = total;
     return total;
+}
+
+bool CAutoBestFirst::SumsExactly(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch,
+                                 std::span<const CAutoScoredGroupsScratch::Score> changes, CAutoScore& total)
+{
+    CAutoScoreSum sum = parent.GetSum();
+    for (const size_t place : scratch.GetTouchedParents()) {
+        for (const auto& [id, instance, change] : parent.GetDifferences(place))
+            sum.Subtract(change);
+    }
+    for (const auto& [id, instance, change] : changes)
+        sum.Add(change);
+    if (!sum.IsExact())
+        return false;
+    total = sum.Get();
+    return true;
 }
 
 void CAutoBestFirst::ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch& scratch) const
@@ -298,13 +318,8 @@ void CAutoBestFirst::KeepScores(CAutoMove& move, const CAutoScoredMove* parent, 
         scratch.Collect(move);
     ScoreGroups(move, scratch);
     out.Start(&move);
-    if (parent) {
-        for (size_t place = 0; place < parent->GetGroupCount(); ++place) {
-            if (scratch.LeavesAlone(place))
-                out.AddGroup(parent->GetGroup(place), parent->GetBits(place), parent->GetDifferences(place),
-                             parent->GetSlotCount(place));
-        }
-    }
+    if (parent)
+        out.KeepLeftAlone(*parent, scratch);
     const std::vector<CAutoGroup*>& groups = scratch.GetGroups();
     const std::span<const CAutoScoredGroupsScratch::Score> scores = scratch.GetScores();
     std::vector<CAutoScoredGroupsScratch::Score>& differences = scratch.GetChangedScores();
@@ -344,7 +359,7 @@ CAutoScore CAutoBestFirst::MakeBaseScore(CAutoConstraintInstance* instance, Base
 
 CAutoScore CAutoBestFirst::EvaluateChild(CAutoMove* move, const CAutoScoredMove& parent) const
 {
-    return Score(move, CAutoThreadScratch<Scores>::Get(), nullptr, &parent);
+    return Score(move, nullptr, nullptr, &parent);
 }
 
 CAutoBestFirst::Scoring::Scoring(CAutoBestFirst& queue, const CAutoScoredMove& parent, size_t capacity)

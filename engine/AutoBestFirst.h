@@ -195,10 +195,14 @@ protected:
     void FreeMove(CAutoMove* move) override;
 
 private:
-    // Evaluate, the new scores made only for a caller that asks; for a move made from the parent's
-    // with a choice, only the groups that the choice may change are scored again (it makes no new
-    // scores).
-    CAutoScore Score(CAutoMove* move, Scores& deltas, Scores* newScores, const CAutoScoredMove* parent) const;
+    // Evaluate, the changes and the new scores made only for a caller that asks; for a move made from
+    // the parent's with a choice, only the groups that the choice may change are scored again (it
+    // makes no new scores).
+    CAutoScore Score(CAutoMove* move, Scores* deltas, Scores* newScores, const CAutoScoredMove* parent) const;
+    // A choice's total without its changes in instance order: the parent's sum less the groups that the
+    // choice does not leave alone, plus the changes of those; false where the sum could saturate.
+    static bool SumsExactly(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch,
+                            std::span<const CAutoScoredGroupsScratch::Score> changes, CAutoScore& total);
     // The scratch's groups scored under the move, in their order.
     void ScoreGroups(const CAutoMove& move, CAutoScoredGroupsScratch& scratch) const;
     // The scores that differ from the base's, as changes.

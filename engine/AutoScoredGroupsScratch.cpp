@@ -1,10 +1,13 @@
 #include "engine/AutoScoredGroupsScratch.h"
 
+#include "engine/AutoCellEx.h"
+#include "engine/AutoExObjectInfo.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "engine/AutoScoredMove.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -118,29 +121,54 @@ void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<con
 }
 
 // Outside the slots the two moves hold equal changes, so a group that the slots affect under neither
-// scores the same under both, and one that they affect keeps its bits elsewhere.
+// scores the same under both, and one that they affect keeps its bits elsewhere. Where the parent's
+// move changes a slot too, a deep one names many records there that the choice leaves as they are: a
+// group that only they reach is left alone too, and only those of what differs there are placed.
 void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoScoredMove& parent,
                                             std::span<const uint32_t> slots)
 {
     const CAutoMove& base = *parent.GetMove();
     ForgetPlaces();
-    // Each slot's groups under the parent, then under the move, each group counted once a visit. The
-    // move's lessons at the slot take the places of their records' groups as these come.
+    // From the first slot that both change on, every slot's groups are placed before the walk: one
+    // placed later would miss its visits to the slots before.
+    m_placedSlots.clear();
+    bool shared = false;
+    for (const uint32_t key : slots) {
+        const CAutoCellDelAdd* before = FindDelta(base, key);
+        shared = shared || before;
+        m_placedSlots.push_back(shared ? 1 : 0);
+        if (!shared)
+            continue;
+        const CAutoCellDelAdd* after = FindDelta(move, key);
+        PlaceChangedGroups(before, after);
+        PlaceChangedGroups(after, before);
+    }
+    // The counts only grow, with room for every group of a slot to be new: a new group's are written in
+    // place, and those of groups that came before are read only up to their count.
+    const auto makeRoom = [this](size_t count) {
+        if (m_lastVisits.size() < count) {
+            m_parentHits.resize(count);
+            m_moveHits.resize(count);
+            m_lastVisits.resize(count);
+        }
+    };
+    size_t placed = m_groups.size();
+    makeRoom(placed);
+    std::fill_n(m_parentHits.begin(), placed, 0);
+    std::fill_n(m_moveHits.begin(), placed, 0);
+    std::fill_n(m_lastVisits.begin(), placed, kNoPlace);
+    // Each slot's groups under the parent, then under the move, each placed group counted once a visit;
+    // before the first slot that both change, each group is placed as it comes. The move's lessons at
+    // the slot take the places of their records' groups as these come.
     m_choiceLessons.clear();
     size_t visit = 0;
-    size_t placed = 0;
-    for (const uint32_t key : slots) {
+    for (size_t s = 0; s < slots.size(); ++s) {
+        const uint32_t key = slots[s];
         for (const CAutoMove* side : {&base, &move}) {
             const bool underMove = visit % 2 == 1;
             std::vector<size_t>& hits = underMove ? m_moveHits : m_parentHits;
             const std::span<CAutoGroup* const> groups = CollectSlotGroups(*side, key);
-            // The counts only grow, with room for every group of the slot to be new: a new group's are
-            // written in place, and those of groups that came before are read only up to their count.
-            if (m_lastVisits.size() < placed + groups.size()) {
-                m_parentHits.resize(placed + groups.size());
-                m_moveHits.resize(placed + groups.size());
-                m_lastVisits.resize(placed + groups.size());
-            }
+            makeRoom(placed + groups.size());
             const LessonGroups lessons = underMove ? FindLessonGroups(move, key, groups.size())
                                                    : LessonGroups{groups.size(), groups.size(), groups.size(), nullptr};
             // In four parts, so that a group's test is by its part: before the lessons' groups, those of the
@@ -151,7 +179,9 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
                 const bool ofLessons = part == 1 || part == 2;
                 const CAutoGroup::MemberChange change{key, lessons.m_pDelta, part == 1, part == 2};
                 for (; i < ends[part]; ++i) {
-                    const size_t place = Place(groups[i]);
+                    const size_t place = m_placedSlots[s] ? FindPlace(groups[i]) : Place(groups[i]);
+                    if (place == kNoPlace)
+                        continue;
                     if (ofLessons)
                         m_choiceLessons.emplace_back(place, change);
                     if (place == placed) {
@@ -180,12 +210,24 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     for (size_t lesson = m_choiceLessons.size(); lesson-- > 0;)
         m_changes[--m_runStarts[m_choiceLessons[lesson].first]] = m_choiceLessons[lesson].second;
     m_parentTouched.assign(parent.GetGroupCount(), 0);
-    // The parent's few groups are looked for among the many placed, rather than each placed one among
-    // the parent's.
+    m_touchedParents.clear();
+    // The fewer side is looked for among the other: a deep parent's many groups are searched for each
+    // placed one, a shallow one's each probed among those placed.
     m_parentPlaces.assign(m_groups.size(), CAutoScoredMove::kNoPlace);
-    for (size_t parentPlace = 0; parentPlace < parent.GetGroupCount(); ++parentPlace) {
-        if (const size_t place = FindPlace(parent.GetGroup(parentPlace)); place != kNoPlace)
-            m_parentPlaces[place] = parentPlace;
+    if (parent.GetGroupCount() > m_groups.size() * std::bit_width(parent.GetGroupCount())) {
+        for (size_t place = 0; place < m_groups.size(); ++place)
+            m_parentPlaces[place] = parent.Find(m_groups[place]);
+    } else {
+        for (size_t parentPlace = 0; parentPlace < parent.GetGroupCount(); ++parentPlace) {
+            if (const size_t place = FindPlace(parent.GetGroup(parentPlace)); place != kNoPlace)
+                m_parentPlaces[place] = parentPlace;
+        }
+    }
+    for (const size_t parentPlace : m_parentPlaces) {
+        if (parentPlace != CAutoScoredMove::kNoPlace) {
+            m_parentTouched[parentPlace] = 1;
+            m_touchedParents.push_back(parentPlace);
+        }
     }
     // Written in place for each group kept, and cut to those at the end.
     m_ends.resize(m_groups.size());
@@ -202,8 +244,6 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
         for (size_t i = m_runStarts[place]; i < last; ++i)
             JoinRun(m_changes, start, kept, m_changes[i]);
         const size_t parentPlace = m_parentPlaces[place];
-        if (parentPlace != CAutoScoredMove::kNoPlace)
-            m_parentTouched[parentPlace] = 1;
         // Affected under the parent at no other slot, a group that the change undid is not the move's.
         const size_t elsewhere =
             parentPlace == CAutoScoredMove::kNoPlace ? 0 : parent.GetSlotCount(parentPlace) - m_parentHits[place];
@@ -230,6 +270,49 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     m_changes.resize(kept);
 }
 
+const CAutoCellDelAdd* CAutoScoredGroupsScratch::FindDelta(const CAutoMove& move, uint32_t key)
+{
+    const auto found = move.GetSlots().find(key);
+    return found == move.GetSlots().end() ? nullptr : found->second.get();
+}
+
+// A group's pattern at a slot reads only which records the slot's changes name and which objects their
+// cells use: the records and cells that differ there reach every group whose pattern may differ.
+void CAutoScoredGroupsScratch::PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other)
+{
+    if (!changes)
+        return;
+    static const CAutoCellDelAdd kNone;
+    const CAutoCellDelAdd& others = other ? *other : kNone;
+    const auto placeRecord = [this](CAutoIDInfo* record) {
+        for (CAutoGroup* group : record->m_groups.GetScored())
+            Place(group);
+    };
+    const auto placeObject = [this](CAutoGroup* group) {
+        if (group && !group->m_instances.empty())
+            Place(group);
+    };
+    for (const bool deleted : {true, false}) {
+        const CAutoCellDelAdd::Records& otherRecords = deleted ? others.m_deletedRecords : others.m_addedRecords;
+        for (const auto& [record, notes] : deleted ? changes->m_deletedRecords : changes->m_addedRecords) {
+            if (!otherRecords.contains(record))
+                placeRecord(record);
+        }
+        const CAutoMapIDCellEx& otherCells = deleted ? others.m_deletedCells : others.m_addedCells;
+        for (const auto& [record, cell] : (deleted ? changes->m_deletedCells : changes->m_addedCells).GetCells()) {
+            const CAutoCellEx* same = otherCells.Find(record);
+            if (same && same->m_objects.IsEqual(cell->m_objects))
+                continue;
+            placeRecord(record);
+            for (const auto& [object, objectNotes] : cell->m_objects.GetObjects()) {
+                placeObject(object->m_pGroup);
+                for (const auto& [partner, flag] : object->m_firstPartners)
+                    placeObject(partner->m_pGroup);
+            }
+        }
+    }
+}
+
 std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const CAutoMove& move, uint32_t key)
 {
     std::vector<CAutoGroup*>& out = m_slotGroups;
@@ -249,10 +332,9 @@ std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const C
 CAutoScoredGroupsScratch::LessonGroups CAutoScoredGroupsScratch::FindLessonGroups(const CAutoMove& move, uint32_t key,
                                                                                   size_t count)
 {
-    const auto found = move.GetSlots().find(key);
-    if (found == move.GetSlots().end())
+    const CAutoCellDelAdd* delta = FindDelta(move, key);
+    if (!delta)
         return {count, count, count, nullptr};
-    const CAutoCellDelAdd* delta = found->second.get();
     const auto groupsOf = [](const auto& entries) {
         size_t groups = 0;
         for (const auto& [record, value] : entries)

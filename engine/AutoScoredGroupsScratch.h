@@ -31,11 +31,14 @@ public:
     // Every instance is in one group, so the groups' order leaves the scores alone.
     void Collect(const CAutoMove& move);
     // The same for a move that is the parent's move changed only at the slots (in key order), of the
-    // groups whose scores the change may touch: those the slots affect under either move, less those
-    // that the change takes out of the move altogether. The rest of the parent's groups are left alone.
+    // groups whose scores the change may touch: those that what differs at the slots affects, less
+    // those that the change takes out of the move altogether. The rest of the parent's groups are left
+    // alone.
     void CollectChild(const CAutoMove& move, const CAutoScoredMove& parent, std::span<const uint32_t> slots);
     // After CollectChild: the parent's group at the place scores as under the parent.
     bool LeavesAlone(size_t parentPlace) const { return !m_parentTouched[parentPlace]; }
+    // After CollectChild: the places of the parent's groups that it does not leave alone.
+    std::span<const size_t> GetTouchedParents() const { return m_touchedParents; }
     // After CollectChild: the count of the move's slots that affect the group at the place.
     size_t GetSlotCount(size_t place) const { return m_slotCounts[place]; }
     // The scored groups that the move affects at the slot, with repeats, until the next call: the
@@ -103,6 +106,11 @@ private:
         const CAutoCellDelAdd* m_pDelta;
     };
     LessonGroups FindLessonGroups(const CAutoMove& move, uint32_t key, size_t count);
+    // The move's changes at the slot, or null.
+    static const CAutoCellDelAdd* FindDelta(const CAutoMove& move, uint32_t key);
+    // The groups of the records that the changes name and the other changes (null for none) do not, and
+    // of their cells that the other's do not hold with the same objects.
+    void PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other);
     // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
     void ForgetPlaces();
     // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
@@ -128,9 +136,11 @@ private:
     // Each group's run of changes ends at its entry of m_ends.
     std::vector<CAutoGroup::MemberChange> m_changes;
     std::vector<size_t> m_ends;
+    // Per slot of CollectChild, whether its groups are placed before its walk.
+    std::vector<char> m_placedSlots;
     // CollectChild's: the slots' groups; per group the count of the slots that affect it under each
-    // and its last visit (the slot's place times two, plus one under the move), kept at their longest;
-    // and the move's lessons at the slots by group.
+    // and its last visit (the slot's place times two, plus one under the move); and the move's lessons
+    // at the slots by group.
     std::vector<CAutoGroup*> m_slotGroups;
     std::vector<size_t> m_parentHits;
     std::vector<size_t> m_moveHits;
@@ -139,6 +149,7 @@ private:
     std::vector<std::pair<size_t, CAutoGroup::MemberChange>> m_choiceLessons;
     std::vector<size_t> m_runStarts;
     std::vector<char> m_parentTouched;
+    std::vector<size_t> m_touchedParents;
     // Per place, the group's place in the parent, or CAutoScoredMove::kNoPlace.
     std::vector<size_t> m_parentPlaces;
     std::vector<char> m_byBits;

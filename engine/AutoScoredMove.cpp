@@ -3,6 +3,8 @@
 #include "engine/AutoMove.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 CAutoScoredMove::~CAutoScoredMove()
 {
@@ -20,6 +22,7 @@ void CAutoScoredMove::Start(CAutoMove* move)
     m_bits.clear();
     m_differences.clear();
     m_byAddress.clear();
+    m_sum = CAutoScoreSum();
 }
 
 void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits,
@@ -27,15 +30,37 @@ void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::Le
 {
     m_bits.insert(m_bits.end(), bits.begin(), bits.end());
     m_differences.insert(m_differences.end(), differences.begin(), differences.end());
+    for (const Difference& difference : differences)
+        m_sum.Add(difference.score);
     m_groups.push_back({group, slots, m_bits.size(), m_differences.size()});
+}
+
+void CAutoScoredMove::KeepLeftAlone(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch)
+{
+    std::vector<size_t> places(parent.GetGroupCount(), kNoPlace);
+    for (size_t place = 0; place < parent.GetGroupCount(); ++place) {
+        if (!scratch.LeavesAlone(place))
+            continue;
+        places[place] = m_groups.size();
+        AddGroup(parent.GetGroup(place), parent.GetBits(place), parent.GetDifferences(place),
+                 parent.GetSlotCount(place));
+    }
+    // In the parent's order by address they need no sort of their own.
+    for (const size_t place : parent.m_byAddress) {
+        if (places[place] != kNoPlace)
+            m_byAddress.push_back(places[place]);
+    }
 }
 
 void CAutoScoredMove::Index()
 {
-    m_byAddress.resize(m_groups.size());
-    for (size_t place = 0; place < m_groups.size(); ++place)
-        m_byAddress[place] = place;
-    std::ranges::sort(m_byAddress, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
+    // The groups of a deep move are mostly kept from its parent in order: only the others are sorted.
+    const auto ordered = static_cast<std::ptrdiff_t>(m_byAddress.size());
+    for (size_t place = m_byAddress.size(); place < m_groups.size(); ++place)
+        m_byAddress.push_back(place);
+    const auto address = [this](size_t place) { return m_groups[place].m_pGroup; };
+    std::ranges::sort(m_byAddress.begin() + ordered, m_byAddress.end(), {}, address);
+    std::ranges::inplace_merge(m_byAddress, m_byAddress.begin() + ordered, {}, address);
 }
 
 void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)

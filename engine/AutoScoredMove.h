@@ -7,6 +7,7 @@
 // made from such a move keeps its own from its parent's the same way.
 
 #include "engine/AutoGroup.h"
+#include "engine/AutoScoreSum.h"
 #include "engine/AutoScoredGroupsScratch.h"
 
 #include <cstddef>
@@ -32,6 +33,9 @@ public:
     // slots where it is affected.
     void AddGroup(CAutoGroup* group, std::span<const CAutoGroup::LessonBit> bits, std::span<const Difference> differences,
                   size_t slots);
+    // First after Start: the groups of the parent that the scratch's CollectChild leaves alone, as they
+    // are there.
+    void KeepLeftAlone(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch);
     // Once every group is in, for Find.
     void Index();
     // The same, the slots where each group is affected counted from the move, which the scratch collects.
@@ -45,6 +49,8 @@ public:
     size_t GetSlotCount(size_t place) const { return m_groups[place].m_slots; }
     std::span<const CAutoGroup::LessonBit> GetBits(size_t place) const;
     std::span<const Difference> GetDifferences(size_t place) const;
+    // The differences of every group.
+    const CAutoScoreSum& GetSum() const { return m_sum; }
 
 private:
     struct Group {
@@ -59,6 +65,7 @@ private:
     std::vector<Group> m_groups;
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<Difference> m_differences;
-    // The places sorted by their groups' addresses.
+    CAutoScoreSum m_sum;
+    // The places sorted by their groups' addresses; until Index, those of the groups kept left alone.
     std::vector<size_t> m_byAddress;
 };

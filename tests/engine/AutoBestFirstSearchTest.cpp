@@ -301,7 +301,7 @@ TEST_F(AutoBestFirstSearchTest, AScratchCollectsEachMoveAsAFreshOneDoesWhateverI
 }
 
 // A search of the first problems taken, served, scored and given back for the steps, each served move
-// shown to the visit with its score and the key it was taken with. A solution ends no walk: the deeper
+// shown to the visit with its score, the key it was taken with and its changes. A solution ends no walk: the deeper
 // levels are what it is for.
 template <class Visit>
 void WalkDeepSearch(CAutoEngine& engine, int steps, Visit visit)
@@ -326,7 +326,7 @@ void WalkDeepSearch(CAutoEngine& engine, int steps, Visit visit)
                 continue;
             }
             const CAutoScore score = queue.Evaluate(served.get(), deltas);
-            visit(*served, score, key);
+            visit(*served, score, key, deltas);
             position->Advance();
             const CAutoBestFirst::Key servedKey = CAutoBestFirst::MakeKey(served.get());
             CAutoEnumPosition* servedPosition = nullptr;
@@ -346,12 +346,39 @@ TEST_F(AutoBestFirstSearchTest, EveryServedMoveOfADeepSearchScoresAsTheKeyItWasT
     const EnginePtr engine = BuildEngine();
     int deepest = 0;
     int compared = 0;
-    WalkDeepSearch(*engine, 400, [&](const CAutoMove& served, const CAutoScore& score, const CAutoScore& key) {
+    WalkDeepSearch(*engine, 400, [&](const CAutoMove& served, const CAutoScore& score, const CAutoScore& key,
+                                     const CAutoBestFirst::Scores&) {
         EXPECT_EQ(score, key);
         ++compared;
         deepest = std::max(deepest, served.m_depth);
     });
     EXPECT_GT(compared, 100);
+    EXPECT_GE(deepest, 3);
+}
+
+// A served move made with a choice scores only what the choice changes and takes the rest from its
+// maker's kept scores: down a search of many levels, its score and its changes are the whole move's.
+TEST_F(AutoBestFirstSearchTest, AChoicesScoreAndChangesAreThoseOfTheWholeMoveDownADeepSearch)
+{
+    const EnginePtr engine = BuildEngine();
+    // Unseeded, so that it scores each move whole, without what a search keeps.
+    CAutoBestFirst whole(0, CAutoBestFirst::kCapacity, engine.get());
+    CAutoBestFirst::Scores wholeDeltas;
+    CAutoBestFirst::Scores newScores;
+    int children = 0;
+    int deepest = 0;
+    WalkDeepSearch(*engine, 400, [&](const CAutoMove& served, const CAutoScore& score, const CAutoScore&,
+                                     const CAutoBestFirst::Scores& deltas) {
+        if (!served.m_pChoiceScores)
+            return;
+        const MovePtr copy(new CAutoMove(served));
+        copy->AddRef();
+        EXPECT_EQ(whole.Evaluate(copy.get(), wholeDeltas, newScores), score);
+        EXPECT_EQ(wholeDeltas, deltas);
+        ++children;
+        deepest = std::max(deepest, served.m_depth);
+    });
+    EXPECT_GT(children, 100);
     EXPECT_GE(deepest, 3);
 }
 
@@ -367,7 +394,8 @@ TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtT
     int children = 0;
     size_t lessons = 0;
     int fromParents = 0;
-    WalkDeepSearch(*engine, 150, [&](const CAutoMove& served, const CAutoScore&, const CAutoScore&) {
+    WalkDeepSearch(*engine, 150, [&](const CAutoMove& served, const CAutoScore&, const CAutoScore&,
+                                     const CAutoBestFirst::Scores&) {
         if (!served.m_pChoiceScores)
             return;
         const CAutoScoredMove& parent = *served.m_pChoiceScores;

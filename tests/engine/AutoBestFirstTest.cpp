@@ -2,12 +2,17 @@
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
 #include "engine/AutoKnownKeys.h"
+#include "engine/AutoMove.h"
+#include "engine/AutoScoredMove.h"
+#include "engine/AutoTimeSlot.h"
 #include "engine/AutoTopMoves.h"
 #include "tests/engine/TestBestFirst.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,6 +236,47 @@ TEST_F(AutoBestFirstTest, AWorkersChildGoesInBeforeItsParentComesBackSoOfEqualKe
 // A waiter reads the signals, looks at the queue and finds nothing, and only then goes to wait: an
 // entry, a solution or a stop signalled between its look and its wait ends the wait at once instead
 // of being slept through to the end of the poll.
+// A choice's move differs from its maker's only at the choice's slots, where it may also take back what
+// the maker's move changed there: its score and changes from the maker's kept scores are the whole
+// move's.
+TEST_F(AutoBestFirstTest, AChoiceScoresAsItsWholeMoveWhereItTakesBackOrAddsToItsMakersChanges)
+{
+    CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, m_engine.get());
+    const MovePtr maker = MoveAt(2, 0);
+    auto kept = std::make_shared<CAutoScoredMove>();
+    queue.KeepScores(*maker, nullptr, {}, *kept);
+    const auto key = [](int lesson, int day) { return CAutoTimeSlot(lesson, day, 0).GetKey(); };
+    const auto elsewhere = [&] {
+        MovePtr move = MoveAt(2, 0);
+        EXPECT_FALSE(CAutoCellsDelAdd::IsStop(move->AddLessonBlock(Record(*m_lessons), {3, 1, 0}, {})));
+        return move;
+    };
+    const struct {
+        const char* what;
+        MovePtr move;
+        std::vector<uint32_t> slots;
+    } cases[] = {
+        {"the maker's lesson taken back", NewMove(), {key(2, 0)}},
+        {"the maker's lesson moved", MoveAt(3, 1), {key(2, 0), key(3, 1)}},
+        {"a lesson added elsewhere", elsewhere(), {key(3, 1)}},
+    };
+    for (const auto& [what, move, slots] : cases) {
+        std::vector<uint32_t> sorted = slots;
+        std::ranges::sort(sorted);
+        const MovePtr whole(new CAutoMove(*move));
+        whole->AddRef();
+        move->m_pChoiceScores = kept;
+        move->m_choiceSlots = sorted;
+        CAutoBestFirst::Scores deltas;
+        CAutoBestFirst::Scores wholeDeltas;
+        CAutoBestFirst::Scores newScores;
+        const CAutoScore score = queue.Evaluate(move.get(), deltas);
+        EXPECT_EQ(score, queue.Evaluate(whole.get(), wholeDeltas, newScores)) << what;
+        EXPECT_EQ(deltas, wholeDeltas) << what;
+        EXPECT_EQ(queue.EvaluateChild(move.get(), *kept), score) << what;
+    }
+}
+
 TEST_F(AutoBestFirstTest, ASignalBetweenAWaitersLookAndItsWaitEndsTheWaitAtOnce)
 {
     constexpr DWORD kPoll = 5000;

@@ -5,6 +5,7 @@
 #include "engine/AutoLesPatternEx.h"
 #include "engine/AutoPattern.h"
 #include "engine/AutoScore.h"
+#include "engine/AutoScoreSum.h"
 #include "engine/AutoTimeSlot.h"
 #include "engine/AutoValueArray.h"
 #include "engine/AutoValuePattern.h"
@@ -147,6 +148,50 @@ TEST(AutoPatternsTest, SummableScoresAreThoseThatTheMostSummedOfCannotSaturate)
         EXPECT_EQ(exchanged, CAutoScore(sum.Get(0) - score.Get(0) + 1, sum.Get(1) - score.Get(1),
                                         sum.Get(2) - score.Get(2), sum.Get(3) - score.Get(3),
                                         sum.Get(4) - score.Get(4) - 1));
+    }
+}
+
+// A sum that scores were taken out of again is what the others add up to, in either order, whenever
+// it says it is exact, and it never says so where an order of them could saturate.
+TEST(AutoPatternsTest, AScoreSumIsExactOnlyWhereNoOrderOfItsScoresSaturates)
+{
+    const struct {
+        const char* what;
+        std::vector<CAutoScore> kept;
+        std::vector<CAutoScore> taken;
+        bool exact;
+    } cases[] = {
+        {"small parts", {CAutoScore(1, -2, 3, 0, 5), CAutoScore(-4, 2, 0, 7, 0)}, {}, true},
+        {"small parts, some taken out", {CAutoScore(1, -2, 3, 0, 5)}, {CAutoScore(-4, 2, 0, 7, 0)}, true},
+        {"the int range reached", {CAutoScore(0, 0, INT_MAX - 1, 0, 0), CAutoScore(0, 0, 1, 0, 0)}, {}, true},
+        {"an order that saturates",
+         {CAutoScore(0, 0, INT_MAX, 0, 0), CAutoScore(0, 0, 1, 0, 0), CAutoScore(0, 0, -5, 0, 0)},
+         {},
+         false},
+        {"what saturated taken out", {CAutoScore(0, 0, INT_MAX, 0, 0)}, {CAutoScore(0, 0, 1, 0, 0)}, true},
+        {"a huge change that others undo", {CAutoScore(0, INT_MAX, 0, 0, 0), CAutoScore(0, -INT_MAX, 0, 0, 0)}, {}, false},
+        {"the least part", {CAutoScore(0, 0, 0, INT_MIN, 0)}, {}, false},
+        {"a huge change taken out", {CAutoScore(0, 0, 0, 0, -3)}, {CAutoScore(0, 0, 0, 0, INT_MIN)}, true},
+    };
+    for (const auto& [what, kept, taken, exact] : cases) {
+        CAutoScoreSum sum;
+        for (const CAutoScore& score : kept)
+            sum.Add(score);
+        for (const CAutoScore& score : taken)
+            sum.Add(score);
+        for (const CAutoScore& score : taken)
+            sum.Subtract(score);
+        EXPECT_EQ(sum.IsExact(), exact) << what;
+        if (!sum.IsExact())
+            continue;
+        CAutoScore forward;
+        for (const CAutoScore& score : kept)
+            forward.Add(score);
+        CAutoScore backward;
+        for (auto score = kept.rbegin(); score != kept.rend(); ++score)
+            backward.Add(*score);
+        EXPECT_EQ(sum.Get(), forward) << what;
+        EXPECT_EQ(sum.Get(), backward) << what;
     }
 }
 
