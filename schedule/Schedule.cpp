@@ -503,6 +503,9 @@ bool CSchedule::Accepts(const CSchedCell& cell)
 
 bool CSchedule::AcceptsUnready(const CSchedCell& cell) const
 {
+    // Most lessons have no choices: asked of every lesson offered to an object whose day is not ready.
+    if (cell.GetChoicesRecord() == nullptr)
+        return cell.IsBlocked();
     if (cell.IsBlocked())
         return true;
     const int kind = KindOf(m_obj);
@@ -523,9 +526,15 @@ void CSchedule::ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CS
     CReplacing(*this).Replace(cell, pieces);
 }
 
+CSchedule::CReplacing::CReplacing(CSchedule& schedule)
+    : m_schedule(schedule), m_recorded(schedule.m_base == nullptr && !CObjUndoRecordingPause::IsActive())
+{
+}
+
 void CSchedule::CReplacing::Replace(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces)
 {
-    m_schedule.RecordRange(cell.m_time);
+    if (m_recorded)
+        m_schedule.RecordRange(cell.m_time);
     if (const CObj* day = cell.m_time.m_obj.m_pObj; !m_ready.has_value() || day != m_day) {
         m_day = day;
         m_ready = m_schedule.m_days.IsDayReady(cell.m_time.m_obj);
