@@ -104,11 +104,12 @@ bool LiesWithin(const CSchedCellPtr& chain, const CSchedTime& time)
     return true;
 }
 
-// The cell's piece in the slot's window.
+// The cell's piece in the window of one of its slots. The slots of a cell's range lie on its day, so
+// the piece is the overlap, without asking whether the days differ, as every piece filed is made here.
 CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 {
     CSchedCell piece(cell);
-    piece.m_time = cell.m_time.Intersect(slot.GetTime());
+    piece.m_time = cell.m_time.Overlap(slot.GetTime());
     return piece;
 }
 
@@ -116,7 +117,7 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 std::unique_ptr<CSchedCell> MakePiece(const CSchedCell& cell, const CSchedSlot& slot)
 {
     auto piece = std::make_unique<CSchedCell>(cell);
-    piece->m_time = cell.m_time.Intersect(slot.GetTime());
+    piece->m_time = cell.m_time.Overlap(slot.GetTime());
     return piece;
 }
 
