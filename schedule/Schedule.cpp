@@ -53,10 +53,11 @@ int NextSlotAt(unsigned places, int from, int last)
     return last + 1;
 }
 
-// The piece is a lesson the object is chosen in.
+// The piece is a lesson the object is chosen in. Most pieces have no choices: every piece stored is
+// asked.
 bool IsChosenIn(const CSchedCell& piece, const CDataObj& obj)
 {
-    return !piece.IsBlocked() && piece.IsChosen(KindOf(obj), obj);
+    return piece.GetChoicesRecord() != nullptr && !piece.IsBlocked() && piece.IsChosen(KindOf(obj), obj);
 }
 
 // The unblocked minutes of the pieces the object is chosen in move their activities' entries by sign;
