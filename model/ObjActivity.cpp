@@ -38,12 +38,6 @@
 
 namespace {
 
-// A kind's list is open when it names nothing or leaves the choice to the schedule.
-bool IsOpenList(const CDataObjs& list)
-{
-    return list.IsEmpty() || (list.GetFlags() & (CObjActivity::kListChoice | CObjActivity::kListOpen)) != 0;
-}
-
 bool IsChoice(const CDataObjs& list)
 {
     return (list.GetFlags() & CObjActivity::kListChoice) != 0;
@@ -714,6 +708,12 @@ CString CObjActivity::GetTelegramChannel()
 bool CObjActivity::IsRefsOpen(int kind) const
 {
     return IsOpenList(GetRefs(NormalizeKind(kind)));
+}
+
+bool CObjActivity::IsOpenList(const CDataObjs& list)
+{
+    // Open when it names nothing or leaves the choice to the schedule.
+    return list.IsEmpty() || (list.GetFlags() & (kListChoice | kListOpen)) != 0;
 }
 
 bool CObjActivity::IsChoiceList(int kind) const

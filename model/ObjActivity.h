@@ -140,6 +140,8 @@ public:
     CString GetTelegramChannel() override;
     // Empty, or a choice or open list; the role kinds ask their whole list.
     bool IsRefsOpen(int kind) const;
+    // IsRefsOpen of a kind whose list is the one given, for a caller that holds the list already.
+    static bool IsOpenList(const CDataObjs& list);
     bool IsChoiceList(int kind) const;
     // The short name and the section joined, entered in the name index unless deleted.
     void UpdateShortKey();

@@ -53,10 +53,11 @@ int NextSlotAt(unsigned places, int from, int last)
     return last + 1;
 }
 
-// The piece is a lesson the object is chosen in.
+// The piece is a lesson the object is chosen in. Most pieces have no choices: every piece stored is
+// asked.
 bool IsChosenIn(const CSchedCell& piece, const CDataObj& obj)
 {
-    return !piece.IsBlocked() && piece.IsChosen(KindOf(obj), obj);
+    return piece.GetChoicesRecord() != nullptr && !piece.IsBlocked() && piece.IsChosen(KindOf(obj), obj);
 }
 
 // The unblocked minutes of the pieces the object is chosen in move their activities' entries by sign;
@@ -104,11 +105,12 @@ bool LiesWithin(const CSchedCellPtr& chain, const CSchedTime& time)
     return true;
 }
 
-// The cell's piece in the slot's window.
+// The cell's piece in the window of one of its slots. The slots of a cell's range lie on its day, so
+// the piece is the overlap, without asking whether the days differ, as every piece filed is made here.
 CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 {
     CSchedCell piece(cell);
-    piece.m_time = cell.m_time.Intersect(slot.GetTime());
+    piece.m_time = cell.m_time.Overlap(slot.GetTime());
     return piece;
 }
 
@@ -116,7 +118,7 @@ CSchedCell PieceIn(const CSchedCell& cell, const CSchedSlot& slot)
 std::unique_ptr<CSchedCell> MakePiece(const CSchedCell& cell, const CSchedSlot& slot)
 {
     auto piece = std::make_unique<CSchedCell>(cell);
-    piece->m_time = cell.m_time.Intersect(slot.GetTime());
+    piece->m_time = cell.m_time.Overlap(slot.GetTime());
     return piece;
 }
 
@@ -503,6 +505,9 @@ bool CSchedule::Accepts(const CSchedCell& cell)
 
 bool CSchedule::AcceptsUnready(const CSchedCell& cell) const
 {
+    // Most lessons have no choices: asked of every lesson offered to an object whose day is not ready.
+    if (cell.GetChoicesRecord() == nullptr)
+        return cell.IsBlocked();
     if (cell.IsBlocked())
         return true;
     const int kind = KindOf(m_obj);
@@ -523,9 +528,15 @@ void CSchedule::ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CS
     CReplacing(*this).Replace(cell, pieces);
 }
 
+CSchedule::CReplacing::CReplacing(CSchedule& schedule)
+    : m_schedule(schedule), m_recorded(schedule.m_base == nullptr && !CObjUndoRecordingPause::IsActive())
+{
+}
+
 void CSchedule::CReplacing::Replace(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces)
 {
-    m_schedule.RecordRange(cell.m_time);
+    if (m_recorded)
+        m_schedule.RecordRange(cell.m_time);
     if (const CObj* day = cell.m_time.m_obj.m_pObj; !m_ready.has_value() || day != m_day) {
         m_day = day;
         m_ready = m_schedule.m_days.IsDayReady(cell.m_time.m_obj);

@@ -132,11 +132,13 @@ public:
     // take none of them.
     class CReplacing {
     public:
-        explicit CReplacing(CSchedule& schedule) : m_schedule(schedule) {}
+        explicit CReplacing(CSchedule& schedule);
         void Replace(const CSchedCell& cell, std::span<std::unique_ptr<CSchedCell>> pieces);
 
     private:
         CSchedule& m_schedule;
+        // Whether the ranges replaced are recorded for undo, which storing cells leaves as it is.
+        bool m_recorded;
         const CObj* m_day = nullptr;
         std::optional<bool> m_ready;
     };

@@ -3,7 +3,6 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 
-#include <bit>
 #include <utility>
 
 static_assert(alignof(CSchedCell) > 1, "a slot keeps its mark in the lowest bit of its chain's pointer");
@@ -104,7 +103,7 @@ CSchedSlotCell& CScheduleDay::ElementAt(int place)
     const int index = CountBefore(m_inlinePlaces, place);
     if ((m_inlinePlaces & PlaceBit(place)) != 0)
         return m_inline[index];
-    const int held = std::popcount(static_cast<unsigned>(m_inlinePlaces));
+    const int held = CountOfFew(m_inlinePlaces);
     if (held < kInlineSlots) {
         for (int at = held; at > index; --at)
             m_inline[at] = std::move(m_inline[at - 1]);

@@ -10,7 +10,6 @@
 #include "model/SchedSlot.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -84,10 +83,16 @@ private:
     static constexpr int kInlineSlots = 2;
     // The bit of the place, and of the places before it.
     static constexpr unsigned PlaceBit(int place) { return 1u << place; }
-    static constexpr int CountBefore(unsigned places, int place)
+    // The bits set, of places held inline, which are few: where the build assumes no instruction that
+    // counts bits, the library's count is a call, and every slot stored into a record counts twice.
+    static constexpr int CountOfFew(unsigned bits)
     {
-        return std::popcount(places & (PlaceBit(place) - 1));
+        int count = 0;
+        for (; bits != 0; bits &= bits - 1)
+            ++count;
+        return count;
     }
+    static constexpr int CountBefore(unsigned places, int place) { return CountOfFew(places & (PlaceBit(place) - 1)); }
     using AllSlots = std::array<CSchedSlotCell, CSchedSlot::SLOTS_PER_DAY>;
 
     // The inline slots' places, a bit each; beside the flag above, so the record stays small.

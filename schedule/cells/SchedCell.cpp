@@ -373,7 +373,8 @@ const CDataObjs* CSchedCell::FindResourceObjects(int kind) const
     const CObjActivity* activity = GetActivity();
     if (activity == nullptr || !IsResourceKind(kind))
         return nullptr;
-    return activity->IsRefsOpen(kind) ? FindChoices(kind) : &activity->GetRefs(kind);
+    const CDataObjs& refs = activity->GetRefs(kind);
+    return CObjActivity::IsOpenList(refs) ? FindChoices(kind) : &refs;
 }
 
 CDataObjs CSchedCell::GetActivityObjects(CObjActivity& activity, int kind) const

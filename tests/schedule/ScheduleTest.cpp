@@ -2,6 +2,7 @@
 #include "model/ObjActivity.h"
 #include "model/SchedSlot.h"
 #include "model/SchedTime.h"
+#include "model/seams/ObjUndoJournal.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -354,6 +356,31 @@ TEST_F(Schedules, ReplacingInARowAsksEachDayOfItsCellsWhetherItIsReady)
         replacing.Replace(cell, {});
     EXPECT_EQ(Places(teacher, d1), "5: A1 D1 480-540 | 8: A2 D1 720-780");
     EXPECT_EQ(Places(teacher, d2), "6: A2 D2 600-630 | 7: A2 D2 630-660");
+}
+
+// Replacing records every cell's slots for undo, stored or not, unless the thread's recording is paused.
+TEST_F(Schedules, ReplacingInARowRecordsTheSlotsOfEachCellUnlessRecordingIsPaused)
+{
+    CSchedule& teacher = schedules.Of(t1);
+    ASSERT_FALSE(teacher.GetDays().IsDayReady(d2));
+    const CSchedCell cells[] = {Cell(&a1, d2, 480, 540), Cell(&a1, d2, 600, 700)};
+    std::set<int> offered;
+    for (const CSchedCell& cell : cells) {
+        for (CSchedSlot slot = cell.m_time.GetFirstSlot(); slot <= cell.m_time.GetLastSlot(); ++slot)
+            offered.insert(slot.m_slot);
+    }
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "recorded");
+        journal.m_slots.clear();
+        std::optional<CObjUndoRecordingPause> pause;
+        if (paused)
+            pause.emplace();
+        CSchedule::CReplacing replacing(teacher);
+        for (const CSchedCell& cell : cells)
+            replacing.Replace(cell, {});
+        EXPECT_EQ(RecordedSlots(teacher), paused ? std::set<int>() : offered);
+        EXPECT_EQ(Places(teacher, d2), "");
+    }
 }
 
 TEST_F(Schedules, RemovingEveryDayTakesItsMinutesOut)
