@@ -134,12 +134,12 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     m_placedSlots.clear();
     bool shared = false;
     for (const uint32_t key : slots) {
-        const CAutoCellDelAdd* before = FindDelta(base, key);
+        const CAutoCellDelAdd* before = base.FindDelta(CAutoTimeSlot::FromKey(key));
         shared = shared || before;
         m_placedSlots.push_back(shared ? 1 : 0);
         if (!shared)
             continue;
-        const CAutoCellDelAdd* after = FindDelta(move, key);
+        const CAutoCellDelAdd* after = move.FindDelta(CAutoTimeSlot::FromKey(key));
         PlaceChangedGroups(before, after);
         PlaceChangedGroups(after, before);
     }
@@ -270,12 +270,6 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
     m_changes.resize(kept);
 }
 
-const CAutoCellDelAdd* CAutoScoredGroupsScratch::FindDelta(const CAutoMove& move, uint32_t key)
-{
-    const auto found = move.GetSlots().find(key);
-    return found == move.GetSlots().end() ? nullptr : found->second.get();
-}
-
 // A group's pattern at a slot reads only which records the slot's changes name and which objects their
 // cells use: the records and cells that differ there reach every group whose pattern may differ.
 void CAutoScoredGroupsScratch::PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other)
@@ -332,7 +326,7 @@ std::span<CAutoGroup* const> CAutoScoredGroupsScratch::CollectSlotGroups(const C
 CAutoScoredGroupsScratch::LessonGroups CAutoScoredGroupsScratch::FindLessonGroups(const CAutoMove& move, uint32_t key,
                                                                                   size_t count)
 {
-    const CAutoCellDelAdd* delta = FindDelta(move, key);
+    const CAutoCellDelAdd* delta = move.FindDelta(CAutoTimeSlot::FromKey(key));
     if (!delta)
         return {count, count, count, nullptr};
     const auto groupsOf = [](const auto& entries) {

@@ -106,8 +106,6 @@ private:
         const CAutoCellDelAdd* m_pDelta;
     };
     LessonGroups FindLessonGroups(const CAutoMove& move, uint32_t key, size_t count);
-    // The move's changes at the slot, or null.
-    static const CAutoCellDelAdd* FindDelta(const CAutoMove& move, uint32_t key);
     // The groups of the records that the changes name and the other changes (null for none) do not, and
     // of their cells that the other's do not hold with the same objects.
     void PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other);
