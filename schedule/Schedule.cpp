@@ -390,9 +390,11 @@ void CSchedule::Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlo
     day.m_unblockedMinutes += unblocked;
 }
 
+bool CSchedule::RecordsForUndo() const { return m_base == nullptr && !CObjUndoRecordingPause::IsActive(); }
+
 void CSchedule::RecordSlot(const CSchedSlot& slot)
 {
-    if (m_base != nullptr || CObjUndoRecordingPause::IsActive())
+    if (!RecordsForUndo())
         return;
     if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
         journal->RecordSlot(*this, slot);
@@ -400,7 +402,7 @@ void CSchedule::RecordSlot(const CSchedSlot& slot)
 
 void CSchedule::RecordRange(const CSchedTime& time)
 {
-    if (m_base != nullptr || CObjUndoRecordingPause::IsActive())
+    if (!RecordsForUndo())
         return;
     if (CObjUndoJournal* journal = GetCurrentUndo(); journal != nullptr)
         journal->RecordRangeSlots(*this, time);
@@ -529,7 +531,7 @@ void CSchedule::ReplaceCell(const CSchedCell& cell, std::span<std::unique_ptr<CS
 }
 
 CSchedule::CReplacing::CReplacing(CSchedule& schedule)
-    : m_schedule(schedule), m_recorded(schedule.m_base == nullptr && !CObjUndoRecordingPause::IsActive())
+    : m_schedule(schedule), m_recorded(schedule.RecordsForUndo())
 {
 }
 

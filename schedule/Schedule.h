@@ -220,6 +220,8 @@ private:
     void StoreSlotCells(const CSchedSlot& slot, CScheduleDay& day, CSchedSlotCell& cell, CSchedCell* first);
     // The slot's cells move the totals of the schedule and of the day, down (-1) or up (+1).
     void Count(const CSchedSlot& slot, CScheduleDay& day, const CSchedSlotCell& cell, int sign);
+    // Writes are recorded for undo, except over a base schedule or while recording is paused.
+    bool RecordsForUndo() const;
     void RecordSlot(const CSchedSlot& slot);
     void RecordRange(const CSchedTime& time);
     // Slots written on a changed day, or over a base schedule, hold cells of their own.
