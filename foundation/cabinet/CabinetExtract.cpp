@@ -81,9 +81,9 @@ void SetLastWriteTime(const CString& path, const FILETIME& time)
 
 }  // namespace
 
-CExtract* CExtract::s_current = nullptr;
+thread_local CExtract* CExtract::s_current = nullptr;
 
-// The engine that the library's file callbacks reach while it works.
+// The engine that the library's file callbacks on this thread reach while it works.
 class CExtract::CurrentScope {
 public:
     explicit CurrentScope(CExtract* engine)

@@ -4,9 +4,9 @@
 // decodes the stored names, keeps every extracted file inside the target folder, restores times and
 // attributes, and deciphers an enciphered cabinet by the whole 8-byte blocks around each read.
 //
-// One reader at a time: the library's file callbacks carry no context, so they reach the engine
-// through a process-wide pointer that ExtractFile sets; the wrappers of UtilCabinetExtract.h hold the
-// process-wide reader lock.
+// The library's file callbacks carry no context, so they reach the engine through a pointer of the
+// thread that ExtractFile sets: engines of different threads extract side by side, and an engine is
+// used by one thread at a time (the wrappers of UtilCabinetExtract.h lock it).
 
 #include "foundation/cabinet/CabinetError.h"
 #include "foundation/cabinet/CabinetFiles.h"
@@ -79,7 +79,7 @@ private:
     // Closes the file being written, and deletes it when it was not complete.
     void DropOutputFile();
 
-    static CExtract* s_current;
+    static thread_local CExtract* s_current;
 
     CCabinetMap m_cabinets;
     CString m_targetFolder;

@@ -17,12 +17,6 @@ CUtilThreadSafeCriticalSection& CUtilCabinet::WriterLock()
     return lock;
 }
 
-CUtilThreadSafeCriticalSection& CUtilCabinet::ReaderLock()
-{
-    static CUtilThreadSafeCriticalSection lock;
-    return lock;
-}
-
 bool CUtilCabinet::WithMemoryFile(const CString& name, const BYTE* data, UINT length,
                                   const std::function<bool()>& work)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // What the program's cabinet writer (UtilCabinetCompress.h) and reader (UtilCabinetExtract.h) share:
-// the memory files they work in, the cipher of their password, and the two process-wide locks. The
-// engine allows one writer and one reader at a time, so every writer of the process takes the writer
-// lock and every reader the reader lock, in place of a lock of their own; a write and a read may run at
-// once. Both locks are recursive for the thread that holds them.
+// the memory files they work in, the cipher of their password, and the writers' process-wide lock. The
+// engine allows one writer at a time, so every writer of the process takes the writer lock in place of
+// a lock of its own; a reader holds its own lock, and readers and a writer may run at once. The locks
+// are recursive for the thread that holds them.
 
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/threads/UtilThreadSafe.h"
@@ -24,7 +24,6 @@ protected:
 
     // Made on first use, exactly once even when two threads come at once, and kept to the end.
     static CUtilThreadSafeCriticalSection& WriterLock();
-    static CUtilThreadSafeCriticalSection& ReaderLock();
 
     // Runs the work with the caller's bytes as the memory file of that name (one it replaces for the
     // while), which is gone afterwards; the engine only reads it.

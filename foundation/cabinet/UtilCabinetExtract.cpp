@@ -21,7 +21,7 @@ CUtilCabinetExtract::CUtilCabinetExtract(const CString& password, bool inMemory,
         if (!m_engine->CreateFDIContext())
             failure = m_engine->GetLastErrorText();
     }
-    // Logged outside the reader lock, as the writer logs outside its own.
+    // Logged outside the reader's lock, as the writer logs outside its own.
     if (!failure.IsEmpty())
         WriteLog2(g_logsFile, kLogError, CString(), L"CreateFDIContext failed, error:", failure);
 }
@@ -53,14 +53,4 @@ CString CUtilCabinetExtract::GetLastErrorText()
 {
     CUtilThreadSafeLock guard(this);
     return m_engine->GetLastErrorText();
-}
-
-void CUtilCabinetExtract::Lock()
-{
-    ReaderLock().Lock();
-}
-
-void CUtilCabinetExtract::Unlock()
-{
-    ReaderLock().Unlock();
 }

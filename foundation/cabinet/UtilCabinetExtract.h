@@ -2,7 +2,7 @@
 // Extracts every file of a cabinet (a disk file, a named memory file or a buffer in memory) into a
 // folder, or with the in-memory flag into memory files named by the folder and the stored name. A
 // cabinet written with a password reads only with the same password. Every operation holds the
-// process-wide reader lock.
+// reader's own lock: readers of different threads extract side by side.
 //
 // A failed extraction (not a cabinet, a wrong password, a damaged file, a stored name that would leave
 // the target folder, a file that cannot be written) leaves no file of it half-written; its result and
@@ -31,9 +31,6 @@ public:
     bool ExtractMemory(const BYTE* data, UINT length, const CString& targetFolder);
 
     CString GetLastErrorText();
-
-    void Lock() override;
-    void Unlock() override;
 
 private:
     std::unique_ptr<Cabinet::CExtract> m_engine;

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -185,4 +188,31 @@ TEST_F(UtilCabinetTest, CabinetsOfManyThreadsAtOnceComeOutWhole)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(wrong, std::vector<int>(kThreads));
+}
+
+TEST_F(UtilCabinetTest, AReaderHeldByOneThreadKeepsNoOtherThreadsReaderWaiting)
+{
+    // The loaders of a timetable unpack their days side by side: a reader locks only itself.
+    const std::string xml = SampleText(5000);
+    {
+        CUtilCabinetCompress cabinet(L"Lessons.xmlz", L"pass", true, true, &m_files);
+        ASSERT_TRUE(cabinet.AddMemoryFile(BytesOf(xml), LengthOf(xml), L"xml", true));
+        ASSERT_TRUE(cabinet.CloseCabinet());
+    }
+    UINT length = 0;
+    const BYTE* bytes = m_files.GetFile(L"Lessons.xmlz")->GetBuffer(length);
+    const std::vector<BYTE> packed(bytes, bytes + length);
+    CUtilCabinetExtract held(L"pass", true, nullptr);
+    std::optional<CUtilThreadSafeLock> holding(std::in_place, held);
+    auto other = std::async(std::launch::async, [&packed] {
+        CDataMemoryFiles files;
+        CUtilCabinetExtract reader(L"pass", true, &files);
+        return reader.ExtractMemory(packed.data(), static_cast<UINT>(packed.size()), L"in")
+                   ? MemoryFileContent(files, L"in\\xml")
+                   : std::string();
+    });
+    const bool unhindered = other.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    holding.reset();
+    EXPECT_TRUE(unhindered);
+    EXPECT_EQ(other.get(), xml);
 }
