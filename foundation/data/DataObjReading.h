@@ -15,10 +15,14 @@ class CDataObjReading {
 public:
     CDataObjReading();
 
-    // The identifier a stored reference starts with, before its quantity (":") and flags ("|").
+    // The identifier a stored reference starts with, before its quantity (":") and flags ("|"). Looked
+    // for by hand: the library's search calls a function for every character, on texts of a few.
     static std::wstring_view IdOf(std::wstring_view reference)
     {
-        return reference.substr(0, reference.find_first_of(L":|"));
+        std::size_t end = 0;
+        while (end < reference.size() && reference[end] != L':' && reference[end] != L'|')
+            ++end;
+        return reference.substr(0, end);
     }
     // As CDataObjServices::FindObject answers on this thread.
     CObj* FindObjectById(std::wstring_view id, int kind) const;
