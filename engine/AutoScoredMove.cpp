@@ -87,9 +87,9 @@ void CAutoScoredMove::KeepLeftAlone(const CAutoScoredMove& parent, const CAutoSc
             m_sum.Subtract(difference.score);
     }
     // In the parent's order by address they need no sort of their own.
-    for (const size_t place : parent.m_byAddress) {
+    for (const auto& [group, place] : parent.m_byAddress) {
         if (places[place] != kNoPlace)
-            m_byAddress.push_back(places[place]);
+            m_byAddress.push_back({group, places[place]});
     }
 }
 
@@ -98,10 +98,9 @@ void CAutoScoredMove::Index()
     // The groups of a deep move are mostly kept from its parent in order: only the others are sorted.
     const auto ordered = static_cast<std::ptrdiff_t>(m_byAddress.size());
     for (size_t place = m_byAddress.size(); place < m_groups.size(); ++place)
-        m_byAddress.push_back(place);
-    const auto address = [this](size_t place) { return m_groups[place].m_pGroup; };
-    std::ranges::sort(m_byAddress.begin() + ordered, m_byAddress.end(), {}, address);
-    std::ranges::inplace_merge(m_byAddress, m_byAddress.begin() + ordered, {}, address);
+        m_byAddress.push_back({m_groups[place].m_pGroup, place});
+    std::ranges::sort(m_byAddress.begin() + ordered, m_byAddress.end(), {}, &Address::m_pGroup);
+    std::ranges::inplace_merge(m_byAddress, m_byAddress.begin() + ordered, {}, &Address::m_pGroup);
 }
 
 void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
@@ -124,9 +123,8 @@ void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
 
 size_t CAutoScoredMove::Find(const CAutoGroup* group) const
 {
-    const auto found =
-        std::ranges::lower_bound(m_byAddress, group, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
-    return found != m_byAddress.end() && m_groups[*found].m_pGroup == group ? *found : kNoPlace;
+    const auto found = std::ranges::lower_bound(m_byAddress, group, {}, &Address::m_pGroup);
+    return found != m_byAddress.end() && found->m_pGroup == group ? found->m_place : kNoPlace;
 }
 
 std::span<const CAutoGroup::LessonBit> CAutoScoredMove::GetBits(size_t place) const
