@@ -94,29 +94,42 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     m_bits.clear();
     m_bitEnds.clear();
     for (size_t g = 0; g < m_groups.size(); ++g)
-        AppendBits(*m_groups[g], GetChanges(g), {}, {});
+        AppendBits(*m_groups[g], GetChanges(g));
+}
+
+void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes)
+{
+    m_byBits.push_back(group.CollectLessonBits(changes, m_bits) ? 1 : 0);
+    m_bitEnds.push_back(m_bits.size());
 }
 
 void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
                                           std::span<const CAutoGroup::LessonBit> parentBits,
                                           std::span<const uint32_t> slots)
 {
-    // Without the parent's bits the group's go straight to the end of the run.
+    // The parent's bits, the slots and the group's bits at them all come in key order: one walk leaves
+    // out the parent's at the slots and puts the group's in between, once a parent's bit is kept.
+    auto slot = slots.begin();
+    const auto kept = [&slot, slots](const CAutoGroup::LessonBit& bit) {
+        while (slot != slots.end() && *slot < bit.m_key)
+            ++slot;
+        return slot == slots.end() || *slot != bit.m_key;
+    };
+    auto bit = std::ranges::find_if(parentBits, kept);
+    if (bit == parentBits.end()) {
+        AppendBits(group, changes);
+        return;
+    }
     m_lessonBits.clear();
-    const bool byBits = group.CollectLessonBits(changes, parentBits.empty() ? m_bits : m_lessonBits);
-    if (byBits && !parentBits.empty()) {
-        // The parent's bits, the slots and the group's bits at them all come in key order: one walk
-        // leaves out the parent's at the slots and puts the group's in between.
-        auto slot = slots.begin();
+    const bool byBits = group.CollectLessonBits(changes, m_lessonBits);
+    if (byBits) {
         auto lesson = m_lessonBits.cbegin();
-        for (const CAutoGroup::LessonBit& bit : parentBits) {
-            while (slot != slots.end() && *slot < bit.m_key)
-                ++slot;
-            if (slot != slots.end() && *slot == bit.m_key)
+        for (; bit != parentBits.end(); ++bit) {
+            if (!kept(*bit))
                 continue;
-            for (; lesson != m_lessonBits.cend() && lesson->m_key < bit.m_key; ++lesson)
+            for (; lesson != m_lessonBits.cend() && lesson->m_key < bit->m_key; ++lesson)
                 m_bits.push_back(*lesson);
-            m_bits.push_back(bit);
+            m_bits.push_back(*bit);
         }
         m_bits.insert(m_bits.end(), lesson, m_lessonBits.cend());
     }
@@ -256,10 +269,11 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
             continue;
         }
         // The parent's bits at the other slots stay; a group new to the move has none there.
-        std::span<const CAutoGroup::LessonBit> parentBits;
-        if (parentPlace != CAutoScoredMove::kNoPlace)
-            parentBits = parent.GetBits(parentPlace);
-        AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), parentBits, slots);
+        const std::span<const CAutoGroup::MemberChange> changes(m_changes.data() + start, kept - start);
+        if (parentPlace == CAutoScoredMove::kNoPlace)
+            AppendBits(*m_groups[place], changes);
+        else
+            AppendBits(*m_groups[place], changes, parent.GetBits(parentPlace), slots);
         m_ends[keptGroups] = kept;
         m_slotCounts[keptGroups] = elsewhere + m_moveHits[place];
         m_groups[keptGroups++] = m_groups[place];

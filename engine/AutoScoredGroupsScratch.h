@@ -111,8 +111,9 @@ private:
     void PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other);
     // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
     void ForgetPlaces();
-    // The group's lesson bits appended from the changes; when the group is known by them, merged in key
-    // order with the parent's bits less those at the slots.
+    // The group's lesson bits appended from the changes, when it is known by them.
+    void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes);
+    // The same merged in key order with the parent's bits at the other slots.
     void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
                     std::span<const CAutoGroup::LessonBit> parentBits, std::span<const uint32_t> slots);
 
