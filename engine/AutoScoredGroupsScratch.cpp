@@ -94,27 +94,44 @@ void CAutoScoredGroupsScratch::Collect(const CAutoMove& move)
     m_bits.clear();
     m_bitEnds.clear();
     for (size_t g = 0; g < m_groups.size(); ++g)
-        AppendBits(*m_groups[g], GetChanges(g), {});
+        AppendBits(*m_groups[g], GetChanges(g));
+}
+
+void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes)
+{
+    m_byBits.push_back(group.CollectLessonBits(changes, m_bits) ? 1 : 0);
+    m_bitEnds.push_back(m_bits.size());
 }
 
 void CAutoScoredGroupsScratch::AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
-                                          std::span<const CAutoGroup::LessonBit> others)
+                                          std::span<const CAutoGroup::LessonBit> parentBits,
+                                          std::span<const uint32_t> slots)
 {
-    bool byBits = false;
-    if (others.empty()) {
-        // Without bits at other slots the group's go straight to the end of the run.
-        byBits = group.CollectLessonBits(changes, m_bits);
-    } else {
-        m_lessonBits.clear();
-        byBits = group.CollectLessonBits(changes, m_lessonBits);
-        if (byBits) {
-            // Merged straight into place: a merge in place takes a buffer from the allocator each time.
-            const size_t start = m_bits.size();
-            m_bits.resize(start + others.size() + m_lessonBits.size());
-            std::merge(others.begin(), others.end(), m_lessonBits.begin(), m_lessonBits.end(),
-                       m_bits.begin() + static_cast<std::ptrdiff_t>(start),
-                       [](const auto& a, const auto& b) { return a.m_key < b.m_key; });
+    // The parent's bits, the slots and the group's bits at them all come in key order: one walk leaves
+    // out the parent's at the slots and puts the group's in between, once a parent's bit is kept.
+    auto slot = slots.begin();
+    const auto kept = [&slot, slots](const CAutoGroup::LessonBit& bit) {
+        while (slot != slots.end() && *slot < bit.m_key)
+            ++slot;
+        return slot == slots.end() || *slot != bit.m_key;
+    };
+    auto bit = std::ranges::find_if(parentBits, kept);
+    if (bit == parentBits.end()) {
+        AppendBits(group, changes);
+        return;
+    }
+    m_lessonBits.clear();
+    const bool byBits = group.CollectLessonBits(changes, m_lessonBits);
+    if (byBits) {
+        auto lesson = m_lessonBits.cbegin();
+        for (; bit != parentBits.end(); ++bit) {
+            if (!kept(*bit))
+                continue;
+            for (; lesson != m_lessonBits.cend() && lesson->m_key < bit->m_key; ++lesson)
+                m_bits.push_back(*lesson);
+            m_bits.push_back(*bit);
         }
+        m_bits.insert(m_bits.end(), lesson, m_lessonBits.cend());
     }
     m_byBits.push_back(byBits ? 1 : 0);
     m_bitEnds.push_back(m_bits.size());
@@ -252,14 +269,11 @@ void CAutoScoredGroupsScratch::CollectChild(const CAutoMove& move, const CAutoSc
             continue;
         }
         // The parent's bits at the other slots stay; a group new to the move has none there.
-        m_others.clear();
-        if (parentPlace != CAutoScoredMove::kNoPlace) {
-            for (const CAutoGroup::LessonBit& bit : parent.GetBits(parentPlace)) {
-                if (!std::ranges::binary_search(slots, bit.m_key))
-                    m_others.push_back(bit);
-            }
-        }
-        AppendBits(*m_groups[place], std::span(m_changes.data() + start, kept - start), m_others);
+        const std::span<const CAutoGroup::MemberChange> changes(m_changes.data() + start, kept - start);
+        if (parentPlace == CAutoScoredMove::kNoPlace)
+            AppendBits(*m_groups[place], changes);
+        else
+            AppendBits(*m_groups[place], changes, parent.GetBits(parentPlace), slots);
         m_ends[keptGroups] = kept;
         m_slotCounts[keptGroups] = elsewhere + m_moveHits[place];
         m_groups[keptGroups++] = m_groups[place];

@@ -111,10 +111,11 @@ private:
     void PlaceChangedGroups(const CAutoCellDelAdd* changes, const CAutoCellDelAdd* other);
     // Empties the entries taken and m_groups, so that the table is not cleared whole each time.
     void ForgetPlaces();
-    // The group's lesson bits appended from the changes; after the bits at other slots, in key order, when
-    // the group is known by them.
+    // The group's lesson bits appended from the changes, when it is known by them.
+    void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes);
+    // The same merged in key order with the parent's bits at the other slots.
     void AppendBits(const CAutoGroup& group, std::span<const CAutoGroup::MemberChange> changes,
-                    std::span<const CAutoGroup::LessonBit> others);
+                    std::span<const CAutoGroup::LessonBit> parentBits, std::span<const uint32_t> slots);
 
     std::vector<CAutoIDInfo*> m_records;
     std::vector<std::pair<CAutoIDInfo*, CAutoGroup::MemberChange>> m_lessons;
@@ -154,7 +155,6 @@ private:
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<size_t> m_bitEnds;
     std::vector<CAutoGroup::LessonBit> m_lessonBits;
-    std::vector<CAutoGroup::LessonBit> m_others;
     std::vector<Score> m_scores;
     std::vector<Score> m_changed;
     const CAutoSlotGrid* m_grid = nullptr;

@@ -1,10 +1,20 @@
 #include "engine/AutoScoredMove.h"
 
 #include "engine/AutoMove.h"
+#include "engine/AutoThreadScratch.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
+
+namespace {
+
+// A thread's map of a parent's places to those of the groups it keeps.
+struct KeptPlaces {
+    std::vector<size_t> m_places;
+};
+
+}  // namespace
 
 CAutoScoredMove::~CAutoScoredMove()
 {
@@ -37,18 +47,49 @@ void CAutoScoredMove::AddGroup(CAutoGroup* group, std::span<const CAutoGroup::Le
 
 void CAutoScoredMove::KeepLeftAlone(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch)
 {
-    std::vector<size_t> places(parent.GetGroupCount(), kNoPlace);
-    for (size_t place = 0; place < parent.GetGroupCount(); ++place) {
-        if (!scratch.LeavesAlone(place))
+    // The few groups touched split the parent's into runs, each copied at once: its bits and differences
+    // whole, its groups with their ends moved to where the run lands.
+    std::vector<size_t>& places = CAutoThreadScratch<KeptPlaces>::Get().m_places;
+    places.assign(parent.GetGroupCount(), kNoPlace);
+    m_groups.reserve(parent.GetGroupCount() - scratch.GetTouchedParents().size() + scratch.GetGroups().size());
+    for (size_t first = 0; first < parent.GetGroupCount();) {
+        if (!scratch.LeavesAlone(first)) {
+            ++first;
             continue;
-        places[place] = m_groups.size();
-        AddGroup(parent.GetGroup(place), parent.GetBits(place), parent.GetDifferences(place),
-                 parent.GetSlotCount(place));
+        }
+        size_t last = first + 1;
+        while (last < parent.GetGroupCount() && scratch.LeavesAlone(last))
+            ++last;
+        const size_t bitsFirst = first == 0 ? 0 : parent.m_groups[first - 1].m_bitsEnd;
+        const size_t differencesFirst = first == 0 ? 0 : parent.m_groups[first - 1].m_differencesEnd;
+        const size_t bitsStart = m_bits.size();
+        const size_t differencesStart = m_differences.size();
+        const auto at = [](const auto& items, size_t index) {
+            return items.begin() + static_cast<std::ptrdiff_t>(index);
+        };
+        m_bits.insert(m_bits.end(), at(parent.m_bits, bitsFirst),
+                      at(parent.m_bits, parent.m_groups[last - 1].m_bitsEnd));
+        m_differences.insert(m_differences.end(), at(parent.m_differences, differencesFirst),
+                             at(parent.m_differences, parent.m_groups[last - 1].m_differencesEnd));
+        for (size_t place = first; place < last; ++place) {
+            places[place] = m_groups.size();
+            Group group = parent.m_groups[place];
+            group.m_bitsEnd = group.m_bitsEnd - bitsFirst + bitsStart;
+            group.m_differencesEnd = group.m_differencesEnd - differencesFirst + differencesStart;
+            m_groups.push_back(group);
+        }
+        first = last;
+    }
+    // Exact, so the parent's less what is not kept is what adding the kept differences gives.
+    m_sum = parent.m_sum;
+    for (const size_t place : scratch.GetTouchedParents()) {
+        for (const Difference& difference : parent.GetDifferences(place))
+            m_sum.Subtract(difference.score);
     }
     // In the parent's order by address they need no sort of their own.
-    for (const size_t place : parent.m_byAddress) {
+    for (const auto& [group, place] : parent.m_byAddress) {
         if (places[place] != kNoPlace)
-            m_byAddress.push_back(places[place]);
+            m_byAddress.push_back({group, places[place]});
     }
 }
 
@@ -57,10 +98,9 @@ void CAutoScoredMove::Index()
     // The groups of a deep move are mostly kept from its parent in order: only the others are sorted.
     const auto ordered = static_cast<std::ptrdiff_t>(m_byAddress.size());
     for (size_t place = m_byAddress.size(); place < m_groups.size(); ++place)
-        m_byAddress.push_back(place);
-    const auto address = [this](size_t place) { return m_groups[place].m_pGroup; };
-    std::ranges::sort(m_byAddress.begin() + ordered, m_byAddress.end(), {}, address);
-    std::ranges::inplace_merge(m_byAddress, m_byAddress.begin() + ordered, {}, address);
+        m_byAddress.push_back({m_groups[place].m_pGroup, place});
+    std::ranges::sort(m_byAddress.begin() + ordered, m_byAddress.end(), {}, &Address::m_pGroup);
+    std::ranges::inplace_merge(m_byAddress, m_byAddress.begin() + ordered, {}, &Address::m_pGroup);
 }
 
 void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
@@ -83,9 +123,8 @@ void CAutoScoredMove::CountSlots(CAutoScoredGroupsScratch& scratch)
 
 size_t CAutoScoredMove::Find(const CAutoGroup* group) const
 {
-    const auto found =
-        std::ranges::lower_bound(m_byAddress, group, {}, [this](size_t place) { return m_groups[place].m_pGroup; });
-    return found != m_byAddress.end() && m_groups[*found].m_pGroup == group ? *found : kNoPlace;
+    const auto found = std::ranges::lower_bound(m_byAddress, group, {}, &Address::m_pGroup);
+    return found != m_byAddress.end() && found->m_pGroup == group ? found->m_place : kNoPlace;
 }
 
 std::span<const CAutoGroup::LessonBit> CAutoScoredMove::GetBits(size_t place) const

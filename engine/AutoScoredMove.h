@@ -66,6 +66,11 @@ private:
     std::vector<CAutoGroup::LessonBit> m_bits;
     std::vector<Difference> m_differences;
     CAutoScoreSum m_sum;
-    // The places sorted by their groups' addresses; until Index, those of the groups kept left alone.
-    std::vector<size_t> m_byAddress;
+    // The places sorted by their groups' addresses, each beside its address so that a search reads only
+    // these; until Index, those of the groups kept left alone.
+    struct Address {
+        const CAutoGroup* m_pGroup;
+        size_t m_place;
+    };
+    std::vector<Address> m_byAddress;
 };

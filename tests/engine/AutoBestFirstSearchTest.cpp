@@ -382,6 +382,43 @@ TEST_F(AutoBestFirstSearchTest, AChoicesScoreAndChangesAreThoseOfTheWholeMoveDow
     EXPECT_GE(deepest, 3);
 }
 
+// A position keeps its maker's scores for the groups that the choice leaves alone and scores only the
+// others again: down a search of many levels, what it keeps for each group, found by its address, and
+// the sum of its differences are what the scoring of its whole move keeps.
+TEST_F(AutoBestFirstSearchTest, WhatAPositionKeepsFromItsMakersScoresIsWhatItsWholeMoveKeeps)
+{
+    const EnginePtr engine = BuildEngine();
+    CAutoBestFirst whole(0, CAutoBestFirst::kCapacity, engine.get());
+    const auto sameDifference = [](const CAutoScoredMove::Difference& a, const CAutoScoredMove::Difference& b) {
+        return a.id == b.id && a.instance == b.instance && a.score == b.score;
+    };
+    int fromMakers = 0;
+    WalkDeepSearch(*engine, 400, [&](const CAutoMove& served, const CAutoScore&, const CAutoScore&,
+                                     const CAutoBestFirst::Scores&) {
+        if (!served.m_pChoiceScores)
+            return;
+        const CAutoScoredMove& kept = *served.m_pChoiceScores;
+        const MovePtr copy(new CAutoMove(*kept.GetMove()));
+        copy->AddRef();
+        CAutoScoredMove expected;
+        whole.KeepScores(*copy, nullptr, {}, expected);
+        ASSERT_EQ(kept.GetGroupCount(), expected.GetGroupCount());
+        for (size_t place = 0; place < kept.GetGroupCount(); ++place) {
+            EXPECT_EQ(kept.Find(kept.GetGroup(place)), place);
+            const size_t other = expected.Find(kept.GetGroup(place));
+            ASSERT_NE(other, CAutoScoredMove::kNoPlace) << place;
+            EXPECT_EQ(kept.GetSlotCount(place), expected.GetSlotCount(other)) << place;
+            EXPECT_TRUE(std::ranges::equal(kept.GetBits(place), expected.GetBits(other))) << place;
+            EXPECT_TRUE(std::ranges::equal(kept.GetDifferences(place), expected.GetDifferences(other), sameDifference))
+                << place;
+        }
+        EXPECT_EQ(kept.GetSum().IsExact(), expected.GetSum().IsExact());
+        EXPECT_EQ(kept.GetSum().Get(), expected.GetSum().Get());
+        fromMakers += served.m_depth >= 2 ? 1 : 0;
+    });
+    EXPECT_GT(fromMakers, 100);
+}
+
 // What a choice's collection gives each group, the lessons of the choice's slots deleted and added
 // and the group's lesson bits, is what the whole move's collection gives it there, down a search of
 // several levels: the places that the groups took at the slots serve the lessons without placing
