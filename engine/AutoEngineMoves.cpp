@@ -17,10 +17,7 @@ void CAutoEngine::ApplyMove(CAutoMove* move)
         for (CAutoGroup* group : groups) {
             group->SetFrozen(true);
             touched.insert(group);
-            const CAutoSlotCell* own = group->m_cells.FindSlot(slot);
-            CAutoMapIDCellEx cells;
-            group->CollectCellsAt(slot, own ? &own->m_cells : nullptr, cells, move);
-            group->SetCellsAt(slot, std::move(cells));
+            group->ApplyCellsAt(slot, *move);
         }
     }
     // While bulk updating the groups stay frozen until the update ends. A refresh places its instances

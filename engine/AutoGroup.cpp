@@ -304,13 +304,65 @@ void CAutoGroup::CollectTimeScales()
 void CAutoGroup::SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells)
 {
     const bool hadEntry = m_cells.FindSlot(slot) != nullptr;
-    const bool empty = cells.IsEmpty();
-    CAutoIDInfo* sole = nullptr;
-    if (empty) {
+    if (cells.IsEmpty())
         m_cells.RemoveSlot(slot);
-    } else {
-        CAutoSlotCell* own = m_cells.GetSlot(slot, true);
-        own->m_cells = std::move(cells);
+    else
+        m_cells.GetSlot(slot, true)->m_cells = std::move(cells);
+    CellsChangedAt(slot, hadEntry);
+}
+
+void CAutoGroup::ApplyCellsAt(const CAutoTimeSlot& slot, const CAutoCellsDelAdd& move)
+{
+    if (!m_cells.FindSlot(slot)) {
+        CAutoMapIDCellEx cells;
+        CollectCellsAt(slot, nullptr, cells, &move);
+        SetCellsAt(slot, std::move(cells));
+        return;
+    }
+    CAutoMapIDCellEx& own = m_cells.GetSlot(slot, true)->m_cells;
+    // A record that the delta leaves unnamed keeps its cell, which CollectCellsAt would copy.
+    if (const CAutoCellDelAdd* delta = move.FindDelta(slot)) {
+        std::vector<CAutoIDInfo*> named;
+        for (const CAutoCellDelAdd::Records* records : {&delta->m_deletedRecords, &delta->m_addedRecords}) {
+            for (const auto& [record, notes] : *records)
+                named.push_back(record);
+        }
+        for (const CAutoMapIDCellEx* cells : {&delta->m_deletedCells, &delta->m_addedCells}) {
+            for (const auto& [record, cell] : cells->GetCells())
+                named.push_back(record);
+        }
+        std::ranges::sort(named);
+        named.erase(std::unique(named.begin(), named.end()), named.end());
+        CAutoCellEx scratch;
+        for (CAutoIDInfo* record : named) {
+            const CAutoCellEx* held = own.Find(record);
+            const CAutoCellEx* cell = held ? FindCellUnder(record, held, delta, scratch) : nullptr;
+            if (!cell)
+                cell = FindCellUnder(record, nullptr, delta, scratch);
+            if (!cell)
+                own.Remove(record);
+            else if (cell != held)
+                *own.GetOrCreate(record) = *cell;
+        }
+    }
+    if (m_pExFilter) {
+        std::vector<CAutoIDInfo*> unused;
+        for (const auto& [record, cell] : own.GetCells()) {
+            if (!UsesFilter(*cell))
+                unused.push_back(record);
+        }
+        for (CAutoIDInfo* record : unused)
+            own.Remove(record);
+    }
+    CellsChangedAt(slot, true);
+}
+
+void CAutoGroup::CellsChangedAt(const CAutoTimeSlot& slot, bool hadEntry)
+{
+    CAutoSlotCell* own = m_cells.GetSlot(slot, false);
+    const bool empty = own == nullptr;
+    CAutoIDInfo* sole = nullptr;
+    if (own) {
         own->m_filterUsers = m_pExFilter ? CountFilterUsers(own->m_cells) : 0;
         if (own->m_cells.GetCount() == 1)
             sole = own->m_cells.GetCells().begin()->first;

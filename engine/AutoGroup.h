@@ -78,6 +78,10 @@ public:
 
     // An empty set of cells removes the slot's entry.
     void SetCellsAt(const CAutoTimeSlot& slot, CAutoMapIDCellEx cells);
+    // The slot's cells as CollectCellsAt makes them under the move, set as SetCellsAt sets them, where
+    // only the records that the move's changes there name are looked at: a large group holds hundreds
+    // of cells at a slot, which a rebuild would copy at every move applied.
+    void ApplyCellsAt(const CAutoTimeSlot& slot, const CAutoCellsDelAdd& move);
     void ResetOccupancy();
     // Taken anew whenever the occupancy changes, from a count that no other group shares: what was
     // scored under the occupancy holds while the stamp stays.
@@ -234,6 +238,9 @@ private:
     // The days, lessons or slot names that the lessons use, for the pattern scopes.
     void SummarizePattern(CAutoPattern& out, const CAutoConstraint& constraint, const CAutoPattern& built) const;
     int CountFilterUsers(const CAutoMapIDCellEx& cells) const;
+    // What the slot's cells, set in place, tell the slot's entry, the occupancy and the instances; an
+    // emptied entry goes.
+    void CellsChangedAt(const CAutoTimeSlot& slot, bool hadEntry);
     void CollectCellsThrough(const CAutoTimeSlot& slot, CAutoCells& out, const CAutoCellsDelAdd* move,
                              const CAutoCellsDelAdd* second) const;
     int CountCellsThrough(const CAutoTimeSlot& slot, const CAutoCellsDelAdd* move, const CAutoCellsDelAdd* second,

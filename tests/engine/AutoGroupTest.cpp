@@ -402,6 +402,30 @@ struct SlotChange {
     enum Kind { kDeleteLesson, kAddLesson, kDeleteUse, kAddUse, kAddOtherUse };
     int m_record;
     Kind m_kind;
+
+    // A lesson comes with the move's notes.
+    void AddTo(CAutoCellDelAdd& at, const std::vector<CAutoIDInfo*>& records, CAutoExObjectInfo& room,
+               CAutoExObjectInfo& otherRoom, const CAutoCellNotes& byMove) const
+    {
+        CAutoIDInfo* record = records[static_cast<size_t>(m_record)];
+        switch (m_kind) {
+        case kDeleteLesson:
+            at.m_deletedRecords[record] = byMove;
+            break;
+        case kAddLesson:
+            at.m_addedRecords[record] = byMove;
+            break;
+        case kDeleteUse:
+            at.m_deletedCells.SetExclusive(record, &room, 1);
+            break;
+        case kAddUse:
+            at.m_addedCells.SetExclusive(record, &room, 1);
+            break;
+        case kAddOtherUse:
+            at.m_addedCells.SetExclusive(record, &otherRoom, 1);
+            break;
+        }
+    }
 };
 struct CountCase {
     const char* m_name;
@@ -431,27 +455,8 @@ TEST_F(AutoGroupTest, CountsUnderAParentAndAChildDeltaMatchTheCellsCollected)
         CAutoCellsDelAdd parent(nullptr);
         CAutoCellsDelAdd child(&parent);
         for (auto [delta, changes] : {std::pair{&parent, &c.m_parent}, std::pair{&child, &c.m_child}}) {
-            for (const SlotChange& change : *changes) {
-                CAutoCellDelAdd& at = *delta->GetOrCreateDelta(slot, true);
-                CAutoIDInfo* record = records[static_cast<size_t>(change.m_record)];
-                switch (change.m_kind) {
-                case SlotChange::kDeleteLesson:
-                    at.m_deletedRecords[record] = ByMove();
-                    break;
-                case SlotChange::kAddLesson:
-                    at.m_addedRecords[record] = ByMove();
-                    break;
-                case SlotChange::kDeleteUse:
-                    at.m_deletedCells.SetExclusive(record, &room, 1);
-                    break;
-                case SlotChange::kAddUse:
-                    at.m_addedCells.SetExclusive(record, &room, 1);
-                    break;
-                case SlotChange::kAddOtherUse:
-                    at.m_addedCells.SetExclusive(record, &otherRoom, 1);
-                    break;
-                }
-            }
+            for (const SlotChange& change : *changes)
+                change.AddTo(*delta->GetOrCreateDelta(slot, true), records, room, otherRoom, ByMove());
         }
         CAutoCells collected(engine->GetDayCount());
         EXPECT_EQ(counted.CollectOverlappingCells(slot, collected, &parent, &child), c.m_expected);
@@ -501,6 +506,70 @@ TEST_F(AutoGroupTest, CountsUnderAParentAndAChildDeltaMatchTheCellsCollected)
     };
     for (const CountCase& c : roomCases)
         expectCounts(*roomGroup, c);
+}
+
+TEST_F(AutoGroupTest, AMoveAppliedInPlaceLeavesTheCellsThatARebuildUnderItMakes)
+{
+    const EnginePtr engine = MakeEngine();
+    // Six members and two records of other groups.
+    const std::vector<CAutoIDInfo*> records = AddRecords(*engine, 8);
+    CAutoExObjectInfo room(*engine);
+    CAutoExObjectInfo otherRoom(*engine);
+    CAutoGroups groups(engine.get());
+    CAutoGroup* group = groups.FindOrCreate({records.begin(), records.begin() + 6}, L"G", -1, {});
+    group->CollectTimeScales();
+    CAutoGroup* roomGroup = groups.CreateGroup(L"Room", kKindRoom, {});
+    roomGroup->m_pExFilter = &room;
+    roomGroup->m_singleTimeScale = 0;
+    const CAutoTimeSlot slot(2, 1, 0);
+    // Record 0 in the room, record 1 in the other, record 5 in none; the room's group holds the cell
+    // that does not use it too, which a rebuild drops.
+    CAutoMapIDCellEx start;
+    start.SetExclusive(records[0], &room, 1);
+    start.SetExclusive(records[1], &otherRoom, 1);
+    start.GetOrCreate(records[5]);
+    using enum SlotChange::Kind;
+    const struct {
+        const char* name;
+        std::vector<SlotChange> changes;
+    } cases[] = {
+        {"no change at the slot", {}},
+        {"a lesson in the room deleted", {{0, kDeleteLesson}}},
+        {"every lesson deleted", {{0, kDeleteLesson}, {1, kDeleteLesson}, {5, kDeleteLesson}}},
+        {"a member's lesson added", {{2, kAddLesson}}},
+        {"another group's record added", {{6, kAddLesson}}},
+        {"a member's new lesson in the room", {{3, kAddLesson}, {3, kAddUse}}},
+        {"another group's new lesson in the room", {{7, kAddLesson}, {7, kAddUse}}},
+        {"the room given back", {{0, kDeleteUse}}},
+        {"the room taken by a lesson held in the other", {{1, kAddUse}}},
+        {"the other room taken by a lesson held in none", {{5, kAddOtherUse}}},
+        {"a lesson deleted and another added in its room", {{0, kDeleteLesson}, {4, kAddLesson}, {4, kAddUse}}},
+    };
+    const CAutoMapIDCellEx none;
+    const auto cellsOf = [&none](const CAutoMapIDCellEx* cells) {
+        std::vector<std::pair<CAutoIDInfo*, std::vector<std::pair<CAutoExObjectInfo*, int>>>> out;
+        for (const auto& [record, cell] : (cells ? *cells : none).GetCells()) {
+            auto& objects = out.emplace_back(record, std::vector<std::pair<CAutoExObjectInfo*, int>>()).second;
+            for (const auto& [object, notes] : cell->m_objects.GetObjects())
+                objects.emplace_back(object, notes.m_amount);
+        }
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAutoCellsDelAdd move(nullptr);
+        for (const SlotChange& change : c.changes)
+            change.AddTo(*move.GetOrCreateDelta(slot, true), records, room, otherRoom, ByMove());
+        for (const auto& [applied, label] : {std::pair{group, "members"}, std::pair{roomGroup, "room"}}) {
+            CAutoMapIDCellEx rebuilt;
+            applied->CollectCellsAt(slot, &start, rebuilt, &move);
+            applied->SetCellsAt(slot, start);
+            applied->ApplyCellsAt(slot, move);
+            const CAutoSlotCell* own = applied->m_cells.FindSlot(slot);
+            EXPECT_EQ(cellsOf(own ? &own->m_cells : nullptr), cellsOf(&rebuilt)) << label;
+            EXPECT_EQ(applied->IsOccupied(slot, nullptr), !rebuilt.IsEmpty()) << label;
+        }
+    }
 }
 
 TEST_F(AutoGroupTest, ASlotOfOneCellIsFreedOnlyByTheDeletionOfItsOwnRecordWhateverItHeldBefore)
