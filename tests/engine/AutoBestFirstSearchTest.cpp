@@ -463,18 +463,23 @@ TEST_F(AutoBestFirstSearchTest, AChoicesCollectionHoldsWhatTheWholeMovesHoldsAtT
     EXPECT_GT(fromParents, 20);
 }
 
-// The queue seeded on the problem while idle workers only help score its choices.
-void SeedWithHelpers(CAutoBestFirst& queue, CAutoConstraintInstance* problem)
+// The queue seeded on the problem while idle workers only help score its choices; the places they
+// took. The stop, when given, is requested by a helper once it has taken that many.
+int SeedWithHelpers(CAutoBestFirst& queue, CAutoConstraintInstance* problem, int stopAfter = 0)
 {
     constexpr int kHelpers = 3;
     std::atomic<bool> seeded = false;
+    std::atomic<int> helped = 0;
     std::vector<std::thread> helpers;
     for (int i = 0; i < kHelpers; ++i) {
         helpers.emplace_back([&] {
             while (!seeded.load()) {
                 const CAutoBestFirst::Signals seen = queue.GetSignals();
-                if (!queue.HelpEvaluate())
+                if (!queue.HelpEvaluate()) {
                     queue.WaitForEntry(seen, 1);
+                } else if (++helped == stopAfter) {
+                    queue.GetEngine()->StopThreads(CUtilThreadSafeBase::kWaitNone);
+                }
             }
         });
     }
@@ -482,28 +487,49 @@ void SeedWithHelpers(CAutoBestFirst& queue, CAutoConstraintInstance* problem)
     seeded.store(true);
     for (std::thread& helper : helpers)
         helper.join();
+    return helped.load();
 }
 
 // The choices of a position are open to the idle workers as they are made, while the position's
 // thread makes the next: a seed that workers help score, on every kind of problem, serves the scores
-// and moves of a seed that its thread scored alone.
+// and moves of a seed that its thread scored alone. A stop while they score ends the seed with
+// nothing queued, and once the stop is cleared a seed serves as before.
 TEST_F(AutoBestFirstSearchTest, ASeedScoredByIdleWorkersWhileItIsMadeServesWhatItsThreadAloneWould)
 {
+    constexpr size_t kServed = 60;
     const EnginePtr engine = BuildEngine();
     int compared = 0;
+    int helped = 0;
+    int stopped = 0;
     for (CAutoConstraintInstance* problem : OneProblemOfEachKind(*engine)) {
         SCOPED_TRACE(problem->m_pConstraint->m_typeCode);
-        CAutoBestFirst helped(0, CAutoBestFirst::kCapacity, engine.get());
-        SeedWithHelpers(helped, problem);
+        CAutoBestFirst withHelpers(0, CAutoBestFirst::kCapacity, engine.get());
+        helped += SeedWithHelpers(withHelpers, problem);
         CAutoBestFirst alone(0, CAutoBestFirst::kCapacity, engine.get());
         alone.Seed(problem, nullptr, nullptr);
-        EXPECT_EQ(helped.GetEvaluationCount(), alone.GetEvaluationCount());
-        constexpr size_t kServed = 60;
+        EXPECT_EQ(withHelpers.GetEvaluationCount(), alone.GetEvaluationCount());
         const auto expected = ServedFromStart(alone, kServed);
-        EXPECT_EQ(ServedFromStart(helped, kServed), expected);
+        EXPECT_EQ(ServedFromStart(withHelpers, kServed), expected);
         compared += expected.empty() ? 0 : 1;
+
+        // The stop comes once a helper has scored a place, mostly before the seed's last: the seed is
+        // then cut, or else whole.
+        CAutoBestFirst cut(0, CAutoBestFirst::kCapacity, engine.get());
+        SeedWithHelpers(cut, problem, 1);
+        engine->ClearStopRequest();
+        if (cut.GetCount() == 0) {
+            EXPECT_TRUE(cut.IsExhausted());
+            ++stopped;
+        } else {
+            EXPECT_EQ(ServedFromStart(cut, kServed), expected);
+        }
+        CAutoBestFirst after(0, CAutoBestFirst::kCapacity, engine.get());
+        after.Seed(problem, nullptr, nullptr);
+        EXPECT_EQ(ServedFromStart(after, kServed), expected);
     }
     EXPECT_GT(compared, 2);
+    EXPECT_GT(helped, 0);
+    EXPECT_GT(stopped, 0);
 }
 
 // The second queue of a problem is seeded while the workers search the first, and takes the first's
