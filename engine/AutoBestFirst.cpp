@@ -219,11 +219,7 @@ CAutoScore CAutoBestFirst::Score(CAutoMove* move, Scores* wanted, Scores* newSco
 bool CAutoBestFirst::SumsExactly(const CAutoScoredMove& parent, const CAutoScoredGroupsScratch& scratch,
                                  std::span<const CAutoScoredGroupsScratch::Score> changes, CAutoScore& total)
 {
-    CAutoScoreSum sum = parent.GetSum();
-    for (const size_t place : scratch.GetTouchedParents()) {
-        for (const auto& [id, instance, change] : parent.GetDifferences(place))
-            sum.Subtract(change);
-    }
+    CAutoScoreSum sum = parent.GetSumLeftAlone(scratch);
     for (const auto& [id, instance, change] : changes)
         sum.Add(change);
     if (!sum.IsExact())

@@ -80,17 +80,23 @@ void CAutoScoredMove::KeepLeftAlone(const CAutoScoredMove& parent, const CAutoSc
         }
         first = last;
     }
-    // Exact, so the parent's less what is not kept is what adding the kept differences gives.
-    m_sum = parent.m_sum;
-    for (const size_t place : scratch.GetTouchedParents()) {
-        for (const Difference& difference : parent.GetDifferences(place))
-            m_sum.Subtract(difference.score);
-    }
+    m_sum = parent.GetSumLeftAlone(scratch);
     // In the parent's order by address they need no sort of their own.
     for (const auto& [group, place] : parent.m_byAddress) {
         if (places[place] != kNoPlace)
             m_byAddress.push_back({group, places[place]});
     }
+}
+
+CAutoScoreSum CAutoScoredMove::GetSumLeftAlone(const CAutoScoredGroupsScratch& scratch) const
+{
+    // Exact, so the whole less the few touched is what adding the others' differences gives.
+    CAutoScoreSum sum = m_sum;
+    for (const size_t place : scratch.GetTouchedParents()) {
+        for (const Difference& difference : GetDifferences(place))
+            sum.Subtract(difference.score);
+    }
+    return sum;
 }
 
 void CAutoScoredMove::Index()

@@ -51,6 +51,8 @@ public:
     std::span<const Difference> GetDifferences(size_t place) const;
     // The differences of every group.
     const CAutoScoreSum& GetSum() const { return m_sum; }
+    // The differences of the groups that the scratch's CollectChild leaves alone.
+    CAutoScoreSum GetSumLeftAlone(const CAutoScoredGroupsScratch& scratch) const;
 
 private:
     struct Group {
