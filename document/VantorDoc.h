@@ -629,7 +629,10 @@ private:
                         const std::function<void()>& editParts);
     // The day of a part's title, made when a dated day; unset when its day no longer exists.
     CDataObj ResolvePartDay(const CString& title, int kind);
-    void WaitForScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done);
+    // The calling thread reads a day at a time while it can, then waits for the loaders; either way
+    // the progress follows the days read.
+    void ReadBesideScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done,
+                                   const std::function<bool()>& readDay);
     // Each main frame told before a reload, with what it answered; a frame whose window or thread
     // has gone is no longer waited for.
     std::vector<std::pair<HWND, int>> TellFramesBeforeReload();

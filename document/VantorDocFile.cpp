@@ -35,7 +35,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -75,25 +77,35 @@ struct CScheduleLoading {
     std::atomic<int> done = 0;
 };
 
-// A loader and the slice it starts on.
+// A loader, the slice it starts on and how many slices it has found empty since.
 struct CScheduleLoader {
     CScheduleLoading* loading;
     std::size_t slice;
+    std::size_t emptied = 0;
 };
+
+// Reads the next day that no loader has taken, if any is left: from its own slice first, then from
+// what the others have left of theirs, since days differ in their cells and loaders in the time they
+// are given.
+bool ReadNextScheduleDay(CVantorDoc& document, CScheduleLoader& loader)
+{
+    std::vector<CScheduleLoading::CSlice>& slices = loader.loading->slices;
+    for (; loader.emptied < slices.size(); ++loader.emptied) {
+        CScheduleLoading::CSlice& slice = slices[(loader.slice + loader.emptied) % slices.size()];
+        if (const int i = slice.next++; i < slice.days.GetCount()) {
+            document.GetSchedules().LoadPlannedDay(slice.days.GetAt(i));
+            ++loader.loading->done;
+            return true;
+        }
+    }
+    return false;
+}
 
 int ReadScheduleSlice(CVantorDoc* document, CVantorAppThread* owner, CScheduleLoader* loader)
 {
     const CVantorAppThreadAddRemoveToMap registration(owner);
     loader->loading->replaced->Destroy();
-    std::vector<CScheduleLoading::CSlice>& slices = loader->loading->slices;
-    // Its own slice first, then what the others have left of theirs: days differ in their cells, and
-    // loaders in the time they are given.
-    for (std::size_t k = 0; k < slices.size(); ++k) {
-        CScheduleLoading::CSlice& slice = slices[(loader->slice + k) % slices.size()];
-        for (int i = slice.next++; i < slice.days.GetCount(); i = slice.next++) {
-            document->GetSchedules().LoadPlannedDay(slice.days.GetAt(i));
-            ++loader->loading->done;
-        }
+    while (ReadNextScheduleDay(*document, *loader)) {
     }
     return 0;
 }
@@ -396,7 +408,9 @@ void CVantorDoc::LoadSchedules(CRetiredSchedules& replaced)
     }
     toRead.Sort(true);
 
-    if (!toRead.IsEmpty()) {
+    if (toRead.IsEmpty()) {
+        replaced.Destroy();
+    } else {
         m_Schedules.ExpectDays(toRead.GetCount());
         std::vector<CDataObjs> sliced = SliceScheduleDays(toRead);
         CScheduleLoading loading{std::vector<CScheduleLoading::CSlice>(sliced.size()), &replaced};
@@ -405,15 +419,16 @@ void CVantorDoc::LoadSchedules(CRetiredSchedules& replaced)
             loading.slices[i].days = std::move(sliced[i]);
             loaders.push_back({&loading, i});
         }
+        // The calling thread reads the first slice itself: a loader started for it would be placed
+        // beside another loader while the calling thread still ran, and share that core with it long
+        // after the calling thread had gone to wait. A loader that cannot start leaves its days to
+        // the others.
         CVantorAppThread* thread = GetCurrentVantorAppThread();
-        for (CScheduleLoader& loader : loaders) {
-            // A loader that cannot start leaves its days to the calling thread.
-            if (LaunchWorkerThread(StartThread3(nullptr, &ReadScheduleSlice, this, thread, &loader)) == 0)
-                ReadScheduleSlice(this, thread, &loader);
-        }
-        WaitForScheduleLoaders(toRead, loading.done);
+        for (CScheduleLoader& loader : std::span(loaders).subspan(1))
+            LaunchWorkerThread(StartThread3(nullptr, &ReadScheduleSlice, this, thread, &loader));
+        replaced.Destroy();
+        ReadBesideScheduleLoaders(toRead, loading.done, [&] { return ReadNextScheduleDay(*this, loaders.front()); });
     }
-    replaced.Destroy();
 
     names.RemoveAll();
     m_Container.ListFiles(kChangesPartsPrefix, names, false, false);
@@ -429,19 +444,28 @@ void CVantorDoc::LoadSchedules(CRetiredSchedules& replaced)
     }
 }
 
-void CVantorDoc::WaitForScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done)
+void CVantorDoc::ReadBesideScheduleLoaders(const CDataObjs& days, const std::atomic<int>& done,
+                                           const std::function<bool()>& readDay)
 {
     CScheduleProgress progress(*this, days.GetCount());
+    const CString title = GetDataPhrase(kSchedulePhrase);
+    int shown = 0;
+    // The days named in their order, as many as the loaders, this thread among them, have read.
+    const auto step = [&] {
+        if (!progress.IsShown())
+            return;
+        for (const int read = std::min<int>(done, days.GetCount()); shown < read; ++shown)
+            progress.Step(title + L" - " + ScheduleDayText(days.GetAt(shown)));
+    };
+    while (readDay())
+        step();
     if (!progress.IsShown()) {
         WaitAllDone(INFINITE);
         return;
     }
-    const CString title = GetDataPhrase(kSchedulePhrase);
-    int shown = 0;
     for (bool finished = false; !finished;) {
         finished = WaitAllDone(kLoaderWaitStep) != WAIT_TIMEOUT;
-        for (const int read = std::min<int>(done, days.GetCount()); shown < read; ++shown)
-            progress.Step(title + L" - " + ScheduleDayText(days.GetAt(shown)));
+        step();
     }
 }
 

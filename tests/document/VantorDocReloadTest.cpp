@@ -17,6 +17,7 @@
 #include "tests/document/TestDocFileSchool.h"
 #include "tests/document/TestDocWindows.h"
 #include "schedule/cells/SchedCellPtr.h"
+#include "schedule/cells/SchedDocument.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -182,7 +183,10 @@ TEST_F(DocReloadTest, AWindowsThreadReadsTheDaysWithItsProgressShownAndClosed)
     CVantorDoc* document = frame.Open(m_desc);
     int cells = 0;
     bool progressLeft = true;
+    // The thread reads days beside its loaders, and stays the frame's thread when they are done.
+    bool stillEntered = false;
     frame.Run([&] {
+        stillEntered = GetCurrentVantorAppThread() == &frame.thread && GetSchedDocument() == document;
         const CObjSchool& school = *document->GetSchool();
         for (const auto& [activity, day] : {std::pair{L"A1", L"D1"}, std::pair{L"A2", L"D2"}}) {
             const CSchedTime wholeDay(school.FindObjectById(day)->m_selfRef, 0, 1440);
@@ -194,6 +198,7 @@ TEST_F(DocReloadTest, AWindowsThreadReadsTheDaysWithItsProgressShownAndClosed)
     });
     EXPECT_EQ(cells, 2);
     EXPECT_FALSE(progressLeft);
+    EXPECT_TRUE(stillEntered);
 }
 
 TEST_F(DocReloadTest, EveryFrameIsToldBeforeAndAfterThoughOneSendsToTheReloadingThreadMeanwhile)
