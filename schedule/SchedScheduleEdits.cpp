@@ -228,7 +228,7 @@ void CSchedSchedules::SortByObject(std::vector<CLessonFiling>& filings)
 {
     // Stable, by the objects' addresses a digit at a time from the lowest: a large day's filings took a
     // twentieth of reading its timetable to sort by comparisons.
-    constexpr int kMostDigitBits = 11;
+    constexpr int kMostDigitBits = 12;
     if (filings.size() < 2)
         return;
     const auto address = [](const CLessonFiling& filing) { return reinterpret_cast<std::uintptr_t>(filing.obj); };
@@ -240,10 +240,12 @@ void CSchedSchedules::SortByObject(std::vector<CLessonFiling>& filings)
     if (differences == 0)
         return;
     // The low bits and the high bits that no two addresses differ in need no pass, and the others are
-    // shared out evenly among the passes: a day's filings are few beside the counts of a widest digit.
+    // shared out evenly among the passes. A digit has about as many counts as there are filings: a
+    // large day sorts in fewer passes, and a short run does not clear and add up counts it never uses.
     const int low = std::countr_zero(differences);
     const int bits = std::bit_width(differences) - low;
-    const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int widest = std::min(static_cast<int>(std::bit_width(filings.size())), kMostDigitBits);
+    const int passes = (bits + widest - 1) / widest;
     const int digitBits = (bits + passes - 1) / passes;
     const std::uintptr_t digitMask = (std::uintptr_t{1} << digitBits) - 1;
     // Each pass writes every filing over: the room it writes into is left as it comes.

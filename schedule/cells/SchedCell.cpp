@@ -239,11 +239,6 @@ bool CSchedCell::HasFlag(BYTE flag, bool wholeChain) const
     return false;
 }
 
-bool CSchedCell::IsBlocked(bool wholeChain) const
-{
-    return HasFlag(kBlocked, wholeChain);
-}
-
 bool CSchedCell::IsFixated(bool wholeChain) const
 {
     return HasFlag(kFixated, wholeChain);

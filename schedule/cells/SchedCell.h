@@ -104,7 +104,11 @@ public:
     bool IsOnline() const;
     // The activity is of an extracurricular type (its own, else its subjects'); false without one.
     bool HasDatedActivity() const;
-    bool IsBlocked(bool wholeChain = false) const;
+    // Asked of every cell as a day is read and filed, most often of the cell alone.
+    bool IsBlocked(bool wholeChain = false) const
+    {
+        return wholeChain ? HasFlag(kBlocked, true) : (m_flags & kBlocked) != 0;
+    }
     bool IsFixated(bool wholeChain = false) const;
     bool IsDisplayCopy() const { return (m_flags & kDisplayCopy) != 0; }
     // The blocked-for object of a blocked cell; the empty reference otherwise.
