@@ -6,6 +6,7 @@
 #include "document/VantorFrameMessages.h"
 #include "document/VantorRemoteConnection.h"
 
+#include "foundation/container/DataContainerReadAhead.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilPath.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -55,6 +57,8 @@ constexpr UINT kSaveButtonCommand = 3908;
 // The share of the progress bar that the reading of the cells takes.
 constexpr int kScheduleBarSpan = 60;
 constexpr DWORD kLoaderWaitStep = 50;
+// The most unpacked text of the days' parts that is read ahead of the loaders.
+constexpr std::size_t kDayPartsReadAhead = 64 * 1024 * 1024;
 // How often a frame that has not answered yet is looked at again.
 constexpr DWORD kFrameAnswerCheck = 100;
 
@@ -287,6 +291,9 @@ void CVantorDoc::LoadFromContainer()
 {
     StopSharingClient();
     m_Schedules.ClearAll();
+    // The school is built on this core alone: meanwhile another unpacks and parses the days' parts for
+    // the loaders.
+    const CDataContainerReadAhead dayParts(m_Container, kPlannedPartsPrefix, kDayPartsReadAhead);
     m_pSchool->LoadXml(m_Container);
     m_pOptions->LoadFromContainer(m_Container);
     RebuildCalendar();

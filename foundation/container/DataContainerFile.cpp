@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -109,9 +110,11 @@ public:
     void MakeRoomFor(UINT length) { m_packed.reserve(length); }
     // The bytes stay the caller's.
     void KeepPacked(const BYTE* bytes, UINT length) { m_packed.assign(bytes, bytes + length); }
+    const std::vector<BYTE>& GetPacked() const { return m_packed; }
 
-    // The XML of the bytes kept; without a document when they do not unpack with the password.
-    CDataMemoryXml Unpack(const CString& password)
+    // The XML of the bytes kept, and the length of its text; without a document when they do not
+    // unpack with the password.
+    CDataMemoryXml Unpack(const CString& password, std::size_t& textLength)
     {
         if (!m_extract || password != m_password) {
             m_extract.reset();
@@ -121,8 +124,11 @@ public:
         if (!m_extract->ExtractMemory(m_packed.data(), static_cast<UINT>(m_packed.size()), CString()))
             m_extract.reset();
         CDataMemoryXml xml;
-        if (CDataMemoryFile* text = m_scratch.GetFile(kScratchXml))
+        textLength = 0;
+        if (CDataMemoryFile* text = m_scratch.GetFile(kScratchXml)) {
+            textLength = static_cast<std::size_t>(text->GetLength());
             ParseText(*text, xml.CreateEmpty());
+        }
         // Each part is unpacked apart, so that no name stored in one cabinet can meet another's files.
         m_scratch.RemoveAll();
         return xml;
@@ -505,18 +511,28 @@ bool CDataContainerFile::WriteToFile(const CString& path)
 
 CDataMemoryXml CDataContainerFile::ReadXml(const CString& name)
 {
+    return ReadPart(name, nullptr);
+}
+
+CDataMemoryXml CDataContainerFile::ReadPart(const CString& name, CDataContainerReadAhead::Part* kept)
+{
     // Only the look-up of the part and the copy of its packed bytes hold the lock: the unpacking and the
     // parse, the bulk of a read, run beside those of other threads.
     PartReader& reader = PartReader::OfThisThread();
+    const CString stored = PartName(name);
     CString password;
     for (;;) {
         UINT length = 0;
         {
             CUtilThreadSafeLock guard(this);
-            CDataContainerSubFile* part = GetPart(PartName(name));
+            CDataContainerSubFile* part = GetPart(stored);
             if (!part)
                 return CDataMemoryXml();
             const BYTE* bytes = part->GetBuffer(length);
+            if (kept == nullptr && m_readAhead != nullptr) {
+                if (std::optional<CDataMemoryXml> xml = m_readAhead->Take(stored, {bytes, length}, m_password))
+                    return *std::move(xml);
+            }
             if (reader.HasRoomFor(length)) {
                 reader.KeepPacked(bytes, length);
                 password = m_password;
@@ -526,7 +542,15 @@ CDataMemoryXml CDataContainerFile::ReadXml(const CString& name)
         // Looked up again: the part may have been written meanwhile.
         reader.MakeRoomFor(length);
     }
-    return reader.Unpack(password);
+    std::size_t textLength = 0;
+    CDataMemoryXml xml = reader.Unpack(password, textLength);
+    if (kept != nullptr) {
+        kept->name = stored;
+        kept->packed = reader.GetPacked();
+        kept->password = password;
+        kept->textLength = textLength;
+    }
+    return xml;
 }
 
 bool CDataContainerFile::WriteXml(const CDataMemoryXml& xml, const CString& name)

@@ -10,6 +10,7 @@
 // zero word, the masked units); every segment then holds its data length, its capacity, the offset of
 // the part's next segment (0xFFFFFFFF for the last), the data and filler up to the capacity.
 
+#include "foundation/container/DataContainerReadAhead.h"
 #include "foundation/container/DataContainerSubFile.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/xml/DataMemoryXml.h"
@@ -125,6 +126,11 @@ protected:
     virtual std::unique_ptr<CFile> CreateSaveFile(const CString& path, CFileException& error);
 
 private:
+    friend class CDataContainerReadAhead;  // attaches itself and reads with ReadPart
+
+    // This thread's unpacking and parse of the part. With `kept`, the read-ahead's own read, which also
+    // keeps what the part was read from; without, a read that the attached read-ahead may answer.
+    CDataMemoryXml ReadPart(const CString& name, CDataContainerReadAhead::Part* kept);
     // Every file of the set is a sub-file (CreateFile).
     CDataContainerSubFile* GetPart(const CString& name, bool create = false, UINT growBytes = 0);
     // Logs the failure of the file at the path and keeps it as the last error.
@@ -137,4 +143,5 @@ private:
     DWORD m_lastSystemError = 0;
     CString m_password;
     bool m_passwordFlag = false;
+    CDataContainerReadAhead* m_readAhead = nullptr;
 };
