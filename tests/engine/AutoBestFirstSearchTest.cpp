@@ -490,6 +490,22 @@ int SeedWithHelpers(CAutoBestFirst& queue, CAutoConstraintInstance* problem, int
     return helped.load();
 }
 
+// Seeds with helpers, each queue checked, until a helper took a place: on a loaded machine the seed's
+// thread may score every place before a helper runs. Answers the places the helpers took.
+template <class Check>
+int SeedUntilHelped(CAutoEngine& engine, CAutoConstraintInstance* problem, int stopAfter, Check check)
+{
+    for (int seeds = 0; seeds < 100; ++seeds) {
+        CAutoBestFirst queue(0, CAutoBestFirst::kCapacity, &engine);
+        const int helped = SeedWithHelpers(queue, problem, stopAfter);
+        engine.ClearStopRequest();
+        check(queue);
+        if (helped > 0)
+            return helped;
+    }
+    return 0;
+}
+
 // The choices of a position are open to the idle workers as they are made, while the position's
 // thread makes the next: a seed that workers help score, on every kind of problem, serves the scores
 // and moves of a seed that its thread scored alone. A stop while they score ends the seed with
@@ -503,26 +519,26 @@ TEST_F(AutoBestFirstSearchTest, ASeedScoredByIdleWorkersWhileItIsMadeServesWhatI
     int stopped = 0;
     for (CAutoConstraintInstance* problem : OneProblemOfEachKind(*engine)) {
         SCOPED_TRACE(problem->m_pConstraint->m_typeCode);
-        CAutoBestFirst withHelpers(0, CAutoBestFirst::kCapacity, engine.get());
-        helped += SeedWithHelpers(withHelpers, problem);
-        CAutoBestFirst alone(0, CAutoBestFirst::kCapacity, engine.get());
-        alone.Seed(problem, nullptr, nullptr);
-        EXPECT_EQ(withHelpers.GetEvaluationCount(), alone.GetEvaluationCount());
-        const auto expected = ServedFromStart(alone, kServed);
-        EXPECT_EQ(ServedFromStart(withHelpers, kServed), expected);
+        std::vector<std::pair<CAutoScore, std::wstring>> expected;
+        helped += SeedUntilHelped(*engine, problem, 0, [&](CAutoBestFirst& withHelpers) {
+            CAutoBestFirst alone(0, CAutoBestFirst::kCapacity, engine.get());
+            alone.Seed(problem, nullptr, nullptr);
+            EXPECT_EQ(withHelpers.GetEvaluationCount(), alone.GetEvaluationCount());
+            expected = ServedFromStart(alone, kServed);
+            EXPECT_EQ(ServedFromStart(withHelpers, kServed), expected);
+        });
         compared += expected.empty() ? 0 : 1;
 
         // The stop comes once a helper has scored a place, mostly before the seed's last: the seed is
         // then cut, or else whole.
-        CAutoBestFirst cut(0, CAutoBestFirst::kCapacity, engine.get());
-        SeedWithHelpers(cut, problem, 1);
-        engine->ClearStopRequest();
-        if (cut.GetCount() == 0) {
-            EXPECT_TRUE(cut.IsExhausted());
-            ++stopped;
-        } else {
-            EXPECT_EQ(ServedFromStart(cut, kServed), expected);
-        }
+        SeedUntilHelped(*engine, problem, 1, [&](CAutoBestFirst& cut) {
+            if (cut.GetCount() == 0) {
+                EXPECT_TRUE(cut.IsExhausted());
+                ++stopped;
+            } else {
+                EXPECT_EQ(ServedFromStart(cut, kServed), expected);
+            }
+        });
         CAutoBestFirst after(0, CAutoBestFirst::kCapacity, engine.get());
         after.Seed(problem, nullptr, nullptr);
         EXPECT_EQ(ServedFromStart(after, kServed), expected);
