@@ -10,3 +10,16 @@ quietly() {
   rm -f "$log"
   return "$status"
 }
+
+# Runs a command as a named phase of a run: with VANTOR_PHASES naming a file, its wall seconds are added
+# to that file as a line "seconds name" (tools/test-phases reads them).
+phase() {
+  local name="$1" start status=0
+  shift
+  start=$(date +%s.%N)
+  "$@" || status=$?
+  [ -z "${VANTOR_PHASES:-}" ] ||
+    awk -v start="$start" -v end="$(date +%s.%N)" -v name="$name" 'BEGIN { printf "%.1f %s\n", end - start, name }' \
+      >>"$VANTOR_PHASES"
+  return "$status"
+}
