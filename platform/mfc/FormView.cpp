@@ -55,8 +55,7 @@ BOOL CFormView::MakeWindow(const CREATESTRUCT& creation)
     SetWindowPos(nullptr, creation.x, creation.y, creation.cx, creation.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     RECT total{0, 0, units.cx, units.cy};
     ::MapDialogRect(m_hWnd, &total);
-    m_nMapMode = MM_TEXT;
-    m_totalLog = CSize(total.right, total.bottom);
+    SetScrollSizes(MM_TEXT, CSize(total.right, total.bottom));
     const auto* const context = static_cast<const CCreateContext*>(creation.lpCreateParams);
     if (context != nullptr && context->m_pCurrentDoc != nullptr)
         context->m_pCurrentDoc->AddView(this);

@@ -43,7 +43,7 @@ class CFrameWnd;
 class CMenu;
 class CRgn;
 // The control that sent WM_HSCROLL or WM_VSCROLL, as the scroll handlers take it; null for the
-// window's own bars. Declared only: no scroll-bar control is made here.
+// window's own bars (ScrollBar.h).
 class CScrollBar;
 class CToolTipSupport;
 struct CCreateContext;

@@ -3,8 +3,10 @@
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/ScrollBar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -102,6 +104,18 @@ std::optional<ScrollBarFrame> ScrollBarFrameOf(HWND window)
         frame.mirrored = found.LaysOutRightToLeft();
         frame.width = whole.right;
         return std::optional(frame);
+    });
+}
+
+std::optional<ControlScrollBar> ScrollBarControlOf(HWND control)
+{
+    RECT client{};
+    if (!GetClientRect(control, &client))
+        return std::nullopt;
+    return WindowTable::WithWindow(control, std::optional<ControlScrollBar>(), [&](const Window& found) {
+        const bool vertical = (found.Style() & SBS_VERT) != 0;
+        const WindowScrollBars& bars = found.ScrollBars();
+        return std::optional(ControlScrollBar{client, vertical, vertical ? bars.vertical : bars.horizontal});
     });
 }
 

@@ -31,6 +31,15 @@ RECT BesideScrollBars(const RECT& inside, const ScrollBarFrame& frame);
 // The window's bars where it is now; nothing for a stale handle.
 std::optional<ScrollBarFrame> ScrollBarFrameOf(HWND window);
 
+// A scroll bar control's one bar over its client area, in client coordinates, with the state it
+// keeps as its record's bar of its orientation; nothing for a stale handle.
+struct ControlScrollBar {
+    RECT bar;
+    bool vertical;
+    ScrollBarState state;
+};
+std::optional<ControlScrollBar> ScrollBarControlOf(HWND control);
+
 // A rectangle or a point between the window's coordinates and those of its mirror.
 RECT MirroredIn(LONG width, const RECT& rect);
 

@@ -4,14 +4,11 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/FrameControl.h"
 #include "platform/ui/Rectangles.h"
-#include "platform/ui/ScrollBarLayout.h"
 #include "platform/ui/ScrollBarTracking.h"
 
 #include <optional>
 
-namespace {
-
-void PaintBar(HDC dc, const RECT& bar, bool vertical, const ScrollBarState& state, std::optional<ScrollBarPart> held)
+void PaintScrollBar(HDC dc, const RECT& bar, bool vertical, const ScrollBarState& state, std::optional<ScrollBarPart> held)
 {
     const ScrollBarParts parts = PartsOf(bar, vertical, state);
     const bool enabled = state.Enabled();
@@ -28,8 +25,6 @@ void PaintBar(HDC dc, const RECT& bar, bool vertical, const ScrollBarState& stat
         DrawButtonFace(dc, parts.thumb, false);
 }
 
-}  // namespace
-
 void PaintScrollBars(HWND window, HDC windowDc)
 {
     const auto frame = ScrollBarFrameOf(window);
@@ -43,9 +38,9 @@ void PaintScrollBars(HWND window, HDC windowDc)
         return held && held->vertical == vertical ? std::optional(held->part) : std::nullopt;
     };
     if (frame->vertical)
-        PaintBar(windowDc, drawnAt(*frame->vertical), true, frame->verticalState, heldOn(true));
+        PaintScrollBar(windowDc, drawnAt(*frame->vertical), true, frame->verticalState, heldOn(true));
     if (frame->horizontal)
-        PaintBar(windowDc, drawnAt(*frame->horizontal), false, frame->horizontalState, heldOn(false));
+        PaintScrollBar(windowDc, drawnAt(*frame->horizontal), false, frame->horizontalState, heldOn(false));
     if (frame->corner) {
         const RECT corner = drawnAt(*frame->corner);
         FillRect(windowDc, &corner, GetSysColorBrush(COLOR_BTNFACE));

@@ -5,6 +5,11 @@
 // lays out right to left, so that its frame is the mirror of the same window laid out left to right.
 
 #include "platform/gdi/GdiTypes.h"
+#include "platform/ui/ScrollBarLayout.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <optional>
+
 void PaintScrollBars(HWND window, HDC windowDc);
+// One bar in its own layout, as a scroll bar control draws itself; held: the arrow pressed in.
+void PaintScrollBar(HDC dc, const RECT& bar, bool vertical, const ScrollBarState& state, std::optional<ScrollBarPart> held);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/HitTest.h"
+#include "platform/ui/Invalidation.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/WindowTree.h"
 
 #include <optional>
 
@@ -21,10 +23,12 @@ constexpr UINT_PTR kRepeatTimer = 0xFFFA;
 constexpr UINT kFirstRepeat = 400;
 constexpr UINT kNextRepeat = 70;
 
-// A press being held on one of a window's bars.
+// A press being held on one of a window's bars, or on a scroll bar control.
 struct BarPress {
     HWND window;
     bool vertical;
+    // A control tells its parent, with its own handle; a window's bar tells the window.
+    bool control;
     ScrollBarPart part;
     // The mouse, in the bar's own layout, as it was last seen.
     POINT mouse;
@@ -34,23 +38,35 @@ struct BarPress {
 // The press that the repeat timer of the calling thread serves.
 thread_local BarPress* t_press = nullptr;
 
-// The bar in its own layout.
-std::optional<RECT> BarIn(const ScrollBarFrame& frame, bool vertical)
-{
-    const std::optional<RECT>& strip = vertical ? frame.vertical : frame.horizontal;
-    if (strip && frame.mirrored && !vertical)
-        return MirroredIn(frame.width, *strip);
-    return strip;
-}
+// The bar in its own layout and its state.
+struct PlacedBar {
+    RECT bar;
+    ScrollBarState state;
+};
 
-const ScrollBarState* StateIn(const ScrollBarFrame& frame, bool vertical)
+std::optional<PlacedBar> PlacedBarOf(HWND window, bool vertical, bool control)
 {
-    return vertical ? &frame.verticalState : &frame.horizontalState;
+    if (control) {
+        const auto bar = ScrollBarControlOf(window);
+        return bar ? std::optional(PlacedBar{bar->bar, bar->state}) : std::nullopt;
+    }
+    const auto frame = ScrollBarFrameOf(window);
+    if (!frame)
+        return std::nullopt;
+    const std::optional<RECT>& strip = vertical ? frame->vertical : frame->horizontal;
+    if (!strip)
+        return std::nullopt;
+    const ScrollBarState& state = vertical ? frame->verticalState : frame->horizontalState;
+    return PlacedBar{frame->mirrored && !vertical ? MirroredIn(frame->width, *strip) : *strip, state};
 }
 
 // The mouse, from the screen into the bar's own layout.
-POINT InBar(HWND window, bool vertical, POINT screen)
+POINT InBar(HWND window, bool vertical, bool control, POINT screen)
 {
+    if (control) {
+        ScreenToClient(window, &screen);
+        return screen;
+    }
     RECT rect{};
     GetWindowRect(window, &rect);
     POINT point{screen.x - rect.left, screen.y - rect.top};
@@ -72,18 +88,18 @@ WORD CodeOf(ScrollBarPart part)
 
 void Send(const BarPress& press, WORD code, int position = 0)
 {
-    SendMessage(press.window, press.vertical ? WM_VSCROLL : WM_HSCROLL,
-        MAKEWPARAM(code, static_cast<WORD>(position)), 0);
+    const HWND told = press.control ? GetParent(press.window) : press.window;
+    const LPARAM from = press.control ? reinterpret_cast<LPARAM>(press.window) : 0;
+    SendMessage(told, press.vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)), from);
 }
 
 // The part under the mouse now: a page area shrinks as the window moves its thumb towards the mouse.
 ScrollBarPart PartUnderMouse(const BarPress& press)
 {
-    const auto frame = ScrollBarFrameOf(press.window);
-    const auto bar = frame ? BarIn(*frame, press.vertical) : std::nullopt;
-    if (!bar)
+    const auto placed = PlacedBarOf(press.window, press.vertical, press.control);
+    if (!placed)
         return ScrollBarPart::None;
-    return PartAt(PartsOf(*bar, press.vertical, *StateIn(*frame, press.vertical)), press.vertical, press.mouse);
+    return PartAt(PartsOf(placed->bar, press.vertical, placed->state), press.vertical, press.mouse);
 }
 
 void Repeat(HWND window, UINT, UINT_PTR, DWORD)
@@ -120,7 +136,7 @@ bool HoldUntilRelease(BarPress& press, Moved&& moved)
         if (got < 0 || GetCapture() != press.window)
             return false;
         if (message.message == WM_MOUSEMOVE || message.message == WM_LBUTTONUP) {
-            press.mouse = InBar(press.window, press.vertical, message.pt);
+            press.mouse = InBar(press.window, press.vertical, press.control, message.pt);
             moved();
             if (message.message == WM_LBUTTONUP)
                 return true;
@@ -133,28 +149,34 @@ bool HoldUntilRelease(BarPress& press, Moved&& moved)
     }
 }
 
-void RepaintFrame(HWND window)
+void Repaint(const BarPress& press)
 {
-    if (IsWindowVisible(window))
-        PaintFrame(window);
+    if (!IsWindowVisible(press.window))
+        return;
+    if (!press.control) {
+        PaintFrame(press.window);
+        return;
+    }
+    InvalidateRect(press.window, nullptr, FALSE);
+    UpdateWindow(press.window);
 }
 
 void Repeating(BarPress& press)
 {
     t_press = &press;
-    RepaintFrame(press.window);
+    Repaint(press);
     SetSystemTimer(press.window, kRepeatTimer, kFirstRepeat, Repeat);
     Send(press, CodeOf(press.part));
     HoldUntilRelease(press, [&] {
         const bool over = PartUnderMouse(press) == press.part;
         if (over != press.over) {
             press.over = over;
-            RepaintFrame(press.window);
+            Repaint(press);
         }
     });
     KillSystemTimer(press.window, kRepeatTimer);
     t_press = nullptr;
-    RepaintFrame(press.window);
+    Repaint(press);
 }
 
 void Dragging(BarPress& press, const ScrollBarParts& parts, const ScrollBarState& state)
@@ -174,6 +196,28 @@ void Dragging(BarPress& press, const ScrollBarParts& parts, const ScrollBarState
         Send(press, SB_THUMBPOSITION, track);
 }
 
+void Track(BarPress& press)
+{
+    const auto placed = PlacedBarOf(press.window, press.vertical, press.control);
+    if (!placed)
+        return;
+    const ScrollBarState& state = placed->state;
+    const ScrollBarParts parts = PartsOf(placed->bar, press.vertical, state);
+    press.part = PartAt(parts, press.vertical, press.mouse);
+    const bool arrowDisabled = (press.part == ScrollBarPart::FirstArrow && (state.disabledArrows & ESB_DISABLE_LTUP))
+        || (press.part == ScrollBarPart::SecondArrow && (state.disabledArrows & ESB_DISABLE_RTDN));
+    if (press.part == ScrollBarPart::None || !state.Enabled() || arrowDisabled)
+        return;
+    SetCapture(press.window);
+    if (press.part == ScrollBarPart::Thumb)
+        Dragging(press, parts, state);
+    else
+        Repeating(press);
+    if (GetCapture() == press.window)
+        ReleaseCapture();
+    Send(press, SB_ENDSCROLL);
+}
+
 }  // namespace
 
 std::optional<HeldScrollBarPart> HeldScrollBarPartOf(HWND window)
@@ -190,24 +234,15 @@ void TrackScrollBar(HWND window, LRESULT hit, POINT screen)
     if (t_press || (hit != HTHSCROLL && hit != HTVSCROLL))
         return;
     const bool vertical = hit == HTVSCROLL;
-    const auto frame = ScrollBarFrameOf(window);
-    const auto bar = frame ? BarIn(*frame, vertical) : std::nullopt;
-    if (!bar)
+    BarPress press{window, vertical, false, ScrollBarPart::None, InBar(window, vertical, false, screen)};
+    Track(press);
+}
+
+void TrackScrollBarControl(HWND control, POINT screen)
+{
+    const auto bar = ScrollBarControlOf(control);
+    if (t_press || !bar)
         return;
-    const ScrollBarState state = *StateIn(*frame, vertical);
-    const ScrollBarParts parts = PartsOf(*bar, vertical, state);
-    BarPress press{window, vertical, ScrollBarPart::None, InBar(window, vertical, screen)};
-    press.part = PartAt(parts, vertical, press.mouse);
-    const bool arrowDisabled = (press.part == ScrollBarPart::FirstArrow && (state.disabledArrows & ESB_DISABLE_LTUP))
-        || (press.part == ScrollBarPart::SecondArrow && (state.disabledArrows & ESB_DISABLE_RTDN));
-    if (press.part == ScrollBarPart::None || !state.Enabled() || arrowDisabled)
-        return;
-    SetCapture(window);
-    if (press.part == ScrollBarPart::Thumb)
-        Dragging(press, parts, state);
-    else
-        Repeating(press);
-    if (GetCapture() == window)
-        ReleaseCapture();
-    Send(press, SB_ENDSCROLL);
+    BarPress press{control, bar->vertical, true, ScrollBarPart::None, InBar(control, bar->vertical, true, screen)};
+    Track(press);
 }

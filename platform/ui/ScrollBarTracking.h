@@ -16,6 +16,9 @@
 
 // hit: HTHSCROLL or HTVSCROLL; screen: where the button went down.
 void TrackScrollBar(HWND window, LRESULT hit, POINT screen);
+// A press on a scroll bar control (controls/ScrollBar.h), tracked the same way: the control holds
+// the capture and its parent is told, with the control's handle in lParam.
+void TrackScrollBarControl(HWND control, POINT screen);
 
 struct HeldScrollBarPart {
     bool vertical;

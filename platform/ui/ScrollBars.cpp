@@ -1,11 +1,14 @@
 #include "platform/ui/ScrollBars.h"
 
+#include "platform/ui/Invalidation.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/ui/controls/ScrollBar.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <cstddef>
@@ -25,9 +28,20 @@ ShownBars ShownBarsOf(const Window& window)
         (window.Style() & WS_VSCROLL) && window.ScrollBars().vertical.Shown()};
 }
 
-bool NamesWindowBars(int bar)
+bool IsScrollBarControl(const Window& window)
 {
-    return bar == SB_HORZ || bar == SB_VERT || bar == SB_BOTH;
+    return window.Class() && window.Class()->Procedure() == &ScrollBarWindowProc;
+}
+
+// The bar of its record that SB_HORZ, SB_VERT or SB_BOTH name, or that a scroll bar control keeps
+// its SB_CTL bar in; nothing for another bar.
+std::optional<int> RecordBar(const Window& window, int bar)
+{
+    if (bar == SB_HORZ || bar == SB_VERT || bar == SB_BOTH)
+        return bar;
+    if (bar == SB_CTL && IsScrollBarControl(window))
+        return (window.Style() & SBS_VERT) ? SB_VERT : SB_HORZ;
+    return std::nullopt;
 }
 
 // The bar of SB_HORZ or SB_VERT; SB_BOTH reads the vertical one.
@@ -36,12 +50,15 @@ const ScrollBarState& ReadBar(const Window& window, int bar)
     return bar == SB_HORZ ? window.ScrollBars().horizontal : window.ScrollBars().vertical;
 }
 
-// A bar that came or went changes the frame; otherwise a bar that changed is drawn again when asked.
-void ShowChange(HWND window, bool frameChanged, bool redraw)
+// A bar that came or went changes the frame; otherwise a bar that changed is drawn again when asked,
+// a control's in its client area.
+void ShowChange(HWND window, bool frameChanged, bool redraw, bool control)
 {
     if (frameChanged)
         SetWindowPos(window, nullptr, 0, 0, 0, 0,
             SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else if (redraw && control)
+        InvalidateRect(window, nullptr, FALSE);
     else if (redraw && IsWindowVisible(window))
         PaintFrame(window);
 }
@@ -51,22 +68,24 @@ void ShowChange(HWND window, bool frameChanged, bool redraw)
 template <class Change>
 std::optional<int> ChangeBars(HWND window, int bar, bool redraw, Change&& change)
 {
-    if (!NamesWindowBars(bar)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return std::nullopt;
-    }
     struct Outcome {
         int result;
         bool frameChanged;
         bool changed;
+        bool control;
     };
     const auto outcome = WindowTable::WithWindow(window, std::optional<Outcome>(), [&](Window& found) {
+        const auto named = RecordBar(found, bar);
+        if (!named) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return std::optional<Outcome>();
+        }
         const ShownBars before = ShownBarsOf(found);
         WindowScrollBars changed = found.ScrollBars();
         std::optional<int> result;
-        if (bar != SB_VERT)
+        if (*named != SB_VERT)
             result = change(changed.horizontal);
-        if (bar != SB_HORZ && (bar == SB_VERT || result))
+        if (*named != SB_HORZ && (*named == SB_VERT || result))
             result = change(changed.vertical);
         if (!result) {
             SetLastError(ERROR_INVALID_PARAMETER);
@@ -74,11 +93,11 @@ std::optional<int> ChangeBars(HWND window, int bar, bool redraw, Change&& change
         }
         const bool differs = changed != found.ScrollBars();
         found.ScrollBars() = changed;
-        return std::optional(Outcome{*result, ShownBarsOf(found) != before, differs});
+        return std::optional(Outcome{*result, ShownBarsOf(found) != before, differs, bar == SB_CTL});
     });
     if (!outcome)
         return std::nullopt;
-    ShowChange(window, outcome->frameChanged, redraw && outcome->changed);
+    ShowChange(window, outcome->frameChanged, redraw && outcome->changed, outcome->control);
     return outcome->result;
 }
 
@@ -113,12 +132,16 @@ int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw)
 
 BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info)
 {
-    if (!info || info->cbSize < offsetof(SCROLLINFO, nTrackPos) || !NamesWindowBars(bar)) {
+    if (!info || info->cbSize < offsetof(SCROLLINFO, nTrackPos)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const auto state = WindowTable::WithWindow(
-        window, std::optional<ScrollBarState>(), [&](const Window& found) { return std::optional(ReadBar(found, bar)); });
+    const auto state = WindowTable::WithWindow(window, std::optional<ScrollBarState>(), [&](const Window& found) {
+        const auto named = RecordBar(found, bar);
+        if (!named)
+            SetLastError(ERROR_INVALID_PARAMETER);
+        return named ? std::optional(ReadBar(found, *named)) : std::nullopt;
+    });
     if (!state)
         return FALSE;
     if (info->fMask & SIF_RANGE) {
@@ -169,6 +192,15 @@ BOOL GetScrollRange(HWND window, int bar, LPINT minimum, LPINT maximum)
 
 BOOL ShowScrollBar(HWND window, int bar, BOOL show)
 {
+    if (bar == SB_CTL) {
+        const bool control = WindowTable::WithWindow(window, false, [](const Window& found) { return IsScrollBarControl(found); });
+        if (!control) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        ShowWindow(window, show ? SW_SHOW : SW_HIDE);
+        return TRUE;
+    }
     const auto done = ChangeBars(window, bar, false, [&](ScrollBarState& state) -> std::optional<int> {
         state.keptShown = show != FALSE;
         return 0;
@@ -180,7 +212,7 @@ BOOL ShowScrollBar(HWND window, int bar, BOOL show)
     const DWORD wanted = show ? style | bits : style & ~bits;
     if (wanted != style) {
         SetWindowLongPtr(window, GWL_STYLE, static_cast<LONG_PTR>(wanted));
-        ShowChange(window, true, false);
+        ShowChange(window, true, false, false);
     }
     return TRUE;
 }

@@ -52,8 +52,9 @@ struct SCROLLINFO {
 using LPSCROLLINFO = SCROLLINFO*;
 using LPCSCROLLINFO = const SCROLLINFO*;
 
-// SB_HORZ, SB_VERT or SB_BOTH; other bars, a stale handle, a null or short info give 0 or FALSE with
-// the error set. A range whose maximum is below its minimum is refused whole (0); the page and the
+// SB_HORZ, SB_VERT or SB_BOTH, or SB_CTL of a scroll bar control (controls/ScrollBar.h), whose
+// changes draw its client area again; other bars, a stale handle, a null or short info give 0 or
+// FALSE with the error set. A range whose maximum is below its minimum is refused whole (0); the page and the
 // position are kept inside the range. Returns the new position. A bar that comes or goes changes the
 // frame (SWP_FRAMECHANGED); otherwise the frame is drawn again when redraw is set.
 int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw);
@@ -64,7 +65,8 @@ int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
 int GetScrollPos(HWND window, int bar);
 BOOL SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw);
 BOOL GetScrollRange(HWND window, int bar, LPINT minimum, LPINT maximum);
-// Sets or clears the bars' style bits; a shown bar stays shown with an empty range.
+// Sets or clears the bars' style bits; a shown bar stays shown with an empty range. SB_CTL shows or
+// hides the control.
 BOOL ShowScrollBar(HWND window, int bar, BOOL show);
 // ESB_ flags; FALSE when nothing changed.
 BOOL EnableScrollBar(HWND window, int bar, UINT arrows);
