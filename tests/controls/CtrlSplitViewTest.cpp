@@ -47,6 +47,8 @@ TEST_F(CtrlSplitViewTest, TheSplitterFillsTheViewWithItsBorderOutside)
     ASSERT_TRUE(view->Create(
         nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, AFX_IDW_PANE_FIRST, nullptr));
     EXPECT_EQ(view->templateId, 20742u);
+    // As in a frame: the initial update takes the template's scroll sizes away, so no bar shows.
+    view->SendMessage(WM_INITIALUPDATE);
     ASSERT_TRUE(view->m_split.CreateStatic(view, 1, 2));
     for (int column = 0; column < 2; ++column)
         ASSERT_TRUE(view->m_split.CreateView(0, column, RUNTIME_CLASS(CSplitViewPane), SIZE{150, 200}, nullptr));
