@@ -18,7 +18,9 @@ struct TreeInvalidation {
     EraseRequest erase = EraseRequest::Keep;
     bool frame = false;        // the frames of the window named and of the windows inside it reached
     bool allChildren = false;  // every window inside it, whatever their parents' styles
+    bool noChildren = false;   // the window named alone
     bool hidden = false;       // the window named even when it is not shown (rendering it)
+    bool validate = false;     // the area stops waiting to be painted instead, frames aside
 };
 
 // Invalidates the area, in the window's client coordinates (all of the window when null), and
