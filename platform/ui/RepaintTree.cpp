@@ -5,6 +5,7 @@
 #include "platform/ui/Painting.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/win/Thread.h"
 
 #include <memory>
 
@@ -77,6 +78,9 @@ std::optional<std::vector<HWND>> InvalidateTree(HWND handle, const PixelRegion* 
             each.queue->Invalidate(each.window, each.depth, added, how.erase, each.frame);
         windows.push_back(each.window);
     }
+    // The windows inside it erase when they paint, after it, so that none paints over their frames.
+    if (how.eraseNow && !reached.empty() && reached.front().queue->ThreadId() == GetCurrentThreadId())
+        EraseNow(reached.front().window);
     return windows;
 }
 
@@ -85,6 +89,7 @@ void InvalidateInParent(HWND parent, const PixelRegion& area)
     TreeInvalidation how;
     how.erase = EraseRequest::Set;
     how.allChildren = true;
+    how.eraseNow = true;
     InvalidateTree(parent, &area, how);
 }
 
