@@ -186,7 +186,8 @@ TEST_F(RedrawTest, ARectangleOrARegionRepaintsOnlyThePartItNames)
         for (LONG y = 0; y < 40; ++y) {
             for (LONG x = 0; x < 60; ++x) {
                 const POINT at{x, y};
-                const bool repainted = std::ranges::any_of(c.repainted, [&](const RECT& r) { return PtInRect(&r, at); });
+                const bool repainted =
+                    std::ranges::any_of(c.repainted, [&](const RECT& part) { return PtInRect(&part, at); });
                 std::size_t owner = PtInRect(&kInner, at) ? 2 : PtInRect(&kMiddle, at) ? 1 : 0;
                 if (repainted && !c.insideRepaints)
                     owner = 0;
@@ -276,7 +277,8 @@ TEST(RedrawErase, TheEraseFlagsEraseThePartNowWhenItIsPaintedOrNever)
         {"erasing at once, painting later", {}, false, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, erased, kErased,
             kOld, kNew},
         {"a region erased at once", {}, true, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, erased, kErased, kOld, kNew},
-        {"erasing, then painting", {}, false, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW, erasedInPaint, kNew, kOld, kNew},
+        {"erasing, then painting", {}, false, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW, erasedInPaint, kNew, kOld,
+            kNew},
         {"painting without erasing", {}, false, RDW_INVALIDATE | RDW_UPDATENOW, painted, kNew, kOld, kNew},
         {"the erasing that waited dropped", [&] { InvalidateRect(window, &part, TRUE); }, false,
             RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW, painted, kNew, kOld, kNew},
