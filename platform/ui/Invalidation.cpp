@@ -1,5 +1,6 @@
 #include "platform/ui/Invalidation.h"
 
+#include "platform/gdi/PixelRegion.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Rectangles.h"
@@ -25,7 +26,8 @@ BOOL ValidateRect(HWND window, const RECT* rect)
     const auto queue = WindowTable::QueueOf(window);
     if (!queue)
         return FALSE;
-    const std::optional<RECT> area = rect ? std::optional(InClientLayout(window, *rect)) : std::nullopt;
+    const std::optional<PixelRegion> area =
+        rect ? std::optional(PixelRegion(InClientLayout(window, *rect))) : std::nullopt;
     if (queue->Validate(window, area ? &*area : nullptr))
         PaintFrame(window);
     return TRUE;

@@ -182,7 +182,7 @@ void MessageQueue::Invalidate(HWND window, unsigned depth, const PixelRegion& ar
     SignalStateChanged(guard);
 }
 
-bool MessageQueue::Validate(HWND window, const RECT* area)
+bool MessageQueue::Validate(HWND window, const PixelRegion* area)
 {
     const DispatcherGuard guard = LockDispatcher();
     return m_paint.Validate(window, area);

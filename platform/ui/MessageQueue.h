@@ -85,7 +85,7 @@ public:
     bool Send(std::shared_ptr<SentMessage> message);
     // As PaintRequests has them; a window that has gone takes no request.
     void Invalidate(HWND window, unsigned depth, const PixelRegion& area, EraseRequest erase, bool frame);
-    bool Validate(HWND window, const RECT* area);
+    bool Validate(HWND window, const PixelRegion* area);
     UpdateState TakeUpdate(HWND window, bool whole);
     std::optional<RECT> UpdateBox(HWND window) const;
     HWND Focus() const;

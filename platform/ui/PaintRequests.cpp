@@ -20,7 +20,7 @@ void PaintRequests::Add(HWND window, unsigned depth, const PixelRegion& area, Er
         state.erase = erase == EraseRequest::Set && !state.area.Empty();
 }
 
-bool PaintRequests::Validate(HWND window, const RECT* area)
+bool PaintRequests::Validate(HWND window, const PixelRegion* area)
 {
     const auto request = Of(window);
     if (request == m_requests.end())

@@ -25,7 +25,7 @@ public:
     // erasing alone changes a request that is there.
     void Add(HWND window, unsigned depth, const PixelRegion& area, EraseRequest erase, bool frame);
     // Validates the part, or with none the whole request; true when that took a frame that waited.
-    bool Validate(HWND window, const RECT* area);
+    bool Validate(HWND window, const PixelRegion* area);
     // Takes the request whole, or its erasing and frame only, leaving the part to paint; the part
     // comes back either way.
     UpdateState Take(HWND window, bool whole);

@@ -1,7 +1,9 @@
 #include "platform/ui/Redraw.h"
 
+#include "platform/gdi/Region.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/RepaintTree.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowTable.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -12,8 +14,44 @@
 
 namespace {
 
-constexpr UINT kKnownRedrawFlags =
-    RDW_INVALIDATE | RDW_ERASE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME;
+constexpr UINT kKnownRedrawFlags = RDW_INVALIDATE | RDW_ERASE | RDW_VALIDATE | RDW_NOERASE | RDW_NOCHILDREN
+                                   | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME;
+
+bool Both(UINT flags, UINT pair)
+{
+    return (flags & pair) == pair;
+}
+
+// The part that RedrawWindow names, from the client coordinates its caller uses to those update
+// regions are kept in; nothing, with the last error set, for a handle that is not a region.
+std::optional<PixelRegion> NamedPart(HWND window, const RECT* update, HRGN region)
+{
+    PixelRegion part;
+    if (region) {
+        const auto named = Region::Of(region);
+        if (!named)
+            return std::nullopt;
+        part = named->Pixels();
+    } else {
+        part = PixelRegion(*update);
+    }
+    return WindowTable::WithWindow(window, std::optional(part), [&](const Window& found) {
+        const RECT& client = found.ClientArea();
+        return std::optional(found.LaysOutRightToLeft() ? part.Mirrored(client.right - client.left) : part);
+    });
+}
+
+// A part names the frame only where it reaches past the client area.
+bool ReachesFrame(HWND window, const PixelRegion* part)
+{
+    if (!part)
+        return true;
+    RECT client{};
+    GetClientRect(window, &client);
+    PixelRegion outside = *part;
+    outside.Subtract(client);
+    return !outside.Empty();
+}
 
 void CollectTree(const Window& window, std::vector<std::pair<HWND, std::shared_ptr<MessageQueue>>>& tree)
 {
@@ -49,24 +87,32 @@ std::optional<LiftedLock> LiftLock()
 
 BOOL RedrawWindow(HWND window, const RECT* update, HRGN region, UINT flags)
 {
-    if (update || region) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    if ((flags & ~kKnownRedrawFlags) != 0) {
+    if ((flags & ~kKnownRedrawFlags) != 0 || Both(flags, RDW_INVALIDATE | RDW_VALIDATE)
+        || Both(flags, RDW_ERASE | RDW_NOERASE) || Both(flags, RDW_ALLCHILDREN | RDW_NOCHILDREN)) {
         SetLastError(ERROR_INVALID_FLAGS);
         return FALSE;
     }
+    std::optional<PixelRegion> part;
+    if (update || region) {
+        part = NamedPart(window, update, region);
+        if (!part)
+            return FALSE;
+    }
     const bool invalidate = (flags & RDW_INVALIDATE) != 0;
+    const bool validate = (flags & RDW_VALIDATE) != 0;
     TreeInvalidation how;
     if (flags & RDW_NOERASE)
         how.erase = EraseRequest::Clear;
     else if (invalidate && (flags & RDW_ERASE))
         how.erase = EraseRequest::Set;
-    how.frame = invalidate && (flags & RDW_FRAME);
+    how.frame = invalidate && (flags & RDW_FRAME) && ReachesFrame(window, part ? &*part : nullptr);
     how.allChildren = (flags & RDW_ALLCHILDREN) != 0;
+    how.noChildren = (flags & RDW_NOCHILDREN) != 0;
+    how.validate = validate;
+    // Without a change to make, the windows are only gathered for the erasing and painting now.
     const PixelRegion nothing;
-    const auto windows = InvalidateTree(window, invalidate ? nullptr : &nothing, how);
+    const PixelRegion* const area = invalidate || validate ? (part ? &*part : nullptr) : &nothing;
+    const auto windows = InvalidateTree(window, area, how);
     if (!windows)
         return FALSE;
     UpdateTree(*windows, (flags & RDW_ERASENOW) != 0, (flags & RDW_UPDATENOW) != 0);

@@ -14,17 +14,21 @@
 
 inline constexpr UINT RDW_INVALIDATE = 0x0001;
 inline constexpr UINT RDW_ERASE = 0x0004;
+inline constexpr UINT RDW_VALIDATE = 0x0008;
 inline constexpr UINT RDW_NOERASE = 0x0020;
+inline constexpr UINT RDW_NOCHILDREN = 0x0040;
 inline constexpr UINT RDW_ALLCHILDREN = 0x0080;
 inline constexpr UINT RDW_UPDATENOW = 0x0100;
 inline constexpr UINT RDW_ERASENOW = 0x0200;
 inline constexpr UINT RDW_FRAME = 0x0400;
 
-// The whole window: the rectangle and the region must be null (ERROR_INVALID_PARAMETER), other
-// flags are refused (ERROR_INVALID_FLAGS). RDW_INVALIDATE invalidates it, with its frame for
-// RDW_FRAME and erasing for RDW_ERASE; RDW_NOERASE drops erasing that waits. The windows inside it
-// take part with RDW_ALLCHILDREN, or without it when the window lacks WS_CLIPCHILDREN. RDW_ERASENOW
-// erases and paints frames, RDW_UPDATENOW paints, before the call returns, parents first.
+// The part named by the region, else by the rectangle, else the whole client area, in client
+// coordinates as InvalidateRect takes them. RDW_INVALIDATE invalidates it, with the frame where it
+// covers it for RDW_FRAME and erasing for RDW_ERASE; RDW_VALIDATE validates it; RDW_NOERASE drops
+// erasing that waits. The windows inside it under the part take part with RDW_ALLCHILDREN, or
+// without it when the window lacks WS_CLIPCHILDREN, never with RDW_NOCHILDREN. RDW_ERASENOW erases
+// and paints frames, RDW_UPDATENOW paints, before the call returns, parents first. Other flags, and
+// opposites together, are refused (ERROR_INVALID_FLAGS).
 BOOL RedrawWindow(HWND window, const RECT* update, HRGN region, UINT flags);
 
 // FALSE when another window is locked already; a null window lifts the lock (FALSE when there is

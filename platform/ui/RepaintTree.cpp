@@ -5,6 +5,7 @@
 #include "platform/ui/Painting.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTable.h"
+#include "platform/win/Thread.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ void Reach(const Window& window, const PixelRegion& area, bool frame, const Tree
     PixelRegion own = inClient;
     own.Offset(-client.left, -client.top);
     reached.push_back(Reached{window.Handle(), window.Queue(), window.Depth(), std::move(own), frame});
-    if (!how.allChildren && (window.Style() & WS_CLIPCHILDREN))
+    if (how.noChildren || (!how.allChildren && (window.Style() & WS_CLIPCHILDREN)))
         return;
     const auto& children = window.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -41,7 +42,7 @@ void Reach(const Window& window, const PixelRegion& area, bool frame, const Tree
         childArea.Intersect(RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top});
         PixelRegion nonClient = childArea;
         nonClient.Subtract(inside.ClientArea());
-        const bool frame = (how.frame && !childArea.Empty()) || !nonClient.Empty();
+        const bool frame = !how.validate && ((how.frame && !childArea.Empty()) || !nonClient.Empty());
         Reach(inside, childArea, frame, how, reached);
     }
 }
@@ -67,11 +68,19 @@ std::optional<std::vector<HWND>> InvalidateTree(HWND handle, const PixelRegion* 
     }
     std::vector<HWND> windows;
     windows.reserve(reached.size());
+    const PixelRegion none;
     for (const Reached& each : reached) {
-        if (!each.area.Empty() || each.frame || how.erase == EraseRequest::Clear)
-            each.queue->Invalidate(each.window, each.depth, each.area, how.erase, each.frame);
+        if (how.validate)
+            each.queue->Validate(each.window, &each.area);
+        // Validating leaves erasing as it was unless it is dropped.
+        const PixelRegion& added = how.validate ? none : each.area;
+        if (!added.Empty() || each.frame || how.erase == EraseRequest::Clear)
+            each.queue->Invalidate(each.window, each.depth, added, how.erase, each.frame);
         windows.push_back(each.window);
     }
+    // The windows inside it erase when they paint, after it, so that none paints over their frames.
+    if (how.eraseNow && !reached.empty() && reached.front().queue->ThreadId() == GetCurrentThreadId())
+        EraseNow(reached.front().window);
     return windows;
 }
 
@@ -80,6 +89,7 @@ void InvalidateInParent(HWND parent, const PixelRegion& area)
     TreeInvalidation how;
     how.erase = EraseRequest::Set;
     how.allChildren = true;
+    how.eraseNow = true;
     InvalidateTree(parent, &area, how);
 }
 

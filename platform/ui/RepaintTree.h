@@ -18,7 +18,10 @@ struct TreeInvalidation {
     EraseRequest erase = EraseRequest::Keep;
     bool frame = false;        // the frames of the window named and of the windows inside it reached
     bool allChildren = false;  // every window inside it, whatever their parents' styles
+    bool noChildren = false;   // the window named alone
     bool hidden = false;       // the window named even when it is not shown (rendering it)
+    bool validate = false;     // the area stops waiting to be painted instead, frames aside
+    bool eraseNow = false;     // the window named erases before the call returns, on its own thread
 };
 
 // Invalidates the area, in the window's client coordinates (all of the window when null), and
@@ -27,7 +30,9 @@ struct TreeInvalidation {
 // window that has gone.
 std::optional<std::vector<HWND>> InvalidateTree(HWND window, const PixelRegion* area, const TreeInvalidation& how);
 // The part of the parent's client area that a child window left or went over, with every window
-// inside the parent under it.
+// inside the parent under it. The parent erases it at once, or a procedure that validates without
+// BeginPaint would keep the pixels of the window that left; a parent of another thread, and the
+// windows inside it, erase when they paint.
 void InvalidateInParent(HWND parent, const PixelRegion& area);
 // In the order given: the erasing and frames that wait (RDW_ERASENOW), then WM_PAINT for the
 // windows that wait to be painted (RDW_UPDATENOW).

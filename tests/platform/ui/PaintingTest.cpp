@@ -397,6 +397,30 @@ TEST(Painting, TheClassBrushErasesAndMayChange)
     DeleteObject(red);
 }
 
+TEST(Painting, WhatAChildLeavesIsErasedThoughItsParentPaintsNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void(HWND)> leave;
+    } cases[] = {
+        {"destroyed", [](HWND child) { DestroyWindow(child); }},
+        {"hidden", [](HWND child) { ShowWindow(child, SW_HIDE); }},
+        {"moved away", [](HWND child) { SetWindowPos(child, nullptr, 60, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+        {"made smaller", [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 5, 5, SWP_NOMOVE | SWP_NOZORDER); }},
+    };
+    for (const auto& c : cases) {
+        const HWND parent = CreateValidatingWindow(WS_VISIBLE, RECT{0, 0, 100, 50});
+        FilledWindow childFill(RGB(0, 0xC0, 0));
+        const HWND child = childFill.Create(parent, WS_CHILD | WS_VISIBLE, RECT{10, 10, 40, 40});
+        DrainMessages();
+        ASSERT_EQ(PixelsOf(parent).At(30, 30), PixelOf(RGB(0, 0xC0, 0))) << c.name;
+        c.leave(child);
+        DrainMessages();
+        EXPECT_EQ(PixelsOf(parent).At(30, 30), PixelOf(GetSysColor(COLOR_HIGHLIGHT))) << c.name;
+        DestroyWindow(parent);
+    }
+}
+
 TEST(Painting, ASizeChangeInvalidatesTheNewPartOrAllAsTheClassAsks)
 {
     const struct {

@@ -1,9 +1,11 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/Region.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
@@ -16,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,12 +126,187 @@ TEST_F(RedrawTest, RedrawWindowPaintsAtOnceTheWindowsItReaches)
         EXPECT_EQ(innerFill.Script().Seen(told), c.insideSeen) << c.name;
         DrainMessages();
     }
-    const RECT rect{0, 0, 1, 1};
-    SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(RedrawWindow(top, &rect, nullptr, RDW_INVALIDATE)) << "only the whole window";
-    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-    EXPECT_FALSE(RedrawWindow(top, nullptr, nullptr, 0x0008));
-    EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+    for (const UINT refused : {0x0002u, RDW_INVALIDATE | RDW_VALIDATE, RDW_ERASE | RDW_NOERASE,
+             RDW_ALLCHILDREN | RDW_NOCHILDREN}) {
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(RedrawWindow(top, nullptr, nullptr, refused)) << refused;
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS) << refused;
+    }
+    const HBRUSH notARegion = CreateSolidBrush(RGB(0, 0, 0));
+    EXPECT_FALSE(RedrawWindow(top, nullptr, reinterpret_cast<HRGN>(notARegion), RDW_INVALIDATE));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    DeleteObject(notARegion);
+}
+
+namespace {
+
+// A region of the rectangles; the caller deletes it.
+HRGN RegionOf(const std::vector<RECT>& rects)
+{
+    const HRGN region = CreateRectRgn(0, 0, 0, 0);
+    for (const RECT& rect : rects) {
+        const HRGN part = CreateRectRgnIndirect(&rect);
+        CombineRgn(region, region, part, RGN_OR);
+        DeleteObject(part);
+    }
+    return region;
+}
+
+}  // namespace
+
+TEST_F(RedrawTest, ARectangleOrARegionRepaintsOnlyThePartItNames)
+{
+    constexpr RECT kMiddle{10, 10, 50, 30};
+    constexpr RECT kInner{15, 15, 25, 25};
+    const struct {
+        const char* name;
+        std::optional<RECT> rect;
+        std::vector<RECT> region;
+        UINT flags;
+        std::vector<RECT> repainted;  // in the top-level window
+        bool insideRepaints;          // or the top-level window paints over them
+    } cases[] = {
+        {"a rectangle, with the windows inside it under it", RECT{5, 5, 30, 20}, {}, 0, {{5, 5, 30, 20}}, true},
+        {"a region", std::nullopt, {{0, 0, 8, 8}, {20, 20, 60, 40}}, 0, {{0, 0, 8, 8}, {20, 20, 60, 40}}, true},
+        {"the region rather than the rectangle", RECT{0, 0, 60, 40}, {{30, 0, 60, 12}}, 0, {{30, 0, 60, 12}}, true},
+        {"the window alone", RECT{5, 5, 30, 20}, {}, RDW_NOCHILDREN, {{5, 5, 30, 20}}, false},
+        {"past the client area", RECT{-10, 30, 20, 90}, {}, 0, {{0, 30, 20, 40}}, true},
+    };
+    const COLORREF before[] = {kRedrawTopColour, kRedrawMiddleColour, kRedrawInnerColour};
+    const COLORREF after[] = {RGB(0xFF, 0xFF, 0), RGB(0, 0xFF, 0xFF), RGB(0xFF, 0, 0xFF)};
+    for (const auto& c : cases) {
+        for (std::size_t each = 0; each < 3; ++each)
+            Fills()[each]->SetColour(after[each]);
+        const HRGN region = c.region.empty() ? nullptr : RegionOf(c.region);
+        ASSERT_TRUE(RedrawWindow(top, c.rect ? &*c.rect : nullptr, region, RDW_INVALIDATE | RDW_UPDATENOW | c.flags))
+            << c.name;
+        DeleteObject(region);
+        const PixelImage image = BackEnd::Current().Surface(top)->Copy(RECT{0, 0, 60, 40});
+        int wrong = 0;
+        for (LONG y = 0; y < 40; ++y) {
+            for (LONG x = 0; x < 60; ++x) {
+                const POINT at{x, y};
+                const bool repainted =
+                    std::ranges::any_of(c.repainted, [&](const RECT& part) { return PtInRect(&part, at); });
+                std::size_t owner = PtInRect(&kInner, at) ? 2 : PtInRect(&kMiddle, at) ? 1 : 0;
+                if (repainted && !c.insideRepaints)
+                    owner = 0;
+                const std::uint32_t want = PixelOf(repainted ? after[owner] : before[owner]);
+                if (image.At(x, y) != want && ++wrong <= 3)
+                    ADD_FAILURE() << c.name << ": pixel (" << x << ", " << y << ") is " << std::hex << image.At(x, y);
+            }
+        }
+        for (std::size_t each = 0; each < 3; ++each)
+            Fills()[each]->SetColour(before[each]);
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+TEST_F(RedrawTest, ValidatingAPartLeavesTheRestWaiting)
+{
+    const RECT upperHalf{0, 0, 60, 20};
+    const struct {
+        const char* name;
+        const RECT* rect;
+        bool asRegion;
+        UINT flags;
+        RECT topLeft;  // what waits afterwards, in each window's client coordinates
+        RECT middleLeft;
+        RECT innerLeft;
+    } cases[] = {
+        {"a rectangle", &upperHalf, false, 0, {0, 20, 60, 40}, {0, 10, 40, 20}, {0, 5, 10, 10}},
+        {"a region", &upperHalf, true, 0, {0, 20, 60, 40}, {0, 10, 40, 20}, {0, 5, 10, 10}},
+        {"the window alone", &upperHalf, false, RDW_NOCHILDREN, {0, 20, 60, 40}, {0, 0, 40, 20}, {0, 0, 10, 10}},
+        {"everything", nullptr, false, 0, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        InvalidateRect(top, nullptr, TRUE);
+        const HRGN region = c.asRegion ? CreateRectRgnIndirect(c.rect) : nullptr;
+        ASSERT_TRUE(RedrawWindow(top, c.asRegion ? nullptr : c.rect, region, RDW_VALIDATE | c.flags)) << c.name;
+        DeleteObject(region);
+        for (const auto& [window, left] : {std::pair{top, c.topLeft}, {middle, c.middleLeft}, {inner, c.innerLeft}}) {
+            RECT waits;
+            EXPECT_EQ(GetUpdateRect(window, &waits, FALSE), !IsRectEmpty(&left)) << c.name;
+            EXPECT_EQ(waits, left) << c.name;
+        }
+        DrainMessages();
+    }
+}
+
+TEST(RedrawErase, TheEraseFlagsEraseThePartNowWhenItIsPaintedOrNever)
+{
+    constexpr COLORREF kOld = RGB(0x20, 0x20, 0x20);
+    constexpr COLORREF kNew = RGB(0xE0, 0xE0, 0xE0);
+    constexpr COLORREF kErased = RGB(0, 0, 0xFF);
+    COLORREF paint = kOld;
+    ScriptedWindow script([&](HWND window, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        RECT client;
+        GetClientRect(window, &client);
+        if (message == WM_ERASEBKGND) {
+            const HBRUSH brush = CreateSolidBrush(kErased);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+            DeleteObject(brush);
+            return 1;
+        }
+        if (message != WM_PAINT)
+            return std::nullopt;
+        PAINTSTRUCT paintStruct;
+        const HDC dc = BeginPaint(window, &paintStruct);
+        const HBRUSH brush = CreateSolidBrush(paint);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(window, &paintStruct);
+        return 0;
+    });
+    const HWND window = script.Create(nullptr, WS_VISIBLE, RECT{600, 500, 640, 540});
+    DrainMessages();
+    const RECT part{10, 10, 20, 20};
+    const std::vector<UINT> erased{WM_ERASEBKGND};
+    const std::vector<UINT> painted{WM_PAINT};
+    const std::vector<UINT> erasedInPaint{WM_PAINT, WM_ERASEBKGND};
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        bool asRegion;
+        UINT flags;
+        std::vector<UINT> seen;  // before the call returns
+        COLORREF inside;         // then; outside the part, then and at last
+        COLORREF outside;
+        COLORREF insideAtLast;   // once the messages have been taken
+    } cases[] = {
+        {"erasing at once, painting later", {}, false, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, erased, kErased,
+            kOld, kNew},
+        {"a region erased at once", {}, true, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW, erased, kErased, kOld, kNew},
+        {"erasing, then painting", {}, false, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW, erasedInPaint, kNew, kOld,
+            kNew},
+        {"painting without erasing", {}, false, RDW_INVALIDATE | RDW_UPDATENOW, painted, kNew, kOld, kNew},
+        {"the erasing that waited dropped", [&] { InvalidateRect(window, &part, TRUE); }, false,
+            RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW, painted, kNew, kOld, kNew},
+        {"the part validated, the rest painted without erasing", [&] { InvalidateRect(window, nullptr, TRUE); }, false,
+            RDW_VALIDATE | RDW_NOERASE | RDW_UPDATENOW, painted, kOld, kNew, kOld},
+    };
+    const auto pixel = [&](int x, int y) {
+        return BackEnd::Current().Surface(window)->Copy(RECT{x, y, x + 1, y + 1}).At(0, 0);
+    };
+    for (const auto& c : cases) {
+        paint = kNew;
+        script.ClearSeen();
+        if (c.before)
+            c.before();
+        const HRGN region = c.asRegion ? CreateRectRgnIndirect(&part) : nullptr;
+        ASSERT_TRUE(RedrawWindow(window, c.asRegion ? nullptr : &part, region, c.flags)) << c.name;
+        DeleteObject(region);
+        EXPECT_EQ(script.Seen({WM_ERASEBKGND, WM_PAINT}), c.seen) << c.name;
+        EXPECT_EQ(pixel(15, 15), PixelOf(c.inside)) << c.name;
+        EXPECT_EQ(pixel(30, 30), PixelOf(c.outside)) << c.name;
+        DrainMessages();
+        EXPECT_EQ(pixel(15, 15), PixelOf(c.insideAtLast)) << c.name;
+        EXPECT_EQ(pixel(30, 30), PixelOf(c.outside)) << c.name;
+        paint = kOld;
+        InvalidateRect(window, nullptr, FALSE);
+        DrainMessages();
+    }
+    DestroyWindow(window);
 }
 
 TEST_F(RedrawTest, ALockedWindowPaintsNothingUntilTheLockIsLifted)

@@ -1,3 +1,4 @@
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FocusAndCapture.h"
@@ -100,6 +101,26 @@ TEST(X11BackEndTest, TheDisplayShowsTheComposedPixelsAndRestoresThemWithoutPaint
     }
     EXPECT_TRUE(ShowsAsComposed(rect)) << "uncovered, the display shows the store again";
     EXPECT_EQ(tree.Paints(), paints) << "no window painted for it";
+}
+
+TEST(X11BackEndTest, TheDisplayShowsWhatAChildLeftErasedThoughItsParentPaintsNothing)
+{
+    const RECT rect{120, 100, 320, 260};
+    const HWND parent = CreateValidatingWindow(WS_POPUP, rect);
+    FilledWindow childFill(RGB(20, 180, 60));
+    const HWND child = childFill.Create(parent, WS_CHILD | WS_VISIBLE, RECT{20, 20, 120, 120});
+    ShowWindow(parent, SW_SHOWNOACTIVATE);
+    UpdateWindow(parent);
+    const POINT underChild{rect.left + 70, rect.top + 70};
+    ASSERT_TRUE(ShowsPixel(underChild, PixelOf(RGB(20, 180, 60))));
+
+    DestroyWindow(child);
+    {
+        const CoveringWindow cover(rect);
+        ASSERT_TRUE(ShowsPixel(underChild, 0xFFFFFFFFu)) << "the other client's window covers it";
+    }
+    EXPECT_TRUE(ShowsPixel(underChild, PixelOf(GetSysColor(COLOR_HIGHLIGHT)))) << "exposed, it shows the erased store";
+    DestroyWindow(parent);
 }
 
 TEST(X11BackEndTest, ThePointersButtonsAndWheelBecomeMouseMessages)

@@ -3,7 +3,9 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/SystemColors.h"
 #include "platform/ui/BackEnd.h"
+#include "platform/ui/Invalidation.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/PostMessage.h"
@@ -204,6 +206,26 @@ void WindowThread::Join()
     Release();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+HWND CreateValidatingWindow(DWORD style, RECT rect)
+{
+    constexpr wchar_t kClass[] = L"VantorValidatingWindow";
+    static std::once_flag registered;
+    std::call_once(registered, [&] {
+        WNDCLASS description;
+        description.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_PAINT)
+                return DefWindowProc(window, message, wParam, lParam);
+            ValidateRect(window, nullptr);
+            return 0;
+        };
+        description.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_HIGHLIGHT + 1));
+        description.lpszClassName = kClass;
+        RegisterClass(&description);
+    });
+    return CreateWindowEx(0, kClass, L"", style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+        nullptr, nullptr, nullptr, nullptr);
 }
 
 PixelImage PixelsOf(HWND topLevel)

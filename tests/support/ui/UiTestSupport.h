@@ -148,6 +148,10 @@ private:
 // The pixels of a top-level window as they are, without painting anything.
 PixelImage PixelsOf(HWND topLevel);
 
+// A top-level window whose class erases it in COLOR_HIGHLIGHT and whose procedure answers WM_PAINT
+// by validating without BeginPaint, as one that draws at other times does.
+HWND CreateValidatingWindow(DWORD style, RECT rect);
+
 // In use for its life; the message clock moves only with Advance. Its local time is the one given,
 // the system's without one.
 class ManualClock final : public MessageClock {
