@@ -47,6 +47,24 @@ Value Lookup(const std::map<int, Value>& map, int column, Value absent)
     return found == map.end() ? absent : found->second;
 }
 
+// The settings of the columns from first on move one place on.
+template <class Value>
+void ShiftColumns(std::map<int, Value>& map, int first)
+{
+    std::map<int, Value> shifted;
+    for (const auto& [column, value] : map)
+        shifted.emplace(column >= first ? column + 1 : column, value);
+    map.swap(shifted);
+}
+
+void ShiftColumns(CDataArrMap<int>& columns, int first)
+{
+    CDataArrMap<int> shifted{0, -1};
+    for (const int column : columns.GetElements())
+        shifted.Add(column >= first ? column + 1 : column);
+    columns.Swap(shifted);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CCtrlTreeHeader, CWnd)
@@ -91,8 +109,17 @@ int CCtrlTreeHeader::InsertItem(int index, const HDITEMW& item)
 {
     if (index < 0)
         return -1;
-    if (index >= GetItemCount())
+    if (index >= GetItemCount()) {
         m_items.resize(index + 1);
+    } else {
+        m_items.emplace(m_items.begin() + index);
+        ShiftColumns(m_settings.columnImages, index);
+        ShiftColumns(m_settings.checkedColumns, index);
+        ShiftColumns(m_settings.checkModes, index);
+        ShiftColumns(m_settings.checkCounts, index);
+        ShiftColumns(m_settings.defaultSpans, index);
+        ShiftColumns(m_settings.hiddenColumns, index);
+    }
     StoreItem(m_items[index], item);
     return index;
 }
@@ -162,10 +189,15 @@ int CCtrlTreeHeader::HitTest(POINT point) const
     for (int i = 0; i < GetItemCount(); ++i) {
         RECT rect;
         GetItemRect(i, rect);
-        if (PtInRect(&rect, point))
+        if (IsColumnShown(i) && PtInRect(&rect, point))
             return i;
     }
     return -1;
+}
+
+bool CCtrlTreeHeader::IsColumnShown(int column) const
+{
+    return !IsColumnHidden(column) && GetItemWidth(column) > 0;
 }
 
 void CCtrlTreeHeader::SetColumnImage(int column, int image)
@@ -327,15 +359,19 @@ void CCtrlTreeHeader::OnMouseOver()
     for (int i = 0; i < GetItemCount() && !m_bOnDivider; ++i) {
         RECT rect;
         GetItemRect(i, rect);
-        if (IsColumnHidden(i) || cursor.y < rect.top || cursor.y >= rect.bottom)
+        if (!IsColumnShown(i) || cursor.y < rect.top || cursor.y >= rect.bottom)
             continue;
         const bool onLeft = std::abs(cursor.x - rect.left) <= kDividerGrip;
         if (!onLeft && std::abs(cursor.x - rect.right) > kDividerGrip)
             continue;
+        // A column's left edge ends the column before it, unless the columns run right to left;
+        // the edge after a column that is not shown is no divider.
+        const int dragColumn = onLeft != g_bRightToLeft ? i - 1 : i;
+        if (dragColumn < 0 || !IsColumnShown(dragColumn))
+            continue;
         m_bOnDivider = true;
         m_nGrabOffset = cursor.x - (onLeft ? rect.left : rect.right);
-        // A column's left edge ends the column before it, unless the columns run right to left.
-        m_nDragColumn = onLeft != g_bRightToLeft ? i - 1 : i;
+        m_nDragColumn = dragColumn;
     }
     if (m_nDragColumn >= 0) {
         if (::GetCapture() != m_hWnd) {

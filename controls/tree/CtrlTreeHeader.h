@@ -66,8 +66,8 @@ public:
     CGrfxImageList* SetImageList(CGrfxImageList* list);
 
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
-    // Grows the columns to index + 1 when needed and sets the item there, telling no one; -1 for a
-    // negative index.
+    // Sets the item at the index, telling no one: the columns from there on, with their settings,
+    // move one place on; past the end the columns grow to index + 1. -1 for a negative index.
     int InsertItem(int index, const HDITEMW& item);
     // Width, format and data always; the text, cut to the record's buffer, when HDI_TEXT is asked.
     bool GetItem(int index, HDITEMW& item) const;
@@ -78,6 +78,7 @@ public:
 
     // Hidden columns keep their stored widths in the positions of later ones.
     bool GetItemRect(int index, RECT& rect) const;
+    // Hidden and empty columns are never hit.
     int HitTest(POINT point) const;
 
     // Titles with an image keep HDF_STRING so that both are drawn.
@@ -142,6 +143,8 @@ private:
     void UpdateDrag();
     void GiveCaptureBack();
 
+    // Neither hidden nor of width 0: only such a column is hit or has its divider grabbed.
+    bool IsColumnShown(int column) const;
     void StoreItem(CCtrlTreeHeaderItem& stored, const HDITEMW& item);
     void Notify(UINT code, int column);
 

@@ -297,8 +297,7 @@ int CCtrlTree::InsertColumn(int position, const CString& title, int alignment, i
     COLORREF color)
 {
     const CDataColor background = color == static_cast<COLORREF>(-1) ? m_background : CDataColor(color);
-    // The header sets its items in place rather than moving later ones, so the new column goes where
-    // the model puts it: last.
+    // The model adds its columns last only, so the new column goes there.
     static_cast<void>(position);
     const int index = m_pTree->AddColumn(0, CDataStringID(title), alignment, width, widthShare, 0, background);
     static constexpr int kFormats[] = {HDF_LEFT, HDF_RIGHT, HDF_CENTER};

@@ -21,6 +21,7 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 namespace {
 
@@ -81,6 +83,30 @@ std::wstring WithLineEnds(std::wstring_view text)
 bool IsWordCharacter(wchar_t character)
 {
     return std::iswalnum(static_cast<wint_t>(character)) != 0 || character == L'_';
+}
+
+std::size_t NextWordStart(const std::wstring& text, std::size_t at)
+{
+    while (at < text.size() && IsWordCharacter(text[at]))
+        ++at;
+    while (at < text.size() && !IsWordCharacter(text[at]))
+        ++at;
+    return at;
+}
+
+std::size_t PreviousWordStart(const std::wstring& text, std::size_t at)
+{
+    while (at > 0 && !IsWordCharacter(text[at - 1]))
+        --at;
+    while (at > 0 && IsWordCharacter(text[at - 1]))
+        --at;
+    return at;
+}
+
+// What translating the Backspace key types: 0x7F with Ctrl held, else '\b'.
+bool IsBackspaceCharacter(wchar_t character)
+{
+    return character == L'\b' || character == 0x7F;
 }
 
 wchar_t FoldedCharacter(wchar_t character, bool matchCase)
@@ -324,6 +350,14 @@ void RichEditControl::Delete(bool forwards)
         ReplaceRange(m_active - 1, m_active, PlainFragment({}), true, false);
 }
 
+void RichEditControl::DeleteBackwards(bool word)
+{
+    if (!word || m_anchor != m_active)
+        Delete(false);
+    else if (!IsReadOnly())
+        ReplaceRange(PreviousWordStart(m_text.Text(), m_active), m_active, PlainFragment({}), true, false);
+}
+
 void RichEditControl::ReplaceRange(std::size_t start, std::size_t end, const RichFragment& with, bool undoable, bool typing)
 {
     RichFragment kept = with;
@@ -520,6 +554,8 @@ std::optional<LRESULT> RichEditControl::Answer(UINT message, WPARAM wParam, LPAR
 
 LRESULT RichEditControl::OnChar(wchar_t character)
 {
+    if (std::exchange(m_backspaceCharacterDue, false) && IsBackspaceCharacter(character))
+        return 0;
     if (IsReadOnly())
         return 0;
     if (character == L'\b') {
@@ -545,22 +581,8 @@ std::size_t RichEditControl::MovedBy(WPARAM key, bool control)
     case VK_RIGHT: {
         const bool rightwards = key == VK_RIGHT;
         const bool forwards = rightwards != line.rightToLeft;
-        if (control) {
-            std::size_t at = m_active;
-            const std::wstring& text = m_text.Text();
-            if (forwards) {
-                while (at < text.size() && IsWordCharacter(text[at]))
-                    ++at;
-                while (at < text.size() && !IsWordCharacter(text[at]))
-                    ++at;
-            } else {
-                while (at > 0 && !IsWordCharacter(text[at - 1]))
-                    --at;
-                while (at > 0 && IsWordCharacter(text[at - 1]))
-                    --at;
-            }
-            return at;
-        }
+        if (control)
+            return forwards ? NextWordStart(m_text.Text(), m_active) : PreviousWordStart(m_text.Text(), m_active);
         if (m_anchor != m_active && !KeyIsDown(VK_SHIFT))
             return forwards ? SelectionEnd() : SelectionStart();
         if (const auto moved = layout.MovedVisually(m_active, rightwards))
@@ -593,6 +615,15 @@ LRESULT RichEditControl::OnKeyDown(WPARAM key)
     if (MovesCaret(key)) {
         const std::size_t moved = MovedBy(key, control);
         Select(shift ? m_anchor : moved, moved);
+        return 0;
+    }
+    if (key == VK_BACK) {
+        DeleteBackwards(control);
+        // The key deletes whether or not it is translated; the character that translating it
+        // queued is then the same Backspace and must not delete again.
+        MSG queued;
+        m_backspaceCharacterDue = PeekMessage(&queued, m_window, WM_CHAR, WM_CHAR, PM_NOREMOVE | PM_NOYIELD)
+                                  && IsBackspaceCharacter(static_cast<wchar_t>(queued.wParam));
         return 0;
     }
     switch (EditKeyCommand(key, control, shift)) {

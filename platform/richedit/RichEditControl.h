@@ -69,6 +69,8 @@ private:
     void ReplaceRange(std::size_t start, std::size_t end, const RichFragment& with, bool undoable, bool typing);
     // Backspace and Delete: the selection, or the character before or after the caret.
     void Delete(bool forwards);
+    // Backspace; with Ctrl and no selection, back to the start of the word before the caret.
+    void DeleteBackwards(bool word);
     void ReplaceWithText(std::wstring_view text, bool undoable, bool typing);
     RichFragment PlainFragment(std::wstring_view text) const;
     void SetWholeText(std::wstring_view text);
@@ -125,6 +127,7 @@ private:
     HFONT m_font = nullptr;
     int m_scrollY = 0;  // pixels of the text above the text area
     bool m_modified = false;
+    bool m_backspaceCharacterDue = false;  // the next character is that of a Backspace key already taken
     EditMouseSelection m_mouse;
     std::optional<RichFormatRange> m_formatting;  // from EM_FORMATRANGE until it frees it
     IRichEditOleCallback* m_oleCallback = nullptr;  // with a reference

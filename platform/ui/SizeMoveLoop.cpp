@@ -23,6 +23,7 @@ struct LoopStart {
     HWND parent = nullptr;
     RECT rect;
     POINT cursor;
+    bool mirrored = false;  // the parent lays out right to left
 };
 
 POINT InParent(HWND parent, POINT screen)
@@ -34,7 +35,10 @@ POINT InParent(HWND parent, POINT screen)
 std::optional<LoopStart> StartOf(HWND window, POINT pressed)
 {
     auto start = WindowTable::WithWindow(window, std::optional<LoopStart>(), [](const Window& found) {
-        return std::optional(LoopStart{found.IsTopLevel() ? nullptr : found.Parent()->Handle(), found.Rect(), POINT{}});
+        if (found.IsTopLevel())
+            return std::optional(LoopStart{nullptr, found.Rect(), POINT{}});
+        const Window& parent = *found.Parent();
+        return std::optional(LoopStart{parent.Handle(), found.Rect(), POINT{}, parent.LaysOutRightToLeft()});
     });
     if (start)
         start->cursor = InParent(start->parent, pressed);
@@ -84,8 +88,10 @@ RECT Tracked(HWND window, const LoopStart& start, POINT cursor, WPARAM edge)
         return rect;
     }
     const MINMAXINFO limits = AskMinMaxInfo(window);
-    SizeSide(rect.left, rect.right, MovesLeft(edge), MovesRight(edge), shift.x, limits.ptMinTrackSize.x,
-        limits.ptMaxTrackSize.x);
+    // The edges are those seen on the screen; a mirrored parent's coordinates run from its right.
+    const bool movesLow = start.mirrored ? MovesRight(edge) : MovesLeft(edge);
+    const bool movesHigh = start.mirrored ? MovesLeft(edge) : MovesRight(edge);
+    SizeSide(rect.left, rect.right, movesLow, movesHigh, shift.x, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x);
     SizeSide(rect.top, rect.bottom, MovesTop(edge), MovesBottom(edge), shift.y, limits.ptMinTrackSize.y,
         limits.ptMaxTrackSize.y);
     return rect;

@@ -102,13 +102,13 @@ TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
     widthOnly.mask = HDI_WIDTH;
     widthOnly.cxy = 75;
     widthOnly.fmt = HDF_RIGHT;
-    ASSERT_TRUE(m_header.SetItem(3, widthOnly, false));
+    ASSERT_TRUE(m_header.SetItem(4, widthOnly, false));
     HDITEMW after;
-    ASSERT_TRUE(m_header.GetItem(3, after));
+    ASSERT_TRUE(m_header.GetItem(4, after));
     EXPECT_EQ(after.cxy, 75);
     EXPECT_EQ(after.fmt, HDF_LEFT) << "a field the mask leaves out stays";
 
-    for (int bad : {-1, 4}) {
+    for (int bad : {-1, 5}) {
         HDITEMW ignored;
         EXPECT_FALSE(m_header.GetItem(bad, ignored)) << bad;
         EXPECT_FALSE(m_header.SetItem(bad, widthOnly, true)) << bad;
@@ -118,8 +118,46 @@ TEST_F(CtrlTreeHeaderTest, ItemsAnswerAsAHeaderControlsWould)
     EXPECT_TRUE(m_tree.told.empty());
 
     ASSERT_TRUE(m_header.DeleteItem(0));
-    EXPECT_EQ(m_header.GetItemCount(), 3);
-    EXPECT_EQ(m_header.GetItemWidth(2), 75);
+    EXPECT_EQ(m_header.GetItemCount(), 4);
+    EXPECT_EQ(m_header.GetItemWidth(3), 75);
+}
+
+TEST_F(CtrlTreeHeaderTest, InsertingMovesLaterColumnsWithTheirSettings)
+{
+    for (const wchar_t* title : {L"Teachers", L"Classes", L"Rooms"})
+        m_header.InsertItem(m_header.GetItemCount(), HeaderColumn(40, title));
+    m_header.SetColumnHidden(1, true);
+    m_header.SetColumnSpan(2, 3);
+    m_header.SetCheckMode(2, 1);
+    m_header.SetColumnCheck(2, true, 5, 0x10);
+
+    EXPECT_EQ(m_header.InsertItem(1, HeaderColumn(60, L"Subjects")), 1);
+    const std::vector<std::wstring> titles{L"Teachers", L"Subjects", L"Classes", L"Rooms"};
+    ASSERT_EQ(m_header.GetItemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        wchar_t buffer[16];
+        HDITEMW read;
+        read.mask = HDI_TEXT;
+        read.pszText = buffer;
+        read.cchTextMax = 16;
+        ASSERT_TRUE(m_header.GetItem(i, read));
+        EXPECT_EQ(buffer, titles[i]) << i;
+        EXPECT_EQ(read.cxy, i == 1 ? 60 : 40) << i;
+    }
+    EXPECT_FALSE(m_header.IsColumnHidden(1));
+    EXPECT_TRUE(m_header.IsColumnHidden(2));
+    EXPECT_EQ(m_header.GetColumnSpan(2), 0);
+    EXPECT_EQ(m_header.GetColumnSpan(3), 3);
+    EXPECT_EQ(m_header.GetCheckMode(3), 1);
+    EXPECT_TRUE(m_header.IsColumnChecked(3));
+    EXPECT_FALSE(m_header.IsColumnChecked(2));
+    EXPECT_EQ(m_header.GetCheckFlags(3), 0x10u);
+    EXPECT_EQ(m_header.GetColumnTitle(3), L"Rooms (5)");
+
+    EXPECT_EQ(m_header.InsertItem(4, HeaderColumn(20, L"Groups")), 4);
+    EXPECT_TRUE(m_header.IsColumnHidden(2)) << "a column added last moves none";
+    EXPECT_EQ(m_header.GetCheckMode(3), 1);
+    EXPECT_TRUE(m_tree.told.empty()) << "inserting tells no one";
 }
 
 TEST_F(CtrlTreeHeaderTest, OnlyAskedChangesTellTheTree)
@@ -151,13 +189,13 @@ TEST_F(CtrlTreeHeaderTest, RectanglesAndHitsFollowOffsetHiddenColumnsAndLayout)
         std::vector<std::pair<POINT, int>> hits;
     };
     const Case cases[] = {
-        {"left to right", false, 0, {58, 0, 128, 20}, {{{0, 5}, 0}, {{49, 5}, 0}, {{50, 5}, 1}, {{58, 5}, 2},
-            {{167, 5}, 3}, {{168, 5}, -1}}},
-        {"scrolled by 20", false, -20, {38, 0, 108, 20}, {{{0, 5}, 0}, {{29, 5}, 0}, {{30, 5}, 1}, {{147, 5}, 3},
-            {{148, 5}, -1}}},
-        {"right to left", true, 0, {172, 0, 242, 20}, {{{299, 5}, 0}, {{250, 5}, 0}, {{249, 5}, 1},
-            {{241, 5}, 2}, {{132, 5}, 3}, {{131, 5}, -1}}},
-        {"right to left, scrolled", true, -20, {192, 0, 262, 20}, {{{270, 5}, 0}, {{269, 5}, 1},
+        {"left to right", false, 0, {58, 0, 128, 20}, {{{0, 5}, 0}, {{49, 5}, 0}, {{50, 5}, -1}, {{57, 5}, -1},
+            {{58, 5}, 2}, {{167, 5}, 3}, {{168, 5}, -1}}},
+        {"scrolled by 20", false, -20, {38, 0, 108, 20}, {{{0, 5}, 0}, {{29, 5}, 0}, {{30, 5}, -1}, {{38, 5}, 2},
+            {{147, 5}, 3}, {{148, 5}, -1}}},
+        {"right to left", true, 0, {172, 0, 242, 20}, {{{299, 5}, 0}, {{250, 5}, 0}, {{249, 5}, -1},
+            {{242, 5}, -1}, {{241, 5}, 2}, {{132, 5}, 3}, {{131, 5}, -1}}},
+        {"right to left, scrolled", true, -20, {192, 0, 262, 20}, {{{270, 5}, 0}, {{269, 5}, -1},
             {{152, 5}, 3}, {{151, 5}, -1}}},
     };
     for (const Case& c : cases) {
@@ -235,6 +273,7 @@ TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
         int grabX, releaseX;
         int column;        // whose width changes, -1 for none
         int width;
+        int emptyColumn = -1;  // a column of width 0
     };
     // No two presses in a row near each other, which would make a double click.
     const Case cases[] = {
@@ -242,9 +281,12 @@ TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
         {"a drag past the column's left edge", false, -1, 128, 30, 2, 0},
         {"a narrow column's right edge is its own", false, -1, 57, 60, 1, 11},
         {"a hidden column's divider", false, 3, 167, 200, -1, 0},
+        {"the edge after a hidden column", false, 1, 57, 80, -1, 0},
         {"right to left, a left edge ends its own column", true, -1, 246, 200, 0, 96},
         {"right to left, widened leftwards", true, -1, 173, 150, 2, 93},
         {"right to left, a drag past the column's right edge", true, -1, 247, 310, 0, 0},
+        {"right to left, the edge after a hidden column", true, 2, 171, 120, -1, 0},
+        {"right to left, an empty column's edge", true, -1, 298, 250, -1, 0, 0},
     };
     for (const Case& c : cases) {
         ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
@@ -252,8 +294,14 @@ TEST_F(CtrlTreeHeaderTest, DividersDraggedByTheMouse)
         AddColumns();
         if (c.hiddenColumn >= 0)
             m_header.SetColumnHidden(c.hiddenColumn, true);
+        std::vector<int> before{50, 8, 70, 40};
+        if (c.emptyColumn >= 0) {
+            HDITEMW empty;
+            empty.mask = HDI_WIDTH;
+            empty.cxy = before[c.emptyColumn] = 0;
+            m_header.SetItem(c.emptyColumn, empty, false);
+        }
         m_tree.told.clear();
-        const std::vector<int> before{50, 8, 70, 40};
 
         MoveTo(POINT{c.grabX, 10});
         PumpUntilIdle();

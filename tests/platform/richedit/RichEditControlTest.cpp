@@ -188,6 +188,76 @@ const Editing kEditing[] = {
 INSTANTIATE_TEST_SUITE_P(Paragraphs, RichEditKeysTest, ::testing::ValuesIn(kEditing),
     [](const auto& info) { return std::string(info.param.name); });
 
+// How a Backspace reaches the control: pressed (its key, then the character that translating the
+// key queued), its key message alone (as a view routes it) or its character alone.
+enum class Arrival { Pressed, KeyAlone, CharacterAlone };
+
+struct Backspacing {
+    const char* name;
+    std::vector<Arrival> arrivals;
+    bool control = false;
+    wchar_t character = L'\b';  // what the pressed key types: 0x7F with Ctrl here, '\b' from X
+    bool readOnly = false;
+    CHARRANGE selection;
+    std::wstring after;
+    LONG caret;
+};
+
+void PrintTo(const Backspacing& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class RichEditBackspaceTest : public RichEditTest, public ::testing::WithParamInterface<Backspacing> {};
+
+TEST_P(RichEditBackspaceTest, DeletesOncePerBackspaceAndUndoes)
+{
+    const Backspacing& test = GetParam();
+    const std::wstring before = L"one two three";
+    const HWND rich = AddRich(before);
+    SendMessage(rich, EM_SETREADONLY, test.readOnly, 0);
+    SetFocus(rich);
+    SetSelection(rich, test.selection.cpMin, test.selection.cpMax);
+    for (const Arrival arrival : test.arrivals) {
+        if (arrival == Arrival::Pressed)
+            m_host.Press({EditKey{VK_BACK, false, test.control, test.character}});
+        else if (arrival == Arrival::KeyAlone)
+            SendMessage(rich, WM_KEYDOWN, VK_BACK, 1);
+        else
+            SendMessage(rich, WM_CHAR, L'\b', 1);
+    }
+    EXPECT_EQ(Range(rich), test.after);
+    EXPECT_EQ(SelectionOf(rich), std::make_pair(static_cast<DWORD>(test.caret), static_cast<DWORD>(test.caret)));
+    EXPECT_EQ(CanUndo(rich), !test.readOnly);
+    SendMessage(rich, EM_SETREADONLY, FALSE, 0);
+    for (std::size_t step = 0; step < test.arrivals.size(); ++step)
+        SendMessage(rich, EM_UNDO, 0, 0);
+    EXPECT_EQ(Range(rich), before);
+}
+
+const Backspacing kBackspacing[] = {
+    {"Pressed", {Arrival::Pressed}, false, L'\b', false, {7, 7}, L"one tw three", 6},
+    {"PressedTwice", {Arrival::Pressed, Arrival::Pressed}, false, L'\b', false, {7, 7}, L"one t three", 5},
+    {"KeyAlone", {Arrival::KeyAlone}, false, L'\b', false, {7, 7}, L"one tw three", 6},
+    {"CharacterAlone", {Arrival::CharacterAlone}, false, L'\b', false, {7, 7}, L"one tw three", 6},
+    {"KeyThenCharacterSentApart", {Arrival::KeyAlone, Arrival::CharacterAlone}, false, L'\b', false, {7, 7},
+        L"one t three", 5},
+    {"PressedOverASelection", {Arrival::Pressed}, false, L'\b', false, {4, 8}, L"one three", 4},
+    {"KeyAloneOverASelection", {Arrival::KeyAlone}, false, L'\b', false, {8, 4}, L"one three", 4},
+    {"ControlAfterASpace", {Arrival::Pressed}, true, 0x7F, false, {8, 8}, L"one three", 4},
+    {"ControlAsXTypesIt", {Arrival::Pressed}, true, L'\b', false, {8, 8}, L"one three", 4},
+    {"ControlInsideAWord", {Arrival::Pressed}, true, 0x7F, false, {6, 6}, L"one o three", 4},
+    {"ControlTwice", {Arrival::Pressed, Arrival::Pressed}, true, 0x7F, false, {8, 8}, L"three", 0},
+    {"ControlOverASelection", {Arrival::Pressed}, true, 0x7F, false, {9, 11}, L"one two tee", 9},
+    {"ReadOnlyPressed", {Arrival::Pressed}, false, L'\b', true, {7, 7}, L"one two three", 7},
+    {"ReadOnlyKeyAlone", {Arrival::KeyAlone}, false, L'\b', true, {7, 7}, L"one two three", 7},
+    {"ReadOnlyCharacterAlone", {Arrival::CharacterAlone}, false, L'\b', true, {7, 7}, L"one two three", 7},
+    {"ReadOnlyControl", {Arrival::Pressed}, true, 0x7F, true, {8, 8}, L"one two three", 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, RichEditBackspaceTest, ::testing::ValuesIn(kBackspacing),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RichEditTest, NewParagraphsKeepTheDirection)
 {
     const HWND rich = AddRich(L"\x05D0");

@@ -1,6 +1,8 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiHandleTable.h"
+#include "platform/ui/DeferredPlacement.h"
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/MessagePump.h"
@@ -8,12 +10,14 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -445,5 +449,92 @@ TEST(MirroredWindowUpdate, UpdateRectanglesAreInTheWindowsOwnClientCoordinates)
         EXPECT_TRUE(GetUpdateRect(window, &update, FALSE)) << c.layout;
         EXPECT_EQ(update, (RECT{10, 0, 100, 20})) << c.layout;
         DestroyWindow(window);
+    }
+}
+
+TEST(MirroredWindowPlacement, AChildSizedInPlaceKeepsItsLogicalStartAndGrowsTowardsTheEnd)
+{
+    // The parent's client area is 100 wide from screen x 4000; the child starts at x 10, 30 wide,
+    // so it covers (4060, 4090) on the screen.
+    const struct {
+        const char* change;
+        void (*apply)(HWND child);
+        RECT placed;  // in the parent's client coordinates
+        RECT screen;
+    } cases[] = {
+        {"grown in place", [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 50, 30, SWP_NOMOVE | SWP_NOZORDER); },
+            {10, 5, 60, 35}, {4040, 4005, 4090, 4035}},
+        {"shrunk in place", [](HWND child) { SetWindowPos(child, nullptr, 0, 0, 12, 20, SWP_NOMOVE | SWP_NOZORDER); },
+            {10, 5, 22, 25}, {4078, 4005, 4090, 4025}},
+        {"moved", [](HWND child) { SetWindowPos(child, nullptr, 25, 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+            {25, 8, 55, 28}, {4045, 4008, 4075, 4028}},
+        {"moved and sized", [](HWND child) { MoveWindow(child, 0, 0, 40, 10, TRUE); }, {0, 0, 40, 10},
+            {4060, 4000, 4100, 4010}},
+        {"sized through a batch", [](HWND child) {
+             HDWP batch = BeginDeferWindowPos(1);
+             batch = DeferWindowPos(batch, child, nullptr, 0, 0, 45, 20, SWP_NOMOVE | SWP_NOZORDER);
+             EndDeferWindowPos(batch);
+         }, {10, 5, 55, 25}, {4045, 4005, 4090, 4025}},
+    };
+    for (const DWORD parentExStyle : {WS_EX_LAYOUTRTL, WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT}) {
+        for (const auto& c : cases) {
+            ScriptedWindow parentScript;
+            ScriptedWindow childScript;
+            const HWND parent = parentScript.Create(nullptr, WS_POPUP, RECT{4000, 4000, 4100, 4050}, 0, parentExStyle);
+            const HWND child = childScript.Create(parent, WS_CHILD | WS_BORDER, RECT{10, 5, 40, 25});
+            c.apply(child);
+            EXPECT_EQ(ScreenRectOf(child), c.screen) << c.change;
+            EXPECT_EQ(MappedRect(nullptr, parent, ScreenRectOf(child)), c.placed) << c.change;
+            POINT corner{c.screen.right, c.screen.top};
+            ScreenToClient(parent, &corner);
+            EXPECT_EQ(corner, (POINT{c.placed.left, c.placed.top})) << c.change << ": the logical start";
+            DestroyWindow(parent);
+        }
+    }
+}
+
+TEST(MirroredWindowSizing, DraggingAnEdgeOfAChildInARightToLeftParentMovesThatEdge)
+{
+    // The parent's client area is 200 wide from screen x 4000; the child, 60 wide at x 20, covers
+    // (4120, 4180) with a sizing frame.
+    const struct {
+        const char* edge;
+        POINT pressed;
+        LONG dragged;
+        RECT screen;
+    } cases[] = {
+        {"left edge outwards", {4121, 4040}, -10, {4110, 4020, 4180, 4060}},
+        {"left edge inwards", {4121, 4040}, 15, {4135, 4020, 4180, 4060}},
+        {"right edge outwards", {4178, 4040}, 10, {4120, 4020, 4190, 4060}},
+        {"right edge inwards", {4178, 4040}, -5, {4120, 4020, 4175, 4060}},
+    };
+    ManualClock clock;
+    for (const DWORD parentExStyle : {WS_EX_LAYOUTRTL, WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT}) {
+        for (const auto& c : cases) {
+            clock.Advance(GetDoubleClickTime() + 1);
+            ScriptedWindow parentScript;
+            // Smaller than the system's smallest tracking size.
+            ScriptedWindow childScript([](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+                if (message != WM_GETMINMAXINFO)
+                    return std::nullopt;
+                reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{10, 10};
+                return 0;
+            });
+            const HWND parent =
+                parentScript.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{4000, 4000, 4200, 4100}, 0, parentExStyle);
+            const HWND child =
+                childScript.Create(parent, WS_CHILD | WS_VISIBLE | WS_THICKFRAME, RECT{20, 20, 80, 60});
+            DrainMessages();
+            ASSERT_EQ(ScreenRectOf(child), (RECT{4120, 4020, 4180, 4060}));
+            const POINT released{c.pressed.x + c.dragged, c.pressed.y};
+            MoveTo(c.pressed);
+            Press(c.pressed);
+            MoveTo(released);
+            Release(released);
+            PumpUntilIdle();
+            EXPECT_EQ(ScreenRectOf(child), c.screen) << c.edge;
+            EXPECT_EQ(GetCapture(), nullptr) << c.edge;
+            DestroyWindow(parent);
+        }
     }
 }

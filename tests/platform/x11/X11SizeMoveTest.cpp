@@ -5,6 +5,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -83,4 +84,45 @@ TEST(X11SizeMoveTest, TheUserMovesAndSizesAManagedWindow)
     if (!manager.Running())
         GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
     ExpectTheUsersMoveAndSize();
+}
+
+TEST(X11SizeMoveTest, AChildOfAMirroredWindowIsSizedFromTheEdgeTheUserDrags)
+{
+    constexpr COLORREF kParent = RGB(20, 40, 60);
+    constexpr COLORREF kChild = RGB(200, 0, 0);
+    FilledWindow parentWindow(kParent);
+    FilledWindow childWindow(kChild, [](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message != WM_GETMINMAXINFO)
+            return std::nullopt;
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{20, 20};
+        return 0;
+    });
+    // The parent's client area runs from screen x 700 leftwards; the child, 100 wide at x 20,
+    // covers (580, 680).
+    const HWND parent = parentWindow.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{300, 300, 700, 500}, WS_EX_LAYOUTRTL);
+    SetWindowText(parent, L"Mirrored");
+    const HWND child = childWindow.Create(parent, WS_CHILD | WS_VISIBLE | WS_THICKFRAME, RECT{20, 40, 120, 120});
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Mirrored") != 0; }));
+    ASSERT_TRUE(ShowsPixel(POINT{630, 400}, PixelOf(kChild)));
+
+    Drag(POINT{581, 400}, SIZE{-40, 0});
+    RECT rect{};
+    EXPECT_TRUE(PumpUntil([&] {
+        GetWindowRect(child, &rect);
+        return rect == (RECT{540, 340, 680, 420});
+    })) << rect.left << "-" << rect.right;
+    MapWindowPoints(nullptr, parent, reinterpret_cast<LPPOINT>(&rect), 2);
+    EXPECT_EQ(rect, (RECT{20, 40, 160, 120}));
+    EXPECT_TRUE(ShowsPixel(POINT{550, 400}, PixelOf(kChild))) << "grown towards the parent's end";
+
+    // Sized in place, it keeps its start at the parent's right and gives back what it leaves.
+    SetWindowPos(child, nullptr, 0, 0, 60, 80, SWP_NOMOVE | SWP_NOZORDER);
+    GetWindowRect(child, &rect);
+    EXPECT_EQ(rect, (RECT{620, 340, 680, 420}));
+    POINT start{rect.right, rect.top};
+    ScreenToClient(parent, &start);
+    EXPECT_EQ(start, (POINT{20, 40}));
+    EXPECT_TRUE(ShowsPixel(POINT{600, 400}, PixelOf(kParent)));
+    EXPECT_TRUE(ShowsPixel(POINT{650, 400}, PixelOf(kChild)));
+    DestroyWindow(parent);
 }
