@@ -18,7 +18,9 @@ CString NoDisplayReason()
     if (asked != nullptr && std::string_view(asked) == "headless")
         return L"VANTOR_UI is headless";
     const char* const display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return L"DISPLAY names no display";
+    if (display == nullptr)
+        return L"DISPLAY is not set";
+    if (*display == '\0')
+        return L"DISPLAY is empty";
     return CString(L"the display ") + Utf8ToWide(display).c_str() + L" takes no connection";
 }

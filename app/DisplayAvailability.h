@@ -4,5 +4,5 @@
 #include "platform/mfc/String.h"
 
 bool IsDisplayShown();
-// Why the back end shows no windows: asked to, no display named, or the named one unreachable.
+// Why the back end shows no windows: asked to, DISPLAY not set or empty, or its display unreachable.
 CString NoDisplayReason();

@@ -98,7 +98,13 @@ BOOL CVantorApp::InitInstance()
     m_commandLine.Parse(ProcessArguments());
     m_strServerFolder.Format(L"%sServer\\%u\\", static_cast<LPCTSTR>(GetDataFolder()),
                              static_cast<unsigned>(m_commandLine.m_nServerPort));
-    g_logsConsole.Add(new CUtilLogConsole());
+    // A run without a window is the command line's alone: its lines reach the error output wherever it
+    // leads.
+    const bool commandLineRun = m_commandLine.m_bExport || m_commandLine.m_bSaveAs || !IsDisplayShown();
+    g_logsConsole.Add(new CUtilLogConsole(commandLineRun ? CUtilLogConsole::Reach::anyErrorOutput
+                                                         : CUtilLogConsole::Reach::terminalOrPipe));
+    for (const CString& problem : m_commandLine.m_problems)
+        WriteLog(g_logsConsole, kLogInfo, CString(), problem);
     g_logsFile.Add(new CUtilLog(L"Log\\", false, 2, nullptr, true));
     TCHAR user[UNLEN + 1] = {};
     DWORD length = UNLEN + 1;

@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 void CVantorCommandLine::Parse(const std::vector<CString>& arguments)
 {
@@ -24,10 +25,14 @@ void CVantorCommandLine::Parse(const std::vector<CString>& arguments)
 
 void CVantorCommandLine::ParseParam(LPCTSTR param, BOOL isFlag, BOOL isLast)
 {
-    if (isFlag)
+    if (isFlag) {
         ParseSwitch(param);
-    else
+    } else if (std::exchange(m_bAwaitingValue, false)) {
+        // A switch's value, a password above all, never becomes the file to open.
         ParseValue(param);
+        ParseLast(isLast);
+        return;
+    }
     CCommandLineInfo::ParseParam(param, isFlag, isLast);
 }
 
@@ -52,7 +57,13 @@ void CVantorCommandLine::ParseSwitch(const CString& word)
         // One separator of any kind follows the word: "server:8000" and "server=8000" alike.
         const long port = is.GetLength() > 7 ? std::wcstol(is.Mid(7), nullptr, 10) : 0;
         m_nServerPort = static_cast<int>(std::clamp<long>(port, INT_MIN, INT_MAX));
+    } else if (is != L"password") {
+        // What follows "-password" may be the password itself, which no line repeats.
+        const CString shown = is.Left(8) == L"password" ? CString(L"-password...") : L"-" + word;
+        m_problems.push_back(shown + L" is not a switch of the program and was ignored. The file to open comes "
+                             L"first, then -saveas <target>, -password <password> or -exp <definitions>.");
     }
+    m_bAwaitingValue = is == L"exp" || is == L"export" || is == L"saveas" || is == L"password";
 }
 
 void CVantorCommandLine::ParseValue(LPCTSTR value)

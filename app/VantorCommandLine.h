@@ -3,7 +3,8 @@
 // file or saves it under another name, with the file's password, an upgrade run, and a server port.
 //
 // Only "-" begins a switch: "/" begins every absolute path here. Paths are given in the system's form
-// and kept absolute in the program's. The password is kept only as its digest, never as typed.
+// and kept absolute in the program's. A switch that takes a value takes the one argument after it,
+// which is never the file to open; the password is kept only as its digest, never as typed.
 
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/String.h"
@@ -34,10 +35,14 @@ public:
     CString m_strPasswordDigest;
     int m_nPasswordLength = -1;  // -1 while no password was given
     int m_nServerPort = 0;
+    // What the line asks that the program cannot do, one line each, to be told as the program starts.
+    std::vector<CString> m_problems;
 
 private:
     void ParseSwitch(const CString& word);
     void ParseValue(LPCTSTR value);
+
+    bool m_bAwaitingValue = false;  // the last switch takes a value, not given yet
 };
 
 // A path argument in the system's form, made absolute against the current folder, in the program's

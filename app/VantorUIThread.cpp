@@ -14,6 +14,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/FileSystem.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 #include "vocabulary/PhraseLookup.h"
@@ -239,6 +240,13 @@ CVantorUIThread::Opening CVantorUIThread::OpenWithoutWindow()
     FileInfoRecord info;
     if (!GetFileInfo(m_FileDesc.m_strPath, info))
         return Opening::kNotFound;
+    // The container's header is read first, as the window's open reads it: an empty file or a folder
+    // has none.
+    bool readable = true;
+    if (!m_FileDesc.IsLegacyXmlFile())
+        m_FileDesc.IsStoredWithoutPassword(readable);
+    if (!readable)
+        return Opening::kUnreadable;
     // Without a password given, the empty one is tried: a file that does not open under it is protected.
     const bool passwordGiven = m_FileDesc.m_nPasswordLength >= 0;
     if (!passwordGiven)
@@ -252,8 +260,9 @@ CVantorUIThread::Opening CVantorUIThread::OpenWithoutWindow()
     default:
         return Opening::kUnreadable;
     }
-    if (!m_pDocument->IsInitialized())
-        m_pDocument->InitializeContents();
+    // Every part the window's contents read, so that a damaged one is told and never saved.
+    if (!m_pDocument->IsInitialized() && !m_pDocument->InitializeContents())
+        return Opening::kUnreadable;
     return Opening::kOpened;
 }
 
@@ -295,6 +304,16 @@ int CVantorUIThread::RunSaveAs()
 {
     if (!ReportOpening())
         return 1;
+    if (m_strSaveAsTarget.IsEmpty()) {
+        WriteConsoleLine(L"-saveas takes the name of the file to write after it; nothing was written.");
+        return 1;
+    }
+    FileInfoRecord target;
+    if (GetFileInfo(m_strSaveAsTarget, target) && (target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        WriteConsoleLine(ShownPath(m_strSaveAsTarget)
+                         + L" is a folder: -saveas takes the name of the file to write; nothing was written.");
+        return 1;
+    }
     if (!CVantorDoc::HasHeaderPart(*m_pDocument->GetContainer())) {
         WriteConsoleLine(ShownPath(m_FileDesc.m_strPath) + L": the file holds no timetable to save; nothing was written.");
         return 1;

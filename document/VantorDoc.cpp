@@ -104,7 +104,7 @@ bool CVantorDoc::InitializeContents()
     m_pReportData->AfterLoad();
     if (CVantorAppThread* thread = GetCurrentVantorAppThread())
         thread->SetVocabularyVariant(m_pSchool->m_type);
-    return true;
+    return !m_Container.HasUnreadablePart();
 }
 
 bool CVantorDoc::IsInFileMap()

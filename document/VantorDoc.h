@@ -122,7 +122,8 @@ public:
     ~CVantorDoc() override;
 
     // Builds the contents once, as the first window shows the document: the constraints, options
-    // and report rows, then what the container holds.
+    // and report rows, then what the container holds. False when a part it read did not unpack or
+    // parse: the contents then lack what that part held.
     bool InitializeContents();
     bool IsInitialized() const { return m_bInitialized; }
     // The institution, the options, the calendar and the lesson times, the cells, the report rows and

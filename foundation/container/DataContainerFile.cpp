@@ -113,21 +113,25 @@ public:
     const std::vector<BYTE>& GetPacked() const { return m_packed; }
 
     // The XML of the bytes kept, and the length of its text; without a document when they do not
-    // unpack with the password.
-    CDataMemoryXml Unpack(const CString& password, std::size_t& textLength)
+    // unpack with the password. `unpacked` is false also for a text that does not parse.
+    CDataMemoryXml Unpack(const CString& password, std::size_t& textLength, bool& unpacked)
     {
         if (!m_extract || password != m_password) {
             m_extract.reset();
             m_extract = std::make_unique<CUtilCabinetExtract>(password, true, &m_scratch);
             m_password = password;
         }
-        if (!m_extract->ExtractMemory(m_packed.data(), static_cast<UINT>(m_packed.size()), CString()))
+        unpacked = m_extract->ExtractMemory(m_packed.data(), static_cast<UINT>(m_packed.size()), CString());
+        if (!unpacked)
             m_extract.reset();
         CDataMemoryXml xml;
         textLength = 0;
-        if (CDataMemoryFile* text = m_scratch.GetFile(kScratchXml)) {
+        CDataMemoryFile* text = m_scratch.GetFile(kScratchXml);
+        if (text != nullptr) {
             textLength = static_cast<std::size_t>(text->GetLength());
-            ParseText(*text, xml.CreateEmpty());
+            unpacked = ParseText(*text, xml.CreateEmpty()) && unpacked;
+        } else {
+            unpacked = false;
         }
         // Each part is unpacked apart, so that no name stored in one cabinet can meet another's files.
         m_scratch.RemoveAll();
@@ -379,6 +383,7 @@ DWORD CDataContainerFile::ReadFrom(CArchive& archive)
     CUtilThreadSafeLock guard(this);
     RemoveAll();
     m_structureChanged = false;
+    m_unreadablePart = false;
     m_damaged = true;  // until every entry is read, also when the stream breaks off with a throw
     ContainerReader reader(archive);
     const CDataContainerFileHeader header = reader.ReadHeader();
@@ -543,7 +548,10 @@ CDataMemoryXml CDataContainerFile::ReadPart(const CString& name, CDataContainerR
         reader.MakeRoomFor(length);
     }
     std::size_t textLength = 0;
-    CDataMemoryXml xml = reader.Unpack(password, textLength);
+    bool unpacked = false;
+    CDataMemoryXml xml = reader.Unpack(password, textLength, unpacked);
+    if (!unpacked)
+        m_unreadablePart = true;
     if (kept != nullptr) {
         kept->name = stored;
         kept->packed = reader.GetPacked();

@@ -20,6 +20,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 
+#include <atomic>
 #include <memory>
 
 class CArchive;
@@ -104,6 +105,9 @@ public:
     // The last read found fewer complete entries than its header counts, a part's data cut short, or
     // broke off: parts may be missing or incomplete, and writing the container back would lose them.
     bool IsDamaged() const { return m_damaged; }
+    // A part read since the last read of the file was there but did not unpack with the password or
+    // did not parse: what the reader built from it is incomplete.
+    bool HasUnreadablePart() const { return m_unreadablePart; }
     const CFileException& GetLastFileError() const { return m_lastError; }
     DWORD GetLastSystemError() const { return m_lastSystemError; }
 
@@ -139,6 +143,7 @@ private:
     CString m_path;
     bool m_structureChanged = false;
     bool m_damaged = false;
+    std::atomic<bool> m_unreadablePart = false;  // set by the read-ahead's threads too
     CFileException m_lastError;
     DWORD m_lastSystemError = 0;
     CString m_password;

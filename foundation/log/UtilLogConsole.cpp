@@ -51,9 +51,9 @@ void WriteWithoutBrokenPipe(int descriptor, const std::string& bytes)
 
 }  // namespace
 
-CUtilLogConsole::CUtilLogConsole()
+CUtilLogConsole::CUtilLogConsole(Reach reach)
     : CUtilLog(CString(), false, 2, nullptr, false)
-    , m_console(IsConsole(STDERR_FILENO) ? STDERR_FILENO : -1)
+    , m_console(reach == Reach::anyErrorOutput || IsConsole(STDERR_FILENO) ? STDERR_FILENO : -1)
 {
 }
 

@@ -31,10 +31,13 @@ public:
     CString m_strDriverName;
     CString m_strPortName;
 
+protected:
+    // The end of the line, for a record that keeps an argument from the base.
+    void ParseLast(BOOL isLast);
+
 private:
     void ParseFlag(const CString& flag);
     void ParseFile(LPCTSTR param);
-    void ParseLast(BOOL isLast);
 };
 
 // Offers each argument to the record in order, a leading "-" or "/" taken off as a switch's.

@@ -48,8 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, VantorCommandLineTable,
         CommandLineCase{"ServerWithoutSeparatorLosesTheFirstDigit", {L"-server2000"}, L"", L"server2000", false, L"",
             false, L"", 0},
         CommandLineCase{"ServerWithWordAfterSixLetters", {L"-servers:1"}, L"", L"servers:1", false, L"", false, L"", 0},
-        CommandLineCase{"ExportValuesReplaceEachOther", {L"-exp", L"/a", L"/b"}, L"\\a", L"exp", true, L"\\b", false,
-            L"", 0},
+        CommandLineCase{"ExportTakesTheOneArgumentAfterIt", {L"-exp", L"/a", L"/b"}, L"\\b", L"exp", true, L"\\a",
+            false, L"", 0},
+        CommandLineCase{"SaveAsWithoutAValueTakesNoSwitch", {L"/f", L"-saveas", L"-password", L"p"}, L"\\f",
+            L"password", false, L"", true, L"", 0},
         CommandLineCase{"ExportLongForm", {L"/f.plorx8", L"-export", L"/d.xml"}, L"\\f.plorx8", L"export", true,
             L"\\d.xml", false, L"", 0},
         CommandLineCase{"UnknownSwitchTakesNoValue", {L"/f", L"-colour", L"/x"}, L"\\f", L"colour", false, L"", false,
@@ -57,18 +59,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, VantorCommandLineTable,
         CommandLineCase{"SlashIsAPathNotASwitch", {L"/upgrade"}, L"\\upgrade", L"", false, L"", false, L"", 0}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
-TEST(VantorCommandLine, KeepsTheLastPasswordOnlyAsItsDigest)
+TEST(VantorCommandLine, APasswordBeforeTheFileIsKeptOnlyAsItsDigest)
 {
     CVantorCommandLine line;
-    line.Parse({L"-password", L"/a", L"b"});
-    EXPECT_EQ(line.m_strPasswordDigest, GetPasswordDigest(L"b"));
-    EXPECT_EQ(line.m_nPasswordLength, 1);
-    // The framework takes the first plain argument as the file, whatever switch came before it.
-    EXPECT_EQ(line.m_strFileName, L"\\a");
+    line.Parse({L"-password", L"secret", L"/a/week.plorx8"});
+    EXPECT_EQ(line.m_strPasswordDigest, GetPasswordDigest(L"secret"));
+    EXPECT_EQ(line.m_nPasswordLength, 6);
+    EXPECT_EQ(line.m_strFileName, L"\\a\\week.plorx8");
+    EXPECT_TRUE(line.m_problems.empty());
 
     CVantorCommandLine none;
     none.Parse({L"/a"});
     EXPECT_FALSE(none.HasPassword());
+}
+
+TEST(VantorCommandLine, NamesEachUnknownSwitchButNeverAPassword)
+{
+    CVantorCommandLine line;
+    line.Parse({L"/f", L"-help", L"-Password=secret", L"-upgrade", L"-server:80"});
+    ASSERT_EQ(line.m_problems.size(), 2u);
+    EXPECT_EQ(line.m_problems[0].Left(6), L"-help ");
+    EXPECT_EQ(line.m_problems[1].Left(13), L"-password... ");
+    for (const CString& problem : line.m_problems)
+        EXPECT_EQ(problem.Find(L"secret"), -1);
 }
 
 TEST(VantorCommandLine, SetsTheFlagsOfTheWordsWithoutValues)

@@ -456,6 +456,30 @@ TEST_F(DataContainerFileTest, PartsThatDoNotUnpackGiveNoDocument)
     EXPECT_EQ(SortedNames(m_container), L"empty.xmlz|junk.xmlz|other.xmlz");
 }
 
+TEST_F(DataContainerFileTest, APartThatIsThereButDoesNotUnpackIsMarkedUntilTheFileIsReadAgain)
+{
+    m_container.SetPassword(L"secret", false);
+    WriteSampleParts(m_container);
+    const CString path = Path(L"school.tt");
+    ASSERT_TRUE(m_container.WriteToFile(path));
+    for (const wchar_t* name : {L"T", L"options", L"missing"})
+        m_container.ReadXml(name);
+    EXPECT_FALSE(m_container.HasUnreadablePart());
+
+    MakeMemoryFile(m_container, L"junk.xmlz", "not a cabinet at all");
+    m_container.ReadXml(L"junk");
+    EXPECT_TRUE(m_container.HasUnreadablePart());
+    ASSERT_TRUE(m_container.ReadFromFile(path));
+    EXPECT_FALSE(m_container.HasUnreadablePart());
+
+    // Under another password every part is unreadable.
+    CDataContainerFile wrong;
+    wrong.SetPassword(L"another digest", false);
+    ASSERT_TRUE(wrong.ReadFromFile(path));
+    wrong.ReadXml(L"T");
+    EXPECT_TRUE(wrong.HasUnreadablePart());
+}
+
 // A thread keeps its cabinet reader from one part to the next: no part, damaged or of another password,
 // may leave anything that the next one reads, in this container or another.
 TEST_F(DataContainerFileTest, PartsReadOneAfterAnotherOnAThreadKeepNothingOfEachOther)

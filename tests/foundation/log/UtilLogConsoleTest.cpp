@@ -64,18 +64,30 @@ TEST(UtilLogConsoleTest, APipeGetsTheMessagesOneLineEach)
     close(ends[0]);
 }
 
-TEST(UtilLogConsoleTest, AnErrorOutputIntoAFileIsNoConsole)
+// What the sink of that reach leaves in an error output led into a file.
+std::string WrittenIntoAFile(CUtilLogConsole::Reach reach)
 {
     const ScratchFolder scratch;
     const std::string path = (scratch.Path() / "errors.txt").string();
     {
         ErrorOutput output(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-        WriteEntries(new CUtilLogConsole);
+        WriteEntries(new CUtilLogConsole(reach));
     }
     std::ifstream file(path);
     std::ostringstream text;
     text << file.rdbuf();
-    EXPECT_EQ(text.str(), "");
+    return text.str();
+}
+
+TEST(UtilLogConsoleTest, AnErrorOutputIntoAFileIsNoConsole)
+{
+    EXPECT_EQ(WrittenIntoAFile(CUtilLogConsole::Reach::terminalOrPipe), "");
+}
+
+TEST(UtilLogConsoleTest, ACommandLineRunWritesIntoAFileToo)
+{
+    EXPECT_EQ(WrittenIntoAFile(CUtilLogConsole::Reach::anyErrorOutput),
+              "Could not open Caf\xC3\xA9 \xF0\x9F\x98\x80.xml\n5 parts\n");
 }
 
 TEST(UtilLogConsoleTest, AConsoleWhoseReaderHasGoneDoesNotEndTheProgram)
