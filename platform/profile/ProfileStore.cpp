@@ -103,11 +103,14 @@ BOOL ProfileStore::Write(LPCTSTR section, LPCTSTR entry, const ProfileValue* val
         return FALSE;
     }
     const std::lock_guard guard(m_mutex);
-    Refresh();
-    // The first change of a batch finds out whether the file can be written at all, so that the caller
-    // hears of a profile without a folder, not the flush.
-    if (m_waiting.empty() && !m_file.TakeLock())
-        return FALSE;
+    // The first change of a batch reads the file again and finds out whether it can be written at all,
+    // so that the caller hears of a profile without a folder, not the flush. The later ones are made on
+    // that view: the flush merges them into the file as it is then.
+    if (m_waiting.empty()) {
+        Refresh();
+        if (!m_file.TakeLock())
+            return FALSE;
+    }
     switch (Apply(m_current, section, entry, value)) {
     case Outcome::Missing:
         SetLastError(ERROR_FILE_NOT_FOUND);
@@ -127,8 +130,8 @@ BOOL ProfileStore::Write(LPCTSTR section, LPCTSTR entry, const ProfileValue* val
 void ProfileStore::Wait(Change change)
 {
     const auto concerns = [&change](const Change& earlier) {
-        return NoCaseEqual(earlier.section, change.section)
-               && (!change.entry || (earlier.entry && NoCaseEqual(*earlier.entry, *change.entry)));
+        return (!change.entry || (earlier.entry && NoCaseEqual(*earlier.entry, *change.entry)))
+               && NoCaseEqual(earlier.section, change.section);
     };
     // A new value takes the place of the one waiting, which keeps the spelling that the entry was
     // made with; a deletion makes what waits for the entry or its section moot.

@@ -24,5 +24,5 @@ private:
 inline bool NoCaseEqual(std::wstring_view left, std::wstring_view right)
 {
     constexpr NoCaseLess less;
-    return !less(left, right) && !less(right, left);
+    return left.size() == right.size() && !less(left, right) && !less(right, left);
 }
