@@ -46,6 +46,16 @@ CWinApp::~CWinApp()
     g_application = nullptr;
 }
 
+int CWinApp::ExitInstance()
+{
+    {
+        const std::lock_guard lock(m_profileLock);
+        if (m_profile != nullptr)
+            m_profile->Flush();
+    }
+    return CWinThread::ExitInstance();
+}
+
 void CWinApp::SetRegistryKey(LPCTSTR company)
 {
     const std::lock_guard lock(m_profileLock);

@@ -31,6 +31,9 @@ public:
     explicit CWinApp(LPCTSTR appName = nullptr);
     ~CWinApp() override;
 
+    // Writes what the profile still holds back before the thread's exit code.
+    int ExitInstance() override;
+
     // Chooses the profile: the company's folder, holding the application's profile.
     void SetRegistryKey(LPCTSTR company);
 

@@ -16,12 +16,6 @@ constexpr std::size_t kMaxQueryOutput = 4096;
 constexpr std::uintmax_t kMaxEntryBytes = 1 << 20;
 constexpr std::wstring_view kEntrySuffix = L".desktop";
 
-bool SameName(std::wstring_view left, std::wstring_view right)
-{
-    constexpr NoCaseLess less;
-    return !less(left, right) && !less(right, left);
-}
-
 std::vector<std::wstring_view> Components(std::wstring_view path)
 {
     std::vector<std::wstring_view> components;
@@ -41,7 +35,7 @@ bool OneOf(std::wstring_view characters, wchar_t c)
 
 bool HasEntrySuffix(std::wstring_view name)
 {
-    return name.size() > kEntrySuffix.size() && SameName(name.substr(name.size() - kEntrySuffix.size()), kEntrySuffix);
+    return name.size() > kEntrySuffix.size() && NoCaseEqual(name.substr(name.size() - kEntrySuffix.size()), kEntrySuffix);
 }
 
 // A name that the desktop gives or the program passes back: it must stay a file name inside the
@@ -233,7 +227,7 @@ DesktopKey FindDesktopKey(std::wstring_view path)
 {
     const std::vector<std::wstring_view> components = Components(path);
     const std::wstring_view first = components.front();
-    if (SameName(first, L".htm") || SameName(first, L".html")) {
+    if (NoCaseEqual(first, L".htm") || NoCaseEqual(first, L".html")) {
         if (components.size() > 1)
             return {true, false, std::nullopt};
         std::optional<std::wstring> entry = DefaultHtmlEntry();
@@ -245,7 +239,7 @@ DesktopKey FindDesktopKey(std::wstring_view path)
     if (!IsEntryName(first) || components.size() > 1 + std::size(kCommandPath))
         return {true, false, std::nullopt};
     for (std::size_t index = 1; index < components.size(); ++index) {
-        if (!SameName(components[index], kCommandPath[index - 1]))
+        if (!NoCaseEqual(components[index], kCommandPath[index - 1]))
             return {true, false, std::nullopt};
     }
     const std::optional<std::wstring> exec = ExecOfEntry(first);

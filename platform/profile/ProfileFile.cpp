@@ -81,7 +81,7 @@ std::optional<std::string> ProfileFile::Read() const
     }
 }
 
-bool ProfileFile::KeepAside(const Lock&) const
+std::optional<std::filesystem::path> ProfileFile::KeepAside(const Lock&) const
 {
     // Only writers holding the lock rename into these names, so a name found free stays free.
     std::filesystem::path aside = Sibling(".bad");
@@ -90,9 +90,9 @@ bool ProfileFile::KeepAside(const Lock&) const
         aside = Sibling(".bad" + std::to_string(number));
     if (::rename(m_path.c_str(), aside.c_str()) != 0) {
         SetLastErrorFromErrno();
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return aside;
 }
 
 bool ProfileFile::Replace(const Lock&, std::string_view text) const

@@ -41,15 +41,17 @@ public:
     // An empty path stands for a profile without a folder: it reads as empty and cannot be written.
     explicit ProfileFile(std::filesystem::path path) : m_path(std::move(path)) {}
 
+    const std::filesystem::path& Path() const { return m_path; }
+
     // Creates the folder when missing and waits for the lock; nullopt with the last error.
     std::optional<Lock> TakeLock() const;
 
     // The file's bytes, empty when there is no file; nullopt with the last error when it cannot be read.
     std::optional<std::string> Read() const;
 
-    // Renames the file to the first free name of "<file>.bad", "<file>.bad2" and so on; false with the last
-    // error.
-    bool KeepAside(const Lock& held) const;
+    // Renames the file to the first free name of "<file>.bad", "<file>.bad2" and so on, and answers that
+    // name; nullopt with the last error.
+    std::optional<std::filesystem::path> KeepAside(const Lock& held) const;
 
     // Replaces the file with the text through a synced temporary file; false with the last error, the old
     // file unchanged.

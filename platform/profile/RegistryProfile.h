@@ -1,14 +1,13 @@
 #pragma once
 // The application's per-user profile, with the calls of the framework's registry profile. It is the file
 // <company>/<application>.xml of the user data folder, named by the company and application of the registry
-// key. Every read sees what other processes wrote before it; sections and entries are named without case.
+// key. Every read sees what this process wrote and what other processes had written to the file before it;
+// writes reach the file within a second (ProfileStore). Sections and entries are named without case.
 
-#include "platform/profile/ProfileFile.h"
-#include "platform/profile/ProfileXml.h"
+#include "platform/profile/ProfileStore.h"
 #include "platform/win/BaseTypes.h"
 
-#include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,13 +25,9 @@ public:
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
 
-private:
-    std::optional<ProfileValue> Find(LPCTSTR section, LPCTSTR entry) const;
-    // Sets the entry to the value; a null value deletes the entry, a null entry the section.
-    BOOL Write(LPCTSTR section, LPCTSTR entry, const ProfileValue* value);
+    // Writes the changes still waiting to the file now; FALSE with the last error when it cannot.
+    BOOL Flush();
 
-    ProfileFile m_file;
-    mutable std::mutex m_mutex;        // one operation of this object at a time: the file lock is per process
-    mutable std::string m_cachedText;  // the file's bytes as last read or written
-    mutable ProfileSections m_cached;  // those bytes, parsed
+private:
+    std::shared_ptr<ProfileStore> m_store;
 };

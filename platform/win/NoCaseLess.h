@@ -20,3 +20,9 @@ private:
         return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
     }
 };
+
+inline bool NoCaseEqual(std::wstring_view left, std::wstring_view right)
+{
+    constexpr NoCaseLess less;
+    return left.size() == right.size() && !less(left, right) && !less(right, left);
+}

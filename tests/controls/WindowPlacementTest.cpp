@@ -2,6 +2,7 @@
 
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/profile/RegistryProfile.h"
 #include "platform/ui/SystemParameters.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -133,6 +134,7 @@ TEST_F(WindowPlacementTest, SavingWritesTheFiveEntriesToTheProfileFile)
 {
     SetWindowPos(m_window, nullptr, 30, 40, 500, 300, SWP_NOZORDER);
     SaveWindowPlacement(Window(), L"Opt");
+    EXPECT_TRUE(CRegistryProfile(L"Merova", L"PlacementTest").Flush());
     std::ifstream file(m_home.Path() / "Merova" / "PlacementTest.xml");
     std::stringstream text;
     text << file.rdbuf();

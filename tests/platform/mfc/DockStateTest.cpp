@@ -1,6 +1,7 @@
 #include "platform/mfc/DockContext.h"
 #include "platform/mfc/DockState.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/profile/RegistryProfile.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/SystemMetrics.h"
 #include "tests/platform/mfc/DockingFixture.h"
@@ -81,6 +82,8 @@ protected:
 
     static std::string ProfileText()
     {
+        const CWinApp& app = *AfxGetApp();
+        EXPECT_TRUE(CRegistryProfile(static_cast<LPCTSTR>(app.m_strRegistryKey), static_cast<LPCTSTR>(app.m_strAppName)).Flush());
         std::string text;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(std::getenv("VANTOR_HOME")))
             if (entry.path().extension() == ".xml") {

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +31,13 @@ void WriteFile(const std::filesystem::path& path, const std::string& text)
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+testing::AssertionResult Mentions(const std::string& text, const std::string& part)
+{
+    if (text.find(part) != std::string::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << text << "\" does not mention \"" << part << '"';
 }
 
 class RegistryProfileTest : public testing::Test {
@@ -104,6 +115,7 @@ TEST_F(RegistryProfileTest, NamesAreComparedWithoutCaseAndKeepTheirFirstSpelling
     EXPECT_TRUE(m_profile.WriteProfileString(L"Options", L"Language", L"French"));
     EXPECT_EQ(m_profile.GetProfileString(L"OPTIONS", L"language"), L"French");
     EXPECT_TRUE(m_profile.WriteProfileString(L"options", L"LANGUAGE", L"German"));
+    EXPECT_TRUE(m_profile.Flush());
     const ProfileSections expected = {{L"Options", {{L"Language", L"German"}}}};
     EXPECT_EQ(ParseProfileXml(ReadFile(File())), expected);
 }
@@ -171,27 +183,36 @@ TEST_F(RegistryProfileTest, WritesOfAnotherWriterAreSeenAtTheNextRead)
 TEST_F(RegistryProfileTest, RewritingTheSameValueLeavesTheFileAlone)
 {
     EXPECT_TRUE(m_profile.WriteProfileString(L"Recent Files", L"DataFile0", L"a.plorx8"));
+    EXPECT_TRUE(m_profile.Flush());
     struct stat before {};
     ASSERT_EQ(stat(File().c_str(), &before), 0);
     EXPECT_TRUE(m_profile.WriteProfileString(L"Recent Files", L"DataFile0", L"a.plorx8"));
+    EXPECT_TRUE(m_profile.Flush());
     struct stat after {};
     ASSERT_EQ(stat(File().c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
-TEST_F(RegistryProfileTest, DamagedFileIsKeptAsideNotOverwritten)
+TEST_F(RegistryProfileTest, DamagedFileIsReportedAndKeptAsideNotOverwritten)
 {
     const std::string damaged = "<profile><section name=\"Options\"><text name=\"Language\" value=\"Fren";
     WriteFile(File(), damaged);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language", L"English"), L"English");
+    EXPECT_TRUE(Mentions(testing::internal::GetCapturedStderr(), File().string() + " is damaged"));
     EXPECT_EQ(ReadFile(File()), damaged);
 
     EXPECT_TRUE(m_profile.WriteProfileInt(L"Options", L"FontSize", 110));
+    EXPECT_EQ(ReadFile(File()), damaged);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(m_profile.Flush());
+    EXPECT_TRUE(Mentions(testing::internal::GetCapturedStderr(), "kept as " + File(".bad").string()));
     EXPECT_EQ(ReadFile(File(".bad")), damaged);
     EXPECT_EQ(ParseProfileXml(ReadFile(File())), (ProfileSections{{L"Options", {{L"FontSize", 110}}}}));
 
     WriteFile(File(), "second damage");
     EXPECT_TRUE(m_profile.WriteProfileInt(L"Options", L"FontSize", 120));
+    EXPECT_TRUE(m_profile.Flush());
     EXPECT_EQ(ReadFile(File(".bad")), damaged);
     EXPECT_EQ(ReadFile(File(".bad2")), "second damage");
     EXPECT_EQ(m_profile.GetProfileInt(L"Options", L"FontSize", 100), 120u);
@@ -209,6 +230,180 @@ TEST_F(RegistryProfileTest, WritesThatCannotBeMadeAreErrors)
     EXPECT_FALSE(m_profile.WriteProfileString(L"Options", L"Language", L"French"));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
     EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language", L"English"), L"English");
+}
+
+// How often the file named in a folder is replaced: each replacement is a rename onto its name. Events
+// left unread may be merged with the next like them, so the count must be taken as they come.
+class Replacements {
+public:
+    explicit Replacements(const std::filesystem::path& file)
+        : m_name(file.filename()), m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_GE(inotify_add_watch(m_watch, file.parent_path().c_str(), IN_MOVED_TO), 0);
+    }
+    ~Replacements() { close(m_watch); }
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t length; (length = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                m_count += event->len > 0 && m_name == event->name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    const std::string m_name;
+    const int m_watch;
+    int m_count = 0;
+};
+
+TEST_F(RegistryProfileTest, AHundredWritesReplaceTheFileOnceASecondAtMost)
+{
+    Replacements replacements(File());
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(m_profile.WriteProfileInt(L"Bar State", std::to_wstring(i).c_str(), i));
+        replacements.Count();
+    }
+    EXPECT_TRUE(m_profile.Flush());
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    // The flush a second after the first change may have come before the one asked for.
+    EXPECT_LE(replacements.Count(), 1 + seconds.count());
+    const std::optional<ProfileSections> written = ParseProfileXml(ReadFile(File()));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->at(L"Bar State").size(), 100u);
+}
+
+TEST_F(RegistryProfileTest, AWriteIsReadAtOnceAndReachesTheFileWithinTheDelay)
+{
+    WriteFile(File(), FormatProfileXml({{L"Options", {{L"Language", L"English"}}}}));
+    EXPECT_TRUE(m_profile.WriteProfileString(L"Options", L"Language", L"German"));
+    EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language"), L"German");
+    EXPECT_EQ(Open().GetProfileString(L"Options", L"Language"), L"German");
+    EXPECT_EQ(ParseProfileXml(ReadFile(File())), (ProfileSections{{L"Options", {{L"Language", L"English"}}}}));
+
+    std::this_thread::sleep_for(ProfileStore::kFlushDelay + std::chrono::milliseconds(500));
+    EXPECT_EQ(ParseProfileXml(ReadFile(File())), (ProfileSections{{L"Options", {{L"Language", L"German"}}}}));
+}
+
+TEST_F(RegistryProfileTest, ABatchOfChangesEndsAsTheChangesMadeOneByOne)
+{
+    struct Write {
+        LPCTSTR section;
+        LPCTSTR entry;
+        LPCTSTR value;
+    };
+    const struct {
+        const char* name;
+        std::vector<Write> writes;
+        ProfileSections expected;
+    } cases[] = {
+        {"a value again", {{L"Options", L"Language", L"French"}, {L"OPTIONS", L"LANGUAGE", L"German"}},
+         {{L"Options", {{L"Language", L"German"}}}}},
+        {"deleted and made again",
+         {{L"Options", L"Language", nullptr}, {L"Options", L"LANGUAGE", L"German"}, {L"Options", L"language", L"Dutch"}},
+         {{L"Options", {{L"LANGUAGE", L"Dutch"}}}}},
+        {"made and deleted", {{L"Options", L"Size", L"1"}, {L"Options", L"Size", nullptr}},
+         {{L"Options", {{L"Language", L"English"}}}}},
+        {"section deleted between",
+         {{L"Options", L"Size", L"1"}, {L"options", nullptr, nullptr}, {L"Options", L"Size", L"2"}},
+         {{L"Options", {{L"Size", L"2"}}}}},
+    };
+    for (const auto& c : cases) {
+        WriteFile(File(), FormatProfileXml({{L"Options", {{L"Language", L"English"}}}}));
+        for (const Write& write : c.writes)
+            EXPECT_TRUE(m_profile.WriteProfileString(write.section, write.entry, write.value)) << c.name;
+        EXPECT_TRUE(m_profile.Flush());
+        EXPECT_EQ(ParseProfileXml(ReadFile(File())), c.expected) << c.name;
+    }
+}
+
+TEST_F(RegistryProfileTest, ChangesOfOtherEntriesWrittenMeanwhileByAnotherProcessStay)
+{
+    EXPECT_TRUE(m_profile.WriteProfileString(L"Options", L"Language", L"German"));
+    // Another process's write, made while this one's waits.
+    WriteFile(File(), FormatProfileXml({{L"Options", {{L"FontSize", 120}}}, {L"GotIt", {{L"5823", 1}}}}));
+    EXPECT_EQ(m_profile.GetProfileInt(L"GotIt", L"5823", 0), 1u);
+    EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language"), L"German");
+    EXPECT_TRUE(m_profile.Flush());
+    EXPECT_EQ(ParseProfileXml(ReadFile(File())),
+              (ProfileSections{{L"Options", {{L"FontSize", 120}, {L"Language", L"German"}}}, {L"GotIt", {{L"5823", 1}}}}));
+}
+
+TEST_F(RegistryProfileTest, TheLastProfileObjectOnAFileWritesWhatWaitsAsItGoes)
+{
+    const std::filesystem::path file = m_folder.Path() / "TestCompany" / "Ending.xml";
+    {
+        CRegistryProfile ending(L"TestCompany", L"Ending");
+        EXPECT_TRUE(ending.WriteProfileInt(L"Options", L"FontSize", 110));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    EXPECT_EQ(ParseProfileXml(ReadFile(file)), (ProfileSections{{L"Options", {{L"FontSize", 110}}}}));
+}
+
+// A process that writes and dies: what it wrote is in the file once the delay has passed, and the file is
+// whole either way.
+class RegistryProfileCrashTest : public RegistryProfileTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RegistryProfileCrashTest, AProcessKilledAfterAWriteLosesAtMostTheLastSecond)
+{
+    const bool waited = GetParam();
+    WriteFile(File(), FormatProfileXml({{L"Options", {{L"Language", L"English"}}}}));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CRegistryProfile own = Open();
+        const bool written = own.WriteProfileString(L"Options", L"Language", L"German");
+        if (waited)
+            std::this_thread::sleep_for(ProfileStore::kFlushDelay + std::chrono::milliseconds(500));
+        _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ParseProfileXml(ReadFile(File())),
+              (ProfileSections{{L"Options", {{L"Language", waited ? L"German" : L"English"}}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kill, RegistryProfileCrashTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterTheDelay" : "AtOnce";
+                         });
+
+TEST_F(RegistryProfileTest, ThreadsWritingAndFlushingSideBySideSeeTheirValuesAndLoseNone)
+{
+    constexpr int writers = 4;
+    constexpr int entries = 200;
+    std::atomic<bool> writing = true;
+    std::thread flusher([this, &writing] {
+        while (writing)
+            EXPECT_TRUE(m_profile.Flush());
+    });
+    std::vector<std::thread> threads;
+    for (int writer = 0; writer < writers; ++writer) {
+        threads.emplace_back([this, writer] {
+            CRegistryProfile own = Open();
+            for (int i = 0; i < entries; ++i) {
+                const std::wstring entry = std::to_wstring(writer) + L"-" + std::to_wstring(i);
+                EXPECT_TRUE(own.WriteProfileInt(L"Race", entry.c_str(), i));
+                EXPECT_EQ(static_cast<int>(m_profile.GetProfileInt(L"Race", entry.c_str(), -1)), i);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    writing = false;
+    flusher.join();
+    EXPECT_TRUE(m_profile.Flush());
+    const std::optional<ProfileSections> written = ParseProfileXml(ReadFile(File()));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->at(L"Race").size(), static_cast<std::size_t>(writers * entries));
 }
 
 enum class Writers { TwoProcesses, TwoThreadsWithOwnProfiles, TwoThreadsSharingAProfile };
@@ -232,7 +427,7 @@ TEST_P(RegistryProfileWritersTest, WritingAtOnceLosesNothing)
         ASSERT_GE(child, 0);
         if (child == 0) {
             CRegistryProfile own = Open();
-            _exit(WriteHundred(own, L"child") ? 0 : 1);
+            _exit(WriteHundred(own, L"child") && own.Flush() ? 0 : 1);
         }
         EXPECT_TRUE(WriteHundred(m_profile, L"parent"));
         int status = 0;
@@ -261,6 +456,7 @@ TEST_P(RegistryProfileWritersTest, WritingAtOnceLosesNothing)
             EXPECT_EQ(static_cast<int>(reopened.GetProfileInt(L"Race", entry.c_str(), -1)), i);
         }
     }
+    EXPECT_TRUE(m_profile.Flush());
     std::set<std::string> left;
     for (const auto& item : std::filesystem::directory_iterator(File().parent_path()))
         left.insert(item.path().filename().string());
