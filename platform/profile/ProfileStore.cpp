@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <ranges>
 #include <system_error>
 
 namespace {
@@ -136,7 +135,7 @@ void ProfileStore::Wait(Change change)
     // A new value takes the place of the one waiting, which keeps the spelling that the entry was
     // made with; a deletion makes what waits for the entry or its section moot.
     if (change.value) {
-        const auto earlier = std::ranges::find_if(m_waiting | std::views::reverse, concerns);
+        const auto earlier = std::find_if(m_waiting.rbegin(), m_waiting.rend(), concerns);
         if (earlier != m_waiting.rend() && earlier->value) {
             earlier->value = std::move(change.value);
             return;
