@@ -878,6 +878,9 @@ void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
             continue;
         state.m_pOther = FromHandle(child);
         state.m_bContinueRouting = FALSE;
+        // The window's own update handler, not routed further, speaks for its control first.
+        if (CCmdTarget::OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr))
+            continue;
         state.DoUpdate(target, disableIfNoHandler && CommandsItsClick(child));
     }
 }

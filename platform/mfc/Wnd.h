@@ -266,9 +266,11 @@ public:
     // Ends the loop with the result; it wakes the loop, which may be waiting for a message.
     virtual void EndModalLoop(int result);
 
-    // The state of each child control with an id from the update handlers of the target's routing:
-    // enabled, checked, its text. With disableIfNoHandler a control whose command no handler takes
-    // is disabled.
+    // The state of each child control with an id from the window's own update handlers, else from
+    // those of the target's routing: enabled, checked, its text. With disableIfNoHandler a button
+    // that only sends its command (a push button, a check box or radio button that the owner checks,
+    // an owner-drawn button) is disabled when no handler takes the command; the other controls
+    // work without one and are left as they are.
     void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
 
     // The exchange between the controls and the members (DoDataExchange): with save, the
