@@ -13,6 +13,7 @@
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -20,7 +21,7 @@ BOOL RegisterDropDownClass()
 {
     WNDCLASS description;
     description.style = CS_DBLCLKS | CS_SAVEBITS | (RunningOnWine ? 0 : CS_DROPSHADOW);
-    description.lpfnWndProc = &CWnd::FrameworkWindowProc;
+    description.lpfnWndProc = &DefWindowProc;
     description.lpszClassName = kDropDownClassName;
     return AfxRegisterClass(&description);
 }

@@ -33,6 +33,7 @@
 #include "platform/ui/ScrollBars.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
@@ -92,10 +93,9 @@ CRect Mirrored(const CRect& rect, int mirror)
 
 LPCTSTR RegisterIntelliHelpClass()
 {
-    // The framework's procedure stands for the default one: it is what lets the window reach its view.
     WNDCLASS description{};
     description.style = CS_GLOBALCLASS | CS_DBLCLKS;
-    description.lpfnWndProc = &CWnd::FrameworkWindowProc;
+    description.lpfnWndProc = &DefWindowProc;
     description.lpszClassName = kIntelliHelpClassName;
     return AfxRegisterClass(&description) ? kIntelliHelpClassName : nullptr;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The framework's colour dialog: the layer's (platform/ui/dialogs/ColorDialog.h) owned by the
 // dialog's modal owner, with the custom colours that the process keeps from one dialog to the next.
+// Each dialog works on its own copy of them, taken as it is made; DoModal gives the process the
+// cells it changed, so dialogs of several threads at once share no array.
 
 #include "platform/mfc/Dialog.h"
 #include "platform/ui/dialogs/ColorDialog.h"
+
+#include <array>
 
 class CColorDialog : public CDialog {
     DECLARE_DYNAMIC(CColorDialog)
@@ -20,4 +24,8 @@ public:
     void SetCurrentColor(COLORREF colour);
 
     CHOOSECOLORW m_cc;
+
+private:
+    std::array<COLORREF, kColorCustomCount> m_customColours;
+    std::array<COLORREF, kColorCustomCount> m_customColoursTaken;
 };

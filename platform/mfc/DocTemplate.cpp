@@ -42,6 +42,18 @@ void CDocTemplate::RemoveDocument(CDocument* document)
     document->m_pDocTemplate = nullptr;
 }
 
+POSITION CDocTemplate::GetFirstDocPosition() const
+{
+    const std::lock_guard lock(m_docListLock);
+    return m_docList.GetHeadPosition();
+}
+
+CDocument* CDocTemplate::GetNextDoc(POSITION& position) const
+{
+    const std::lock_guard lock(m_docListLock);
+    return static_cast<CDocument*>(m_docList.GetNext(position));
+}
+
 CDocument* CDocTemplate::CreateNewDocument()
 {
     if (m_pDocClass == nullptr || !m_pDocClass->IsDerivedFrom(RUNTIME_CLASS(CDocument)))

@@ -26,9 +26,10 @@ public:
     // Documents come and go on the threads that show them: one at a time.
     virtual void AddDocument(CDocument* document);
     virtual void RemoveDocument(CDocument* document);
-    // The walk is for the thread that holds the documents while no other adds or removes any.
-    POSITION GetFirstDocPosition() const { return m_docList.GetHeadPosition(); }
-    CDocument* GetNextDoc(POSITION& position) const { return static_cast<CDocument*>(m_docList.GetNext(position)); }
+    // Each step of the walk reads the list under its lock, beside the threads that add and remove
+    // documents; a position stays good while its document stays.
+    POSITION GetFirstDocPosition() const;
+    CDocument* GetNextDoc(POSITION& position) const;
 
     // A document of the template's class, held by the template; null when the class cannot be made.
     virtual CDocument* CreateNewDocument();
@@ -54,7 +55,7 @@ protected:
         const CRuntimeClass* viewClass);
 
     CPtrList m_docList;
-    std::mutex m_docListLock;
+    mutable std::mutex m_docListLock;
 };
 
 class CMultiDocTemplate : public CDocTemplate {

@@ -65,6 +65,7 @@ void CWinApp::SetRegistryKey(LPCTSTR company)
 
 void CWinApp::DoWaitCursor(int code)
 {
+    const std::lock_guard lock(m_waitCursorLock);
     if (m_nWaitCursorCount == 0 && code <= 0)
         return;
     m_nWaitCursorCount = std::max(m_nWaitCursorCount + code, 0);

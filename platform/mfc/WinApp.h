@@ -11,6 +11,7 @@
 #include "platform/profile/RegistryProfile.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,6 +41,7 @@ public:
     // The wait cursor's requests: 1 begins (the first shows IDC_WAIT and keeps the cursor shown
     // before it), -1 ends (the last shows that cursor again), 0 shows the wait cursor again while
     // one is begun. The count never goes below 0: an end or a restore without a begin does nothing.
+    // Any thread may call it: the count and the cursor kept are the process's.
     virtual void DoWaitCursor(int code);
 
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
@@ -71,8 +73,8 @@ public:
 
     CString m_strAppName;
     CString m_strRegistryKey;
-    int m_nWaitCursorCount = 0;
-    HCURSOR m_hcurWaitCursorRestore = nullptr;
+    std::atomic<int> m_nWaitCursorCount = 0;
+    HCURSOR m_hcurWaitCursorRestore = nullptr;  // under m_waitCursorLock
 
 protected:
     void OnFileNew();
@@ -82,6 +84,7 @@ protected:
 private:
     CRegistryProfile& Profile();
 
+    std::mutex m_waitCursorLock;
     std::mutex m_profileLock;
     std::unique_ptr<CRegistryProfile> m_profile;  // made on first use, for the key in force then
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

@@ -17,6 +17,7 @@
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DropFiles.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Monitors.h"
@@ -91,8 +92,10 @@ PermanentWindows& Permanent()
 // The calling thread's temporary objects of windows.
 using TemporaryWindows = HandleMap<HWND, CWnd, &CWnd::m_hWnd>;
 
-// The object whose window the calling thread is making, until the window's first message.
+// The object whose window the calling thread is making, until the window exists, and the hook
+// that attaches it, one a thread while any of its windows are being made.
 thread_local CWnd* t_creating = nullptr;
+thread_local HHOOK t_creationHook = nullptr;
 
 // The message that the calling thread's innermost framework window procedure handles, for Default.
 struct CurrentMessage {
@@ -192,15 +195,32 @@ BOOL CWnd::MakeWindow(const CREATESTRUCT& creation)
 BOOL CWnd::MakeAttached(const std::function<HWND()>& make)
 {
     CWnd* const outer = std::exchange(t_creating, this);
+    const bool outermost = t_creationHook == nullptr;
+    if (outermost)
+        t_creationHook = SetWindowsHookExW(WH_CBT, &AttachCreated, nullptr, GetCurrentThreadId());
     const HWND window = make();
+    if (outermost)
+        UnhookWindowsHookEx(std::exchange(t_creationHook, nullptr));
     t_creating = outer;
-    if (window != nullptr && m_hWnd != window) {
-        // A class of another procedure: the window would never reach the object.
-        ::DestroyWindow(window);
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     return window != nullptr;
+}
+
+LRESULT CWnd::AttachCreated(int code, WPARAM wParam, LPARAM lParam)
+{
+    // Only the first window made is the object's: the windows that it makes in turn are not.
+    if (code == HCBT_CREATEWND && t_creating != nullptr) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        CWnd* const object = std::exchange(t_creating, nullptr);
+        object->m_hWnd = window;
+        Permanent().Attach(window, object);
+        object->PreSubclassWindow();
+        // The class's own procedure is the object's default handling.
+        const auto previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWindowProc)));
+        if (previous != &FrameworkWindowProc)
+            *object->GetSuperWndProcAddr() = previous;
+    }
+    return CallNextHookEx(t_creationHook, code, wParam, lParam);
 }
 
 BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
@@ -858,6 +878,9 @@ void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
             continue;
         state.m_pOther = FromHandle(child);
         state.m_bContinueRouting = FALSE;
+        // The window's own update handler, not routed further, speaks for its control first.
+        if (CCmdTarget::OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr))
+            continue;
         state.DoUpdate(target, disableIfNoHandler && CommandsItsClick(child));
     }
 }
@@ -923,13 +946,7 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 
 LRESULT CWnd::FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    CWnd* object = Permanent().Find(window);
-    if (object == nullptr && t_creating != nullptr) {
-        object = std::exchange(t_creating, nullptr);
-        object->m_hWnd = window;
-        Permanent().Attach(window, object);
-        object->PreSubclassWindow();
-    }
+    CWnd* const object = Permanent().Find(window);
     if (object == nullptr)
         return ::DefWindowProc(window, message, wParam, lParam);
     // A handler may destroy the window and so delete the object: it is not touched after this,

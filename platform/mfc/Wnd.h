@@ -73,9 +73,10 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    // Makes the window, of the framework's own window class when className is null; a class named
-    // must have been registered with the framework's window procedure (AfxRegisterWndClass).
-    // PreCreateWindow may change the request first. FALSE, with the last error set, when the window
+    // Makes the window, of the framework's own window class when className is null. A class of
+    // another procedure, a system class say, keeps its procedure as the object's default handling:
+    // the object subclasses the window as it is made, before its first message. PreCreateWindow
+    // may change the request first. FALSE, with the last error set, when the window
     // is not made, PreCreateWindow refuses it or the object has a window already
     // (ERROR_ALREADY_EXISTS).
     virtual BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
@@ -265,9 +266,11 @@ public:
     // Ends the loop with the result; it wakes the loop, which may be waiting for a message.
     virtual void EndModalLoop(int result);
 
-    // The state of each child control with an id from the update handlers of the target's routing:
-    // enabled, checked, its text. With disableIfNoHandler a control whose command no handler takes
-    // is disabled.
+    // The state of each child control with an id from the window's own update handlers, else from
+    // those of the target's routing: enabled, checked, its text. With disableIfNoHandler a button
+    // that only sends its command (a push button, a check box or radio button that the owner checks,
+    // an owner-drawn button) is disabled when no handler takes the command; the other controls
+    // work without one and are left as they are.
     void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
 
     // The exchange between the controls and the members (DoDataExchange): with save, the
@@ -287,8 +290,8 @@ protected:
     // Makes the window of the request that PreCreateWindow gave: the base makes it of the request's
     // class, the object attached at its first message.
     virtual BOOL MakeWindow(const CREATESTRUCT& creation);
-    // Makes the window through the call, the object attached at its first message: the window must
-    // be of a class of the framework's procedure (ERROR_INVALID_PARAMETER, and no window, otherwise).
+    // Makes the window through the call, the object attached as the first window that the call makes
+    // comes to exist, before its first message.
     BOOL MakeAttached(const std::function<HWND()>& make);
     // Runs as the object is attached: while its window is made, or before it subclasses one.
     virtual void PreSubclassWindow();
@@ -409,6 +412,8 @@ protected:
 private:
     // The window's last message has been handled.
     void OnFinalDestroy();
+    // The creation hook: attaches the window being made to its object and subclasses it.
+    static LRESULT AttachCreated(int code, WPARAM wParam, LPARAM lParam);
     BOOL ModifyStyleWord(int index, DWORD remove, DWORD add, UINT flags);
     static void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL onlyPermanent);
     // The object of the control that a message of the parent's is about, offered it first.

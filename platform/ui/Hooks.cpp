@@ -69,7 +69,7 @@ std::atomic<UINT_PTR> g_lastHook = 0;
 
 HHOOK SetWindowsHookExW(int kind, HOOKPROC procedure, HINSTANCE, DWORD threadId)
 {
-    if (kind != WH_KEYBOARD && kind != WH_GETMESSAGE) {
+    if (kind != WH_KEYBOARD && kind != WH_GETMESSAGE && kind != WH_CBT) {
         SetLastError(ERROR_INVALID_HOOK_FILTER);
         return nullptr;
     }

@@ -4,8 +4,11 @@
 // message that GetMessage or PeekMessage is about to return (wParam: PM_REMOVE or PM_NOREMOVE,
 // lParam: the MSG, which it may change; a null window then goes to no window). WH_KEYBOARD sees a
 // key message as it is taken off the queue (code HC_ACTION, wParam: the key, lParam: its data); a
-// hook that answers non-zero discards the key. Only hooks of the calling thread exist: a back end
-// never runs a procedure, so a hook on another thread or all of them would see nothing.
+// hook that answers non-zero discards the key. WH_CBT sees each window the thread makes once it
+// exists, before its first message (code HCBT_CREATEWND, wParam: the window, lParam: its
+// CBT_CREATEWND), so that it may subclass the window from the start; its answer is not looked at.
+// Only hooks of the calling thread exist: a back end never runs a procedure, so a hook on another
+// thread or all of them would see nothing.
 
 #include "platform/ui/WindowTypes.h"
 
@@ -15,7 +18,15 @@ using HOOKPROC = LRESULT (*)(int code, WPARAM wParam, LPARAM lParam);
 
 inline constexpr int WH_KEYBOARD = 2;
 inline constexpr int WH_GETMESSAGE = 3;
+inline constexpr int WH_CBT = 5;
 inline constexpr int HC_ACTION = 0;
+inline constexpr int HCBT_CREATEWND = 3;
+
+struct CREATESTRUCT;
+
+struct CBT_CREATEWND {
+    CREATESTRUCT* lpcs = nullptr;
+};
 
 inline constexpr DWORD ERROR_INVALID_HOOK_HANDLE = 1404;
 inline constexpr DWORD ERROR_INVALID_HOOK_FILTER = 1426;

@@ -3,6 +3,7 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/BackEnd.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/NonClientArea.h"
 #include "platform/ui/RepaintTree.h"
@@ -172,6 +173,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 
     CREATESTRUCT creation{parameter, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), windowName,
         className, exStyle};
+    CBT_CREATEWND made{&creation};
+    CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(handle), reinterpret_cast<LPARAM>(&made));
     const auto creationParameter = reinterpret_cast<LPARAM>(&creation);
     if (!SendMessage(handle, WM_NCCREATE, 0, creationParameter) || !SetUpClientArea(handle)
         || SendMessage(handle, WM_CREATE, 0, creationParameter) == -1) {

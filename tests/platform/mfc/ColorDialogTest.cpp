@@ -87,7 +87,7 @@ TEST_F(ColorDialogTest, ACustomColourTypedInOneDialogIsOfferedByTheNext)
         Tap(open, VK_RETURN);
     }), IDOK);
     EXPECT_EQ(next.GetColor(), RGB(17, 0, 255));
-    EXPECT_EQ(next.m_cc.lpCustColors, first.m_cc.lpCustColors);
+    EXPECT_EQ(next.m_cc.lpCustColors[0], RGB(17, 0, 255));
 }
 
 std::wstring EditText(HWND dialog, int id)

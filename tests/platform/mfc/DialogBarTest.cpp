@@ -1,3 +1,4 @@
+#include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DialogBar.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/WinApp.h"
@@ -18,6 +19,9 @@ constexpr UINT kOrphan = 7402;
 constexpr UINT kOrphanEdit = 7403;
 constexpr UINT kOrphanAutoCheck = 7404;
 constexpr UINT kOrphanCheck = 7405;
+constexpr UINT kOrphanList = 7406;
+constexpr UINT kOrphanCombo = 7407;
+constexpr UINT kOrphanLabel = 7408;
 constexpr UINT kBarId = 0xE810;
 
 // Takes the first button's command.
@@ -39,6 +43,22 @@ IMPLEMENT_DYNCREATE(CHandlingFrame, CTestFrame)
 
 BEGIN_MESSAGE_MAP(CHandlingFrame, CTestFrame)
     ON_COMMAND(kHandled, &CHandlingFrame::OnHandled)
+END_MESSAGE_MAP()
+
+// Keeps the told check box's state itself.
+class CSelfUpdatingBar : public CDialogBar {
+protected:
+    void OnUpdateCheck(CCmdUI* state)
+    {
+        state->Enable(TRUE);
+        state->SetCheck(1);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfUpdatingBar, CDialogBar)
+    ON_UPDATE_COMMAND_UI(kOrphanCheck, &CSelfUpdatingBar::OnUpdateCheck)
 END_MESSAGE_MAP()
 
 class DialogBarTest : public testing::Test {
@@ -74,8 +94,23 @@ TEST_F(DialogBarTest, TheIdleUpdateDisablesOnlyTheButtonsWhoseCommandsNoOneTakes
     EXPECT_FALSE(bar.GetDlgItem(kOrphan)->IsWindowEnabled());
     EXPECT_FALSE(bar.GetDlgItem(kOrphanCheck)->IsWindowEnabled());
     // They work without a command handler.
-    EXPECT_TRUE(bar.GetDlgItem(kOrphanEdit)->IsWindowEnabled());
-    EXPECT_TRUE(bar.GetDlgItem(kOrphanAutoCheck)->IsWindowEnabled());
+    for (const UINT working : {kOrphanEdit, kOrphanAutoCheck, kOrphanList, kOrphanCombo, kOrphanLabel})
+        EXPECT_TRUE(bar.GetDlgItem(working)->IsWindowEnabled()) << working;
+    bar.DestroyWindow();
+}
+
+TEST_F(DialogBarTest, TheBarsOwnUpdateHandlerSpeaksForItsControlBeforeTheFrame)
+{
+    CSelfUpdatingBar bar;
+    ASSERT_TRUE(bar.Create(m_frame, kBarTemplate, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, kBarId));
+
+    m_run.App().m_pMainWnd = m_frame;
+    m_run.App().OnIdle(0);
+    m_run.App().m_pMainWnd = &m_run.MainFrame();
+
+    EXPECT_TRUE(bar.GetDlgItem(kOrphanCheck)->IsWindowEnabled());
+    EXPECT_EQ(bar.GetDlgItem(kOrphanCheck)->SendMessage(BM_GETCHECK), BST_CHECKED);
+    EXPECT_FALSE(bar.GetDlgItem(kOrphan)->IsWindowEnabled());
     bar.DestroyWindow();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -183,25 +184,44 @@ TEST(Wnd, TheObjectTakesItsWindowAlongWhenItGoes)
     EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
 }
 
-TEST(Wnd, CreationThatFailsLeavesTheObjectWithoutAWindow)
+TEST(Wnd, CreationOfAnUnknownClassLeavesTheObjectWithoutAWindow)
 {
-    const struct {
-        const char* name;
-        LPCTSTR className;
-        DWORD error;
-    } cases[] = {
-        {"an unknown class", L"WndTest.NoSuchClass", ERROR_CANNOT_FIND_WND_CLASS},
-        {"a class of another procedure", ForeignClass(), ERROR_INVALID_PARAMETER},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Life life;
-        CTracedWnd window(life);
-        SetLastError(0);
-        EXPECT_FALSE(window.CreateEx(0, c.className, L"", 0, 0, 0, 10, 10, nullptr, nullptr));
-        EXPECT_EQ(GetLastError(), c.error);
-        EXPECT_EQ(window.m_hWnd, nullptr);
-    }
+    Life life;
+    CTracedWnd window(life);
+    SetLastError(0);
+    EXPECT_FALSE(window.CreateEx(0, L"WndTest.NoSuchClass", L"", 0, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
+    EXPECT_EQ(window.m_hWnd, nullptr);
+}
+
+// The grid makes its drop lists so: an object of its own over the system's list class.
+TEST(Wnd, AWindowOfAnotherClassIsTheObjectsFromItsFirstMessageAndKeepsItsClassesHandling)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+    Life life;
+    CTracedWnd list(life);
+    int parameter = 0;
+    ASSERT_TRUE(list.Create(kComboListClassName, L"", WS_VISIBLE | WS_BORDER | LBS_HASSTRINGS, RECT{0, 0, 100, 80},
+        &parent, 7, reinterpret_cast<CCreateContext*>(&parameter)));
+    EXPECT_TRUE(life.attachedAtFirstMessage);
+    EXPECT_TRUE(life.foundWhileCreated);
+    EXPECT_EQ(life.creationParameter, &parameter);
+
+    EXPECT_EQ(list.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Monday")), 0);
+    EXPECT_EQ(list.SendMessage(LB_GETCOUNT), 1);
+    EXPECT_EQ(GetWindowLongPtr(list.m_hWnd, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&CWnd::FrameworkWindowProc));
+
+    const HWND window = list.UnsubclassWindow();
+    EXPECT_EQ(GetWindowLongPtr(window, GWLP_WNDPROC),
+        reinterpret_cast<LONG_PTR>(WindowClass::Find(kComboListClassName)->Procedure()));
+    EXPECT_EQ(SendMessage(window, LB_GETCOUNT, 0, 0), 1);
+    ASSERT_TRUE(list.SubclassWindow(window));
+
+    EXPECT_EQ(list.SendMessage(kDestroyYourself), 5);
+    EXPECT_TRUE(life.destroyed);
+    EXPECT_EQ(list.m_hWnd, nullptr);
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST(Wnd, AWindowThatRefusesItselfIsDetached)

@@ -5,6 +5,7 @@
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Thread.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,24 @@ LRESULT CountingHook(int code, WPARAM wParam, LPARAM lParam)
 {
     t_record->messages.push_back(reinterpret_cast<const MSG*>(lParam)->message);
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A creation hook that gives each new window a procedure of its own, noting the messages it takes.
+std::vector<std::pair<HWND, UINT>> g_subclassedSaw;
+LRESULT SubclassedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    g_subclassedSaw.emplace_back(window, message);
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+LRESULT SubclassingHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto made = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_CREATEWND && reinterpret_cast<const CBT_CREATEWND*>(lParam)->lpcs->cx == 77) {
+        t_record->messages.push_back(static_cast<UINT>(g_subclassedSaw.size()));
+        SetWindowLongPtr(made, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassedProcedure));
+    }
+    return CallNextHookEx(t_record->hook, code, wParam, lParam);
 }
 
 class HooksTest : public testing::Test {
@@ -156,6 +177,18 @@ TEST_F(HooksTest, HooksChainNewestFirstAndUnhookingInsideIsSafe)
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HOOK_HANDLE);
     record.hook = nullptr;
     EXPECT_TRUE(UnhookWindowsHookEx(older));
+}
+
+TEST_F(HooksTest, ACreationHookSubclassesTheNewWindowBeforeItsFirstMessage)
+{
+    g_subclassedSaw.clear();
+    record.hook = SetWindowsHookExW(WH_CBT, SubclassingHook, nullptr, GetCurrentThreadId());
+    const HWND made = CreateWindowEx(0, L"Static", L"", WS_CHILD, 0, 0, 77, 10, window, nullptr, nullptr, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(record.messages, (std::vector<UINT>{0})) << "one window made, hooked before any message";
+    ASSERT_FALSE(g_subclassedSaw.empty());
+    EXPECT_EQ(g_subclassedSaw.front(), std::make_pair(made, static_cast<UINT>(WM_NCCREATE)));
+    DestroyWindow(made);
 }
 
 TEST_F(HooksTest, HooksAreTheCallingThreadsOnly)
