@@ -35,7 +35,9 @@ class ProgramRunTest : public testing::Test {
 protected:
     ProgramRun Run(std::initializer_list<std::string> arguments) const
     {
-        std::string command = "cd " + Quoted(m_folder.Native().string()) + " && env -u DISPLAY -u VANTOR_UI VANTOR_HOME="
+        // An address-checked build's leak check would add its list of the suppressions used to the lines.
+        std::string command = "cd " + Quoted(m_folder.Native().string()) + " && env -u DISPLAY -u VANTOR_UI"
+                              + " LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" VANTOR_HOME="
                               + Quoted(m_folder.Home().string()) + " " + Quoted(VANTOR_PROGRAM);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
