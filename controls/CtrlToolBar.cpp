@@ -244,6 +244,8 @@ CSize CCtrlToolBar::GetButtonSize(int index) const
 
 CRect CCtrlToolBar::GetItemRect(int index) const
 {
+    if (index < 0 || index >= GetButtonCount())
+        return CRect();
     const CCtrlToolBarButton& button = m_buttons[index];
     const bool vertical = IsVertical();
     int offset = 0;

@@ -52,8 +52,9 @@ public:
     int CommandToIndex(UINT command) const;
     int EnableButton(UINT command, bool enabled);
     void CheckButton(UINT command, bool selected);
-    // In client coordinates.
+    // In client coordinates; empty for an index without a button.
     CRect GetItemRect(int index) const;
+    // A command without a button gives the empty rectangle at the bar's origin.
     CRect GetButtonScreenRect(UINT command) const;
     CSize GetButtonSize(int index) const;
     // Docked at the frame's left or right side.

@@ -15,10 +15,12 @@ struct FontCache {
     std::map<CString, std::unique_ptr<CGrfxFont>> fonts;
 };
 
+// Never destroyed, like the table of the handles its fonts hold: the application object empties it
+// (DeleteAllFonts) while every handle map still stands, and threads that outlive main may still draw.
 FontCache& Fonts()
 {
-    static FontCache cache;
-    return cache;
+    static FontCache* const cache = new FontCache;
+    return *cache;
 }
 
 int ScreenDpiY()

@@ -1,6 +1,7 @@
 #include "graphics/GrfxImageLists.h"
 
 #include "platform/gdi/GdiplusEncoders.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <cwchar>
 #include <map>
@@ -98,6 +99,7 @@ void ReloadAllImageLists()
 
 void DeleteAllImageLists()
 {
+    g_programLanguage.DropImages();
     ImageListRegistries& registries = Registries();
     const std::lock_guard lock(registries.lock);
     registries.byId.clear();

@@ -16,6 +16,7 @@ CGrfxImageList* GetImageListBySource(const CString& source, int minClass, int ma
     int customHeight);
 // Each list loads its source again into the current theme's and image style's slot.
 void ReloadAllImageLists();
+// The program's phrases and orientations give up their icons first, so that none points into a deleted list.
 void DeleteAllImageLists();
 
 // The position of GDI+'s encoder of the MIME type (compared exactly) with its class id; -1 for none.

@@ -59,6 +59,12 @@ void CLangOrientations::AddNested(int index, int child, bool first)
     record.childSampleCount += nested.samples.GetCount();
 }
 
+void CLangOrientations::DropIcons()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        m_records[i].icon = CGrfxImage();
+}
+
 int CLangOrientations::CountChoosable() const
 {
     int count = 0;

@@ -48,6 +48,8 @@ public:
     // The orientation at index has the one at child nested in it; the first nested one also gives it
     // its name and icon.
     void AddNested(int index, int child, bool first);
+    // Every orientation gives up its icon: the strips are about to be deleted.
+    void DropIcons();
 
     int CountChoosable() const;
     // Every orientation's sample patterns, in the order of the table and of each one's samples.

@@ -24,6 +24,13 @@ void CLangPhrase::SetImage(const CGrfxImage& image)
         variant->SetImages({});
 }
 
+void CLangPhrase::DropImages()
+{
+    m_defaultVariant.SetImages({});
+    for (const auto& variant : m_variants)
+        variant->SetImages({});
+}
+
 void CLangPhrase::DeleteVariants()
 {
     m_variants.clear();

@@ -34,6 +34,8 @@ public:
     // give up theirs. All texts stay.
     void SetImage(const CGrfxImage& image);
     void DeleteVariants();
+    // No variant keeps an image: their strips are about to be deleted.
+    void DropImages();
 
     // The variant of the key (case counts); a new one is added when there is none and create is set,
     // else null.

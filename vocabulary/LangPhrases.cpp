@@ -13,3 +13,9 @@ CLangPhrase& CLangPhrases::FindOrAdd(UINT id)
         phrase = std::make_unique<CLangPhrase>(id);
     return *phrase;
 }
+
+void CLangPhrases::DropImages()
+{
+    for (const auto& entry : m_byId)
+        entry.second->DropImages();
+}

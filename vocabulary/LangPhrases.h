@@ -20,6 +20,7 @@ public:
     // The phrase of that id, entered empty when the table has none.
     CLangPhrase& FindOrAdd(UINT id);
     void RemoveAll() { m_byId.clear(); }
+    void DropImages();
     // Every phrase, in no particular order.
     template <class Visit>
     void ForEach(Visit visit) const

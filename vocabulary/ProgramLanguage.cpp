@@ -273,6 +273,12 @@ void CProgramLanguage::SetKindOrderPhrases()
     }
 }
 
+void CProgramLanguage::DropImages()
+{
+    m_phrases.DropImages();
+    m_orientations.DropIcons();
+}
+
 void CProgramLanguage::SetSharedPhraseIcons()
 {
     static constexpr struct {

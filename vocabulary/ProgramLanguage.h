@@ -39,6 +39,9 @@ public:
     bool IsRightToLeft() const { return m_isRightToLeft; }
     const CLangPhrases& GetPhrases() const { return m_phrases; }
     const CLangOrientations& GetOrientations() const { return m_orientations; }
+    // Phrases and orientations give up their icons before the strips they point into are deleted;
+    // loading a vocabulary gives them new ones.
+    void DropImages();
     CLangChoiceLists& GetChoiceLists() { return m_choiceLists; }
 
 private:

@@ -44,11 +44,13 @@ protected:
         return {run.exitCode, run.output};
     }
     // The program in the folder, with DISPLAY unset, its own user data folder and the interface
-    // setting given, and the arguments, without its streams led anywhere yet.
+    // setting given, and the arguments, without its streams led anywhere yet. An address-checked
+    // build's leak check would add its list of the suppressions used to the lines.
     std::string Command(const std::string& interface, const std::vector<std::string>& arguments) const
     {
         std::string command = "cd " + Quoted(m_folder.Native().string()) + " && env -u DISPLAY " + interface
-                              + " VANTOR_HOME=" + Quoted(m_folder.Home().string()) + " " + Quoted(VANTOR_PROGRAM);
+                              + " LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" VANTOR_HOME="
+                              + Quoted(m_folder.Home().string()) + " " + Quoted(VANTOR_PROGRAM);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
         return command;

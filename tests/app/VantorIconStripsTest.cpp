@@ -7,6 +7,8 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ScopedValue.h"
+#include "vocabulary/LangPhrase.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,40 @@ TEST_F(IconStripsStartTest, EveryStripIsLoadedAndTheTreeTakesTheHueOfTheStyle)
     EXPECT_NE(plain, 0u);
     EXPECT_EQ(TreeImageUnderStyle(6), plain) << "the dark style keeps the tree's own colours";
     EXPECT_NE(TreeImageUnderStyle(3), plain);
+}
+
+// The services come first: the vocabulary finds its icons' strips through them as it loads.
+class IconPhrasesTest : public testing::Test {
+protected:
+    ~IconPhrasesTest() override { DeleteAllImageLists(); }
+
+    // The phrases' images along every orientation and the orientations' own icons that name a strip.
+    static int IconsWithAStrip()
+    {
+        const CLangOrientations& orientations = g_programLanguage.GetOrientations();
+        int icons = 0;
+        g_programLanguage.GetPhrases().ForEach([&](const CLangPhrase& phrase) {
+            for (int orientation = 0; orientation < orientations.GetCount(); ++orientation) {
+                for (const CGrfxImage& image : phrase.GetImages(orientation))
+                    icons += image.GetImageList() != nullptr ? 1 : 0;
+            }
+        });
+        for (int orientation = 0; orientation < orientations.GetCount(); ++orientation)
+            icons += orientations.GetAt(orientation).icon.GetImageList() != nullptr ? 1 : 0;
+        return icons;
+    }
+
+    FileTestFolder m_folder;
+    CWinApp m_app{L"IconPhrasesTest"};
+    CVantorProgramServices m_services;
+    EnglishVocabulary m_english{m_app};
+};
+
+TEST_F(IconPhrasesTest, OnceTheStripsAreDeletedNoPhraseOrOrientationPointsIntoThem)
+{
+    ASSERT_GT(IconsWithAStrip(), 0);
+    DeleteAllImageLists();
+    EXPECT_EQ(IconsWithAStrip(), 0);
 }
 
 }  // namespace

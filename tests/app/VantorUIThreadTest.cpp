@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "app/VantorChildFrame.h"
+#include "app/VantorMainFrame.h"
 #include "app/VantorPlainView.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
@@ -34,6 +35,8 @@
 #include <atomic>
 #include <filesystem>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -364,6 +367,30 @@ int RecordThreadBox(const CString& text, const CDataStringID& caption, UINT)
     return IDOK;
 }
 
+void AddDocumentTemplate(CWinApp& app)
+{
+    app.AddDocTemplate(new CMultiDocTemplate(129, RUNTIME_CLASS(CVantorDocView), RUNTIME_CLASS(CVantorChildFrame),
+        RUNTIME_CLASS(CVantorPlainView)));
+}
+
+// The thread's main window once it is shown, with its view when one is awaited.
+HWND StartWindowOn(const CVantorFileDesc& desc, bool withView)
+{
+    auto* thread = static_cast<CVantorUIThread*>(
+        AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+    if (thread == nullptr)
+        return nullptr;
+    thread->m_FileDesc = desc;
+    thread->m_bNewWindow = true;
+    thread->ResumeThread();
+    HWND frame = nullptr;
+    const bool shown = Eventually([&] {
+        frame = thread->GetMainWnd();
+        return frame != nullptr && IsWindowVisible(frame) && (!withView || thread->GetViewWnd() != nullptr);
+    });
+    return shown ? frame : nullptr;
+}
+
 // Document threads with windows that open the file named for them, as the first one opens the file of
 // the command line.
 class WindowThreadTest : public UIThreadTest {
@@ -372,27 +399,9 @@ protected:
     {
         g_threadBoxes.clear();
         SetDataMessageBox(&RecordThreadBox);
-        m_app.AddDocTemplate(new CMultiDocTemplate(129, RUNTIME_CLASS(CVantorDocView), RUNTIME_CLASS(CVantorChildFrame),
-            RUNTIME_CLASS(CVantorPlainView)));
+        AddDocumentTemplate(m_app);
     }
 
-    // The thread's main window once it is shown, with its view when one is awaited.
-    static HWND StartWindowOn(const CVantorFileDesc& desc, bool withView)
-    {
-        auto* thread = static_cast<CVantorUIThread*>(
-            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
-        if (thread == nullptr)
-            return nullptr;
-        thread->m_FileDesc = desc;
-        thread->m_bNewWindow = true;
-        thread->ResumeThread();
-        HWND frame = nullptr;
-        const bool shown = Eventually([&] {
-            frame = thread->GetMainWnd();
-            return frame != nullptr && IsWindowVisible(frame) && (!withView || thread->GetViewWnd() != nullptr);
-        });
-        return shown ? frame : nullptr;
-    }
     static int OpenDocuments()
     {
         CUtilThreadSafeLock lock(g_OpenDocuments);
@@ -449,6 +458,44 @@ TEST_F(WindowThreadTest, TwoWindowsOnOneFileShareItsDocumentWhichTheLastToCloseD
     PostMessage(second, WM_CLOSE, 0, 0);
     ASSERT_TRUE(HiddenWindowAskedToClose());
     EXPECT_TRUE(Eventually([] { return OpenDocuments() == 0; }));
+}
+
+// The program's run from its hidden window on, in a process of its own: two document windows on one
+// file closed one after the other, the run that ends as the last asks the hidden window to close, the
+// application object's end and then the process's, which exits with the run's code.
+[[noreturn]] void RunTwoDocumentWindowsToTheProcessEnd()
+{
+    int runResult = -1;
+    {
+        FileTestFolder folder;
+        CVantorApp app;
+        CVantorProgramServices services;
+        EnglishVocabulary vocabulary{app};
+        AddDocumentTemplate(app);
+        const CString path = folder.Path(L"week.plorx8").c_str();
+        auto hidden = std::make_unique<CVantorAppMainWindow>();
+        if (WriteTimetableFile(path, L"") && hidden->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW)) {
+            app.m_pMainWnd = hidden.release();
+            const CVantorFileDesc desc = TimetableDesc(path, L"");
+            const HWND first = StartWindowOn(desc, true);
+            const HWND second = StartWindowOn(desc, true);
+            if (first != nullptr && second != nullptr) {
+                PostMessage(first, WM_CLOSE, 0, 0);
+                Eventually([first] { return !IsWindow(first); });
+                PostMessage(second, WM_CLOSE, 0, 0);
+                runResult = app.Run();
+            }
+        }
+    }
+    std::exit(runResult);
+}
+
+// A fault of the end shows in some runs only, as the threads' ends fall.
+TEST(ProgramExitTest, AHundredRunsWithTwoDocumentWindowsEachEndWithoutAHeapFault)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int run = 0; run < 100; ++run)
+        ASSERT_EXIT(RunTwoDocumentWindowsToTheProcessEnd(), testing::ExitedWithCode(0), "") << "run " << run;
 }
 
 }  // namespace

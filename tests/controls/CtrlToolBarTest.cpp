@@ -337,6 +337,17 @@ TEST_F(CtrlToolBarTest, CommandsFindTheFirstButtonThatHasThem)
     EXPECT_EQ(m_bar->GetButtonScreenRect(kEdit), screen);
 }
 
+// The frame asks for the rectangle of menu buttons that its strip may not hold (Start).
+TEST_F(CtrlToolBarTest, APlaceWithoutAButtonHasTheEmptyRectangle)
+{
+    MakeToolBar();
+    for (const int index : {-1, 3, 100})
+        EXPECT_EQ(m_bar->GetItemRect(index), CRect()) << index;
+    CRect origin;
+    m_bar->ClientToScreen(&origin);
+    EXPECT_EQ(m_bar->GetButtonScreenRect(4000), origin);
+}
+
 TEST_F(CtrlToolBarTest, RemovingAButtonMovesTheNextIntoItsPlace)
 {
     MakeToolBar();

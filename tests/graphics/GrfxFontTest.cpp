@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -90,6 +92,26 @@ TEST_F(GrfxFontTest, EachPrinterResolutionKeepsItsOwnDeviceFontFromTwoThreadsAtO
     const CSize screen = font->GetCharSize(&canvas.dc, L'W');
     EXPECT_GT(printed.cy, 3 * screen.cy) << "each kind and resolution measures in its own font";
     EXPECT_EQ(font->GetCharSize(nullptr, L'W'), screen);
+}
+
+// A thread that still measures text as the process ends finds its fonts whole while the statics go.
+TEST_F(GrfxFontTest, AThreadStillMeasuringAsTheProcessEndsFindsItsFontsWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> measured = false;
+            std::thread([&measured] {
+                for (;;) {
+                    GetGrfxFont(110, L"Arial", true, false, false, false, 0)->GetCharSize(nullptr, L'x');
+                    measured = true;
+                }
+            }).detach();
+            while (!measured)
+                std::this_thread::yield();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GrfxFontTest, CalcTextSizeIsDrawTextsRectangle)
