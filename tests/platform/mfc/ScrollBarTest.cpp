@@ -1,5 +1,6 @@
 #include "platform/mfc/ScrollBar.h"
 
+#include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/controls/ScrollBar.h"
