@@ -150,8 +150,7 @@ void CSchedEnroll::RunPass(const CDataObjs& terms, int& progress, int total)
         if (student == nullptr)
             continue;
         CRequests& own = requests[static_cast<size_t>(i)];
-        int met = 0;
-        m_document.CountElections(true, *student, terms, &own.candidates, nullptr, &met, nullptr);
+        m_document.CountElections(true, *student, terms, &own.candidates, nullptr, &own.met, nullptr);
         for (int r = 0; r < own.candidates.GetCount(); ++r)
             own.elections.Add(*own.candidates.GetPtrAt(r));
         bool concerned = m_activities.IsEmpty();
@@ -159,7 +158,7 @@ void CSchedEnroll::RunPass(const CDataObjs& terms, int& progress, int total)
             concerned = own.CandidatesOf(r).Intersects(m_activities);
         if (own.elections.IsEmpty() || !concerned) {
             element.m_flags = static_cast<short>(element.m_flags | kNotSearched);
-            element.m_qty = static_cast<short>(met);
+            element.m_qty = static_cast<short>(own.met);
         } else {
             FillStudentTable(*student, own, *m_tables->GetTable(element, true));
         }
@@ -173,14 +172,20 @@ void CSchedEnroll::RunPass(const CDataObjs& terms, int& progress, int total)
         if (student == nullptr)
             continue;
         const CRequests& own = requests[static_cast<size_t>(i)];
-        const bool searched = (element.m_flags & kNotSearched) == 0;
+        int satisfied = element.m_qty;
+        bool better = false;
         CDataObjs chosen;
-        const int satisfied = searched ? EnrollStudent(*student, own, chosen) : element.m_qty;
+        if ((element.m_flags & kNotSearched) == 0) {
+            const CStudentResult result = EnrollStudent(*student, own, chosen);
+            // A search cut short may have missed what the student has now: he never gets less.
+            better = !result.cut || result.satisfied > own.met;
+            satisfied = better ? result.satisfied : own.met;
+        }
         const int asked = own.elections.GetCount();
         m_totalRequests += asked;
         m_totalSatisfied += satisfied;
         ++(satisfied == asked ? m_fullySatisfied : m_notFullySatisfied);
-        if (m_writeBack && searched)
+        if (m_writeBack && better)
             WriteChoice(element, chosen);
     }
     clearFields();
@@ -230,7 +235,7 @@ bool CSchedEnroll::IsOutOfTime(CStudentSearch& search) const
     return true;
 }
 
-int CSchedEnroll::EnrollStudent(CObjStudent& student, const CRequests& requests, CDataObjs& chosen)
+CSchedEnroll::CStudentResult CSchedEnroll::EnrollStudent(CObjStudent& student, const CRequests& requests, CDataObjs& chosen)
 {
     CStudentSearch search;
     search.student = &student;
@@ -249,7 +254,7 @@ int CSchedEnroll::EnrollStudent(CObjStudent& student, const CRequests& requests,
     }
     if (search.timedOut)
         ++m_timedOut;
-    return best;
+    return {best, search.timedOut || IsStopped()};
 }
 
 int CSchedEnroll::EnrollStudent(CStudentSearch& search, CDataObjs& chosen, int depth, int satisfied)

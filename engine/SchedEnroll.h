@@ -2,7 +2,9 @@
 // The enrolment search: for every student, one candidate activity per enrolment request, chosen depth
 // first so that as many requests as possible are met without the chosen activities overlapping each
 // other or the student's other lessons, and among equal results with the least overflow of the
-// activities' limits. Each student has a time limit; a perfect choice ends the student at once.
+// activities' limits. Each student has a time limit; a perfect choice ends the student at once. A
+// search cut short by its limit or a stop writes its choice only when it meets more than the student's
+// present one.
 //
 // A job runs once: on a worker of its caller (EnrollThread, entered in the thread map under the
 // application thread that made the job) or inside the combinations worker. It reads the schedules it
@@ -75,6 +77,7 @@ private:
     struct CRequests {
         CDataObjs elections;
         CDataObjsMap<CDataObjs> candidates;
+        int met = 0;  // by the timetable before the search
         const CDataObjs& CandidatesOf(int index) const;
         bool IsCandidate(const CDataObj& activity) const;
     };
@@ -98,7 +101,11 @@ private:
     CSchedComparisonTable& GetActivityTable(const CDataObj& activity);
     // The number of met requests of the best choice below the depth; chosen holds that choice.
     int EnrollStudent(CStudentSearch& search, CDataObjs& chosen, int depth, int satisfied);
-    int EnrollStudent(CObjStudent& student, const CRequests& requests, CDataObjs& chosen);
+    struct CStudentResult {
+        int satisfied = 0;
+        bool cut = false;  // stopped or out of time, so not every choice was seen
+    };
+    CStudentResult EnrollStudent(CObjStudent& student, const CRequests& requests, CDataObjs& chosen);
     bool CompareCandidates(CObjActivity& a, CObjActivity& b) const;
     // Whether the activities fit beside each other and the student's other lessons.
     bool FitsTogether(CStudentSearch& search, const CDataObjs& activities);

@@ -1,5 +1,7 @@
 // The run: the problems worst first under growing budgets, the workers' searches, the thread's
-// messages served meanwhile, and the timetable written back at the end.
+// messages served meanwhile, repairs that move lessons one after another, and the timetable written
+// back at the end.
+#include "document/SchedUndo.h"
 #include "document/VantorFrameMessages.h"
 #include "engine/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
@@ -27,7 +29,9 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -460,6 +464,105 @@ TEST_F(AutoEngineRunTest, OnAWorkerThreadContinueRunOnlyReadsTheStopAndLeavesThe
     EXPECT_GT(checks, 0);
     EXPECT_TRUE(messageLeft) << "the worker's queue is not the run's to serve";
 }
+
+// A single lesson of the class with a teacher of its own.
+struct ClassSingle {
+    int period;
+    std::vector<int> teacherBlocked;  // on the first day
+};
+struct ChainCase {
+    const char* what;
+    std::vector<ClassSingle> singles;
+};
+void PrintTo(const ChainCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// The class is free only on the first day; its double lesson sits at periods 5 and 6, past its
+// teacher's range of 1 to 4, and the singles leave no two free periods side by side within it.
+const ChainCase kChainCases[] = {
+    {"two moves: the double displaces a single, which goes to the day's end", {{1, {}}, {3, {}}}},
+    {"three moves: the displaced single can only take the place of the other, which takes the last free one",
+     {{1, {3, 4, 5}}, {2, {0, 4, 5}}}},
+};
+
+// "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
+// only once the class's singles have moved out of its way, one displacing the next.
+class AutoEngineChainTest : public AutoEngineRunTest, public ::testing::WithParamInterface<ChainCase> {
+protected:
+    void PlaceAt(const CObj& activity, int period)
+    {
+        m_document->GetSchedules().AddCell(
+            Cell(activity, m_view.m_browse.m_filter.m_days.GetAt(0), kStarts[period], kStarts[period] + kMinutes));
+    }
+    // The periods of the activity's cells on the first day.
+    std::vector<int> PeriodsOf(const CObj& activity)
+    {
+        std::vector<int> periods;
+        const CSchedTime whole(m_view.m_browse.m_filter.m_days.GetAt(0), 0, 1440);
+        const CSchedCellPtr found = m_document->GetSchedules().GetCells(activity.m_selfRef, whole, CSchedCellQuery{});
+        for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next) {
+            for (int period = 0; period < 6; ++period) {
+                if (cell->m_time.m_start < kStarts[period] + kMinutes && kStarts[period] < cell->m_time.m_end)
+                    periods.push_back(period);
+            }
+        }
+        return periods;
+    }
+};
+
+TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
+{
+    const ChainCase& c = GetParam();
+    CObj& teacher = AddObject(kKindTeacher, L"T");
+    CObj& group = AddObject(kKindGroup, L"C");
+    const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
+    CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
+    limits.SetMinText(0, -1, L"1");
+    limits.SetMaxText(0, -1, L"4");
+    std::vector<std::pair<const CObj*, std::vector<int>>> start = {{&twice, {4, 5}}};
+    for (const ClassSingle& single : c.singles) {
+        const CString id = std::to_wstring(single.period).c_str();
+        CObj& other = AddObject(kKindTeacher, L"U" + id);
+        const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
+        for (const int period : single.teacherBlocked)
+            BlockAt(other, 0, period);
+        start.push_back({&lesson, {single.period}});
+    }
+    for (int day = 1; day < 3; ++day) {
+        for (int period = 0; period < 6; ++period)
+            BlockAt(group, day, period);
+    }
+    for (const auto& [activity, periods] : start) {
+        for (const int period : periods)
+            PlaceAt(*activity, period);
+    }
+    BuildReady();
+    CAutoConstraintInstance* range = nullptr;
+    for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
+        if (instance->m_pConstraint->m_typeCode == kConstraintLessonRange)
+            range = instance.get();
+    }
+    ASSERT_NE(range, nullptr);
+    ASSERT_FALSE(range->ComputeScore(nullptr).IsZero());
+    m_engine->m_constraints.ExcludeAll();
+    m_engine->m_constraints.Include(range);
+    CSchedUndo& journal = m_document->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    m_engine->Run(0);
+
+    EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
+    EXPECT_NE(PeriodsOf(twice), start.front().second);
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    journal.UndoLastStep();
+    for (const auto& [activity, periods] : start)
+        EXPECT_EQ(PeriodsOf(*activity), periods) << static_cast<LPCTSTR>(activity->m_strId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest, ::testing::ValuesIn(kChainCases));
+
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)
 {

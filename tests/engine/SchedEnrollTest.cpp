@@ -237,6 +237,32 @@ TEST_F(SchedEnrollTest, APerfectChoiceEndsTheStudentAtOnce)
     }
 }
 
+// A search cut short has not seen every choice: a student it found fewer requests for keeps what
+// he had.
+TEST_F(SchedEnrollTest, ASearchCutShortNeverLeavesAStudentWithLessThanBefore)
+{
+    for (const bool stopped : {false, true}) {
+        const std::wstring suffix = stopped ? L"stop" : L"time";
+        CObjSubject& art = AddSubject((L"Art" + suffix).c_str());
+        CObjActivity& art1 = AddCourse((L"Art1" + suffix).c_str(), {&art}, 480);
+        CObjStudent& student = AddStudent((L"S" + suffix).c_str(), {&art});
+        art1.AddRefs(kKindStudent, CDataObjs(student.m_selfRef));
+        CDataObjs students = Students({&student});
+        CSchedEnroll job = MakeJob(students, true);
+        ScriptedWindow progress([&job, stopped](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_SETTEXT && stopped)
+                job.m_stop = true;
+            return std::nullopt;
+        });
+        job.m_progressWindow = progress.Create();
+        const SteppingClock clock(stopped ? 0 : 10000);
+        EXPECT_EQ(job.Run(), 1) << suffix << ": the enrolment he had counts";
+        EXPECT_EQ(job.m_fullySatisfied, 1) << suffix;
+        EXPECT_TRUE(TakesPart(student, art1)) << suffix;
+        DestroyWindow(job.m_progressWindow);
+    }
+}
+
 TEST_F(SchedEnrollTest, AStopDuringTheRunEndsItBeforeTheNextStudent)
 {
     CObjSubject& art = AddSubject(L"Art");
