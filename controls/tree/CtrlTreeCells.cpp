@@ -382,8 +382,9 @@ bool CCtrlTree::SetItemEditKind(HTREEITEM item, int column, int kind)
     CDataTreeNode* const node = FindShownNode(item);
     if (node == nullptr)
         return false;
+    // As when the user leaves the cell: what was typed is stored, not lost with the editor.
     if (kind == 0 && item == m_hEditItem && column == m_nEditColumn)
-        EndEdit(false, true, false, false);
+        EndEdit(true, false, false, false);
     node->GetItem().SetCellEditKind(kind != 0, static_cast<BYTE>(kind), column);
     return true;
 }

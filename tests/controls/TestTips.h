@@ -55,6 +55,13 @@ protected:
             PumpThroughThread();
         }
     }
+    // The ids of dismissed tips are kept for the process, as in the program, and a scratch profile
+    // does not take them back: a test that dismisses one takes an id that no earlier run has used.
+    static int UnusedTipId()
+    {
+        static int next = 1000;
+        return next++;
+    }
     static HWND Current() { return CCtrlTip::CurrentTipWindow(); }
     static CCtrlTip* CurrentTip() { return dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(Current())); }
     static bool Shown(HWND tip) { return tip != nullptr && ::IsWindow(tip) && ::IsWindowVisible(tip); }

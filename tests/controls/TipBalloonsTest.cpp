@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -189,8 +190,11 @@ TEST_F(TipBalloonsTest, UnderWineABalloonIsNotLayeredAndClosesWithoutFading)
 TEST_F(TipBalloonsTest, GotItIsKeptInTheProfileAndTheBalloonIsNotShownAgain)
 {
     m_app.SetRegistryKey(L"Merova");
+    const int dismissed = UnusedTipId();
+    const int notDismissed = UnusedTipId();
+    const auto entry = [](int tipId) { return CString(std::to_wstring(tipId).c_str()); };
     const RECT anchor{1220, 320, 1260, 340};
-    ASSERT_TRUE(ShowTipOnce(L"Once", &anchor, -1, CCtrlTip::kAbove, m_owner.m_hWnd, 0, 31, CString(), {}, 0));
+    ASSERT_TRUE(ShowTipOnce(L"Once", &anchor, -1, CCtrlTip::kAbove, m_owner.m_hWnd, 0, dismissed, CString(), {}, 0));
     Pass(10);
     CCtrlTip* const tip = CurrentTip();
     ASSERT_NE(tip, nullptr);
@@ -199,18 +203,18 @@ TEST_F(TipBalloonsTest, GotItIsKeptInTheProfileAndTheBalloonIsNotShownAgain)
     Pass(10);
     EXPECT_TRUE(m_owner.commands.empty()) << "Got it tells the owner nothing";
     EXPECT_EQ(Current(), nullptr);
-    EXPECT_EQ(m_app.GetProfileInt(L"GotIt", L"31", 0), 1u);
-    EXPECT_EQ(CRegistryProfile(L"Merova", L"TipTest").GetProfileInt(L"GotIt", L"31", 0), 1u)
+    EXPECT_EQ(m_app.GetProfileInt(L"GotIt", entry(dismissed), 0), 1u);
+    EXPECT_EQ(CRegistryProfile(L"Merova", L"TipTest").GetProfileInt(L"GotIt", entry(dismissed), 0), 1u)
         << "as a new run reads it from the file";
 
-    EXPECT_FALSE(ShowTipOnce(L"Once", &anchor, -1, CCtrlTip::kAbove, m_owner.m_hWnd, 0, 31, CString(), {}, 0));
+    EXPECT_FALSE(ShowTipOnce(L"Once", &anchor, -1, CCtrlTip::kAbove, m_owner.m_hWnd, 0, dismissed, CString(), {}, 0));
     Pass(10);
     EXPECT_EQ(Current(), nullptr) << "no window made";
 
-    EXPECT_FALSE(IsTipDismissed(32));
-    EXPECT_FALSE(IsTipDismissed(32));
-    m_app.WriteProfileInt(L"GotIt", L"32", 1);
-    EXPECT_TRUE(IsTipDismissed(32)) << "an id not dismissed is read again";
+    EXPECT_FALSE(IsTipDismissed(notDismissed));
+    EXPECT_FALSE(IsTipDismissed(notDismissed));
+    m_app.WriteProfileInt(L"GotIt", entry(notDismissed), 1);
+    EXPECT_TRUE(IsTipDismissed(notDismissed)) << "an id not dismissed is read again";
 }
 
 TEST_F(TipBalloonsTest, HideTipFromASecondUiThreadClosesABalloonOfTheFirst)

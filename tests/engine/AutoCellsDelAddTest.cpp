@@ -300,6 +300,43 @@ TEST_F(AutoCellsDelAddTest, ALessonCloserThanTheWalkFromTheTeachersLastRoomRemov
     }
 }
 
+// The far room's longest walk is 20 minutes, so a break of 10 is looked at room by room.
+TEST_F(AutoCellsDelAddTest, ABreakAsLongAsTheWalkFromTheLastRoomKeepsThatLessonWhereAnotherWalkIsLonger)
+{
+    CObjRoom& near = AddRoom(L"Near");
+    CObjRoom& far = AddRoom(L"Far");
+    CObjRoom& distant = AddRoom(L"Distant");
+    near.SetDistance(far.m_selfRef, 10);
+    distant.SetDistance(far.m_selfRef, 20);
+    CObjActivity& inNear = AddLessons(L"A", {&m_teacher, &near});
+    CObjActivity& inDistant = AddLessons(L"C", {&m_teacher, &distant});
+    CObjActivity& later = AddLessons(L"B", {&m_teacher, &far});
+    Build();
+    CAutoIDInfo* second = Record(later);
+    CAutoExObjectInfo* room = Ex(far);
+    ASSERT_EQ(room->m_nMaxTravelTime, 20);
+    // Lessons 1 and 2 are 10 minutes apart; each case on a day of its own.
+    const struct {
+        const char* from;
+        CObjActivity* earlier;
+        int day;
+        bool removed;
+    } cases[] = {{"near: as long as the walk", &inNear, 0, false}, {"distant: shorter", &inDistant, 1, true}};
+    for (const auto& c : cases) {
+        CAutoIDInfo* first = Record(*c.earlier);
+        const CAutoTimeSlot placed{1, c.day, 0};
+        const CAutoTimeSlot after{2, c.day, 0};
+        Place({{first, placed}});
+        Delta move(nullptr);
+        move.m_checkConflicts = 1;
+        ASSERT_EQ(move.AddLesson(second, after, {}), Delta::kAdded);
+        const int result = move.AddExclusiveUse(second, after, room, UseOf(second, room));
+        EXPECT_EQ(result, c.removed ? Delta::kAdded | Delta::kDeleted : Delta::kAdded) << c.from;
+        EXPECT_EQ(IsPlaced(first, placed, move), !c.removed) << c.from;
+        EXPECT_EQ(move.m_removedCount, c.removed ? 1 : 0) << c.from;
+    }
+}
+
 TEST_F(AutoCellsDelAddTest, AnOnlineLessonCloserThanTheSwitchTimeToAFrontalOneRemovesIt)
 {
     School().m_online = 2;

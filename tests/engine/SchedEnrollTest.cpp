@@ -263,6 +263,40 @@ TEST_F(SchedEnrollTest, ASearchCutShortNeverLeavesAStudentWithLessThanBefore)
     }
 }
 
+// The clock leaves the student time for the first candidate in order and not for a second: the full
+// one, though less crowded, comes after the one without a limit, whichever was made first.
+TEST_F(SchedEnrollTest, AFullCandidateComesAfterOneWithoutALimit)
+{
+    for (const bool fullMadeFirst : {true, false}) {
+        SCOPED_TRACE(fullMadeFirst ? "the full one made first" : "the full one made second");
+        const std::wstring suffix = fullMadeFirst ? L"first" : L"second";
+        CObjSubject& subject = AddSubject((L"E" + suffix).c_str());
+        const auto course = [&](const wchar_t* name, int start, int others) -> CObjActivity& {
+            CObjActivity& activity = AddCourse((name + suffix).c_str(), {&subject}, start);
+            for (int i = 0; i < others; ++i) {
+                CObjStudent& other = AddStudent((name + suffix + std::to_wstring(i)).c_str(), {});
+                activity.AddRefs(kKindStudent, CDataObjs(other.m_selfRef));
+            }
+            return activity;
+        };
+        CObjActivity* full = nullptr;
+        if (fullMadeFirst)
+            full = &course(L"Full", 480, 1);
+        CObjActivity* const unlimited = &course(L"Unlimited", 600, 2);
+        if (!fullMadeFirst)
+            full = &course(L"Full", 480, 1);
+        full->m_maxStudents = 1;
+        CObjStudent& student = AddStudent((L"S" + suffix).c_str(), {&subject});
+        CDataObjs students = Students({&student});
+        CSchedEnroll job = MakeJob(students, true);
+        const SteppingClock clock(1500);
+        EXPECT_EQ(job.Run(), 1);
+        EXPECT_TRUE(TakesPart(student, *unlimited));
+        EXPECT_FALSE(TakesPart(student, *full));
+        EXPECT_EQ(job.m_timedOut, 0) << "a choice without overflow ends the student";
+    }
+}
+
 TEST_F(SchedEnrollTest, AStopDuringTheRunEndsItBeforeTheNextStudent)
 {
     CObjSubject& art = AddSubject(L"Art");

@@ -150,6 +150,24 @@ TEST_F(TreeEditingTest, TheParentsRevertRestoresTheOldText)
     EXPECT_EQ(m_tree.GetItemText(name, 0), L"Ada");
 }
 
+TEST_F(TreeEditingTest, SwitchingOffTheEditedCellsEditorStoresWhatWasTyped)
+{
+    ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+    Type(L"Bea");
+    m_tree.SetItemEditKind(other, 0, 0);
+    EXPECT_EQ(m_tree.GetEditItem(), name) << "another cell's editor";
+
+    m_tree.SetItemEditKind(name, 0, 0);
+    EXPECT_EQ(m_tree.GetEditItem(), nullptr);
+    EXPECT_EQ(CCtrlTree::GetEditingTree(), nullptr);
+    EXPECT_FALSE(m_tree.GetVisibleEdit().IsWindowVisible());
+    EXPECT_EQ(m_tree.GetItemText(name, 0), L"Bea");
+    EXPECT_EQ(m_owner.asked, 1);
+    EXPECT_EQ(m_notices.Count(TREEN_ENDEDIT), 1);
+    EXPECT_EQ(m_notices.Count(TREEN_ITEMEDITED), 1);
+    EXPECT_FALSE(m_tree.EditItem(name, 0, false, 0)) << "no editor now";
+}
+
 TEST_F(TreeEditingTest, CellsThatCommitAtOnceShowNoEditor)
 {
     m_tree.SetItemEditKind(other, 0, kEditAtOnce);

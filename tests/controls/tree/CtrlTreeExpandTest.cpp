@@ -10,18 +10,21 @@ namespace {
 
 using Node = CDataTreeNode;
 
-// Fills a pending row with two children, the first of them pending again.
+// Fills a pending row with two children, the first of them pending again, unless it finds none.
 class FillingOwner : public CDataTreeOwner {
 public:
     void FillChildren(CDataTree* model, CDataTreeNode* node) override
     {
         filled.push_back(node);
+        if (findsNone)
+            return;
         Node* const first = model->InsertItem(L"Filled", node, TVI_LAST, nullptr, false);
         model->InsertItem(L"Filled too", node, TVI_LAST, nullptr, false);
         if (filled.size() == 1)
             model->SetChildrenPending(first, true);
     }
     std::vector<Node*> filled;
+    bool findsNone = false;
 };
 
 class TreeExpandTest : public test::TreeNoticesTest {
@@ -81,6 +84,25 @@ TEST_F(TreeExpandTest, ExpandingAPendingRowFillsItFirstAndTellsTheParent)
     // Collapsing never fills.
     m_tree.Expand(pending->GetFirstChild(), CCtrlTree::kCollapse, true, false, true);
     EXPECT_EQ(m_owner.filled.size(), 1u);
+}
+
+TEST_F(TreeExpandTest, APendingRowThatGetsNoChildrenLosesItsButtonAndIsFilledOnce)
+{
+    m_owner.findsNone = true;
+    ASSERT_TRUE(m_tree.IsItemChildrenPending(pending));
+    ASSERT_TRUE(m_tree.Expand(pending, CCtrlTree::kToggle, true, true, false));
+    EXPECT_EQ(m_owner.filled, std::vector<Node*>{pending});
+    EXPECT_EQ(m_notices.Count(TREEN_ITEMEXPANDED), 1);
+    EXPECT_FALSE(m_tree.IsItemChildrenPending(pending)) << "no button now";
+    EXPECT_FALSE(CCtrlTree::HasExpandableChildren(pending));
+    EXPECT_EQ(m_tree.GetItemCount(), 3);
+    EXPECT_EQ(m_model.GetRoot()->GetRowsBelow(), 2) << "Open and Pending, shown as before";
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), static_cast<HTREEITEM>(open));
+
+    for (const int code : {CCtrlTree::kToggle, CCtrlTree::kExpand})
+        EXPECT_TRUE(m_tree.Expand(pending, code, true, true, false));
+    EXPECT_EQ(m_owner.filled.size(), 1u);
+    EXPECT_EQ(m_notices.Count(TREEN_ITEMEXPANDED), 1);
 }
 
 TEST_F(TreeExpandTest, TheHeadersExpandAllButtonExpandsEveryBranchAndCollapsesThemAgain)

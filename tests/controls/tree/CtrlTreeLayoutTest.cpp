@@ -247,6 +247,31 @@ TEST_F(TreeLayoutTest, HorizontalScrollingStaysInTheRange)
     EXPECT_EQ(m_tree.GetColumnsExtent(0, 0).left, -40);
 }
 
+// Twenty rows in a view of ten: the last top row is row 10.
+TEST_F(TreeLayoutTest, OneStepBeforeTheEndALineReachesTheLastTopRowAndNoFurther)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(20);
+    Show(300, 10);
+    const auto scroll = [this](int code, int position) {
+        m_tree.SendMessage(WM_VSCROLL, MAKEWPARAM(code, position), 0);
+        return m_tree.GetFirstVisibleItem();
+    };
+    EXPECT_EQ(scroll(SB_THUMBPOSITION, 9), m_rows[9]);
+    EXPECT_EQ(ScrollInfo(SB_VERT).nPos, 9);
+    EXPECT_TRUE(m_tree.IsItemInView(m_rows[18]));
+    EXPECT_FALSE(m_tree.IsItemInView(m_rows[19]));
+    EXPECT_EQ(scroll(SB_LINEDOWN, 0), m_rows[10]);
+    EXPECT_EQ(ScrollInfo(SB_VERT).nPos, 10);
+    EXPECT_TRUE(m_tree.IsItemInView(m_rows[19]));
+    EXPECT_EQ(scroll(SB_LINEDOWN, 0), m_rows[10]) << "at the end";
+    EXPECT_EQ(scroll(SB_THUMBPOSITION, 9), m_rows[9]);
+    EXPECT_EQ(scroll(SB_PAGEDOWN, 0), m_rows[10]) << "a page from one step before the end";
+    m_tree.SetFirstVisibleItem(m_rows[9]);
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), m_rows[9]) << "kept: the view stays filled";
+    EXPECT_EQ(ScrollInfo(SB_VERT).nPos, 9);
+}
+
 // A view of 12 rows over 20 top-level rows, row 10 expanded at the bottom.
 TEST_F(TreeLayoutTest, AnExpandedRowBringsItsLastChildIntoView)
 {

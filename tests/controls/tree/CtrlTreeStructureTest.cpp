@@ -106,6 +106,20 @@ TEST_F(TreeStructureTest, MovingTheSelectedRowPassesVisibleSiblingsAndTellsThePa
     EXPECT_EQ(TopLevel().front(), charlie);
 }
 
+TEST_F(TreeStructureTest, MovingAMiddleRowUpPutsItFirstWithItsChildrenAndKeepsItSelected)
+{
+    m_tree.MoveItem(inner, bravo, TVI_LAST, true);
+    m_tree.SelectItem(bravo, CCtrlTree::kSelectAdd, true, false, false, false);
+    EXPECT_EQ(m_tree.MoveItemUp(), bravo);
+    EXPECT_EQ(TopLevel(), (std::vector<HTREEITEM>{bravo, alpha, charlie}));
+    EXPECT_EQ(CCtrlTree::GetChildItem(bravo), inner);
+    EXPECT_EQ(CCtrlTree::GetChildItem(inner), deep);
+    EXPECT_EQ(m_tree.GetSelectedItem(false), bravo);
+    ASSERT_EQ(m_notices.Count(TREEN_ITEMCHANGED), 1);
+    EXPECT_EQ(m_notices.Last(TREEN_ITEMCHANGED)->item, bravo);
+    EXPECT_EQ(m_tree.MoveItemUp(), nullptr) << "first now";
+}
+
 TEST_F(TreeStructureTest, HidingWithChildrenReachesEveryDescendant)
 {
     m_tree.HideItem(alpha, true, true);

@@ -66,6 +66,15 @@ struct DismissingClickHook {
         return CallNextHookEx(hook, code, 0, lParam);
     }
 
+    // With nothing seen yet, however often the test runs.
+    static void Install()
+    {
+        presses.clear();
+        watched = false;
+        trackingWindow = nullptr;
+        hook = SetWindowsHookExW(WH_GETMESSAGE, &Procedure, nullptr, GetCurrentThreadId());
+    }
+
     static inline HHOOK hook = nullptr;
     static inline bool watched = false;
     static inline HWND trackingWindow = nullptr;
@@ -85,7 +94,7 @@ TEST(MenuTrackingTest, AHookSeesTheDismissingPressTwiceAndKeepsItFromTheWindowUn
     const HWND other = otherScript.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{1000, 700, 1200, 900});
     PumpUntilIdle();
     otherScript.ClearSeen();
-    DismissingClickHook::hook = SetWindowsHookExW(WH_GETMESSAGE, &DismissingClickHook::Procedure, nullptr, GetCurrentThreadId());
+    DismissingClickHook::Install();
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendMenu(MF_STRING, 7, L"&Seven");

@@ -4,6 +4,8 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowMessages.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cwctype>
 
@@ -26,6 +28,22 @@ ButtonMessages MessagesOfButton(MouseButton button)
 
 // What a display's keyboard tells besides the key: whether Alt is held, for the system keys.
 bool g_altHeld = false;
+
+// Every test starts as a new process would, with no key or button held and no lock key on, whatever
+// the test before pressed and left: it is linked with the helpers that press them.
+class ReleasedKeys : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        g_altHeld = false;
+        KeyState::OfThread() = KeyState();
+    }
+};
+
+[[maybe_unused]] const bool g_releasedKeys = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ReleasedKeys);
+    return true;
+}();
 
 bool Listed(std::initializer_list<UINT> only, UINT message)
 {

@@ -275,6 +275,17 @@ struct CheckListCombo {
     static inline int colourRequests = 0;
     static inline int released = -2;
 
+    // Subclasses the combo box, with nothing met yet, however often the test runs.
+    static void Subclass(HWND box)
+    {
+        combo = box;
+        list = nullptr;
+        listBefore = nullptr;
+        colourRequests = 0;
+        released = -2;
+        comboBefore = reinterpret_cast<WNDPROC>(SetWindowLongPtr(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Combo)));
+    }
+
     static LRESULT Combo(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_CTLCOLORLISTBOX) {
@@ -322,9 +333,7 @@ TEST_F(ComboBoxTest, TheProgramsSubclassedListIsHitTestedAndClosedByThePrograms)
     EXPECT_EQ(host.Measured()[0].CtlType, ODT_COMBOBOX);
     EXPECT_EQ(host.Measured()[0].CtlID, 21823u);
 
-    CheckListCombo::combo = combo;
-    CheckListCombo::comboBefore = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CheckListCombo::Combo)));
+    CheckListCombo::Subclass(combo);
     host.Clear();
     Click(ComboCentre());
     PumpUntilIdle();
