@@ -49,6 +49,7 @@ void LeaveDocument(CVantorAppThread& thread)
         return;
     if (thread.GetThreadId() == GetCurrentThreadId())
         SetSchedDocument(nullptr);
+    document->HandOnKeptWork(thread);
     {
         CUtilThreadSafeLock lock(g_OpenDocuments);
         if (document->RemoveAppThread(thread))
@@ -127,6 +128,20 @@ bool CVantorDoc::RemoveAppThread(CVantorAppThread& thread)
     CUtilThreadSafeLock lock(m_AppThreads);
     std::erase(m_AppThreads, &thread);
     return m_AppThreads.empty();
+}
+
+void CVantorDoc::HandOnKeptWork(const CVantorAppThread& leaving)
+{
+    DWORD heir = 0;
+    {
+        CUtilThreadSafeLock lock(m_AppThreads);
+        const auto other = std::ranges::find_if(m_AppThreads, [&leaving](const CVantorAppThread* thread) { return thread != &leaving; });
+        if (other != m_AppThreads.end())
+            heir = (*other)->GetThreadId();
+    }
+    // The journal's lock is a leaf of its own: it is not taken under the threads' list.
+    if (heir != 0)
+        m_Undo.HandOnKeptWork(leaving.GetThreadId(), heir);
 }
 
 bool CVantorDoc::HasAppThread(const CVantorAppThread& thread)

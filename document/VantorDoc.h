@@ -195,6 +195,9 @@ public:
     void AddAppThread(CVantorAppThread& thread);
     // True when the list is empty afterwards: then the thread deletes the document.
     bool RemoveAppThread(CVantorAppThread& thread);
+    // As the thread leaves: what its journal kept for its next depth end, steps received meanwhile
+    // among it, goes to another thread that shows the document.
+    void HandOnKeptWork(const CVantorAppThread& leaving);
     bool HasAppThread(const CVantorAppThread& thread);
 
     // The modified state. A part frozen by any number of freezes keeps its state. Clearing every part
