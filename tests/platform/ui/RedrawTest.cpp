@@ -8,6 +8,7 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/Redraw.h"
 #include "platform/ui/SendMessage.h"
+#include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowProcedure.h"
