@@ -135,7 +135,8 @@ void CVantorDoc::HandOnKeptWork(const CVantorAppThread& leaving)
     DWORD heir = 0;
     {
         CUtilThreadSafeLock lock(m_AppThreads);
-        const auto other = std::ranges::find_if(m_AppThreads, [&leaving](const CVantorAppThread* thread) { return thread != &leaving; });
+        const auto other = std::ranges::find_if(
+            m_AppThreads, [&leaving](const CVantorAppThread* thread) { return thread != &leaving; });
         if (other != m_AppThreads.end())
             heir = (*other)->GetThreadId();
     }

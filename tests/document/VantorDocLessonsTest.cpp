@@ -172,7 +172,8 @@ TEST_F(DocLessonsTest, ABrowseReadOnAnotherThreadKeepsItsLessonTimesThroughEvery
     std::thread reader([copy = browse, &rebuilt, &misread] {
         for (bool last = false; !last;) {
             last = rebuilt;
-            for (const CSchedLessonArray* held : {copy.m_browseDays.front().m_lessons.get(), copy.m_lessonArrays[2].get()}) {
+            const CSchedLessonArray* rows = copy.m_browseDays.front().m_lessons.get();
+            for (const CSchedLessonArray* held : {rows, copy.m_lessonArrays[2].get()}) {
                 if (held->GetSize() != 1 || (*held)[0].m_start != 480 || (*held)[0].m_strName != L"P1")
                     misread.push_back(held->GetSize() == 1 ? (*held)[0].m_strName : CString(L"rows"));
             }
