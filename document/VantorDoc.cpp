@@ -12,6 +12,9 @@
 
 namespace {
 
+// The document whose write lock the calling thread waits for, if any.
+thread_local const CVantorDoc* t_awaitedDocument = nullptr;
+
 // The departments of the calling thread's connected user; empty without a connection.
 CString GetConnectedDepartments(CVantorAppThread* thread)
 {
@@ -92,6 +95,20 @@ CVantorDoc::~CVantorDoc()
     CUtilThreadSafeLock lock(g_OpenDocuments);
     if (IsInFileMap())
         g_OpenDocuments.RemoveKey(m_FileDesc.GetKey());
+}
+
+bool CVantorDoc::IsBusy() const
+{
+    return m_nBusy > 0 || t_awaitedDocument == this;
+}
+
+bool CVantorDoc::WriteLock(const CString& holder, bool busyWindow, LPCRECT placement)
+{
+    const CVantorDoc* const outer = t_awaitedDocument;
+    t_awaitedDocument = this;
+    const bool locked = CUtilThreadSafeReadWriteCriticalSection::WriteLock(holder, busyWindow, placement);
+    t_awaitedDocument = outer;
+    return locked;
 }
 
 bool CVantorDoc::InitializeContents()
