@@ -55,6 +55,9 @@ public:
     // has ended, never inside it; work that answers false is kept and tried again at the next such
     // end. Each thread's work runs in the order it came.
     void RunOutsideDepths(std::function<bool()> work);
+    // The work kept for a thread that no longer shows the document goes to another that does, after
+    // its own, to run at that thread's next depth end; work the thread is running stays its own.
+    void HandOnKeptWork(DWORD from, DWORD to);
     // Applies a step read from another user's text in a step of its own, then clears the journal.
     void ApplyReceivedStep(CSchedUndoDepth& step);
     // A detached step with the present state of everything the last step touched; empty without a

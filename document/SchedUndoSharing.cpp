@@ -16,6 +16,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -145,6 +146,17 @@ void CSchedUndo::RunOutsideDepths(std::function<bool()> work)
     }
     if (!m_document.HoldsWriteLock())
         RunKeptWork();
+}
+
+void CSchedUndo::HandOnKeptWork(DWORD from, DWORD to)
+{
+    CUtilThreadSafeLock lock(m_keptWork);
+    const auto kept = m_keptWork.find(from);
+    if (kept == m_keptWork.end() || kept->second.running || from == to)
+        return;
+    std::deque<std::function<bool()>>& heir = m_keptWork[to].work;
+    std::ranges::move(kept->second.work, std::back_inserter(heir));
+    m_keptWork.erase(kept);
 }
 
 void CSchedUndo::RunKeptWork()

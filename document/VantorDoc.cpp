@@ -12,6 +12,9 @@
 
 namespace {
 
+// The document whose write lock the calling thread waits for, if any.
+thread_local const CVantorDoc* t_awaitedDocument = nullptr;
+
 // The departments of the calling thread's connected user; empty without a connection.
 CString GetConnectedDepartments(CVantorAppThread* thread)
 {
@@ -49,6 +52,7 @@ void LeaveDocument(CVantorAppThread& thread)
         return;
     if (thread.GetThreadId() == GetCurrentThreadId())
         SetSchedDocument(nullptr);
+    document->HandOnKeptWork(thread);
     {
         CUtilThreadSafeLock lock(g_OpenDocuments);
         if (document->RemoveAppThread(thread))
@@ -93,6 +97,20 @@ CVantorDoc::~CVantorDoc()
         g_OpenDocuments.RemoveKey(m_FileDesc.GetKey());
 }
 
+bool CVantorDoc::IsBusy() const
+{
+    return m_nBusy > 0 || t_awaitedDocument == this;
+}
+
+bool CVantorDoc::WriteLock(const CString& holder, bool busyWindow, LPCRECT placement)
+{
+    const CVantorDoc* const outer = t_awaitedDocument;
+    t_awaitedDocument = this;
+    const bool locked = CUtilThreadSafeReadWriteCriticalSection::WriteLock(holder, busyWindow, placement);
+    t_awaitedDocument = outer;
+    return locked;
+}
+
 bool CVantorDoc::InitializeContents()
 {
     m_bInitialized = true;
@@ -127,6 +145,21 @@ bool CVantorDoc::RemoveAppThread(CVantorAppThread& thread)
     CUtilThreadSafeLock lock(m_AppThreads);
     std::erase(m_AppThreads, &thread);
     return m_AppThreads.empty();
+}
+
+void CVantorDoc::HandOnKeptWork(const CVantorAppThread& leaving)
+{
+    DWORD heir = 0;
+    {
+        CUtilThreadSafeLock lock(m_AppThreads);
+        const auto other = std::ranges::find_if(
+            m_AppThreads, [&leaving](const CVantorAppThread* thread) { return thread != &leaving; });
+        if (other != m_AppThreads.end())
+            heir = (*other)->GetThreadId();
+    }
+    // The journal's lock is a leaf of its own: it is not taken under the threads' list.
+    if (heir != 0)
+        m_Undo.HandOnKeptWork(leaving.GetThreadId(), heir);
 }
 
 bool CVantorDoc::HasAppThread(const CVantorAppThread& thread)

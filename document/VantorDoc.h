@@ -191,10 +191,20 @@ public:
     static void ImportWholeXml(CDataXml::xml_node root, CDataContainerFile& container);
     static void SplitWholeXml(CDataXml::xml_node merova, CDataContainerFile& container);
 
+    // Whether a view leaves the document alone for now: while a thread loads it or applies a step,
+    // and on a thread that waits for the write lock, as such waits serve sent messages and a read
+    // lock taken inside them guards nothing. A view's handler that finds it busy reads later.
+    bool IsBusy() const;
+    // The wait for the write lock marks the waiting thread busy.
+    bool WriteLock(const CString& holder, bool busyWindow, LPCRECT placement) override;
+
     // The application thread shows the document from now on; it must leave (LeaveDocument) as it ends.
     void AddAppThread(CVantorAppThread& thread);
     // True when the list is empty afterwards: then the thread deletes the document.
     bool RemoveAppThread(CVantorAppThread& thread);
+    // As the thread leaves: what its journal kept for its next depth end, steps received meanwhile
+    // among it, goes to another thread that shows the document.
+    void HandOnKeptWork(const CVantorAppThread& leaving);
     bool HasAppThread(const CVantorAppThread& thread);
 
     // The modified state. A part frozen by any number of freezes keeps its state. Clearing every part
@@ -729,6 +739,18 @@ private:
     bool LayOutByPeriods(const CCellLayout& layout, int offset, int further);
     bool LayOutByMinutes(const CCellLayout& layout, const CSchedTime& own);
 
+    // The document is busy for as long as one lives.
+    class CBusyScope {
+    public:
+        explicit CBusyScope(CVantorDoc& document) : m_busy(document.m_nBusy) { ++m_busy; }
+        ~CBusyScope() { --m_busy; }
+        CBusyScope(const CBusyScope&) = delete;
+        CBusyScope& operator=(const CBusyScope&) = delete;
+
+    private:
+        std::atomic<int>& m_busy;
+    };
+
     struct CRetiredLessons {
         std::shared_ptr<CSchedLessons> lessons;
         DWORD retiredAt;
@@ -739,6 +761,7 @@ private:
     CDataContainerFile m_Container;
     int m_nOpenStatus = kOpenLoaded;
     bool m_bInitialized = false;
+    std::atomic<int> m_nBusy = 0;  // loads and applied steps under way
     std::atomic<bool> m_bChangedOnDisk = false;  // set on the watcher's thread
     CUtilFileChangeEvent m_FileWatch{this};
     std::unique_ptr<CObjSchool> m_pSchool;

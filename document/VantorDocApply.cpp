@@ -226,9 +226,13 @@ void CVantorDoc::ReplaceActivityCells(CSchedUndoDepth& step)
 
 bool CVantorDoc::ApplyStep(CSchedUndoDepth& step)
 {
-    if (!RecalculateStep(step, step.m_updateMask))
-        return false;
-    ApplyStepSideEffects(step);
+    {
+        // The new conflicts' message waits for the user's answer, serving the thread's messages.
+        const CBusyScope applying(*this);
+        if (!RecalculateStep(step, step.m_updateMask))
+            return false;
+        ApplyStepSideEffects(step);
+    }
     CSchedUndoDepth* applied = &step;
     SendToViews(kOpStepApplied, {&applied});
     return true;

@@ -289,6 +289,7 @@ void CVantorDoc::SplitWholeXml(CDataXml::xml_node merova, CDataContainerFile& co
 
 void CVantorDoc::LoadFromContainer()
 {
+    const CBusyScope loading(*this);
     StopSharingClient();
     m_Schedules.ClearAll();
     // The school is built on this core alone: meanwhile another unpacks and parses the days' parts for

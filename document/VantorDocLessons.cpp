@@ -416,7 +416,7 @@ const CSchedLessonArray* CVantorDoc::GetListLessonArray(const CDataObjs& objs, c
 
 const CSchedLessonArray* CVantorDoc::GetBrowseLessonArray(const CSchedBrowse& browse, const CDataObj& day, bool grid)
 {
-    if (const CSchedLessonArray* carried = browse.m_lessonArrays[2])
+    if (const CSchedLessonArray* carried = browse.m_lessonArrays[2].get())
         return carried;
     const bool timeGrid = IsBrowseTimeGrid(browse);
     const auto gridOf = [timeGrid](const CSchedLessons& lessons) {

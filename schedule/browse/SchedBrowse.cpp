@@ -140,7 +140,7 @@ const CSchedLessonArray* CSchedBrowse::FindBrowseDay(const CDataObj& obj, int& f
         return nullptr;
     const CSchedBrowseDay& day = m_browseDays[static_cast<size_t>(index)];
     firstRow = day.m_firstRow;
-    return day.m_lessons;
+    return day.m_lessons.get();
 }
 
 int CSchedBrowse::GetLastRow() const

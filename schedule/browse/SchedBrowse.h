@@ -13,6 +13,7 @@
 #include "platform/mfc/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/browse/SchedBrowseExportData.h"
+#include "schedule/cells/SchedLessonArrayHold.h"
 
 #include <array>
 #include <memory>
@@ -31,9 +32,10 @@ protected:
     ~CSchedBrowseOwner() = default;
 };
 
-// The rows of one shown object.
+// The rows of one shown object. The lesson times are held: a view or an export may read them long
+// after the document has built its sets again.
 struct CSchedBrowseDay {
-    const CSchedLessonArray* m_lessons = nullptr;  // the lesson times that apply to the object
+    CSchedLessonArrayHold m_lessons;  // the lesson times that apply to the object
     int m_firstRow = 0;
     int m_rowCount = 0;
 };
@@ -73,7 +75,8 @@ public:
     static CString DescribeObjects(int kind, const CDataObjs& objects, int propId, int maxObjects);
 
     CSchedFilter GetFilter() const { return m_filter; }
-    // The lesson times of the object's rows, the first row into firstRow; null when it has none.
+    // The lesson times of the object's rows, the first row into firstRow; null when it has none. They
+    // live while the browse holds them.
     const CSchedLessonArray* FindBrowseDay(const CDataObj& obj, int& firstRow) const;
     // 0 without rows.
     int GetLastRow() const;
@@ -113,8 +116,9 @@ public:
     std::unique_ptr<CSchedBrowseExportData> m_exportData;
     std::array<int, 2> m_rowValues{0, 0};
     std::vector<CSchedBrowseDay> m_browseDays;  // one per object of the filter's main set, in its order
-    // The grid's lesson times (the first when set, else the second), and the document's for the browse.
-    std::array<const CSchedLessonArray*, 3> m_lessonArrays{};
+    // The grid's lesson times (the first when set, else the second), and the document's for the browse;
+    // held, as the rows' are.
+    std::array<CSchedLessonArrayHold, 3> m_lessonArrays{};
     std::array<int, 2> m_values{-1, -1};
     CSchedBrowseOwner* m_owner = nullptr;
     std::array<BYTE, 4> m_displayFlags{};

@@ -13,6 +13,7 @@
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 #include "tests/document/TestDocSchool.h"
 
 #include <array>
@@ -54,7 +55,7 @@ protected:
         browse.m_objects.Add(teacher->m_selfRef);
         for (CObjPlannedDay* day : days) {
             browse.m_filter.m_days.Add(day->m_selfRef);
-            browse.m_browseDays.push_back(CSchedBrowseDay{lessons, 0, 5});
+            browse.m_browseDays.push_back(CSchedBrowseDay{CSchedLessons::Hold(lessons), 0, 5});
         }
     }
 

@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -148,6 +151,49 @@ TEST_F(DocLessonsTest, AHeldArrayOutlivesEveryRebuild)
     }
 }
 
+// A view or an export reads the lesson times its browse holds on a thread of its own, while the
+// document builds them again, retires them and lets go of them.
+TEST_F(DocLessonsTest, ABrowseReadOnAnotherThreadKeepsItsLessonTimesThroughEveryRebuild)
+{
+    ManualClock clock;
+    CObjLesson& period = AddPeriod(AddList(AddScale(L"S"), L"L"), L"P1", 480, 540);
+    RebuildLessonArrays();
+    auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
+    const CSchedLessonArray* array = m_document->GetLessonArray(teacher.m_selfRef, CDataObj(), false, false, true);
+    ASSERT_NE(array, nullptr);
+    ASSERT_NE(array->m_pOwnerLessons, nullptr);
+    const std::weak_ptr<const CSchedLessons> set = array->m_pOwnerLessons->weak_from_this();
+    CSchedBrowse browse;
+    browse.m_browseDays.push_back(CSchedBrowseDay{CSchedLessons::Hold(array), 0, 1});
+    browse.m_lessonArrays[2] = CSchedLessons::Hold(array);
+
+    std::atomic<bool> rebuilt = false;
+    std::vector<CString> misread;
+    std::thread reader([copy = browse, &rebuilt, &misread] {
+        for (bool last = false; !last;) {
+            last = rebuilt;
+            const CSchedLessonArray* rows = copy.m_browseDays.front().m_lessons.get();
+            for (const CSchedLessonArray* held : {rows, copy.m_lessonArrays[2].get()}) {
+                if (held->GetSize() != 1 || (*held)[0].m_start != 480 || (*held)[0].m_strName != L"P1")
+                    misread.push_back(held->GetSize() == 1 ? (*held)[0].m_strName : CString(L"rows"));
+            }
+        }
+    });
+    for (const int start : {600, 660, 720}) {
+        period.m_start = start;
+        period.m_end = start + 60;
+        RebuildLessonArrays();
+        clock.Advance(30001);
+    }
+    m_document->ReleaseLessonArrays(false);
+    EXPECT_FALSE(set.expired()) << "the browse's copy holds the set";
+    rebuilt = true;
+    reader.join();
+    EXPECT_TRUE(misread.empty()) << static_cast<const char*>(CStringA(misread.front()));
+    browse.ResetBrowseDays();
+    EXPECT_TRUE(set.expired()) << "nothing holds the set any more";
+}
+
 TEST_F(DocLessonsTest, ABrowseShowsTheArrayItsObjectsShareElseAGrid)
 {
     auto& teacher = AddObject<CObjTeacher>(kKindTeacher, L"T1");
@@ -198,7 +244,7 @@ TEST_F(DocLessonsTest, ABrowseShowsTheArrayItsObjectsShareElseAGrid)
 
     // A browse that carries an array shows it whatever its objects.
     CSchedBrowse carrying = browseOf({&teacher});
-    carrying.m_lessonArrays[2] = own;
+    carrying.m_lessonArrays[2] = CSchedLessons::Hold(own);
     EXPECT_EQ(m_document->GetBrowseLessonArray(carrying, CDataObj(), false), own);
 
     // A time scale in hours shows its grid.

@@ -2,6 +2,7 @@
 #include "document/VantorFrameMessages.h"
 
 #include "foundation/threads/UtilProgress.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
@@ -38,6 +39,8 @@ namespace {
 
 // A message a frame sends another frame's thread while it answers.
 constexpr UINT kReloadPingMessage = WM_USER + 77;
+// What a view that found the document busy posts itself, to read it later.
+constexpr UINT kViewReadLaterMessage = WM_USER + 78;
 
 // A main frame on a thread of its own, entered in the thread map, with a view when asked for. The
 // frame answers the reload's notice with its value, or first runs what the test gives, or drops its
@@ -100,6 +103,8 @@ public:
 
     TestAppThread thread{0};
     std::function<void()> beforeAnswer;
+    // What the view reads of the document at each operation it is sent and at each read it put off.
+    std::function<void(HWND view)> viewReads;
     bool vanishes = false;
     bool answers = true;
     bool agrees = true;
@@ -136,9 +141,11 @@ private:
     }
     ScriptedWindow::Handler ViewHandler()
     {
-        return [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        return [this](HWND view, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if ((message == WM_APP_THREAD_CALL || message == kViewReadLaterMessage) && viewReads)
+                viewReads(view);
             if (message != WM_APP_THREAD_CALL)
-                return std::nullopt;
+                return message == kViewReadLaterMessage ? std::optional<LRESULT>(0) : std::nullopt;
             std::lock_guard lock(m_lock);
             m_viewCodes.push_back(static_cast<int>(wParam));
             auto* data = reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
@@ -164,9 +171,36 @@ private:
     UiThread m_ui;
 };
 
+// The cells of A1 on D1 and of A2 on D2.
+int CountShownCells(CVantorDoc& document)
+{
+    const CObjSchool& school = *document.GetSchool();
+    int cells = 0;
+    for (const auto& [activity, day] : {std::pair{L"A1", L"D1"}, std::pair{L"A2", L"D2"}}) {
+        const CObj* dayObject = school.FindObjectById(day);
+        const CObj* activityObject = school.FindObjectById(activity);
+        if (dayObject == nullptr || activityObject == nullptr)
+            continue;
+        cells += document.GetSchedules()
+                     .GetCells(activityObject->m_selfRef, CSchedTime(dayObject->m_selfRef, 0, 1440), CSchedCellQuery())
+                     .GetCount(true);
+    }
+    return cells;
+}
+
 class DocReloadTest : public DocFileSchoolTest {
 protected:
     DocReloadTest() { EXPECT_TRUE(WriteTimetableFile(m_path, L"")); }
+
+    // The calendar and the activities, with a lesson of A1 on D1 and one of A2 on D2.
+    bool WriteTwoLessons()
+    {
+        return WriteTimetableParts(m_path, L"",
+                                   {{L"", kFileCalendarPart},
+                                    {L"", kFileActivitiesPart},
+                                    {L"schedule\\D1", kLessonOfA1},
+                                    {L"schedule\\D2", kLessonOfA2}});
+    }
 
     CString m_path = Path(L"shown.plorx8");
     CVantorFileDesc m_desc = TimetableDesc(m_path, L"");
@@ -174,11 +208,7 @@ protected:
 
 TEST_F(DocReloadTest, AWindowsThreadReadsTheDaysWithItsProgressShownAndClosed)
 {
-    ASSERT_TRUE(WriteTimetableParts(m_path, L"",
-                                    {{L"", kFileCalendarPart},
-                                     {L"", kFileActivitiesPart},
-                                     {L"schedule\\D1", kLessonOfA1},
-                                     {L"schedule\\D2", kLessonOfA2}}));
+    ASSERT_TRUE(WriteTwoLessons());
     ReloadFrame frame(m_map, 1);
     CVantorDoc* document = frame.Open(m_desc);
     int cells = 0;
@@ -187,18 +217,106 @@ TEST_F(DocReloadTest, AWindowsThreadReadsTheDaysWithItsProgressShownAndClosed)
     bool stillEntered = false;
     frame.Run([&] {
         stillEntered = GetCurrentVantorAppThread() == &frame.thread && GetSchedDocument() == document;
-        const CObjSchool& school = *document->GetSchool();
-        for (const auto& [activity, day] : {std::pair{L"A1", L"D1"}, std::pair{L"A2", L"D2"}}) {
-            const CSchedTime wholeDay(school.FindObjectById(day)->m_selfRef, 0, 1440);
-            cells += document->GetSchedules()
-                         .GetCells(school.FindObjectById(activity)->m_selfRef, wholeDay, CSchedCellQuery())
-                         .GetCount(true);
-        }
+        cells = CountShownCells(*document);
         progressLeft = IsProgressActive();
     });
     EXPECT_EQ(cells, 2);
     EXPECT_FALSE(progressLeft);
     EXPECT_TRUE(stillEntered);
+}
+
+// A view as the views read the document: at once unless it is busy, else once it is not.
+class BusyAwareView {
+public:
+    BusyAwareView(CVantorDoc& document, std::function<void()> read)
+        : m_document(document), m_read(std::move(read))
+    {
+    }
+
+    void operator()(HWND view)
+    {
+        if (m_document.IsBusy()) {
+            ++m_putOff;
+            PostMessage(view, kViewReadLaterMessage, 0, 0);
+            return;
+        }
+        const CUtilThreadSafeLockRead reading(m_document);
+        m_read();
+    }
+    int PutOff() const { return m_putOff; }
+
+private:
+    CVantorDoc& m_document;
+    std::function<void()> m_read;
+    std::atomic<int> m_putOff = 0;
+};
+
+// The document tells the views of the command state as it clears its schedules for the reload: a view
+// on another thread reads what the reload read, never what it is reading.
+TEST_F(DocReloadTest, AViewOnAnotherThreadToldDuringAReloadReadsTheDocumentOnceItIsRead)
+{
+    ASSERT_TRUE(WriteTwoLessons());
+    ReloadFrame reloading(m_map, 1);
+    ReloadFrame viewing(m_map, 2, true);
+    CVantorDoc* document = reloading.Open(m_desc);
+    ASSERT_EQ(viewing.Open(m_desc), document);
+    std::mutex lock;
+    std::vector<int> seen;
+    BusyAwareView view(*document, [&] {
+        const int cells = CountShownCells(*document);
+        std::lock_guard guard(lock);
+        seen.push_back(cells);
+    });
+    viewing.viewReads = std::ref(view);
+
+    reloading.Run([document] { document->ReloadFromContainer(); });
+    viewing.Run([] { DrainMessages(); });
+    viewing.viewReads = nullptr;
+    EXPECT_GE(view.PutOff(), 1) << "the view was told while the document was being read";
+    std::lock_guard guard(lock);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(std::ranges::count(seen, 2), std::ssize(seen))
+        << "a read saw " << *std::ranges::min_element(seen) << " cells";
+}
+
+// A thread that waits for the write lock serves sent messages meanwhile: its view reads the document
+// once the thread holds it, never while another thread does.
+TEST_F(DocReloadTest, AViewOfAThreadWaitingForTheWriteLockReadsNothingWhileAnotherThreadHoldsIt)
+{
+    ReloadFrame holding(m_map, 1);
+    ReloadFrame waiting(m_map, 2, true);
+    CVantorDoc* document = holding.Open(m_desc);
+    ASSERT_EQ(waiting.Open(m_desc), document);
+    std::atomic<bool> held = false;
+    std::atomic<int> readsWhileHeld = 0;
+    std::atomic<int> reads = 0;
+    BusyAwareView view(*document, [&] {
+        ++reads;
+        if (held)
+            ++readsWhileHeld;
+    });
+
+    holding.Run([&] {
+        ASSERT_TRUE(document->GetUndo().BeginDepth(L"Held", false, RECT{}));
+        held = true;
+    });
+    waiting.viewReads = std::ref(view);
+    std::thread waiter([&] {
+        waiting.Run([&] {
+            if (document->GetUndo().BeginDepth(L"Waited", false, RECT{}))
+                document->GetUndo().EndDepth();
+        });
+    });
+    while (!document->IsWriterWaiting())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SendMessage(waiting.thread.m_viewWnd, kViewReadLaterMessage, 0, 0);
+    held = false;
+    holding.Run([&] { document->GetUndo().EndDepth(); });
+    waiter.join();
+    waiting.Run([] { DrainMessages(); });
+    waiting.viewReads = nullptr;
+    EXPECT_EQ(readsWhileHeld, 0);
+    EXPECT_GE(reads, 1) << "the view read once the wait was over";
 }
 
 TEST_F(DocReloadTest, EveryFrameIsToldBeforeAndAfterThoughOneSendsToTheReloadingThreadMeanwhile)

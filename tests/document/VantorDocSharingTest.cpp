@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace test {
@@ -101,6 +102,33 @@ TEST_F(AutomaticReservationTest, ARefusedReservationAnswersFalseAndReservesNothi
         EXPECT_EQ(BeginsStep(m_second, m_document), !c.firstHolds) << c.what;
         EXPECT_TRUE(SetsAutomaticOwner(m_first, m_document, false));
     }
+}
+
+// What a window's journal keeps for its next depth end, as a step received while it cannot be applied,
+// is not lost when that window closes first: the window still showing the document runs it.
+TEST_F(AutomaticReservationTest, WorkKeptForAWindowThreadThatClosesRunsAtTheOtherWindowsNextDepthEnd)
+{
+    ASSERT_TRUE(SetsAutomaticOwner(m_first, m_document, true));
+    std::atomic<int> tries = 0;
+    std::atomic<DWORD> ranOn = 0;
+    m_second.Run([&] {
+        CSchedUndo& journal = m_document->GetUndo();
+        // As a received step is applied: in a depth of its own, which the reservation refuses here.
+        journal.RunOutsideDepths([&journal, &tries, &ranOn] {
+            ++tries;
+            if (!journal.BeginDepth(CString(), false, RECT{}))
+                return false;
+            ranOn = GetCurrentThreadId();
+            journal.EndDepth();
+            return true;
+        });
+    });
+    ASSERT_EQ(tries, 1);
+    ASSERT_EQ(ranOn, 0u);
+    m_second.Close();
+    EXPECT_TRUE(BeginsStep(m_first, m_document));
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(ranOn, m_first.Id());
 }
 
 class SharedDocumentTest : public SharingWindowsTest {
