@@ -79,7 +79,7 @@ HWND PostMouseInput(UINT message, POINT at, WPARAM wParam)
     {
         const auto guard = WindowTable::Lock();
         const Window* target =
-            message == WM_MOUSEWHEEL ? WindowTable::Find(guard, wheelTarget) : WindowTable::Capture(guard);
+            message == WM_MOUSEWHEEL ? WindowTable::Find(guard, wheelTarget) : WindowTable::MouseCapture(guard);
         if (!target)
             target = WindowTable::Desktop(guard).DeepestAt(screen, keyed);
         if (!target)

@@ -14,8 +14,8 @@ inline LPARAM PointParameter(POINT point)
 }
 
 // A mouse message in its client form (WM_MOUSEMOVE, WM_LBUTTONDOWN ...) at a point on the screen
-// goes to the window that has the capture, else to the deepest shown and enabled window under the
-// point; its thread makes the messages of it as it takes it (InputRetrieval.h). The wheel
+// goes to the newest capture (FocusAndCapture.h), else to the deepest shown and enabled window
+// under the point; its thread makes the messages of it as it takes it (InputRetrieval.h). The wheel
 // (WM_MOUSEWHEEL, the turn in wParam's signed high word, any amount) goes to the focus of the
 // foreground window's thread instead, else to the foreground window, else to the window under
 // the point. A move replaces a move queued for the same window and not yet taken. The point stays

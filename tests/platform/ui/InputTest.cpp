@@ -125,6 +125,40 @@ TEST_F(InputTest, TheCaptureTakesAllMouseInput)
     TakeInput();
 }
 
+TEST_F(InputTest, ACaptureIsItsThreadsOwnAndAnotherThreadsLeavesItInPlace)
+{
+    SetCapture(child);
+    childScript.ClearSeen();
+    HWND otherWindow = nullptr;
+    ScriptedWindow otherScript;
+    HWND seenThere = child;
+    HWND capturedBefore = child;
+    HWND capturedThere = nullptr;
+    std::atomic<bool> captured = false;
+    WindowThread other(
+        [&] { return otherWindow = otherScript.Create(nullptr, WS_VISIBLE, RECT{9100, 9100, 9200, 9200}); },
+        [&](HANDLE release) {
+            seenThere = GetCapture();
+            capturedBefore = SetCapture(otherWindow);
+            capturedThere = GetCapture();
+            captured = true;
+            WaitForSingleObject(release, INFINITE);
+            ReleaseCapture();
+        });
+    // Serving what that thread may send meanwhile.
+    while (!captured)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+    EXPECT_EQ(seenThere, nullptr) << "this thread's capture is not seen there";
+    EXPECT_EQ(capturedBefore, nullptr) << "that thread had none";
+    EXPECT_EQ(capturedThere, other.Window());
+    EXPECT_EQ(GetCapture(), child) << "this thread keeps its own";
+    EXPECT_TRUE(childScript.Seen({WM_CAPTURECHANGED}).empty()) << "nor lost it";
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{8010, 8010}, 0), other.Window()) << "the newest capture has the mouse";
+    other.Join();
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{8010, 8010}, 0), child) << "and this thread's again once that ended";
+    TakeInput();
+}
+
 TEST_F(InputTest, KeysGoToTheFocusInsideTheTopLevelWindow)
 {
     // Shown, the window was activated and took the focus.
