@@ -8,13 +8,38 @@
 #include "platform/ui/WindowTable.h"
 #include "platform/win/Thread.h"
 
+#include <optional>
+
 namespace {
 
-// The capture when it is the calling thread's; null otherwise.
-Window* OwnCapture(const WindowTable::Guard& guard)
+HWND HandleOf(const Window* window)
 {
-    Window* const capture = WindowTable::Capture(guard);
-    return capture && capture->ThreadId() == GetCurrentThreadId() ? capture : nullptr;
+    return window ? window->Handle() : nullptr;
+}
+
+// The calling thread's capture before, and the mouse's newest capture when that changed.
+struct CaptureChange {
+    HWND before = nullptr;
+    std::optional<HWND> mouse;
+};
+
+CaptureChange ChangeCapture(const WindowTable::Guard& guard, Window* window)
+{
+    const DWORD thread = GetCurrentThreadId();
+    const HWND before = HandleOf(WindowTable::CaptureOf(guard, thread));
+    const HWND mouseBefore = HandleOf(WindowTable::MouseCapture(guard));
+    WindowTable::SetCapture(guard, thread, window);
+    const HWND mouse = HandleOf(WindowTable::MouseCapture(guard));
+    return CaptureChange{before, mouse != mouseBefore ? std::optional(mouse) : std::nullopt};
+}
+
+// Told with no lock held: the back end holds the pointer for the mouse's capture.
+void Announce(const CaptureChange& change, HWND window)
+{
+    if (change.mouse)
+        BackEnd::Current().CaptureChanged(*change.mouse);
+    if (change.before && change.before != window)
+        SendMessage(change.before, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
 }
 
 }  // namespace
@@ -40,7 +65,7 @@ HWND GetFocus()
 
 HWND SetCapture(HWND window)
 {
-    HWND before = nullptr;
+    CaptureChange change;
     {
         const auto guard = WindowTable::Lock();
         Window* const found = WindowTable::Find(guard, window);
@@ -48,39 +73,27 @@ HWND SetCapture(HWND window)
             SetLastError(found ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
-        if (const Window* const capture = WindowTable::Capture(guard))
-            before = capture->Handle();
-        WindowTable::SetCapture(guard, found);
+        change = ChangeCapture(guard, found);
     }
-    if (before != window)
-        BackEnd::Current().CaptureChanged(window);
-    if (before && before != window)
-        SendMessage(before, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
-    return before;
+    Announce(change, window);
+    return change.before;
 }
 
 BOOL ReleaseCapture()
 {
-    HWND released = nullptr;
+    CaptureChange change;
     {
         const auto guard = WindowTable::Lock();
-        if (const Window* const capture = OwnCapture(guard)) {
-            released = capture->Handle();
-            WindowTable::SetCapture(guard, nullptr);
-        }
+        change = ChangeCapture(guard, nullptr);
     }
-    if (released) {
-        BackEnd::Current().CaptureChanged(nullptr);
-        SendMessage(released, WM_CAPTURECHANGED, 0, 0);
-    }
+    Announce(change, nullptr);
     return TRUE;
 }
 
 HWND GetCapture()
 {
     const auto guard = WindowTable::Lock();
-    const Window* const capture = OwnCapture(guard);
-    return capture ? capture->Handle() : nullptr;
+    return HandleOf(WindowTable::CaptureOf(guard, GetCurrentThreadId()));
 }
 
 void ReleaseCaptureInside(HWND window)
@@ -88,7 +101,7 @@ void ReleaseCaptureInside(HWND window)
     bool inside = false;
     {
         const auto guard = WindowTable::Lock();
-        const Window* const capture = OwnCapture(guard);
+        const Window* const capture = WindowTable::CaptureOf(guard, GetCurrentThreadId());
         const Window* const found = WindowTable::Find(guard, window);
         inside = capture && found && (capture == found || capture->IsDescendantOf(*found));
     }

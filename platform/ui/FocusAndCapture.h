@@ -1,8 +1,8 @@
 #pragma once
-// The keyboard focus is each thread's own: one window of the thread, or none, gets the keys that
-// come for the thread's windows. The mouse capture is the process's, as there is one mouse: the
-// window that has it gets all mouse input wherever the cursor is, and a thread sees and releases
-// only a capture of its own.
+// The keyboard focus and the mouse capture are each thread's own: one window of the thread, or
+// none, gets the keys that come for the thread's windows, and a thread sees, sets and releases only
+// its own capture. There is one mouse: the newest capture of all threads gets all mouse input
+// wherever the cursor is, as its thread takes it (InputRetrieval.h).
 
 #include "platform/ui/WindowTypes.h"
 
@@ -12,11 +12,12 @@
 HWND SetFocus(HWND window);
 HWND GetFocus();
 
-// Returns the window that had the capture. WM_CAPTURECHANGED (lParam: the new window) goes to the
-// window that loses it. The window must be the calling thread's (ERROR_ACCESS_DENIED).
+// Returns the window that had the thread's capture. WM_CAPTURECHANGED (lParam: the new window) goes
+// to the window that loses it; another thread's capture stays. The window must be the calling
+// thread's (ERROR_ACCESS_DENIED).
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
-// The window is destroyed or hidden: when the capture is the window or inside it, it is released
-// with WM_CAPTURECHANGED.
+// The window is destroyed or hidden: when the thread's capture is the window or inside it, it is
+// released with WM_CAPTURECHANGED.
 void ReleaseCaptureInside(HWND window);

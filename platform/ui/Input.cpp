@@ -25,6 +25,21 @@ std::atomic<std::uint64_t> g_cursor = 0;
 std::mutex g_clipLock;
 std::optional<RECT> g_clip;
 
+// The thread that mouse input was queued for last: input with no window under it yet waits there,
+// for a capture or a window that comes before it is taken (a drag going off every window).
+std::mutex g_lastLock;
+std::weak_ptr<MessageQueue> g_lastQueue;
+
+std::shared_ptr<MessageQueue> NoteQueuedFor(std::shared_ptr<MessageQueue> queue)
+{
+    const std::lock_guard guard(g_lastLock);
+    if (queue)
+        g_lastQueue = queue;
+    else
+        queue = g_lastQueue.lock();
+    return queue;
+}
+
 POINT Clipped(POINT point)
 {
     const std::lock_guard guard(g_clipLock);
@@ -71,29 +86,42 @@ HWND PostMouseInput(UINT message, POINT at, WPARAM wParam)
                        | static_cast<std::uint32_t>(screen.y),
         std::memory_order_relaxed);
 
-    const HWND wheelTarget = message == WM_MOUSEWHEEL ? WheelTarget() : nullptr;
-    MSG input;
-    std::shared_ptr<MessageQueue> queue;
-    POINT client;
-    const std::vector<HWND> keyed = KeyedAt(screen);
-    {
-        const auto guard = WindowTable::Lock();
-        const Window* target =
-            message == WM_MOUSEWHEEL ? WindowTable::Find(guard, wheelTarget) : WindowTable::Capture(guard);
-        if (!target)
-            target = WindowTable::Desktop(guard).DeepestAt(screen, keyed);
-        if (!target)
-            return nullptr;
-        input.hwnd = target->Handle();
-        queue = target->Queue();
-        client = target->ScreenToClient(screen);
+    std::optional<MouseTarget> target;
+    if (message == WM_MOUSEWHEEL) {
+        const HWND wheelTarget = WheelTarget();
+        if (auto queue = wheelTarget ? WindowTable::QueueOf(wheelTarget) : nullptr)
+            target = MouseTarget{wheelTarget, std::move(queue), false};
     }
+    if (!target)
+        target = MouseTargetAt(screen);
+    const auto queue = NoteQueuedFor(target ? target->queue : nullptr);
+    if (!queue)
+        return nullptr;
+    MSG input;
+    input.hwnd = target ? target->window : nullptr;
     input.message = message;
     input.wParam = wParam;
-    input.lParam = PointParameter(message == WM_MOUSEWHEEL ? screen : client);
+    input.lParam = PointParameter(screen);
     input.time = MessageClock::Ticks();
     input.pt = screen;
     return queue->PostInput(input) ? input.hwnd : nullptr;
+}
+
+bool FindsWindowWhenTaken(UINT message)
+{
+    return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL
+           && message != WM_MOUSEHWHEEL;
+}
+
+std::optional<MouseTarget> MouseTargetAt(POINT screen)
+{
+    const std::vector<HWND> keyed = KeyedAt(screen);
+    const auto guard = WindowTable::Lock();
+    if (const Window* const capture = WindowTable::MouseCapture(guard))
+        return MouseTarget{capture->Handle(), capture->Queue(), true};
+    if (const Window* const under = WindowTable::Desktop(guard).DeepestAt(screen, keyed))
+        return MouseTarget{under->Handle(), under->Queue(), false};
+    return std::nullopt;
 }
 
 HWND PostKeyInput(HWND topLevel, UINT message, WPARAM virtualKey, LPARAM keyData, WCHAR character,

@@ -5,7 +5,10 @@
 
 #include "platform/ui/WindowTypes.h"
 
+#include <memory>
 #include <optional>
+
+class MessageQueue;
 
 // A point as mouse messages carry it in lParam.
 inline LPARAM PointParameter(POINT point)
@@ -14,14 +17,29 @@ inline LPARAM PointParameter(POINT point)
 }
 
 // A mouse message in its client form (WM_MOUSEMOVE, WM_LBUTTONDOWN ...) at a point on the screen
-// goes to the window that has the capture, else to the deepest shown and enabled window under the
-// point; its thread makes the messages of it as it takes it (InputRetrieval.h). The wheel
-// (WM_MOUSEWHEEL, the turn in wParam's signed high word, any amount) goes to the focus of the
-// foreground window's thread instead, else to the foreground window, else to the window under
-// the point. A move replaces a move queued for the same window and not yet taken. The point stays
-// inside the rectangle of ClipCursor. Returns the window that gets it: null when none is there, or
-// with ERROR_INVALID_PARAMETER for another message.
+// is queued for the thread of the window that would get it now, and finds its window as a thread
+// takes it: the newest capture (FocusAndCapture.h), else the deepest shown and enabled window under
+// the point then, so that a window made, moved or destroyed meanwhile has its input; a thread hands
+// on what has become another thread's (InputRetrieval.h). The wheel (WM_MOUSEWHEEL, the turn in
+// wParam's signed high word, any amount) goes to the focus of the foreground window's thread
+// instead, else to the foreground window, else as the other input, and keeps the window it was
+// queued for. Input with no window under it yet is queued for the thread that input was queued for
+// last. A move replaces a move queued for the same window and not yet taken. The point stays inside
+// the rectangle of ClipCursor. Returns the window that would get it now: null when none is there,
+// or with ERROR_INVALID_PARAMETER for another message.
 HWND PostMouseInput(UINT message, POINT screen, WPARAM wParam);
+
+// Mouse input that finds its window as it is taken: all but the wheel's.
+bool FindsWindowWhenTaken(UINT message);
+
+// Where mouse input at the point goes now, and whether it goes there as the capture.
+struct MouseTarget {
+    HWND window = nullptr;
+    std::shared_ptr<MessageQueue> queue;
+    bool captured = false;
+};
+// Asks the back end about layered windows: no lock of the layer may be held.
+std::optional<MouseTarget> MouseTargetAt(POINT screen);
 
 // The lock keys' toggles as a keyboard reports them before a key.
 struct KeyToggles {

@@ -6,8 +6,10 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/ThreadQueue.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
@@ -106,27 +108,46 @@ std::pair<HWND, LRESULT> HitWindow(HWND window, POINT screen)
     }
 }
 
+// Out of the queue even on a look, or the look would find it again.
+void TakeOff(const MSG& record, bool removed)
+{
+    if (!removed)
+        CurrentThreadQueue()->RemoveInput(record);
+}
+
 std::optional<MSG> RetrieveMouse(const MSG& record, bool remove)
 {
-    auto target = TargetOf(record.hwnd, record.pt);
-    if (!target)
-        return remove ? std::nullopt : std::optional<MSG>(record);
+    const bool wheel = !FindsWindowWhenTaken(record.message);
+    const auto aim = wheel ? std::optional(MouseTarget{record.hwnd, nullptr, false}) : MouseTargetAt(record.pt);
+    if (aim && aim->queue && aim->queue->ThreadId() != GetCurrentThreadId()) {
+        TakeOff(record, remove);
+        MSG handed = record;
+        handed.hwnd = aim->window;
+        aim->queue->PostInput(handed);
+        return std::nullopt;
+    }
+    auto target = aim ? TargetOf(aim->window, record.pt) : std::nullopt;
+    if (!target) {
+        TakeOff(record, remove);
+        return std::nullopt;
+    }
     if (remove && !target->enabled)
         return std::nullopt;
     KeyState& keys = KeyState::OfThread();
-    if (record.message == WM_MOUSEWHEEL || record.message == WM_MOUSEHWHEEL) {
+    if (wheel) {
         MSG message = record;
         message.wParam = MAKEWPARAM(static_cast<WORD>(keys.MouseKeys()), HIWORD(record.wParam));
         message.lParam = PointParameter(record.pt);
         return message;
     }
-    const bool captured = GetCapture() == record.hwnd;
+    const bool captured = aim->captured;
     MSG message = record;
+    message.hwnd = aim->window;
     LRESULT hit = HTCLIENT;
     if (!captured) {
-        const auto [window, answer] = HitWindow(record.hwnd, record.pt);
+        const auto [window, answer] = HitWindow(message.hwnd, record.pt);
         hit = answer;
-        if (window != record.hwnd) {
+        if (window != message.hwnd) {
             target = TargetOf(window, record.pt);
             if (!target || (remove && !target->enabled))
                 return remove ? std::nullopt : std::optional<MSG>(record);

@@ -1,16 +1,13 @@
 #include "platform/ui/MenuLoop.h"
 
 #include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessagePump.h"
-#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
-#include "platform/ui/ThreadQueue.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowMessages.h"
@@ -70,14 +67,6 @@ bool IsKeyMessage(UINT message)
     return message >= WM_KEYFIRST && message <= WM_KEYLAST;
 }
 
-// The mouse input that the owner's capture brought to it and that the loop left goes where it
-// would have gone without the capture: the press that closed the menu to the window under it.
-void ReaddressCapturedInput(HWND owner)
-{
-    for (const MSG& record : CurrentThreadQueue()->TakeMouseInput(owner))
-        PostMouseInput(record.message, record.pt, record.wParam);
-}
-
 }  // namespace
 
 MenuLoop::MenuLoop(HMENU menu, UINT flags, HWND owner) : m_menu(menu), m_flags(flags), m_owner(owner) {}
@@ -121,10 +110,10 @@ UINT MenuLoop::Run(POINT at)
             break;
     }
     m_levels.clear();
-    if (GetCapture() == m_owner) {
+    // The input the capture brought the owner and the loop left, the press that closed the menu,
+    // then goes to the window under it.
+    if (GetCapture() == m_owner)
         ReleaseCapture();
-        ReaddressCapturedInput(m_owner);
-    }
     SendMessage(m_owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     if (quit)
         PostQuitMessage(static_cast<int>(*quit));

@@ -110,7 +110,8 @@ BOOL PeekMessage(LPMSG message, HWND window, UINT first, UINT last, UINT removal
         const auto taken = queue->Retrieve(MessageFilter{window, first, last}, remove);
         if (!taken)
             return FALSE;
-        // Input dropped as it was taken leaves the queue; a look never drops it.
+        // Input dropped as it was taken leaves the queue; a look drops only mouse input that is
+        // another thread's or has nowhere to go.
         if (const auto delivered = Deliverable(*queue, *taken, remove)) {
             *message = *delivered;
             NoteTaken(*delivered);

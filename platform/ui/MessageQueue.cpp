@@ -359,7 +359,8 @@ void MessageQueue::Forget(HWND window)
     const DispatcherGuard guard = LockDispatcher();
     const auto forWindow = [&](const MSG& message) { return message.hwnd == window; };
     std::erase_if(m_posted, forWindow);
-    std::erase_if(m_input, forWindow);
+    std::erase_if(m_input,
+        [&](const MSG& record) { return forWindow(record) && !FindsWindowWhenTaken(record.message); });
     m_paint.Validate(window, nullptr);
     m_timers.Forget(window);
     if (m_focus == window)
@@ -368,17 +369,16 @@ void MessageQueue::Forget(HWND window)
         m_active = nullptr;
 }
 
-std::vector<MSG> MessageQueue::TakeMouseInput(HWND window)
+void MessageQueue::RemoveInput(const MSG& record)
 {
     const DispatcherGuard guard = LockDispatcher();
-    std::vector<MSG> taken;
-    std::erase_if(m_input, [&](const MSG& record) {
-        const bool mouse = record.hwnd == window && record.message >= WM_MOUSEFIRST && record.message <= WM_MOUSELAST;
-        if (mouse)
-            taken.push_back(record);
-        return mouse;
+    const auto found = std::ranges::find_if(m_input, [&](const MSG& each) {
+        return each.hwnd == record.hwnd && each.message == record.message && each.wParam == record.wParam
+               && each.lParam == record.lParam && each.time == record.time && each.pt.x == record.pt.x
+               && each.pt.y == record.pt.y && each.lPrivate == record.lPrivate;
     });
-    return taken;
+    if (found != m_input.end())
+        m_input.erase(found);
 }
 
 void MessageQueue::End()

@@ -116,10 +116,11 @@ public:
     // A wait of the thread begins or ends; a wait that serves no sent messages is watched.
     void NoteWait(bool begins);
 
-    // The window has gone: its queued messages, paint request and timers go with it.
+    // The window has gone: its queued messages, keys, wheel turns, paint request and timers go with
+    // it; other mouse input finds another window as it is taken.
     void Forget(HWND window);
-    // The mouse input queued for the window and not yet taken, in order, out of the queue.
-    std::vector<MSG> TakeMouseInput(HWND window);
+    // The first queued input record equal to the one given leaves the queue.
+    void RemoveInput(const MSG& record);
     // The thread has ended: the senders still waiting for it get 0, and nothing is queued again.
     void End();
 

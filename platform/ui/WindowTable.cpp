@@ -4,13 +4,15 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/win/Thread.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Windows {
     std::mutex lock;
     HandleSlots<Window> slots;
     Window desktop{nullptr, nullptr, nullptr, WS_VISIBLE, 0, 0, RECT{}};
-    Window* capture = nullptr;
+    std::vector<Window*> captures;  // one per thread at most, the newest last
     WindowTable::UpdateLock updateLock;
 };
 
@@ -49,8 +51,7 @@ Window* WindowTable::Find(const Guard& /*guard*/, HWND handle)
 std::shared_ptr<Window> WindowTable::Close(const Guard& /*guard*/, Window& window)
 {
     Windows& windows = TheWindows();
-    if (windows.capture == &window)
-        windows.capture = nullptr;
+    std::erase(windows.captures, &window);
     if (windows.updateLock.window == &window)
         windows.updateLock = UpdateLock();
     return windows.slots.Close(reinterpret_cast<UINT_PTR>(window.m_handle));
@@ -61,14 +62,25 @@ Window& WindowTable::Desktop(const Guard& /*guard*/)
     return TheWindows().desktop;
 }
 
-Window* WindowTable::Capture(const Guard& /*guard*/)
+Window* WindowTable::CaptureOf(const Guard& /*guard*/, DWORD threadId)
 {
-    return TheWindows().capture;
+    const auto& captures = TheWindows().captures;
+    const auto found = std::ranges::find(captures, threadId, &Window::ThreadId);
+    return found == captures.end() ? nullptr : *found;
 }
 
-void WindowTable::SetCapture(const Guard& /*guard*/, Window* window)
+Window* WindowTable::MouseCapture(const Guard& /*guard*/)
 {
-    TheWindows().capture = window;
+    const auto& captures = TheWindows().captures;
+    return captures.empty() ? nullptr : captures.back();
+}
+
+void WindowTable::SetCapture(const Guard& /*guard*/, DWORD threadId, Window* window)
+{
+    auto& captures = TheWindows().captures;
+    std::erase_if(captures, [&](const Window* each) { return each->ThreadId() == threadId; });
+    if (window)
+        captures.push_back(window);
 }
 
 WindowTable::UpdateLock& WindowTable::LockedUpdate(const Guard& /*guard*/)

@@ -1,6 +1,6 @@
 #pragma once
 // The process's windows: the table behind window handles (HandleSlots.h), the desktop at the root of
-// the window tree, the window that has the mouse captured and the one whose updates are locked. One
+// the window tree, each thread's mouse capture and the window whose updates are locked. One
 // lock guards all of it and every window's record. It is a leaf: nothing else is locked while it is
 // held, and no window procedure runs.
 
@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class WindowTable {
 public:
@@ -35,8 +36,12 @@ public:
     static std::shared_ptr<Window> Close(const Guard& guard, Window& window);
 
     static Window& Desktop(const Guard& guard);
-    static Window* Capture(const Guard& guard);
-    static void SetCapture(const Guard& guard, Window* window);
+    // The thread's capture, or null.
+    static Window* CaptureOf(const Guard& guard, DWORD threadId);
+    // The newest capture of all threads: the one mouse goes to it wherever it is.
+    static Window* MouseCapture(const Guard& guard);
+    // Null ends the thread's capture.
+    static void SetCapture(const Guard& guard, DWORD threadId, Window* window);
     // Lifted when its window goes.
     static UpdateLock& LockedUpdate(const Guard& guard);
 

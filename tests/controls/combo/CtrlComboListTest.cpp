@@ -260,8 +260,8 @@ TEST_F(ComboTest, TheOpenListShowsTheThemedBarsFramedInSlotFiveUntilTheComboGoes
     EXPECT_EQ(g_pDroppedCombo, nullptr);
 }
 
-// Every document window runs its own thread, each of which may have a list open. The mouse is the
-// process's, so a list opened on one thread closes the other's as it takes the capture.
+// Every document window runs its own thread, each of which may have a list open: each thread's
+// capture is its own, so a list opened on one thread leaves the other's open.
 TEST_F(ComboTest, EachThreadKeepsTheComboWhoseListIsOpen)
 {
     UiThread other;
@@ -286,13 +286,14 @@ TEST_F(ComboTest, EachThreadKeepsTheComboWhoseListIsOpen)
     ClickItem(0, 10);
     EXPECT_EQ(States(), (std::vector<int>{1}));
     int otherState = -1;
+    bool otherStillOpen = false;
     other.Run([&] {
-        seenThere = g_pDroppedCombo;
+        otherStillOpen = g_pDroppedCombo == otherCombo.get();
         otherState = otherCombo->GetItem(0)->state;
         otherCombo.reset();
         otherParent.DestroyWindow();
     });
-    EXPECT_EQ(seenThere, nullptr) << "closed by its own close-up, never this thread's combo";
+    EXPECT_TRUE(otherStillOpen) << "still its own list, never this thread's combo";
     EXPECT_EQ(otherState, 0);
     EXPECT_EQ(g_pDroppedCombo, m_combo.get());
 }

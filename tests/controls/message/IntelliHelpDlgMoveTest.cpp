@@ -2,10 +2,7 @@
 
 #include "platform/ui/Cursor.h"
 #include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowLifetime.h"
 
-#include <optional>
 #include <vector>
 
 namespace {
@@ -19,9 +16,7 @@ protected:
     {
         return Open(kOneLink, [](CIntelliHelpDlg& made) { made.autoHeight = false; });
     }
-    // Each step taken before the next comes, as input goes to the window that the capture names
-    // when it is queued, and the window takes the capture only as it takes the press; unless the
-    // mouse went on before the press was taken.
+    // Each step taken before the next comes, unless the mouse went on before the press was taken.
     static void SizeBy(POINT from, POINT to, bool pressTakenLate)
     {
         MoveTo(from);
@@ -87,7 +82,8 @@ TEST_F(IntelliHelpDlgMoveTest, TheCursorShowsTheEdgeUnderIt)
 }
 
 // The caption's press hands the window to the system's move, which runs inside the press's dispatch;
-// the moves are queued once that loop holds the capture, which takes them wherever they go.
+// the whole drag is queued before the press is taken, and the moves go to the capture that loop
+// takes, wherever they go.
 TEST_F(IntelliHelpDlgMoveTest, DraggingTheCaptionMovesTheWindowAndThePointerFollowsOnceTheButtonIsUp)
 {
     CIntelliHelpDlg& dialog = Open(kOneLink, [](CIntelliHelpDlg& made) {
@@ -99,24 +95,12 @@ TEST_F(IntelliHelpDlgMoveTest, DraggingTheCaptionMovesTheWindowAndThePointerFoll
     ASSERT_EQ(dialog.GetPointerOffset(), 150);
     const CRect before = WindowRect(dialog);
     const POINT onCaption{before.left + 100, before.top + 17 + dialog.captionHeight / 2};
-    // The script holds the capture until the loop takes it, and then queues the drag.
-    constexpr UINT kDrag = WM_APP + 8;
-    ScriptedWindow script{[&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_CAPTURECHANGED)
-            ::PostMessage(window, kDrag, 0, 0);
-        if (message != kDrag)
-            return std::nullopt;
-        MoveTo(POINT{onCaption.x + 200, onCaption.y + 100});
-        MoveTo(POINT{onCaption.x + 400, onCaption.y + 300});
-        Release(POINT{onCaption.x + 400, onCaption.y + 300});
-        return 0;
-    }};
-    const HWND scriptWindow = script.Create();
     MoveTo(onCaption);
     Press(onCaption);
-    ::SetCapture(scriptWindow);
+    MoveTo(POINT{onCaption.x + 200, onCaption.y + 100});
+    MoveTo(POINT{onCaption.x + 400, onCaption.y + 300});
+    Release(POINT{onCaption.x + 400, onCaption.y + 300});
     PumpUntilIdle();
-    ::DestroyWindow(scriptWindow);
     const CRect moved = WindowRect(dialog);
     EXPECT_EQ(moved.TopLeft(), before.TopLeft() + CSize(400, 300));
     EXPECT_EQ(dialog.GetPointerOffset(), 150) << "the pointer waits for the timer";

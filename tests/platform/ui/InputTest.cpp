@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,6 +39,20 @@ std::vector<Taken> TakeInput()
         DispatchMessage(&message);
     }
     return taken;
+}
+
+// A window of another thread at (9100, 9100), whose thread takes its input only once released and
+// counts the messages taken that are of the kind asked for.
+std::unique_ptr<WindowThread> CountingThread(
+    ScriptedWindow& script, std::atomic<int>& counted, std::function<bool(UINT message)> counts)
+{
+    return std::make_unique<WindowThread>(
+        [&script] { return script.Create(nullptr, WS_VISIBLE, RECT{9100, 9100, 9200, 9200}); },
+        [&counted, counts](HANDLE release) {
+            WaitForSingleObject(release, INFINITE);
+            for (const Taken& taken : TakeInput())
+                counted += counts(taken.message) ? 1 : 0;
+        });
 }
 
 // A top-level window at (8000, 8000) with a child at (20, 30) inside it.
@@ -125,6 +141,121 @@ TEST_F(InputTest, TheCaptureTakesAllMouseInput)
     TakeInput();
 }
 
+TEST_F(InputTest, MouseInputFindsItsWindowWhenItIsTakenNotWhenItCame)
+{
+    ScriptedWindow coverScript;
+    HWND cover = nullptr;
+    // Each makes its change to a window and a child of it under the point and answers which window
+    // is under the point then.
+    const struct {
+        const char* meanwhile;
+        std::function<HWND(HWND window, HWND inside)> change;
+    } cases[] = {
+        {"a window made over the point",
+            [&](HWND, HWND) {
+                return cover = coverScript.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{6020, 6030, 6060, 6060});
+            }},
+        {"the window under the point destroyed",
+            [](HWND window, HWND inside) {
+                DestroyWindow(inside);
+                return window;
+            }},
+        {"the window under the point moved away",
+            [](HWND window, HWND inside) {
+                MoveWindow(inside, 100, 100, 50, 50, FALSE);
+                return window;
+            }},
+    };
+    for (const auto& c : cases) {
+        ScriptedWindow windowScript;
+        ScriptedWindow insideScript;
+        const HWND window = windowScript.Create(nullptr, WS_VISIBLE, RECT{6000, 6000, 6200, 6200});
+        const HWND inside = insideScript.Create(window, WS_CHILD | WS_VISIBLE, RECT{20, 30, 120, 130});
+        TakeInput();
+        EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{6025, 6040}, MK_LBUTTON), inside) << c.meanwhile;
+        PostMouseInput(WM_LBUTTONUP, POINT{6025, 6040}, 0);
+        const HWND expected = c.change(window, inside);
+        std::vector<HWND> clicked;
+        for (const Taken& taken : TakeInput()) {
+            if (taken.message == WM_LBUTTONDOWN || taken.message == WM_LBUTTONUP)
+                clicked.push_back(taken.window);
+        }
+        EXPECT_EQ(clicked, (std::vector<HWND>{expected, expected})) << c.meanwhile;
+        DestroyWindow(cover);
+        DestroyWindow(window);
+    }
+}
+
+TEST_F(InputTest, ACaptureIsItsThreadsOwnAndAnotherThreadsLeavesItInPlace)
+{
+    SetCapture(child);
+    childScript.ClearSeen();
+    HWND otherWindow = nullptr;
+    ScriptedWindow otherScript;
+    HWND seenThere = child;
+    HWND capturedBefore = child;
+    HWND capturedThere = nullptr;
+    std::atomic<bool> captured = false;
+    WindowThread other(
+        [&] { return otherWindow = otherScript.Create(nullptr, WS_VISIBLE, RECT{9100, 9100, 9200, 9200}); },
+        [&](HANDLE release) {
+            seenThere = GetCapture();
+            capturedBefore = SetCapture(otherWindow);
+            capturedThere = GetCapture();
+            captured = true;
+            WaitForSingleObject(release, INFINITE);
+            ReleaseCapture();
+        });
+    // Serving what that thread may send meanwhile.
+    while (!captured)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+    EXPECT_EQ(seenThere, nullptr) << "this thread's capture is not seen there";
+    EXPECT_EQ(capturedBefore, nullptr) << "that thread had none";
+    EXPECT_EQ(capturedThere, other.Window());
+    EXPECT_EQ(GetCapture(), child) << "this thread keeps its own";
+    EXPECT_TRUE(childScript.Seen({WM_CAPTURECHANGED}).empty()) << "nor lost it";
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{8010, 8010}, 0), other.Window()) << "the newest capture has the mouse";
+    other.Join();
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{8010, 8010}, 0), child) << "and this thread's again once that ended";
+    TakeInput();
+}
+
+TEST_F(InputTest, ADragThatItsThreadCapturesStaysWithItOverAnotherThreadsWindow)
+{
+    ScriptedWindow draggedScript([](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_LBUTTONDOWN)
+            SetCapture(window);
+        return std::nullopt;
+    });
+    const HWND dragged = draggedScript.Create(nullptr, WS_VISIBLE, RECT{7500, 7500, 7600, 7600});
+    TakeInput();
+    ScriptedWindow otherScript;
+    std::atomic<int> otherMouse = 0;
+    const auto other = CountingThread(
+        otherScript, otherMouse, [](UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; });
+    // All of the drag comes before its press is taken and captures it.
+    EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{7550, 7550}, MK_LBUTTON), dragged);
+    EXPECT_EQ(PostMouseInput(WM_MOUSEMOVE, POINT{9150, 9150}, MK_LBUTTON), other->Window());
+    PostMouseInput(WM_LBUTTONUP, POINT{9160, 9170}, 0);
+    TakeInput();
+    ASSERT_EQ(GetCapture(), dragged);
+    other->Join();
+    EXPECT_EQ(otherMouse, 0) << "the other thread's window gets none of it";
+
+    std::vector<Taken> drag;
+    for (const Taken& taken : TakeInput()) {
+        if (taken.window == dragged && taken.message >= WM_MOUSEFIRST && taken.message <= WM_MOUSELAST)
+            drag.push_back(taken);
+    }
+    ASSERT_EQ(drag.size(), 2u);
+    EXPECT_EQ(drag[0].message, static_cast<UINT>(WM_MOUSEMOVE));
+    EXPECT_EQ(drag[1].message, static_cast<UINT>(WM_LBUTTONUP));
+    EXPECT_EQ(GET_X_LPARAM(drag[1].lParam), 1660) << "in the captured window's client coordinates";
+    EXPECT_EQ(GET_Y_LPARAM(drag[1].lParam), 1670);
+    ReleaseCapture();
+    DestroyWindow(dragged);
+}
+
 TEST_F(InputTest, KeysGoToTheFocusInsideTheTopLevelWindow)
 {
     // Shown, the window was activated and took the focus.
@@ -171,20 +302,16 @@ TEST_F(InputTest, InputForABlockedThreadWaitsInItsQueue)
 {
     ScriptedWindow blockedScript;
     std::atomic<int> clicks = 0;
-    WindowThread blocked([&] { return blockedScript.Create(nullptr, WS_VISIBLE, RECT{9100, 9100, 9200, 9200}); },
-        [&](HANDLE release) {
-            WaitForSingleObject(release, INFINITE);
-            for (const Taken& taken : TakeInput())
-                clicks += taken.message == WM_LBUTTONDOWN ? 1 : 0;
-        });
+    const auto blocked =
+        CountingThread(blockedScript, clicks, [](UINT message) { return message == WM_LBUTTONDOWN; });
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{9150, 9150}, 0), blocked.Window());
+        EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, POINT{9150, 9150}, 0), blocked->Window());
     PostMouseInput(WM_LBUTTONDOWN, POINT{8010, 8010}, 0);
     EXPECT_EQ(TakeInput().size(), 1u) << "this thread's window is not held up";
     // Let go, or the thread's key state holds the button for the tests that follow.
     PostMouseInput(WM_LBUTTONUP, POINT{8010, 8010}, 0);
     TakeInput();
-    blocked.Join();
+    blocked->Join();
     EXPECT_EQ(clicks, 3);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/InputDefaults.h"
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/x11/X11BackEnd.h"
+#include "platform/win/Thread.h"
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +189,47 @@ TEST(X11BackEndTest, ACaptureKeepsTheMovesOutsideTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return released; }));
     EXPECT_EQ(last, (POINT{600, 400})) << "the last move, in the window's client coordinates";
     DestroyWindow(window);
+}
+
+// The pointer's moves and release come while the program takes nothing; a window made over their
+// point before it takes them gets them, unless the pressed window has captured the mouse.
+TEST(X11BackEndTest, ADragReachesTheWindowMadeUnderItsPointBeforeItIsTaken)
+{
+    const struct {
+        const char* name;
+        bool captures;
+        bool toTheNewWindow;
+    } cases[] = {{"without a capture", false, true}, {"captured by the pressed window", true, false}};
+    for (const auto& c : cases) {
+        ScriptedWindow pressed([&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_LBUTTONDOWN && c.captures)
+                SetCapture(window);
+            if (message == WM_LBUTTONUP)
+                ReleaseCapture();
+            return std::nullopt;
+        });
+        const HWND window = pressed.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{300, 300, 700, 400});
+        SetWindowText(window, L"Pressed");
+        ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Pressed") != 0; })) << c.name;
+        RunCommand("xdotool mousemove 350 350 mousedown 1");
+        ASSERT_TRUE(PumpUntil([&] { return !pressed.Seen({WM_LBUTTONDOWN}).empty(); })) << c.name;
+        pressed.ClearSeen();
+        RunCommand("xdotool mousemove 650 350 mouseup 1");
+        // Queued, not taken: the display thread moved the cursor as it queued the release.
+        const auto queued = [] { return HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) != 0; };
+        for (int wait = 0; wait < 500 && !queued(); ++wait)
+            Sleep(10);
+        ASSERT_TRUE(queued()) << c.name;
+        ScriptedWindow made;
+        const HWND over = made.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{600, 300, 700, 400});
+        ScriptedWindow& receiver = c.toTheNewWindow ? made : pressed;
+        const ScriptedWindow& other = c.toTheNewWindow ? pressed : made;
+        EXPECT_TRUE(PumpUntil([&] { return !receiver.Seen({WM_LBUTTONUP}).empty(); })) << c.name;
+        EXPECT_FALSE(receiver.Seen({WM_MOUSEMOVE}).empty()) << c.name;
+        EXPECT_TRUE(other.Seen({WM_MOUSEMOVE, WM_LBUTTONUP}).empty()) << c.name;
+        DestroyWindow(over);
+        DestroyWindow(window);
+    }
 }
 
 TEST(X11BackEndTest, TheDisplayStacksTheWindowsAsTheirBands)
