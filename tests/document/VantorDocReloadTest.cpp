@@ -10,6 +10,7 @@
 #include "model/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/bulk/MoveAllSettings.h"
+#include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowLifetime.h"
 #include "platform/ui/WindowStyles.h"
