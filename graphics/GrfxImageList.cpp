@@ -66,11 +66,25 @@ COLORREF ColorOfArgb(std::uint32_t argb)
 
 void MakeSilhouetteMatrix(gp::ColorMatrix& matrix, COLORREF color)
 {
+    // Luminance weights of red, green and blue.
+    constexpr float kWeights[3] = {0.299f, 0.587f, 0.114f};
+    // The tone of the pictures' outlines and glyphs, which becomes the colour itself.
+    constexpr float kInk = 0.2f;
+    // How far white parts move from the colour, towards the end of the scale that it is farthest from.
+    constexpr float kFade = 0.6f;
+    const float channels[3] = {GetRValue(color) / 255.0f, GetGValue(color) / 255.0f, GetBValue(color) / 255.0f};
+    float luminance = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        luminance += kWeights[channel] * channels[channel];
+    const float away = luminance < 0.5f ? 1.0f : 0.0f;
     matrix = gp::ColorMatrix{};
+    for (int out = 0; out < 3; ++out) {
+        const float slope = (away - channels[out]) * kFade / (1 - kInk);
+        for (int in = 0; in < 3; ++in)
+            matrix.m[in][out] = slope * kWeights[in];
+        matrix.m[4][out] = channels[out] - slope * kInk;
+    }
     matrix.m[3][3] = 1;
-    matrix.m[4][0] = GetRValue(color) / 255.0f;
-    matrix.m[4][1] = GetGValue(color) / 255.0f;
-    matrix.m[4][2] = GetBValue(color) / 255.0f;
     matrix.m[4][4] = 1;
 }
 

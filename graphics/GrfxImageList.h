@@ -102,5 +102,6 @@ private:
     std::unique_ptr<Gdiplus::Bitmap> m_bitmaps[kStyles][kSlots];
 };
 
-// Every pixel becomes the colour and keeps its alpha.
+// Every pixel takes the colour and keeps its alpha and its tone: the darkest ink becomes the colour itself
+// and lighter parts move from it, so that a tinted picture keeps its inner lines.
 void MakeSilhouetteMatrix(Gdiplus::ColorMatrix& matrix, COLORREF color);

@@ -443,8 +443,8 @@ void CCtrlTree::EndDropTarget()
 {
     if (!m_bDropTargetMode)
         return;
-    const HTREEITEM target = m_hDropTarget;
-    const HTREEITEM dropped = target != nullptr && UpdateDropTarget() ? target : nullptr;
+    // The update makes the row under the cursor the target when it accepts.
+    const HTREEITEM dropped = UpdateDropTarget() ? m_hDropTarget : nullptr;
     CCtrlTreeNotify drop;
     drop.item = dropped;
     drop.control = this;

@@ -7,6 +7,7 @@
 
 #include "controls/theme/ThemeColors.h"
 #include "tests/graphics/TestStrips.h"
+#include "tests/graphics/TestTint.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/gdi/TestFonts.h"
@@ -105,7 +106,8 @@ TEST_F(GrfxImageListTest, ATintDrawsTheSecondSetsAlphaInTheTintAndAKeptVariantMa
         list->DrawOnDC(&matrix.dc, 1, 0, 0, 48, false, kTint, false, 0);
         const bool second = CString(source) == kStrip14;
         // The second set's band is transparent; the first set's is blue, and tints like the rest.
-        EXPECT_EQ(matrix.Count(kTint), second ? 44 * 48 : 48 * 48) << (second ? "second set" : "single set");
+        EXPECT_EQ(matrix.Count(TintOf(StripColor(second, 1, 4), kTint)), 44 * 48) << (second ? "second" : "single");
+        EXPECT_EQ(matrix.Count(TintOf(kStripBand, kTint)), second ? 0 : 4 * 48) << (second ? "second" : "single");
         list->keepVariants = true;
         FrameworkCanvas variant(48, 48);
         list->DrawOnDC(&variant.dc, 1, 0, 0, 48, false, kTint, false, 0);
@@ -151,7 +153,7 @@ TEST_F(GrfxImageListTest, ImageStyleOneShowsSilhouettesAndMonoTheSecondSetAsStor
     list->Load(kStrip14, 1, 4, 0, 0, false, 0);
     FrameworkCanvas normal(48, 48);
     list->DrawOnDC(&normal.dc, 2, 0, 0, 48, false, kNoTint, false, 0);
-    EXPECT_EQ(normal.Count(RGB(90, 0, 90)), 44 * 48);
+    EXPECT_EQ(normal.Count(TintOf(StripColor(true, 2, 4), RGB(90, 0, 90))), 44 * 48);
     FrameworkCanvas mono(48, 48);
     list->DrawOnDC(&mono.dc, 2, 0, 0, 48, true, kNoTint, false, 0);
     EXPECT_EQ(mono.Count(StripColor(true, 2, 4)), 44 * 48);
@@ -215,7 +217,7 @@ TEST_F(GrfxImageListTest, HslAdjustmentRecolouringAndFingerprints)
     const auto strip = Loaded(kStrip14);
     strip->RecolourImage(0, 4, RGB(1, 2, 3), false);
     strip->GetBitmap(0)->GetPixel(10, 10, &color);
-    EXPECT_EQ(color.ToCOLORREF(), RGB(1, 2, 3));
+    EXPECT_EQ(color.ToCOLORREF(), TintOf(StripColor(true, 0, 4), RGB(1, 2, 3)));
     strip->GetBitmap(0)->GetPixel(1, 10, &color);
     EXPECT_EQ(color.GetA(), 0) << "the second set's transparent band";
 
@@ -287,16 +289,33 @@ TEST(GrfxImageLists, EncodersAreFoundByTheirExactMimeType)
     EXPECT_EQ(GetEncoderClsid(L"image/gif", &clsid), -1);
 }
 
-TEST(GrfxImageLists, TheSilhouetteMatrixAddsTheColourAndKeepsTheAlpha)
+// The tint keeps a picture's tones: its darkest ink takes the colour, lighter parts move from it towards
+// white for a dark colour and black for a light one, so that the inner lines of a picture stay.
+TEST(GrfxImageLists, TheTintMatrixKeepsTheTonesAndTheAlpha)
 {
-    Gdiplus::ColorMatrix matrix;
-    matrix.m[0][0] = 5;
-    MakeSilhouetteMatrix(matrix, RGB(255, 0, 51));
-    Gdiplus::ImageAttributes attributes;
-    attributes.SetColorMatrix(&matrix);
-    EXPECT_EQ(attributes.Adjusted(0x80123456u), 0x80FF0033u);
-    EXPECT_EQ(matrix.m[0][0], 0);
-    EXPECT_EQ(matrix.m[4][4], 1);
+    constexpr COLORREF kDark = RGB(20, 40, 120);
+    constexpr COLORREF kLight = RGB(240, 200, 40);
+    struct Case {
+        const char* what;
+        COLORREF tint;
+        Gdiplus::ARGB in, out;
+    };
+    const Case cases[] = {
+        {"the ink of a dark colour", kDark, 0x80333333u, 0x80142878u},
+        {"white under a dark colour", kDark, 0xFFFFFFFFu, 0xFFA1A9C9u},
+        {"black under a dark colour, darker than it", kDark, 0xFF000000u, 0xFF000864u},
+        {"the ink of a light colour", kLight, 0x40333333u, 0x40F0C828u},
+        {"white under a light colour", kLight, 0xFFFFFFFFu, 0xFF605010u},
+    };
+    for (const Case& c : cases) {
+        Gdiplus::ColorMatrix matrix;
+        matrix.m[0][3] = 5;
+        MakeSilhouetteMatrix(matrix, c.tint);
+        EXPECT_EQ(matrix.m[0][3], 0) << c.what;
+        Gdiplus::ImageAttributes attributes;
+        attributes.SetColorMatrix(&matrix);
+        EXPECT_EQ(attributes.Adjusted(c.in), c.out) << c.what << std::hex << ": " << attributes.Adjusted(c.in);
+    }
 }
 
 }  // namespace

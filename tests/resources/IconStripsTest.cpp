@@ -5,6 +5,7 @@
 #include "platform/gdi/PngFile.h"
 #include "platform/ui/Cursor.h"
 #include "platform/win/Resources.h"
+#include "tests/graphics/TestTint.h"
 #include "tests/resources/PictureTable.h"
 #include "tests/resources/StripSheet.h"
 #include "tests/support/TestData.h"
@@ -32,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr COLORREF kNoTint = static_cast<COLORREF>(-1);
+constexpr int kThemes = 8;
 
 fs::path ResourcesFolder()
 {
@@ -205,7 +207,8 @@ std::vector<NamedImage> PhraseIcons(std::initializer_list<int> phrases)
     return images;
 }
 
-// The tints of start-up: each recoloured row is the colour where it is opaque and keeps its shape.
+// The tints of start-up: each recoloured row keeps its shape, and where it is opaque takes the colour in
+// the tone of the picture it is made from.
 TEST_F(IconStripsTest, StartUpTintsColourTheRowsTheyName)
 {
     struct Tint {
@@ -239,19 +242,66 @@ TEST_F(IconStripsTest, StartUpTintsColourTheRowsTheyName)
                     SCOPED_TRACE(testing::Message() << "theme " << theme << ", " << Narrow(image.source) << ":"
                                                     << image.index << ", class " << sizeClass << ", slot " << tint.slot);
                     const CRect row = RowOf(*list, image.index, sizeClass, tint.intoSecondSet);
+                    const std::vector<std::uint32_t> picture =
+                        PixelsOf(*list, RowOf(*list, image.index, sizeClass, true));
                     const size_t before = CountOpaque(PixelsOf(*list, row));
                     ASSERT_GT(before, 0u);
                     list->RecolourImage(image.index, sizeClass, colour, tint.intoSecondSet);
                     const std::vector<std::uint32_t> after = PixelsOf(*list, row);
                     EXPECT_EQ(CountOpaque(after), before);
-                    for (const std::uint32_t pixel : after) {
-                        if (Alpha(pixel) == 255) {
-                            ASSERT_EQ(Colour(pixel), colour);
+                    for (size_t at = 0; at < after.size(); ++at) {
+                        if (Alpha(after[at]) == 255) {
+                            ASSERT_EQ(Colour(after[at]), TintOf(Colour(picture[at]), colour));
                         }
                     }
                 }
             }
         }
+        DeleteAllImageLists();
+    }
+}
+
+// How far apart the lightest and the darkest opaque pixels are, on a scale of 255.
+int ToneSpread(const std::vector<std::uint32_t>& pixels)
+{
+    int darkest = 255, lightest = 0;
+    for (const std::uint32_t pixel : pixels) {
+        if (Alpha(pixel) < 255)
+            continue;
+        const COLORREF colour = Colour(pixel);
+        const int tone = (GetRValue(colour) * 299 + GetGValue(colour) * 587 + GetBValue(colour) * 114) / 1000;
+        darkest = std::min(darkest, tone);
+        lightest = std::max(lightest, tone);
+    }
+    return std::max(0, lightest - darkest);
+}
+
+// The flat pictures, which every theme tints as they load, keep the inner lines of the pictures they are
+// made from: wherever a picture has two tones or more, its flat one keeps a third of their spread.
+TEST_F(IconStripsTest, FlatPicturesKeepTheirInnerLinesUnderEveryTheme)
+{
+    constexpr int kTwoTones = 24;
+    for (int theme = 1; theme <= kThemes; ++theme) {
+        SetTheme(theme, 1);
+        int checked = 0;
+        for (const PictureStrip& strip : Pictures().strips) {
+            if (strip.sets < 2)
+                continue;
+            CGrfxImageList* list = Strip(strip);
+            ASSERT_NE(list, nullptr);
+            for (const int index : strip.images) {
+                for (int sizeClass = strip.minClass; sizeClass <= strip.maxClass; ++sizeClass) {
+                    SCOPED_TRACE(testing::Message() << "theme " << theme << ", " << Narrow(strip.source) << ":"
+                                                    << index << ", class " << sizeClass);
+                    const int picture = ToneSpread(PixelsOf(*list, RowOf(*list, index, sizeClass, true)));
+                    if (picture < kTwoTones)
+                        continue;
+                    EXPECT_GE(3 * ToneSpread(PixelsOf(*list, RowOf(*list, index, sizeClass, false))), picture);
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 200) << "theme " << theme;
         DeleteAllImageLists();
     }
 }
@@ -423,6 +473,32 @@ TEST_F(IconStripsTest, EveryStripAndCursorIsDrawnOnTheContactSheet)
     ASSERT_TRUE(WritePngFile(sheet, file));
     std::printf("The icon strips' contact sheet: %s\n", file.c_str());
     EXPECT_GT(sheet.Height(), 0);
+}
+
+// Not a golden: under each theme with the flat pictures, the strips that it tints as they load, over
+// the toolbars' and the start area's grounds; one sheet a theme.
+TEST_F(IconStripsTest, EveryTintedStripIsDrawnOnAContactSheetUnderEveryTheme)
+{
+    for (int theme = 1; theme <= kThemes; ++theme) {
+        SetTheme(theme, 1);
+        std::vector<StripSheetEntry> entries;
+        for (const PictureStrip& strip : Pictures().strips) {
+            if (strip.sets < 2)
+                continue;
+            CGrfxImageList* list = Strip(strip);
+            ASSERT_NE(list, nullptr);
+            for (const int slot : {THEME_WINDOW, THEME_FRAME}) {
+                std::wstringstream caption;
+                caption << L"theme " << theme << L", " << strip.source << L" over "
+                        << (slot == THEME_WINDOW ? L"the toolbars'" : L"the start area's") << L" ground";
+                entries.push_back(StripSheetEntry{caption.str(), &list->GetBitmap(0)->Pixels(), GetThemeColor(slot)});
+            }
+        }
+        const fs::path file = fs::current_path() / ("icon-strips-theme-" + std::to_string(theme) + ".png");
+        ASSERT_TRUE(WritePngFile(DrawStripSheet(entries), file));
+        std::printf("The tinted strips of theme %d: %s\n", theme, file.c_str());
+        DeleteAllImageLists();
+    }
 }
 
 }  // namespace

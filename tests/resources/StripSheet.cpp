@@ -13,19 +13,18 @@ namespace {
 
 constexpr LONG kStripMargin = 12;
 constexpr LONG kStripCaptionHeight = 18;
-constexpr COLORREF kStripGround = RGB(222, 226, 231);
 
 std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
 // The picture laid over the ground colour by its alpha: an opaque pixel of the sheet.
-std::uint32_t OverGround(std::uint32_t argb)
+std::uint32_t OverGround(std::uint32_t argb, COLORREF ground)
 {
     const std::uint32_t alpha = Channel(argb, 24);
     const auto mix = [alpha](std::uint32_t picture, std::uint32_t ground) {
         return (picture * alpha + ground * (255 - alpha) + 127) / 255;
     };
-    return 0xFF000000 | mix(Channel(argb, 16), GetRValue(kStripGround)) << 16
-        | mix(Channel(argb, 8), GetGValue(kStripGround)) << 8 | mix(Channel(argb, 0), GetBValue(kStripGround));
+    return 0xFF000000 | mix(Channel(argb, 16), GetRValue(ground)) << 16
+        | mix(Channel(argb, 8), GetGValue(ground)) << 8 | mix(Channel(argb, 0), GetBValue(ground));
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ PixelImage DrawStripSheet(const std::vector<StripSheetEntry>& entries)
         top += kStripCaptionHeight;
         for (int y = 0; y < entry.picture->height; ++y) {
             for (int x = 0; x < entry.picture->width; ++x)
-                sheet.At(kStripMargin + x, top + y) = OverGround(entry.picture->At(x, y));
+                sheet.At(kStripMargin + x, top + y) = OverGround(entry.picture->At(x, y), entry.ground);
         }
         top += entry.picture->height + kStripMargin;
     }

@@ -1,17 +1,21 @@
 #pragma once
-// One picture of many icon strips and cursors, each drawn as it is stored, over a light ground so
-// that its transparent parts show, under a caption that names it: how the program's pictures are
-// looked over after a change.
+// One picture of many icon strips and cursors, each drawn as it is stored, over a ground so that its
+// transparent parts show, under a caption that names it: how the program's pictures are looked over
+// after a change.
 
 #include "platform/gdi/ArgbImage.h"
 #include "platform/gdi/PixelImage.h"
+#include "platform/win/BaseTypes.h"
 
 #include <string>
 #include <vector>
 
+inline constexpr COLORREF kStripSheetGround = RGB(222, 226, 231);
+
 struct StripSheetEntry {
     std::wstring caption;
     const ArgbImage* picture;  // straight ARGB, as strips and cursors decode
+    COLORREF ground = kStripSheetGround;
 };
 
 // The entries one below the other, in their order.

@@ -2,6 +2,7 @@
 
 #include "graphics/GrfxDC.h"
 #include "tests/controls/TestPixels.h"
+#include "tests/graphics/TestTint.h"
 #include "tests/support/TestData.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/gdi/PixelMaps.h"
@@ -155,8 +156,11 @@ TEST_F(IntelliHelpViewPaintTest, RecolouredPicturesShowInThePictureColour)
     for (POSITION at = view.GetSections().GetHeadPosition(); at;) {
         const CRect section = view.GetSections().GetNext(at)->GetRect();
         const CRect square(section.left, section.top + 1, section.left + 24, section.top + 25);
-        EXPECT_TRUE(test::InkBox(pixels, square, [](std::uint32_t pixel) { return test::NearPixel(pixel, tint, 30); })
-                        .has_value());
+        // The arrow's outline, in the picture colour.
+        const COLORREF outline = TintOf(RGB(0x3a, 0x73, 0x04), tint);
+        EXPECT_TRUE(
+            test::InkBox(pixels, square, [outline](std::uint32_t pixel) { return test::NearPixel(pixel, outline, 30); })
+                .has_value());
     }
 }
 

@@ -227,6 +227,40 @@ TEST_F(TreeMouseTest, ADropTargetIsAskedForOnceARowAndToldOfTheDrop)
     EXPECT_FALSE(m_tree.UpdateDropTarget());
 }
 
+// The drop goes to the row under the cursor as the drag ends, wherever the last update left the target.
+TEST_F(TreeMouseTest, TheDropIsForTheRowUnderTheCursorAtTheEnd)
+{
+    struct Case {
+        const char* what;
+        int updatedAt;  // the row of the last update during the drag; -1 none
+        int endedAt;
+        bool endRowAccepts;
+        int dropped;  // -1: none
+    };
+    const Case cases[] = {
+        {"moved on to a row that accepts", 1, 3, true, 3},
+        {"moved on to a row that refuses", 1, 3, false, -1},
+        {"never updated", -1, 2, true, 2},
+        {"still on the target", 2, 2, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_notices.told.clear();
+        CCtrlTree source;
+        m_tree.BeginDropTarget(&source);
+        m_notices.result = 1;
+        if (c.updatedAt >= 0) {
+            Input(WM_MOUSEMOVE, CellPoint(rows[c.updatedAt]), 0);
+            ASSERT_TRUE(m_tree.UpdateDropTarget());
+        }
+        Input(WM_MOUSEMOVE, CellPoint(rows[c.endedAt]), 0);
+        m_notices.result = c.endRowAccepts ? 1 : 0;
+        m_tree.EndDropTarget();
+        ASSERT_EQ(m_notices.Count(TREEN_DROP), 1);
+        EXPECT_EQ(m_notices.Last(TREEN_DROP)->item, c.dropped >= 0 ? rows[c.dropped] : nullptr);
+    }
+}
+
 class TipOwner : public CDataTreeOwner {
 public:
     CString GetToolTip(CCtrlTree*, CDataTreeNode* item, DWORD, CObj*, int column) override
