@@ -6,6 +6,8 @@
 #include "foundation/data/DataStringID.h"
 #include "platform/ui/DialogManager.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -45,7 +47,7 @@ CString GetAboutText()
 }
 
 CVantorAboutBox::CVantorAboutBox()
-    : CIntelliHelpDlg(GetAboutText(), &CBaseDialog::NoParentWindow)
+    : CIntelliHelpDlg(GetAboutText(), nullptr)
 {
     titlePhrase = CDataStringID(kProductPhrase);
     width = kAboutSize;
@@ -55,6 +57,17 @@ CVantorAboutBox::CVantorAboutBox()
     view.m_sectionPictureSize = kAboutImageSize;
     view.m_enterAnswer = IDOK;
     view.m_escapeAnswer = IDCANCEL;
+}
+
+BOOL CVantorAboutBox::OnInitDialog()
+{
+    // A dialog of its own rather than a tip: the window manager gives it the keyboard.
+    ModifyStyleEx(WS_EX_TOOLWINDOW, 0);
+    const BOOL focusSet = CIntelliHelpDlg::OnInitDialog();
+    // The modal run disabled the frame; the window manager keeps the box above it as its owner's.
+    if (const HWND owner = ::GetWindow(m_hWnd, GW_OWNER))
+        ::EnableWindow(owner, TRUE);
+    return focusSet;
 }
 
 LRESULT CVantorAboutBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -9,11 +9,14 @@
 CString GetAboutText();
 
 // Run modally, it ends with IDOK by its link or Enter, and with IDCANCEL by Escape, its close button,
-// the window manager's close or a click anywhere outside it. It disables no window: a click on its
-// frame takes the focus from it, which ends it, and then goes on to what was clicked.
+// the window manager's close or a click anywhere outside it. It stays over its frame, which it leaves
+// enabled: a click on the frame takes the focus from it, which ends it, and then goes on to what was
+// clicked.
 class CVantorAboutBox : public CIntelliHelpDlg {
 public:
     CVantorAboutBox();
+
+    BOOL OnInitDialog() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
