@@ -1,9 +1,14 @@
 #include "app/VantorAboutBox.h"
 
 #include "app/ProgramVersion.h"
-#include "controls/message/IntelliHelpParams.h"
-#include "document/VantorAppThread.h"
+#include "controls/ControlMessages.h"
+#include "controls/message/IntelliHelpView.h"
 #include "foundation/data/DataStringID.h"
+#include "platform/ui/DialogManager.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -12,7 +17,10 @@ namespace {
 constexpr UINT kProductPhrase = 128;
 constexpr UINT kVersionPhrase = 1765;
 constexpr UINT kReleaseDatePhrase = 1766;
+constexpr UINT kOkPhrase = 1;
 constexpr int kAboutIconSizeClass = 2;
+constexpr int kAboutSize = 300;
+constexpr int kAboutImageSize = 48;
 
 // The acknowledgements that the libraries the program is built with ask for.
 constexpr wchar_t kLibraryNotices[] =
@@ -33,12 +41,50 @@ CString GetAboutText()
                 GetProgramVersion(false), GetPhrase(kReleaseDatePhrase), CString(__DATE__));
     text.AppendFormat(L"|{}+{}+{%s, the Vantor project. All rights reserved.\n\n%s}", GetPhrase(kProductPhrase), kLibraryNotices);
     text.AppendFormat(L"|{}+{Warning:}+{%s}", kCopyingWarning);
+    const CString ok = GetPhraseImage(kOkPhrase, kAboutIconSizeClass).GetKeyText();
+    text.AppendFormat(L"@{}+{%s>%s}+{%d}", ok.IsEmpty() ? CString() : L"[" + ok + L"]", GetPhrase(kOkPhrase), IDOK);
     return text;
+}
+
+CVantorAboutBox::CVantorAboutBox()
+    : CIntelliHelpDlg(GetAboutText(), nullptr)
+{
+    titlePhrase = CDataStringID(kProductPhrase);
+    width = kAboutSize;
+    height = kAboutSize;
+    closeAnswer = IDCANCEL;
+    CIntelliHelpView& view = *GetView();
+    view.m_sectionPictureSize = kAboutImageSize;
+    view.m_enterAnswer = IDOK;
+    view.m_escapeAnswer = IDCANCEL;
+}
+
+BOOL CVantorAboutBox::OnInitDialog()
+{
+    // A dialog of its own rather than a tip: the window manager gives it the keyboard.
+    ModifyStyleEx(WS_EX_TOOLWINDOW, 0);
+    const BOOL focusSet = CIntelliHelpDlg::OnInitDialog();
+    // The modal run disabled the frame; the window manager keeps the box above it as its owner's.
+    if (const HWND owner = ::GetWindow(m_hWnd, GW_OWNER))
+        ::EnableWindow(owner, TRUE);
+    return focusSet;
+}
+
+LRESULT CVantorAboutBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP_HELP_FOCUS_LOST) {
+        const HWND focus = reinterpret_cast<HWND>(wParam);
+        if (focus != m_hWnd && !::IsChild(m_hWnd, focus))
+            EndDialog(IDCANCEL);
+        return 0;
+    }
+    return CIntelliHelpDlg::WindowProc(message, wParam, lParam);
 }
 
 void ShowAboutBox()
 {
-    CIntelliHelpParams request;
-    request.parentWnd = CWnd::FromHandle(GetThreadMainWnd());
-    ShowIntelliHelp(CDataStringID(GetAboutText()), CDataStringID(kProductPhrase), &request);
+    // The press on the Version button may still hold the mouse.
+    ::ReleaseCapture();
+    CVantorAboutBox box;
+    box.DoModal();
 }

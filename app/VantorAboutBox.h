@@ -1,10 +1,26 @@
 #pragma once
 // The About box: the program's icon with its version and the date of its build, its legal notices and
-// the warning against copying it, in the message window under the program's title.
+// the warning against copying it, in the message window under the program's title, with an OK link.
 
+#include "controls/message/IntelliHelpDlg.h"
 #include "platform/mfc/String.h"
 
 // The box's text in the message markup; the version has three parts.
 CString GetAboutText();
-// Modal, over the calling thread's main window.
+
+// Run modally, it ends with IDOK by its link or Enter, and with IDCANCEL by Escape, its close button,
+// the window manager's close or a click anywhere outside it. It stays over its frame, which it leaves
+// enabled: a click on the frame takes the focus from it, which ends it, and then goes on to what was
+// clicked.
+class CVantorAboutBox : public CIntelliHelpDlg {
+public:
+    CVantorAboutBox();
+
+    BOOL OnInitDialog() override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Modal, shown on the calling thread.
 void ShowAboutBox();

@@ -493,7 +493,7 @@ void CVantorMDIClient::ListRecentFiles(CString& files, int& listed)
             note = L" (" + GetPhrase(kSharedPhrase) + L")";
         else if (entry.m_mark)
             note = L" (" + GetPhrase(kViewOnlyPhrase) + L")";
-        const CString second = note.IsEmpty() ? path : GetPathFileTitle(path) + note;
+        const CString second = note.IsEmpty() ? GetShownPath(path) : GetPathFileTitle(path) + note;
         CString item;
         item.Format(L"{[%s]%s%s\r%s}+{%d}", static_cast<LPCTSTR>(MdiImageKey(cloud && !shared ? kCloudFilePhrase : kFilePhrase)),
             listed == 0 ? L">" : L"", static_cast<LPCTSTR>(EscapeMarkup(title)), static_cast<LPCTSTR>(EscapeMarkup(second)),

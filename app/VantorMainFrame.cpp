@@ -26,20 +26,29 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/WindowTranslation.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kInitialWidth = 927;
 constexpr int kInitialHeight = 674;
 constexpr int kCaptionStripButtonSize = 24;
+// The caption strip's menus and its caption buttons side by side, with room for the title.
+constexpr SIZE kMinTrackSize{640, 480};
+// About a caption's height: each frame's title stays in sight above the next.
+constexpr int kCascadeStep = 30;
 constexpr int kToolBarButtonSize = 18;
 constexpr UINT kProductNamePhrase = 128;
 constexpr UINT kOfflinePhrase = 5502;
@@ -113,6 +122,7 @@ void SetClassBackground(const CWnd& window, HBRUSH brush)
 BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
     ON_MESSAGE(WM_APP_UPDATE_CAPTION, &CVantorMainFrame::OnUpdateCaption)
     ON_MESSAGE(kAnsweredWithZero, &CVantorMainFrame::OnAnswerZero)
     ON_MESSAGE(WM_APP_TOOLBAR_DISABLED_CLICK, &CVantorMainFrame::OnToolBarDisabledClick)
@@ -483,6 +493,49 @@ void CVantorMainFrame::OnSize(UINT type, int cx, int cy)
     SetStatusPane(m_nDatePane, CString(), false);
     SetStatusPane(kStatusRepaintOnly, CString(), false);
     LayoutCaptionStrip();
+}
+
+void CVantorMainFrame::OnGetMinMaxInfo(MINMAXINFO* limits)
+{
+    CMDIFrameWnd::OnGetMinMaxInfo(limits);
+    limits->ptMinTrackSize.x = std::max(limits->ptMinTrackSize.x, kMinTrackSize.cx);
+    limits->ptMinTrackSize.y = std::max(limits->ptMinTrackSize.y, kMinTrackSize.cy);
+}
+
+void CVantorMainFrame::CascadeFromOtherFrames()
+{
+    struct Search {
+        HWND self;
+        CString className;
+        std::vector<POINT> corners;
+    } search{m_hWnd, CString(), {}};
+    std::array<wchar_t, 256> name{};
+    ::GetClassNameW(m_hWnd, name.data(), static_cast<int>(name.size()));
+    search.className = name.data();
+    ::EnumChildWindows(
+        nullptr,
+        [](HWND window, LPARAM value) -> BOOL {
+            auto& found = *reinterpret_cast<Search*>(value);
+            std::array<wchar_t, 256> other{};
+            ::GetClassNameW(window, other.data(), static_cast<int>(other.size()));
+            if (window != found.self && ::IsWindowVisible(window) && found.className == other.data()) {
+                RECT rect{};
+                ::GetWindowRect(window, &rect);
+                found.corners.push_back(POINT{rect.left, rect.top});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    CRect placed;
+    GetWindowRect(&placed);
+    const auto taken = [&search](const CPoint& corner) {
+        return std::ranges::any_of(search.corners, [&corner](const POINT& other) { return other.x == corner.x && other.y == corner.y; });
+    };
+    CPoint corner = placed.TopLeft();
+    // As many steps as there are frames: one more corner than frames is always free.
+    for (size_t step = 0; step < search.corners.size() && taken(corner); ++step)
+        corner.Offset(kCascadeStep, kCascadeStep);
+    SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CVantorMainFrame::OnUpdateCaption(WPARAM, LPARAM)

@@ -140,6 +140,9 @@ public:
     void SetDockBarContent(UINT dockBarId, CControlBar* bar);
 
     void UpdateTitle();
+    // Moves the frame down and right in steps while another shown main frame of the program has its
+    // top left corner, so that a New Window never hides another one whole.
+    void CascadeFromOtherFrames();
     // The current file's title, "(Offline)" added while not connected; empty without a file.
     void GetDisplayName(CString& name) const;
 
@@ -166,6 +169,8 @@ public:
     BOOL CloseDocumentWindow();
     // The message box of a file that could not be opened, with the reason when there is one.
     void ReportOpenFailure(const CString& path, const CException* reason);
+    // The message box of a file that is not there, naming it in the system's form.
+    void ReportMissingFile(const CString& path);
     void ShowLoadingOverlay(BOOL docInitialised);
     void HideLoadingOverlay();
     // As the child frame has closed: the bars, buttons and start area as they are without a document.
@@ -359,6 +364,8 @@ protected:
     // wParam the caption button's top and left, lParam its bottom and right, in screen coordinates.
     LRESULT OnCaptionMenu(WPARAM topLeft, LPARAM bottomRight);
     void OnSize(UINT type, int cx, int cy);
+    // Never so small that the caption strip loses its menus or buttons.
+    void OnGetMinMaxInfo(MINMAXINFO* limits);
     LRESULT OnUpdateCaption(WPARAM, LPARAM);
     LRESULT OnAnswerZero(WPARAM, LPARAM);
     LRESULT OnToolBarDisabledClick(WPARAM command, LPARAM bar);

@@ -14,10 +14,12 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/UtilErrorText.h"
+#include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Dialog.h"
+#include "platform/mfc/Document.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/View.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowProcedure.h"
 #include "platform/ui/WindowState.h"
+#include "platform/win/ErrorCodes.h"
 #include "platform/win/Event.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -96,6 +99,11 @@ BOOL CVantorMainFrame::OpenDocument(CVantorFileDesc desc, CDataContainerFile* re
     CloseDocument();
     ResetSpareIndicators();
     CVantorDoc* document = nullptr;
+    // The document would take a file that is not there for a new one.
+    if (local && !desc.m_bNewFile && !FileExistsMinSize(desc.m_strPath, 0)) {
+        ReportMissingFile(desc.m_strPath);
+        return FALSE;
+    }
     for (int attempt = 1; document == nullptr; ++attempt) {
         bool asked = false;
         if (local && desc.m_strPassword.IsEmpty()) {
@@ -171,6 +179,12 @@ void CVantorMainFrame::ReportOpenFailure(const CString& path, const CException* 
         RestoreFromLocalBackups(path, GetFileButtonAnchor());
 }
 
+void CVantorMainFrame::ReportMissingFile(const CString& path)
+{
+    ShowMessageDlg(GetPhrase(kReasonPhrase) + L"\n\n" + GetShownPath(path) + L"\n" + GetSystemErrorText(ERROR_FILE_NOT_FOUND),
+        GetPathFileTitle(path), kMessageIconWarning);
+}
+
 void CVantorMainFrame::OpenFile(CVantorFileDesc desc, CDataContainerFile* received)
 {
     struct Opening {
@@ -225,10 +239,18 @@ void CVantorMainFrame::ShowDocument(int page, int mode, BOOL reshow)
             document->InitializeContents();
         // The view registers itself with the frame as it is made.
         CWinApp* const application = AfxGetApp();
-        if (application == nullptr || application->OpenDocumentFile(nullptr) == nullptr || m_pFrameView == nullptr) {
+        CDocument* const shown = application != nullptr ? application->OpenDocumentFile(nullptr) : nullptr;
+        if (shown == nullptr || m_pFrameView == nullptr) {
             m_bDocumentShown = false;
             HideLoadingOverlay();
             return;
+        }
+        // The tabs bar reads the file's name from the child frame and its path from the framework's
+        // document.
+        if (const CString& path = m_currentFile.m_path; !path.IsEmpty()) {
+            shown->SetPathName(path, FALSE);
+            shown->SetTitle(GetPathFileTitle(path, IsSampleFile(path)));
+            GetChildFrame()->SetWindowText(shown->GetTitle());
         }
         for (CWnd* window : {&m_mdiClient.GetStartArea(), &m_mdiClient.GetStartPage()}) {
             window->ShowWindow(SW_HIDE);

@@ -1,5 +1,6 @@
 // The two hooks of a main frame's thread: the wheel goes to the window under the cursor in whole
-// notches, the click that closes a popup menu reaches no other window, and Alt reaches the view.
+// notches, the click that closes a popup menu reaches no other window, Alt reaches the view, and Alt
+// pressed and released alone or F10 open the caption strip's first menu.
 
 #include "app/VantorMainFrame.h"
 
@@ -17,6 +18,7 @@
 #include "platform/ui/WindowTree.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,8 @@ struct HookThreadState {
     HMENU trackingMenu = nullptr;
     HWND trackingWindow = nullptr;
     DWORD pressTime = 0;
+    // Alt went down with no menu open and no other key has come since.
+    bool altAlone = false;
 };
 
 HookThreadState& HookState()
@@ -102,6 +106,31 @@ bool IsAltKey(WPARAM key)
     return key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
 }
 
+bool IsKeyUp(LPARAM flags)
+{
+    return (static_cast<DWORD>(flags) & 0x80000000u) != 0;
+}
+
+// Whether the key opens the first menu: F10 without Shift as it goes down, Alt as it comes up
+// without another key pressed meanwhile. Alt that closes an open menu opens none.
+bool OpensFirstMenu(WPARAM key, LPARAM flags)
+{
+    HookThreadState& state = HookState();
+    const bool up = IsKeyUp(flags);
+    if (!IsAltKey(key)) {
+        if (!up)
+            state.altAlone = false;
+        return key == VK_F10 && !up && GetKeyState(VK_SHIFT) >= 0 && AfxGetThreadState()->m_hTrackingMenu == nullptr;
+    }
+    if (!up) {
+        // A held key repeats its press.
+        if ((static_cast<DWORD>(flags) & 0x40000000u) == 0)
+            state.altAlone = AfxGetThreadState()->m_hTrackingMenu == nullptr;
+        return false;
+    }
+    return std::exchange(state.altAlone, false);
+}
+
 // Alt stays with an edit that has the focus.
 bool FocusIsEdit()
 {
@@ -132,9 +161,16 @@ LRESULT CVantorMainFrame::AltKeyHookProc(int code, WPARAM key, LPARAM flags)
     CVantorMainFrame* const frame = HookFrame();
     if (frame == nullptr)
         return 0;
-    if (code >= 0 && IsAltKey(key) && !FocusIsEdit() && frame->m_pModalDialogHead == nullptr) {
-        if (const HWND view = frame->m_thread.GetViewWnd())
-            ::SendMessage(view, WM_KEYDOWN, key, flags);
+    // Every key is noted, so that a key between Alt's press and release counts wherever it went.
+    const bool opensMenu = code >= 0 && OpensFirstMenu(key, flags);
+    if (code >= 0 && !FocusIsEdit() && frame->m_pModalDialogHead == nullptr) {
+        if (IsAltKey(key)) {
+            if (const HWND view = frame->m_thread.GetViewWnd())
+                ::SendMessage(view, WM_KEYDOWN, key, flags);
+        }
+        // Posted: the menu's loop must not run inside the look at the key.
+        if (opensMenu)
+            frame->PostMessage(WM_COMMAND, ID_MENU_FILE);
     }
     return CallNextHookEx(frame->m_hKeyboardHook, code, key, flags);
 }

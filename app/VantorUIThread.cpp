@@ -181,6 +181,7 @@ BOOL CVantorUIThread::InitInstance()
     if (m_bNewWindow) {
         m_pMainWnd->SetWindowPos(nullptr, 0, 0, kNewWindowWidth, kNewWindowHeight, SWP_NOMOVE | SWP_NOZORDER);
         m_pMainWnd->CenterWindow();
+        static_cast<CVantorMainFrame*>(m_pMainWnd)->CascadeFromOtherFrames();
     } else {
         RestoreWindowPlacement(m_pMainWnd, L"MainSize", kNewWindowWidth, kNewWindowHeight, false);
     }

@@ -2,6 +2,7 @@
 
 #include "app/VantorMainFrame.h"
 #include "document/VantorAppThread.h"
+#include "foundation/files/UtilPath.h"
 #include "graphics/DataFont.h"
 #include "graphics/GrfxFont.h"
 #include "platform/gdi/DcState.h"
@@ -399,7 +400,7 @@ BOOL CVantorViewManager::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
     if (view == nullptr)
         return FALSE;
     const CDocument* const document = view->GetDocument();
-    m_strTip = document != nullptr ? document->GetPathName() : CString();
+    m_strTip = document != nullptr ? GetShownPath(document->GetPathName()) : CString();
     if (m_strTip.IsEmpty())
         m_strTip = kUnsavedTip;
     info->lpszText = const_cast<LPWSTR>(static_cast<LPCTSTR>(m_strTip));

@@ -3,8 +3,12 @@
 #include "platform/mfc/DC.h"
 #include "platform/ui/PathCompaction.h"
 #include "platform/win/FileSystem.h"
+#include "platform/win/NativePath.h"
+#include "platform/win/NativeText.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -109,6 +113,12 @@ CString GetPathFileTitle(const CString& path, bool cutAtFirstDot)
 CString GetPathExtension(const CString& path)
 {
     return Split(path).extension;
+}
+
+CString GetShownPath(const CString& path)
+{
+    const std::optional<std::string> native = NativePathFromWindows(path);
+    return native ? CString(Utf8ToWide(*native).c_str()) : path;
 }
 
 CString ChangePathExtension(const CString& path, const CString& extension)

@@ -18,6 +18,9 @@ CString GetPathFileName(const CString& path);
 // Cut at the first dot, "a.b.c" gives "a" rather than "a.b".
 CString GetPathFileTitle(const CString& path, bool cutAtFirstDot = false);
 CString GetPathExtension(const CString& path);
+// The path in the system's form, as a user reads and types it; as written when it has none (on a
+// drive, say).
+CString GetShownPath(const CString& path);
 
 // The builders replace one part and keep the rest as written, so a bare name stays a bare name.
 CString ChangePathExtension(const CString& path, const CString& extension);

@@ -44,6 +44,13 @@
 namespace test {
 namespace {
 
+// A program path as the user reads it: the test's folders lie below the root.
+CString Shown(CString path)
+{
+    path.Replace(L'\\', L'/');
+    return path;
+}
+
 CString MdiTestKey(UINT phrase)
 {
     return GetPhraseImage(phrase, 2).GetKeyText();
@@ -192,9 +199,9 @@ TEST_F(MDIClientTest, TheRecentFilesShowTheirTitlesNotesAndSiblingsAndLeaveOutWh
     });
     const CString text = Client().BuildStartAreaText();
     const CString files = FilesSection(L"Recent Files",
-        FileItem(L"a", Path(L"a.plorx8"), 100, true) + L"+" + FileItem(L"b", Path(L"b.plorx8"), 101, false) + L"+" +
+        FileItem(L"a", Shown(Path(L"a.plorx8")), 100, true) + L"+" + FileItem(L"b", Shown(Path(L"b.plorx8")), 101, false) + L"+" +
             FileItem(L"view", L"view (View Only)", 103, false) + L"+" + FileItem(L"team", L"team (Shared)", 104, false) +
-            L"+" + FileItem(L"x+y@z|w", Path(L"x+y@z|w.plorx8"), 106, false));
+            L"+" + FileItem(L"x+y@z|w", Shown(Path(L"x+y@z|w.plorx8")), 106, false));
     EXPECT_EQ(text.Left(ConnectSection().GetLength() + files.GetLength()), ConnectSection() + files);
     EXPECT_EQ(Pane().m_linkPictureSize, 24) << "five files listed";
     // The missing file stays in the list; the sibling stands in for the other only in the pane.
@@ -247,8 +254,8 @@ TEST_F(MDIClientCloudTest, RecentFilesInACloudFolderShowTheCloudImage)
     SetRecentFiles({CUtilRecentFile(week, false), CUtilRecentFile(exam, false), CUtilRecentFile(other, false),
         CUtilRecentFile(Path(L"local.plorx8"), false)});
     const CString files = FilesSection(L"Recent Files",
-        FileItem(L"week", week, 100, true, 6397) + L"+" + FileItem(L"exam", exam, 101, false, 6397) + L"+" +
-            FileItem(L"other", other, 102, false) + L"+" + FileItem(L"local", Path(L"local.plorx8"), 103, false));
+        FileItem(L"week", Shown(week), 100, true, 6397) + L"+" + FileItem(L"exam", Shown(exam), 101, false, 6397) + L"+" +
+            FileItem(L"other", Shown(other), 102, false) + L"+" + FileItem(L"local", Shown(Path(L"local.plorx8")), 103, false));
     EXPECT_EQ(Client().BuildStartAreaText().Mid(ConnectSection().GetLength(), files.GetLength()), files);
     EXPECT_TRUE(Client().IsInCloudFolder(CString(week).MakeUpper())) << "without regard to case";
 }

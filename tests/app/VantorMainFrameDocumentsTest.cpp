@@ -5,6 +5,7 @@
 #include "document/VantorDoc.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/files/UtilFolder.h"
+#include "platform/mfc/Document.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/View.h"
 #include "platform/ui/DropFiles.h"
@@ -192,6 +193,42 @@ TEST_F(MainFrameDocumentsTest, ASecondWindowOnTheFileSharesItsDocument)
     }).join();
     EXPECT_EQ(other, shown);
     EXPECT_EQ(Thread().GetDocument(), shown) << "the other thread's leaving keeps it for this one";
+}
+
+TEST_F(MainFrameDocumentsTest, AFileMovedAwayIsReportedAsNotFoundUnderItsPathInTheSystemsForm)
+{
+    WriteTimetable(L"week.plorx8");
+    const CString path = Path(L"week.plorx8");
+    std::filesystem::rename(*NativePathFromWindows(path), *NativePathFromWindows(Path(L"moved.plorx8")));
+    Frame().OpenFile(WithoutPassword(path), nullptr);
+    EXPECT_EQ(Thread().GetDocument(), nullptr);
+    ASSERT_EQ(Boxes().size(), 1u);
+    const CString& text = Boxes()[0].text;
+    EXPECT_NE(text.Find(L"cannot be found"), -1) << static_cast<const char*>(CStringA(text));
+    EXPECT_EQ(text.Find(L"invalid format"), -1);
+    CString native = path;
+    native.Replace(L'\\', L'/');
+    EXPECT_NE(text.Find(native), -1) << "the file, as the system names it";
+    EXPECT_EQ(text.Find(L'\\'), -1);
+    EXPECT_EQ(Boxes()[0].caption, L"week");
+    EXPECT_FALSE(std::filesystem::exists(*NativePathFromWindows(path))) << "nothing made in its place";
+    CloseAll();
+}
+
+TEST_F(MainFrameDocumentsTest, TheShownFilesFrameworkDocumentAndChildFrameCarryItsPathAndName)
+{
+    WriteTimetable(L"week.plorx8");
+    Open(L"week.plorx8");
+    CMDIChildWnd* const child = Frame().GetChildFrame();
+    ASSERT_NE(child, nullptr);
+    CDocument* const shown = Frame().GetView()->GetDocument();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetPathName(), Path(L"week.plorx8"));
+    EXPECT_EQ(shown->GetTitle(), L"week");
+    CString caption;
+    child->GetWindowText(caption);
+    EXPECT_EQ(caption, L"week") << "the tab's text";
+    CloseAll();
 }
 
 TEST_F(MainFrameDocumentsTest, ShowingAShownDocumentOnlySwitchesPageAndModeAndOpenFileKeepsThem)

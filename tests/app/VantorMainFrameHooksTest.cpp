@@ -52,9 +52,27 @@ protected:
     }
 };
 
+// Notes the first menu's command instead of tracking the menu.
+class MenuKeyFrame final : public CVantorMainFrame {
+public:
+    using CVantorMainFrame::CVantorMainFrame;
+
+    int fileMenus = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && LOWORD(wParam) == ID_MENU_FILE) {
+            ++fileMenus;
+            return 0;
+        }
+        return CVantorMainFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
 class FrameHooksTest : public MainFrameTest {
 protected:
-    FrameHooksTest() : m_frame(BuildFrame())
+    FrameHooksTest() : m_frame(BuildFrame<MenuKeyFrame>(m_owner.m_thread))
     {
         m_frame.SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
         m_frame.ShowWindow(SW_SHOW);
@@ -85,7 +103,7 @@ protected:
         return message;
     }
 
-    CVantorMainFrame& m_frame;
+    MenuKeyFrame& m_frame;
 };
 
 TEST_F(FrameHooksTest, TheWheelReachesTheWindowUnderTheCursorInWholeNotches)
@@ -226,6 +244,56 @@ TEST_F(FrameHooksTest, AltReachesTheViewUnlessAnEditHasTheFocusOrAModalDialogIsO
     EXPECT_EQ(view->keys, (std::vector<WPARAM>{VK_MENU, VK_MENU}));
     edit.DestroyWindow();
     view->DestroyWindow();
+}
+
+TEST_F(FrameHooksTest, AltPressedAndReleasedAloneOrF10OpensTheFirstMenu)
+{
+    constexpr LPARAM kDown = 1;
+    constexpr LPARAM kRepeat = 0x40000001;
+    constexpr LPARAM kUp = static_cast<LPARAM>(0xC0000001);
+    struct Stroke {
+        WPARAM key;
+        LPARAM flags;
+    };
+    const struct {
+        const char* name;
+        std::vector<Stroke> strokes;
+        bool menuOpen;
+        bool inDialog;
+        int menus;
+    } cases[] = {
+        {"Alt alone", {{VK_MENU, kDown}, {VK_MENU, kRepeat}, {VK_MENU, kUp}}, false, false, 1},
+        {"left Alt alone", {{VK_LMENU, kDown}, {VK_LMENU, kUp}}, false, false, 1},
+        {"Alt with a key between", {{VK_MENU, kDown}, {'F', kDown}, {'F', kUp}, {VK_MENU, kUp}}, false, false, 0},
+        {"Alt closing an open menu", {{VK_MENU, kDown}, {VK_MENU, kUp}}, true, false, 0},
+        {"F10", {{VK_F10, kDown}, {VK_F10, kUp}}, false, false, 1},
+        {"F10 in an open menu", {{VK_F10, kDown}, {VK_F10, kUp}}, true, false, 0},
+        {"Alt under a modal dialog", {{VK_MENU, kDown}, {VK_MENU, kUp}}, false, true, 0},
+    };
+    CDialog dialog;
+    CBaseDialogBase modal(&dialog);
+    const HMENU menu = CreatePopupMenu();
+    AFX_THREAD_STATE& state = *AfxGetThreadState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_frame.fileMenus = 0;
+        m_frame.SetModalDialogHead(c.inDialog ? &modal : nullptr);
+        state.m_hTrackingMenu = c.menuOpen ? menu : nullptr;
+        for (const Stroke& stroke : c.strokes)
+            CVantorMainFrame::AltKeyHookProc(HC_ACTION, stroke.key, stroke.flags);
+        state.m_hTrackingMenu = nullptr;
+        PumpUntilIdle();
+        EXPECT_EQ(m_frame.fileMenus, c.menus);
+    }
+    m_frame.SetModalDialogHead(nullptr);
+    DestroyMenu(menu);
+
+    // Through the installed hook, as the keys come off the queue.
+    m_frame.fileMenus = 0;
+    m_frame.SetFocus();
+    Tap(m_frame.m_hWnd, VK_MENU);
+    PumpUntilIdle();
+    EXPECT_EQ(m_frame.fileMenus, 1);
 }
 
 TEST(FrameHooks, WithoutAMainFrameTheHooksAnswerZeroAndLeaveTheMessage)

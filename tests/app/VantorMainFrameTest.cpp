@@ -248,6 +248,41 @@ TEST_F(MainFrameTest, TheTitleNamesTheProductAndTheFileShownOffline)
     }
 }
 
+TEST_F(MainFrameTest, TheFrameIsNeverDraggedSmallerThanItsCaptionStripsMenusAndButtons)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    frame.SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+    frame.ShowWindow(SW_SHOW);
+    MINMAXINFO limits{};
+    frame.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    const CRect help = frame.GetCaptionStrip().GetButtonScreenRect(ID_MENU_HELP);
+    // The caption's seven buttons at the right take about as much again as the menus at the left.
+    EXPECT_GT(limits.ptMinTrackSize.x, 2 * help.right);
+    EXPECT_GT(limits.ptMinTrackSize.y, 2 * help.bottom + 200) << "room for the start area";
+}
+
+TEST_F(MainFrameTest, ANewWindowCentredOnAnotherMovesDownAndRightUntilNoneHasItsCorner)
+{
+    std::vector<CVantorMainFrame*> frames;
+    std::vector<CPoint> corners;
+    for (int made = 0; made < 3; ++made) {
+        CVantorMainFrame& frame = BuildFrame();
+        frame.SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+        frame.CenterWindow();
+        frame.ShowWindow(SW_SHOW);
+        CRect centred;
+        frame.GetWindowRect(&centred);
+        frame.CascadeFromOtherFrames();
+        CRect placed;
+        frame.GetWindowRect(&placed);
+        EXPECT_EQ(placed.Size(), centred.Size());
+        EXPECT_EQ(placed.TopLeft(), centred.TopLeft() + CSize(30 * made, 30 * made)) << made;
+        corners.push_back(placed.TopLeft());
+    }
+    EXPECT_NE(corners[0], corners[1]);
+    EXPECT_NE(corners[1], corners[2]);
+}
+
 TEST_F(MainFrameTest, DockingMakesEachDockBarOnceAndDocksOnlyIntoOneThatExists)
 {
     CVantorMainFrame& frame = BuildFrame();

@@ -25,6 +25,13 @@
 namespace test {
 namespace {
 
+// A program path as the user reads it: the test's folders lie below the root.
+CString SystemForm(CString path)
+{
+    path.Replace(L'\\', L'/');
+    return path;
+}
+
 // The check that the update handlers give a command's item.
 class CheckState final : public CCmdUI {
 public:
@@ -268,7 +275,7 @@ TEST_F(ViewManagerTest, TheTipIsTheDocumentsWholePath)
     const CString longPath = Path((std::wstring(290, L'p') + L".plorx8").c_str());
     ASSERT_GT(longPath.GetLength(), 300);
     ViewOf(m_children[1])->GetDocument()->SetPathName(longPath, FALSE);
-    EXPECT_EQ(TipOver(1), longPath);
+    EXPECT_EQ(TipOver(1), SystemForm(longPath)) << "in the system's form";
     EXPECT_EQ(TipOver(1, TTF_IDISHWND), CString()) << "a window's tool has no string";
 }
 
