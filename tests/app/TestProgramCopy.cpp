@@ -40,4 +40,13 @@ void ExpectPassesInProgramCopy(const ScratchFolder& folder)
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
 }
 
+bool InOwnProgramCopy()
+{
+    if (InProgramCopy())
+        return true;
+    const ScratchFolder installation;
+    ExpectPassesInProgramCopy(installation);
+    return false;
+}
+
 }  // namespace test

@@ -11,5 +11,9 @@ namespace test {
 bool InProgramCopy();
 // Runs the current test alone by a copy of this program in the folder, and expects it to pass there.
 void ExpectPassesInProgramCopy(const ScratchFolder& folder);
+// For a test that puts files beside the program, which the other shards' runs share: true in the copy's
+// run; otherwise runs the test by a copy in a scratch folder of its own, expects it to pass there and
+// answers false.
+bool InOwnProgramCopy();
 
 }  // namespace test

@@ -794,11 +794,8 @@ TEST_F(MDIClientMenuTest, RemoveTakesTheRecentServerOrFileOffItsList)
 TEST_F(MDIClientMenuTest, ASampleFolderOffersItsFilesOfThePatternsExtensionAndOpensTheOneChosen)
 {
     // The samples lie beside the program: a copy of the test program has a folder of its own.
-    if (!InProgramCopy()) {
-        const ScratchFolder installation;
-        ExpectPassesInProgramCopy(installation);
+    if (!InOwnProgramCopy())
         return;
-    }
     const CString folder = GetModuleFolder() + L"Sample\\High School\\";
     const std::filesystem::path native = NativePathFromWindows(folder).value();
     std::filesystem::create_directories(native);

@@ -19,6 +19,7 @@
 #include "platform/win/NativeText.h"
 #include "platform/win/Wait.h"
 #include "tests/app/TestDocumentWindow.h"
+#include "tests/app/TestProgramCopy.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -152,6 +153,9 @@ TEST_F(MainFrameDocumentsTest, WithoutThePasswordDialogAFileWithoutAPasswordOpen
 
 TEST_F(MainFrameDocumentsTest, ALocalFileGoesFirstIntoTheRecentFilesAndTheProfileTheSampleDoesNot)
 {
+    // The sample lies beside the program: a copy of the test program has a folder of its own.
+    if (!InOwnProgramCopy())
+        return;
     const std::filesystem::path samples =
         std::filesystem::path(NativePathFromWindows(GetModuleFolder()).value()) / "Sample" / "High School";
     std::filesystem::create_directories(samples);

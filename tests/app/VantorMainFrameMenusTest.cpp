@@ -9,6 +9,7 @@
 #include "platform/ui/WindowState.h"
 #include "platform/win/NativePath.h"
 #include "tests/app/TestMainFrame.h"
+#include "tests/app/TestProgramCopy.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -190,9 +191,11 @@ std::wstring FolderText(const wchar_t* orientation, const wchar_t* folder)
 
 TEST_F(FrameMenusTest, HelpListsTheSampleFoldersThatHoldFilesWithTheFilesOfTheirExtensionAndOpensTheOneChosen)
 {
+    // The samples lie beside the program: a copy of the test program has a folder of its own.
+    if (!InOwnProgramCopy())
+        return;
     const SampleFolders samples;
-    if (!samples.Made())
-        GTEST_SKIP() << "the program folder has its own samples";
+    ASSERT_TRUE(samples.Made());
 
     const std::wstring help = PopupOf(ID_MENU_HELP);
 
