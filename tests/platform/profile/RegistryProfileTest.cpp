@@ -3,6 +3,7 @@
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ThreadSanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,8 @@ class RegistryProfileCrashTest : public RegistryProfileTest, public testing::Wit
 
 TEST_P(RegistryProfileCrashTest, AProcessKilledAfterAWriteLosesAtMostTheLastSecond)
 {
+    if (test::kThreadChecked)
+        GTEST_SKIP() << "the thread checks do not follow a fork of a process with threads";
     const bool waited = GetParam();
     WriteFile(File(), FormatProfileXml({{L"Options", {{L"Language", L"English"}}}}));
     const pid_t child = fork();
@@ -423,6 +426,8 @@ TEST_P(RegistryProfileWritersTest, WritingAtOnceLosesNothing)
 {
     switch (GetParam()) {
     case Writers::TwoProcesses: {
+        if (test::kThreadChecked)
+            GTEST_SKIP() << "the thread checks do not follow a fork of a process with threads";
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
