@@ -1,6 +1,7 @@
 #include "platform/ui/Activation.h"
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowLifetime.h"
