@@ -62,7 +62,7 @@ bool IsPress(UINT message)
            || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
 }
 
-bool IsKeyMessage(UINT message)
+bool IsMenuKeyMessage(UINT message)
 {
     return message >= WM_KEYFIRST && message <= WM_KEYLAST;
 }
@@ -96,7 +96,7 @@ UINT MenuLoop::Run(POINT at)
             quit = taken.wParam;
             break;
         }
-        if (IsKeyMessage(taken.message)) {
+        if (IsMenuKeyMessage(taken.message)) {
             TranslateMessage(&taken);
             if (!OnKey(taken))
                 break;

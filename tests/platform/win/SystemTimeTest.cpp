@@ -11,7 +11,7 @@
 
 namespace {
 
-ULONGLONG Ticks(const FILETIME& time)
+ULONGLONG FileTimeTicks(const FILETIME& time)
 {
     return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
@@ -57,7 +57,7 @@ TEST(SystemTime, CalendarDatesRoundTripThroughFileTime)
     for (const auto& c : cases) {
         FILETIME fileTime{1, 1};
         ASSERT_TRUE(SystemTimeToFileTime(&c.date, &fileTime)) << Text(c.date);
-        EXPECT_EQ(Ticks(fileTime), c.ticks) << Text(c.date);
+        EXPECT_EQ(FileTimeTicks(fileTime), c.ticks) << Text(c.date);
         SYSTEMTIME back{};
         ASSERT_TRUE(FileTimeToSystemTime(&fileTime, &back)) << Text(c.date);
         SYSTEMTIME expected = c.date;
@@ -89,7 +89,7 @@ TEST(SystemTime, DatesOutsideTheCalendarAreRefused)
         FILETIME fileTime{7, 7};
         EXPECT_FALSE(SystemTimeToFileTime(&date, &fileTime)) << Text(date);
         EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << Text(date);
-        EXPECT_EQ(Ticks(fileTime), Ticks(FILETIME{7, 7})) << Text(date);
+        EXPECT_EQ(FileTimeTicks(fileTime), FileTimeTicks(FILETIME{7, 7})) << Text(date);
     }
 }
 
@@ -142,10 +142,10 @@ TEST(SystemTime, LocalFileTimesUseTheOffsetOfTheirOwnSeason)
         ASSERT_TRUE(SystemTimeToFileTime(&c.utc, &utc));
         ASSERT_TRUE(SystemTimeToFileTime(&c.local, &expectedLocal));
         ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local)) << Text(c.utc);
-        EXPECT_EQ(Ticks(local), Ticks(expectedLocal)) << Text(c.utc);
+        EXPECT_EQ(FileTimeTicks(local), FileTimeTicks(expectedLocal)) << Text(c.utc);
         FILETIME back;
         ASSERT_TRUE(LocalFileTimeToFileTime(&local, &back)) << Text(c.local);
-        EXPECT_EQ(Ticks(back), Ticks(utc)) << Text(c.local);
+        EXPECT_EQ(FileTimeTicks(back), FileTimeTicks(utc)) << Text(c.local);
     }
 }
 
@@ -157,7 +157,7 @@ TEST(SystemTime, ALocalTimeThatTheClockSkipsIsReadWithTheEarlierOffset)
     FILETIME utc;
     ASSERT_TRUE(SystemTimeToFileTime(&skipped, &local));
     ASSERT_TRUE(LocalFileTimeToFileTime(&local, &utc));
-    EXPECT_EQ(Ticks(local) - Ticks(utc), kTicksPerHour);
+    EXPECT_EQ(FileTimeTicks(local) - FileTimeTicks(utc), kTicksPerHour);
 }
 
 TEST(SystemTime, LocalTimesThatLeaveTheRangeAreRefused)
@@ -168,11 +168,11 @@ TEST(SystemTime, LocalTimesThatLeaveTheRangeAreRefused)
     SetLastError(ERROR_SUCCESS);
     EXPECT_FALSE(FileTimeToLocalFileTime(&first, &local));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(Ticks(local), Ticks(FILETIME{9, 9}));
+    EXPECT_EQ(FileTimeTicks(local), FileTimeTicks(FILETIME{9, 9}));
 
     FILETIME utc;
     ASSERT_TRUE(LocalFileTimeToFileTime(&first, &utc));
-    EXPECT_EQ(Ticks(utc), 5 * kTicksPerHour);
+    EXPECT_EQ(FileTimeTicks(utc), 5 * kTicksPerHour);
 }
 
 TEST(SystemTime, CompareFileTimeOrdersBothHalves)
@@ -209,7 +209,7 @@ TEST(SystemTime, UnixTimesMapOntoFileTimes)
         {{951'827'696, 789'000'000}, 125'963'012'967'890'000},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Ticks(FileTimeFromTimespec(c.unixTime)), c.ticks) << c.unixTime.tv_sec;
+        EXPECT_EQ(FileTimeTicks(FileTimeFromTimespec(c.unixTime)), c.ticks) << c.unixTime.tv_sec;
         const timespec back = TimespecFromFileTime(FileTime(c.ticks));
         EXPECT_EQ(back.tv_sec, c.unixTime.tv_sec) << c.ticks;
         EXPECT_EQ(back.tv_nsec, c.unixTime.tv_nsec / 100 * 100) << c.ticks;
@@ -218,8 +218,8 @@ TEST(SystemTime, UnixTimesMapOntoFileTimes)
 
 TEST(SystemTime, UnixTimesOutsideTheRangeAreClamped)
 {
-    EXPECT_EQ(Ticks(FileTimeFromTimespec({-11'644'473'601, 999'999'999})), 0u);
-    EXPECT_EQ(Ticks(FileTimeFromTimespec({std::numeric_limits<time_t>::max(), 0})), 0x7FFF'FFFF'FFFF'FFFFu);
+    EXPECT_EQ(FileTimeTicks(FileTimeFromTimespec({-11'644'473'601, 999'999'999})), 0u);
+    EXPECT_EQ(FileTimeTicks(FileTimeFromTimespec({std::numeric_limits<time_t>::max(), 0})), 0x7FFF'FFFF'FFFF'FFFFu);
 }
 
 TEST(SystemTime, TheClockReadsAlikeInEveryForm)
@@ -239,8 +239,8 @@ TEST(SystemTime, TheClockReadsAlikeInEveryForm)
     ASSERT_TRUE(SystemTimeToFileTime(&system, &systemTicks));
     ASSERT_TRUE(SystemTimeToFileTime(&local, &localTicks));
     // SYSTEMTIME keeps milliseconds only.
-    EXPECT_LE(Ticks(before) / 10'000 * 10'000, Ticks(systemTicks));
-    EXPECT_LE(Ticks(systemTicks), Ticks(after));
-    EXPECT_LE(Ticks(before) / 10'000 * 10'000 + 3 * kTicksPerHour, Ticks(localTicks));
-    EXPECT_LE(Ticks(localTicks), Ticks(after) + 3 * kTicksPerHour);
+    EXPECT_LE(FileTimeTicks(before) / 10'000 * 10'000, FileTimeTicks(systemTicks));
+    EXPECT_LE(FileTimeTicks(systemTicks), FileTimeTicks(after));
+    EXPECT_LE(FileTimeTicks(before) / 10'000 * 10'000 + 3 * kTicksPerHour, FileTimeTicks(localTicks));
+    EXPECT_LE(FileTimeTicks(localTicks), FileTimeTicks(after) + 3 * kTicksPerHour);
 }
