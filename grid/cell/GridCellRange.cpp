@@ -70,19 +70,6 @@ void CGridCellRange::SetCellIndices(const CGridCellIndices& indices)
     m_bUnits = false;
 }
 
-bool CGridCellRange::IsValid() const
-{
-    if (m_bUnits)
-        return m_nLastCol != 0 && m_nLastRow != 0;
-    return m_nFirstRow != -1 && m_nFirstCol != -1 && m_nLastRow != -1 && m_nLastCol != -1 &&
-           m_nFirstRow <= m_nLastRow && m_nFirstCol <= m_nLastCol;
-}
-
-bool CGridCellRange::HasCellIndices() const
-{
-    return m_cellIndices.m_nRow != -1 && m_cellIndices.m_nCol != -1 && m_cellIndices.m_nInner != -1;
-}
-
 bool CGridCellRange::ContainsUnits(int left, int top, int right, int bottom) const
 {
     return m_bUnits && left >= m_nFirstCol && right <= m_nLastCol && top >= m_nFirstRow && bottom <= m_nLastRow;
@@ -172,6 +159,9 @@ CGridCellRange CGridCellRange::BoundingUnion(const CGridCellRange& other) const
 
 CGridCellRange CGridCellRange::MergeWith(const CGridCellRange& other) const
 {
+    // Each way of merging needs the cells, or the areas, to overlap or touch.
+    if (IsApartInCells(other) || IsApartInUnits(other))
+        return CGridCellRange();
     const bool primary = m_bPrimary || other.m_bPrimary;
     const auto flagged = [primary](CGridCellRange range) {
         range.m_bPrimary = primary;
@@ -192,6 +182,17 @@ CGridCellRange CGridCellRange::MergeWith(const CGridCellRange& other) const
             return CGridCellRange();
     }
     return HasAreaForm() ? MergeAreas(other, primary) : MergeCells(other, primary);
+}
+
+bool CGridCellRange::IsApartInUnits(const CGridCellRange& other) const
+{
+    if (!HasAreaForm() || !other.HasAreaForm())
+        return false;
+    const CRect a = GetAreaRect();
+    const CRect b = other.GetAreaRect();
+    if (a.left > a.right || a.top > a.bottom || b.left > b.right || b.top > b.bottom)
+        return false;
+    return std::max(a.left, b.left) > std::min(a.right, b.right) || std::max(a.top, b.top) > std::min(a.bottom, b.bottom);
 }
 
 CGridCellRange CGridCellRange::MergeAreas(const CGridCellRange& other, bool primary) const

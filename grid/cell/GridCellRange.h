@@ -7,6 +7,8 @@
 #include "grid/cell/GridCellIndices.h"
 #include "platform/mfc/Rect.h"
 
+#include <algorithm>
+
 class CGridCellRange {
 public:
     // The empty range.
@@ -36,8 +38,17 @@ public:
     bool IsPrimary() const { return m_bPrimary; }
     void SetPrimary(bool primary) { m_bPrimary = primary; }
 
-    bool IsValid() const;
-    bool HasCellIndices() const;
+    bool IsValid() const
+    {
+        if (m_bUnits)
+            return m_nLastCol != 0 && m_nLastRow != 0;
+        return m_nFirstRow != -1 && m_nFirstCol != -1 && m_nLastRow != -1 && m_nLastCol != -1 &&
+               m_nFirstRow <= m_nLastRow && m_nFirstCol <= m_nLastCol;
+    }
+    bool HasCellIndices() const
+    {
+        return m_cellIndices.m_nRow != -1 && m_cellIndices.m_nCol != -1 && m_cellIndices.m_nInner != -1;
+    }
     bool IsInner() const { return !m_bUnits && HasCellIndices(); }
     bool IsSingleCell() const { return m_nFirstRow == m_nLastRow && m_nFirstCol == m_nLastCol && IsValid(); }
     // By the bounds, whatever the form.
@@ -73,6 +84,15 @@ private:
     static CGridCellRange Bounds(int firstRow, int firstCol, int lastRow, int lastCol, bool primary);
     // A units range or an inner range with an area.
     bool HasAreaForm() const { return m_bUnits || (HasCellIndices() && m_cellIndices.HasArea()); }
+    // Neither is a units range and their cells lie more than a cell apart: they cannot merge.
+    bool IsApartInCells(const CGridCellRange& other) const
+    {
+        return !m_bUnits && !other.m_bUnits &&
+               (std::max(m_nFirstRow, other.m_nFirstRow) > std::min(m_nLastRow, other.m_nLastRow) + 1 ||
+                std::max(m_nFirstCol, other.m_nFirstCol) > std::min(m_nLastCol, other.m_nLastCol) + 1);
+    }
+    // Both have areas, and the two rectangles, neither turned inside out, neither overlap nor touch.
+    bool IsApartInUnits(const CGridCellRange& other) const;
     CGridCellRange MergeAreas(const CGridCellRange& other, bool primary) const;
     CGridCellRange MergeCells(const CGridCellRange& other, bool primary) const;
 

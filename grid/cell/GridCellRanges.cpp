@@ -10,17 +10,19 @@
 
 namespace {
 
-// MergeRanges passes over the list from its head and restart there after every change. Merging is a
-// pure function of two ranges, so a range need only meet again the ranges that changed since it last
-// met all ranges after it; and its count of lanes changes only with its lane group. The restarts then
-// cost a step per range instead of a walk over the whole list.
+// MergeRanges passes over the list from its head and restarts there after every change. Merging is a
+// pure function of two ranges, so a range need only meet again the ranges that changed since it met
+// them; a range that took in another without changing (a units range taking in an inner range) goes
+// on from there; and its count of lanes changes only with its lane group. The restarts then cost a
+// step per range instead of a walk over the whole list.
 class CGridRangeMerger {
 public:
     explicit CGridRangeMerger(CGridCellRanges& list) : m_list(list)
     {
         for (POSITION position = list.GetHeadPosition(); position != nullptr;) {
             const POSITION at = position;
-            m_entries.push_back(Entry{at, list.GetNext(position)});
+            const int index = static_cast<int>(m_entries.size());
+            m_entries.push_back(Entry{at, list.GetNext(position), 0, index + 1});
         }
         for (int index = 0; index < static_cast<int>(m_entries.size()); ++index)
             Join(index);
@@ -36,8 +38,9 @@ private:
     struct Entry {
         POSITION position;
         CGridCellRange range;
-        int changed = 0;   // when the range last changed: the count of changes then
-        int checked = -1;  // when it last met every range after it, -1: never
+        int metAt;    // the count of changes when the range last met the ranges up to metUpTo as they were
+        int metUpTo;  // the ranges after this one and before this index were met
+        int changed = 0;  // the count of changes when the range last changed
         bool alive = true;
         bool lanesStale = true;
     };
@@ -51,6 +54,8 @@ private:
                 position.m_nBottom};
     }
 
+    int Now() const { return static_cast<int>(m_changes.size()); }
+
     // The first range from the head that merges or completes its lanes is changed; false when none.
     bool Step()
     {
@@ -58,14 +63,8 @@ private:
             Entry& entry = m_entries[index];
             if (!entry.alive)
                 continue;
-            for (const int later : Unmet(index)) {
-                const CGridCellRange merged = entry.range.MergeWith(m_entries[later].range);
-                if (merged.IsValid()) {
-                    Change(index, merged);
-                    Remove(later);
-                    return true;
-                }
-            }
+            if (MergeWithUnmet(index))
+                return true;
             if (entry.lanesStale) {
                 const CGridCellIndices position = entry.range.GetCellIndices();
                 if (entry.range.IsInner() && position.m_nLanes > 1 && LanesFrom(index) == position.m_nLanes) {
@@ -73,35 +72,54 @@ private:
                                       ? CGridCellRange::Units(position.m_nLeft, position.m_nTop, position.m_nRight,
                                                               position.m_nBottom)
                                       : CGridCellRange(position.m_nRow, position.m_nCol));
+                    Met(index, index + 1);
                     return true;
                 }
                 entry.lanesStale = false;
             }
-            entry.checked = static_cast<int>(m_changes.size());
         }
         return false;
     }
 
-    // The ranges after the entry, in order, that it has not met as they are.
-    std::vector<int> Unmet(int index) const
+    // The entry takes in the first range after it, in order, that it has not met as it is and that
+    // merges with it; otherwise it has met them all.
+    bool MergeWithUnmet(int index)
     {
-        const Entry& entry = m_entries[index];
-        std::vector<int> unmet;
-        const int count = static_cast<int>(m_entries.size());
-        if (entry.checked < 0 || entry.changed > entry.checked) {
-            for (int later = index + 1; later < count; ++later) {
-                if (m_entries[later].alive)
-                    unmet.push_back(later);
-            }
-            return unmet;
-        }
-        for (int change = entry.checked; change < static_cast<int>(m_changes.size()); ++change) {
+        Entry& entry = m_entries[index];
+        const auto merges = [this, &entry, index](int later) {
+            if (!m_entries[later].alive)
+                return false;
+            const CGridCellRange merged = entry.range.MergeWith(m_entries[later].range);
+            if (!merged.IsValid())
+                return false;
+            const bool same = merged == entry.range;
+            Change(index, merged);
+            Remove(later);
+            Met(index, same ? later + 1 : index + 1);
+            return true;
+        };
+        m_unmet.clear();
+        for (int change = entry.metAt; change < Now(); ++change) {
             const int later = m_changes[change];
-            if (later > index && m_entries[later].alive && m_entries[later].changed == change + 1)
-                unmet.push_back(later);
+            if (later > index && later < entry.metUpTo && m_entries[later].changed == change + 1)
+                m_unmet.push_back(later);
         }
-        std::ranges::sort(unmet);
-        return unmet;
+        std::ranges::sort(m_unmet);
+        if (std::ranges::any_of(m_unmet, merges))
+            return true;
+        const int count = static_cast<int>(m_entries.size());
+        for (int later = std::max(entry.metUpTo, index + 1); later < count; ++later) {
+            if (merges(later))
+                return true;
+        }
+        Met(index, count);
+        return false;
+    }
+
+    void Met(int index, int upTo)
+    {
+        m_entries[index].metAt = Now();
+        m_entries[index].metUpTo = upTo;
     }
 
     // The entry and the inner ranges of its lane group after it.
@@ -118,7 +136,7 @@ private:
         entry.range = range;
         m_list.SetAt(entry.position, range);
         m_changes.push_back(index);
-        entry.changed = static_cast<int>(m_changes.size());
+        entry.changed = Now();
         Join(index);
     }
 
@@ -160,6 +178,7 @@ private:
     std::vector<Entry> m_entries;  // in the list's order, which merging keeps
     std::vector<int> m_changes;    // the entries changed, in turn
     std::map<LaneKey, std::set<int>> m_lanes;
+    std::vector<int> m_unmet;  // MergeWithUnmet's, kept for its next call
 };
 
 bool HasIndicesOfOneCell(const CGridCellRange& a, const CGridCellRange& b)
