@@ -1,0 +1,75 @@
+#pragma once
+// One coloured block of a text cell, standing for one placed lesson or header item: nine blocks of
+// formatted text, one for each anchor position, with the block's colours, marks, units span, lanes and
+// the lessons it shows. Copied by value.
+
+#include "foundation/color/DataColor.h"
+#include "foundation/data/DataColors.h"
+#include "graphics/GrfxFormattedText.h"
+#include "grid/cell/GridCellIndices.h"
+#include "platform/mfc/Rect.h"
+#include "platform/win/BaseTypes.h"
+#include "schedule/cells/SchedCellPtr.h"
+
+#include <array>
+
+// The rectangle a layout was made for belongs to the object laid out: a copy starts without one (so
+// it is laid out afresh), and an assignment keeps the target's.
+class CGridLayoutRect : public CRect {
+public:
+    CGridLayoutRect() = default;
+    CGridLayoutRect(const CGridLayoutRect&) : CRect() {}
+    CGridLayoutRect& operator=(const CGridLayoutRect&) { return *this; }
+    CGridLayoutRect& operator=(const RECT& rect)
+    {
+        CRect::operator=(rect);
+        return *this;
+    }
+};
+
+class CGridInnerTextCell {
+public:
+    // A block's position code is the alignment part of its flags: 0, 1, 2 across (left, centre, right)
+    // and 0, 4, 8 down (top, middle, bottom).
+    static constexpr UINT kPositionMask = 0x0F;
+    static constexpr int kBlocks = 9;
+
+    CGridInnerTextCell();
+
+    // True when no block has a section.
+    bool IsEmpty() const;
+    // The first block of the code, or -1.
+    int FindBlock(int code) const;
+    // Only the first block of the code counts.
+    bool IsBlockEmpty(int code) const;
+    void SetTextColor(const CDataColor& color);
+    // Top to bottom, left to right, the empty blocks last.
+    void SortBlocks();
+
+    // The box meets the span; an end of 0 is open on either side. Meeting ends touch, and count only
+    // with touching.
+    bool SpanIntersects(int x1, int y1, int x2, int y2, bool touching) const;
+    bool SpanContainedIn(int x1, int y1, int x2, int y2) const;
+    bool SpanContains(int x1, int y1, int x2, int y2) const;
+
+    std::array<CGrfxFormattedText, kBlocks> m_blocks;
+    CGridLayoutRect m_layoutRect;
+    CDataColors m_bkColors;  // several paint a gradient through them
+    CDataColor m_textColor;
+    bool m_bCornerMark = false;
+    BYTE m_nStatusMark = 0;  // 1 "(o)", 2 "(o)" in red, 3 "(f)" in red
+    bool m_bHot = false;     // under the mouse: drawn lighter
+    bool m_bMayRotate = true;
+    bool m_bCircled = false;
+    CRect m_span;  // in units: start x, start y, end x, end y; an end of 0 is open
+    CGridCellIndices m_firstIndices;
+    CGridCellIndices m_lastIndices;
+    CRect m_laneRect;  // inside the text cell, from its top left corner
+    int m_nLanes = 1;
+    int m_nLane = 0;
+    std::array<CSize, 2> m_neededSize;  // one per measuring mode
+    CSchedCellPtr m_cells;
+
+private:
+    static UINT PositionOf(const CGrfxFormattedText& block) { return block.defaultFlags & kPositionMask; }
+};

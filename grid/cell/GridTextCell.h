@@ -1,0 +1,46 @@
+#pragma once
+// The cell object of a text cell: its inner text cells in display order, and their own list kept
+// aside while a drag shows other content in the cell.
+
+#include "graphics/GrfxFormattedTextSection.h"
+#include "grid/cell/GridCell.h"
+#include "grid/cell/GridInnerTextCell.h"
+#include "platform/mfc/List.h"
+#include "platform/mfc/Rect.h"
+#include "platform/win/BaseTypes.h"
+
+#include <memory>
+
+class CSchedCell;
+
+class CGridTextCell : public CGridCell {
+public:
+    using CInnerCells = CList<CGridInnerTextCell>;
+
+    CGridTextCell() : m_innerCells(1) {}
+    CGridTextCell(const CGridTextCell& other);
+    CGridTextCell& operator=(const CGridTextCell&) = delete;
+    ~CGridTextCell() override = default;
+
+    void CopyFrom(const CGridTextCell& other);
+
+    // With create, default inner cells are appended up to the index; null for a negative index.
+    CGridInnerTextCell* GetInnerCell(int index, bool create);
+    // True without inner cells.
+    bool IsEmpty() const;
+    // The first inner cell whose lessons hold one equal to the cell, or -1.
+    int FindInnerCell(const CSchedCell* cell) const;
+    // The first section that the last drawing found under the mouse, or null.
+    CGrfxFormattedTextSection* FindHotSection();
+    // The inner cells' extent in units on the axes asked for (zero on the others).
+    CRect GetSpanBounds(bool x, bool y) const;
+    bool HasEqualSpans() const;
+    void ResetSpans();
+    // By span, then by the order of their lessons.
+    void SortInnerCells();
+
+    DWORD m_nFlags = 0;
+    // Declared first so that it goes last: the extra list is deleted before the inner cells.
+    CInnerCells m_innerCells;
+    std::unique_ptr<CInnerCells> m_pExtraInnerCells;
+};

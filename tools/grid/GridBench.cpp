@@ -1,0 +1,81 @@
+// Times the merging of a selection's ranges (CGridCellRanges::MergeRanges) over lists of 50, 500 and
+// 2,000 ranges, each in the order that makes the merging go back to the head of the list most: inner
+// ranges of different cells that do not merge; inner ranges of the three lanes of each area, which
+// merge into one units range an area, the last lanes of every area first; cells of one row that merge
+// into one range, every other cell first. Best of five runs. Used by tools/bench-grid.
+
+#include "grid/cell/GridCellIndices.h"
+#include "grid/cell/GridCellRange.h"
+#include "grid/cell/GridCellRanges.h"
+#include "tools/BenchSeconds.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr int kColumns = 40;
+constexpr int kRuns = 5;
+constexpr int kLanes = 3;
+
+// The area of the k-th inner cell, in a cell of its own: apart from every other area.
+CGridCellIndices InnerCell(int k, int lane, int lanes)
+{
+    const int left = k * 100;
+    return CGridCellIndices(k / kColumns, k % kColumns, lane, false, left, 0, left + 60, 10, lane, lanes);
+}
+
+CGridCellRanges Unmerging(int count)
+{
+    CGridCellRanges list;
+    for (int k = 0; k < count; ++k)
+        list.AddTail(CGridCellRange(InnerCell(k, 0, 1)));
+    return list;
+}
+
+CGridCellRanges Lanes(int count)
+{
+    CGridCellRanges list;
+    const int areas = count / kLanes;
+    for (int lane = kLanes - 1; lane >= 0; --lane) {
+        for (int k = areas - 1; k >= 0; --k)
+            list.AddTail(CGridCellRange(InnerCell(k, lane, kLanes)));
+    }
+    return list;
+}
+
+CGridCellRanges RowCells(int count)
+{
+    CGridCellRanges list;
+    for (int start = 0; start < 2; ++start) {
+        for (int column = start; column < count; column += 2)
+            list.AddTail(CGridCellRange(0, column));
+    }
+    return list;
+}
+
+void Time(const char* what, const std::function<CGridCellRanges(int)>& make)
+{
+    for (const int count : {50, 500, 2000}) {
+        double best = std::numeric_limits<double>::max();
+        INT_PTR left = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            CGridCellRanges list = make(count);
+            best = std::min(best, SecondsOf([&list] { list.MergeRanges(); }));
+            left = list.GetCount();
+        }
+        std::printf("%-44s %5d ranges: %8.3f ms, %d left\n", what, count, best * 1000, static_cast<int>(left));
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    Time("inner ranges of different cells", Unmerging);
+    Time("three lanes of each area, last lanes first", Lanes);
+    Time("cells of one row, every other first", RowCells);
+    return 0;
+}
