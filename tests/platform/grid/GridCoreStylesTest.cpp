@@ -1,3 +1,4 @@
+#include "platform/gdi/DrawText.h"
 #include "platform/grid/GridCore.h"
 
 #include <gtest/gtest.h>

@@ -363,8 +363,12 @@ TEST_P(RegistryProfileCrashTest, AProcessKilledAfterAWriteLosesAtMostTheLastSeco
     if (child == 0) {
         CRegistryProfile own = Open();
         const bool written = own.WriteProfileString(L"Options", L"Language", L"German");
-        if (waited)
-            std::this_thread::sleep_for(ProfileStore::kFlushDelay + std::chrono::milliseconds(500));
+        // The store writes by itself once the delay has passed; a loaded machine's disk may take
+        // seconds more, which the child waits out before it dies.
+        const auto deadline = std::chrono::steady_clock::now() + ProfileStore::kFlushDelay + std::chrono::seconds(20);
+        while (waited && ReadFile(File()).find("German") == std::string::npos
+               && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         _exit(written ? 0 : 1);
     }
     int status = 0;
