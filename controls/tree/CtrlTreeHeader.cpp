@@ -80,6 +80,12 @@ CCtrlTreeHeader::CCtrlTreeHeader(CCtrlTree* tree)
 {
 }
 
+// The window goes while the header is whole: its procedure reads the header up to the last message.
+CCtrlTreeHeader::~CCtrlTreeHeader()
+{
+    DestroyWindow();
+}
+
 void CCtrlTreeHeader::Attach()
 {
     if (m_pTree)

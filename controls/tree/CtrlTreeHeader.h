@@ -48,6 +48,7 @@ public:
 
     // Null: a header on its own, with no tree to draw check marks for.
     explicit CCtrlTreeHeader(CCtrlTree* tree = nullptr);
+    ~CCtrlTreeHeader() override;
 
     using CWnd::Attach;
     // Once the window exists: the tree's theme and colours, the titles' font, the tip, and the

@@ -21,7 +21,8 @@ enum FontStyle {
     FontStyleStrikeout = 8,
 };
 
-enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
+// Of a fixed type, so that a value out of its range can be refused.
+enum StringAlignment : int { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
 
 enum StringFormatFlags {
     StringFormatFlagsDirectionRightToLeft = 0x0001,

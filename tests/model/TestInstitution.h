@@ -111,11 +111,11 @@ public:
         return Enter(std::make_unique<Obj>(kind), id, name);
     }
 
-    // A new object of a class that knows its kind.
+    // A new object of a class that knows its kind, named after its id unless a name is given.
     template <class Obj>
-    Obj& AddOfClass(const wchar_t* id)
+    Obj& AddOfClass(const wchar_t* id, const wchar_t* name = nullptr)
     {
-        return Enter(std::make_unique<Obj>(), id, id);
+        return Enter(std::make_unique<Obj>(), id, name != nullptr ? name : id);
     }
 
     // A new set, and a new activity in the set (none: without a set).

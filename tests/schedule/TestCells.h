@@ -10,6 +10,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
 #include "model/ObjProperty.h"
+#include "model/ObjRoom.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/collections/ObjsCells.h"
 #include "model/collections/ObjsLessons.h"
@@ -52,9 +53,10 @@ public:
     CObj& g1 = school.Add(kKindGroup, L"G1");
     CObj& g2 = school.Add(kKindGroup, L"G2");
     CObj& s1 = school.Add(kKindStudent, L"S1");
-    CObj& r1 = school.Add(kKindRoom, L"R1");
-    CObj& r2 = school.Add(kKindRoom, L"R2");
-    CObj& r3 = school.Add(kKindRoom, L"R3");
+    // Rooms, as the capacity checks read a room's own limits.
+    CObj& r1 = school.AddOfClass<CObjRoom>(L"R1", L"");
+    CObj& r2 = school.AddOfClass<CObjRoom>(L"R2", L"");
+    CObj& r3 = school.AddOfClass<CObjRoom>(L"R3", L"");
     CObj& q1 = school.Add(kKindEquipment, L"Q1");
     CObj& q2 = school.Add(kKindEquipment, L"Q2");
     CObj& u1 = school.Add(kKindSubject, L"U1");
