@@ -1,8 +1,8 @@
 #pragma once
 // The grid kit's grid core, which a grid view carries and the lists derive from: cells and styles
-// (CGXGridCoreStyles), sizes and geometry (CGXGridCoreGeometry). A grid replaces or extends the
-// virtual operations of each layer.
+// (CGXGridCoreStyles), sizes and geometry (CGXGridCoreGeometry), the selection and the current
+// cell (CGXGridCoreSelection). A grid replaces or extends the virtual operations of each layer.
 
-#include "platform/grid/GridCoreGeometry.h"
+#include "platform/grid/GridCoreSelection.h"
 
-class CGXGridCore : public CGXGridCoreGeometry {};
+class CGXGridCore : public CGXGridCoreSelection {};
