@@ -1,4 +1,5 @@
 #include "platform/grid/GridCore.h"
+#include "tests/platform/grid/TwentyByTenGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,11 @@ protected:
     void RedrawRange(const CGXRange& range, UINT redraw) override { redrawn.push_back({range, redraw}); }
 };
 
-// 20 rows by 10 columns of 20 x 50 pixels in 300 x 200: rows 1 to 9 and columns 1 to 5 show.
 class GridCoreSelectionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(grid.SetRowCount(20));
-        ASSERT_TRUE(grid.SetColCount(10));
-        ASSERT_TRUE(grid.SetDefaultColWidth(50));
-        grid.SetGridRect(CRect(0, 0, 300, 200));
+        ASSERT_NO_FATAL_FAILURE(ShapeTwentyByTen(grid));
         grid.redrawn.clear();
     }
 
