@@ -1,0 +1,179 @@
+#include "platform/grid/GridCoreSelection.h"
+
+#include <algorithm>
+
+namespace {
+
+UINT RedrawFor(UINT cellFlags, UINT nowBits)
+{
+    return (cellFlags & nowBits) ? kGridInvalidate | kGridUpdateNow : kGridInvalidate;
+}
+
+}  // namespace
+
+BOOL CGXGridCoreSelection::SelectRange(const CGXRange& range, bool select, UINT redraw)
+{
+    if (!IsInGrid(range))
+        return FALSE;
+    if (select) {
+        m_selection.Add(range);
+        RedrawRange(range, redraw);
+        return TRUE;
+    }
+    const int rows = GetRowCount();
+    const int cols = GetColCount();
+    const CGXRange cut = range.AsCells(0, 0, rows, cols);
+    CGXRangeList kept;
+    for (const CGXRange& selected : m_selection) {
+        const CGXRange cells = selected.AsCells(0, 0, rows, cols);
+        if (!cells.Intersects(cut)) {
+            kept.Add(selected);
+            continue;
+        }
+        // What is left of a whole-row (or whole-column) range across all its columns stays whole rows.
+        const auto keep = [&](int top, int left, int bottom, int right) {
+            if (top > bottom || left > right)
+                return;
+            if (selected.IsRows() && left == 0 && right == cols)
+                kept.Add(CGXRange::Rows(top, bottom));
+            else if (selected.IsColumns() && top == 0 && bottom == rows)
+                kept.Add(CGXRange::Columns(left, right));
+            else
+                kept.Add(CGXRange(top, left, bottom, right));
+        };
+        const int middleTop = std::max(cells.m_nTop, cut.m_nTop);
+        const int middleBottom = std::min(cells.m_nBottom, cut.m_nBottom);
+        keep(cells.m_nTop, cells.m_nLeft, cut.m_nTop - 1, cells.m_nRight);
+        keep(middleTop, cells.m_nLeft, middleBottom, cut.m_nLeft - 1);
+        keep(middleTop, cut.m_nRight + 1, middleBottom, cells.m_nRight);
+        keep(cut.m_nBottom + 1, cells.m_nLeft, cells.m_nBottom, cells.m_nRight);
+    }
+    m_selection = kept;
+    RedrawRange(range, redraw);
+    return TRUE;
+}
+
+void CGXGridCoreSelection::ClearSelection(UINT redraw)
+{
+    const CGXRangeList cleared = m_selection;
+    m_selection.RemoveAll();
+    for (const CGXRange& range : cleared)
+        RedrawRange(range, redraw);
+}
+
+BOOL CGXGridCoreSelection::SetSelection(const CGXRangeList& ranges, UINT redraw)
+{
+    if (!std::all_of(ranges.begin(), ranges.end(), [this](const CGXRange& range) { return IsInGrid(range); }))
+        return FALSE;
+    ClearSelection(redraw);
+    for (const CGXRange& range : ranges)
+        SelectRange(range, true, redraw);
+    return TRUE;
+}
+
+std::vector<int> CGXGridCoreSelection::Selected(bool rows) const
+{
+    const int count = rows ? GetRowCount() : GetColCount();
+    std::vector<bool> marked(static_cast<std::size_t>(count) + 1);
+    const auto mark = [&](int first, int last) {
+        for (int line = std::max(first, 0); line <= std::min(last, count); ++line)
+            marked[static_cast<std::size_t>(line)] = true;
+    };
+    for (const CGXRange& range : m_selection) {
+        const bool bounded = range.IsCells() || (rows ? range.IsRows() : range.IsColumns());
+        if (!range.IsWellFormed())
+            continue;
+        if (!bounded)
+            mark(1, count);
+        else if (rows)
+            mark(range.m_nTop, range.m_nBottom);
+        else
+            mark(range.m_nLeft, range.m_nRight);
+    }
+    if (m_selection.IsEmpty() && m_currentRow >= 0) {
+        const int current = rows ? m_currentRow : m_currentCol;
+        mark(current, current);
+    }
+    std::vector<int> lines;
+    for (int line = 0; line <= count; ++line) {
+        if (marked[static_cast<std::size_t>(line)])
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<int> CGXGridCoreSelection::GetSelectedRows() const
+{
+    return Selected(true);
+}
+
+std::vector<int> CGXGridCoreSelection::GetSelectedCols() const
+{
+    return Selected(false);
+}
+
+BOOL CGXGridCoreSelection::SetCurrentCell(int row, int col, UINT flags)
+{
+    if (!GetCells().IsValidCell(row, col))
+        return FALSE;
+    const UINT redraw = RedrawFor(flags, kGridCellUpdateNow);
+    if (flags & kGridCellClearSelection)
+        ClearSelection(redraw);
+    if (m_currentRow >= 0)
+        RedrawRange(CGXRange(m_currentRow, m_currentCol), redraw);
+    m_currentRow = row;
+    m_currentCol = col;
+    if (flags & kGridCellScrollIntoView)
+        ScrollCellIntoView(row, col, flags);
+    RedrawRange(CGXRange(row, col), redraw);
+    return TRUE;
+}
+
+BOOL CGXGridCoreSelection::GetCurrentCell(int& row, int& col) const
+{
+    row = m_currentRow;
+    col = m_currentCol;
+    return m_currentRow >= 0;
+}
+
+void CGXGridCoreSelection::ResetCurrentCell(UINT redraw)
+{
+    if (m_currentRow < 0)
+        return;
+    const CGXRange was(m_currentRow, m_currentCol);
+    m_currentRow = m_currentCol = -1;
+    RedrawRange(was, redraw);
+}
+
+int CGXGridCoreSelection::FirstShowing(int line, int frozen, int room, const auto& size)
+{
+    for (int header = 0; header <= frozen; ++header)
+        room -= size(header);
+    int first = line;
+    for (int used = size(line); first - 1 > frozen && used + size(first - 1) <= room; --first)
+        used += size(first - 1);
+    return first;
+}
+
+BOOL CGXGridCoreSelection::ScrollCellIntoView(int row, int col, UINT flags, BOOL)
+{
+    if (!GetCells().IsValidCell(row, col))
+        return FALSE;
+    const UINT redraw = RedrawFor(flags, kGridCellUpdateNow | kGridCellUpdateScroll);
+    BOOL scrolled = FALSE;
+    if (row > GetCells().GetFrozenRows() && GetRowHeight(row) > 0) {
+        if (row < GetTopRow())
+            scrolled |= SetTopRow(row, redraw);
+        else if (!IsRowFullyVisible(row) && row > GetTopRow())
+            scrolled |= SetTopRow(FirstShowing(row, GetCells().GetFrozenRows(), GetGridRect().Height(),
+                [this](int line) { return GetRowHeight(line); }), redraw);
+    }
+    if (col > GetCells().GetFrozenCols() && GetColWidth(col) > 0) {
+        if (col < GetLeftCol())
+            scrolled |= SetLeftCol(col, redraw);
+        else if (!IsColFullyVisible(col) && col > GetLeftCol())
+            scrolled |= SetLeftCol(FirstShowing(col, GetCells().GetFrozenCols(), GetGridRect().Width(),
+                [this](int line) { return GetColWidth(line); }), redraw);
+    }
+    return scrolled;
+}
