@@ -1,5 +1,8 @@
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridOwner.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
@@ -404,6 +407,59 @@ TEST_F(GridSelectionTest, GridWithoutOwnerMakesNoCall)
     EXPECT_TRUE(m_owner.calls.empty());
     EXPECT_TRUE(m_grid.GetSelection().IsEmpty());
     EXPECT_EQ(m_grid.m_bUnreportedSelection, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class GridWindowTest : public ::testing::Test {
+protected:
+    GridWindowTest() { m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr); }
+    ~GridWindowTest() override
+    {
+        m_grid.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+
+    static bool NeedsPaint(HWND window)
+    {
+        RECT update{};
+        return ::GetUpdateRect(window, &update, FALSE) != FALSE;
+    }
+
+    CWnd m_parent;
+    CTestGrid m_grid{3, 3};
+};
+
+TEST_F(GridWindowTest, CreatesAChildOfTheGridClass)
+{
+    ASSERT_TRUE(m_grid.Create(CRect(0, 0, 100, 80), &m_parent, 7, WS_CHILD | WS_VISIBLE));
+    wchar_t name[32] = {};
+    ::GetClassNameW(m_grid.GetSafeHwnd(), name, 32);
+    EXPECT_STREQ(name, L"MEROVA_GRID");
+    EXPECT_EQ(m_grid.GetDlgCtrlID(), 7);
+    EXPECT_EQ(m_grid.GetParent(), &m_parent);
+    CTestGrid second(1, 1);
+    EXPECT_TRUE(second.Create(CRect(0, 0, 10, 10), &m_parent, 8, WS_CHILD)) << "the class is registered once";
+}
+
+TEST_F(GridWindowTest, EmptyTextAndHiddenArrowsRepaint)
+{
+    ASSERT_TRUE(m_grid.Create(CRect(0, 0, 100, 80), &m_parent, 7, WS_CHILD | WS_VISIBLE));
+    m_parent.ValidateRect(nullptr);
+    m_grid.ValidateRect(nullptr);
+    m_grid.SetEmptyText(true, L"Nothing to show");
+    EXPECT_TRUE(m_grid.IsEmptyMode());
+    EXPECT_EQ(m_grid.GetEmptyText(), CString(L"Nothing to show"));
+    EXPECT_TRUE(NeedsPaint(m_parent.GetSafeHwnd()));
+
+    m_grid.ValidateRect(nullptr);
+    m_grid.MarkCellDirty(0, 0);
+    EXPECT_FALSE(NeedsPaint(m_grid.GetSafeHwnd())) << "no arrows shown";
+    m_grid.m_bArrowsShown = 1;
+    m_grid.MarkCellDirty(0, 1);
+    EXPECT_TRUE(NeedsPaint(m_grid.GetSafeHwnd()));
 }
 
 }  // namespace
