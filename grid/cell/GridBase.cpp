@@ -1,6 +1,7 @@
 #include "grid/cell/GridBase.h"
 
 #include "controls/theme/ThemeColors.h"
+#include "graphics/GrfxFont.h"
 #include "grid/cell/GridOwner.h"
 #include "platform/mfc/InvalidArgException.h"
 #include "platform/ui/WindowClass.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr wchar_t kGridClassName[] = L"MEROVA_GRID";
 constexpr UINT kEmptyTextPhrase = 5321;
 constexpr UINT kFontSizePercentPhrase = 264;
+constexpr UINT kEmptyTextFacePhrase = 258;
+constexpr int kEmptyTextFontGrowth = 20;  // tenths of a point
 constexpr int kGridLineColorSlot = 5;
 
 LRESULT GridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -34,6 +37,10 @@ CGridBase::CGridBase()
     : m_gridLineColor(GetThemeColor(kGridLineColorSlot, m_nTheme))
     , m_emptyText(GetPhrase(kEmptyTextPhrase))
     , m_nMarkerSize(MarkerSizeFor(GetPhraseInt(kFontSizePercentPhrase)))
+    , m_pTextFont(GetUIFont(false)->GetFontForDC(nullptr))
+    , m_pEmptyTextFont(GetGrfxFont(GetPhraseInt(kFontSizePercentPhrase) + kEmptyTextFontGrowth, GetPhrase(kEmptyTextFacePhrase),
+                                   true, false, false, false, 0)
+                           ->GetFontForDC(nullptr))
 {
 }
 

@@ -5,6 +5,7 @@
 // the selection, of whose changes it tells its owner. It knows nothing of timetables.
 
 #include "controls/CtrlScrollBars.h"
+#include "graphics/DataFont.h"
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellRanges.h"
 #include "grid/cell/GridMapRowCol.h"
@@ -233,6 +234,17 @@ protected:
     int m_bShrinkToFit = 1;
     int m_nSmallestTextSize = 65;  // in tenths of a point
     int m_bTurnNarrowTexts = 1;
+    // The screen fonts of the cells' text and of the empty text.
+    CDataFont* m_pTextFont;
+    CDataFont* m_pEmptyTextFont;
+
+    // Range handles: edge handle k owns step arrows 2k and 2k + 1
+    CRect m_stepArrowRects[8];
+    CRect m_edgeRects[4];
+    int m_bHandlesEnabled = 1;
+    int m_bEdgeLabels[2] = {1, 1};
+    int m_nHoverEdge = -1;
+    CSize m_edgeLabelSize{0, 0};  // 0: not measured yet
 
     // Unit states and markers, per row and per column; null until the first is added
     CArray<std::unique_ptr<CList<CGridUnitsState>>> m_rowStates;

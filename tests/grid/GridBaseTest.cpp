@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     using CGridBase::m_headerColWidths;
     using CGridBase::m_headerRowHeights;
     using CGridBase::m_mergedList;
+    using CGridBase::m_nHoverEdge;
+    using CGridBase::m_pEmptyTextFont;
+    using CGridBase::m_pTextFont;
     using CGridBase::m_rowStates;
     using CGridBase::m_rowUnitsBottom;
     using CGridBase::m_rowUnitsTop;
@@ -97,6 +101,21 @@ TEST(GridBase, NewGridAnswersZero)
     EXPECT_EQ(grid.GetGridOwner(), nullptr);
     EXPECT_EQ(grid.GetEmptyText(), GetPhrase(5321));
     EXPECT_EQ(grid.GetMarkerSize(), CGridBase::MarkerSizeFor(GetPhraseInt(264)));
+    EXPECT_EQ(grid.m_nHoverEdge, -1);
+}
+
+TEST(GridBase, EmptyTextIsBoldAndLargerThanTheCellText)
+{
+    CTestGrid grid(0, 0);
+    ASSERT_NE(grid.m_pTextFont, nullptr);
+    ASSERT_NE(grid.m_pEmptyTextFont, nullptr);
+    LOGFONT text{};
+    LOGFONT empty{};
+    grid.m_pTextFont->GetLogFont(&text);
+    grid.m_pEmptyTextFont->GetLogFont(&empty);
+    EXPECT_LT(text.lfWeight, FW_BOLD);
+    EXPECT_GE(empty.lfWeight, FW_BOLD);
+    EXPECT_GT(std::abs(empty.lfHeight), std::abs(text.lfHeight));
 }
 
 TEST(GridBase, CountChangeMakesTheUnitsRegular)
