@@ -40,6 +40,7 @@ public:
     CGridBase& operator=(const CGridBase&) = delete;
     ~CGridBase() override;
 
+    using CWnd::Create;
     // Registers the window class on the first call of the process.
     BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style);
     CGridOwner* GetGridOwner() const { return m_pOwner; }
