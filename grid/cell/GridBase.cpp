@@ -10,6 +10,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,8 +39,8 @@ CGridBase::CGridBase()
     , m_emptyText(GetPhrase(kEmptyTextPhrase))
     , m_nMarkerSize(MarkerSizeFor(GetPhraseInt(kFontSizePercentPhrase)))
     , m_pTextFont(GetUIFont(false)->GetFontForDC(nullptr))
-    , m_pEmptyTextFont(GetGrfxFont(GetPhraseInt(kFontSizePercentPhrase) + kEmptyTextFontGrowth, GetPhrase(kEmptyTextFacePhrase),
-                                   true, false, false, false, 0)
+    , m_pEmptyTextFont(GetGrfxFont(GetPhraseInt(kFontSizePercentPhrase) + kEmptyTextFontGrowth,
+                                   GetPhrase(kEmptyTextFacePhrase), true, false, false, false, 0)
                            ->GetFontForDC(nullptr))
 {
 }
@@ -90,10 +91,10 @@ void CGridBase::SetEmptyText(bool on, const CString& text)
 CGridBase::Lines CGridBase::LinesOf(bool rows)
 {
     if (rows)
-        return {m_nRows,      m_rowHeights,  m_rowExtras,        m_rowUnitsTop, m_rowUnitsBottom, m_rowWeights,
-                m_rowNeededHeights, m_rowStates, m_rowMarkers, m_nDefRowHeight};
-    return {m_nCols,     m_colWidths,  m_colExtras,       m_colUnitsLeft, m_colUnitsRight, m_colWeights,
-            m_colNeededWidths, m_colStates, m_colMarkers, m_nDefColWidth};
+        return {m_nRows,      m_rowHeights,       m_rowExtras, m_rowUnitsTop, m_rowUnitsBottom,
+                m_rowWeights, m_rowNeededHeights, m_rowStates, m_rowMarkers,  m_nDefRowHeight};
+    return {m_nCols,      m_colWidths,       m_colExtras, m_colUnitsLeft, m_colUnitsRight,
+            m_colWeights, m_colNeededWidths, m_colStates, m_colMarkers,   m_nDefColWidth};
 }
 
 void CGridBase::SetRowCount(int rows)
@@ -173,16 +174,16 @@ void CGridBase::DeleteMarkers(CMarkersArray& markers)
     markers.RemoveAll();
 }
 
-CRect& CGridBase::CellUnits(int row, int col)
+const CRect& CGridBase::CellUnits(int row, int col) const
 {
     if (row < 0 || row >= m_nRows || col < 0 || col >= m_nCols)
         AfxThrowInvalidArgException();
     return m_cellUnits[static_cast<INT_PTR>(row) * m_nCols + col];
 }
 
-const CRect& CGridBase::CellUnits(int row, int col) const
+CRect& CGridBase::CellUnits(int row, int col)
 {
-    return const_cast<CGridBase*>(this)->CellUnits(row, col);
+    return const_cast<CRect&>(std::as_const(*this).CellUnits(row, col));
 }
 
 void CGridBase::SetDefaultCellSize(int width, int height)
@@ -196,7 +197,8 @@ int CGridBase::LineSize(int index, bool rows, bool header, bool withExtra) const
     const int count = rows ? m_nRows : m_nCols;
     if (index < 0 || index >= count || (rows ? IsRowHidden(index) : IsColHidden(index)))
         return 0;
-    const CUIntArray& sizes = header ? (rows ? m_headerRowHeights : m_headerColWidths) : (rows ? m_rowHeights : m_colWidths);
+    const CUIntArray& sizes =
+        header ? (rows ? m_headerRowHeights : m_headerColWidths) : (rows ? m_rowHeights : m_colWidths);
     const int extra = withExtra ? (rows ? m_rowExtras : m_colExtras)[index] : 0;
     return static_cast<int>(sizes[index]) + m_nGridLineWidth + extra;
 }

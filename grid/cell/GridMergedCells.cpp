@@ -73,7 +73,8 @@ void CGridMergedCells::Extend(const CGridMergedCells& other)
         *this = other;
         return;
     }
-    m_first = CGridRowCol(std::min(m_first.m_nRow, other.m_first.m_nRow), std::min(m_first.m_nCol, other.m_first.m_nCol));
+    m_first = CGridRowCol(std::min(m_first.m_nRow, other.m_first.m_nRow),
+                          std::min(m_first.m_nCol, other.m_first.m_nCol));
     m_last = CGridRowCol(std::max(m_last.m_nRow, other.m_last.m_nRow), std::max(m_last.m_nCol, other.m_last.m_nCol));
 }
 
