@@ -2,11 +2,15 @@
 // 2,000 ranges, each in the order that makes the merging go back to the head of the list most: inner
 // ranges of different cells that do not merge; inner ranges of the three lanes of each area, which
 // merge into one units range an area, the last lanes of every area first; cells of one row that merge
-// into one range, every other cell first. Best of five runs. Used by tools/bench-grid.
+// into one range, every other cell first. Then the same lists of 500 ranges made a grid's selection with
+// its owner told (CGridBase::SetSelection), on a grid without a window, so without its repaints. Best of
+// five runs. Used by tools/bench-grid.
 
+#include "grid/cell/GridBase.h"
 #include "grid/cell/GridCellIndices.h"
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellRanges.h"
+#include "grid/cell/GridOwner.h"
 #include "tools/BenchSeconds.h"
 
 #include <algorithm>
@@ -70,6 +74,39 @@ void Time(const char* what, const std::function<CGridCellRanges(int)>& make)
     }
 }
 
+class CBenchGrid : public CGridBase {
+public:
+    DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
+    bool HasUnalignedInnerCells(const CGridCellRange& /*range*/) const override { return false; }
+    bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+};
+
+class CCountingOwner : public CGridOwner {
+public:
+    void OnSelectionChanging(CGridBase* /*grid*/, CGridCellRanges& /*selection*/) override { ++calls; }
+    void OnSelectionChanged(CGridBase* /*grid*/) override { ++calls; }
+
+    int calls = 0;
+};
+
+void TimeSelection(const char* what, const std::function<CGridCellRanges(int)>& make)
+{
+    constexpr int kCount = 500;
+    CBenchGrid grid;
+    grid.SetColCount(kCount);
+    grid.SetRowCount(kCount / kColumns + 1);
+    CCountingOwner owner;
+    grid.SetGridOwner(&owner);
+    const CGridCellRanges list = make(kCount);
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < kRuns; ++run) {
+        grid.ClearSelection(false);
+        best = std::min(best, SecondsOf([&] { grid.SetSelection(list, true, 1, nullptr); }));
+    }
+    std::printf("selected, %-34s %5d ranges: %8.3f ms, %d left, %d owner calls\n", what, kCount, best * 1000,
+                static_cast<int>(grid.GetSelection().GetCount()), owner.calls);
+}
+
 }  // namespace
 
 int main()
@@ -77,5 +114,8 @@ int main()
     Time("inner ranges of different cells", Unmerging);
     Time("three lanes of each area, last lanes first", Lanes);
     Time("cells of one row, every other first", RowCells);
+    TimeSelection("inner ranges of different cells", Unmerging);
+    TimeSelection("three lanes of each area", Lanes);
+    TimeSelection("cells of one row", RowCells);
     return 0;
 }

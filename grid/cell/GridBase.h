@@ -1,0 +1,287 @@
+#pragma once
+// The program's self-drawn cell grid: a child window of rows and columns with fixed header rows at the
+// top and fixed header columns at the left. This part holds what the grid knows: its counts and sizes,
+// hidden rows and columns, the units placed in its cells, merged blocks, cells to bring up to date and
+// the selection, of whose changes it tells its owner. It knows nothing of timetables.
+
+#include "controls/CtrlScrollBars.h"
+#include "graphics/DataFont.h"
+#include "grid/cell/GridCellRange.h"
+#include "grid/cell/GridCellRanges.h"
+#include "grid/cell/GridMapRowCol.h"
+#include "grid/cell/GridMergedCells.h"
+#include "grid/cell/GridRowCol.h"
+#include "grid/cell/GridUnitsMarker.h"
+#include "grid/cell/GridUnitsState.h"
+#include "platform/mfc/Array.h"
+#include "platform/mfc/List.h"
+#include "platform/mfc/Map.h"
+#include "platform/mfc/Rect.h"
+#include "platform/mfc/String.h"
+#include "platform/mfc/Wnd.h"
+
+#include <memory>
+
+class CGridOwner;
+
+class CGridBase : public CWnd {
+    DECLARE_DYNAMIC(CGridBase)
+
+public:
+    using CMergedCells = CGridMergedCells;
+    using CMergedCellsList = CList<CMergedCells>;
+    using CUnitsState = CGridUnitsState;
+    using CUnitsMarker = CGridUnitsMarker;
+    using CUnitsStates = CList<CUnitsState>;
+    using CUnitsMarkers = CList<CUnitsMarker*>;
+
+    CGridBase();
+    CGridBase(const CGridBase&) = delete;
+    CGridBase& operator=(const CGridBase&) = delete;
+    ~CGridBase() override;
+
+    using CWnd::Create;
+    // Registers the window class on the first call of the process.
+    BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style);
+    CGridOwner* GetGridOwner() const { return m_pOwner; }
+    void SetGridOwner(CGridOwner* owner) { m_pOwner = owner; }
+    void SetEmptyText(bool on, const CString& text);
+    const CString& GetEmptyText() const { return m_emptyText; }
+    bool IsEmptyMode() const { return m_bEmptyMode != 0; }
+    int GetMarkerSize() const { return m_nMarkerSize; }
+    // The full thickness of a state bar at a font size of this percent.
+    static int MarkerSizeFor(int fontPercent);
+    static void RegisterWindowClass();
+
+    // Counts
+    int GetRowCount() const { return m_nRows; }
+    int GetColCount() const { return m_nCols; }
+    int GetFixedRowCount() const { return m_nFixedRows; }
+    int GetFixedColCount() const { return m_nFixedCols; }
+    // Each resets the units, weights, needed and extra sizes, unit markers and states of its direction,
+    // and unmerges the blocks that reach past the new count.
+    void SetRowCount(int rows);
+    // Clears the selection unless the count grows, an unchanged count included.
+    void SetColCount(int cols);
+    void SetFixedRowCount(int rows) { m_nFixedRows = rows; }
+    void SetFixedColCount(int cols) { m_nFixedCols = cols; }
+
+    // Sizes, in pixels with the grid line; 0 outside the grid or hidden.
+    void SetDefaultCellSize(int width, int height);
+    void SetRowHeight(int row, int height) { m_rowHeights.SetAt(row, static_cast<UINT>(height)); }
+    void SetColWidth(int col, int width) { m_colWidths.SetAt(col, static_cast<UINT>(width)); }
+    void SetGridLineWidth(int width) { m_nGridLineWidth = width; }
+    int GetGridLineWidth() const { return m_nGridLineWidth; }
+    int GetRowHeight(int row, bool withExtra) const;
+    int GetColWidth(int col, bool withExtra) const;
+    // In a fixed column (row) with the header sizes switched on, the header size.
+    int GetHeaderRowHeight(int row, bool withExtra) const;
+    int GetHeaderColWidth(int col, bool withExtra) const;
+    int GetColWidthInRow(int row, int col, bool withExtra) const;
+    int GetRowHeightInCol(int row, int col, bool withExtra) const;
+    CSize GetCellSize(int row, int col, bool withExtra) const;
+    int GetRowExtra(int row, bool withGridLine) const;
+    int GetColExtra(int col, bool withGridLine) const;
+    void SetRowExtra(int row, int extra) { m_rowExtras.SetAt(row, extra); }
+    void SetColExtra(int col, int extra) { m_colExtras.SetAt(col, extra); }
+    // Sums of the sizes with extra.
+    int GetFixedColsWidth() const { return GetColsWidth(0, m_nFixedCols - 1); }
+    int GetBodyWidth() const { return GetColsWidth(m_nFixedCols, m_nCols - 1); }
+    int GetColsWidth(int first, int last) const;
+    int GetScrolledOffWidth() const { return GetColsWidth(m_nFixedCols, m_visibleRange.GetFirstCol() - 1); }
+    int GetFixedRowsHeight() const { return GetRowsHeight(0, m_nFixedRows - 1); }
+    int GetBodyHeight() const { return GetRowsHeight(m_nFixedRows, m_nRows - 1); }
+    int GetRowsHeight(int first, int last) const;
+    int GetScrolledOffHeight() const { return GetRowsHeight(m_nFixedRows, m_visibleRange.GetFirstRow() - 1); }
+    CSize GetDefaultCellSize() const { return CGridBase::GetCellContentSize(-1, -1); }
+
+    // Hidden rows and columns
+    void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
+
+    // Units
+    CRect GetUnitsExtents() const { return m_unitsExtents; }
+    // The union of the units of the cells in the range that have any; -1 as a last bound is the first.
+    CRect GetRangeUnitsRect(int firstRow, int firstCol, int lastRow, int lastCol) const;
+
+    // Merged cells
+    void SetMergedCellsMode(bool applyToBody, const CGridRowCol& exceptionCell);
+
+    // Selection
+    const CGridCellRanges& GetSelection() const { return m_selection; }
+    // Empty when none is primary.
+    CGridCellRange GetFirstSelectedRange() const;
+    // Without telling the owner.
+    void ClearSelection(bool redraw);
+
+    // The flag word of a cell; 0x40 on a header cell makes the layout use the header row above.
+    virtual DWORD GetCellFlags(int row, int col) const = 0;
+    virtual void SelectRange(const CGridCellRange& range, bool redraw, int notify, const CGridCellIndices* indices);
+    // A non-zero notify tells the owner before and after; otherwise the next call goes through even
+    // with the same list.
+    virtual void SetSelection(const CGridCellRanges& ranges, bool redraw, int notify,
+                              const CGridCellIndices* indices);
+    virtual void AddToSelection(const CGridCellRange& range, bool redraw, int notify, const CGridCellIndices* indices);
+    virtual void AddRangesToSelection(const CGridCellRanges& ranges, bool redraw, int notify,
+                                      const CGridCellIndices* indices);
+    // Ranges that are all selected are removed, otherwise added.
+    virtual void ToggleSelection(const CGridCellRanges& ranges, bool redraw, int notify,
+                                 const CGridCellIndices* indices);
+    virtual bool IsRowHidden(int row) const;
+    virtual bool IsColHidden(int col) const;
+    virtual bool HasUnalignedInnerCells(const CGridCellRange& range) const = 0;
+    virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
+    virtual CSize GetCellContentSize(int row, int col) const;
+    virtual void RemoveAllMergedCells();
+    virtual void AddMergedCellsList(const CMergedCellsList& blocks);
+    virtual void AddMergedCells(const CMergedCells& block);
+    // Unmerges every block the new one touches; refuses, answering false, a block that is not inside the
+    // grid. A single cell only unmerges.
+    virtual bool MergeCells(const CGridRowCol& first, const CGridRowCol& last);
+    virtual void UnmergeCellsAt(const CGridRowCol& cell);
+    // (cell, cell) when no block is found.
+    virtual CMergedCells GetMergedRange(const CGridRowCol& cell);
+    // With merging off in the body, a body cell is found only in the block at the exception cell.
+    virtual CMergedCells* FindMergedCells(const CGridRowCol& cell);
+    // Ignored outside the grid.
+    virtual void MarkCellDirty(int row, int col);
+
+protected:
+    // The window's area of each range of the list, to be painted again.
+    void InvalidateRanges(const CGridCellRanges& ranges);
+    bool IsInside(const CGridRowCol& cell) const
+    {
+        return cell.m_nRow >= 0 && cell.m_nRow < m_nRows && cell.m_nCol >= 0 && cell.m_nCol < m_nCols;
+    }
+    CRect& CellUnits(int row, int col);
+    const CRect& CellUnits(int row, int col) const;
+
+    // Counts and sizes
+    int m_nRows = 0;
+    int m_nCols = 0;
+    int m_nFixedRows = 0;
+    int m_nFixedCols = 0;
+    int m_nDefRowHeight = 1;
+    int m_nDefColWidth = 1;
+    CUIntArray m_rowHeights;
+    CUIntArray m_colWidths;
+    CArray<int, int> m_rowExtras;
+    CArray<int, int> m_colExtras;
+    int m_nGridLineWidth = 1;
+    CUIntArray m_headerColWidths;
+    CUIntArray m_headerRowHeights;
+    BYTE m_bHeaderColWidths = 0;
+    BYTE m_bHeaderRowHeights = 0;
+    CArray<int, int> m_rowNeededHeights;
+    CArray<int, int> m_colNeededWidths;
+    int m_nMinColWidth = 0;
+    int m_nMinRowHeight = 0;
+    int m_nZoomWidth = 0;  // 0 fits the window
+    int m_nZoomHeight = 0;
+    int m_nMinBodyColWidth = 0;
+    int m_nMinBodyRowHeight = 0;
+    int m_nHeaderShareLimit = 20;  // in percent of the window
+    BYTE m_bWidestBlockLimit = 1;
+
+    // Hidden rows and columns
+    CGridCellRange m_shownRange;
+    BYTE m_bHideStatelessRows = 0;
+    BYTE m_bHideStatelessCols = 0;
+
+    // Units: one rectangle per cell, row by row
+    CArray<CRect, const CRect&> m_cellUnits;
+    CArray<int, int> m_rowUnitsTop;
+    CArray<int, int> m_rowUnitsBottom;
+    CArray<int, int> m_colUnitsLeft;
+    CArray<int, int> m_colUnitsRight;
+    CArray<int, int> m_rowWeights;
+    CArray<int, int> m_colWeights;
+    CRect m_unitsExtents{-1, -1, -1, -1};
+    int m_nUnitsLayoutFlags = 0;
+    BYTE m_bForcedUnits = 0;
+    int m_nSnapX = 1;
+    int m_nSnapY = 1;
+    BYTE m_bUnitsAcross = 0;  // off: units run down the rows
+    BYTE m_bUnitsOrientation2 = 0;
+    int m_nUnitsLayoutId = 0;
+
+    // Merged cells: the grid owns the blocks of the list
+    CGridMapRowCol<CMergedCells*> m_mergedMap;
+    CList<CMergedCells*> m_mergedList;
+    CMap<CMergedCells*, CMergedCells*, bool, bool> m_changedBlocks;
+    int m_bMergeInBody = 1;
+    CGridRowCol m_mergeExceptionCell;
+
+    CGridMapRowCol<bool> m_dirtyCells;
+    CGridMapRowCol<int> m_pendingCells;
+
+    // Selection
+    CGridCellRanges m_selection;
+    int m_bUnreportedSelection = 0;
+
+    CGridOwner* m_pOwner = nullptr;
+    CCtrlScrollBars m_scrollBars;
+    CGridCellRange m_visibleRange;
+    int m_nVScrollRange = 0;
+    int m_nHScrollRange = 0;
+    BYTE m_bEmptyMode = 0;
+    int m_bKeepPosition = 0;
+
+    // Drawing resources and texts
+    int m_nTheme = 0;  // 0: the current theme
+    COLORREF m_gridLineColor;
+    COLORREF m_textColor = 0;
+    CString m_emptyText;
+    int m_nMarkerSize;
+    int m_bShrinkToFit = 1;
+    int m_nSmallestTextSize = 65;  // in tenths of a point
+    int m_bTurnNarrowTexts = 1;
+    // The screen fonts of the cells' text and of the empty text.
+    CDataFont* m_pTextFont;
+    CDataFont* m_pEmptyTextFont;
+
+    // Range handles: edge handle k owns step arrows 2k and 2k + 1
+    CRect m_stepArrowRects[8];
+    CRect m_edgeRects[4];
+    int m_bHandlesEnabled = 1;
+    int m_bEdgeLabels[2] = {1, 1};
+    int m_nHoverEdge = -1;
+    CSize m_edgeLabelSize{0, 0};  // 0: not measured yet
+
+    // Unit states and markers, per row and per column; null until the first is added
+    CArray<std::unique_ptr<CList<CGridUnitsState>>> m_rowStates;
+    CArray<std::unique_ptr<CList<CGridUnitsState>>> m_colStates;
+    CArray<std::unique_ptr<CList<CGridUnitsMarker*>>> m_rowMarkers;
+    CArray<std::unique_ptr<CList<CGridUnitsMarker*>>> m_colMarkers;
+    CMap<int, int, bool, bool> m_enabledStateKinds;
+    bool m_bStateEndMarks = false;
+
+    int m_bArrowsShown = 0;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    using CStatesArray = CArray<std::unique_ptr<CUnitsStates>>;
+    using CMarkersArray = CArray<std::unique_ptr<CUnitsMarkers>>;
+
+    // What a count change resets in one direction.
+    struct Lines {
+        int& count;
+        CUIntArray& sizes;
+        CArray<int, int>& extras;
+        CArray<int, int>& unitsStart;
+        CArray<int, int>& unitsEnd;
+        CArray<int, int>& weights;
+        CArray<int, int>& needed;
+        CStatesArray& states;
+        CMarkersArray& markers;
+        int defaultSize;
+    };
+    Lines LinesOf(bool rows);
+    void SetCount(int count, bool rows);
+    void UnmergeBlocksOutside();
+    // Stored size + grid line (+ extra); 0 outside the grid or hidden.
+    int LineSize(int index, bool rows, bool header, bool withExtra) const;
+    int LinesSize(int first, int last, bool rows) const;
+    bool IsLineHidden(int index, bool rows) const;
+    static void DeleteMarkers(CMarkersArray& markers);
+};
