@@ -235,8 +235,15 @@ void CVantorMainFrame::ShowDocument(int page, int mode, BOOL reshow)
         CWaitCursor wait;
         m_bDocumentShown = true;
         ShowLoadingOverlay(document->IsInitialized());
-        if (!document->IsInitialized())
-            document->InitializeContents();
+        // A part that did not read would be shown missing, and saved so.
+        if (!document->IsInitialized() && !document->InitializeContents()) {
+            m_bDocumentShown = false;
+            HideLoadingOverlay();
+            const CString path = m_currentFile.m_path;
+            CloseDocument();
+            ReportOpenFailure(path, nullptr);
+            return;
+        }
         // The view registers itself with the frame as it is made.
         CWinApp* const application = AfxGetApp();
         CDocument* const shown = application != nullptr ? application->OpenDocumentFile(nullptr) : nullptr;

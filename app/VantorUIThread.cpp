@@ -7,22 +7,18 @@
 #include "document/VantorDoc.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilFileInfo.h"
+#include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/threads/UtilWorkingThread.h"
-#include "platform/mfc/FileException.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/SendMessage.h"
 #include "platform/ui/WindowState.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/FileSystem.h"
-#include "platform/win/NativePath.h"
-#include "platform/win/NativeText.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <memory>
-#include <optional>
 #include <set>
-#include <string>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CVantorUIThread, CWinThread)
@@ -40,13 +36,6 @@ constexpr DWORD kQuitPause = 100;
 void WriteConsoleLine(const CString& line)
 {
     WriteLog(g_logsConsole, kLogInfo, CString(), line);
-}
-
-// A path as the user typed it: in the system's form.
-CString ShownPath(const CString& path)
-{
-    const std::optional<std::string> native = NativePathFromWindows(path);
-    return native ? CString(Utf8ToWide(*native).c_str()) : path;
 }
 
 }  // namespace
@@ -195,17 +184,9 @@ BOOL CVantorUIThread::InitInstance()
 
 void CVantorUIThread::OpenNamedFile(CVantorMainFrame& frame)
 {
-    if (m_FileDesc.m_strPath.IsEmpty())
-        return;
-    // The document opens a file that is not there as a new one: a mistyped name would show an empty
-    // timetable.
-    FileInfoRecord info;
-    if (!GetFileInfo(m_FileDesc.m_strPath, info)) {
-        const CFileException missing(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, m_FileDesc.m_strPath);
-        frame.ReportOpenFailure(m_FileDesc.m_strPath, &missing);
-        return;
-    }
-    frame.OpenFile(m_FileDesc, nullptr);
+    // The frame reports a file that is not there rather than open a mistyped name as a new timetable.
+    if (!m_FileDesc.m_strPath.IsEmpty())
+        frame.OpenFile(m_FileDesc, nullptr);
 }
 
 int CVantorUIThread::Run()
@@ -269,7 +250,7 @@ CVantorUIThread::Opening CVantorUIThread::OpenWithoutWindow()
 
 bool CVantorUIThread::ReportOpening() const
 {
-    const CString path = ShownPath(m_FileDesc.m_strPath);
+    const CString path = GetShownPath(m_FileDesc.m_strPath);
     switch (m_openResult) {
     case Opening::kOpened:
         return true;
@@ -296,8 +277,8 @@ int CVantorUIThread::RunExport()
 {
     if (!ReportOpening())
         return 1;
-    WriteConsoleLine(ShownPath(m_FileDesc.m_strPath) + L": exports are not available yet; nothing was exported to the definitions of "
-                     + ShownPath(m_strExportTarget) + L".");
+    WriteConsoleLine(GetShownPath(m_FileDesc.m_strPath) + L": exports are not available yet; nothing was exported to the definitions of "
+                     + GetShownPath(m_strExportTarget) + L".");
     return 1;
 }
 
@@ -311,16 +292,16 @@ int CVantorUIThread::RunSaveAs()
     }
     FileInfoRecord target;
     if (GetFileInfo(m_strSaveAsTarget, target) && (target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        WriteConsoleLine(ShownPath(m_strSaveAsTarget)
+        WriteConsoleLine(GetShownPath(m_strSaveAsTarget)
                          + L" is a folder: -saveas takes the name of the file to write; nothing was written.");
         return 1;
     }
     if (!CVantorDoc::HasHeaderPart(*m_pDocument->GetContainer())) {
-        WriteConsoleLine(ShownPath(m_FileDesc.m_strPath) + L": the file holds no timetable to save; nothing was written.");
+        WriteConsoleLine(GetShownPath(m_FileDesc.m_strPath) + L": the file holds no timetable to save; nothing was written.");
         return 1;
     }
     if (!m_pDocument->SaveAs(m_strSaveAsTarget)) {
-        WriteConsoleLine(ShownPath(m_strSaveAsTarget) + L": " + GetSystemErrorText(GetLastError()));
+        WriteConsoleLine(GetShownPath(m_strSaveAsTarget) + L": " + GetSystemErrorText(GetLastError()));
         return 1;
     }
     return 0;
@@ -333,7 +314,7 @@ int CVantorUIThread::RunWithoutDisplay()
         return 1;
     CString line = L"No display is available (" + NoDisplayReason() + L")";
     if (withFile)
-        line += L"; " + ShownPath(m_FileDesc.m_strPath) + L" was opened";
+        line += L"; " + GetShownPath(m_FileDesc.m_strPath) + L" was opened";
     line += L". Without a display the command line can save a copy (-saveas <target>), open a protected file "
             L"(-password <password>) and, once the exporters are built in, export (-exp <definitions>).";
     WriteConsoleLine(line);

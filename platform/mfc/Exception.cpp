@@ -1,6 +1,10 @@
 #include "platform/mfc/Exception.h"
 
+#include "platform/win/NativePath.h"
+#include "platform/win/NativeText.h"
+
 #include <algorithm>
+#include <optional>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
@@ -34,8 +38,11 @@ void CException::CopyErrorMessage(std::wstring_view message, LPTSTR error, UINT 
 std::wstring CException::NameFileInMessage(std::wstring_view message, LPCTSTR fileName)
 {
     std::wstring file = L"the file";
-    if (fileName && *fileName)
-        file.append(L" \"").append(fileName).append(L"\"");
+    if (fileName && *fileName) {
+        // The user reads the system's form; a path that has no place here is named as it came.
+        const std::optional<std::string> native = NativePathFromWindows(fileName);
+        file.append(L" \"").append(native ? Utf8ToWide(*native) : std::wstring(fileName)).append(L"\"");
+    }
     std::wstring named(message);
     if (const auto at = named.find(L"%s"); at != std::wstring::npos)
         named.replace(at, 2, file);

@@ -22,7 +22,7 @@ public:
 
 protected:
     static void CopyErrorMessage(std::wstring_view message, LPTSTR error, UINT maxError);
-    // The message with "%s" standing for the file: "the file" and its path in quotes when there is one.
+    // The message with "%s" standing for the file: "the file" and its native path in quotes when there is one.
     static std::wstring NameFileInMessage(std::wstring_view message, LPCTSTR fileName);
 };
 

@@ -22,6 +22,7 @@
 #include "tests/app/TestProgramCopy.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,28 @@ TEST_F(MainFrameDocumentsTest, AFileMovedAwayIsReportedAsNotFoundUnderItsPathInT
     EXPECT_EQ(Boxes()[0].caption, L"week");
     EXPECT_FALSE(std::filesystem::exists(*NativePathFromWindows(path))) << "nothing made in its place";
     CloseAll();
+}
+
+TEST_F(MainFrameDocumentsTest, AFileWithBytesInvertedIsReportedDamagedAndNothingOfItIsShownOrWritten)
+{
+    WriteTimetable(L"week.plorx8");
+    const std::string bytes = m_folder.ReadFile("week.plorx8");
+    ASSERT_GT(bytes.size(), 100u);
+    for (const std::size_t offset : {std::size_t{41}, bytes.size() / 2}) {
+        std::string damaged = bytes;
+        for (std::size_t at = offset; at < offset + 3; ++at)
+            damaged[at] = static_cast<char>(~damaged[at]);
+        m_folder.WriteFile("damaged.plorx8", damaged);
+        Open(L"damaged.plorx8");
+        EXPECT_EQ(Thread().GetDocument(), nullptr) << "offset " << offset;
+        EXPECT_EQ(Frame().GetChildFrame(), nullptr) << "offset " << offset;
+        EXPECT_FALSE(Frame().IsDocumentShown()) << "offset " << offset;
+        EXPECT_TRUE(Frame().GetMDIClient().GetStartArea().IsWindowVisible()) << "offset " << offset;
+        ASSERT_EQ(Boxes().size(), 1u) << "offset " << offset;
+        EXPECT_EQ(Boxes()[0].text, GetPhrase(5770)) << "offset " << offset;
+        EXPECT_EQ(m_folder.ReadFile("damaged.plorx8"), damaged) << "offset " << offset;
+        CloseAll();
+    }
 }
 
 TEST_F(MainFrameDocumentsTest, TheShownFilesFrameworkDocumentAndChildFrameCarryItsPathAndName)

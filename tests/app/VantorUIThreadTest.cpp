@@ -10,6 +10,7 @@
 #include "document/VantorDocView.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
+#include "foundation/files/UtilErrorText.h"
 #include "platform/mfc/DocTemplate.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "vocabulary/PhraseLookup.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/SystemParameters.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowState.h"
+#include "platform/win/ErrorCodes.h"
 #include "tests/app/TestFrameWithoutStatusBar.h"
 #include "tests/app/TestRegisteredThread.h"
 #include "tests/app/TestThreadClient.h"
@@ -422,9 +424,8 @@ TEST_F(WindowThreadTest, AFileNamedThatIsNotThereIsReportedAndTheWindowShowsTheS
         std::lock_guard lock(g_threadBoxesLock);
         ASSERT_EQ(g_threadBoxes.size(), 1u);
         EXPECT_EQ(g_threadBoxes[0].caption, L"Mistyped");
-        const CString lead = GetPhrase(5847) + L"\n\n";
-        EXPECT_EQ(g_threadBoxes[0].text.Left(lead.GetLength()), lead);
-        EXPECT_GT(g_threadBoxes[0].text.GetLength(), lead.GetLength()) << "with the reason";
+        const CString native(m_folder.Native("Mistyped.plorx8").wstring().c_str());
+        EXPECT_EQ(g_threadBoxes[0].text, GetPhrase(5847) + L"\n\n" + native + L"\n" + GetSystemErrorText(ERROR_FILE_NOT_FOUND));
     }
     EXPECT_EQ(OpenDocuments(), 0);
     EXPECT_FALSE(std::filesystem::exists(m_folder.Native("Mistyped.plorx8"))) << "no new file made either";

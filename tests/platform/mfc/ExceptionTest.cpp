@@ -57,7 +57,7 @@ TEST(FileException, Win32ErrorsMapToTheFrameworkCauses)
 TEST(FileException, MessageNamesTheFileAndFitsTheBuffer)
 {
     const CFileException named(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, L"\\data\\week.plorx8");
-    EXPECT_EQ(MessageOf(named), L"Could not find the file \"\\data\\week.plorx8\".");
+    EXPECT_EQ(MessageOf(named), L"Could not find the file \"/data/week.plorx8\".");
     EXPECT_EQ(MessageOf(named, 10), L"Could not");
 
     const CFileException unnamed(CFileException::sharingViolation);
@@ -67,6 +67,27 @@ TEST(FileException, MessageNamesTheFileAndFitsTheBuffer)
     EXPECT_FALSE(CFileException().GetErrorMessage(buffer, 8));
     EXPECT_EQ(buffer[0], L'\0');
     EXPECT_TRUE(named.GetErrorMessage(nullptr, 0));
+}
+
+TEST(FileException, MessageNamesTheFileInTheSystemsForm)
+{
+    const struct {
+        LPCTSTR path;
+        LPCTSTR shown;
+    } cases[] = {
+        {L"\\home\\ana\\week.plorx8", L"/home/ana/week.plorx8"},
+        {L"plans\\week.plorx8", L"plans/week.plorx8"},
+        {L"week.plorx8", L"week.plorx8"},
+        // No such volume here: named as it came rather than not at all.
+        {L"C:\\plans\\week.plorx8", L"C:\\plans\\week.plorx8"},
+    };
+    for (const auto& c : cases) {
+        const CFileException missing(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, c.path);
+        EXPECT_EQ(MessageOf(missing), L"Could not find the file \"" + std::wstring(c.shown) + L"\".") << c.path;
+        const CArchiveException archive(CArchiveException::readOnly, c.path);
+        EXPECT_EQ(MessageOf(archive), L"Could not write to the file \"" + std::wstring(c.shown) + L"\": its archive is open for loading.")
+            << c.path;
+    }
 }
 
 TEST(ArchiveException, MessageTellsTheCause)

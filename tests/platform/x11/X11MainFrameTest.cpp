@@ -1,13 +1,18 @@
 #include "app/VantorApp.h"
 #include "app/VantorIconStrips.h"
+#include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
+#include "foundation/files/UtilRecentList.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/WinThread.h"
+#include "platform/ui/DialogItems.h"
 #include "platform/ui/PostMessage.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowRendering.h"
 #include "platform/ui/WindowState.h"
+#include "platform/ui/WindowTree.h"
+#include "platform/ui/dialogs/MessageBox.h"
 #include "platform/win/Wait.h"
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -17,31 +22,82 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <set>
+#include <string>
 
 using namespace x11::test;
 
 namespace {
 
+constexpr DWORD kPatience = 10000;
+
 // The window run of a document thread, as the program starts it, on the test's display.
-TEST(X11MainFrameTest, TheServerShowsThePixelsOfTheMainFrameThatTheLayerComposes)
+class X11MainFrameTest : public testing::Test {
+protected:
+    X11MainFrameTest()
+    {
+        // What start-up gives every frame: the metrics of the font size and the icon strips.
+        InitUiMetrics();
+        LoadFirstIconStrip();
+        LoadOtherIconStrips();
+    }
+    ~X11MainFrameTest() override
+    {
+        if (m_thread == nullptr)
+            return;
+        if (const HWND frame = m_thread->GetMainWnd())
+            PostMessage(frame, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+    }
+
+    // The frame once it shows.
+    HWND StartFrame()
+    {
+        m_thread.reset(static_cast<CVantorUIThread*>(
+            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
+        if (m_thread == nullptr)
+            return nullptr;
+        m_thread->m_bAutoDelete = FALSE;
+        m_thread->m_bNewWindow = true;
+        m_thread->ResumeThread();
+        HWND frame = nullptr;
+        PumpUntil([&] { return (frame = m_thread->GetMainWnd()) != nullptr && IsWindowVisible(frame); }, kPatience);
+        return frame;
+    }
+
+    FileTestFolder m_folder;
+    CVantorApp m_app;
+    test::EnglishVocabulary m_vocabulary{m_app};
+    CVantorProgramServices m_services;
+    std::unique_ptr<CVantorUIThread> m_thread;
+};
+
+// The text of the message box that shows, read from its window; empty while none shows.
+CString ShownMessageText()
 {
-    FileTestFolder folder;
-    CVantorApp app;
-    test::EnglishVocabulary vocabulary(app);
-    CVantorProgramServices services;
-    // What start-up gives every frame: the metrics of the font size and the icon strips.
-    InitUiMetrics();
-    LoadFirstIconStrip();
-    LoadOtherIconStrips();
-    auto* thread = static_cast<CVantorUIThread*>(
-        AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
-    ASSERT_NE(thread, nullptr);
-    thread->m_bAutoDelete = FALSE;
-    thread->m_bNewWindow = true;
-    thread->ResumeThread();
-    HWND frame = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (frame = thread->GetMainWnd()) != nullptr && IsWindowVisible(frame); }, 10000));
+    HWND box = nullptr;
+    EnumChildWindows(
+        nullptr,
+        [](HWND window, LPARAM found) -> BOOL {
+            if (!IsWindowVisible(window) || GetDlgItem(window, kMessageBoxTextId) == nullptr)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr)
+        return CString();
+    wchar_t text[1024] = L"";
+    GetDlgItemTextW(box, kMessageBoxTextId, text, 1024);
+    return text;
+}
+
+TEST_F(X11MainFrameTest, TheServerShowsThePixelsOfTheMainFrameThatTheLayerComposes)
+{
+    const HWND frame = StartFrame();
+    ASSERT_NE(frame, nullptr);
     RECT placed{};
     GetWindowRect(frame, &placed);
     EXPECT_EQ(placed.right - placed.left, 1024);
@@ -55,10 +111,46 @@ TEST(X11MainFrameTest, TheServerShowsThePixelsOfTheMainFrameThatTheLayerComposes
             colours.insert(composed.At(x, y));
     }
     EXPECT_GT(colours.size(), 20u) << "the caption's text and buttons, the bars and the start area";
+}
 
-    PostMessage(frame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(thread->m_hThread, 10000), WAIT_OBJECT_0);
-    delete thread;
+TEST_F(X11MainFrameTest, ARecentFileMovedAwayBeforeItsClickIsReportedAsNotFoundUnderItsNativePath)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool clicks the recent file (tools/apt-packages.txt)";
+    m_folder.WriteFile("week.plorx8");
+    CUtilRecentList recent(L"Recent Files", L"DataFile%d", 100);
+    recent.AddToTop(CUtilRecentFile(m_folder.Path(L"week.plorx8").c_str(), false));
+    recent.SaveToProfile();
+    const HWND frame = StartFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+    ASSERT_NE(mainFrame, nullptr);
+    CRect link;
+    ASSERT_TRUE(PumpUntil([&] {
+        link = mainFrame->GetMDIClient().GetLinkScreenRect(CVantorMDIClient::kFirstFileLink);
+        return !link.IsRectEmpty();
+    }, kPatience)) << "the start area lists the file";
+    RECT placed{};
+    GetWindowRect(frame, &placed);
+    ASSERT_TRUE(ShowsAsComposed(placed));
+
+    std::filesystem::rename(m_folder.Native("week.plorx8"), m_folder.Native("moved.plorx8"));
+    RunCommand("xdotool mousemove " + std::to_string(link.CenterPoint().x) + " " + std::to_string(link.CenterPoint().y)
+               + " click 1");
+    unsigned long box = 0;
+    ASSERT_TRUE(PumpUntil([&] { return (box = XWindowTitled("week")) != 0; }, kPatience))
+        << "a box under the file's title shows on the display";
+    const CString text = ShownMessageText();
+    const CString native(m_folder.Native("week.plorx8").wstring().c_str());
+    const std::string shown = static_cast<const char*>(CStringA(text));
+    EXPECT_NE(text.Find(native), -1) << shown;
+    EXPECT_NE(text.Find(L"cannot be found"), -1) << shown;
+    EXPECT_EQ(text.Find(L'\\'), -1) << shown;
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Native("week.plorx8"))) << "nothing made in its place";
+
+    RunCommand("xdotool windowfocus --sync " + std::to_string(box) + " key Return");
+    EXPECT_TRUE(PumpUntil([] { return ShownMessageText().IsEmpty(); }, kPatience)) << "the box closes";
+    EXPECT_FALSE(mainFrame->HoldsFile());
 }
 
 }  // namespace
