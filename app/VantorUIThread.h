@@ -45,7 +45,14 @@ public:
     void SetDocument(CVantorDoc* document) override { m_pDocument = document; }
     void SetVocabularyVariant(int type) override { m_nOrientation = type; }
     // Hides the framework's GetMainWnd, which the framework still reaches through its own class.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     HWND GetMainWnd() const override { return m_hMainWnd; }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     HWND GetViewWnd() const override { return m_hViewWnd; }
     HWND GetProgressBarWnd() const override;
     HWND GetProgressTextWnd() const override;
