@@ -68,6 +68,9 @@ void CAutoBestFirst::Clear()
     // Kept by the thread for its next search's queue: a large table freed costs the allocator a sweep.
     m_knownKeys.ClearInto(CAutoThreadScratch<CAutoKnownKeys::Spare>::Get());
     m_budgetSpent.store(false, std::memory_order_release);
+    m_trace = {};
+    m_known.store(0, std::memory_order_relaxed);
+    m_offProblem.store(0, std::memory_order_relaxed);
 }
 
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
@@ -477,8 +480,10 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
     CAutoConstraintInstance* target = nullptr;
     const auto problem = deltas.find(m_pProblem);
     if (problem == deltas.end() || !(problem->second < CAutoScore())) {
-        if (parent != m_pSeedParent)
+        if (parent != m_pSeedParent) {
+            m_offProblem.fetch_add(1, std::memory_order_relaxed);
             return false;
+        }
         target = m_pProblem;
     } else {
         // The instance that got worse most; of equal greatest the first, unless the scheduling kind's.
@@ -521,7 +526,10 @@ bool CAutoBestFirst::IsKnown(const Key& key)
     if (!key.m_keyed)
         return false;
     CUtilThreadSafeLock guard(*this);
-    return m_knownKeys.Contains(key.m_digest);
+    const bool known = m_knownKeys.Contains(key.m_digest);
+    if (known)
+        m_known.fetch_add(1, std::memory_order_relaxed);
+    return known;
 }
 
 bool CAutoBestFirst::Register(const CAutoMove* move)
@@ -574,9 +582,14 @@ bool CAutoBestFirst::AdmitLocked(CAutoMove* move, CAutoEnumPosition* parent, CAu
     move->m_pEnumerator = position;
     const bool accepted =
         !position->IsFinished() && Push(move, PositionScore(position), parent ? parent->GetBaseMove() : nullptr);
-    if (!accepted)
+    if (!accepted) {
         move->m_pEnumerator = nullptr;
-    return accepted;
+        ++m_trace.refused;
+        return false;
+    }
+    ++m_trace.admitted;
+    m_trace.deepest = std::max(m_trace.deepest, move->m_depth);
+    return true;
 }
 
 bool CAutoBestFirst::Requeue(CAutoMove* move, CAutoEnumPosition* position)
@@ -629,8 +642,10 @@ void CAutoBestFirst::GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAu
 
 void CAutoBestFirst::FreeMove(CAutoMove* move)
 {
-    if (Remove(move))
-        m_evicted.push_back(move);
+    if (!Remove(move))
+        return;
+    m_evicted.push_back(move);
+    ++m_trace.evicted;
 }
 
 void CAutoBestFirst::ReleaseEntries(const std::vector<CAutoMove*>& moves)
@@ -695,6 +710,17 @@ void CAutoBestFirst::SetKnownKeyCap(size_t cap)
 {
     CUtilThreadSafeLock guard(*this);
     m_knownKeys.SetCap(cap);
+}
+
+CAutoSearchTrace CAutoBestFirst::GetTrace()
+{
+    CUtilThreadSafeLock guard(*this);
+    CAutoSearchTrace trace = m_trace;
+    trace.known = m_known.load(std::memory_order_relaxed);
+    trace.offProblem = m_offProblem.load(std::memory_order_relaxed);
+    trace.exhausted = GetCount() == 0 && m_taken == 0 && !HasSolution();
+    trace.keysSpent = IsBudgetSpent();
+    return trace;
 }
 
 size_t CAutoBestFirst::GetKnownKeyCount()

@@ -13,6 +13,7 @@
 #include "engine/AutoKnownKeys.h"
 #include "engine/AutoScore.h"
 #include "engine/AutoScoredGroupsScratch.h"
+#include "engine/AutoSearchTrace.h"
 #include "engine/AutoTopMoves.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/String.h"
@@ -175,6 +176,8 @@ public:
     int64_t GetLockWaitNanoseconds();
     // The moves evaluated so far, the enumerators' scores of their choices among them.
     uint64_t GetEvaluationCount() const { return m_evaluations.load(std::memory_order_relaxed); }
+    // What became of the moves generated so far.
+    CAutoSearchTrace GetTrace();
 
     // The lock, timed.
     void Lock() override;
@@ -274,6 +277,10 @@ private:
     std::atomic<bool> m_budgetSpent = false;
     int64_t m_lockWait = 0;
     mutable std::atomic<uint64_t> m_evaluations = 0;
+    // Counted without the lock where the workers count them outside it, the rest under it.
+    std::atomic<uint64_t> m_known = 0;
+    std::atomic<uint64_t> m_offProblem = 0;
+    CAutoSearchTrace m_trace;
     // Under the signal mutex: one place of an open batch scored by this thread.
     bool ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch);
     Batch* FindOpenBatch() const;

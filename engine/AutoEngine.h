@@ -10,6 +10,7 @@
 #include "engine/AutoDay.h"
 #include "engine/AutoGroups.h"
 #include "engine/AutoPattern.h"
+#include "engine/AutoSearchTrace.h"
 #include "engine/AutoSlotGrid.h"
 #include "engine/AutoTimeScale.h"
 #include "engine/AutoTimeSlot.h"
@@ -272,11 +273,12 @@ public:
     int m_nCountdown = 0;
     // The engine's own cells, written back with the rest; neither sorted nor merging.
     CSchedCellPtr m_cells;
-    // What the run's searches cost, for the host: the moves evaluated, and the time spent seeding the
-    // second queue, which no worker searches.
+    // What the run's searches cost, for the host: the moves evaluated, the time spent seeding the
+    // second queue, which no worker searches, and what became of the last problem's moves.
     struct RunFigures {
         uint64_t evaluations = 0;
         int64_t secondSeedNanoseconds = 0;
+        CAutoSearchTrace lastSearch;
     };
     RunFigures m_runFigures;
 

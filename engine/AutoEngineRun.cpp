@@ -202,6 +202,8 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
         LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
     queues.Seed(*this, problem);
     WaitForSolution(queues.search, queues.second);
+    // Read as the wait ends: the workers' ends empty the queue.
+    m_runFigures.lastSearch = queues.search.GetTrace();
     KillTimer(window, timer);
     // A worker may still be inside its last step, reading the queues and the model: every one must
     // have ended before either changes. The workers may send to this thread while it waits.

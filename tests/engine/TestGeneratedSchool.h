@@ -1,6 +1,7 @@
 #pragma once
-// The engine's tests on the benchmark's generated medium school, read from its timetable file with
-// the planted timetable whole, half of it or none, shown as the file's week of five days.
+// The engine's tests on a school of the benchmark's generator, the medium one unless a test gives its
+// own, read from its timetable file with the planted timetable whole, half of it or none, shown as the
+// file's week of five days.
 
 #include "document/VantorDoc.h"
 #include "model/institution/ObjSchool.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace test {
 
@@ -25,8 +27,14 @@ inline const bench::BenchSchoolSize& GeneratedMediumSize()
 class GeneratedSchoolTest : public EngineSchoolTest {
 protected:
     explicit GeneratedSchoolTest(bench::BenchSchoolFile::Timetable timetable)
+        : GeneratedSchoolTest(timetable, bench::BenchSchool(GeneratedMediumSize(), 1))
     {
-        const CString path = Path(L"school-M.plorx8");
+    }
+    // The school as given, which a test may have changed from the generator's.
+    GeneratedSchoolTest(bench::BenchSchoolFile::Timetable timetable, bench::BenchSchool school)
+        : m_school(std::move(school))
+    {
+        const CString path = Path(L"school.plorx8");
         EXPECT_TRUE(bench::BenchSchoolFile(m_school, timetable).Write(path));
         LeaveDocument(m_thread);
         m_document = GetOrCreateDocument(TimetableDesc(path, CString()), nullptr);
@@ -40,7 +48,7 @@ protected:
         }
     }
 
-    const bench::BenchSchool m_school{GeneratedMediumSize(), 1};
+    const bench::BenchSchool m_school;
 };
 
 }  // namespace test

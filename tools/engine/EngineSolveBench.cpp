@@ -224,6 +224,21 @@ double ThreadMilliseconds()
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
+// Where a failed problem's repair was lost: what became of the moves its search generated, and whether
+// it ended with nothing left to try, with its keys at their cap, or at its budget.
+void PrintFailedSearch(const EngineBenchRun& run, int workers, const CAutoConstraintInstance& problem,
+                       const CAutoScore& score, const CAutoSearchTrace& trace, double milliseconds)
+{
+    const char* end = trace.exhausted ? "exhausted" : trace.keysSpent ? "keys" : "budget";
+    std::printf("solve-failed %s workers %d kind %d instance %d score %s ms %.0f known %llu off-problem %llu "
+                "refused %llu evicted %llu admitted %llu deepest %d ended %s\n",
+                run.size.c_str(), workers, problem.m_pConstraint->m_typeCode, problem.m_nID,
+                Parts(score, 0, 4).c_str(), milliseconds, static_cast<unsigned long long>(trace.known),
+                static_cast<unsigned long long>(trace.offProblem), static_cast<unsigned long long>(trace.refused),
+                static_cast<unsigned long long>(trace.evicted), static_cast<unsigned long long>(trace.admitted),
+                trace.deepest, end);
+}
+
 }  // namespace
 
 void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers)
@@ -249,6 +264,8 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
             ++searched;
             CAutoMove* move = engine.SolveProblem(problem);
             if (!move) {
+                PrintFailedSearch(run, workers, *problem, score, engine.m_runFigures.lastSearch,
+                                  Milliseconds(Clock::now() - began));
                 engine.m_constraints.Exclude(problem);
                 continue;
             }
