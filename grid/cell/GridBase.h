@@ -98,10 +98,38 @@ public:
     // Hidden rows and columns
     void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
 
-    // Units
+    // Units. The first placement after a count change clears that direction's regular units.
+    void SetCellColUnits(int row, int col, int left, int right);
+    void SetCellRowUnits(int col, int row, int top, int bottom);
+    void SetColUnits(int col, int left, int right);
+    void SetRowUnits(int row, int top, int bottom);
+    // Replace the units size of the line in the fit to the window.
+    void SetRowWeight(int row, int weight);
+    void SetColWeight(int col, int weight);
     CRect GetUnitsExtents() const { return m_unitsExtents; }
     // The union of the units of the cells in the range that have any; -1 as a last bound is the first.
     CRect GetRangeUnitsRect(int firstRow, int firstCol, int lastRow, int lastCol) const;
+    bool HasCellUnits(int row, int col) const;
+    // The units of every body line across the range, or the extents in a regular layout.
+    CRect GetRangeSpanUnits(const CGridCellRange& range) const;
+    // Without fromEnd the line in which a position starts (a boundary belongs to the later line), with
+    // it the line in which it ends; -1, or the first body line for a start, when none.
+    int FindRowAtUnits(int x, int y, bool fromEnd) const;
+    int FindColAtUnits(int x, int y, bool fromEnd) const;
+    int FindCellRowAtUnits(int col, int x, int y, bool fromEnd) const;
+    int FindCellColAtUnits(int row, int x, int y, bool fromEnd) const;
+    CGridCellIndices GetCellAtUnits(int x, int y, bool fromEnd) const;
+    CGridCellRange GetRangeAtUnits(int left, int top, int right, int bottom) const;
+    bool IsUnitsLayout() const;
+    bool IsRegularLayout() const;
+    // A new layout identifier drops the zoom and the minimum body sizes.
+    void SetUnitsOrientation(int layoutId, bool across, bool second);
+    bool CanSplitRange(const CGridCellRange& range) const;
+    // Cuts the ranges unit by unit, or line by line; true when any was cut.
+    bool SplitRanges(CGridCellRanges& ranges) const;
+    // Appends the pixel and the units rectangle of every cell of the range, laid out from (x, y).
+    void GetRangeCellRects(int firstRow, int firstCol, int lastRow, int lastCol, int x, int y,
+                           CList<CRect>& pixels, CList<CRect>& units) const;
 
     // Merged cells
     void SetMergedCellsMode(bool applyToBody, const CGridRowCol& exceptionCell);
@@ -131,6 +159,9 @@ public:
     virtual bool HasUnalignedInnerCells(const CGridCellRange& range) const = 0;
     virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
     virtual CSize GetCellContentSize(int row, int col) const;
+    virtual CRect GetRangeUnits(const CGridCellRange& range) const;
+    // The plain cell range that a range naming an inner object covers; the base knows none.
+    virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;
     virtual void RemoveAllMergedCells();
     virtual void AddMergedCellsList(const CMergedCellsList& blocks);
     virtual void AddMergedCells(const CMergedCells& block);
@@ -283,5 +314,9 @@ private:
     int LineSize(int index, bool rows, bool header, bool withExtra) const;
     int LinesSize(int first, int last, bool rows) const;
     bool IsLineHidden(int index, bool rows) const;
+    void PlaceCellUnits(bool rows, int row, int col, int start, int end);
+    // Across a line (-1: the lines' own units), the line at a units value.
+    int FindAtUnits(bool rows, int across, int value, bool fromEnd) const;
+    bool IsColumnsFirst() const;
     static void DeleteMarkers(CMarkersArray& markers);
 };
