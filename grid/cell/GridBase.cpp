@@ -107,6 +107,18 @@ void CGridBase::SetColCount(int cols)
     SetCount(cols, false);
 }
 
+void CGridBase::SetFixedRowCount(int rows)
+{
+    m_nFixedRows = rows;
+    RefreshVisibleRange();
+}
+
+void CGridBase::SetFixedColCount(int cols)
+{
+    m_nFixedCols = cols;
+    RefreshVisibleRange();
+}
+
 void CGridBase::SetCount(int count, bool rows)
 {
     if (count < 0)
@@ -148,6 +160,7 @@ void CGridBase::SetCount(int count, bool rows)
         m_unitsExtents.right = count + 1;
     }
     UnmergeBlocksOutside();
+    RefreshVisibleRange();
 }
 
 void CGridBase::UnmergeBlocksOutside()

@@ -63,8 +63,8 @@ public:
     void SetRowCount(int rows);
     // Clears the selection unless the count grows, an unchanged count included.
     void SetColCount(int cols);
-    void SetFixedRowCount(int rows) { m_nFixedRows = rows; }
-    void SetFixedColCount(int cols) { m_nFixedCols = cols; }
+    void SetFixedRowCount(int rows);
+    void SetFixedColCount(int cols);
 
     // Sizes, in pixels with the grid line; 0 outside the grid or hidden.
     void SetDefaultCellSize(int width, int height);
@@ -131,6 +131,26 @@ public:
     void GetRangeCellRects(int firstRow, int firstCol, int lastRow, int lastCol, int x, int y,
                            CList<CRect>& pixels, CList<CRect>& units) const;
 
+    // Geometry, in client pixels. A body line scrolled off lies before the fixed lines.
+    int GetColLeft(int col) const;
+    int GetRowTop(int row) const;
+    // Empty for an empty units rectangle; a result without width or height is widened to one pixel.
+    CRect GetUnitsRangeRect(int left, int top, int right, int bottom, bool withExtra);
+    CPoint GetPointAtUnits(int x, int y, bool fromEnd);
+    // (-1, -1) outside the body or the cell, (-1, 1) at a cell without units. Snapping acts on the
+    // units' low halves; snapToEdge moves to the nearer edge of the cell along the units.
+    CPoint GetUnitsAtPoint(CPoint point, bool clampToGrid, bool endEdge, CSize unitsOffset, bool snapToEdge,
+                           int forcedRow, int forcedCol);
+    // The linear maps between a cell's pixels and its units; (0, 0) for an empty source.
+    static CPoint MapPointToUnits(const CRect& pixels, const CRect& units, CPoint point);
+    static CPoint MapUnitsToPoint(const CRect& pixels, const CRect& units, CPoint unitsPoint);
+    // From the scroll position, with a partly shown last row and column; an empty rectangle is the window.
+    CGridCellRange GetVisibleRange(CRect rect) const;
+    // From row and column 0, the lines that fit completely; a last line of -1 when none does.
+    CGridCellRange GetCellsInRect(CRect rect) const;
+    // The body lines less the trailing ones that fit completely.
+    int GetMaxScrollPos(bool vertical) const;
+
     // Merged cells
     void SetMergedCellsMode(bool applyToBody, const CGridRowCol& exceptionCell);
 
@@ -160,6 +180,9 @@ public:
     virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
     virtual CSize GetCellContentSize(int row, int col) const;
     virtual CRect GetRangeUnits(const CGridCellRange& range) const;
+    virtual CRect GetRangeRect(const CGridCellRange& range, bool withExtra);
+    // Without clamping, -1 for a line outside the grid; the inner index is never set here.
+    virtual void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge);
     // The plain cell range that a range naming an inner object covers; the base knows none.
     virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;
     virtual void RemoveAllMergedCells();
@@ -318,5 +341,13 @@ private:
     // Across a line (-1: the lines' own units), the line at a units value.
     int FindAtUnits(bool rows, int across, int value, bool fromEnd) const;
     bool IsColumnsFirst() const;
+    // The client rectangle; empty without a window.
+    CRect GetWindowArea() const;
+    int GetScrollPosition(bool vertical) const;
+    int LineStart(int index, bool rows) const;
+    int HitLine(int position, bool rows, bool clampToGrid, bool endEdge) const;
+    // From first on, the last line that ends within limit, or with partly the one that reaches it.
+    int LastLineWithin(int first, int start, int limit, bool rows, bool partly) const;
+    void RefreshVisibleRange();
     static void DeleteMarkers(CMarkersArray& markers);
 };
