@@ -307,11 +307,6 @@ bool CGridBase::IsLineHidden(int index, bool rows) const
     return !states || states->IsEmpty();
 }
 
-CSize CGridBase::GetCellContentSize(int /*row*/, int /*col*/) const
-{
-    return CSize(m_nDefColWidth, m_nDefRowHeight);
-}
-
 CRect CGridBase::GetRangeUnitsRect(int firstRow, int firstCol, int lastRow, int lastCol) const
 {
     if (lastRow == -1)

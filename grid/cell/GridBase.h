@@ -14,6 +14,7 @@
 #include "grid/cell/GridUnitsMarker.h"
 #include "grid/cell/GridUnitsState.h"
 #include "platform/mfc/Array.h"
+#include "platform/mfc/DC.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/Rect.h"
@@ -93,7 +94,7 @@ public:
     int GetBodyHeight() const { return GetRowsHeight(m_nFixedRows, m_nRows - 1); }
     int GetRowsHeight(int first, int last) const;
     int GetScrolledOffHeight() const { return GetRowsHeight(m_nFixedRows, m_visibleRange.GetFirstRow() - 1); }
-    CSize GetDefaultCellSize() const { return CGridBase::GetCellContentSize(-1, -1); }
+    CSize GetDefaultCellSize() const { return CGridBase::GetCellContentSize(-1, -1, nullptr, CSize(0, 0)); }
 
     // Hidden rows and columns
     void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
@@ -150,6 +151,35 @@ public:
     CGridCellRange GetCellsInRect(CRect rect) const;
     // The body lines less the trailing ones that fit completely.
     int GetMaxScrollPos(bool vertical) const;
+    // The scroll ranges and the themed bars, from what fits the window.
+    void UpdateScrollBars();
+    // Whether this thread's grids are updating their bars, whose showing resizes them.
+    static bool IsUpdatingScrollBars();
+    void SetupDC(CDC* dc);
+    // With the grid's text font and colour, the previous ones kept for RestoreDC.
+    void PrepareDC(CDC* dc);
+    void RestoreDC(CDC* dc);
+
+    // Layout. An empty range is the whole body and an empty rectangle the window; the result is the
+    // body's size, (0, 0) when nothing was laid out.
+    CSize RecalcLayout(const CGridCellRange& range, CRect rect, CDC* dc, bool updateScrollBars, bool rowsToContent,
+                       bool colsToContent);
+    CSize LayoutCells(const CGridCellRange& range, CRect rect, CDC* dc, bool updateScrollBars, bool rowsToContent,
+                      bool colsToContent);
+    // The body size that fits the window, storing nothing.
+    CSize ComputeFitSize(const CGridCellRange& range, CRect rect, bool considerScrollBars);
+    // The total given to the body lines of the range, each stored when sizes are given.
+    int FitColumns(int available, CUIntArray* widths, const CGridCellRange& range, CRect rect, CDC* dc,
+                   bool allowOverflow, bool toContent);
+    int FitRows(int available, CUIntArray* heights, const CGridCellRange& range, CRect rect, CDC* dc,
+                bool allowOverflow, bool toContent);
+    int GetColWeight(int col) const;
+    int GetRowWeight(int row) const;
+    // Spreads rest over the lines by their sizes, first keeping the minimums, then not.
+    void DistributeRemainder(int* total, int rest, const CGridCellRange& range, CUIntArray* widths,
+                             const CUIntArray* minimums, int minimum);
+    void DistributeRowRemainder(int* total, int rest, const CGridCellRange& range, CUIntArray* heights,
+                                const CUIntArray* minimums, int minimum);
 
     // Merged cells
     void SetMergedCellsMode(bool applyToBody, const CGridRowCol& exceptionCell);
@@ -178,7 +208,14 @@ public:
     virtual bool IsColHidden(int col) const;
     virtual bool HasUnalignedInnerCells(const CGridCellRange& range) const = 0;
     virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
-    virtual CSize GetCellContentSize(int row, int col) const;
+    virtual CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const;
+    // A non-zero total when the override sized the lines itself.
+    virtual int FitColumnsToContent(const CGridCellRange& range, CRect rect, CDC* dc, CUIntArray* widths);
+    virtual int FitRowsToContent(const CGridCellRange& range, CRect rect, CDC* dc, CUIntArray* heights);
+    virtual bool RowHasRotatableText(int row) const;
+    // -1 for none, 270 upright; whether any cell took it.
+    virtual bool SetRowTextAngle(int row, int angle);
+    virtual void UpdateDirtyCells();
     virtual CRect GetRangeUnits(const CGridCellRange& range) const;
     virtual CRect GetRangeRect(const CGridCellRange& range, bool withExtra);
     // Without clamping, -1 for a line outside the grid; the inner index is never set here.
@@ -284,6 +321,8 @@ protected:
     int m_nTheme = 0;  // 0: the current theme
     COLORREF m_gridLineColor;
     COLORREF m_textColor = 0;
+    CFont* m_pSavedFont = nullptr;
+    COLORREF m_savedTextColor = 0;
     CString m_emptyText;
     int m_nMarkerSize;
     int m_bShrinkToFit = 1;
@@ -349,5 +388,30 @@ private:
     // From first on, the last line that ends within limit, or with partly the one that reaches it.
     int LastLineWithin(int first, int start, int limit, bool rows, bool partly) const;
     void RefreshVisibleRange();
+    CGridCellRange WholeBody() const;
+
+    // What one fit of the body is given.
+    struct CFit {
+        CGridCellRange range;
+        CRect rect;
+        CSize window;
+        CSize fixed;
+        CSize overheads;
+        CSize lines;  // the visible columns and rows of the range
+        CDC* dc = nullptr;
+        bool scrollBars = false;
+        bool rowsToContent = false;
+        bool colsToContent = false;
+        bool store = false;  // with the zoom and the minimums, into the stored sizes
+    };
+    CSize FitBody(const CFit& fit);
+    CSize GetOverheads(const CGridCellRange& range) const;
+    CMergedCells HeaderBlockOf(int line, bool rows);
+    int FitLines(bool rows, int available, CUIntArray* sizes, const CGridCellRange& range, CRect rect, CDC* dc,
+                 bool allowOverflow, bool toContent);
+    void DistributeLines(bool rows, int* total, int rest, const CGridCellRange& range, CUIntArray* sizes,
+                         const CUIntArray* minimums, int minimum) const;
+    // Stores the header line's size from its cells across the body, and returns it.
+    int MeasureHeaderLine(int header, bool rows, CDC* dc, CSize limit, bool limitToShare, int window);
     static void DeleteMarkers(CMarkersArray& markers);
 };

@@ -2,6 +2,11 @@
 // pixels and units.
 
 #include "grid/cell/GridBase.h"
+#include "grid/cell/GridScale.h"
+
+#include "platform/gdi/DcMapping.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,12 +21,6 @@ int SnapLow(int value, int step)
     return static_cast<int>((bits & 0xFFFF0000u) | low);
 }
 
-// A units width times a pixel offset passes 2^31 once units differ in their high halves.
-int Scale(int offset, int numerator, int denominator)
-{
-    return static_cast<int>(static_cast<std::int64_t>(offset) * numerator / denominator);
-}
-
 // From a point limited to one rectangle to the other rectangle; (0, 0) from an empty one.
 CPoint MapLinear(const CRect& from, const CRect& to, CPoint point)
 {
@@ -29,8 +28,8 @@ CPoint MapLinear(const CRect& from, const CRect& to, CPoint point)
         return CPoint(0, 0);
     const int x = std::clamp(static_cast<int>(point.x), static_cast<int>(from.left), static_cast<int>(from.right));
     const int y = std::clamp(static_cast<int>(point.y), static_cast<int>(from.top), static_cast<int>(from.bottom));
-    return CPoint(to.left + Scale(x - from.left, to.Width(), from.Width()),
-                  to.top + Scale(y - from.top, to.Height(), from.Height()));
+    return CPoint(to.left + GridScale(x - from.left, to.Width(), from.Width()),
+                  to.top + GridScale(y - from.top, to.Height(), from.Height()));
 }
 
 }  // namespace
@@ -289,4 +288,110 @@ int CGridBase::GetMaxScrollPos(bool vertical) const
         --result;
     }
     return result + 1;
+}
+
+namespace {
+
+// Showing or hiding a bar resizes the grid on its own thread, inside the update; another thread's grids
+// resize as they must.
+thread_local int t_updatingScrollBars = 0;
+
+// Fill from the first body line the size left after the fixed lines, with lines that fit completely.
+int PageOf(const CGridBase& grid, bool rows, int size)
+{
+    const int fixed = rows ? grid.GetFixedRowCount() : grid.GetFixedColCount();
+    const int count = rows ? grid.GetRowCount() : grid.GetColCount();
+    int space = size - (rows ? grid.GetFixedRowsHeight() : grid.GetFixedColsWidth());
+    int page = 0;
+    for (int line = fixed; line < count; ++line) {
+        space -= rows ? grid.GetRowHeight(line, true) : grid.GetColWidth(line, true);
+        if (space < 0)
+            break;
+        ++page;
+    }
+    return std::max(page, 1);
+}
+
+}  // namespace
+
+bool CGridBase::IsUpdatingScrollBars()
+{
+    return t_updatingScrollBars != 0;
+}
+
+void CGridBase::UpdateScrollBars()
+{
+    struct CFlag {
+        CFlag() { t_updatingScrollBars = 1; }
+        ~CFlag() { t_updatingScrollBars = 0; }
+    } const flag;
+    CRect area(0, 0, 0, 0);
+    if (GetSafeHwnd()) {
+        CRect window;
+        GetWindowRect(&window);
+        area = CRect(0, 0, window.Width(), window.Height());
+        const DWORD style = GetStyle();
+        if (style & WS_THICKFRAME)
+            area.DeflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+        else if (style & WS_BORDER)
+            area.DeflateRect(::GetSystemMetrics(SM_CXBORDER), ::GetSystemMetrics(SM_CYBORDER));
+    }
+    const auto fits = [&](bool rows) {
+        const CGridCellRange cells = GetCellsInRect(area);
+        return rows ? cells.GetLastRow() >= m_nRows - 1 : cells.GetLastCol() >= m_nCols - 1;
+    };
+    const bool rowsFit = fits(true);
+    const bool colsFit = fits(false);
+    m_nVScrollRange = rowsFit ? 0 : m_nRows - m_nFixedRows - 1;
+    m_nHScrollRange = colsFit ? 0 : m_nCols - m_nFixedCols - 1;
+    if (!rowsFit)
+        area.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    if (!colsFit)
+        area.bottom -= ::GetSystemMetrics(SM_CYHSCROLL);
+    // One bar can make the other needed.
+    if (!rowsFit && colsFit && !fits(false))
+        m_nHScrollRange = m_nCols - m_nFixedCols - 1;
+    if (!colsFit && rowsFit && !fits(true))
+        m_nVScrollRange = m_nRows - m_nFixedRows - 1;
+    if (m_nVScrollRange > 0)
+        m_nVScrollRange = std::min(m_nVScrollRange, GetMaxScrollPos(true));
+    if (m_nHScrollRange > 0)
+        m_nHScrollRange = std::min(m_nHScrollRange, GetMaxScrollPos(false));
+    for (const bool vertical : {true, false}) {
+        const int range = vertical ? m_nVScrollRange : m_nHScrollRange;
+        SCROLLINFO info{};
+        info.cbSize = sizeof(SCROLLINFO);
+        if (range < 1 || m_bEmptyMode) {
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            m_scrollBars.SetScrollInfo(vertical ? SB_VERT : SB_HORZ, &info, TRUE);
+            continue;
+        }
+        const int page = PageOf(*this, vertical, vertical ? area.Height() : area.Width());
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = range + page - 1;
+        info.nPage = static_cast<UINT>(page);
+        m_scrollBars.SetScrollInfo(vertical ? SB_VERT : SB_HORZ, &info, TRUE);
+        if (!vertical && !m_bKeepPosition)
+            m_scrollBars.SetScrollPos(SB_HORZ, 0, TRUE);
+    }
+}
+
+void CGridBase::SetupDC(CDC* dc)
+{
+    dc->SetViewportOrg(0, 0);
+    dc->SetMapMode(MM_TEXT);
+}
+
+void CGridBase::PrepareDC(CDC* dc)
+{
+    SetupDC(dc);
+    m_pSavedFont = dc->SelectObject(m_pTextFont);
+    m_savedTextColor = dc->SetTextColor(m_textColor);
+}
+
+void CGridBase::RestoreDC(CDC* dc)
+{
+    SetupDC(dc);
+    dc->SelectObject(m_pSavedFont);
+    dc->SetTextColor(m_savedTextColor);
 }

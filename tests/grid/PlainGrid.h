@@ -18,6 +18,12 @@ public:
     bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
 
     using CGridBase::m_colUnitsLeft;
+    using CGridBase::m_colWidths;
+    using CGridBase::m_nHScrollRange;
+    using CGridBase::m_nMinColWidth;
+    using CGridBase::m_nMinRowHeight;
+    using CGridBase::m_nVScrollRange;
+    using CGridBase::m_rowHeights;
     using CGridBase::m_colUnitsRight;
     using CGridBase::m_nMinBodyColWidth;
     using CGridBase::m_nMinBodyRowHeight;
