@@ -219,6 +219,13 @@ public:
     virtual CRect GetRangeUnits(const CGridCellRange& range) const;
     virtual CRect GetRangeRect(const CGridCellRange& range, bool withExtra);
     // Without clamping, -1 for a line outside the grid; the inner index is never set here.
+    // Places the edge handles of the range, and draws them into a given context; the primary range's
+    // own rectangles are emptied first.
+    virtual void DrawRangeSelection(const CGridCellRange& range, CRect* edgeRects, CDC* dc);
+    // Nothing is placed when the pair finds no room in the body shown nor in the whole body.
+    virtual void DrawSelectionFrame(CRect frame, CRect units, CRect* edgeRects, CDC* dc);
+    // Direction 0 points left, 1 right, 2 up, 3 down.
+    virtual void DrawTriangle(CDC* dc, CRect rect, COLORREF colour, int direction);
     virtual void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge);
     // The plain cell range that a range naming an inner object covers; the base knows none.
     virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;

@@ -18,7 +18,11 @@ public:
     bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
 
     using CGridBase::m_colUnitsLeft;
+    using CGridBase::m_bUnitsAcross;
     using CGridBase::m_colWidths;
+    using CGridBase::m_edgeLabelSize;
+    using CGridBase::m_edgeRects;
+    using CGridBase::m_stepArrowRects;
     using CGridBase::m_nHScrollRange;
     using CGridBase::m_nMinColWidth;
     using CGridBase::m_nMinRowHeight;

@@ -1,0 +1,117 @@
+#include "PlainGrid.h"
+
+#include "grid/cell/GridOwner.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CLabelOwner : public CGridOwner {
+public:
+    void GetSelectionLabels(CGridBase* /*grid*/, const CRect& /*units*/, CString texts[4]) override
+    {
+        texts[0] = L"8:00";
+        texts[1] = L"8:00 AM";
+        texts[2] = L"9:45";
+        texts[3] = L"9:45 AM";
+    }
+};
+
+// Columns 50 and rows 20 pixels with the line, one fixed row and column, in a window of 400 x 300.
+class GridHandlesTest : public testing::Test {
+protected:
+    GridHandlesTest()
+    {
+        m_grid.SetDefaultCellSize(49, 19);
+        m_grid.SetRowCount(20);
+        m_grid.SetColCount(12);
+        m_grid.SetFixedRowCount(1);
+        m_grid.SetFixedColCount(1);
+        m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr);
+        m_grid.Create(CRect(0, 0, 400, 300), &m_parent, 7, WS_CHILD | WS_VISIBLE);
+        m_grid.SetGridOwner(&m_owner);
+    }
+    ~GridHandlesTest() override
+    {
+        m_grid.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+
+    void Place(const CGridCellRange& range)
+    {
+        m_grid.SelectRange(CGridCellRange(range.GetFirstRow(), range.GetFirstCol(), range.GetLastRow(),
+                                          range.GetLastCol(), true),
+                           false, 0, nullptr);
+        m_grid.DrawRangeSelection(*m_grid.GetSelection().GetPrimary(), m_edges, nullptr);
+    }
+
+    CWnd m_parent;
+    CLabelOwner m_owner;
+    CPlainGrid m_grid{0, 0};
+    CRect m_edges[4];
+};
+
+TEST_F(GridHandlesTest, FrameInTheMiddleTakesTheFirstCandidates)
+{
+    Place(CGridCellRange(3, 3, 6, 4));
+    // The frame runs from (150, 60) to (251, 141).
+    const CRect& top = m_grid.m_edgeRects[1];
+    const CRect& bottom = m_grid.m_edgeRects[3];
+    ASSERT_FALSE(top.IsRectEmpty());
+    EXPECT_EQ(top.TopLeft(), CPoint(251, 61));
+    EXPECT_EQ(bottom.TopLeft(), CPoint(251, 141 - bottom.Height()));
+    EXPECT_EQ(top.Size(), bottom.Size());
+    EXPECT_TRUE(m_grid.m_edgeRects[0].IsRectEmpty()) << "units run down the rows";
+    EXPECT_TRUE(m_grid.m_edgeRects[2].IsRectEmpty());
+    EXPECT_EQ(m_edges[1], top);
+    EXPECT_EQ(m_edges[3], bottom);
+    const int h = top.Height();
+    EXPECT_EQ(m_grid.m_stepArrowRects[2], CRect(top.left + 4, top.top + 2, top.left + h - 1, top.bottom - 2));
+    EXPECT_EQ(m_grid.m_stepArrowRects[3],
+              CRect(top.right - h + 1, top.top + 2, top.right - 4, top.bottom - 2));
+}
+
+TEST_F(GridHandlesTest, UnitsAcrossPlaceTheLeftAndRightEdges)
+{
+    m_grid.m_bUnitsAcross = 1;
+    Place(CGridCellRange(3, 3, 6, 4));
+    EXPECT_FALSE(m_grid.m_edgeRects[0].IsRectEmpty());
+    EXPECT_FALSE(m_grid.m_edgeRects[2].IsRectEmpty());
+    EXPECT_TRUE(m_grid.m_edgeRects[1].IsRectEmpty());
+    EXPECT_TRUE(m_grid.m_edgeRects[3].IsRectEmpty());
+}
+
+TEST_F(GridHandlesTest, FrameAtTheRightEdgeFallsBackToTheLeft)
+{
+    // The frame runs from x 350 to 401, the edge of what the window shows.
+    Place(CGridCellRange(3, 7, 6, 7));
+    const CRect& top = m_grid.m_edgeRects[1];
+    ASSERT_FALSE(top.IsRectEmpty());
+    EXPECT_EQ(top.right, 350 + 1);
+    EXPECT_EQ(m_grid.m_edgeRects[3].right, 350 + 1);
+}
+
+TEST_F(GridHandlesTest, NoRoomLeavesTheEdgesEmpty)
+{
+    m_grid.SetRowCount(2);
+    m_grid.SetColCount(2);
+    m_grid.MoveWindow(0, 0, 60, 45);
+    Place(CGridCellRange(1, 1));
+    for (const CRect& rect : m_grid.m_edgeRects)
+        EXPECT_TRUE(rect.IsRectEmpty());
+    for (const CRect& rect : m_edges)
+        EXPECT_TRUE(rect.IsRectEmpty());
+}
+
+TEST_F(GridHandlesTest, LabelSizeIsMeasuredOnce)
+{
+    EXPECT_EQ(m_grid.m_edgeLabelSize, CSize(0, 0));
+    Place(CGridCellRange(3, 3, 6, 4));
+    EXPECT_GT(m_grid.m_edgeLabelSize.cx, 0);
+    m_grid.m_edgeLabelSize = CSize(7, 7);
+    Place(CGridCellRange(3, 3, 6, 4));
+    EXPECT_EQ(m_grid.m_edgeLabelSize, CSize(7, 7));
+}
+
+}  // namespace
