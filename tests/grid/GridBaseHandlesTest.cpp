@@ -115,3 +115,42 @@ TEST_F(GridHandlesTest, LabelSizeIsMeasuredOnce)
 }
 
 }  // namespace
+
+#include "tests/support/gdi/FrameworkCanvas.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kInk = RGB(200, 0, 0);
+
+std::vector<std::string> Triangle(int direction)
+{
+    CPlainGrid grid(0, 0);
+    FrameworkCanvas canvas(9, 9);
+    grid.DrawTriangle(&canvas.dc, CRect(1, 1, 8, 8), kInk, direction);
+    std::vector<std::string> rows(9, std::string(9, '.'));
+    for (const auto& [x, y] : canvas.Where(kInk))
+        rows[y][x] = '#';
+    return rows;
+}
+
+TEST(GridTriangle, FourDirectionsWithoutTheLinesEndPoints)
+{
+    using Map = std::vector<std::string>;
+    const Map left{".........", ".....#...", "....##...", "...###...", "...###...",
+                   "....##...", ".....#...", ".........", "........."};
+    const Map right{".........", "..#......", "..##.....", "..###....", "..###....",
+                    "..##.....", "..#......", ".........", "........."};
+    const Map up{".........", ".........", "....#....", "...###...", "..#####..",
+                 ".#######.", ".........", ".........", "........."};
+    const Map down{".........", ".........", ".#######.", "..#####..", "...###...",
+                   "....#....", ".........", ".........", "........."};
+    EXPECT_EQ(Triangle(0), left);
+    EXPECT_EQ(Triangle(1), right);
+    EXPECT_EQ(Triangle(2), up);
+    EXPECT_EQ(Triangle(3), down);
+}
+
+}  // namespace
