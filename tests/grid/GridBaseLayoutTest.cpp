@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <map>
+#include <ostream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -196,6 +197,113 @@ TEST_F(GridLayoutWindowTest, TooShortWindowScrollsAndFitsTheColumnsBesideTheBar)
     EXPECT_EQ(grid.m_nHScrollRange, 0);
     EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), 400 - ::GetSystemMetrics(SM_CXVSCROLL));
     grid.DestroyWindow();
+}
+
+struct BarState {
+    int max;
+    UINT page;
+    bool operator==(const BarState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const BarState& bar)
+{
+    return out << "max " << bar.max << " page " << bar.page;
+}
+
+// Columns 50 and rows 20 pixels with the line, one fixed row and column, in a window of 400 x 300 with
+// the themed bars attached, which keep what the grid sets.
+class GridScrollBarsTest : public GridLayoutWindowTest {
+protected:
+    void Make(int rows, int cols)
+    {
+        m_grid.SetDefaultCellSize(49, 19);
+        m_grid.SetRowCount(rows);
+        m_grid.SetColCount(cols);
+        m_grid.SetFixedRowCount(1);
+        m_grid.SetFixedColCount(1);
+        Create(m_grid, 400, 300);
+        m_grid.m_scrollBars.Attach(&m_grid, CCtrlScrollBars::kBoth, false);
+    }
+    ~GridScrollBarsTest() override
+    {
+        m_grid.m_scrollBars.Detach();
+        m_grid.DestroyWindow();
+    }
+    BarState Bar(int bar) const
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
+        m_grid.m_scrollBars.GetScrollInfo(bar, &info);
+        return {info.nMax, info.nPage};
+    }
+
+    CPlainGrid m_grid{0, 0};
+};
+
+TEST_F(GridScrollBarsTest, GridThatFitsHasEmptyBars)
+{
+    Make(5, 4);
+    m_grid.UpdateScrollBars();
+    EXPECT_EQ(m_grid.m_nVScrollRange, 0);
+    EXPECT_EQ(m_grid.m_nHScrollRange, 0);
+    EXPECT_EQ(Bar(SB_VERT), (BarState{0, 0}));
+    EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
+}
+
+TEST_F(GridScrollBarsTest, TallGridScrollsItsRows)
+{
+    Make(30, 4);
+    m_grid.UpdateScrollBars();
+    ASSERT_GT(m_grid.m_nVScrollRange, 0);
+    EXPECT_LE(m_grid.m_nVScrollRange, 30 - 1 - 1);
+    EXPECT_EQ(m_grid.m_nVScrollRange, std::min(28, m_grid.GetMaxScrollPos(true)));
+    EXPECT_EQ(m_grid.m_nHScrollRange, 0);
+    EXPECT_EQ(Bar(SB_VERT), (BarState{m_grid.m_nVScrollRange + 14 - 1, 14})) << "(300 - 20) / 20 rows";
+    EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
+}
+
+TEST_F(GridScrollBarsTest, WideGridScrollsItsColumns)
+{
+    Make(5, 20);
+    m_grid.UpdateScrollBars();
+    ASSERT_GT(m_grid.m_nHScrollRange, 0);
+    EXPECT_EQ(m_grid.m_nVScrollRange, 0);
+    EXPECT_EQ(Bar(SB_HORZ), (BarState{m_grid.m_nHScrollRange + 7 - 1, 7})) << "(400 - 50) / 50 columns";
+}
+
+TEST_F(GridScrollBarsTest, LargeGridTakesBothBarsOff)
+{
+    Make(30, 20);
+    m_grid.UpdateScrollBars();
+    ASSERT_GT(m_grid.m_nVScrollRange, 0);
+    ASSERT_GT(m_grid.m_nHScrollRange, 0);
+    const UINT rows = static_cast<UINT>((300 - ::GetSystemMetrics(SM_CYHSCROLL) - 20) / 20);
+    const UINT cols = static_cast<UINT>((400 - ::GetSystemMetrics(SM_CXVSCROLL) - 50) / 50);
+    EXPECT_EQ(Bar(SB_VERT).page, rows);
+    EXPECT_EQ(Bar(SB_HORZ).page, cols);
+}
+
+TEST_F(GridScrollBarsTest, EmptyModeShowsEmptyBars)
+{
+    Make(30, 20);
+    m_grid.SetEmptyText(true, L"Nothing");
+    m_grid.UpdateScrollBars();
+    EXPECT_EQ(Bar(SB_VERT), (BarState{0, 0}));
+    EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
+}
+
+TEST_F(GridScrollBarsTest, HorizontalPositionReturnsToZeroUnlessKept)
+{
+    Make(5, 20);
+    m_grid.UpdateScrollBars();
+    m_grid.m_scrollBars.SetScrollPos(SB_HORZ, 3, FALSE);
+    m_grid.UpdateScrollBars();
+    EXPECT_EQ(m_grid.m_scrollBars.GetScrollPos(SB_HORZ), 0);
+    m_grid.m_scrollBars.SetScrollPos(SB_HORZ, 3, FALSE);
+    m_grid.m_bKeepPosition = 1;
+    m_grid.UpdateScrollBars();
+    EXPECT_EQ(m_grid.m_scrollBars.GetScrollPos(SB_HORZ), 3);
 }
 
 // The rows' hidden test runs inside the bar update, where it holds this thread there until the other

@@ -18,7 +18,9 @@ public:
     bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
 
     using CGridBase::m_colUnitsLeft;
+    using CGridBase::m_bKeepPosition;
     using CGridBase::m_bUnitsAcross;
+    using CGridBase::m_scrollBars;
     using CGridBase::m_colWidths;
     using CGridBase::m_edgeLabelSize;
     using CGridBase::m_edgeRects;
