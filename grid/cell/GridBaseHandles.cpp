@@ -119,6 +119,7 @@ void CGridBase::DrawSelectionFrame(CRect frame, CRect units, CRect* edgeRects, C
     CFont* oldFont = dc->SelectObject(m_pTextFont);
     CBrush* oldBrush = dc->SelectObject(&background);
     const COLORREF oldColour = dc->SetTextColor(GetThemeColor(kHandleTextSlot, m_nTheme));
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
 
     CRect visible;
     GetClientRect(&visible);
@@ -176,13 +177,13 @@ void CGridBase::DrawSelectionFrame(CRect frame, CRect units, CRect* edgeRects, C
             dc->SelectObject(edge == m_nHoverEdge ? &hot : &background);
             dc->Rectangle(handle.left, handle.top, handle.right, handle.bottom);
             CRect textRect = handle;
-            dc->SetBkMode(TRANSPARENT);
             dc->DrawText(texts[edge], &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             const bool sideways = edge == 0 || edge == 2;
             DrawTriangle(dc, m_stepArrowRects[2 * edge], penColour, sideways ? 0 : 2);
             DrawTriangle(dc, m_stepArrowRects[2 * edge + 1], penColour, sideways ? 1 : 3);
         }
     }
+    dc->SetBkMode(oldMode);
     dc->SetTextColor(oldColour);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldFont);

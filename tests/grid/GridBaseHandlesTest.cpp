@@ -116,9 +116,12 @@ TEST_F(GridHandlesTest, LabelSizeIsMeasuredOnce)
 
 }  // namespace
 
+#include "controls/theme/ThemeColors.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +137,34 @@ std::vector<std::string> Triangle(int direction)
     for (const auto& [x, y] : canvas.Where(kInk))
         rows[y][x] = '#';
     return rows;
+}
+
+TEST_F(GridHandlesTest, DrawnHandlesShowTheHotOneInItsOwnColour)
+{
+    const COLORREF plain = GetThemeColor(20);
+    const COLORREF hot = GetThemeColor(21);
+    ASSERT_NE(plain, hot);
+    m_grid.SelectRange(CGridCellRange(3, 3, 6, 4, true), false, 0, nullptr);
+    m_grid.m_nHoverEdge = 3;
+    FrameworkCanvas canvas(400, 300);
+    m_grid.DrawRangeSelection(*m_grid.GetSelection().GetPrimary(), nullptr, &canvas.dc);
+    const CRect top = m_grid.m_edgeRects[1];
+    const CRect bottom = m_grid.m_edgeRects[3];
+    ASSERT_FALSE(top.IsRectEmpty());
+    const auto inside = [](const CRect& rect, const std::set<std::pair<int, int>>& pixels) {
+        int count = 0;
+        for (const auto& [x, y] : pixels)
+            count += rect.PtInRect(CPoint(x, y)) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inside(top, canvas.Where(plain)), 0);
+    EXPECT_EQ(inside(top, canvas.Where(hot)), 0);
+    EXPECT_GT(inside(bottom, canvas.Where(hot)), 0);
+    EXPECT_EQ(inside(bottom, canvas.Where(plain)), 0);
+    // The arrows are drawn in the frame pen's colour, inside their rectangles.
+    const COLORREF pen = GetThemeColor(7);
+    EXPECT_GT(inside(m_grid.m_stepArrowRects[2], canvas.Where(pen)), 0);
+    EXPECT_GT(inside(m_grid.m_stepArrowRects[7], canvas.Where(pen)), 0);
 }
 
 TEST(GridTriangle, FourDirectionsWithoutTheLinesEndPoints)

@@ -26,6 +26,7 @@ public:
     using CGridBase::m_edgeRects;
     using CGridBase::m_stepArrowRects;
     using CGridBase::m_nHScrollRange;
+    using CGridBase::m_nHoverEdge;
     using CGridBase::m_nMinColWidth;
     using CGridBase::m_nMinRowHeight;
     using CGridBase::m_nVScrollRange;
