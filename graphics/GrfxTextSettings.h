@@ -19,6 +19,7 @@ struct CGrfxTextSettings {
     bool wordWrapOverride = false;
     bool wordWrap = false;
     int frameThickness = 1;  // pixels
+    bool turnNarrowTexts = true;  // read by the grid's inner cells, not by graphics
 };
 
 class CGrfxTextSettingsLookup {

@@ -107,6 +107,18 @@ void CGridBase::SetColCount(int cols)
     SetCount(cols, false);
 }
 
+void CGridBase::SetFixedRowCount(int rows)
+{
+    m_nFixedRows = rows;
+    RefreshVisibleRange();
+}
+
+void CGridBase::SetFixedColCount(int cols)
+{
+    m_nFixedCols = cols;
+    RefreshVisibleRange();
+}
+
 void CGridBase::SetCount(int count, bool rows)
 {
     if (count < 0)
@@ -148,6 +160,7 @@ void CGridBase::SetCount(int count, bool rows)
         m_unitsExtents.right = count + 1;
     }
     UnmergeBlocksOutside();
+    RefreshVisibleRange();
 }
 
 void CGridBase::UnmergeBlocksOutside()
@@ -292,11 +305,6 @@ bool CGridBase::IsLineHidden(int index, bool rows) const
         return false;
     const CUnitsStates* states = (rows ? m_rowStates : m_colStates)[index].get();
     return !states || states->IsEmpty();
-}
-
-CSize CGridBase::GetCellContentSize(int /*row*/, int /*col*/) const
-{
-    return CSize(m_nDefColWidth, m_nDefRowHeight);
 }
 
 CRect CGridBase::GetRangeUnitsRect(int firstRow, int firstCol, int lastRow, int lastCol) const

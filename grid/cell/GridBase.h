@@ -14,6 +14,7 @@
 #include "grid/cell/GridUnitsMarker.h"
 #include "grid/cell/GridUnitsState.h"
 #include "platform/mfc/Array.h"
+#include "platform/mfc/DC.h"
 #include "platform/mfc/List.h"
 #include "platform/mfc/Map.h"
 #include "platform/mfc/Rect.h"
@@ -63,8 +64,8 @@ public:
     void SetRowCount(int rows);
     // Clears the selection unless the count grows, an unchanged count included.
     void SetColCount(int cols);
-    void SetFixedRowCount(int rows) { m_nFixedRows = rows; }
-    void SetFixedColCount(int cols) { m_nFixedCols = cols; }
+    void SetFixedRowCount(int rows);
+    void SetFixedColCount(int cols);
 
     // Sizes, in pixels with the grid line; 0 outside the grid or hidden.
     void SetDefaultCellSize(int width, int height);
@@ -93,15 +94,92 @@ public:
     int GetBodyHeight() const { return GetRowsHeight(m_nFixedRows, m_nRows - 1); }
     int GetRowsHeight(int first, int last) const;
     int GetScrolledOffHeight() const { return GetRowsHeight(m_nFixedRows, m_visibleRange.GetFirstRow() - 1); }
-    CSize GetDefaultCellSize() const { return CGridBase::GetCellContentSize(-1, -1); }
+    CSize GetDefaultCellSize() const { return CGridBase::GetCellContentSize(-1, -1, nullptr, CSize(0, 0)); }
 
     // Hidden rows and columns
     void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
 
-    // Units
+    // Units. The first placement after a count change clears that direction's regular units.
+    void SetCellColUnits(int row, int col, int left, int right);
+    void SetCellRowUnits(int col, int row, int top, int bottom);
+    void SetColUnits(int col, int left, int right);
+    void SetRowUnits(int row, int top, int bottom);
+    // Replace the units size of the line in the fit to the window.
+    void SetRowWeight(int row, int weight);
+    void SetColWeight(int col, int weight);
     CRect GetUnitsExtents() const { return m_unitsExtents; }
     // The union of the units of the cells in the range that have any; -1 as a last bound is the first.
     CRect GetRangeUnitsRect(int firstRow, int firstCol, int lastRow, int lastCol) const;
+    bool HasCellUnits(int row, int col) const;
+    // The units of every body line across the range, or the extents in a regular layout.
+    CRect GetRangeSpanUnits(const CGridCellRange& range) const;
+    // Without fromEnd the line in which a position starts (a boundary belongs to the later line), with
+    // it the line in which it ends; -1, or the first body line for a start, when none.
+    int FindRowAtUnits(int x, int y, bool fromEnd) const;
+    int FindColAtUnits(int x, int y, bool fromEnd) const;
+    int FindCellRowAtUnits(int col, int x, int y, bool fromEnd) const;
+    int FindCellColAtUnits(int row, int x, int y, bool fromEnd) const;
+    CGridCellIndices GetCellAtUnits(int x, int y, bool fromEnd) const;
+    CGridCellRange GetRangeAtUnits(int left, int top, int right, int bottom) const;
+    bool IsUnitsLayout() const;
+    bool IsRegularLayout() const;
+    // A new layout identifier drops the zoom and the minimum body sizes.
+    void SetUnitsOrientation(int layoutId, bool across, bool second);
+    bool CanSplitRange(const CGridCellRange& range) const;
+    // Cuts the ranges unit by unit, or line by line; true when any was cut.
+    bool SplitRanges(CGridCellRanges& ranges) const;
+    // Appends the pixel and the units rectangle of every cell of the range, laid out from (x, y).
+    void GetRangeCellRects(int firstRow, int firstCol, int lastRow, int lastCol, int x, int y,
+                           CList<CRect>& pixels, CList<CRect>& units) const;
+
+    // Geometry, in client pixels. A body line scrolled off lies before the fixed lines.
+    int GetColLeft(int col) const;
+    int GetRowTop(int row) const;
+    // Empty for an empty units rectangle; a result without width or height is widened to one pixel.
+    CRect GetUnitsRangeRect(int left, int top, int right, int bottom, bool withExtra);
+    CPoint GetPointAtUnits(int x, int y, bool fromEnd);
+    // (-1, -1) outside the body or the cell, (-1, 1) at a cell without units. Snapping acts on the
+    // units' low halves; snapToEdge moves to the nearer edge of the cell along the units.
+    CPoint GetUnitsAtPoint(CPoint point, bool clampToGrid, bool endEdge, CSize unitsOffset, bool snapToEdge,
+                           int forcedRow, int forcedCol);
+    // The linear maps between a cell's pixels and its units; (0, 0) for an empty source.
+    static CPoint MapPointToUnits(const CRect& pixels, const CRect& units, CPoint point);
+    static CPoint MapUnitsToPoint(const CRect& pixels, const CRect& units, CPoint unitsPoint);
+    // From the scroll position, with a partly shown last row and column; an empty rectangle is the window.
+    CGridCellRange GetVisibleRange(CRect rect) const;
+    // From row and column 0, the lines that fit completely; a last line of -1 when none does.
+    CGridCellRange GetCellsInRect(CRect rect) const;
+    // The body lines less the trailing ones that fit completely.
+    int GetMaxScrollPos(bool vertical) const;
+    // The scroll ranges and the themed bars, from what fits the window.
+    void UpdateScrollBars();
+    // Whether this thread's grids are updating their bars, whose showing resizes them.
+    static bool IsUpdatingScrollBars();
+    void SetupDC(CDC* dc);
+    // With the grid's text font and colour, the previous ones kept for RestoreDC.
+    void PrepareDC(CDC* dc);
+    void RestoreDC(CDC* dc);
+
+    // Layout. An empty range is the whole body and an empty rectangle the window; the result is the
+    // body's size, (0, 0) when nothing was laid out.
+    CSize RecalcLayout(const CGridCellRange& range, CRect rect, CDC* dc, bool updateScrollBars, bool rowsToContent,
+                       bool colsToContent);
+    CSize LayoutCells(const CGridCellRange& range, CRect rect, CDC* dc, bool updateScrollBars, bool rowsToContent,
+                      bool colsToContent);
+    // The body size that fits the window, storing nothing.
+    CSize ComputeFitSize(const CGridCellRange& range, CRect rect, bool considerScrollBars);
+    // The total given to the body lines of the range, each stored when sizes are given.
+    int FitColumns(int available, CUIntArray* widths, const CGridCellRange& range, CRect rect, CDC* dc,
+                   bool allowOverflow, bool toContent);
+    int FitRows(int available, CUIntArray* heights, const CGridCellRange& range, CRect rect, CDC* dc,
+                bool allowOverflow, bool toContent);
+    int GetColWeight(int col) const;
+    int GetRowWeight(int row) const;
+    // Spreads rest over the lines by their sizes, first keeping the minimums, then not.
+    void DistributeRemainder(int* total, int rest, const CGridCellRange& range, CUIntArray* widths,
+                             const CUIntArray* minimums, int minimum);
+    void DistributeRowRemainder(int* total, int rest, const CGridCellRange& range, CUIntArray* heights,
+                                const CUIntArray* minimums, int minimum);
 
     // Merged cells
     void SetMergedCellsMode(bool applyToBody, const CGridRowCol& exceptionCell);
@@ -130,7 +208,27 @@ public:
     virtual bool IsColHidden(int col) const;
     virtual bool HasUnalignedInnerCells(const CGridCellRange& range) const = 0;
     virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
-    virtual CSize GetCellContentSize(int row, int col) const;
+    virtual CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const;
+    // A non-zero total when the override sized the lines itself.
+    virtual int FitColumnsToContent(const CGridCellRange& range, CRect rect, CDC* dc, CUIntArray* widths);
+    virtual int FitRowsToContent(const CGridCellRange& range, CRect rect, CDC* dc, CUIntArray* heights);
+    virtual bool RowHasRotatableText(int row) const;
+    // -1 for none, 270 upright; whether any cell took it.
+    virtual bool SetRowTextAngle(int row, int angle);
+    virtual void UpdateDirtyCells();
+    virtual CRect GetRangeUnits(const CGridCellRange& range) const;
+    virtual CRect GetRangeRect(const CGridCellRange& range, bool withExtra);
+    // Without clamping, -1 for a line outside the grid; the inner index is never set here.
+    // Places the edge handles of the range, and draws them into a given context; the primary range's
+    // own rectangles are emptied first.
+    virtual void DrawRangeSelection(const CGridCellRange& range, CRect* edgeRects, CDC* dc);
+    // Nothing is placed when the pair finds no room in the body shown nor in the whole body.
+    virtual void DrawSelectionFrame(CRect frame, CRect units, CRect* edgeRects, CDC* dc);
+    // Direction 0 points left, 1 right, 2 up, 3 down.
+    virtual void DrawTriangle(CDC* dc, CRect rect, COLORREF colour, int direction);
+    virtual void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge);
+    // The plain cell range that a range naming an inner object covers; the base knows none.
+    virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;
     virtual void RemoveAllMergedCells();
     virtual void AddMergedCellsList(const CMergedCellsList& blocks);
     virtual void AddMergedCells(const CMergedCells& block);
@@ -230,6 +328,8 @@ protected:
     int m_nTheme = 0;  // 0: the current theme
     COLORREF m_gridLineColor;
     COLORREF m_textColor = 0;
+    CFont* m_pSavedFont = nullptr;
+    COLORREF m_savedTextColor = 0;
     CString m_emptyText;
     int m_nMarkerSize;
     int m_bShrinkToFit = 1;
@@ -283,5 +383,42 @@ private:
     int LineSize(int index, bool rows, bool header, bool withExtra) const;
     int LinesSize(int first, int last, bool rows) const;
     bool IsLineHidden(int index, bool rows) const;
+    void PlaceCellUnits(bool rows, int row, int col, int start, int end);
+    // Across a line (-1: the lines' own units), the line at a units value.
+    int FindAtUnits(bool rows, int across, int value, bool fromEnd) const;
+    bool IsColumnsFirst() const;
+    // The client rectangle; empty without a window.
+    CRect GetWindowArea() const;
+    int GetScrollPosition(bool vertical) const;
+    int LineStart(int index, bool rows) const;
+    int HitLine(int position, bool rows, bool clampToGrid, bool endEdge) const;
+    // From first on, the last line that ends within limit, or with partly the one that reaches it.
+    int LastLineWithin(int first, int start, int limit, bool rows, bool partly) const;
+    void RefreshVisibleRange();
+    CGridCellRange WholeBody() const;
+
+    // What one fit of the body is given.
+    struct CFit {
+        CGridCellRange range;
+        CRect rect;
+        CSize window;
+        CSize fixed;
+        CSize overheads;
+        CSize lines;  // the visible columns and rows of the range
+        CDC* dc = nullptr;
+        bool scrollBars = false;
+        bool rowsToContent = false;
+        bool colsToContent = false;
+        bool store = false;  // with the zoom and the minimums, into the stored sizes
+    };
+    CSize FitBody(const CFit& fit);
+    CSize GetOverheads(const CGridCellRange& range) const;
+    CMergedCells HeaderBlockOf(int line, bool rows);
+    int FitLines(bool rows, int available, CUIntArray* sizes, const CGridCellRange& range, CRect rect, CDC* dc,
+                 bool allowOverflow, bool toContent);
+    void DistributeLines(bool rows, int* total, int rest, const CGridCellRange& range, CUIntArray* sizes,
+                         const CUIntArray* minimums, int minimum) const;
+    // Stores the header line's size from its cells across the body, and returns it.
+    int MeasureHeaderLine(int header, bool rows, CDC* dc, CSize limit, bool limitToShare, int window);
     static void DeleteMarkers(CMarkersArray& markers);
 };

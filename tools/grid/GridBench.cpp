@@ -3,8 +3,10 @@
 // ranges of different cells that do not merge; inner ranges of the three lanes of each area, which
 // merge into one units range an area, the last lanes of every area first; cells of one row that merge
 // into one range, every other cell first. Then the same lists of 500 ranges made a grid's selection with
-// its owner told (CGridBase::SetSelection), on a grid without a window, so without its repaints. Best of
-// five runs. Used by tools/bench-grid.
+// its owner told (CGridBase::SetSelection), on a grid without a window, so without its repaints. Then
+// the layout of a timetable-shaped grid (a header column, two header rows with the days as merged
+// blocks of 8 periods, 40 body columns, 50 body rows) into 1,600 x 1,000 pixels, the same zoomed to three
+// times that, and the size that fits. Best of five runs. Used by tools/bench-grid.
 
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridCellIndices.h"
@@ -79,6 +81,18 @@ public:
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
     bool HasUnalignedInnerCells(const CGridCellRange& /*range*/) const override { return false; }
     bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+    // Names in the header column, days and periods in the header rows, lessons in the body.
+    CSize GetCellContentSize(int row, int col, CDC* /*dc*/, CSize /*limit*/) const override
+    {
+        if (col == 0)
+            return CSize(90, 16);
+        return row < 2 ? CSize(row == 0 ? 120 : 18, 16) : CSize(30, 14);
+    }
+    void Zoom(int width, int height)
+    {
+        m_nZoomWidth = width;
+        m_nZoomHeight = height;
+    }
 };
 
 class CCountingOwner : public CGridOwner {
@@ -107,6 +121,33 @@ void TimeSelection(const char* what, const std::function<CGridCellRanges(int)>& 
                 static_cast<int>(grid.GetSelection().GetCount()), owner.calls);
 }
 
+void TimeLayout()
+{
+    constexpr int kDays = 5;
+    constexpr int kPeriods = 8;
+    CBenchGrid grid;
+    grid.SetColCount(1 + kDays * kPeriods);
+    grid.SetRowCount(2 + 50);
+    grid.SetFixedColCount(1);
+    grid.SetFixedRowCount(2);
+    for (int day = 0; day < kDays; ++day)
+        grid.MergeCells(CGridRowCol(0, 1 + day * kPeriods), CGridRowCol(0, (day + 1) * kPeriods));
+    const CRect window(0, 0, 1600, 1000);
+    const auto time = [&](const char* what, const std::function<CSize()>& run) {
+        double best = std::numeric_limits<double>::max();
+        CSize size;
+        for (int k = 0; k < kRuns; ++k)
+            best = std::min(best, SecondsOf([&] { size = run(); }));
+        std::printf("layout, %-36s %5d cells: %8.3f ms, body %d x %d\n", what, grid.GetRowCount() * grid.GetColCount(),
+                    best * 1000, static_cast<int>(size.cx), static_cast<int>(size.cy));
+    };
+    const auto layout = [&] { return grid.LayoutCells(CGridCellRange(), window, nullptr, false, false, false); };
+    time("into 1,600 x 1,000", layout);
+    grid.Zoom(3 * window.Width(), 3 * window.Height());
+    time("zoomed to three times the window", layout);
+    time("the size that fits", [&] { return grid.ComputeFitSize(CGridCellRange(), window, false); });
+}
+
 }  // namespace
 
 int main()
@@ -117,5 +158,6 @@ int main()
     TimeSelection("inner ranges of different cells", Unmerging);
     TimeSelection("three lanes of each area", Lanes);
     TimeSelection("cells of one row", RowCells);
+    TimeLayout();
     return 0;
 }
