@@ -232,11 +232,14 @@ TEST(KernelWaits, SignalReleasesExactlyAsManyWaitersAsTheObjectAllows)
             ids.push_back(id);
             ASSERT_TRUE(WaitUntilBlocked(id)) << c.signal;
         }
-        // A waiter seen asleep may have slept on the lock that its wait takes first: once that lock
-        // is free, a waiter asleep again sleeps in its wait.
-        Sleep(10);
-        for (const DWORD id : ids)
-            ASSERT_TRUE(WaitUntilBlocked(id)) << c.signal;
+        // A waiter seen asleep may have slept on a lock that its wait takes first: once the locks are
+        // free, a waiter asleep again sleeps in its wait. On a loaded machine a lock's holder may be
+        // kept from running for longer than one pause, so the waiters are seen asleep after several.
+        for (int pause = 0; pause < 5; ++pause) {
+            Sleep(10);
+            for (const DWORD id : ids)
+                ASSERT_TRUE(WaitUntilBlocked(id)) << c.signal;
+        }
 
         c.signalOnce(object.get());
         for (int wait = 0; wait < 5000 && released < c.released; ++wait)
