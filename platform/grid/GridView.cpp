@@ -1,0 +1,171 @@
+#include "platform/grid/GridView.h"
+
+#include "platform/mfc/DC.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Activation.h"
+#include "platform/ui/DialogNavigation.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowMessages.h"
+
+IMPLEMENT_DYNCREATE(CGXGridView, CGXView)
+
+BEGIN_MESSAGE_MAP(CGXGridView, CGXView)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_SIZE()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_GETDLGCODE()
+    ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+CRect CGXGridView::GetGridRect() const
+{
+    if (!m_hWnd)
+        return CGXGridCore::GetGridRect();
+    CRect client;
+    GetClientRect(&client);
+    return client;
+}
+
+void CGXGridView::OnDraw(CDC* dc)
+{
+    OnGridDraw(dc);
+}
+
+void CGXGridView::RedrawRange(const CGXRange& range, UINT redraw)
+{
+    if (!m_hWnd || !(redraw & (kGridInvalidate | kGridUpdateNow)))
+        return;
+    // A change of the table or of sizes may move every cell, so the whole window shows anew.
+    const CRect rect = range.IsTable() ? GetGridRect() : CalcRectFromRange(range);
+    if (rect.IsRectEmpty())
+        return;
+    InvalidateRect(&rect, GetParam().m_bTransparentBackground);
+    if (redraw & kGridUpdateNow)
+        UpdateWindow();
+}
+
+bool CGXGridView::HasGridFocus() const
+{
+    return m_hWnd && ::GetFocus() == m_hWnd;
+}
+
+void CGXGridView::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (OnGridLButtonDown(flags, point))
+        SetCapture();
+}
+
+void CGXGridView::OnMouseMove(UINT flags, CPoint point)
+{
+    OnGridMouseMove(flags, point);
+}
+
+void CGXGridView::OnLButtonUp(UINT flags, CPoint point)
+{
+    OnGridLButtonUp(flags, point);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CGXGridView::Key(UINT message, UINT key, UINT repeats, UINT flags)
+{
+    if (!ProcessKeys(message, key, MAKELPARAM(repeats, flags)))
+        Default();
+}
+
+void CGXGridView::OnKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    Key(WM_KEYDOWN, key, repeats, flags);
+}
+
+void CGXGridView::OnKeyUp(UINT key, UINT repeats, UINT flags)
+{
+    Key(WM_KEYUP, key, repeats, flags);
+}
+
+void CGXGridView::OnSetFocus(CWnd*)
+{
+    OnGridSetFocus();
+}
+
+void CGXGridView::OnKillFocus(CWnd*)
+{
+    OnGridKillFocus();
+}
+
+void CGXGridView::RedrawCurrentCell()
+{
+    // The frame of the current cell may show only while the grid has the focus.
+    if (int row = -1, col = -1; GetCurrentCell(row, col))
+        RedrawRange(CGXRange(row, col), kGridInvalidate);
+}
+
+void CGXGridView::OnGridSetFocus()
+{
+    RedrawCurrentCell();
+}
+
+void CGXGridView::OnGridKillFocus()
+{
+    RedrawCurrentCell();
+}
+
+void CGXGridView::OnSize(UINT, int, int)
+{
+    OnGridSize();
+}
+
+void CGXGridView::OnGridSize()
+{
+    RedrawRange(CGXRange::Table(), kGridInvalidate);
+}
+
+int CGXGridView::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)
+{
+    int answer = MA_ACTIVATE;
+    return OnGridMouseActivate(hitTest, message, answer) ? answer : CGXView::OnMouseActivate(topLevel, hitTest, message);
+}
+
+BOOL CGXGridView::OnGridMouseActivate(UINT, UINT, int&)
+{
+    return FALSE;
+}
+
+UINT CGXGridView::OnGetDlgCode()
+{
+    return OnGridGetDlgCode();
+}
+
+UINT CGXGridView::OnGridGetDlgCode()
+{
+    return static_cast<UINT>(DLGC_WANTARROWS | DLGC_WANTCHARS);
+}
+
+BOOL CGXGridView::OnSetCursor(CWnd*, UINT hitTest, UINT message)
+{
+    return OnGridSetCursor(hitTest, message) ? TRUE : static_cast<BOOL>(Default());
+}
+
+BOOL CGXGridView::OnGridSetCursor(UINT hitTest, UINT)
+{
+    if (hitTest != HTCLIENT)
+        return FALSE;
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    int row = -1;
+    int col = -1;
+    const GridHit hit = HitTest(point, row, col);
+    if (hit != GridHit::rowBorder && hit != GridHit::colBorder)
+        return FALSE;
+    ::SetCursor(::LoadCursorW(nullptr, hit == GridHit::rowBorder ? IDC_SIZENS : IDC_SIZEWE));
+    return TRUE;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The grid kit's grid view: a framework view that is a grid core, whose rectangle is the window's
+// client area and whose redraws invalidate the window. Each message handler calls the core's
+// virtual handler of it, so that a grid replaces or extends what the view does: the mouse and the
+// keys (WM_KEYDOWN and WM_KEYUP both) go to the user-selection operations, focus changes show or
+// hide the current cell, painting draws the grid.
+
+#include "platform/grid/GridCore.h"
+#include "platform/grid/GridKitView.h"
+
+class CGXGridView : public CGXView, public CGXGridCore {
+    DECLARE_DYNCREATE(CGXGridView)
+
+public:
+    CRect GetGridRect() const override;
+    void OnDraw(CDC* dc) override;
+
+    // TRUE when the grid took the activation, with the answer to give; FALSE leaves it to the
+    // framework's view.
+    virtual BOOL OnGridMouseActivate(UINT hitTest, UINT message, int& answer);
+    // What WM_GETDLGCODE answers: the arrows and the characters.
+    virtual UINT OnGridGetDlgCode();
+    // TRUE when the grid set the cursor: the sizing cursors over the borders of headers.
+    virtual BOOL OnGridSetCursor(UINT hitTest, UINT message);
+    virtual void OnGridSetFocus();
+    virtual void OnGridKillFocus();
+    virtual void OnGridSize();
+
+protected:
+    CGXGridView() = default;
+
+    void RedrawRange(const CGXRange& range, UINT redraw) override;
+    bool HasGridFocus() const override;
+
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnKeyUp(UINT key, UINT repeats, UINT flags);
+    void OnSetFocus(CWnd* previous);
+    void OnKillFocus(CWnd* next);
+    void OnSize(UINT type, int cx, int cy);
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
+    UINT OnGetDlgCode();
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Key(UINT message, UINT key, UINT repeats, UINT flags);
+    void RedrawCurrentCell();
+};

@@ -1,0 +1,121 @@
+#include "platform/grid/GridView.h"
+#include "tests/platform/grid/GridViewFixture.h"
+#include "platform/mfc/DC.h"
+#include "platform/ui/Activation.h"
+#include "platform/ui/DialogNavigation.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Invalidation.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/Redraw.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Notes the handlers the view calls; its mouse activation answers what the test asks.
+class LoggingGridView : public CGXGridView {
+public:
+    LoggingGridView() = default;
+
+    BOOL ProcessKeys(UINT message, WPARAM key, LPARAM keyData) override
+    {
+        int row = -1;
+        int col = -1;
+        GetCurrentCell(row, col);
+        log.push_back((message == WM_KEYDOWN ? "down " : "up ") + std::to_string(key) + " at " + std::to_string(row)
+            + "," + std::to_string(col));
+        return CGXGridView::ProcessKeys(message, key, keyData);
+    }
+    BOOL OnGridMouseActivate(UINT, UINT, int& answer) override
+    {
+        answer = MA_NOACTIVATE;
+        return activates;
+    }
+    void OnGridSetFocus() override
+    {
+        log.push_back("focus");
+        CGXGridView::OnGridSetFocus();
+    }
+
+    std::vector<std::string> log;
+    bool activates = false;
+};
+
+class GridViewTest : public GridViewFixture<LoggingGridView> {
+protected:
+    void Press(int row, int col, WPARAM keys = MK_LBUTTON)
+    {
+        const CPoint centre = m_view->CalcRectFromRowCol(row, col).CenterPoint();
+        const LPARAM at = MAKELPARAM(static_cast<WORD>(centre.x), static_cast<WORD>(centre.y));
+        m_view->SendMessage(WM_LBUTTONDOWN, keys, at);
+        m_view->SendMessage(WM_LBUTTONUP, 0, at);
+    }
+    std::string Current() const
+    {
+        int row = -1;
+        int col = -1;
+        m_view->GetCurrentCell(row, col);
+        return std::to_string(row) + "," + std::to_string(col);
+    }
+    CRect UpdateRect() const
+    {
+        CRect rect;
+        GetUpdateRect(m_view->m_hWnd, &rect, FALSE);
+        return rect;
+    }
+};
+
+TEST_F(GridViewTest, ItsRectangleIsTheClientArea)
+{
+    EXPECT_EQ(m_view->GetGridRect(), CRect(0, 0, 300, 100));
+    EXPECT_EQ(m_view->CalcRectFromRowCol(1, 1), CRect(64, 20, 128, 40));
+}
+
+TEST_F(GridViewTest, MouseAndKeyMessagesReachTheCore)
+{
+    Press(2, 2);
+    EXPECT_EQ(Current(), "2,2");
+    ASSERT_EQ(m_view->GetSelection().GetCount(), 1U);
+    EXPECT_EQ(m_view->GetSelection()[0], CGXRange(2, 2));
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    m_view->SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+    m_view->SendMessage(WM_KEYUP, VK_DOWN, 1);
+    EXPECT_EQ(Current(), "3,2");
+    // The key processing sees each key before the current cell moves.
+    EXPECT_EQ(m_view->log, (std::vector<std::string>{"down 40 at 2,2", "up 40 at 3,2"}));
+}
+
+TEST_F(GridViewTest, FocusDialogCodeAndActivationGoToTheCore)
+{
+    m_view->SetFocus();
+    EXPECT_EQ(m_view->log, std::vector<std::string>{"focus"});
+    EXPECT_EQ(m_view->SendMessage(WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS | DLGC_WANTCHARS);
+
+    const LPARAM press = MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN);
+    m_view->activates = true;
+    EXPECT_EQ(m_view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_host), press), MA_NOACTIVATE);
+    m_view->activates = false;
+    EXPECT_EQ(m_view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_host), press), MA_ACTIVATE);
+}
+
+TEST_F(GridViewTest, ARedrawOfACellInvalidatesItsRectangleOnly)
+{
+    m_view->UpdateWindow();
+    ASSERT_TRUE(UpdateRect().IsRectEmpty());
+    ASSERT_TRUE(m_view->SetValueRange(CGXRange(2, 3), CString(L"x")));
+    EXPECT_EQ(UpdateRect(), m_view->CalcRectFromRowCol(2, 3));
+
+    m_view->UpdateWindow();
+    ASSERT_TRUE(m_view->SetValueRange(CGXRange(2, 3), CString(L"y"), kGridNoRedraw));
+    EXPECT_TRUE(UpdateRect().IsRectEmpty());
+    ASSERT_TRUE(m_view->SetValueRange(CGXRange(1, 1), CString(L"z"), kGridInvalidate | kGridUpdateNow));
+    EXPECT_TRUE(UpdateRect().IsRectEmpty());
+}
+
+}  // namespace
