@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CGXGridView, CGXView)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_SIZE()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
     ON_WM_MOUSEACTIVATE()
     ON_WM_GETDLGCODE()
     ON_WM_SETCURSOR()
@@ -125,7 +127,30 @@ void CGXGridView::OnSize(UINT, int, int)
 
 void CGXGridView::OnGridSize()
 {
+    UpdateScrollbars();
     RedrawRange(CGXRange::Table(), kGridInvalidate);
+}
+
+void CGXGridView::OnVScroll(UINT code, UINT position, CScrollBar*)
+{
+    OnGridVScroll(code, position);
+}
+
+void CGXGridView::OnHScroll(UINT code, UINT position, CScrollBar*)
+{
+    OnGridHScroll(code, position);
+}
+
+void CGXGridView::SetGridScrollRange(int bar, int minimum, int maximum, BOOL redraw)
+{
+    if (m_hWnd)
+        SetScrollRange(bar, minimum, maximum, redraw);
+}
+
+void CGXGridView::SetGridScrollPos(int bar, int position, BOOL redraw)
+{
+    if (m_hWnd)
+        SetScrollPos(bar, position, redraw);
 }
 
 int CGXGridView::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)

@@ -3,7 +3,8 @@
 // client area and whose redraws invalidate the window. Each message handler calls the core's
 // virtual handler of it, so that a grid replaces or extends what the view does: the mouse and the
 // keys (WM_KEYDOWN and WM_KEYUP both) go to the user-selection operations, focus changes show or
-// hide the current cell, painting draws the grid.
+// hide the current cell, the window's scroll bars scroll the grid by rows and columns, painting
+// draws the grid.
 
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridKitView.h"
@@ -14,6 +15,9 @@ class CGXGridView : public CGXView, public CGXGridCore {
 public:
     CRect GetGridRect() const override;
     void OnDraw(CDC* dc) override;
+    // The window's own bars.
+    void SetGridScrollRange(int bar, int minimum, int maximum, BOOL redraw) override;
+    void SetGridScrollPos(int bar, int position, BOOL redraw) override;
 
     // TRUE when the grid took the activation, with the answer to give; FALSE leaves it to the
     // framework's view.
@@ -40,6 +44,8 @@ protected:
     void OnSetFocus(CWnd* previous);
     void OnKillFocus(CWnd* next);
     void OnSize(UINT type, int cx, int cy);
+    void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     UINT OnGetDlgCode();
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);

@@ -8,6 +8,7 @@
 #include "platform/ui/Invalidation.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Redraw.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,31 @@ TEST_F(GridViewTest, ARedrawOfACellInvalidatesItsRectangleOnly)
     EXPECT_TRUE(UpdateRect().IsRectEmpty());
     ASSERT_TRUE(m_view->SetValueRange(CGXRange(1, 1), CString(L"z"), kGridInvalidate | kGridUpdateNow));
     EXPECT_TRUE(UpdateRect().IsRectEmpty());
+}
+
+TEST_F(GridViewTest, TheWindowsBarsScrollByRowsAndColumns)
+{
+    ASSERT_TRUE(m_view->SetRowCount(20));
+    int minimum = -1;
+    int maximum = -1;
+    m_view->GetScrollRange(SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 19);
+
+    m_view->UpdateWindow();
+    m_view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(m_view->GetTopRow(), 2);
+    EXPECT_EQ(m_view->GetScrollPos(SB_VERT), 1);
+    EXPECT_EQ(UpdateRect(), m_view->GetGridRect());
+    m_view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 7), 0);
+    EXPECT_EQ(m_view->GetTopRow(), 8);
+    EXPECT_EQ(m_view->GetScrollPos(SB_VERT), 7);
+    m_view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    EXPECT_EQ(m_view->GetTopRow(), 8);
+
+    m_view->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(m_view->GetLeftCol(), 2);
+    EXPECT_EQ(m_view->GetScrollPos(SB_HORZ), 1);
 }
 
 }  // namespace
