@@ -45,8 +45,9 @@ void CGXGridView::RedrawRange(const CGXRange& range, UINT redraw)
 {
     if (!m_hWnd || !(redraw & (kGridInvalidate | kGridUpdateNow)))
         return;
-    // A change of the table or of sizes may move every cell, so the whole window shows anew.
-    const CRect rect = range.IsTable() ? GetGridRect() : CalcRectFromRange(range);
+    // A change of the table or of sizes may move every cell, so the whole window shows anew; a
+    // covered cell shows as part of its whole block.
+    const CRect rect = range.IsTable() ? GetGridRect() : CalcRectFromRange(GetCells().ExpandToCovered(range));
     if (rect.IsRectEmpty())
         return;
     InvalidateRect(&rect, GetParam().m_bTransparentBackground);

@@ -119,6 +119,15 @@ TEST_F(GridViewTest, ARedrawOfACellInvalidatesItsRectangleOnly)
     EXPECT_TRUE(UpdateRect().IsRectEmpty());
 }
 
+TEST_F(GridViewTest, ARedrawOfACoveredCellInvalidatesItsWholeBlock)
+{
+    const CGXRange block(1, 1, 2, 2);
+    ASSERT_TRUE(m_view->SetCoveredCells(block));
+    m_view->UpdateWindow();
+    ASSERT_TRUE(m_view->SetValueRange(CGXRange(2, 2), CString(L"x")));
+    EXPECT_EQ(UpdateRect(), m_view->CalcRectFromRange(block));
+}
+
 TEST_F(GridViewTest, TheWindowsBarsScrollByRowsAndColumns)
 {
     ASSERT_TRUE(m_view->SetRowCount(20));
