@@ -4,6 +4,7 @@
 #include "tests/platform/grid/GridViewFixture.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ protected:
     }
 };
 
-TEST_F(GridDrawingTest, CellsHeadersBordersAndTheAreaBeyond)
+// The pixels at the points of the grid's coordinates, through the mapping into the window's.
+void ExpectCellsHeadersBordersAndTheAreaBeyond(const PixelImage& pixels, int (*x)(int))
 {
-    const PixelImage pixels = Painted();
     struct Case {
         int x;
         int y;
@@ -85,12 +86,32 @@ TEST_F(GridDrawingTest, CellsHeadersBordersAndTheAreaBeyond)
         {64, 60, kWhite, "current cell without the focus"},
     };
     for (const Case& expected : cases)
-        EXPECT_EQ(pixels.At(expected.x, expected.y), PixelOf(expected.colour)) << expected.what;
+        EXPECT_EQ(pixels.At(x(expected.x), expected.y), PixelOf(expected.colour)) << expected.what;
     int inked = 0;
     for (int y = 61; y < 79; ++y)
-        for (int x = 129; x < 191; ++x)
-            inked += pixels.At(x, y) != PixelOf(kWhite) ? 1 : 0;
+        for (int at = 129; at < 191; ++at)
+            inked += pixels.At(x(at), y) != PixelOf(kWhite) ? 1 : 0;
     EXPECT_GT(inked, 0) << "the value's text";
+}
+
+TEST_F(GridDrawingTest, CellsHeadersBordersAndTheAreaBeyond)
+{
+    ExpectCellsHeadersBordersAndTheAreaBeyond(Painted(), [](int x) { return x; });
+}
+
+// Right to left the grid's coordinates run from the window's right edge.
+class MirroredGridDrawingTest : public GridDrawingTest {
+protected:
+    MirroredGridDrawingTest() { m_hostExStyle = WS_EX_LAYOUTRTL; }
+};
+
+TEST_F(MirroredGridDrawingTest, ThePixelsAreTheLeftToRightOnesFlipped)
+{
+    for (const bool offScreen : {false, true}) {
+        SCOPED_TRACE(offScreen ? "off screen" : "direct");
+        m_view->GetParam().m_bDrawOffScreen = offScreen;
+        ExpectCellsHeadersBordersAndTheAreaBeyond(Painted(), [](int x) { return 299 - x; });
+    }
 }
 
 TEST_F(GridDrawingTest, TheCurrentCellFrameFollowsTheHideValue)

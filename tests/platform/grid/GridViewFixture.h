@@ -15,7 +15,7 @@ class GridViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_host = m_script.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 100});
+        m_host = m_script.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 100}, 0, m_hostExStyle);
         // The view deletes itself as its window goes.
         m_view = new View;
         ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 100},
@@ -25,6 +25,8 @@ protected:
     }
     void TearDown() override { DestroyWindow(m_host); }
 
+    // Set before SetUp; the view takes the host's layout.
+    DWORD m_hostExStyle = 0;
     ScriptedWindow m_script;
     HWND m_host = nullptr;
     View* m_view = nullptr;
