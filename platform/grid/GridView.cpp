@@ -7,7 +7,18 @@
 #include "platform/ui/FocusAndCapture.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowMessages.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT_PTR kAutoScrollTimer = 1;
+constexpr UINT kAutoScrollInterval = 50;
+
+}  // namespace
 
 IMPLEMENT_DYNCREATE(CGXGridView, CGXView)
 
@@ -21,6 +32,8 @@ BEGIN_MESSAGE_MAP(CGXGridView, CGXView)
     ON_WM_KILLFOCUS()
     ON_WM_SIZE()
     ON_WM_VSCROLL()
+    ON_WM_TIMER()
+    ON_WM_CAPTURECHANGED()
     ON_WM_HSCROLL()
     ON_WM_MOUSEACTIVATE()
     ON_WM_GETDLGCODE()
@@ -69,13 +82,65 @@ void CGXGridView::OnLButtonDown(UINT flags, CPoint point)
 void CGXGridView::OnMouseMove(UINT flags, CPoint point)
 {
     OnGridMouseMove(flags, point);
+    if (GetMouseTracking() != kGridTrackSelecting || AutoScrollStep(point) == 0) {
+        EndAutoScroll();
+        return;
+    }
+    m_autoScrollPoint = point;
+    if (!m_bAutoScrolling)
+        m_bAutoScrolling = SetTimer(kAutoScrollTimer, kAutoScrollInterval, nullptr) != 0;
 }
 
 void CGXGridView::OnLButtonUp(UINT flags, CPoint point)
 {
+    EndAutoScroll();
     OnGridLButtonUp(flags, point);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+}
+
+void CGXGridView::OnCaptureChanged(CWnd*)
+{
+    EndAutoScroll();
+}
+
+int CGXGridView::AutoScrollStep(CPoint point) const
+{
+    const CRect grid = GetGridRect();
+    const CRect top = CalcRectFromRange(CGXRange::Rows(GetTopRow(), GetTopRow()));
+    if (point.y >= grid.bottom)
+        return 1;
+    return !top.IsRectEmpty() && point.y < top.top ? -1 : 0;
+}
+
+void CGXGridView::OnTimer(UINT_PTR id)
+{
+    if (id != kAutoScrollTimer) {
+        Default();
+        return;
+    }
+    const int step = AutoScrollStep(m_autoScrollPoint);
+    if (GetMouseTracking() != kGridTrackSelecting || step == 0) {
+        EndAutoScroll();
+        return;
+    }
+    SendMessage(WM_VSCROLL, MAKEWPARAM(step > 0 ? SB_LINEDOWN : SB_LINEUP, 0), 0);
+    // The selection reaches the row that came into view at the edge the pointer is past.
+    const int row = step > 0 ? GetLastVisibleRow() : GetTopRow();
+    const CRect edge = CalcRectFromRange(CGXRange::Rows(row, row));
+    if (!edge.IsRectEmpty()) {
+        const int x = std::clamp(static_cast<int>(m_autoScrollPoint.x), edge.left, edge.right - 1);
+        OnGridMouseMove(MK_LBUTTON, CPoint(x, step > 0 ? edge.bottom - 1 : edge.top));
+    }
+}
+
+void CGXGridView::EndAutoScroll()
+{
+    if (!m_bAutoScrolling)
+        return;
+    m_bAutoScrolling = false;
+    KillTimer(kAutoScrollTimer);
+    SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
 }
 
 void CGXGridView::Key(UINT message, UINT key, UINT repeats, UINT flags)

@@ -4,7 +4,9 @@
 // virtual handler of it, so that a grid replaces or extends what the view does: the mouse and the
 // keys (WM_KEYDOWN and WM_KEYUP both) go to the user-selection operations, focus changes show or
 // hide the current cell, the window's scroll bars scroll the grid by rows and columns, painting
-// draws the grid.
+// draws the grid. A selection dragged above or below the scrolling rows scrolls a row at a time
+// through WM_VSCROLL, extending the selection to the rows that come into view, until the drag
+// comes back or ends, which SB_ENDSCROLL follows.
 
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridKitView.h"
@@ -45,6 +47,8 @@ protected:
     void OnKillFocus(CWnd* next);
     void OnSize(UINT type, int cx, int cy);
     void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void OnTimer(UINT_PTR id);
+    void OnCaptureChanged(CWnd* capture);
     void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     UINT OnGetDlgCode();
@@ -55,4 +59,10 @@ protected:
 private:
     void Key(UINT message, UINT key, UINT repeats, UINT flags);
     void RedrawCurrentCell();
+    // The line step towards the point, or 0 while it lies among the scrolling rows.
+    int AutoScrollStep(CPoint point) const;
+    void EndAutoScroll();
+
+    bool m_bAutoScrolling = false;
+    CPoint m_autoScrollPoint;
 };

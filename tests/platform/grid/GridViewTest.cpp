@@ -37,6 +37,11 @@ public:
         answer = MA_NOACTIVATE;
         return activates;
     }
+    BOOL OnGridVScroll(UINT code, UINT position) override
+    {
+        log.push_back("vscroll " + std::to_string(code));
+        return CGXGridView::OnGridVScroll(code, position);
+    }
     void OnGridSetFocus() override
     {
         log.push_back("focus");
@@ -151,6 +156,29 @@ TEST_F(GridViewTest, TheWindowsBarsScrollByRowsAndColumns)
     m_view->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
     EXPECT_EQ(m_view->GetLeftCol(), 2);
     EXPECT_EQ(m_view->GetScrollPos(SB_HORZ), 1);
+}
+
+// Rows 1 to 4 show in the 100 pixels.
+TEST_F(GridViewTest, ADragBelowTheRowsScrollsUntilItEnds)
+{
+    ManualClock clock;
+    ASSERT_TRUE(m_view->SetRowCount(20));
+    const CPoint press = m_view->CalcRectFromRowCol(2, 1).CenterPoint();
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+    m_view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.x, 130));
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.Advance(60);
+        DrainMessages();
+    }
+    EXPECT_EQ(m_view->GetTopRow(), 4);
+    ASSERT_EQ(m_view->GetSelection().GetCount(), 1U);
+    EXPECT_EQ(m_view->GetSelection()[0], CGXRange(2, 1, 7, 1));
+
+    m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(press.x, 130));
+    clock.Advance(60);
+    DrainMessages();
+    EXPECT_EQ(m_view->GetTopRow(), 4);
+    EXPECT_EQ(m_view->log, (std::vector<std::string>{"vscroll 1", "vscroll 1", "vscroll 1", "vscroll 8"}));
 }
 
 }  // namespace
