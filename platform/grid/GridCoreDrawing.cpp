@@ -20,13 +20,13 @@ constexpr int kGridCurrentFrame = 2;
 void CGXGridCoreDrawing::OnGridDraw(CDC* dc)
 {
     const CRect grid = GetGridRect();
-    if (!GetParam().m_bDrawOffScreen || dc->IsPrinting() || grid.IsRectEmpty()) {
-        DrawGrid(dc);
-        return;
-    }
     CDC memory;
     CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, grid.Width(), grid.Height())) {
+    // Without the memory, the grid is drawn straight to the target.
+    const bool offScreen = GetParam().m_bDrawOffScreen && !dc->IsPrinting() && !grid.IsRectEmpty()
+                           && memory.CreateCompatibleDC(dc)
+                           && bitmap.CreateCompatibleBitmap(dc, grid.Width(), grid.Height());
+    if (!offScreen) {
         DrawGrid(dc);
         return;
     }
