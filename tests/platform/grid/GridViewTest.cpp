@@ -42,6 +42,11 @@ public:
         log.push_back("vscroll " + std::to_string(code));
         return CGXGridView::OnGridVScroll(code, position);
     }
+    BOOL OnGridSetCursor(UINT hitTest, UINT message) override
+    {
+        log.push_back("cursor " + std::to_string(hitTest) + " " + std::to_string(message));
+        return TRUE;
+    }
     void OnGridSetFocus() override
     {
         log.push_back("focus");
@@ -97,7 +102,7 @@ TEST_F(GridViewTest, MouseAndKeyMessagesReachTheCore)
     EXPECT_EQ(m_view->log, (std::vector<std::string>{"down 40 at 2,2", "up 40 at 3,2"}));
 }
 
-TEST_F(GridViewTest, FocusDialogCodeAndActivationGoToTheCore)
+TEST_F(GridViewTest, FocusDialogCodeActivationAndCursorGoToTheCore)
 {
     m_view->SetFocus();
     EXPECT_EQ(m_view->log, std::vector<std::string>{"focus"});
@@ -108,6 +113,10 @@ TEST_F(GridViewTest, FocusDialogCodeAndActivationGoToTheCore)
     EXPECT_EQ(m_view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_host), press), MA_NOACTIVATE);
     m_view->activates = false;
     EXPECT_EQ(m_view->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(m_host), press), MA_ACTIVATE);
+
+    m_view->log.clear();
+    EXPECT_EQ(m_view->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_view->m_hWnd), press), TRUE);
+    EXPECT_EQ(m_view->log, std::vector<std::string>{"cursor 1 513"});
 }
 
 TEST_F(GridViewTest, ARedrawOfACellInvalidatesItsRectangleOnly)
