@@ -1,11 +1,8 @@
 #include "platform/grid/GridView.h"
 
 #include "platform/mfc/DC.h"
-#include "platform/ui/Cursor.h"
 #include "platform/ui/Activation.h"
-#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/HitTest.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/ScrollBars.h"
@@ -169,32 +166,9 @@ void CGXGridView::OnKillFocus(CWnd*)
     OnGridKillFocus();
 }
 
-void CGXGridView::RedrawCurrentCell()
-{
-    // The frame of the current cell may show only while the grid has the focus.
-    if (int row = -1, col = -1; GetCurrentCell(row, col))
-        RedrawRange(CGXRange(row, col), kGridInvalidate);
-}
-
-void CGXGridView::OnGridSetFocus()
-{
-    RedrawCurrentCell();
-}
-
-void CGXGridView::OnGridKillFocus()
-{
-    RedrawCurrentCell();
-}
-
 void CGXGridView::OnSize(UINT, int, int)
 {
     OnGridSize();
-}
-
-void CGXGridView::OnGridSize()
-{
-    UpdateScrollbars();
-    RedrawRange(CGXRange::Table(), kGridInvalidate);
 }
 
 void CGXGridView::OnVScroll(UINT code, UINT position, CScrollBar*)
@@ -225,38 +199,15 @@ int CGXGridView::OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message)
     return OnGridMouseActivate(hitTest, message, answer) ? answer : CGXView::OnMouseActivate(topLevel, hitTest, message);
 }
 
-BOOL CGXGridView::OnGridMouseActivate(UINT, UINT, int&)
-{
-    return FALSE;
-}
-
 UINT CGXGridView::OnGetDlgCode()
 {
     return OnGridGetDlgCode();
 }
 
-UINT CGXGridView::OnGridGetDlgCode()
-{
-    return static_cast<UINT>(DLGC_WANTARROWS | DLGC_WANTCHARS);
-}
-
 BOOL CGXGridView::OnSetCursor(CWnd*, UINT hitTest, UINT message)
 {
-    return OnGridSetCursor(hitTest, message) ? TRUE : static_cast<BOOL>(Default());
-}
-
-BOOL CGXGridView::OnGridSetCursor(UINT hitTest, UINT)
-{
-    if (hitTest != HTCLIENT)
-        return FALSE;
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    int row = -1;
-    int col = -1;
-    const GridHit hit = HitTest(point, row, col);
-    if (hit != GridHit::rowBorder && hit != GridHit::colBorder)
-        return FALSE;
-    ::SetCursor(::LoadCursorW(nullptr, hit == GridHit::rowBorder ? IDC_SIZENS : IDC_SIZEWE));
-    return TRUE;
+    return OnGridSetCursor(hitTest, message, point) ? TRUE : static_cast<BOOL>(Default());
 }

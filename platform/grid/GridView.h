@@ -1,7 +1,8 @@
 #pragma once
 // The grid kit's grid view: a framework view that is a grid core, whose rectangle is the window's
 // client area and whose redraws invalidate the window. Each message handler calls the core's
-// virtual handler of it, so that a grid replaces or extends what the view does: the mouse and the
+// virtual handler of it (CGXGridCoreMessages and the layers under it), so that a grid replaces or
+// extends what the view does: the mouse and the
 // keys (WM_KEYDOWN and WM_KEYUP both) go to the user-selection operations, focus changes show or
 // hide the current cell, the window's scroll bars scroll the grid by rows and columns, painting
 // draws the grid. A selection dragged above or below the scrolling rows scrolls a row at a time
@@ -21,17 +22,6 @@ public:
     void SetGridScrollRange(int bar, int minimum, int maximum, BOOL redraw) override;
     void SetGridScrollPos(int bar, int position, BOOL redraw) override;
 
-    // TRUE when the grid took the activation, with the answer to give; FALSE leaves it to the
-    // framework's view.
-    virtual BOOL OnGridMouseActivate(UINT hitTest, UINT message, int& answer);
-    // What WM_GETDLGCODE answers: the arrows and the characters.
-    virtual UINT OnGridGetDlgCode();
-    // TRUE when the grid set the cursor: the sizing cursors over the borders of headers.
-    virtual BOOL OnGridSetCursor(UINT hitTest, UINT message);
-    virtual void OnGridSetFocus();
-    virtual void OnGridKillFocus();
-    virtual void OnGridSize();
-
 protected:
     CGXGridView() = default;
 
@@ -47,9 +37,9 @@ protected:
     void OnKillFocus(CWnd* next);
     void OnSize(UINT type, int cx, int cy);
     void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
     void OnTimer(UINT_PTR id);
     void OnCaptureChanged(CWnd* capture);
-    void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     UINT OnGetDlgCode();
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
@@ -58,7 +48,6 @@ protected:
 
 private:
     void Key(UINT message, UINT key, UINT repeats, UINT flags);
-    void RedrawCurrentCell();
     // The line step towards the point, or 0 while it lies among the scrolling rows.
     int AutoScrollStep(CPoint point) const;
     void EndAutoScroll();

@@ -42,7 +42,7 @@ public:
         log.push_back("vscroll " + std::to_string(code));
         return CGXGridView::OnGridVScroll(code, position);
     }
-    BOOL OnGridSetCursor(UINT hitTest, UINT message) override
+    BOOL OnGridSetCursor(UINT hitTest, UINT message, CPoint) override
     {
         log.push_back("cursor " + std::to_string(hitTest) + " " + std::to_string(message));
         return TRUE;
