@@ -4,6 +4,9 @@
 #include "tests/platform/grid/GridViewFixture.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
@@ -177,6 +180,22 @@ TEST_F(GridDrawingTest, APrintingContextGetsNoCurrentCellFrame)
     EXPECT_EQ(printer.GetPixel(64, 60), kWhite);
     EXPECT_EQ(printer.GetPixel(135, 45), kRed);
     printer.SelectObject(before);
+}
+
+TEST_F(MirroredGridDrawingTest, AClickAtAMirroredPointSelectsTheCellShownThere)
+{
+    // Cell (2, 1) shows from x 172 to 236 of the screen, the host lying at the screen's origin;
+    // left to right, column 3 would lie there.
+    const POINT screen{300 - 1 - 70, 50};
+    DrainMessages();
+    EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, screen, MK_LBUTTON), m_view->m_hWnd);
+    PostMouseInput(WM_LBUTTONUP, screen, 0);
+    DrainMessages();
+    int row = -1;
+    int col = -1;
+    ASSERT_TRUE(m_view->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 1);
 }
 
 }  // namespace
