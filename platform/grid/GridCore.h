@@ -1,12 +1,14 @@
 #pragma once
 // The grid kit's grid core, which a grid view carries and the lists derive from: cells and styles
 // (CGXGridCoreStyles), sizes and geometry (CGXGridCoreGeometry), the selection and the current
-// cell (CGXGridCoreSelection), the user's selection by mouse and keys (CGXGridCoreUserSelection).
+// cell (CGXGridCoreSelection), the user's selection by mouse and keys (CGXGridCoreUserSelection),
+// the drawing (CGXGridCoreDrawing), the scroll bars (CGXGridCoreScrolling), the other window
+// messages (CGXGridCoreMessages).
 // A grid replaces or extends the virtual operations of each layer.
 
-#include "platform/grid/GridCoreUserSelection.h"
+#include "platform/grid/GridCoreMessages.h"
 
-class CGXGridCore : public CGXGridCoreUserSelection {
+class CGXGridCore : public CGXGridCoreMessages {
 public:
     // The one store of a text into a cell, for typed and pasted texts alike: IsCellEditable first,
     // whose refusal skips the store and answers TRUE as if done; then the value; then

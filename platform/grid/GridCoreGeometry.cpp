@@ -11,8 +11,10 @@ constexpr int kGridBorderGrip = 2;
 
 BOOL CGXGridCoreGeometry::Changed(BOOL done, UINT redraw)
 {
-    if (done)
-        RedrawRange(CGXRange::Table(), redraw);
+    if (!done)
+        return FALSE;
+    OnLayoutChanged();
+    RedrawRange(CGXRange::Table(), redraw);
     return done;
 }
 

@@ -81,6 +81,10 @@ public:
     // What lies under the point, with the cell there (or -1, -1).
     GridHit HitTest(POINT point, int& row, int& col) const;
 
+protected:
+    // After every change of counts, sizes, the zoom or the top row and left column, drawn or not.
+    virtual void OnLayoutChanged() {}
+
 private:
     struct Span {
         int start = 0;

@@ -62,6 +62,8 @@ void CGXGridCoreStyles::ComposeStyleRowCol(int row, int col, CGXStyle& style) co
             style.InheritFrom(*base);
     }
     style.m_baseStyle.reset();
+    if (m_cells.IsValidCell(row, col) && (row <= m_cells.GetHeaderRows() || col <= m_cells.GetHeaderCols()))
+        style.InheritFrom(m_styles.part->GetHeaderStyle());
     style.InheritFrom(GetStandardStyle());
 }
 

@@ -49,7 +49,8 @@ public:
     int GetColCount() const { return m_cells.GetColCount(); }
 
     // The cell's own attributes over its row's, its column's, the base styles that these name (each
-    // base over the one it names) and the standard style. Outside the grid, the standard style.
+    // base over the one it names), for a header cell the header style, and the standard style.
+    // Outside the grid, the standard style.
     virtual void ComposeStyleRowCol(int row, int col, CGXStyle& style) const;
     CGXStyle LookupStyleRowCol(int row, int col) const;
 

@@ -15,7 +15,10 @@
 
 enum class GridFrame3d { none, raised, inset };
 
-// The pen of one side's border. Style 2 is a dotted line drawn as a pattern, every other pixel.
+// The pen of one side's border. Style 2 is a dotted line drawn as a pattern, every other pixel;
+// every style but PS_NULL and that one draws a solid line.
+inline constexpr int kGridPenDotted = 2;
+
 struct CGXPen {
     int m_nStyle = PS_SOLID;
     COLORREF m_colour = 0;

@@ -28,6 +28,12 @@ CGXStylesMap::CGXStylesMap()
     m_standard.m_maxLength = 0;
     m_standard.m_editSwitches = 0U;
     m_standard.m_comboButtonAlways = false;
+
+    m_header.m_horizontalAlignment = DT_CENTER;
+    m_header.m_interior = CGXInterior{RGB(192, 192, 192)};
+    m_header.m_borders[kGridBorderRight] = CGXPen{PS_SOLID, RGB(128, 128, 128)};
+    m_header.m_borders[kGridBorderBottom] = CGXPen{PS_SOLID, RGB(128, 128, 128)};
+    m_header.m_readOnly = true;
 }
 
 UINT CGXStylesMap::RegisterStyle(const CString& name, const CGXStyle& style)

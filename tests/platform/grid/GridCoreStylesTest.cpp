@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +112,24 @@ TEST_F(GridCoreStylesTest, BaseStylesNamingEachOtherEndTheWalk)
     cell.m_baseStyle = 1U;
     ASSERT_TRUE(grid.SetStyleRange(CGXRange(1, 1), cell));
     EXPECT_EQ(*grid.LookupStyleRowCol(1, 1).m_maxLength, 5);
+}
+
+// The header rows and columns take the header style under their own attributes and over the
+// standard style; further header rows count among them.
+TEST_F(GridCoreStylesTest, HeaderCellsTakeTheHeaderStyle)
+{
+    const CGXStyle& header = grid.GetStylesMap().GetHeaderStyle();
+    ASSERT_TRUE(grid.SetFrozenRows(1, 1));
+    ASSERT_TRUE(grid.SetStyleRange(CGXRange(0, 2), WithColour(RGB(9, 9, 9))));
+    for (const auto& [row, col] : {std::pair{0, 1}, std::pair{2, 0}, std::pair{1, 2}, std::pair{0, 0}}) {
+        const CGXStyle merged = grid.LookupStyleRowCol(row, col);
+        EXPECT_EQ(*merged.m_interior, *header.m_interior) << row << "," << col;
+        EXPECT_EQ(*merged.m_horizontalAlignment, DT_CENTER) << row << "," << col;
+        EXPECT_EQ(*merged.m_fontFace, *grid.GetStandardStyle().m_fontFace) << row << "," << col;
+    }
+    EXPECT_EQ(*grid.LookupStyleRowCol(0, 2).m_textColour, RGB(9, 9, 9));
+    EXPECT_EQ(*grid.LookupStyleRowCol(2, 2).m_interior, *grid.GetStandardStyle().m_interior);
+    EXPECT_EQ(*grid.LookupStyleRowCol(2, 2).m_horizontalAlignment, DT_LEFT);
 }
 
 // A cell's style change shows anew that cell and no other; a change asked without redraw shows

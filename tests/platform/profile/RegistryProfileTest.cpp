@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
+std::string ReadProfileFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -118,7 +118,7 @@ TEST_F(RegistryProfileTest, NamesAreComparedWithoutCaseAndKeepTheirFirstSpelling
     EXPECT_TRUE(m_profile.WriteProfileString(L"options", L"LANGUAGE", L"German"));
     EXPECT_TRUE(m_profile.Flush());
     const ProfileSections expected = {{L"Options", {{L"Language", L"German"}}}};
-    EXPECT_EQ(ParseProfileXml(ReadFile(File())), expected);
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), expected);
 }
 
 TEST_F(RegistryProfileTest, NullEntryDeletesTheSectionAndNullValueTheEntry)
@@ -201,21 +201,21 @@ TEST_F(RegistryProfileTest, DamagedFileIsReportedAndKeptAsideNotOverwritten)
     testing::internal::CaptureStderr();
     EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language", L"English"), L"English");
     EXPECT_TRUE(Mentions(testing::internal::GetCapturedStderr(), File().string() + " is damaged"));
-    EXPECT_EQ(ReadFile(File()), damaged);
+    EXPECT_EQ(ReadProfileFile(File()), damaged);
 
     EXPECT_TRUE(m_profile.WriteProfileInt(L"Options", L"FontSize", 110));
-    EXPECT_EQ(ReadFile(File()), damaged);
+    EXPECT_EQ(ReadProfileFile(File()), damaged);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(m_profile.Flush());
     EXPECT_TRUE(Mentions(testing::internal::GetCapturedStderr(), "kept as " + File(".bad").string()));
-    EXPECT_EQ(ReadFile(File(".bad")), damaged);
-    EXPECT_EQ(ParseProfileXml(ReadFile(File())), (ProfileSections{{L"Options", {{L"FontSize", 110}}}}));
+    EXPECT_EQ(ReadProfileFile(File(".bad")), damaged);
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), (ProfileSections{{L"Options", {{L"FontSize", 110}}}}));
 
     WriteFile(File(), "second damage");
     EXPECT_TRUE(m_profile.WriteProfileInt(L"Options", L"FontSize", 120));
     EXPECT_TRUE(m_profile.Flush());
-    EXPECT_EQ(ReadFile(File(".bad")), damaged);
-    EXPECT_EQ(ReadFile(File(".bad2")), "second damage");
+    EXPECT_EQ(ReadProfileFile(File(".bad")), damaged);
+    EXPECT_EQ(ReadProfileFile(File(".bad2")), "second damage");
     EXPECT_EQ(m_profile.GetProfileInt(L"Options", L"FontSize", 100), 120u);
 }
 
@@ -276,7 +276,7 @@ TEST_F(RegistryProfileTest, AHundredWritesReplaceTheFileOnceASecondAtMost)
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     // The flush a second after the first change may have come before the one asked for.
     EXPECT_LE(replacements.Count(), 1 + seconds.count());
-    const std::optional<ProfileSections> written = ParseProfileXml(ReadFile(File()));
+    const std::optional<ProfileSections> written = ParseProfileXml(ReadProfileFile(File()));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->at(L"Bar State").size(), 100u);
 }
@@ -287,10 +287,10 @@ TEST_F(RegistryProfileTest, AWriteIsReadAtOnceAndReachesTheFileWithinTheDelay)
     EXPECT_TRUE(m_profile.WriteProfileString(L"Options", L"Language", L"German"));
     EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language"), L"German");
     EXPECT_EQ(Open().GetProfileString(L"Options", L"Language"), L"German");
-    EXPECT_EQ(ParseProfileXml(ReadFile(File())), (ProfileSections{{L"Options", {{L"Language", L"English"}}}}));
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), (ProfileSections{{L"Options", {{L"Language", L"English"}}}}));
 
     std::this_thread::sleep_for(ProfileStore::kFlushDelay + std::chrono::milliseconds(500));
-    EXPECT_EQ(ParseProfileXml(ReadFile(File())), (ProfileSections{{L"Options", {{L"Language", L"German"}}}}));
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), (ProfileSections{{L"Options", {{L"Language", L"German"}}}}));
 }
 
 TEST_F(RegistryProfileTest, ABatchOfChangesEndsAsTheChangesMadeOneByOne)
@@ -321,7 +321,7 @@ TEST_F(RegistryProfileTest, ABatchOfChangesEndsAsTheChangesMadeOneByOne)
         for (const Write& write : c.writes)
             EXPECT_TRUE(m_profile.WriteProfileString(write.section, write.entry, write.value)) << c.name;
         EXPECT_TRUE(m_profile.Flush());
-        EXPECT_EQ(ParseProfileXml(ReadFile(File())), c.expected) << c.name;
+        EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), c.expected) << c.name;
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(RegistryProfileTest, ChangesOfOtherEntriesWrittenMeanwhileByAnotherProces
     EXPECT_EQ(m_profile.GetProfileInt(L"GotIt", L"5823", 0), 1u);
     EXPECT_EQ(m_profile.GetProfileString(L"Options", L"Language"), L"German");
     EXPECT_TRUE(m_profile.Flush());
-    EXPECT_EQ(ParseProfileXml(ReadFile(File())),
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())),
               (ProfileSections{{L"Options", {{L"FontSize", 120}, {L"Language", L"German"}}}, {L"GotIt", {{L"5823", 1}}}}));
 }
 
@@ -345,7 +345,7 @@ TEST_F(RegistryProfileTest, TheLastProfileObjectOnAFileWritesWhatWaitsAsItGoes)
         EXPECT_TRUE(ending.WriteProfileInt(L"Options", L"FontSize", 110));
         EXPECT_FALSE(std::filesystem::exists(file));
     }
-    EXPECT_EQ(ParseProfileXml(ReadFile(file)), (ProfileSections{{L"Options", {{L"FontSize", 110}}}}));
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(file)), (ProfileSections{{L"Options", {{L"FontSize", 110}}}}));
 }
 
 // A process that writes and dies: what it wrote is in the file once the delay has passed, and the file is
@@ -366,7 +366,7 @@ TEST_P(RegistryProfileCrashTest, AProcessKilledAfterAWriteLosesAtMostTheLastSeco
         // The store writes by itself once the delay has passed; a loaded machine's disk may take
         // seconds more, which the child waits out before it dies.
         const auto deadline = std::chrono::steady_clock::now() + ProfileStore::kFlushDelay + std::chrono::seconds(20);
-        while (waited && ReadFile(File()).find("German") == std::string::npos
+        while (waited && ReadProfileFile(File()).find("German") == std::string::npos
                && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         _exit(written ? 0 : 1);
@@ -374,7 +374,7 @@ TEST_P(RegistryProfileCrashTest, AProcessKilledAfterAWriteLosesAtMostTheLastSeco
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ParseProfileXml(ReadFile(File())),
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())),
               (ProfileSections{{L"Options", {{L"Language", waited ? L"German" : L"English"}}}}));
 }
 
@@ -408,7 +408,7 @@ TEST_F(RegistryProfileTest, ThreadsWritingAndFlushingSideBySideSeeTheirValuesAnd
     writing = false;
     flusher.join();
     EXPECT_TRUE(m_profile.Flush());
-    const std::optional<ProfileSections> written = ParseProfileXml(ReadFile(File()));
+    const std::optional<ProfileSections> written = ParseProfileXml(ReadProfileFile(File()));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->at(L"Race").size(), static_cast<std::size_t>(writers * entries));
 }

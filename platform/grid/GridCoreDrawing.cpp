@@ -1,0 +1,178 @@
+#include "platform/grid/GridCoreDrawing.h"
+
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/SystemColors.h"
+#include "platform/grid/GridText.h"
+#include "platform/mfc/DC.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The width of the current cell's frame, inside the cell.
+constexpr int kGridCurrentFrame = 2;
+
+}  // namespace
+
+void CGXGridCoreDrawing::OnGridDraw(CDC* dc)
+{
+    const CRect grid = GetGridRect();
+    CDC memory;
+    CBitmap bitmap;
+    // Without the memory, the grid is drawn straight to the target.
+    const bool offScreen = GetParam().m_bDrawOffScreen && !dc->IsPrinting() && !grid.IsRectEmpty()
+                           && memory.CreateCompatibleDC(dc)
+                           && bitmap.CreateCompatibleBitmap(dc, grid.Width(), grid.Height());
+    if (!offScreen) {
+        DrawGrid(dc);
+        return;
+    }
+    CBitmap* const before = memory.SelectObject(&bitmap);
+    memory.SetLayout(dc->GetLayout());
+    memory.SetViewportOrg(-grid.left, -grid.top);
+    memory.FillSolidRect(&grid, GetSysColor(COLOR_WINDOW));
+    DrawGrid(&memory);
+    dc->BitBlt(grid.left, grid.top, grid.Width(), grid.Height(), &memory, grid.left, grid.top, SRCCOPY);
+    memory.SelectObject(before);
+}
+
+void CGXGridCoreDrawing::DrawGrid(CDC* dc)
+{
+    const CRect grid = GetGridRect();
+    DrawCells(dc, CGXRange(0, 0, GetRowCount(), GetColCount()));
+    const CRect shown = CalcRectFromRange(CGXRange::Table());
+    if (!GetParam().m_bLeaveBackground) {
+        const COLORREF background = GetProperties().GetColor(kGridColourBackground);
+        const int right = shown.IsRectEmpty() ? grid.left : shown.right;
+        const int bottom = shown.IsRectEmpty() ? grid.top : shown.bottom;
+        if (right < grid.right)
+            dc->FillSolidRect(right, grid.top, grid.right - right, grid.Height(), background);
+        if (bottom < grid.bottom)
+            dc->FillSolidRect(grid.left, bottom, right - grid.left, grid.bottom - bottom, background);
+    }
+    int row = -1;
+    int col = -1;
+    if (GetCurrentCell(row, col) && ShowsCurrentCell(dc)) {
+        CRect frame = GetCellRect(row, col);
+        CBrush brush;
+        if (!frame.IsRectEmpty() && brush.CreateSolidBrush(GetProperties().GetColor(kGridColourCurrentCell))) {
+            for (int ring = 0; ring < kGridCurrentFrame && !frame.IsRectEmpty(); ++ring) {
+                dc->FrameRect(&frame, &brush);
+                frame.DeflateRect(1, 1);
+            }
+        }
+    }
+}
+
+bool CGXGridCoreDrawing::ShowsCurrentCell(const CDC* dc) const
+{
+    if (dc->IsPrinting())
+        return false;
+    switch (GetParam().m_hideCurrentCell) {
+    case kGridShowCurrentCell:
+        return true;
+    case kGridHideCurrentCellWithoutFocus:
+        return HasGridFocus();
+    default:
+        return false;
+    }
+}
+
+void CGXGridCoreDrawing::DrawCells(CDC* dc, const CGXRange& cells)
+{
+    const CGXRange range = cells.AsCells(0, 0, GetRowCount(), GetColCount());
+    if (!range.m_bValid)
+        return;
+    // Only the lines that show are visited: the frozen ones and those from the top row on.
+    const auto shown = [](int first, int last, int frozen, int top, int lastVisible) {
+        std::vector<int> lines;
+        for (int line = first; line <= std::min(last, frozen); ++line)
+            lines.push_back(line);
+        for (int line = std::max(first, top); line <= std::min(last, lastVisible); ++line)
+            lines.push_back(line);
+        return lines;
+    };
+    const std::vector<int> rows =
+        shown(range.m_nTop, range.m_nBottom, GetCells().GetFrozenRows(), GetTopRow(), GetLastVisibleRow());
+    const std::vector<int> cols =
+        shown(range.m_nLeft, range.m_nRight, GetCells().GetFrozenCols(), GetLeftCol(), GetLastVisibleCol());
+    std::vector<CGXRange> blocksDrawn;
+    for (const int row : rows) {
+        for (const int col : cols) {
+            const CGXRange block = GetCells().GetCoveredCells(row, col);
+            if (block.m_bValid) {
+                if (std::find(blocksDrawn.begin(), blocksDrawn.end(), block) != blocksDrawn.end())
+                    continue;
+                blocksDrawn.push_back(block);
+            }
+            const CRect rect = GetCellRect(row, col);
+            if (!rect.IsRectEmpty())
+                DrawCell(dc, block.m_bValid ? block.m_nTop : row, block.m_bValid ? block.m_nLeft : col, rect);
+        }
+    }
+}
+
+void CGXGridCoreDrawing::DrawCell(CDC* dc, int row, int col, const CRect& rect)
+{
+    const CGXStyle style = LookupStyleRowCol(row, col);
+    DrawBackground(dc, rect, style, false);
+    for (int side = kGridBorderLeft; side < kGridBorderSides; ++side) {
+        const auto& pen = style.m_borders[side];
+        if (pen && pen->m_nStyle != PS_NULL)
+            DrawBorder(dc, rect, static_cast<GridBorderSide>(side), *pen);
+    }
+    DrawCellValue(dc, row, col, GetInnerRect(row, col, rect, style), style);
+}
+
+void CGXGridCoreDrawing::DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& style, bool erase)
+{
+    if (!style.m_interior || style.m_interior->m_bHollow || (GetParam().m_bTransparentBackground && !erase))
+        return;
+    dc->FillSolidRect(&rect, style.m_interior->m_colour);
+}
+
+void CGXGridCoreDrawing::DrawBorder(CDC* dc, const CRect& cell, GridBorderSide side, const CGXPen& pen)
+{
+    const bool across = side == kGridBorderTop || side == kGridBorderBottom;
+    const int at = side == kGridBorderLeft ? cell.left
+                   : side == kGridBorderTop ? cell.top
+                   : side == kGridBorderRight ? cell.right - 1
+                                              : cell.bottom - 1;
+    const int from = across ? cell.left : cell.top;
+    const int to = across ? cell.right : cell.bottom;
+    if (pen.m_nStyle != kGridPenDotted) {
+        dc->FillSolidRect(across ? from : at, across ? at : from, across ? to - from : 1, across ? 1 : to - from,
+            pen.m_colour);
+        return;
+    }
+    // Every other pixel, counted from the grid's origin so that neighbouring cells line up.
+    const int origin = across ? GetGridRect().left : GetGridRect().top;
+    for (int step = from + ((from - origin) & 1); step < to; step += 2)
+        dc->SetPixelV(across ? step : at, across ? at : step, pen.m_colour);
+}
+
+void CGXGridCoreDrawing::DrawCellValue(CDC* dc, int, int, const CRect& inner, const CGXStyle& style)
+{
+    if (!style.m_value || style.m_value->IsEmpty() || inner.IsRectEmpty())
+        return;
+    LOGFONT description{};
+    description.lfHeight = style.m_fontSize.value_or(8) * 10 * GetZoom() / 100;
+    description.lfWeight = style.m_fontWeight.value_or(FW_NORMAL);
+    const CString face = style.m_fontFace.value_or(CString());
+    std::copy_n(static_cast<LPCTSTR>(face), std::min<int>(face.GetLength(), LF_FACESIZE - 1), description.lfFaceName);
+    CFont font;
+    CFont* const fontBefore = font.CreatePointFontIndirect(&description, dc) ? dc->SelectObject(&font) : nullptr;
+    const int modeBefore = dc->SetBkMode(TRANSPARENT);
+    const COLORREF colourBefore = dc->SetTextColor(style.m_textColour.value_or(0));
+    RECT text = inner;
+    GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text,
+        style.m_horizontalAlignment.value_or(DT_LEFT) | style.m_verticalAlignment.value_or(DT_VCENTER) | DT_NOPREFIX
+            | DT_END_ELLIPSIS);
+    dc->SetTextColor(colourBefore);
+    dc->SetBkMode(modeBefore);
+    if (fontBefore)
+        dc->SelectObject(fontBefore);
+}

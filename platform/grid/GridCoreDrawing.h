@@ -1,0 +1,37 @@
+#pragma once
+// The grid core's drawing into a device context, in the grid's coordinates: the frozen and the
+// scrolling cells that show, each with its background, its borders side by side and its value;
+// the area beyond the last row and column; the current cell's frame. In the parameter object's
+// off-screen mode the grid is drawn into one memory context, first filled with the window colour
+// that a window's erasing leaves, and copied to the target once. A
+// printing context gets neither the frame of the current cell nor the off-screen copy.
+
+#include "platform/grid/GridCoreUserSelection.h"
+
+class CDC;
+
+class CGXGridCoreDrawing : public CGXGridCoreUserSelection {
+public:
+    // The whole grid rectangle.
+    void OnGridDraw(CDC* dc);
+    // The interior colour of the style, which the cells and their controls paint under their
+    // content; nothing for a hollow interior, nor under the transparent-background flag unless
+    // the caller erases.
+    virtual void DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& style, bool erase);
+
+protected:
+    // Every cell of the cell range that shows, a covered block once, in the order rows show.
+    virtual void DrawCells(CDC* dc, const CGXRange& cells);
+    // One side's line inside the cell rectangle: the left and top sides on the cell's first
+    // column and row of pixels, the right and bottom ones on its last.
+    virtual void DrawBorder(CDC* dc, const CRect& cell, GridBorderSide side, const CGXPen& pen);
+    // The plain static drawing of the value in the cell's inner rectangle.
+    virtual void DrawCellValue(CDC* dc, int row, int col, const CRect& inner, const CGXStyle& style);
+    // Whether the grid's window holds the focus, which the hide-current-cell value reads.
+    virtual bool HasGridFocus() const { return false; }
+
+private:
+    void DrawGrid(CDC* dc);
+    void DrawCell(CDC* dc, int row, int col, const CRect& rect);
+    bool ShowsCurrentCell(const CDC* dc) const;
+};

@@ -1,0 +1,3 @@
+#include "platform/grid/GridKitView.h"
+
+IMPLEMENT_DYNAMIC(CGXView, CView)

@@ -1,0 +1,201 @@
+#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/SystemColors.h"
+#include "platform/grid/GridView.h"
+#include "tests/platform/grid/GridViewFixture.h"
+#include "platform/mfc/DC.h"
+#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/support/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+// The view as a program makes one, by the public constructor of a class of its own.
+class PaintedGridView : public CGXGridView {
+public:
+    PaintedGridView() = default;
+};
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kHeader = RGB(192, 192, 192);
+constexpr COLORREF kHeaderLine = RGB(128, 128, 128);
+constexpr COLORREF kBeyond = RGB(0, 96, 160);
+
+// The area beyond the cells lies from x 256 and y 80. Cell (2, 2) is red, (2, 3)
+// hollow, (1, 2) has a solid blue right border, (1, 3) a dotted green bottom border; (3, 1) is the
+// current cell.
+class GridDrawingTest : public GridViewFixture<PaintedGridView> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GridViewFixture::SetUp());
+        m_view->GetProperties().SetColor(kGridColourBackground, kBeyond);
+        CGXStyle red;
+        red.m_interior = CGXInterior{kRed};
+        ASSERT_TRUE(m_view->SetStyleRange(CGXRange(2, 2), red));
+        CGXStyle hollow;
+        hollow.m_interior = CGXInterior{kRed, true};
+        ASSERT_TRUE(m_view->SetStyleRange(CGXRange(2, 3), hollow));
+        CGXStyle right;
+        right.m_borders[kGridBorderRight] = CGXPen{PS_SOLID, kBlue};
+        ASSERT_TRUE(m_view->SetStyleRange(CGXRange(1, 2), right));
+        CGXStyle dotted;
+        dotted.m_borders[kGridBorderBottom] = CGXPen{kGridPenDotted, kGreen};
+        ASSERT_TRUE(m_view->SetStyleRange(CGXRange(1, 3), dotted));
+        ASSERT_TRUE(m_view->SetValueRange(CGXRange(3, 2), CString(L"Wg")));
+        ASSERT_TRUE(m_view->SetCurrentCell(3, 1));
+    }
+    PixelImage Painted()
+    {
+        m_view->RedrawWindow();
+        return PixelsOf(m_host);
+    }
+};
+
+// The pixels at the points of the grid's coordinates, through the mapping into the window's.
+void ExpectCellsHeadersBordersAndTheAreaBeyond(const PixelImage& pixels, int (*x)(int))
+{
+    struct Case {
+        int x;
+        int y;
+        COLORREF colour;
+        const char* what;
+    };
+    const Case cases[] = {
+        {70, 5, kHeader, "column header"},
+        {5, 25, kHeader, "row header"},
+        {127, 5, kHeaderLine, "header's right line"},
+        {70, 19, kHeaderLine, "header's bottom line"},
+        {70, 25, kWhite, "standard interior"},
+        {135, 45, kRed, "interior colour"},
+        {200, 45, GetSysColor(COLOR_WINDOW), "hollow interior"},
+        {191, 25, kBlue, "solid right border"},
+        {190, 25, kWhite, "inside the border"},
+        {192, 39, kGreen, "dotted bottom border"},
+        {193, 39, kWhite, "dotted border's gap"},
+        {194, 39, kGreen, "dotted border's next dot"},
+        {280, 50, kBeyond, "beyond the last column"},
+        {100, 90, kBeyond, "below the last row"},
+        {64, 60, kWhite, "current cell without the focus"},
+    };
+    for (const Case& expected : cases)
+        EXPECT_EQ(pixels.At(x(expected.x), expected.y), PixelOf(expected.colour)) << expected.what;
+    int inked = 0;
+    for (int y = 61; y < 79; ++y)
+        for (int at = 129; at < 191; ++at)
+            inked += pixels.At(x(at), y) != PixelOf(kWhite) ? 1 : 0;
+    EXPECT_GT(inked, 0) << "the value's text";
+}
+
+TEST_F(GridDrawingTest, CellsHeadersBordersAndTheAreaBeyond)
+{
+    ExpectCellsHeadersBordersAndTheAreaBeyond(Painted(), [](int x) { return x; });
+}
+
+// Right to left the grid's coordinates run from the window's right edge.
+class MirroredGridDrawingTest : public GridDrawingTest {
+protected:
+    MirroredGridDrawingTest() { m_hostExStyle = WS_EX_LAYOUTRTL; }
+};
+
+TEST_F(MirroredGridDrawingTest, ThePixelsAreTheLeftToRightOnesFlipped)
+{
+    for (const bool offScreen : {false, true}) {
+        SCOPED_TRACE(offScreen ? "off screen" : "direct");
+        m_view->GetParam().m_bDrawOffScreen = offScreen;
+        ExpectCellsHeadersBordersAndTheAreaBeyond(Painted(), [](int x) { return 299 - x; });
+    }
+}
+
+TEST_F(GridDrawingTest, TheCurrentCellFrameFollowsTheHideValue)
+{
+    struct Case {
+        int hide;
+        bool focus;
+        COLORREF frame;
+    };
+    const Case cases[] = {
+        {kGridShowCurrentCell, false, kBlack},
+        {kGridHideCurrentCell, true, kWhite},
+        {kGridHideCurrentCellWithoutFocus, false, kWhite},
+        {kGridHideCurrentCellWithoutFocus, true, kBlack},
+    };
+    for (const Case& expected : cases) {
+        m_view->GetParam().m_hideCurrentCell = expected.hide;
+        if (expected.focus)
+            m_view->SetFocus();
+        else
+            ::SetFocus(m_host);
+        const PixelImage pixels = Painted();
+        EXPECT_EQ(pixels.At(64, 60), PixelOf(expected.frame)) << expected.hide << " " << expected.focus;
+        EXPECT_EQ(pixels.At(65, 61), PixelOf(expected.frame)) << expected.hide << " " << expected.focus;
+        EXPECT_EQ(pixels.At(66, 62), PixelOf(kWhite)) << expected.hide << " " << expected.focus;
+    }
+}
+
+TEST_F(GridDrawingTest, TheOffScreenModeGivesTheSamePixels)
+{
+    m_view->GetParam().m_hideCurrentCell = kGridShowCurrentCell;
+    const PixelImage direct = Painted();
+    m_view->GetParam().m_bDrawOffScreen = true;
+    const PixelImage offScreen = Painted();
+    ASSERT_EQ(offScreen.Width(), direct.Width());
+    ASSERT_EQ(offScreen.Height(), direct.Height());
+    for (int y = 0; y < direct.Height(); ++y)
+        for (int x = 0; x < direct.Width(); ++x)
+            ASSERT_EQ(offScreen.At(x, y), direct.At(x, y)) << x << "," << y;
+}
+
+TEST_F(GridDrawingTest, TransparentAndLeftBackgroundsKeepWhatLiesThere)
+{
+    m_view->GetParam().m_bTransparentBackground = true;
+    m_view->GetParam().m_bLeaveBackground = true;
+    const PixelImage pixels = Painted();
+    EXPECT_EQ(pixels.At(135, 45), PixelOf(GetSysColor(COLOR_WINDOW)));
+    EXPECT_EQ(pixels.At(280, 50), PixelOf(GetSysColor(COLOR_WINDOW)));
+    EXPECT_EQ(pixels.At(191, 25), PixelOf(kBlue));
+}
+
+TEST_F(GridDrawingTest, APrintingContextGetsNoCurrentCellFrame)
+{
+    m_view->GetParam().m_hideCurrentCell = kGridShowCurrentCell;
+    CClientDC screen(m_view);
+    CDC printer;
+    ASSERT_TRUE(printer.CreateCompatibleDC(&screen));
+    CBitmap page;
+    ASSERT_TRUE(page.CreateCompatibleBitmap(&screen, 300, 100));
+    CBitmap* const before = printer.SelectObject(&page);
+    printer.m_bPrinting = TRUE;
+    m_view->OnGridDraw(&printer);
+    EXPECT_EQ(printer.GetPixel(64, 60), kWhite);
+    EXPECT_EQ(printer.GetPixel(135, 45), kRed);
+    printer.SelectObject(before);
+}
+
+TEST_F(MirroredGridDrawingTest, AClickAtAMirroredPointSelectsTheCellShownThere)
+{
+    // Cell (2, 1) shows from x 172 to 236 of the screen, the host lying at the screen's origin;
+    // left to right, column 3 would lie there.
+    const POINT screen{300 - 1 - 70, 50};
+    DrainMessages();
+    EXPECT_EQ(PostMouseInput(WM_LBUTTONDOWN, screen, MK_LBUTTON), m_view->m_hWnd);
+    PostMouseInput(WM_LBUTTONUP, screen, 0);
+    DrainMessages();
+    int row = -1;
+    int col = -1;
+    ASSERT_TRUE(m_view->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 1);
+}
+
+}  // namespace
