@@ -1,6 +1,7 @@
 #include "platform/grid/GridCoreDrawing.h"
 
 #include "platform/gdi/Blits.h"
+#include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/SystemColors.h"
