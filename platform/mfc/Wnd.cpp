@@ -209,16 +209,8 @@ LRESULT CWnd::AttachCreated(int code, WPARAM wParam, LPARAM lParam)
 {
     // Only the first window made is the object's: the windows that it makes in turn are not.
     if (code == HCBT_CREATEWND && t_creating != nullptr) {
-        const auto window = reinterpret_cast<HWND>(wParam);
-        CWnd* const object = std::exchange(t_creating, nullptr);
-        object->m_hWnd = window;
-        Permanent().Attach(window, object);
-        object->PreSubclassWindow();
         // The class's own procedure is the object's default handling.
-        const auto previous = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameworkWindowProc)));
-        if (previous != &FrameworkWindowProc)
-            *object->GetSuperWndProcAddr() = previous;
+        std::exchange(t_creating, nullptr)->SubclassWindow(reinterpret_cast<HWND>(wParam));
     }
     return CallNextHookEx(t_creationHook, code, wParam, lParam);
 }
