@@ -77,6 +77,11 @@ void CScrollView::ScrollToDevicePosition(POINT position)
     const CPoint before = GetDeviceScrollPosition();
     SetScrollPos(SB_HORZ, position.x);
     SetScrollPos(SB_VERT, position.y);
+    ScrollContentsFrom(before);
+}
+
+void CScrollView::ScrollContentsFrom(CPoint before)
+{
     const CPoint after = GetDeviceScrollPosition();
     if (after != before)
         ::ScrollWindow(m_hWnd, before.x - after.x, before.y - after.y, nullptr, nullptr);
@@ -150,9 +155,7 @@ void CScrollView::UpdateBars()
     };
     set(SB_HORZ, horizontal, m_totalLog.cx, page.cx);
     set(SB_VERT, vertical, m_totalLog.cy, page.cy);
-    const CPoint after = GetDeviceScrollPosition();
-    if (after != before)
-        ::ScrollWindow(m_hWnd, before.x - after.x, before.y - after.y, nullptr, nullptr);
+    ScrollContentsFrom(before);
     m_bInsideUpdate = false;
 }
 

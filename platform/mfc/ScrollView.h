@@ -54,6 +54,8 @@ protected:
 
 private:
     void ScrollToDevicePosition(POINT position);
+    // Moves the client's contents by what the position moved since it was at before.
+    void ScrollContentsFrom(CPoint before);
 
     // Showing or hiding a bar sizes the client area, which comes back to UpdateBars.
     bool m_bInsideUpdate = false;
