@@ -69,7 +69,6 @@ void CAutoBestFirst::Clear()
     m_knownKeys.ClearInto(CAutoThreadScratch<CAutoKnownKeys::Spare>::Get());
     m_budgetSpent.store(false, std::memory_order_release);
     m_trace = {};
-    m_known.store(0, std::memory_order_relaxed);
     m_offProblem.store(0, std::memory_order_relaxed);
 }
 
@@ -528,7 +527,7 @@ bool CAutoBestFirst::IsKnown(const Key& key)
     CUtilThreadSafeLock guard(*this);
     const bool known = m_knownKeys.Contains(key.m_digest);
     if (known)
-        m_known.fetch_add(1, std::memory_order_relaxed);
+        ++m_trace.known;
     return known;
 }
 
@@ -716,7 +715,6 @@ CAutoSearchTrace CAutoBestFirst::GetTrace()
 {
     CUtilThreadSafeLock guard(*this);
     CAutoSearchTrace trace = m_trace;
-    trace.known = m_known.load(std::memory_order_relaxed);
     trace.offProblem = m_offProblem.load(std::memory_order_relaxed);
     trace.exhausted = GetCount() == 0 && m_taken == 0 && !HasSolution();
     trace.keysSpent = IsBudgetSpent();

@@ -277,8 +277,7 @@ private:
     std::atomic<bool> m_budgetSpent = false;
     int64_t m_lockWait = 0;
     mutable std::atomic<uint64_t> m_evaluations = 0;
-    // Counted without the lock where the workers count them outside it, the rest under it.
-    std::atomic<uint64_t> m_known = 0;
+    // Counted without the lock, where the workers make positions outside it; the rest under it.
     std::atomic<uint64_t> m_offProblem = 0;
     CAutoSearchTrace m_trace;
     // Under the signal mutex: one place of an open batch scored by this thread.
