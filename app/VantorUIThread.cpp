@@ -7,6 +7,7 @@
 #include "document/VantorDoc.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilFileInfo.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/threads/UtilWorkingThread.h"
@@ -290,8 +291,7 @@ int CVantorUIThread::RunSaveAs()
         WriteConsoleLine(L"-saveas takes the name of the file to write after it; nothing was written.");
         return 1;
     }
-    FileInfoRecord target;
-    if (GetFileInfo(m_strSaveAsTarget, target) && (target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    if (FolderExists(m_strSaveAsTarget)) {
         WriteConsoleLine(GetShownPath(m_strSaveAsTarget)
                          + L" is a folder: -saveas takes the name of the file to write; nothing was written.");
         return 1;
