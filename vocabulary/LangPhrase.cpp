@@ -19,9 +19,8 @@ void CLangPhrase::SetText(const CString& text)
 
 void CLangPhrase::SetImage(const CGrfxImage& image)
 {
+    DropImages();
     m_defaultVariant.SetImages({image});
-    for (const auto& variant : m_variants)
-        variant->SetImages({});
 }
 
 void CLangPhrase::DropImages()
