@@ -1,7 +1,7 @@
 #include "app/DisplayAvailability.h"
 
-#include "platform/ui/BackEnd.h"
-#include "platform/ui/HeadlessBackEnd.h"
+#include "platform/ui/display/BackEnd.h"
+#include "platform/ui/display/HeadlessBackEnd.h"
 #include "platform/win/NativeText.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // The program's title, shown until the vocabulary supplies it.
 inline constexpr wchar_t kProgramTitle[] = L"Merova Calvaro";

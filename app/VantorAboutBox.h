@@ -3,7 +3,7 @@
 // the warning against copying it, in the message window under the program's title, with an OK link.
 
 #include "controls/message/IntelliHelpDlg.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // The box's text in the message markup; the version has three parts.
 CString GetAboutText();

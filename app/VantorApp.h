@@ -8,7 +8,7 @@
 #include "foundation/process/UtilMiniDump.h"
 #include "foundation/process/UtilSystemTray.h"
 #include "platform/mfc/FrameWnd.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/WinApp.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "app/VantorAppThreadGlobals.h"
 
 #include "app/VantorUIThread.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 
 namespace {
 

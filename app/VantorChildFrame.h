@@ -5,10 +5,10 @@
 // messages on to the main frame, tells the main frame's tabs bar of its view as it comes and goes, and
 // as it closes returns the main frame to its start area.
 
-#include "controls/CtrlMenu.h"
-#include "platform/mfc/MDIChildWnd.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "controls/menu/CtrlMenu.h"
+#include "platform/mfc/frames/MDIChildWnd.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 class CVantorMainFrame;
 class CView;

@@ -7,7 +7,7 @@
 // which is never the file to open; the password is kept only as its digest, never as typed.
 
 #include "platform/mfc/CommandLineInfo.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

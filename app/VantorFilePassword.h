@@ -5,7 +5,7 @@
 // that it installs as the program starts; until then nothing can be asked, and every question ends as
 // a cancel.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CVantorFileDesc;
 

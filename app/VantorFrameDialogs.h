@@ -8,8 +8,8 @@
 // Import and the Sharing command do nothing, the server's users and announcements are not edited and a
 // restore chooses nothing, as when cancelled, and New while connected makes no file.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/VantorIconStrips.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "foundation/color/ColorHsl.h"
 #include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxImageList.h"

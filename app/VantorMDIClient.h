@@ -8,7 +8,7 @@
 #include "controls/caption/CtrlCaption.h"
 #include "controls/message/IntelliHelpOwner.h"
 #include "foundation/files/UtilRecentList.h"
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/Wnd.h"
 
 #include <memory>

@@ -10,14 +10,14 @@
 #include "controls/drop/CtrlDropDown.h"
 #include "controls/tree/CtrlTree.h"
 #include "platform/mfc/CmdUI.h"
-#include "platform/mfc/Dialog.h"
-#include "platform/mfc/Edit.h"
-#include "platform/mfc/RichEditView.h"
+#include "platform/mfc/dialogs/Dialog.h"
+#include "platform/mfc/controls/Edit.h"
+#include "platform/mfc/views/RichEditView.h"
 #include "platform/richedit/RichEdit.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "controls/TipBalloons.h"
 #include "controls/tree/CtrlTree.h"
 #include "model/dates/WeekdayChoices.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "platform/mfc/WinApp.h"
 #include "vocabulary/LanguageNames.h"
 #include "vocabulary/PhraseLookup.h"

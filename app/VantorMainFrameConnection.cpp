@@ -15,7 +15,7 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/xml/DataMemoryXml.h"
-#include "platform/mfc/Dialog.h"
+#include "platform/mfc/dialogs/Dialog.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <memory>

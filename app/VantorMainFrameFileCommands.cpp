@@ -9,7 +9,7 @@
 #include "document/VantorRemoteConnection.h"
 #include "foundation/files/UtilPath.h"
 #include "graphics/GrfxSetRedraw.h"
-#include "platform/mfc/FileDialog.h"
+#include "platform/mfc/dialogs/FileDialog.h"
 #include "platform/mfc/WinThread.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"

@@ -12,10 +12,10 @@
 #include "document/VantorRemoteConnection.h"
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/CmdUI.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/FileException.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/RecentFileList.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/ErrorCodes.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -6,16 +6,16 @@
 
 #include "app/VantorUIThread.h"
 #include "document/VantorAppThread.h"
-#include "platform/mfc/Edit.h"
-#include "platform/mfc/RichEditView.h"
-#include "platform/mfc/ThreadState.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/mfc/controls/Edit.h"
+#include "platform/mfc/views/RichEditView.h"
+#include "platform/mfc/runtime/ThreadState.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowTree.h"
 
 #include <unordered_map>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "foundation/files/UtilFileLists.h"
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/Menu.h"
-#include "platform/ui/PopupMenu.h"
+#include "platform/ui/menus/PopupMenu.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Menu.h"
-#include "platform/ui/Menu.h"
-#include "platform/win/FileSystem.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/win/files/FileSystem.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -12,13 +12,13 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilPath.h"
-#include "platform/mfc/FileDialog.h"
-#include "platform/mfc/FileException.h"
-#include "platform/mfc/MemFile.h"
-#include "platform/ui/WindowState.h"
+#include "platform/mfc/dialogs/FileDialog.h"
+#include "platform/mfc/files/FileException.h"
+#include "platform/mfc/files/MemFile.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/VantorPlainView.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WindowMessageEntries.h"
 #include "schedule/browse/SchedPropBrowse.h"

@@ -11,7 +11,7 @@
 #include "document/VantorDocDates.h"
 #include "document/VantorDocLookups.h"
 #include "document/VantorDocPart.h"
-#include "engine/Constraints.h"
+#include "engine/constraints/Constraints.h"
 #include "foundation/data/DataObjModel.h"
 #include "foundation/data/DataObjServices.h"
 #include "foundation/data/DataStringID.h"

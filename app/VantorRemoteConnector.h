@@ -5,7 +5,7 @@
 // installed no window can connect.
 
 #include "document/VantorRemoteConnection.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CVantorMainFrame;

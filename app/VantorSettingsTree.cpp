@@ -2,7 +2,7 @@
 
 #include "controls/CtrlTip.h"
 #include "controls/WindowPlacement.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "controls/tree/CtrlTreeNotify.h"

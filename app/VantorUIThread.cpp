@@ -11,11 +11,11 @@
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/threads/UtilWorkingThread.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <memory>

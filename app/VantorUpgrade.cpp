@@ -7,11 +7,11 @@
 #include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
-#include "platform/ui/BackEnd.h"
-#include "platform/ui/DialogManager.h"
+#include "platform/ui/display/BackEnd.h"
+#include "platform/ui/dialogs/DialogManager.h"
 #include "platform/ui/dialogs/MessageBox.h"
-#include "platform/win/FileSystem.h"
-#include "platform/win/Thread.h"
+#include "platform/win/files/FileSystem.h"
+#include "platform/win/processes/Thread.h"
 
 namespace {
 

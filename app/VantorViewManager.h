@@ -6,11 +6,11 @@
 // the bar; the child frames add and remove their views as they come and go, and the idle update
 // brings the captions and the selection up to date.
 
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/ControlBar.h"
-#include "platform/mfc/ImageList.h"
-#include "platform/mfc/String.h"
-#include "platform/mfc/TabCtrl.h"
+#include "platform/mfc/controls/ImageList.h"
+#include "platform/mfc/values/String.h"
+#include "platform/mfc/controls/TabCtrl.h"
 
 class CDataFont;
 class CVantorMainFrame;

@@ -6,8 +6,8 @@
 
 #include "controls/BaseDialogBase.h"
 #include "controls/SkinFrame.h"
-#include "platform/mfc/Dialog.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/dialogs/Dialog.h"
+#include "platform/mfc/values/String.h"
 
 #include <initializer_list>
 

@@ -1,13 +1,13 @@
 #include "controls/BaseDialogBar.h"
 
 #include "controls/CtrlToolBar.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "document/VantorAppThread.h"
 #include "platform/mfc/DC.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowProperties.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowProperties.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <string_view>

@@ -3,7 +3,7 @@
 // the window that holds it (not the main window) subclassed with the bar-parent procedure, so that
 // double clicks on a bar's container never dock or float it and its frame is painted to match the bar.
 
-#include "platform/mfc/DialogBar.h"
+#include "platform/mfc/frames/DialogBar.h"
 
 // The property of a subclassed parent that holds its procedure from before.
 inline constexpr wchar_t kControlBarWndProcProperty[] = L"___MerovaControlBarWndProc___";

@@ -1,7 +1,7 @@
 #include "controls/BaseDialogBase.h"
 
 #include "controls/ThreadMainWindow.h"
-#include "platform/ui/PostMessage.h"
+#include "platform/ui/messages/PostMessage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // month, each appended at 00:00 when its weekday is among the given ones (any weekday for none or an
 // empty set; 0 Sunday to 6 Saturday).
 
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 #include <vector>
 

@@ -12,9 +12,9 @@
 #include "controls/CtrlTip.h"
 #include "graphics/GrfxButton.h"
 #include "graphics/GrfxFontDesc.h"
-#include "platform/mfc/Button.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/controls/Button.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 // To the parent as the checked state is set: wParam the checked flag, lParam 0; the reply is

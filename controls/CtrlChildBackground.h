@@ -2,7 +2,7 @@
 // A window that paints the background of its transparent children itself. The children live in a
 // lower library than such a parent, so they ask through this rather than by the parent's class.
 
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 class CGrfxDC;
 

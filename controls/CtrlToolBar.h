@@ -11,7 +11,7 @@
 #include "foundation/data/DataStringID.h"
 #include "graphics/GrfxButton.h"
 #include "platform/mfc/ControlBar.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "controls/FrameworkLogWindows.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "document/VantorAppThread.h"
-#include "platform/gdi/PngFile.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowRendering.h"
+#include "platform/gdi/images/PngFile.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/painting/WindowRendering.h"
 #include "platform/win/NativePath.h"
 
 COLORREF CFrameworkLogWindows::GetThemeColor(int slot) const

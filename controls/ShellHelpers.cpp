@@ -1,9 +1,9 @@
 #include "controls/ShellHelpers.h"
 
-#include "platform/ui/ShellExecute.h"
-#include "platform/win/CommandLine.h"
+#include "platform/ui/shell/ShellExecute.h"
+#include "platform/win/processes/CommandLine.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/WinExec.h"
+#include "platform/win/processes/WinExec.h"
 
 #include <cwchar>
 

@@ -2,7 +2,7 @@
 // Opening documents, files and web addresses with the user's handlers, and showing a file in its
 // folder.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/profile/Registry.h"
 #include "platform/win/BaseTypes.h"
 

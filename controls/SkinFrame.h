@@ -9,8 +9,8 @@
 // the clicks and the hit-testing act on those or on a skin with a fixed caption height. For other
 // windows each reports that it did nothing (the hit-test HTCLIENT).
 
-#include "platform/mfc/String.h"
-#include "platform/ui/NonClientArea.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/windows/NonClientArea.h"
 #include "platform/win/BaseTypes.h"
 
 class CDC;

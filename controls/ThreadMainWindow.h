@@ -4,7 +4,7 @@
 // thread's stack of modal dialogs. The main frame implements it; a main window without it shows an
 // empty title, draws no accent line and links no modal dialog, as a thread without a main window.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CBaseDialogBase;
 

@@ -3,9 +3,9 @@
 #include "controls/ControlMessages.h"
 #include "controls/CtrlTip.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <mutex>

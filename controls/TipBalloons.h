@@ -8,7 +8,7 @@
 // anchor flags are CCtrlTip's; an icon phrase of 0 is "Information", and "Here." shows a picture
 // pointing at the anchor instead. Every function runs on the UI thread of the owner window.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "vocabulary/GrfxImage.h"
 

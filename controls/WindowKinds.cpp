@@ -1,7 +1,7 @@
 #include "controls/WindowKinds.h"
 
-#include "platform/mfc/String.h"
-#include "platform/ui/WindowClass.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/windows/WindowClass.h"
 
 bool IsEditWindow(HWND window)
 {

@@ -3,10 +3,10 @@
 #include "document/VantorAppThread.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/SystemParameters.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowPlacement.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/display/SystemParameters.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowPlacement.h"
+#include "platform/ui/windows/WindowState.h"
 
 #include <algorithm>
 

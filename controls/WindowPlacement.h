@@ -3,8 +3,8 @@
 // named by a caller's prefix) and put back inside a monitor's work area, the work area of the monitor
 // a window is on, and a nudge that makes a window lay its children out again.
 
-#include "platform/mfc/String.h"
-#include "platform/ui/Monitors.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/display/Monitors.h"
 
 class CWnd;
 

@@ -14,7 +14,7 @@
 #include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "model/ObjLesson.h"
-#include "model/ObjsSubjectsDictionary.h"
+#include "model/collections/ObjsSubjectsDictionary.h"
 #include "model/seams/SchedObjectStats.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -22,8 +22,8 @@
 // (UtilThreadSafe.h), g_periodSpreadLength (model/seams/SchedObjectStats.h). The others are declared below.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/Map.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/ObjActivity.h"
-#include "model/UndoChangeMasks.h"
+#include "model/seams/UndoChangeMasks.h"
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <memory>

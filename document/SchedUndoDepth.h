@@ -14,7 +14,7 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/xml/DataXml.h"
 #include "model/SchedSlot.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/ScheduleDay.h"
 #include "schedule/browse/SchedBrowse.h"

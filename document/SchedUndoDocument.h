@@ -8,7 +8,7 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CObjActivity;

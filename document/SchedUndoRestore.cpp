@@ -14,7 +14,7 @@
 #include "model/ObjStudent.h"
 #include "model/Objs.h"
 #include "model/SchedDay.h"
-#include "model/UndoChangeMasks.h"
+#include "model/seams/UndoChangeMasks.h"
 #include "model/seams/ObjInstitution.h"
 #include "platform/win/TickCount.h"
 #include "schedule/SchedSchedules.h"

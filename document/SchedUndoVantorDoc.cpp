@@ -5,7 +5,7 @@
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjActivity.h"
 #include "model/SchedDay.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 
 bool CSchedUndoVantorDoc::IsCommandEnabled(UINT command)

@@ -2,7 +2,7 @@
 
 #include "document/VantorDoc.h"
 #include "foundation/threads/UtilWorkingThread.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 #include <atomic>
 #include <optional>

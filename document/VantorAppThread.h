@@ -9,7 +9,7 @@
 // CVantorAppThreadAddRemoveToMap under the worker's id with its owner's thread as the value.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

@@ -6,7 +6,7 @@
 #include "model/SchedDay.h"
 #include "model/SchedWeek.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 #include <algorithm>
 

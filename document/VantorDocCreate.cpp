@@ -7,7 +7,7 @@
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/SchedDay.h"
-#include "model/UndoChangeMasks.h"
+#include "model/seams/UndoChangeMasks.h"
 #include "model/institution/ObjSchool.h"
 #include "model/temporary/ListTempActivities.h"
 #include "schedule/cells/SchedCell.h"

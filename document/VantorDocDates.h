@@ -3,7 +3,7 @@
 // CalendarDates.h), which lies above the document: start-up installs the control's functions, and
 // tests do. Without them a week or a month has no days.
 
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 #include <vector>
 

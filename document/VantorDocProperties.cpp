@@ -10,7 +10,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/collections/ObjsLessons.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/LangVocabulary.h"

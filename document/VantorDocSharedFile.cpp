@@ -6,10 +6,10 @@
 
 #include "foundation/files/UtilPath.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/dates/DateTexts.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/seams/SchedMessageWindow.h"
 #include "schedule/seams/SchedPostToViews.h"
 #include "vocabulary/LangIconText.h"

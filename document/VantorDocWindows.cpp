@@ -3,9 +3,9 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
-#include "model/ViewOperationCodes.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
+#include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "vocabulary/KeywordTables.h"
 
 #include <algorithm>

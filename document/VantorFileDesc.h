@@ -3,7 +3,7 @@
 // of its password, and what its container header says. The password itself is never kept.
 
 #include "foundation/container/DataContainerFile.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // The key of the password digests, a setting of the installation (FilePasswordKey) whose default
 // every existing file's parts are enciphered under. Never written anywhere.

@@ -2,7 +2,7 @@
 // The messages the document sends or posts to the main frames that show it, and those the frames post
 // themselves; each is answered with 0.
 
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 // Before the contents are rebuilt: wParam an auto-reset event, lParam an int. The frame ends an open
 // modal dialog or lets go of its view, stores where to show it again in the int (the view's mode in

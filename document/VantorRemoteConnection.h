@@ -8,9 +8,9 @@
 
 #include "document/VantorFileDesc.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/Array.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/bulk/SchedPartsBulk.h"
 

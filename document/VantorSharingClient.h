@@ -7,8 +7,8 @@
 // Shared files live under the share folder, which is in the user data folder: the program folder may
 // be read-only, and the clients write there (the files and their locks).
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

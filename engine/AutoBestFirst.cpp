@@ -1,7 +1,7 @@
 #include "engine/AutoBestFirst.h"
 
 #include "engine/AutoCellsDelAdd.h"
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoDayScores.h"
 #include "engine/AutoEngine.h"
@@ -10,12 +10,12 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoScoreSum.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/patterns/AutoScoreSum.h"
 #include "engine/AutoScoredGroupsScratch.h"
 #include "engine/AutoScoredMove.h"
 #include "engine/AutoScoredPatterns.h"
-#include "engine/AutoThreadScratch.h"
+#include "engine/containers/AutoThreadScratch.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>

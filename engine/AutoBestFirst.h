@@ -9,14 +9,14 @@
 // as if its time had run out.
 
 #include "engine/AutoConstraintInstance.h"
-#include "engine/AutoFlatMap.h"
-#include "engine/AutoKnownKeys.h"
-#include "engine/AutoScore.h"
+#include "engine/containers/AutoFlatMap.h"
+#include "engine/containers/AutoKnownKeys.h"
+#include "engine/patterns/AutoScore.h"
 #include "engine/AutoScoredGroupsScratch.h"
 #include "engine/AutoSearchTrace.h"
 #include "engine/AutoTopMoves.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <atomic>

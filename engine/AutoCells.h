@@ -5,7 +5,7 @@
 // the model.
 
 #include "engine/AutoMapIDCellEx.h"
-#include "engine/AutoTimeSlot.h"
+#include "engine/time/AutoTimeSlot.h"
 
 #include <algorithm>
 #include <cstddef>

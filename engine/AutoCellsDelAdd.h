@@ -12,11 +12,11 @@
 // lessons, blocks and chains; AutoCellsDelAddUses.cpp: exclusive uses; AutoCellsDelAddConflicts.cpp:
 // the removal of conflicting placements.)
 
-#include "engine/AutoFlatMap.h"
+#include "engine/containers/AutoFlatMap.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMapIDCellEx.h"
-#include "engine/AutoShared.h"
-#include "engine/AutoTimeSlot.h"
+#include "engine/containers/AutoShared.h"
+#include "engine/time/AutoTimeSlot.h"
 
 #include <cstdint>
 #include <unordered_set>

@@ -4,7 +4,7 @@
 // placements it takes away, so each nesting takes a map of its own and leaves it emptied.
 
 #include "engine/AutoMapIDCellEx.h"
-#include "engine/AutoThreadScratch.h"
+#include "engine/containers/AutoThreadScratch.h"
 
 #include <cstddef>
 #include <memory>

@@ -3,7 +3,7 @@
 // place; an object without an entry is not possible at the slot. The objects are not owned, and come
 // in the order given.
 
-#include "engine/AutoFlatMap.h"
+#include "engine/containers/AutoFlatMap.h"
 
 #include <cstddef>
 #include <functional>

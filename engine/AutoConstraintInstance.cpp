@@ -1,15 +1,15 @@
 #include "engine/AutoConstraintInstance.h"
 
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroup.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoSlotGrid.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/time/AutoSlotGrid.h"
 #include "engine/AutoEngine.h"
-#include "engine/AutoThreadScratch.h"
-#include "engine/AutoValueArray.h"
-#include "engine/ConstInstance.h"
-#include "engine/InstanceValues.h"
+#include "engine/containers/AutoThreadScratch.h"
+#include "engine/patterns/AutoValueArray.h"
+#include "engine/constraints/ConstInstance.h"
+#include "engine/constraints/InstanceValues.h"
 #include "model/Obj.h"
 
 #include <algorithm>

@@ -4,13 +4,13 @@
 // workers score their own moves at once on shared instances: every read here changes nothing; only
 // Recompute, on the model's thread, moves the instance in its set's problem queue.
 
-#include "engine/AutoBitPattern.h"
-#include "engine/AutoCompiled.h"
-#include "engine/AutoConstraint.h"
+#include "engine/patterns/AutoBitPattern.h"
+#include "engine/patterns/AutoCompiled.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoInstanceValues.h"
-#include "engine/AutoScore.h"
+#include "engine/patterns/AutoScore.h"
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <cstdint>
 #include <map>

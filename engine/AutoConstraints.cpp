@@ -1,11 +1,11 @@
 #include "engine/AutoConstraints.h"
 
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
-#include "engine/ConstInstance.h"
-#include "engine/InstanceValues.h"
+#include "engine/constraints/ConstInstance.h"
+#include "engine/constraints/InstanceValues.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {

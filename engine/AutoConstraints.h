@@ -4,10 +4,10 @@
 // owns the kinds and the instances; the queue, the groups and the records only point at instances.
 // Built and changed on the model's thread; the workers only read the kinds and instances.
 
-#include "engine/AutoScore.h"
+#include "engine/patterns/AutoScore.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataPriorityQueue.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "engine/AutoDayScores.h"
 
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoGroup.h"
-#include "engine/AutoSlotGrid.h"
+#include "engine/time/AutoSlotGrid.h"
 
 namespace {
 

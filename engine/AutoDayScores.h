@@ -7,10 +7,10 @@
 // moves of a search give a group's day the same few lessons again and again, across its patterns of
 // other days.
 
-#include "engine/AutoBitPattern.h"
-#include "engine/AutoConstraint.h"
+#include "engine/patterns/AutoBitPattern.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoGroup.h"
-#include "engine/AutoScore.h"
+#include "engine/patterns/AutoScore.h"
 
 #include <cstddef>
 #include <cstdint>

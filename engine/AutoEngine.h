@@ -7,17 +7,17 @@
 // every record in its maps and arrays and only refers to the document's objects.
 
 #include "engine/AutoConstraints.h"
-#include "engine/AutoDay.h"
+#include "engine/time/AutoDay.h"
 #include "engine/AutoGroups.h"
-#include "engine/AutoPattern.h"
+#include "engine/patterns/AutoPattern.h"
 #include "engine/AutoSearchTrace.h"
-#include "engine/AutoSlotGrid.h"
-#include "engine/AutoTimeScale.h"
-#include "engine/AutoTimeSlot.h"
+#include "engine/time/AutoSlotGrid.h"
+#include "engine/time/AutoTimeScale.h"
+#include "engine/time/AutoTimeSlot.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "schedule/cells/SchedCellPtr.h"
 
 #include <array>

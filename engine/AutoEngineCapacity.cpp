@@ -1,4 +1,4 @@
-#include "engine/AutoDayLesson.h"
+#include "engine/time/AutoDayLesson.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
 #include "foundation/data/ObjKinds.h"

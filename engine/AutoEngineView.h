@@ -5,8 +5,8 @@
 // timetable view and its panes answer; tests and the benchmark answer with small ones of their own.
 
 #include "engine/AutoConstraints.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/mfc/String.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <vector>

@@ -9,7 +9,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjActivity.h"
-#include "platform/ui/Cursor.h"
+#include "platform/ui/input/Cursor.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "vocabulary/PhraseLookup.h"

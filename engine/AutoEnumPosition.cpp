@@ -2,7 +2,7 @@
 
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoCollectedCells.h"
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExCollections.h"
@@ -10,9 +10,9 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoThreadScratch.h"
+#include "engine/containers/AutoThreadScratch.h"
 #include "foundation/data/DataPriorityQueue.h"
-#include "platform/win/Interlocked.h"
+#include "platform/win/sync/Interlocked.h"
 
 #include <algorithm>
 #include <atomic>

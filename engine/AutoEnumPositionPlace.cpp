@@ -6,7 +6,7 @@
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoThreadScratch.h"
+#include "engine/containers/AutoThreadScratch.h"
 #include "model/ObjSet.h"
 
 #include <algorithm>

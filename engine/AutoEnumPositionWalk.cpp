@@ -1,14 +1,14 @@
 #include "engine/AutoEnumPosition.h"
 
-#include "engine/AutoBitTreeGroup.h"
-#include "engine/AutoConstraint.h"
+#include "engine/patterns/AutoBitTreeGroup.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoInstanceValues.h"
-#include "engine/AutoLesPatternEx.h"
+#include "engine/patterns/AutoLesPatternEx.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoTimeScale.h"
+#include "engine/time/AutoTimeScale.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,9 +3,9 @@
 // whether it is active, its partners (for a room: its ancestor rooms first, its parts second), the
 // minutes to walk to other rooms, and per time scale its occupancy. The engine fills and owns it.
 
-#include "engine/AutoPattern.h"
+#include "engine/patterns/AutoPattern.h"
 #include "foundation/data/DataObj.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <unordered_map>
 #include <vector>

@@ -5,7 +5,7 @@
 // one is to be used.
 
 #include "engine/AutoExObjectInfo.h"
-#include "engine/AutoFlatMap.h"
+#include "engine/containers/AutoFlatMap.h"
 #include "foundation/data/DataObjs.h"
 
 class CAutoEngine;

@@ -1,7 +1,7 @@
 #pragma once
 // One of the engine's two kinds of exclusive objects: rooms (object kind 2) or equipment (3).
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 struct CAutoExTypeInfo {
     int m_nID = -1;

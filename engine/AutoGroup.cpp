@@ -1,7 +1,7 @@
 #include "engine/AutoGroup.h"
 
 #include "engine/AutoCellsDelAdd.h"
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoIDInfo.h"

@@ -5,8 +5,8 @@
 // them at once on shared groups; membership, cells and occupancy change only on the model's thread.
 
 #include "engine/AutoCells.h"
-#include "engine/AutoFlatMap.h"
-#include "engine/AutoPattern.h"
+#include "engine/containers/AutoFlatMap.h"
+#include "engine/patterns/AutoPattern.h"
 #include "engine/AutoScalePatterns.h"
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjs.h"

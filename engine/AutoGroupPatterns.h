@@ -1,7 +1,7 @@
 #pragma once
 // Patterns kept per group beside a move, copied and cleared with it; each pattern is owned here.
 
-#include "engine/AutoPattern.h"
+#include "engine/patterns/AutoPattern.h"
 
 #include <memory>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 
 #include "engine/AutoExCollections.h"
 #include "engine/AutoGroupLinks.h"
-#include "engine/AutoPattern.h"
+#include "engine/patterns/AutoPattern.h"
 #include "foundation/data/DataObjs.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "engine/AutoInstanceValues.h"
 
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoGroup.h"
-#include "engine/InstanceValues.h"
+#include "engine/constraints/InstanceValues.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,7 @@
 // from the document's values within the constraint's value range, and the penalty of a measured value
 // against them. Penalties are multiplied by the weight when asked, in 64 bits, and saturate.
 
-#include "engine/ConstraintValueTexts.h"
+#include "engine/constraints/ConstraintValueTexts.h"
 
 class CAutoConstraintInstance;
 class CInstanceValues;

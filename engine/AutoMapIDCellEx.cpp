@@ -1,7 +1,7 @@
 #include "engine/AutoMapIDCellEx.h"
 
 #include "engine/AutoIDInfo.h"
-#include "engine/AutoThreadScratch.h"
+#include "engine/containers/AutoThreadScratch.h"
 
 #include <algorithm>
 #include <memory>

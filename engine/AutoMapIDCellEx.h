@@ -5,7 +5,7 @@
 // thousands of times a choice, and the engine holds too many maps for each to keep its own.
 
 #include "engine/AutoCellEx.h"
-#include "engine/AutoFlatMap.h"
+#include "engine/containers/AutoFlatMap.h"
 #include "engine/AutoIDInfo.h"
 
 #include <memory>

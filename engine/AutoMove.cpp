@@ -2,7 +2,7 @@
 
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoScoredMove.h"
-#include "platform/win/Interlocked.h"
+#include "platform/win/sync/Interlocked.h"
 
 #include <algorithm>
 #include <cstddef>

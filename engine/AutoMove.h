@@ -5,11 +5,11 @@
 // reference count, which is atomic; the release that reaches 0 deletes it.
 
 #include "engine/AutoCellsDelAdd.h"
-#include "engine/AutoFlatSet.h"
+#include "engine/containers/AutoFlatSet.h"
 #include "engine/AutoGroupPatterns.h"
-#include "engine/AutoKnownKeys.h"
-#include "engine/AutoScore.h"
-#include "platform/mfc/String.h"
+#include "engine/containers/AutoKnownKeys.h"
+#include "engine/patterns/AutoScore.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // as the engine's empty days. Reads change nothing, so workers may read while the model's thread does
 // not write.
 
-#include "engine/AutoPattern.h"
+#include "engine/patterns/AutoPattern.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // patterns, and room for the instances' scores and for those that changed.
 
 #include "engine/AutoGroup.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoScore.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/patterns/AutoScore.h"
 
 #include <cstddef>
 #include <cstdint>

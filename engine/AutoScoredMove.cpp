@@ -1,7 +1,7 @@
 #include "engine/AutoScoredMove.h"
 
 #include "engine/AutoMove.h"
-#include "engine/AutoThreadScratch.h"
+#include "engine/containers/AutoThreadScratch.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,7 +7,7 @@
 // made from such a move keeps its own from its parent's the same way.
 
 #include "engine/AutoGroup.h"
-#include "engine/AutoScoreSum.h"
+#include "engine/patterns/AutoScoreSum.h"
 #include "engine/AutoScoredGroupsScratch.h"
 
 #include <cstddef>

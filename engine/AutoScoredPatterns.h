@@ -8,8 +8,8 @@
 // are too many.
 
 #include "engine/AutoGroup.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoScore.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/patterns/AutoScore.h"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // change against the parent's stored score, in the order of the kind. The queue holds a reference to
 // every queued move and to its position. No lock: a shared queue is used under its owner's.
 
-#include "engine/AutoScore.h"
+#include "engine/patterns/AutoScore.h"
 #include "foundation/data/DataPriorityQueue.h"
 
 class CAutoEnumMoveRef;

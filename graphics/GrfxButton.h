@@ -7,9 +7,9 @@
 // settings directly; colours are the theme's at construction and stay until the owner sets others.
 
 #include "foundation/data/DataStringID.h"
-#include "platform/gdi/GdiplusImage.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <memory>

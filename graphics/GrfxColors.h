@@ -1,7 +1,7 @@
 #pragma once
 // The colour mixing that the whole program paints with. Pure functions, safe on any thread.
 
-#include "platform/gdi/GdiplusTypes.h"
+#include "platform/gdi/gdiplus/GdiplusTypes.h"
 #include "platform/win/BaseTypes.h"
 
 // Moves each of red, green and blue from `from` toward `to` by the percentage, the step truncated toward

@@ -1,15 +1,15 @@
 #include "graphics/GrfxDC.h"
 
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/WineFlags.h"
 #include "graphics/GrfxGradient.h"
 #include "graphics/GrfxMemDC.h"
 #include "graphics/GrfxMirror.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/GdiplusMatrix.h"
+#include "platform/gdi/gdiplus/GdiplusMatrix.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/painting/Painting.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <utility>

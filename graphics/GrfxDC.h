@@ -8,16 +8,16 @@
 // mirrored layout of their contexts instead, which SetGraphics gives GDI+ as well. A context lives
 // for one paint, on the thread that paints.
 
-#include "platform/gdi/GdiplusBrush.h"
-#include "platform/gdi/GdiplusGraphics.h"
-#include "platform/gdi/GdiplusImage.h"
-#include "platform/gdi/GdiplusPath.h"
-#include "platform/gdi/GdiplusPen.h"
-#include "platform/gdi/GdiplusRegion.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusPath.h"
+#include "platform/gdi/gdiplus/GdiplusPen.h"
+#include "platform/gdi/gdiplus/GdiplusRegion.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <memory>

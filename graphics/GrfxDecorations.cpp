@@ -3,8 +3,8 @@
 
 #include "graphics/GrfxDC.h"
 
-#include "controls/theme/ThemeColors.h"
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/ThemeColors.h"
+#include "graphics/theme/WineFlags.h"
 #include "graphics/GrfxColors.h"
 #include "vocabulary/ProgramLanguage.h"
 

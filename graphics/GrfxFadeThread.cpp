@@ -1,11 +1,11 @@
 #include "graphics/GrfxFadeThread.h"
 
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/win/Event.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/win/sync/Event.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "graphics/GrfxFont.h"
 
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/WineFlags.h"
 #include "graphics/GrfxMeasuringDC.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/TextOutput.h"

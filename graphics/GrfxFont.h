@@ -8,7 +8,7 @@
 #include "graphics/DataFont.h"
 #include "graphics/GrfxFontDesc.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 // and an angle in degrees. The options keep their fonts in its XML form.
 
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CGrfxFontDesc {
 public:

@@ -1,6 +1,6 @@
 #include "graphics/GrfxFormattedText.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxDottedLine.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSettings.h"

@@ -6,8 +6,8 @@
 #include "foundation/data/DataArrMap.h"
 #include "graphics/GrfxFormattedRenderedLine.h"
 #include "graphics/GrfxFormattedTextSubSection.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "graphics/GrfxImageEffects.h"
 
 #include "graphics/GrfxColors.h"
-#include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // left, top, right, bottom in pixels and cut to the bitmaps first. When the bits cannot be locked the
 // bitmaps stay as they were and the bitmap keeps the status.
 
-#include "platform/gdi/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/win/BaseTypes.h"
 
 // The source area drawn into the target area through a graphics object on the target, its alpha

@@ -1,13 +1,13 @@
 #include "graphics/GrfxImageList.h"
 
-#include "controls/theme/ThemeColors.h"
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/ThemeColors.h"
+#include "graphics/theme/WineFlags.h"
 #include "foundation/color/ColorHsl.h"
 #include "foundation/text/UtilString.h"
 #include "platform/gdi/DcMapping.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/Resources.h"
-#include "platform/win/Stream.h"
+#include "platform/win/com/Stream.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <algorithm>

@@ -7,12 +7,12 @@
 // that a reload after a change of theme never deletes a bitmap that another thread draws.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/gdi/GdiplusGraphics.h"
-#include "platform/gdi/GdiplusImage.h"
-#include "platform/gdi/GdiplusImageAttributes.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusImageAttributes.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 #include <cstdint>
 #include <map>

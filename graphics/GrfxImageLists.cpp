@@ -1,6 +1,6 @@
 #include "graphics/GrfxImageLists.h"
 
-#include "platform/gdi/GdiplusEncoders.h"
+#include "platform/gdi/gdiplus/GdiplusEncoders.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <cwchar>

@@ -1,7 +1,7 @@
 #include "graphics/GrfxKeyCaps.h"
 
-#include "controls/theme/ThemeColors.h"
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/ThemeColors.h"
+#include "graphics/theme/WineFlags.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSize.h"

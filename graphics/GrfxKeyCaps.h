@@ -3,8 +3,8 @@
 // them, in the UI font ("Arial" under Wine).
 
 #include "platform/mfc/DC.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

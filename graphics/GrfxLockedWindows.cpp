@@ -1,13 +1,13 @@
 #include "graphics/GrfxLockedWindows.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "platform/gdi/Blits.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/painting/Painting.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "graphics/GrfxMeasuringDC.h"
 
-#include "platform/ui/Painting.h"
+#include "platform/ui/painting/Painting.h"
 
 CGrfxMeasuringDC::CGrfxMeasuringDC(CDC* dc)
     : m_dc(dc)

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Blits.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/ui/Rectangles.h"
 
 #include <algorithm>

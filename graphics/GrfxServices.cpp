@@ -1,6 +1,6 @@
 #include "graphics/GrfxServices.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxLockedWindows.h"
 

@@ -1,10 +1,10 @@
 #include "graphics/GrfxSetRedraw.h"
 
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/Redraw.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProperties.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/painting/Redraw.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProperties.h"
 
 #include <algorithm>
 

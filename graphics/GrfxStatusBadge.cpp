@@ -1,6 +1,6 @@
 #include "graphics/GrfxStatusBadge.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
 

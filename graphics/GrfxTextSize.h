@@ -4,8 +4,8 @@
 
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 // The rectangle DrawText gives the text in the font: one line for a width of -1, else broken into lines
 // of that width. A null DC is the screen's.

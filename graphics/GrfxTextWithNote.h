@@ -3,8 +3,8 @@
 // the main text in a colour of its own.
 
 #include "platform/mfc/DC.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 // On one line without prefixes; a centred or right-aligned pair is aligned as one. A note colour of 0 is
 // the DC's text colour. Nothing for an empty text or rectangle.

@@ -2,9 +2,9 @@
 
 #include "graphics/GrfxDC.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
-#include "platform/gdi/GdiplusMatrix.h"
+#include "platform/gdi/gdiplus/GdiplusMatrix.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "graphics/GrfxUiMetrics.h"
 
-#include "controls/theme/FontSizeOption.h"
+#include "graphics/theme/FontSizeOption.h"
 #include "graphics/GrfxFontDesc.h"
 #include "graphics/GrfxTextSize.h"
 #include "vocabulary/PhraseLookup.h"

@@ -2,7 +2,7 @@
 // The sizes that trees, lists, grids, panes, bars, drop-downs and dialogs lay themselves out by,
 // derived once at start-up from the UI font and the text-size option and fixed for the run.
 
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 extern int UiTextHeight;
 extern int UiBoldTextHeight;

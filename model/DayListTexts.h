@@ -5,7 +5,7 @@
 // calling thread's institution and schedules and keep nothing.
 
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // Appends, after ", " where the text is not empty, a run of count items that follow each other from
 // first to last: one alone, two as both ("Monday, Tuesday"), more as their ends ("Monday - Wednesday").

@@ -18,8 +18,8 @@
 #include "foundation/xml/DataXml.h"
 #include "model/ObjProperties.h"
 #include "model/quantities/ObjQuantity.h"
-#include "platform/mfc/CollectionHelpers.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/CollectionHelpers.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/Notifications.h"
 
 #include <array>

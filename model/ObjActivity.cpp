@@ -16,8 +16,8 @@
 #include "model/Objs.h"
 #include "model/OccurrenceProperties.h"
 #include "model/PersonGender.h"
-#include "model/UndoChangeMasks.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/UndoChangeMasks.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/TimeOfDayText.h"
@@ -28,7 +28,7 @@
 #include "model/seams/ObjViewsNotifier.h"
 #include "model/seams/SchedCellObjects.h"
 #include "model/seams/SchedObjectStats.h"
-#include "platform/ui/SendMessage.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "model/quantities/ObjQuantity.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

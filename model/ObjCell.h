@@ -6,7 +6,7 @@
 #include "foundation/data/DataObjChoices.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjCell : public CObj {
 public:

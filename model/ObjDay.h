@@ -14,8 +14,8 @@
 #include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CSchedDay;
 

@@ -7,7 +7,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/ObjHuman.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjGroup : public CObjHuman {
 public:

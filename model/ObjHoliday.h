@@ -4,7 +4,7 @@
 // as it hands out the rotating days of a term, and no activity may be scheduled in its time range.
 
 #include "model/Obj.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 class CObjHoliday : public CObj {
 public:

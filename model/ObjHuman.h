@@ -5,8 +5,8 @@
 
 #include "foundation/data/DataDecimal.h"
 #include "model/Obj.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CObjHuman : public CObj {
 public:

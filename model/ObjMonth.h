@@ -7,7 +7,7 @@
 #include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 class CObjMonth : public CObj {
 public:

@@ -10,8 +10,8 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMapObjs.h"
 #include "foundation/text/UtilString.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

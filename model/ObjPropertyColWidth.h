@@ -2,7 +2,7 @@
 // The width of a property's column while the column shows a given property of the referenced objects:
 // in pixels, or in percent of the width available. Entries are told apart by their shown property.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjPropertyColWidth {
 public:

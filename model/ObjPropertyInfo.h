@@ -10,7 +10,7 @@
 #include "foundation/data/DataStringID.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyColWidth.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

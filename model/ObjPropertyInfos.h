@@ -3,7 +3,7 @@
 // collections, panes and the XML reader and writer use, and the reordering of rows by the user.
 
 #include "model/ObjPropertyInfo.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <memory>
 #include <span>

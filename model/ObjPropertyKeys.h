@@ -4,7 +4,7 @@
 // property, the keys are those of the kind that the property's references name.
 
 #include "foundation/data/DataArrMap.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // Empty for a row that is deleted (unless asked for) and for an id without a key.
 CString GetPropertyKey(int ownerKind, int propId, int refPropId, bool includeDeleted);

@@ -9,7 +9,7 @@
 
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjRoom : public CObj {
 public:

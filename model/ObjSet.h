@@ -9,7 +9,7 @@
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <vector>

@@ -8,7 +8,7 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMapObjs.h"
 #include "model/Obj.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

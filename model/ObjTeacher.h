@@ -7,7 +7,7 @@
 #include "foundation/data/DataDecimal.h"
 #include "foundation/data/DataObjs.h"
 #include "model/ObjHuman.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjTeacher : public CObjHuman {
 public:

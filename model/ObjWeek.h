@@ -7,7 +7,7 @@
 #include "foundation/data/DataObj.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 class CSchedWeek;
 

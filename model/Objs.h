@@ -17,9 +17,9 @@
 #include "foundation/xml/DataXml.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyInfos.h"
-#include "platform/mfc/Array.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 
 #include <unordered_set>
 #include <vector>

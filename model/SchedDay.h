@@ -9,8 +9,8 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "model/ObjProperty.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CDataObjs;
 class CSchedWeek;

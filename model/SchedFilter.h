@@ -8,8 +8,8 @@
 #include "model/ObjProperty.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 #include <initializer_list>
 #include <vector>

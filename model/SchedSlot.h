@@ -5,8 +5,8 @@
 // plain value.
 
 #include "foundation/data/DataObj.h"
-#include "platform/mfc/CollectionHelpers.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/CollectionHelpers.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataObjs;

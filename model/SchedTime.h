@@ -9,7 +9,7 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "model/SchedSlot.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CSchedDay;
 class CSchedTimes;

@@ -2,8 +2,8 @@
 // A list of time ranges, owned by value, that compares as a set: order and repetitions do not count.
 
 #include "model/SchedTime.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 
 struct CSchedFilter;
 

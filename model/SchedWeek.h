@@ -4,8 +4,8 @@
 // every week and points the week object at it.
 
 #include "foundation/data/DataObj.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 
 class CSchedDay;
 class CVantorDoc;

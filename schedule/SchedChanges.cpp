@@ -6,7 +6,7 @@
 #include "model/Obj.h"
 #include "model/ObjGroup.h"
 #include "model/SchedDay.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
 #include "schedule/SchedObjectChanges.h"
 #include "schedule/SchedSchedules.h"

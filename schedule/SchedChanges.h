@@ -12,7 +12,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/SchedTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/SchedChangesRecalcData.h"
 

@@ -5,7 +5,7 @@
 
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "schedule/seams/SchedRecalcRecord.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 #include "foundation/threads/UtilThreadSafeShared.h"
 #include "model/ObjActivity.h"
 #include "model/ObjDay.h"
-#include "model/SchedSourceDayTime.h"
+#include "schedule/SchedSourceDayTime.h"
 #include "model/SchedTimes.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"

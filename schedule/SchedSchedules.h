@@ -8,7 +8,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "schedule/SchedObject.h"
 #include "schedule/SchedScheduleSet.h"
 #include "schedule/cells/SchedCellPtr.h"

@@ -3,8 +3,8 @@
 // 32 and 24 pixels), opaque squares over a transparent background, with a second set below the first,
 // registered as the program resource "Icons\Bench.png".
 
-#include "platform/gdi/GdiplusEncoders.h"
-#include "platform/gdi/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusEncoders.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/win/Resources.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "vocabulary/CommandShortcuts.h"
 
-#include "platform/mfc/String.h"
-#include "platform/ui/Accelerators.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/input/Accelerators.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The key combinations shown beside commands in the menus. Command ids are phrase ids.
 
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/win/BaseTypes.h"
 
 // The parts of the command's combination, modifier first (one to three texts); empty for a command

@@ -4,8 +4,8 @@
 // every handle; what needs a strip goes through the graphics services (LangGraphics.h). A handle may
 // own a pre-rendered copy of its image for owners that draw it often; copies never share it.
 
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // One fixed table of keywords under which stored texts write a small code, the row being the code.
 // Scans compare whole texts exactly and end at the first empty row.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 // the file formats: none may ever move or change. The tables are constant from before start-up on and
 // are read from any thread.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/KeywordTable.h"
 
 extern const CKeywordTable g_strObjKindKeywords;         // the row is the object kind

@@ -6,7 +6,7 @@
 // name gives empty results.
 
 #include "foundation/data/DataStringID.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"
 

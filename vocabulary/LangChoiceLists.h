@@ -8,7 +8,7 @@
 #include "foundation/data/DataEnums.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CLangChoiceLists : public CDataTreeOwner {

@@ -3,8 +3,8 @@
 // among which the UI font is chosen. The graphics layer installs it as it starts; tests install their
 // own. Without one no strip is found, no font is usable and there is no font cache to clear.
 
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <memory>

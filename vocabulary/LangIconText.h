@@ -3,7 +3,7 @@
 // icon strip is registered, then ":" and the index of each image in it ("Icons\Time.png:18:16" is two
 // images of one strip). The strips are found through the graphics layer (LangGraphics.h).
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 // that kind. Plain value, kept in the orientation table (LangOrientations.h).
 
 #include "foundation/data/DataObjStrs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 class CLangOrientation {

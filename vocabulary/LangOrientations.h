@@ -4,8 +4,8 @@
 // removed, so an index stays valid for the whole run. Written only while the UI language is loaded on
 // the main thread; read from every thread without a lock afterwards.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/LangOrientation.h"
 
 #include <optional>

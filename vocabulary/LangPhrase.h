@@ -9,7 +9,7 @@
 // index with no record in the table has no key of its own.
 
 #include "foundation/data/DataObjStrs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/LangPhraseOriented.h"

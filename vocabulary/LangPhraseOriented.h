@@ -4,7 +4,7 @@
 // parsed on first request and kept until the text changes; the first request may come from any thread.
 
 #include "foundation/data/DataObjStrs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // The names of the built-in UI languages as the language list shows them: the English name followed by
 // the language's own name in parentheses ("French (Français)").
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // Looked up by the language name without regard to case ("chinese simplified"); a name of no built-in
 // language comes back in lower case.

@@ -3,7 +3,7 @@
 // import definitions name a property that the kind's own schema has no row for. The keys are part of
 // those formats: none may ever move or change. Compared exactly.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // Empty for 0, an id past 298 and any id without a shared key.
 CString GetObjectFieldKey(int propertyId);

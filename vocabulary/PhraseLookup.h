@@ -9,7 +9,7 @@
 // current orientation; only -1 lets the institution's wording in.
 
 #include "foundation/data/DataObjStrs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"
 

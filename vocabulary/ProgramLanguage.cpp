@@ -11,7 +11,7 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilString.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/DialogPhrases.h"
+#include "platform/ui/dialogs/DialogPhrases.h"
 #include "vocabulary/LangGraphics.h"
 #include "vocabulary/LangIconText.h"
 #include "vocabulary/PhraseLookup.h"

@@ -9,7 +9,7 @@
 // while no other thread reads it; every thread reads it afterwards without a lock.
 
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/LangChoiceLists.h"
 #include "vocabulary/LangOrientations.h"
 #include "vocabulary/LangPhrases.h"

@@ -3,7 +3,7 @@
 // names of the classes and periods it makes, and the question by which every tutorial offers to stop.
 // Constant from before start-up on; read from any thread.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/KeywordTable.h"
 
 #include <span>

@@ -4,7 +4,7 @@
 // brush); and the switch of the numeric language code at run time, which translates every top-level
 // window of the program again and tells each of their windows that the language changed.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,6 +1,6 @@
 #include "controls/bars/BarCaption.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/DataFont.h"
 #include "graphics/GrfxFont.h"
 #include "platform/gdi/DcState.h"
@@ -8,7 +8,7 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // theme's line colour, with white text whose tab-separated parts follow each other, a part that
 // starts with "|" in bold.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 
 class CDC;

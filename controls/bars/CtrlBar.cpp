@@ -1,11 +1,11 @@
 #include "controls/bars/CtrlBar.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowTree.h"
 
 IMPLEMENT_DYNAMIC(CCtrlBar, CCtrlBarBaseG)
 

@@ -1,9 +1,9 @@
 #include "controls/bars/CtrlBarBaseG.h"
 
 #include "platform/mfc/FrameWnd.h"
-#include "platform/ui/HitTest.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Redraw.h"
+#include "platform/ui/input/HitTest.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/painting/Redraw.h"
 
 #include <utility>
 

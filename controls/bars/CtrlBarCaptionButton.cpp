@@ -5,7 +5,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/painting/Painting.h"
 #include "platform/win/MulDiv.h"
 #include "vocabulary/ProgramLanguage.h"
 

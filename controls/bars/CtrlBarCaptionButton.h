@@ -2,8 +2,8 @@
 // A small caption button of a resizable bar: an 11 x 11 square at the place its owner gives,
 // showing a glyph of the symbol font in white on a colour of its kind.
 
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 class CDC;
 class CWnd;

@@ -3,12 +3,12 @@
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/FrameWnd.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 void CSCBDockContext::StartDrag(CPoint point)
 {

@@ -15,9 +15,9 @@
 #include "foundation/data/DataColors.h"
 #include "foundation/data/DataEnums.h"
 #include "platform/grid/Calendar.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 #include <memory>
 #include <vector>

@@ -13,10 +13,10 @@
 #include "model/dates/CalendarDates.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WindowMessageEntries.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "schedule/SchedDaysRange.h"
 
 #include <algorithm>

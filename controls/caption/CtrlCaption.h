@@ -16,7 +16,7 @@
 #include "foundation/data/DataStringID.h"
 #include "graphics/GrfxFontDesc.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "platform/mfc/Wnd.h"
 #include "vocabulary/GrfxImage.h"
 

@@ -5,11 +5,11 @@
 // out, shows and measures every kind through the same six operations.
 
 #include "controls/CtrlButton.h"
-#include "controls/CtrlEdit.h"
-#include "controls/CtrlSpinButton.h"
+#include "controls/fields/CtrlEdit.h"
+#include "controls/fields/CtrlSpinButton.h"
 #include "controls/color/CtrlColor.h"
 #include "controls/drop/CtrlDrop.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <vector>

@@ -7,8 +7,8 @@
 // The owner sets the public settings after construction and before the button is shown.
 
 #include "controls/color/CtrlColorPopup.h"
-#include "platform/mfc/Button.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/controls/Button.h"
+#include "platform/mfc/values/Rect.h"
 
 // Values that owners store in the button to show no swatch.
 inline constexpr COLORREF kColorNoSwatch = 0x11000000;

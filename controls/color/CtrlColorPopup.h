@@ -6,8 +6,8 @@
 // its window has gone. Its owner forwards its keys to it, as the popup never has the focus.
 
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/Wnd.h"
 
 #include <atomic>

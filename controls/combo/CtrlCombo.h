@@ -4,9 +4,9 @@
 // It paints its closed face itself and answers the display text as its window text. The list
 // reports a change of checks to the parent as CBN_SELCHANGE once it has closed.
 
-#include "controls/CtrlScrollBars.h"
+#include "controls/scroll/CtrlScrollBars.h"
 #include "controls/combo/CtrlComboBase.h"
-#include "platform/mfc/ComboBox.h"
+#include "platform/mfc/controls/ComboBox.h"
 
 class CCtrlCombo;
 

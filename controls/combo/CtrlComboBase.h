@@ -6,8 +6,8 @@
 
 #include "controls/combo/CtrlComboBaseItem.h"
 #include "foundation/data/DataArrMap.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/OwnerDraw.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // One item of a check-list combo box. The window's item data points at the record; the combo's
 // base owns it.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <optional>

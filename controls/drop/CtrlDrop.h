@@ -8,7 +8,7 @@
 #include "controls/tabs/CtrlTabs.h"
 #include "foundation/data/DataStringID.h"
 #include "graphics/GrfxFontDesc.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 
 #include "controls/drop/CtrlDrop.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 namespace {
 

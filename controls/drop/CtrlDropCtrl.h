@@ -4,8 +4,8 @@
 // is open the current page holds the mouse capture, so its mouse handlers see clicks outside it
 // too; they pass each event to the forwarders first and leave alone what these handled.
 
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CCtrlDrop;

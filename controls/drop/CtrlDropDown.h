@@ -3,7 +3,7 @@
 // pixel, that hosts the drop's pages and sends the keys on to the current one. Showing and hiding it
 // raise the flags that keep the main frames' active look meanwhile.
 
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "platform/mfc/Wnd.h"
 
 class CCtrlDrop;

@@ -5,7 +5,7 @@
 // the field holds the capture while the mouse is over it, so that it sees it leave.
 
 #include "graphics/GrfxButton.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "platform/mfc/Wnd.h"
 
 class CCtrlDrop;

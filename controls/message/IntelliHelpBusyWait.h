@@ -6,7 +6,7 @@
 // that must reach the thread's own loop: they end the wait and stay queued.
 
 #include "foundation/threads/UtilWaitable.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CIntelliHelpBusyWait final : public CWaitable::CBusyWait {
 public:

@@ -6,9 +6,9 @@
 // tell a modeless one's answer window and delete it.
 
 #include "controls/BaseDialog.h"
-#include "platform/mfc/ImageList.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/controls/ImageList.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

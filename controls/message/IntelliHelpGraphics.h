@@ -2,7 +2,7 @@
 // A GDI+ graphics object on a drawing context's output, attached for the life of the scope, for the
 // message view's anti-aliased shapes and highlights.
 
-#include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "platform/win/BaseTypes.h"
 
 class CGrfxDC;

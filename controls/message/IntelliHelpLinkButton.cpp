@@ -4,9 +4,9 @@
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxImageList.h"
-#include "platform/gdi/GdiplusBrush.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/scrolling/ScrollBars.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // The viewer's window is only ever a live top-level window of the viewer's own class, which no part
 // of this program registers: a stale or planted handle in the store names no window to close.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

@@ -2,9 +2,9 @@
 
 #include "controls/message/IntelliHelpDlg.h"
 #include "document/VantorAppThread.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowState.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 
 #include "controls/message/IntelliHelpView.h"
 #include "foundation/data/DataStringID.h"
-#include "platform/mfc/Map.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <algorithm>

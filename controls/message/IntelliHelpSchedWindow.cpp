@@ -3,8 +3,8 @@
 #include "controls/message/IntelliHelpParams.h"
 #include "controls/message/IntelliHelpSection.h"
 #include "graphics/GrfxDC.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/windows/WindowLifetime.h"
 
 #include <vector>
 

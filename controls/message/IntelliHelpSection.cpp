@@ -2,7 +2,7 @@
 
 #include "controls/message/IntelliHelpGraphics.h"
 #include "controls/message/IntelliHelpLink.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
@@ -11,9 +11,9 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiplusBrush.h"
-#include "platform/gdi/GdiplusPen.h"
-#include "platform/ui/KeyState.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusPen.h"
+#include "platform/ui/input/KeyState.h"
 
 #include <algorithm>
 

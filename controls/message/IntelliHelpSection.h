@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/message/IntelliHelpView.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 
 struct CIntelliHelpTreeParams : public CDataTree {
     CIntelliHelpTreeParams(CDataTreeOwner* owner, int id)

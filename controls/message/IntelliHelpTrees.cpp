@@ -6,7 +6,7 @@
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpTreeParams.h"
 #include "controls/message/IntelliHelpView.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "vocabulary/PhraseLookup.h"

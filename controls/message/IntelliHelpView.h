@@ -5,13 +5,13 @@
 // and scroll part it shows.
 
 #include "foundation/color/DataColor.h"
-#include "platform/mfc/Edit.h"
-#include "platform/mfc/ImageList.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/Map.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/ScrollView.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/controls/Edit.h"
+#include "platform/mfc/controls/ImageList.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/views/ScrollView.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <map>

@@ -14,9 +14,9 @@
 #include "controls/CtrlTip.h"
 #include "controls/tabs/CtrlTabsTab.h"
 #include "platform/grid/TabControl.h"
-#include "platform/mfc/Array.h"
-#include "platform/mfc/ImageList.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/controls/ImageList.h"
+#include "platform/mfc/values/Map.h"
 
 #include <vector>
 

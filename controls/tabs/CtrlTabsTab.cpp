@@ -1,6 +1,6 @@
 #include "controls/tabs/CtrlTabsTab.h"
 
-#include "controls/theme/FontSizeOption.h"
+#include "graphics/theme/FontSizeOption.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {

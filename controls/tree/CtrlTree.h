@@ -5,11 +5,11 @@
 // CDataTreeOwner the control answers for its own model.
 
 #include "controls/CtrlButton.h"
-#include "controls/CtrlScrollBars.h"
+#include "controls/scroll/CtrlScrollBars.h"
 #include "controls/CtrlTip.h"
 #include "controls/color/CtrlColor.h"
 #include "controls/drop/CtrlDrop.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "controls/tree/CtrlTreeCombo.h"
 #include "controls/tree/CtrlTreeEdit.h"
 #include "controls/tree/CtrlTreeHeader.h"

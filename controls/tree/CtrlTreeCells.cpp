@@ -9,7 +9,7 @@
 #include "graphics/GrfxFont.h"
 #include "model/dates/TimeOfDayText.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/painting/Painting.h"
 #include "platform/win/MulDiv.h"
 
 #include <algorithm>

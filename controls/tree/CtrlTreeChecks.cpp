@@ -6,7 +6,7 @@
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjTextFormat.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/KeyState.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -3,8 +3,8 @@
 #include "controls/ControlMessages.h"
 #include "controls/tree/TreeEditorNotices.h"
 #include "platform/mfc/WindowMessageEntries.h"
-#include "platform/ui/DialogNavigation.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
+#include "platform/ui/input/KeyState.h"
 
 BEGIN_MESSAGE_MAP(CCtrlTreeCombo, CCtrlCombo)
     ON_WM_KILLFOCUS()

@@ -6,7 +6,7 @@
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
-#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>

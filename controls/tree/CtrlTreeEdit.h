@@ -3,7 +3,7 @@
 // the tree, its parent, and every change of the text marks the edit modified. Typing a password, the
 // user hears once of Caps Lock and of an input language other than English.
 
-#include "controls/CtrlEdit.h"
+#include "controls/fields/CtrlEdit.h"
 
 class CCtrlTreeEdit : public CCtrlEdit {
 public:

@@ -7,11 +7,11 @@
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "foundation/text/UtilString.h"
 #include "graphics/GrfxFont.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/controls/Edit.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>

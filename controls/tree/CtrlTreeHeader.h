@@ -7,7 +7,7 @@
 #include "controls/CtrlTip.h"
 #include "foundation/color/DataColor.h"
 #include "foundation/data/DataArrMap.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Notifications.h"
 #include "vocabulary/GrfxImage.h"

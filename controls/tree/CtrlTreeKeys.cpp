@@ -7,11 +7,11 @@
 #include "document/VantorDoc.h"
 #include "model/Obj.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/DialogNavigation.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/MessageClock.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessageClock.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {

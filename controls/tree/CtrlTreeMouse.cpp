@@ -3,13 +3,13 @@
 
 #include "controls/tree/CtrlTree.h"
 
-#include "controls/StatusHintFrame.h"
+#include "controls/status/StatusHintFrame.h"
 #include "foundation/threads/UtilLockedWindows.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 
 #include "controls/tree/CtrlTree.h"
 
-#include "platform/ui/Input.h"
-#include "platform/ui/MessageClock.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The record of every WM_NOTIFY a tree sends its owner window, else its parent: built on the stack
 // for one message, which the receiver may change before it returns; the tree reads some fields back.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/Notifications.h"
 
 class CCtrlTree;

@@ -5,7 +5,7 @@
 #include "controls/tree/CtrlTree.h"
 
 #include "controls/tree/CtrlTreeEditKinds.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "foundation/files/UtilPath.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
@@ -22,7 +22,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>

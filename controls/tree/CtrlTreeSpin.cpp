@@ -4,7 +4,7 @@
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/TreeEditorNotices.h"
 #include "platform/mfc/WindowMessageEntries.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/controls/UpDown.h"
 
 

@@ -2,7 +2,7 @@
 // The spin button beside a tree cell's editor: a click steps the number, while its arrow keys and
 // the wheel ask the tree for the row above or below.
 
-#include "controls/CtrlSpinButton.h"
+#include "controls/fields/CtrlSpinButton.h"
 
 class CCtrlTreeSpin : public CCtrlSpinButton {
 public:

@@ -8,7 +8,7 @@
 #include "platform/mfc/DC.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/ProgramLanguage.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "controls/tree/CtrlTree.h"
 
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <utility>

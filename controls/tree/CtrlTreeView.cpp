@@ -1,7 +1,7 @@
 #include "controls/tree/CtrlTreeView.h"
 
-#include "platform/ui/Activation.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A form view whose whole client area is one tree, so that a tree stands where the framework wants a
 // view: a docking bar, a splitter pane, a tab page.
 
-#include "controls/BaseFormView.h"
+#include "controls/views/BaseFormView.h"
 #include "controls/tree/CtrlTree.h"
 
 class CCtrlTreeView : public CBaseFormView {

@@ -1,7 +1,7 @@
 #include "controls/tree/TreeEditorNotices.h"
 
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 void TellTree(CWnd& editor, UINT message, LPARAM lParam)
 {

@@ -5,8 +5,8 @@
 #include "foundation/crypto/DataCrypt.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/files/UtilFolder.h"
-#include "platform/win/FileStatus.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileStatus.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/SystemTime.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/cabinet/CabinetError.h"
 #include "foundation/cabinet/CabinetFiles.h"
 #include "platform/cab/Fci.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <memory>
 

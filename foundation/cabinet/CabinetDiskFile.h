@@ -4,7 +4,7 @@
 // (platform/cab/CabinetTypes.h). A failure gives -1 and the run-time error number (errno) in error.
 // Handles are never 0 or -1, so they stay apart from both failure results.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 namespace Cabinet {

@@ -4,7 +4,7 @@
 // Each engine brings the table of texts for the codes of its direction.
 
 #include "platform/cab/CabinetTypes.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <span>
 

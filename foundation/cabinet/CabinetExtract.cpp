@@ -4,7 +4,7 @@
 #include "foundation/cabinet/CabinetDosTime.h"
 #include "foundation/cabinet/CabinetTargetPath.h"
 #include "foundation/crypto/DataCrypt.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/SystemTime.h"
 

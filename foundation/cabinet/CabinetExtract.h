@@ -12,7 +12,7 @@
 #include "foundation/cabinet/CabinetFiles.h"
 #include "foundation/cabinet/CabinetMap.h"
 #include "platform/cab/Fdi.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "foundation/cabinet/CabinetDiskFile.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "platform/cab/CabinetTypes.h"
-#include "platform/mfc/Exception.h"
+#include "platform/mfc/runtime/Exception.h"
 #include "platform/win/NativePath.h"
 
 #include <cerrno>

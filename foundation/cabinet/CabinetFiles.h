@@ -5,7 +5,7 @@
 // made on disk. Failures give -1 (for Close and Delete anything but 0) with the run-time error number
 // in error, as the library expects of every file operation.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataMemoryFiles;

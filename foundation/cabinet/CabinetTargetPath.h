@@ -2,7 +2,7 @@
 // Where a file of an archive may be extracted: the name stored in the archive comes from outside and
 // must keep the file inside the target folder.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 namespace Cabinet {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "foundation/cabinet/CabinetCompress.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // writes the cabinet too). Every operation holds the process-wide writer lock.
 
 #include "foundation/cabinet/UtilCabinet.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

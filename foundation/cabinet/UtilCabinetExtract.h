@@ -9,7 +9,7 @@
 // GetLastErrorText tell why.
 
 #include "foundation/cabinet/UtilCabinet.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

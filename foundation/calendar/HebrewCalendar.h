@@ -3,8 +3,8 @@
 // 1 of the proleptic Gregorian calendar is day 1), years from the creation, and months numbered from
 // Nisan (1), so that Tishri is 7, Adar 12 and Adar II 13.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 struct CHebrewDate {
     int day = 0;    // 1 to 30

@@ -2,7 +2,7 @@
 // Weeks counted from the weekday on which the user's weeks begin. Weekdays are numbered as the
 // framework's dates number them: 1 Sunday, 2 Monday ... 7 Saturday.
 
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 // Start-up sets it from the profile ("Options", "FirstDayOfWeek") before any week is counted.
 extern int g_nFirstDayOfWeek;

@@ -2,7 +2,7 @@
 // The text forms of colours. Stored XML writes "0x" and six hexadecimal digits in the system's byte
 // order (0x00BBGGRR); web colours ("#RRGGBB") are read in their own order.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 CString FormatColorHex(int value);

@@ -7,11 +7,11 @@
 #include "foundation/text/DataTextEncoding.h"
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilFileException.h"
-#include "platform/mfc/Archive.h"
-#include "platform/mfc/ArchiveException.h"
-#include "platform/mfc/File.h"
+#include "platform/mfc/files/Archive.h"
+#include "platform/mfc/files/ArchiveException.h"
+#include "platform/mfc/files/File.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/NativePath.h"
 
 #include <algorithm>

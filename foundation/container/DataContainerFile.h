@@ -15,9 +15,9 @@
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/FileException.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/files/FileException.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <atomic>

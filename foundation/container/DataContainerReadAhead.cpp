@@ -2,7 +2,7 @@
 
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 #include <algorithm>
 #include <system_error>

@@ -7,7 +7,7 @@
 // the texts kept reach the bound; what nobody asked for goes with this object.
 
 #include "foundation/xml/DataMemoryXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <atomic>

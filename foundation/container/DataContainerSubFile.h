@@ -4,7 +4,7 @@
 // whether its bytes were written since.
 
 #include "foundation/files/DataMemoryFile.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 #include "platform/win/BaseTypes.h"
 
 // Where one segment of a part lay in the stored container.

@@ -2,8 +2,8 @@
 // Base64 with a configurable pair of characters for the values 62 and 63, so that one coder class serves
 // the standard alphabet and a URL-safe one.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataBase64 {

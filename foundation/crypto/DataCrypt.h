@@ -10,8 +10,8 @@
 
 #include "foundation/crypto/DataBase64.h"
 #include "platform/crypt/CryptoApi.h"
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // SHA-1 (FIPS 180) and the keyed digest under which passwords are stored and the sharing server's log-in
 // is answered.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataSha1 {

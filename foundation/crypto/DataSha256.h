@@ -1,7 +1,7 @@
 #pragma once
 // SHA-256 (FIPS 180) and HMAC-SHA256 (RFC 2104), the building blocks of signed cloud requests.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataSha256 {

@@ -2,8 +2,8 @@
 // The colours of one thing (a cell with several lessons shows several), and lists of such sets.
 
 #include "foundation/color/DataColor.h"
-#include "platform/mfc/Array.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/List.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // value that is the number times 10 to the power of its decimals. Sums and differences drop trailing
 // zero decimals; constructed and parsed numbers keep the decimals they were given.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CDataDecimal {
 public:

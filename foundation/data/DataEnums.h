@@ -4,7 +4,7 @@
 // vocabulary's days list stands for the days of the week, 0 Sunday to 6 Saturday, named by its phrases.
 
 #include "foundation/data/DataArrMap.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <initializer_list>
 

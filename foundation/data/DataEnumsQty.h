@@ -2,7 +2,7 @@
 // A multiset of enumeration values: each value maps to its non-zero count. An entry whose count comes
 // to 0 is removed.
 
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 
 template <class T>
 class CDataArrMap;

@@ -3,7 +3,7 @@
 // CDataMapSelfDeleting owns what its values point to and deletes each one when its entry is replaced
 // by another value, removed, or emptied with the whole map, and at the latest with the map itself.
 
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 // kind), owned by the map. The owner id tells its readers whose texts they are.
 
 #include "foundation/data/DataMap.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataMapPtrToString : public CDataMapSelfDeleting<DWORD, CString*> {

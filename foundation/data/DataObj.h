@@ -8,8 +8,8 @@
 // flags when they are not 0: T12, T12:2, T12|4, T12:2|1.
 
 #include "foundation/data/DataObjReading.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 #include <string_view>
 

@@ -5,8 +5,8 @@
 // that answer before any reference to an object is used, and nothing changes it afterwards. Until then
 // an object is of no kind and has no texts, relations or date, and a value set on it is dropped.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CDataObj;
 class CDataObjs;

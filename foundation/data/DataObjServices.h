@@ -5,7 +5,7 @@
 // or made; tests install small ones of their own. Until then no object is found and an object has
 // no values. Phrases come through the phrase seam (foundation/text/DataPhraseServices.h).
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <string_view>
 

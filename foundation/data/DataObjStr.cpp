@@ -2,7 +2,7 @@
 
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/LeadingNumber.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 
 #include <cwctype>
 

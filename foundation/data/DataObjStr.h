@@ -2,7 +2,7 @@
 // One element of a text list: a text, with a number and a colour that the text form may carry after it
 // ("Math:2#000000FF"). Elements are told apart by their texts alone, exactly and case-sensitively.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjTextFormat;
 

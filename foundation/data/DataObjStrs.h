@@ -5,7 +5,7 @@
 
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObjStr.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 class CCtrlTreeChoices;
 class CDataTree;

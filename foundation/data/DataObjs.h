@@ -12,7 +12,7 @@
 #include "foundation/data/DataArrMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjReading.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 #include <span>
 

@@ -8,7 +8,7 @@
 // the phrase (GetDataPhrase), the owner, else nothing. A literal text set beside an id therefore wins,
 // which is how Resolve freezes a phrase-id text. Copies are deep; the owner is only pointed to.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <concepts>
 #include <initializer_list>

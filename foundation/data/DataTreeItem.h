@@ -6,7 +6,7 @@
 
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/DataTreeImage.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <atomic>

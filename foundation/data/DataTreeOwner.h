@@ -10,7 +10,7 @@
 // drawing then).
 
 #include "foundation/data/DataTreeNode.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CCtrlDrop;

@@ -4,8 +4,8 @@
 // sized to the columns, new elements value-initialised. An index outside the rows or columns raises
 // the framework's invalid-argument exception.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/InvalidArgException.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/InvalidArgException.h"
 
 #include <memory>
 #include <vector>

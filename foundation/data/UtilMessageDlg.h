@@ -3,7 +3,7 @@
 // The shell installs it as it starts; tests install a recorder of their own. Without one, nothing is
 // shown and no button is chosen.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CDataStringID;

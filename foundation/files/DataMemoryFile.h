@@ -5,9 +5,9 @@
 // The framework's memory file keeps its own buffers on the C heap (malloc, realloc, free), so a buffer
 // handed out by Detach is released by the receiver with free.
 
-#include "platform/mfc/Map.h"
-#include "platform/mfc/MemFile.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/files/MemFile.h"
+#include "platform/mfc/values/String.h"
 
 #include <cstdlib>
 #include <memory>

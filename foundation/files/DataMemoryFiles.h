@@ -10,9 +10,9 @@
 
 #include "foundation/files/DataMemoryFile.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/Map.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/String.h"
 
 #include <memory>
 

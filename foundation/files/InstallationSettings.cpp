@@ -2,7 +2,7 @@
 
 #include "foundation/files/UtilFolder.h"
 #include "foundation/text/DataTextFile.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/FileException.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // Names are compared exactly; blanks around names and values are dropped; lines beginning with ";" or
 // "#" and lines without "=" are passed over; the first line of a name counts.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // The value of the name in the file, or the default when the file cannot be read or gives the name no
 // value (an empty value would mean nothing was set).

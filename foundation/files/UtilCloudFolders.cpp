@@ -3,10 +3,10 @@
 #include "foundation/files/UtilFileLists.h"
 #include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilPath.h"
-#include "platform/win/Environment.h"
+#include "platform/win/processes/Environment.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/Volumes.h"
+#include "platform/win/files/Volumes.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // Drive folders in the user's profile and the volumes labelled so. Every folder ends with a
 // backslash; the searches keep no state, never fail, and may run on any thread.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 
 // Appends the personal and then the work OneDrive folder, each when its variable names a folder that
 // exists; the array's count after.

@@ -1,7 +1,7 @@
 #pragma once
 // The texts shown to the user for a failed file operation or a system error code.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CException;

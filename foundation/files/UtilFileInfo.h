@@ -1,7 +1,7 @@
 #pragma once
 // What the program asks of one file or folder on disk: its times, size and attributes.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 struct FileInfoRecord {

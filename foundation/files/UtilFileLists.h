@@ -1,9 +1,9 @@
 #pragma once
 // Lists of the files of a folder tree in a chosen order, and of the sub-folders of a folder.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/Map.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/String.h"
 
 // An order of two paths: negative when the first goes first.
 using FileOrder = int (*)(const CString& first, const CString& second);

@@ -2,8 +2,8 @@
 
 #include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/UtilFileInfo.h"
-#include "platform/mfc/File.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/File.h"
+#include "platform/mfc/files/FileException.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // A whole disk file read into a named memory file.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CDataMemoryFile;
 

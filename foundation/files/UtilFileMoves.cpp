@@ -4,7 +4,7 @@
 #include "foundation/files/UtilFolderEntries.h"
 #include "foundation/files/UtilPath.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Files moved or copied into folders, and the folders they go to.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 
 // Creates the folder of the file path with its missing parents; true when it exists afterwards.
 bool CreateFolderOfPath(const CString& path);

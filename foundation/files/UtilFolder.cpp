@@ -2,9 +2,9 @@
 
 #include "foundation/files/UtilPath.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/NativePath.h"
-#include "platform/win/UserDataFolder.h"
+#include "platform/win/files/UserDataFolder.h"
 
 #include <filesystem>
 #include <system_error>

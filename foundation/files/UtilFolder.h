@@ -3,7 +3,7 @@
 // the program reads (it may be read-only, as an installed program's is); what the program keeps beside
 // itself and writes (logs, exports, outboxes, backups, language files) goes into the data folder.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 // The full path of the program file; "" should the system not tell it.

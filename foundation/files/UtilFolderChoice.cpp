@@ -1,6 +1,6 @@
 #include "foundation/files/UtilFolderChoice.h"
 
-#include "platform/ui/SendMessage.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/dialogs/FolderBrowser.h"
 #include "platform/ui/dialogs/ShellFolder.h"
 #include "platform/win/TaskMemory.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The shell's folder choice that every folder field of the program's dialogs opens.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 
 // The dialog lists only file-system folders, with an edit box and a status line that shows the folder

@@ -1,8 +1,8 @@
 #include "foundation/files/UtilFolderEntries.h"
 
 #include "foundation/files/UtilFolderLink.h"
-#include "platform/win/FileFind.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileFind.h"
+#include "platform/win/files/FileSystem.h"
 
 namespace {
 

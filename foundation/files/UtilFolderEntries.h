@@ -1,7 +1,7 @@
 #pragma once
 // One level of a folder, as the file lists and the folder-tree operations walk it.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

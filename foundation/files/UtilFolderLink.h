@@ -3,7 +3,7 @@
 // other folder, its own parents included; the tree operations act on such a link itself and never
 // enter it, so that emptying, moving or listing a tree never reaches outside it nor loops.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // True when the path names a symbolic link that leads to a folder.
 bool IsFolderLink(const CString& path);

@@ -4,7 +4,7 @@
 #include "foundation/files/UtilFolderEntries.h"
 #include "foundation/files/UtilFolderLink.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 
 bool EndsWithAnyKey(const CString& path, const CMapStringToPtr* suffixes, bool caseSensitive)
 {

@@ -2,8 +2,8 @@
 // Emptying and moving whole folder trees. Both report by their result and leave what they did in
 // place: a tree half moved stays half moved. A link to a folder is acted on itself and never entered.
 
-#include "platform/mfc/Map.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/String.h"
 
 // True when the path ends with one of the keys of the map; false without a map.
 bool EndsWithAnyKey(const CString& path, const CMapStringToPtr* suffixes, bool caseSensitive);

@@ -1,8 +1,8 @@
 #include "foundation/files/UtilPath.h"
 
 #include "platform/mfc/DC.h"
-#include "platform/ui/PathCompaction.h"
-#include "platform/win/FileSystem.h"
+#include "platform/ui/painting/PathCompaction.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 

@@ -4,8 +4,8 @@
 // directory (up to the last separator), a title and an extension (from the last dot of the name, dot
 // included).
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 
 class CDC;
 

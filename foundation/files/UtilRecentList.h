@@ -7,8 +7,8 @@
 // that a Linux path holding them reads back as it was. Windows paths hold none of the three, and a "|"
 // before any other character is itself, so the values stored before escapes read as they always did.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 
 class CUtilRecentFile {
 public:

@@ -11,12 +11,12 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilEscape.h"
 #include "foundation/text/UtilString.h"
-#include "platform/mfc/CalendarTime.h"
-#include "platform/mfc/Exception.h"
-#include "platform/mfc/File.h"
-#include "platform/win/Process.h"
+#include "platform/mfc/values/CalendarTime.h"
+#include "platform/mfc/runtime/Exception.h"
+#include "platform/mfc/files/File.h"
+#include "platform/win/processes/Process.h"
 #include "platform/win/SystemTime.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 #include <cstdlib>
 #include <map>

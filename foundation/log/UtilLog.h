@@ -8,7 +8,7 @@
 // time instead. Any thread may log; the file and its rolls are changed only under the sink's lock.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <array>

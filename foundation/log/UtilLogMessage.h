@@ -3,7 +3,7 @@
 // which may be screenshots taken for the entry. Every text is escaped on its way into markup, so no
 // logged text can add markup to a log; the screenshot links are the only markup of a message.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CUtilLogMessage {
 public:

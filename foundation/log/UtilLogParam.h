@@ -2,7 +2,7 @@
 // One parameter of a log call: a text, or a number written in decimal. A number converts by its own
 // type, as the system's error codes (DWORD) and the sizes and counts (pointer-sized) are passed.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CUtilLogParam {

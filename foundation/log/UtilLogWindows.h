@@ -2,7 +2,7 @@
 // What the log sinks need of the window framework. The framework supplies it as it starts; until then,
 // and in runs without windows, logs have the plain colours, echo nothing and take no screenshots.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

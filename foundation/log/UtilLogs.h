@@ -8,7 +8,7 @@
 // sink; what is written to it goes nowhere.
 
 #include "foundation/log/UtilLogParam.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <array>

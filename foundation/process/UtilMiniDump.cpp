@@ -4,16 +4,16 @@
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/ui/dialogs/MessageBox.h"
-#include "platform/win/CrashReport.h"
+#include "platform/win/processes/CrashReport.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileHandle.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileHandle.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/ModuleLoading.h"
-#include "platform/win/NamedMutex.h"
-#include "platform/win/Process.h"
+#include "platform/win/processes/ModuleLoading.h"
+#include "platform/win/sync/NamedMutex.h"
+#include "platform/win/processes/Process.h"
 #include "platform/win/SystemTime.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 #include <atomic>
 

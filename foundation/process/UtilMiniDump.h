@@ -4,8 +4,8 @@
 // also holds the program's run-once mutex while it lives, opening the one another instance made.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
-#include "platform/win/CrashHandler.h"
+#include "platform/mfc/values/String.h"
+#include "platform/win/processes/CrashHandler.h"
 
 #include <functional>
 #include <memory>

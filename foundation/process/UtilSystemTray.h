@@ -4,9 +4,9 @@
 // and added again when the taskbar is made anew. Every icon operation does nothing until the icon's
 // window is made (Create).
 
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/NotifyIcon.h"
+#include "platform/ui/shell/NotifyIcon.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // installs its lookup as it starts, before any text is read; tests install small ones of their own.
 // Until then every phrase reads as the empty text, as an id that no vocabulary defines does.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 struct CDataPhraseServices {

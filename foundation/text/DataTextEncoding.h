@@ -9,7 +9,7 @@
 // bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the control characters of the same numbers, as Windows
 // reads them, so that every byte reads back as it was; a character the code page lacks is written "?".
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <string>

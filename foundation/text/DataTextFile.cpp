@@ -2,8 +2,8 @@
 
 #include "foundation/text/UtilFileException.h"
 #include "foundation/text/UtilString.h"
-#include "platform/mfc/File.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/File.h"
+#include "platform/mfc/files/FileException.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // in whole buffers of 1024 bytes; lines are read 1024 bytes at a time, and a whole text in larger pieces.
 
 #include "foundation/text/DataTextEncoding.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/LargeBlock.h"
 
 #include <memory>

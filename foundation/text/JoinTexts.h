@@ -1,7 +1,7 @@
 #pragma once
 // One text of several, leaving out the empty ones.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 // Texts for web requests and from their answers: percent-encoding for URLs and the string escapes of
 // JSON.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // The text as UTF-8 with every byte outside letters, digits and "-", ".", "_", "~" written as "%XX",
 // so that a text can never add a path segment or a query parameter of its own. "/" and "=" stay as

@@ -4,7 +4,7 @@
 // its own, so that a failure on one thread never shows as another's, and a handler reads it without a
 // lock. It travels as a pointer, as the framework's exceptions do; its Delete leaves it in place.
 
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/FileException.h"
 
 class CUtilFileException : public CFileException {
 public:

@@ -4,7 +4,7 @@
 // character indexes, and a character is one code point, also above U+FFFF. An index or start below 0
 // counts as 0 (StringReverseFind reads -1 as the end), and a field number below 0 names no field.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <cstddef>
 #include <string_view>

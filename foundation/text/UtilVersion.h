@@ -1,7 +1,7 @@
 #pragma once
 // Version texts such as "24.71.0.1", packed so that two versions compare as unsigned numbers.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 // Four numbers between dots, each in its own 16 bits from the highest down (modulo 65536). A field

@@ -2,8 +2,8 @@
 
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/win/Wait.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/win/sync/Wait.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/threads/UtilWaitable.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 #include "platform/mfc/WinThread.h"
 
 #include <atomic>

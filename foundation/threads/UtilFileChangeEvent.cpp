@@ -1,12 +1,12 @@
 #include "foundation/threads/UtilFileChangeEvent.h"
 
 #include "foundation/threads/UtilWorkingThread.h"
-#include "platform/win/Event.h"
-#include "platform/win/FileHandle.h"
+#include "platform/win/sync/Event.h"
+#include "platform/win/files/FileHandle.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/SystemTime.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 
 #include <optional>
 

@@ -6,8 +6,8 @@
 // The set is read only by the watching thread while it runs and changed only while no thread runs
 // (adding a file stops and restarts it), so no lock guards it.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <map>

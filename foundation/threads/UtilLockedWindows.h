@@ -7,7 +7,7 @@
 // Lock levels nest.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <initializer_list>

@@ -1,13 +1,13 @@
 #include "foundation/threads/UtilProgress.h"
 
-#include "platform/ui/Cursor.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/MessageClock.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowState.h"
-#include "platform/win/Thread.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/win/processes/Thread.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // closing the outermost hides the bar. Every call but BeginProgress does nothing without an open frame.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/threads/UtilProgressDelayed.h"
 
 #include "foundation/threads/UtilProgress.h"
-#include "platform/ui/MessageClock.h"
-#include "platform/ui/SendMessage.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/SendMessage.h"
 
 CUtilProgressDelayed::CUtilProgressDelayed(bool hasWindows, HWND bar, HWND text)
     : m_hasWindows(hasWindows), m_bar(bar), m_text(text), m_start(MessageClock::Ticks())

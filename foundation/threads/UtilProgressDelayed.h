@@ -3,7 +3,7 @@
 // half a second, on the windows given, and never inside a frame already open, whose owner shows its
 // own. The frame it opened closes with it. A loop run in phases gives each its share of the bar.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

@@ -4,9 +4,9 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Semaphore.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Semaphore.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 
 #include <cassert>
 

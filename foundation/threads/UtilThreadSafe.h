@@ -2,9 +2,9 @@
 // The program's locks: a plain recursive lock that classes derive from or mix into containers, the
 // readers/writer lock of the big shared models, and the scoped guards that take them on every exit path.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
-#include "platform/win/CriticalSection.h"
+#include "platform/win/sync/CriticalSection.h"
 
 #include <atomic>
 #include <map>

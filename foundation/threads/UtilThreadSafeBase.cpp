@@ -3,10 +3,10 @@
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/Event.h"
+#include "platform/win/sync/Event.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 
 namespace {
 

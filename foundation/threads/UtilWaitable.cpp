@@ -1,8 +1,8 @@
 #include "foundation/threads/UtilWaitable.h"
 
-#include "platform/ui/MessagePump.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/win/TickCount.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include <atomic>
 

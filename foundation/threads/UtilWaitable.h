@@ -7,7 +7,7 @@
 // it serves sent messages and honours the time limit.
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CIntelliHelpDlg;

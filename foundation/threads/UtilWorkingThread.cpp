@@ -1,7 +1,7 @@
 #include "foundation/threads/UtilWorkingThread.h"
 
 #include "foundation/threads/ListThreads.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 #include <memory>
 

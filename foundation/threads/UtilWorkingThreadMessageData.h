@@ -7,7 +7,7 @@
 // owning record on the heap, stores the values into its cells and posts; the receiver deletes the
 // record after handling it when it owns its slots.
 
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/win/BaseTypes.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "foundation/xml/DataXmlParser.h"
 #include "foundation/xml/DataXmlPool.h"
 #include "foundation/xml/DataXmlWriter.h"
-#include "platform/mfc/FileException.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/files/FileException.h"
+#include "platform/mfc/values/String.h"
 
 #include <climits>
 #include <cwchar>

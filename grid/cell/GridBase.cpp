@@ -1,12 +1,12 @@
 #include "grid/cell/GridBase.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxFont.h"
 #include "grid/cell/GridOwner.h"
-#include "platform/mfc/InvalidArgException.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/win/ModuleLoading.h"
+#include "platform/mfc/values/InvalidArgException.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/win/processes/ModuleLoading.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>

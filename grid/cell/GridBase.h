@@ -4,7 +4,7 @@
 // hidden rows and columns, the units placed in its cells, merged blocks, cells to bring up to date and
 // the selection, of whose changes it tells its owner. It knows nothing of timetables.
 
-#include "controls/CtrlScrollBars.h"
+#include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/DataFont.h"
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellRanges.h"
@@ -13,12 +13,12 @@
 #include "grid/cell/GridRowCol.h"
 #include "grid/cell/GridUnitsMarker.h"
 #include "grid/cell/GridUnitsState.h"
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/Map.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/Map.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/Wnd.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 #include "grid/cell/GridScale.h"
 
 #include "platform/gdi/DcMapping.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <algorithm>
 #include <cstdint>

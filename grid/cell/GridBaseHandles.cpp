@@ -3,7 +3,7 @@
 
 #include "grid/cell/GridBase.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "grid/cell/GridOwner.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"

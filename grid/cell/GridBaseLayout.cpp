@@ -8,7 +8,7 @@
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridOwner.h"
 #include "platform/mfc/DC.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/display/SystemMetrics.h"
 
 #include <algorithm>
 #include <cstdlib>

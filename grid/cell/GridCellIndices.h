@@ -2,7 +2,7 @@
 // Where one inner text cell of the grid lies: its cell, its place in the cell's list of inner text
 // cells and the units rectangle it covers; and lists of such positions. -1 means none.
 
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 class CGridCellIndices {
 public:

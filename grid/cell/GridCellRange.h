@@ -5,7 +5,7 @@
 // part in comparisons.
 
 #include "grid/cell/GridCellIndices.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 #include <algorithm>
 

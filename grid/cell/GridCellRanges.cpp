@@ -1,6 +1,6 @@
 #include "grid/cell/GridCellRanges.h"
 
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 // drag. Adding ranges merges those that make one range together; one range of the list is primary.
 
 #include "grid/cell/GridCellRange.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 class CGridCellRanges : public CList<CGridCellRange> {
 public:

@@ -7,7 +7,7 @@
 #include "foundation/data/DataColors.h"
 #include "graphics/GrfxFormattedText.h"
 #include "grid/cell/GridCellIndices.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedCellPtr.h"
 

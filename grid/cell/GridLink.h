@@ -1,8 +1,8 @@
 #pragma once
 // A link found in the text of a cell, where it was drawn, kept for the export of the grid.
 
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 class CGridLink {
 public:

@@ -3,7 +3,7 @@
 // half, so that -1 keys as 0 in either.
 
 #include "grid/cell/GridRowCol.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 #include "platform/win/BaseTypes.h"
 
 template <class VALUE>

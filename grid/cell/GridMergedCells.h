@@ -5,7 +5,7 @@
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridRowCol.h"
 #include "grid/cell/GridTextCell.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellRanges.h"
 #include "grid/cell/GridRowCol.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CGridBase;

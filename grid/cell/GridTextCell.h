@@ -5,8 +5,8 @@
 #include "graphics/GrfxFormattedTextSection.h"
 #include "grid/cell/GridCell.h"
 #include "grid/cell/GridInnerTextCell.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/Rect.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 // its key. The grid knows it as CGridBase::CUnitsMarker and owns every one it holds.
 
 #include "grid/cell/GridInnerTextCell.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 class CGridUnitsMarker {
 public:

@@ -11,7 +11,7 @@
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/seams/ObjLoadProgress.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"

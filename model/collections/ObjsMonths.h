@@ -5,7 +5,7 @@
 
 #include "foundation/data/DataObj.h"
 #include "model/Objs.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 class CDataContainerFile;
 

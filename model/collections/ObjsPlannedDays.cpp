@@ -15,7 +15,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/collections/ObjsSchemaRows.h"
 #include "model/dates/CalendarDates.h"
 #include "model/dates/DateTexts.h"

@@ -17,8 +17,8 @@
 #include "model/collections/ObjsMonths.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/collections/ObjsWeeks.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CDataContainerFile;
 

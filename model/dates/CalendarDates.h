@@ -2,7 +2,7 @@
 // The date arithmetic that the calendar objects share: spans counted in whole minutes or days, the
 // first and last moments of a date's day, and the order and extent of date ranges.
 
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 #include <optional>
 

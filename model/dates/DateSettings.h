@@ -3,7 +3,7 @@
 // profile at start-up, before any date is shown, and nothing changes them afterwards; every thread
 // reads them without a lock. Tests set their own.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <ctime>
 

@@ -3,8 +3,8 @@
 // within one month or one year names the month or the year once. Styles follow the date orders
 // (DateSettings.h) and add a short one of month names and plain day numbers; -1 is the user's order.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

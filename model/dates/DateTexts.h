@@ -3,8 +3,8 @@
 // date settings (DateSettings.h); month and weekday names are phrases of the UI language. Every text
 // of a date that is not valid is empty.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 // A non-empty format (strftime codes) decides alone. Otherwise numeric gives "%d/%m/%Y", "%m/%d/%Y" or
 // "%Y/%m/%d" by the order (-1: the setting), and words give "5 January 2024" for day/month/year and

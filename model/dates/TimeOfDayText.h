@@ -1,7 +1,7 @@
 #pragma once
 // Times of day and lengths as whole minutes, turned into text and back. -1 stands for no time.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CWinApp;
 

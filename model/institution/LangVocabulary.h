@@ -5,7 +5,7 @@
 // its table from the document's threads while no one changes it; reads never add an entry.
 
 #include "model/Obj.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/LangPhrases.h"
 
 #include <set>

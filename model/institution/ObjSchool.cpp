@@ -12,7 +12,7 @@
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/ObjsObjsLists.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/collections/ObjsCells.h"
 #include "model/collections/ObjsChangeActivities.h"

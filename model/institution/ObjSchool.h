@@ -16,7 +16,7 @@
 #include "model/institution/ObjSchoolNameIndex.h"
 #include "model/institution/ObjSchoolTrees.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <memory>
 #include <string_view>

@@ -5,7 +5,7 @@
 // in a map of its own.
 
 #include "foundation/text/UtilString.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // stand for one person, by equal short names; the pairing lives here until the teachers and students
 // keep it themselves. Objects are not owned: each must be taken out before it is destroyed.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <algorithm>
 #include <array>

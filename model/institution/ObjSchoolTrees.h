@@ -6,7 +6,7 @@
 
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <array>
 #include <vector>

@@ -21,7 +21,7 @@
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjAppThread.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -3,7 +3,7 @@
 // 1/1440 of one unit, and a fourth figure that the arithmetic carries along but no text shows. A
 // quantity uses either the minutes or the count; its owner decides which.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CDataObj;
 class CDataObjs;

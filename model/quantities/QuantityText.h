@@ -1,7 +1,7 @@
 #pragma once
 // Quantity and length texts as users type them, written back in their normal form.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 // Reads a length that the user gives as a number of periods or as a time, and writes the text back in
 // its normal form; returns the value. Without a colon, not forceTime, and where periods are allowed,

@@ -9,7 +9,7 @@
 // answer with small ones of their own.
 
 #include "foundation/data/DataObj.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class COleDateTime;
 class CDataObjStrs;

@@ -2,7 +2,7 @@
 // The steps of a long load in the progress frame of the calling thread; without an open frame
 // nothing shows.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CObjLoadProgress {
 public:

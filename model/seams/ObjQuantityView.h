@@ -5,7 +5,7 @@
 // start-up installs the lookup of the calling thread's view, tests install their own.
 
 #include "foundation/data/DataObjStr.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CGrfxDC;

@@ -7,7 +7,7 @@
 // command is enabled, nothing is shared and no depth is opened.
 
 #include "foundation/data/DataArrMap.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CObjTreeDocument {

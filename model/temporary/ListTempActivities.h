@@ -3,8 +3,8 @@
 // beside them from each source activity to its copy; the map's count is the number of copies.
 
 #include "model/temporary/ObjTempActivity.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/Map.h"
 
 class CListTempActivities : public CList<CObjTempActivity> {
 public:

@@ -1,7 +1,7 @@
 #include "platform/gdi/Bitmap.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 // into it. A device-independent section also hands its pixels out, in the row order it was made
 // with; writing them needs no call, as reading them after a drawing needs none.
 
-#include "platform/gdi/DibFormat.h"
-#include "platform/gdi/DrawingSurface.h"
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/pixels/DibFormat.h"
+#include "platform/gdi/pixels/DrawingSurface.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <memory>
 

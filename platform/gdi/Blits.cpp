@@ -3,7 +3,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
-#include "platform/gdi/StretchIndex.h"
+#include "platform/gdi/pixels/StretchIndex.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
 

@@ -4,8 +4,8 @@
 // context is what the window has painted; where the source rectangle reaches past the source's
 // pixels the destination stays as it was. Raster operations other than those below fail.
 
-#include "platform/gdi/DibFormat.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/pixels/DibFormat.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 inline constexpr DWORD PATCOPY = 0x00F00021;

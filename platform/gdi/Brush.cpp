@@ -1,7 +1,7 @@
 #include "platform/gdi/Brush.h"
 
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/win/ErrorCodes.h"
 

@@ -2,9 +2,9 @@
 // Brushes: a solid colour, a pattern of pixels repeated from the context's (0, 0), or the hollow
 // brush that paints nothing. A brush never changes once made, so any thread may use it.
 
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/gdi/pixels/PixelImage.h"
 
 #include <cstdint>
 #include <memory>

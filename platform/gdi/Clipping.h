@@ -5,7 +5,7 @@
 // rectangles are logical. Each answers the kind of the clip that results (NULLREGION,
 // SIMPLEREGION, COMPLEXREGION), or ERROR.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 // A copy of the region becomes the clip; a null region lifts it.
 int SelectClipRgn(HDC dc, HRGN region);

@@ -1,7 +1,7 @@
 #include "platform/gdi/DcAttributes.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/win/ErrorCodes.h"

@@ -4,7 +4,7 @@
 // Each call fails (0, null, FALSE or CLR_INVALID) for a handle that is not a context.
 
 #include "platform/gdi/DcState.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 // A memory context that draws into the one-pixel default bitmap until a bitmap is selected, for the
 // device of the context given, which may be null for the screen.

@@ -1,6 +1,6 @@
 #include "platform/gdi/DcMapping.h"
 
-#include "platform/gdi/RoundedQuotient.h"
+#include "platform/gdi/pixels/RoundedQuotient.h"
 
 #include <algorithm>
 #include <cstdint>

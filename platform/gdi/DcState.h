@@ -3,9 +3,9 @@
 
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/DcPath.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/gdi/HeldObject.h"
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/gdi/handles/HeldObject.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 
 #include <optional>
 

@@ -12,10 +12,10 @@
 // takes the pixels, alpha included, as it finds them.
 
 #include "platform/gdi/DcState.h"
-#include "platform/gdi/DrawingSurface.h"
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/pixels/DrawingSurface.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 
 #include <cstdint>
 #include <functional>

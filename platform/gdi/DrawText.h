@@ -18,7 +18,7 @@
 // - The text reads left to right unless DT_RTLREADING is set; the alignment flags are kept as given.
 // Positions and sizes are in the context's pixels: the rectangle should be under MM_TEXT.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr UINT DT_TOP = 0x00000000;
 inline constexpr UINT DT_LEFT = 0x00000000;

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Pen.h"

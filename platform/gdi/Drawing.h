@@ -4,7 +4,7 @@
 // ordered when given the other way round; the selected pen outlines them inside that extent and
 // the selected brush fills what is inside the outline. Lines use the current position.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 // Nonzero when the rectangle was filled (the hollow brush fills nothing); 0 for a handle that is not
 // a device context or a brush. The brush may be a system colour's index + 1.

@@ -1,7 +1,7 @@
 #include "platform/gdi/EnhMetaFile.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
 #include "platform/gdi/MetafilePlayer.h"
 #include "platform/gdi/MetafileRecorder.h"

@@ -7,7 +7,7 @@
 // whole for its kind is skipped. Each call fails for a handle that is not a metafile (or not a metafile
 // context), a deleted one included.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 struct HENHMETAFILE__;
 using HENHMETAFILE = HENHMETAFILE__*;

@@ -1,6 +1,6 @@
 #include "platform/gdi/Font.h"
 
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/win/ErrorCodes.h"
 

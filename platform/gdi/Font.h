@@ -5,8 +5,8 @@
 // not installed the face that GDI maps it to.
 // A font never changes once made, so any thread may use it.
 
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <memory>
 #include <mutex>

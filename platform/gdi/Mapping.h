@@ -4,7 +4,7 @@
 // Offset forms give the value before through their last argument when it is not null.
 
 #include "platform/gdi/DcMapping.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 // MM_TEXT or MM_ANISOTROPIC; the mode before, or 0 for another mode. MM_TEXT puts both extents
 // back to 1 by 1.

@@ -5,7 +5,7 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/EnhMetaFile.h"
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/handles/GdiObject.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/EnhMetaFile.h"
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 
 #include <memory>
 #include <optional>

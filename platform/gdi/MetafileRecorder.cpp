@@ -3,11 +3,11 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Pen.h"
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/win/MulDiv.h"
 

@@ -4,8 +4,8 @@
 // ends. The calls of the layer record themselves here once they have done what they do on the context.
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/DibFormat.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/pixels/DibFormat.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <map>
 #include <memory>

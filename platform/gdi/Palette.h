@@ -2,8 +2,8 @@
 // Logical palettes. The layer's device has 32 bits per pixel and no palette, so a palette is kept
 // and selected only to be handed back: colours draw as they are given.
 
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <vector>
 

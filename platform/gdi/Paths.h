@@ -2,7 +2,7 @@
 // Paths: while one is open, MoveToEx, LineTo, Polyline and Polygon record figures instead of
 // drawing. Each call fails for a handle that is not a device context.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 // Throws away a path recorded before.
 BOOL BeginPath(HDC dc);

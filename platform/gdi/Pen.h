@@ -3,8 +3,8 @@
 // the pixels of its path; a wider one is centred on the path with round ends and joins. The null
 // pen draws nothing. A pen never changes once made, so any thread may use it.
 
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr int PS_SOLID = 0;
 inline constexpr int PS_NULL = 5;

@@ -1,7 +1,7 @@
 #include "platform/gdi/PixelShapes.h"
 
 #include "platform/gdi/DcState.h"
-#include "platform/gdi/RoundedQuotient.h"
+#include "platform/gdi/pixels/RoundedQuotient.h"
 
 #include <algorithm>
 #include <cmath>

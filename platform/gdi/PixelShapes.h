@@ -4,7 +4,7 @@
 // along its major axis and leaves out its end point; a wide pen covers the pixels within half its
 // width of the thin path, round at ends and joins.
 
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 
 #include <span>
 #include <vector>

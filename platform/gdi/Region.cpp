@@ -3,7 +3,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/PixelShapes.h"
 #include "platform/win/ErrorCodes.h"
 

@@ -4,9 +4,9 @@
 // FrameRgn, device for clipping, window for a window's region. A region is changed and read by one
 // thread at a time.
 
-#include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/handles/GdiObject.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 
 #include <memory>
 #include <optional>

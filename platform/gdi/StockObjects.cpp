@@ -2,7 +2,7 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The stock objects: made once for the process and never deleted.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int BLACK_BRUSH = 4;

@@ -1,7 +1,7 @@
 #include "platform/gdi/SystemColors.h"
 
 #include "platform/gdi/Brush.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 
 #include <algorithm>
 #include <array>

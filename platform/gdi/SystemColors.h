@@ -3,7 +3,7 @@
 // the layer never sends WM_SYSCOLORCHANGE). Each has a stock brush, which a window class also names
 // as the colour's index + 1.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr int COLOR_SCROLLBAR = 0;
 inline constexpr int COLOR_BACKGROUND = 1;

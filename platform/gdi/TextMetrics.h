@@ -3,7 +3,7 @@
 // come from the face's own Windows metrics (the OS/2 winAscent and winDescent), as on Windows, so that
 // line heights and baselines do not depend on the stand-in's typographic metrics.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr BYTE TMPF_FIXED_PITCH = 0x01;  // set for a face whose pitch is variable
 inline constexpr BYTE TMPF_VECTOR = 0x02;

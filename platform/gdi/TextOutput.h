@@ -4,7 +4,7 @@
 // set, whatever its characters; the order of bidirectional runs and the shaping are pango's.
 // Advances are the hinted whole-pixel advances of the text's clusters.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr UINT TA_NOUPDATECP = 0;
 inline constexpr UINT TA_LEFT = 0;

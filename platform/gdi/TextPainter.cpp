@@ -1,7 +1,7 @@
 #include "platform/gdi/TextPainter.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/GlyphMask.h"
+#include "platform/gdi/pixels/GlyphMask.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
 

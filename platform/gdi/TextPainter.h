@@ -5,7 +5,7 @@
 // background fills the box first. The glyphs' coverage is kept per thread, bounded, for each line and
 // placement that was drawn, since it does not depend on where on the page the line goes.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <memory>
 #include <optional>

@@ -2,17 +2,17 @@
 
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/grid/GridText.h"
 #include "platform/mfc/WindowClasses.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <algorithm>
 #include <string>

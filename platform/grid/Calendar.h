@@ -9,7 +9,7 @@
 // The navigation commands come as WM_COMMAND from child buttons that a derived calendar makes.
 
 #include "platform/grid/CalendarPanel.h"
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/Wnd.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/GridText.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 void SECCalendarPanel::Create(DWORD style, const RECT& rect)
 {

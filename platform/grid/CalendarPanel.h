@@ -6,9 +6,9 @@
 
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 
 // Panel styles. Other bits are kept and mean nothing to the kit.
 inline constexpr DWORD SECPANEL_FILL = 0x0001;            // fills the rectangle with the background colour

@@ -14,7 +14,7 @@
 
 #include "platform/grid/GridRange.h"
 #include "platform/grid/GridStyle.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

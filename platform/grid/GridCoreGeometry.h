@@ -7,7 +7,7 @@
 // has an empty rectangle, and finding one never walks past the grid's rectangle.
 
 #include "platform/grid/GridCoreStyles.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 enum class GridHit {
     none,

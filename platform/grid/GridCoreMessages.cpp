@@ -1,8 +1,8 @@
 #include "platform/grid/GridCoreMessages.h"
 
-#include "platform/ui/Cursor.h"
-#include "platform/ui/DialogNavigation.h"
-#include "platform/ui/HitTest.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
+#include "platform/ui/input/HitTest.h"
 
 BOOL CGXGridCoreMessages::OnGridMouseActivate(UINT, UINT, int&)
 {

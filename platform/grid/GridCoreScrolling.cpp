@@ -1,6 +1,6 @@
 #include "platform/grid/GridCoreScrolling.h"
 
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/scrolling/ScrollBars.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "platform/grid/GridCoreUserSelection.h"
 
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
 

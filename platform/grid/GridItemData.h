@@ -5,8 +5,8 @@
 // pointer. The grid never owns what the pointers point to: the list that sets them keeps them alive
 // as long as its cells name them.
 
-#include "platform/gdi/GdiTypes.h"
-#include "platform/mfc/String.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "platform/grid/GridProperties.h"
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 CGXProperties::CGXProperties()
     : m_colours{RGB(192, 192, 192), RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0), RGB(128, 128, 128)}

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/Pen.h"
 #include "platform/grid/GridItemData.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <map>

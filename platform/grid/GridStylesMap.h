@@ -4,7 +4,7 @@
 // (CGXStyle::m_baseStyle). Ids start at 1; 0 names no base style.
 
 #include "platform/grid/GridStyle.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <vector>

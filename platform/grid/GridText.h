@@ -5,6 +5,6 @@
 // reading order, DT_CALCRECT) and draws them through DrawTextW: a text is always one line, its line
 // ends drawn as spaces. Answers what DrawTextW answers.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 int GridDrawText(HDC dc, LPCWSTR text, int count, RECT& rect, UINT format);

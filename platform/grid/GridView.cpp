@@ -1,12 +1,12 @@
 #include "platform/grid/GridView.h"
 
 #include "platform/mfc/DC.h"
-#include "platform/ui/Activation.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/ScrollBars.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // (a derived control makes its own derived record) and deletes it when the tab is deleted or the
 // window destroyed.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class SECTab {

@@ -2,13 +2,13 @@
 
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/grid/GridText.h"
 #include "platform/mfc/DC.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/KeyState.h"
 
 #include <algorithm>
 

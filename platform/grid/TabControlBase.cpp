@@ -1,10 +1,10 @@
 #include "platform/grid/TabControlBase.h"
 
-#include "platform/mfc/InvalidArgException.h"
+#include "platform/mfc/values/InvalidArgException.h"
 #include "platform/mfc/WindowClasses.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(SECTabControlBase, CWnd)
 

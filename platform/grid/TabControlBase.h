@@ -11,7 +11,7 @@
 // itself.
 
 #include "platform/grid/Tab.h"
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/Wnd.h"
 

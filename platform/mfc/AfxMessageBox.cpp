@@ -3,9 +3,9 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/Activation.h"
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowTree.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // command's state (CN_UPDATE_COMMAND_UI) and carries the controls' WM_NOTIFY (CN_NOTIFY).
 
 #include "platform/mfc/MessageMap.h"
-#include "platform/mfc/Object.h"
+#include "platform/mfc/runtime/Object.h"
 
 // Filled instead of calling the handler, when the caller only asks whether there is one.
 struct AFX_CMDHANDLERINFO {

@@ -3,9 +3,9 @@
 #include "platform/mfc/CmdTarget.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowState.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // program name and in order; a class that reads switches of its own overrides it and passes every
 // argument on to the base.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <vector>

@@ -7,9 +7,9 @@
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "platform/mfc/ControlCreation.h"
 
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
 
 namespace {

@@ -5,13 +5,13 @@
 // caller sets them apart. The mapping and the layout are set on both, so that conversions, which
 // the attribute context makes, agree with the drawing.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/gdi/TextMetrics.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/Object.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
-#include "platform/ui/Painting.h"
+#include "platform/mfc/runtime/Object.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/painting/Painting.h"
 
 class CWnd;
 

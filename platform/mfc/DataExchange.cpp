@@ -1,11 +1,11 @@
 #include "platform/mfc/DataExchange.h"
 
-#include "platform/mfc/UserException.h"
+#include "platform/mfc/runtime/UserException.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/controls/Button.h"
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)

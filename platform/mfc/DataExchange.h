@@ -5,7 +5,7 @@
 // it was at and stops the rest, so UpdateData answers FALSE and the members exchanged before keep
 // what they got.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 
 class CWnd;

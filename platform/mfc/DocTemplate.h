@@ -6,7 +6,7 @@
 // made until the document goes. Commands that reach a document go on to its template.
 
 #include "platform/mfc/CmdTarget.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 
 #include <mutex>
 

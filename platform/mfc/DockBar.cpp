@@ -1,10 +1,10 @@
 #include "platform/mfc/DockBar.h"
 
-#include "platform/mfc/InvalidArgException.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowPlacement.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/mfc/values/InvalidArgException.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowPlacement.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <algorithm>
 #include <vector>

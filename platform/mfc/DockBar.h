@@ -6,7 +6,7 @@
 // its thickest shown bar. Hidden bars take no room, and a bar that passes the end of the side is
 // cut there.
 
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/ControlBar.h"
 
 #include <vector>

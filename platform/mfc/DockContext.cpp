@@ -4,11 +4,11 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/MiniFrameWnd.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 // capture leave it where it was. Program classes replace the steps and call the ones here.
 
 #include "platform/mfc/DragFeedbackWnd.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 class CControlBar;
 class CDockBar;

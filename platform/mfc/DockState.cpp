@@ -1,8 +1,8 @@
 #include "platform/mfc/DockState.h"
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/display/SystemMetrics.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,9 +8,9 @@
 // The profile is outside input: counts and lists are bounded, and an entry without a bar id is
 // left out, so a damaged state loads as much as it holds.
 
-#include "platform/mfc/Array.h"
-#include "platform/mfc/Object.h"
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/runtime/Object.h"
+#include "platform/mfc/values/Rect.h"
 
 class CControlBar;
 

@@ -5,8 +5,8 @@
 // then to its template's.
 
 #include "platform/mfc/CmdTarget.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 
 class CDocTemplate;
 class CFrameWnd;

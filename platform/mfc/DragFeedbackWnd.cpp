@@ -3,9 +3,9 @@
 #include "platform/gdi/Blits.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WindowClasses.h"
-#include "platform/ui/LayeredWindows.h"
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/LayeredWindows.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 namespace {
 

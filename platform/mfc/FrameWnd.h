@@ -11,10 +11,10 @@
 // A frame deletes itself when its window goes, so it is made with new.
 
 #include "platform/mfc/ControlBar.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/Accelerators.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Accelerators.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <memory>
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/HandleMap.h"
+#include "platform/mfc/runtime/HandleMap.h"
 #include "platform/win/MulDiv.h"
 #include "platform/win/Resources.h"
 

@@ -4,11 +4,11 @@
 // for a handle that no object owns.
 
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/images/BitmapResource.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/gdi/Palette.h"
-#include "platform/mfc/Object.h"
+#include "platform/mfc/runtime/Object.h"
 
 class CBitmap;
 class CDC;

@@ -1,10 +1,10 @@
 #include "platform/mfc/Menu.h"
 
-#include "platform/mfc/HandleMap.h"
-#include "platform/mfc/ThreadState.h"
+#include "platform/mfc/runtime/HandleMap.h"
+#include "platform/mfc/runtime/ThreadState.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/menus/PopupMenu.h"
+#include "platform/ui/menus/MenuResource.h"
 
 namespace {
 

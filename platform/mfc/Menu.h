@@ -3,9 +3,9 @@
 // when it goes; FromHandle gives the object of a handle, a temporary one of the calling thread for
 // a menu that no object owns (GetSubMenu's).
 
-#include "platform/mfc/Object.h"
-#include "platform/mfc/String.h"
-#include "platform/ui/Menu.h"
+#include "platform/mfc/runtime/Object.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/menus/Menu.h"
 
 class CWnd;
 

@@ -14,8 +14,8 @@
 // The entries of the standard messages (ON_WM_SIZE and the like) are in WindowMessageEntries.h.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/win/BaseTypes.h"
 
 #include <type_traits>

@@ -1,10 +1,10 @@
 #include "platform/mfc/MiniDockFrameWnd.h"
 
 #include "platform/mfc/DockContext.h"
-#include "platform/ui/HitTest.h"
-#include "platform/ui/InputDefaults.h"
-#include "platform/ui/SizeMoveLoop.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/HitTest.h"
+#include "platform/ui/input/InputDefaults.h"
+#include "platform/ui/windows/SizeMoveLoop.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "platform/mfc/MiniFrameWnd.h"
 
 #include "platform/mfc/WindowClasses.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/NonClientArea.h"
-#include "platform/ui/WindowClass.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/windows/NonClientArea.h"
+#include "platform/ui/windows/WindowClass.h"
 
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
 

@@ -1,6 +1,6 @@
 #include "platform/mfc/OleDataSource.h"
 
-#include "platform/win/ComObject.h"
+#include "platform/win/com/ComObject.h"
 
 #include <algorithm>
 #include <mutex>

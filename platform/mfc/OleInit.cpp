@@ -1,6 +1,6 @@
 #include "platform/mfc/OleInit.h"
 
-#include "platform/win/ComApartment.h"
+#include "platform/win/com/ComApartment.h"
 
 BOOL AfxOleInit()
 {

@@ -3,7 +3,7 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // Its menu shows each file's name, shortened to the display length, as a command of its own: the
 // command that the update asks for and the ones after it.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "platform/mfc/ToolTipCtrl.h"
 
 #include "platform/mfc/ControlCreation.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/controls/Tooltip.h"
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)

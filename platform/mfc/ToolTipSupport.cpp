@@ -1,7 +1,7 @@
 #include "platform/mfc/ToolTipSupport.h"
 
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 bool CToolTipSupport::Create(CWnd& owner)
 {

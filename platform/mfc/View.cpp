@@ -6,12 +6,12 @@
 #include "platform/mfc/Document.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WindowClasses.h"
-#include "platform/ui/Activation.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowTree.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

@@ -5,7 +5,7 @@
 // commands it gets go to its own map, then to its document (and so to the template).
 
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 class CDC;
 class CDocument;

@@ -2,8 +2,8 @@
 
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/Document.h"
-#include "platform/ui/Cursor.h"
-#include "platform/win/Process.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/win/processes/Process.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/RecentFileList.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/profile/RegistryProfile.h"
 #include "platform/ui/WindowTypes.h"

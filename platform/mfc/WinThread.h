@@ -6,7 +6,7 @@
 #include "platform/mfc/CmdTarget.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 using AFX_THREADPROC = UINT (*)(LPVOID parameter);
 

@@ -2,8 +2,8 @@
 // The window classes that the framework registers: its own default class, and the classes of the
 // attributes that windows ask for, each registered once with the framework's window procedure.
 
-#include "platform/gdi/GdiTypes.h"
-#include "platform/ui/WindowClass.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/WindowTypes.h"
 
 // The class that a window is made of when its request names none.

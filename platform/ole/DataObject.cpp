@@ -1,6 +1,6 @@
 #include "platform/ole/DataObject.h"
 
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/win/GlobalMemory.h"
 
 namespace {

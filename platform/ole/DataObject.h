@@ -3,8 +3,8 @@
 // comes in (STGMEDIUM), and the data object that answers for both. No target device is built: a
 // format's ptd is always null.
 
-#include "platform/gdi/GdiTypes.h"
-#include "platform/win/Storage.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/win/com/Storage.h"
 
 using CLIPFORMAT = WORD;
 

@@ -3,9 +3,9 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/DibFormat.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/win/ComObject.h"
+#include "platform/gdi/pixels/DibFormat.h"
+#include "platform/ui/shell/Clipboard.h"
+#include "platform/win/com/ComObject.h"
 #include "platform/win/GlobalMemory.h"
 #include "platform/win/MulDiv.h"
 

@@ -1,7 +1,7 @@
 #include "platform/profile/ClassesRootStore.h"
 
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/UserDataFolder.h"
+#include "platform/win/files/UserDataFolder.h"
 
 #include <algorithm>
 #include <optional>

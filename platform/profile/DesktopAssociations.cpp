@@ -1,7 +1,7 @@
 #include "platform/profile/DesktopAssociations.h"
 
-#include "platform/win/ChildProgram.h"
-#include "platform/win/CommandLine.h"
+#include "platform/win/processes/ChildProgram.h"
+#include "platform/win/processes/CommandLine.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/NoCaseLess.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/UserDataFolder.h"
+#include "platform/win/files/UserDataFolder.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "platform/richedit/RichClipboard.h"
 
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/shell/Clipboard.h"
 
 #include <mutex>
 

@@ -19,7 +19,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/win/Locale.h"
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/Edit.h"
 

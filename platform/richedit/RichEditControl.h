@@ -2,7 +2,7 @@
 // One rich-edit window's state and its answers to the messages of the class (RichEdit.h). It lives
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
-#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/images/ArgbImage.h"
 #include "platform/richedit/RichFonts.h"
 #include "platform/richedit/RichEditOle.h"
 #include "platform/richedit/RichFormatRange.h"
@@ -10,7 +10,7 @@
 #include "platform/richedit/RichLayout.h"
 #include "platform/richedit/RichOleInterface.h"
 #include "platform/richedit/RichText.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/EditCaret.h"
 #include "platform/ui/controls/EditCommands.h"

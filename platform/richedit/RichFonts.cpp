@@ -1,6 +1,6 @@
 #include "platform/richedit/RichFonts.h"
 
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/win/MulDiv.h"
 
 RichFonts::~RichFonts()

@@ -3,7 +3,7 @@
 // and the sites it gives out for the objects to be inserted.
 
 #include "platform/richedit/RichEditOle.h"
-#include "platform/win/ComObject.h"
+#include "platform/win/com/ComObject.h"
 
 class RichEditControl;
 

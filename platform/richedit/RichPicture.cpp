@@ -2,8 +2,8 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/DibFormat.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/pixels/DibFormat.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/ole/StaticObject.h"
 #include "platform/richedit/RichFonts.h"
 #include "platform/richedit/RichOleInterface.h"

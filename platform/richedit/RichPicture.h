@@ -2,7 +2,7 @@
 // An object embedded in a rich edit's text: the interfaces of the REOBJECT it was inserted with, held
 // until the last character of it has gone from the text, its history and the copies made of it.
 
-#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/images/ArgbImage.h"
 #include "platform/richedit/RichEditOle.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/richedit/RtfReader.h"
 
-#include "platform/gdi/PngCodec.h"
+#include "platform/gdi/images/PngCodec.h"
 #include "platform/richedit/CodePage.h"
 #include "platform/richedit/RichEditOle.h"
 #include "platform/win/MulDiv.h"

@@ -12,7 +12,7 @@
 // is left out and the text goes on. Input that does not start as RTF is read as text in code page
 // 1252.
 
-#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/images/ArgbImage.h"
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/richedit/RichText.h"
 

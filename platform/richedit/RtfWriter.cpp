@@ -1,6 +1,6 @@
 #include "platform/richedit/RtfWriter.h"
 
-#include "platform/gdi/PngCodec.h"
+#include "platform/gdi/images/PngCodec.h"
 #include "platform/ole/OleObject.h"
 #include "platform/richedit/CodePage.h"
 #include "platform/richedit/RichPicture.h"

@@ -4,7 +4,7 @@
 // records of tabs, tips, headers, trees and date pickers have the common controls' shapes, which
 // the program's own header- and tree-like controls send too.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 struct NMHDR {

@@ -2,7 +2,7 @@
 // The records of WM_DRAWITEM and WM_MEASUREITEM, by which an owner draws and measures the items
 // of its owner-drawn controls and menus.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 // What the item belongs to: a menu's items are drawn by the menu's owner, never by a control.

@@ -3,7 +3,7 @@
 // one empties the other. A plain value.
 
 #include "foundation/data/DataObj.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CDataObjText {
 public:

@@ -10,7 +10,7 @@
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataStringID.h"
 #include "model/SchedFilter.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/browse/SchedBrowseExportData.h"
 #include "schedule/cells/SchedLessonArrayHold.h"

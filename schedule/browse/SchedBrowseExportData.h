@@ -4,8 +4,8 @@
 // owns it and copies it with itself.
 
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 #include "schedule/browse/DataObjText.h"
 
 class CSchedBrowseExportData {

@@ -4,8 +4,8 @@
 // pressed kind. The window framework gives them to the pane; tests give small ones of their own.
 
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/Rect.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "vocabulary/GrfxImage.h"
 

@@ -5,7 +5,7 @@
 // kind, the active tab and the selected objects. Used on the pane's UI thread.
 
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/browse/SchedPropBrowse.h"

@@ -2,8 +2,8 @@
 // What Move All asks of the document it moves cells in: its working days, the planned days of dates
 // and new identifiers. The document answers for itself; tests answer with small ones of their own.
 
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CDataEnums;
 class CSchedDay;

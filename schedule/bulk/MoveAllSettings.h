@@ -8,8 +8,8 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 
 class CMoveAllDocument;
 

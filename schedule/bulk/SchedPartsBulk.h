@@ -5,8 +5,8 @@
 // "a" (the activity), "b" and "f" (blocked and fixated when 1); the activities part "A" holds the
 // activities ("a") and the sets ("Z", of "a"), each identified by "i".
 
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 
 #include <map>
 #include <set>

@@ -17,7 +17,7 @@
 #include "model/ObjProperty.h"
 #include "model/SchedTime.h"
 #include "model/seams/SchedCellObjects.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedCellEx.h"
 #include "schedule/cells/SchedLessonArrayHold.h"

@@ -8,7 +8,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjChoices.h"
 #include "model/ObjProperties.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 #include <memory>

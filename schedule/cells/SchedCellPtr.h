@@ -17,7 +17,7 @@
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedCell.h"
 

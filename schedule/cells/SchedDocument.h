@@ -8,7 +8,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
 #include "model/SchedTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedLessonArrayHold.h"

@@ -10,8 +10,8 @@
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
-#include "platform/mfc/Array.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "foundation/data/DataMap.h"
 #include "foundation/data/DataObj.h"
 #include "model/SchedTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedCellPtr.h"
 

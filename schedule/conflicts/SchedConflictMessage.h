@@ -4,7 +4,7 @@
 // shows of the cells and values; above them a warning with the answers. Items also decide whether
 // the user may go on: a kind that the institution makes blocking offers only Cancel.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 class CSchedCell;
 class CSchedConflict;

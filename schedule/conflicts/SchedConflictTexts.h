@@ -9,7 +9,7 @@
 
 #include "foundation/data/DataStringID.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
 class CObj;

@@ -7,7 +7,7 @@
 #include "model/ObjGroup.h"
 #include "model/Objs.h"
 #include "model/SchedFilter.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/seams/ObjInstitution.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedDocument.h"

@@ -13,7 +13,7 @@
 #include "foundation/data/DataObjsMap.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "model/SchedTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "schedule/conflicts/ListConflictsData.h"

@@ -2,7 +2,7 @@
 
 #include "model/Obj.h"
 #include "model/seams/ObjUndoJournal.h"
-#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/conflicts/SchedConflictMessage.h"

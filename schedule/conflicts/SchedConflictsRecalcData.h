@@ -7,7 +7,7 @@
 #include "foundation/data/DataMap.h"
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjs.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "schedule/conflicts/SchedConflict.h"
 #include "schedule/seams/SchedRecalcRecord.h"
 

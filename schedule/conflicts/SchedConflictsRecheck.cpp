@@ -5,7 +5,7 @@
 #include "model/ObjDay.h"
 #include "model/Objs.h"
 #include "model/SchedDay.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/seams/ObjInstitution.h"
 #include "schedule/SchedSchedules.h"

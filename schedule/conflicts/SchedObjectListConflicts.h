@@ -3,7 +3,7 @@
 // one reference of each record; a recheck merges what it found again into it, so that records found
 // again keep their identity.
 
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 #include "schedule/conflicts/SchedConflict.h"
 
 class CSchedObjectListConflicts : public CList<CSchedConflict*, CSchedConflict*> {

@@ -9,8 +9,8 @@
 // image key in brackets then ">" and a link text for an answer, "~" and a digit for a check mark in
 // front of a line, "[plus]" for a plus sign.
 
-#include "platform/gdi/GdiTypes.h"
-#include "platform/mfc/String.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

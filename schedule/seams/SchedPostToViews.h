@@ -4,7 +4,7 @@
 // gives it back. Without one the operation is the whole message.
 
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
-#include "platform/ui/PostMessage.h"
+#include "platform/ui/messages/PostMessage.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "controls/CtrlMenu.h"
+#include "controls/menu/CtrlMenu.h"
 #include "platform/mfc/Menu.h"
 #include "tests/app/TestMainFrame.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/WindowMessageEntries.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/document/TestTimetableFiles.h"
 
 TestViewScript g_testViewScript;

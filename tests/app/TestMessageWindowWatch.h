@@ -3,9 +3,9 @@
 // closed, so that a test goes on past them.
 
 #include "controls/message/IntelliHelpDlg.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <vector>

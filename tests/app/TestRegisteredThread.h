@@ -3,7 +3,7 @@
 // registers itself, and taken out of the map again.
 
 #include "app/VantorUIThread.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 namespace test {
 

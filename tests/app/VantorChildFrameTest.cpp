@@ -1,9 +1,9 @@
 #include "app/VantorChildFrame.h"
 
 #include "platform/mfc/View.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/HitTest.h"
-#include "platform/ui/SendMessage.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/HitTest.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "tests/app/TestDocumentWindow.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"

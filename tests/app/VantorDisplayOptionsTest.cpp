@@ -2,7 +2,7 @@
 #include "app/VantorDisplayOptions.h"
 
 #include "controls/CtrlTip.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "foundation/calendar/WeekArithmetic.h"
 #include "model/dates/DateSettings.h"
 #include "model/dates/TimeOfDayText.h"

@@ -1,7 +1,7 @@
 #include "app/VantorIconStrips.h"
 #include "app/VantorProgramServices.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxImageList.h"
 #include "graphics/GrfxImageLists.h"
 #include "tests/support/EnglishVocabulary.h"

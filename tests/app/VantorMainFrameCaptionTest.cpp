@@ -1,11 +1,11 @@
 #include "app/VantorMainFrame.h"
 
 #include "controls/CtrlTip.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "document/VantorDoc.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjAppThread.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/app/TestMainFrame.h"
 #include "tests/support/ScopedValue.h"
 #include "vocabulary/ProgramLanguage.h"

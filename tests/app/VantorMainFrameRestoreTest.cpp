@@ -5,7 +5,7 @@
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Menu.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/NativePath.h"
 #include "tests/app/TestConnectedFrame.h"
 #include "tests/app/TestMessageWindowWatch.h"

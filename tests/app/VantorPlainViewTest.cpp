@@ -1,9 +1,9 @@
 #include "app/VantorPlainView.h"
 
 #include "app/VantorProgramServices.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "platform/mfc/FrameWnd.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/app/TestRegisteredThread.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ui/UiTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "app/VantorMainFrame.h"
 #include "controls/CtrlTip.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "controls/tree/CtrlTreeNotify.h"

@@ -1,8 +1,8 @@
 #include "controls/CtrlButton.h"
 
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
 #include "tests/controls/TestButtonParent.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "controls/CtrlMenu.h"
+#include "controls/menu/CtrlMenu.h"
 
-#include "controls/CtrlMenuItemTexts.h"
+#include "controls/menu/CtrlMenuItemTexts.h"
 #include "graphics/GrfxFont.h"
 #include "platform/mfc/Menu.h"
 #include "tests/controls/TestMenus.h"

@@ -1,9 +1,9 @@
-#include "controls/CtrlSpinButton.h"
+#include "controls/fields/CtrlSpinButton.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "model/dates/TimeOfDayText.h"
-#include "platform/mfc/Edit.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/mfc/controls/Edit.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/controls/Edit.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"

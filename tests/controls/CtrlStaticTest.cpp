@@ -1,8 +1,8 @@
-#include "controls/CtrlStatic.h"
+#include "controls/fields/CtrlStatic.h"
 
 #include "controls/ControlMessages.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/ImageList.h"
+#include "platform/mfc/controls/ImageList.h"
 #include "platform/ui/controls/Static.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/controls/TestStatusBarFrame.h"

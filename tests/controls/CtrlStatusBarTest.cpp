@@ -1,7 +1,7 @@
-#include "controls/CtrlStatusBar.h"
+#include "controls/status/CtrlStatusBar.h"
 
 #include "graphics/GrfxColors.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/controls/TestStatusBarFrame.h"
 #include "vocabulary/PhraseLookup.h"
 

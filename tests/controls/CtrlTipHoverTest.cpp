@@ -2,10 +2,10 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/CtrlButton.h"
-#include "platform/mfc/Edit.h"
-#include "platform/ui/FocusAndCapture.h"
+#include "platform/mfc/controls/Edit.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/controls/Button.h"
-#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/windows/WindowGeometry.h"
 #include "tests/controls/TestTips.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "controls/GradientFills.h"
+#include "controls/paint/GradientFills.h"
 
 #include "foundation/data/DataColors.h"
 #include "graphics/GrfxDC.h"

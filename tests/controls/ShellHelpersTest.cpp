@@ -1,8 +1,8 @@
 #include "controls/ShellHelpers.h"
 
 #include "platform/profile/Registry.h"
-#include "platform/ui/ShellExecute.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/shell/ShellExecute.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"

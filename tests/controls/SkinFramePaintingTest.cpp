@@ -1,10 +1,10 @@
 #include "controls/SkinFrame.h"
 
-#include "controls/theme/ThemeColors.h"
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/ThemeColors.h"
+#include "graphics/theme/WineFlags.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxImageLists.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/support/ui/UiTestSupport.h"

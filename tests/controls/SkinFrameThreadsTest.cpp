@@ -1,7 +1,7 @@
 #include "controls/SkinFrame.h"
 
 #include "graphics/GrfxFont.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/support/ui/UiTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "controls/SkinFrame.h"
 
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/InputDefaults.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/InputDefaults.h"
 #include "platform/ui/Rectangles.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"

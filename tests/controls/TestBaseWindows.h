@@ -3,9 +3,9 @@
 // brushes and the templates of TestDialogTemplates.h, with the test's main frame as the thread's
 // main window.
 
-#include "controls/BaseBrushes.h"
+#include "controls/paint/BaseBrushes.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestDialogTemplates.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/support/EnglishVocabulary.h"

@@ -2,7 +2,7 @@
 // For the tests of the owner-drawn menus: the menus' vocabulary, the accelerator table that their
 // context-help id names, and a popup holding every marker of the menu resources.
 
-#include "controls/CtrlMenu.h"
+#include "controls/menu/CtrlMenu.h"
 #include "platform/mfc/Menu.h"
 #include "platform/win/BaseTypes.h"
 

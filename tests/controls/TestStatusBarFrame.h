@@ -6,10 +6,10 @@
 // clock that moves only when the test moves it.
 
 #include "controls/ControlMessages.h"
-#include "controls/CtrlStatusBar.h"
-#include "controls/StatusBarFrame.h"
+#include "controls/status/CtrlStatusBar.h"
+#include "controls/status/StatusBarFrame.h"
 #include "controls/ThreadMainWindow.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxImageLists.h"
@@ -18,7 +18,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/TestSkinnedWindows.h"
 #include "tests/support/EnglishVocabulary.h"

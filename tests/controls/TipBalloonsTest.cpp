@@ -5,10 +5,10 @@
 #include "controls/CtrlTip.h"
 #include "controls/SkinFrame.h"
 #include "platform/profile/RegistryProfile.h"
-#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/Rectangles.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestTips.h"
 
 #include <gtest/gtest.h>

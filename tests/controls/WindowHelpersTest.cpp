@@ -1,10 +1,10 @@
 // The window helpers of tests/support serve the tests of the controls: a window clicked through the
 // input script and read back as pixels against a golden image.
 
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/TestData.h"
 #include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/ui/InputScript.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/MessagePump.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "schedule/seams/SchedMessageWindow.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // whose view, side pane and connection the test sets.
 
 #include "document/VantorAppThread.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/browse/SchedPropBrowse.h"
 

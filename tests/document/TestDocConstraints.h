@@ -6,7 +6,7 @@
 #include "document/SchedUndo.h"
 #include "document/VantorDocPart.h"
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <array>
 #include <map>

@@ -6,7 +6,7 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorSharingClient.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "platform/win/NativePath.h"
 
 #include <atomic>

@@ -11,7 +11,7 @@
 #include "document/VantorRemoteConnection.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/xml/DataMemoryXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <atomic>

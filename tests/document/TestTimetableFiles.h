@@ -6,7 +6,7 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/cabinet/UtilCabinetCompress.h"
 #include "foundation/xml/DataMemoryXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <initializer_list>
 #include <string>

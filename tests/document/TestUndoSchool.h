@@ -10,7 +10,7 @@
 #include "model/ObjDay.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchoolServices.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/Schedule.h"
 #include "schedule/cells/SchedCell.h"

@@ -5,7 +5,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
-#include "model/UndoChangeMasks.h"
+#include "model/seams/UndoChangeMasks.h"
 #include "tests/document/TestDocEdits.h"
 #include "tests/document/TestUndoDocument.h"
 

@@ -10,7 +10,7 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/SchedTime.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "tests/document/TestUndoDocument.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "tests/document/TestAppThreads.h"

@@ -6,7 +6,7 @@
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/UiTestSupport.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/temporary/ListTempActivities.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/document/TestDocPlacement.h"
 

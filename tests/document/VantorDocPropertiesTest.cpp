@@ -13,7 +13,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjStudent.h"
 #include "model/Objs.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "schedule/cells/SchedCellPtr.h"

@@ -1,9 +1,9 @@
 #include "document/VantorDoc.h"
 #include "document/VantorSharingClient.h"
 
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/seams/SchedMessageWindow.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocFileSchool.h"

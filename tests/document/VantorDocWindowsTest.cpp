@@ -2,7 +2,7 @@
 #include "document/VantorDocLookups.h"
 
 #include "foundation/data/ObjKinds.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjViewsNotifier.h"

@@ -1,10 +1,10 @@
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoEnumPosition.h"
-#include "engine/AutoKnownKeys.h"
+#include "engine/containers/AutoKnownKeys.h"
 #include "engine/AutoMove.h"
 #include "engine/AutoScoredMove.h"
-#include "engine/AutoTimeSlot.h"
+#include "engine/time/AutoTimeSlot.h"
 #include "engine/AutoTopMoves.h"
 #include "tests/engine/TestBestFirst.h"
 

@@ -1,7 +1,7 @@
 // The tries of bit patterns, their match and avoid groups and the walker that gives the patterns near
 // a base, nearest first.
 
-#include "engine/AutoBitTreeWalker.h"
+#include "engine/patterns/AutoBitTreeWalker.h"
 #include "tests/engine/TestConstraintKinds.h"
 #include "tests/engine/TestSlotGrid.h"
 #include "tests/engine/TestThreads.h"

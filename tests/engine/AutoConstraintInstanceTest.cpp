@@ -2,14 +2,14 @@
 // measured value against them, and the evaluation of a group's pattern by a kind.
 
 #include "engine/AutoConstraintInstance.h"
-#include "engine/AutoConstraintKinds.h"
+#include "engine/constraints/AutoConstraintKinds.h"
 #include "engine/AutoDayScores.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoGroups.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoTimeSlot.h"
-#include "engine/AutoValueArray.h"
-#include "engine/InstanceValues.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/time/AutoTimeSlot.h"
+#include "engine/patterns/AutoValueArray.h"
+#include "engine/constraints/InstanceValues.h"
 #include "tests/engine/TestConstraintKinds.h"
 #include "tests/engine/TestEngineGroups.h"
 

@@ -1,7 +1,7 @@
-#include "engine/AutoConstraintKinds.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoValueArray.h"
-#include "engine/Constraint.h"
+#include "engine/constraints/AutoConstraintKinds.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/patterns/AutoValueArray.h"
+#include "engine/constraints/Constraint.h"
 #include "tests/engine/TestSlotGrid.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The compiled constraint set: instances made, bound to the document's instances, reused and removed;
 // the run's selection; the problem queue; and the groups that refresh and remove their instances.
 
-#include "engine/AutoBitTreeWalker.h"
+#include "engine/patterns/AutoBitTreeWalker.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoGroups.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoValueArray.h"
+#include "engine/patterns/AutoValueArray.h"
 #include "foundation/data/ObjKinds.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/engine/TestConstraintKinds.h"

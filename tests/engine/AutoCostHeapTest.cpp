@@ -1,4 +1,4 @@
-#include "engine/AutoCostHeap.h"
+#include "engine/containers/AutoCostHeap.h"
 #include "foundation/data/DataPriorityQueue.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // keeps every hard limit as the engine measures it.
 
 #include "document/VantorDoc.h"
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"

@@ -1,7 +1,7 @@
 #include "engine/AutoEngine.h"
 
-#include "engine/AutoConstraint.h"
-#include "engine/Constraint.h"
+#include "engine/constraints/AutoConstraint.h"
+#include "engine/constraints/Constraint.h"
 #include "foundation/threads/UtilProgress.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjLesson.h"
@@ -11,7 +11,7 @@
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/WindowProperties.h"
+#include "platform/ui/windows/WindowProperties.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
 #include "tests/document/TestDocFileSchool.h"

@@ -7,10 +7,10 @@
 
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
-#include "engine/Constraint.h"
+#include "engine/constraints/Constraint.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"

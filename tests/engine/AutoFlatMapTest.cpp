@@ -1,4 +1,4 @@
-#include "engine/AutoFlatMap.h"
+#include "engine/containers/AutoFlatMap.h"
 #include "engine/AutoIDInfo.h"
 #include "tests/engine/TestEngineSchool.h"
 

@@ -1,5 +1,5 @@
 #include "engine/AutoConflicts.h"
-#include "engine/AutoMapTimeSlot.h"
+#include "engine/time/AutoMapTimeSlot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/AutoCellsDelAdd.h"
 #include "engine/AutoExCollections.h"
-#include "engine/AutoKnownKeys.h"
+#include "engine/containers/AutoKnownKeys.h"
 #include "engine/AutoMove.h"
 #include "tests/engine/TestEngineMoves.h"
 #include "tests/engine/TestThreads.h"

@@ -1,15 +1,15 @@
 // The engine's small value types: scores and their text, places and their walks, bit and value
 // patterns, typed patterns and measured values.
 
-#include "engine/AutoBitPattern.h"
-#include "engine/AutoLesPatternEx.h"
-#include "engine/AutoPattern.h"
-#include "engine/AutoScore.h"
-#include "engine/AutoScoreSum.h"
-#include "engine/AutoTimeSlot.h"
-#include "engine/AutoValueArray.h"
-#include "engine/AutoValuePattern.h"
-#include "platform/mfc/InvalidArgException.h"
+#include "engine/patterns/AutoBitPattern.h"
+#include "engine/patterns/AutoLesPatternEx.h"
+#include "engine/patterns/AutoPattern.h"
+#include "engine/patterns/AutoScore.h"
+#include "engine/patterns/AutoScoreSum.h"
+#include "engine/time/AutoTimeSlot.h"
+#include "engine/patterns/AutoValueArray.h"
+#include "engine/patterns/AutoValuePattern.h"
+#include "platform/mfc/values/InvalidArgException.h"
 #include "tests/engine/TestSlotGrid.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Constraint value texts: parsing one text, validating the three together into the allowed and
 // desirable sets, markers, and numbers shown as period names.
 
-#include "engine/Constraint.h"
-#include "engine/ConstraintValueTexts.h"
-#include "engine/InstanceValues.h"
+#include "engine/constraints/Constraint.h"
+#include "engine/constraints/ConstraintValueTexts.h"
+#include "engine/constraints/InstanceValues.h"
 #include "model/ObjDayLessons.h"
 #include "model/ObjObjectLessons.h"
 #include "tests/document/TestDocSchool.h"

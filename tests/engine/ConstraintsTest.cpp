@@ -1,7 +1,7 @@
 // The document's constraints: the kinds and their tree, instances and their values with undo, the
 // status from compiled instances, and instances that go while others still point at them.
 
-#include "engine/Constraint.h"
+#include "engine/constraints/Constraint.h"
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "tests/engine/TestEngineDoc.h"

@@ -2,7 +2,7 @@
 // the engine's, and the "const" elements of undo steps written and read again byte for byte.
 
 #include "document/SchedUndoDepth.h"
-#include "engine/Constraint.h"
+#include "engine/constraints/Constraint.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/ObjSet.h"

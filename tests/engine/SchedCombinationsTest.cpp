@@ -1,8 +1,8 @@
 // The combinations search on a small week: what the chains move and lift out, the kinds, the bounds,
 // the stop from the window's thread, Apply with its undo, and a search beside edits of the timetable.
 
-#include "engine/SchedCombination.h"
-#include "engine/SchedCombinations.h"
+#include "engine/combinations/SchedCombination.h"
+#include "engine/combinations/SchedCombinations.h"
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"

@@ -2,15 +2,15 @@
 // and overflow, the time limit, the stop flag, and the choices written back on the caller's thread
 // inside its undo step.
 
-#include "engine/SchedEnroll.h"
+#include "engine/combinations/SchedEnroll.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjStudent.h"
 #include "model/ObjSubject.h"
-#include "platform/ui/WindowState.h"
-#include "platform/win/Event.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/win/sync/Event.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 #include "tests/engine/TestEngineSchool.h"
 #include "tests/support/SteppingClock.h"
 #include "tests/support/ui/UiTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The best-first queues' and the position enumeration's fixture.
 
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEnumMoveRef.h"
 #include "engine/AutoTopMoves.h"

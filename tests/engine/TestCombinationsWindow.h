@@ -2,7 +2,7 @@
 // The combinations window of the engine's tests: it keeps what the search posts, from any thread, and
 // answers with the search id it is given; the enrolment it is asked for is counted.
 
-#include "engine/SchedCombinationsWindow.h"
+#include "engine/combinations/SchedCombinationsWindow.h"
 #include "foundation/data/DataObjs.h"
 
 #include <condition_variable>

@@ -3,10 +3,10 @@
 // lessons of a day (a day measure, which counts its calls), the occupied cells (a cell measure) and
 // the occupied days (a days-pattern measure); and a run that stops when told.
 
-#include "engine/AutoBitPattern.h"
-#include "engine/AutoConstraint.h"
-#include "engine/AutoRunControl.h"
-#include "engine/Constraint.h"
+#include "engine/patterns/AutoBitPattern.h"
+#include "engine/constraints/AutoConstraint.h"
+#include "engine/patterns/AutoRunControl.h"
+#include "engine/constraints/Constraint.h"
 
 #include <atomic>
 #include <bit>

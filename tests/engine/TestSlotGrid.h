@@ -2,8 +2,8 @@
 // A small grid of places for the engine's value types: one time scale, a number of slots per day, and
 // same-name links given by hand.
 
-#include "engine/AutoSlotGrid.h"
-#include "engine/AutoTimeSlot.h"
+#include "engine/time/AutoSlotGrid.h"
+#include "engine/time/AutoTimeSlot.h"
 
 #include <algorithm>
 #include <map>

@@ -15,7 +15,7 @@
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilLockedWindows.h"
 #include "foundation/threads/UtilWaitable.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include "tests/support/SeamDefaultCases.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/GrfxButton.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"

@@ -1,10 +1,10 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxStatusBadge.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
-#include "platform/gdi/ArgbImage.h"
-#include "platform/mfc/Rect.h"
+#include "platform/gdi/images/ArgbImage.h"
+#include "platform/mfc/values/Rect.h"
 #include "tests/graphics/TestBitmapContext.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/TestData.h"

@@ -1,8 +1,8 @@
 #include "graphics/GrfxFadeThread.h"
 
-#include "platform/ui/MessageClock.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/UiTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
 #include "graphics/GrfxTextSettings.h"

@@ -1,9 +1,9 @@
 #include "graphics/GrfxDC.h"
 
-#include "controls/theme/WineFlags.h"
-#include "platform/gdi/GdiplusMatrix.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
+#include "graphics/theme/WineFlags.h"
+#include "platform/gdi/gdiplus/GdiplusMatrix.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/ui/UiTestSupport.h"

@@ -1,6 +1,6 @@
 #include "graphics/GrfxImageEffects.h"
 
-#include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 
 #include <gtest/gtest.h>
 

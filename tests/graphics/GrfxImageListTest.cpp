@@ -1,11 +1,11 @@
 #include "graphics/GrfxImageList.h"
 
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/WineFlags.h"
 #include "graphics/GrfxImageLists.h"
-#include "platform/gdi/GdiplusEncoders.h"
+#include "platform/gdi/gdiplus/GdiplusEncoders.h"
 #include "tests/support/gdi/TestPrinters.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "tests/graphics/TestStrips.h"
 #include "tests/graphics/TestTint.h"
 #include "tests/support/ScopedValue.h"

@@ -1,6 +1,6 @@
 #include "graphics/GrfxKeyCaps.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSize.h"

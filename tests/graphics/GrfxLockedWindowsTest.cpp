@@ -1,8 +1,8 @@
 #include "graphics/GrfxLockedWindows.h"
 
-#include "controls/theme/ThemeColors.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
+#include "graphics/theme/ThemeColors.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/PhraseLookup.h"

@@ -3,9 +3,9 @@
 
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/StockObjects.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/ui/UiTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include "graphics/GrfxSetRedraw.h"
 
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/Redraw.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/painting/Redraw.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // What the image lists' tint makes of one colour of a picture, for tests that look for it on a canvas.
 
 #include "graphics/GrfxImageList.h"
-#include "platform/gdi/GdiplusImageAttributes.h"
+#include "platform/gdi/gdiplus/GdiplusImageAttributes.h"
 
 inline COLORREF TintOf(COLORREF picture, COLORREF tint)
 {

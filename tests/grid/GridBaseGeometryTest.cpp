@@ -1,6 +1,6 @@
 #include "PlainGrid.h"
 
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <gtest/gtest.h>
 

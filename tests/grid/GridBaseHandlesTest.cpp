@@ -1,7 +1,7 @@
 #include "PlainGrid.h"
 
 #include "grid/cell/GridOwner.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ TEST_F(GridHandlesTest, LabelSizeIsMeasuredOnce)
 
 }  // namespace
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
 #include <set>

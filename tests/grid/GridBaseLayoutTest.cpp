@@ -2,8 +2,8 @@
 
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridOwner.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <gtest/gtest.h>
 

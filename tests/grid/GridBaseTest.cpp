@@ -1,8 +1,8 @@
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridOwner.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>

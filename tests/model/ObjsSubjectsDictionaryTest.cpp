@@ -1,4 +1,4 @@
-#include "model/ObjsSubjectsDictionary.h"
+#include "model/collections/ObjsSubjectsDictionary.h"
 
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/data/DataStringID.h"

@@ -1,7 +1,7 @@
 #include "foundation/data/DataObjs.h"
 #include "model/SchedSlot.h"
 #include "model/SchedTime.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 #include "tests/model/TestDates.h"
 #include "tests/model/TestDayRecords.h"
 #include "tests/model/TestSchedDays.h"

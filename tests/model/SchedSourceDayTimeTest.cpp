@@ -1,7 +1,7 @@
 #include "foundation/data/DataObj.h"
 #include "model/ObjDay.h"
 #include "model/SchedDay.h"
-#include "model/SchedSourceDayTime.h"
+#include "schedule/SchedSourceDayTime.h"
 #include "model/SchedTime.h"
 #include "model/SchedTimes.h"
 #include "tests/model/TestDayRecords.h"

@@ -11,7 +11,7 @@
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
 #include "model/Obj.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "foundation/data/ObjKinds.h"
 
 #include "tests/support/SeamDefaultCases.h"

@@ -3,8 +3,8 @@
 // values of properties, and dates shown as their texts when a test fails.
 
 #include "model/ObjProperty.h"
-#include "platform/mfc/OleDateTime.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 #include "tests/support/StringPrinter.h"
 

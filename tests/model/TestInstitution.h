@@ -25,14 +25,14 @@
 #include "model/ObjSubject.h"
 #include "model/Objs.h"
 #include "model/ObjsObjsLists.h"
-#include "model/UndoChangeMasks.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/UndoChangeMasks.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/adapters/ObjReferenceModel.h"
 #include "model/adapters/ObjTreeModel.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/seams/ObjUndoJournal.h"
 #include "model/seams/ObjViewsNotifier.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 #include <algorithm>
 #include <functional>

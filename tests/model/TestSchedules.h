@@ -12,7 +12,7 @@
 #include "model/ObjLesson.h"
 #include "model/seams/ObjScheduleModel.h"
 #include "model/seams/SchedObjectStats.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 #include <initializer_list>
 #include <map>

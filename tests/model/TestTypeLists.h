@@ -2,7 +2,7 @@
 // The institution's lists of extracurricular and of not-for-scheduling type names, as its own vocabulary
 // holds them, for the calling threads while the object lives.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/LangPhrases.h"
 #include "vocabulary/LangThreadContext.h"
 

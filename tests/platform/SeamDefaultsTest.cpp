@@ -1,8 +1,8 @@
 // What the platform's seams answer before anything installs them: each default once. The wait
 // observer has none to call: the first message queue installs the watchdog for the process's life.
 
-#include "platform/ui/DialogPhrases.h"
-#include "platform/ui/MessageClock.h"
+#include "platform/ui/dialogs/DialogPhrases.h"
+#include "platform/ui/messages/MessageClock.h"
 #include "platform/win/TickCount.h"
 
 #include "tests/support/SeamDefaultCases.h"

@@ -2,8 +2,8 @@
 // One picture of many dialog templates, each drawn as its frame with its controls' rectangles and the
 // texts they show, under a caption that names it: how a change to the templates is looked over.
 
-#include "platform/gdi/PixelImage.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/gdi/pixels/PixelImage.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <functional>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/ui/Accelerators.h"
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/input/Accelerators.h"
+#include "platform/ui/menus/MenuResource.h"
 #include "platform/ui/ResourceElements.h"
-#include "platform/ui/WindowClass.h"
+#include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"

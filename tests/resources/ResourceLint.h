@@ -3,7 +3,7 @@
 // a time: a folder holds them under dialogs/, menus/ and accelerators/ as <id>.xml, and every control
 // must show its text in every vocabulary within its own rectangle.
 
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <filesystem>
 #include <map>

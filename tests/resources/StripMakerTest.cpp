@@ -1,6 +1,6 @@
 // The build step that draws the strips and cursors, run as the build runs it on tables of its own.
 
-#include "platform/gdi/PngCodec.h"
+#include "platform/gdi/images/PngCodec.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/TestData.h"
 

@@ -3,8 +3,8 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiHandleTable.h"
-#include "platform/ui/DialogUnits.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // transparent parts show, under a caption that names it: how the program's pictures are looked over
 // after a change.
 
-#include "platform/gdi/ArgbImage.h"
-#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/images/ArgbImage.h"
+#include "platform/gdi/pixels/PixelImage.h"
 #include "platform/win/BaseTypes.h"
 
 #include <string>

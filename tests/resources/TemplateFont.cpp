@@ -1,8 +1,8 @@
 #include "tests/resources/TemplateFont.h"
 
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/StockObjects.h"
-#include "platform/ui/DialogUnits.h"
+#include "platform/ui/dialogs/DialogUnits.h"
 
 TemplateFont::TemplateFont(const DialogTemplate& made)
     : m_font((made.style & DS_SETFONT) ? CreateDialogFont(made.face.c_str(), made.pointSize)

@@ -2,7 +2,7 @@
 // The font that a dialog of the template shows its controls in, with the base of its dialog units.
 
 #include "platform/gdi/Font.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 class TemplateFont {
 public:

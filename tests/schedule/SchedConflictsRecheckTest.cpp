@@ -2,7 +2,7 @@
 #include "model/SchedDay.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "foundation/threads/UtilProgress.h"
-#include "platform/ui/MessageClock.h"
+#include "platform/ui/messages/MessageClock.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "schedule/seams/SchedMessageWindow.h"
 #include "tests/foundation/threads/TestProgressWindows.h"

@@ -4,13 +4,13 @@
 // thread serve what was posted to it and end.
 
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
-#include "model/ViewOperationCodes.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowState.h"
+#include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowState.h"
 #include "schedule/conflicts/SchedConflictsRecalcData.h"
 
 #include <future>

@@ -5,7 +5,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjHoliday.h"
 #include "model/collections/ObjsHolidays.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "tests/model/TestInstitution.h"
 
 #include <memory>

@@ -7,10 +7,10 @@
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 #include "tests/foundation/threads/TestWindow.h"
 
 #include <gtest/gtest.h>

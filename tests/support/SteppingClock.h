@@ -2,7 +2,7 @@
 // The message clock for the life of the object, moving on by the step each time it is read, as a
 // long pass would see it.
 
-#include "platform/ui/MessageClock.h"
+#include "platform/ui/messages/MessageClock.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lets GoogleTest show a CString or CStringA that differs as its text.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/win/NativeText.h"
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/text/DataTextFile.h"
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/MemFile.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/Resources.h"
 #include "tests/support/StringPrinter.h"

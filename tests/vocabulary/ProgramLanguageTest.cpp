@@ -3,7 +3,7 @@
 #include "foundation/data/DataEnumsServices.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "platform/ui/DialogPhrases.h"
+#include "platform/ui/dialogs/DialogPhrases.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/vocabulary/VocabularyTest.h"

@@ -2,7 +2,7 @@
 // The graphics layer as the vocabulary tests need it: a few named icon strips and a set of installed
 // fonts, installed for the life of the object.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/LangGraphics.h"
 

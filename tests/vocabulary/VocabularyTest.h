@@ -3,7 +3,7 @@
 // fixture icon strips and fonts, and the tests' own thread context. The process-wide language object is
 // shared by every test, so each test loads the vocabularies it reads.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/vocabulary/FixtureVocabularies.h"

@@ -2,7 +2,7 @@
 // that comes out must be of a decodable size with a pixel for each point; every other outcome is a
 // refusal.
 
-#include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/images/BmpCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -18,11 +18,11 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/DC.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/painting/Painting.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tools/BenchSeconds.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/text/DataTextFile.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/MemFile.h"
 #include "platform/win/NativePath.h"
 #include "tools/BenchSeconds.h"
 

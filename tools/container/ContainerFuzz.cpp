@@ -3,9 +3,9 @@
 // form is canonical, so reading it back and writing again must give the same bytes.
 
 #include "foundation/container/DataContainerFile.h"
-#include "platform/mfc/Archive.h"
-#include "platform/mfc/ArchiveException.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/Archive.h"
+#include "platform/mfc/files/ArchiveException.h"
+#include "platform/mfc/files/MemFile.h"
 
 #include <cstdint>
 #include <cstdlib>

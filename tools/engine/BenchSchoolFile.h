@@ -4,7 +4,7 @@
 // lengths and weekly periods, the days' cells of the planted timetable (all of it, every other
 // activity's or none) and the constraints derived from it. The engine benchmark writes it, and the engine's tests read it.
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "tools/engine/BenchSchool.h"
 
 #include <string>

@@ -13,7 +13,7 @@
 
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
-#include "engine/Constraints.h"
+#include "engine/constraints/Constraints.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"

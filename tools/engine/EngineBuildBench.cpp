@@ -1,7 +1,7 @@
 #include "tools/engine/EngineBuildBench.h"
 
 #include "document/VantorDoc.h"
-#include "engine/AutoConstraintKinds.h"
+#include "engine/constraints/AutoConstraintKinds.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoEngineView.h"
 #include "engine/AutoGroup.h"

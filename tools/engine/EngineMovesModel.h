@@ -3,7 +3,7 @@
 // (tools/engine/EngineMovesModel.cpp): an engine of the document's first week, built by the real
 // constructor, which loads the document's half-placed timetable; and random additions over its grid.
 
-#include "engine/AutoTimeSlot.h"
+#include "engine/time/AutoTimeSlot.h"
 #include "tests/engine/TestEngineView.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tools/engine/EngineProblemBench.h"
 
 #include "engine/AutoBestFirst.h"
-#include "engine/AutoConstraint.h"
+#include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoMove.h"

@@ -2,9 +2,9 @@
 
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
-#include "engine/SchedCombinations.h"
-#include "engine/SchedCombinationsWindow.h"
-#include "engine/SchedEnroll.h"
+#include "engine/combinations/SchedCombinations.h"
+#include "engine/combinations/SchedCombinationsWindow.h"
+#include "engine/combinations/SchedEnroll.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"

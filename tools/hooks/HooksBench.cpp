@@ -3,8 +3,8 @@
 // of the thread, in batches that the queue holds. A measurement, not a test.
 
 #include "app/VantorMainFrame.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "tools/BenchAppThread.h"
 #include "tools/BenchSeconds.h"
 

@@ -4,8 +4,8 @@
 // or a list of dropped URIs, whose paths must be absolute, free of nulls and no more than the list may
 // name.
 
-#include "platform/ui/BackEnd.h"
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/display/BackEnd.h"
+#include "platform/ui/shell/Clipboard.h"
 #include "platform/ui/x11/X11UriList.h"
 #include "platform/win/GlobalMemory.h"
 

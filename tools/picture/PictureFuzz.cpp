@@ -3,9 +3,9 @@
 // a user imports one. Both ways must agree, and a picture that comes out must be of a decodable size
 // with a pixel for each point; every other outcome is a refusal.
 
-#include "platform/gdi/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/win/GlobalMemory.h"
-#include "platform/win/Stream.h"
+#include "platform/win/com/Stream.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 
 #include "app/VantorMDIClient.h"
 #include "app/VantorMainFrame.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/app/TestServerClient.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tools/BenchAppThread.h"

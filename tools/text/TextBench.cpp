@@ -6,7 +6,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontLibrary.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/TextOutput.h"
 
 #include <benchmark/benchmark.h>

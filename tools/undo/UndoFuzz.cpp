@@ -5,7 +5,7 @@
 #include "document/SchedUndoDepth.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/xml/DataMemoryXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "tests/document/TestUndoSchool.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "foundation/text/DataTextFile.h"
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/MemFile.h"
 
 #include <cstdint>
 #include <cstdlib>

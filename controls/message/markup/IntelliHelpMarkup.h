@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 #include <vector>
 

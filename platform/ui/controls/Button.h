@@ -9,7 +9,7 @@
 // parent for its brush: WM_CTLCOLORBTN for push buttons, WM_CTLCOLORSTATIC for the others.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/ControlImage.h"
 

@@ -5,7 +5,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/SystemColors.h"
-#include "platform/ui/FrameControl.h"
+#include "platform/ui/painting/FrameControl.h"
 #include "platform/ui/Rectangles.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The neutral classic look of the buttons that the class draws itself. The context lays out as the
 // button does, so a mirrored button shows its parts flipped and its text as it reads.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <string>
 

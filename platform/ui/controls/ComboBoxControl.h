@@ -5,8 +5,8 @@
 // its own selection, which the list's highlight follows while it is open.
 
 #include "platform/gdi/Font.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/ListBoxControl.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/ControlPaint.h"
 
 #include "platform/gdi/DcAttributes.h"
-#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/windows/WindowGeometry.h"
 
 ControlPaint::ControlPaint(HWND window, HFONT font) : m_window(window), m_dc(BeginPaint(window, &m_paint))
 {

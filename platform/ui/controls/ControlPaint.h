@@ -3,8 +3,8 @@
 // selected while it lasts, and its client rectangle.
 
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/ui/Painting.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/ui/painting/Painting.h"
 #include "platform/ui/WindowTypes.h"
 
 class ControlPaint {

@@ -1,10 +1,10 @@
 #include "platform/ui/controls/ControlParent.h"
 
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 
 namespace {
 

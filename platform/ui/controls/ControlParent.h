@@ -2,7 +2,7 @@
 // What a control tells and asks its parent: its notifications, and the brush and colours it paints
 // with. A window that is not a child has no parent to tell.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/WindowTypes.h"
 

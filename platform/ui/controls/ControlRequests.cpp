@@ -1,9 +1,9 @@
 #include "platform/ui/controls/ControlRequests.h"
 
 #include "platform/ui/OwnerDraw.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowTree.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What an owner-drawn control asks of its parent: the heights and the drawings of its items.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 // The height that the control's parent gives the item in answer to WM_MEASUREITEM, from 1 to 255;

@@ -5,9 +5,9 @@
 // message holds its control's state while it runs, so that a handler that destroys the window leaves
 // it whole until the message returns.
 
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <map>

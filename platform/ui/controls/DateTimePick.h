@@ -9,7 +9,7 @@
 // (NMDATETIMECHANGE); DTN_DROPDOWN comes before the popup shows and DTN_CLOSEUP after it closed.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr wchar_t kDateTimePickClassName[] = L"SysDateTimePick32";

@@ -9,7 +9,7 @@
 // password edit never gives its text to the clipboard.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr wchar_t kEditClassName[] = L"Edit";

@@ -3,8 +3,8 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/StockObjects.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/Timers.h"
+#include "platform/ui/painting/Painting.h"
+#include "platform/ui/messages/Timers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // and move inverts the pixels through a context of the window; a paint, which draws the window's
 // pixels anew, inverts them again where it paints while the caret is drawn, so that the two agree.
 
-#include "platform/gdi/GdiTypes.h"
-#include "platform/ui/Timers.h"
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/ui/messages/Timers.h"
 #include "platform/ui/WindowTypes.h"
 
 // Milliseconds between the caret's showing and hiding.

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/EditCommands.h"
 
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
 
 bool MovesCaret(WPARAM key)
 {

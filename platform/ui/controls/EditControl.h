@@ -6,7 +6,7 @@
 #include "platform/ui/controls/EditCommands.h"
 #include "platform/ui/controls/EditLayout.h"
 #include "platform/ui/controls/EditText.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/EditLayout.h"
 
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextLine.h"

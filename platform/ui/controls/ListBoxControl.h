@@ -6,8 +6,8 @@
 // the user does while it is shown holding the capture.
 
 #include "platform/gdi/Font.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

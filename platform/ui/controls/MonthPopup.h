@@ -6,7 +6,7 @@
 // other window. The owner forwards its keys: arrows move the day, Page Up and Down the month, Enter
 // chooses, Esc cancels.
 
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 

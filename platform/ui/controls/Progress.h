@@ -4,7 +4,7 @@
 // one smooth fill with PBS_SMOOTH, over the brush that its parent gives (WM_CTLCOLORSTATIC). The
 // range starts as 0 to 100 with steps of 10; positions are kept within it.
 
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr wchar_t kProgressClassName[] = L"msctls_progress32";

@@ -2,8 +2,8 @@
 
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/SystemColors.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/controls/ControlPaint.h"
 #include "platform/ui/controls/ControlParent.h"
 #include "platform/ui/controls/Progress.h"

@@ -2,7 +2,7 @@
 // One progress bar's state and its answers to the messages of the class (Progress.h). It lives from
 // WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

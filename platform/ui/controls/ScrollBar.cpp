@@ -1,13 +1,13 @@
 #include "platform/ui/controls/ScrollBar.h"
 
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/ScrollBarPainting.h"
-#include "platform/ui/ScrollBarTracking.h"
-#include "platform/ui/ScrollBars.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/scrolling/ScrollBarPainting.h"
+#include "platform/ui/scrolling/ScrollBarTracking.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/controls/ControlPaint.h"
 
 namespace {

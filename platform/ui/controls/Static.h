@@ -8,7 +8,7 @@
 // are read at each use.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/ControlImage.h"
 

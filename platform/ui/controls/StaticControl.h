@@ -3,7 +3,7 @@
 // WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
 #include "platform/gdi/Font.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/controls/ControlImage.h"
 

@@ -3,9 +3,9 @@
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
 #include "platform/gdi/Font.h"
-#include "platform/gdi/ImageList.h"
+#include "platform/gdi/images/ImageList.h"
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

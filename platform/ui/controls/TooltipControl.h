@@ -4,7 +4,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

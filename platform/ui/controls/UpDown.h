@@ -10,7 +10,7 @@
 // whatever they are set to or read as. Its styles are read at each use.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr wchar_t kUpDownClassName[] = L"msctls_updown32";

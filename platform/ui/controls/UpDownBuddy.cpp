@@ -1,10 +1,10 @@
 #include "platform/ui/controls/UpDownBuddy.h"
 
-#include "platform/ui/KeyState.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowProperties.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowProperties.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // One up-down window's state and its answers to the messages of the class (UpDown.h). It lives
 // from WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

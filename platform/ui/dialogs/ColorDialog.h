@@ -5,7 +5,7 @@
 // red, green and blue to type, and a button that puts it in the next custom cell. It starts at rgbResult with CC_RGBINIT, else at
 // black. When no one is there to answer (BackEnd::SomeoneAnswers) it is cancelled at once.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr DWORD CC_RGBINIT = 0x00000001;

@@ -2,7 +2,7 @@
 // Colours as the colour dialog shows them: hue from 0 to 239 around the circle from red, and
 // saturation and luminance from 0 to 240.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 inline constexpr int kHlsHueCount = 240;
 inline constexpr int kHlsMaximum = 240;

@@ -1,8 +1,8 @@
 #include "platform/ui/dialogs/DialogAnchors.h"
 
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowTree.h"
 
 #include <algorithm>
 

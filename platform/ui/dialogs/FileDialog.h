@@ -14,7 +14,7 @@
 // (BackEnd::SomeoneAnswers) it is cancelled at once.
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
 
 using LPOFNHOOKPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,6 @@
 #include "platform/ui/dialogs/FileDialogFolder.h"
 
-#include "platform/win/FileNameMatch.h"
+#include "platform/win/files/FileNameMatch.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 

@@ -10,9 +10,9 @@
 // dialog BFFM_SETSELECTIONW and BFFM_SETSTATUSTEXTW. When no one is there to answer
 // (BackEnd::SomeoneAnswers) the browser answers null at once.
 
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/WindowTypes.h"
-#include "platform/win/ItemIdList.h"
+#include "platform/win/files/ItemIdList.h"
 
 using BFFCALLBACK = int (*)(HWND dialog, UINT message, LPARAM lParam, LPARAM data);
 

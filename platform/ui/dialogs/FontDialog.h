@@ -6,7 +6,7 @@
 // When no one is there to answer (BackEnd::SomeoneAnswers) it is cancelled at once.
 
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr DWORD CF_SCREENFONTS = 0x00000001;

@@ -1,7 +1,7 @@
 #include "platform/ui/dialogs/LayerDialogTemplate.h"
 
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // The templates of fixed layout are resources of the layer (resources/dialogs/<id>.xml here), under
 // ids above the program's.
 
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>

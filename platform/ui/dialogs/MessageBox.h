@@ -5,7 +5,7 @@
 // otherwise. When no one is there to answer (BackEnd::SomeoneAnswers), the caption and the text go to
 // the standard error stream and the default button answers at once.
 
-#include "platform/ui/DialogManager.h"
+#include "platform/ui/dialogs/DialogManager.h"
 #include "platform/ui/WindowTypes.h"
 
 inline constexpr UINT MB_OK = 0x00000000;

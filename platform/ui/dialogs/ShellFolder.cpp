@@ -1,6 +1,6 @@
 #include "platform/ui/dialogs/ShellFolder.h"
 
-#include "platform/win/ComObject.h"
+#include "platform/win/com/ComObject.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
 
 #include <filesystem>

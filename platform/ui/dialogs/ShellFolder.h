@@ -1,10 +1,10 @@
 #pragma once
 // The desktop shell folder, as far as folder paths go: it turns the path of a folder of the file
-// system into its item-id list (platform/win/ItemIdList.h).
+// system into its item-id list (platform/win/files/ItemIdList.h).
 
 #include "platform/ui/WindowTypes.h"
-#include "platform/win/ComTypes.h"
-#include "platform/win/ItemIdList.h"
+#include "platform/win/com/ComTypes.h"
+#include "platform/win/files/ItemIdList.h"
 
 inline constexpr IID IID_IShellFolder = {0x000214E6, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 

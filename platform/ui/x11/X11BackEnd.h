@@ -10,7 +10,7 @@
 // when one runs (X11Compositor.h). When the server goes away, every thread with a window gets WM_QUIT and the
 // program ends its own way.
 
-#include "platform/ui/BackEnd.h"
+#include "platform/ui/display/BackEnd.h"
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11Clipboard.h"
 #include "platform/ui/x11/X11Compositor.h"

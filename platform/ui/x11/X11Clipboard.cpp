@@ -1,10 +1,10 @@
 #include "platform/ui/x11/X11Clipboard.h"
 
-#include "platform/ui/MessagePump.h"
-#include "platform/win/Event.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/win/sync/Event.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "platform/ui/x11/X11Cursors.h"
 
-#include "platform/gdi/ArgbImage.h"
-#include "platform/gdi/PngCodec.h"
-#include "platform/ui/Cursor.h"
+#include "platform/gdi/images/ArgbImage.h"
+#include "platform/gdi/images/PngCodec.h"
+#include "platform/ui/input/Cursor.h"
 
 #include <xcb/render.h>
 #include <xcb/xcb_renderutil.h>

@@ -3,7 +3,7 @@
 // the system shapes as the cursor theme draws them, the program's pictures as RENDER's ARGB cursors
 // (one-bit core cursors where the server has no RENDER), and an empty cursor for a hidden one.
 
-#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/images/ArgbImage.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/x11/X11Display.h"
 

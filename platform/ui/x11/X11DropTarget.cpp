@@ -1,6 +1,6 @@
 #include "platform/ui/x11/X11DropTarget.h"
 
-#include "platform/ui/DropFiles.h"
+#include "platform/ui/shell/DropFiles.h"
 #include "platform/ui/x11/X11UriList.h"
 
 #include <unistd.h>

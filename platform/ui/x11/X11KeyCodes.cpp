@@ -1,6 +1,6 @@
 #include "platform/ui/x11/X11KeyCodes.h"
 
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/KeyState.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 

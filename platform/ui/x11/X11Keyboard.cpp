@@ -1,7 +1,7 @@
 #include "platform/ui/x11/X11Keyboard.h"
 
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/x11/X11KeyCodes.h"
 
 // The XKB protocol header names a field "explicit", which C++ reserves.

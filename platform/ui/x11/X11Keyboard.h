@@ -4,7 +4,7 @@
 // locale (dead keys). Key events become key messages with their virtual keys, scan codes and
 // characters. Made before the display thread starts; used on it, but for Language.
 
-#include "platform/ui/Input.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/Locale.h"
 

@@ -6,7 +6,7 @@
 // a change; the list is read from any thread. Changes are announced (MonitorsChanged) on a thread
 // of their own, so that the display thread never waits for the windows' threads to answer.
 
-#include "platform/ui/Monitors.h"
+#include "platform/ui/display/Monitors.h"
 #include "platform/ui/x11/X11Display.h"
 
 #include <condition_variable>

@@ -1,8 +1,8 @@
 #include "platform/ui/x11/X11Pointer.h"
 
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "platform/ui/x11/X11TopLevel.h"
 
-#include "platform/ui/InputDefaults.h"
+#include "platform/ui/input/InputDefaults.h"
 #include "platform/ui/Rectangles.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowPlacement.h"
 
 #include <cairo-xcb.h>
 

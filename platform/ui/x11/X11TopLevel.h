@@ -3,9 +3,9 @@
 // the cairo surface that shows its backing store there. Made on any thread; everything else runs on
 // the display thread, but for the areas that wait to be presented.
 
-#include "platform/gdi/DrawingSurface.h"
-#include "platform/gdi/PixelRegion.h"
-#include "platform/ui/LayeredWindows.h"
+#include "platform/gdi/pixels/DrawingSurface.h"
+#include "platform/gdi/pixels/PixelRegion.h"
+#include "platform/ui/windows/LayeredWindows.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/x11/X11Atoms.h"
 #include "platform/ui/x11/X11WindowHints.h"

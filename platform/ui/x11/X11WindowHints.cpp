@@ -1,14 +1,14 @@
 #include "platform/ui/x11/X11WindowHints.h"
 
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTable.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/menus/PopupMenu.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTable.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/Tooltip.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/Process.h"
+#include "platform/win/processes/Process.h"
 
 #include <cstdint>
 #include <string_view>

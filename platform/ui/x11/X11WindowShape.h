@@ -4,8 +4,8 @@
 // display shows what lies below there and the pointer reaches it. The keyed pixels are found in the
 // window's image as it is presented. Without the SHAPE extension windows stay whole.
 
-#include "platform/gdi/DrawingSurface.h"
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/pixels/DrawingSurface.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 #include "platform/ui/x11/X11Display.h"
 
 #include <optional>

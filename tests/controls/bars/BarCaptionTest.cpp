@@ -1,6 +1,6 @@
 #include "controls/bars/BarCaption.h"
 
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/DataFont.h"
 #include "graphics/GrfxFont.h"
 #include "platform/gdi/DcState.h"

@@ -4,8 +4,8 @@
 #include "graphics/GrfxSetRedraw.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/WindowMessageEntries.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowGeometry.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowGeometry.h"
 #include "tests/support/ui/InputScript.h"
 
 #include <array>

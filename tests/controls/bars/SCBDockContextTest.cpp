@@ -1,7 +1,7 @@
 #include "controls/bars/SCBDockContext.h"
 
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
 #include "tests/controls/bars/DockedBarsFixture.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"

@@ -1,4 +1,4 @@
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/calendar/TestCalendarWindows.h"
 

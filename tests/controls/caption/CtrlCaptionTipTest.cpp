@@ -1,6 +1,6 @@
 #include "controls/caption/CtrlCaption.h"
 
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/KeyState.h"
 #include "tests/controls/caption/TestCaptionStrip.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/WindowTranslation.h"

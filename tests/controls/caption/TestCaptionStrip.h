@@ -10,7 +10,7 @@
 #include "graphics/GrfxFadeThread.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestTips.h"
 #include "tests/controls/drop/TestDropWindows.h"
 #include "tests/support/ScopedValue.h"

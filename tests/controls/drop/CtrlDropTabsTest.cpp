@@ -1,9 +1,9 @@
 #include "controls/drop/CtrlDrop.h"
 
 #include "platform/gdi/Region.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowRegion.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowRegion.h"
 #include "tests/controls/drop/TestDropWindows.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "controls/drop/CtrlDrop.h"
 
-#include "controls/theme/ThemeColors.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/InputDefaults.h"
-#include "platform/ui/WindowRendering.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowTree.h"
+#include "graphics/theme/ThemeColors.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/InputDefaults.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/controls/drop/TestDropWindows.h"
 
 #include <gtest/gtest.h>

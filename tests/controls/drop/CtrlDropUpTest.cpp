@@ -2,8 +2,8 @@
 
 #include "controls/CtrlTip.h"
 #include "controls/CtrlToolBar.h"
-#include "controls/theme/ThemeColors.h"
-#include "platform/ui/WindowRendering.h"
+#include "graphics/theme/ThemeColors.h"
+#include "platform/ui/painting/WindowRendering.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/controls/drop/TestDropWindows.h"
 #include "tests/support/TestData.h"

@@ -3,11 +3,11 @@
 #include "controls/CtrlTip.h"
 #include "controls/SkinFrame.h"
 #include "controls/TipBalloons.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/InputDefaults.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/InputDefaults.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowState.h"
 
 #include <functional>
 #include <thread>

@@ -1,7 +1,7 @@
 #include "tests/controls/message/TestIntelliHelpDlg.h"
 
-#include "platform/ui/Cursor.h"
-#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/FocusAndCapture.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowRegion.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowRegion.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "tests/controls/message/TestIntelliHelpDlg.h"
 
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 
 #include "controls/ControlMessages.h"
 #include "platform/mfc/CmdUI.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowState.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/controls/message/TestIntelliHelpView.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "controls/message/IntelliHelpParams.h"
 
 #include "controls/SkinFrame.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/message/TestIntelliHelpDlg.h"
 
 #include <functional>

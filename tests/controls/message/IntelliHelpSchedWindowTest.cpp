@@ -2,10 +2,10 @@
 
 #include "controls/message/IntelliHelpSection.h"
 #include "document/SchedUndo.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/controls/message/TestIntelliHelpDlg.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "controls/message/IntelliHelpSection.h"
 #include "controls/message/IntelliHelpTreeParams.h"
 #include "controls/tree/CtrlTree.h"
-#include "platform/ui/FocusAndCapture.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "tests/controls/message/TestIntelliHelpDlg.h"
 
 #include <vector>

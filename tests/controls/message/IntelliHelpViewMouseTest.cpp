@@ -1,8 +1,8 @@
 #include "tests/controls/message/TestIntelliHelpView.h"
 
 #include "graphics/GrfxFadeThread.h"
-#include "platform/ui/DialogNavigation.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
+#include "platform/ui/input/KeyState.h"
 #include "tests/controls/TestPixels.h"
 #include "tests/support/ui/ClipboardText.h"
 

@@ -5,11 +5,11 @@
 
 #include "controls/SkinFrame.h"
 #include "controls/message/IntelliHelpDlg.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/LayeredWindows.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/windows/LayeredWindows.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/controls/message/TestIntelliHelpView.h"
 #include "tests/support/ui/TestDisplay.h"
 

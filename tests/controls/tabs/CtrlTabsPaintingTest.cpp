@@ -1,7 +1,7 @@
 #include "controls/tabs/CtrlTabs.h"
 
 #include "controls/tabs/CtrlTabsBackground.h"
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "graphics/GrfxDC.h"
 #include "platform/mfc/DC.h"
 #include "tests/controls/TestPixels.h"

@@ -1,6 +1,6 @@
 #include "controls/tabs/CtrlTabs.h"
 
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "tests/controls/tabs/TestTabStrip.h"
 
 #include <gtest/gtest.h>

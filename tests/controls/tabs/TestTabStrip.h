@@ -6,8 +6,8 @@
 #include "controls/ControlMessages.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "graphics/GrfxFadeThread.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "tests/controls/TestTips.h"
 
 #include <memory>

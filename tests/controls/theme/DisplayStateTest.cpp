@@ -1,5 +1,5 @@
-#include "controls/theme/FontSizeOption.h"
-#include "controls/theme/WineFlags.h"
+#include "graphics/theme/FontSizeOption.h"
+#include "graphics/theme/WineFlags.h"
 #include "tests/support/ScopedValue.h"
 #include "vocabulary/PhraseLookup.h"
 

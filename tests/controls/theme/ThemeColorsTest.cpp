@@ -1,4 +1,4 @@
-#include "controls/theme/ThemeColors.h"
+#include "graphics/theme/ThemeColors.h"
 
 #include "foundation/color/ColorServices.h"
 #include "foundation/color/DataColor.h"

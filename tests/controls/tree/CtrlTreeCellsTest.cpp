@@ -4,7 +4,7 @@
 #include "model/dates/TimeOfDayText.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/mfc/DC.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/painting/Painting.h"
 #include "platform/win/MulDiv.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 

@@ -7,8 +7,8 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/adapters/ObjTreeModel.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/display/SystemMetrics.h"
 #include "tests/controls/drop/TestDropWindows.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 

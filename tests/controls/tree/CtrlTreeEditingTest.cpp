@@ -3,8 +3,8 @@
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "platform/mfc/DC.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 #include "tests/support/mfc/ThreadPump.h"
 

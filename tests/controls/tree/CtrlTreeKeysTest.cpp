@@ -6,7 +6,7 @@
 #include "model/Objs.h"
 #include "model/adapters/ObjTreeModel.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/ui/DialogNavigation.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
 #include "tests/document/TestAppThreads.h"
 #include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestTimetableFiles.h"

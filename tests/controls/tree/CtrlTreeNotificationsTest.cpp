@@ -1,7 +1,7 @@
 #include "controls/tree/CtrlTree.h"
 
-#include "platform/ui/Input.h"
-#include "platform/ui/MessageClock.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/messages/MessageClock.h"
 #include "tests/controls/tree/TestTreeInput.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 

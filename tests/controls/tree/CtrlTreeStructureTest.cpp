@@ -1,6 +1,6 @@
 #include "controls/tree/CtrlTree.h"
 
-#include "platform/ui/WindowState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/controls/tree/TestTreeNotices.h"
 
 #include <gtest/gtest.h>

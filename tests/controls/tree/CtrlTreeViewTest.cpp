@@ -4,12 +4,12 @@
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
 #include "platform/mfc/FrameWnd.h"
-#include "platform/ui/Activation.h"
-#include "platform/ui/HitTest.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/input/HitTest.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/TestBaseWindows.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // message clock the test moves by hand, and the tree's selection as a list.
 
 #include "controls/tree/CtrlTree.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/MessageClock.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <vector>
 

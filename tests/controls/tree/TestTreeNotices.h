@@ -5,8 +5,8 @@
 
 #include "controls/tree/CtrlTreeNotify.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/tree/TestTreeWindow.h"
 
 #include <algorithm>

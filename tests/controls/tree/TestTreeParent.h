@@ -5,7 +5,7 @@
 
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Notifications.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxServices.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/controls/tree/TestTreeParent.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScopedEnvironment.h"

@@ -1,6 +1,6 @@
 #include "foundation/data/DataArrMap.h"
 
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "foundation/data/DataMap.h"
 
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/List.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/List.h"
+#include "platform/mfc/values/String.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjTextFormat.h"
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/text/DataPhraseServices.h"
-#include "platform/mfc/Exception.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/runtime/Exception.h"
+#include "platform/mfc/files/FileException.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/StringPrinter.h"
 

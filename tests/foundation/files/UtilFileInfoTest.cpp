@@ -1,5 +1,5 @@
 #include "foundation/files/UtilFileInfo.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/files/UtilFolder.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileSystem.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,10 +1,10 @@
 #include "foundation/log/UtilLog.h"
 #include "foundation/log/UtilLogParam.h"
 #include "foundation/log/UtilLogWindows.h"
-#include "platform/mfc/File.h"
+#include "platform/mfc/files/File.h"
 #include "platform/win/NativePath.h"
-#include "platform/win/Process.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Process.h"
+#include "platform/win/processes/Thread.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilFileException.h"
-#include "platform/mfc/File.h"
-#include "platform/mfc/FileException.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/File.h"
+#include "platform/mfc/files/FileException.h"
+#include "platform/mfc/files/MemFile.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The message clock for the life of the object, moved only by hand.
 
-#include "platform/ui/MessageClock.h"
+#include "platform/ui/messages/MessageClock.h"
 
 #include <atomic>
 

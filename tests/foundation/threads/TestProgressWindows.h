@@ -4,11 +4,11 @@
 // keeps every text.
 
 #include "foundation/threads/UtilProgress.h"
-#include "platform/mfc/String.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowState.h"
+#include "platform/mfc/values/String.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowState.h"
 
 #include <vector>
 

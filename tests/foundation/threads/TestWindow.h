@@ -2,9 +2,9 @@
 // A window of the calling thread, for tests that send or post to a thread: its class, named after the
 // test, runs the test's procedure. Null when the class or the window cannot be made.
 
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "tests/support/TextOfThisRun.h"
 
 #include <string>

@@ -2,14 +2,14 @@
 
 #include "graphics/GrfxServices.h"
 #include "graphics/GrfxSetRedraw.h"
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

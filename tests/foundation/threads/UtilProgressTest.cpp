@@ -1,8 +1,8 @@
 #include "foundation/threads/UtilProgress.h"
 
-#include "platform/ui/Cursor.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
 #include "tests/foundation/threads/TestMessageClock.h"
 #include "tests/foundation/threads/TestProgressWindows.h"
 #include "tests/foundation/threads/TestWindow.h"

@@ -2,13 +2,13 @@
 
 #include "foundation/threads/UtilWaitable.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/win/Event.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/win/sync/Event.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 #include "platform/win/TickCount.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 #include "tests/foundation/threads/TestWindow.h"
 #include "tests/support/NoRoomForAThread.h"
 

@@ -1,5 +1,5 @@
 #include "foundation/threads/UtilThreadSafe.h"
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 #include "tests/foundation/threads/TestBusyWait.h"
 
 #include <gtest/gtest.h>

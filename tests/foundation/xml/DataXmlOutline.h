@@ -7,7 +7,7 @@
 // Siblings are separated by one space; a document shows its children.
 
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/String.h"
+#include "platform/mfc/values/String.h"
 
 inline CString XmlOutline(CDataXml::xml_node node);
 

@@ -1,7 +1,7 @@
 #include "foundation/xml/DataXml.h"
 #include "foundation/text/DataTextFile.h"
 #include "foundation/text/UtilFileException.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/MemFile.h"
 #include "tests/foundation/xml/DataXmlOutline.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"

@@ -1,6 +1,6 @@
 #include "foundation/text/DataTextFile.h"
 #include "foundation/xml/DataXml.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/MemFile.h"
 #include "platform/win/NativeText.h"
 #include "tests/foundation/xml/DataXmlOutline.h"
 #include "tests/support/FileTestFolder.h"

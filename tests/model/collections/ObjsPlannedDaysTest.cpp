@@ -6,7 +6,7 @@
 #include "model/ObjHoliday.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
-#include "model/ViewOperationCodes.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "model/collections/ObjsChangesDays.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "tests/model/TestDates.h"

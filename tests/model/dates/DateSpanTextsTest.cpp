@@ -2,7 +2,7 @@
 
 #include "foundation/text/DataPhraseServices.h"
 #include "model/dates/DateSettings.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "tests/model/TestDates.h"
 #include "tests/support/StringPrinter.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/text/DataPhraseServices.h"
 #include "model/dates/DateSettings.h"
 #include "model/dates/WeekdayChoices.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "tests/model/TestDates.h"
 
 #include <gtest/gtest.h>

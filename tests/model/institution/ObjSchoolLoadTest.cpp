@@ -16,7 +16,7 @@
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "tests/model/TestTrees.h"
 #include "tests/model/TestXmlText.h"
 #include "tests/model/institution/TestSchool.h"

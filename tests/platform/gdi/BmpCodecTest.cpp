@@ -1,6 +1,6 @@
-#include "platform/gdi/BmpCodec.h"
-#include "platform/gdi/DibFormat.h"
-#include "platform/gdi/ImageFormat.h"
+#include "platform/gdi/images/BmpCodec.h"
+#include "platform/gdi/pixels/DibFormat.h"
+#include "platform/gdi/images/ImageFormat.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Region.h"
 #include "tests/support/gdi/MemoryCanvas.h"

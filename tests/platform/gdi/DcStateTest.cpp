@@ -5,11 +5,11 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
-#include "platform/ui/Painting.h"
+#include "platform/ui/painting/Painting.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 

@@ -5,7 +5,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/EnhMetaFile.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"

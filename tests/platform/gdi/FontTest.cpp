@@ -1,6 +1,6 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Font.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/TextMetrics.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/DC.h"

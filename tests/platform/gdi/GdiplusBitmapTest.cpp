@@ -1,6 +1,6 @@
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/GdiHandleTable.h"
-#include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 

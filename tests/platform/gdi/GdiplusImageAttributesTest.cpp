@@ -1,4 +1,4 @@
-#include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 
 #include <gtest/gtest.h>

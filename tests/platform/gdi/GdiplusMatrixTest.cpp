@@ -1,6 +1,6 @@
-#include "platform/gdi/GdiHandleTable.h"
-#include "platform/gdi/GdiplusGraphics.h"
-#include "platform/gdi/GdiplusStartup.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusStartup.h"
 #include "platform/gdi/Region.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 

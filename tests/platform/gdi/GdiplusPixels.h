@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the anti-aliased layer read back from their bitmaps.
 
-#include "platform/gdi/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
 
 #include <set>
 #include <utility>

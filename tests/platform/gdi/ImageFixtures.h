@@ -3,9 +3,9 @@
 // BMP files whose every header field a test may set (or make lie), and binary PPM files for the JPEG
 // tools.
 
-#include "platform/gdi/ArgbImage.h"
+#include "platform/gdi/images/ArgbImage.h"
 #include "platform/win/Resources.h"
-#include "platform/win/Stream.h"
+#include "platform/win/com/Stream.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "platform/gdi/ImageFormat.h"
-#include "platform/gdi/PngCodec.h"
+#include "platform/gdi/images/ImageFormat.h"
+#include "platform/gdi/images/PngCodec.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/GlobalMemory.h"
-#include "platform/win/ModuleLoading.h"
+#include "platform/win/processes/ModuleLoading.h"
 #include "platform/win/Resources.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 

@@ -1,5 +1,5 @@
-#include "platform/gdi/ImageFormat.h"
-#include "platform/gdi/JpegCodec.h"
+#include "platform/gdi/images/ImageFormat.h"
+#include "platform/gdi/images/JpegCodec.h"
 #include "tests/platform/cab/CabinetTools.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 #include "tests/support/ScratchFolder.h"

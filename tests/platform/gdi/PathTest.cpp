@@ -1,7 +1,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Paths.h"
 #include "platform/gdi/Region.h"
 #include "tests/support/gdi/MemoryCanvas.h"

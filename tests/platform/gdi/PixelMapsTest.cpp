@@ -1,4 +1,4 @@
-#include "platform/gdi/PngFile.h"
+#include "platform/gdi/images/PngFile.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gdi/PixelMaps.h"

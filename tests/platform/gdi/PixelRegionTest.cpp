@@ -1,4 +1,4 @@
-#include "platform/gdi/PixelRegion.h"
+#include "platform/gdi/pixels/PixelRegion.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/gdi/ImageFormat.h"
-#include "platform/gdi/PngCodec.h"
+#include "platform/gdi/images/ImageFormat.h"
+#include "platform/gdi/images/PngCodec.h"
 #include "tests/platform/gdi/ImageFixtures.h"
 
 #include <gtest/gtest.h>

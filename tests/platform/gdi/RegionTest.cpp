@@ -1,6 +1,6 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcState.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Region.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/ui/UiTestSupport.h"

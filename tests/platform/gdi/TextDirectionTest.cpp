@@ -1,6 +1,6 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"

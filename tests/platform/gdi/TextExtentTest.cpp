@@ -1,7 +1,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/FontLibrary.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
 #include "platform/gdi/TextMetrics.h"

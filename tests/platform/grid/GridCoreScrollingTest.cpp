@@ -1,5 +1,5 @@
 #include "platform/grid/GridCore.h"
-#include "platform/ui/ScrollBars.h"
+#include "platform/ui/scrolling/ScrollBars.h"
 #include "tests/platform/grid/TwentyByTenGrid.h"
 
 #include <gtest/gtest.h>

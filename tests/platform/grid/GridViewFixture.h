@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/grid/GridView.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

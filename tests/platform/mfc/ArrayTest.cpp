@@ -1,4 +1,4 @@
-#include "platform/mfc/Array.h"
+#include "platform/mfc/values/Array.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/platform/mfc/Tracked.h"
 

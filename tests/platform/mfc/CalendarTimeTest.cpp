@@ -1,4 +1,4 @@
-#include "platform/mfc/CalendarTime.h"
+#include "platform/mfc/values/CalendarTime.h"
 
 #include "tests/support/StringPrinter.h"
 

@@ -2,7 +2,7 @@
 // The exception of a given class that an action throws, or null; it is released through Delete, as the
 // program's handlers release it.
 
-#include "platform/mfc/Exception.h"
+#include "platform/mfc/runtime/Exception.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "platform/mfc/ColorDialog.h"
+#include "platform/mfc/dialogs/ColorDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/Wnd.h"
 
-#include "platform/ui/Menu.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/mfc/Button.h"
+#include "platform/mfc/controls/Button.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/OwnerDraw.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/platform/mfc/ControlBarTestBars.h"
 

@@ -2,8 +2,8 @@
 #include "platform/mfc/DockState.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/profile/RegistryProfile.h"
-#include "platform/ui/Monitors.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/display/Monitors.h"
+#include "platform/ui/display/SystemMetrics.h"
 #include "tests/platform/mfc/DockingFixture.h"
 #include "tests/support/ui/InputScript.h"
 

@@ -1,7 +1,7 @@
 #include "tests/platform/mfc/DockingFixture.h"
 
 #include "platform/mfc/WindowClasses.h"
-#include "platform/ui/WindowClass.h"
+#include "platform/ui/windows/WindowClass.h"
 #include "tests/support/ui/InputScript.h"
 
 namespace docking_test {

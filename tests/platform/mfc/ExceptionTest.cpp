@@ -1,5 +1,5 @@
-#include "platform/mfc/ArchiveException.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/ArchiveException.h"
+#include "platform/mfc/files/FileException.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/StringPrinter.h"
 

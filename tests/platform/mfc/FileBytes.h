@@ -1,7 +1,7 @@
 #pragma once
 // Whole contents of a framework file as bytes, for the tests of the files and the archive.
 
-#include "platform/mfc/File.h"
+#include "platform/mfc/files/File.h"
 
 #include <string>
 

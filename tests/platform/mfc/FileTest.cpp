@@ -1,5 +1,5 @@
-#include "platform/mfc/File.h"
-#include "platform/mfc/FileException.h"
+#include "platform/mfc/files/File.h"
+#include "platform/mfc/files/FileException.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/platform/mfc/CaughtException.h"
 #include "tests/platform/mfc/FileBytes.h"

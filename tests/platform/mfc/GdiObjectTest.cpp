@@ -1,7 +1,7 @@
 #include "platform/mfc/GdiObject.h"
 
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
 

@@ -1,4 +1,4 @@
-#include "platform/mfc/List.h"
+#include "platform/mfc/values/List.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/platform/mfc/Tracked.h"
 

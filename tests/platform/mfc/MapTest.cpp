@@ -1,4 +1,4 @@
-#include "platform/mfc/Map.h"
+#include "platform/mfc/values/Map.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/platform/mfc/Tracked.h"
 

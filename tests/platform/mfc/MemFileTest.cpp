@@ -1,5 +1,5 @@
-#include "platform/mfc/FileException.h"
-#include "platform/mfc/MemFile.h"
+#include "platform/mfc/files/FileException.h"
+#include "platform/mfc/files/MemFile.h"
 #include "tests/platform/mfc/CaughtException.h"
 #include "tests/platform/mfc/FileBytes.h"
 

@@ -1,9 +1,9 @@
 #include "platform/mfc/DockContext.h"
 #include "platform/mfc/MiniDockFrameWnd.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/platform/mfc/DockingFixture.h"
 #include "tests/support/ui/InputScript.h"
 

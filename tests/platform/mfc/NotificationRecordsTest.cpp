@@ -1,9 +1,9 @@
 #include "platform/mfc/Wnd.h"
 
 #include "platform/ui/Notifications.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <gtest/gtest.h>
 

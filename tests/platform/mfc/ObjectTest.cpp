@@ -1,4 +1,4 @@
-#include "platform/mfc/Object.h"
+#include "platform/mfc/runtime/Object.h"
 
 #include <gtest/gtest.h>
 

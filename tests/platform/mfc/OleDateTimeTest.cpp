@@ -1,4 +1,4 @@
-#include "platform/mfc/OleDateTime.h"
+#include "platform/mfc/values/OleDateTime.h"
 
 #include "tests/support/LocalTimeZone.h"
 #include "tests/support/StringPrinter.h"

@@ -1,7 +1,7 @@
-#include "platform/mfc/ProgressCtrl.h"
+#include "platform/mfc/controls/ProgressCtrl.h"
 
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/controls/Progress.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"

@@ -2,7 +2,7 @@
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/RecentFileList.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/mfc/Rect.h"
+#include "platform/mfc/values/Rect.h"
 
 #include "platform/ui/Rectangles.h"
 #include "tests/support/ui/UiTestSupport.h"

@@ -5,10 +5,10 @@
 
 #include "platform/ui/Notifications.h"
 #include "platform/ui/OwnerDraw.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/UpDown.h"
 

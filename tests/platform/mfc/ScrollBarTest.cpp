@@ -1,8 +1,8 @@
-#include "platform/mfc/ScrollBar.h"
+#include "platform/mfc/controls/ScrollBar.h"
 
-#include "platform/ui/FocusAndCapture.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/controls/ScrollBar.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"

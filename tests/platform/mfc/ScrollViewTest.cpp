@@ -1,9 +1,9 @@
 #include "platform/mfc/DC.h"
-#include "platform/mfc/ScrollView.h"
+#include "platform/mfc/views/ScrollView.h"
 
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/InputScript.h"
 
 #include <gtest/gtest.h>

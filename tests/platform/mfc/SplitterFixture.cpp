@@ -1,9 +1,9 @@
 #include "tests/platform/mfc/SplitterFixture.h"
 
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // views made from their run-time class that count the objects that went; and a top-level window
 // at (100, 100) whose client area holds the splitter.
 
-#include "platform/mfc/SplitterWnd.h"
+#include "platform/mfc/frames/SplitterWnd.h"
 #include "platform/mfc/View.h"
 #include "tests/support/ui/UiTestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "platform/mfc/SplitterWnd.h"
+#include "platform/mfc/frames/SplitterWnd.h"
 #include "platform/mfc/View.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/platform/mfc/SplitterFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/mfc/Static.h"
+#include "platform/mfc/controls/Static.h"
 
-#include "platform/gdi/Icon.h"
-#include "platform/ui/Activation.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/gdi/images/Icon.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/controls/Static.h"
 #include "tests/platform/ui/controls/ControlHost.h"
 #include "tests/support/ui/InputScript.h"

@@ -1,9 +1,9 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/GdiObject.h"
-#include "platform/mfc/StatusBar.h"
+#include "platform/mfc/frames/StatusBar.h"
 #include "platform/mfc/WinApp.h"
-#include "platform/ui/DialogPhrases.h"
-#include "platform/ui/Invalidation.h"
+#include "platform/ui/dialogs/DialogPhrases.h"
+#include "platform/ui/painting/Invalidation.h"
 #include "tests/support/mfc/TestApplication.h"
 #include "tests/support/mfc/TestDocument.h"
 

@@ -1,4 +1,4 @@
-#include "platform/mfc/Time.h"
+#include "platform/mfc/values/Time.h"
 
 #include "tests/support/LocalTimeZone.h"
 #include "tests/support/StringPrinter.h"

@@ -1,7 +1,7 @@
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/WinApp.h"
 
-#include "platform/ui/Cursor.h"
+#include "platform/ui/input/Cursor.h"
 
 #include <gtest/gtest.h>
 

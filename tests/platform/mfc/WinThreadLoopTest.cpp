@@ -1,13 +1,13 @@
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/Wnd.h"
 
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/win/Event.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/win/sync/Event.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include <gtest/gtest.h>
 

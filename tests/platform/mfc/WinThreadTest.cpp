@@ -1,9 +1,9 @@
 #include "platform/mfc/WinThread.h"
 
-#include "platform/ui/PostMessage.h"
+#include "platform/ui/messages/PostMessage.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include <gtest/gtest.h>
 

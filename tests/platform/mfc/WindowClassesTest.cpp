@@ -2,12 +2,12 @@
 #include "platform/mfc/Wnd.h"
 
 #include "platform/gdi/StockObjects.h"
-#include "platform/ui/Cursor.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "platform/win/ErrorCodes.h"
 
 #include <gtest/gtest.h>

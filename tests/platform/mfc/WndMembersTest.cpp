@@ -1,11 +1,11 @@
 #include "platform/mfc/Wnd.h"
 
-#include "platform/ui/Monitors.h"
-#include "platform/ui/ScrollBars.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/display/Monitors.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "platform/mfc/Wnd.h"
 
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/Wnd.h"
 
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Pen.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/painting/Painting.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "tests/support/CountingNew.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/mfc/OleDataSource.h"
 #include "platform/ole/StaticObject.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/win/ComObject.h"
+#include "platform/ui/shell/Clipboard.h"
+#include "platform/win/com/ComObject.h"
 #include "platform/win/GlobalMemory.h"
 
 #include <gtest/gtest.h>

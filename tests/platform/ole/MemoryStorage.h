@@ -1,6 +1,6 @@
 #pragma once
 // The OLE tests' storages: new and empty, on lock bytes of memory.
 
-#include "platform/win/Storage.h"
+#include "platform/win/com/Storage.h"
 
 IStorage* NewMemoryStorage();

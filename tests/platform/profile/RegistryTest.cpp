@@ -1,10 +1,10 @@
 #include "platform/profile/ClassesRootStore.h"
 #include "platform/profile/DesktopAssociations.h"
 #include "platform/profile/Registry.h"
-#include "platform/win/CommandLine.h"
+#include "platform/win/processes/CommandLine.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/WinExec.h"
+#include "platform/win/processes/WinExec.h"
 #include "tests/support/RecordingPrograms.h"
 #include "tests/support/ScopedEnvironment.h"
 

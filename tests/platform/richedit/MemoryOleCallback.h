@@ -3,7 +3,7 @@
 // storages asked for, and refuses storages and insertions when told to.
 
 #include "platform/richedit/RichEditOle.h"
-#include "platform/win/ComObject.h"
+#include "platform/win/com/ComObject.h"
 
 class MemoryOleCallback final : public ComObject<IRichEditOleCallback, IID_IRichEditOleCallback> {
 public:

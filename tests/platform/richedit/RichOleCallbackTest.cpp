@@ -1,7 +1,7 @@
 #include "platform/richedit/RichEditOle.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/win/ComObject.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/win/com/ComObject.h"
 #include "tests/platform/richedit/MemoryOleCallback.h"
 #include "tests/platform/ui/controls/EditFixture.h"
 

@@ -1,7 +1,7 @@
 #include "tests/platform/richedit/RtfStreams.h"
 
 #include "platform/richedit/RichEdit.h"
-#include "platform/ui/SendMessage.h"
+#include "platform/ui/messages/SendMessage.h"
 
 #include <algorithm>
 

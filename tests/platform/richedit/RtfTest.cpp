@@ -1,4 +1,4 @@
-#include "platform/gdi/PngCodec.h"
+#include "platform/gdi/images/PngCodec.h"
 #include "platform/richedit/RtfReader.h"
 #include "platform/richedit/CodePage.h"
 #include "platform/richedit/RtfWriter.h"

@@ -1,9 +1,9 @@
 #include "tests/platform/ui/DialogFixtures.h"
 
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowProperties.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowProperties.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/win/Resources.h"
 #include "tests/support/ByteText.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/KeyboardLayout.h"
+#include "platform/ui/input/KeyboardLayout.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/Locale.h"
 #include "tests/support/ui/TestDisplay.h"

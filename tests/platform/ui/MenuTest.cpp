@@ -1,5 +1,5 @@
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuResource.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/menus/MenuResource.h"
 #include "tests/platform/ui/DialogFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/Timers.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/Timers.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/NotifyIcon.h"
+#include "platform/ui/shell/NotifyIcon.h"
 
 #include <gtest/gtest.h>
 

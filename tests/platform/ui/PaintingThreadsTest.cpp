@@ -1,7 +1,7 @@
-#include "platform/ui/BackEnd.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/display/BackEnd.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

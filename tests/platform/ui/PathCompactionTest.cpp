@@ -1,5 +1,5 @@
 #include "platform/gdi/DrawText.h"
-#include "platform/ui/PathCompaction.h"
+#include "platform/ui/painting/PathCompaction.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/gdi/TestFonts.h"
 

@@ -1,6 +1,6 @@
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/ResourceElements.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/platform/ui/DialogFixtures.h"
 
 #include <gtest/gtest.h>

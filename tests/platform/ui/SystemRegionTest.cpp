@@ -1,11 +1,11 @@
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Region.h"
-#include "platform/ui/Invalidation.h"
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/Painting.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/painting/Painting.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
-#include "platform/ui/WindowStyles.h"
-#include "platform/ui/WindowTree.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "platform/ui/MessagePump.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/Timers.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/Timers.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 #include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>

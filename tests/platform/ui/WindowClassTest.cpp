@@ -1,8 +1,8 @@
 #include "platform/gdi/SystemColors.h"
 #include "platform/ui/AtomTable.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowProcedure.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/TextOfThisRun.h"
 

@@ -1,10 +1,10 @@
-#include "platform/win/ChildProcess.h"
+#include "platform/win/processes/ChildProcess.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -1,7 +1,7 @@
-#include "platform/win/CommandLine.h"
+#include "platform/win/processes/CommandLine.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/GlobalMemory.h"
-#include "platform/win/Process.h"
+#include "platform/win/processes/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/win/CriticalSection.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/CriticalSection.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 #include "tests/platform/win/KernelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/win/Environment.h"
+#include "platform/win/processes/Environment.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/support/ScopedEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileFind.h"
-#include "platform/win/FileSystem.h"
+#include "platform/win/files/FileFind.h"
+#include "platform/win/files/FileSystem.h"
 #include "platform/win/SystemTime.h"
 #include "tests/support/FileTestFolder.h"
 

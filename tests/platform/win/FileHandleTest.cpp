@@ -1,5 +1,5 @@
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/FileHandle.h"
+#include "platform/win/files/FileHandle.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/SystemTime.h"
 #include "tests/platform/win/ExactFileTimes.h"

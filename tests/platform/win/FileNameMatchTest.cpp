@@ -1,4 +1,4 @@
-#include "platform/win/FileNameMatch.h"
+#include "platform/win/files/FileNameMatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/win/Interlocked.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Interlocked.h"
+#include "platform/win/sync/Wait.h"
 #include "tests/platform/win/KernelTestSupport.h"
 
 #include <gtest/gtest.h>

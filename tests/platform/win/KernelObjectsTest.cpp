@@ -1,9 +1,9 @@
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/Event.h"
+#include "platform/win/sync/Event.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Semaphore.h"
-#include "platform/win/Thread.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Semaphore.h"
+#include "platform/win/processes/Thread.h"
+#include "platform/win/sync/Wait.h"
 #include "tests/platform/win/KernelTestSupport.h"
 
 #include <gtest/gtest.h>

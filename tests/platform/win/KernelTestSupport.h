@@ -3,7 +3,7 @@
 // that run a lambda, and a way to know that a thread has gone to sleep in a wait.
 
 #include "platform/win/KernelObject.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/Process.h"
+#include "platform/win/processes/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/win/ComObject.h"
+#include "platform/win/com/ComObject.h"
 #include "platform/win/GlobalMemory.h"
-#include "platform/win/Storage.h"
+#include "platform/win/com/Storage.h"
 
 #include <gtest/gtest.h>
 

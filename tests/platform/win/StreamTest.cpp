@@ -1,5 +1,5 @@
 #include "platform/win/GlobalMemory.h"
-#include "platform/win/Stream.h"
+#include "platform/win/com/Stream.h"
 
 #include <gtest/gtest.h>
 

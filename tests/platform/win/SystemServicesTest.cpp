@@ -1,13 +1,13 @@
 #include "platform/mfc/OleInit.h"
-#include "platform/win/ComApartment.h"
+#include "platform/win/com/ComApartment.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/ModuleLoading.h"
+#include "platform/win/processes/ModuleLoading.h"
 #include "platform/win/NativeText.h"
-#include "platform/win/Process.h"
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Process.h"
+#include "platform/win/processes/Thread.h"
 #include "platform/win/UserName.h"
-#include "platform/win/Wait.h"
+#include "platform/win/sync/Wait.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/win/Thread.h"
+#include "platform/win/processes/Thread.h"
 #include "platform/win/TickCount.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/UserDataFolder.h"
+#include "platform/win/files/UserDataFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
 

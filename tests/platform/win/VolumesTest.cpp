@@ -1,6 +1,6 @@
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/KernelObject.h"
-#include "platform/win/Volumes.h"
+#include "platform/win/files/Volumes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/win/ErrorCodes.h"
-#include "platform/win/WinExec.h"
+#include "platform/win/processes/WinExec.h"
 #include "tests/support/RecordingPrograms.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/platform/x11/DisplayChecks.h"
 
-#include "platform/ui/WindowRendering.h"
+#include "platform/ui/painting/WindowRendering.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/gdi/XwdImage.h"
 

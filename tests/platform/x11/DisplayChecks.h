@@ -2,7 +2,7 @@
 // What the tests look at on the display: the screen as another program reads it, another client's
 // window that covers the program's, and the atoms that other clients name.
 
-#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/pixels/PixelImage.h"
 
 #include <xcb/xcb.h>
 

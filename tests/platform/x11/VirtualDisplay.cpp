@@ -1,7 +1,7 @@
 #include "tests/platform/x11/VirtualDisplay.h"
 
-#include "platform/ui/MessagePump.h"
-#include "platform/win/Thread.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/win/processes/Thread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/Activation.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/ui/UiTestSupport.h"
 

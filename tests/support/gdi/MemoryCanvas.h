@@ -3,7 +3,7 @@
 // pixels back: as rows of characters, one for each colour a test names, '.' for untouched (the
 // transparent black a bitmap starts with) and '?' for any other pixel.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 #include <cstdint>
 #include <set>

@@ -1,6 +1,6 @@
 #include "tests/support/gdi/PixelMaps.h"
 
-#include "platform/gdi/PngFile.h"
+#include "platform/gdi/images/PngFile.h"
 
 #include <png.h>
 

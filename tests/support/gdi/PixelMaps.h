@@ -3,7 +3,7 @@
 // pixel maps, and golden images, which a later change is compared with and which
 // VANTOR_UPDATE_GOLDEN=1 rewrites.
 
-#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/pixels/PixelImage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DcAttributes.h"
-#include "platform/gdi/GdiHandleTable.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 
 #include <gtest/gtest.h>
 

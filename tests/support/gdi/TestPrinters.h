@@ -2,7 +2,7 @@
 // Printers' contexts for the tests that measure and draw at a printer's resolution: an A4 page
 // (210 x 297 mm) at the resolution given, deleted with the object.
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/handles/GdiTypes.h"
 
 class TestPrinter {
 public:

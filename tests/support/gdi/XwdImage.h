@@ -2,7 +2,7 @@
 // The pictures that xwd writes of a window or the screen, read back as pixels: the 24- and 32-bit
 // TrueColor pictures of a depth-24 display, in either byte order.
 
-#include "platform/gdi/PixelImage.h"
+#include "platform/gdi/pixels/PixelImage.h"
 
 #include <optional>
 #include <span>

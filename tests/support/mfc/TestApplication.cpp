@@ -2,7 +2,7 @@
 
 #include "platform/mfc/Document.h"
 #include "platform/mfc/View.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "tests/support/mfc/TestDocument.h"
 
 TestApplication::TestApplication(std::unique_ptr<CWinApp> application, const CRuntimeClass* mainFrameClass)

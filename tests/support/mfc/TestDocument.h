@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Document.h"
 #include "platform/mfc/FrameWnd.h"
-#include "platform/mfc/MDIChildWnd.h"
+#include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/mfc/View.h"
 
 #include <string>

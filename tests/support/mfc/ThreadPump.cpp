@@ -1,7 +1,7 @@
 #include "tests/support/mfc/ThreadPump.h"
 
 #include "platform/mfc/WinThread.h"
-#include "platform/ui/MessagePump.h"
+#include "platform/ui/messages/MessagePump.h"
 
 void PumpThroughThread()
 {

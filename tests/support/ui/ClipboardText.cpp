@@ -1,6 +1,6 @@
 #include "tests/support/ui/ClipboardText.h"
 
-#include "platform/ui/Clipboard.h"
+#include "platform/ui/shell/Clipboard.h"
 #include "platform/win/GlobalMemory.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/support/ui/InputScript.h"
 
-#include "platform/ui/Input.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/WindowMessages.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/WindowMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "tests/support/ui/OpenDialogScript.h"
 
-#include "platform/ui/Activation.h"
-#include "platform/ui/DialogItems.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowTree.h"
-#include "platform/ui/PostMessage.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowClass.h"
-#include "platform/win/Thread.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowTree.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/win/processes/Thread.h"
 
 #include <cwchar>
 

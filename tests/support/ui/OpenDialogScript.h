@@ -4,7 +4,7 @@
 // dialog, once. A message posted before the dialog opens (to any window of the thread) makes sure
 // that its loop takes one.
 
-#include "platform/ui/Hooks.h"
+#include "platform/ui/messages/Hooks.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <functional>

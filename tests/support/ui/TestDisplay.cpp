@@ -1,7 +1,7 @@
 #include "tests/support/ui/TestDisplay.h"
 
-#include "platform/ui/DropFiles.h"
-#include "platform/ui/HeadlessBackEnd.h"
+#include "platform/ui/shell/DropFiles.h"
+#include "platform/ui/display/HeadlessBackEnd.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // The display that the headless back end stands for, as tests set it: its monitors and the
 // keyboard layout's language. Windows hear of a change of monitors as they would of a display's.
 
-#include "platform/ui/Monitors.h"
+#include "platform/ui/display/Monitors.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/Locale.h"
 

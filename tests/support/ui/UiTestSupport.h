@@ -3,8 +3,8 @@
 // back, threads with a message loop that a test can run code on, and a clock that moves only when
 // told.
 
-#include "platform/gdi/PixelImage.h"
-#include "platform/ui/MessageClock.h"
+#include "platform/gdi/pixels/PixelImage.h"
+#include "platform/ui/messages/MessageClock.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <atomic>

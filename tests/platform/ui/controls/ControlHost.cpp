@@ -1,10 +1,10 @@
 #include "tests/platform/ui/controls/ControlHost.h"
 
-#include "platform/ui/Activation.h"
-#include "platform/ui/WindowGeometry.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/InputScript.h"
 
 #include <algorithm>

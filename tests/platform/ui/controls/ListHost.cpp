@@ -1,9 +1,9 @@
 #include "tests/platform/ui/controls/ListHost.h"
 
-#include "platform/ui/Activation.h"
-#include "platform/ui/WindowLifetime.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/InputScript.h"
 
 ListHost::ListHost(RECT rect)

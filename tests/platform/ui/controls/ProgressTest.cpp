@@ -1,6 +1,6 @@
 #include "platform/gdi/SystemColors.h"
-#include "platform/ui/SendMessage.h"
-#include "platform/ui/WindowLifetime.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/controls/Progress.h"
 #include "tests/platform/ui/controls/ControlHost.h"
 #include "tests/support/ui/InputScript.h"

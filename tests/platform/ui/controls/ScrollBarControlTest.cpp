@@ -1,5 +1,5 @@
-#include "platform/ui/ScrollBars.h"
-#include "platform/ui/SendMessage.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/controls/ScrollBar.h"
 #include "tests/platform/ui/controls/ControlHost.h"
 

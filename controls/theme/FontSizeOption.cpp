@@ -1,8 +1,0 @@
-#include "controls/theme/FontSizeOption.h"
-
-#include "vocabulary/PhraseLookup.h"
-
-bool IsFontSizeNormal()
-{
-    return g_nFontSizePercent < 110;
-}

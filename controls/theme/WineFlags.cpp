@@ -1,9 +1,0 @@
-#include "controls/theme/WineFlags.h"
-
-bool RunningOnWine = false;
-bool DropShadowsEnabled = true;
-
-bool IsRunningOnWine()
-{
-    return false;
-}

@@ -1,0 +1,8 @@
+#include "graphics/theme/FontSizeOption.h"
+
+#include "vocabulary/PhraseLookup.h"
+
+bool IsFontSizeNormal()
+{
+    return g_nFontSizePercent < 110;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What a Graphics draws on: a device context's pixels, from the context's origin and within its clip
+// but never mirrored, or an image's straight pixels. Each drawing runs on a premultiplied copy of the
+// pixels it may change, which is written back: to a context within its clip, to an image only where
+// the drawing changed a pixel, so that the pixels it leaves keep their exact straight values. Shapes
+// drawn on an image in a brush are blended on straight values from their coverage.
+
+#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/gdi/gdiplus/GdiplusTypes.h"
+
+#include <functional>
+#include <memory>
+
+class DeviceContext;
+using cairo_t = struct _cairo;
+
+namespace Gdiplus {
+
+class Image;
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // What a drawing paints with: a cairo source of premultiplied pixels, and the straight colour at
+    // each pixel of the canvas for canvases that keep straight pixels.
+    struct Source {
+        std::function<void(cairo_t*)> setPremultiplied;
+        std::function<ARGB(int x, int y)> straightAt;
+        bool copy = false;  // replaces what is under it rather than drawing over it
+    };
+
+    // Runs paint with cairo's user space on the canvas's own coordinates; only pixels inside the
+    // bounds, in those coordinates, may change.
+    virtual void Paint(const RECT& bounds, const std::function<void(cairo_t*)>& paint) = 0;
+    // As Paint, with paint drawing shapes in the source: an image canvas takes only their coverage
+    // and blends the straight colours itself, so that faint pixels keep their colour.
+    virtual void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) = 0;
+    // Where the canvas has pixels, in its own coordinates.
+    virtual RECT Extent() const = 0;
+
+    // Null for a handle that is not a device context.
+    static std::unique_ptr<Canvas> OnDc(HDC dc);
+    static std::unique_ptr<Canvas> OnImage(Image& image);
+};
+
+}  // namespace Gdiplus

@@ -1,8 +1,0 @@
-#include "platform/mfc/InvalidArgException.h"
-
-#include <stdexcept>
-
-void AfxThrowInvalidArgException()
-{
-    throw std::invalid_argument("index or position outside the string or collection");
-}

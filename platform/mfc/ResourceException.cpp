@@ -1,8 +1,0 @@
-#include "platform/mfc/ResourceException.h"
-
-IMPLEMENT_DYNAMIC(CResourceException, CException)
-
-void AfxThrowResourceException()
-{
-    throw new CResourceException;
-}

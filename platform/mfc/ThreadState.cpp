@@ -1,7 +1,0 @@
-#include "platform/mfc/ThreadState.h"
-
-AFX_THREAD_STATE* AfxGetThreadState()
-{
-    thread_local AFX_THREAD_STATE state;
-    return &state;
-}
