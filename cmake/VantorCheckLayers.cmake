@@ -1,41 +1,47 @@
 # cmake -DLAYERS=<build>/layers.txt -DTOP=<source folder> -P VantorCheckLayers.cmake
 #
-# Fails when a library depends on itself through others, or when a file of a library's folder includes a
-# header of a folder whose library it does not depend on (directly or through others). Each line of
-# layers.txt is "<library> <folder>[ recurse]: <dependencies>", as cmake/VantorLibraries.cmake writes it.
+# Fails when a library depends on itself through others, when a file of a library's folder includes a
+# header of a folder whose library it does not depend on (directly or through others), when two
+# top-level folders sit above each other (a library of one depends on a library of the other, and back),
+# or when a folder holds more headers at its top than a reader takes in. Each line of layers.txt is
+# "<library> <folder>[ recurse]: <dependencies>", as cmake/VantorLibraries.cmake writes it.
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS "${LAYERS}" lines)
-set(libraries "")
+set(library_items "")
+set(library_noun "libraries")
+set(folder_noun "top-level folders")
 foreach(line IN LISTS lines)
   string(REGEX MATCH "^([^ ]+) ([^ :]+)( recurse)?:(.*)$" matched "${line}")
   set(library "${CMAKE_MATCH_1}")
-  list(APPEND libraries "${library}")
+  list(APPEND library_items "${library}")
   set(folder_${library} "${CMAKE_MATCH_2}")
   set(recurse_${library} "${CMAKE_MATCH_3}")
-  separate_arguments(depends_${library} UNIX_COMMAND "${CMAKE_MATCH_4}")
+  separate_arguments(library_depends_${library} UNIX_COMMAND "${CMAKE_MATCH_4}")
 endforeach()
+set(libraries ${library_items})
 
-# The libraries that one reaches, failing on a circle.
-function(reach library path)
-  if(DEFINED reached_${library})
+# The items that one reaches through ${kind}depends_<item>, failing on a circle; ${kind}items lists the
+# items of the project (the others are from outside it) and ${kind}noun names them.
+function(reach kind item path)
+  if(DEFINED ${kind}reached_${item})
     return()
   endif()
   set(found "")
-  set(through ${path} ${library})
-  foreach(dependency IN LISTS depends_${library})
-    if(NOT dependency IN_LIST libraries)
-      continue()  # a library from outside the project
+  set(through ${path} ${item})
+  foreach(dependency IN LISTS ${kind}depends_${item})
+    if(NOT dependency IN_LIST ${kind}items)
+      continue()
     endif()
     if(dependency IN_LIST through)
       list(JOIN through " -> " circle)
-      message(FATAL_ERROR "The libraries depend on each other in a circle: ${circle} -> ${dependency}")
+      message(FATAL_ERROR "The ${${kind}noun} depend on each other in a circle: ${circle} -> ${dependency}")
     endif()
-    reach(${dependency} "${through}")
-    list(APPEND found ${dependency} ${reached_${dependency}})
+    reach(${kind} ${dependency} "${through}")
+    list(APPEND found ${dependency} ${${kind}reached_${dependency}})
   endforeach()
   list(REMOVE_DUPLICATES found)
-  set(reached_${library} "${found}" PARENT_SCOPE)
+  set(${kind}reached_${item} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The library whose folder holds a header, by its folder: the nearest folder that a library has whole,
@@ -58,8 +64,8 @@ endfunction()
 
 set(faults "")
 foreach(library IN LISTS libraries)
-  reach(${library} "")
-  set(allowed ${library} ${reached_${library}})
+  reach(library_ ${library} "")
+  set(allowed ${library} ${library_reached_${library}})
   set(folder "${TOP}/${folder_${library}}")
   if(recurse_${library})
     file(GLOB_RECURSE files "${folder}/*.h" "${folder}/*.cpp")
@@ -84,6 +90,53 @@ endforeach()
 
 if(faults)
   message(FATAL_ERROR "Includes of folders that the including library does not depend on:${faults}")
+endif()
+
+# A folder's own sub-libraries may sit below its top library (model/seams below model/), but the
+# top-level folders stand in one order.
+set(folder_items "")
+foreach(library IN LISTS libraries)
+  string(REGEX REPLACE "/.*" "" top "${folder_${library}}")
+  list(APPEND folder_items ${top})
+  foreach(dependency IN LISTS library_depends_${library})
+    if(dependency IN_LIST libraries)
+      string(REGEX REPLACE "/.*" "" dependency_top "${folder_${dependency}}")
+      if(NOT dependency_top STREQUAL top)
+        list(APPEND folder_depends_${top} ${dependency_top})
+      endif()
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES folder_items)
+foreach(top IN LISTS folder_items)
+  reach(folder_ ${top} "")
+endforeach()
+
+# About 35 headers is what a reader takes in at a glance; past 40 a folder is cut into sub-folders by
+# concern. The object model's core is one include circle of 39 headers, which no cut parts.
+set(max_headers 40)
+set(crowded "")
+foreach(library IN LISTS libraries)
+  set(folders "${TOP}/${folder_${library}}")
+  if(recurse_${library})
+    file(GLOB_RECURSE headers "${TOP}/${folder_${library}}/*.h")
+    foreach(header IN LISTS headers)
+      get_filename_component(folder "${header}" DIRECTORY)
+      list(APPEND folders "${folder}")
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+  endif()
+  foreach(folder IN LISTS folders)
+    file(GLOB headers "${folder}/*.h")
+    list(LENGTH headers count)
+    if(count GREATER max_headers)
+      file(RELATIVE_PATH relative "${TOP}" "${folder}")
+      string(APPEND crowded "\n  ${relative}: ${count}")
+    endif()
+  endforeach()
+endforeach()
+if(crowded)
+  message(FATAL_ERROR "Folders with more than ${max_headers} headers at their top:${crowded}")
 endif()
 list(LENGTH libraries count)
 message(STATUS "${count} libraries, each including only what it depends on")
