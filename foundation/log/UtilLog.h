@@ -24,7 +24,7 @@ class CUtilLogNotify;
 class CUtilLogParam;
 
 // Packs the files into a new cabinet at the path and deletes those that it holds once it is written.
-// The cabinets log their errors, so they lie above the log: model/ProcessObjects.cpp points this
+// The cabinets log their errors, so they lie above the log: document/ProcessObjects.cpp points this
 // at their MoveFilesIntoCabinet.
 extern void (*const g_packLogs)(const CString& cabinetPath, const std::vector<CString>& files);
 

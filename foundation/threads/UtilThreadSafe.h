@@ -12,7 +12,7 @@
 class CUtilThreadSafeBase;
 
 // Writes a warning of the locks to the program's log. The log takes these locks, so it lies above
-// them: model/ProcessObjects.cpp points this at its WriteThreadWarning.
+// them: document/ProcessObjects.cpp points this at its WriteThreadWarning.
 extern void (*const g_writeThreadWarning)(LPCTSTR text);
 
 class CUtilThreadSafeCriticalSection {

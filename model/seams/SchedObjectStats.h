@@ -14,7 +14,7 @@
 #include <memory>
 
 // The minutes that a period's covered minutes are counted against, 0 for a period that counts
-// nothing; the object model supplies it (model/ProcessObjects.cpp).
+// nothing; the process objects supply it (document/ProcessObjects.cpp).
 extern int (*const g_periodSpreadLength)(const CDataObj& period);
 
 // The objects of each resource kind that the cells chose (a list's default element counting those
