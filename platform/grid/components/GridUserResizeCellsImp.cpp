@@ -11,7 +11,7 @@ BOOL CGXGridUserResizeCellsImp::OnGridLButtonDown(UINT flags, CPoint point)
     int col = -1;
     const GridHit hit = HitTest(point, row, col);
     if (hit != GridHit::rowBorder && hit != GridHit::colBorder)
-        return CGXGridCutPasteImp::OnGridLButtonDown(flags, point);
+        return CGXGridPrintImp::OnGridLButtonDown(flags, point);
     const bool rows = hit == GridHit::rowBorder;
     const int line = rows ? row : col;
     if (!OnStartResize(rows, line))
@@ -24,7 +24,7 @@ BOOL CGXGridUserResizeCellsImp::OnGridLButtonDown(UINT flags, CPoint point)
 BOOL CGXGridUserResizeCellsImp::OnGridMouseMove(UINT flags, CPoint point)
 {
     if (!m_resizing)
-        return CGXGridCutPasteImp::OnGridMouseMove(flags, point);
+        return CGXGridPrintImp::OnGridMouseMove(flags, point);
     m_resizing->size = std::max(0, (m_resizing->rows ? point.y : point.x) - m_resizing->start);
     return TRUE;
 }
@@ -32,7 +32,7 @@ BOOL CGXGridUserResizeCellsImp::OnGridMouseMove(UINT flags, CPoint point)
 BOOL CGXGridUserResizeCellsImp::OnGridLButtonUp(UINT flags, CPoint point)
 {
     if (!m_resizing)
-        return CGXGridCutPasteImp::OnGridLButtonUp(flags, point);
+        return CGXGridPrintImp::OnGridLButtonUp(flags, point);
     OnGridMouseMove(flags, point);
     const Resizing done = *m_resizing;
     m_resizing.reset();
@@ -48,7 +48,7 @@ BOOL CGXGridUserResizeCellsImp::OnGridLButtonUp(UINT flags, CPoint point)
 BOOL CGXGridUserResizeCellsImp::ProcessKeys(UINT message, WPARAM key, LPARAM keyData)
 {
     if (!m_resizing)
-        return CGXGridCutPasteImp::ProcessKeys(message, key, keyData);
+        return CGXGridPrintImp::ProcessKeys(message, key, keyData);
     if (message == WM_KEYDOWN && key == VK_ESCAPE) {
         const Resizing cancelled = *m_resizing;
         m_resizing.reset();
@@ -59,7 +59,7 @@ BOOL CGXGridUserResizeCellsImp::ProcessKeys(UINT message, WPARAM key, LPARAM key
 
 BOOL CGXGridUserResizeCellsImp::SetZoom(int percent, UINT redraw)
 {
-    if (!CGXGridCutPasteImp::SetZoom(percent, redraw))
+    if (!CGXGridPrintImp::SetZoom(percent, redraw))
         return FALSE;
     OnZoomChanged();
     return TRUE;

@@ -4,7 +4,7 @@
 // the release sets the size, unzoomed; Escape while dragging cancels, leaving the size as it was.
 // Each step has its hook. A change of the zoom has its hook after it, where a list refits.
 
-#include "platform/grid/components/GridCutPasteImp.h"
+#include "platform/grid/components/GridPrintImp.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ enum : int {
     kGridTrackResizing = 4,
 };
 
-class CGXGridUserResizeCellsImp : public CGXGridCutPasteImp {
+class CGXGridUserResizeCellsImp : public CGXGridPrintImp {
 public:
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
     BOOL OnGridMouseMove(UINT flags, CPoint point) override;
