@@ -1,5 +1,7 @@
 #include "tests/platform/grid/ComponentGrid.h"
+#include "tests/platform/grid/GridViewFixture.h"
 
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/WindowMessages.h"
 
@@ -38,4 +40,41 @@ TEST_F(GridUserResizeCellsImpTest, EscapeCancelsTheDragAndKeepsTheSize)
     grid.OnGridLButtonUp(0, CPoint(200, 10));
     EXPECT_EQ(grid.GetCells().GetColWidth(1), -1);
     EXPECT_EQ(grid.seen, (std::vector<std::string>{"start col 1 0", "cancel col 1 0"}));
+}
+
+namespace {
+
+class ResizeView : public CGXGridView {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    BOOL OnStartResize(bool rows, int line) override
+    {
+        seen.push_back((rows ? "start row " : "start col ") + std::to_string(line));
+        return TRUE;
+    }
+    void OnEndResize(bool, int line, int size) override { seen.push_back("end " + std::to_string(line) + " " + std::to_string(size)); }
+    void OnCancelResize(bool, int line) override { seen.push_back("cancel " + std::to_string(line)); }
+};
+
+using GridUserResizeByMessagesTest = GridViewFixture<ResizeView>;
+
+}  // namespace
+
+TEST_F(GridUserResizeByMessagesTest, ADragOfARowBorderResizesAndEscapeCancels)
+{
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 39));
+    EXPECT_EQ(::GetCapture(), m_view->m_hWnd);
+    m_view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 45));
+    m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 50));
+    EXPECT_EQ(m_view->GetCells().GetRowHeight(1), 30);
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(127, 10));
+    m_view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 10));
+    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(150, 10));
+    EXPECT_EQ(m_view->GetCells().GetColWidth(1), -1);
+    EXPECT_EQ(m_view->seen, (std::vector<std::string>{"start row 1", "end 1 30", "start col 1", "cancel 1"}));
 }
