@@ -19,7 +19,8 @@ class CGXGridSortImp : public CGXGridMoveRowsColsImp {
 public:
     // The rows of the range (a cell range's rows, whole rows or the table's body rows) by the keys,
     // the first deciding first; rows that compare equal keep their order. FALSE, moving nothing, for
-    // a range outside the grid, no keys, a key's column outside the grid or a refused move.
+    // whole columns, a range outside the grid, no keys, a key's column outside the grid or a
+    // refused move.
     BOOL SortRows(const CGXRange& range, const CGXSortInfoArray& keys, UINT redraw = kGridInvalidate);
     // The first key's column and direction of the last sort done; -1 before any.
     int GetLastSortColumn() const { return m_lastSortColumn; }
