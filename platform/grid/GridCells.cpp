@@ -361,6 +361,33 @@ BOOL CGXGridCells::MoveRows(int first, int last, int to)
     return TRUE;
 }
 
+BOOL CGXGridCells::PermuteRows(int first, const std::vector<int>& order)
+{
+    const int count = static_cast<int>(order.size());
+    if (first < 1 || count < 1 || count > GetRowCount() - first + 1)
+        return FALSE;
+    std::vector<int> to(order.size(), -1);
+    for (int index = 0; index < count; ++index) {
+        const int from = order[static_cast<std::size_t>(index)];
+        if (from < 0 || from >= count || to[static_cast<std::size_t>(from)] >= 0)
+            return FALSE;
+        to[static_cast<std::size_t>(from)] = index;
+    }
+    const int last = first + count - 1;
+    std::erase_if(m_covered, [&](const CGXRange& block) {
+        return block.m_nTop != block.m_nBottom && block.m_nTop <= last && block.m_nBottom >= first;
+    });
+    for (CGXRange& block : m_covered) {
+        if (block.m_nTop >= first && block.m_nTop <= last)
+            block.m_nTop = block.m_nBottom = first + to[static_cast<std::size_t>(block.m_nTop - first)];
+    }
+    std::vector<Row> moved(order.size());
+    for (int index = 0; index < count; ++index)
+        moved[static_cast<std::size_t>(index)] = std::move(m_rows[static_cast<std::size_t>(first + order[static_cast<std::size_t>(index)])]);
+    std::move(moved.begin(), moved.end(), m_rows.begin() + first);
+    return TRUE;
+}
+
 void CGXGridCells::RemapColumns(const Remap& remap, int newCount)
 {
     for (Row& row : m_rows) {

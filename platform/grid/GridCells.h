@@ -76,6 +76,9 @@ public:
     // Rows first to last go so that the first of them becomes row to. Refused when a covered block
     // would be torn apart.
     BOOL MoveRows(int first, int last, int to);
+    // The rows from first on take the order given, each entry the offset from first that the row
+    // there had before; every offset once. A covered block of several rows among them is uncovered.
+    BOOL PermuteRows(int first, const std::vector<int>& order);
     BOOL InsertCols(int before, int count);
     BOOL RemoveCols(int first, int last);
     BOOL MoveCols(int first, int last, int to);

@@ -56,6 +56,10 @@ public:
     UINT m_horizontalScroll = kGridScrollBar;
     // kGridClip... bits.
     UINT m_clipboardFlags = kGridClipBelowHeaders | kGridClipOwnFormat | kGridClipGrow;
+    // A cut or copy that a paste in the same grid turns into a move or copy of the cells themselves:
+    // accepted and always off, as every paste stores the clipboard's text.
+    bool m_bDirectCutPaste = false;
+    bool m_bDirectCopyPaste = false;
     // The whole grid is drawn into one memory context and copied to the window once.
     bool m_bDrawOffScreen = false;
 };

@@ -39,8 +39,8 @@ END_MESSAGE_MAP()
 
 CRect CGXGridView::GetGridRect() const
 {
-    if (!m_hWnd)
-        return CGXGridCore::GetGridRect();
+    if (!m_hWnd || IsPrintingRange())
+        return CGXGridUserResizeCellsImp::GetGridRect();
     CRect client;
     GetClientRect(&client);
     return client;

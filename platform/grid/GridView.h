@@ -1,7 +1,8 @@
 #pragma once
-// The grid kit's grid view: a framework view that is a grid core, whose rectangle is the window's
-// client area and whose redraws invalidate the window. Each message handler calls the core's
-// virtual handler of it (CGXGridCoreMessages and the layers under it), so that a grid replaces or
+// The grid kit's grid view: a framework view that is a grid core with the kit's components
+// (components/), whose rectangle is the window's client area and whose redraws invalidate the
+// window. Each message handler calls the core's virtual handler of it (CGXGridCoreMessages and the
+// layers under it), so that a grid replaces or
 // extends what the view does: the mouse and the
 // keys (WM_KEYDOWN and WM_KEYUP both) go to the user-selection operations, focus changes show or
 // hide the current cell, the window's scroll bars scroll the grid by rows and columns, painting
@@ -9,10 +10,10 @@
 // through WM_VSCROLL, extending the selection to the rows that come into view, until the drag
 // comes back or ends, which SB_ENDSCROLL follows.
 
-#include "platform/grid/GridCore.h"
 #include "platform/grid/GridKitView.h"
+#include "platform/grid/components/GridUserResizeCellsImp.h"
 
-class CGXGridView : public CGXView, public CGXGridCore {
+class CGXGridView : public CGXView, public CGXGridUserResizeCellsImp {
     DECLARE_DYNCREATE(CGXGridView)
 
 public:

@@ -8,6 +8,7 @@
 #include "platform/mfc/WindowClasses.h"
 #include "platform/ui/Notifications.h"
 #include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/windows/WindowStyles.h"
 
