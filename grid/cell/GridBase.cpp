@@ -31,9 +31,6 @@ LRESULT GridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 IMPLEMENT_DYNAMIC(CGridBase, CWnd)
 
-BEGIN_MESSAGE_MAP(CGridBase, CWnd)
-END_MESSAGE_MAP()
-
 CGridBase::CGridBase()
     : m_gridLineColor(GetThemeColor(kGridLineColorSlot, m_nTheme))
     , m_emptyText(GetPhrase(kEmptyTextPhrase))
@@ -500,11 +497,4 @@ void CGridBase::ClearSelection(bool redraw)
     if (redraw)
         InvalidateRanges(m_selection);
     m_selection.RemoveAll();
-}
-
-void CGridBase::InvalidateRanges(const CGridCellRanges& ranges)
-{
-    // Until the geometry places ranges in the window, a selected range repaints the whole window.
-    if (GetSafeHwnd() && !ranges.IsEmpty())
-        Invalidate();
 }
