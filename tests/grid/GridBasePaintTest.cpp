@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -23,9 +24,11 @@ class CCountingGrid : public CPlainGrid {
 public:
     using CPlainGrid::CPlainGrid;
     using CPlainGrid::GetSelectionRgn;
+    using CPlainGrid::m_rowMarkers;
 
     void DrawCell(int row, int col, CDC* /*dc*/, int x, int y) override { cells.emplace_back(row, col, x, y); }
     void DrawCells(CGrfxDC* /*dc*/) override { ++badges; }
+    void DrawUnitsMarker(CDC* /*dc*/, CUnitsMarker* /*marker*/, const CRect& rect) override { markers.push_back(rect); }
     CRect DrawSelectionHandle(const CGridCellRange& /*range*/, CDC* /*dc*/, bool /*fill*/, bool /*outline*/,
                               CRgn* /*region*/, bool /*mirror*/) override
     {
@@ -44,6 +47,7 @@ public:
 
     std::vector<std::tuple<int, int, int, int>> cells;
     int badges = 0;
+    std::vector<CRect> markers;
     CRect handle{0, 0, 0, 0};
 };
 
@@ -148,6 +152,21 @@ TEST_F(GridPaintTest, AnExplicitRangePaintsItsCellsAndBecomesTheVisibleRange)
     EXPECT_EQ(m_grid.m_visibleRange, range);
     const auto first = std::ranges::find(m_grid.cells, std::tuple(3, 4, 11, 11));
     EXPECT_NE(first, m_grid.cells.end()) << "the range's first cell at the body's corner";
+}
+
+TEST_F(GridPaintTest, UnitMarkersAreClippedToAGivenRectangle)
+{
+    m_grid.m_rowMarkers[1] = std::make_unique<CGridBase::CUnitsMarkers>();
+    m_grid.m_rowMarkers[1]->AddTail(new CGridUnitsMarker(L"k", CRect(1, 1, 4, 2), CGridInnerTextCell(), false));
+    FrameworkCanvas canvas(kWidth, kHeight);
+    Paint(canvas);
+    ASSERT_EQ(m_grid.markers.size(), 1u);
+    const CRect whole = m_grid.markers[0];
+    EXPECT_EQ(whole.left, 11);
+    EXPECT_GT(whole.right, 25);
+    m_grid.DrawGrid(&canvas.dc, CGridCellRange(1, 1, 2, 3), CRect(0, 0, 25, kHeight), false, false);
+    ASSERT_EQ(m_grid.markers.size(), 2u);
+    EXPECT_EQ(m_grid.markers[1], CRect(whole.left, whole.top, 25, whole.bottom));
 }
 
 TEST_F(GridPaintTest, TheHandleTabIsLeftOutOfTheSelectionFrame)
