@@ -7,6 +7,7 @@
 #include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/DataFont.h"
 #include "grid/cell/GridCellRange.h"
+#include "grid/cell/GridCellImage.h"
 #include "grid/cell/GridCellRanges.h"
 #include "grid/cell/GridMapRowCol.h"
 #include "grid/cell/GridMergedCells.h"
@@ -247,8 +248,8 @@ public:
     // Ignored outside the grid.
     virtual void MarkCellDirty(int row, int col);
 
-    // Painting. A change made to a cell in place is followed by an invalidation or MarkCellDirty of that
-    // cell. An empty range is the visible range, any other replaces it; an empty rectangle is the window,
+    // Painting. The window keeps the image of its cells between paints, so a change made to a cell in
+    // place is followed by an invalidation or MarkCellDirty of that cell. An empty range is the visible range, any other replaces it; an empty rectangle is the window,
     // any other also clips the unit markers. The update region limits the cells asked to draw.
     void DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion);
     // Null is the whole window.
@@ -424,6 +425,8 @@ protected:
     CRect m_bodyArea{0, 0, 0, 0};
     CRect m_handleRect{0, 0, 0, 0};
     CSize m_handledSize{0, 0};  // the client size of the creation or the last size change handled
+    CGridCellImage m_cellImage;
+    bool m_bImageMoved = false;  // by a line scroll, which invalidates the window but stales only the new lines
 
     DECLARE_MESSAGE_MAP()
 
@@ -496,8 +499,14 @@ private:
     // Before the first visible body line, the lines that fit in space together, walking back.
     int LinesFittingBefore(int space, bool rows) const;
     void SendMouseMove();
+    // Moves the cell image by the line that scrolls out or in, and invalidates the window.
+    void MoveCellImage(bool vertical, bool forward, const CGridCellRange& before);
     // The steps of DrawGrid past the empty text.
     struct CPaint;
+    // Steps 7 to 14 of a paint: the ground, lines, unit markers and cells.
+    void DrawCellLayer(CDC* dc, const CPaint& paint);
+    // The cell image brought up to date where it is stale, and copied into the context.
+    void DrawFromCellImage(CDC* dc, const CPaint& paint, const CRgn& dirty);
     // The lines below the rows, or right of the columns.
     void DrawLines(CDC* dc, const CPaint& paint, bool rows);
     void DrawMarkers(CDC* dc, const CPaint& paint, bool rows);

@@ -8,6 +8,7 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/cell/GridTextSettingsScope.h"
+#include "platform/gdi/Blits.h"
 #include "platform/gdi/Region.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/ui/display/SystemMetrics.h"
@@ -49,7 +50,7 @@ struct CGridBase::CPaint {
     CGridCellRange range;
     CRect rect;     // the paint rectangle
     CRect clipBox;  // where the loops stop
-    CRgn clip;
+    const CRgn* clip = nullptr;
     CPoint origin;  // the paint rectangle's corner inside the grid line
     CPoint body;    // the body's top-left corner
     bool explicitRect = false;
@@ -64,7 +65,7 @@ struct CGridBase::CPaint {
         const int right = grid.MirrorX(cell.right, rect);
         cell.left = std::min(left, right);
         cell.right = std::max(left, right);
-        return ::RectInRegion(clip, &cell) != FALSE;
+        return ::RectInRegion(*clip, &cell) != FALSE;
     }
 };
 
@@ -167,6 +168,29 @@ void CGridBase::InvalidateRangeLabel(const CGridCellRange& range)
 void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion)
 {
     const CGridTextSettingsScope settings(m_bShrinkToFit != 0, m_nSmallestTextSize, m_bTurnNarrowTexts != 0);
+    // The cells brought up to date and the merged blocks changed are drawn again in the cell image.
+    CRgn dirty;
+    dirty.CreateRectRgn(0, 0, 0, 0);
+    const auto markDirty = [&](const CGridRowCol& first, const CGridRowCol& last) {
+        CRect area = GetRangeRect(CGridCellRange(first.m_nRow, first.m_nCol, last.m_nRow, last.m_nCol), true);
+        area.InflateRect(m_nGridLineWidth, m_nGridLineWidth);
+        CRgn part;
+        part.CreateRectRgnIndirect(&area);
+        dirty.CombineRgn(&dirty, &part, RGN_OR);
+    };
+    for (POSITION pos = m_dirtyCells.GetStartPosition(); pos;) {
+        DWORD key = 0;
+        bool value = false;
+        m_dirtyCells.GetNextAssoc(pos, key, value);
+        const CGridRowCol cell = CGridMapRowCol<bool>::CellOf(key);
+        markDirty(cell, cell);
+    }
+    for (POSITION pos = m_changedBlocks.GetStartPosition(); pos;) {
+        CMergedCells* block = nullptr;
+        bool value = false;
+        m_changedBlocks.GetNextAssoc(pos, block, value);
+        markDirty(block->m_first, block->m_last);
+    }
     UpdateDirtyCells();
     m_bKeepPosition = 1;
     CPaint paint;
@@ -183,14 +207,17 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
     if (m_bHeaderRowHeights)
         range.SetLastRow(m_nRows - 1);
     paint.range = range;
-    paint.clip.CreateRectRgnIndirect(&paint.rect);
+    CRgn clip;
+    clip.CreateRectRgnIndirect(&paint.rect);
+    paint.clip = &clip;
+    const bool mirrored = GetSafeHwnd() && (GetExStyle() & WS_EX_LAYOUTRTL);
     if (useUpdateRegion) {
-        ::GetRandomRgn(dc->GetSafeHdc(), paint.clip, SYSRGN);
+        ::GetRandomRgn(dc->GetSafeHdc(), clip, SYSRGN);
         CRect window;
         GetWindowRect(&window);
-        paint.clip.OffsetRgn(-window.left, -window.top);
-        if ((GetExStyle() & WS_EX_LAYOUTRTL) && m_nVScrollRange > 0)
-            paint.clip.OffsetRgn(-::GetSystemMetrics(SM_CXVSCROLL), 0);
+        clip.OffsetRgn(-window.left, -window.top);
+        if (mirrored && m_nVScrollRange > 0)
+            clip.OffsetRgn(-::GetSystemMetrics(SM_CXVSCROLL), 0);
     }
     CGrfxDC grfx(GetSafeHwnd(), doubleBuffer, dc, paint.rect, 0);
     CDC* target = grfx.m_pDC;
@@ -204,19 +231,13 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         grfx.GetClipBox(&paint.clipBox);
     else
         paint.clipBox = paint.rect;
-    Fill(target, paint.origin.x - 1, paint.origin.y, paint.rect.right, paint.rect.bottom, RGB(255, 255, 255));
-    target->SetBkMode(TRANSPARENT);
-    const bool colsFirst = m_bUnitsAcross != 0;
-    DrawLines(target, paint, !colsFirst);
-    DrawLines(target, paint, colsFirst);
-    m_paintedArea = CRect(paint.origin, paint.rect.BottomRight());
-    m_bodyArea = CRect(paint.body, paint.rect.BottomRight());
-    DrawMarkers(target, paint, true);
-    DrawMarkers(target, paint, false);
-    DrawBodyCells(target, paint);
-    DrawHeaderCells(target, paint, false);
-    DrawHeaderCells(target, paint, true);
-    DrawCornerCells(target, paint);
+    // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
+    if (useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored) {
+        DrawFromCellImage(target, paint, dirty);
+    } else {
+        m_cellImage.Fit(CSize(0, 0));
+        DrawCellLayer(target, paint);
+    }
     DrawSelection(&grfx);
     const bool altDrawing = (m_bAltHeld && ::GetKeyState(VK_LMENU) < 0) || ::GetKeyState(VK_RMENU) < 0;
     if (!altDrawing)
@@ -225,6 +246,75 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         DrawCells(&grfx);
     if (!dc->IsPrinting())
         DrawFrameLines(target, paint);
+}
+
+void CGridBase::DrawFromCellImage(CDC* dc, const CPaint& paint, const CRgn& dirty)
+{
+    m_cellImage.Fit(paint.rect.Size());
+    if (!m_bImageMoved)
+        m_cellImage.MarkStale(*paint.clip);
+    m_bImageMoved = false;
+    m_cellImage.MarkStale(dirty);
+    CRgn stale;
+    m_cellImage.TakeStale(stale);
+    CPaint layer = paint;
+    layer.clip = &stale;
+    stale.GetRgnBox(&layer.clipBox);
+    CDC* image = m_cellImage.Dc();
+    const int saved = image->SaveDC();
+    image->SelectClipRgn(&stale);
+    DrawCellLayer(image, layer);
+    image->RestoreDC(saved);
+    const CRect& box = paint.clipBox;
+    dc->BitBlt(box.left, box.top, box.Width(), box.Height(), image, box.left, box.top, SRCCOPY);
+}
+
+void CGridBase::DrawCellLayer(CDC* dc, const CPaint& paint)
+{
+    Fill(dc, paint.origin.x - 1, paint.origin.y, paint.rect.right, paint.rect.bottom, RGB(255, 255, 255));
+    dc->SetBkMode(TRANSPARENT);
+    const bool colsFirst = m_bUnitsAcross != 0;
+    DrawLines(dc, paint, !colsFirst);
+    DrawLines(dc, paint, colsFirst);
+    m_paintedArea = CRect(paint.origin, paint.rect.BottomRight());
+    m_bodyArea = CRect(paint.body, paint.rect.BottomRight());
+    DrawMarkers(dc, paint, true);
+    DrawMarkers(dc, paint, false);
+    DrawBodyCells(dc, paint);
+    DrawHeaderCells(dc, paint, false);
+    DrawHeaderCells(dc, paint, true);
+    DrawCornerCells(dc, paint);
+}
+
+void CGridBase::MoveCellImage(bool vertical, bool forward, const CGridCellRange& before)
+{
+    InvalidateArea(nullptr);
+    // An image moved before and not painted since, or hidden from view, is drawn again.
+    if (m_cellImage.IsEmpty() || m_bImageMoved || !IsWindowVisible()) {
+        m_bImageMoved = false;
+        m_cellImage.Fit(CSize(0, 0));
+        return;
+    }
+    const int w = m_nGridLineWidth;
+    const int first = vertical ? before.GetFirstRow() : before.GetFirstCol();
+    // The line scrolled out going forward, the one scrolled in going back.
+    const int line = forward ? first : first - 1;
+    const int size = vertical ? GetRowHeight(line, true) : GetColWidth(line, true);
+    const int bodyStart = w + (vertical ? GetFixedRowsHeight() : GetFixedColsWidth());
+    CRect band = GetWindowArea();
+    (vertical ? band.top : band.left) = bodyStart;
+    m_cellImage.Move(band, vertical ? CSize(0, forward ? -size : size) : CSize(forward ? -size : size, 0));
+    CRect stale = band;
+    if (forward) {
+        // From the line that was last in view, perhaps partly, to the end.
+        const int last = vertical ? before.GetLastRow() : before.GetLastCol();
+        (vertical ? stale.top : stale.left) = (vertical ? GetRowTop(last) : GetColLeft(last)) - size - w;
+    } else {
+        (vertical ? stale.top : stale.left) = bodyStart - w;
+        (vertical ? stale.bottom : stale.right) = bodyStart + size + w;
+    }
+    m_cellImage.MarkStale(stale);
+    m_bImageMoved = true;
 }
 
 void CGridBase::DrawEmptyText(CDC* dc, const CRect& client)

@@ -88,13 +88,17 @@ void CGridBase::Scroll(bool vertical, UINT code, int thumb)
 {
     if (m_bEmptyMode)
         return;
+    // What waits to be painted reaches the cell image before the image moves.
+    if (GetSafeHwnd())
+        UpdateWindow();
     InvalidateSelection();
     if (const std::optional<int> target = ScrollTarget(vertical, code, thumb)) {
+        const CGridCellRange before = m_visibleRange;
         m_scrollBars.SetScrollPos(BarOf(vertical), *target, TRUE);
-        const bool pageOrThumb = code == SB_PAGEUP || code == SB_PAGEDOWN || code == SB_THUMBPOSITION ||
-                                 code == SB_THUMBTRACK;
-        // The header row scrolls with the columns; the header rows stay above the rows.
-        if (vertical && pageOrThumb) {
+        if (code == SB_LINEUP || code == SB_LINEDOWN) {
+            MoveCellImage(vertical, code == SB_LINEDOWN, before);
+        } else if (vertical && code != SB_TOP && code != SB_BOTTOM) {
+            // The header rows stay above the rows; the header row scrolls with the columns.
             CRect below = GetWindowArea();
             below.top = GetFixedRowsHeight() + 1;
             InvalidateArea(&below);

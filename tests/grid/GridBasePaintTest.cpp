@@ -4,11 +4,15 @@
 #include "graphics/theme/ThemeColors.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "platform/gdi/Blits.h"
+#include "platform/ui/painting/Painting.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,7 +30,17 @@ public:
     using CPlainGrid::GetSelectionRgn;
     using CPlainGrid::m_rowMarkers;
 
-    void DrawCell(int row, int col, CDC* /*dc*/, int x, int y) override { cells.emplace_back(row, col, x, y); }
+    void DrawCell(int row, int col, CDC* dc, int x, int y) override
+    {
+        cells.emplace_back(row, col, x, y);
+        if (!coloured)
+            return;
+        // A merged block takes its first cell's colour; a changed cell is darker.
+        const CGridRowCol first = GetMergedRange(CGridRowCol(row, col)).m_first;
+        const int shade = changed.count({row, col}) ? 60 : 0;
+        dc->FillSolidRect(x, y, GetColWidth(col, false) - 1, GetRowHeight(row, false) - 1,
+                          RGB(120 + first.m_nCol * 10 - shade, 250 - first.m_nRow * 9, 180));
+    }
     void DrawCells(CGrfxDC* /*dc*/) override { ++badges; }
     void DrawUnitsMarker(CDC* /*dc*/, CUnitsMarker* /*marker*/, const CRect& rect) override { markers.push_back(rect); }
     CRect DrawSelectionHandle(const CGridCellRange& /*range*/, CDC* /*dc*/, bool /*fill*/, bool /*outline*/,
@@ -48,6 +62,8 @@ public:
     std::vector<std::tuple<int, int, int, int>> cells;
     int badges = 0;
     std::vector<CRect> markers;
+    bool coloured = false;
+    std::set<std::pair<int, int>> changed;
     CRect handle{0, 0, 0, 0};
 };
 
@@ -272,6 +288,84 @@ TEST_F(GridWindowPaintTest, OnlyCellsMeetingTheUpdateRegionAreAsked)
     EXPECT_EQ(m_grid.BodyCells(), (std::set<std::pair<int, int>>{{4, 4}}));
     for (const auto& [row, col, x, y] : m_grid.cells)
         EXPECT_TRUE(row == 4 || col == 4) << row << ", " << col << " lies away from the update";
+}
+
+// The pixels the window shows.
+std::vector<std::uint32_t> WindowPixels(CWnd& window)
+{
+    CRect client;
+    window.GetClientRect(&client);
+    MemoryCanvas canvas(client.Width(), client.Height());
+    const HDC dc = ::GetDC(window.GetSafeHwnd());
+    ::BitBlt(canvas.Dc(), 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
+    ::ReleaseDC(window.GetSafeHwnd(), dc);
+    return canvas.Pixels();
+}
+
+TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
+{
+    m_grid.coloured = true;
+    m_grid.SetRowCount(30);
+    m_grid.SetColCount(20);
+    m_grid.m_scrollBars.Attach(&m_grid, CCtrlScrollBars::kBoth, false);
+    m_grid.UpdateScrollBars();
+    m_grid.Invalidate();
+    m_grid.UpdateWindow();
+    const auto fullRepaint = [&] {
+        m_grid.Invalidate();
+        m_grid.UpdateWindow();
+        return WindowPixels(m_grid);
+    };
+    const auto wheel = [&](short delta) { m_grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0); };
+    const auto hover = [&](int row, int col) {
+        m_grid.InvalidateRange(CGridCellRange(row, col, row, col));
+        m_grid.UpdateWindow();
+    };
+    const auto select = [&](int row, int col) {
+        m_grid.SelectRange(CGridCellRange(row, col, row, col + 1, true), true, 0, nullptr);
+        m_grid.UpdateWindow();
+    };
+    // Marked dirty without an invalidation, the cells show at the next paint that reaches them.
+    const auto change = [&](int row, int col) {
+        m_grid.changed.emplace(row, col);
+        m_grid.MarkCellDirty(row, col);
+        wheel(-120);
+    };
+    const auto merge = [&] {
+        m_grid.MergeCells(CGridRowCol(6, 3), CGridRowCol(7, 4));
+        wheel(120);
+    };
+    const auto resize = [&] {
+        m_grid.MoveWindow(0, 0, 380, 290);
+        m_grid.UpdateWindow();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"wheel down", [&] { wheel(-120); }},
+        {"select", [&] { select(5, 3); }},
+        {"wheel down twice", [&] { wheel(-240); }},
+        {"hover", [&] { hover(6, 2); }},
+        {"wheel up", [&] { wheel(120); }},
+        {"change a cell and wheel", [&] { change(8, 3); }},
+        {"wheel down", [&] { wheel(-120); }},
+        {"merge and wheel", merge},
+        {"wheel up twice", [&] { wheel(240); }},
+        {"resize", resize},
+        {"wheel down", [&] { wheel(-120); }},
+        {"select again", [&] { select(7, 2); }},
+        {"wheel up", [&] { wheel(120); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        const std::vector<std::uint32_t> shown = WindowPixels(m_grid);
+        EXPECT_TRUE(shown == fullRepaint()) << "after " << name;
+    }
+    m_grid.cells.clear();
+    fullRepaint();
+    const size_t full = m_grid.cells.size();
+    m_grid.cells.clear();
+    wheel(-120);
+    EXPECT_LT(m_grid.cells.size() * 4, full) << "a notch draws the row that came into view";
+    m_grid.m_scrollBars.Detach();
 }
 
 struct AltCase {
