@@ -235,7 +235,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
     if (useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored) {
         DrawFromCellImage(target, paint, dirty);
     } else {
-        m_cellImage.Fit(CSize(0, 0));
+        m_cellImage.Clear();
         DrawCellLayer(target, paint);
     }
     DrawSelection(&grfx);
@@ -292,7 +292,7 @@ void CGridBase::MoveCellImage(bool vertical, bool forward, const CGridCellRange&
     // An image moved before and not painted since, or hidden from view, is drawn again.
     if (m_cellImage.IsEmpty() || m_bImageMoved || !IsWindowVisible()) {
         m_bImageMoved = false;
-        m_cellImage.Fit(CSize(0, 0));
+        m_cellImage.Clear();
         return;
     }
     const int w = m_nGridLineWidth;

@@ -4,19 +4,27 @@
 
 CGridCellImage::~CGridCellImage()
 {
+    Clear();
+}
+
+void CGridCellImage::Clear()
+{
     if (m_previous)
         m_dc.SelectObject(m_previous);
+    m_previous = nullptr;
+    m_bitmap.DeleteObject();
+    m_size = CSize(0, 0);
 }
 
 void CGridCellImage::Fit(CSize size)
 {
     if (size == m_size)
         return;
+    Clear();
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
     if (!m_dc.GetSafeHdc())
         m_dc.CreateCompatibleDC(nullptr);
-    if (m_previous)
-        m_dc.SelectObject(m_previous);
-    m_bitmap.DeleteObject();
     m_bitmap.CreateBitmap(size.cx, size.cy, 1, 32, nullptr);
     m_previous = m_dc.SelectObject(&m_bitmap);
     m_size = size;

@@ -16,6 +16,8 @@ public:
 
     // An image of another size starts stale everywhere.
     void Fit(CSize size);
+    // No image, until the next Fit.
+    void Clear();
     bool IsEmpty() const { return m_size.cx == 0 || m_size.cy == 0; }
     CDC* Dc() { return &m_dc; }
     void MarkStale(const CRgn& region);
