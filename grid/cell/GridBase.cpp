@@ -376,6 +376,7 @@ bool CGridBase::MergeCells(const CGridRowCol& first, const CGridRowCol& last)
             m_mergedMap.SetAt(CGridRowCol(row, col), block);
     }
     m_changedBlocks.SetAt(block, true);
+    MarkImageStale(block->m_first, block->m_last);
     return true;
 }
 
@@ -423,8 +424,11 @@ void CGridBase::MarkCellDirty(int row, int col)
     if (!IsInside(cell))
         return;
     m_dirtyCells.SetAt(cell, true);
-    if (CMergedCells* block = FindMergedCells(cell))
+    MarkImageStale(cell, cell);
+    if (CMergedCells* block = FindMergedCells(cell)) {
         m_changedBlocks.SetAt(block, true);
+        MarkImageStale(block->m_first, block->m_last);
+    }
     if (m_bArrowsShown) {
         m_bArrowsShown = 0;
         if (GetSafeHwnd())

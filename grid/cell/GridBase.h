@@ -499,6 +499,8 @@ private:
     // Before the first visible body line, the lines that fit in space together, walking back.
     int LinesFittingBefore(int space, bool rows) const;
     void SendMouseMove();
+    // The cells of the block are drawn again in the cell image at the next paint.
+    void MarkImageStale(const CGridRowCol& first, const CGridRowCol& last);
     // Moves the cell image by the line that scrolls out or in, and invalidates the window.
     void MoveCellImage(bool vertical, bool forward, const CGridCellRange& before);
     // The steps of DrawGrid past the empty text.
@@ -506,7 +508,7 @@ private:
     // Steps 7 to 14 of a paint: the ground, lines, unit markers and cells.
     void DrawCellLayer(CDC* dc, const CPaint& paint);
     // The cell image brought up to date where it is stale, and copied into the context.
-    void DrawFromCellImage(CDC* dc, const CPaint& paint, const CRgn& dirty);
+    void DrawFromCellImage(CDC* dc, const CPaint& paint);
     // The lines below the rows, or right of the columns.
     void DrawLines(CDC* dc, const CPaint& paint, bool rows);
     void DrawMarkers(CDC* dc, const CPaint& paint, bool rows);

@@ -168,29 +168,6 @@ void CGridBase::InvalidateRangeLabel(const CGridCellRange& range)
 void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion)
 {
     const CGridTextSettingsScope settings(m_bShrinkToFit != 0, m_nSmallestTextSize, m_bTurnNarrowTexts != 0);
-    // The cells brought up to date and the merged blocks changed are drawn again in the cell image.
-    CRgn dirty;
-    dirty.CreateRectRgn(0, 0, 0, 0);
-    const auto markDirty = [&](const CGridRowCol& first, const CGridRowCol& last) {
-        CRect area = GetRangeRect(CGridCellRange(first.m_nRow, first.m_nCol, last.m_nRow, last.m_nCol), true);
-        area.InflateRect(m_nGridLineWidth, m_nGridLineWidth);
-        CRgn part;
-        part.CreateRectRgnIndirect(&area);
-        dirty.CombineRgn(&dirty, &part, RGN_OR);
-    };
-    for (POSITION pos = m_dirtyCells.GetStartPosition(); pos;) {
-        DWORD key = 0;
-        bool value = false;
-        m_dirtyCells.GetNextAssoc(pos, key, value);
-        const CGridRowCol cell = CGridMapRowCol<bool>::CellOf(key);
-        markDirty(cell, cell);
-    }
-    for (POSITION pos = m_changedBlocks.GetStartPosition(); pos;) {
-        CMergedCells* block = nullptr;
-        bool value = false;
-        m_changedBlocks.GetNextAssoc(pos, block, value);
-        markDirty(block->m_first, block->m_last);
-    }
     UpdateDirtyCells();
     m_bKeepPosition = 1;
     CPaint paint;
@@ -233,7 +210,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         paint.clipBox = paint.rect;
     // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
     if (useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored) {
-        DrawFromCellImage(target, paint, dirty);
+        DrawFromCellImage(target, paint);
     } else {
         m_cellImage.Clear();
         DrawCellLayer(target, paint);
@@ -248,13 +225,12 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         DrawFrameLines(target, paint);
 }
 
-void CGridBase::DrawFromCellImage(CDC* dc, const CPaint& paint, const CRgn& dirty)
+void CGridBase::DrawFromCellImage(CDC* dc, const CPaint& paint)
 {
     m_cellImage.Fit(paint.rect.Size());
     if (!m_bImageMoved)
         m_cellImage.MarkStale(*paint.clip);
     m_bImageMoved = false;
-    m_cellImage.MarkStale(dirty);
     CRgn stale;
     m_cellImage.TakeStale(stale);
     CPaint layer = paint;
@@ -284,6 +260,15 @@ void CGridBase::DrawCellLayer(CDC* dc, const CPaint& paint)
     DrawHeaderCells(dc, paint, false);
     DrawHeaderCells(dc, paint, true);
     DrawCornerCells(dc, paint);
+}
+
+void CGridBase::MarkImageStale(const CGridRowCol& first, const CGridRowCol& last)
+{
+    if (m_cellImage.IsEmpty())
+        return;
+    CRect area = GetRangeRect(CGridCellRange(first.m_nRow, first.m_nCol, last.m_nRow, last.m_nCol), true);
+    area.InflateRect(m_nGridLineWidth, m_nGridLineWidth);
+    m_cellImage.MarkStale(area);
 }
 
 void CGridBase::MoveCellImage(bool vertical, bool forward, const CGridCellRange& before)

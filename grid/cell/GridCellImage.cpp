@@ -56,6 +56,16 @@ void CGridCellImage::TakeStale(CRgn& region)
 
 void CGridCellImage::Move(const CRect& band, CSize offset)
 {
+    // What is stale in the band moves with its pixels.
+    CRgn bandRegion;
+    bandRegion.CreateRectRgnIndirect(&band);
+    CRgn moved;
+    moved.CreateRectRgn(0, 0, 0, 0);
+    moved.CombineRgn(&m_stale, &bandRegion, RGN_AND);
+    moved.OffsetRgn(offset.cx, offset.cy);
+    moved.CombineRgn(&moved, &bandRegion, RGN_AND);
+    m_stale.CombineRgn(&m_stale, &bandRegion, RGN_DIFF);
+    m_stale.CombineRgn(&m_stale, &moved, RGN_OR);
     CRect kept = band;
     kept.OffsetRect(offset);
     kept.IntersectRect(&kept, &band);
