@@ -31,9 +31,6 @@ LRESULT GridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 IMPLEMENT_DYNAMIC(CGridBase, CWnd)
 
-BEGIN_MESSAGE_MAP(CGridBase, CWnd)
-END_MESSAGE_MAP()
-
 CGridBase::CGridBase()
     : m_gridLineColor(GetThemeColor(kGridLineColorSlot, m_nTheme))
     , m_emptyText(GetPhrase(kEmptyTextPhrase))
@@ -379,6 +376,7 @@ bool CGridBase::MergeCells(const CGridRowCol& first, const CGridRowCol& last)
             m_mergedMap.SetAt(CGridRowCol(row, col), block);
     }
     m_changedBlocks.SetAt(block, true);
+    MarkImageStale(block->m_first, block->m_last);
     return true;
 }
 
@@ -426,8 +424,11 @@ void CGridBase::MarkCellDirty(int row, int col)
     if (!IsInside(cell))
         return;
     m_dirtyCells.SetAt(cell, true);
-    if (CMergedCells* block = FindMergedCells(cell))
+    MarkImageStale(cell, cell);
+    if (CMergedCells* block = FindMergedCells(cell)) {
         m_changedBlocks.SetAt(block, true);
+        MarkImageStale(block->m_first, block->m_last);
+    }
     if (m_bArrowsShown) {
         m_bArrowsShown = 0;
         if (GetSafeHwnd())
@@ -500,11 +501,4 @@ void CGridBase::ClearSelection(bool redraw)
     if (redraw)
         InvalidateRanges(m_selection);
     m_selection.RemoveAll();
-}
-
-void CGridBase::InvalidateRanges(const CGridCellRanges& ranges)
-{
-    // Until the geometry places ranges in the window, a selected range repaints the whole window.
-    if (GetSafeHwnd() && !ranges.IsEmpty())
-        Invalidate();
 }

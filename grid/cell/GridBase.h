@@ -7,6 +7,7 @@
 #include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/DataFont.h"
 #include "grid/cell/GridCellRange.h"
+#include "grid/cell/GridCellImage.h"
 #include "grid/cell/GridCellRanges.h"
 #include "grid/cell/GridMapRowCol.h"
 #include "grid/cell/GridMergedCells.h"
@@ -22,8 +23,12 @@
 #include "platform/mfc/Wnd.h"
 
 #include <memory>
+#include <optional>
 
 class CGridOwner;
+class CGrfxDC;
+class CRgn;
+class CScrollBar;
 
 class CGridBase : public CWnd {
     DECLARE_DYNAMIC(CGridBase)
@@ -243,9 +248,59 @@ public:
     // Ignored outside the grid.
     virtual void MarkCellDirty(int row, int col);
 
-protected:
-    // The window's area of each range of the list, to be painted again.
+    // Painting. The window keeps the image of its cells between paints, so a change made to a cell in
+    // place is followed by an invalidation or MarkCellDirty of that cell. An empty range is the visible range, any other replaces it; an empty rectangle is the window,
+    // any other also clips the unit markers. The update region limits the cells asked to draw.
+    void DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion);
+    // Null is the whole window.
+    void InvalidateArea(const RECT* rect);
+    void InvalidateRange(const CGridCellRange& range);
+    // The range's edge labels and handle tab.
+    void InvalidateRangeFrame(const CGridCellRange& range);
+    // The window's area of each range of the list, with the primary range's frame.
     void InvalidateRanges(const CGridCellRanges& ranges);
+    void InvalidateSelection() { InvalidateRanges(m_selection); }
+    // The range with the margins of its selection labels.
+    void InvalidateRangeLabel(const CGridCellRange& range);
+    int MirrorX(int x, const CRect& area) const;
+    void SetLineSwitches(bool rows, bool cols) { m_bRowLines = rows; m_bColLines = cols; }
+    void SetSoftLines(bool on) { m_bSoftLines = on; }
+    void SetFrameLines(bool left, bool right) { m_bLeftFrameLine = left; m_bRightFrameLine = right; }
+    void SetHandleTab(bool on) { m_bHandleTab = on; }
+    // Set by the view when it sees an Alt key go down; painting clears it when no Alt key is down.
+    void SetAltHeld(bool on) { m_bAltHeld = on; }
+    bool IsAltHeld() const { return m_bAltHeld != 0; }
+    CRect GetPaintedArea() const { return m_paintedArea; }
+    CRect GetBodyArea() const { return m_bodyArea; }
+
+    // Scrolling by whole body rows and columns. The handlers are also called directly with line codes.
+    void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
+    void GetScrollPositions(int& vertical, int& horizontal) const;
+    // A negative value, or one past its bar's limit, leaves that bar.
+    void SetScrollPositions(int vertical, int horizontal);
+    void EnsureRangeVisible(const CGridCellRange& range);
+    // Each step adds 5 pixels per body column and 3 per body row; below the window the body fits it again.
+    void Zoom(int steps);
+
+protected:
+    // In the window's client coordinates, (x, y) the cell's top-left corner before mirroring.
+    virtual void DrawCell(int row, int col, CDC* dc, int x, int y);
+    // The extra drawing while Alt is held.
+    virtual void DrawCells(CGrfxDC* dc);
+    virtual void DrawUnitsMarker(CDC* dc, CUnitsMarker* marker, const CRect& rect);
+    // The handle tab's rectangle; drawn only into a given context.
+    virtual CRect DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,
+                                      bool mirror);
+    void GetSelectionRgn(CRgn& region);
+    void PlaceSelectionHandle(CDC* dc, CRgn* region);
+    void FrameSelectionRgn(CGrfxDC* dc, CRgn* region);
+
+    int OnCreate(CREATESTRUCT* creation);
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* dc);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint);
+    void OnSize(UINT type, int cx, int cy);
     bool IsInside(const CGridRowCol& cell) const
     {
         return cell.m_nRow >= 0 && cell.m_nRow < m_nRows && cell.m_nCol >= 0 && cell.m_nCol < m_nCols;
@@ -357,6 +412,22 @@ protected:
 
     int m_bArrowsShown = 0;
 
+    // Painting
+    BYTE m_bRowLines = 1;
+    BYTE m_bColLines = 1;
+    BYTE m_bSoftLines = 1;  // off: no line inside a merged header block
+    int m_bLeftFrameLine = 1;
+    int m_bRightFrameLine = 1;
+    int m_bHandleTab = 1;
+    int m_nSelectionFrame = 3;
+    BYTE m_bAltHeld = 0;
+    CRect m_paintedArea{0, 0, 0, 0};  // the last paint's, its top-left moved in by the grid line
+    CRect m_bodyArea{0, 0, 0, 0};
+    CRect m_handleRect{0, 0, 0, 0};
+    CSize m_handledSize{0, 0};  // the client size of the creation or the last size change handled
+    CGridCellImage m_cellImage;
+    bool m_bImageMoved = false;  // by a line scroll, which invalidates the window but stales only the new lines
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -421,4 +492,30 @@ private:
     // Stores the header line's size from its cells across the body, and returns it.
     int MeasureHeaderLine(int header, bool rows, CDC* dc, CSize limit, bool limitToShare, int window);
     static void DeleteMarkers(CMarkersArray& markers);
+
+    // The scroll action's new position, nothing when the code does not move.
+    std::optional<int> ScrollTarget(bool vertical, UINT code, int thumb) const;
+    void Scroll(bool vertical, UINT code, int thumb);
+    // Before the first visible body line, the lines that fit in space together, walking back.
+    int LinesFittingBefore(int space, bool rows) const;
+    void SendMouseMove();
+    // The cells of the block are drawn again in the cell image at the next paint.
+    void MarkImageStale(const CGridRowCol& first, const CGridRowCol& last);
+    // Moves the cell image by the line that scrolls out or in, and invalidates the window.
+    void MoveCellImage(bool vertical, bool forward, const CGridCellRange& before);
+    // The steps of DrawGrid past the empty text.
+    struct CPaint;
+    // Steps 7 to 14 of a paint: the ground, lines, unit markers and cells.
+    void DrawCellLayer(CDC* dc, const CPaint& paint);
+    // The cell image brought up to date where it is stale, and copied into the context.
+    void DrawFromCellImage(CDC* dc, const CPaint& paint);
+    // The lines below the rows, or right of the columns.
+    void DrawLines(CDC* dc, const CPaint& paint, bool rows);
+    void DrawMarkers(CDC* dc, const CPaint& paint, bool rows);
+    void DrawBodyCells(CDC* dc, const CPaint& paint);
+    void DrawHeaderCells(CDC* dc, const CPaint& paint, bool rows);
+    void DrawCornerCells(CDC* dc, const CPaint& paint);
+    void DrawSelection(CGrfxDC* dc);
+    void DrawFrameLines(CDC* dc, const CPaint& paint);
+    void DrawEmptyText(CDC* dc, const CRect& client);
 };

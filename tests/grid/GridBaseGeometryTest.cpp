@@ -165,6 +165,9 @@ TEST_P(GridGeometryTest, UnitsAtPointOutsideTheBodyAndWithoutUnits)
 TEST_P(GridGeometryTest, LargestScrollPositionLeavesTheLastRowsShown)
 {
     EXPECT_EQ(m_grid.GetMaxScrollPos(true), 0);
+    // Zoomed to the sizes it has, the grid keeps them as the window shrinks.
+    m_grid.m_nZoomWidth = m_grid.GetBodyWidth();
+    m_grid.m_nZoomHeight = m_grid.GetBodyHeight();
     m_grid.MoveWindow(0, 0, 400, 75);
     EXPECT_EQ(m_grid.GetMaxScrollPos(true), 3);
     m_grid.MoveWindow(0, 0, 170, 75);
