@@ -504,7 +504,33 @@ void CGridBase::ClearSelection(bool redraw)
 
 void CGridBase::InvalidateRanges(const CGridCellRanges& ranges)
 {
-    // Until the geometry places ranges in the window, a selected range repaints the whole window.
-    if (GetSafeHwnd() && !ranges.IsEmpty())
-        Invalidate();
+    if (!GetSafeHwnd())
+        return;
+    for (POSITION pos = ranges.GetHeadPosition(); pos;)
+        InvalidateRange(ranges.GetNext(pos));
+    if (const CGridCellRange* primary = ranges.GetPrimary())
+        InvalidateRangeFrame(*primary);
+}
+
+void CGridBase::InvalidateRange(const CGridCellRange& range)
+{
+    if (!range.IsValid())
+        return;
+    CRect area = GetRangeRect(range, true);
+    area.InflateRect(m_nGridLineWidth, m_nGridLineWidth);
+    InvalidateRect(&area);
+}
+
+void CGridBase::InvalidateRangeFrame(const CGridCellRange& range)
+{
+    // The handles stand outside the range, where its own area does not reach.
+    constexpr int kHandleMargin = 2;
+    CRect edges[4];
+    DrawRangeSelection(range, edges, nullptr);
+    for (CRect& edge : edges) {
+        if (edge.IsRectEmpty())
+            continue;
+        edge.InflateRect(kHandleMargin, kHandleMargin);
+        InvalidateRect(&edge);
+    }
 }

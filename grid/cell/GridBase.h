@@ -244,8 +244,11 @@ public:
     virtual void MarkCellDirty(int row, int col);
 
 protected:
-    // The window's area of each range of the list, to be painted again.
+    // To be painted again: the window's area of each range of the list with the grid lines around it,
+    // and the edge handles of its primary range.
     void InvalidateRanges(const CGridCellRanges& ranges);
+    void InvalidateRange(const CGridCellRange& range);
+    void InvalidateRangeFrame(const CGridCellRange& range);
     bool IsInside(const CGridRowCol& cell) const
     {
         return cell.m_nRow >= 0 && cell.m_nRow < m_nRows && cell.m_nCol >= 0 && cell.m_nCol < m_nCols;

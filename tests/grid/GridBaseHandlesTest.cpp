@@ -1,9 +1,18 @@
 #include "PlainGrid.h"
 
 #include "grid/cell/GridOwner.h"
+#include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+static void PrintTo(const CRect& rect, std::ostream* out)
+{
+    PrintTo(static_cast<const RECT&>(rect), out);
+}
 
 namespace {
 
@@ -112,6 +121,56 @@ TEST_F(GridHandlesTest, LabelSizeIsMeasuredOnce)
     m_grid.m_edgeLabelSize = CSize(7, 7);
     Place(CGridCellRange(3, 3, 6, 4));
     EXPECT_EQ(m_grid.m_edgeLabelSize, CSize(7, 7));
+}
+
+// What a change of the selection leaves to paint: the bounds of the update area, empty when none.
+class GridRepaintTest : public GridHandlesTest {
+protected:
+    GridRepaintTest() { m_parent.UpdateWindow(); }
+    CRect Repainted(const std::function<void()>& change)
+    {
+        m_grid.ValidateRect(nullptr);
+        change();
+        CRect update;
+        ::GetUpdateRect(m_grid.GetSafeHwnd(), &update, FALSE);
+        return update;
+    }
+    // With the grid line around it.
+    CRect AreaOf(const CGridCellRange& range)
+    {
+        CRect area = m_grid.GetRangeRect(range, true);
+        area.InflateRect(1, 1);
+        return area;
+    }
+};
+
+TEST_F(GridRepaintTest, ASelectionChangeRepaintsItsRangesAndThePrimaryRangesHandles)
+{
+    const CGridCellRange range(3, 3, 6, 4, true);
+    const CGridCellRange other(8, 2, 9, 2);
+    const CRect repainted = Repainted([&] { m_grid.SelectRange(range, true, 0, nullptr); });
+    CRect expected = AreaOf(range);
+    for (const int edge : {1, 3}) {
+        CRect handle = m_grid.m_edgeRects[edge];
+        ASSERT_FALSE(handle.IsRectEmpty());
+        handle.InflateRect(2, 2);
+        expected.UnionRect(expected, handle);
+    }
+    EXPECT_EQ(repainted, expected) << "the edge handles stand beside the range";
+
+    CGridCellRanges both(range);
+    both.AddTail(other);
+    expected.UnionRect(expected, AreaOf(other));
+    EXPECT_EQ(Repainted([&] { m_grid.SetSelection(both, true, 0, nullptr); }), expected)
+        << "the old range and both new ones";
+    EXPECT_EQ(Repainted([&] { m_grid.ClearSelection(true); }), expected);
+    EXPECT_TRUE(Repainted([&] { m_grid.SelectRange(range, false, 0, nullptr); }).IsRectEmpty());
+}
+
+TEST_F(GridRepaintTest, AnEmptyRangeRepaintsNothing)
+{
+    m_grid.SetSelection(CGridCellRanges(CGridCellRange()), false, 0, nullptr);
+    EXPECT_TRUE(Repainted([&] { m_grid.ClearSelection(true); }).IsRectEmpty());
 }
 
 }  // namespace
