@@ -84,6 +84,8 @@ void CGridBase::SetEmptyText(bool on, const CString& text)
 {
     m_bEmptyMode = on;
     m_emptyText = text;
+    if (on)
+        UpdateScrollBars();
     if (CWnd* parent = GetSafeHwnd() ? GetParent() : nullptr)
         parent->Invalidate();
 }

@@ -46,6 +46,7 @@ public:
     BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style);
     CGridOwner* GetGridOwner() const { return m_pOwner; }
     void SetGridOwner(CGridOwner* owner) { m_pOwner = owner; }
+    // Switched on, the bars are emptied at once.
     void SetEmptyText(bool on, const CString& text);
     const CString& GetEmptyText() const { return m_emptyText; }
     bool IsEmptyMode() const { return m_bEmptyMode != 0; }

@@ -335,6 +335,18 @@ TEST_F(GridScrollBarsTest, EmptyModeShowsEmptyBars)
     EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
 }
 
+TEST_F(GridScrollBarsTest, SwitchingTheEmptyModeOnEmptiesTheBarsAtOnce)
+{
+    Make(30, 20);
+    m_grid.UpdateScrollBars();
+    const BarState vertical = Bar(SB_VERT);
+    m_grid.SetEmptyText(false, L"Nothing");
+    EXPECT_EQ(Bar(SB_VERT), vertical) << "switching it off waits for the next layout";
+    m_grid.SetEmptyText(true, L"Nothing");
+    EXPECT_EQ(Bar(SB_VERT), (BarState{0, 0}));
+    EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
+}
+
 TEST_F(GridScrollBarsTest, HorizontalPositionReturnsToZeroUnlessKept)
 {
     Make(5, 20);
