@@ -525,14 +525,15 @@ void CGridBase::InvalidateRange(const CGridCellRange& range)
 
 void CGridBase::InvalidateRangeFrame(const CGridCellRange& range)
 {
-    // The handles stand outside the range, where its own area does not reach.
+    // The edge handles and the tab stand outside the range, where its own area does not reach.
     constexpr int kHandleMargin = 2;
-    CRect edges[4];
-    DrawRangeSelection(range, edges, nullptr);
-    for (CRect& edge : edges) {
-        if (edge.IsRectEmpty())
+    CRect areas[5];  // the four edge handles, then the tab
+    DrawRangeSelection(range, areas, nullptr);
+    areas[4] = DrawSelectionHandle(range, nullptr, false, false, nullptr, false);
+    for (CRect& area : areas) {
+        if (area.IsRectEmpty())
             continue;
-        edge.InflateRect(kHandleMargin, kHandleMargin);
-        InvalidateRect(&edge);
+        area.InflateRect(kHandleMargin, kHandleMargin);
+        InvalidateRect(&area);
     }
 }

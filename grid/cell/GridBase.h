@@ -227,6 +227,10 @@ public:
     virtual void DrawSelectionFrame(CRect frame, CRect units, CRect* edgeRects, CDC* dc);
     // Direction 0 points left, 1 right, 2 up, 3 down.
     virtual void DrawTriangle(CDC* dc, CRect rect, COLORREF colour, int direction);
+    // The handle tab of a selected range, placed without a context and drawn with one; the base has none
+    // and answers the empty rectangle.
+    virtual CRect DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,
+                                      bool mirror);
     virtual void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge);
     // The plain cell range that a range naming an inner object covers; the base knows none.
     virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;
@@ -246,7 +250,7 @@ public:
 
 protected:
     // To be painted again: the window's area of each range of the list with the grid lines around it,
-    // and the edge handles of its primary range.
+    // and the edge handles and handle tab of its primary range.
     void InvalidateRanges(const CGridCellRanges& ranges);
     void InvalidateRange(const CGridCellRange& range);
     void InvalidateRangeFrame(const CGridCellRange& range);

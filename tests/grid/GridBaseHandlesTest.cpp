@@ -206,6 +206,15 @@ TEST_F(GridRepaintTest, ASelectionChangeRepaintsItsRangesAndThePrimaryRangesHand
     EXPECT_TRUE(Repainted([&] { m_grid.SelectRange(range, false, 0, nullptr); }).IsRectEmpty());
 }
 
+TEST_F(GridRepaintTest, ThePrimaryRangesTabIsRepaintedWithItsHandles)
+{
+    m_grid.handleTab = CRect(20, 250, 60, 262);
+    const CRect repainted = Repainted([&] { m_grid.SelectRange(CGridCellRange(3, 3, 6, 4, true), true, 0, nullptr); });
+    CRect withTab;
+    withTab.UnionRect(repainted, CRect(18, 248, 62, 264));
+    EXPECT_EQ(withTab, repainted);
+}
+
 TEST_F(GridRepaintTest, AnEmptyRangeRepaintsNothing)
 {
     m_grid.SetSelection(CGridCellRanges(CGridCellRange()), false, 0, nullptr);
