@@ -6,6 +6,7 @@
 
 #include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/DataFont.h"
+#include "grid/cell/GridArrows.h"
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellRanges.h"
 #include "grid/cell/GridMapRowCol.h"
@@ -363,6 +364,8 @@ protected:
     CMap<int, int, bool, bool> m_enabledStateKinds;
     bool m_bStateEndMarks = false;
 
+    // Drawn over the body while shown; any change of a cell hides them.
+    CGridArrows m_arrows{this};
     int m_bArrowsShown = 0;
 
     DECLARE_MESSAGE_MAP()

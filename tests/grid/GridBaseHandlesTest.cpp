@@ -1,4 +1,5 @@
 #include "PlainGrid.h"
+#include "RectPrinter.h"
 
 #include "grid/cell/GridOwner.h"
 #include "platform/ui/painting/Invalidation.h"
@@ -10,11 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-
-static void PrintTo(const CRect& rect, std::ostream* out)
-{
-    PrintTo(static_cast<const RECT&>(rect), out);
-}
 
 namespace {
 

@@ -1,0 +1,185 @@
+#include "grid/cell/GridArrows.h"
+
+#include "PlainGrid.h"
+#include "RectPrinter.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Squares of 10 pixels by their top-left corners.
+CRect At(int x, int y)
+{
+    return CRect(x, y, x + 10, y + 10);
+}
+
+CGridArrow Placed(const CRect& from, const CRect& to)
+{
+    CGridArrow arrow;
+    arrow.m_from = CGridCellRange(1, 1);
+    arrow.m_to = CGridCellRange(2, 2);
+    arrow.m_fromRect = from;
+    arrow.m_toRect = to;
+    return arrow;
+}
+
+std::vector<bool> Bends(const CGridArrows& arrows)
+{
+    std::vector<bool> bends;
+    for (POSITION at = arrows.m_arrows.GetHeadPosition(); at != nullptr;)
+        bends.push_back(arrows.m_arrows.GetNext(at).m_bBend);
+    return bends;
+}
+
+// An arrow to the east followed by one in each direction; y grows downwards.
+TEST(GridArrows, AnArrowIntoTheNextCurvesWithItToTheSideOfTheTurn)
+{
+    struct Case {
+        CRect next;
+        bool bend;
+    };
+    const Case cases[] = {
+        {At(200, 100), true},    // south-east: a right turn
+        {At(100, -100), false},  // north: a left turn
+        {At(200, 1), false},    // on the same line, in whole degrees
+    };
+    for (const Case& expected : cases) {
+        CGridArrows arrows(nullptr);
+        arrows.m_arrows.AddTail(Placed(At(0, 0), At(100, 0)));
+        arrows.m_arrows.AddTail(Placed(At(100, 0), expected.next));
+        for (POSITION at = arrows.m_arrows.GetHeadPosition(); at != nullptr;)
+            arrows.m_arrows.GetNext(at).m_bBend = !expected.bend;
+        arrows.ComputeBends();
+        EXPECT_EQ(Bends(arrows), (std::vector<bool>{expected.bend, expected.bend}))
+            << expected.next.left << ", " << expected.next.top;
+    }
+}
+
+TEST(GridArrows, AClosedChainCurvesOneWayThroughout)
+{
+    const std::vector<std::vector<CRect>> chains = {
+        {At(0, 0), At(100, 0), At(0, 0)},
+        {At(0, 0), At(100, 0), At(100, 100), At(0, 0)},
+        {At(0, 0), At(0, 100), At(100, 100), At(100, 0), At(0, 0)},
+    };
+    for (const std::vector<CRect>& corners : chains) {
+        CGridArrows arrows(nullptr);
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            arrows.m_arrows.AddTail(Placed(corners[i], corners[i + 1]));
+        arrows.ComputeBends();
+        const std::vector<bool> bends = Bends(arrows);
+        EXPECT_EQ(bends, std::vector<bool>(bends.size(), bends.front())) << corners.size() - 1 << " arrows";
+    }
+}
+
+// A grid whose ranges are plain cells already.
+class CResolvingGrid : public CPlainGrid {
+public:
+    using CPlainGrid::CPlainGrid;
+    CGridCellRange ResolveRange(const CGridCellRange& range) const override { return range; }
+};
+
+TEST(GridArrows, AnArrowFromOutsideTheGridCurvesByWhetherItsTargetStartsTheBody)
+{
+    CResolvingGrid grid(6, 4, 1, 1);
+    CGridArrows arrows(&grid);
+    CGridArrow fromAbove = Placed(At(0, 0), At(100, 0));
+    fromAbove.m_from = CGridCellRange();
+    fromAbove.m_to = CGridCellRange(1, 2);
+    fromAbove.m_bBend = false;
+    CGridArrow fromTheSide = fromAbove;
+    fromTheSide.m_to = CGridCellRange(3, 2);
+    fromTheSide.m_bBend = true;
+    arrows.m_arrows.AddTail(fromAbove);
+    arrows.m_arrows.AddTail(fromTheSide);
+    arrows.ComputeBends();
+    EXPECT_EQ(Bends(arrows), (std::vector<bool>{true, false}));
+}
+
+TEST(GridArrows, RectanglesMapIntoTheThumbnailMirroredRightToLeft)
+{
+    const CRect client(0, 0, 400, 300);
+    const CRect target(10, 10, 50, 40);
+    EXPECT_EQ(CGridArrows::MapToThumbnail(CRect(100, 0, 200, 150), client, target), CRect(20, 10, 30, 25));
+    EXPECT_EQ(CGridArrows::MapToThumbnail(CRect(100, 0, 101, 10), client, target), CRect(19, 10, 20, 11))
+        << "at least a pixel wide";
+    const ScopedValue rightToLeft(g_bRightToLeft, true);
+    EXPECT_EQ(CGridArrows::MapToThumbnail(CRect(100, 0, 200, 150), client, target), CRect(30, 10, 40, 25));
+}
+
+// One arrow from the top left of a 400 x 300 client area to the square below right of it, laid out in a
+// thumbnail of a tenth of its size: a grid of 3 x 3 cells of 13 x 10 pixels.
+TEST(GridArrows, TheThumbnailsBoxesAndItsLabelCellFollowTheDirection)
+{
+    struct Case {
+        bool rightToLeft;
+        CRect fromBox;
+        CRect toBox;
+        CRect label;
+    };
+    const Case cases[] = {
+        {false, CRect(0, 0, 13, 10), CRect(26, 20, 39, 30), CRect(0, 20, 13, 30)},
+        {true, CRect(26, 0, 39, 10), CRect(0, 20, 13, 30), CRect(26, 20, 39, 30)},
+    };
+    for (const Case& expected : cases) {
+        const ScopedValue rightToLeft(g_bRightToLeft, expected.rightToLeft);
+        CGridArrows arrows(nullptr);
+        arrows.m_lastClient = CRect(0, 0, 400, 300);
+        arrows.m_arrows.AddTail(Placed(CRect(0, 0, 100, 100), CRect(200, 200, 300, 300)));
+        arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
+        const CGridArrow& arrow = arrows.m_arrows.GetHead();
+        EXPECT_EQ(arrow.m_fromBox, expected.fromBox) << expected.rightToLeft;
+        EXPECT_EQ(arrow.m_toBox, expected.toBox) << expected.rightToLeft;
+        EXPECT_EQ(arrows.m_labelCell, expected.label) << expected.rightToLeft;
+    }
+}
+
+TEST(GridArrows, ALayoutWithoutTwoDistinctEdgesOrAClientAreaLeavesTheBoxes)
+{
+    CGridArrows arrows(nullptr);
+    arrows.m_labelCell = CRect(1, 2, 3, 4);
+    CGridArrow arrow = Placed(CRect(0, 0, 100, 100), CRect(0, 0, 100, 100));
+    arrow.m_fromBox = CRect(5, 5, 6, 6);
+    arrows.m_arrows.AddTail(arrow);
+    arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "no client area yet";
+    arrows.m_lastClient = CRect(0, 0, 400, 300);
+    // Lines along the top of the body, as arrows from outside the grid start.
+    arrows.m_arrows.GetHead().m_fromRect = CRect(0, 100, 100, 100);
+    arrows.m_arrows.GetHead().m_toRect = CRect(200, 100, 300, 100);
+    arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "one distinct y value";
+    EXPECT_EQ(arrows.m_labelCell, CRect(1, 2, 3, 4));
+}
+
+TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
+{
+    CPlainGrid grid(3, 3);
+    CGridArrows kept(nullptr);
+    kept.m_style.m_nBodyWidth = 4;
+    kept.m_labelCell = CRect(1, 1, 2, 2);
+    {
+        CDataColorsList colours;
+        colours.AddTail(CDataColors());
+        CGridArrows source(&grid);
+        source.m_arrows.AddTail(CGridArrow(CGridCellRange(1, 1), CGridCellRange(2, 2), colours, colours, true));
+        source.m_lastClient = CRect(0, 0, 40, 30);
+        kept = source;
+    }
+    EXPECT_EQ(kept.m_pGrid, &grid);
+    EXPECT_EQ(kept.m_lastClient, CRect(0, 0, 40, 30));
+    EXPECT_EQ(kept.m_style.m_nBodyWidth, 4);
+    EXPECT_EQ(kept.m_labelCell, CRect(1, 1, 2, 2));
+    ASSERT_EQ(kept.m_arrows.GetCount(), 1);
+    const CGridArrow& arrow = kept.m_arrows.GetHead();
+    EXPECT_EQ(arrow.m_to, CGridCellRange(2, 2));
+    EXPECT_TRUE(arrow.m_bFromHeader);
+    EXPECT_EQ(arrow.m_fromColours.GetCount(), 1);
+}
+
+}  // namespace
