@@ -1,6 +1,11 @@
 #include "grid/cell/GridArrows.h"
 
+#include "graphics/GrfxColors.h"
+#include "graphics/GrfxDC.h"
 #include "grid/cell/GridBase.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusPen.h"
+#include "platform/gdi/gdiplus/GdiplusRegion.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
@@ -14,19 +19,82 @@ namespace {
 
 constexpr int kMinimumThumbnailCell = 5;
 
+constexpr int kMaximumBodyWidth = 14;
+constexpr double kHalfTurn = std::numbers::pi / 2;
+
 CPoint Centre(const CRect& rect)
 {
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
+CPoint PolarPoint(CPoint from, double length, double angle)
+{
+    return CPoint(static_cast<int>(from.x + std::cos(angle) * length),
+                  static_cast<int>(from.y + std::sin(angle) * length));
+}
+
+int PointDistance(CPoint p, CPoint q)
+{
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+}
+
+double PointAngle(CPoint p, CPoint q)
+{
+    return std::atan2(q.y - p.y, q.x - p.x);
+}
+
+int Degrees(double radians)
+{
+    return static_cast<int>(radians * 180 / std::numbers::pi);
+}
+
 // The direction from one centre to the other in whole degrees from 0 to 359, y growing downwards.
 int Direction(const CRect& from, const CRect& to)
 {
-    const CPoint p = Centre(from);
-    const CPoint q = Centre(to);
-    const int degrees = static_cast<int>(std::atan2(q.y - p.y, q.x - p.x) * 180 / std::numbers::pi);
+    const int degrees = Degrees(PointAngle(Centre(from), Centre(to)));
     return degrees < 0 ? degrees + 360 : degrees;
 }
+
+Gdiplus::Point GdipPoint(CPoint point)
+{
+    return Gdiplus::Point{point.x, point.y};
+}
+
+// Each channel the percent of the way toward the target, alpha kept.
+Gdiplus::Color Blend(const Gdiplus::Color& colour, int target, int percent)
+{
+    const auto channel = [&](BYTE value) { return static_cast<BYTE>(value + (target - value) * percent / 100); };
+    return Gdiplus::Color(colour.GetA(), channel(colour.GetR()), channel(colour.GetG()), channel(colour.GetB()));
+}
+
+// The shades of an arrow: red unless its start has a colour, whose hue it takes at full saturation.
+struct CArrowShades {
+    explicit CArrowShades(const CDataColorsList& fromColours)
+    {
+        CDataColors colours;
+        fromColours.Flatten(colours);
+        if (colours.IsEmpty())
+            return;
+        WORD hue = 0;
+        WORD lightness = 0;
+        WORD saturation = 0;
+        RgbToHls(colours[0].GetRgb(), hue, lightness, saturation);
+        const COLORREF full = HlsToRgb(hue, lightness, saturation > 0 ? 255 : 0);
+        light = Gdiplus::Color(GetRValue(full), GetGValue(full), GetBValue(full));
+        dark = Blend(light, 0, 30);
+        outline = Blend(light, 0, 50);
+        highlight = Blend(light, 255, 50);
+        fade = Gdiplus::Color(0, GetRValue(full), GetGValue(full), GetBValue(full));
+    }
+
+    Gdiplus::Color dark{255, 180, 0, 0};
+    Gdiplus::Color light{255, 255, 64, 64};
+    Gdiplus::Color outline{255, 120, 0, 0};
+    Gdiplus::Color highlight{255, 255, 192, 192};
+    Gdiplus::Color fade{0, 255, 57, 57};
+};
 
 // Whether an arrow in direction a, followed by one in direction b, curves to its set side. The quarter
 // of a holds its upper bound (90 belongs to the first), the quarter of b its lower bound.
@@ -51,6 +119,93 @@ int IndexOf(const std::vector<int>& values, int value)
 }
 
 }  // namespace
+
+CGridArrowStyle CGridArrowStyle::SizedFor(int length) const
+{
+    CGridArrowStyle sized = *this;
+    sized.m_nBodyWidth = std::min(length / 20 + 4, kMaximumBodyWidth);
+    sized.m_nBarbLength = 2 * (sized.m_nBodyWidth - 3);
+    sized.m_nHeadLength = 3 * (sized.m_nBodyWidth - 3);
+    return sized;
+}
+
+void CGridArrow::BuildPath(Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics, CPoint start, int length,
+                           double angle, const CGridArrowStyle& style, bool fill, int extra) const
+{
+    const int side = m_bBend ? -1 : 1;
+    const CPoint tip = PolarPoint(start, length, angle);
+    const double head = angle + side * style.m_dHeadAngle;
+    const CPoint base = PolarPoint(tip, style.m_nHeadLength, head);
+    const CPoint corners[2] = {PolarPoint(base, style.m_nBodyWidth, head + kHalfTurn),
+                               PolarPoint(base, style.m_nBodyWidth, head - kHalfTurn)};
+    // The body's sides bulge by a share of their length, as far as the head's angle asks.
+    const double bulge = std::tan(360 - 2 * style.m_dHeadAngle * 180 / std::numbers::pi);
+    CPoint controls[2][2];
+    for (int k = 0; k < 2; ++k) {
+        const int distance = PointDistance(start, corners[k]);
+        const double direction = PointAngle(start, corners[k]);
+        const int offset = static_cast<int>(distance / -4 * bulge + extra);
+        controls[k][0] = PolarPoint(PolarPoint(start, distance / 4, direction), offset, direction + side * kHalfTurn);
+        controls[k][1] =
+            PolarPoint(PolarPoint(start, 3 * distance / 4, direction), offset, direction + side * kHalfTurn);
+    }
+    const CPoint barbs[2] = {PolarPoint(corners[0], style.m_nBarbLength, head + style.m_dBarbAngle),
+                             PolarPoint(corners[1], style.m_nBarbLength, head - style.m_dBarbAngle)};
+    path.AddBezier(GdipPoint(start), GdipPoint(controls[0][0]), GdipPoint(controls[0][1]), GdipPoint(corners[0]));
+    path.AddLine(GdipPoint(corners[0]), GdipPoint(barbs[0]));
+    path.AddLine(GdipPoint(barbs[0]), GdipPoint(tip));
+    path.AddLine(GdipPoint(tip), GdipPoint(barbs[1]));
+    path.AddLine(GdipPoint(barbs[1]), GdipPoint(corners[1]));
+    path.AddBezier(GdipPoint(corners[1]), GdipPoint(controls[1][1]), GdipPoint(controls[1][0]), GdipPoint(start));
+    if (!fill)
+        return;
+
+    const CArrowShades shades(m_fromColours);
+    Gdiplus::Rect bounds;
+    path.GetBounds(&bounds);
+    const Gdiplus::LinearGradientBrush body(bounds, shades.dark, shades.light,
+                                            static_cast<Gdiplus::REAL>(Degrees(angle)));
+    graphics.FillPath(&body, &path);
+    // A gleam on the head: the triangle of the tip and its barbs, inside a circle around the tip.
+    Gdiplus::GraphicsPath gleam;
+    Gdiplus::Point triangle[3] = {GdipPoint(tip), {}, {}};
+    for (int k = 0; k < 2; ++k)
+        triangle[k + 1] = GdipPoint(PolarPoint(tip, PointDistance(tip, barbs[k]), PointAngle(tip, barbs[k])));
+    gleam.AddPolygon(triangle, 3);
+    Gdiplus::Region region(&gleam);
+    const int diameter = PointDistance(tip, barbs[0]);
+    Gdiplus::GraphicsPath circle;
+    circle.AddEllipse(tip.x - diameter / 2, tip.y - diameter / 2, diameter, diameter);
+    region.Intersect(&circle);
+    const Gdiplus::LinearGradientBrush shine(GdipPoint(tip), GdipPoint(base), shades.highlight, shades.fade);
+    graphics.FillRegion(&shine, &region);
+    const Gdiplus::Pen pen(shades.outline, 1);
+    graphics.DrawPath(&pen, &path);
+}
+
+void CGridArrow::DrawFrom(Gdiplus::Graphics& graphics, CPoint start, int length, double angle,
+                          const CGridArrowStyle& style) const
+{
+    if (style.m_bShadow) {
+        // Wider layers first, each a little darker, for a soft edge.
+        for (int layer = style.m_nShadowLayers, drawn = 0; layer >= 2; --layer, ++drawn) {
+            Gdiplus::GraphicsPath shadow;
+            BuildPath(shadow, graphics, start, length, angle, style, false, layer);
+            const Gdiplus::SolidBrush brush(Gdiplus::Color(static_cast<BYTE>(10 + 5 * drawn), 0, 0, 0));
+            graphics.FillPath(&brush, &shadow);
+        }
+    }
+    Gdiplus::GraphicsPath path;
+    BuildPath(path, graphics, start, length, angle, style, true, 0);
+}
+
+void CGridArrow::DrawBetweenRects(Gdiplus::Graphics& graphics, const CRect& from, const CRect& to,
+                                  const CGridArrowStyle& style) const
+{
+    const CPoint p = Centre(from);
+    const CPoint q = Centre(to);
+    DrawFrom(graphics, p, PointDistance(p, q), PointAngle(p, q), style);
+}
 
 CGridArrow::CGridArrow(const CGridCellRange& from, const CGridCellRange& to, const CDataColorsList& fromColours,
                        const CDataColorsList& toColours, bool fromHeader)
@@ -92,6 +247,40 @@ CGridArrows& CGridArrows::operator=(const CGridArrows& other)
     m_arrows.RemoveAll();
     m_arrows.AddTail(&other.m_arrows);
     return *this;
+}
+
+bool CGridArrows::Draw(CGrfxDC& dc, bool withExtra, const CRect& clip)
+{
+    if (!m_pGrid || !m_pGrid->GetSafeHwnd())
+        return false;
+    CRect client;
+    m_pGrid->GetClientRect(&client);
+    const bool moved = client != m_lastClient;
+    m_lastClient = client;
+    for (POSITION at = m_arrows.GetHeadPosition(); at != nullptr;) {
+        CGridArrow& arrow = m_arrows.GetNext(at);
+        const CRect to = m_pGrid->GetRangeRect(arrow.m_to, withExtra);
+        arrow.m_toRect = to;
+        if (arrow.m_from.IsValid())
+            arrow.m_fromRect = m_pGrid->GetRangeRect(arrow.m_from, withExtra);
+        else if (arrow.m_bFromHeader)
+            arrow.m_fromRect = CRect(to.left, m_pGrid->GetFixedRowsHeight(), to.right, m_pGrid->GetFixedRowsHeight());
+        else
+            arrow.m_fromRect = CRect(client.right, to.top, client.right, to.bottom);
+    }
+    if (moved)
+        ComputeBends();
+    Gdiplus::Graphics graphics(dc.m_pDC->GetSafeHdc());
+    Gdiplus::Graphics* const previous = dc.SetGraphics(&graphics);
+    if (!clip.IsRectEmpty())
+        graphics.IntersectClip(Gdiplus::Rect{clip.left, clip.top, clip.Width(), clip.Height()});
+    for (POSITION at = m_arrows.GetHeadPosition(); at != nullptr;) {
+        const CGridArrow& arrow = m_arrows.GetNext(at);
+        const int length = PointDistance(Centre(arrow.m_fromRect), Centre(arrow.m_toRect));
+        arrow.DrawBetweenRects(graphics, arrow.m_fromRect, arrow.m_toRect, m_style.SizedFor(length));
+    }
+    dc.RestoreGraphics(previous);
+    return true;
 }
 
 void CGridArrows::ComputeBends()

@@ -5,9 +5,12 @@
 
 #include "foundation/data/DataColors.h"
 #include "grid/cell/GridCellRange.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusPath.h"
 #include "platform/mfc/values/List.h"
 #include "platform/mfc/values/Rect.h"
 
+class CGrfxDC;
 class CGridBase;
 
 struct CGridArrowStyle {
@@ -19,6 +22,10 @@ struct CGridArrowStyle {
     int m_nCarried = 255;  // copies carry it along; drawing does not read it
     int m_bShadow = 1;
     int m_nShadowLayers = 7;
+
+    // This style for an arrow of the length, between the centres of its ends: longer arrows are
+    // thicker, up to a limit.
+    CGridArrowStyle SizedFor(int length) const;
 };
 
 class CGridArrow {
@@ -29,6 +36,16 @@ public:
     CGridArrow(const CGridArrow& other);
     CGridArrow& operator=(const CGridArrow& other);
     virtual ~CGridArrow() = default;
+
+    // Adds the outline of the arrow from the start to the path: a body curving to its side and a barbed
+    // head; extra widens the curve, as the shadow's layers do. With fill it is painted as well.
+    void BuildPath(Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics, CPoint start, int length, double angle,
+                   const CGridArrowStyle& style, bool fill, int extra) const;
+    // The shadow's layers, then the arrow.
+    void DrawFrom(Gdiplus::Graphics& graphics, CPoint start, int length, double angle,
+                  const CGridArrowStyle& style) const;
+    void DrawBetweenRects(Gdiplus::Graphics& graphics, const CRect& from, const CRect& to,
+                          const CGridArrowStyle& style) const;
 
     bool m_bBend = true;  // curves to the one side when set, to the other when clear
     // Without a valid start range: from the top of the body above the target, else from the window's
@@ -57,6 +74,10 @@ public:
     CGridArrows& operator=(const CGridArrows& other);
     virtual ~CGridArrows() = default;
 
+    // Places the arrows in the grid's client pixels, with the extra sizes of the last lines when asked,
+    // and draws them clipped to a rectangle unless it is empty. False, drawing nothing, without the
+    // grid's window.
+    bool Draw(CGrfxDC& dc, bool withExtra, const CRect& clip);
     // Chooses the side of each arrow so that a chain of arrows, one ending where the next starts,
     // curves consistently, and a closed chain one way throughout.
     void ComputeBends();

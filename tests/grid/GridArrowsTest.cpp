@@ -183,3 +183,134 @@ TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
 }
 
 }  // namespace
+
+#include "graphics/GrfxDC.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/gdi/FrameworkCanvas.h"
+
+#include <cstdint>
+
+namespace {
+
+TEST(GridArrows, LongerArrowsAreThickerUpToALimit)
+{
+    struct Case {
+        int length;
+        int body;
+        int barb;
+        int head;
+    };
+    const Case cases[] = {{100, 9, 12, 18}, {400, 14, 22, 33}, {1000, 14, 22, 33}};
+    for (const Case& expected : cases) {
+        const CGridArrowStyle style = CGridArrowStyle().SizedFor(expected.length);
+        EXPECT_EQ(style.m_nBodyWidth, expected.body) << expected.length;
+        EXPECT_EQ(style.m_nBarbLength, expected.barb) << expected.length;
+        EXPECT_EQ(style.m_nHeadLength, expected.head) << expected.length;
+        EXPECT_EQ(style.m_dHeadAngle, CGridArrowStyle().m_dHeadAngle);
+    }
+}
+
+// Columns 50 and rows 20 pixels with the line, one fixed row and column, in a window of 400 x 300, drawn
+// into a canvas of the window's size.
+class GridArrowsDrawTest : public testing::Test {
+protected:
+    GridArrowsDrawTest()
+    {
+        m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr);
+        m_grid.Create(CRect(0, 0, 400, 300), &m_parent, 7, WS_CHILD | WS_VISIBLE);
+    }
+    ~GridArrowsDrawTest() override
+    {
+        m_grid.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+
+    bool Draw(const CRect& clip)
+    {
+        CGrfxDC dc(m_grid.GetSafeHwnd(), false, &m_canvas.dc, CRect(0, 0, 400, 300), 0);
+        return m_grid.Arrows().Draw(dc, true, clip);
+    }
+    // Pixels of which one channel stands out, by the channel's shift in the pixel, within the columns.
+    int Tinted(int shift, int fromX, int toX) const
+    {
+        const std::vector<std::uint32_t> pixels = m_canvas.Pixels();
+        int count = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * 400 + x)];
+                const int channel = static_cast<int>((pixel >> shift) & 0xFF);
+                int others = 0;
+                for (const int other : {16, 8, 0})
+                    others = other == shift ? others : std::max(others, static_cast<int>((pixel >> other) & 0xFF));
+                count += channel > others + 60 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    class CArrowGrid : public CPlainGrid {
+    public:
+        using CPlainGrid::CPlainGrid;
+        CGridArrows& Arrows() { return m_arrows; }
+    };
+
+    CWnd m_parent;
+    CArrowGrid m_grid{12, 8, 1, 1, CSize(49, 19)};
+    FrameworkCanvas m_canvas{400, 300};
+};
+
+TEST_F(GridArrowsDrawTest, AnArrowFromOutsideTheGridStartsAtTheBodysTopOrTheWindowsRightEdge)
+{
+    CGridArrows& arrows = m_grid.Arrows();
+    arrows.m_arrows.AddTail(CGridArrow(CGridCellRange(), CGridCellRange(4, 2), CDataColorsList(), CDataColorsList(),
+                                       true));
+    arrows.m_arrows.AddTail(CGridArrow(CGridCellRange(), CGridCellRange(4, 2), CDataColorsList(), CDataColorsList(),
+                                       false));
+    ASSERT_TRUE(Draw(CRect()));
+    const CRect to = m_grid.GetRangeRect(CGridCellRange(4, 2), true);
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_toRect, to);
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromRect, CRect(to.left, 20, to.right, 20));
+    EXPECT_EQ(arrows.m_arrows.GetTail().m_fromRect, CRect(400, to.top, 400, to.bottom));
+    EXPECT_EQ(arrows.m_lastClient, CRect(0, 0, 400, 300));
+}
+
+TEST_F(GridArrowsDrawTest, TheArrowTakesItsStartsColourAndStaysInsideTheClip)
+{
+    struct Case {
+        COLORREF start;  // black for none
+        int shift;       // of the channel that stands out
+    };
+    const Case cases[] = {{RGB(0, 0, 0), 16}, {RGB(0, 0, 200), 0}, {RGB(0, 160, 0), 8}};
+    for (const Case& expected : cases) {
+        m_canvas.Fill(RGB(255, 255, 255));
+        CDataColorsList colours;
+        if (expected.start != RGB(0, 0, 0))
+            colours.AddTail(CDataColors(CDataColor(expected.start)));
+        CGridArrows& arrows = m_grid.Arrows();
+        arrows.m_arrows.RemoveAll();
+        arrows.m_arrows.AddTail(CGridArrow(CGridCellRange(2, 1), CGridCellRange(2, 6), colours, colours, false));
+        ASSERT_TRUE(Draw(CRect(0, 0, 200, 300)));
+        EXPECT_GT(Tinted(expected.shift, 0, 200), 100) << expected.shift;
+        for (const int other : {16, 8, 0}) {
+            if (other != expected.shift) {
+                EXPECT_EQ(Tinted(other, 0, 400), 0) << expected.shift << " " << other;
+            }
+        }
+        EXPECT_EQ(Tinted(expected.shift, 200, 400), 0) << "clipped";
+    }
+}
+
+TEST(GridArrows, NothingIsDrawnWithoutTheGridsWindow)
+{
+    CPlainGrid grid(3, 3);
+    CGridArrows arrows(&grid);
+    arrows.m_arrows.AddTail(CGridArrow(CGridCellRange(1, 1), CGridCellRange(2, 2), CDataColorsList(),
+                                       CDataColorsList(), false));
+    FrameworkCanvas canvas(40, 30);
+    CGrfxDC dc(nullptr, false, &canvas.dc, CRect(0, 0, 40, 30), 0);
+    EXPECT_FALSE(arrows.Draw(dc, true, CRect()));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_toRect, CRect(0, 0, 0, 0));
+    EXPECT_EQ(canvas.Count(RGB(0, 0, 0)), 0);
+}
+
+}  // namespace

@@ -32,11 +32,6 @@ class CHandleWindow {
 public:
     explicit CHandleWindow(DWORD exStyle) : m_bMirrored(exStyle == WS_EX_LAYOUTRTL)
     {
-        m_grid.SetDefaultCellSize(49, 19);
-        m_grid.SetRowCount(20);
-        m_grid.SetColCount(12);
-        m_grid.SetFixedRowCount(1);
-        m_grid.SetFixedColCount(1);
         m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr);
         CGridBase::RegisterWindowClass();
         m_grid.CreateEx(exStyle, L"MEROVA_GRID", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, 300,
@@ -78,7 +73,7 @@ public:
     static constexpr int kWidth = 400;
     const bool m_bMirrored;
     CWnd m_parent;
-    CPlainGrid m_grid{0, 0};
+    CPlainGrid m_grid{20, 12, 1, 1, CSize(49, 19)};
 };
 
 class GridHandlesTest : public testing::Test, public CHandleWindow {

@@ -5,8 +5,10 @@
 
 class CPlainGrid : public CGridBase {
 public:
-    CPlainGrid(int rows, int cols, int fixedRows = 0, int fixedCols = 0)
+    // Each cell's size without its grid line.
+    CPlainGrid(int rows, int cols, int fixedRows = 0, int fixedCols = 0, CSize cell = CSize(1, 1))
     {
+        SetDefaultCellSize(cell.cx, cell.cy);
         SetColCount(cols);
         SetRowCount(rows);
         SetFixedRowCount(fixedRows);
