@@ -1,7 +1,9 @@
 #include "grid/cell/GridArrows.h"
 
+#include "controls/paint/GradientFills.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
+#include "graphics/theme/ThemeColors.h"
 #include "grid/cell/GridBase.h"
 #include "platform/gdi/gdiplus/GdiplusBrush.h"
 #include "platform/gdi/gdiplus/GdiplusPen.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kMinimumThumbnailCell = 5;
+constexpr int kBoxFrameSlot = 5;
 
 constexpr int kMaximumBodyWidth = 14;
 constexpr double kHalfTurn = std::numbers::pi / 2;
@@ -116,6 +119,30 @@ bool BendFor(int a, int b)
 int IndexOf(const std::vector<int>& values, int value)
 {
     return static_cast<int>(std::ranges::lower_bound(values, value) - values.begin());
+}
+
+// Strips of the colour sets left to right, as equal as whole pixels allow, the first ones a pixel wider;
+// white without colours. Each strip is framed with its right and bottom lines on its own edges.
+void DrawBox(CGrfxDC& dc, const CRect& box, const CDataColorsList& colours)
+{
+    const COLORREF frame = GetThemeColor(kBoxFrameSlot);
+    const int count = static_cast<int>(colours.GetCount());
+    if (count == 0) {
+        dc.FillRect(box.left, box.top, box.right, box.bottom, RGB(255, 255, 255));
+        dc.DrawFrame(CRect(box.left, box.top, box.right + 1, box.bottom + 1), frame, 1);
+        return;
+    }
+    int left = box.left;
+    int index = 0;
+    for (POSITION at = colours.GetHeadPosition(); at != nullptr; ++index) {
+        const CDataColors& strip = colours.GetNext(at);
+        const int right = left + box.Width() / count + (index < box.Width() % count ? 1 : 0);
+        if (right > left && box.Height() > 0) {
+            FillGradientColors(dc.m_pDC, left, box.top, right, box.bottom, &strip, true);
+            dc.DrawFrame(CRect(left, box.top, right + 1, box.bottom + 1), frame, 1);
+        }
+        left = right;
+    }
 }
 
 }  // namespace
@@ -281,6 +308,41 @@ bool CGridArrows::Draw(CGrfxDC& dc, bool withExtra, const CRect& clip)
     }
     dc.RestoreGraphics(previous);
     return true;
+}
+
+void CGridArrows::DrawThumbnail(CGrfxDC& dc, const CRect& target)
+{
+    if (m_lastClient.IsRectEmpty() || target.IsRectEmpty())
+        return;
+    if (target != m_lastThumbnail) {
+        m_lastThumbnail = target;
+        LayoutThumbnail(target);
+    }
+    CGridArrowStyle style;
+    style.m_nBodyWidth = 4;
+    style.m_nBarbLength = 5;
+    style.m_nHeadLength = 10;
+    style.m_nShadowLayers = 2;
+    if (m_bFillThumbnail)
+        dc.FillRect(target.left, target.top, target.right, target.bottom, m_thumbnailBackground);
+    for (POSITION at = m_arrows.GetHeadPosition(); at != nullptr;) {
+        const CGridArrow& arrow = m_arrows.GetNext(at);
+        DrawBox(dc, arrow.m_toBox, arrow.m_toColours);
+    }
+    for (POSITION at = m_arrows.GetHeadPosition(); at != nullptr;) {
+        const CGridArrow& arrow = m_arrows.GetNext(at);
+        DrawBox(dc, arrow.m_fromBox, arrow.m_fromColours);
+    }
+    Gdiplus::Graphics graphics(dc.m_pDC->GetSafeHdc());
+    Gdiplus::Graphics* const previous = dc.SetGraphics(&graphics);
+    for (POSITION at = m_arrows.GetHeadPosition(); at != nullptr;) {
+        CGridArrow& arrow = m_arrows.GetNext(at);
+        // The thumbnail is mirrored as a whole, so an arrow curves to its side only when turned back.
+        arrow.m_bBend = arrow.m_bBend != g_bRightToLeft;
+        arrow.DrawBetweenRects(graphics, arrow.m_fromBox, arrow.m_toBox, style);
+        arrow.m_bBend = arrow.m_bBend != g_bRightToLeft;
+    }
+    dc.RestoreGraphics(previous);
 }
 
 void CGridArrows::ComputeBends()

@@ -81,6 +81,10 @@ public:
     // Chooses the side of each arrow so that a chain of arrows, one ending where the next starts,
     // curves consistently, and a closed chain one way throughout.
     void ComputeBends();
+    // The arrows drawn small into the target between boxes for their ends, each box in strips of the
+    // colours of its end; the layout is made again when the target changed. Nothing before the arrows
+    // were placed in a client area, nor into an empty target.
+    void DrawThumbnail(CGrfxDC& dc, const CRect& target);
     // A rectangle of the client area K scaled into the target T, mirrored in a right-to-left layout;
     // never narrower than one pixel.
     static CRect MapToThumbnail(const CRect& rect, const CRect& client, const CRect& target);

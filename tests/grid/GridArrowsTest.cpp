@@ -185,10 +185,12 @@ TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
 }  // namespace
 
 #include "graphics/GrfxDC.h"
+#include "graphics/theme/ThemeColors.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -298,6 +300,41 @@ TEST_F(GridArrowsDrawTest, TheArrowTakesItsStartsColourAndStaysInsideTheClip)
         }
         EXPECT_EQ(Tinted(expected.shift, 200, 400), 0) << "clipped";
     }
+}
+
+// The client area of 400 x 300 in a thumbnail of a tenth of its size, as the layout test has it: the
+// start box at (0, 0, 13, 10) in a red and a blue strip, the end box at (26, 20, 39, 30) without colours.
+TEST(GridArrows, AThumbnailShowsItsBoxesInStripsOfTheirColoursUnderTheArrows)
+{
+    CDataColorsList start;
+    start.AddTail(CDataColors(CDataColor(RGB(220, 0, 0))));
+    start.AddTail(CDataColors(CDataColor(RGB(0, 0, 220))));
+    CGridArrows arrows(nullptr);
+    arrows.m_lastClient = CRect(0, 0, 400, 300);
+    CGridArrow arrow(CGridCellRange(1, 1), CGridCellRange(2, 2), start, CDataColorsList(), false);
+    arrow.m_fromRect = CRect(0, 0, 100, 100);
+    arrow.m_toRect = CRect(200, 200, 300, 300);
+    arrows.m_arrows.AddTail(arrow);
+    FrameworkCanvas canvas(40, 31);
+    CGrfxDC dc(nullptr, false, &canvas.dc, CRect(0, 0, 40, 31), 0);
+    arrows.DrawThumbnail(dc, CRect(0, 0, 0, 30));
+    EXPECT_EQ(canvas.Count(RGB(255, 255, 255)), 0) << "an empty target draws nothing";
+
+    arrows.DrawThumbnail(dc, CRect(0, 0, 40, 30));
+    const COLORREF frame = GetThemeColor(5);
+    const std::vector<std::string> rows = canvas.Rows({{'r', RGB(220, 0, 0)}, {'b', RGB(0, 0, 220)},
+                                                       {'w', RGB(255, 255, 255)}, {'#', frame}});
+    EXPECT_EQ(rows[0].substr(0, 14), "##############") << "the strips' frames";
+    EXPECT_EQ(rows[3].substr(0, 14), "#rrrrrr#bbbbb#") << "7 and 6 pixels wide with their right lines";
+    EXPECT_EQ(rows[10].substr(0, 12), "############") << "the arrow leaves over the rest";
+    EXPECT_EQ(rows[28].substr(26, 14), "#wwwwwwwwwwww#");
+    EXPECT_EQ(rows[30].substr(26, 14), "##############");
+    int arrowPixels = 0;
+    for (int y = 11; y < 20; ++y) {
+        for (int x = 12; x < 27; ++x)
+            arrowPixels += rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '?' ? 1 : 0;
+    }
+    EXPECT_GT(arrowPixels, 10) << "between the boxes";
 }
 
 TEST(GridArrows, NothingIsDrawnWithoutTheGridsWindow)
