@@ -23,7 +23,7 @@ constexpr int kMinimumThumbnailCell = 5;
 constexpr int kBoxFrameSlot = 5;
 
 constexpr int kMaximumBodyWidth = 14;
-constexpr double kHalfTurn = std::numbers::pi / 2;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 CPoint Centre(const CRect& rect)
 {
@@ -163,8 +163,8 @@ void CGridArrow::BuildPath(Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graph
     const CPoint tip = PolarPoint(start, length, angle);
     const double head = angle + side * style.m_dHeadAngle;
     const CPoint base = PolarPoint(tip, style.m_nHeadLength, head);
-    const CPoint corners[2] = {PolarPoint(base, style.m_nBodyWidth, head + kHalfTurn),
-                               PolarPoint(base, style.m_nBodyWidth, head - kHalfTurn)};
+    const CPoint corners[2] = {PolarPoint(base, style.m_nBodyWidth, head + kQuarterTurn),
+                               PolarPoint(base, style.m_nBodyWidth, head - kQuarterTurn)};
     // The body's sides bulge by a share of their length, as far as the head's angle asks.
     const double bulge = std::tan(360 - 2 * style.m_dHeadAngle * 180 / std::numbers::pi);
     CPoint controls[2][2];
@@ -172,9 +172,9 @@ void CGridArrow::BuildPath(Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graph
         const int distance = PointDistance(start, corners[k]);
         const double direction = PointAngle(start, corners[k]);
         const int offset = static_cast<int>(distance / -4 * bulge + extra);
-        controls[k][0] = PolarPoint(PolarPoint(start, distance / 4, direction), offset, direction + side * kHalfTurn);
+        controls[k][0] = PolarPoint(PolarPoint(start, distance / 4, direction), offset, direction + side * kQuarterTurn);
         controls[k][1] =
-            PolarPoint(PolarPoint(start, 3 * distance / 4, direction), offset, direction + side * kHalfTurn);
+            PolarPoint(PolarPoint(start, 3 * distance / 4, direction), offset, direction + side * kQuarterTurn);
     }
     const CPoint barbs[2] = {PolarPoint(corners[0], style.m_nBarbLength, head + style.m_dBarbAngle),
                              PolarPoint(corners[1], style.m_nBarbLength, head - style.m_dBarbAngle)};
