@@ -537,3 +537,22 @@ void CGridBase::InvalidateRangeFrame(const CGridCellRange& range)
         InvalidateRect(&area);
     }
 }
+
+CGridCellRange CGridBase::HitTestRange(int /*x*/, int /*y*/, bool /*testSelection*/, bool* /*hitSelected*/,
+                                       bool /*inner*/)
+{
+    return CGridCellRange();
+}
+
+void CGridBase::DrawCell(int /*row*/, int /*col*/, CDC* /*dc*/, int /*x*/, int /*y*/) {}
+
+void CGridBase::DrawCells(CGrfxDC* /*dc*/) {}
+
+void CGridBase::DrawUnitsMarker(CDC* /*dc*/, const CUnitsMarker* /*marker*/, const CRect& /*pixels*/) {}
+
+CString CGridBase::GetCellText(int /*row*/, int /*col*/) const
+{
+    return L"grid";
+}
+
+void CGridBase::OnCellsClicked(int /*reason*/) {}

@@ -24,6 +24,7 @@
 
 #include <memory>
 
+class CGrfxDC;
 class CGridOwner;
 
 class CGridBase : public CWnd {
@@ -233,6 +234,18 @@ public:
     virtual CRect DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,
                                       bool mirror);
     virtual void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge);
+    // The range at a client point, the selected ones first when asked; the base knows no ranges and
+    // answers the empty one.
+    virtual CGridCellRange HitTestRange(int x, int y, bool testSelection, bool* hitSelected, bool inner);
+    // The content the cell objects draw: a cell at its top-left pixel, the overlay over all cells, a
+    // unit marker in its pixels. The base draws none.
+    virtual void DrawCell(int row, int col, CDC* dc, int x, int y);
+    virtual void DrawCells(CGrfxDC* dc);
+    virtual void DrawUnitsMarker(CDC* dc, const CUnitsMarker* marker, const CRect& pixels);
+    // "grid" in the base, which holds no texts.
+    virtual CString GetCellText(int row, int col) const;
+    // A press on the cells began.
+    virtual void OnCellsClicked(int reason);
     // The plain cell range that a range naming an inner object covers; the base knows none.
     virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;
     virtual void RemoveAllMergedCells();
