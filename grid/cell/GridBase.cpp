@@ -81,6 +81,8 @@ void CGridBase::SetEmptyText(bool on, const CString& text)
 {
     m_bEmptyMode = on;
     m_emptyText = text;
+    if (on)
+        UpdateScrollBars();
     if (CWnd* parent = GetSafeHwnd() ? GetParent() : nullptr)
         parent->Invalidate();
 }
@@ -502,3 +504,16 @@ void CGridBase::ClearSelection(bool redraw)
         InvalidateRanges(m_selection);
     m_selection.RemoveAll();
 }
+
+CGridCellRange CGridBase::HitTestRange(int /*x*/, int /*y*/, bool /*testSelection*/, bool* /*hitSelected*/,
+                                       bool /*inner*/)
+{
+    return CGridCellRange();
+}
+
+CString CGridBase::GetCellText(int /*row*/, int /*col*/) const
+{
+    return L"grid";
+}
+
+void CGridBase::OnCellsClicked(int /*reason*/) {}

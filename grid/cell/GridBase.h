@@ -6,6 +6,7 @@
 
 #include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/DataFont.h"
+#include "grid/cell/GridArrows.h"
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellImage.h"
 #include "grid/cell/GridCellRanges.h"
@@ -51,6 +52,7 @@ public:
     BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style);
     CGridOwner* GetGridOwner() const { return m_pOwner; }
     void SetGridOwner(CGridOwner* owner) { m_pOwner = owner; }
+    // Switched on, the bars are emptied at once.
     void SetEmptyText(bool on, const CString& text);
     const CString& GetEmptyText() const { return m_emptyText; }
     bool IsEmptyMode() const { return m_bEmptyMode != 0; }
@@ -232,6 +234,13 @@ public:
     // Direction 0 points left, 1 right, 2 up, 3 down.
     virtual void DrawTriangle(CDC* dc, CRect rect, COLORREF colour, int direction);
     virtual void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge);
+    // The range at a client point, the selected ones first when asked; the base knows no ranges and
+    // answers the empty one.
+    virtual CGridCellRange HitTestRange(int x, int y, bool testSelection, bool* hitSelected, bool inner);
+    // "grid" in the base, which holds no texts.
+    virtual CString GetCellText(int row, int col) const;
+    // A press on the cells began.
+    virtual void OnCellsClicked(int reason);
     // The plain cell range that a range naming an inner object covers; the base knows none.
     virtual CGridCellRange ResolveRange(const CGridCellRange& range) const;
     virtual void RemoveAllMergedCells();
@@ -410,6 +419,8 @@ protected:
     CMap<int, int, bool, bool> m_enabledStateKinds;
     bool m_bStateEndMarks = false;
 
+    // Drawn over the body while shown; any change of a cell hides them.
+    CGridArrows m_arrows{this};
     int m_bArrowsShown = 0;
 
     // Painting

@@ -191,6 +191,12 @@ void CGridBase::DrawSelectionFrame(CRect frame, CRect units, CRect* edgeRects, C
     dc->SelectObject(oldPen);
 }
 
+CRect CGridBase::DrawSelectionHandle(const CGridCellRange& /*range*/, CDC* /*dc*/, bool /*fill*/, bool /*outline*/,
+                                     CRgn* /*region*/, bool /*mirror*/)
+{
+    return CRect(0, 0, 0, 0);
+}
+
 void CGridBase::DrawTriangle(CDC* dc, CRect rect, COLORREF colour, int direction)
 {
     CPen pen(PS_SOLID, 1, colour);

@@ -4,6 +4,7 @@
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridScale.h"
 
+#include "app/VantorAppThreadGlobals.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridOwner.h"
@@ -21,7 +22,8 @@ constexpr DWORD kUseHeaderAbove = 0x40;
 constexpr int kWidestBlockReserve = 15;
 constexpr int kUprightAngle = 270;
 
-// The thread's text settings as the layout found them, put back however it ends.
+// The thread's text settings as the layout found them, put back however it ends: the application
+// thread's block is saved whole beside it, and a thread without one has only its text settings.
 class CTextSettingsRestore {
 public:
     CTextSettingsRestore() : m_saved(GetGrfxTextSettings()) {}
@@ -367,6 +369,7 @@ int CGridBase::MeasureHeaderLine(int header, bool rows, CDC* dc, CSize limit, bo
 CSize CGridBase::LayoutCells(const CGridCellRange& given, CRect rect, CDC* dc, bool updateScrollBars, bool rowsToContent,
                              bool colsToContent)
 {
+    const CVantorAppThreadGlobalsSave savedGlobals;
     const CTextSettingsRestore restore;
     CGrfxTextSettings& settings = GetGrfxTextSettings();
     settings.minimumSizeSet = m_bShrinkToFit != 0;

@@ -106,12 +106,6 @@ void CGridBase::DrawCells(CGrfxDC* /*dc*/) {}
 
 void CGridBase::DrawUnitsMarker(CDC* /*dc*/, CUnitsMarker* /*marker*/, const CRect& /*rect*/) {}
 
-CRect CGridBase::DrawSelectionHandle(const CGridCellRange& /*range*/, CDC* /*dc*/, bool /*fill*/, bool /*outline*/,
-                                     CRgn* /*region*/, bool /*mirror*/)
-{
-    return CRect(0, 0, 0, 0);
-}
-
 int CGridBase::MirrorX(int x, const CRect& area) const
 {
     return GetSafeHwnd() && (GetExStyle() & WS_EX_LAYOUTRTL) ? area.right - x : x;
@@ -134,15 +128,21 @@ void CGridBase::InvalidateRange(const CGridCellRange& range)
 
 void CGridBase::InvalidateRangeFrame(const CGridCellRange& range)
 {
+    // The edge labels and the tab stand outside the range, where its own area does not reach; a part
+    // that is not placed has nothing to paint.
     CRect labels[4];
     DrawRangeSelection(range, labels, nullptr);
     for (CRect& label : labels) {
+        if (label.IsRectEmpty())
+            continue;
         label.InflateRect(kLabelMargin, kLabelMargin);
         InvalidateArea(&label);
     }
     CRect handle = DrawSelectionHandle(range, nullptr, false, false, nullptr, false);
-    handle.InflateRect(kHandleMargin, kHandleMargin);
-    InvalidateArea(&handle);
+    if (!handle.IsRectEmpty()) {
+        handle.InflateRect(kHandleMargin, kHandleMargin);
+        InvalidateArea(&handle);
+    }
 }
 
 void CGridBase::InvalidateRanges(const CGridCellRanges& ranges)

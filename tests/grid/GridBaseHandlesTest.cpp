@@ -1,9 +1,16 @@
 #include "PlainGrid.h"
+#include "RectPrinter.h"
 
 #include "grid/cell/GridOwner.h"
+#include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -18,25 +25,60 @@ public:
     }
 };
 
-// Columns 50 and rows 20 pixels with the line, one fixed row and column, in a window of 400 x 300.
-class GridHandlesTest : public testing::Test {
-protected:
-    GridHandlesTest()
+// Columns 50 and rows 20 pixels with the line, one fixed row and column, in a window of 400 x 300 in a
+// direction of layout; the handles of a range drawn into the grid's own window and read back from the
+// screen.
+class CHandleWindow {
+public:
+    explicit CHandleWindow(DWORD exStyle) : m_bMirrored(exStyle == WS_EX_LAYOUTRTL)
     {
-        m_grid.SetDefaultCellSize(49, 19);
-        m_grid.SetRowCount(20);
-        m_grid.SetColCount(12);
-        m_grid.SetFixedRowCount(1);
-        m_grid.SetFixedColCount(1);
         m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr);
-        m_grid.Create(CRect(0, 0, 400, 300), &m_parent, 7, WS_CHILD | WS_VISIBLE);
-        m_grid.SetGridOwner(&m_owner);
+        CGridBase::RegisterWindowClass();
+        m_grid.CreateEx(exStyle, L"MEROVA_GRID", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, 300,
+                        m_parent.GetSafeHwnd(), reinterpret_cast<HMENU>(7));
+        m_parent.UpdateWindow();
     }
-    ~GridHandlesTest() override
+    ~CHandleWindow()
     {
         m_grid.DestroyWindow();
         m_parent.DestroyWindow();
     }
+    CHandleWindow(const CHandleWindow&) = delete;
+    CHandleWindow& operator=(const CHandleWindow&) = delete;
+
+    void Draw()
+    {
+        m_grid.SelectRange(CGridCellRange(3, 3, 6, 4, true), false, 0, nullptr);
+        CClientDC dc(&m_grid);
+        m_grid.DrawRangeSelection(*m_grid.GetSelection().GetPrimary(), nullptr, &dc);
+    }
+    // The rows of the screen over a rectangle of the grid's client coordinates, left to right as shown.
+    std::vector<std::string> Map(const CRect& rect, const std::vector<std::pair<char, COLORREF>>& colours) const
+    {
+        const PixelImage pixels = PixelsOf(m_parent.GetSafeHwnd());
+        const int left = m_bMirrored ? kWidth - rect.right : rect.left;
+        std::vector<std::string> rows;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            std::string& row = rows.emplace_back();
+            for (int x = left; x < left + rect.Width(); ++x) {
+                const std::uint32_t pixel = pixels.At(x, y);
+                const auto named = std::ranges::find_if(
+                    colours, [pixel](const auto& colour) { return PixelOf(colour.second) == pixel; });
+                row += named != colours.end() ? named->first : '?';
+            }
+        }
+        return rows;
+    }
+
+    static constexpr int kWidth = 400;
+    const bool m_bMirrored;
+    CWnd m_parent;
+    CPlainGrid m_grid{20, 12, 1, 1, CSize(49, 19)};
+};
+
+class GridHandlesTest : public testing::Test, public CHandleWindow {
+protected:
+    GridHandlesTest() : CHandleWindow(0) { m_grid.SetGridOwner(&m_owner); }
 
     void Place(const CGridCellRange& range)
     {
@@ -46,9 +88,7 @@ protected:
         m_grid.DrawRangeSelection(*m_grid.GetSelection().GetPrimary(), m_edges, nullptr);
     }
 
-    CWnd m_parent;
     CLabelOwner m_owner;
-    CPlainGrid m_grid{0, 0};
     CRect m_edges[4];
 };
 
@@ -112,6 +152,64 @@ TEST_F(GridHandlesTest, LabelSizeIsMeasuredOnce)
     m_grid.m_edgeLabelSize = CSize(7, 7);
     Place(CGridCellRange(3, 3, 6, 4));
     EXPECT_EQ(m_grid.m_edgeLabelSize, CSize(7, 7));
+}
+
+// What a change of the selection leaves to paint: the bounds of the update area, empty when none.
+class GridRepaintTest : public GridHandlesTest {
+protected:
+    CRect Repainted(const std::function<void()>& change)
+    {
+        m_grid.ValidateRect(nullptr);
+        change();
+        CRect update;
+        ::GetUpdateRect(m_grid.GetSafeHwnd(), &update, FALSE);
+        return update;
+    }
+    // With the grid line around it.
+    CRect AreaOf(const CGridCellRange& range)
+    {
+        CRect area = m_grid.GetRangeRect(range, true);
+        area.InflateRect(1, 1);
+        return area;
+    }
+};
+
+TEST_F(GridRepaintTest, ASelectionChangeRepaintsItsRangesAndThePrimaryRangesHandles)
+{
+    const CGridCellRange range(3, 3, 6, 4, true);
+    const CGridCellRange other(8, 2, 9, 2);
+    const CRect repainted = Repainted([&] { m_grid.SelectRange(range, true, 0, nullptr); });
+    CRect expected = AreaOf(range);
+    for (const int edge : {1, 3}) {
+        CRect handle = m_grid.m_edgeRects[edge];
+        ASSERT_FALSE(handle.IsRectEmpty());
+        handle.InflateRect(2, 2);
+        expected.UnionRect(expected, handle);
+    }
+    EXPECT_EQ(repainted, expected) << "the edge handles stand beside the range";
+
+    CGridCellRanges both(range);
+    both.AddTail(other);
+    expected.UnionRect(expected, AreaOf(other));
+    EXPECT_EQ(Repainted([&] { m_grid.SetSelection(both, true, 0, nullptr); }), expected)
+        << "the old range and both new ones";
+    EXPECT_EQ(Repainted([&] { m_grid.ClearSelection(true); }), expected);
+    EXPECT_TRUE(Repainted([&] { m_grid.SelectRange(range, false, 0, nullptr); }).IsRectEmpty());
+}
+
+TEST_F(GridRepaintTest, ThePrimaryRangesTabIsRepaintedWithItsHandles)
+{
+    m_grid.handleTab = CRect(20, 250, 60, 262);
+    const CRect repainted = Repainted([&] { m_grid.SelectRange(CGridCellRange(3, 3, 6, 4, true), true, 0, nullptr); });
+    CRect withTab;
+    withTab.UnionRect(repainted, CRect(18, 248, 62, 264));
+    EXPECT_EQ(withTab, repainted);
+}
+
+TEST_F(GridRepaintTest, AnEmptyRangeRepaintsNothing)
+{
+    m_grid.SetSelection(CGridCellRanges(CGridCellRange()), false, 0, nullptr);
+    EXPECT_TRUE(Repainted([&] { m_grid.ClearSelection(true); }).IsRectEmpty());
 }
 
 }  // namespace
@@ -182,6 +280,98 @@ TEST(GridTriangle, FourDirectionsWithoutTheLinesEndPoints)
     EXPECT_EQ(Triangle(1), right);
     EXPECT_EQ(Triangle(2), up);
     EXPECT_EQ(Triangle(3), down);
+}
+
+}  // namespace
+
+namespace {
+
+class GridHandleMapsTest : public testing::TestWithParam<DWORD> {
+protected:
+    CHandleWindow m_window{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Directions, GridHandleMapsTest, testing::Values(DWORD{0}, WS_EX_LAYOUTRTL));
+
+// Frame pen '#', background '-', hot background '+', anything else '?'.
+const std::vector<std::pair<char, COLORREF>>& HandleColours()
+{
+    static const std::vector<std::pair<char, COLORREF>> colours = {
+        {'#', GetThemeColor(7)}, {'-', GetThemeColor(20)}, {'+', GetThemeColor(21)}};
+    return colours;
+}
+
+std::vector<std::string> Mirror(std::vector<std::string> rows)
+{
+    for (std::string& row : rows)
+        std::ranges::reverse(row);
+    return rows;
+}
+
+// Left to right, the up arrow at the handle's left end and the down arrow at its right; the frame pen's
+// right and bottom halves inside it.
+const std::vector<std::string> kHandleWithoutText = {
+    "####################################",
+    "#---------------------------------##",
+    "#---------------------------------##",
+    "#---------------------------------##",
+    "#-------------------############--##",
+    "#--------------------##########---##",
+    "#--------##-----------########----##",
+    "#-------####-----------######-----##",
+    "#------######-----------####------##",
+    "#-----########-----------##-------##",
+    "#----##########-------------------##",
+    "#---############------------------##",
+    "#---------------------------------##",
+    "#---------------------------------##",
+    "#---------------------------------##",
+    "####################################",
+    "####################################",
+};
+
+TEST_P(GridHandleMapsTest, WithoutAnOwnerThePairIsDrawnWithoutTextsAndTheHotOneInItsOwnBackground)
+{
+    CPlainGrid& grid = m_window.m_grid;
+    grid.m_nHoverEdge = 3;
+    m_window.Draw();
+    std::vector<std::string> hot = kHandleWithoutText;
+    for (std::string& row : hot)
+        std::ranges::replace(row, '-', '+');
+    const bool mirrored = m_window.m_bMirrored;
+    EXPECT_EQ(grid.m_edgeRects[1], CRect(251, 61, 287, 78)) << "a handle's size follows the text font";
+    EXPECT_EQ(m_window.Map(grid.m_edgeRects[1], HandleColours()),
+              mirrored ? Mirror(kHandleWithoutText) : kHandleWithoutText);
+    EXPECT_EQ(m_window.Map(grid.m_edgeRects[3], HandleColours()), mirrored ? Mirror(hot) : hot);
+}
+
+// The owner's texts: the frame and arrows mirror with the layout, the texts read left to right.
+TEST(GridHandleMaps, RightToLeftMirrorsTheHandlesButNotTheirTexts)
+{
+    std::vector<std::string> maps[2];
+    for (const DWORD direction : {DWORD{0}, DWORD{WS_EX_LAYOUTRTL}}) {
+        CLabelOwner owner;
+        CHandleWindow window(direction);
+        window.m_grid.SetGridOwner(&owner);
+        window.Draw();
+        maps[direction == 0 ? 0 : 1] = window.Map(window.m_grid.m_edgeRects[1], HandleColours());
+    }
+    const auto inkOf = [](std::vector<std::string> rows) {
+        for (std::string& row : rows)
+            std::ranges::replace_if(row, [](char pixel) { return pixel != '?'; }, '.');
+        return rows;
+    };
+    const auto frameOf = [](std::vector<std::string> rows) {
+        for (std::string& row : rows)
+            std::ranges::replace(row, '?', '-');
+        return rows;
+    };
+    const std::vector<std::string> ink = inkOf(maps[0]);
+    ASSERT_TRUE(std::ranges::any_of(ink, [](const std::string& row) { return row.find('?') != std::string::npos; }))
+        << "the text shows";
+    ASSERT_NE(ink, Mirror(ink)) << "the text reads differently mirrored";
+    EXPECT_EQ(inkOf(maps[1]), ink);
+    EXPECT_EQ(frameOf(maps[1]), Mirror(frameOf(maps[0])));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "PlainGrid.h"
 
+#include "app/VantorAppThreadGlobals.h"
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridOwner.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/app/TestRegisteredThread.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <ostream>
@@ -71,6 +74,45 @@ TEST(GridLayout, MeasuresWithTheGridsTextFitAndPutsTheThreadsBack)
     EXPECT_EQ(GetGrfxTextSettings().minimumSize, 90);
     EXPECT_FALSE(GetGrfxTextSettings().turnNarrowTexts);
     GetGrfxTextSettings() = CGrfxTextSettings();
+}
+
+// Measuring leaves the rendering state of the thread's block as a text layout would.
+class CMeasuringGrid : public CSizedGrid {
+public:
+    using CSizedGrid::CSizedGrid;
+    CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const override
+    {
+        CVantorAppThreadGlobals& globals = *GetThreadGlobals();
+        globals.m_lastMeasured = {row, col};
+        globals.m_drawState[0] = 1;
+        globals.m_bTextCell = false;
+        return CSizedGrid::GetCellContentSize(row, col, dc, limit);
+    }
+};
+
+// The calling thread as a document window's thread, found as the program finds it.
+class ApplicationThread {
+public:
+    ApplicationThread() { SetAppThreadMap(&GetUIThreadMap()); }
+    ~ApplicationThread() { SetAppThreadMap(nullptr); }
+    ApplicationThread(const ApplicationThread&) = delete;
+    ApplicationThread& operator=(const ApplicationThread&) = delete;
+
+    test::RegisteredThread thread;
+};
+
+TEST(GridLayout, PutsBackTheRenderingStateOfTheApplicationThreadsBlock)
+{
+    ApplicationThread application;
+    const CVantorAppThreadGlobals& block = application.thread.m_thread;
+    ASSERT_EQ(GetThreadGlobals(), &block);
+    CMeasuringGrid grid(3, 4, 0, 1);
+    grid.sizes[{1, 0}] = CSize(120, 10);
+    grid.LayoutCells(CGridCellRange(), CRect(0, 0, 1000, 500), nullptr, false, false, false);
+    EXPECT_EQ(grid.m_colWidths[0], 120u) << "the content was measured";
+    EXPECT_EQ(block.m_lastMeasured, (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(block.m_drawState, (std::array<int, 4>{}));
+    EXPECT_TRUE(block.m_bTextCell);
 }
 
 TEST(GridLayout, EmptyFixedColumnTakesNoRoom)
@@ -289,6 +331,18 @@ TEST_F(GridScrollBarsTest, EmptyModeShowsEmptyBars)
     Make(30, 20);
     m_grid.SetEmptyText(true, L"Nothing");
     m_grid.UpdateScrollBars();
+    EXPECT_EQ(Bar(SB_VERT), (BarState{0, 0}));
+    EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
+}
+
+TEST_F(GridScrollBarsTest, SwitchingTheEmptyModeOnEmptiesTheBarsAtOnce)
+{
+    Make(30, 20);
+    m_grid.UpdateScrollBars();
+    const BarState vertical = Bar(SB_VERT);
+    m_grid.SetEmptyText(false, L"Nothing");
+    EXPECT_EQ(Bar(SB_VERT), vertical) << "switching it off waits for the next layout";
+    m_grid.SetEmptyText(true, L"Nothing");
     EXPECT_EQ(Bar(SB_VERT), (BarState{0, 0}));
     EXPECT_EQ(Bar(SB_HORZ), (BarState{0, 0}));
 }

@@ -102,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"Thumb", 40, 40, 50, false, true, 0, SB_THUMBTRACK, 2},
                     ScrollCase{"Top", 40, 40, 50, false, true, 3, SB_TOP, 0},
                     ScrollCase{"EmptyModeIgnoresPages", 40, 40, 50, true, true, 0, SB_PAGEDOWN, 0},
-                    ScrollCase{"EmptyModeIgnoresLines", 40, 40, 100, true, false, 2, SB_LINERIGHT, 2},
-                    ScrollCase{"EmptyModeIgnoresTheThumb", 40, 40, 50, true, true, 1, SB_THUMBPOSITION, 1}),
+                    // Switching the empty mode on empties the bars; no code moves them then.
+                    ScrollCase{"EmptyModeIgnoresLines", 40, 40, 100, true, false, 2, SB_LINERIGHT, 0},
+                    ScrollCase{"EmptyModeIgnoresTheThumb", 40, 40, 50, true, true, 1, SB_THUMBPOSITION, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Thirty body rows of 20 and twenty body columns of 50 pixels: both directions scroll.

@@ -5,8 +5,10 @@
 
 class CPlainGrid : public CGridBase {
 public:
-    CPlainGrid(int rows, int cols, int fixedRows = 0, int fixedCols = 0)
+    // Each cell's size without its grid line.
+    CPlainGrid(int rows, int cols, int fixedRows = 0, int fixedCols = 0, CSize cell = CSize(1, 1))
     {
+        SetDefaultCellSize(cell.cx, cell.cy);
         SetColCount(cols);
         SetRowCount(rows);
         SetFixedRowCount(fixedRows);
@@ -16,6 +18,14 @@ public:
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
     bool HasUnalignedInnerCells(const CGridCellRange& /*range*/) const override { return false; }
     bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+    CRect DrawSelectionHandle(const CGridCellRange& /*range*/, CDC* /*dc*/, bool /*fill*/, bool /*outline*/,
+                              CRgn* /*region*/, bool /*mirror*/) override
+    {
+        return handleTab;
+    }
+
+    // Where the tab of the selected range is placed; none unless a test gives one.
+    CRect handleTab{0, 0, 0, 0};
 
     using CGridBase::m_colUnitsLeft;
     using CGridBase::m_bKeepPosition;
