@@ -1,5 +1,6 @@
 #include "options/OptFormatTextCell.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxFont.h"
 #include "model/ObjPropertyKeys.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kKindGroup = 1;
-constexpr int kKindGroupStudents = 26;
 constexpr int kPropGroupStudentCount = 121;  // the group's own number of students
 
 }  // namespace

@@ -1,21 +1,11 @@
 // The cell options a new timetable starts with.
 #include "options/OptViewSettings.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {
-
-constexpr int kTeacher = 0;
-constexpr int kGroup = 1;
-constexpr int kRoom = 2;
-constexpr int kEquipment = 3;
-constexpr int kStudent = 4;
-constexpr int kSubject = 5;
-constexpr int kSet = 7;
-constexpr int kCell = 30;
-constexpr int kDay = 11;
-constexpr int kPeriod = 13;
 
 constexpr int kPropWeekday = 185;
 constexpr int kPropPeriodStart = 193;
@@ -78,12 +68,12 @@ void SetLessonCell(COptFormatTextCell& cell)
         int position;
     };
     static constexpr CResource kResources[] = {
-        {kGroup, 100, false, 1, kCentre},
-        {kSubject, 120, true, 1, kCentre},
-        {kStudent, 100, false, 0, kCentre},
-        {kTeacher, 90, false, 1, kCentre},
-        {kRoom, 90, false, 1, kCentre},
-        {kEquipment, 90, false, 1, kBottomRight},
+        {kKindGroup, 100, false, 1, kCentre},
+        {kKindSubject, 120, true, 1, kCentre},
+        {kKindStudent, 100, false, 0, kCentre},
+        {kKindTeacher, 90, false, 1, kCentre},
+        {kKindRoom, 90, false, 1, kCentre},
+        {kKindEquipment, 90, false, 1, kBottomRight},
     };
     int userOrder = 2;
     for (const CResource& each : kResources) {
@@ -94,20 +84,20 @@ void SetLessonCell(COptFormatTextCell& cell)
         shortName.visible = false;
         Set(cell, each.kind, kPropShortName, shortName);
     }
-    COptFormatTextCellProperty& setName = *cell.GetTextCellFormat(kSet).GetPropertyFormat(kPropName, true);
+    COptFormatTextCellProperty& setName = *cell.GetTextCellFormat(kKindSet).GetPropertyFormat(kPropName, true);
     setName.m_fontSize = 120;
     setName.m_bold = true;
     setName.m_underline = false;
     setName.m_wordWrap = 1;
-    Set(cell, kCell, kPropCellType, {.visible = true, .position = kBottomCentre, .size = 80, .userOrder = 1});
-    Set(cell, kCell, kPropCellNote,
+    Set(cell, kKindCell, kPropCellType, {.visible = true, .position = kBottomCentre, .size = 80, .userOrder = 1});
+    Set(cell, kKindCell, kPropCellNote,
         {.visible = true, .position = kBottomCentre, .size = 80, .userOrder = 2, .prefix = L"(i)"});
-    Set(cell, kCell, kPropCellLink,
+    Set(cell, kKindCell, kPropCellLink,
         {.position = kBottomCentre, .size = 70, .wordWrap = 0, .userOrder = 3, .italic = true, .underline = true});
-    Set(cell, kCell, kPropCellStart, {.position = kTopCentre, .size = 80, .wordWrap = 0, .userOrder = 8});
-    Set(cell, kCell, kPropCellEnd,
+    Set(cell, kKindCell, kPropCellStart, {.position = kTopCentre, .size = 80, .wordWrap = 0, .userOrder = 8});
+    Set(cell, kKindCell, kPropCellEnd,
         {.position = kTopCentre, .size = 80, .wordWrap = 0, .userOrder = 9, .prefix = L"-", .newLine = false});
-    Set(cell, kCell, kPropCellLength, {.position = kTopRight, .size = 80, .wordWrap = 0, .userOrder = 10});
+    Set(cell, kKindCell, kPropCellLength, {.position = kTopRight, .size = 80, .wordWrap = 0, .userOrder = 10});
 }
 
 void SetHeadings(COptCellSettings& record)
@@ -115,23 +105,23 @@ void SetHeadings(COptCellSettings& record)
     COptFormatTextCell& title = record.GetFormat(COptCellSettings::kKeyObjectTitle);
     COptFormatTextCell& day = record.GetFormat(COptCellSettings::kKeyDay);
     COptFormatTextCell& period = record.GetFormat(COptCellSettings::kKeyPeriod);
-    Set(period, kPeriod, kPropPeriodStart, {.size = 80, .wordWrap = 0, .userOrder = 3});
-    Set(period, kPeriod, kPropPeriodEnd, {.size = 80, .wordWrap = 0, .userOrder = 4, .prefix = L"-", .newLine = false});
-    Set(period, kPeriod, kPropPeriodLength,
+    Set(period, kKindPeriod, kPropPeriodStart, {.size = 80, .wordWrap = 0, .userOrder = 3});
+    Set(period, kKindPeriod, kPropPeriodEnd, {.size = 80, .wordWrap = 0, .userOrder = 4, .prefix = L"-", .newLine = false});
+    Set(period, kKindPeriod, kPropPeriodLength,
         {.size = 80, .wordWrap = 0, .userOrder = 5, .prefix = L"(", .suffix = L")", .minutesOnly = true});
     int userOrder = 1;
     for (const int propId : {kPropName, kPropShortName}) {
         const bool visible = propId == kPropName;
         Set(title, COptCellSettings::kKeyObjectTitle, propId,
             {.visible = visible, .size = 120, .bold = true, .userOrder = userOrder});
-        Set(day, kDay, propId, {.visible = visible, .size = 120, .bold = true, .wordWrap = 0, .userOrder = userOrder});
-        Set(period, kPeriod, propId, {.visible = visible, .bold = true, .wordWrap = 0, .userOrder = userOrder});
+        Set(day, kKindDay, propId, {.visible = visible, .size = 120, .bold = true, .wordWrap = 0, .userOrder = userOrder});
+        Set(period, kKindPeriod, propId, {.visible = visible, .bold = true, .wordWrap = 0, .userOrder = userOrder});
         ++userOrder;
     }
     // The note goes to the side the text starts from.
     Set(title, COptCellSettings::kKeyObjectTitle, kPropNote,
         {.position = g_bRightToLeft ? kBottomRight : kBottomLeft, .userOrder = 3});
-    COptFormatTextCellProperty& weekday = *day.GetTextCellFormat(kDay).GetPropertyFormat(kPropWeekday, true);
+    COptFormatTextCellProperty& weekday = *day.GetTextCellFormat(kKindDay).GetPropertyFormat(kPropWeekday, true);
     weekday.m_bold = true;
     weekday.m_position = kCentre;
     weekday.m_userOrder = 3;
@@ -153,16 +143,16 @@ void COptViewSettings::ResetToFactory()
         COptCellSettings& record = GetAt(type);
         record.m_switches.sameAsDefault = 0;
         record.m_switches.smallestFontSize = 70;
-        record.GetFormat(COptCellSettings::kKeyCell).GetTextCellFormat(kStudent).HideAllProperties();
+        record.GetFormat(COptCellSettings::kKeyCell).GetTextCellFormat(kKindStudent).HideAllProperties();
     }
-    for (const int type : {kGroup, kStudent})
-        GetAt(type).GetFormat(COptCellSettings::kKeyCell).GetTextCellFormat(kGroup).HideAllProperties();
-    for (const int type : {kSubject, kTeacher, kRoom, kEquipment}) {
+    for (const int type : {kKindGroup, kKindStudent})
+        GetAt(type).GetFormat(COptCellSettings::kKeyCell).GetTextCellFormat(kKindGroup).HideAllProperties();
+    for (const int type : {kKindSubject, kKindTeacher, kKindRoom, kKindEquipment}) {
         COptFormatTextCell& cell = GetAt(type).GetFormat(COptCellSettings::kKeyCell);
-        COptFormatTextCellProperty& group = *cell.GetTextCellFormat(kGroup).GetPropertyFormat(kPropName, true);
+        COptFormatTextCellProperty& group = *cell.GetTextCellFormat(kKindGroup).GetPropertyFormat(kPropName, true);
         group.m_bold = true;
         group.m_fontSize = 120;
-        COptFormatTextCellProperty& subject = *cell.GetTextCellFormat(kSubject).GetPropertyFormat(kPropName, true);
+        COptFormatTextCellProperty& subject = *cell.GetTextCellFormat(kKindSubject).GetPropertyFormat(kPropName, true);
         subject.m_bold = false;
         subject.m_fontSize = 100;
     }

@@ -15,15 +15,17 @@ constexpr UINT kPhraseSettings = 2878;
 constexpr UINT kPhrasePleaseChoose = 3748;
 constexpr DWORD kChoiceItemStyle = 0x400;
 
-// Only the set's own name, type and groups are written: a reports group, which this layer does not
-// hold, stays as it was read.
-void WriteViewElement(CDataXml::xml_node element, const COptView& view)
+// Only the set's own name, type and groups are written: the reports group, which this layer does not
+// hold, stays as it was read, or is carried over from the element the set was read from.
+void WriteViewElement(CDataXml::xml_node element, const COptView& view, CDataXml::xml_node carriedReports)
 {
     element.remove_children_named(L"name", true);
     element.remove_children_named(L"options-type", true);
     OptXml::AppendText(element, L"name", view.m_name);
     OptXml::AppendInt(element, L"options-type", view.m_optionsType);
     view.m_viewSettings.WriteXml(element);
+    if (!carriedReports.empty())
+        carriedReports.copy_to(element);
     view.m_miscOptions.WriteXml(element);
 }
 
@@ -142,23 +144,21 @@ void COpts::WriteViewOptions(CDataXml::xml_node root) const
     const auto isActive = [this](const COptView* view) {
         return view == m_activeViews[0] || view == m_activeViews[1];
     };
-    // The sets after the first are written anew, each taking its reports group from the set it was
-    // read from.
+    // The sets after the first are written anew.
     const CDataXml::xml_node old = OptXml::FindChild(root, L"view-options-other");
     CDataXml::xml_node others;
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         CDataXml::xml_node element = root;
+        CDataXml::xml_node reports;
         if (i > 0) {
             if (others.empty())
                 others = OptXml::AppendElement(root, L"view-options-other");
             element = OptXml::AppendElement(others, L"view-options");
-            const CDataXml::xml_node reports = OptXml::FindChild(old.child_at(static_cast<unsigned>(i - 1)), L"reports-options");
-            if (!reports.empty())
-                reports.copy_to(element);
+            reports = OptXml::FindChild(old.child_at(static_cast<unsigned>(i - 1)), L"reports-options");
         }
         if (isActive(m_views[i].get()))
             element.get_attribute_or_add(L"active").set_value(L"1");
-        WriteViewElement(element, *m_views[i]);
+        WriteViewElement(element, *m_views[i], reports);
     }
     if (!old.empty())
         OptXml::RemoveFirstChild(root, L"view-options-other");

@@ -1,5 +1,6 @@
 #include "options/OptFormatTextCell.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyKeys.h"
 #include "options/OptXml.h"
@@ -12,9 +13,6 @@
 namespace test {
 namespace {
 
-constexpr int kGroup = 1;
-constexpr int kSubject = 5;
-constexpr int kTeacher = 0;
 
 class OptFormatTextCellTest : public OptionsTest {
 protected:
@@ -43,13 +41,13 @@ TEST_F(OptFormatTextCellTest, AFreshBlockWritesNothingAndAVisibleNameWritesOnlyI
 {
     CDataMemoryXml xml;
     CDataXml::xml_node element = xml.CreateRoot(L"c");
-    m_cell.GetTextCellFormat(kSubject).GetPropertyFormat(kPropShortName, true);
+    m_cell.GetTextCellFormat(kKindSubject).GetPropertyFormat(kPropShortName, true);
     m_cell.WriteXml(element);
     EXPECT_EQ(XmlText(element), L"<c/>");
 
-    m_cell.GetTextCellFormat(kSubject).GetPropertyFormat(kPropName, true)->m_visible = true;
+    m_cell.GetTextCellFormat(kKindSubject).GetPropertyFormat(kPropName, true)->m_visible = true;
     m_cell.WriteXml(element);
-    const std::wstring key(GetPropertyKey(kSubject, kPropName, 0, true));
+    const std::wstring key(GetPropertyKey(kKindSubject, kPropName, 0, true));
     EXPECT_EQ(XmlText(element), L"<c><o type=\"u\"><p i=\"" + key + L"\" custom=\"0\" visible=\"1\"/></o></c>");
 }
 
@@ -57,16 +55,16 @@ TEST_F(OptFormatTextCellTest, ReadingFillsTheGroupsCountFromTheGroupStudentsAndT
 {
     CDataMemoryXml xml;
     const CString text = L"<c><o type=\"group-students\"><p i=\"objlist-count\" visible=\"1\"/></o><o type=\"t\" z=\"none\"><p i=\"" +
-                         GetPropertyKey(kTeacher, kPropName, 0, true) + L"\" order=\"3\"/></o></c>";
+                         GetPropertyKey(kKindTeacher, kPropName, 0, true) + L"\" order=\"3\"/></o></c>";
     const CDataXml::xml_node element = ParseRoot(xml, text);
     m_cell.ReadXml(element);
-    const COptFormatTextCellProperty* count = m_cell.GetTextCellFormat(kGroup).FindPropertyFormat(121);
+    const COptFormatTextCellProperty* count = m_cell.GetTextCellFormat(kKindGroup).FindPropertyFormat(121);
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->m_visible);
-    const COptFormatTextCellProperty* name = m_cell.GetTextCellFormat(kTeacher).FindPropertyFormat(kPropName);
+    const COptFormatTextCellProperty* name = m_cell.GetTextCellFormat(kKindTeacher).FindPropertyFormat(kPropName);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->m_userOrder, 3);
-    EXPECT_EQ(m_cell.GetTextCellFormat(kTeacher).m_colorEffect, COptFormatTextCellObj::kColorEffectNone);
+    EXPECT_EQ(m_cell.GetTextCellFormat(kKindTeacher).m_colorEffect, COptFormatTextCellObj::kColorEffectNone);
     // Reading completes the element with the defaults it lacked.
     EXPECT_NE(element.child_at(1).child_at(0).find_attribute_record(L"font-size"), nullptr);
 }
@@ -83,10 +81,10 @@ TEST_F(OptFormatTextCellTest, AKindOutsideTheFifteenGetsTheFallbackFormat)
 
 TEST_F(OptFormatTextCellTest, ArrangeNumbersThePlacesByTheirLowestUserOrderWithEmptyOnesLast)
 {
-    Show(kSubject, kPropName, 4, 3);
-    Show(kGroup, kPropName, 7, 1);
-    Show(kTeacher, kPropName, 4, 5);
-    Show(kTeacher, kPropShortName, 0, 9);
+    Show(kKindSubject, kPropName, 4, 3);
+    Show(kKindGroup, kPropName, 7, 1);
+    Show(kKindTeacher, kPropName, 4, 5);
+    Show(kKindTeacher, kPropShortName, 0, 9);
     m_cell.Arrange();
     EXPECT_EQ(Placed(), (std::vector<int>{kPropName, kPropName, kPropName, kPropShortName}));
     EXPECT_EQ(m_cell.GetPosition(0).m_alignment, GetPositionAlignment(7));
@@ -99,37 +97,37 @@ TEST_F(OptFormatTextCellTest, ArrangeNumbersThePlacesByTheirLowestUserOrderWithE
             orders.push_back(format->m_order);
     EXPECT_EQ(orders, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(m_cell.GetArrangedCount(), 4);
-    EXPECT_EQ(m_cell.FindArrangedProperty(kPropShortName)->m_kind, kTeacher);
+    EXPECT_EQ(m_cell.FindArrangedProperty(kPropShortName)->m_kind, kKindTeacher);
 }
 
 TEST_F(OptFormatTextCellTest, FormatsOfOrderLastOrOfUserOrderLastGoBehindTheirPlaceOrTheirKind)
 {
     // The teacher's kind is arranged before the group's and the subject's.
-    Show(kSubject, kPropName, 4, 1);
-    Show(kGroup, kPropName, 4, 3);
-    COptFormatTextCellProperty& moved = Show(kTeacher, kPropShortName, 4, 3);
+    Show(kKindSubject, kPropName, 4, 1);
+    Show(kKindGroup, kPropName, 4, 3);
+    COptFormatTextCellProperty& moved = Show(kKindTeacher, kPropShortName, 4, 3);
     moved.m_order = COptFormatTextCellProperty::kOrderLast;
     m_cell.Arrange();
     ASSERT_EQ(m_cell.GetPosition(0).m_formats.size(), 3u);
     EXPECT_EQ(m_cell.GetPosition(0).m_formats.back(), &moved);
 
-    Show(kSubject, kPropShortName, 4, COptFormatTextCellProperty::kOrderLast);
-    Show(kSubject, kPropShortName + 1, 4, COptFormatTextCellProperty::kOrderLast);
+    Show(kKindSubject, kPropShortName, 4, COptFormatTextCellProperty::kOrderLast);
+    Show(kKindSubject, kPropShortName + 1, 4, COptFormatTextCellProperty::kOrderLast);
     m_cell.Arrange();
     // Both right behind the subject's name.
     const std::vector<COptFormatTextCellProperty*>& placed = m_cell.GetPosition(0).m_formats;
     ASSERT_EQ(placed.size(), 5u);
     EXPECT_EQ(placed[1]->m_propId, kPropShortName);
     EXPECT_EQ(placed[2]->m_propId, kPropShortName + 1);
-    EXPECT_EQ(placed[0]->m_kind, kSubject);
+    EXPECT_EQ(placed[0]->m_kind, kKindSubject);
     EXPECT_EQ(placed[0]->m_propId, kPropName);
 }
 
 TEST_F(OptFormatTextCellTest, AnAngleOfALaterFormatTurnsItsWholePlace)
 {
     // The subject's kind is placed after the teacher's.
-    Show(kTeacher, kPropName, 4, 2);
-    Show(kSubject, kPropName, 4, 1).m_angle = 90;
+    Show(kKindTeacher, kPropName, 4, 2);
+    Show(kKindSubject, kPropName, 4, 1).m_angle = 90;
     m_cell.Arrange();
     for (const COptFormatTextCellProperty* format : m_cell.GetPosition(0).m_formats)
         EXPECT_EQ(format->m_angle, 90);
@@ -137,7 +135,7 @@ TEST_F(OptFormatTextCellTest, AnAngleOfALaterFormatTurnsItsWholePlace)
 
 TEST_F(OptFormatTextCellTest, FontSizesStepWithinSixtyAndThreeHundred)
 {
-    COptFormatTextCellProperty& format = *m_cell.GetTextCellFormat(kSubject).GetPropertyFormat(kPropName, true);
+    COptFormatTextCellProperty& format = *m_cell.GetTextCellFormat(kKindSubject).GetPropertyFormat(kPropName, true);
     struct Case {
         int from;
         int step;
@@ -160,9 +158,9 @@ TEST_F(OptFormatTextCellTest, FontSizesStepWithinSixtyAndThreeHundred)
 
 TEST_F(OptFormatTextCellTest, APlaceTellsWhetherAFormatIsAloneOnItsLine)
 {
-    COptFormatTextCellProperty& subject = Show(kSubject, kPropName, 4, 1);
-    COptFormatTextCellProperty& teacher = Show(kTeacher, kPropName, 4, 2);
-    COptFormatTextCellProperty& group = Show(kGroup, kPropName, 4, 3);
+    COptFormatTextCellProperty& subject = Show(kKindSubject, kPropName, 4, 1);
+    COptFormatTextCellProperty& teacher = Show(kKindTeacher, kPropName, 4, 2);
+    COptFormatTextCellProperty& group = Show(kKindGroup, kPropName, 4, 3);
     m_cell.Arrange();
     const COptFormatTextCellPart& place = m_cell.GetPosition(0);
     EXPECT_TRUE(place.IsAloneOnLine(&subject));
