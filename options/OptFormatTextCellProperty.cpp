@@ -47,6 +47,8 @@ template <class... Visits>
 struct COverloaded : Visits... {
     using Visits::operator()...;
 };
+template <class... Visits>
+COverloaded(Visits...) -> COverloaded<Visits...>;
 
 }  // namespace
 

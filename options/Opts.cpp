@@ -1,8 +1,12 @@
 #include "options/Opts.h"
 
+#include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/xml/DataXmlWriter.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "options/OptXml.h"
 #include "platform/ui/Notifications.h"
 #include "schedule/browse/SchedBrowse.h"
@@ -13,6 +17,7 @@ namespace {
 constexpr UINT kPhraseServer = 5334;
 constexpr UINT kPhraseSettings = 2878;
 constexpr UINT kPhrasePleaseChoose = 3748;
+constexpr UINT kPhraseSettingsCommand = 3940;
 constexpr DWORD kChoiceItemStyle = 0x400;
 
 // Only the set's own name, type and groups are written: the reports group, which this layer does not
@@ -98,6 +103,27 @@ bool COpts::ShowsPeriodProperty(const CSchedBrowse& browse, int propId) const
         GetCellOptions(browse)->GetFormat(COptCellSettings::kKeyPeriod).GetTextCellFormat(COptCellSettings::kKeyPeriod);
     const COptFormatTextCellProperty* format = periods.FindPropertyFormat(propId);
     return format != nullptr && format->m_visible;
+}
+
+void COpts::SendToServer()
+{
+    CVantorRemoteConnection* client = GetCurrentSharingClient();
+    if (m_document == nullptr || client == nullptr || !client->IsOpen())
+        return;
+    CSchedUndo& undo = m_document->GetUndo();
+    if (!undo.BeginDepth(GetPhrase(kPhraseSettingsCommand), true, RECT{}))
+        return;
+    CDataContainerFile& container = *m_document->GetContainer();
+    WriteXml(container);
+    const CDataMemoryXml part = container.ReadXml(L"options");
+    client->SendText(CVantorRemoteConnection::kMessageOptions, FormatXmlMessageText(part.GetRootElement()));
+    undo.EndDepth();
+}
+
+void COpts::UpdateViews()
+{
+    if (m_document != nullptr)
+        m_document->SendToViews(kOpOptionsChanged);
 }
 
 void COpts::ReadXml(CDataContainerFile& container)

@@ -44,6 +44,11 @@ public:
     // With both flags the options are sent on to the sharing server at once.
     void SetModified(bool modified, bool send) override;
     bool ShowsPeriodProperty(const CSchedBrowse& browse, int propId) const override;
+    // Only to a shared document: writes the options part and sends it, inside an undo depth that holds
+    // the document's write lock. Without the depth nothing is written and the options stay modified.
+    void SendToServer() override;
+    // Every view of the document, in every thread, reads the options again before this returns.
+    void UpdateViews();
 
     void ReadXml(CDataContainerFile& container);
     // Updates the stored part in place, so that what a writer does not know survives.
