@@ -170,8 +170,12 @@ void COpts::WriteViewOptions(CDataXml::xml_node root) const
     const auto isActive = [this](const COptView* view) {
         return view == m_activeViews[0] || view == m_activeViews[1];
     };
-    // The sets after the first are written anew.
+    // The sets after the first are written anew, in place of the elements they were read from.
     const CDataXml::xml_node old = OptXml::FindChild(root, L"view-options-other");
+    std::vector<CDataXml::xml_node> oldSets;
+    for (unsigned i = 0; i < old.child_count(); ++i)
+        if (old.child_at(i).kind() == CDataXml::node_element)
+            oldSets.push_back(old.child_at(i));
     CDataXml::xml_node others;
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         CDataXml::xml_node element = root;
@@ -180,7 +184,8 @@ void COpts::WriteViewOptions(CDataXml::xml_node root) const
             if (others.empty())
                 others = OptXml::AppendElement(root, L"view-options-other");
             element = OptXml::AppendElement(others, L"view-options");
-            reports = OptXml::FindChild(old.child_at(static_cast<unsigned>(i - 1)), L"reports-options");
+            if (i - 1 < oldSets.size())
+                reports = OptXml::FindChild(oldSets[i - 1], L"reports-options");
         }
         if (isActive(m_views[i].get()))
             element.get_attribute_or_add(L"active").set_value(L"1");

@@ -86,6 +86,18 @@ TEST_F(OptsTest, AWriteKeepsWhatItDoesNotWriteInPlaceAndTheReportsAndPrintGroups
         << text;
 }
 
+TEST_F(OptsTest, ASetKeepsItsReportsGroupPastCommentsBetweenTheSets)
+{
+    StorePart(L"<options><view-options-other><!-- kept by hand --><view-options><name>Second</name>"
+              L"<reports-options><total>0</total></reports-options></view-options></view-options-other></options>");
+    m_options.ReadXml(m_container);
+    ASSERT_EQ(m_options.GetViewCount(), 2);
+    m_options.WriteXml(m_container);
+    const std::wstring text = PartText(L"options");
+    EXPECT_NE(text.find(L"<reports-options><total>0</total></reports-options><misc-options>"), std::wstring::npos)
+        << text;
+}
+
 TEST_F(OptsTest, AServerUserIsNoUserAndAUserWithoutItsOwnPartReadsTheSharedOne)
 {
     StorePart(L"<layout shared=\"1\"/>");
