@@ -171,5 +171,19 @@ TEST_F(OptFormatTextCellTest, APlaceTellsWhetherAFormatIsAloneOnItsLine)
     EXPECT_FALSE(place.IsAloneOnLine(&teacher));
 }
 
+TEST_F(OptFormatTextCellTest, TheSmallestFontOfAPlaceIsResizedByTheStepDownToTheFloor)
+{
+    Show(kKindSubject, kPropName, 4, 1).m_fontSize = 120;
+    Show(kKindTeacher, kPropName, 4, 2);
+    m_cell.Arrange();
+    const COptFormatTextCellPart& place = m_cell.GetPosition(0);
+    const int normal = place.GetSmallestFontSize(0, 0);
+    ASSERT_GT(normal, 0);
+    EXPECT_EQ(place.GetSmallestFontSize(-20, 0), normal - 20);
+    EXPECT_EQ(place.GetSmallestFontSize(-20, normal - 10), normal - 10);
+    EXPECT_EQ(m_cell.GetPosition(1).GetSmallestFontSize(0, 0), 0);
+    EXPECT_GE(m_cell.GetLineHeight(nullptr, 0, 0), m_cell.GetLineHeight(nullptr, -20, 0));
+}
+
 }  // namespace
 }  // namespace test

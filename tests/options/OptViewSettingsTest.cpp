@@ -106,6 +106,38 @@ TEST_F(OptViewSettingsTest, TypesOutsideTheRecordsAndRecordsSameAsDefaultGiveThe
     EXPECT_EQ(m_settings.Get(kKindRoom, false), &m_settings.GetAt(kKindRoom));
 }
 
+TEST_F(OptViewSettingsTest, OnlyRecordsInUseTellWhatIsShown)
+{
+    m_settings.ResetToFactory();
+    EXPECT_TRUE(m_settings.UsesProperty(kPropCellType));
+    EXPECT_FALSE(m_settings.UsesProperty(296));
+    EXPECT_TRUE(m_settings.UsesProperty(kPropShortName));
+    EXPECT_TRUE(m_settings.ShowsProperty(kKindRoom, kPropName));
+    EXPECT_TRUE(m_settings.ShowsProperty(kKindRoom, kPropColor));
+
+    // The link shows only in the room's record, which then stops being used.
+    COptFormatTextCell& cell = m_settings.GetAt(kKindRoom).GetFormat(kKindCell);
+    cell.GetTextCellFormat(kKindCell).GetPropertyFormat(296, true)->m_visible = true;
+    cell.Arrange();
+    EXPECT_TRUE(m_settings.UsesProperty(296));
+    EXPECT_TRUE(m_settings.ShowsProperty(kKindCell, 296));
+    m_settings.GetAt(kKindRoom).m_switches.sameAsDefault = 1;
+    EXPECT_FALSE(m_settings.UsesProperty(296));
+    EXPECT_FALSE(m_settings.ShowsProperty(kKindCell, 296));
+}
+
+TEST_F(OptViewSettingsTest, CopiedObjectHeadingsMoveToTheTargetKindAndDropWhatTheInstitutionLacks)
+{
+    m_settings.ResetToFactory();
+    COptFormatTextCell& heading = m_settings.GetAt(kKindTeacher).GetFormat(COptCellSettings::kKeyObjectTitle);
+    m_settings.CopyFormat(kKindRoom, kKindTeacher, COptCellSettings::kKeyObjectTitle);
+    EXPECT_FALSE(heading.GetTextCellFormat(kKindRoom).HasVisibleProperties());
+    // Without an institution no kind has properties but the count of a list.
+    const COptFormatTextCellObj& own = heading.GetTextCellFormat(kKindTeacher);
+    EXPECT_EQ(own.FindPropertyFormat(kPropName), nullptr);
+    EXPECT_EQ(heading.GetArrangedCount(), 0);
+}
+
 TEST_F(OptViewSettingsTest, AFreshRecordWritesAnEmptyCellOptionsAndItsFourFormats)
 {
     CDataMemoryXml xml;
