@@ -1,6 +1,8 @@
 #include "options/OptViewSettings.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjActivity.h"
 #include "options/OptXml.h"
 #include "vocabulary/KeywordTables.h"
 
@@ -104,10 +106,13 @@ bool COptViewSettings::UsesProperty(int propId) const
     return used;
 }
 
-bool COptViewSettings::ShowsProperty(int kind, int propId) const
+bool COptViewSettings::ShowsProperty(const CObj& object, int propId) const
 {
+    if (propId == kPropDeleted && object.m_kind == kKindActivity && static_cast<const CObjActivity&>(object).m_isChange)
+        return false;
     if (propId == kPropDeleted || propId == kPropName || propId == kPropShortName)
         return true;
+    const int kind = object.m_kind;
     bool shown = false;
     ForEachRecordInUse([&](const COptCellSettings& record) {
         for (int i = 0; i < COptCellSettings::kFormats; ++i) {

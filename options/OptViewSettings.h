@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CObj;
+
 class COptViewSettings {
 public:
     static constexpr int kFirstType = -1;  // the default record
@@ -34,8 +36,9 @@ public:
 
     // Whether a record in use shows the property in some cell; the name and the short name always.
     bool UsesProperty(int propId) const;
-    // Whether a record in use shows the property of objects of the kind.
-    bool ShowsProperty(int kind, int propId) const;
+    // Whether a record in use shows the property of the object; an activity of the daily changes
+    // never shows as deleted.
+    bool ShowsProperty(const CObj& object, int propId) const;
 
     // Drops the older single record with the new form.
     void WriteXml(CDataXml::xml_node parent) const;

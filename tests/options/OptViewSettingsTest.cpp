@@ -2,10 +2,14 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "options/OptXml.h"
 #include "tests/options/OptionsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace test {
 namespace {
@@ -112,18 +116,26 @@ TEST_F(OptViewSettingsTest, OnlyRecordsInUseTellWhatIsShown)
     EXPECT_TRUE(m_settings.UsesProperty(kPropCellType));
     EXPECT_FALSE(m_settings.UsesProperty(296));
     EXPECT_TRUE(m_settings.UsesProperty(kPropShortName));
-    EXPECT_TRUE(m_settings.ShowsProperty(kKindRoom, kPropName));
-    EXPECT_TRUE(m_settings.ShowsProperty(kKindRoom, kPropColor));
+    const std::unique_ptr<CObj> room = CObj::CreateObj(kKindRoom);
+    EXPECT_TRUE(m_settings.ShowsProperty(*room, kPropName));
+    EXPECT_TRUE(m_settings.ShowsProperty(*room, kPropColor));
+    CObjActivity change{CDataObj()};
+    change.m_isChange = true;
+    EXPECT_FALSE(m_settings.ShowsProperty(change, kPropDeleted));
+    change.m_isChange = false;
+    EXPECT_TRUE(m_settings.ShowsProperty(change, kPropDeleted));
+    const std::unique_ptr<CObj> placed = CObj::CreateObj(kKindCell);
+    ASSERT_NE(placed, nullptr);
 
     // The link shows only in the room's record, which then stops being used.
     COptFormatTextCell& cell = m_settings.GetAt(kKindRoom).GetFormat(kKindCell);
     cell.GetTextCellFormat(kKindCell).GetPropertyFormat(296, true)->m_visible = true;
     cell.Arrange();
     EXPECT_TRUE(m_settings.UsesProperty(296));
-    EXPECT_TRUE(m_settings.ShowsProperty(kKindCell, 296));
+    EXPECT_TRUE(m_settings.ShowsProperty(*placed, 296));
     m_settings.GetAt(kKindRoom).m_switches.sameAsDefault = 1;
     EXPECT_FALSE(m_settings.UsesProperty(296));
-    EXPECT_FALSE(m_settings.ShowsProperty(kKindCell, 296));
+    EXPECT_FALSE(m_settings.ShowsProperty(*placed, 296));
 }
 
 TEST_F(OptViewSettingsTest, CopiedObjectHeadingsMoveToTheTargetKindAndDropWhatTheInstitutionLacks)
