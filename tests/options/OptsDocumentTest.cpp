@@ -62,6 +62,21 @@ TEST_F(OptsDocumentTest, AChangeMarksTheDocumentsOptionsPartModified)
     EXPECT_EQ(m_document->IsModified(CVantorDoc::kPartOptions), 0);
 }
 
+TEST_F(OptsDocumentTest, TheFactoryFormatsTravelThroughThePartUnderTheInstitutionsKeys)
+{
+    ASSERT_TRUE(m_document->InitializeContents());
+    Options().WriteXml(Container());
+    COpts read;
+    read.ReadXml(Container());
+    for (int type = COptViewSettings::kFirstType; type <= COptViewSettings::kLastType; ++type) {
+        for (int i = 0; i < COptCellSettings::kFormats; ++i) {
+            EXPECT_EQ(read.GetCellOptions(type, false, true)->GetFormatAt(i).GetArrangedCount(),
+                Options().GetCellOptions(type, false, true)->GetFormatAt(i).GetArrangedCount())
+                << type << "/" << COptCellSettings::kFormatKeys[i];
+        }
+    }
+}
+
 TEST_F(OptsDocumentTest, ThePeriodCellsOfABrowseShowWhatItsCellOptionsShow)
 {
     ASSERT_TRUE(m_document->InitializeContents());
