@@ -19,6 +19,7 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/log/UtilLogWindows.h"
 #include "foundation/threads/UtilWaitable.h"
+#include "options/Opts.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "schedule/seams/SchedMessageWindow.h"
 
@@ -44,7 +45,7 @@ CVantorProgramServices::CVantorProgramServices()
     SetDataMessageBox(&ShowVantorMessageBox);
     SetTimetableFileVersion(GetProgramVersion(true));
     SetDocumentDates({&AddWeekDates, &AddMonthDates});
-    SetDocPartFactories({&CConstraints::MakeForDocument, nullptr, nullptr});
+    SetDocPartFactories({&CConstraints::MakeForDocument, &COpts::MakeForDocument, nullptr});
     InstallFrameworkLogWindows();
     InstallIntelliHelpSchedWindow();
     InstallIntelliHelpBusyWait();

@@ -4,12 +4,11 @@
 #include "document/VantorAppThread.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/text/DataTextFile.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "foundation/xml/DataXmlWriter.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/seams/ViewOperationCodes.h"
-#include "platform/mfc/files/MemFile.h"
 #include "platform/win/processes/Thread.h"
 #include "schedule/seams/SchedMessageWindow.h"
 #include "vocabulary/LangIconText.h"
@@ -34,20 +33,6 @@ CString WaitForUserImageKey(UINT phrase)
     return IconTextFromImages({GetPhraseImage(phrase, kWaitForUserIconSize)});
 }
 
-// The document's children as the text of a message: one element a line, tab-indented.
-CString SharedStepText(CDataXml::xml_node document)
-{
-    CMemFile file;
-    {
-        CDataTextFileWrite writer(&file, textEncodingUtf8, false);
-        document.write_to(writer, L'\t', true);
-    }
-    file.SeekToBegin();
-    CString text;
-    CDataTextFileRead(&file, textEncodingUtf8, textLineEndsAny).ReadAll(text, L"\n");
-    return text;
-}
-
 }  // namespace
 
 // Steps to and from the other users.
@@ -61,7 +46,7 @@ void CSchedUndo::SendStep()
     CDataMemoryXml xml;
     const CDataXml::xml_node document = xml.CreateEmpty().create_document();
     after.WriteXml(document);
-    client->SendText(CVantorRemoteConnection::kMessageStep, SharedStepText(document));
+    client->SendText(CVantorRemoteConnection::kMessageStep, FormatXmlMessageText(document));
     after.ReleaseData();
 }
 

@@ -44,6 +44,7 @@ public:
     static constexpr int kMessageLockReply = 14;
     static constexpr int kMessageLockRelease = 15;
     static constexpr int kMessageDocument = 16;
+    static constexpr int kMessageOptions = 17;
     static constexpr int kMessageUserOptions = 18;
     static constexpr int kMessageAutomaticStart = 27;
     static constexpr int kMessageAutomaticEnd = 28;

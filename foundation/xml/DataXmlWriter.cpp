@@ -1,6 +1,7 @@
 #include "foundation/xml/DataXmlWriter.h"
 
 #include "foundation/text/DataTextFile.h"
+#include "platform/mfc/files/MemFile.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -93,6 +94,19 @@ bool HasOnlyText(const Node& element)
 }
 
 }  // namespace
+
+CString FormatXmlMessageText(CDataXml::xml_node node)
+{
+    CMemFile file;
+    {
+        CDataTextFileWrite writer(&file, textEncodingUtf8, false);
+        node.write_to(writer, L'\t', true);
+    }
+    file.SeekToBegin();
+    CString text;
+    CDataTextFileRead(&file, textEncodingUtf8, textLineEndsAny).ReadAll(text, L"\n");
+    return text;
+}
 
 CDataXmlWriter::CDataXmlWriter(CDataTextFileWrite& output, wchar_t indent, bool lineBreaks)
     : m_output(output)

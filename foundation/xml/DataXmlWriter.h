@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+// The node and its subtree (a document's children) as the text of a message: one element a line,
+// tab-indented.
+CString FormatXmlMessageText(CDataXml::xml_node node);
+
 class CDataXmlWriter {
 public:
     // An indent character of 0 indents nothing.

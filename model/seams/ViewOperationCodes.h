@@ -9,6 +9,7 @@ inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run
 // Posted, in an owning record whose first slot holds a reference the view releases.
 inline constexpr int kOpConflictsRecalculated = 14;  // the conflicts' recalculation record
 inline constexpr int kOpRefreshViews = 21;           // no slots
+inline constexpr int kOpOptionsChanged = 22;         // no slots: the views read the options again
 inline constexpr int kOpDepartmentChanged = 23;      // no slots
 inline constexpr int kOpVocabularyChanged = 24;      // the list of changed phrase ids (null: unknown)
 inline constexpr int kOpActivityChanged = 26;        // the activity, the property id
