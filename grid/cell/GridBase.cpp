@@ -32,6 +32,9 @@ LRESULT GridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 IMPLEMENT_DYNAMIC(CGridBase, CWnd)
 
 BEGIN_MESSAGE_MAP(CGridBase, CWnd)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_MBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CGridBase::CGridBase()

@@ -243,6 +243,25 @@ public:
     // Ignored outside the grid.
     virtual void MarkCellDirty(int row, int col);
 
+    // Mouse. Modes: 0 none, 1 body cells, 2 whole rows, 3 whole columns, 4 the whole body, 5 a divider
+    // drag. A mode captures the mouse; 0 lets it go unless the pointer rests on the grid.
+    void SetMouseMode(int mode);
+    int GetMouseMode() const { return m_nMouseMode; }
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    // Modal until the button comes up. Each ends at once, leaving the grid alone, when its window is
+    // destroyed by a message it dispatched.
+    void DragColumnDivider(const CGridRowCol& cell);
+    void DragRowDivider(const CGridRowCol& cell);
+    void ZoomDrag();
+    bool IsCornerCell(const CGridCellIndices& cell) const { return cell.m_nRow == 0 && cell.m_nCol == 0; }
+    bool IsHeaderRowCell(const CGridCellIndices& cell) const { return cell.IsSet() && cell.m_nRow < m_nFixedRows; }
+    bool IsHeaderColCell(const CGridCellIndices& cell) const { return cell.IsSet() && cell.m_nCol < m_nFixedCols; }
+    // The base finds no range.
+    virtual void HitTestRange(CGridCellRange& range, int x, int y, bool selectionFirst, bool* hitSelected,
+                              bool innerFirst);
+
 protected:
     // The window's area of each range of the list, to be painted again.
     void InvalidateRanges(const CGridCellRanges& ranges);
@@ -357,6 +376,20 @@ protected:
 
     int m_bArrowsShown = 0;
 
+    // Mouse. The press fields belong to the press handling of the cell-object grid.
+    int m_nMouseMode = 0;
+    int m_bHotHeader = 0;
+    CGridCellIndices m_hotHeaderCell;
+    CGridCellIndices m_lastHoverCell;
+    int m_nLastMouseMode = 0;
+    CPoint m_lastMousePoint{0, 0};
+    CGridCellIndices m_releaseCell;
+    CPoint m_pressPoint{0, 0};
+    CGridCellIndices m_pressedCell;
+    CGridCellRange m_pressedRange;
+    int m_bCtrlAtPress = 0;
+    int m_bOwnerClicks[2] = {0, 0};
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -421,4 +454,9 @@ private:
     // Stores the header line's size from its cells across the body, and returns it.
     int MeasureHeaderLine(int header, bool rows, CDC* dc, CSize limit, bool limitToShare, int window);
     static void DeleteMarkers(CMarkersArray& markers);
+
+    void DragDivider(const CGridRowCol& cell, bool rows);
+    // Modes 2 and 3: whole rows or whole columns from the pressed cell to the one under the point.
+    void ExtendLineSelection(const CGridCellIndices& cell, CPoint point, bool rows);
+    CPoint CursorInClient() const;
 };
