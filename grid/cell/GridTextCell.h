@@ -5,6 +5,7 @@
 #include "graphics/GrfxFormattedTextSection.h"
 #include "grid/cell/GridCell.h"
 #include "grid/cell/GridInnerTextCell.h"
+#include "grid/cell/GridRectMap.h"
 #include "platform/mfc/values/List.h"
 #include "platform/mfc/values/Rect.h"
 #include "platform/win/BaseTypes.h"
@@ -38,6 +39,11 @@ public:
     void ResetSpans();
     // By span, then by the order of their lessons.
     void SortInnerCells();
+    // Places the inner cells in the cell's rectangle by their spans through the map, those that overlap
+    // side by side in lanes across the axis: across x with the axis set (spans along y), else across y.
+    // An inner cell without a span has the whole cell; one that meets none of the map's units keeps the
+    // empty lane rectangle (-1, -1, -1, -1). Returns the largest lane count, 0 without inner cells.
+    int LayoutInnerCells(bool axis, int left, int top, int right, int bottom, const CGridRectMap& map);
 
     DWORD m_nFlags = 0;
     // Declared first so that it goes last: the extra list is deleted before the inner cells.
