@@ -85,6 +85,11 @@ public:
     int GetColExtra(int col, bool withGridLine) const;
     void SetRowExtra(int row, int extra) { m_rowExtras.SetAt(row, extra); }
     void SetColExtra(int col, int extra) { m_colExtras.SetAt(col, extra); }
+    // Sums of GetRowExtra (GetColExtra) from first to last; 0 when first > last.
+    int GetRowsExtra(int first, int last, bool withGridLine) const;
+    int GetColsExtra(int first, int last, bool withGridLine) const;
+    // A pending cell's refresh is queued; the view reads the marks.
+    void SetCellPending(const CGridRowCol& cell, bool pending);
     // Sums of the sizes with extra.
     int GetFixedColsWidth() const { return GetColsWidth(0, m_nFixedCols - 1); }
     int GetBodyWidth() const { return GetColsWidth(m_nFixedCols, m_nCols - 1); }
@@ -250,6 +255,8 @@ public:
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnMButtonDown(UINT flags, CPoint point);
+    // A dialog hosting the grid passes it the arrows and characters.
+    UINT OnGetDlgCode();
     // Modal until the button comes up. Each ends at once, leaving the grid alone, when its window is
     // destroyed by a message it dispatched.
     void DragColumnDivider(const CGridRowCol& cell);
