@@ -13,6 +13,8 @@
 
 #include <array>
 
+class CDC;
+
 // The rectangle a layout was made for belongs to the object laid out: a copy starts without one (so
 // it is laid out afresh), and an assignment keeps the target's.
 class CGridLayoutRect : public CRect {
@@ -52,6 +54,11 @@ public:
     bool SpanContainedIn(int x1, int y1, int x2, int y2) const;
     bool SpanContains(int x1, int y1, int x2, int y2) const;
 
+    // The size the blocks need around their anchors in the available size, with the margins (left, top,
+    // right, bottom); natural keeps the text from shrinking. At least 18 x 18 with the corner mark. The
+    // next drawing lays the blocks out again.
+    CSize Measure(DWORD cellFlags, CDC* dc, const CRect& margins, CSize available, bool natural);
+
     std::array<CGrfxFormattedText, kBlocks> m_blocks;
     CGridLayoutRect m_layoutRect;
     CDataColors m_bkColors;  // several paint a gradient through them
@@ -67,7 +74,7 @@ public:
     CRect m_laneRect;  // inside the text cell, from its top left corner
     int m_nLanes = 1;
     int m_nLane = 0;
-    std::array<CSize, 2> m_neededSize;  // one per measuring mode
+    std::array<CSize, 2> m_neededSize;  // by measuring mode: [1] natural
     CSchedCellPtr m_cells;
 
 private:

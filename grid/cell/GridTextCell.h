@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CDC;
 class CSchedCell;
 
 class CGridTextCell : public CGridCell {
@@ -44,6 +45,10 @@ public:
     // An inner cell without a span has the whole cell; one that meets none of the map's units keeps the
     // empty lane rectangle (-1, -1, -1, -1). Returns the largest lane count, 0 without inner cells.
     int LayoutInnerCells(bool axis, int left, int top, int right, int bottom, const CGridRectMap& map);
+    // The size that shows every inner cell with the margins and the extra size: across the axis each
+    // group of lanes, at most three of them dividing the available size; along it the inner cell that
+    // needs the most of the cell's length. Stores each inner cell's needed size for the mode.
+    CSize MeasureContent(CDC* dc, bool axis, const CRect& margins, int extra, CSize available, bool natural);
 
     DWORD m_nFlags = 0;
     // Declared first so that it goes last: the extra list is deleted before the inner cells.

@@ -120,3 +120,41 @@ int CGridTextCell::LayoutInnerCells(bool axis, int left, int top, int right, int
     }
     return lanes;
 }
+
+CSize CGridTextCell::MeasureContent(CDC* dc, bool axis, const CRect& margins, int extra, CSize available, bool natural)
+{
+    // The lanes are laid out in a space large enough for their proportions.
+    constexpr int kSpace = 10000;
+    constexpr int kMostLanesMeasured = 3;
+    LayoutInnerCells(axis, 0, 0, kSpace, kSpace, CGridRectMap(CRect(0, 0, kSpace, kSpace), GetSpanBounds(true, true)));
+    int along = 0;
+    CSize groupLargest(0, 0);
+    CSize across(0, 0);
+    int lanes = 1;
+    const auto closeGroup = [&] {
+        across.cx = std::max(across.cx, groupLargest.cx * lanes);
+        across.cy = std::max(across.cy, groupLargest.cy * lanes);
+    };
+    for (POSITION position = m_innerCells.GetHeadPosition(); position;) {
+        CGridInnerTextCell& inner = m_innerCells.GetNext(position);
+        const int shared = std::clamp(inner.m_nLanes, 1, kMostLanesMeasured);
+        const CSize room = axis ? CSize(available.cx / shared, available.cy) : CSize(available.cx, available.cy / shared);
+        CSize size = inner.Measure(m_nFlags, dc, margins, room, natural);
+        const CRect& lane = inner.m_laneRect;
+        if (size.cx == 0 || size.cy == 0 || lane.Width() == 0 || lane.Height() == 0)
+            continue;
+        size += CSize(extra, extra);
+        inner.m_neededSize[natural ? 1 : 0] = size;
+        if (inner.m_nLane == 0) {
+            closeGroup();
+            groupLargest = CSize(0, 0);
+        }
+        groupLargest.cx = std::max(groupLargest.cx, size.cx);
+        groupLargest.cy = std::max(groupLargest.cy, size.cy);
+        lanes = inner.m_nLanes;
+        along = std::max(along, axis ? static_cast<int>(size.cy) * kSpace / lane.Height() + 1
+                                     : static_cast<int>(size.cx) * kSpace / lane.Width() + 1);
+    }
+    closeGroup();
+    return axis ? CSize(across.cx, along) : CSize(along, across.cy);
+}
