@@ -58,6 +58,18 @@ public:
     // right, bottom); natural keeps the text from shrinking. At least 18 x 18 with the corner mark. The
     // next drawing lays the blocks out again.
     CSize Measure(DWORD cellFlags, CDC* dc, const CRect& margins, CSize available, bool natural);
+    // Fills the rectangle with the background, lighter when hot (no background without colours or with
+    // a plain black first one), and draws the blocks laid out in the rectangle less the margins, laid
+    // out again only when that size changed. The draw flags go to the blocks; with DT_CALCRECT this is
+    // Measure, kSinglePass being natural. The hover point marks the section under it. The rectangle's
+    // size, or the measure.
+    CSize Draw(DWORD cellFlags, CDC* dc, const CRect& rect, const CRect& margins, UINT drawFlags, CPoint hover);
+    // 270 when the text would stand upright in a rectangle at most two letters wide and at least two
+    // high in the font (the user-interface font when null), else -1.
+    static int GetNarrowTextAngle(CDC* dc, int width, int height, CGrfxFont* font);
+    // The area of the block at the index, kept clear of the placed rectangles of the blocks before it by
+    // their bands and positions.
+    CRect ClipBlockRect(int index, CRect area) const;
 
     std::array<CGrfxFormattedText, kBlocks> m_blocks;
     CGridLayoutRect m_layoutRect;
@@ -78,5 +90,9 @@ public:
     CSchedCellPtr m_cells;
 
 private:
+    // The first pass gives each block the band height and position width it needs, the blocks before
+    // it first; the second places every block in its share.
+    void LayOutBlocks(DWORD cellFlags, CDC* dc, const CRect& inner);
+    bool HasBackground() const;
     static UINT PositionOf(const CGrfxFormattedText& block) { return block.defaultFlags & kPositionMask; }
 };

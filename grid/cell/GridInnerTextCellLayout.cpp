@@ -1,11 +1,20 @@
 #include "grid/cell/GridInnerTextCell.h"
 
+#include "controls/paint/GradientFills.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxTextSettings.h"
+#include "platform/mfc/DC.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr DWORD kCellUpright = 0x2;  // a cell flag: the texts stand upright
+constexpr DWORD kCellTurned = 0x1;   // a cell flag: the texts are turned
 constexpr int kCornerMarkRoom = 18;
+constexpr UINT kMiddleCentre = 5;
+constexpr int kNarrowTextAngle = 270;
+constexpr int kHotLightening = 20;  // percent
 
 // The band (top, middle, bottom) and the position in it (left, centre, right) of a position code.
 int BandOf(UINT code)
@@ -24,6 +33,12 @@ int AroundTheMiddle(int before, int middle, int after)
     return middle < 1 ? before + after : middle + 2 * std::max(before, after);
 }
 
+// Standing upright counts as fitting in a cell whose texts stand upright, unless the block turns.
+UINT AngleFlagOf(DWORD cellFlags, const CGrfxFormattedText& block)
+{
+    return (cellFlags & kCellUpright) && block.GetEffectiveAngle() == 0 ? CGrfxFormattedText::kCompleteFits : 0;
+}
+
 }  // namespace
 
 CSize CGridInnerTextCell::Measure(DWORD cellFlags, CDC* dc, const CRect& margins, CSize available, bool natural)
@@ -34,10 +49,8 @@ CSize CGridInnerTextCell::Measure(DWORD cellFlags, CDC* dc, const CRect& margins
         if (block.IsEmpty())
             continue;
         const UINT code = PositionOf(block);
-        const UINT angleFlag =
-            (cellFlags & kCellUpright) && block.GetEffectiveAngle() == 0 ? CGrfxFormattedText::kCompleteFits : 0;
         const CSize size = block.Measure(dc, available.cx, available.cy,
-                                         angleFlag | (natural ? CGrfxFormattedText::kSinglePass : 0));
+                                         AngleFlagOf(cellFlags, block) | (natural ? CGrfxFormattedText::kSinglePass : 0));
         const int band = BandOf(code);
         heights[band] = std::max(heights[band], static_cast<int>(size.cy));
         widths[band][PositionInBand(code)] = size.cx;
@@ -53,4 +66,133 @@ CSize CGridInnerTextCell::Measure(DWORD cellFlags, CDC* dc, const CRect& margins
     }
     m_layoutRect.SetRectEmpty();
     return result;
+}
+
+int CGridInnerTextCell::GetNarrowTextAngle(CDC* dc, int width, int height, CGrfxFont* font)
+{
+    const int letter = static_cast<int>((font ? font : GetUIFont(false))->GetCharSize(dc, L'W').cy);
+    return width <= 2 * letter && height >= 2 * letter ? kNarrowTextAngle : -1;
+}
+
+CRect CGridInnerTextCell::ClipBlockRect(int index, CRect area) const
+{
+    const UINT code = PositionOf(m_blocks[index]);
+    for (int earlier = 0; earlier < index; ++earlier) {
+        CRect common;
+        if (!common.IntersectRect(&area, &m_blocks[earlier].lastRect))
+            continue;
+        const UINT other = PositionOf(m_blocks[earlier]);
+        if (BandOf(other) < BandOf(code))
+            area.top = common.bottom;
+        else if (BandOf(other) > BandOf(code))
+            area.bottom = common.top;
+        else if (PositionInBand(other) < PositionInBand(code))
+            area.left = common.right;
+        else if (PositionInBand(other) > PositionInBand(code))
+            area.right = common.left;
+    }
+    return area;
+}
+
+void CGridInnerTextCell::LayOutBlocks(DWORD cellFlags, CDC* dc, const CRect& inner)
+{
+    const CGrfxTextSettings& settings = GetGrfxTextSettings();
+    int heights[3] = {};
+    int widths[3][3] = {};
+    const auto sum = [](const int (&sizes)[3]) { return sizes[0] + sizes[1] + sizes[2]; };
+    // A block without text placed takes no room.
+    const auto place = [&](CGrfxFormattedText& block, const CRect& area, UINT flags) {
+        const CRect placed = block.GetTextRect(dc, area, flags, inner);
+        return block.totalChars == 0 ? CRect() : placed;
+    };
+
+    for (CGrfxFormattedText& block : m_blocks) {
+        if (block.IsEmpty())
+            continue;
+        const UINT code = PositionOf(block);
+        if (m_bMayRotate && settings.turnNarrowTexts && !(cellFlags & (kCellTurned | kCellUpright)) &&
+            block.GetAngle() == 0 && code == kMiddleCentre) {
+            CGrfxFont* font = block.GetSmallestFont(settings.minimumSizeSet ? settings.minimumSize : -1);
+            block.SetAngleOverride(GetNarrowTextAngle(dc, inner.Width(), inner.Height(), font));
+        }
+        const int band = BandOf(code);
+        const int position = PositionInBand(code);
+        CRect room = inner;
+        room.right -= sum(widths[band]) - widths[band][position];
+        room.bottom -= sum(heights) - heights[band];
+        const CRect placed =
+            place(block, room, CGrfxFormattedText::kSinglePass | AngleFlagOf(cellFlags, block));
+        const int freeHeight = inner.Height() - sum(heights);
+        if (heights[band] < placed.Height() && freeHeight > 0)
+            heights[band] = std::min(static_cast<int>(placed.Height()), heights[band] + freeHeight);
+        const int freeWidth = inner.Width() - sum(widths[band]);
+        if (freeWidth > 0)
+            widths[band][position] = std::min(static_cast<int>(placed.Width()), widths[band][position] + freeWidth);
+    }
+
+    for (CGrfxFormattedText& block : m_blocks)
+        block.lastRect = RECT{};
+    for (int index = 0; index < kBlocks; ++index) {
+        CGrfxFormattedText& block = m_blocks[index];
+        if (block.IsEmpty())
+            continue;
+        const UINT code = PositionOf(block);
+        const int band = BandOf(code);
+        const int position = PositionInBand(code);
+        const int(&bandWidths)[3] = widths[band];
+        CRect area = inner;
+        if (band == 2)
+            area.top += heights[0] + heights[1];
+        else if (band == 1)
+            area.DeflateRect(0, heights[0], 0, heights[2]);
+        else
+            area.bottom -= heights[1] + heights[2];
+        if (position == 2)
+            area.left += bandWidths[0] + bandWidths[1];
+        else if (position == 1)
+            area.DeflateRect(bandWidths[0], 0, bandWidths[2], 0);
+        else
+            area.right -= bandWidths[1] + bandWidths[2];
+        area.IntersectRect(&area, &inner);
+        block.lastRect = place(block, ClipBlockRect(index, area), AngleFlagOf(cellFlags, block));
+    }
+}
+
+bool CGridInnerTextCell::HasBackground() const
+{
+    // A plain black first colour stands for none.
+    return !m_bkColors.IsEmpty() && !(m_bkColors[0] == CDataColor());
+}
+
+CSize CGridInnerTextCell::Draw(DWORD cellFlags, CDC* dc, const CRect& rect, const CRect& margins, UINT drawFlags,
+                               CPoint hover)
+{
+    if (drawFlags & DT_CALCRECT)
+        return Measure(cellFlags, dc, margins, rect.Size(), (drawFlags & CGrfxFormattedText::kSinglePass) != 0);
+    if (HasBackground()) {
+        const CDataColors kept = m_bkColors;
+        if (m_bHot)
+            m_bkColors.LightenAll(kHotLightening);
+        FillGradientColors(dc, rect.left, rect.top, rect.right, rect.bottom, &m_bkColors, true);
+        m_bkColors = kept;
+    }
+    const COLORREF keptText = dc->SetTextColor(m_textColor.GetRgb());
+    CRect inner = rect;
+    inner.DeflateRect(margins.left, margins.top, margins.right, margins.bottom);
+    if (inner.Size() != m_layoutRect.Size()) {
+        m_layoutRect = inner;
+        LayOutBlocks(cellFlags, dc, inner);
+    }
+    // The layout moves with the rectangle.
+    const CSize moved(inner.left - m_layoutRect.left, inner.top - m_layoutRect.top);
+    for (CGrfxFormattedText& block : m_blocks) {
+        CRect placed = block.lastRect;
+        if (placed == CRect())
+            continue;
+        placed.OffsetRect(moved);
+        if (!placed.IsRectEmpty())
+            block.DrawAll(dc, placed, drawFlags, hover);
+    }
+    dc->SetTextColor(keptText);
+    return rect.Size();
 }

@@ -1,5 +1,6 @@
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
+#include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -15,10 +17,9 @@ constexpr wchar_t kMono[] = L"DejaVu Sans Mono";
 const CRect kMargins(2, 3, 4, 5);  // left, top, right, bottom
 constexpr CSize kRoom(300, 200);
 
-CGrfxFormattedTextSection MonoSection(const CString& text, int size)
+CGrfxFormattedTextSection SectionIn(const CString& text, CGrfxFont* font)
 {
-    return CGrfxFormattedTextSection(text, GetGrfxFont(size, kMono, false, false, false, false, 0),
-                                     CDataColor(RGB(0, 0, 160)), 1, 0,
+    return CGrfxFormattedTextSection(text, font, CDataColor(RGB(0, 0, 160)), 1, 0,
                                      CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false,
                                      false);
 }
@@ -29,10 +30,19 @@ CGridInnerTextCell InnerWith(std::initializer_list<std::pair<int, const wchar_t*
     CGridInnerTextCell inner;
     int size = 80;
     for (const auto& [code, text] : texts) {
-        inner.m_blocks[inner.FindBlock(code)].AppendFormattedTextSection(MonoSection(text, size));
+        inner.m_blocks[inner.FindBlock(code)].AppendFormattedTextSection(
+            SectionIn(text, GetGrfxFont(size, kMono, false, false, false, false, 0)));
         size += 20;
     }
     return inner;
+}
+
+// As read from an empty text.
+CDataColors NoColours()
+{
+    CDataColors colours;
+    colours.ParseRgbList(L"");
+    return colours;
 }
 
 class GridInnerTextCellMeasureTest : public testing::Test {
@@ -114,6 +124,106 @@ TEST_F(GridInnerTextCellMeasureTest, AtMostThreeLanesDivideTheAvailableWidth)
         const CGridInnerTextCell& inner = cell.m_innerCells.GetNext(position);
         EXPECT_EQ(inner.m_nLanes, 5);
         EXPECT_EQ(inner.m_neededSize[0], third);
+    }
+}
+
+TEST_F(GridInnerTextCellMeasureTest, BlocksOfABandClaimWidthInBlockOrder)
+{
+    CGridInnerTextCell inner = InnerWith({{0, L"Mathematics"}, {2, L"Room twelve west"}});
+    const CSize left = BlockSize(inner, 0, kRoom);
+    const CSize right = BlockSize(inner, 2, kRoom);
+    const CRect rect(10, 10, 10 + left.cx + right.cx / 2, 150);
+    inner.Draw(0, &canvas.dc, rect, CRect(), 0, CPoint(-1, -1));
+    const CRect placedLeft = inner.m_blocks[inner.FindBlock(0)].lastRect;
+    const CRect placedRight = inner.m_blocks[inner.FindBlock(2)].lastRect;
+    EXPECT_EQ(placedLeft.Width(), left.cx);
+    EXPECT_GE(placedRight.left, rect.left + left.cx) << "the right block has what the left one left";
+    EXPECT_LE(placedRight.right, rect.right);
+    EXPECT_GT(placedRight.Height(), 0);
+}
+
+TEST_F(GridInnerTextCellMeasureTest, ABlockThatPlacesNoTextLeavesItsRoomToTheNext)
+{
+    CGridInnerTextCell alone = InnerWith({{5, L"Smith"}});
+    CGridInnerTextCell withEmpty = alone;
+    withEmpty.m_blocks[withEmpty.FindBlock(0)].AppendFormattedTextSection(
+        SectionIn(L"", GetGrfxFont(200, kMono, false, false, false, false, 0)));
+    const CRect rect(0, 0, 200, 100);
+    alone.Draw(0, &canvas.dc, rect, CRect(), 0, CPoint(-1, -1));
+    withEmpty.Draw(0, &canvas.dc, rect, CRect(), 0, CPoint(-1, -1));
+    EXPECT_EQ(CRect(withEmpty.m_blocks[withEmpty.FindBlock(0)].lastRect), CRect());
+    EXPECT_EQ(CRect(withEmpty.m_blocks[withEmpty.FindBlock(5)].lastRect),
+              CRect(alone.m_blocks[alone.FindBlock(5)].lastRect));
+}
+
+TEST_F(GridInnerTextCellMeasureTest, TheLayoutIsKeptForOneSizeAndMovesWithTheRectangle)
+{
+    CGridInnerTextCell inner = InnerWith({{5, L"Smith"}});
+    CGrfxFormattedText& block = inner.m_blocks[inner.FindBlock(5)];
+    inner.Draw(0, &canvas.dc, CRect(0, 0, 120, 60), kMargins, 0, CPoint(-1, -1));
+    const CRect first = block.lastRect;
+    ASSERT_FALSE(first.IsRectEmpty());
+    // A layout would place the block again; a kept one stays where it is, drawn further on.
+    inner.Draw(0, &canvas.dc, CRect(100, 100, 220, 160), kMargins, 0, CPoint(-1, -1));
+    EXPECT_EQ(CRect(block.lastRect), first);
+    inner.Draw(0, &canvas.dc, CRect(0, 0, 150, 60), kMargins, 0, CPoint(-1, -1));
+    EXPECT_NE(CRect(block.lastRect), first);
+}
+
+TEST_F(GridInnerTextCellMeasureTest, NarrowCentreTextsStandUpright)
+{
+    CGrfxFont* font = GetUIFont(false);
+    const int letter = static_cast<int>(font->GetCharSize(&canvas.dc, L'W').cy);
+    struct Case {
+        int width;
+        int height;
+        int angle;
+    };
+    CGridInnerTextCell inner;
+    inner.m_blocks[inner.FindBlock(5)].AppendFormattedTextSection(SectionIn(L"Smith", font));
+    for (const Case& c : {Case{2 * letter, 200, 270}, Case{2 * letter + 1, 200, -1}, Case{2 * letter, 2 * letter - 1, -1},
+                          Case{2 * letter, 2 * letter, 270}}) {
+        EXPECT_EQ(CGridInnerTextCell::GetNarrowTextAngle(&canvas.dc, c.width, c.height, font), c.angle);
+        inner.Draw(0, &canvas.dc, CRect(0, 0, c.width, c.height), CRect(), 0, CPoint(-1, -1));
+        EXPECT_EQ(inner.m_blocks[inner.FindBlock(5)].angleOverride, c.angle) << c.width << " x " << c.height;
+    }
+    inner.m_bMayRotate = false;
+    inner.m_blocks[inner.FindBlock(5)].SetAngleOverride(-1);
+    inner.Draw(0, &canvas.dc, CRect(0, 0, 2 * letter, 201), CRect(), 0, CPoint(-1, -1));
+    EXPECT_EQ(inner.m_blocks[inner.FindBlock(5)].angleOverride, -1);
+}
+
+TEST_F(GridInnerTextCellMeasureTest, BackgroundFillsUnlessThereIsNone)
+{
+    constexpr COLORREF kPaper = RGB(1, 2, 3);
+    constexpr COLORREF kGreen = RGB(0, 200, 0);
+    struct Case {
+        const char* name;
+        CDataColors colours;
+        bool hot;
+        COLORREF expected;
+        int filled;
+    };
+    CDataColor lighter(kGreen);
+    lighter.Lighten(20);
+    const CRect rect(10, 10, 60, 40);
+    for (const Case& c : {Case{"green", CDataColors(CDataColor(kGreen)), false, kGreen, rect.Width() * rect.Height()},
+                          Case{"hot", CDataColors(CDataColor(kGreen)), true, lighter.GetRgb(), rect.Width() * rect.Height()},
+                          Case{"plain black", CDataColors(CDataColor()), false, RGB(0, 0, 0), 0},
+                          Case{"no colours", NoColours(), false, RGB(0, 0, 0), 0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.colours.IsEmpty(), c.name == std::string("no colours"));
+        canvas.Fill(kPaper);
+        CGridInnerTextCell inner;
+        inner.m_bkColors = c.colours;
+        inner.m_bHot = c.hot;
+        EXPECT_NO_THROW(inner.Draw(0, &canvas.dc, rect, CRect(), 0, CPoint(-1, -1)));
+        EXPECT_EQ(canvas.Count(c.expected), c.filled);
+        EXPECT_EQ(canvas.Count(kPaper), 320 * 220 - c.filled);
+        ASSERT_EQ(inner.m_bkColors.GetSize(), c.colours.GetSize());
+        if (!c.colours.IsEmpty()) {
+            EXPECT_TRUE(inner.m_bkColors[0] == c.colours[0]) << "the hot lightening lasts one drawing";
+        }
     }
 }
 
