@@ -70,6 +70,13 @@ public:
     // The area of the block at the index, kept clear of the placed rectangles of the blocks before it by
     // their bands and positions.
     CRect ClipBlockRect(int index, CRect area) const;
+    // The symbols of the corner and status marks, each at its corner of the rectangle in the context's
+    // text colour when it fits there; a red status mark in red on screen.
+    void DrawCornerSymbol(CDC* dc, const CRect& rect);
+    void DrawStatusSymbol(CDC* dc, const CRect& rect);
+    // For the list cells: the rectangle filled, made lighter when asked.
+    static void FillCellRect(CDC* dc, int x, int y, int width, int height, bool lighter, COLORREF colour);
+    static void FillCellRectPlain(CDC* dc, int x, int y, int width, int height, COLORREF colour);
 
     std::array<CGrfxFormattedText, kBlocks> m_blocks;
     CGridLayoutRect m_layoutRect;
@@ -94,5 +101,7 @@ private:
     // it first; the second places every block in its share.
     void LayOutBlocks(DWORD cellFlags, CDC* dc, const CRect& inner);
     bool HasBackground() const;
+    // Around a block of the centre column, within the cell's rectangle.
+    static void DrawCircleMark(CDC* dc, CRect around, const CRect& rect);
     static UINT PositionOf(const CGrfxFormattedText& block) { return block.defaultFlags & kPositionMask; }
 };

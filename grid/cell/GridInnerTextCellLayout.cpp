@@ -1,9 +1,14 @@
 #include "grid/cell/GridInnerTextCell.h"
 
 #include "controls/paint/GradientFills.h"
+#include "foundation/color/SolidFill.h"
+#include "graphics/GrfxColors.h"
+#include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSettings.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "platform/mfc/DC.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 
@@ -15,6 +20,49 @@ constexpr int kCornerMarkRoom = 18;
 constexpr UINT kMiddleCentre = 5;
 constexpr int kNarrowTextAngle = 270;
 constexpr int kHotLightening = 20;  // percent
+constexpr int kListCellLightening = 20;  // percent towards white
+constexpr int kSymbolRoom = 17;        // a rectangle must be wider and higher for a mark
+constexpr int kStatusHeightBesideCorner = 36;
+constexpr int kStatusHeightAlone = 18;
+constexpr int kSymbolFontSize = 100;   // tenths of a point
+constexpr UINT kUIFaceNamePhrase = 258;
+constexpr COLORREF kRedMark = RGB(255, 0, 0);
+
+// The blocks that draw the marks' symbols. Each user-interface thread lays them out for its own
+// paints, so none is shared between threads.
+struct SymbolBlocks {
+    CGrfxFormattedText corner;
+    CGrfxFormattedText screen[2];    // the open and the finished status
+    CGrfxFormattedText printing[2];
+};
+
+CGrfxFormattedText SymbolBlock(const wchar_t* symbol)
+{
+    CGrfxFormattedText block;
+    block.AppendFormattedTextSection(CGrfxFormattedTextSection(
+        symbol, GetGrfxFont(kSymbolFontSize, GetPhrase(kUIFaceNamePhrase), false, false, false, false, 0),
+        CDataColor(), 1, 0, CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    return block;
+}
+
+SymbolBlocks& ThreadSymbolBlocks()
+{
+    thread_local SymbolBlocks blocks{SymbolBlock(L"(l)"),
+                                     {SymbolBlock(L"(o)"), SymbolBlock(L"(f)")},
+                                     {SymbolBlock(L"(o)"), SymbolBlock(L"(f)")}};
+    return blocks;
+}
+
+// Measured in the rectangle, the block drawn at the corner it is placed at when it fits, in the colour.
+template <typename Place>
+void DrawSymbol(CDC* dc, CGrfxFormattedText& block, const CRect& rect, COLORREF colour, Place place)
+{
+    const CSize size = block.Measure(dc, rect.Width(), rect.Height(), 0);
+    if (size.cx > rect.Width() || size.cy > rect.Height())
+        return;
+    block.SetTextColor(CDataColor(colour));
+    block.DrawAll(dc, place(size), 0, CPoint(-1, -1));
+}
 
 // The band (top, middle, bottom) and the position in it (left, centre, right) of a position code.
 int BandOf(UINT code)
@@ -190,9 +238,69 @@ CSize CGridInnerTextCell::Draw(DWORD cellFlags, CDC* dc, const CRect& rect, cons
         if (placed == CRect())
             continue;
         placed.OffsetRect(moved);
-        if (!placed.IsRectEmpty())
-            block.DrawAll(dc, placed, drawFlags, hover);
+        if (placed.IsRectEmpty())
+            continue;
+        if (m_bCircled && (PositionOf(block) & 1))
+            DrawCircleMark(dc, placed, rect);
+        block.DrawAll(dc, placed, drawFlags, hover);
     }
+    const bool roomForMarks = rect.Width() > kSymbolRoom && rect.Height() > kSymbolRoom;
+    if (m_bCornerMark && roomForMarks)
+        DrawCornerSymbol(dc, rect);
+    if (m_nStatusMark != 0 && roomForMarks &&
+        rect.Height() >= (m_bCornerMark ? kStatusHeightBesideCorner : kStatusHeightAlone))
+        DrawStatusSymbol(dc, rect);
     dc->SetTextColor(keptText);
     return rect.Size();
+}
+
+void CGridInnerTextCell::DrawCircleMark(CDC* dc, CRect around, const CRect& rect)
+{
+    if (around.Width() < around.Height())
+        around.InflateRect((around.Height() - around.Width()) / 2 + 1, 0);
+    const bool mirrored = (dc->GetLayout() & LAYOUT_RTL) != 0;
+    around.left -= mirrored ? 7 : 10;
+    around.right += mirrored ? 12 : 9;
+    around.IntersectRect(&around, &rect);
+    around.bottom += 2;
+    CGrfxDC context(nullptr, false, dc, rect, 0);
+    // The context deletes the object it holds at its end.
+    context.SetGraphics(new Gdiplus::Graphics(dc->GetSafeHdc()));
+    context.DrawCircleMark(around.left, around.top, around.right, around.bottom, 100, 3,
+                           Gdiplus::Color::MakeARGB(64, 220, 0, 0), Gdiplus::Color::MakeARGB(128, 255, 0, 0));
+}
+
+void CGridInnerTextCell::DrawCornerSymbol(CDC* dc, const CRect& rect)
+{
+    DrawSymbol(dc, ThreadSymbolBlocks().corner, rect, dc->GetTextColor(), [&](CSize size) {
+        return CRect(rect.right - size.cx, rect.top + 1, rect.right, rect.top + 1 + size.cy);
+    });
+}
+
+void CGridInnerTextCell::DrawStatusSymbol(CDC* dc, const CRect& rect)
+{
+    const bool printing = dc->IsPrinting();
+    SymbolBlocks& blocks = ThreadSymbolBlocks();
+    CGrfxFormattedText& block = (printing ? blocks.printing : blocks.screen)[m_nStatusMark == 3 ? 1 : 0];
+    const bool red = !printing && (m_nStatusMark == 2 || m_nStatusMark == 3);
+    DrawSymbol(dc, block, rect, red ? kRedMark : dc->GetTextColor(), [&](CSize size) {
+        const CRect placed(rect.right - size.cx, rect.bottom - size.cy - 1, rect.right, rect.bottom);
+        if (m_bkColors.IsUniform()) {
+            CRect ground = placed;
+            ground.DeflateRect(3, 3);
+            FillSolidRectCompat(dc, &ground, m_bkColors[0].GetRgb());
+        }
+        return placed;
+    });
+}
+
+void CGridInnerTextCell::FillCellRect(CDC* dc, int x, int y, int width, int height, bool lighter, COLORREF colour)
+{
+    const CRect rect(x, y, x + width, y + height);
+    FillSolidRectCompat(dc, &rect, lighter ? BlendColor(colour, RGB(255, 255, 255), kListCellLightening) : colour);
+}
+
+void CGridInnerTextCell::FillCellRectPlain(CDC* dc, int x, int y, int width, int height, COLORREF colour)
+{
+    FillCellRect(dc, x, y, width, height, false, colour);
 }

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,6 +226,69 @@ TEST_F(GridInnerTextCellMeasureTest, BackgroundFillsUnlessThereIsNone)
         if (!c.colours.IsEmpty()) {
             EXPECT_TRUE(inner.m_bkColors[0] == c.colours[0]) << "the hot lightening lasts one drawing";
         }
+    }
+}
+
+// Pixels that lean to red, or to blue, as smoothed glyphs and blends leave them on white.
+int Leaning(const std::vector<std::uint32_t>& pixels, int shift)
+{
+    int count = 0;
+    for (const std::uint32_t pixel : pixels) {
+        const int leaning = static_cast<int>((pixel >> shift) & 0xFF);
+        const int green = static_cast<int>((pixel >> 8) & 0xFF);
+        count += leaning > green + 40 ? 1 : 0;
+    }
+    return count;
+}
+
+int Reddish(const std::vector<std::uint32_t>& pixels)
+{
+    return Leaning(pixels, 16);
+}
+
+int Bluish(const std::vector<std::uint32_t>& pixels)
+{
+    return Leaning(pixels, 0);
+}
+
+TEST_F(GridInnerTextCellMeasureTest, MarksNeedTheirRoomAndTheRedStatusIsRedOnlyOnScreen)
+{
+    constexpr COLORREF kInk = RGB(0, 0, 160);
+    struct Case {
+        const char* name;
+        bool corner;
+        int height;
+        bool printing;
+        bool red;
+        bool ink;
+    };
+    for (const Case& c : {Case{"alone on screen", false, 30, false, true, false},
+                          Case{"printed", false, 30, true, false, true},
+                          Case{"beside the corner, too low", true, 30, false, false, true},
+                          Case{"beside the corner", true, 36, false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        canvas.Fill(RGB(255, 255, 255));
+        canvas.dc.m_bPrinting = c.printing;
+        CGridInnerTextCell inner;
+        inner.m_textColor = CDataColor(kInk);
+        inner.m_bkColors = CDataColors(CDataColor());
+        inner.m_nStatusMark = 2;
+        inner.m_bCornerMark = c.corner;
+        inner.Draw(0, &canvas.dc, CRect(0, 0, 60, c.height), CRect(), 0, CPoint(-1, -1));
+        EXPECT_EQ(Reddish(canvas.Pixels()) > 0, c.red);
+        EXPECT_EQ(Bluish(canvas.Pixels()) > 0, c.ink);
+    }
+    canvas.dc.m_bPrinting = FALSE;
+}
+
+TEST_F(GridInnerTextCellMeasureTest, ACircledCellRingsItsCentreColumn)
+{
+    for (const bool circled : {false, true}) {
+        canvas.Fill(RGB(255, 255, 255));
+        CGridInnerTextCell inner = InnerWith({{1, L"12"}});
+        inner.m_bCircled = circled;
+        inner.Draw(0, &canvas.dc, CRect(0, 0, 100, 60), CRect(), 0, CPoint(-1, -1));
+        EXPECT_EQ(Reddish(canvas.Pixels()) > 0, circled);
     }
 }
 
