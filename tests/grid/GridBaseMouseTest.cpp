@@ -57,9 +57,14 @@ public:
         SetMouseMode(mode);
     }
     int BodyWidth() const { return Sum(m_colWidths, GetFixedColCount(), GetColCount()); }
+    int BodySize(bool rows) const
+    {
+        return rows ? Sum(m_rowHeights, GetFixedRowCount(), GetRowCount()) : BodyWidth();
+    }
 
     std::vector<ScrollMessage> scrolls;
     using CGridBase::m_headerColWidths;
+    using CGridBase::m_headerRowHeights;
 
 private:
     static int Sum(const CUIntArray& sizes, int first, int count)
@@ -118,11 +123,11 @@ protected:
         m_script = std::move(script);
         ::PostMessage(m_scriptWindow, kRunScript, 0, 0);
     }
-    // The point of the header divider at the right edge of the body column.
-    static CPoint DividerOf(CMouseGrid& grid, int col)
+    // The point of the header divider at the end of the body line.
+    static CPoint DividerOf(CMouseGrid& grid, int line, bool rows = false)
     {
-        const CRect rect = grid.GetRangeRect(CGridCellRange(0, col), true);
-        return CPoint(rect.right - 2, rect.CenterPoint().y);
+        const CRect rect = grid.GetRangeRect(rows ? CGridCellRange(line, 0) : CGridCellRange(0, line), true);
+        return rows ? CPoint(rect.CenterPoint().x, rect.bottom - 2) : CPoint(rect.right - 2, rect.CenterPoint().y);
     }
 
     CWnd m_parent;
@@ -154,40 +159,73 @@ TEST_F(GridMouseTest, DividerFeedbackSparesTheFirstBodyColumnsLeftEdge)
     grid.DestroyWindow();
 }
 
-TEST_F(GridMouseTest, ColumnDividerDragSpreadsItsChangeOverEveryBodyColumn)
+TEST_F(GridMouseTest, DividerDragSpreadsItsChangeOverEveryBodyLine)
 {
     struct Case {
         const char* name;
+        bool rows;
         int zoom;  // before the drag; 0 fits the window
         int moved;
-        int grown;  // the body's width after the drag, against before
+        int grown;  // the body's size after the drag, against before
         bool zoomed;
     };
-    for (const Case& c : {Case{"ten right", 0, 10, 70, true}, Case{"back to the press", 600, 0, 0, true},
-                          Case{"below the fit", 0, -20, 0, false}}) {
+    for (const Case& c : {Case{"ten right", false, 0, 10, 70, true}, Case{"back to the press", false, 600, 0, 0, true},
+                          Case{"below the fit", false, 0, -20, 0, false}, Case{"ten down", true, 0, 10, 70, true},
+                          Case{"rows back to the press", true, 500, 0, 0, true},
+                          Case{"rows below the fit", true, 0, -20, 0, false}}) {
         SCOPED_TRACE(c.name);
         CMouseGrid grid(8, 8, 1, 1);
         Create(grid);
-        grid.m_nZoomWidth = c.zoom;
+        (c.rows ? grid.m_nZoomHeight : grid.m_nZoomWidth) = c.zoom;
         grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
-        const int before = grid.BodyWidth();
-        CPoint press = DividerOf(grid, 3);
+        const int before = grid.BodySize(c.rows);
+        CPoint press = DividerOf(grid, 3, c.rows);
         grid.ClientToScreen(&press);
         MoveTo(press);
         PumpUntilIdle();
-        const CPoint to = press + CPoint(c.moved, 0);
+        const auto along = [&](int distance) { return c.rows ? CPoint(0, distance) : CPoint(distance, 0); };
+        const CPoint to = press + along(c.moved);
         int headersWhileDragging = 0;
         Later([&] {
-            MoveTo(press + CPoint(c.moved / 2 + 3, 0));
+            MoveTo(press + along(c.moved / 2 + 3));
             MoveTo(to);
             Release(to);
-            headersWhileDragging = grid.m_headerColWidths[3];
+            headersWhileDragging = (c.rows ? grid.m_headerRowHeights : grid.m_headerColWidths)[3];
         });
-        grid.DragColumnDivider(CGridRowCol(0, 3));
-        EXPECT_GT(headersWhileDragging, 0) << "the header widths follow the drag";
-        EXPECT_EQ(grid.BodyWidth(), before + c.grown);
-        EXPECT_EQ(grid.m_nZoomWidth != 0, c.zoomed);
+        if (c.rows)
+            grid.DragRowDivider(CGridRowCol(3, 0));
+        else
+            grid.DragColumnDivider(CGridRowCol(0, 3));
+        EXPECT_GT(headersWhileDragging, 0) << "the header sizes follow the drag";
+        EXPECT_EQ(grid.BodySize(c.rows), before + c.grown);
+        EXPECT_EQ((c.rows ? grid.m_nZoomHeight : grid.m_nZoomWidth) != 0, c.zoomed);
         EXPECT_EQ(grid.GetMouseMode(), 0);
+        grid.DestroyWindow();
+    }
+}
+
+TEST_F(GridMouseTest, HeaderDragsSelectWholeRowsOrColumns)
+{
+    struct Case {
+        int mode;
+        CGridCellIndices pressed;
+        CGridCellRange selected;  // at the press
+        CGridRowCol over;
+        CGridCellRange expected;
+    };
+    for (const Case& c : {Case{2, CGridCellIndices(3, 0, -1), CGridCellRange(3, 1, 3, 7), CGridRowCol(5, 0),
+                               CGridCellRange(3, 1, 5, 7)},
+                          Case{2, CGridCellIndices(3, 0, -1), CGridCellRange(3, 1, 3, 7), CGridRowCol(2, 4),
+                               CGridCellRange(2, 1, 3, 7)},
+                          Case{3, CGridCellIndices(0, 2, -1), CGridCellRange(1, 2, 7, 2), CGridRowCol(0, 4),
+                               CGridCellRange(1, 2, 7, 4)}}) {
+        SCOPED_TRACE(c.mode);
+        CMouseGrid grid(8, 8, 1, 1);
+        Create(grid);
+        grid.Press(c.mode, c.pressed, false);
+        grid.SelectRange(c.selected, false, 0, nullptr);
+        Hover(grid, grid.GetRangeRect(CGridCellRange(c.over.m_nRow, c.over.m_nCol), false).CenterPoint());
+        EXPECT_EQ(grid.GetFirstSelectedRange(), c.expected);
         grid.DestroyWindow();
     }
 }

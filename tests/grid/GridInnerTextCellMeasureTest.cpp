@@ -1,3 +1,4 @@
+#include "graphics/GrfxColors.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
 #include "graphics/GrfxTextSettings.h"
@@ -290,6 +291,16 @@ TEST_F(GridInnerTextCellMeasureTest, ACircledCellRingsItsCentreColumn)
         inner.Draw(0, &canvas.dc, CRect(0, 0, 100, 60), CRect(), 0, CPoint(-1, -1));
         EXPECT_EQ(Reddish(canvas.Pixels()) > 0, circled);
     }
+}
+
+TEST_F(GridInnerTextCellMeasureTest, ListCellFillsAreLighterWhenAsked)
+{
+    constexpr COLORREF kTeal = RGB(0, 120, 120);
+    canvas.Fill(RGB(1, 2, 3));
+    CGridInnerTextCell::FillCellRect(&canvas.dc, 5, 5, 10, 4, true, kTeal);
+    CGridInnerTextCell::FillCellRectPlain(&canvas.dc, 20, 5, 3, 2, kTeal);
+    EXPECT_EQ(canvas.Count(BlendColor(kTeal, RGB(255, 255, 255), 20)), 40);
+    EXPECT_EQ(canvas.Count(kTeal), 6);
 }
 
 }  // namespace
