@@ -4,6 +4,7 @@
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
+#include "platform/gdi/DcMapping.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,26 @@ TEST_F(GridInnerTextCellMeasureTest, ACircledCellRingsItsCentreColumn)
         inner.Draw(0, &canvas.dc, CRect(0, 0, 100, 60), CRect(), 0, CPoint(-1, -1));
         EXPECT_EQ(Reddish(canvas.Pixels()) > 0, circled);
     }
+}
+
+TEST_F(GridInnerTextCellMeasureTest, MirroredTextReadsAsTheFormattedTextDrawsIt)
+{
+    canvas.dc.SetLayout(LAYOUT_RTL);
+    CGridInnerTextCell inner = InnerWith({{0, L"\u05DE\u05EA\u05DE\u05D8\u05D9\u05E7\u05D4 2"}, {10, L"Room 12"}});
+    inner.m_bkColors = CDataColors(CDataColor());
+    const CRect rect(10, 10, 200, 90);
+    canvas.Fill(RGB(255, 255, 255));
+    inner.Draw(0, &canvas.dc, rect, CRect(), 0, CPoint(-1, -1));
+    const auto drawn = canvas.Pixels();
+    // Each block alone where the layout placed it.
+    canvas.Fill(RGB(255, 255, 255));
+    for (const int code : {0, 10}) {
+        CGrfxFormattedText block = inner.m_blocks[inner.FindBlock(code)];
+        block.DrawAll(&canvas.dc, block.lastRect, 0, CPoint(-1, -1));
+    }
+    EXPECT_GT(Bluish(drawn), 0);
+    EXPECT_EQ(canvas.Pixels(), drawn);
+    canvas.dc.SetLayout(0);
 }
 
 TEST_F(GridInnerTextCellMeasureTest, ListCellFillsAreLighterWhenAsked)
