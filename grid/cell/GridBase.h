@@ -73,6 +73,8 @@ public:
     void SetColWidth(int col, int width) { m_colWidths.SetAt(col, static_cast<UINT>(width)); }
     void SetGridLineWidth(int width) { m_nGridLineWidth = width; }
     int GetGridLineWidth() const { return m_nGridLineWidth; }
+    COLORREF GetGridLineColor() const { return m_gridLineColor; }
+    bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
     int GetRowHeight(int row, bool withExtra) const;
     int GetColWidth(int col, bool withExtra) const;
     // In a fixed column (row) with the header sizes switched on, the header size.

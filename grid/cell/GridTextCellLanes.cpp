@@ -1,5 +1,9 @@
 #include "grid/cell/GridTextCell.h"
 
+#include "foundation/color/SolidFill.h"
+#include "graphics/GrfxTextSettings.h"
+#include "grid/cell/GridBase.h"
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -157,4 +161,50 @@ CSize CGridTextCell::MeasureContent(CDC* dc, bool axis, const CRect& margins, in
     }
     closeGroup();
     return axis ? CSize(across.cx, along) : CSize(along, across.cy);
+}
+
+void CGridTextCell::DrawInnerCells(DWORD cellFlags, CDC* dc, bool axis, const CRect& rect, const CGridRectMap& map,
+                                   const CRect& margins, CPoint hover, const CRect& clip)
+{
+    LayoutInnerCells(axis, rect.left, rect.top, rect.right, rect.bottom, map);
+    if (!dc)
+        return;
+    const CGrfxTextSettings& settings = GetGrfxTextSettings();
+    const int border = settings.laneBorderWidth;
+    const COLORREF colour = settings.laneBorderColor.GetRgb();
+    for (POSITION position = m_innerCells.GetHeadPosition(); position;) {
+        CGridInnerTextCell& inner = m_innerCells.GetNext(position);
+        if (inner.m_laneRect == CRect(-1, -1, -1, -1))
+            continue;
+        CRect lane = inner.m_laneRect;
+        lane.OffsetRect(rect.left, rect.top);
+        CRect content(lane.left, lane.top, lane.right - border, lane.bottom - border);
+        if (clip != CRect())
+            content.IntersectRect(&content, &clip);
+        inner.Draw(cellFlags, dc, content, margins, 0, hover);
+        const CRect strips[] = {
+            CRect(lane.left - border, lane.top - border, lane.right, lane.top),
+            CRect(lane.left - border, lane.bottom - border, lane.right, lane.bottom),
+            CRect(lane.left - border, lane.top - border, lane.left, lane.bottom),
+            CRect(lane.right - border, lane.top - border, lane.right, lane.bottom),
+        };
+        for (const CRect& strip : strips)
+            FillSolidRectCompat(dc, &strip, colour);
+    }
+}
+
+void CGridTextCell::Draw(const CGridBase* grid, CDC* dc, const CRect& rect, const CGridRectMap& map,
+                         const CRect& margins, const CRect& clip)
+{
+    CGrfxTextSettings& settings = GetGrfxTextSettings();
+    const int keptWidth = settings.laneBorderWidth;
+    const CDataColor keptColour = settings.laneBorderColor;
+    if (grid) {
+        settings.laneBorderWidth = grid->GetGridLineWidth();
+        settings.laneBorderColor = CDataColor(grid->GetGridLineColor());
+    }
+    // No hover point: only a grid that shows samples follows the pointer.
+    DrawInnerCells(m_nFlags, dc, !grid || !grid->IsSecondUnitsOrientation(), rect, map, margins, CPoint(-1, -1), clip);
+    settings.laneBorderWidth = keptWidth;
+    settings.laneBorderColor = keptColour;
 }

@@ -1,9 +1,15 @@
+#include "PlainGrid.h"
+
+#include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridRectMap.h"
 #include "grid/cell/GridTextCell.h"
+#include "tests/support/gdi/FrameworkCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -103,6 +109,53 @@ TEST(GridRectMap, SubtractRectPartsAppendsTheBandsThenTheSides)
     for (POSITION position = parts.GetHeadPosition(); position;)
         got.push_back(parts.GetNext(position));
     EXPECT_EQ(got, (std::vector<CRect>{CRect(0, 0, 100, 5), CRect(0, 5, 10, 50), CRect(90, 5, 100, 50)}));
+}
+
+// The pixels the rectangles cover together.
+int UnionArea(const std::vector<CRect>& rects)
+{
+    std::set<std::pair<int, int>> pixels;
+    for (const CRect& rect : rects) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.insert({x, y});
+        }
+    }
+    return static_cast<int>(pixels.size());
+}
+
+TEST(GridTextCellDraw, LanesAreBorderedInTheGridsLinesAndTheThreadsBorderIsPutBack)
+{
+    CPlainGrid grid(1, 1);
+    grid.SetGridLineWidth(2);
+    for (const CGridBase* given : {static_cast<const CGridBase*>(nullptr), static_cast<const CGridBase*>(&grid)}) {
+        SCOPED_TRACE(given ? "grid" : "no grid");
+        FrameworkCanvas canvas(100, 60);
+        canvas.Fill(RGB(255, 255, 255));
+        CGridTextCell cell;
+        for (const CRect& span : {CRect(0, 0, 60, 40), CRect(0, 0, 60, 40), CRect(0, 100, 60, 200)}) {
+            CGridInnerTextCell inner;
+            inner.m_span = span;
+            inner.m_bkColors = CDataColors(CDataColor());  // no background: only the borders show
+            cell.m_innerCells.AddTail(inner);
+        }
+        const CRect rect(10, 10, 70, 50);
+        CGrfxTextSettings& settings = GetGrfxTextSettings();
+        const int width = given ? 2 : settings.laneBorderWidth;
+        const COLORREF colour = given ? grid.GetGridLineColor() : settings.laneBorderColor.GetRgb();
+        cell.Draw(given, &canvas.dc, rect, CGridRectMap(rect, CRect(0, 0, 60, 40)), CRect(), CRect());
+        std::vector<CRect> strips;
+        for (const CRect& lane : {CRect(10, 10, 40, 50), CRect(40, 10, 70, 50)}) {
+            strips.insert(strips.end(), {CRect(lane.left - width, lane.top - width, lane.right, lane.top),
+                                         CRect(lane.left - width, lane.bottom - width, lane.right, lane.bottom),
+                                         CRect(lane.left - width, lane.top - width, lane.left, lane.bottom),
+                                         CRect(lane.right - width, lane.top - width, lane.right, lane.bottom)});
+        }
+        EXPECT_EQ(canvas.Count(colour), UnionArea(strips)) << "the lane that was not placed draws nothing";
+        EXPECT_EQ(canvas.Count(colour) + canvas.Count(RGB(255, 255, 255)), 100 * 60);
+        EXPECT_EQ(settings.laneBorderWidth, 1);
+        EXPECT_TRUE(settings.laneBorderColor == CDataColor(5, 0));
+    }
 }
 
 }  // namespace
