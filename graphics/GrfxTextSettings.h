@@ -6,6 +6,7 @@
 // thread reads a block of the defaults of its own. The extent buffer is always the calling thread's own,
 // so that threads that read one block never write each other's extents.
 
+#include "foundation/color/DataColor.h"
 #include "graphics/GrfxFontDesc.h"
 
 #include <span>
@@ -20,6 +21,9 @@ struct CGrfxTextSettings {
     bool wordWrap = false;
     int frameThickness = 1;  // pixels
     bool turnNarrowTexts = true;  // read by the grid's inner cells, not by graphics
+    // The borders of the grid's inner cells, set by their text cell for one drawing.
+    int laneBorderWidth = 1;  // pixels
+    CDataColor laneBorderColor{5, 0};
 };
 
 class CGrfxTextSettingsLookup {

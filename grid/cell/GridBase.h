@@ -80,6 +80,8 @@ public:
     void SetColWidth(int col, int width) { m_colWidths.SetAt(col, static_cast<UINT>(width)); }
     void SetGridLineWidth(int width) { m_nGridLineWidth = width; }
     int GetGridLineWidth() const { return m_nGridLineWidth; }
+    COLORREF GetGridLineColor() const { return m_gridLineColor; }
+    bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
     int GetRowHeight(int row, bool withExtra) const;
     int GetColWidth(int col, bool withExtra) const;
     // In a fixed column (row) with the header sizes switched on, the header size.
@@ -92,6 +94,11 @@ public:
     int GetColExtra(int col, bool withGridLine) const;
     void SetRowExtra(int row, int extra) { m_rowExtras.SetAt(row, extra); }
     void SetColExtra(int col, int extra) { m_colExtras.SetAt(col, extra); }
+    // Sums of GetRowExtra (GetColExtra) from first to last; 0 when first > last.
+    int GetRowsExtra(int first, int last, bool withGridLine) const;
+    int GetColsExtra(int first, int last, bool withGridLine) const;
+    // A pending cell's refresh is queued; the view reads the marks.
+    void SetCellPending(const CGridRowCol& cell, bool pending);
     // Sums of the sizes with extra.
     int GetFixedColsWidth() const { return GetColsWidth(0, m_nFixedCols - 1); }
     int GetBodyWidth() const { return GetColsWidth(m_nFixedCols, m_nCols - 1); }
@@ -256,6 +263,24 @@ public:
     virtual CMergedCells* FindMergedCells(const CGridRowCol& cell);
     // Ignored outside the grid.
     virtual void MarkCellDirty(int row, int col);
+
+    // Mouse. Modes: 0 none, 1 body cells, 2 whole rows, 3 whole columns, 4 the whole body, 5 a divider
+    // drag. A mode captures the mouse; 0 lets it go unless the pointer rests on the grid.
+    void SetMouseMode(int mode);
+    int GetMouseMode() const { return m_nMouseMode; }
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    // A dialog hosting the grid passes it the arrows and characters.
+    UINT OnGetDlgCode();
+    // Modal until the button comes up. Each ends at once, leaving the grid alone, when its window is
+    // destroyed by a message it dispatched.
+    void DragColumnDivider(const CGridRowCol& cell);
+    void DragRowDivider(const CGridRowCol& cell);
+    void ZoomDrag();
+    bool IsCornerCell(const CGridCellIndices& cell) const { return cell.m_nRow == 0 && cell.m_nCol == 0; }
+    bool IsHeaderRowCell(const CGridCellIndices& cell) const { return cell.IsSet() && cell.m_nRow < m_nFixedRows; }
+    bool IsHeaderColCell(const CGridCellIndices& cell) const { return cell.IsSet() && cell.m_nCol < m_nFixedCols; }
 
     // Painting. The window keeps the image of its cells between paints, so a change made to a cell in
     // place is followed by an invalidation or MarkCellDirty of that cell. An empty range is the visible range, any other replaces it; an empty rectangle is the window,
@@ -439,6 +464,20 @@ protected:
     CGridCellImage m_cellImage;
     bool m_bImageMoved = false;  // by a line scroll, which invalidates the window but stales only the new lines
 
+    // Mouse. The press fields belong to the press handling of the cell-object grid.
+    int m_nMouseMode = 0;
+    int m_bHotHeader = 0;
+    CGridCellIndices m_hotHeaderCell;
+    CGridCellIndices m_lastHoverCell;
+    int m_nLastMouseMode = 0;
+    CPoint m_lastMousePoint{0, 0};
+    CGridCellIndices m_releaseCell;
+    CPoint m_pressPoint{0, 0};
+    CGridCellIndices m_pressedCell;
+    CGridCellRange m_pressedRange;
+    int m_bCtrlAtPress = 0;
+    int m_bOwnerClicks[2] = {0, 0};
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -529,4 +568,9 @@ private:
     void DrawSelection(CGrfxDC* dc);
     void DrawFrameLines(CDC* dc, const CPaint& paint);
     void DrawEmptyText(CDC* dc, const CRect& client);
+
+    void DragDivider(const CGridRowCol& cell, bool rows);
+    // Modes 2 and 3: whole rows or whole columns from the pressed cell to the one under the point.
+    void ExtendLineSelection(const CGridCellIndices& cell, CPoint point, bool rows);
+    CPoint CursorInClient() const;
 };
