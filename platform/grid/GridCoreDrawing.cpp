@@ -87,31 +87,26 @@ void CGXGridCoreDrawing::DrawCells(CDC* dc, const CGXRange& cells)
     const CGXRange range = cells.AsCells(0, 0, GetRowCount(), GetColCount());
     if (!range.m_bValid)
         return;
-    // Only the lines that show are visited: the frozen ones and those from the top row on.
-    const auto shown = [](int first, int last, int frozen, int top, int lastVisible) {
-        std::vector<int> lines;
-        for (int line = first; line <= std::min(last, frozen); ++line)
-            lines.push_back(line);
-        for (int line = std::max(first, top); line <= std::min(last, lastVisible); ++line)
-            lines.push_back(line);
-        return lines;
+    const auto within = [](std::vector<Shown> shown, int first, int last) {
+        std::erase_if(shown, [&](const Shown& each) { return each.line < first || each.line > last; });
+        return shown;
     };
-    const std::vector<int> rows =
-        shown(range.m_nTop, range.m_nBottom, GetCells().GetFrozenRows(), GetTopRow(), GetLastVisibleRow());
-    const std::vector<int> cols =
-        shown(range.m_nLeft, range.m_nRight, GetCells().GetFrozenCols(), GetLeftCol(), GetLastVisibleCol());
+    const std::vector<Shown> rows = within(GetShownRows(), range.m_nTop, range.m_nBottom);
+    const std::vector<Shown> cols = within(GetShownCols(), range.m_nLeft, range.m_nRight);
     std::vector<CGXRange> blocksDrawn;
-    for (const int row : rows) {
-        for (const int col : cols) {
-            const CGXRange block = GetCells().GetCoveredCells(row, col);
-            if (block.m_bValid) {
-                if (std::find(blocksDrawn.begin(), blocksDrawn.end(), block) != blocksDrawn.end())
-                    continue;
-                blocksDrawn.push_back(block);
+    for (const Shown& row : rows) {
+        for (const Shown& col : cols) {
+            const CGXRange block = GetCells().GetCoveredCells(row.line, col.line);
+            if (!block.m_bValid) {
+                DrawCell(dc, row.line, col.line, CRect(col.start, row.start, col.end, row.end));
+                continue;
             }
-            const CRect rect = GetCellRect(row, col);
+            if (std::find(blocksDrawn.begin(), blocksDrawn.end(), block) != blocksDrawn.end())
+                continue;
+            blocksDrawn.push_back(block);
+            const CRect rect = CalcRectFromRange(block);
             if (!rect.IsRectEmpty())
-                DrawCell(dc, block.m_bValid ? block.m_nTop : row, block.m_bValid ? block.m_nLeft : col, rect);
+                DrawCell(dc, block.m_nTop, block.m_nLeft, rect);
         }
     }
 }

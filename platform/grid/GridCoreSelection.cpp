@@ -145,16 +145,6 @@ void CGXGridCoreSelection::ResetCurrentCell(UINT redraw)
     RedrawRange(was, redraw);
 }
 
-int CGXGridCoreSelection::FirstShowing(int line, int frozen, int room, const auto& size)
-{
-    for (int header = 0; header <= frozen; ++header)
-        room -= size(header);
-    int first = line;
-    for (int used = size(line); first - 1 > frozen && used + size(first - 1) <= room; --first)
-        used += size(first - 1);
-    return first;
-}
-
 BOOL CGXGridCoreSelection::ScrollCellIntoView(int row, int col, UINT flags, BOOL)
 {
     if (!GetCells().IsValidCell(row, col))
@@ -165,15 +155,13 @@ BOOL CGXGridCoreSelection::ScrollCellIntoView(int row, int col, UINT flags, BOOL
         if (row < GetTopRow())
             scrolled |= SetTopRow(row, redraw);
         else if (!IsRowFullyVisible(row) && row > GetTopRow())
-            scrolled |= SetTopRow(FirstShowing(row, GetCells().GetFrozenRows(), GetGridRect().Height(),
-                [this](int line) { return GetRowHeight(line); }), redraw);
+            scrolled |= SetTopRow(TopRowShowing(row), redraw);
     }
     if (col > GetCells().GetFrozenCols() && GetColWidth(col) > 0) {
         if (col < GetLeftCol())
             scrolled |= SetLeftCol(col, redraw);
         else if (!IsColFullyVisible(col) && col > GetLeftCol())
-            scrolled |= SetLeftCol(FirstShowing(col, GetCells().GetFrozenCols(), GetGridRect().Width(),
-                [this](int line) { return GetColWidth(line); }), redraw);
+            scrolled |= SetLeftCol(LeftColShowing(col), redraw);
     }
     return scrolled;
 }

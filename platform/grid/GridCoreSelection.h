@@ -52,8 +52,6 @@ public:
 
 private:
     std::vector<int> Selected(bool rows) const;
-    // The first scrolling line from which the line shows whole at the end of the room.
-    static int FirstShowing(int line, int frozen, int room, const auto& size);
 
     CGXRangeList m_selection;
     int m_currentRow = -1;

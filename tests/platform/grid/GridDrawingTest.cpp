@@ -1,5 +1,6 @@
 #include "platform/gdi/pixels/PixelImage.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/grid/GridCore.h"
 #include "platform/grid/GridView.h"
 #include "tests/platform/grid/GridViewFixture.h"
 #include "platform/mfc/DC.h"
@@ -198,4 +199,46 @@ TEST_F(MirroredGridDrawingTest, AClickAtAMirroredPointSelectsTheCellShownThere)
     EXPECT_EQ(col, 1);
 }
 
+// Counts how often the drawing asks for a size, which a walk over the rows for every cell makes
+// grow with the square of the rows that show.
+class SizeCountingGrid : public CGXGridCore {
+public:
+    int GetRowHeight(int row) const override
+    {
+        ++asked;
+        return CGXGridCore::GetRowHeight(row);
+    }
+    int GetColWidth(int col) const override
+    {
+        ++asked;
+        return CGXGridCore::GetColWidth(col);
+    }
+    mutable int asked = 0;
+};
+
+TEST(GridDrawingSizesTest, APaintAsksForSizesInProportionToTheLinesThatShow)
+{
+    const auto askedToPaint = [](int height) {
+        SizeCountingGrid grid;
+        EXPECT_TRUE(grid.SetRowCount(500));
+        EXPECT_TRUE(grid.SetColCount(20));
+        grid.SetGridRect(CRect(0, 0, 1000, height));
+        CDC dc;
+        CBitmap bitmap;
+        CClientDC screen(nullptr);
+        EXPECT_TRUE(dc.CreateCompatibleDC(&screen));
+        EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 1000, height));
+        CBitmap* const before = dc.SelectObject(&bitmap);
+        grid.asked = 0;
+        grid.OnGridDraw(&dc);
+        dc.SelectObject(before);
+        return grid.asked;
+    };
+    // Four times the rows, four times the cells: a walk per cell asks about sixteen times as often.
+    const int few = askedToPaint(200);
+    const int many = askedToPaint(800);
+    EXPECT_LT(many, 5 * few) << few << " then " << many;
+}
+
 }  // namespace
+
