@@ -1,6 +1,7 @@
 #include "platform/grid/GridCoreSelection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,22 +32,14 @@ BOOL CGXGridCoreSelection::SelectRange(const CGXRange& range, bool select, UINT 
             continue;
         }
         // What is left of a whole-row (or whole-column) range across all its columns stays whole rows.
-        const auto keep = [&](int top, int left, int bottom, int right) {
-            if (top > bottom || left > right)
-                return;
-            if (selected.IsRows() && left == 0 && right == cols)
-                kept.Add(CGXRange::Rows(top, bottom));
-            else if (selected.IsColumns() && top == 0 && bottom == rows)
-                kept.Add(CGXRange::Columns(left, right));
+        for (const CGXRange& piece : cells.Without(cut)) {
+            if (selected.IsRows() && piece.m_nLeft == 0 && piece.m_nRight == cols)
+                kept.Add(CGXRange::Rows(piece.m_nTop, piece.m_nBottom));
+            else if (selected.IsColumns() && piece.m_nTop == 0 && piece.m_nBottom == rows)
+                kept.Add(CGXRange::Columns(piece.m_nLeft, piece.m_nRight));
             else
-                kept.Add(CGXRange(top, left, bottom, right));
-        };
-        const int middleTop = std::max(cells.m_nTop, cut.m_nTop);
-        const int middleBottom = std::min(cells.m_nBottom, cut.m_nBottom);
-        keep(cells.m_nTop, cells.m_nLeft, cut.m_nTop - 1, cells.m_nRight);
-        keep(middleTop, cells.m_nLeft, middleBottom, cut.m_nLeft - 1);
-        keep(middleTop, cut.m_nRight + 1, middleBottom, cells.m_nRight);
-        keep(cut.m_nBottom + 1, cells.m_nLeft, cells.m_nBottom, cells.m_nRight);
+                kept.Add(piece);
+        }
     }
     m_selection = kept;
     RedrawRange(range, redraw);
@@ -65,9 +58,31 @@ BOOL CGXGridCoreSelection::SetSelection(const CGXRangeList& ranges, UINT redraw)
 {
     if (!std::all_of(ranges.begin(), ranges.end(), [this](const CGXRange& range) { return IsInGrid(range); }))
         return FALSE;
-    ClearSelection(redraw);
-    for (const CGXRange& range : ranges)
-        SelectRange(range, true, redraw);
+    // Only cells whose selected state may change show anew: those of the ranges after the ones both
+    // lists begin with, less the cells the other list's such ranges hold, so that a drag that grows
+    // the selection by a row draws that row alone.
+    std::size_t same = 0;
+    while (same < ranges.GetCount() && same < m_selection.GetCount() && ranges[same] == m_selection[same])
+        ++same;
+    const auto changed = [&](const CGXRangeList& from, const CGXRangeList& against) {
+        for (std::size_t index = same; index < from.GetCount(); ++index) {
+            std::vector<CGXRange> pieces{from[index].AsCells(0, 0, GetRowCount(), GetColCount())};
+            for (std::size_t other = same; other < against.GetCount() && !pieces.empty(); ++other) {
+                const CGXRange cut = against[other].AsCells(0, 0, GetRowCount(), GetColCount());
+                std::vector<CGXRange> left;
+                for (const CGXRange& piece : pieces) {
+                    const std::vector<CGXRange> kept = piece.Without(cut);
+                    left.insert(left.end(), kept.begin(), kept.end());
+                }
+                pieces = std::move(left);
+            }
+            for (const CGXRange& piece : pieces)
+                RedrawRange(piece, redraw);
+        }
+    };
+    const CGXRangeList was = std::exchange(m_selection, ranges);
+    changed(was, ranges);
+    changed(ranges, was);
     return TRUE;
 }
 
