@@ -1,6 +1,7 @@
 #include "platform/grid/GridCoreDrawing.h"
 
 #include "platform/gdi/Blits.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Font.h"
@@ -42,6 +43,9 @@ void CGXGridCoreDrawing::OnGridDraw(CDC* dc)
 
 void CGXGridCoreDrawing::DrawGrid(CDC* dc)
 {
+    // The cells set fonts, colours and modes as each needs and leave them; the context gets back
+    // what it had once, at the end.
+    const int saved = dc->SaveDC();
     const CRect grid = GetGridRect();
     DrawCells(dc, CGXRange(0, 0, GetRowCount(), GetColCount()));
     const CRect shown = CalcRectFromRange(CGXRange::Table());
@@ -66,6 +70,7 @@ void CGXGridCoreDrawing::DrawGrid(CDC* dc)
             }
         }
     }
+    dc->RestoreDC(saved);
 }
 
 bool CGXGridCoreDrawing::ShowsCurrentCell(const CDC* dc) const
@@ -150,25 +155,34 @@ void CGXGridCoreDrawing::DrawBorder(CDC* dc, const CRect& cell, GridBorderSide s
         dc->SetPixelV(across ? step : at, across ? at : step, pen.m_colour);
 }
 
+CFont* CGXGridCoreDrawing::SelectFontForStyle(CDC* dc, const CGXStyle& style)
+{
+    FontKey key{static_cast<LPCTSTR>(style.m_fontFace.value_or(CString())), style.m_fontSize.value_or(8) * 10 * GetZoom() / 100,
+        style.m_fontWeight.value_or(FW_NORMAL), style.m_fontOrientation.value_or(0), dc->GetDeviceCaps(LOGPIXELSY)};
+    auto found = m_fonts.find(key);
+    if (found == m_fonts.end()) {
+        LOGFONT description{};
+        description.lfHeight = key.tenthsOfPoint;
+        description.lfWeight = key.weight;
+        description.lfEscapement = description.lfOrientation = key.orientation;
+        std::copy_n(key.face.c_str(), std::min<std::size_t>(key.face.size(), LF_FACESIZE - 1), description.lfFaceName);
+        auto font = std::make_unique<CFont>();
+        if (!font->CreatePointFontIndirect(&description, dc))
+            return nullptr;
+        found = m_fonts.emplace(std::move(key), std::move(font)).first;
+    }
+    return dc->SelectObject(found->second.get());
+}
+
 void CGXGridCoreDrawing::DrawCellValue(CDC* dc, int, int, const CRect& inner, const CGXStyle& style)
 {
     if (!style.m_value || style.m_value->IsEmpty() || inner.IsRectEmpty())
         return;
-    LOGFONT description{};
-    description.lfHeight = style.m_fontSize.value_or(8) * 10 * GetZoom() / 100;
-    description.lfWeight = style.m_fontWeight.value_or(FW_NORMAL);
-    const CString face = style.m_fontFace.value_or(CString());
-    std::copy_n(static_cast<LPCTSTR>(face), std::min<int>(face.GetLength(), LF_FACESIZE - 1), description.lfFaceName);
-    CFont font;
-    CFont* const fontBefore = font.CreatePointFontIndirect(&description, dc) ? dc->SelectObject(&font) : nullptr;
-    const int modeBefore = dc->SetBkMode(TRANSPARENT);
-    const COLORREF colourBefore = dc->SetTextColor(style.m_textColour.value_or(0));
+    SelectFontForStyle(dc, style);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(style.m_textColour.value_or(0));
     RECT text = inner;
     GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text,
         style.m_horizontalAlignment.value_or(DT_LEFT) | style.m_verticalAlignment.value_or(DT_VCENTER) | DT_NOPREFIX
             | DT_END_ELLIPSIS);
-    dc->SetTextColor(colourBefore);
-    dc->SetBkMode(modeBefore);
-    if (fontBefore)
-        dc->SelectObject(fontBefore);
 }

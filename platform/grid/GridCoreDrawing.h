@@ -7,6 +7,11 @@
 // printing context gets neither the frame of the current cell nor the off-screen copy.
 
 #include "platform/grid/GridCoreUserSelection.h"
+#include "platform/mfc/GdiObject.h"
+
+#include <map>
+#include <memory>
+#include <string>
 
 class CDC;
 
@@ -18,6 +23,11 @@ public:
     // content; nothing for a hollow interior, nor under the transparent-background flag unless
     // the caller erases.
     virtual void DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& style, bool erase);
+    // Selects the style's font (face, size at the zoom, weight, orientation) into the context and
+    // gives back the font selected before, or null when the font could not be made. Each font is
+    // made once for the context's resolution and kept while the grid lives, as every cell of a
+    // paint asks for one.
+    virtual CFont* SelectFontForStyle(CDC* dc, const CGXStyle& style);
 
 protected:
     // Every cell of the cell range that shows, a covered block once, in the order rows show.
@@ -34,4 +44,14 @@ private:
     void DrawGrid(CDC* dc);
     void DrawCell(CDC* dc, int row, int col, const CRect& rect);
     bool ShowsCurrentCell(const CDC* dc) const;
+
+    struct FontKey {
+        std::wstring face;
+        int tenthsOfPoint = 0;
+        int weight = 0;
+        int orientation = 0;
+        int dotsPerInch = 0;
+        auto operator<=>(const FontKey&) const = default;
+    };
+    std::map<FontKey, std::unique_ptr<CFont>> m_fonts;
 };

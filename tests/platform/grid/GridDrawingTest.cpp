@@ -3,6 +3,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridView.h"
 #include "tests/platform/grid/GridViewFixture.h"
+#include "tests/platform/grid/TwentyByTenGrid.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -242,3 +246,74 @@ TEST(GridDrawingSizesTest, APaintAsksForSizesInProportionToTheLinesThatShow)
 
 }  // namespace
 
+
+namespace {
+
+// A memory context of 300 x 200 for a grid without a window.
+class GridContextTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CClientDC screen(nullptr);
+        ASSERT_TRUE(m_dc.CreateCompatibleDC(&screen));
+        ASSERT_TRUE(m_bitmap.CreateCompatibleBitmap(&screen, 300, 200));
+        m_before = m_dc.SelectObject(&m_bitmap);
+    }
+    void TearDown() override { m_dc.SelectObject(m_before); }
+
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_before = nullptr;
+};
+
+// A cell control that leaves the context as it drew.
+class CarelessControlGrid : public CGXGridCore {
+protected:
+    void DrawCellValue(CDC* dc, int row, int col, const CRect& inner, const CGXStyle& style) override
+    {
+        CGXGridCore::DrawCellValue(dc, row, col, inner, style);
+        dc->SetTextColor(RGB(1, 2, 3));
+        dc->SetBkMode(TRANSPARENT);
+    }
+};
+
+}  // namespace
+
+TEST_F(GridContextTest, TheContextGetsBackWhatTheCellsLeft)
+{
+    CarelessControlGrid grid;
+    ASSERT_NO_FATAL_FAILURE(ShapeTwentyByTen(grid));
+    ASSERT_TRUE(grid.SetValueRange(CGXRange(1, 1, 3, 3), CString(L"text")));
+    m_dc.SetTextColor(kBlue);
+    m_dc.SetBkMode(OPAQUE);
+    grid.OnGridDraw(&m_dc);
+    EXPECT_EQ(m_dc.GetTextColor(), kBlue);
+    EXPECT_EQ(m_dc.GetBkMode(), OPAQUE);
+}
+
+TEST_F(GridContextTest, AStylesFontIsMadeOnceAtTheZoom)
+{
+    CGXGridCore grid;
+    CGXStyle style;
+    style.m_fontFace = CString(L"Sans");
+    style.m_fontSize = 10;
+    style.m_fontWeight = FW_BOLD;
+    style.m_fontOrientation = 900;
+    const auto selected = [&] {
+        grid.SelectFontForStyle(&m_dc, style);
+        // What the next selection gives back is the font the first one selected.
+        CFont* const font = grid.SelectFontForStyle(&m_dc, style);
+        LOGFONT description{};
+        EXPECT_TRUE(font && font->GetLogFont(&description));
+        return std::pair{font, description};
+    };
+    const auto [font, description] = selected();
+    EXPECT_EQ(selected().first, font) << "the same font for the same style";
+    EXPECT_EQ(std::wstring(description.lfFaceName), L"Sans");
+    EXPECT_EQ(description.lfWeight, FW_BOLD);
+    EXPECT_EQ(description.lfEscapement, 900);
+    ASSERT_TRUE(grid.SetZoom(150));
+    const auto [zoomed, larger] = selected();
+    EXPECT_NE(zoomed, font);
+    EXPECT_GT(std::abs(larger.lfHeight), std::abs(description.lfHeight));
+}
