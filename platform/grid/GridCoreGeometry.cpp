@@ -18,6 +18,15 @@ BOOL CGXGridCoreGeometry::Changed(BOOL done, UINT redraw)
     return done;
 }
 
+BOOL CGXGridCoreGeometry::Remapped(BOOL done, bool rows, const GridLineRemap& remap, UINT redraw)
+{
+    if (done)
+        OnLinesRemapped(rows, remap);
+    return Changed(done, redraw);
+}
+
+void CGXGridCoreGeometry::OnLinesRemapped(bool, const GridLineRemap&) {}
+
 BOOL CGXGridCoreGeometry::SetDefaultRowHeight(int height)
 {
     if (height < 0)
@@ -112,32 +121,32 @@ BOOL CGXGridCoreGeometry::SetFrozenCols(int frozen, int header, UINT redraw)
 
 BOOL CGXGridCoreGeometry::InsertRows(int before, int count, UINT redraw)
 {
-    return Changed(GetCells().InsertRows(before, count), redraw);
+    return Remapped(GetCells().InsertRows(before, count), true, GridLineRemap::Insert(before, count), redraw);
 }
 
 BOOL CGXGridCoreGeometry::RemoveRows(int first, int last, UINT redraw)
 {
-    return Changed(GetCells().RemoveRows(first, last), redraw);
+    return Remapped(GetCells().RemoveRows(first, last), true, GridLineRemap::Remove(first, last), redraw);
 }
 
 BOOL CGXGridCoreGeometry::MoveRows(int first, int last, int to, UINT redraw)
 {
-    return Changed(GetCells().MoveRows(first, last, to), redraw);
+    return Remapped(GetCells().MoveRows(first, last, to), true, GridLineRemap::Move(first, last, to), redraw);
 }
 
 BOOL CGXGridCoreGeometry::InsertCols(int before, int count, UINT redraw)
 {
-    return Changed(GetCells().InsertCols(before, count), redraw);
+    return Remapped(GetCells().InsertCols(before, count), false, GridLineRemap::Insert(before, count), redraw);
 }
 
 BOOL CGXGridCoreGeometry::RemoveCols(int first, int last, UINT redraw)
 {
-    return Changed(GetCells().RemoveCols(first, last), redraw);
+    return Remapped(GetCells().RemoveCols(first, last), false, GridLineRemap::Remove(first, last), redraw);
 }
 
 BOOL CGXGridCoreGeometry::MoveCols(int first, int last, int to, UINT redraw)
 {
-    return Changed(GetCells().MoveCols(first, last, to), redraw);
+    return Remapped(GetCells().MoveCols(first, last, to), false, GridLineRemap::Move(first, last, to), redraw);
 }
 
 BOOL CGXGridCoreGeometry::SetCoveredCells(const CGXRange& block, UINT redraw)

@@ -103,6 +103,8 @@ protected:
     int TopRowShowing(int row) const;
     int LeftColShowing(int col) const;
 
+    // After rows (or columns) were inserted, removed or moved, before the layout's change.
+    virtual void OnLinesRemapped(bool rows, const GridLineRemap& remap);
     // After every change of counts, sizes, the zoom or the top row and left column, drawn or not.
     virtual void OnLayoutChanged() {}
 
@@ -113,6 +115,7 @@ private:
     static int FirstShowing(int line, int frozen, int room, const auto& size);
     static CRect Joined(const std::vector<Shown>& rows, const std::vector<Shown>& cols, const CGXRange& cells);
     BOOL Changed(BOOL done, UINT redraw);
+    BOOL Remapped(BOOL done, bool rows, const GridLineRemap& remap, UINT redraw);
 
     int m_defaultRowHeight = 20;
     int m_defaultColWidth = 64;

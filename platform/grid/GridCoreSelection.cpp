@@ -144,6 +144,34 @@ BOOL CGXGridCoreSelection::SetCurrentCell(int row, int col, UINT flags)
     return TRUE;
 }
 
+void CGXGridCoreSelection::OnLinesRemapped(bool rows, const GridLineRemap& remap)
+{
+    CGXRangeList remapped;
+    for (const CGXRange& range : m_selection) {
+        // Whole columns keep every row, whole rows every column, the table everything.
+        const bool moves = range.IsCells() || (rows ? range.IsRows() : range.IsColumns());
+        if (!moves) {
+            remapped.Add(range);
+            continue;
+        }
+        const int first = rows ? range.m_nTop : range.m_nLeft;
+        const int last = rows ? range.m_nBottom : range.m_nRight;
+        for (const auto& [from, to] : remap.Runs(first, last)) {
+            CGXRange piece = range;
+            (rows ? piece.m_nTop : piece.m_nLeft) = from;
+            (rows ? piece.m_nBottom : piece.m_nRight) = to;
+            remapped.Add(piece);
+        }
+    }
+    m_selection = remapped;
+    if (m_currentRow < 0)
+        return;
+    int& current = rows ? m_currentRow : m_currentCol;
+    current = remap(current);
+    if (current < 0)
+        m_currentRow = m_currentCol = -1;
+}
+
 BOOL CGXGridCoreSelection::GetCurrentCell(int& row, int& col) const
 {
     row = m_currentRow;
