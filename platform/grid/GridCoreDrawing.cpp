@@ -6,6 +6,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/grid/GridText.h"
 #include "platform/mfc/DC.h"
 
@@ -181,8 +182,30 @@ void CGXGridCoreDrawing::DrawCellValue(CDC* dc, int, int, const CRect& inner, co
     SelectFontForStyle(dc, style);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(style.m_textColour.value_or(0));
+    const UINT format = style.m_horizontalAlignment.value_or(DT_LEFT) | style.m_verticalAlignment.value_or(DT_VCENTER);
+    if (const int orientation = style.m_fontOrientation.value_or(0); orientation == 900 || orientation == 2700) {
+        DrawRotatedText(dc, *style.m_value, style.m_value->GetLength(), inner, format, orientation);
+        return;
+    }
     RECT text = inner;
-    GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text,
-        style.m_horizontalAlignment.value_or(DT_LEFT) | style.m_verticalAlignment.value_or(DT_VCENTER) | DT_NOPREFIX
-            | DT_END_ELLIPSIS);
+    GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text, format | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void CGXGridCoreDrawing::DrawRotatedText(
+    CDC* dc, LPCTSTR text, int length, const CRect& rect, UINT format, int orientation)
+{
+    // Along the reading direction and across it, from the start of each.
+    const SIZE extent = dc->GetTextExtent(text, length);
+    const bool upwards = orientation == 900;
+    const auto place = [](UINT flags, UINT centre, UINT end, int room, int size) {
+        return flags & centre ? (room - size) / 2 : flags & end ? room - size : 0;
+    };
+    const int along = place(format, DT_CENTER, DT_RIGHT, rect.Height(), extent.cx);
+    const int across = place(format, DT_VCENTER, DT_BOTTOM, rect.Width(), extent.cy);
+    // The text's origin is its first glyph's top corner: at the bottom left of the turned text
+    // reading upwards, at the top right reading downwards.
+    const int x = upwards ? rect.left + across : rect.right - across;
+    const int y = upwards ? rect.bottom - along : rect.top + along;
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->ExtTextOut(x, y, ETO_CLIPPED, &rect, text, static_cast<UINT>(length), nullptr);
 }

@@ -28,6 +28,10 @@ public:
     // made once for the context's resolution and kept while the grid lives, as every cell of a
     // paint asks for one.
     virtual CFont* SelectFontForStyle(CDC* dc, const CGXStyle& style);
+    // A text in the font selected, turned by its orientation: 900 reads upwards, 2700 downwards.
+    // The horizontal alignment flags place it along its reading direction, the vertical ones
+    // across it (DT_TOP towards the glyphs' tops); clipped to the rectangle.
+    virtual void DrawRotatedText(CDC* dc, LPCTSTR text, int length, const CRect& rect, UINT format, int orientation);
 
 protected:
     // Every cell of the cell range that shows, a covered block once, in the order rows show.

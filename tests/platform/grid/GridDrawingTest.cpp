@@ -317,3 +317,51 @@ TEST_F(GridContextTest, AStylesFontIsMadeOnceAtTheZoom)
     EXPECT_NE(zoomed, font);
     EXPECT_GT(std::abs(larger.lfHeight), std::abs(description.lfHeight));
 }
+
+TEST_F(GridContextTest, ATurnedFontDrawsItsTextAlongTheCellFromTheAlignedEnd)
+{
+    struct Case {
+        int orientation;
+        UINT alignment;
+        bool turned;
+        // Where the ink lies along the cell's height: -1 in its upper half, 1 in its lower one.
+        int half;
+    };
+    const Case cases[] = {
+        {0, DT_LEFT, false, 0},
+        {900, DT_LEFT, true, 1},
+        {900, DT_RIGHT, true, -1},
+        {2700, DT_LEFT, true, -1},
+        {2700, DT_RIGHT, true, 1},
+    };
+    for (const Case& test : cases) {
+        CGXGridCore grid;
+        ASSERT_TRUE(grid.SetRowCount(1));
+        ASSERT_TRUE(grid.SetColCount(1));
+        ASSERT_TRUE(grid.SetRowHeight(1, 1, 150));
+        ASSERT_TRUE(grid.SetColWidth(1, 1, 40));
+        grid.SetGridRect(CRect(0, 0, 300, 200));
+        CGXStyle style;
+        style.m_value = CString(L"WWWWW");
+        style.m_fontOrientation = test.orientation;
+        style.m_horizontalAlignment = test.alignment;
+        ASSERT_TRUE(grid.SetStyleRange(CGXRange(1, 1), style));
+        grid.OnGridDraw(&m_dc);
+        const CRect cell = grid.GetCellRect(1, 1);
+        CRect ink(cell.right, cell.bottom, cell.left, cell.top);
+        for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+            for (int x = cell.left + 1; x < cell.right - 1; ++x) {
+                if (m_dc.GetPixel(x, y) != kWhite)
+                    ink = CRect(std::min<int>(ink.left, x), std::min<int>(ink.top, y), std::max<int>(ink.right, x + 1),
+                        std::max<int>(ink.bottom, y + 1));
+            }
+        }
+        ASSERT_FALSE(ink.IsRectEmpty()) << test.orientation;
+        EXPECT_EQ(ink.Height() > ink.Width(), test.turned)
+            << test.orientation << " " << ink.Width() << " x " << ink.Height();
+        if (test.half != 0) {
+            EXPECT_EQ(ink.CenterPoint().y > cell.CenterPoint().y ? 1 : -1, test.half)
+                << test.orientation << " " << test.alignment;
+        }
+    }
+}
