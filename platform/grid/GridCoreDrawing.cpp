@@ -71,7 +71,37 @@ void CGXGridCoreDrawing::DrawGrid(CDC* dc)
             }
         }
     }
+    const bool marks = m_markLine.vertical ? m_markLine.at >= shown.left && m_markLine.at < shown.right
+                                           : m_markLine.at >= shown.top && m_markLine.at < shown.bottom;
+    if (m_markLine.kind != GridMarkLine::none && marks && !dc->IsPrinting()) {
+        const COLORREF colour = GetProperties().GetColor(
+            m_markLine.kind == GridMarkLine::tracking ? kGridColourTrackingLine : kGridColourDraggingLine);
+        if (m_markLine.vertical)
+            dc->FillSolidRect(m_markLine.at, shown.top, 1, shown.Height(), colour);
+        else
+            dc->FillSolidRect(shown.left, m_markLine.at, shown.Width(), 1, colour);
+    }
     dc->RestoreDC(saved);
+}
+
+void CGXGridCoreDrawing::SetMarkLine(GridMarkLine kind, bool vertical, int at, UINT redraw)
+{
+    RedrawMarkLine(redraw);
+    m_markLine = {kind, vertical, at};
+    RedrawMarkLine(redraw);
+}
+
+void CGXGridCoreDrawing::RedrawMarkLine(UINT redraw)
+{
+    if (m_markLine.kind == GridMarkLine::none)
+        return;
+    const std::vector<Shown> lines = m_markLine.vertical ? GetShownCols() : GetShownRows();
+    const auto under = std::find_if(lines.begin(), lines.end(),
+        [this](const Shown& line) { return m_markLine.at >= line.start && m_markLine.at < line.end; });
+    if (under != lines.end()) {
+        RedrawRange(m_markLine.vertical ? CGXRange::Columns(under->line, under->line)
+                                        : CGXRange::Rows(under->line, under->line), redraw);
+    }
 }
 
 bool CGXGridCoreDrawing::ShowsCurrentCell(const CDC* dc) const

@@ -15,6 +15,14 @@
 
 class CDC;
 
+enum class GridMarkLine {
+    none,
+    // Follows the pointer while a row or column is resized.
+    tracking,
+    // Shows where moved rows or columns go.
+    dragging,
+};
+
 class CGXGridCoreDrawing : public CGXGridCoreUserSelection {
 public:
     // The whole grid rectangle.
@@ -28,6 +36,12 @@ public:
     // made once for the context's resolution and kept while the grid lives, as every cell of a
     // paint asks for one.
     virtual CFont* SelectFontForStyle(CDC* dc, const CGXStyle& style);
+    // The one line that a resize or a move of rows or columns shows while it runs, across the
+    // cells that show, over them, in the properties' colour of its kind: vertical at x for
+    // columns, horizontal at y for rows; a line beyond the cells is not drawn; none takes it
+    // away. Not printed.
+    void SetMarkLine(GridMarkLine kind, bool vertical = false, int at = 0, UINT redraw = kGridInvalidate);
+
     // A text in the font selected, turned by its orientation: 900 reads upwards, 2700 downwards.
     // The horizontal alignment flags place it along its reading direction, the vertical ones
     // across it (DT_TOP towards the glyphs' tops); clipped to the rectangle.
@@ -48,6 +62,15 @@ private:
     void DrawGrid(CDC* dc);
     void DrawCell(CDC* dc, int row, int col, const CRect& rect);
     bool ShowsCurrentCell(const CDC* dc) const;
+    // The rows (or columns) under the mark line show anew.
+    void RedrawMarkLine(UINT redraw);
+
+    struct MarkLine {
+        GridMarkLine kind = GridMarkLine::none;
+        bool vertical = false;
+        int at = 0;
+    };
+    MarkLine m_markLine;
 
     struct FontKey {
         std::wstring face;

@@ -365,3 +365,35 @@ TEST_F(GridContextTest, ATurnedFontDrawsItsTextAlongTheCellFromTheAlignedEnd)
         }
     }
 }
+
+TEST_F(GridDrawingTest, AMarkLineShowsInItsKindsColourOverTheCellsUntilItGoes)
+{
+    constexpr COLORREF kTracking = RGB(200, 0, 200);
+    constexpr COLORREF kDragging = RGB(0, 200, 200);
+    m_view->GetProperties().SetColor(kGridColourTrackingLine, kTracking);
+    m_view->GetProperties().SetColor(kGridColourDraggingLine, kDragging);
+    Painted();
+    struct Case {
+        GridMarkLine kind;
+        bool vertical;
+        int at;
+        // A point on the line, and its colour once the line is set.
+        int x;
+        int y;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {GridMarkLine::tracking, true, 100, 100, 50, kTracking},
+        {GridMarkLine::dragging, false, 30, 150, 30, kDragging},
+        {GridMarkLine::none, false, 30, 150, 30, kWhite},
+    };
+    for (const Case& test : cases) {
+        m_view->SetMarkLine(test.kind, test.vertical, test.at);
+        // Only what the change invalidated is painted.
+        m_view->UpdateWindow();
+        const PixelImage pixels = PixelsOf(m_host);
+        EXPECT_EQ(pixels.At(test.x, test.y), PixelOf(test.colour)) << test.x << "," << test.y;
+        EXPECT_EQ(pixels.At(100, 90), PixelOf(kBeyond)) << "not beyond the cells";
+    }
+    EXPECT_EQ(PixelsOf(m_host).At(100, 50), PixelOf(kWhite)) << "the first line gone with the second";
+}
