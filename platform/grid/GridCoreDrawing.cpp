@@ -221,6 +221,20 @@ void CGXGridCoreDrawing::DrawCellValue(CDC* dc, int, int, const CRect& inner, co
     GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text, format | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
+BOOL CGXGridCoreDrawing::RegisterBitmap(const CString& name, std::unique_ptr<CBitmap> bitmap)
+{
+    if (name.IsEmpty() || !bitmap || !bitmap->GetSafeHandle())
+        return FALSE;
+    m_bitmaps[static_cast<LPCTSTR>(name)] = std::move(bitmap);
+    return TRUE;
+}
+
+CBitmap* CGXGridCoreDrawing::GetRegisteredBitmap(const CString& name) const
+{
+    const auto found = m_bitmaps.find(static_cast<LPCTSTR>(name));
+    return found == m_bitmaps.end() ? nullptr : found->second.get();
+}
+
 void CGXGridCoreDrawing::DrawRotatedText(
     CDC* dc, LPCTSTR text, int length, const CRect& rect, UINT format, int orientation)
 {

@@ -42,6 +42,12 @@ public:
     // away. Not printed.
     void SetMarkLine(GridMarkLine kind, bool vertical = false, int at = 0, UINT redraw = kGridInvalidate);
 
+    // The bitmaps that cell texts name, which the grid keeps: a bitmap given under a name taken
+    // replaces the one there. An empty name or a bitmap without a handle is refused.
+    BOOL RegisterBitmap(const CString& name, std::unique_ptr<CBitmap> bitmap);
+    // Null for a name not registered.
+    CBitmap* GetRegisteredBitmap(const CString& name) const;
+
     // A text in the font selected, turned by its orientation: 900 reads upwards, 2700 downwards.
     // The horizontal alignment flags place it along its reading direction, the vertical ones
     // across it (DT_TOP towards the glyphs' tops); clipped to the rectangle.
@@ -71,6 +77,7 @@ private:
         int at = 0;
     };
     MarkLine m_markLine;
+    std::map<std::wstring, std::unique_ptr<CBitmap>> m_bitmaps;
 
     struct FontKey {
         std::wstring face;

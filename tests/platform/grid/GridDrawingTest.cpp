@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -396,4 +397,30 @@ TEST_F(GridDrawingTest, AMarkLineShowsInItsKindsColourOverTheCellsUntilItGoes)
         EXPECT_EQ(pixels.At(100, 90), PixelOf(kBeyond)) << "not beyond the cells";
     }
     EXPECT_EQ(PixelsOf(m_host).At(100, 50), PixelOf(kWhite)) << "the first line gone with the second";
+}
+
+TEST_F(GridContextTest, TheBitmapPoolGivesBackWhatANameRegistered)
+{
+    CGXGridCore grid;
+    const auto bitmap = [this] {
+        auto made = std::make_unique<CBitmap>();
+        EXPECT_TRUE(made->CreateCompatibleBitmap(&m_dc, 4, 4));
+        return made;
+    };
+    auto first = bitmap();
+    CBitmap* const registered = first.get();
+    ASSERT_TRUE(grid.RegisterBitmap(CString(L"tick"), std::move(first)));
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"tick")), registered);
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"cross")), nullptr);
+
+    auto second = bitmap();
+    CBitmap* const replacing = second.get();
+    ASSERT_TRUE(grid.RegisterBitmap(CString(L"tick"), std::move(second)));
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"tick")), replacing);
+
+    EXPECT_FALSE(grid.RegisterBitmap(CString(), bitmap()));
+    EXPECT_FALSE(grid.RegisterBitmap(CString(L"empty"), std::make_unique<CBitmap>()));
+    EXPECT_FALSE(grid.RegisterBitmap(CString(L"null"), nullptr));
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"empty")), nullptr);
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"tick")), replacing);
 }
