@@ -4,48 +4,6 @@
 #include <cwchar>
 #include <utility>
 
-class CGXGridCells::Remap {
-public:
-    static Remap Identity() { return {Kind::identity, 0, 0, 0}; }
-    static Remap Insert(int before, int count) { return {Kind::insert, before, count, 0}; }
-    static Remap Remove(int first, int last) { return {Kind::remove, first, last, 0}; }
-    static Remap Move(int first, int last, int to) { return {Kind::move, first, last, to}; }
-
-    // -1 for a removed line.
-    int operator()(int line) const
-    {
-        switch (m_kind) {
-        case Kind::insert:
-            return line >= m_a ? line + m_b : line;
-        case Kind::remove:
-            return line < m_a ? line : line <= m_b ? -1 : line - (m_b - m_a + 1);
-        case Kind::move: {
-            const int moved = m_b - m_a + 1;
-            if (line >= m_a && line <= m_b)
-                return m_c + line - m_a;
-            if (m_c < m_a && line >= m_c && line < m_a)
-                return line + moved;
-            if (m_c > m_a && line > m_b && line < m_c + moved)
-                return line - moved;
-            return line;
-        }
-        default:
-            return line;
-        }
-    }
-    // Inserted lines inside a block widen it; other changes must keep its lines together.
-    bool WidensBlocks() const { return m_kind == Kind::insert; }
-
-private:
-    enum class Kind { identity, insert, remove, move };
-    Remap(Kind kind, int a, int b, int c) : m_kind(kind), m_a(a), m_b(b), m_c(c) {}
-
-    Kind m_kind;
-    int m_a;
-    int m_b;
-    int m_c;
-};
-
 namespace {
 
 template <class Line>
@@ -61,20 +19,14 @@ std::vector<Line> RemappedLines(std::vector<Line>& lines, int newCount, const au
 
 // The span that a block's lines first to last take after the change, or {-1, -1} when they
 // are gone; {-2, -2} when the change tears them apart.
-std::pair<int, int> RemappedSpan(int first, int last, const auto& remap)
+std::pair<int, int> RemappedSpan(int first, int last, const GridLineRemap& remap)
 {
-    int top = -1;
-    int bottom = -1;
-    for (int line = first; line <= last; ++line) {
-        const int to = remap(line);
-        if (to < 0)
-            continue;
-        if (bottom >= 0 && (to <= bottom || (to != bottom + 1 && !remap.WidensBlocks())))
-            return {-2, -2};
-        top = top < 0 ? to : top;
-        bottom = to;
-    }
-    return {top, bottom};
+    const std::vector<std::pair<int, int>> runs = remap.Runs(first, last);
+    if (runs.empty())
+        return {-1, -1};
+    if (runs.size() > 1 && !remap.WidensBlocks())
+        return {-2, -2};
+    return {runs.front().first, runs.back().second};
 }
 
 std::unique_ptr<wchar_t[]> StoredText(const CString& text)
@@ -310,7 +262,7 @@ CGXRange CGXGridCells::ExpandToCovered(const CGXRange& range) const
     return expanded;
 }
 
-BOOL CGXGridCells::RemapBlocks(const Remap& rows, const Remap& cols)
+BOOL CGXGridCells::RemapBlocks(const GridLineRemap& rows, const GridLineRemap& cols)
 {
     std::vector<CGXRange> remapped;
     for (const CGXRange& block : m_covered) {
@@ -330,8 +282,8 @@ BOOL CGXGridCells::InsertRows(int before, int count)
 {
     if (count < 0 || before < 1 || before > GetRowCount() + 1)
         return FALSE;
-    const Remap remap = Remap::Insert(before, count);
-    RemapBlocks(remap, Remap::Identity());
+    const GridLineRemap remap = GridLineRemap::Insert(before, count);
+    RemapBlocks(remap, GridLineRemap::Identity());
     m_rows = RemappedLines(m_rows, GetRowCount() + count, remap);
     m_frozenRows += before <= m_frozenRows ? count : 0;
     m_headerRows += before <= m_headerRows ? count : 0;
@@ -342,8 +294,8 @@ BOOL CGXGridCells::RemoveRows(int first, int last)
 {
     if (first < 1 || first > last || last > GetRowCount())
         return FALSE;
-    const Remap remap = Remap::Remove(first, last);
-    RemapBlocks(remap, Remap::Identity());
+    const GridLineRemap remap = GridLineRemap::Remove(first, last);
+    RemapBlocks(remap, GridLineRemap::Identity());
     m_rows = RemappedLines(m_rows, GetRowCount() - (last - first + 1), remap);
     m_frozenRows = std::min(m_frozenRows, first - 1) + std::max(0, m_frozenRows - last);
     m_headerRows = std::min(m_headerRows, first - 1) + std::max(0, m_headerRows - last);
@@ -354,8 +306,8 @@ BOOL CGXGridCells::MoveRows(int first, int last, int to)
 {
     if (first < 1 || first > last || last > GetRowCount() || to < 1 || to + last - first > GetRowCount())
         return FALSE;
-    const Remap remap = Remap::Move(first, last, to);
-    if (!RemapBlocks(remap, Remap::Identity()))
+    const GridLineRemap remap = GridLineRemap::Move(first, last, to);
+    if (!RemapBlocks(remap, GridLineRemap::Identity()))
         return FALSE;
     m_rows = RemappedLines(m_rows, GetRowCount(), remap);
     return TRUE;
@@ -388,7 +340,7 @@ BOOL CGXGridCells::PermuteRows(int first, const std::vector<int>& order)
     return TRUE;
 }
 
-void CGXGridCells::RemapColumns(const Remap& remap, int newCount)
+void CGXGridCells::RemapColumns(const GridLineRemap& remap, int newCount)
 {
     for (Row& row : m_rows) {
         if (!row.cells)
@@ -407,8 +359,8 @@ BOOL CGXGridCells::InsertCols(int before, int count)
 {
     if (count < 0 || before < 1 || before > GetColCount() + 1)
         return FALSE;
-    const Remap remap = Remap::Insert(before, count);
-    RemapBlocks(Remap::Identity(), remap);
+    const GridLineRemap remap = GridLineRemap::Insert(before, count);
+    RemapBlocks(GridLineRemap::Identity(), remap);
     RemapColumns(remap, GetColCount() + count);
     m_frozenCols += before <= m_frozenCols ? count : 0;
     m_headerCols += before <= m_headerCols ? count : 0;
@@ -419,8 +371,8 @@ BOOL CGXGridCells::RemoveCols(int first, int last)
 {
     if (first < 1 || first > last || last > GetColCount())
         return FALSE;
-    const Remap remap = Remap::Remove(first, last);
-    RemapBlocks(Remap::Identity(), remap);
+    const GridLineRemap remap = GridLineRemap::Remove(first, last);
+    RemapBlocks(GridLineRemap::Identity(), remap);
     RemapColumns(remap, GetColCount() - (last - first + 1));
     m_frozenCols = std::min(m_frozenCols, first - 1) + std::max(0, m_frozenCols - last);
     m_headerCols = std::min(m_headerCols, first - 1) + std::max(0, m_headerCols - last);
@@ -431,8 +383,8 @@ BOOL CGXGridCells::MoveCols(int first, int last, int to)
 {
     if (first < 1 || first > last || last > GetColCount() || to < 1 || to + last - first > GetColCount())
         return FALSE;
-    const Remap remap = Remap::Move(first, last, to);
-    if (!RemapBlocks(Remap::Identity(), remap))
+    const GridLineRemap remap = GridLineRemap::Move(first, last, to);
+    if (!RemapBlocks(GridLineRemap::Identity(), remap))
         return FALSE;
     RemapColumns(remap, GetColCount());
     return TRUE;

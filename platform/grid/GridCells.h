@@ -12,6 +12,7 @@
 // range. Every change with a bound outside the grid, an inverted or ill-formed range or a negative
 // count answers FALSE and changes nothing.
 
+#include "platform/grid/GridLineRemap.h"
 #include "platform/grid/GridRange.h"
 #include "platform/grid/GridStyle.h"
 #include "platform/mfc/values/String.h"
@@ -101,14 +102,11 @@ private:
         int size = -1;
         bool hidden = false;
     };
-    // Where one line of rows or columns goes, for the line's index of before the change.
-    class Remap;
-
     const Cell* FindCell(int row, int col) const;
     Cell* MakeCell(int row, int col);
     static BOOL ChangeStyle(std::unique_ptr<CGXStyle>& target, const CGXStyle& style, bool replace);
-    void RemapColumns(const Remap& remap, int newCount);
-    BOOL RemapBlocks(const Remap& rows, const Remap& cols);
+    void RemapColumns(const GridLineRemap& remap, int newCount);
+    BOOL RemapBlocks(const GridLineRemap& rows, const GridLineRemap& cols);
 
     std::vector<Row> m_rows = std::vector<Row>(1);
     std::vector<Col> m_cols = std::vector<Col>(1);

@@ -1,10 +1,12 @@
 #include "platform/grid/GridCoreDrawing.h"
 
 #include "platform/gdi/Blits.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/grid/GridText.h"
 #include "platform/mfc/DC.h"
 
@@ -42,6 +44,9 @@ void CGXGridCoreDrawing::OnGridDraw(CDC* dc)
 
 void CGXGridCoreDrawing::DrawGrid(CDC* dc)
 {
+    // The cells set fonts, colours and modes as each needs and leave them; the context gets back
+    // what it had once, at the end.
+    const int saved = dc->SaveDC();
     const CRect grid = GetGridRect();
     DrawCells(dc, CGXRange(0, 0, GetRowCount(), GetColCount()));
     const CRect shown = CalcRectFromRange(CGXRange::Table());
@@ -66,6 +71,37 @@ void CGXGridCoreDrawing::DrawGrid(CDC* dc)
             }
         }
     }
+    const bool marks = m_markLine.vertical ? m_markLine.at >= shown.left && m_markLine.at < shown.right
+                                           : m_markLine.at >= shown.top && m_markLine.at < shown.bottom;
+    if (m_markLine.kind != GridMarkLine::none && marks && !dc->IsPrinting()) {
+        const COLORREF colour = GetProperties().GetColor(
+            m_markLine.kind == GridMarkLine::tracking ? kGridColourTrackingLine : kGridColourDraggingLine);
+        if (m_markLine.vertical)
+            dc->FillSolidRect(m_markLine.at, shown.top, 1, shown.Height(), colour);
+        else
+            dc->FillSolidRect(shown.left, m_markLine.at, shown.Width(), 1, colour);
+    }
+    dc->RestoreDC(saved);
+}
+
+void CGXGridCoreDrawing::SetMarkLine(GridMarkLine kind, bool vertical, int at, UINT redraw)
+{
+    RedrawMarkLine(redraw);
+    m_markLine = {kind, vertical, at};
+    RedrawMarkLine(redraw);
+}
+
+void CGXGridCoreDrawing::RedrawMarkLine(UINT redraw)
+{
+    if (m_markLine.kind == GridMarkLine::none)
+        return;
+    const std::vector<Shown> lines = m_markLine.vertical ? GetShownCols() : GetShownRows();
+    const auto under = std::find_if(lines.begin(), lines.end(),
+        [this](const Shown& line) { return m_markLine.at >= line.start && m_markLine.at < line.end; });
+    if (under != lines.end()) {
+        RedrawRange(m_markLine.vertical ? CGXRange::Columns(under->line, under->line)
+                                        : CGXRange::Rows(under->line, under->line), redraw);
+    }
 }
 
 bool CGXGridCoreDrawing::ShowsCurrentCell(const CDC* dc) const
@@ -87,31 +123,26 @@ void CGXGridCoreDrawing::DrawCells(CDC* dc, const CGXRange& cells)
     const CGXRange range = cells.AsCells(0, 0, GetRowCount(), GetColCount());
     if (!range.m_bValid)
         return;
-    // Only the lines that show are visited: the frozen ones and those from the top row on.
-    const auto shown = [](int first, int last, int frozen, int top, int lastVisible) {
-        std::vector<int> lines;
-        for (int line = first; line <= std::min(last, frozen); ++line)
-            lines.push_back(line);
-        for (int line = std::max(first, top); line <= std::min(last, lastVisible); ++line)
-            lines.push_back(line);
-        return lines;
+    const auto within = [](std::vector<Shown> shown, int first, int last) {
+        std::erase_if(shown, [&](const Shown& each) { return each.line < first || each.line > last; });
+        return shown;
     };
-    const std::vector<int> rows =
-        shown(range.m_nTop, range.m_nBottom, GetCells().GetFrozenRows(), GetTopRow(), GetLastVisibleRow());
-    const std::vector<int> cols =
-        shown(range.m_nLeft, range.m_nRight, GetCells().GetFrozenCols(), GetLeftCol(), GetLastVisibleCol());
+    const std::vector<Shown> rows = within(GetShownRows(), range.m_nTop, range.m_nBottom);
+    const std::vector<Shown> cols = within(GetShownCols(), range.m_nLeft, range.m_nRight);
     std::vector<CGXRange> blocksDrawn;
-    for (const int row : rows) {
-        for (const int col : cols) {
-            const CGXRange block = GetCells().GetCoveredCells(row, col);
-            if (block.m_bValid) {
-                if (std::find(blocksDrawn.begin(), blocksDrawn.end(), block) != blocksDrawn.end())
-                    continue;
-                blocksDrawn.push_back(block);
+    for (const Shown& row : rows) {
+        for (const Shown& col : cols) {
+            const CGXRange block = GetCells().GetCoveredCells(row.line, col.line);
+            if (!block.m_bValid) {
+                DrawCell(dc, row.line, col.line, CRect(col.start, row.start, col.end, row.end));
+                continue;
             }
-            const CRect rect = GetCellRect(row, col);
+            if (std::find(blocksDrawn.begin(), blocksDrawn.end(), block) != blocksDrawn.end())
+                continue;
+            blocksDrawn.push_back(block);
+            const CRect rect = CalcRectFromRange(block);
             if (!rect.IsRectEmpty())
-                DrawCell(dc, block.m_bValid ? block.m_nTop : row, block.m_bValid ? block.m_nLeft : col, rect);
+                DrawCell(dc, block.m_nTop, block.m_nLeft, rect);
         }
     }
 }
@@ -155,25 +186,70 @@ void CGXGridCoreDrawing::DrawBorder(CDC* dc, const CRect& cell, GridBorderSide s
         dc->SetPixelV(across ? step : at, across ? at : step, pen.m_colour);
 }
 
+CFont* CGXGridCoreDrawing::SelectFontForStyle(CDC* dc, const CGXStyle& style)
+{
+    FontKey key{static_cast<LPCTSTR>(style.m_fontFace.value_or(CString())), style.m_fontSize.value_or(8) * 10 * GetZoom() / 100,
+        style.m_fontWeight.value_or(FW_NORMAL), style.m_fontOrientation.value_or(0), dc->GetDeviceCaps(LOGPIXELSY)};
+    auto found = m_fonts.find(key);
+    if (found == m_fonts.end()) {
+        LOGFONT description{};
+        description.lfHeight = key.tenthsOfPoint;
+        description.lfWeight = key.weight;
+        description.lfEscapement = description.lfOrientation = key.orientation;
+        std::copy_n(key.face.c_str(), std::min<std::size_t>(key.face.size(), LF_FACESIZE - 1), description.lfFaceName);
+        auto font = std::make_unique<CFont>();
+        if (!font->CreatePointFontIndirect(&description, dc))
+            return nullptr;
+        found = m_fonts.emplace(std::move(key), std::move(font)).first;
+    }
+    return dc->SelectObject(found->second.get());
+}
+
 void CGXGridCoreDrawing::DrawCellValue(CDC* dc, int, int, const CRect& inner, const CGXStyle& style)
 {
     if (!style.m_value || style.m_value->IsEmpty() || inner.IsRectEmpty())
         return;
-    LOGFONT description{};
-    description.lfHeight = style.m_fontSize.value_or(8) * 10 * GetZoom() / 100;
-    description.lfWeight = style.m_fontWeight.value_or(FW_NORMAL);
-    const CString face = style.m_fontFace.value_or(CString());
-    std::copy_n(static_cast<LPCTSTR>(face), std::min<int>(face.GetLength(), LF_FACESIZE - 1), description.lfFaceName);
-    CFont font;
-    CFont* const fontBefore = font.CreatePointFontIndirect(&description, dc) ? dc->SelectObject(&font) : nullptr;
-    const int modeBefore = dc->SetBkMode(TRANSPARENT);
-    const COLORREF colourBefore = dc->SetTextColor(style.m_textColour.value_or(0));
+    SelectFontForStyle(dc, style);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(style.m_textColour.value_or(0));
+    const UINT format = style.m_horizontalAlignment.value_or(DT_LEFT) | style.m_verticalAlignment.value_or(DT_VCENTER);
+    if (const int orientation = style.m_fontOrientation.value_or(0); orientation == 900 || orientation == 2700) {
+        DrawRotatedText(dc, *style.m_value, style.m_value->GetLength(), inner, format, orientation);
+        return;
+    }
     RECT text = inner;
-    GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text,
-        style.m_horizontalAlignment.value_or(DT_LEFT) | style.m_verticalAlignment.value_or(DT_VCENTER) | DT_NOPREFIX
-            | DT_END_ELLIPSIS);
-    dc->SetTextColor(colourBefore);
-    dc->SetBkMode(modeBefore);
-    if (fontBefore)
-        dc->SelectObject(fontBefore);
+    GridDrawText(*dc, *style.m_value, style.m_value->GetLength(), text, format | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+BOOL CGXGridCoreDrawing::RegisterBitmap(const CString& name, std::unique_ptr<CBitmap> bitmap)
+{
+    if (name.IsEmpty() || !bitmap || !bitmap->GetSafeHandle())
+        return FALSE;
+    m_bitmaps[static_cast<LPCTSTR>(name)] = std::move(bitmap);
+    return TRUE;
+}
+
+CBitmap* CGXGridCoreDrawing::GetRegisteredBitmap(const CString& name) const
+{
+    const auto found = m_bitmaps.find(static_cast<LPCTSTR>(name));
+    return found == m_bitmaps.end() ? nullptr : found->second.get();
+}
+
+void CGXGridCoreDrawing::DrawRotatedText(
+    CDC* dc, LPCTSTR text, int length, const CRect& rect, UINT format, int orientation)
+{
+    // Along the reading direction and across it, from the start of each.
+    const SIZE extent = dc->GetTextExtent(text, length);
+    const bool upwards = orientation == 900;
+    const auto place = [](UINT flags, UINT centre, UINT end, int room, int size) {
+        return flags & centre ? (room - size) / 2 : flags & end ? room - size : 0;
+    };
+    const int along = place(format, DT_CENTER, DT_RIGHT, rect.Height(), extent.cx);
+    const int across = place(format, DT_VCENTER, DT_BOTTOM, rect.Width(), extent.cy);
+    // The text's origin is its first glyph's top corner: at the bottom left of the turned text
+    // reading upwards, at the top right reading downwards.
+    const int x = upwards ? rect.left + across : rect.right - across;
+    const int y = upwards ? rect.bottom - along : rect.top + along;
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->ExtTextOut(x, y, ETO_CLIPPED, &rect, text, static_cast<UINT>(length), nullptr);
 }

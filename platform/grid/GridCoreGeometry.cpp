@@ -18,6 +18,15 @@ BOOL CGXGridCoreGeometry::Changed(BOOL done, UINT redraw)
     return done;
 }
 
+BOOL CGXGridCoreGeometry::Remapped(BOOL done, bool rows, const GridLineRemap& remap, UINT redraw)
+{
+    if (done)
+        OnLinesRemapped(rows, remap);
+    return Changed(done, redraw);
+}
+
+void CGXGridCoreGeometry::OnLinesRemapped(bool, const GridLineRemap&) {}
+
 BOOL CGXGridCoreGeometry::SetDefaultRowHeight(int height)
 {
     if (height < 0)
@@ -112,32 +121,32 @@ BOOL CGXGridCoreGeometry::SetFrozenCols(int frozen, int header, UINT redraw)
 
 BOOL CGXGridCoreGeometry::InsertRows(int before, int count, UINT redraw)
 {
-    return Changed(GetCells().InsertRows(before, count), redraw);
+    return Remapped(GetCells().InsertRows(before, count), true, GridLineRemap::Insert(before, count), redraw);
 }
 
 BOOL CGXGridCoreGeometry::RemoveRows(int first, int last, UINT redraw)
 {
-    return Changed(GetCells().RemoveRows(first, last), redraw);
+    return Remapped(GetCells().RemoveRows(first, last), true, GridLineRemap::Remove(first, last), redraw);
 }
 
 BOOL CGXGridCoreGeometry::MoveRows(int first, int last, int to, UINT redraw)
 {
-    return Changed(GetCells().MoveRows(first, last, to), redraw);
+    return Remapped(GetCells().MoveRows(first, last, to), true, GridLineRemap::Move(first, last, to), redraw);
 }
 
 BOOL CGXGridCoreGeometry::InsertCols(int before, int count, UINT redraw)
 {
-    return Changed(GetCells().InsertCols(before, count), redraw);
+    return Remapped(GetCells().InsertCols(before, count), false, GridLineRemap::Insert(before, count), redraw);
 }
 
 BOOL CGXGridCoreGeometry::RemoveCols(int first, int last, UINT redraw)
 {
-    return Changed(GetCells().RemoveCols(first, last), redraw);
+    return Remapped(GetCells().RemoveCols(first, last), false, GridLineRemap::Remove(first, last), redraw);
 }
 
 BOOL CGXGridCoreGeometry::MoveCols(int first, int last, int to, UINT redraw)
 {
-    return Changed(GetCells().MoveCols(first, last, to), redraw);
+    return Remapped(GetCells().MoveCols(first, last, to), false, GridLineRemap::Move(first, last, to), redraw);
 }
 
 BOOL CGXGridCoreGeometry::SetCoveredCells(const CGXRange& block, UINT redraw)
@@ -178,102 +187,126 @@ BOOL CGXGridCoreGeometry::SetLeftCol(int col, UINT redraw)
     return Changed(TRUE, redraw);
 }
 
-CGXGridCoreGeometry::Span CGXGridCoreGeometry::LineSpan(
-    int line, int frozen, int first, int count, int origin, int limit, const auto& size)
+std::vector<CGXGridCoreGeometry::Shown> CGXGridCoreGeometry::ShownLines(
+    int frozen, int first, int count, int origin, int limit, const auto& size)
 {
-    if (line < 0 || line > count || (line > frozen && line < first))
-        return {};
-    int at = origin;
-    for (int before = 0; before <= frozen && before < line && at < limit; ++before)
-        at += size(before);
-    for (int before = first; before < line && at < limit; ++before)
-        at += size(before);
-    return at < limit ? Span{at, at + size(line)} : Span{};
-}
-
-int CGXGridCoreGeometry::LastVisible(int frozen, int first, int count, int origin, int limit, const auto& size)
-{
-    int last = 0;
+    std::vector<Shown> shown;
     int at = origin;
     const auto visit = [&](int line) {
-        if (size(line) > 0)
-            last = line;
-        at += size(line);
+        const int end = at + size(line);
+        if (end > at)
+            shown.push_back({line, at, end});
+        at = end;
     };
     for (int line = 0; line <= std::min(frozen, count) && at < limit; ++line)
         visit(line);
     for (int line = first; line <= count && at < limit; ++line)
         visit(line);
-    return last;
+    return shown;
 }
 
-int CGXGridCoreGeometry::LineAt(int point, int frozen, int first, int count, int origin, int limit, const auto& size)
+const CGXGridCoreGeometry::Shown* CGXGridCoreGeometry::Find(const std::vector<Shown>& shown, int line)
 {
-    if (point < origin || point >= limit)
-        return -1;
-    int at = origin;
-    const auto holds = [&](int line) {
-        at += size(line);
-        return point < at;
-    };
-    for (int line = 0; line <= std::min(frozen, count) && at < limit; ++line) {
-        if (holds(line))
-            return line;
-    }
-    for (int line = first; line <= count && at < limit; ++line) {
-        if (holds(line))
-            return line;
-    }
-    return -1;
+    const auto found = std::find_if(shown.begin(), shown.end(), [line](const Shown& each) { return each.line == line; });
+    return found == shown.end() ? nullptr : &*found;
 }
 
-CGXGridCoreGeometry::Span CGXGridCoreGeometry::RowSpan(int row) const
+std::vector<CGXGridCoreGeometry::Shown> CGXGridCoreGeometry::GetShownRows() const
 {
     const CRect grid = GetGridRect();
-    return LineSpan(row, GetCells().GetFrozenRows(), GetTopRow(), GetRowCount(), grid.top, grid.bottom,
+    return ShownLines(GetCells().GetFrozenRows(), GetTopRow(), GetRowCount(), grid.top, grid.bottom,
         [this](int line) { return GetRowHeight(line); });
 }
 
-CGXGridCoreGeometry::Span CGXGridCoreGeometry::ColSpan(int col) const
+std::vector<CGXGridCoreGeometry::Shown> CGXGridCoreGeometry::GetShownCols() const
 {
     const CRect grid = GetGridRect();
-    return LineSpan(col, GetCells().GetFrozenCols(), GetLeftCol(), GetColCount(), grid.left, grid.right,
+    return ShownLines(GetCells().GetFrozenCols(), GetLeftCol(), GetColCount(), grid.left, grid.right,
         [this](int line) { return GetColWidth(line); });
 }
 
 int CGXGridCoreGeometry::GetLastVisibleRow() const
 {
-    const CRect grid = GetGridRect();
-    return LastVisible(GetCells().GetFrozenRows(), GetTopRow(), GetRowCount(), grid.top, grid.bottom,
-        [this](int line) { return GetRowHeight(line); });
+    const std::vector<Shown> rows = GetShownRows();
+    return rows.empty() ? 0 : rows.back().line;
 }
 
 int CGXGridCoreGeometry::GetLastVisibleCol() const
 {
-    const CRect grid = GetGridRect();
-    return LastVisible(GetCells().GetFrozenCols(), GetLeftCol(), GetColCount(), grid.left, grid.right,
-        [this](int line) { return GetColWidth(line); });
+    const std::vector<Shown> cols = GetShownCols();
+    return cols.empty() ? 0 : cols.back().line;
 }
 
 bool CGXGridCoreGeometry::IsRowFullyVisible(int row) const
 {
-    const Span span = RowSpan(row);
-    return span.Shows() && span.end <= GetGridRect().bottom;
+    const std::vector<Shown> lines = GetShownRows();
+    const Shown* const shown = Find(lines, row);
+    return shown && shown->end <= GetGridRect().bottom;
 }
 
 bool CGXGridCoreGeometry::IsColFullyVisible(int col) const
 {
-    const Span span = ColSpan(col);
-    return span.Shows() && span.end <= GetGridRect().right;
+    const std::vector<Shown> lines = GetShownCols();
+    const Shown* const shown = Find(lines, col);
+    return shown && shown->end <= GetGridRect().right;
+}
+
+int CGXGridCoreGeometry::FirstShowing(int line, int frozen, int room, const auto& size)
+{
+    int first = line;
+    for (int used = size(line); first - 1 > frozen && used + size(first - 1) <= room; --first)
+        used += size(first - 1);
+    return first;
+}
+
+int CGXGridCoreGeometry::GetScrollingRowRoom() const
+{
+    int room = GetGridRect().Height();
+    for (int row = 0; row <= std::min(GetCells().GetFrozenRows(), GetRowCount()); ++row)
+        room -= GetRowHeight(row);
+    return room;
+}
+
+int CGXGridCoreGeometry::GetScrollingColRoom() const
+{
+    int room = GetGridRect().Width();
+    for (int col = 0; col <= std::min(GetCells().GetFrozenCols(), GetColCount()); ++col)
+        room -= GetColWidth(col);
+    return room;
+}
+
+int CGXGridCoreGeometry::TopRowShowing(int row) const
+{
+    return FirstShowing(row, GetCells().GetFrozenRows(), GetScrollingRowRoom(),
+        [this](int line) { return GetRowHeight(line); });
+}
+
+int CGXGridCoreGeometry::LeftColShowing(int col) const
+{
+    return FirstShowing(col, GetCells().GetFrozenCols(), GetScrollingColRoom(),
+        [this](int line) { return GetColWidth(line); });
+}
+
+CRect CGXGridCoreGeometry::Joined(const std::vector<Shown>& rows, const std::vector<Shown>& cols, const CGXRange& cells)
+{
+    // The lines show in order, so the range's first and last ones that show bound it.
+    const auto span = [](const std::vector<Shown>& shown, int first, int last) -> std::pair<int, int> {
+        const auto in = [&](const Shown& each) { return each.line >= first && each.line <= last; };
+        const auto from = std::find_if(shown.begin(), shown.end(), in);
+        if (from == shown.end())
+            return {0, 0};
+        return {from->start, std::find_if(shown.rbegin(), shown.rend(), in)->end};
+    };
+    const auto [top, bottom] = span(rows, cells.m_nTop, cells.m_nBottom);
+    const auto [left, right] = span(cols, cells.m_nLeft, cells.m_nRight);
+    if (bottom <= top || right <= left)
+        return {};
+    return {left, top, right, bottom};
 }
 
 CRect CGXGridCoreGeometry::CalcRectFromRowCol(int row, int col) const
 {
-    const Span rows = RowSpan(row);
-    const Span cols = ColSpan(col);
-    if (!rows.Shows() || !cols.Shows())
-        return {};
-    return {cols.start, rows.start, cols.end, rows.end};
+    return Joined(GetShownRows(), GetShownCols(), CGXRange(row, col));
 }
 
 CRect CGXGridCoreGeometry::GetCellRect(int row, int col) const
@@ -285,28 +318,7 @@ CRect CGXGridCoreGeometry::GetCellRect(int row, int col) const
 CRect CGXGridCoreGeometry::CalcRectFromRange(const CGXRange& range) const
 {
     const CGXRange cells = range.AsCells(0, 0, GetRowCount(), GetColCount());
-    if (!cells.m_bValid)
-        return {};
-    // Only the lines that show are walked: the frozen ones and those from the top row on.
-    const auto shown = [](int first, int last, int frozen, int top, int lastVisible, const auto& span) {
-        Span joined;
-        const auto add = [&](int from, int to) {
-            for (int line = std::max(from, first); line <= std::min(to, last); ++line) {
-                if (const Span part = span(line); part.Shows())
-                    joined = joined.Shows() ? Span{joined.start, part.end} : part;
-            }
-        };
-        add(0, frozen);
-        add(top, lastVisible);
-        return joined;
-    };
-    const Span rows = shown(cells.m_nTop, cells.m_nBottom, GetCells().GetFrozenRows(), GetTopRow(), GetLastVisibleRow(),
-        [this](int line) { return RowSpan(line); });
-    const Span cols = shown(cells.m_nLeft, cells.m_nRight, GetCells().GetFrozenCols(), GetLeftCol(), GetLastVisibleCol(),
-        [this](int line) { return ColSpan(line); });
-    if (!rows.Shows() || !cols.Shows())
-        return {};
-    return {cols.start, rows.start, cols.end, rows.end};
+    return cells.m_bValid ? Joined(GetShownRows(), GetShownCols(), cells) : CRect();
 }
 
 CRect CGXGridCoreGeometry::GetInnerRect(int, int, const CRect& cell, const CGXStyle& style) const
@@ -318,22 +330,28 @@ CRect CGXGridCoreGeometry::GetInnerRect(int, int, const CRect& cell, const CGXSt
 
 GridHit CGXGridCoreGeometry::HitTest(POINT point, int& row, int& col) const
 {
-    const CRect grid = GetGridRect();
-    row = LineAt(point.y, GetCells().GetFrozenRows(), GetTopRow(), GetRowCount(), grid.top, grid.bottom,
-        [this](int line) { return GetRowHeight(line); });
-    col = LineAt(point.x, GetCells().GetFrozenCols(), GetLeftCol(), GetColCount(), grid.left, grid.right,
-        [this](int line) { return GetColWidth(line); });
-    if (row < 0 || col < 0) {
+    const auto at = [](const std::vector<Shown>& shown, int point) -> const Shown* {
+        const auto found = std::find_if(
+            shown.begin(), shown.end(), [point](const Shown& each) { return point >= each.start && point < each.end; });
+        return found == shown.end() ? nullptr : &*found;
+    };
+    const std::vector<Shown> rows = GetShownRows();
+    const std::vector<Shown> cols = GetShownCols();
+    const Shown* const rowAt = at(rows, point.y);
+    const Shown* const colAt = at(cols, point.x);
+    if (!rowAt || !colAt) {
         row = col = -1;
         return GridHit::none;
     }
+    row = rowAt->line;
+    col = colAt->line;
     const bool inColHeader = row <= GetCells().GetHeaderRows();
     const bool inRowHeader = col <= GetCells().GetHeaderCols();
     if (inColHeader && inRowHeader)
         return GridHit::corner;
     if (inRowHeader)
-        return RowSpan(row).end - point.y <= kGridBorderGrip ? GridHit::rowBorder : GridHit::rowHeader;
+        return rowAt->end - point.y <= kGridBorderGrip ? GridHit::rowBorder : GridHit::rowHeader;
     if (inColHeader)
-        return ColSpan(col).end - point.x <= kGridBorderGrip ? GridHit::colBorder : GridHit::colHeader;
+        return colAt->end - point.x <= kGridBorderGrip ? GridHit::colBorder : GridHit::colHeader;
     return GridHit::cell;
 }

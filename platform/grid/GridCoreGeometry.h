@@ -9,6 +9,8 @@
 #include "platform/grid/GridCoreStyles.h"
 #include "platform/mfc/values/Rect.h"
 
+#include <vector>
+
 enum class GridHit {
     none,
     cell,
@@ -70,6 +72,17 @@ public:
     bool IsRowFullyVisible(int row) const;
     bool IsColFullyVisible(int col) const;
 
+    // A row or column that shows at least in part, with the edges it shows between.
+    struct Shown {
+        int line = 0;
+        int start = 0;
+        int end = 0;
+    };
+    // The rows (or columns) that show, in the order they show, hidden ones left out: one walk
+    // over them, which a drawing of many cells reads instead of placing each cell on its own.
+    std::vector<Shown> GetShownRows() const;
+    std::vector<Shown> GetShownCols() const;
+
     // Of the cell alone, or of the covered block that holds it.
     CRect CalcRectFromRowCol(int row, int col) const;
     CRect GetCellRect(int row, int col) const;
@@ -82,22 +95,27 @@ public:
     GridHit HitTest(POINT point, int& row, int& col) const;
 
 protected:
+    // The room of the scrolling rows (or columns): the grid's less the header and frozen ones.
+    int GetScrollingRowRoom() const;
+    int GetScrollingColRoom() const;
+    // The first scrolling row (or column) from which the row shows whole at the end of that room,
+    // or as much of it as fits.
+    int TopRowShowing(int row) const;
+    int LeftColShowing(int col) const;
+
+    // After rows (or columns) were inserted, removed or moved, before the layout's change.
+    virtual void OnLinesRemapped(bool rows, const GridLineRemap& remap);
     // After every change of counts, sizes, the zoom or the top row and left column, drawn or not.
     virtual void OnLayoutChanged() {}
 
 private:
-    struct Span {
-        int start = 0;
-        int end = 0;
-        bool Shows() const { return end > start; }
-    };
-    // Where a row shows between the grid's top and bottom edges, or an empty span.
-    Span RowSpan(int row) const;
-    Span ColSpan(int col) const;
-    static Span LineSpan(int line, int frozen, int first, int count, int origin, int limit, const auto& size);
-    static int LastVisible(int frozen, int first, int count, int origin, int limit, const auto& size);
-    static int LineAt(int at, int frozen, int first, int count, int origin, int limit, const auto& size);
+    static std::vector<Shown> ShownLines(int frozen, int first, int count, int origin, int limit, const auto& size);
+    // Where the line shows, or null.
+    static const Shown* Find(const std::vector<Shown>& shown, int line);
+    static int FirstShowing(int line, int frozen, int room, const auto& size);
+    static CRect Joined(const std::vector<Shown>& rows, const std::vector<Shown>& cols, const CGXRange& cells);
     BOOL Changed(BOOL done, UINT redraw);
+    BOOL Remapped(BOOL done, bool rows, const GridLineRemap& remap, UINT redraw);
 
     int m_defaultRowHeight = 20;
     int m_defaultColWidth = 64;

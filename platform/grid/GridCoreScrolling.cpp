@@ -14,41 +14,30 @@ struct CGXGridCoreScrolling::Axis {
     int top = 1;
     // The room the scrolling lines have, after the frozen ones.
     int room = 0;
+    // The last line that may be the top one: with the page bit, the one from which the last line
+    // shows whole.
+    int lastTop = 1;
     std::function<int(int)> size;
     BOOL (CGXGridCoreGeometry::*set)(int, UINT) = nullptr;
     int (CGXGridCoreScrolling::*step)(int, int) const = nullptr;
-
-    // The last line that may be the top one: with the page bit, the one from which the last line
-    // shows whole.
-    int LastTop() const
-    {
-        if (!(setting & kGridScrollPage))
-            return std::max(first, last);
-        int top = last;
-        for (int used = size(last); top - 1 >= first && used + size(top - 1) <= room; --top)
-            used += size(top - 1);
-        return std::max(first, top);
-    }
 };
 
 CGXGridCoreScrolling::Axis CGXGridCoreScrolling::Rows() const
 {
-    const int frozen = GetCells().GetFrozenRows();
-    int room = GetGridRect().Height();
-    for (int row = 0; row <= std::min(frozen, GetRowCount()); ++row)
-        room -= GetRowHeight(row);
-    return {SB_VERT, GetParam().m_verticalScroll, frozen + 1, GetRowCount(), GetTopRow(), room,
+    const int first = GetCells().GetFrozenRows() + 1;
+    const UINT setting = GetParam().m_verticalScroll;
+    const int lastTop = std::max(first, setting & kGridScrollPage ? TopRowShowing(GetRowCount()) : GetRowCount());
+    return {SB_VERT, setting, first, GetRowCount(), GetTopRow(), GetScrollingRowRoom(), lastTop,
         [this](int row) { return GetRowHeight(row); }, &CGXGridCoreGeometry::SetTopRow,
         &CGXGridCoreScrolling::RowScrollStep};
 }
 
 CGXGridCoreScrolling::Axis CGXGridCoreScrolling::Cols() const
 {
-    const int frozen = GetCells().GetFrozenCols();
-    int room = GetGridRect().Width();
-    for (int col = 0; col <= std::min(frozen, GetColCount()); ++col)
-        room -= GetColWidth(col);
-    return {SB_HORZ, GetParam().m_horizontalScroll, frozen + 1, GetColCount(), GetLeftCol(), room,
+    const int first = GetCells().GetFrozenCols() + 1;
+    const UINT setting = GetParam().m_horizontalScroll;
+    const int lastTop = std::max(first, setting & kGridScrollPage ? LeftColShowing(GetColCount()) : GetColCount());
+    return {SB_HORZ, setting, first, GetColCount(), GetLeftCol(), GetScrollingColRoom(), lastTop,
         [this](int col) { return GetColWidth(col); }, &CGXGridCoreGeometry::SetLeftCol,
         &CGXGridCoreScrolling::ColScrollStep};
 }
@@ -60,7 +49,7 @@ void CGXGridCoreScrolling::SetGridScrollPos(int, int, BOOL) {}
 void CGXGridCoreScrolling::UpdateBar(const Axis& axis, BOOL redraw)
 {
     const bool scrolls = (axis.setting & kGridScrollBar) && axis.last >= axis.first;
-    SetGridScrollRange(axis.bar, 0, scrolls ? axis.LastTop() - axis.first : 0, redraw);
+    SetGridScrollRange(axis.bar, 0, scrolls ? axis.lastTop - axis.first : 0, redraw);
     SetGridScrollPos(axis.bar, scrolls ? axis.top - axis.first : 0, redraw);
 }
 
@@ -131,7 +120,7 @@ BOOL CGXGridCoreScrolling::Scroll(const Axis& axis, UINT code, UINT position)
         to = axis.first;
         break;
     case SB_BOTTOM:
-        to = axis.LastTop();
+        to = axis.lastTop;
         break;
     case SB_THUMBTRACK:
         if (!GetParam().m_bLiveThumbTracking)

@@ -1,6 +1,7 @@
 #include "platform/grid/GridCoreSelection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,22 +32,14 @@ BOOL CGXGridCoreSelection::SelectRange(const CGXRange& range, bool select, UINT 
             continue;
         }
         // What is left of a whole-row (or whole-column) range across all its columns stays whole rows.
-        const auto keep = [&](int top, int left, int bottom, int right) {
-            if (top > bottom || left > right)
-                return;
-            if (selected.IsRows() && left == 0 && right == cols)
-                kept.Add(CGXRange::Rows(top, bottom));
-            else if (selected.IsColumns() && top == 0 && bottom == rows)
-                kept.Add(CGXRange::Columns(left, right));
+        for (const CGXRange& piece : cells.Without(cut)) {
+            if (selected.IsRows() && piece.m_nLeft == 0 && piece.m_nRight == cols)
+                kept.Add(CGXRange::Rows(piece.m_nTop, piece.m_nBottom));
+            else if (selected.IsColumns() && piece.m_nTop == 0 && piece.m_nBottom == rows)
+                kept.Add(CGXRange::Columns(piece.m_nLeft, piece.m_nRight));
             else
-                kept.Add(CGXRange(top, left, bottom, right));
-        };
-        const int middleTop = std::max(cells.m_nTop, cut.m_nTop);
-        const int middleBottom = std::min(cells.m_nBottom, cut.m_nBottom);
-        keep(cells.m_nTop, cells.m_nLeft, cut.m_nTop - 1, cells.m_nRight);
-        keep(middleTop, cells.m_nLeft, middleBottom, cut.m_nLeft - 1);
-        keep(middleTop, cut.m_nRight + 1, middleBottom, cells.m_nRight);
-        keep(cut.m_nBottom + 1, cells.m_nLeft, cells.m_nBottom, cells.m_nRight);
+                kept.Add(piece);
+        }
     }
     m_selection = kept;
     RedrawRange(range, redraw);
@@ -65,9 +58,31 @@ BOOL CGXGridCoreSelection::SetSelection(const CGXRangeList& ranges, UINT redraw)
 {
     if (!std::all_of(ranges.begin(), ranges.end(), [this](const CGXRange& range) { return IsInGrid(range); }))
         return FALSE;
-    ClearSelection(redraw);
-    for (const CGXRange& range : ranges)
-        SelectRange(range, true, redraw);
+    // Only cells whose selected state may change show anew: those of the ranges after the ones both
+    // lists begin with, less the cells the other list's such ranges hold, so that a drag that grows
+    // the selection by a row draws that row alone.
+    std::size_t same = 0;
+    while (same < ranges.GetCount() && same < m_selection.GetCount() && ranges[same] == m_selection[same])
+        ++same;
+    const auto changed = [&](const CGXRangeList& from, const CGXRangeList& against) {
+        for (std::size_t index = same; index < from.GetCount(); ++index) {
+            std::vector<CGXRange> pieces{from[index].AsCells(0, 0, GetRowCount(), GetColCount())};
+            for (std::size_t other = same; other < against.GetCount() && !pieces.empty(); ++other) {
+                const CGXRange cut = against[other].AsCells(0, 0, GetRowCount(), GetColCount());
+                std::vector<CGXRange> left;
+                for (const CGXRange& piece : pieces) {
+                    const std::vector<CGXRange> kept = piece.Without(cut);
+                    left.insert(left.end(), kept.begin(), kept.end());
+                }
+                pieces = std::move(left);
+            }
+            for (const CGXRange& piece : pieces)
+                RedrawRange(piece, redraw);
+        }
+    };
+    const CGXRangeList was = std::exchange(m_selection, ranges);
+    changed(was, ranges);
+    changed(ranges, was);
     return TRUE;
 }
 
@@ -129,6 +144,34 @@ BOOL CGXGridCoreSelection::SetCurrentCell(int row, int col, UINT flags)
     return TRUE;
 }
 
+void CGXGridCoreSelection::OnLinesRemapped(bool rows, const GridLineRemap& remap)
+{
+    CGXRangeList remapped;
+    for (const CGXRange& range : m_selection) {
+        // Whole columns keep every row, whole rows every column, the table everything.
+        const bool moves = range.IsCells() || (rows ? range.IsRows() : range.IsColumns());
+        if (!moves) {
+            remapped.Add(range);
+            continue;
+        }
+        const int first = rows ? range.m_nTop : range.m_nLeft;
+        const int last = rows ? range.m_nBottom : range.m_nRight;
+        for (const auto& [from, to] : remap.Runs(first, last)) {
+            CGXRange piece = range;
+            (rows ? piece.m_nTop : piece.m_nLeft) = from;
+            (rows ? piece.m_nBottom : piece.m_nRight) = to;
+            remapped.Add(piece);
+        }
+    }
+    m_selection = remapped;
+    if (m_currentRow < 0)
+        return;
+    int& current = rows ? m_currentRow : m_currentCol;
+    current = remap(current);
+    if (current < 0)
+        m_currentRow = m_currentCol = -1;
+}
+
 BOOL CGXGridCoreSelection::GetCurrentCell(int& row, int& col) const
 {
     row = m_currentRow;
@@ -145,16 +188,6 @@ void CGXGridCoreSelection::ResetCurrentCell(UINT redraw)
     RedrawRange(was, redraw);
 }
 
-int CGXGridCoreSelection::FirstShowing(int line, int frozen, int room, const auto& size)
-{
-    for (int header = 0; header <= frozen; ++header)
-        room -= size(header);
-    int first = line;
-    for (int used = size(line); first - 1 > frozen && used + size(first - 1) <= room; --first)
-        used += size(first - 1);
-    return first;
-}
-
 BOOL CGXGridCoreSelection::ScrollCellIntoView(int row, int col, UINT flags, BOOL)
 {
     if (!GetCells().IsValidCell(row, col))
@@ -165,15 +198,13 @@ BOOL CGXGridCoreSelection::ScrollCellIntoView(int row, int col, UINT flags, BOOL
         if (row < GetTopRow())
             scrolled |= SetTopRow(row, redraw);
         else if (!IsRowFullyVisible(row) && row > GetTopRow())
-            scrolled |= SetTopRow(FirstShowing(row, GetCells().GetFrozenRows(), GetGridRect().Height(),
-                [this](int line) { return GetRowHeight(line); }), redraw);
+            scrolled |= SetTopRow(TopRowShowing(row), redraw);
     }
     if (col > GetCells().GetFrozenCols() && GetColWidth(col) > 0) {
         if (col < GetLeftCol())
             scrolled |= SetLeftCol(col, redraw);
         else if (!IsColFullyVisible(col) && col > GetLeftCol())
-            scrolled |= SetLeftCol(FirstShowing(col, GetCells().GetFrozenCols(), GetGridRect().Width(),
-                [this](int line) { return GetColWidth(line); }), redraw);
+            scrolled |= SetLeftCol(LeftColShowing(col), redraw);
     }
     return scrolled;
 }

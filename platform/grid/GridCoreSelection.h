@@ -50,10 +50,14 @@ public:
     // TRUE when the grid scrolled. The kGridCellUpdate... bits draw the scroll at once.
     virtual BOOL ScrollCellIntoView(int row, int col, UINT flags = kGridCellUpdateScroll, BOOL floatingCells = FALSE);
 
+protected:
+    // The selected ranges keep the cells they held where those went, a removed line leaving its
+    // range; the current cell follows its row and column, and a removed one leaves the grid
+    // without a current cell.
+    void OnLinesRemapped(bool rows, const GridLineRemap& remap) override;
+
 private:
     std::vector<int> Selected(bool rows) const;
-    // The first scrolling line from which the line shows whole at the end of the room.
-    static int FirstShowing(int line, int frozen, int room, const auto& size);
 
     CGXRangeList m_selection;
     int m_currentRow = -1;

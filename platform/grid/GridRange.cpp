@@ -92,6 +92,24 @@ CGXRange CGXRange::Union(const CGXRange& other) const
         std::max(m_nRight, other.m_nRight)};
 }
 
+std::vector<CGXRange> CGXRange::Without(const CGXRange& other) const
+{
+    if (!Intersects(other))
+        return IsCells() && IsWellFormed() ? std::vector<CGXRange>{*this} : std::vector<CGXRange>{};
+    std::vector<CGXRange> pieces;
+    const auto keep = [&](int top, int left, int bottom, int right) {
+        if (top <= bottom && left <= right)
+            pieces.emplace_back(top, left, bottom, right);
+    };
+    const int middleTop = std::max(m_nTop, other.m_nTop);
+    const int middleBottom = std::min(m_nBottom, other.m_nBottom);
+    keep(m_nTop, m_nLeft, other.m_nTop - 1, m_nRight);
+    keep(middleTop, m_nLeft, middleBottom, other.m_nLeft - 1);
+    keep(middleTop, other.m_nRight + 1, middleBottom, m_nRight);
+    keep(other.m_nBottom + 1, m_nLeft, m_nBottom, m_nRight);
+    return pieces;
+}
+
 void CGXRangeList::RemoveAt(std::size_t index)
 {
     if (index < m_ranges.size())

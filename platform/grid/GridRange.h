@@ -49,6 +49,9 @@ public:
     // Of two cell ranges: whether they share a cell, and the smallest cell range holding both.
     bool Intersects(const CGXRange& other) const;
     CGXRange Union(const CGXRange& other) const;
+    // Of two cell ranges: the cells of this one outside the other, as at most four cell ranges
+    // (the rows above, the cells left and right of it, the rows below).
+    std::vector<CGXRange> Without(const CGXRange& other) const;
 
     bool operator==(const CGXRange& other) const = default;
 

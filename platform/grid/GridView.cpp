@@ -9,6 +9,7 @@
 #include "platform/ui/messages/WindowMessages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -79,7 +80,7 @@ void CGXGridView::OnLButtonDown(UINT flags, CPoint point)
 void CGXGridView::OnMouseMove(UINT flags, CPoint point)
 {
     OnGridMouseMove(flags, point);
-    if (GetMouseTracking() != kGridTrackSelecting || AutoScrollStep(point) == 0) {
+    if (GetMouseTracking() != kGridTrackSelecting || AutoScrollSteps(point) == CSize(0, 0)) {
         EndAutoScroll();
         return;
     }
@@ -101,13 +102,16 @@ void CGXGridView::OnCaptureChanged(CWnd*)
     EndAutoScroll();
 }
 
-int CGXGridView::AutoScrollStep(CPoint point) const
+CSize CGXGridView::AutoScrollSteps(CPoint point) const
 {
     const CRect grid = GetGridRect();
-    const CRect top = CalcRectFromRange(CGXRange::Rows(GetTopRow(), GetTopRow()));
-    if (point.y >= grid.bottom)
-        return 1;
-    return !top.IsRectEmpty() && point.y < top.top ? -1 : 0;
+    const CRect first = CalcRectFromRowCol(GetTopRow(), GetLeftCol());
+    const auto step = [&](int at, int end, int firstStart) {
+        if (at >= end)
+            return 1;
+        return !first.IsRectEmpty() && at < firstStart ? -1 : 0;
+    };
+    return {step(point.x, grid.right, first.left), step(point.y, grid.bottom, first.top)};
 }
 
 void CGXGridView::OnTimer(UINT_PTR id)
@@ -116,18 +120,25 @@ void CGXGridView::OnTimer(UINT_PTR id)
         Default();
         return;
     }
-    const int step = AutoScrollStep(m_autoScrollPoint);
-    if (GetMouseTracking() != kGridTrackSelecting || step == 0) {
+    const CSize steps = AutoScrollSteps(m_autoScrollPoint);
+    if (GetMouseTracking() != kGridTrackSelecting || steps == CSize(0, 0)) {
         EndAutoScroll();
         return;
     }
-    SendMessage(WM_VSCROLL, MAKEWPARAM(step > 0 ? SB_LINEDOWN : SB_LINEUP, 0), 0);
-    // The selection reaches the row that came into view at the edge the pointer is past.
-    const int row = step > 0 ? GetLastVisibleRow() : GetTopRow();
-    const CRect edge = CalcRectFromRange(CGXRange::Rows(row, row));
-    if (!edge.IsRectEmpty()) {
-        const int x = std::clamp(static_cast<int>(m_autoScrollPoint.x), edge.left, edge.right - 1);
-        OnGridMouseMove(MK_LBUTTON, CPoint(x, step > 0 ? edge.bottom - 1 : edge.top));
+    if (steps.cy != 0) {
+        m_autoScrolledDown = true;
+        SendMessage(WM_VSCROLL, MAKEWPARAM(steps.cy > 0 ? SB_LINEDOWN : SB_LINEUP, 0), 0);
+    }
+    if (steps.cx != 0) {
+        m_autoScrolledAcross = true;
+        SendMessage(WM_HSCROLL, MAKEWPARAM(steps.cx > 0 ? SB_LINERIGHT : SB_LINELEFT, 0), 0);
+    }
+    // The selection reaches the cell that came into view at the edges the pointer is past.
+    const CRect shown = CalcRectFromRange(CGXRange(GetTopRow(), GetLeftCol(), GetLastVisibleRow(), GetLastVisibleCol()));
+    if (!shown.IsRectEmpty()) {
+        const CPoint edge(std::clamp(static_cast<int>(m_autoScrollPoint.x), shown.left, shown.right - 1),
+            std::clamp(static_cast<int>(m_autoScrollPoint.y), shown.top, shown.bottom - 1));
+        OnGridMouseMove(MK_LBUTTON, edge);
     }
 }
 
@@ -137,7 +148,10 @@ void CGXGridView::EndAutoScroll()
         return;
     m_bAutoScrolling = false;
     KillTimer(kAutoScrollTimer);
-    SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    if (std::exchange(m_autoScrolledDown, false))
+        SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    if (std::exchange(m_autoScrolledAcross, false))
+        SendMessage(WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
 }
 
 void CGXGridView::Key(UINT message, UINT key, UINT repeats, UINT flags)

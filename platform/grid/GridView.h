@@ -7,8 +7,9 @@
 // keys (WM_KEYDOWN and WM_KEYUP both) go to the user-selection operations, focus changes show or
 // hide the current cell, the window's scroll bars scroll the grid by rows and columns, painting
 // draws the grid. A selection dragged above or below the scrolling rows scrolls a row at a time
-// through WM_VSCROLL, extending the selection to the rows that come into view, until the drag
-// comes back or ends, which SB_ENDSCROLL follows.
+// through WM_VSCROLL, and one dragged left or right of the scrolling columns a column at a time
+// through WM_HSCROLL, extending the selection to the cells that come into view, until the drag
+// comes back or ends, which SB_ENDSCROLL follows on each bar that was stepped.
 
 #include "platform/grid/GridKitView.h"
 #include "platform/grid/components/GridUserResizeCellsImp.h"
@@ -49,10 +50,14 @@ protected:
 
 private:
     void Key(UINT message, UINT key, UINT repeats, UINT flags);
-    // The line step towards the point, or 0 while it lies among the scrolling rows.
-    int AutoScrollStep(CPoint point) const;
+    // The line steps towards the point, across and down, each 0 while the point lies among the
+    // scrolling lines of its direction.
+    CSize AutoScrollSteps(CPoint point) const;
     void EndAutoScroll();
 
     bool m_bAutoScrolling = false;
     CPoint m_autoScrollPoint;
+    // Whether the drag has asked for steps across and down since it began scrolling.
+    bool m_autoScrolledAcross = false;
+    bool m_autoScrolledDown = false;
 };

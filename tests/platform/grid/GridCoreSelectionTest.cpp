@@ -202,3 +202,50 @@ TEST_F(GridCoreSelectionTest, RefusesRangesAndCellsOutsideTheGrid)
     EXPECT_EQ(row, -1);
     EXPECT_EQ(col, -1);
 }
+
+TEST(GridCoreSelectionRemapTest, TheSelectionAndTheCurrentCellFollowInsertedRemovedAndMovedLines)
+{
+    struct Case {
+        const char* what;
+        BOOL (*change)(CGXGridCore&);
+        std::vector<CGXRange> selection;
+        int currentRow;
+        int currentCol;
+    };
+    const Case cases[] = {
+        {"rows inserted above", [](CGXGridCore& g) { return g.InsertRows(1, 2); },
+            {CGXRange(5, 2, 7, 4), CGXRange::Rows(10, 11), CGXRange::Columns(2, 3)}, 6, 3},
+        {"rows inserted inside", [](CGXGridCore& g) { return g.InsertRows(4, 1); },
+            {CGXRange(3, 2, 3, 4), CGXRange(5, 2, 6, 4), CGXRange::Rows(9, 10), CGXRange::Columns(2, 3)}, 5, 3},
+        {"rows removed inside", [](CGXGridCore& g) { return g.RemoveRows(4, 4); },
+            {CGXRange(3, 2, 4, 4), CGXRange::Rows(7, 8), CGXRange::Columns(2, 3)}, -1, -1},
+        {"the whole rows removed", [](CGXGridCore& g) { return g.RemoveRows(8, 9); },
+            {CGXRange(3, 2, 5, 4), CGXRange::Columns(2, 3)}, 4, 3},
+        {"rows moved down past them", [](CGXGridCore& g) { return g.MoveRows(1, 2, 8); },
+            {CGXRange(1, 2, 3, 4), CGXRange::Rows(6, 7), CGXRange::Columns(2, 3)}, 2, 3},
+        {"a row moved out of the middle", [](CGXGridCore& g) { return g.MoveRows(4, 4, 12); },
+            {CGXRange(3, 2, 3, 4), CGXRange(12, 2, 12, 4), CGXRange(4, 2, 4, 4), CGXRange::Rows(7, 8),
+                CGXRange::Columns(2, 3)}, 12, 3},
+        {"columns inserted", [](CGXGridCore& g) { return g.InsertCols(3, 1); },
+            {CGXRange(3, 2, 5, 2), CGXRange(3, 4, 5, 5), CGXRange::Rows(8, 9), CGXRange::Columns(2, 2),
+                CGXRange::Columns(4, 4)}, 4, 4},
+        {"a refused move", [](CGXGridCore& g) { return g.MoveRows(4, 30, 1) ? FALSE : TRUE; },
+            {CGXRange(3, 2, 5, 4), CGXRange::Rows(8, 9), CGXRange::Columns(2, 3)}, 4, 3},
+    };
+    for (const Case& test : cases) {
+        RecordingSelectionGrid grid;
+        ASSERT_NO_FATAL_FAILURE(ShapeTwentyByTen(grid));
+        ASSERT_TRUE(grid.SelectRange(CGXRange(3, 2, 5, 4)));
+        ASSERT_TRUE(grid.SelectRange(CGXRange::Rows(8, 9)));
+        ASSERT_TRUE(grid.SelectRange(CGXRange::Columns(2, 3)));
+        ASSERT_TRUE(grid.SetCurrentCell(4, 3, 0));
+        ASSERT_TRUE(test.change(grid)) << test.what;
+        const std::vector<CGXRange> selection(grid.GetSelection().begin(), grid.GetSelection().end());
+        EXPECT_EQ(selection, test.selection) << test.what;
+        int row = 0;
+        int col = 0;
+        grid.GetCurrentCell(row, col);
+        EXPECT_EQ(row, test.currentRow) << test.what;
+        EXPECT_EQ(col, test.currentCol) << test.what;
+    }
+}

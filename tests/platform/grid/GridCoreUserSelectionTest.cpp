@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,4 +291,61 @@ TEST_F(GridCoreUserSelectionTest, KeyProcessingSeesEveryKeyFirst)
     EXPECT_EQ(grid.events, seen);
     EXPECT_FALSE(grid.CGXGridCore::ProcessKeys(WM_KEYDOWN, 'A', 1));
     EXPECT_FALSE(grid.CGXGridCore::ProcessKeys(WM_KEYUP, VK_DOWN, 1));
+}
+
+namespace {
+
+// Records every range the grid shows anew.
+class RedrawRecordingGrid : public CGXGridCore {
+public:
+    std::vector<CGXRange> redrawn;
+
+    bool Redrew(int row, int col) const
+    {
+        return std::any_of(
+            redrawn.begin(), redrawn.end(), [&](const CGXRange& range) { return range.Contains(row, col); });
+    }
+
+protected:
+    void RedrawRange(const CGXRange& range, UINT redraw) override
+    {
+        redrawn.push_back(range);
+        CGXGridCore::RedrawRange(range, redraw);
+    }
+};
+
+}  // namespace
+
+TEST(GridCoreUserSelectionRedrawTest, ADragStepShowsAnewOnlyTheCellsItSelectsOrLeaves)
+{
+    RedrawRecordingGrid grid;
+    ASSERT_NO_FATAL_FAILURE(ShapeTwentyByTen(grid));
+    const auto at = [](int row, int col) { return CPoint(col * 50 + 25, row * 20 + 10); };
+    // An earlier range kept by Ctrl, then a drag from 2, 2 to 5, 3.
+    ASSERT_TRUE(grid.SelectRange(CGXRange(8, 1, 8, 4)));
+    ASSERT_TRUE(grid.OnGridLButtonDown(MK_LBUTTON | MK_CONTROL, at(2, 2)));
+    ASSERT_TRUE(grid.OnGridMouseMove(MK_LBUTTON, at(5, 3)));
+    struct Case {
+        int row;
+        int col;
+        // Cells the step changes, and cells it leaves as they were.
+        std::vector<std::pair<int, int>> changed;
+        std::vector<std::pair<int, int>> kept;
+    };
+    const Case cases[] = {
+        {6, 3, {{6, 2}, {6, 3}}, {{2, 2}, {5, 3}, {8, 1}}},
+        {4, 3, {{5, 2}, {6, 3}}, {{2, 2}, {4, 3}, {8, 1}}},
+        {4, 4, {{2, 4}, {4, 4}}, {{2, 2}, {3, 3}, {8, 1}}},
+    };
+    for (const Case& step : cases) {
+        grid.redrawn.clear();
+        ASSERT_TRUE(grid.OnGridMouseMove(MK_LBUTTON, at(step.row, step.col)));
+        for (const auto& [row, col] : step.changed)
+            EXPECT_TRUE(grid.Redrew(row, col)) << "to " << step.row << "," << step.col << ": " << row << "," << col;
+        for (const auto& [row, col] : step.kept)
+            EXPECT_FALSE(grid.Redrew(row, col)) << "to " << step.row << "," << step.col << ": " << row << "," << col;
+    }
+    EXPECT_TRUE(grid.GetSelection().Contains(8, 1));
+    EXPECT_TRUE(grid.GetSelection().Contains(4, 4));
+    EXPECT_FALSE(grid.GetSelection().Contains(5, 2));
 }

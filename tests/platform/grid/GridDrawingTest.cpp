@@ -1,7 +1,9 @@
 #include "platform/gdi/pixels/PixelImage.h"
 #include "platform/gdi/SystemColors.h"
+#include "platform/grid/GridCore.h"
 #include "platform/grid/GridView.h"
 #include "tests/platform/grid/GridViewFixture.h"
+#include "tests/platform/grid/TwentyByTenGrid.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
@@ -13,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -198,4 +204,223 @@ TEST_F(MirroredGridDrawingTest, AClickAtAMirroredPointSelectsTheCellShownThere)
     EXPECT_EQ(col, 1);
 }
 
+// Counts how often the drawing asks for a size, which a walk over the rows for every cell makes
+// grow with the square of the rows that show.
+class SizeCountingGrid : public CGXGridCore {
+public:
+    int GetRowHeight(int row) const override
+    {
+        ++asked;
+        return CGXGridCore::GetRowHeight(row);
+    }
+    int GetColWidth(int col) const override
+    {
+        ++asked;
+        return CGXGridCore::GetColWidth(col);
+    }
+    mutable int asked = 0;
+};
+
+TEST(GridDrawingSizesTest, APaintAsksForSizesInProportionToTheLinesThatShow)
+{
+    const auto askedToPaint = [](int height) {
+        SizeCountingGrid grid;
+        EXPECT_TRUE(grid.SetRowCount(500));
+        EXPECT_TRUE(grid.SetColCount(20));
+        grid.SetGridRect(CRect(0, 0, 1000, height));
+        CDC dc;
+        CBitmap bitmap;
+        CClientDC screen(nullptr);
+        EXPECT_TRUE(dc.CreateCompatibleDC(&screen));
+        EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 1000, height));
+        CBitmap* const before = dc.SelectObject(&bitmap);
+        grid.asked = 0;
+        grid.OnGridDraw(&dc);
+        dc.SelectObject(before);
+        return grid.asked;
+    };
+    // Four times the rows, four times the cells: a walk per cell asks about sixteen times as often.
+    const int few = askedToPaint(200);
+    const int many = askedToPaint(800);
+    EXPECT_LT(many, 5 * few) << few << " then " << many;
+}
+
 }  // namespace
+
+
+namespace {
+
+// A memory context of 300 x 200 for a grid without a window.
+class GridContextTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CClientDC screen(nullptr);
+        ASSERT_TRUE(m_dc.CreateCompatibleDC(&screen));
+        ASSERT_TRUE(m_bitmap.CreateCompatibleBitmap(&screen, 300, 200));
+        m_before = m_dc.SelectObject(&m_bitmap);
+    }
+    void TearDown() override { m_dc.SelectObject(m_before); }
+
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_before = nullptr;
+};
+
+// A cell control that leaves the context as it drew.
+class CarelessControlGrid : public CGXGridCore {
+protected:
+    void DrawCellValue(CDC* dc, int row, int col, const CRect& inner, const CGXStyle& style) override
+    {
+        CGXGridCore::DrawCellValue(dc, row, col, inner, style);
+        dc->SetTextColor(RGB(1, 2, 3));
+        dc->SetBkMode(TRANSPARENT);
+    }
+};
+
+}  // namespace
+
+TEST_F(GridContextTest, TheContextGetsBackWhatTheCellsLeft)
+{
+    CarelessControlGrid grid;
+    ASSERT_NO_FATAL_FAILURE(ShapeTwentyByTen(grid));
+    ASSERT_TRUE(grid.SetValueRange(CGXRange(1, 1, 3, 3), CString(L"text")));
+    m_dc.SetTextColor(kBlue);
+    m_dc.SetBkMode(OPAQUE);
+    grid.OnGridDraw(&m_dc);
+    EXPECT_EQ(m_dc.GetTextColor(), kBlue);
+    EXPECT_EQ(m_dc.GetBkMode(), OPAQUE);
+}
+
+TEST_F(GridContextTest, AStylesFontIsMadeOnceAtTheZoom)
+{
+    CGXGridCore grid;
+    CGXStyle style;
+    style.m_fontFace = CString(L"Sans");
+    style.m_fontSize = 10;
+    style.m_fontWeight = FW_BOLD;
+    style.m_fontOrientation = 900;
+    const auto selected = [&] {
+        grid.SelectFontForStyle(&m_dc, style);
+        // What the next selection gives back is the font the first one selected.
+        CFont* const font = grid.SelectFontForStyle(&m_dc, style);
+        LOGFONT description{};
+        EXPECT_TRUE(font && font->GetLogFont(&description));
+        return std::pair{font, description};
+    };
+    const auto [font, description] = selected();
+    EXPECT_EQ(selected().first, font) << "the same font for the same style";
+    EXPECT_EQ(std::wstring(description.lfFaceName), L"Sans");
+    EXPECT_EQ(description.lfWeight, FW_BOLD);
+    EXPECT_EQ(description.lfEscapement, 900);
+    ASSERT_TRUE(grid.SetZoom(150));
+    const auto [zoomed, larger] = selected();
+    EXPECT_NE(zoomed, font);
+    EXPECT_GT(std::abs(larger.lfHeight), std::abs(description.lfHeight));
+}
+
+TEST_F(GridContextTest, ATurnedFontDrawsItsTextAlongTheCellFromTheAlignedEnd)
+{
+    struct Case {
+        int orientation;
+        UINT alignment;
+        bool turned;
+        // Where the ink lies along the cell's height: -1 in its upper half, 1 in its lower one.
+        int half;
+    };
+    const Case cases[] = {
+        {0, DT_LEFT, false, 0},
+        {900, DT_LEFT, true, 1},
+        {900, DT_RIGHT, true, -1},
+        {2700, DT_LEFT, true, -1},
+        {2700, DT_RIGHT, true, 1},
+    };
+    for (const Case& test : cases) {
+        CGXGridCore grid;
+        ASSERT_TRUE(grid.SetRowCount(1));
+        ASSERT_TRUE(grid.SetColCount(1));
+        ASSERT_TRUE(grid.SetRowHeight(1, 1, 150));
+        ASSERT_TRUE(grid.SetColWidth(1, 1, 40));
+        grid.SetGridRect(CRect(0, 0, 300, 200));
+        CGXStyle style;
+        style.m_value = CString(L"WWWWW");
+        style.m_fontOrientation = test.orientation;
+        style.m_horizontalAlignment = test.alignment;
+        ASSERT_TRUE(grid.SetStyleRange(CGXRange(1, 1), style));
+        grid.OnGridDraw(&m_dc);
+        const CRect cell = grid.GetCellRect(1, 1);
+        CRect ink(cell.right, cell.bottom, cell.left, cell.top);
+        for (int y = cell.top + 1; y < cell.bottom - 1; ++y) {
+            for (int x = cell.left + 1; x < cell.right - 1; ++x) {
+                if (m_dc.GetPixel(x, y) != kWhite)
+                    ink = CRect(std::min<int>(ink.left, x), std::min<int>(ink.top, y), std::max<int>(ink.right, x + 1),
+                        std::max<int>(ink.bottom, y + 1));
+            }
+        }
+        ASSERT_FALSE(ink.IsRectEmpty()) << test.orientation;
+        EXPECT_EQ(ink.Height() > ink.Width(), test.turned)
+            << test.orientation << " " << ink.Width() << " x " << ink.Height();
+        if (test.half != 0) {
+            EXPECT_EQ(ink.CenterPoint().y > cell.CenterPoint().y ? 1 : -1, test.half)
+                << test.orientation << " " << test.alignment;
+        }
+    }
+}
+
+TEST_F(GridDrawingTest, AMarkLineShowsInItsKindsColourOverTheCellsUntilItGoes)
+{
+    constexpr COLORREF kTracking = RGB(200, 0, 200);
+    constexpr COLORREF kDragging = RGB(0, 200, 200);
+    m_view->GetProperties().SetColor(kGridColourTrackingLine, kTracking);
+    m_view->GetProperties().SetColor(kGridColourDraggingLine, kDragging);
+    Painted();
+    struct Case {
+        GridMarkLine kind;
+        bool vertical;
+        int at;
+        // A point on the line, and its colour once the line is set.
+        int x;
+        int y;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {GridMarkLine::tracking, true, 100, 100, 50, kTracking},
+        {GridMarkLine::dragging, false, 30, 150, 30, kDragging},
+        {GridMarkLine::none, false, 30, 150, 30, kWhite},
+    };
+    for (const Case& test : cases) {
+        m_view->SetMarkLine(test.kind, test.vertical, test.at);
+        // Only what the change invalidated is painted.
+        m_view->UpdateWindow();
+        const PixelImage pixels = PixelsOf(m_host);
+        EXPECT_EQ(pixels.At(test.x, test.y), PixelOf(test.colour)) << test.x << "," << test.y;
+        EXPECT_EQ(pixels.At(100, 90), PixelOf(kBeyond)) << "not beyond the cells";
+    }
+    EXPECT_EQ(PixelsOf(m_host).At(100, 50), PixelOf(kWhite)) << "the first line gone with the second";
+}
+
+TEST_F(GridContextTest, TheBitmapPoolGivesBackWhatANameRegistered)
+{
+    CGXGridCore grid;
+    const auto bitmap = [this] {
+        auto made = std::make_unique<CBitmap>();
+        EXPECT_TRUE(made->CreateCompatibleBitmap(&m_dc, 4, 4));
+        return made;
+    };
+    auto first = bitmap();
+    CBitmap* const registered = first.get();
+    ASSERT_TRUE(grid.RegisterBitmap(CString(L"tick"), std::move(first)));
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"tick")), registered);
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"cross")), nullptr);
+
+    auto second = bitmap();
+    CBitmap* const replacing = second.get();
+    ASSERT_TRUE(grid.RegisterBitmap(CString(L"tick"), std::move(second)));
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"tick")), replacing);
+
+    EXPECT_FALSE(grid.RegisterBitmap(CString(), bitmap()));
+    EXPECT_FALSE(grid.RegisterBitmap(CString(L"empty"), std::make_unique<CBitmap>()));
+    EXPECT_FALSE(grid.RegisterBitmap(CString(L"null"), nullptr));
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"empty")), nullptr);
+    EXPECT_EQ(grid.GetRegisteredBitmap(CString(L"tick")), replacing);
+}

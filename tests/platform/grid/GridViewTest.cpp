@@ -42,6 +42,11 @@ public:
         log.push_back("vscroll " + std::to_string(code));
         return CGXGridView::OnGridVScroll(code, position);
     }
+    BOOL OnGridHScroll(UINT code, UINT position) override
+    {
+        log.push_back("hscroll " + std::to_string(code));
+        return CGXGridView::OnGridHScroll(code, position);
+    }
     BOOL OnGridSetCursor(UINT hitTest, UINT message, CPoint) override
     {
         log.push_back("cursor " + std::to_string(hitTest) + " " + std::to_string(message));
@@ -168,26 +173,44 @@ TEST_F(GridViewTest, TheWindowsBarsScrollByRowsAndColumns)
 }
 
 // Rows 1 to 4 show in the 100 pixels.
-TEST_F(GridViewTest, ADragBelowTheRowsScrollsUntilItEnds)
+// From row 4 rows 4 to 7 show, the last in part; from column 4 columns 4 to 7.
+TEST_F(GridViewTest, ADragPastAnEdgeScrollsThatWayUntilItEnds)
 {
-    ManualClock clock;
-    ASSERT_TRUE(m_view->SetRowCount(20));
+    struct Case {
+        const char* what;
+        bool rows;
+        int x;
+        int y;
+        CGXRange selected;
+        const char* step;
+        const char* end;
+    };
     const CPoint press = m_view->CalcRectFromRowCol(2, 1).CenterPoint();
-    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
-    m_view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.x, 130));
-    for (int tick = 0; tick < 3; ++tick) {
+    const Case cases[] = {
+        {"below the rows", true, press.x, 130, CGXRange(2, 1, 7, 1), "vscroll 1", "vscroll 8"},
+        {"right of the columns", false, 310, press.y, CGXRange(2, 1, 2, 7), "hscroll 1", "hscroll 8"},
+    };
+    for (const Case& drag : cases) {
+        ManualClock clock;
+        ASSERT_TRUE(drag.rows ? m_view->SetRowCount(20) : m_view->SetColCount(20));
+        ASSERT_TRUE(m_view->SetTopRow(1) && m_view->SetLeftCol(1));
+        m_view->log.clear();
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.x, press.y));
+        m_view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drag.x, drag.y));
+        for (int tick = 0; tick < 3; ++tick) {
+            clock.Advance(60);
+            DrainMessages();
+        }
+        EXPECT_EQ(drag.rows ? m_view->GetTopRow() : m_view->GetLeftCol(), 4) << drag.what;
+        ASSERT_EQ(m_view->GetSelection().GetCount(), 1U) << drag.what;
+        EXPECT_EQ(m_view->GetSelection()[0], drag.selected) << drag.what;
+
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(drag.x, drag.y));
         clock.Advance(60);
         DrainMessages();
+        EXPECT_EQ(drag.rows ? m_view->GetTopRow() : m_view->GetLeftCol(), 4) << drag.what;
+        EXPECT_EQ(m_view->log, (std::vector<std::string>{drag.step, drag.step, drag.step, drag.end})) << drag.what;
     }
-    EXPECT_EQ(m_view->GetTopRow(), 4);
-    ASSERT_EQ(m_view->GetSelection().GetCount(), 1U);
-    EXPECT_EQ(m_view->GetSelection()[0], CGXRange(2, 1, 7, 1));
-
-    m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(press.x, 130));
-    clock.Advance(60);
-    DrainMessages();
-    EXPECT_EQ(m_view->GetTopRow(), 4);
-    EXPECT_EQ(m_view->log, (std::vector<std::string>{"vscroll 1", "vscroll 1", "vscroll 1", "vscroll 8"}));
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+// Times the grid kit's view as the lists use it, headless, drawing off screen. First a view of
+// 1,000 x 800 with 8 text columns 120 pixels wide, rows 20 high and values of 6 to 24 characters,
+// at 100, 5,000 and 50,000 rows side by side: the rows inserted in one call and every value stored,
+// the bytes and blocks allocated per row beside its values' characters, the first paint, a row and a
+// page scroll with their repaints, the current cell moved to the last row with its scroll and repaint.
+// Then the frame rate of a 2,400 x 800 view showing 1,000 cells (40 rows of 20 by 25 columns of 96,
+// headers hidden, a text of 8 to 16 characters each), a full repaint and a one-row scroll with its
+// repaint, each beside the floor of any frame (a cairo image of the same size filled a rectangle
+// per cell) and beside the same texts drawn straight into a memory context. Best of five runs.
+// Used by tools/bench-list.
+
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/DcState.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/grid/GridView.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/painting/Redraw.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/CountingNew.h"
+#include "tools/BenchSeconds.h"
+
+#include <cairo.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+double BestOf(const std::function<void()>& work, const std::function<void()>& between = [] {})
+{
+    double best = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        between();
+        best = std::min(best, SecondsOf(work));
+    }
+    return best;
+}
+
+// A text of first to first + spread characters, by the cell.
+CString Text(int row, int col, int first, int spread)
+{
+    CString text;
+    const int length = first + (row * 7 + col * 3) % (spread + 1);
+    for (int at = 0; at < length; ++at)
+        text += static_cast<wchar_t>(L'a' + (row + col + at) % 26);
+    return text;
+}
+
+class BenchGridView : public CGXGridView {
+public:
+    BenchGridView() = default;
+};
+
+// A view of its own popup host, drawing off screen; the view goes with the host.
+class HostedView {
+public:
+    HostedView(int width, int height)
+    {
+        m_host = CreateWindowEx(0, L"ListBench", L"", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+            nullptr, nullptr);
+        view = new BenchGridView;
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(m_host), 1);
+        view->GetParam().m_bDrawOffScreen = true;
+    }
+    ~HostedView() { DestroyWindow(m_host); }
+    HostedView(const HostedView&) = delete;
+    HostedView& operator=(const HostedView&) = delete;
+
+    void Repaint() const
+    {
+        view->Invalidate(FALSE);
+        view->UpdateWindow();
+    }
+    void Scroll(UINT code) const
+    {
+        view->SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+        view->UpdateWindow();
+    }
+
+    BenchGridView* view = nullptr;
+
+private:
+    HWND m_host = nullptr;
+};
+
+struct ListFigures {
+    int rows = 0;
+    double fillPerRow = 0;
+    double bytesPerRow = 0;
+    double blocksPerRow = 0;
+    double charactersPerRow = 0;
+    double firstPaint = 0;
+    double rowScroll = 0;
+    double pageScroll = 0;
+    double toLastRow = 0;
+};
+
+ListFigures TimeList(int rows)
+{
+    constexpr int kColumns = 8;
+    ListFigures figures;
+    figures.rows = rows;
+    HostedView hosted(1000, 800);
+    CGXGridView& grid = *hosted.view;
+    grid.SetColCount(kColumns);
+    grid.SetColWidth(1, kColumns, 120);
+    grid.SetDefaultRowHeight(20);
+    grid.UpdateWindow();
+
+    const long blocksBefore = test::LiveBlocks();
+    const std::size_t bytesBefore = mallinfo2().uordblks;
+    long characters = 0;
+    const double fill = SecondsOf([&] {
+        grid.InsertRows(1, rows, kGridNoRedraw);
+        for (int row = 1; row <= rows; ++row) {
+            for (int col = 1; col <= kColumns; ++col) {
+                const CString text = Text(row, col, 6, 18);
+                characters += text.GetLength();
+                grid.SetValueRange(CGXRange(row, col), text, kGridNoRedraw);
+            }
+        }
+    });
+    figures.fillPerRow = fill / rows;
+    figures.bytesPerRow = static_cast<double>(mallinfo2().uordblks - bytesBefore) / rows;
+    figures.blocksPerRow = static_cast<double>(test::LiveBlocks() - blocksBefore) / rows;
+    figures.charactersPerRow = static_cast<double>(characters) / rows;
+
+    figures.firstPaint = SecondsOf([&] { hosted.Repaint(); });
+    figures.rowScroll = BestOf([&] { hosted.Scroll(SB_LINEDOWN); }, [&] { grid.SetTopRow(1); grid.UpdateWindow(); });
+    figures.pageScroll = BestOf([&] { hosted.Scroll(SB_PAGEDOWN); }, [&] { grid.SetTopRow(1); grid.UpdateWindow(); });
+    figures.toLastRow = BestOf(
+        [&] {
+            grid.SetCurrentCell(rows, 1);
+            grid.UpdateWindow();
+        },
+        [&] {
+            grid.SetCurrentCell(1, 1);
+            grid.UpdateWindow();
+        });
+    return figures;
+}
+
+void PrintLists(const std::vector<ListFigures>& lists)
+{
+    const auto line = [&](const char* what, double scale, const char* unit, double ListFigures::*field) {
+        std::printf("%-38s", what);
+        for (const ListFigures& list : lists)
+            std::printf("%12.2f %-3s", list.*field * scale, unit);
+        std::printf("\n");
+    };
+    std::printf("%-38s", "rows");
+    for (const ListFigures& list : lists)
+        std::printf("%12d    ", list.rows);
+    std::printf("\n");
+    line("rows inserted and values stored, a row", 1e6, "us", &ListFigures::fillPerRow);
+    line("bytes allocated a row", 1, "", &ListFigures::bytesPerRow);
+    line("blocks allocated a row", 1, "", &ListFigures::blocksPerRow);
+    line("characters of a row's values", 1, "", &ListFigures::charactersPerRow);
+    line("first paint", 1e3, "ms", &ListFigures::firstPaint);
+    line("a row scroll with its repaint", 1e3, "ms", &ListFigures::rowScroll);
+    line("a page scroll with its repaint", 1e3, "ms", &ListFigures::pageScroll);
+    line("current cell to the last row", 1e3, "ms", &ListFigures::toLastRow);
+}
+
+constexpr int kFrameWidth = 2400;
+constexpr int kFrameHeight = 800;
+constexpr int kFrameRows = 40;
+constexpr int kFrameCols = 25;
+constexpr int kFrameRowHeight = 20;
+constexpr int kFrameColWidth = 96;
+
+// The floor of any frame: one fill a cell on an image of the frame's size.
+double CairoFloor()
+{
+    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFrameWidth, kFrameHeight);
+    cairo_t* const cairo = cairo_create(surface);
+    const double seconds = BestOf([cairo] {
+        for (int row = 0; row < kFrameRows; ++row) {
+            for (int col = 0; col < kFrameCols; ++col) {
+                cairo_set_source_rgb(cairo, 1.0, (row % 2) * 0.1 + 0.9, 1.0);
+                cairo_rectangle(cairo, col * kFrameColWidth, row * kFrameRowHeight, kFrameColWidth, kFrameRowHeight);
+                cairo_fill(cairo);
+            }
+        }
+        cairo_surface_flush(cairo_get_target(cairo));
+    });
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return seconds;
+}
+
+// The frame's texts drawn straight into a memory context, each on its cell's fill, and copied once.
+double StraightTexts(CDC& target)
+{
+    CDC memory;
+    memory.CreateCompatibleDC(&target);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&target, kFrameWidth, kFrameHeight);
+    CBitmap* const before = memory.SelectObject(&bitmap);
+    CFont font;
+    font.CreatePointFont(80, L"", &memory);
+    CFont* const fontBefore = memory.SelectObject(&font);
+    memory.SetBkMode(TRANSPARENT);
+    std::vector<CString> texts;
+    for (int row = 0; row < kFrameRows; ++row)
+        for (int col = 0; col < kFrameCols; ++col)
+            texts.push_back(Text(row + 1, col + 1, 8, 8));
+    const double seconds = BestOf([&] {
+        for (int row = 0; row < kFrameRows; ++row) {
+            for (int col = 0; col < kFrameCols; ++col) {
+                RECT cell{col * kFrameColWidth, row * kFrameRowHeight, (col + 1) * kFrameColWidth,
+                    (row + 1) * kFrameRowHeight};
+                memory.FillSolidRect(&cell, RGB(255, 255, 255));
+                const CString& text = texts[static_cast<std::size_t>(row * kFrameCols + col)];
+                DrawTextW(memory.GetSafeHdc(), text, text.GetLength(), &cell,
+                    DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            }
+        }
+        target.BitBlt(0, 0, kFrameWidth, kFrameHeight, &memory, 0, 0, SRCCOPY);
+    });
+    memory.SelectObject(fontBefore);
+    memory.SelectObject(before);
+    return seconds;
+}
+
+void TimeFrames()
+{
+    HostedView hosted(kFrameWidth, kFrameHeight);
+    CGXGridView& grid = *hosted.view;
+    grid.SetRowCount(1000);
+    grid.SetColCount(kFrameCols);
+    grid.SetDefaultRowHeight(kFrameRowHeight);
+    grid.SetDefaultColWidth(kFrameColWidth);
+    grid.HideRows(0, 0, true);
+    grid.HideCols(0, 0, true);
+    for (int row = 1; row <= 1000; ++row)
+        for (int col = 1; col <= kFrameCols; ++col)
+            grid.SetValueRange(CGXRange(row, col), Text(row, col, 8, 8), kGridNoRedraw);
+    hosted.Repaint();
+
+    const double repaint = BestOf([&] { hosted.Repaint(); });
+    bool down = true;
+    const double scroll = BestOf([&] {
+        hosted.Scroll(down ? SB_LINEDOWN : SB_LINEUP);
+        down = !down;
+    });
+    const double floor = CairoFloor();
+    CClientDC screen(&grid);
+    const double straight = StraightTexts(screen);
+    std::printf("\nFrames of %d cells in %d x %d:\n", kFrameRows * kFrameCols, kFrameWidth, kFrameHeight);
+    const auto frame = [&](const char* what, double seconds) {
+        std::printf("%-30s %7.2f ms %7.1f frames/s   cairo floor %6.2f ms (%6.1f/s)   straight texts %6.2f ms "
+                    "(%6.1f/s)   kit's own %6.2f ms\n",
+            what, seconds * 1e3, 1 / seconds, floor * 1e3, 1 / floor, straight * 1e3, 1 / straight,
+            (seconds - straight) * 1e3);
+    };
+    frame("(a) a full repaint", repaint);
+    frame("(b) a one-row scroll, repainted", scroll);
+}
+
+}  // namespace
+
+int main()
+{
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = L"ListBench";
+    RegisterClass(&windowClass);
+    std::printf("A list grid of 8 columns in 1,000 x 800, drawn off screen; times best of %d:\n", kRuns);
+    std::vector<ListFigures> lists;
+    for (const int rows : {100, 5000, 50000})
+        lists.push_back(TimeList(rows));
+    PrintLists(lists);
+    TimeFrames();
+    return 0;
+}
