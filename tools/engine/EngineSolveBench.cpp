@@ -234,12 +234,12 @@ void PrintFailedSearch(const EngineBenchRun& run, int workers, const CAutoConstr
 {
     const char* end = trace.exhausted ? "exhausted" : trace.keysSpent ? "keys" : "budget";
     std::printf("solve-failed %s workers %d kind %d instance %d score %s ms %.0f known %llu off-problem %llu "
-                "refused %llu evicted %llu admitted %llu deepest %d ended %s\n",
+                "refused %llu evicted %llu admitted %llu at-bound %llu deepest %d ended %s\n",
                 run.size.c_str(), workers, problem.m_pConstraint->m_typeCode, problem.m_nID,
                 Parts(score, 0, 4).c_str(), milliseconds, static_cast<unsigned long long>(trace.known),
                 static_cast<unsigned long long>(trace.offProblem), static_cast<unsigned long long>(trace.refused),
                 static_cast<unsigned long long>(trace.evicted), static_cast<unsigned long long>(trace.admitted),
-                trace.deepest, end);
+                static_cast<unsigned long long>(trace.atBound), trace.deepest, end);
 }
 
 // The engine's timetable as the problem failed on it, through a write-back undone at once, so that the
