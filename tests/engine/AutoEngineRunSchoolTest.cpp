@@ -20,6 +20,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "tests/engine/TestGeneratedSchool.h"
+#include "tests/support/ThreadSanitizer.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/BenchSchoolFile.h"
@@ -211,16 +212,18 @@ protected:
     AutoEngineStalledSchoolTest() : SchoolRunTest(StalledSchool()) {}
 };
 
-TEST_F(AutoEngineStalledSchoolTest, ASingleThatOnlyAChainOfDisplacedLessonsBringsIntoItsTeachersRangeIsRepairedWithinTwiceTheFirstStagesBudget)
+TEST_F(AutoEngineStalledSchoolTest, ASingleThatOnlyAChainOfDisplacedLessonsBringsIntoItsTeachersRangeIsRepairedWithinThreeTimesTheFirstStagesBudget)
 {
+    if (kThreadChecked)
+        GTEST_SKIP() << "a search against the clock, ten times as slow under the thread checks";
     m_engine = BuildEngine();
     m_engine->m_bReady = 1;
     m_engine->SetWorkerCount(1);
     m_engine->m_constraints.SelectByFilter(0, nullptr);
     ASSERT_EQ(HardKinds(), std::vector<int>{kConstraintLessonRange}) << "the single's teacher's range alone";
-    // Twice the first stage's budget, for a slower build: the unbounded search alone finds nothing in
-    // seven times as long.
-    m_engine->m_nStageBudget = 6;
+    // Three times the first stage's budget, for the address checks: the unbounded search alone finds
+    // nothing in forty seconds.
+    m_engine->m_nStageBudget = 9;
 
     CAutoConstraintInstance* problem = HardInstances().front();
 
