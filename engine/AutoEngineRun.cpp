@@ -213,7 +213,8 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
         const Clock::time_point now = Clock::now();
         if (now >= end)
             break;
-        solution = SearchProblem(problem, kChainBounds[b], now + (end - now) / static_cast<int>(kChainBounds.size() - b));
+        const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
+        solution = SearchProblem(problem, kChainBounds[b], now + share);
         chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0;
     }
     KillTimer(window, timer);

@@ -134,7 +134,10 @@ class AutoEngineRunSchoolTest : protected PushedDouble,
                                 public SchoolRunTest,
                                 public ::testing::WithParamInterface<int> {
 protected:
-    AutoEngineRunSchoolTest() : PushedDouble(::testing::WithParamInterface<int>::GetParam()), SchoolRunTest(m_changed) {}
+    AutoEngineRunSchoolTest()
+        : PushedDouble(::testing::WithParamInterface<int>::GetParam()), SchoolRunTest(m_changed)
+    {
+    }
 
     // Each cell of the activity in the document: its day and minutes.
     std::vector<std::tuple<int, int, int>> CellsOf(size_t activity)
@@ -212,7 +215,7 @@ protected:
     AutoEngineStalledSchoolTest() : SchoolRunTest(StalledSchool()) {}
 };
 
-TEST_F(AutoEngineStalledSchoolTest, ASingleThatOnlyAChainOfDisplacedLessonsBringsIntoItsTeachersRangeIsRepairedWithinThreeTimesTheFirstStagesBudget)
+TEST_F(AutoEngineStalledSchoolTest, ASingleThatOnlyAChainOfMovesBringsIntoItsTeachersRangeIsRepaired)
 {
     if (kThreadChecked)
         GTEST_SKIP() << "a search against the clock, ten times as slow under the thread checks";

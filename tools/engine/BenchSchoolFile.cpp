@@ -47,8 +47,8 @@ BenchSchool BenchSchoolFile::PlacedAsIn(const BenchSchool& school, CVantorDoc& d
         const CObj* activity = objects.FindObjectById(Id(L"A", static_cast<int>(a)).c_str());
         for (int day = 0; activity != nullptr && day < BenchSchool::kDays; ++day) {
             const CObj* shown = objects.FindObjectById(Id(L"D", day).c_str());
-            const CSchedCellPtr found =
-                document.GetSchedules().GetCells(activity->m_selfRef, CSchedTime(shown->m_selfRef, 0, 1440), CSchedCellQuery{});
+            const CSchedTime whole(shown->m_selfRef, 0, 1440);
+            const CSchedCellPtr found = document.GetSchedules().GetCells(activity->m_selfRef, whole, CSchedCellQuery{});
             for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next) {
                 const int length = (cell->m_time.m_end - cell->m_time.m_start - kPeriodMinutes) / kPeriodStep + 1;
                 const auto free = std::ranges::find_if(lessons, [length](const BenchSchool::Lesson& lesson) {
