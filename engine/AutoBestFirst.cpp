@@ -70,6 +70,7 @@ void CAutoBestFirst::Clear()
     m_budgetSpent.store(false, std::memory_order_release);
     m_trace = {};
     m_offProblem.store(0, std::memory_order_relaxed);
+    m_atBound.store(0, std::memory_order_relaxed);
 }
 
 void CAutoBestFirst::Seed(CAutoConstraintInstance* problem, CAutoMove* baseMove, CAutoEnumPosition* seedParent)
@@ -484,6 +485,9 @@ bool CAutoBestFirst::MakePosition(CAutoMove* move, CAutoEnumPosition* parent, co
             return false;
         }
         target = m_pProblem;
+    } else if (m_depthBound > 0 && move->m_depth >= m_depthBound) {
+        m_atBound.fetch_add(1, std::memory_order_relaxed);
+        return false;
     } else {
         // The instance that got worse most; of equal greatest the first, unless the scheduling kind's.
         CAutoScore best = problem->second;
@@ -716,6 +720,7 @@ CAutoSearchTrace CAutoBestFirst::GetTrace()
     CUtilThreadSafeLock guard(*this);
     CAutoSearchTrace trace = m_trace;
     trace.offProblem = m_offProblem.load(std::memory_order_relaxed);
+    trace.atBound = m_atBound.load(std::memory_order_relaxed);
     trace.exhausted = GetCount() == 0 && m_taken == 0 && !HasSolution();
     trace.keysSpent = IsBudgetSpent();
     return trace;

@@ -112,7 +112,8 @@ public:
     bool HelpEvaluate();
     // A position with its first reference for the caller and its first choice prepared, aimed at the
     // instance that got worse most; on the problem itself only from the seed. False when the move did
-    // not improve the problem or nothing is to be repaired.
+    // not improve the problem, nothing is to be repaired, or the move holds as many choices as the
+    // depth bound allows.
     bool MakePosition(CAutoMove* move, CAutoEnumPosition* parent, const CAutoScore& score, const Scores& deltas,
                       CAutoEnumPosition*& position);
     // A move's key, made once for a worker's IsKnown and Admit of its child; unkeyed for an empty text.
@@ -170,6 +171,10 @@ public:
     // Wakes every waiter as an end does, for a stop of the workers that the queue does not see.
     void SignalStop() { Signal(true); }
     void SetKnownKeyCap(size_t cap);
+    // The most choices a move may hold and still be expanded, 0 for no bound; set while no worker
+    // searches, and kept over seeds. A bound keeps the full queue from filling with ever deeper
+    // entries, whose eviction of the shallow ones loses the short chains of repairs.
+    void SetDepthBound(int choices) { m_depthBound = choices; }
     size_t GetKnownKeyCount();
     size_t GetKnownKeyBytes();
     // The time the lock's takers waited for it, summed.
@@ -279,6 +284,8 @@ private:
     mutable std::atomic<uint64_t> m_evaluations = 0;
     // Counted without the lock, where the workers make positions outside it; the rest under it.
     std::atomic<uint64_t> m_offProblem = 0;
+    std::atomic<uint64_t> m_atBound = 0;
+    int m_depthBound = 0;
     CAutoSearchTrace m_trace;
     // Under the signal mutex: one place of an open batch scored by this thread.
     bool ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch);

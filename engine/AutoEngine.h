@@ -22,6 +22,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -358,7 +359,11 @@ private:
     // solution; each ends early on a stop.
     void PauseBeforeStage();
     int SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements);
-    void WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second);
+    using Clock = std::chrono::steady_clock;
+    // One search of the problem by the workers until the time at most, with the depth bound (0 for
+    // none); no worker is left when it returns, and its trace is the run's last.
+    CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until);
+    void WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until);
     // Whether ContinueRun dispatches the message: input for the document window's other children goes
     // to the solver pane instead, and some is dropped.
     bool RouteRunMessage(MSG& message);

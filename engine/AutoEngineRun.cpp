@@ -33,6 +33,13 @@ constexpr int kPauseSeconds = 5;
 constexpr UINT kTimerPeriod = 1000;
 constexpr DWORD kPausePoll = 10;
 constexpr DWORD kSolutionPoll = 20;
+// The unbounded search has a third of a problem's budget, a few seconds at most: the repairs it finds
+// come early, and as it drifts deeper its full queue evicts the short chains of repairs it passed over.
+// The chained search then bounds the choices of a move, each bound in turn taking a share of what is
+// left, the shortest chains first.
+constexpr int kUnboundedShare = 3;
+constexpr std::chrono::seconds kUnboundedLongest{5};
+constexpr std::array<int, 6> kChainBounds = {3, 4, 5, 6, 8, 12};
 // The elapsed time is shown from this on.
 constexpr int kElapsedShownFrom = 5;
 // Filter bits that ask for lessons to be placed: "Not fully scheduled" and "Critical violations".
@@ -192,19 +199,41 @@ int CAutoEngine::SolveStage(std::vector<CAutoConstraintInstance*>& pending, int 
 CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
 {
     m_nElapsed = 0;
-    ClearStopRequest();
-    ProblemQueues queues(*this);
     HWND window = GetThreadMainWnd();
     const UINT_PTR timer = SetTimer(window, kElapsedTimer, kTimerPeriod, &ElapsedTick);
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = start + std::chrono::seconds(m_nStageBudget);
+    // The unbounded search first, for a share of the budget; the chained search has the rest.
+    const Clock::duration own = std::min<Clock::duration>(std::chrono::seconds(m_nStageBudget) / kUnboundedShare,
+                                                          kUnboundedLongest);
+    CAutoMove* solution = SearchProblem(problem, 0, start + own);
+    // An exhausted search tried every chain; a chained search that cut none at its bound tried them too.
+    bool chainsLeft = !m_runFigures.lastSearch.exhausted;
+    for (size_t b = 0; solution == nullptr && chainsLeft && b < kChainBounds.size() && ContinueRun(); ++b) {
+        const Clock::time_point now = Clock::now();
+        if (now >= end)
+            break;
+        const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
+        solution = SearchProblem(problem, kChainBounds[b], now + share);
+        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0;
+    }
+    KillTimer(window, timer);
+    return solution;
+}
+
+CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until)
+{
+    ClearStopRequest();
+    ProblemQueues queues(*this);
+    queues.search.SetDepthBound(depthBound);
     CVantorAppThread* owner = GetCurrentVantorAppThread();
     m_bSearching = true;
     for (int i = GetWorkerCount(); i > 0; --i)
         LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
     queues.Seed(*this, problem);
-    WaitForSolution(queues.search, queues.second);
+    WaitForSolution(queues.search, queues.second, until);
     // Read as the wait ends: the workers' ends empty the queue.
     m_runFigures.lastSearch = queues.search.GetTrace();
-    KillTimer(window, timer);
     // A worker may still be inside its last step, reading the queues and the model: every one must
     // have ended before either changes. The workers may send to this thread while it waits.
     StopThreads(kWaitNone);
@@ -225,14 +254,14 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     return solution;
 }
 
-void CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second)
+void CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until)
 {
     int shown = -1;
     // No move can come once the search is exhausted, so its problem needs no budget of waiting. The
     // signals are read before each look, for an end that comes after it to end the wait at once.
     for (CAutoBestFirst::Signals seen = search.GetSignals();
          !search.HasSolution() && !second.HasSolution() && !search.IsBudgetSpent() && !search.IsExhausted() &&
-         m_nElapsed < m_nStageBudget && ContinueRun();
+         m_nElapsed < m_nStageBudget && Clock::now() < until && ContinueRun();
          seen = search.GetSignals()) {
         if (m_nElapsed != shown && m_nElapsed >= kElapsedShownFrom) {
             shown = m_nElapsed;

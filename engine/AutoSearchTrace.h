@@ -14,6 +14,8 @@ struct CAutoSearchTrace {
     // Queued, then pushed out of the full queue by a better entry.
     uint64_t evicted = 0;
     uint64_t admitted = 0;
+    // Lowered the problem at the depth bound of a chained search: no position is opened for them.
+    uint64_t atBound = 0;
     // The most choices applied in an admitted move.
     int deepest = 0;
     // Nothing left to try, or the known keys at their cap, before the solution or the budget.

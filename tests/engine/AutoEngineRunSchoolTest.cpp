@@ -4,18 +4,23 @@
 // so that the class has a day of seven lessons and one of five. The class may have no gap and from four
 // to seven lessons a day, so the double goes back only when the single moves away first in the same
 // move, a chain of two; the rooms, options and other teachers of the real school stand in the way.
+// And the search of one problem on a timetable where the run, from an empty one, stalled: a single in
+// the seventh period, past its teacher's range, whose class's one free place is held in its lab by
+// another class, whose own free places are held in turn.
 
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoMove.h"
 #include "engine/constraints/Constraint.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "tests/engine/TestGeneratedSchool.h"
+#include "tests/support/ThreadSanitizer.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/BenchSchoolFile.h"
@@ -24,6 +29,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -85,34 +92,53 @@ PushedDouble::PushedDouble(int nth)
     ADD_FAILURE() << "no such pair";
 }
 
-class AutoEngineRunSchoolTest : protected PushedDouble,
-                                public GeneratedSchoolTest,
-                                public ::testing::WithParamInterface<int> {
+// An engine's run on the school, on this thread with a main window for the run's timers.
+class SchoolRunTest : public GeneratedSchoolTest {
 protected:
-    AutoEngineRunSchoolTest()
-        : PushedDouble(::testing::WithParamInterface<int>::GetParam()),
-          GeneratedSchoolTest(BenchSchoolFile::kFull, m_changed)
+    explicit SchoolRunTest(const BenchSchool& school) : GeneratedSchoolTest(BenchSchoolFile::kFull, school)
     {
         m_thread.m_mainWnd = m_frame.Create();
     }
-    ~AutoEngineRunSchoolTest() override
+    ~SchoolRunTest() override
     {
         m_engine.reset();
         DestroyWindow(m_thread.m_mainWnd);
         m_thread.m_mainWnd = nullptr;
     }
 
-    // The instances that break a hard limit, by kind.
-    std::vector<int> HardKinds() const
+    // The instances that break a hard limit.
+    std::vector<CAutoConstraintInstance*> HardInstances() const
     {
-        std::vector<int> kinds;
+        std::vector<CAutoConstraintInstance*> hard;
         for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
             const CAutoScore score = instance->ComputeScore(nullptr);
             if (score.Get(0) != 0 || score.Get(1) != 0 || score.Get(2) != 0)
-                kinds.push_back(instance->m_pConstraint->m_typeCode);
+                hard.push_back(instance.get());
         }
+        return hard;
+    }
+    // Their kinds.
+    std::vector<int> HardKinds() const
+    {
+        std::vector<int> kinds;
+        for (const CAutoConstraintInstance* instance : HardInstances())
+            kinds.push_back(instance->m_pConstraint->m_typeCode);
         return kinds;
     }
+
+    ScriptedWindow m_frame;
+    EnginePtr m_engine;
+};
+
+class AutoEngineRunSchoolTest : protected PushedDouble,
+                                public SchoolRunTest,
+                                public ::testing::WithParamInterface<int> {
+protected:
+    AutoEngineRunSchoolTest()
+        : PushedDouble(::testing::WithParamInterface<int>::GetParam()), SchoolRunTest(m_changed)
+    {
+    }
+
     // Each cell of the activity in the document: its day and minutes.
     std::vector<std::tuple<int, int, int>> CellsOf(size_t activity)
     {
@@ -126,9 +152,6 @@ protected:
         }
         return cells;
     }
-
-    ScriptedWindow m_frame;
-    EnginePtr m_engine;
 };
 
 TEST_P(AutoEngineRunSchoolTest, SolvingTheRangesEndsWithNoHardViolationAndItsUndoRestoresTheStart)
@@ -158,6 +181,63 @@ TEST_P(AutoEngineRunSchoolTest, SolvingTheRangesEndsWithNoHardViolationAndItsUnd
 }
 
 INSTANTIATE_TEST_SUITE_P(PushedDoubles, AutoEngineRunSchoolTest, ::testing::Values(0, 3, 6));
+
+// Where the run's first stage on the small school left a problem unsolved, written back by the engine
+// benchmark: each activity's lessons in the generator's order, a digit of the day and one of the period
+// each, activities apart.
+constexpr const char* kStalledTimetable =
+    "0304051044 02214345 40 12 32 1420 0125 2235 00 23 1142 34 0405101112 00033240 20 30 34 2542 2243 "
+    "1314 01 44 0224 15 1013202125 33343541 00 02 43 3240 2445 2342 31 04 1415 30 0102143545 13152021 41 "
+    "22 03 0525 1144 1043 40 30 0034 24 0213233031 00012021 44 33 14 0541 0304 2425 11 42 1032 35 "
+    "0001020322 12133240 24 10 41 0434 0523 2033 21 44 3543 14 2425324042 20303135 13 04 02 0015 4345 "
+    "1112 10 21 0144 34 0102034043 20212332 04 13 30 2442 0010 1545 44 33 2541 35 1420212540 00133031 02 "
+    "23 10 1543 0441 2236 05 34 0142 44 0304050613 20213435 10 14 30 0124 2343 3233 02 41 4445 25 153031 "
+    "153031 233341 233341 111222 111222 123233 123233 122240 122240";
+
+BenchSchool StalledSchool()
+{
+    BenchSchool school(GeneratedSmallSize(), 1);
+    std::istringstream places(kStalledTimetable);
+    for (BenchSchool::Activity& activity : school.m_activities) {
+        std::string digits;
+        places >> digits;
+        EXPECT_EQ(digits.size(), 2 * activity.lessons.size());
+        for (size_t l = 0; l < activity.lessons.size() && 2 * l + 1 < digits.size(); ++l) {
+            activity.lessons[l].day = digits[2 * l] - '0';
+            activity.lessons[l].period = digits[2 * l + 1] - '0';
+        }
+    }
+    return school;
+}
+
+class AutoEngineStalledSchoolTest : public SchoolRunTest {
+protected:
+    AutoEngineStalledSchoolTest() : SchoolRunTest(StalledSchool()) {}
+};
+
+TEST_F(AutoEngineStalledSchoolTest, ASingleThatOnlyAChainOfMovesBringsIntoItsTeachersRangeIsRepaired)
+{
+    if (kThreadChecked)
+        GTEST_SKIP() << "a search against the clock, ten times as slow under the thread checks";
+    m_engine = BuildEngine();
+    m_engine->m_bReady = 1;
+    m_engine->SetWorkerCount(1);
+    m_engine->m_constraints.SelectByFilter(0, nullptr);
+    ASSERT_EQ(HardKinds(), std::vector<int>{kConstraintLessonRange}) << "the single's teacher's range alone";
+    // Three times the first stage's budget, for the address checks: the unbounded search alone finds
+    // nothing in forty seconds.
+    m_engine->m_nStageBudget = 9;
+
+    CAutoConstraintInstance* problem = HardInstances().front();
+
+    CAutoMove* move = m_engine->SolveProblem(problem);
+
+    ASSERT_NE(move, nullptr);
+    m_engine->ApplyMove(move);
+    move->Release();
+    const CAutoScore score = problem->ComputeScore(nullptr);
+    EXPECT_EQ(score.Get(0) + score.Get(1) + score.Get(2), 0) << "the single back in its teacher's range";
+}
 
 }  // namespace
 }  // namespace test

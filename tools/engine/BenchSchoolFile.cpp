@@ -3,8 +3,13 @@
 #include "document/VantorDoc.h"
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tools/timetable/BenchDocumentThread.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -28,6 +33,33 @@ std::wstring Minutes(int minutes)
 std::wstring BenchSchoolFile::Id(const wchar_t* prefix, int index)
 {
     return prefix + std::to_wstring(index + 1);
+}
+
+BenchSchool BenchSchoolFile::PlacedAsIn(const BenchSchool& school, CVantorDoc& document)
+{
+    BenchSchool placed = school;
+    CObjSchool& objects = *document.GetSchool();
+    for (size_t a = 0; a < placed.m_activities.size(); ++a) {
+        std::vector<BenchSchool::Lesson>& lessons = placed.m_activities[a].lessons;
+        // A day outside the week places no cell.
+        for (BenchSchool::Lesson& lesson : lessons)
+            lesson.day = -1;
+        const CObj* activity = objects.FindObjectById(Id(L"A", static_cast<int>(a)).c_str());
+        for (int day = 0; activity != nullptr && day < BenchSchool::kDays; ++day) {
+            const CObj* shown = objects.FindObjectById(Id(L"D", day).c_str());
+            const CSchedTime whole(shown->m_selfRef, 0, 1440);
+            const CSchedCellPtr found = document.GetSchedules().GetCells(activity->m_selfRef, whole, CSchedCellQuery{});
+            for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                const int length = (cell->m_time.m_end - cell->m_time.m_start - kPeriodMinutes) / kPeriodStep + 1;
+                const auto free = std::ranges::find_if(lessons, [length](const BenchSchool::Lesson& lesson) {
+                    return lesson.day < 0 && lesson.length == length;
+                });
+                if (free != lessons.end())
+                    *free = {day, (cell->m_time.m_start - kFirstStart) / kPeriodStep, length};
+            }
+        }
+    }
+    return placed;
 }
 
 bool BenchSchoolFile::Write(const CString& path) const

@@ -7,6 +7,8 @@
 #include "platform/mfc/values/String.h"
 #include "tools/engine/BenchSchool.h"
 
+class CVantorDoc;
+
 #include <string>
 
 namespace bench {
@@ -18,6 +20,10 @@ public:
     BenchSchoolFile(const BenchSchool& school, Timetable timetable) : m_school(school), m_timetable(timetable) {}
 
     bool Write(const CString& path) const;
+    // The school with each lesson where the document's timetable, read from a file of it, has a cell of
+    // its activity and length, the rest unplaced: written whole, the file holds that timetable. The
+    // cells' rooms are not kept, as the file gives each activity its one room.
+    static BenchSchool PlacedAsIn(const BenchSchool& school, CVantorDoc& document);
     // The identifier in the file of the generator's object of that index: the prefix and the index from 1.
     static std::wstring Id(const wchar_t* prefix, int index);
 

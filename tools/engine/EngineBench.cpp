@@ -252,7 +252,9 @@ int main(int argc, char** argv)
     if (arguments.mode == "planted")
         bench::ReportPlantedFigures(*document, run);
     if (arguments.mode == "solve-problems")
-        bench::ReportSolveProblemFigures(*document, run, arguments.workers);
+        bench::ReportSolveProblemFigures(*document, run, arguments.workers, BenchSchool(*arguments.size, arguments.seed),
+                                         arguments.folder + "/failed-" + arguments.size->name + "-seed" +
+                                             std::to_string(arguments.seed));
     thread.Close();
     SetDocPartFactories({});
     return 0;

@@ -1,5 +1,6 @@
 #include "tools/engine/EngineSolveBench.h"
 
+#include "document/SchedUndo.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "engine/constraints/AutoConstraint.h"
@@ -9,9 +10,11 @@
 #include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowProcedure.h"
+#include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 #include "platform/win/SystemInfo.h"
 #include "tests/document/TestAppThreads.h"
+#include "tools/engine/BenchSchoolFile.h"
 #include "tools/engine/EngineMovesModel.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -231,17 +234,32 @@ void PrintFailedSearch(const EngineBenchRun& run, int workers, const CAutoConstr
 {
     const char* end = trace.exhausted ? "exhausted" : trace.keysSpent ? "keys" : "budget";
     std::printf("solve-failed %s workers %d kind %d instance %d score %s ms %.0f known %llu off-problem %llu "
-                "refused %llu evicted %llu admitted %llu deepest %d ended %s\n",
+                "refused %llu evicted %llu admitted %llu at-bound %llu deepest %d ended %s\n",
                 run.size.c_str(), workers, problem.m_pConstraint->m_typeCode, problem.m_nID,
                 Parts(score, 0, 4).c_str(), milliseconds, static_cast<unsigned long long>(trace.known),
                 static_cast<unsigned long long>(trace.offProblem), static_cast<unsigned long long>(trace.refused),
                 static_cast<unsigned long long>(trace.evicted), static_cast<unsigned long long>(trace.admitted),
-                trace.deepest, end);
+                static_cast<unsigned long long>(trace.atBound), trace.deepest, end);
+}
+
+// The engine's timetable as the problem failed on it, through a write-back undone at once, so that the
+// document stays as the run found it.
+std::string WriteFailedTimetable(CVantorDoc& document, CAutoEngine& engine, const BenchSchool& school,
+                                 const std::string& path)
+{
+    CSchedUndo& journal = document.GetUndo();
+    const int steps = journal.GetUndoCount();
+    engine.WriteBack(false, true);
+    const BenchSchool placed = BenchSchoolFile::PlacedAsIn(school, document);
+    if (journal.GetUndoCount() > steps)
+        journal.UndoLastStep();
+    return BenchSchoolFile(placed, BenchSchoolFile::kFull).Write(WindowsPathFromNative(path).c_str()) ? path : "none";
 }
 
 }  // namespace
 
-void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers)
+void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers,
+                               const BenchSchool& school, const std::string& failedPathStart)
 {
     const BenchMainWindow window;
     for (const int workers : WorkerCounts(onlyWorkers)) {
@@ -266,6 +284,9 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
             if (!move) {
                 PrintFailedSearch(run, workers, *problem, score, engine.m_runFigures.lastSearch,
                                   Milliseconds(Clock::now() - began));
+                const std::string path = failedPathStart + "-workers" + std::to_string(workers) + "-instance" +
+                                         std::to_string(problem->m_nID) + ".plorx8";
+                std::printf("solve-failed-timetable %s\n", WriteFailedTimetable(document, engine, school, path).c_str());
                 engine.m_constraints.Exclude(problem);
                 continue;
             }

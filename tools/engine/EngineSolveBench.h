@@ -5,9 +5,13 @@
 
 #include "tools/engine/EngineBenchFigure.h"
 
+#include <string>
+
 class CVantorDoc;
 
 namespace bench {
+
+class BenchSchool;
 
 // Per worker count (1, 2, the processors of the affinity mask, and the engine's default where it
 // differs): the time to the first complete timetable without hard violations, with and without the
@@ -26,7 +30,10 @@ void ReportPlantedFigures(CVantorDoc& document, const EngineBenchRun& run);
 // applied or the problem left out, for ten seconds: the time a solved problem takes (the search, both
 // queues' seeds, the workers' start and end, the move applied), the processor time of this thread and
 // the page faults per problem, what the second queue's seeds cost, and a hash of the moves in order,
-// which one worker makes the same on most runs (a search near its budget may end either way).
-void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers);
+// which one worker makes the same on most runs (a search near its budget may end either way). The
+// timetable that each failed problem was searched on is written as a file of the school, the path's
+// start followed by the workers and the problem's instance, for a test to start from.
+void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers,
+                               const BenchSchool& school, const std::string& failedPathStart);
 
 }  // namespace bench
