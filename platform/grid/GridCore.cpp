@@ -1,5 +1,8 @@
 #include "platform/grid/GridCore.h"
 
+#include "platform/grid/controls/GridControl.h"
+#include "platform/ui/messages/WindowMessages.h"
+
 BOOL CGXGridCore::StoreCellText(int row, int col, const CString& text, UINT flags, UINT redraw)
 {
     if (GetParam().m_bReadOnly || !GetCells().IsValidCell(row, col))
@@ -26,3 +29,38 @@ BOOL CGXGridCore::IsCellEditable(int, int, const CString&, UINT, const CGXStyle&
 }
 
 void CGXGridCore::OnCellTextStored(int, int, const CString&, UINT, const CGXStyle&) {}
+
+void CGXGridCore::RegisterControl(UINT id, std::unique_ptr<CGXControl> control, UINT options, const CString& name)
+{
+    m_controls.Register(id, std::move(control), options, name);
+}
+
+CGXControl& CGXGridCore::GetControl(int row, int col) const
+{
+    return m_controls.ControlFor(LookupStyleRowCol(row, col));
+}
+
+void CGXGridCore::DrawCellValue(CDC* dc, int row, int col, const CRect& inner, const CGXStyle& style)
+{
+    m_controls.ControlFor(style).Draw(dc, inner, row, col, style);
+}
+
+BOOL CGXGridCore::OnGridLButtonDown(UINT flags, CPoint point)
+{
+    const BOOL taken = CGXGridCoreMessages::OnGridLButtonDown(flags, point);
+    int row = -1;
+    int col = -1;
+    if (HitTest(point, row, col) == GridHit::cell && IsCurrentCell(row, col))
+        return GetControl(row, col).OnLButtonDown(row, col, flags, point) || taken;
+    return taken;
+}
+
+BOOL CGXGridCore::ProcessKeys(UINT message, WPARAM key, LPARAM keyData)
+{
+    int row = -1;
+    int col = -1;
+    if (message == WM_KEYDOWN && GetCurrentCell(row, col)
+        && GetControl(row, col).OnKeyDown(row, col, static_cast<UINT>(key), HIWORD(keyData)))
+        return TRUE;
+    return CGXGridCoreMessages::ProcessKeys(message, key, keyData);
+}
