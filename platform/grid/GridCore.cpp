@@ -47,11 +47,13 @@ void CGXGridCore::DrawCellValue(CDC* dc, int row, int col, const CRect& inner, c
 
 BOOL CGXGridCore::OnGridLButtonDown(UINT flags, CPoint point)
 {
-    const BOOL taken = CGXGridCoreMessages::OnGridLButtonDown(flags, point);
     int row = -1;
     int col = -1;
-    if (HitTest(point, row, col) == GridHit::cell && IsCurrentCell(row, col))
-        return GetControl(row, col).OnLButtonDown(row, col, flags, point) || taken;
+    const bool onCell = HitTest(point, row, col) == GridHit::cell;
+    const bool wasCurrent = onCell && IsCurrentCell(row, col);
+    const BOOL taken = CGXGridCoreMessages::OnGridLButtonDown(flags, point);
+    if (onCell && IsCurrentCell(row, col))
+        return GetControl(row, col).OnLButtonDown(row, col, flags, point, wasCurrent) || taken;
     return taken;
 }
 
@@ -63,4 +65,47 @@ BOOL CGXGridCore::ProcessKeys(UINT message, WPARAM key, LPARAM keyData)
         && GetControl(row, col).OnKeyDown(row, col, static_cast<UINT>(key), HIWORD(keyData)))
         return TRUE;
     return CGXGridCoreMessages::ProcessKeys(message, key, keyData);
+}
+
+BOOL CGXGridCore::ProcessChar(UINT character)
+{
+    int row = -1;
+    int col = -1;
+    return GetCurrentCell(row, col) && GetControl(row, col).OnChar(row, col, character);
+}
+
+BOOL CGXGridCore::SetCurrentCell(int row, int col, UINT flags)
+{
+    if (!IsCurrentCell(row, col))
+        TransferCurrentCell();
+    return CGXGridCoreMessages::SetCurrentCell(row, col, flags);
+}
+
+BOOL CGXGridCore::TransferCurrentCell(bool save)
+{
+    int row = -1;
+    int col = -1;
+    if (!GetCurrentCell(row, col))
+        return TRUE;
+    CGXControl& control = GetControl(row, col);
+    if (!control.IsActive())
+        return TRUE;
+    OnEndEditing(row, col);
+    const BOOL stored = !save || !control.IsModified() || control.Store(row, col);
+    control.SetActive(false);
+    control.SetModified(false);
+    control.Hide();
+    return stored;
+}
+
+BOOL CGXGridCore::OnStartEditing(int, int)
+{
+    return TRUE;
+}
+
+void CGXGridCore::OnModifyCell(int, int) {}
+
+BOOL CGXGridCore::OnEndEditing(int, int)
+{
+    return TRUE;
 }

@@ -25,6 +25,21 @@ public:
 
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
     BOOL ProcessKeys(UINT message, WPARAM key, LPARAM keyData) override;
+    // A character typed on the grid (WM_CHAR), which the current cell's control may take.
+    BOOL ProcessChar(UINT character);
+    // The current cell's edit stores first (TransferCurrentCell).
+    BOOL SetCurrentCell(int row, int col, UINT flags = kGridCellScrollIntoView) override;
+    // Ends the current cell's editing: the end hook, then, with save, the control's store of a
+    // modified text, and the control hides. TRUE when nothing was being edited or the store took.
+    BOOL TransferCurrentCell(bool save = true);
+    // The window that the controls' own windows are children of; null without one.
+    virtual CWnd* GetGridWnd() { return nullptr; }
+
+    // The editing hooks, run by the controls: editing a cell starts (FALSE refuses it), its
+    // edited text changed (after the control's own handling), its editing ends.
+    virtual BOOL OnStartEditing(int row, int col);
+    virtual void OnModifyCell(int row, int col);
+    virtual BOOL OnEndEditing(int row, int col);
 
 protected:
     // Refuses a cell whose style is read-only.

@@ -84,7 +84,7 @@ void CGXCheckBox::DrawMark(CDC* dc, const CRect& mark, UINT state, const CGXStyl
     }
 }
 
-BOOL CGXCheckBox::OnLButtonDown(int row, int col, UINT, CPoint point)
+BOOL CGXCheckBox::OnLButtonDown(int row, int col, UINT, CPoint point, bool)
 {
     const CGXStyle style = Grid()->LookupStyleRowCol(row, col);
     const CRect inner = Grid()->GetInnerRect(row, col, Grid()->GetCellRect(row, col), style);

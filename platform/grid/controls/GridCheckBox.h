@@ -27,7 +27,7 @@ public:
     void Draw(CDC* dc, const CRect& rect, int row, int col, const CGXStyle& style) override;
     // The box with its margins and the style's borders.
     CSize CalcSize(CDC* dc, int row, int col, const CGXStyle& style, bool vertical) override;
-    BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point) override;
+    BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent) override;
     BOOL OnKeyDown(int row, int col, UINT key, UINT flags) override;
     void OnClickedButton(int row, int col) override;
 

@@ -83,10 +83,22 @@ CString CGXControl::GetCurrentText(int row, int col) const
 
 void CGXControl::OnClickedButton(int, int) {}
 
-BOOL CGXControl::OnLButtonDown(int, int, UINT, CPoint)
+BOOL CGXControl::OnLButtonDown(int, int, UINT, CPoint, bool)
 {
     return FALSE;
 }
+
+BOOL CGXControl::OnChar(int, int, UINT)
+{
+    return FALSE;
+}
+
+BOOL CGXControl::Store(int, int)
+{
+    return TRUE;
+}
+
+void CGXControl::Hide() {}
 
 BOOL CGXControl::OnKeyDown(int, int, UINT, UINT)
 {

@@ -54,11 +54,17 @@ public:
     // The control's own part of the cell was pressed; nothing by default.
     virtual void OnClickedButton(int row, int col);
 
-    // A press on a cell of this control, after the grid made it current, at the point of the
-    // grid's coordinates; a key (WM_KEYDOWN's key and flags) while the cell is current. TRUE when
-    // the control took it, which keeps it from the grid.
-    virtual BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point);
+    // A press on a cell of this control, after the grid made it current (wasCurrent when it was
+    // already), at the point of the grid's coordinates; a key (WM_KEYDOWN's key and flags) or a
+    // character while the cell is current. TRUE when the control took it, which keeps it from the
+    // grid.
+    virtual BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent);
     virtual BOOL OnKeyDown(int row, int col, UINT key, UINT flags);
+    virtual BOOL OnChar(int row, int col, UINT character);
+    // The edited text goes into the cell (SetCurrentText); TRUE by default, with nothing edited.
+    virtual BOOL Store(int row, int col);
+    // The control's own windows go when the cell stops being edited.
+    virtual void Hide();
 
 protected:
     // The margins between the text and the rectangle, each side.

@@ -10,6 +10,8 @@ class CDC;
 class CGXStyleFont {
 public:
     CGXStyleFont(CDC* dc, const CGXStyle& style, int zoom);
+    // The font alone, sized for the context (the screen without one).
+    static BOOL Create(CFont& font, const CGXStyle& style, int zoom, CDC* dc = nullptr);
     ~CGXStyleFont();
     CGXStyleFont(const CGXStyleFont&) = delete;
     CGXStyleFont& operator=(const CGXStyleFont&) = delete;
