@@ -36,14 +36,17 @@ public:
     CGXEditWindow* GetEditWindow() const { return m_edit.get(); }
 
     // What the edit window hands on: TRUE when the control took the key.
-    BOOL OnEditKey(UINT key);
+    virtual BOOL OnEditKey(UINT key);
     void OnEditChanged();
-    void OnEditFocusLost(CWnd* next);
+    virtual void OnEditFocusLost(CWnd* next);
 
 protected:
     // Shows the edit over the cell with the text, the caret at its end; FALSE when the grid's hook
     // refused or the window could not be made.
     virtual BOOL StartEditing(int row, int col, const CString& text);
+    // The cell that the edit was last shown over.
+    int GetEditRow() const { return m_row; }
+    int GetEditCol() const { return m_col; }
 
 private:
     bool MakeWindow();
