@@ -184,4 +184,32 @@ TEST_F(GridEditControlTest, TheGridGoingWhileAnEditIsActiveLeavesNothingBehind)
     m_host = nullptr;
 }
 
+class MirroredGridEditControlTest : public GridEditControlTest {
+protected:
+    void SetUp() override
+    {
+        m_hostExStyle = WS_EX_LAYOUTRTL;
+        GridEditControlTest::SetUp();
+    }
+};
+
+TEST_F(MirroredGridEditControlTest, TheEditShowsMirroredOverTheCellAndStoresAHebrewTextAsTyped)
+{
+    // Cell (1, 1) shows from x 172 to 236 of the screen.
+    Click(70, 25);
+    ASSERT_TRUE(m_view->IsCurrentCell(1, 1));
+    const wchar_t hebrew[] = L"\u05e9\u05dc\u05d5\u05dd";
+    SendMessage(View(), WM_CHAR, hebrew[0], 1);
+    ASSERT_NE(Edit(), nullptr);
+    Type(Edit(), hebrew + 1);
+    EXPECT_NE(GetWindowLongPtr(Edit(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    RECT placed{};
+    GetWindowRect(Edit(), &placed);
+    const CRect text = m_control->GetTextRect(1, 1);
+    EXPECT_EQ(placed.left, 300 - text.right);
+    EXPECT_EQ(placed.right, 300 - text.left);
+    Press(Edit(), VK_RETURN);
+    EXPECT_EQ(Value(), CString(hebrew));
+}
+
 }  // namespace grid_edit_control_test
