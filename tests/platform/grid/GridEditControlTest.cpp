@@ -1,5 +1,6 @@
 #include "platform/grid/controls/GridEditControl.h"
 #include "platform/grid/controls/GridEditWindow.h"
+#include "platform/grid/controls/GridStyleFont.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
@@ -175,6 +176,32 @@ TEST_F(GridEditControlTest, TheEditLiesOverTheTextRectangleWithTheCellsAlignment
     EXPECT_NE(GetWindowLongPtr(Edit(), GWL_STYLE) & ES_RIGHT, 0);
     Type(Edit(), L"cdef");
     EXPECT_EQ(m_control->GetCurrentText(1, 1), CString(L"abcd"));
+}
+
+TEST_F(GridEditControlTest, TheEditTakesTheCellsFontAtTheZoomAndItsInterior)
+{
+    m_cell.m_fontSize = 12;
+    m_cell.m_fontWeight = FW_BOLD;
+    m_cell.m_interior = CGXInterior{RGB(0, 0, 255)};
+    ASSERT_TRUE(m_view->SetStyleRange(CGXRange(1, 1), m_cell));
+    ASSERT_TRUE(m_view->SetZoom(150));
+    ASSERT_TRUE(m_view->SetCurrentCell(1, 1));
+    Type(View(), L"a");
+    ASSERT_NE(Edit(), nullptr);
+    CFont expected;
+    ASSERT_TRUE(CGXStyleFont::Create(expected, m_cell, 150));
+    LOGFONT wanted{};
+    LOGFONT got{};
+    expected.GetLogFont(&wanted);
+    ASSERT_NE(m_control->GetEditWindow()->GetFont(), nullptr);
+    m_control->GetEditWindow()->GetFont()->GetLogFont(&got);
+    EXPECT_EQ(got.lfHeight, wanted.lfHeight);
+    EXPECT_EQ(got.lfWeight, FW_BOLD);
+    m_view->RedrawWindow();
+    m_control->GetEditWindow()->RedrawWindow();
+    RECT placed{};
+    GetWindowRect(Edit(), &placed);
+    EXPECT_EQ(PixelsOf(m_host).At(placed.right - 2, placed.bottom - 2), PixelOf(RGB(0, 0, 255)));
 }
 
 TEST_F(GridEditControlTest, TheGridGoingWhileAnEditIsActiveLeavesNothingBehind)
