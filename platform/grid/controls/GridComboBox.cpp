@@ -1,8 +1,8 @@
 #include "platform/grid/controls/GridComboBox.h"
 
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/SystemColors.h"
 #include "platform/grid/GridCore.h"
+#include "platform/grid/controls/GridComboBoxButton.h"
 #include "platform/grid/controls/GridComboListBox.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/controls/ListBox.h"
@@ -20,6 +20,7 @@ IMPLEMENT_DYNAMIC(CGXComboBox, CGXEditControl)
 CGXComboBox::CGXComboBox(CGXGridCore* grid, UINT editId, UINT listId)
     : CGXEditControl(grid, editId)
     , m_listId(listId)
+    , m_button(std::make_unique<CGXComboBoxButton>())
 {
 }
 
@@ -49,14 +50,14 @@ void CGXComboBox::Draw(CDC* dc, const CRect& rect, int row, int col, const CGXSt
     if (!Grid()->IsCurrentCell(row, col) && !style.m_comboButtonAlways.value_or(false))
         return;
     const CRect button = GetButtonRect(rect);
-    if (button.IsRectEmpty())
-        return;
-    dc->FillSolidRect(&button, GetSysColor(COLOR_BTNFACE));
-    dc->Draw3dRect(&button, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
-    // The arrow: a triangle pointing down in the middle of the button.
-    const CPoint centre = button.CenterPoint();
-    for (int line = 0; line < 3; ++line)
-        dc->FillSolidRect(centre.x - 3 + line, centre.y - 1 + line, 7 - 2 * line, 1, GetSysColor(COLOR_BTNTEXT));
+    if (!button.IsRectEmpty())
+        m_button->Draw(dc, button);
+}
+
+void CGXComboBox::SetButton(std::unique_ptr<CGXComboBoxButton> button)
+{
+    if (button)
+        m_button = std::move(button);
 }
 
 BOOL CGXComboBox::OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent)

@@ -1,19 +1,20 @@
 #pragma once
-// The grid kit's combo box control: an edit control with a drop button at the cell's right (its
-// left in a right-to-left grid), shown in the current cell, or in every cell whose style asks for
-// it. A press on the button or F4 starts editing and drops a list (CGXComboListBox) of
-// the cell's entries at the drop rectangle, the entry equal to the value selected. The entries
-// come from the fill callback in the cell's item data (item data of another kind leaves the list
-// empty), or else from its choice list, one a line.
-// While the list is down the keys of the edit go to it; Enter or a press on an entry stores the
-// selection, Escape, a press elsewhere in the grid and a move of the current cell close it without
-// storing. The list is destroyed as it closes and when the control goes; a message that reaches it
-// after that finds no window and does nothing.
+// The grid kit's combo box control: an edit control with a drop button (CGXComboBoxButton) at the
+// cell's right (its left in a right-to-left grid), shown in the current cell, or in every cell
+// whose style asks for it. A press on the button or F4 starts editing and drops a list
+// (CGXComboListBox) of the cell's entries at the drop rectangle, the entry equal to the value
+// selected. The entries come from the fill callback in the cell's item data (item data of another
+// kind leaves the list empty), or else from its choice list, one a line. While the list is down
+// the keys of the edit go to it; Enter or a press on an entry stores the selection, Escape, a
+// press elsewhere in the grid and a move of the current cell close it without storing. The list
+// is destroyed as it closes and when the control goes; a message that reaches it after that finds
+// no window and does nothing.
 
 #include "platform/grid/controls/GridEditControl.h"
 
 #include <memory>
 
+class CGXComboBoxButton;
 class CGXComboListBox;
 class CListBox;
 
@@ -34,6 +35,9 @@ public:
     void OnEditFocusLost(CWnd* next) override;
     void OnClickedButton(int row, int col) override;
     void Hide() override;
+
+    // The button takes the place of the one before; null is refused.
+    void SetButton(std::unique_ptr<CGXComboBoxButton> button);
 
     bool IsDropped() const;
     // The list's: its selection is picked, or it closes without a pick.
@@ -65,4 +69,5 @@ private:
     // Kept past its window's end until the next drop or the control's, as the list may close
     // itself from one of its own handlers.
     std::unique_ptr<CGXComboListBox> m_list;
+    std::unique_ptr<CGXComboBoxButton> m_button;
 };

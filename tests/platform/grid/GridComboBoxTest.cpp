@@ -1,4 +1,5 @@
 #include "platform/grid/controls/GridComboBox.h"
+#include "platform/grid/controls/GridComboBoxButton.h"
 #include "platform/grid/controls/GridComboListBox.h"
 #include "platform/grid/controls/GridEditWindow.h"
 #include "platform/ui/controls/ListBox.h"
@@ -199,6 +200,30 @@ TEST_F(GridComboBoxTest, TheControlGoingWhileItsListIsDownLeavesItsQueuedPressNo
     m_view->RegisterControl(kComboId, std::make_unique<CGXStatic>(m_view), kGridControlListByName, L"Static");
     PumpUntilIdle();
     EXPECT_EQ(Value(), CString(L"Tue"));
+}
+
+// Notes where it is drawn.
+class NotingButton : public CGXComboBoxButton {
+public:
+    explicit NotingButton(std::vector<CRect>& drawn)
+        : m_drawn(drawn)
+    {
+    }
+    void Draw(CDC*, const CRect& rect) override { m_drawn.push_back(rect); }
+
+private:
+    std::vector<CRect>& m_drawn;
+};
+
+TEST_F(GridComboBoxTest, ASubclassesButtonDrawsInTheCurrentCellAndWhereTheStyleAsks)
+{
+    std::vector<CRect> drawn;
+    m_combo->SetButton(std::make_unique<NotingButton>(drawn));
+    m_cell.m_comboButtonAlways = true;
+    ASSERT_TRUE(m_view->SetStyleRange(CGXRange(2, 2), m_cell));
+    ASSERT_TRUE(m_view->SetCurrentCell(1, 1));
+    m_view->RedrawWindow();
+    EXPECT_EQ(drawn, (std::vector<CRect>{CRect(112, 20, 128, 40), CRect(176, 40, 192, 60)}));
 }
 
 class MirroredGridComboBoxTest : public GridComboBoxTest {
