@@ -144,15 +144,22 @@ void CGXComboBox::FillDropList(CListBox* list, int row, int col, const CGXStyle&
             fill(this, Grid(), row, col, style.m_value.value_or(CString()), list);
         return;
     }
-    const CString choices = style.m_choiceList.value_or(CString());
+    for (const CString& entry : SplitLines(style.m_choiceList.value_or(CString())))
+        list->AddString(entry);
+}
+
+std::vector<CString> CGXComboBox::SplitLines(const CString& text)
+{
+    std::vector<CString> lines;
     int start = 0;
-    while (start < choices.GetLength()) {
-        int end = choices.Find(L'\n', start);
+    while (start < text.GetLength()) {
+        int end = text.Find(L'\n', start);
         if (end < 0)
-            end = choices.GetLength();
-        list->AddString(choices.Mid(start, end - start));
+            end = text.GetLength();
+        lines.push_back(text.Mid(start, end - start));
         start = end + 1;
     }
+    return lines;
 }
 
 CRect CGXComboBox::GetDropRect(int row, int col, int height) const
@@ -170,10 +177,15 @@ BOOL CGXComboBox::StoreSelection(int row, int col)
     const int selected = m_list->GetCurSel();
     if (selected < 0)
         return FALSE;
-    const HWND list = m_list->GetSafeHwnd();
-    std::wstring text(static_cast<size_t>(std::max<LRESULT>(0, SendMessage(list, LB_GETTEXTLEN, selected, 0))), L'\0');
-    SendMessage(list, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(text.data()));
-    return SetCurrentText(row, col, CString(text.c_str()));
+    return SetCurrentText(row, col, EntryText(*m_list, selected));
+}
+
+CString CGXComboBox::EntryText(const CListBox& list, int entry)
+{
+    const HWND window = list.GetSafeHwnd();
+    std::wstring text(static_cast<size_t>(std::max<LRESULT>(0, SendMessage(window, LB_GETTEXTLEN, entry, 0))), L'\0');
+    SendMessage(window, LB_GETTEXT, entry, reinterpret_cast<LPARAM>(text.data()));
+    return CString(text.c_str());
 }
 
 void CGXComboBox::OnListPicked()
@@ -183,6 +195,11 @@ void CGXComboBox::OnListPicked()
     StoreSelection(GetEditRow(), GetEditCol());
     CloseDropList();
     Grid()->TransferCurrentCell(false);
+}
+
+void CGXComboBox::OnListClicked()
+{
+    OnListPicked();
 }
 
 void CGXComboBox::CloseDropList()

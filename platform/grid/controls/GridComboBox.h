@@ -13,6 +13,7 @@
 #include "platform/grid/controls/GridEditControl.h"
 
 #include <memory>
+#include <vector>
 
 class CGXComboBoxButton;
 class CGXComboListBox;
@@ -40,11 +41,14 @@ public:
     void SetButton(std::unique_ptr<CGXComboBoxButton> button);
 
     bool IsDropped() const;
-    // The list's: its selection is picked, or it closes without a pick.
+    // The list's: its selection is picked (Enter), an entry was pressed (by default a pick), or it
+    // closes without a pick.
     void OnListPicked();
+    virtual void OnListClicked();
     void CloseDropList();
     // The list while it is down, null otherwise.
     CListBox* GetDropList() const;
+    static CString EntryText(const CListBox& list, int entry);
 
 protected:
     // The drop button in the rectangle of the cell less its borders.
@@ -60,6 +64,9 @@ protected:
     virtual BOOL StoreSelection(int row, int col);
     // Drops the list over the cell being edited.
     virtual BOOL DropList(int row, int col);
+
+    // The lines of a text, an empty last one left out.
+    static std::vector<CString> SplitLines(const CString& text);
 
     static constexpr int kButtonWidth = 16;
     static constexpr int kDropEntries = 8;

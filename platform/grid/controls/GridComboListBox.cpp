@@ -19,10 +19,10 @@ CGXComboListBox::CGXComboListBox(CGXComboBox& combo)
 {
 }
 
-BOOL CGXComboListBox::CreateDrop(CWnd* owner)
+BOOL CGXComboListBox::CreateDrop(CWnd* owner, DWORD style)
 {
     return CreateSubclassedPopup(*this, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kComboListClassName,
-        WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, owner);
+        WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | style, owner);
 }
 
 int CGXComboListBox::PageEntries() const
@@ -63,5 +63,5 @@ void CGXComboListBox::OnKeyDown(UINT key, UINT repeats, UINT flags)
 void CGXComboListBox::OnLButtonUp(UINT flags, CPoint point)
 {
     CListBox::OnLButtonUp(flags, point);
-    m_combo.OnListPicked();
+    m_combo.OnListClicked();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The drop list of a combo box cell (CGXComboBox): a "ComboLBox" popup that never takes the
 // focus, whose keys the combo hands to HandleKey while the edit has the focus, and whose press on
-// an entry picks it. A subclass whose message map takes WM_KEYDOWN itself forwards it to HandleKey.
+// an entry is a click of it (CGXComboBox::OnListClicked). A subclass whose message map takes WM_KEYDOWN itself forwards it to HandleKey.
 
 #include "platform/mfc/controls/ListBox.h"
 
@@ -11,8 +11,9 @@ class CGXComboListBox : public CListBox {
 public:
     explicit CGXComboListBox(CGXComboBox& combo);
 
-    // Made owned by the owner's top-level window, hidden until placed.
-    BOOL CreateDrop(CWnd* owner);
+    // Made owned by the owner's top-level window, hidden until placed, with the list styles (LBS_)
+    // given.
+    BOOL CreateDrop(CWnd* owner, DWORD style = 0);
     // Up, Down, Page Up, Page Down, Home and End move the selection; Enter picks it, Escape closes
     // the list. TRUE when the key was one of these.
     BOOL HandleKey(UINT key);

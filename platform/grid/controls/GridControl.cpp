@@ -93,6 +93,11 @@ BOOL CGXControl::OnChar(int, int, UINT)
     return FALSE;
 }
 
+BOOL CGXControl::ValidateControl(int, int)
+{
+    return TRUE;
+}
+
 BOOL CGXControl::Store(int, int)
 {
     return TRUE;

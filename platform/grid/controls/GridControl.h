@@ -61,6 +61,8 @@ public:
     virtual BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent);
     virtual BOOL OnKeyDown(int row, int col, UINT key, UINT flags);
     virtual BOOL OnChar(int row, int col, UINT character);
+    // Whether the control's text may go into the cell; TRUE by default.
+    virtual BOOL ValidateControl(int row, int col);
     // The edited text goes into the cell (SetCurrentText); TRUE by default, with nothing edited.
     virtual BOOL Store(int row, int col);
     // The control's own windows go when the cell stops being edited.

@@ -10,6 +10,7 @@
 #include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/windows/WindowState.h"
+#include "tests/platform/grid/GridControlRegistration.h"
 #include "tests/platform/grid/GridViewFixture.h"
 #include "tests/support/ui/InputScript.h"
 
@@ -73,9 +74,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(GridViewFixture::SetUp());
-        auto combo = std::make_unique<NotingCombo>(m_view, 201, 202);
-        m_combo = combo.get();
-        m_view->RegisterControl(kComboId, std::move(combo), kGridControlListByName, L"Textfit Combo Box");
+        m_combo = RegisterListed<NotingCombo>(*m_view, kComboId, L"Textfit Combo Box", 201u, 202u);
         m_cell.m_controlId = kComboId;
         m_cell.m_choiceList = CString(L"Mon\nTue\nWed");
         m_cell.m_value = CString(L"Tue");

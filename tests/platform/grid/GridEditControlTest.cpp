@@ -1,3 +1,4 @@
+#include "platform/gdi/DrawText.h"
 #include "platform/grid/controls/GridEditControl.h"
 #include "platform/grid/controls/GridEditWindow.h"
 #include "platform/grid/controls/GridStyleFont.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/NativeText.h"
+#include "tests/platform/grid/GridControlRegistration.h"
 #include "tests/platform/grid/GridViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +60,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(GridViewFixture::SetUp());
-        auto control = std::make_unique<CGXEditControl>(m_view);
-        m_control = control.get();
-        m_view->RegisterControl(kEditId, std::move(control), kGridControlListByName, L"List Edit");
+        m_control = RegisterListed<CGXEditControl>(*m_view, kEditId, L"List Edit");
         m_cell.m_controlId = kEditId;
         m_cell.m_value = CString(L"old");
         ASSERT_TRUE(m_view->SetStyleRange(CGXRange(1, 1), m_cell));
