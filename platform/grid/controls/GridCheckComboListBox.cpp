@@ -1,5 +1,6 @@
 #include "platform/grid/controls/GridCheckComboListBox.h"
 
+#include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/grid/controls/GridComboBox.h"

@@ -3,7 +3,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/controls/GridEditWindow.h"
-#include "platform/grid/controls/GridStyleFont.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/input/KeyState.h"
@@ -64,9 +64,15 @@ BOOL CGXEditControl::StartEditing(int row, int col, const CString& text)
     m_row = row;
     m_col = col;
     const CGXStyle style = Grid()->LookupStyleRowCol(row, col);
-    m_font.DeleteObject();
-    if (CGXStyleFont::Create(m_font, style, Grid()->GetZoom()))
-        m_edit->SetFont(&m_font, FALSE);
+    {
+        // The grid keeps the font it selects for as long as it lives.
+        CClientDC screen(Grid()->GetGridWnd());
+        CFont* const before = Grid()->SelectFontForStyle(&screen, style);
+        const auto font = static_cast<HFONT>(GetCurrentObject(screen, OBJ_FONT));
+        if (before)
+            m_edit->SetFont(CFont::FromHandle(font), FALSE);
+        screen.SelectObject(before);
+    }
     m_edit->ModifyStyle(ES_CENTER | ES_RIGHT, EditAlignment(style));
     m_edit->SetBackground(style.m_interior && !style.m_interior->m_bHollow ? style.m_interior->m_colour : CLR_INVALID);
     m_edit->LimitText(style.m_maxLength.value_or(0));

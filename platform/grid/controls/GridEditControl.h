@@ -10,7 +10,6 @@
 // and a move of the current cell or the focus going to a window outside the grid stores first.
 
 #include "platform/grid/controls/GridStatic.h"
-#include "platform/mfc/GdiObject.h"
 
 #include <memory>
 
@@ -53,7 +52,6 @@ private:
 
     UINT m_editId;
     std::unique_ptr<CGXEditWindow> m_edit;
-    CFont m_font;
     int m_row = -1;
     int m_col = -1;
 };

@@ -3,8 +3,8 @@
 // names no registered one: the background, then the control's text of the value (or the stored
 // value under the parameter object's raw-value flag) in the style's font at the grid's zoom, its
 // colour and alignment. A wrapped text breaks at words (DrawText's flags 0x810), any other stays
-// on one line (0x820). A font turned by 900 or 2700 draws the text upwards or downwards,
-// centred in the text rectangle.
+// on one line (0x820). A font turned by 900 or 2700 draws the text through the grid's
+// turned drawing (CGXGridCoreDrawing::DrawRotatedText).
 
 #include "platform/grid/controls/GridControl.h"
 
@@ -21,8 +21,4 @@ public:
 protected:
     // The text that Draw shows for the cell.
     CString GetDisplayedText(int row, int col, const CGXStyle& style);
-
-private:
-    // Up (900) reads from the bottom to the top, down (2700) from the top to the bottom.
-    static void DrawTurned(CDC* dc, const CRect& rect, const CString& text, bool up);
 };

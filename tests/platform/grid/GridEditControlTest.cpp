@@ -1,7 +1,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/controls/GridEditControl.h"
 #include "platform/grid/controls/GridEditWindow.h"
-#include "platform/grid/controls/GridStyleFont.h"
+#include "platform/gdi/DcAttributes.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
@@ -188,11 +188,12 @@ TEST_F(GridEditControlTest, TheEditTakesTheCellsFontAtTheZoomAndItsInterior)
     ASSERT_TRUE(m_view->SetCurrentCell(1, 1));
     Type(View(), L"a");
     ASSERT_NE(Edit(), nullptr);
-    CFont expected;
-    ASSERT_TRUE(CGXStyleFont::Create(expected, m_cell, 150));
+    CClientDC screen(m_view);
+    CFont* const before = m_view->SelectFontForStyle(&screen, m_cell);
     LOGFONT wanted{};
     LOGFONT got{};
-    expected.GetLogFont(&wanted);
+    CFont::FromHandle(static_cast<HFONT>(GetCurrentObject(screen, OBJ_FONT)))->GetLogFont(&wanted);
+    screen.SelectObject(before);
     ASSERT_NE(m_control->GetEditWindow()->GetFont(), nullptr);
     m_control->GetEditWindow()->GetFont()->GetLogFont(&got);
     EXPECT_EQ(got.lfHeight, wanted.lfHeight);

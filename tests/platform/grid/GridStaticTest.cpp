@@ -1,6 +1,5 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/controls/GridStatic.h"
-#include "platform/grid/controls/GridStyleFont.h"
 #include "tests/platform/grid/GridCanvas.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +117,7 @@ TEST_F(GridStaticTest, PaintsTheInteriorUnlessItIsHollow)
 TEST_F(GridStaticTest, ATurnedFontDrawsTheTextUpright)
 {
     CGXStyle style = Text(L"HHHHHHHH");
+    style.m_horizontalAlignment = DT_CENTER;
     const CRect tall(10, 10, 60, 190);
     const CRect level = Drawn(style, CRect(10, 10, 190, 60));
     for (const int orientation : {900, 2700}) {
@@ -161,10 +161,9 @@ TEST_F(GridStaticTest, TheSizeIsTheTextsMeasurePlusMarginsAndBorders)
     style.m_borders[kGridBorderLeft] = CGXPen{PS_SOLID, kBlue};
     style.m_borders[kGridBorderBottom] = CGXPen{PS_SOLID, kBlue};
     CRect measured;
-    {
-        const CGXStyleFont font(m_canvas.Dc(), style, 100);
-        m_canvas.Dc()->DrawText(*style.m_value, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    }
+    CFont* const before = m_grid.SelectFontForStyle(m_canvas.Dc(), style);
+    m_canvas.Dc()->DrawText(*style.m_value, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    m_canvas.Dc()->SelectObject(before);
     ASSERT_GT(measured.Width(), 0);
     EXPECT_EQ(m_static.CalcSize(m_canvas.Dc(), 1, 1, style, false),
         CSize(measured.Width() + 2 * 2 + 1, measured.Height() + 2 * 1 + 1));
