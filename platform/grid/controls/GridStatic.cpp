@@ -1,5 +1,7 @@
 #include "platform/grid/controls/GridStatic.h"
 
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/GridCore.h"
@@ -37,6 +39,10 @@ void CGXStatic::Draw(CDC* dc, const CRect& rect, int row, int col, const CGXStyl
     const CRect textRect = GetTextRect(row, col, &rect, &style);
     if (text.IsEmpty() || textRect.IsRectEmpty())
         return;
+    if (const CBitmap* const bitmap = Grid()->GetRegisteredBitmap(text)) {
+        DrawBitmap(dc, textRect, *bitmap, style);
+        return;
+    }
     const int saved = dc->SaveDC();
     Grid()->SelectFontForStyle(dc, style);
     dc->SetBkMode(TRANSPARENT);
@@ -50,6 +56,27 @@ void CGXStatic::Draw(CDC* dc, const CRect& rect, int row, int col, const CGXStyl
     else
         GridDrawText(*dc, text, text.GetLength(), where, format | kOneLine | DT_END_ELLIPSIS);
     dc->RestoreDC(saved);
+}
+
+void CGXStatic::DrawBitmap(CDC* dc, const CRect& rect, const CBitmap& bitmap, const CGXStyle& style)
+{
+    BITMAP size{};
+    CDC memory;
+    if (!bitmap.GetBitmap(&size) || !memory.CreateCompatibleDC(dc))
+        return;
+    const auto place = [](UINT flags, UINT centre, UINT end, int from, int room, int extent) {
+        return from + (flags & centre ? (room - extent) / 2 : flags & end ? room - extent : 0);
+    };
+    const int x = place(style.m_horizontalAlignment.value_or(DT_LEFT), DT_CENTER, DT_RIGHT, rect.left, rect.Width(),
+        size.bmWidth);
+    const int y = place(style.m_verticalAlignment.value_or(DT_VCENTER), DT_VCENTER, DT_BOTTOM, rect.top, rect.Height(),
+        size.bmHeight);
+    CBitmap* const before = memory.SelectObject(const_cast<CBitmap*>(&bitmap));
+    const int saved = dc->SaveDC();
+    dc->IntersectClipRect(&rect);
+    dc->BitBlt(x, y, size.bmWidth, size.bmHeight, &memory, 0, 0, SRCCOPY);
+    dc->RestoreDC(saved);
+    memory.SelectObject(before);
 }
 
 CSize CGXStatic::CalcSize(CDC* dc, int row, int col, const CGXStyle& style, bool vertical)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace grid_static_test {
 
@@ -131,6 +132,26 @@ TEST_F(GridStaticTest, ATurnedFontDrawsTheTextUpright)
         EXPECT_LE(std::abs(turned.CenterPoint().y - tall.CenterPoint().y), 3);
         EXPECT_TRUE(tall.left <= turned.left && turned.right <= tall.right);
     }
+}
+
+TEST_F(GridStaticTest, ATextNamingAPooledBitmapShowsTheBitmapWhereTheAlignmentPutsIt)
+{
+    auto bitmap = std::make_unique<CBitmap>();
+    ASSERT_TRUE(bitmap->CreateBitmap(6, 4, 1, 32, nullptr));
+    {
+        CDC painter;
+        ASSERT_TRUE(painter.CreateCompatibleDC(nullptr));
+        CBitmap* const before = painter.SelectObject(bitmap.get());
+        painter.FillSolidRect(0, 0, 6, 4, kRed);
+        painter.SelectObject(before);
+    }
+    ASSERT_TRUE(m_grid.RegisterBitmap(CString(L"#flag"), std::move(bitmap)));
+    CGXStyle style = Text(L"#flag");
+    style.m_horizontalAlignment = DT_RIGHT;
+    style.m_verticalAlignment = DT_BOTTOM;
+    // The text rectangle lies 2 pixels in from the sides and 1 from the top and bottom.
+    EXPECT_EQ(Drawn(style), CRect(kCell.right - 2 - 6, kCell.bottom - 1 - 4, kCell.right - 2, kCell.bottom - 1));
+    EXPECT_EQ(m_canvas.At(kCell.right - 3, kCell.bottom - 2), kRed);
 }
 
 TEST_F(GridStaticTest, TheRawValueFlagShowsTheStoredValueInsteadOfTheControlsText)
