@@ -23,6 +23,7 @@ public:
     // The window's own bars.
     void SetGridScrollRange(int bar, int minimum, int maximum, BOOL redraw) override;
     void SetGridScrollPos(int bar, int position, BOOL redraw) override;
+    CWnd* GetGridWnd() override { return this; }
 
 protected:
     CGXGridView() = default;
@@ -35,6 +36,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
     void OnKeyUp(UINT key, UINT repeats, UINT flags);
+    void OnChar(UINT character, UINT repeats, UINT flags);
     void OnSetFocus(CWnd* previous);
     void OnKillFocus(CWnd* next);
     void OnSize(UINT type, int cx, int cy);

@@ -1,4 +1,6 @@
 #include "platform/gdi/pixels/PixelImage.h"
+#include "platform/gdi/DcState.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridView.h"

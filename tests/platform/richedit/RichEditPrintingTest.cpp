@@ -14,6 +14,7 @@
 #include "platform/gdi/images/PngCodec.h"
 #include "platform/mfc/OleDataSource.h"
 #include "platform/ole/StaticObject.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/richedit/RichEditOle.h"
 #include "platform/ui/shell/Clipboard.h"
 #include "platform/ui/messages/SendMessage.h"
