@@ -5,39 +5,16 @@
 #include "tests/options/OptionsTestSupport.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace test {
 namespace {
-
-// What a stored options part holds for a reports set: every report type, two with columns.
-const wchar_t* const kStoredBlock =
-    L"<reports-options>"
-    L"<report type=\" \"/>"
-    L"<report type=\"conflicts2\"><column type=\"conflict\" init=\"1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\">"
-    L"<p i=\"\" custom=\"0\" title=\"Why\" width=\"40%\" font-size=\"90\" font-name=\"Tahoma\" bold=\"0\" underline=\"1\""
-    L" italic=\"0\" prefix=\"(\" postfix=\")\" word-wrap=\"1\" new-line=\"0\" align=\"0\""
-    L" visible=\"1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\" sort=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\""
-    L" order=\"2,2,2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\" p=\"\" split-objs=\"0\" split-objs-to-cols=\"0\"/></column>"
-    L"</report>"
-    L"<report type=\"availability\"/>"
-    L"<report type=\"A\"><column type=\"t\" init=\"1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\">"
-    L"<p i=\"obj-name\" custom=\"0\" title=\"\" width=\"10%\" font-size=\"100\" font-name=\"Arial\" bold=\"1\""
-    L" underline=\"0\" italic=\"1\" prefix=\"\" postfix=\"\" word-wrap=\"0\" new-line=\"1\" align=\"2\""
-    L" visible=\"0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\" sort=\"0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\""
-    L" order=\"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\" p=\"\" split-objs=\"1\" split-objs-to-cols=\"1\"/></column>"
-    L"<column type=\"colid105\" init=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"/></report>"
-    L"<report type=\"O\"/><report type=\"supplemental\"/><report type=\"supplemental-totals\"/>"
-    L"<report type=\"student-groups\"/><report type=\"changes-since-last-save\"/><report type=\"compare-to-file\"/>"
-    L"<report type=\"activities-multiple-files\"/><report type=\"changes\"/><report type=\"scheduled-activities\"/>"
-    L"<report type=\"capacity\"/><report type=\"workload\"/><report type=\"coparticipation\"/>"
-    L"<subtitles>1</subtitles><subtitles-for>1, 3</subtitles-for><subtotals>0</subtotals><subtotals-for>2</subtotals-for>"
-    L"<total>0</total><vert-lines>1</vert-lines>"
-    L"</reports-options>";
 
 // Compares two XML files as trees: names, attributes and texts, with the order of siblings left aside.
 const char* const kCompareTrees =
@@ -72,9 +49,10 @@ TEST_F(OptReportsOptionsTest, AStoredBlockReadsAndWritesBackTheSameTree)
 {
     if (!Installed("python3") || !Installed("xmllint"))
         GTEST_SKIP() << "python3 or xmllint is missing";
+    const std::filesystem::path fixture = TestDataPath("options/reports-options.xml");
     CDataMemoryXml stored;
-    const std::wstring part = std::wstring(L"<options>") + kStoredBlock + L"</options>";
-    const CDataXml::xml_node root = ParseRoot(stored, part.c_str());
+    ASSERT_TRUE(stored.CreateEmpty().parse_file(fixture.wstring().c_str(), CDataXml::parse_default));
+    const CDataXml::xml_node root = stored.GetRootElement();
     COptReportsOptions options;
     options.ReadXml(root);
     EXPECT_TRUE(options.m_reports[3].GetColumnFormat(105, false) != nullptr);
@@ -82,8 +60,8 @@ TEST_F(OptReportsOptionsTest, AStoredBlockReadsAndWritesBackTheSameTree)
     CDataMemoryXml written;
     const CDataXml::xml_node again = written.CreateRoot(L"options");
     options.WriteXml(again);
-    const std::string before = WriteFile("stored.xml", root.child_at(0));
-    const std::string after = WriteFile("written.xml", again.child_at(0));
+    const std::string before = "'" + fixture.string() + "'";
+    const std::string after = WriteFile("written.xml", again);
     EXPECT_EQ(RunShellCommand("xmllint --noout " + after + " 2>&1").exitCode, 0);
     m_folder.WriteFile("compare.py", kCompareTrees);
     const CommandOutput compared = RunShellCommand("python3 '" + m_folder.Native("compare.py").string() + "' " +
