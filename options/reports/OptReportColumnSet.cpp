@@ -8,21 +8,20 @@
 #include "vocabulary/KeywordTables.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
-// The order of two formats for the kind: negative when a goes first.
-int CompareForKind(const COptFormatReportProperty& a, const COptFormatReportProperty& b, std::size_t kind)
+// The order of the formats for the kind: by place, then by their columns' places in the report, then
+// by the schema of their objects' kind. Formats of different kinds, or of no objects, have no order of
+// their own; grouping them by kind keeps the order total, where leaving them equal while the schema
+// orders a kind's formats among them could leave a kind's formats out of its schema's order.
+auto SortKey(const COptFormatReportProperty& format, std::size_t kind)
 {
-    if (a.m_position[kind] != b.m_position[kind])
-        return a.m_position[kind] - b.m_position[kind];
-    if (a.GetOwner()->m_reportIndex != b.GetOwner()->m_reportIndex)
-        return a.GetOwner()->m_reportIndex - b.GetOwner()->m_reportIndex;
-    if (a.m_objKind != b.m_objKind || a.m_objKind < 0)
-        return 0;
     CObjInstitution* school = GetCurrentSchool();
-    const CObjs* objs = school != nullptr ? school->GetObjs(a.m_objKind) : nullptr;
-    return objs != nullptr ? objs->m_infos.IndexOf(a.m_propId) - objs->m_infos.IndexOf(b.m_propId) : 0;
+    const CObjs* objs = school != nullptr && format.m_objKind >= 0 ? school->GetObjs(format.m_objKind) : nullptr;
+    const int schemaIndex = objs != nullptr ? objs->m_infos.IndexOf(format.m_propId) : 0;
+    return std::tuple(format.m_position[kind], format.GetOwner()->m_reportIndex, format.m_objKind, schemaIndex);
 }
 
 }  // namespace
@@ -72,9 +71,7 @@ std::vector<COptFormatReportProperty*> COptReportColumnSet::GetSortedPropertyFor
         for (const auto& [propId, format] : column->m_propertyFormats)
             formats.push_back(format.get());
     const auto at = static_cast<std::size_t>(kind);
-    std::ranges::stable_sort(formats, [at](const COptFormatReportProperty* a, const COptFormatReportProperty* b) {
-        return CompareForKind(*a, *b, at) < 0;
-    });
+    std::ranges::stable_sort(formats, {}, [at](const COptFormatReportProperty* format) { return SortKey(*format, at); });
     return formats;
 }
 

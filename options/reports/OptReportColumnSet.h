@@ -21,7 +21,7 @@ public:
     COptFormatReportColumn* GetColumnFormat(int columnId, bool create);
     bool HasVisibleColumns(int kind) const;
     // Every property format of every column, by its place for the kind, then by its column's place in
-    // the report, then in the schema order of its object kind.
+    // the report, then by its object kind and in the kind's schema order.
     std::vector<COptFormatReportProperty*> GetSortedPropertyFormats(int kind) const;
     // The visible formats take the places 1, 2, ... in their order; the one to keep keeps its place and
     // the others pass it by.

@@ -26,6 +26,7 @@ protected:
     {
         School().GetObjs(kKindActivity)->m_infos.Add(std::make_unique<CObjPropertyInfo>(
             kTeachersProperty, kKindActivity, L"teachers", 0, L"", kKindTeacher, 0, nullptr, L"", false));
+        School().GetObjs(kKindTeacher)->m_infos.TakeAll();
         for (int propId : {300, 260, kPropName, kPropShortOrName})
             School().GetObjs(kKindTeacher)->m_infos.Add(std::make_unique<CObjPropertyInfo>(
                 propId, kKindTeacher, L"p" + IntToString(propId), 0, L"", -1, 0, nullptr, L"", false));

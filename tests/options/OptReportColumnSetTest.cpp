@@ -1,7 +1,10 @@
 #include "options/reports/OptReportColumnSet.h"
 
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/text/UtilString.h"
 #include "graphics/GrfxFont.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
 #include "tests/options/OptionsTestSupport.h"
 #include "tests/options/ReportFormatsTestSupport.h"
 #include "vocabulary/PhraseLookup.h"
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace test {
 namespace {
@@ -153,6 +158,22 @@ TEST_F(ReportFormatsTest, RenumberingKeepsTheFormatKeptAndGivesTheOthersTheRestI
     EXPECT_EQ(formats[2]->m_position[kind], 1);
     EXPECT_EQ(formats[0]->m_position[kind], 2);
     EXPECT_EQ(formats[1]->m_position[kind], 3);
+}
+
+TEST_F(ReportFormatsTest, TheFormatsOfAKindFollowItsSchemaWhateverFormatsOfOtherKindsLieBetween)
+{
+    // The students' schema lists the short name before the name; their columns 5 and 43 have the
+    // teachers' column 6 between them.
+    School().GetObjs(kKindStudent)->m_infos.TakeAll();
+    for (int propId : {kPropShortName, kPropName})
+        School().GetObjs(kKindStudent)->m_infos.Add(std::make_unique<CObjPropertyInfo>(
+            propId, kKindStudent, IntToString(propId), 0, L"", -1, 0, nullptr, L"", false));
+    const COptFormatReportProperty* name = &Format(5, kPropName);
+    const COptFormatReportProperty* teacher = &Format(kTeacherColumn, kPropName);
+    const COptFormatReportProperty* shortName = &Format(43, kPropShortName);
+    const std::vector<COptFormatReportProperty*> sorted = m_set.GetSortedPropertyFormats(0);
+    const std::vector<const COptFormatReportProperty*> order(sorted.begin(), sorted.end());
+    EXPECT_EQ(order, (std::vector{teacher, shortName, name}));
 }
 
 TEST_F(ReportFormatsTest, ASortLevelMovesFromTheVisibleFormatThatHadItAndLevelZeroTakesNone)
