@@ -1,6 +1,6 @@
 #include "options/OptCellSettings.h"
 
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "vocabulary/KeywordTables.h"
 
 #include <algorithm>

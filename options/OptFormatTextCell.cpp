@@ -6,7 +6,7 @@
 #include "model/ObjPropertyKeys.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "vocabulary/KeywordTables.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "foundation/text/UtilString.h"
 #include "graphics/GrfxFont.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <type_traits>

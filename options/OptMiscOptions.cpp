@@ -1,6 +1,6 @@
 #include "options/OptMiscOptions.h"
 
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 

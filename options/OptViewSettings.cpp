@@ -3,7 +3,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "vocabulary/KeywordTables.h"
 
 namespace {

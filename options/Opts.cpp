@@ -7,7 +7,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataXmlWriter.h"
 #include "model/seams/ViewOperationCodes.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "platform/ui/Notifications.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "vocabulary/PhraseLookup.h"
@@ -20,17 +20,15 @@ constexpr UINT kPhrasePleaseChoose = 3748;
 constexpr UINT kPhraseSettingsCommand = 3940;
 constexpr DWORD kChoiceItemStyle = 0x400;
 
-// Only the set's own name, type and groups are written: the reports group, which this layer does not
-// hold, stays as it was read, or is carried over from the element the set was read from.
-void WriteViewElement(CDataXml::xml_node element, const COptView& view, CDataXml::xml_node carriedReports)
+// Only the set's own name, type and groups are written: what else its element holds stays.
+void WriteViewElement(CDataXml::xml_node element, const COptView& view)
 {
     element.remove_children_named(L"name", true);
     element.remove_children_named(L"options-type", true);
     OptXml::AppendText(element, L"name", view.m_name);
     OptXml::AppendInt(element, L"options-type", view.m_optionsType);
     view.m_viewSettings.WriteXml(element);
-    if (!carriedReports.empty())
-        carriedReports.copy_to(element);
+    view.m_reportsOptions.WriteXml(element);
     view.m_miscOptions.WriteXml(element);
 }
 
@@ -81,6 +79,11 @@ const COptCellSettings* COpts::GetCellOptions(const CSchedBrowse& browse) const
 COptMiscOptions* COpts::GetModeSettings(bool /*forPrint*/)
 {
     return &m_activeViews[COptView::kTypeTimetable]->m_miscOptions;
+}
+
+COptReportsOptions* COpts::GetReportsOptions(bool /*forPrint*/)
+{
+    return &m_activeViews[COptView::kTypeReports]->m_reportsOptions;
 }
 
 void COpts::LoadFromContainer(CDataContainerFile& container)
@@ -158,6 +161,7 @@ void COpts::ReadViewOptions(CDataXml::xml_node root)
             (view.m_optionsType == COptView::kTypeTimetable || view.m_optionsType == COptView::kTypeReports))
             m_activeViews[view.m_optionsType] = &view;
         view.m_viewSettings.ReadXml(element);
+        view.m_reportsOptions.ReadXml(element);
         view.m_miscOptions.ReadXml(element);
     }
     for (COptView*& active : m_activeViews)
@@ -172,24 +176,17 @@ void COpts::WriteViewOptions(CDataXml::xml_node root) const
     };
     // The sets after the first are written anew, in place of the elements they were read from.
     const CDataXml::xml_node old = OptXml::FindChild(root, L"view-options-other");
-    std::vector<CDataXml::xml_node> oldSets;
-    for (unsigned i = 0; i < old.child_count(); ++i)
-        if (old.child_at(i).kind() == CDataXml::node_element)
-            oldSets.push_back(old.child_at(i));
     CDataXml::xml_node others;
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         CDataXml::xml_node element = root;
-        CDataXml::xml_node reports;
         if (i > 0) {
             if (others.empty())
                 others = OptXml::AppendElement(root, L"view-options-other");
             element = OptXml::AppendElement(others, L"view-options");
-            if (i - 1 < oldSets.size())
-                reports = OptXml::FindChild(oldSets[i - 1], L"reports-options");
         }
         if (isActive(m_views[i].get()))
             element.get_attribute_or_add(L"active").set_value(L"1");
-        WriteViewElement(element, *m_views[i], reports);
+        WriteViewElement(element, *m_views[i]);
     }
     if (!old.empty())
         OptXml::RemoveFirstChild(root, L"view-options-other");

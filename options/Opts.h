@@ -32,6 +32,8 @@ public:
     const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
     // Likewise for the layout defaults.
     COptMiscOptions* GetModeSettings(bool forPrint);
+    // The reports' set's; print and export take the same until print records have column formats.
+    COptReportsOptions* GetReportsOptions(bool forPrint);
 
     int GetViewCount() const { return static_cast<int>(m_views.size()); }
     COptView& GetView(int index) { return *m_views[index]; }

@@ -1,5 +1,6 @@
 #include "vocabulary/KeywordTables.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cwchar>
@@ -48,13 +49,20 @@ constexpr const wchar_t* kReportColumnRows[] = {
     L"teacher3", L"", L"", L"",
 };
 
+// The object kind each report column lists, by column id; -1 for a column of no objects.
+constexpr int kReportColumnKinds[] = {
+    11, -1, -1, 5, 1, 4, 0, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, 13, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 9, 22,
+    19, -1, 7, 4, -1, 6, -1, 4, -1, -1, -1, -1, -1, -1, 43, 44, -1, -1, -1,
+};
+
 constexpr const wchar_t* kImportSourceRows[] = {
     L"none", L"text", L"xml", L"mdb", L"html", L"vault", L"",
 };
 
 static_assert(std::size(kObjKindRows) == 40 && std::size(kReportTypeRows) == 18 &&
               std::size(kConstraintKindRows) == 20 && std::size(kReportCategoryRows) == 16 &&
-              std::size(kReportColumnRows) == 59 && std::size(kImportSourceRows) == 7);
+              std::size(kReportColumnRows) == 59 && std::size(kReportColumnKinds) == 59 && std::size(kImportSourceRows) == 7);
 
 constexpr wchar_t kColumnIdPrefix[] = L"colid";
 constexpr int kColumnIdPrefixLength = 5;
@@ -138,4 +146,16 @@ CString ReportColumnKey(int column)
     CString key(kColumnIdPrefix);
     key.AppendFormat(L"%d", column);
     return key;
+}
+
+int GetColumnObjKind(int column)
+{
+    return column >= 0 && column < static_cast<int>(std::size(kReportColumnKinds)) ? kReportColumnKinds[column] : -1;
+}
+
+int KindToColumn(int kind)
+{
+    // The first column of a kind is its own; the later ones (the coparticipants, the activities) are not.
+    const auto* found = std::find(std::begin(kReportColumnKinds), std::end(kReportColumnKinds), kind);
+    return kind >= 0 && found != std::end(kReportColumnKinds) ? static_cast<int>(found - std::begin(kReportColumnKinds)) : -1;
 }

@@ -30,3 +30,8 @@ int ImportSourceFromKeyword(const CString& keyword);    // a text source
 // The keyword of a code, for the two tables whose rows are not simply their codes.
 CString ConstraintKindKeyword(int kind);
 CString ReportColumnKey(int column);  // "colid%d" for an id past the table
+
+// The object kind whose objects a report column lists, -1 for a column of none; and back, the first
+// column of the kind, -1 for a kind no column lists.
+int GetColumnObjKind(int column);
+int KindToColumn(int kind);

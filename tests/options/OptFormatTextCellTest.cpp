@@ -3,7 +3,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyKeys.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "tests/options/OptionsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "foundation/xml/DataMemoryXml.h"
 #include "foundation/data/ObjKinds.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "tests/options/OptionsTestSupport.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"

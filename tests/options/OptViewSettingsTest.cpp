@@ -4,7 +4,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "tests/options/OptionsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 #include "tests/options/OptionsTestSupport.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -63,7 +63,7 @@ TEST_F(OptsTest, TheSetsAfterTheFirstAreReadInOrderWhateverTheirNamesAndAnyActiv
     EXPECT_EQ(read.GetActiveView(COptView::kTypeReports), &read.GetView(2));
 }
 
-TEST_F(OptsTest, AWriteKeepsWhatItDoesNotWriteInPlaceAndTheReportsAndPrintGroupsByteForByte)
+TEST_F(OptsTest, AWriteKeepsWhatItDoesNotWriteInPlaceAndEachSetsReportsGroupGoesBeforeItsLayoutDefaults)
 {
     const wchar_t* reports = L"<reports-options><report type=\"A\"><x w=\"3\"/></report><total>0</total></reports-options>";
     const wchar_t* print = L"<print-options><export name=\"Wall\" special-cell-options=\"1\"/></print-options>";
@@ -77,24 +77,28 @@ TEST_F(OptsTest, AWriteKeepsWhatItDoesNotWriteInPlaceAndTheReportsAndPrintGroups
     EXPECT_FALSE(m_options.IsModified());
 
     const std::wstring text = PartText(L"options");
-    EXPECT_EQ(text.find(L"<options active=\"1\"><future a=\"1\"/>" + std::wstring(reports) + print + L"<name>Base</name>"), 0u)
+    EXPECT_EQ(text.find(L"<options active=\"1\"><future a=\"1\"/>" + std::wstring(print) + L"<name>Base</name>"), 0u)
         << text;
-    // The second set's reports group goes with it.
+    const std::wstring group = L"<total>0</total><vert-lines>0</vert-lines></reports-options><misc-options>";
     const std::size_t second = text.find(L"<view-options><name>Second</name><options-type>0</options-type>");
     ASSERT_NE(second, std::wstring::npos) << text;
-    EXPECT_NE(text.find(std::wstring(L"</view-settings>") + reports + L"<misc-options>", second), std::wstring::npos)
-        << text;
+    EXPECT_LT(text.find(group), second) << text;
+    EXPECT_NE(text.find(group, second), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"</view-settings><reports-options><report type=\" \"/>", second), std::wstring::npos) << text;
 }
 
-TEST_F(OptsTest, ASetKeepsItsReportsGroupPastCommentsBetweenTheSets)
+TEST_F(OptsTest, ASetReadPastCommentsBetweenTheSetsKeepsItsReportsGroup)
 {
     StorePart(L"<options><view-options-other><!-- kept by hand --><view-options><name>Second</name>"
               L"<reports-options><total>0</total></reports-options></view-options></view-options-other></options>");
     m_options.ReadXml(m_container);
     ASSERT_EQ(m_options.GetViewCount(), 2);
+    EXPECT_TRUE(m_options.GetView(0).m_reportsOptions.m_total);
+    EXPECT_FALSE(m_options.GetView(1).m_reportsOptions.m_total);
     m_options.WriteXml(m_container);
     const std::wstring text = PartText(L"options");
-    EXPECT_NE(text.find(L"<reports-options><total>0</total></reports-options><misc-options>"), std::wstring::npos)
+    EXPECT_NE(text.find(L"<name>Second</name>"), std::wstring::npos) << text;
+    EXPECT_NE(text.find(L"<total>0</total><vert-lines>0</vert-lines></reports-options><misc-options>"), std::wstring::npos)
         << text;
 }
 

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,23 @@ TEST(KeywordTables, ColumnIdsPastTheKeysAreWrittenByNumber)
         EXPECT_EQ(ReportColumnKey(c.column), CString(c.key)) << c.column;
         EXPECT_EQ(ReportColumnFromKey(ReportColumnKey(c.column)), c.readBack) << c.column;
     }
+}
+
+TEST(KeywordTables, AColumnsObjectKindAndTheKindsOwnColumn)
+{
+    // Each kind a column lists and its own column; the students and the activities have second columns.
+    const std::pair<int, int> own[] = {{0, 6}, {1, 4}, {2, 7}, {3, 8}, {4, 5}, {5, 3}, {6, 26}, {7, 42}, {9, 38},
+                                       {11, 0}, {13, 25}, {19, 40}, {22, 39}, {43, 54}, {44, 55}};
+    for (const auto& [kind, column] : own) {
+        EXPECT_EQ(KindToColumn(kind), column) << kind;
+        EXPECT_EQ(GetColumnObjKind(column), kind) << column;
+    }
+    for (const auto& [column, kind] : {std::pair{43, 4}, std::pair{47, 4}, std::pair{45, 6}})
+        EXPECT_EQ(GetColumnObjKind(column), kind) << column;
+    for (int column : {-1, 1, 9, 29, 56, 58, 59, 105})
+        EXPECT_EQ(GetColumnObjKind(column), -1) << column;
+    for (int kind : {-1, 8, 10, 12, 20, 45})
+        EXPECT_EQ(KindToColumn(kind), -1) << kind;
 }
 
 TEST(KeywordTables, CodesWithoutARowHaveNoKeyword)

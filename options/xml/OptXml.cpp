@@ -1,4 +1,4 @@
-#include "options/OptXml.h"
+#include "options/xml/OptXml.h"
 
 #include "foundation/text/UtilString.h"
 
