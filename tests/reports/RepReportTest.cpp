@@ -195,6 +195,18 @@ TEST_F(RepReportSumsTest, TotalsMoveByTheChangedAmounts)
     EXPECT_EQ(Count(subtotalB), CString(L"0"));
 }
 
+TEST_F(RepReportSumsTest, SumRowsShowTheirSumsOnceFinished)
+{
+    EXPECT_EQ(total->GetTitle(), CString(L"Total"));
+    EXPECT_EQ(CRepSumRow(&report, 6, L"", true, nullptr).GetTitle(), CString());
+    EXPECT_EQ(total->borderFlags, 12u);
+    EXPECT_TRUE(total->IsSumRow());
+    total->Finish();
+    EXPECT_EQ(total->GetCellText(hours->columnId), CString(L"6.5"));
+    EXPECT_EQ(total->GetCellText(totals->columnId), CString(L"5 (2:15) \x2044 2"));
+    EXPECT_EQ(total->GetCell(names->columnId, false), nullptr);
+}
+
 TEST_F(RepReportSumsTest, TotalsAlwaysEqualAFreshSum)
 {
     ExpectAllFresh("built");
