@@ -107,6 +107,20 @@ TEST_F(RepReportTest, StatusColoursByPrintAndTheme)
     DarkThemeActive = dark;
 }
 
+TEST_F(RepReportTest, CustomPropertiesCountOnlyTheirDecimals)
+{
+    CRepReport report(4, 6, &userData);
+    auto made = std::make_unique<CRepColumn>(CRepColumn::kFirstCustomColumn);
+    made->propertyId = 300;
+    CRepColumn* custom = report.AddColumn(std::move(made));
+    CRepSumRow* total = report.AddSumRow(L"");
+    for (const wchar_t* text : {L"2.5", L"", L"1:30", L"4 (0:10)"})
+        report.AddRow(L"")->SetCellText(custom->columnId, text, false);
+    // Read as decimals, the lengths add no minutes.
+    EXPECT_EQ(total->GetSum(custom).GetText(CString()), CString(L"7.5"));
+    EXPECT_EQ(total->GetSum(nullptr).GetText(CString()), CString(L"4"));
+}
+
 // A report of hours and totals: three counted rows and one left out, under a grand total and two
 // subtotals, A over the first two rows and B over the others.
 class RepReportSumsTest : public RepReportTest {
