@@ -3,7 +3,6 @@
 // of the sums: a counted data row's values and its count reach the grand total and its subtotals when
 // it joins, when a cell changes and when it is included or left out.
 
-#include "foundation/data/DataObjs.h"
 #include "reports/RepColumn.h"
 #include "reports/RepRow.h"
 #include "reports/RepSumRow.h"
@@ -66,10 +65,7 @@ public:
     int GetReportType() const { return m_reportType; }
 
     bool printFlag = false;
-    int exportTarget = -1;
-    int objectKind = -1;
     CString dateFormat;  // empty on the screen
-    CDataObjs selection;
 
 protected:
     CRepColumn m_titleColumn{29};
@@ -79,7 +75,6 @@ private:
     int m_category;
     CRepUserData* m_userData;
     CVantorDoc* m_doc;
-    bool m_attached = false;
     std::vector<std::unique_ptr<CRepColumn>> m_columns;
     std::vector<std::unique_ptr<CRepRow>> m_rows;
     std::vector<std::unique_ptr<CRepSumRow>> m_sumRows;
