@@ -76,6 +76,7 @@ TEST_F(RepCellTest, TextsByTheirRules)
         {"a dated day shows its date", L"", &days, -1, Column(kPropName),
          FormatDate(sunday, false, false, false, L"")},
         {"a Sunday's weekday by position", L"", &days, -1, Column(kPropDayWeekdays, kPropPosition), L"1"},
+        {"a Sunday's weekday by name", L"", &days, -1, Column(kPropDayWeekdays), L"Su"},
         {"no column shows the text", L"free", &one, -1, Column(0), L"free"},
     };
     for (const Case& c : cases) {
