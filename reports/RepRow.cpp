@@ -1,0 +1,113 @@
+#include "reports/RepRow.h"
+
+#include "reports/RepReport.h"
+#include "reports/RepUserData.h"
+
+CRepRow::CRepRow(int mode, const CString& key, CRepUserData* userData)
+    : m_mode(mode), m_key(key), m_userData(userData), m_included(userData == nullptr || !userData->IsExcluded(key))
+{
+}
+
+CRepRow::CRepRow(const CRepRow& other) : m_mode(other.m_mode), m_userData(other.m_userData)
+{
+    CopyFrom(other);
+}
+
+CRepRow::~CRepRow() = default;
+
+void CRepRow::CopyFrom(const CRepRow& other)
+{
+    if (&other == this)
+        return;
+    m_mode = other.m_mode;
+    m_key = other.m_key;
+    m_included = other.m_included;
+    borderFlags = other.borderFlags;
+    rowType = other.rowType;
+    backgroundColor = other.backgroundColor;
+    textColor = other.textColor;
+    fontFlags = other.fontFlags;
+    position = other.position;
+    detailColumn = other.detailColumn;
+    m_cells.clear();
+    for (const auto& [columnId, cell] : other.m_cells)
+        *GetCell(columnId, true) = *cell;
+}
+
+CRepCell* CRepRow::GetCell(int columnId, bool create)
+{
+    auto found = m_cells.find(columnId);
+    if (found != m_cells.end())
+        return found->second.get();
+    if (!create)
+        return nullptr;
+    return m_cells.emplace(columnId, std::make_unique<CRepCell>(this, columnId)).first->second.get();
+}
+
+void CRepRow::OnCellChanging(CRepCell* cell)
+{
+    if (m_attached && m_report != nullptr)
+        m_report->OnCellChanging(this, cell);
+}
+
+void CRepRow::OnCellChanged(CRepCell* cell)
+{
+    if (m_attached && m_report != nullptr)
+        m_report->OnCellChanged(this, cell);
+}
+
+CString CRepRow::GetColumnText(const CRepColumn& column)
+{
+    return GetCell(column.columnId, true)->GetText(&column);
+}
+
+CString CRepRow::GetCellText(int columnId)
+{
+    return GetCell(columnId, true)->GetText(nullptr);
+}
+
+const CDataObjs& CRepRow::GetCellObjects(int columnId) const
+{
+    static const CDataObjs none;
+    auto found = m_cells.find(columnId);
+    return found != m_cells.end() ? found->second->GetObjects() : none;
+}
+
+CRepCell* CRepRow::SetCellText(int columnId, const CString& text, bool append)
+{
+    CRepCell* cell = GetCell(columnId, true);
+    if (!append)
+        cell->SetText(text);
+    else if (!text.IsEmpty())
+        cell->SetText(cell->text.IsEmpty() ? text : cell->text + L", " + text);
+    return cell;
+}
+
+CRepCell* CRepRow::SetCellObjects(int columnId, const CDataObjs& objects, bool add)
+{
+    CRepCell* cell = GetCell(columnId, true);
+    if (add)
+        cell->AddObjects(objects);
+    else
+        cell->SetObjects(objects);
+    return cell;
+}
+
+void CRepRow::SetIncluded(bool included)
+{
+    if (included == m_included)
+        return;
+    m_included = included;
+    if (m_userData != nullptr)
+        m_userData->SetExcluded(m_key, !included);
+    if (m_report != nullptr)
+        m_report->AddRowToSums(this, included);
+}
+
+void CRepRow::AttachToReport(CRepReport* report)
+{
+    m_attached = true;
+    m_report = report;
+    for (auto& entry : m_cells)
+        entry.second->Reapply();
+}

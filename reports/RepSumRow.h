@@ -1,0 +1,39 @@
+#pragma once
+// A grand total, subtotal or group heading of a report: one running sum per summed column and one for
+// the number of rows, kept by the report as the rows it totals change.
+
+#include "reports/RepRow.h"
+#include "reports/RepSortKey.h"
+#include "reports/RepSum.h"
+
+#include <map>
+#include <memory>
+
+class CRepSumRow : public CRepRow {
+public:
+    // An empty title of a row that is no heading is the total's phrase.
+    CRepSumRow(CRepReport* report, int mode, const CString& title, bool heading, const CRepSortKey* groupKey);
+    ~CRepSumRow() override;
+
+    bool IsSumRow() const override { return true; }
+
+    // The sum of the column, made on first use; null: the number of rows.
+    CRepSum& GetSum(const CRepColumn* column);
+    const CRepSum* FindSum(const CRepColumn* column) const;
+    const std::map<const CRepColumn*, std::unique_ptr<CRepSum>>& GetSums() const { return m_sums; }
+
+    // Bracket every change of the sums, so that a shown row is drawn again.
+    void BeginUpdate();
+    void EndUpdate();
+    // Once the group is summed; the grid shows the sums as they stand.
+    void Finish();
+
+
+    const CString& GetTitle() const { return m_title; }
+    const CRepSortKey& GetGroupKey() const { return m_groupKey; }
+
+private:
+    CString m_title;
+    CRepSortKey m_groupKey;
+    std::map<const CRepColumn*, std::unique_ptr<CRepSum>> m_sums;
+};
