@@ -38,6 +38,12 @@ public:
     const CImpFieldProperty* FindTarget(int propertyId) const;
     // The targets and options that the checked rows name, marking the mapping as the user's.
     void SetFromMappingItem(std::span<const CImpMappingRow> checked);
+    // The targets and options in one line of the current language, for the current institution. A
+    // whole that the field also fills by its parts (a name by its first name) is left out.
+    CString GetDescription() const;
+    // The text of a part that stands in for a property without a schema row of its own: a name's
+    // first, middle or last name, a length or quantity in periods or in time. Empty for other ids.
+    static CString GetCompoundText(int kind, int propertyId);
 
     bool m_bUser = true;
     CString m_strId;
