@@ -24,7 +24,7 @@ CDataXml::xml_node CImpDefinitionFile::GetSection(const wchar_t* name) const
     return CDataXml::xml_node(m_root.find_child_record(name));
 }
 
-CString CImpDefinitionFile::Attribute(CDataXml::xml_node element, const wchar_t* name)
+CString ReadAttribute(CDataXml::xml_node element, const wchar_t* name)
 {
     const wchar_t* value = element.find_attribute(name).value_or_null();
     return value != nullptr ? CString(value) : CString();

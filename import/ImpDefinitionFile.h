@@ -15,11 +15,11 @@ public:
     CDataXml::xml_node GetSection(const wchar_t* name) const;
     const CString& GetError() const { return m_strError; }
 
-    // The attribute's text; empty when the element has none.
-    static CString Attribute(CDataXml::xml_node element, const wchar_t* name);
-
 private:
     CDataXml::xml_parser m_parser;
     CDataXml::xml_node m_root;
     CString m_strError;
 };
+
+// The attribute's text; empty when the element has none.
+CString ReadAttribute(CDataXml::xml_node element, const wchar_t* name);

@@ -24,18 +24,18 @@ CString ReplaceTokens(CString text, Replacements replacements)
 }  // namespace
 
 CImpExpVault::CImpExpVault(const CString& path, CDataXml::xml_node element)
-    : m_strPath(path), m_strId(CImpDefinitionFile::Attribute(element, L"id")), m_strName(CImpDefinitionFile::Attribute(element, L"name"))
+    : m_strPath(path), m_strId(ReadAttribute(element, L"id")), m_strName(ReadAttribute(element, L"name"))
 {
-    m_files.FromText(CImpDefinitionFile::Attribute(element, L"files"), 0, 0, false, false);
-    if (CImpDefinitionFile::Attribute(element, L"type").CompareNoCase(L"vault") == 0)
+    m_files.FromText(ReadAttribute(element, L"files"), 0, 0, false, false);
+    if (ReadAttribute(element, L"type").CompareNoCase(L"vault") == 0)
         m_nKind = kVault;
     if (const wchar_t* link = element.find_attribute(L"link").value_or_null()) {
         m_strLink = link;
         m_nKind = kLink;
     }
-    m_strDateFormat = ReplaceTokens(CImpDefinitionFile::Attribute(element, L"date-format"),
+    m_strDateFormat = ReplaceTokens(ReadAttribute(element, L"date-format"),
                                     {{L"yyyy", L"%Y"}, {L"mm", L"%m"}, {L"dd", L"%d"}});
-    m_strSuffix = ReplaceTokens(CImpDefinitionFile::Attribute(element, L"suffix"), {{L"yyyy", L"%Y"},
+    m_strSuffix = ReplaceTokens(ReadAttribute(element, L"suffix"), {{L"yyyy", L"%Y"},
                                                                 {L"mm", L"%m"},
                                                                 {L"dd", L"%d"},
                                                                 {L"hh", L"%H"},

@@ -199,7 +199,8 @@ CString CImpField::GetDescription() const
         }
         // The parts say more than their whole.
         if ((id == kPropName && (FindTarget(247) || FindTarget(248) || FindTarget(249))) ||
-            (id == kPropLengthText && (FindTarget(137) || FindTarget(215))) || (id == kPropQuantityText && (FindTarget(140) || FindTarget(216))))
+            (id == kPropLengthText && (FindTarget(137) || FindTarget(215))) ||
+            (id == kPropQuantityText && (FindTarget(140) || FindTarget(216))))
             continue;
         const CObjPropertyInfo* row = objs->m_infos.Find(target.GetSchemaPropertyId());
         if (row == nullptr) {
@@ -210,8 +211,9 @@ CString CImpField::GetDescription() const
         if (id == kImpPropGrandParents || id == kImpPropGrandParentsCode)
             text += L" (2)";
         // A kind without a short name leaves the variant at its parents' caption.
-        if ((id == kImpPropParentsCode || id == kImpPropGrandParentsCode) && !Caption(*objs, kPropShortName).IsEmpty())
-            text = Joined({text, Caption(*objs, kPropShortName)});
+        const bool byCode = id == kImpPropParentsCode || id == kImpPropGrandParentsCode;
+        if (const CString code = Caption(*objs, kPropShortName); byCode && !code.IsEmpty())
+            text = Joined({text, code});
         texts.Add(text);
     }
     const std::pair<bool, UINT> options[] = {

@@ -27,7 +27,7 @@ bool CImpFieldNames::LoadFile(const CString& path, bool namesOnly, CString& prob
         const CDataXml::xml_node entry = files.child_at(i);
         if (entry.kind() != CDataXml::node_element)
             continue;
-        const CString pattern = CImpDefinitionFile::Attribute(entry, L"name");
+        const CString pattern = ReadAttribute(entry, L"name");
         if (std::ranges::find(Elements(m_filePatterns), pattern) == Elements(m_filePatterns).end())
             m_filePatterns.Add(pattern);
         if (namesOnly)
@@ -35,7 +35,7 @@ bool CImpFieldNames::LoadFile(const CString& path, bool namesOnly, CString& prob
         for (unsigned j = 0; j < entry.child_count(); ++j) {
             const CDataXml::xml_node field = entry.child_at(j);
             if (field.kind() == CDataXml::node_element)
-                m_names.emplace_back(pattern, CImpDefinitionFile::Attribute(field, L"name"), CImpDefinitionFile::Attribute(field, L"property"));
+                m_names.emplace_back(pattern, ReadAttribute(field, L"name"), ReadAttribute(field, L"property"));
         }
     }
     return !m_filePatterns.IsEmpty();
@@ -45,7 +45,8 @@ int CImpFieldNames::GetFileOrder(const CString& path) const
 {
     const CString name = GetPathFileName(path);
     const auto patterns = Elements(m_filePatterns);
-    const auto found = std::ranges::find_if(patterns, [&](const CString& pattern) { return WildcardMatch(name, pattern); });
+    const auto found =
+        std::ranges::find_if(patterns, [&](const CString& pattern) { return WildcardMatch(name, pattern); });
     return found != patterns.end() ? static_cast<int>(found - patterns.begin()) : -1;
 }
 

@@ -28,8 +28,10 @@ TEST_F(ImpDefinitionFilesTest, ReadsTheFolderInPathOrderWithoutItsSubFolders)
 {
     // Case counts: capitals go first, where a listing that ignores case would not put them.
     const std::string names = "fbDaEc";
-    for (const char name : names)
-        WriteImport(std::string(1, name) + ".impx", std::string(R"(<databases><db name=")") + name + R"("/></databases>)");
+    for (const char name : names) {
+        const std::string text(1, name);
+        WriteImport(text + ".impx", R"(<databases><db name=")" + text + R"("/></databases>)");
+    }
     WriteImport("a.impx", R"(<databases><db name="a"/><db name="a2" id="7"/></databases>)");
     m_folder.MakeFolder("sub");
     WriteImport("sub/0.impx", R"(<databases><db name="below"/></databases>)");
