@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/xml/DataXml.h"
+#include "platform/mfc/values/String.h"
+
+// One definition of an import or export definition file: where its files come from and what they are
+// called. The texts are kept as the file has them; the date format and suffix have their tokens turned
+// into the time-format fields of strftime, and nothing else of them is read.
+class CImpExpVault {
+public:
+    enum Kind : int {
+        kPlain = 0,  // the files are read from the disk
+        kVault = 1,  // the vault exchange holds them
+        kLink = 2,   // they are downloaded from the link
+    };
+
+    CImpExpVault() = default;
+    // One element of a file's "databases".
+    CImpExpVault(const CString& path, CDataXml::xml_node element);
+
+    Kind m_nKind = kPlain;
+    CString m_strPath;
+    CString m_strId;
+    CString m_strName;
+    CString m_strTerm;
+    CString m_strLink;
+    CDataObjStrs m_files;
+    CString m_strOutputFolder;
+    CString m_strDateFormat;
+    CString m_strSuffix;
+    CString m_strUserName;
+    CString m_strPassword;
+};

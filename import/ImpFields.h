@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/data/DataMap.h"
+#include "import/ImpField.h"
+#include "platform/mfc/values/Array.h"
+#include "platform/mfc/values/String.h"
+
+class CImpFile;
+
+// The fields of one import source: those mapped, by identifier, and the mappings remembered by field
+// name. A field lives in one map only; passing to the other copies its settings into a new field.
+class CImpFields {
+public:
+    explicit CImpFields(CImpFile* owner = nullptr) : m_pOwner(owner) {}
+    CImpFields(const CImpFields&) = delete;
+    CImpFields& operator=(const CImpFields&) = delete;
+    virtual ~CImpFields() = default;
+
+    void RemoveAll();
+    // Fills the sorted list with the mapped fields by row, then column, each with its targets in
+    // ascending order of property.
+    void SortFields();
+
+    CImpFile* m_pOwner;
+    CDataMapSelfDeleting<CString, CImpField*> m_fields;
+    CDataMapSelfDeleting<CString, CImpField*> m_remembered;
+    CArray<CImpField*> m_sorted;
+};
