@@ -1,6 +1,7 @@
 #include "publishing/smtp/SmtpTransport.h"
 
 #include "publishing/smtp/SmtpError.h"
+#include "publishing/smtp/SmtpReplies.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -239,6 +240,16 @@ std::string CSmtpTransport::Receive(size_t maxBytes, Timeout timeout)
         throw ECSmtp(400);
     chunk.resize(filled);
     return chunk;
+}
+
+void CSmtpTransport::ReceiveReply(std::string& received, Timeout timeout)
+{
+    received.clear();
+    while (!FinalReplyCode(received)) {
+        if (received.size() >= kReplyLimit)
+            throw ECSmtp(408);
+        received += Receive(kReplyLimit - received.size(), timeout);
+    }
 }
 
 std::optional<std::string> CSmtpTransport::PeerAddress() const

@@ -14,6 +14,8 @@
 class CSmtpTransport {
 public:
     using Timeout = std::chrono::milliseconds;
+    // The most that one reply may hold, the room of the client's receive buffer without its NUL.
+    static constexpr size_t kReplyLimit = 10239;
 
     CSmtpTransport() = default;
     ~CSmtpTransport();
@@ -33,6 +35,9 @@ public:
     void Send(std::string_view bytes, Timeout timeout);
     // One chunk of what has arrived, at most maxBytes long; never empty.
     std::string Receive(size_t maxBytes, Timeout timeout);
+    // Chunks up to a reply's final line, each wait bounded by the time-out; 408 when the reply would
+    // not fit kReplyLimit. What has arrived so far is in received when a wait fails.
+    void ReceiveReply(std::string& received, Timeout timeout);
     // The server's dotted IPv4 address, none when the socket cannot tell.
     std::optional<std::string> PeerAddress() const;
     // Frees this connection's own TLS state only: other threads may be using OpenSSL.

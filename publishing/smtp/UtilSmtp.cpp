@@ -42,9 +42,8 @@ constexpr Command kQuit {300, 300, 221, 308};
 constexpr Command kStartTls {300, 300, 220, 413};
 
 constexpr int kConnectSeconds = 180;
-// The room of the client's buffers, without the NUL the original texts end in: a reply longer than
-// this is refused, a block longer than this goes out in pieces.
-constexpr size_t kBufferLimit = 10239;
+// The room of the send buffer without its NUL: a longer block goes out in pieces.
+constexpr size_t kSendLimit = 10239;
 constexpr const char* kBoundary = "__MESSAGE__ID__54yg6f6h6y456345";
 // Kilobytes; the size is rounded down before the comparison.
 constexpr std::uintmax_t kAttachmentsLimit = 25600;
@@ -339,8 +338,8 @@ void CUtilSmtp::Disconnect(bool sendQuit)
 
 void CUtilSmtp::SendData(const SmtpCommand& command, std::string_view block, bool traced)
 {
-    for (size_t start = 0; start < block.size(); start += kBufferLimit) {
-        const std::string_view piece = block.substr(start, kBufferLimit);
+    for (size_t start = 0; start < block.size(); start += kSendLimit) {
+        const std::string_view piece = block.substr(start, kSendLimit);
         m_transport.Send(piece, Limited(command.sendSeconds));
         if (traced)
             WriteLog(g_logsFile, kLogDebug, CString(), CString(std::string(piece).c_str()));
@@ -349,18 +348,9 @@ void CUtilSmtp::SendData(const SmtpCommand& command, std::string_view block, boo
 
 void CUtilSmtp::ReceiveReply(const SmtpCommand& command)
 {
-    std::string reply;
-    for (;;) {
-        if (reply.size() >= kBufferLimit)
-            throw ECSmtp(408);
-        reply += m_transport.Receive(kBufferLimit - reply.size(), Limited(command.receiveSeconds));
-        m_lastReply = reply;
-        if (const std::optional<int> code = FinalReplyCode(reply)) {
-            if (*code != command.expected)
-                throw ECSmtp(command.error);
-            return;
-        }
-    }
+    m_transport.ReceiveReply(m_lastReply, Limited(command.receiveSeconds));
+    if (FinalReplyCode(m_lastReply) != command.expected)
+        throw ECSmtp(command.error);
 }
 
 void CUtilSmtp::Exchange(const SmtpCommand& command, std::string_view line, bool traced)

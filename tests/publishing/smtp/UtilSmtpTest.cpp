@@ -1,5 +1,8 @@
 #include "publishing/smtp/UtilSmtp.h"
 
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogMessage.h"
+#include "foundation/log/UtilLogs.h"
 #include "publishing/smtp/Md5.h"
 #include "publishing/smtp/SmtpBase64.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
@@ -43,6 +46,21 @@ bool HasLineStartingWith(const std::vector<std::string>& lines, const std::strin
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
 }
+
+// All that the file log is given, in one text: a sink that joins the file log on first use.
+class TracedTexts : public CUtilLog {
+public:
+    static CString& Joined()
+    {
+        static CString joined;
+        [[maybe_unused]] static const bool joinsTheLog = g_logsFile.Add(new TracedTexts);
+        return joined;
+    }
+
+private:
+    TracedTexts() : CUtilLog(CString(), false, 2, nullptr, false) {}
+    void WriteEntry(int, const CString&, const CUtilLogMessage& message) override { Joined() += message.GetText(); }
+};
 
 class UtilSmtpTest : public testing::Test {
 protected:
@@ -163,6 +181,7 @@ struct LogInCase {
 TEST_F(UtilSmtpTest, EachLogInMethodIsAccepted)
 {
     const std::string longPassword(80, 'p');
+    TracedTexts::Joined().Empty();
     const LogInCase cases[] = {
         {"login", "LOGIN PLAIN CRAM-MD5 DIGEST-MD5", false, "user", "secret", "AUTH LOGIN"},
         {"plain", "PLAIN CRAM-MD5 DIGEST-MD5", false, "user", "secret", "AUTH PLAIN "},
@@ -192,6 +211,13 @@ TEST_F(UtilSmtpTest, EachLogInMethodIsAccepted)
         if (login.method == "AUTH DIGEST-MD5") {
             EXPECT_EQ(server.DigestRecord(), "cnonce=5a5a5a5a\ndigest-uri=smtp/127.0.0.1\n");
         }
+        // The commands are traced, nothing of the log-in after its AUTH line.
+        const CString traced = TracedTexts::Joined();
+        EXPECT_NE(traced.Find(L"MAIL FROM:<office@school.example>"), -1);
+        EXPECT_EQ(traced.Find(CString(login.password.c_str())), -1);
+        EXPECT_EQ(traced.Find(CString(EncodeBase64(login.password).c_str())), -1);
+        EXPECT_EQ(traced.Find(CString(EncodeBase64(login.user).c_str())), -1);
+        EXPECT_EQ(traced.Find(L"AUTH PLAIN "), -1);
     }
 }
 
