@@ -25,7 +25,8 @@ public:
     bool IsOpen() const { return m_socket >= 0; }
     bool IsProtected() const { return m_tls != nullptr; }
 
-    // The port is the host's in network terms: 0 asks for the services database's "mail" port, else 25.
+    // Port 0 is the services database's "mail" port, or 25 without one; 403 when the server does not
+    // accept within the time-out.
     void Connect(const std::string& host, unsigned short port, Timeout timeout);
     // Takes over a connected stream socket; for the reply reader's fuzz target.
     void Adopt(int socket);

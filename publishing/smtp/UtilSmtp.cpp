@@ -336,14 +336,10 @@ void CUtilSmtp::Disconnect(bool sendQuit)
     m_transport.Close();
 }
 
-void CUtilSmtp::SendData(const SmtpCommand& command, std::string_view block, bool traced)
+void CUtilSmtp::SendData(const SmtpCommand& command, std::string_view block)
 {
-    for (size_t start = 0; start < block.size(); start += kSendLimit) {
-        const std::string_view piece = block.substr(start, kSendLimit);
-        m_transport.Send(piece, Limited(command.sendSeconds));
-        if (traced)
-            WriteLog(g_logsFile, kLogDebug, CString(), CString(std::string(piece).c_str()));
-    }
+    for (size_t start = 0; start < block.size(); start += kSendLimit)
+        m_transport.Send(block.substr(start, kSendLimit), Limited(command.sendSeconds));
 }
 
 void CUtilSmtp::ReceiveReply(const SmtpCommand& command)
@@ -355,7 +351,9 @@ void CUtilSmtp::ReceiveReply(const SmtpCommand& command)
 
 void CUtilSmtp::Exchange(const SmtpCommand& command, std::string_view line, bool traced)
 {
-    SendData(command, line, traced);
+    SendData(command, line);
+    if (traced)
+        WriteLog(g_logsFile, kLogDebug, CString(), CString(std::string(line).c_str()));
     ReceiveReply(command);
 }
 

@@ -91,10 +91,11 @@ private:
     std::string BuildHeader() const;
     std::uintmax_t AttachmentsSize() const;
 
-    // The block in pieces that fit the send buffer; traced unless it carries credentials.
-    void SendData(const SmtpCommand& command, std::string_view block, bool traced = true);
+    // The block in pieces that fit the send buffer.
+    void SendData(const SmtpCommand& command, std::string_view block);
     void ReceiveReply(const SmtpCommand& command);
-    // Sends the line and reads its reply.
+    // Sends the command and reads its reply. The command is traced in the file log at debug level
+    // unless it carries credentials; the message's data is not, which would copy every message there.
     void Exchange(const SmtpCommand& command, std::string_view line, bool traced = true);
     std::chrono::milliseconds Limited(int seconds) const;
     std::time_t Now() const;

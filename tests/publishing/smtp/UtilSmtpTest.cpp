@@ -211,9 +211,10 @@ TEST_F(UtilSmtpTest, EachLogInMethodIsAccepted)
         if (login.method == "AUTH DIGEST-MD5") {
             EXPECT_EQ(server.DigestRecord(), "cnonce=5a5a5a5a\ndigest-uri=smtp/127.0.0.1\n");
         }
-        // The commands are traced, nothing of the log-in after its AUTH line.
+        // The commands are traced, nothing of the log-in after its AUTH line, nor the message.
         const CString traced = TracedTexts::Joined();
         EXPECT_NE(traced.Find(L"MAIL FROM:<office@school.example>"), -1);
+        EXPECT_EQ(traced.Find(L"X-Priority"), -1);
         EXPECT_EQ(traced.Find(CString(login.password.c_str())), -1);
         EXPECT_EQ(traced.Find(CString(EncodeBase64(login.password).c_str())), -1);
         EXPECT_EQ(traced.Find(CString(EncodeBase64(login.user).c_str())), -1);
