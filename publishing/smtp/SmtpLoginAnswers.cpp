@@ -52,7 +52,8 @@ std::string DigestMd5Answer(std::string_view user, std::string_view password, co
     const std::string secret = Digest({user, ":", challenge.realm, ":", password}, false);
     const std::string ha1 = Digest({secret, ":", challenge.nonce, ":", cnonce}, true);
     const std::string ha2 = Digest({"AUTHENTICATE:", digestUri}, true);
-    const std::string response = Digest({ha1, ":", challenge.nonce, ":", kNonceCount, ":", cnonce, ":", kProtection, ":", ha2}, true);
+    const std::string response =
+        Digest({ha1, ":", challenge.nonce, ":", kNonceCount, ":", cnonce, ":", kProtection, ":", ha2}, true);
     if (secret.empty() || ha1.empty() || ha2.empty() || response.empty())
         return {};
     std::string answer = "charset=utf-8,username=\"" + std::string(user) + '"';

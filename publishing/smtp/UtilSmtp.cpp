@@ -22,24 +22,22 @@ struct SmtpCommand {
 
 namespace {
 
-using Command = SmtpCommand;
-
-constexpr Command kGreeting {0, 300, 220, 402};
-constexpr Command kEhlo {300, 300, 250, 301};
-constexpr Command kAuthPlain {300, 300, 235, 302};
-constexpr Command kAuthLogin {300, 300, 334, 303};
-constexpr Command kAuthCramMd5 {300, 300, 334, 304};
-constexpr Command kAuthDigestMd5 {300, 300, 334, 305};
-constexpr Command kDigestMd5Response {300, 300, 334, 306};
-constexpr Command kUserName {300, 300, 334, 407};
-constexpr Command kLastLogInStep {300, 300, 235, 406};
-constexpr Command kMailFrom {300, 300, 250, 300};
-constexpr Command kRcptTo {300, 300, 250, 309};
-constexpr Command kData {300, 120, 354, 307};
-constexpr Command kDataBlock {180, 0, 0, 415};
-constexpr Command kEndOfData {180, 600, 250, 310};
-constexpr Command kQuit {300, 300, 221, 308};
-constexpr Command kStartTls {300, 300, 220, 413};
+constexpr SmtpCommand kGreeting {0, 300, 220, 402};
+constexpr SmtpCommand kEhlo {300, 300, 250, 301};
+constexpr SmtpCommand kAuthPlain {300, 300, 235, 302};
+constexpr SmtpCommand kAuthLogin {300, 300, 334, 303};
+constexpr SmtpCommand kAuthCramMd5 {300, 300, 334, 304};
+constexpr SmtpCommand kAuthDigestMd5 {300, 300, 334, 305};
+constexpr SmtpCommand kDigestMd5Response {300, 300, 334, 306};
+constexpr SmtpCommand kUserName {300, 300, 334, 407};
+constexpr SmtpCommand kLastLogInStep {300, 300, 235, 406};
+constexpr SmtpCommand kMailFrom {300, 300, 250, 300};
+constexpr SmtpCommand kRcptTo {300, 300, 250, 309};
+constexpr SmtpCommand kData {300, 120, 354, 307};
+constexpr SmtpCommand kDataBlock {180, 0, 0, 415};
+constexpr SmtpCommand kEndOfData {180, 600, 250, 310};
+constexpr SmtpCommand kQuit {300, 300, 221, 308};
+constexpr SmtpCommand kStartTls {300, 300, 220, 413};
 
 constexpr int kConnectSeconds = 180;
 // The room of the send buffer without its NUL: a longer block goes out in pieces.
@@ -82,7 +80,8 @@ void CUtilSmtp::SetSenderMail(const std::string& address)
 void CUtilSmtp::SetReplyTo(const std::string& address)
 {
     if (!address.empty() && !IsPlainAddress(address)) {
-        WriteLog(g_logsFile, kLogWarning, CString(), L"The reply-to address is not one mailbox; the message goes without it.");
+        WriteLog(g_logsFile, kLogWarning, CString(),
+                 L"The reply-to address is not one mailbox; the message goes without it.");
         m_replyTo.clear();
         return;
     }
@@ -168,8 +167,8 @@ void CUtilSmtp::Authenticate()
         {"CRAM-MD5", &CUtilSmtp::LogInWithCramMd5},
         {"DIGEST-MD5", &CUtilSmtp::LogInWithDigestMd5},
     };
-    const auto* method = std::find_if(std::begin(kMethods), std::end(kMethods),
-                                      [this](const auto& entry) { return IsKeywordSupported(m_lastReply, entry.first); });
+    const auto offered = [this](const auto& entry) { return IsKeywordSupported(m_lastReply, entry.first); };
+    const auto* method = std::find_if(std::begin(kMethods), std::end(kMethods), offered);
     if (method == std::end(kMethods))
         throw ECSmtp(417);
     if (!m_transport.IsProtected() && !m_allowPlainLogin)
@@ -312,7 +311,8 @@ std::string CUtilSmtp::BuildHeader() const
     header += "MIME-Version: 1.0\r\n";
     const char* textType = m_html ? "text/html" : "text/plain";
     if (m_attachments.empty()) {
-        header += m_html ? "Content-Type: text/html; charset=\"UTF-8\"\r\n" : "Content-type: text/plain; charset=\"UTF-8\"\r\n";
+        header += m_html ? "Content-Type: text/html; charset=\"UTF-8\"\r\n"
+                         : "Content-type: text/plain; charset=\"UTF-8\"\r\n";
     } else {
         header += std::string("Content-Type: multipart/mixed; boundary=\"") + kBoundary + "\"\r\n\r\n";
         header += std::string("--") + kBoundary + "\r\n";

@@ -95,7 +95,8 @@ TEST(SmtpLoginAnswersTest, DigestMd5AnswerOfTheRfcExample)
 {
     // RFC 2831's example, whose realm and digest-uri the client writes as it does for SMTP.
     const DigestChallenge challenge {"OA6MG9tEQGm2hh", "elwood.innosoft.com"};
-    const std::string answer = DigestMd5Answer("chris", "secret", challenge, "OA6MHXh6VqTrRk", "imap/elwood.innosoft.com");
+    const std::string answer =
+        DigestMd5Answer("chris", "secret", challenge, "OA6MHXh6VqTrRk", "imap/elwood.innosoft.com");
     EXPECT_EQ(answer,
               "charset=utf-8,username=\"chris\",realm=\"elwood.innosoft.com\",nonce=\"OA6MG9tEQGm2hh\",nc=00000001,"
               "cnonce=\"OA6MHXh6VqTrRk\",digest-uri=\"imap/elwood.innosoft.com\","

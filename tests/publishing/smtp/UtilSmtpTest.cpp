@@ -162,8 +162,8 @@ TEST_F(UtilSmtpTest, MessageWithAttachmentsReachesEachServerForm)
             {"table.bin", &multiple, "application/octet-stream"},
         };
         for (const auto& [name, bytes, type] : parts) {
-            const std::string part = "{\"filename\": \"" + name + "\", \"md5\": \"" + Md5Hex(*bytes)
-                                     + "\", \"size\": " + std::to_string(bytes->size()) + ", \"type\": \"" + type + "\"}";
+            const std::string part = "{\"filename\": \"" + name + "\", \"md5\": \"" + Md5Hex(*bytes) + "\", \"size\": "
+                                     + std::to_string(bytes->size()) + ", \"type\": \"" + type + "\"}";
             EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
         }
     }
@@ -207,7 +207,8 @@ TEST_F(UtilSmtpTest, EachLogInMethodIsAccepted)
         client->Disconnect(true);
         const std::vector<std::string> lines = server.Lines();
         EXPECT_TRUE(HasLineStartingWith(lines, login.method));
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.starts_with("AUTH"); }), 1);
+        const auto isAuth = [](const std::string& line) { return line.starts_with("AUTH"); };
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isAuth), 1);
         if (login.method == "AUTH DIGEST-MD5") {
             EXPECT_EQ(server.DigestRecord(), "cnonce=5a5a5a5a\ndigest-uri=smtp/127.0.0.1\n");
         }
