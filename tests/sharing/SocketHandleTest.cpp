@@ -4,6 +4,7 @@
 #include "platform/net/SocketErrors.h"
 #include "platform/net/SocketHandle.h"
 #include "platform/win/ErrorCodes.h"
+#include "tests/sharing/LoopbackPort.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,9 @@
 
 #include <cstring>
 
-namespace {
+using test::PortOf;
 
-CString PortOf(const CSocketHandle& socket)
-{
-    SockAddrIn address;
-    address.ss_family = AF_INET;
-    EXPECT_TRUE(socket.GetSockName(address));
-    CString text;
-    text.Format(L"%u", address.Port());
-    return text;
-}
+namespace {
 
 // A listener, a client connected to it and the server's end of the connection.
 struct Loopback {
@@ -32,8 +25,7 @@ struct Loopback {
 
     Loopback()
     {
-        EXPECT_TRUE(listener.CreateSocket(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));
-        EXPECT_TRUE(client.ConnectTo(L"127.0.0.1", L"127.0.0.1", PortOf(listener), AF_INET, SOCK_STREAM,
+        EXPECT_TRUE(client.ConnectTo(L"127.0.0.1", L"127.0.0.1", test::ListenOnLoopback(listener), AF_INET, SOCK_STREAM,
                                      CSocketHandle::kNoDelay));
         EXPECT_TRUE(server.Attach(CSocketHandle::Accept(listener.GetSocket())));
     }

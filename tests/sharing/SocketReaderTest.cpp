@@ -4,6 +4,8 @@
 #include "platform/net/SocketClientHandler.h"
 #include "platform/net/SocketReader.h"
 
+#include "tests/sharing/LoopbackPort.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -70,11 +72,7 @@ class SocketReaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_listener.CreateSocket(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));
-        SockAddrIn address;
-        address.ss_family = AF_INET;
-        ASSERT_TRUE(m_listener.GetSockName(address));
-        m_port.Format(L"%u", address.Port());
+        m_port = test::ListenOnLoopback(m_listener);
         ASSERT_TRUE(m_reader.Start(L"0.0.0.0", L"127.0.0.1", m_port, AF_INET, SOCK_STREAM, CSocketHandle::kNoDelay));
         ASSERT_TRUE(m_peer.Attach(CSocketHandle::Accept(m_listener.GetSocket())));
         ASSERT_TRUE(m_handler.WaitFor("started"));
