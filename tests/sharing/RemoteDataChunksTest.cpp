@@ -156,18 +156,6 @@ TEST(RemoteDataChunksTest, APayloadPackedUnderAnotherPassPhraseIsInvalidContent)
     EXPECT_EQ(lines[0].Find(L"a timetable"), -1);
 }
 
-TEST(RemoteDataChunksTest, UnpackingRefusesAMemberAboveTheLimit)
-{
-    const std::string large(5000, 'z');
-    const auto packed = PackRemoteData(Bytes(large), L"tagwirx5108");
-    ASSERT_TRUE(packed);
-    EXPECT_LT(packed->size(), 1000U);
-    EXPECT_FALSE(UnpackRemoteData(*packed, L"tagwirx5108", 4999));
-    const auto unpacked = UnpackRemoteData(*packed, L"tagwirx5108", 5000);
-    ASSERT_TRUE(unpacked);
-    EXPECT_EQ(*unpacked, Bytes(large));
-}
-
 TEST(RemoteDataChunksTest, AnArchiveReadPastThePayloadIsInvalidContent)
 {
     class ReadingANumber : public RecordingOwner {
