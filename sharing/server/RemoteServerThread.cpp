@@ -7,6 +7,16 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+namespace {
+
+// The receiver ends first: it calls the subclass's handlers, which go before the connection's base.
+void Destroy(std::unique_ptr<CRemoteAppThread> connection)
+{
+    connection->GetReceiver().StopThreads(CUtilThreadSafeBase::kWaitInfinite);
+}
+
+}  // namespace
+
 CRemoteServerThread::CRemoteServerThread() = default;
 
 CRemoteServerThread::~CRemoteServerThread()
@@ -45,7 +55,8 @@ void CRemoteServerThread::StopServer()
         std::lock_guard lock(m_connectionsLock);
         left.swap(m_connections);
     }
-    left.clear();
+    for (auto& [peer, connection] : left)
+        Destroy(std::move(connection));
     std::vector<std::thread> deleters;
     {
         std::lock_guard lock(m_deletersLock);
@@ -118,5 +129,5 @@ void CRemoteServerThread::OnConnectionError(DWORD error, const SockAddrIn&)
 void CRemoteServerThread::Delete(std::unique_ptr<CRemoteAppThread> connection)
 {
     std::lock_guard lock(m_deletersLock);
-    m_deleters.emplace_back([doomed = std::move(connection)]() mutable { doomed.reset(); });
+    m_deleters.emplace_back([doomed = std::move(connection)]() mutable { Destroy(std::move(doomed)); });
 }
