@@ -40,7 +40,7 @@ CRemoteDataChunks::CRemoteDataChunks(CRemoteDataChunksOwner* owner, const CRemot
     , m_settings(settings)
     , m_archive(this, CArchive::load)
 {
-    LaunchWorkerThread(StartThread(nullptr, &ReceiverThread, this));
+    LaunchWorkerThread(StartThread(nullptr, &ReceiverThread, this, &ReceiverEnded));
 }
 
 CRemoteDataChunks::~CRemoteDataChunks()
@@ -112,8 +112,13 @@ void CRemoteDataChunks::ReceiverLoop()
         }
         Assemble(block.bytes.data(), static_cast<UINT>(block.bytes.size()), block.sender);
     }
-    if (m_owner != nullptr)
-        m_owner->OnReceiverStopped(*this);
+}
+
+int CRemoteDataChunks::ReceiverEnded(CRemoteDataChunks* chunks)
+{
+    if (chunks->m_owner != nullptr)
+        chunks->m_owner->OnReceiverStopped(*chunks);
+    return 0;
 }
 
 void CRemoteDataChunks::Assemble(const BYTE* bytes, UINT count, const SockAddrIn& sender)

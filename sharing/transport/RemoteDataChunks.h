@@ -69,6 +69,8 @@ protected:
 
 private:
     static int ReceiverThread(CRemoteDataChunks* chunks);
+    // Also when a stop came before the thread ran.
+    static int ReceiverEnded(CRemoteDataChunks* chunks);
     void ReceiverLoop();
     void CompleteMessage();
     void InvalidContent();

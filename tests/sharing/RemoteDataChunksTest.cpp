@@ -259,7 +259,7 @@ TEST_F(TransportLoopback, AHostilePeerGetsInvalidContentAndTheReceiverGoesOn)
     EXPECT_EQ(m_owner.Messages()[0].payload, "good");
 }
 
-TEST(RemoteDataChunksFlowTest, BlocksBeyondTheLimitWaitForTheReceiver)
+TEST(RemoteDataChunksThreadTest, BlocksBeyondTheLimitWaitForTheReceiverThread)
 {
     class Held : public RecordingOwner {
     public:
@@ -289,4 +289,19 @@ TEST(RemoteDataChunksFlowTest, BlocksBeyondTheLimitWaitForTheReceiver)
     held.unlock();
     reader.join();
     EXPECT_TRUE(owner.WaitForMessages(5));
+}
+
+TEST(RemoteDataChunksThreadTest, TheOwnerHearsOfTheReceiverThreadEndingOnThatThread)
+{
+    class Stopped : public RecordingOwner {
+    public:
+        std::thread::id caller;
+        void OnReceiverStopped(CRemoteDataChunks&) override { caller = std::this_thread::get_id(); }
+    };
+    Stopped owner;
+    {
+        CRemoteDataChunks receiver(&owner, Settings());
+    }
+    EXPECT_NE(owner.caller, std::thread::id());
+    EXPECT_NE(owner.caller, std::this_thread::get_id());
 }
