@@ -17,7 +17,8 @@
 class CRemoteServerThread : public IASocketServerHandler {
 public:
     CRemoteServerThread();
-    // Stops the listener; waits for the connections being deleted.
+    // Stops the listener; waits for the connections being deleted. A subclass whose handlers the
+    // listener's threads call stops the server in its own destructor, before those handlers go.
     virtual ~CRemoteServerThread();
     CRemoteServerThread(const CRemoteServerThread&) = delete;
     CRemoteServerThread& operator=(const CRemoteServerThread&) = delete;

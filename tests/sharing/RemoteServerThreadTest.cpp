@@ -40,6 +40,8 @@ public:
     std::atomic<int> peersClosed{0};
     std::atomic<int> threadsStopped{0};
 
+    ~RecordingServer() override { StopServer(); }
+
     void OnPeerClosed(CSocketHandle&, SOCKET) override { ++peersClosed; }
     void OnThreadStopped(CSocketHandle&) override { ++threadsStopped; }
     void OnIoThreadStopped(CSocketHandle&) override { ++threadsStopped; }
