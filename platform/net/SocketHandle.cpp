@@ -14,7 +14,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -265,12 +267,33 @@ int CSocketHandle::Write(const void* bytes, UINT count, const SockAddrIn* destin
         return -1;
     }
     const SOCKET socket = GetSocket();
-    const ssize_t sent = Transfer(socket, POLLOUT, timeout, [&] {
-        return destination != nullptr
-                   ? sendto(socket, bytes, count, MSG_NOSIGNAL, destination->Address(), destination->Size())
-                   : send(socket, bytes, count, MSG_NOSIGNAL);
-    });
-    return sent == kTimedOut ? 0 : static_cast<int>(sent);
+    if (destination != nullptr || timeout == static_cast<DWORD>(-1)) {
+        const ssize_t sent = Transfer(socket, POLLOUT, timeout, [&] {
+            return destination != nullptr
+                       ? sendto(socket, bytes, count, MSG_NOSIGNAL, destination->Address(), destination->Size())
+                       : send(socket, bytes, count, MSG_NOSIGNAL);
+        });
+        return sent == kTimedOut ? 0 : static_cast<int>(sent);
+    }
+    // Piece by piece as room comes, all within the time-out: a peer that stops reading would otherwise
+    // hold a blocking send, and the writer's lock with it, for good.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    const auto* next = static_cast<const BYTE*>(bytes);
+    UINT sent = 0;
+    while (sent < count) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const ssize_t piece = Transfer(socket, POLLOUT, static_cast<DWORD>(std::max<long long>(left.count(), 0)),
+                                       [&] { return send(socket, next + sent, count - sent, MSG_NOSIGNAL | MSG_DONTWAIT); });
+        if (piece == kTimedOut)
+            break;
+        if (piece < 0) {
+            if (GetLastError() == WSAEWOULDBLOCK)
+                continue;
+            return -1;
+        }
+        sent += static_cast<UINT>(piece);
+    }
+    return static_cast<int>(sent);
 }
 
 int CSocketHandle::WriteFromFile(CFile& file, const SockAddrIn* destination, DWORD timeout)

@@ -60,10 +60,12 @@ public:
     bool ConnectTo(const CString& localHost, const CString& remoteHost, const CString& service, int family,
                    int type, UINT options);
 
-    // One receive or one send of the whole count, after waiting up to the time-out for readiness
-    // (-1: block in the system). The count moved, 0 when the wait timed out, -1 on failure. A peer
-    // that closed its end reads as connection reset.
+    // One receive after waiting up to the time-out for readiness (-1: block in the system). The count
+    // read, 0 when the wait timed out, -1 on failure. A peer that closed its end reads as connection
+    // reset.
     int Read(void* buffer, UINT size, SockAddrIn* sender, DWORD timeout);
+    // The whole count within the time-out (-1: one blocking send); fewer when the time ran out first,
+    // 0 when no room came at all, -1 on failure.
     int Write(const void* bytes, UINT count, const SockAddrIn* destination, DWORD timeout);
     // The file's whole length in one write; 0 when it is empty.
     int WriteFromFile(CFile& file, const SockAddrIn* destination, DWORD timeout);

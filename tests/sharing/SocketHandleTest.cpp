@@ -11,7 +11,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <vector>
 
 using test::PortOf;
 
@@ -142,4 +145,20 @@ TEST(SockAddrInTest, AnEmptyServiceIsPortZeroAndAnEmptyHostThisComputer)
     const unsigned char bytes[4] = {};
     EXPECT_FALSE(CSocketHandle::GetNumericHost(AF_UNIX, bytes, unused));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+TEST(SocketHandleTest, AWriteToAPeerThatStopsReadingEndsWithinItsTimeOut)
+{
+    Loopback loopback;
+    const std::vector<char> large(64 << 20, 'w');
+    auto write = std::async(std::launch::async, [&] {
+        return loopback.client.Write(large.data(), static_cast<UINT>(large.size()), nullptr, 200);
+    });
+    const bool ended = write.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended)
+        loopback.server.Close();  // lets a blocked send go, so that the test can end
+    EXPECT_TRUE(ended);
+    const int written = write.get();
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, static_cast<int>(large.size()));
 }
