@@ -1,0 +1,3 @@
+#include "sharing/transport/ServerLog.h"
+
+constinit CUtilLogs g_logsServer(true);
