@@ -395,6 +395,8 @@ protected:
     CGridMapRowCol<CMergedCells*> m_mergedMap;
     CList<CMergedCells*> m_mergedList;
     CMap<CMergedCells*, CMergedCells*, bool, bool> m_changedBlocks;
+    // The blocks a paint has drawn; a block reaching into the update region several times is drawn once.
+    CMap<CMergedCells*, CMergedCells*, bool, bool> m_drawnBlocks;
     int m_bMergeInBody = 1;
     CGridRowCol m_mergeExceptionCell;
 

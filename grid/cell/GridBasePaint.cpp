@@ -253,6 +253,7 @@ void CGridBase::DrawCellLayer(CDC* dc, const CPaint& paint)
 {
     Fill(dc, paint.origin.x - 1, paint.origin.y, paint.rect.right, paint.rect.bottom, RGB(255, 255, 255));
     dc->SetBkMode(TRANSPARENT);
+    m_drawnBlocks.RemoveAll();
     const bool colsFirst = m_bUnitsAcross != 0;
     DrawLines(dc, paint, !colsFirst);
     DrawLines(dc, paint, colsFirst);

@@ -1,0 +1,271 @@
+#include "grid/cells/GridCells.h"
+
+#include "graphics/theme/ThemeColors.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/gdi/FrameworkCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+// A cell object that counts its deletions.
+class CCountedCell : public CGridTextCell {
+public:
+    explicit CCountedCell(int& deletions) : m_deletions(deletions) {}
+    ~CCountedCell() override { ++m_deletions; }
+
+private:
+    int& m_deletions;
+};
+
+// A grid that counts its own deletion.
+class CCountedGrid : public CGridCells {
+public:
+    explicit CCountedGrid(bool& deleted) : m_deleted(deleted) {}
+    ~CCountedGrid() override { m_deleted = true; }
+
+    using CGridCells::m_bHideStatelessRows;
+    using CGridCells::m_mergeExceptionCell;
+    using CGridCells::m_nZoomWidth;
+    using CGridCells::DrawCell;
+
+private:
+    bool& m_deleted;
+};
+
+// Rows and columns of 10 pixels without their line, with one header row and column.
+class GridCellsTest : public testing::Test {
+protected:
+    GridCellsTest()
+    {
+        m_grid->AddRef(false);
+        m_grid->SetDefaultCellSize(9, 9);
+        m_grid->SetRowCount(5);
+        m_grid->SetColCount(4);
+        m_grid->SetFixedRowCount(1);
+        m_grid->SetFixedColCount(1);
+    }
+    ~GridCellsTest() override
+    {
+        if (!m_deleted)
+            m_grid->Release(false);
+    }
+
+    CCountedCell* Counted() { return new CCountedCell(m_deletions); }
+
+    bool m_deleted = false;
+    int m_deletions = 0;
+    CCountedGrid* m_grid = new CCountedGrid(m_deleted);
+};
+
+TEST_F(GridCellsTest, PositionsOutsideTheGridHaveNoCell)
+{
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 4; ++col)
+            m_grid->CreateCell(row, col);
+    EXPECT_NE(m_grid->GetCell(0, 0), nullptr);
+    EXPECT_EQ(m_grid->GetCell(-1, 0), nullptr);
+    EXPECT_EQ(m_grid->GetCell(5, 0), nullptr);
+    EXPECT_EQ(m_grid->GetCell(0, 4), nullptr);
+    EXPECT_EQ(m_grid->GetInnerCell(0, 4, 0), nullptr);
+    m_grid->SetCell(5, 0, Counted());  // ignored, and not kept
+    EXPECT_EQ(m_grid->GetCell(5, 0), nullptr);
+    EXPECT_THROW(m_grid->GetCellText(5, 0), std::invalid_argument);
+    EXPECT_EQ(m_grid->GetCellText(4, 3), CString());
+}
+
+TEST_F(GridCellsTest, AMergedBlockHandsOutItsOwnObject)
+{
+    m_grid->CreateCell(1, 1);
+    m_grid->CreateCell(2, 2);
+    ASSERT_TRUE(m_grid->MergeCells(CGridRowCol(1, 1), CGridRowCol(2, 2)));
+    CGridTextCell* block = m_grid->GetCell(1, 1, true);
+    ASSERT_NE(block, nullptr);
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 2; ++col)
+            EXPECT_EQ(m_grid->GetCell(row, col, true), block) << row << ',' << col;
+    EXPECT_NE(m_grid->GetCell(1, 1, false), block);
+    EXPECT_EQ(m_grid->GetCell(1, 2, false), nullptr);
+    block->m_nFlags = 0x20;
+    EXPECT_EQ(m_grid->GetCellFlags(2, 1), 0x20u);
+}
+
+TEST_F(GridCellsTest, StoringDeletesTheOldObjectOnceAndNeverTheSameOne)
+{
+    CCountedCell* cell = Counted();
+    m_grid->SetCell(2, 2, cell);
+    m_grid->SetCell(2, 2, cell);
+    EXPECT_EQ(m_deletions, 0);
+    EXPECT_EQ(m_grid->GetCell(2, 2), cell);
+    m_grid->SetCell(2, 2, Counted());
+    EXPECT_EQ(m_deletions, 1);
+    m_grid->SetCell(2, 2, nullptr);
+    EXPECT_EQ(m_deletions, 2);
+}
+
+TEST_F(GridCellsTest, TheStoreFollowsTheRowAndColumnCounts)
+{
+    for (int row = 0; row < 5; ++row)
+        m_grid->SetCell(row, 0, Counted());
+    m_grid->SetRowCount(3);
+    EXPECT_EQ(m_deletions, 2);
+    m_grid->SetRowCount(5);
+    for (int row = 3; row < 5; ++row)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(m_grid->GetCell(row, col, false), nullptr);
+    m_grid->SetCell(0, 3, Counted());
+    m_grid->SetColCount(3);
+    EXPECT_EQ(m_deletions, 3);
+    EXPECT_NE(m_grid->GetCell(2, 0), nullptr);
+    m_grid->SetColCount(6);
+    m_grid->CreateCell(4, 5);
+    EXPECT_NE(m_grid->GetCell(4, 5), nullptr);
+}
+
+TEST_F(GridCellsTest, AJobReferenceCountsAsPendingAndTheLastReleaseDeletes)
+{
+    m_grid->AddRef(true);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 1);
+    m_grid->Release(true);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+    EXPECT_FALSE(m_deleted);
+    m_grid->SetCell(1, 1, Counted());
+    m_grid->Release(false);
+    EXPECT_TRUE(m_deleted);
+    EXPECT_EQ(m_deletions, 1);
+}
+
+TEST_F(GridCellsTest, AWorkingThreadHandsItsReleaseBackToTheWindowsThread)
+{
+    CWnd parent;
+    parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr);
+    ASSERT_TRUE(m_grid->Create(CRect(0, 0, 50, 50), &parent, 3, WS_CHILD));
+    m_grid->AddRef(true);
+    bool deletableOnJob = true;
+    // The job's own release would delete a window under its thread; the view's thread takes it.
+    std::thread job([&] { deletableOnJob = m_grid->IsDeletableHere(); });
+    job.join();
+    EXPECT_FALSE(deletableOnJob);
+    EXPECT_TRUE(m_grid->IsDeletableHere());
+    m_grid->Release(true);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+    EXPECT_FALSE(m_deleted);
+    m_grid->Release(false);
+    EXPECT_TRUE(m_deleted);
+    parent.DestroyWindow();
+}
+
+TEST_F(GridCellsTest, ResetEmptiesTheGridButKeepsReferencesBrowsesAndRules)
+{
+    m_grid->SetCell(2, 2, Counted());
+    m_grid->SetCell(0, 0, Counted());
+    m_grid->MergeCells(CGridRowCol(1, 1), CGridRowCol(2, 1));
+    m_grid->m_nMergeRules = 3;
+    m_grid->m_pHandleInnerCell = m_grid->GetInnerCell(2, 2, 0);
+    m_grid->m_hotIndices = CGridCellIndices(2, 2, 0);
+    m_grid->m_mergeExceptionCell = CGridRowCol(1, 1);
+    m_grid->m_nZoomWidth = 40;
+    m_grid->m_bHideStatelessRows = 1;
+    m_grid->SetHideEmptyLines(true, true);
+    auto* browse = new CSchedBrowse();
+    browse->AddRef();
+    browse->m_owner = m_grid;
+    m_grid->m_pCurrentBrowse = browse;
+    m_grid->AddRef(false);
+
+    m_grid->ResetGrid();
+    EXPECT_EQ(m_deletions, 2);
+    EXPECT_EQ(m_grid->GetRowCount(), 0);
+    EXPECT_EQ(m_grid->GetColCount(), 0);
+    EXPECT_EQ(m_grid->m_pHandleInnerCell, nullptr);
+    EXPECT_FALSE(m_grid->m_hotIndices.IsSet());
+    EXPECT_EQ(m_grid->m_mergeExceptionCell, CGridRowCol(-1, -1));
+    EXPECT_EQ(m_grid->m_nZoomWidth, 0);
+    EXPECT_EQ(m_grid->m_bHideStatelessRows, 0);
+    EXPECT_EQ(m_grid->m_nMergeRules, 3);
+    EXPECT_EQ(m_grid->m_pCurrentBrowse, browse);
+    m_grid->SetRowCount(2);
+    m_grid->SetColCount(2);
+    EXPECT_FALSE(m_grid->IsRowHidden(1));  // the hide-empty options went too
+    m_grid->Release(false);
+    EXPECT_FALSE(m_deleted);
+    browse->Release();
+}
+
+TEST_F(GridCellsTest, TheShownBrowseAndTheGridForgetEachOther)
+{
+    auto* browse = new CSchedBrowse();
+    browse->AddRef();
+    browse->AddRef();
+    browse->m_owner = m_grid;
+    m_grid->m_pCurrentBrowse = browse;
+    browse->Release();
+    EXPECT_EQ(m_grid->m_pCurrentBrowse, browse);
+    m_grid->Release(false);
+    EXPECT_EQ(browse->m_owner, nullptr);
+    browse->Release();
+
+    bool deleted = false;
+    auto* grid = new CCountedGrid(deleted);
+    grid->AddRef(false);
+    auto* shown = new CSchedBrowse();
+    shown->AddRef();
+    shown->m_owner = grid;
+    grid->m_pCurrentBrowse = shown;
+    shown->Release();
+    EXPECT_EQ(grid->m_pCurrentBrowse, nullptr);
+    auto* own = new CSchedBrowse();
+    own->AddRef();
+    grid->m_pOwnBrowse = own;  // released with the grid
+    grid->Release(false);
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(GridCellsTest, EmptinessLooksAtTheBodyAndTheDirectEntries)
+{
+    m_grid->CreateCell(0, 2);
+    m_grid->CreateCell(2, 0);
+    EXPECT_TRUE(m_grid->IsBodyEmpty());
+    m_grid->SetCell(3, 3, new CGridTextCell());
+    m_grid->GetCell(3, 3)->m_innerCells.RemoveAll();
+    EXPECT_TRUE(m_grid->IsBodyEmpty());
+    m_grid->CreateCell(2, 2);
+    m_grid->GetCell(2, 2)->GetInnerCell(0, true);
+    EXPECT_FALSE(m_grid->IsBodyEmpty());
+    m_grid->ClearBodyCells();
+    EXPECT_TRUE(m_grid->IsBodyEmpty());
+    EXPECT_NE(m_grid->GetCell(0, 2), nullptr);
+
+    m_grid->MergeCells(CGridRowCol(1, 1), CGridRowCol(1, 2));
+    ASSERT_NE(m_grid->GetCell(1, 1, true), nullptr);
+    m_grid->CreateCell(2, 1);
+    m_grid->SetHideEmptyLines(true, false);
+    EXPECT_TRUE(m_grid->IsRowHidden(1));
+    EXPECT_FALSE(m_grid->IsRowHidden(2));
+    EXPECT_TRUE(m_grid->IsRowHidden(3));
+    EXPECT_FALSE(m_grid->IsColHidden(2));
+    m_grid->SetHideEmptyLines(false, true);
+    EXPECT_FALSE(m_grid->IsColHidden(1));
+    EXPECT_TRUE(m_grid->IsColHidden(2));
+}
+
+TEST_F(GridCellsTest, ABodyCellWithoutUnitsIsFilledOneLineShort)
+{
+    m_grid->CreateCell(1, 1);
+    m_grid->SetCellColUnits(2, 2, 0, 10);  // a units layout, in which cell (1, 1) has no place
+    ASSERT_FALSE(m_grid->HasCellUnits(1, 1));
+    const COLORREF ground = GetThemeColor(14);
+    FrameworkCanvas canvas(12, 12);
+    m_grid->DrawCell(1, 1, &canvas.dc, 1, 1);
+    const std::vector<std::string> rows = canvas.Rows({{'G', ground}});
+    EXPECT_EQ(rows[0], "............");
+    EXPECT_EQ(rows[1], ".GGGGGGGGG..");
+    EXPECT_EQ(rows[9], ".GGGGGGGGG..");
+    EXPECT_EQ(rows[10], "............");
+}
+
+}  // namespace
