@@ -74,11 +74,6 @@ public:
     // The browse the grid shows is CSchedBrowseOwner::m_pCurrentBrowse, not counted; this one is.
     CSchedBrowse* m_pOwnBrowse = nullptr;
 
-    // Draws body cells without units too; the print and export code sets it.
-    bool m_bDrawEveryBodyCell = false;
-    CRect m_bodyCellMargins{0, 0, 0, 0};
-    CRect m_headerCellMargins{0, 0, 0, 0};
-
 protected:
     void DrawCell(int row, int col, CDC* dc, int x, int y) override;
     void DrawUnitsMarker(CDC* dc, CUnitsMarker* marker, const CRect& rect) override;
