@@ -5,6 +5,7 @@
 #include "controls/paint/GradientFills.h"
 #include "foundation/color/SolidFill.h"
 #include "graphics/GrfxColors.h"
+#include "platform/gdi/Pen.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/values/InvalidArgException.h"
 

@@ -56,6 +56,12 @@ public:
         m_bHideEmptyCols = cols;
     }
 
+    // The lane of the inner cell in client pixels, laid out first when never drawn; empty without one.
+    CRect GetInnerCellRect(const CGridCellIndices& indices);
+    // The inner cells of a plain range, a merged block once at its first position inside the range
+    // when merged; of an inner range, its own.
+    void CollectInnerCellIndices(const CGridCellRange& range, CGridCellIndicesList& list, bool merged);
+
     DWORD GetCellFlags(int row, int col) const override;
     bool IsRowHidden(int row) const override;
     bool IsColHidden(int col) const override;
@@ -77,6 +83,10 @@ public:
 protected:
     void DrawCell(int row, int col, CDC* dc, int x, int y) override;
     void DrawUnitsMarker(CDC* dc, CUnitsMarker* marker, const CRect& rect) override;
+    // The tab at the range's top-left corner, standing above it unless the range is too small, in
+    // the colour of the inner cell under it; none for a range reaching into the headers.
+    CRect DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,
+                              bool mirror) override;
 
 private:
     using CRowCells = std::vector<std::unique_ptr<CGridTextCell>>;

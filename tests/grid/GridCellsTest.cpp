@@ -1,5 +1,6 @@
 #include "grid/cells/GridCells.h"
 
+#include "graphics/GrfxColors.h"
 #include "graphics/theme/ThemeColors.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
@@ -32,6 +33,8 @@ public:
     using CGridCells::m_mergeExceptionCell;
     using CGridCells::m_nZoomWidth;
     using CGridCells::DrawCell;
+    using CGridCells::DrawSelectionHandle;
+    using CGridCells::m_drawnBlocks;
 
 private:
     bool& m_deleted;
@@ -266,6 +269,90 @@ TEST_F(GridCellsTest, ABodyCellWithoutUnitsIsFilledOneLineShort)
     EXPECT_EQ(rows[1], ".GGGGGGGGG..");
     EXPECT_EQ(rows[9], ".GGGGGGGGG..");
     EXPECT_EQ(rows[10], "............");
+}
+
+TEST_F(GridCellsTest, AMergedBlockIsDrawnOnceFromItsTopLeftWithItsFullHeight)
+{
+    static constexpr COLORREF kGreen = RGB(0, 160, 0);
+    ASSERT_TRUE(m_grid->MergeCells(CGridRowCol(1, 1), CGridRowCol(3, 1)));
+    m_grid->GetCell(2, 1)->GetInnerCell(0, true)->m_bkColors = CDataColors(CDataColor(kGreen));
+    const auto column = [](const FrameworkCanvas& canvas) {
+        std::string pixels;
+        for (const std::string& row : canvas.Rows({{'G', kGreen}}))
+            pixels += row[15];
+        return pixels;
+    };
+    FrameworkCanvas canvas(40, 50);
+    m_grid->DrawCell(2, 1, &canvas.dc, m_grid->GetColLeft(1), m_grid->GetRowTop(2));
+    const std::string drawn = column(canvas);
+    EXPECT_EQ(drawn.find('G'), 11u);
+    EXPECT_EQ(drawn.rfind('G'), 39u);
+
+    FrameworkCanvas again(40, 50);
+    m_grid->DrawCell(3, 1, &again.dc, m_grid->GetColLeft(1), m_grid->GetRowTop(3));
+    EXPECT_EQ(column(again).find('G'), std::string::npos);
+    m_grid->m_drawnBlocks.RemoveAll();  // as every paint does
+    m_grid->DrawCell(3, 1, &again.dc, m_grid->GetColLeft(1), m_grid->GetRowTop(3));
+    EXPECT_EQ(column(again), drawn);
+}
+
+// A header row and column of 10 pixels with the line before body cells of 30.
+class GridCellsHandleTest : public testing::Test {
+protected:
+    GridCellsHandleTest()
+    {
+        m_grid->AddRef(false);
+        m_grid->SetDefaultCellSize(29, 29);
+        m_grid->SetRowCount(3);
+        m_grid->SetColCount(3);
+        m_grid->SetFixedRowCount(1);
+        m_grid->SetFixedColCount(1);
+        m_grid->SetRowHeight(0, 9);
+        m_grid->SetColWidth(0, 9);
+    }
+    ~GridCellsHandleTest() override { m_grid->Release(false); }
+
+    bool m_deleted = false;
+    CCountedGrid* m_grid = new CCountedGrid(m_deleted);
+};
+
+TEST_F(GridCellsHandleTest, TheTabStandsAboveARangeSmallInsideANarrowOneAndNoneInTheHeaders)
+{
+    const CGridCellRange body(1, 1);
+    const CRect rect = m_grid->GetRangeRect(body, false);
+    const CPoint corner(rect.left - 1, rect.top - 1);
+    EXPECT_EQ(m_grid->DrawSelectionHandle(body, nullptr, true, true, nullptr, false),
+              CRect(corner.x, corner.y - 5, corner.x + 18, corner.y + 3));
+    m_grid->SetColWidth(1, 15);  // 16 pixels beside the corner, less than the tab's 18 and its height
+    EXPECT_EQ(m_grid->DrawSelectionHandle(body, nullptr, true, true, nullptr, false),
+              CRect(corner.x, corner.y, corner.x + 17, corner.y + 3));
+    EXPECT_TRUE(m_grid->DrawSelectionHandle(CGridCellRange(0, 1), nullptr, true, true, nullptr, false).IsRectEmpty());
+    EXPECT_TRUE(m_grid->DrawSelectionHandle(CGridCellRange(), nullptr, true, true, nullptr, false).IsRectEmpty());
+}
+
+TEST_F(GridCellsHandleTest, TheTabTakesTheColourOfTheInnerCellUnderItLighterWhenHot)
+{
+    constexpr COLORREF kBlue = RGB(0, 0, 200);
+    m_grid->CreateCell(1, 1);
+    CGridInnerTextCell* inner = m_grid->GetCell(1, 1)->GetInnerCell(0, true);
+    inner->m_bkColors = CDataColors(CDataColor(kBlue));
+    EXPECT_FALSE(m_grid->GetInnerCellRect(CGridCellIndices(1, 1, 0)).IsRectEmpty());  // never drawn
+
+    const CGridCellRange body(1, 1);
+    for (const auto& [hot, colour] : std::vector<std::pair<bool, COLORREF>>{{false, kBlue},
+                                                                           {true, BlendColor(kBlue, RGB(255, 255, 255), 20)}}) {
+        inner->m_bHot = hot;
+        FrameworkCanvas canvas(60, 60);
+        const CRect tab = m_grid->DrawSelectionHandle(body, &canvas.dc, true, false, nullptr, false);
+        EXPECT_EQ(m_grid->m_pHandleInnerCell, inner);
+        // Above the inner cell, inside the frame's width.
+        EXPECT_EQ(canvas.Rows({{'C', colour}})[static_cast<size_t>(tab.top + 2)][static_cast<size_t>(tab.left + 6)],
+                  'C')
+            << hot;
+    }
+    m_grid->SetCell(1, 1, nullptr);
+    m_grid->DrawSelectionHandle(body, nullptr, true, false, nullptr, false);
+    EXPECT_EQ(m_grid->m_pHandleInnerCell, nullptr);
 }
 
 }  // namespace
