@@ -76,9 +76,11 @@ CGridTextCell* CGridCells::GetCell(int row, int col, bool merged)
 
 void CGridCells::SetCell(int row, int col, CGridTextCell* cell)
 {
+    std::unique_ptr<CGridTextCell> given(cell);
     if (row >= m_nRows || col >= m_nCols)
         return;
     std::unique_ptr<CGridTextCell>& entry = Entry(row, col);
+    given.release();
     if (entry.get() != cell)
         entry.reset(cell);
     MarkCellDirty(row, col);

@@ -30,8 +30,8 @@ public:
 
     // Null outside the grid; with merged, a block's own object for each of its positions.
     CGridTextCell* GetCell(int row, int col, bool merged = true);
-    // Takes ownership, deleting the object stored before unless it is the same one; ignored outside
-    // the counts. The cell is marked dirty either way.
+    // Takes ownership, deleting the object stored before unless it is the same one, and the given one
+    // outside the counts; the cell is marked dirty.
     void SetCell(int row, int col, CGridTextCell* cell);
     void CreateCell(int row, int col);
     CGridInnerTextCell* GetInnerCell(int row, int col, int index, bool merged = true);

@@ -1,6 +1,8 @@
 #include "grid/cells/GridCells.h"
 
 #include "graphics/GrfxColors.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxFormattedText.h"
 #include "graphics/theme/ThemeColors.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
@@ -35,6 +37,7 @@ public:
     using CGridCells::DrawCell;
     using CGridCells::DrawSelectionHandle;
     using CGridCells::m_drawnBlocks;
+    using CGridCells::m_bodyCellMargins;
 
 private:
     bool& m_deleted;
@@ -75,8 +78,9 @@ TEST_F(GridCellsTest, PositionsOutsideTheGridHaveNoCell)
     EXPECT_EQ(m_grid->GetCell(5, 0), nullptr);
     EXPECT_EQ(m_grid->GetCell(0, 4), nullptr);
     EXPECT_EQ(m_grid->GetInnerCell(0, 4, 0), nullptr);
-    m_grid->SetCell(5, 0, Counted());  // ignored, and not kept
+    m_grid->SetCell(5, 0, Counted());  // not stored, and not leaked
     EXPECT_EQ(m_grid->GetCell(5, 0), nullptr);
+    EXPECT_EQ(m_deletions, 1);
     EXPECT_THROW(m_grid->GetCellText(5, 0), std::invalid_argument);
     EXPECT_EQ(m_grid->GetCellText(4, 3), CString());
 }
@@ -294,6 +298,31 @@ TEST_F(GridCellsTest, AMergedBlockIsDrawnOnceFromItsTopLeftWithItsFullHeight)
     m_grid->m_drawnBlocks.RemoveAll();  // as every paint does
     m_grid->DrawCell(3, 1, &again.dc, m_grid->GetColLeft(1), m_grid->GetRowTop(3));
     EXPECT_EQ(column(again), drawn);
+}
+
+TEST_F(GridCellsTest, TheLastHeaderColumnNeedsEightMoreAndBareMarginsNeedNothing)
+{
+    constexpr CSize kRoom(300, 200);
+    FrameworkCanvas canvas(10, 10);
+    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}) {
+        m_grid->CreateCell(row, col);
+        m_grid->GetCell(row, col)->GetInnerCell(0, true)->m_blocks[0].AppendFormattedTextSection(
+            CGrfxFormattedTextSection(L"Maths", GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0),
+                                      CDataColor(RGB(0, 0, 0)), 1, 0,
+                                      CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false,
+                                      false));
+    }
+    CGridTextCell measured(*m_grid->GetCell(1, 1));
+    const CSize content = measured.MeasureContent(&canvas.dc, true, CRect(), 1, kRoom, false);
+    ASSERT_GT(content.cx, 1);
+    EXPECT_EQ(m_grid->GetCellContentSize(0, 0, &canvas.dc, kRoom), CSize(content.cx + 8, content.cy));
+    EXPECT_EQ(m_grid->GetCellContentSize(1, 1, &canvas.dc, kRoom), content);
+
+    m_grid->m_bodyCellMargins = CRect(20, 10, 40, 30);
+    m_grid->CreateCell(2, 2);
+    m_grid->GetCell(2, 2)->GetInnerCell(0, true);
+    EXPECT_EQ(m_grid->GetCellContentSize(2, 2, &canvas.dc, kRoom), CSize(0, 0));  // the margins and the line
+    EXPECT_EQ(m_grid->GetCellContentSize(3, 3, &canvas.dc, kRoom), CSize(0, 0));  // no cell object
 }
 
 // A header row and column of 10 pixels with the line before body cells of 30.
