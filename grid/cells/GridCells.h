@@ -62,6 +62,14 @@ public:
     // when merged; of an inner range, its own.
     void CollectInnerCellIndices(const CGridCellRange& range, CGridCellIndicesList& list, bool merged);
 
+    // A badge beside an item of the range, numbered by the items before it.
+    struct CBadge {
+        CRect square;
+        int number;
+    };
+    // Beside each section that stands for items, by its block's angle, until nine items are numbered.
+    std::vector<CBadge> PlaceBadges(const CGridCellRange& range, int side);
+
     DWORD GetCellFlags(int row, int col) const override;
     bool IsRowHidden(int row) const override;
     bool IsColHidden(int col) const override;
@@ -83,6 +91,8 @@ public:
 protected:
     void DrawCell(int row, int col, CDC* dc, int x, int y) override;
     void DrawUnitsMarker(CDC* dc, CUnitsMarker* marker, const CRect& rect) override;
+    // The badges of the primary selected range.
+    void DrawCells(CGrfxDC* dc) override;
     // The tab at the range's top-left corner, standing above it unless the range is too small, in
     // the colour of the inner cell under it; none for a range reaching into the headers.
     CRect DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,

@@ -325,6 +325,37 @@ TEST_F(GridCellsTest, TheLastHeaderColumnNeedsEightMoreAndBareMarginsNeedNothing
     EXPECT_EQ(m_grid->GetCellContentSize(3, 3, &canvas.dc, kRoom), CSize(0, 0));  // no cell object
 }
 
+// Sections standing for 1, 2 and 1 items, laid out side by side in an upright block and one turned.
+TEST_F(GridCellsTest, BadgesAreNumberedByTheItemsBeforeThemAndPlacedByTheAngle)
+{
+    m_grid->CreateCell(1, 1);
+    CGridInnerTextCell* inner = m_grid->GetCell(1, 1)->GetInnerCell(0, true);
+    int key = 0;
+    const auto section = [&](CGrfxFormattedText& block, int items, const CRect& drawn) {
+        CGrfxFormattedTextSection& added = block.sections.emplace_back();
+        for (int i = 0; i < items; ++i)
+            added.subSections.Add(CGrfxFormattedTextSubSection{++key, L"item", L"", L""});
+        added.drawnRect = drawn;
+    };
+    section(inner->m_blocks[0], 1, CRect(20, 10, 40, 20));
+    section(inner->m_blocks[0], 0, CRect(40, 10, 50, 20));  // no items: no badge
+    section(inner->m_blocks[0], 2, CRect(50, 10, 70, 20));
+    inner->m_blocks[4].SetAngle(90);
+    section(inner->m_blocks[4], 1, CRect(20, 30, 30, 60));
+    inner->m_blocks[8].SetAngleOverride(270);
+    section(inner->m_blocks[8], 1, CRect(20, 70, 30, 90));
+
+    const std::vector<CGridCells::CBadge> badges = m_grid->PlaceBadges(CGridCellRange(1, 1), 8);
+    ASSERT_EQ(badges.size(), 4u);
+    std::vector<int> numbers;
+    for (const CGridCells::CBadge& badge : badges)
+        numbers.push_back(badge.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(badges[0].square, CRect(10, 10, 18, 18));  // left of the section, centred on it
+    EXPECT_EQ(badges[2].square, CRect(20, 62, 28, 70));  // below, turned a quarter
+    EXPECT_EQ(badges[3].square, CRect(20, 60, 28, 68));  // above, turned the other way
+}
+
 // A header row and column of 10 pixels with the line before body cells of 30.
 class GridCellsHandleTest : public testing::Test {
 protected:
