@@ -146,14 +146,23 @@ void CGridCells::ResetGrid()
     m_pressedCell = CGridCellIndices();
     m_releaseCell = CGridCellIndices();
     m_pressedRange = CGridCellRange();
+    m_hotHeaderCell = CGridCellIndices();
+    m_lastHoverCell = CGridCellIndices();
     m_mergeExceptionCell = CGridRowCol(-1, -1);
+    for (CRect& part : m_stepArrowRects)
+        part.SetRectEmpty();
+    for (CRect& part : m_edgeRects)
+        part.SetRectEmpty();
     m_handleRect.SetRectEmpty();
     m_nVScrollRange = 0;
     m_nHScrollRange = 0;
     m_nZoomWidth = 0;
     m_nZoomHeight = 0;
     m_bUnitsAcross = 0;
+    m_bUnitsOrientation2 = 0;
     m_nMouseMode = 0;
+    m_nLastMouseMode = 0;
+    m_bHotHeader = 0;
     m_headerColWidths.RemoveAll();
     m_headerRowHeights.RemoveAll();
     m_bHeaderColWidths = 0;

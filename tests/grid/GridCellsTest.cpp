@@ -34,6 +34,7 @@ public:
     using CGridCells::m_bHideStatelessRows;
     using CGridCells::m_mergeExceptionCell;
     using CGridCells::m_nZoomWidth;
+    using CGridCells::m_edgeRects;
     using CGridCells::DrawCell;
     using CGridCells::DrawSelectionHandle;
     using CGridCells::m_drawnBlocks;
@@ -176,6 +177,7 @@ TEST_F(GridCellsTest, ResetEmptiesTheGridButKeepsReferencesBrowsesAndRules)
     m_grid->m_hotIndices = CGridCellIndices(2, 2, 0);
     m_grid->m_mergeExceptionCell = CGridRowCol(1, 1);
     m_grid->m_nZoomWidth = 40;
+    m_grid->m_edgeRects[2] = CRect(1, 2, 3, 4);
     m_grid->m_bHideStatelessRows = 1;
     m_grid->SetHideEmptyLines(true, true);
     auto* browse = new CSchedBrowse();
@@ -192,6 +194,7 @@ TEST_F(GridCellsTest, ResetEmptiesTheGridButKeepsReferencesBrowsesAndRules)
     EXPECT_FALSE(m_grid->m_hotIndices.IsSet());
     EXPECT_EQ(m_grid->m_mergeExceptionCell, CGridRowCol(-1, -1));
     EXPECT_EQ(m_grid->m_nZoomWidth, 0);
+    EXPECT_TRUE(m_grid->m_edgeRects[2].IsRectNull());
     EXPECT_EQ(m_grid->m_bHideStatelessRows, 0);
     EXPECT_EQ(m_grid->m_nMergeRules, 3);
     EXPECT_EQ(m_grid->m_pCurrentBrowse, browse);
