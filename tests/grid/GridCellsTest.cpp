@@ -418,4 +418,26 @@ TEST_F(GridCellsHandleTest, TheTabTakesTheColourOfTheInnerCellUnderItLighterWhen
     EXPECT_EQ(m_grid->m_pHandleInnerCell, nullptr);
 }
 
+TEST_F(GridCellsHandleTest, AMirroredRegionTakesTheTabAtTheMirroredCorner)
+{
+    CWnd parent;
+    parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr);
+    ASSERT_TRUE(m_grid->Create(CRect(0, 0, 80, 80), &parent, 3, WS_CHILD));
+    const auto regionBox = [&](bool mirror) {
+        CRgn region;
+        region.CreateRectRgn(0, 0, 0, 0);
+        FrameworkCanvas canvas(80, 80);
+        m_grid->DrawSelectionHandle(CGridCellRange(1, 1), &canvas.dc, false, true, &region, mirror);
+        CRect box;
+        region.GetRgnBox(&box);
+        return box;
+    };
+    const CRect plain = regionBox(false);
+    ASSERT_FALSE(plain.IsRectEmpty());
+    const CRect mirrored = regionBox(true);
+    EXPECT_EQ(mirrored, CRect(80 - plain.right, plain.top, 80 - plain.left, plain.bottom));
+    m_grid->DestroyWindow();
+    parent.DestroyWindow();
+}
+
 }  // namespace
