@@ -250,7 +250,9 @@ public:
                                  const CGridCellIndices* indices);
     virtual bool IsRowHidden(int row) const;
     virtual bool IsColHidden(int col) const;
-    virtual bool HasUnalignedInnerCells(const CGridCellRange& range) const = 0;
+    // Whether an inner cell of the range starts or ends off its block's row (rows) or column (cols)
+    // boundaries, so that the lines cannot be fitted one by one.
+    virtual bool HasUnalignedInnerCells(const CGridCellRange& range, bool rows, bool cols) = 0;
     virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
     virtual CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const;
     // A non-zero total when the override sized the lines itself.

@@ -224,7 +224,38 @@ bool CGridCells::IsColHidden(int col) const
     return CGridBase::IsColHidden(col) || (m_bHideEmptyCols && col >= 0 && col < m_nCols && IsColEmpty(col));
 }
 
-bool CGridCells::HasUnalignedInnerCells(const CGridCellRange& /*range*/) const { return false; }
+bool CGridCells::HasUnalignedInnerCells(const CGridCellRange& range, bool rows, bool cols)
+{
+    for (int row = std::max(m_nFixedRows, range.GetFirstRow()); row <= range.GetLastRow(); ++row) {
+        for (int col = std::max(m_nFixedCols, range.GetFirstCol()); col <= range.GetLastCol(); ++col) {
+            const CMergedCells block = GetMergedRange(CGridRowCol(row, col));
+            const CGridTextCell* cell = block.m_first == CGridRowCol(row, col) ? GetCell(row, col, true) : nullptr;
+            if (!cell)
+                continue;
+            for (POSITION pos = cell->m_innerCells.GetHeadPosition(); pos;) {
+                const CRect& span = cell->m_innerCells.GetNext(pos).m_span;
+                if ((rows && !IsAlignedInBlock(span, block, true)) || (cols && !IsAlignedInBlock(span, block, false)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CGridCells::IsAlignedInBlock(const CRect& span, const CMergedCells& block, bool rows) const
+{
+    bool starts = false;
+    bool ends = false;
+    const int first = rows ? block.m_first.m_nRow : block.m_first.m_nCol;
+    const int last = rows ? block.m_last.m_nRow : block.m_last.m_nCol;
+    for (int line = first; line <= last; ++line) {
+        const CRect units = rows ? GetRangeUnitsRect(line, block.m_first.m_nCol, line, block.m_last.m_nCol)
+                                 : GetRangeUnitsRect(block.m_first.m_nRow, line, block.m_last.m_nRow, line);
+        starts = starts || (rows ? span.top == units.top : span.left == units.left);
+        ends = ends || (rows ? span.bottom == units.bottom : span.right == units.right);
+    }
+    return starts && ends;
+}
 
 bool CGridCells::HasClippedContent(const CGridCellRange& /*range*/) const { return false; }
 

@@ -73,7 +73,7 @@ public:
     DWORD GetCellFlags(int row, int col) const override;
     bool IsRowHidden(int row) const override;
     bool IsColHidden(int col) const override;
-    bool HasUnalignedInnerCells(const CGridCellRange& range) const override;
+    bool HasUnalignedInnerCells(const CGridCellRange& range, bool rows, bool cols) override;
     bool HasClippedContent(const CGridCellRange& range) const override;
     // Empty for every cell; throws outside the store.
     CString GetCellText(int row, int col) const override;
@@ -107,6 +107,8 @@ private:
     std::unique_ptr<CGridTextCell>& Entry(int row, int col);
     const std::unique_ptr<CGridTextCell>& Entry(int row, int col) const;
     void DeleteAllCells();
+    // Whether the span starts on a row (column) boundary of the block and ends on one.
+    bool IsAlignedInBlock(const CRect& span, const CMergedCells& block, bool rows) const;
     bool HasDirectCell(int row, int col) const { return Entry(row, col) != nullptr; }
     // The drawn size of a block: its lines with the extra of every one but the last.
     CSize BlockSize(const CMergedCells& block) const;

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -357,6 +359,27 @@ TEST_F(GridCellsTest, BadgesAreNumberedByTheItemsBeforeThemAndPlacedByTheAngle)
     EXPECT_EQ(badges[0].square, CRect(10, 10, 18, 18));  // left of the section, centred on it
     EXPECT_EQ(badges[2].square, CRect(20, 62, 28, 70));  // below, turned a quarter
     EXPECT_EQ(badges[3].square, CRect(20, 60, 28, 68));  // above, turned the other way
+}
+
+// The block of rows 1 and 2 in column 1 has the units 0 to 20 down its rows, row 1 ending at 10.
+TEST_F(GridCellsTest, InnerCellsOffTheLineBoundariesAreUnaligned)
+{
+    for (int row = 1; row < 5; ++row)
+        m_grid->SetRowUnits(row, 10 * (row - 1), 10 * row);
+    ASSERT_TRUE(m_grid->MergeCells(CGridRowCol(1, 1), CGridRowCol(2, 1)));
+    CGridInnerTextCell* inner = m_grid->GetCell(1, 1)->GetInnerCell(0, true);
+    const CRect columns = m_grid->GetRangeUnitsRect(1, 1, 2, 1);
+    const CGridCellRange body(1, 1, 4, 3);
+    for (const auto& [top, bottom, unaligned] : std::vector<std::tuple<int, int, bool>>{
+             {0, 20, false}, {0, 10, false}, {10, 20, false}, {5, 20, true}, {0, 15, true}}) {
+        inner->m_span = CRect(columns.left, top, columns.right, bottom);
+        EXPECT_EQ(m_grid->HasUnalignedInnerCells(body, true, false), unaligned) << top << '-' << bottom;
+        EXPECT_FALSE(m_grid->HasUnalignedInnerCells(body, false, false));
+    }
+    inner->m_span = CRect(columns.left + 1, 0, columns.right, 20);
+    EXPECT_FALSE(m_grid->HasUnalignedInnerCells(body, true, false));
+    EXPECT_TRUE(m_grid->HasUnalignedInnerCells(body, false, true));
+    EXPECT_FALSE(m_grid->HasUnalignedInnerCells(CGridCellRange(3, 1, 4, 3), true, true));
 }
 
 // A header row and column of 10 pixels with the line before body cells of 30.
