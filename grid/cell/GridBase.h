@@ -195,6 +195,36 @@ public:
     void DistributeRowRemainder(int* total, int rest, const CGridCellRange& range, CUIntArray* heights,
                                 const CUIntArray* minimums, int minimum);
 
+    // Unit states: bars of owner-chosen kinds along spans in units, kept per row (per column), drawn
+    // while their kind is enabled. Indices outside the arrays are ignored.
+    void AddRowUnitsState(int row, int kind, int left, int top, int right, int bottom, COLORREF fill, COLORREF shade);
+    void AddColUnitsState(int col, int kind, int left, int top, int right, int bottom, COLORREF fill, COLORREF shade);
+    // Into the first row (column) of the range covering the span, by the units orientation.
+    void AddUnitsState(int kind, int left, int top, int right, int bottom, COLORREF fill, COLORREF shade);
+    // Kind -1 with index -1 deletes every list; index -1 is every line. The states of the kind meeting
+    // the rectangle go, every one of them for (-1, -1, -1, -1); the lists stay.
+    void RemoveRowUnitsStates(int kind, int row, int left, int top, int right, int bottom);
+    void RemoveColUnitsStates(int kind, int col, int left, int top, int right, int bottom);
+    void RemoveUnitsStatesIn(int kind, int left, int top, int right, int bottom);
+    void RemoveUnitsStates(int kind);
+    const CUnitsStates* GetRowUnitsStates(int row) const;
+    const CUnitsStates* GetColUnitsStates(int col) const;
+    void EnableUnitsStateKind(int kind, bool enable, bool endMarks);
+    // Kind -1: whether any is.
+    bool IsUnitsStateKindEnabled(int kind) const;
+    int GetUnitsStateThickness(bool printing) const;
+    // The bar of a span, along its left edge or, with the units across, its top edge.
+    CRect GetUnitsStateRect(int left, int top, int right, int bottom, const CRect& origin, bool printing);
+    // The state segment by segment, its ends closed unless it runs on into its neighbour.
+    void DrawUnitsState(CDC* dc, const CUnitsState* state, const CUnitsState* previous, const CUnitsState* next,
+                        const CRect& paintRect);
+    // The grid keeps a copy; an index outside the array throws before anything changes.
+    void AddRowUnitsMarker(int row, const CUnitsMarker& marker, bool atHead);
+    void AddColUnitsMarker(int col, const CUnitsMarker& marker, bool atHead);
+    // The arrays are emptied until the count is set again.
+    void RemoveAllRowUnitsMarkers();
+    void RemoveAllColUnitsMarkers();
+
     // Merged cells
     void SetMergedCellsMode(bool applyToBody, const CGridRowCol& exceptionCell);
 
@@ -220,7 +250,9 @@ public:
                                  const CGridCellIndices* indices);
     virtual bool IsRowHidden(int row) const;
     virtual bool IsColHidden(int col) const;
-    virtual bool HasUnalignedInnerCells(const CGridCellRange& range) const = 0;
+    // Whether an inner cell of the range starts or ends off its block's row (rows) or column (cols)
+    // boundaries, so that the lines cannot be fitted one by one.
+    virtual bool HasUnalignedInnerCells(const CGridCellRange& range, bool rows, bool cols) = 0;
     virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
     virtual CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const;
     // A non-zero total when the override sized the lines itself.
@@ -395,6 +427,8 @@ protected:
     CGridMapRowCol<CMergedCells*> m_mergedMap;
     CList<CMergedCells*> m_mergedList;
     CMap<CMergedCells*, CMergedCells*, bool, bool> m_changedBlocks;
+    // The blocks a paint has drawn; a block reaching into the update region several times is drawn once.
+    CMap<CMergedCells*, CMergedCells*, bool, bool> m_drawnBlocks;
     int m_bMergeInBody = 1;
     CGridRowCol m_mergeExceptionCell;
 
@@ -443,6 +477,11 @@ protected:
     CArray<std::unique_ptr<CList<CGridUnitsMarker*>>> m_colMarkers;
     CMap<int, int, bool, bool> m_enabledStateKinds;
     bool m_bStateEndMarks = false;
+
+    // Cell drawing. With the flag, body cells without units are drawn too, and states in black.
+    BYTE m_bDrawEveryBodyCell = 0;
+    CRect m_bodyCellMargins{0, 0, 0, 0};
+    CRect m_headerCellMargins{0, 0, 0, 0};
 
     // Drawn over the body while shown; any change of a cell hides them.
     CGridArrows m_arrows{this};
@@ -562,6 +601,13 @@ private:
     // The lines below the rows, or right of the columns.
     void DrawLines(CDC* dc, const CPaint& paint, bool rows);
     void DrawMarkers(CDC* dc, const CPaint& paint, bool rows);
+    void DrawUnitsStates(CDC* dc, const CPaint& paint, bool rows);
+    // Whether a shown line's band meets the paint's clip box.
+    bool LineMeetsClip(int line, bool rows, const CPaint& paint) const;
+    CStatesArray& StatesOf(bool rows) { return rows ? m_rowStates : m_colStates; }
+    void AddState(bool rows, int index, const CUnitsState& state);
+    void RemoveStates(bool rows, int kind, int index, const CRect& rect);
+    void AddMarker(bool rows, int index, const CUnitsMarker& marker, bool atHead);
     void DrawBodyCells(CDC* dc, const CPaint& paint);
     void DrawHeaderCells(CDC* dc, const CPaint& paint, bool rows);
     void DrawCornerCells(CDC* dc, const CPaint& paint);

@@ -219,6 +219,13 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         m_cellImage.Clear();
         DrawCellLayer(target, paint);
     }
+    if (IsUnitsStateKindEnabled(-1)) {
+        const int saved = target->SaveDC();
+        target->IntersectClipRect(m_bodyArea);
+        DrawUnitsStates(target, paint, true);
+        DrawUnitsStates(target, paint, false);
+        target->RestoreDC(saved);
+    }
     DrawSelection(&grfx);
     const bool altDrawing = (m_bAltHeld && ::GetKeyState(VK_LMENU) < 0) || ::GetKeyState(VK_RMENU) < 0;
     if (!altDrawing)
@@ -253,6 +260,7 @@ void CGridBase::DrawCellLayer(CDC* dc, const CPaint& paint)
 {
     Fill(dc, paint.origin.x - 1, paint.origin.y, paint.rect.right, paint.rect.bottom, RGB(255, 255, 255));
     dc->SetBkMode(TRANSPARENT);
+    m_drawnBlocks.RemoveAll();
     const bool colsFirst = m_bUnitsAcross != 0;
     DrawLines(dc, paint, !colsFirst);
     DrawLines(dc, paint, colsFirst);
@@ -383,21 +391,33 @@ void CGridBase::DrawLines(CDC* dc, const CPaint& paint, bool rows)
         fill(alongOrigin, across, rectAlongEnd, rectAcrossEnd, GetThemeColor(kOutsideSlot, m_nTheme));
 }
 
+bool CGridBase::LineMeetsClip(int line, bool rows, const CPaint& paint) const
+{
+    if (IsLineHidden(line, rows))
+        return false;
+    const int start = rows ? GetRowTop(line) : GetColLeft(line);
+    const int end = start + (rows ? GetRowHeight(line, true) : GetColWidth(line, true));
+    return end >= (rows ? paint.clipBox.top : paint.clipBox.left) &&
+           start <= (rows ? paint.clipBox.bottom : paint.clipBox.right);
+}
+
+// The painted range's lines that an array of one entry per line reaches.
+template <class Array>
+static std::pair<int, int> LinesIn(const CGridCellRange& range, const Array& lines, bool rows)
+{
+    const int first = rows ? range.GetFirstRow() : range.GetFirstCol();
+    const int last = rows ? range.GetLastRow() : range.GetLastCol();
+    return {std::max(first, 0), std::min(last, static_cast<int>(lines.GetSize()) - 1)};
+}
+
 void CGridBase::DrawMarkers(CDC* dc, const CPaint& paint, bool rows)
 {
     const CRect units = GetRangeUnits(paint.range);
     const CMarkersArray& markers = rows ? m_rowMarkers : m_colMarkers;
-    const int first = rows ? paint.range.GetFirstRow() : paint.range.GetFirstCol();
-    const int last = std::min(rows ? paint.range.GetLastRow() : paint.range.GetLastCol(),
-                              static_cast<int>(markers.GetSize()) - 1);
+    const auto [first, last] = LinesIn(paint.range, markers, rows);
     for (int line = first; line <= last; ++line) {
         const CUnitsMarkers* list = markers[line].get();
-        if (!list || IsLineHidden(line, rows))
-            continue;
-        const int start = rows ? GetRowTop(line) : GetColLeft(line);
-        const int end = start + (rows ? GetRowHeight(line, true) : GetColWidth(line, true));
-        if (end < (rows ? paint.clipBox.top : paint.clipBox.left) ||
-            start > (rows ? paint.clipBox.bottom : paint.clipBox.right))
+        if (!list || !LineMeetsClip(line, rows, paint))
             continue;
         for (POSITION pos = list->GetHeadPosition(); pos;) {
             CUnitsMarker* marker = list->GetNext(pos);
@@ -410,6 +430,26 @@ void CGridBase::DrawMarkers(CDC* dc, const CPaint& paint, bool rows)
             if (paint.explicitRect)
                 rect.IntersectRect(&rect, &paint.rect);
             DrawUnitsMarker(dc, marker, rect);
+        }
+    }
+}
+
+void CGridBase::DrawUnitsStates(CDC* dc, const CPaint& paint, bool rows)
+{
+    const CStatesArray& states = StatesOf(rows);
+    const auto [first, last] = LinesIn(paint.range, states, rows);
+    const CRect given = paint.explicitRect ? paint.rect : CRect(0, 0, 0, 0);
+    for (int line = first; line <= last; ++line) {
+        const CUnitsStates* list = states[line].get();
+        if (!list || !LineMeetsClip(line, rows, paint))
+            continue;
+        const CUnitsState* previous = nullptr;
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            const CUnitsState& state = list->GetNext(pos);
+            if (!IsUnitsStateKindEnabled(state.m_nKind))
+                continue;
+            DrawUnitsState(dc, &state, previous, pos ? &list->GetAt(pos) : nullptr, given);
+            previous = &state;
         }
     }
 }

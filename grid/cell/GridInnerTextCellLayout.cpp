@@ -6,6 +6,8 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSettings.h"
+#include "platform/gdi/DcMapping.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "platform/mfc/DC.h"
 #include "vocabulary/PhraseLookup.h"

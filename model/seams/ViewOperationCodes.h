@@ -2,6 +2,8 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
+// Sent by a refresh job that ran on a working thread, whose grid's release belongs to the view's thread.
+inline constexpr int kOpReleaseGridJob = 7;          // the grid's window handle, the job flag
 inline constexpr int kOpStepApplied = 8;             // the step, through a pointer to it
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
 inline constexpr int kOpRefreshDaySchedules = 12;    // a bool that the view sets when it agrees

@@ -74,7 +74,7 @@ public:
     void DetachBars() { m_scrollBars.Detach(); }
 
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
-    bool HasUnalignedInnerCells(const CGridCellRange& /*range*/) const override { return false; }
+    bool HasUnalignedInnerCells(const CGridCellRange& /*range*/, bool /*rows*/, bool /*cols*/) override { return false; }
     bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
 
 protected:
