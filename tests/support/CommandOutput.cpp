@@ -39,10 +39,7 @@ CommandOutput RunCommand(const std::vector<std::string>& arguments)
     int ends[2];
     if (arguments.empty() || pipe(ends) != 0)
         return run;
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(arguments);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
@@ -59,4 +56,13 @@ CommandOutput RunCommand(const std::vector<std::string>& arguments)
     if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
         run.exitCode = WEXITSTATUS(status);
     return run;
+}
+
+std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
 }

@@ -12,3 +12,5 @@ struct CommandOutput {
 CommandOutput RunShellCommand(const std::string& command);
 // The program (looked up on PATH) with its arguments as given, no shell between.
 CommandOutput RunCommand(const std::vector<std::string>& arguments);
+// The arguments as posix_spawn takes them, pointing into the strings, a null after the last.
+std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments);

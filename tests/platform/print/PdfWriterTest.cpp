@@ -12,20 +12,19 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/print/CairoPagePlayer.h"
 #include "platform/print/PrintDocument.h"
+#include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gdi/TestFonts.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,24 +33,6 @@ namespace {
 constexpr PaperSize kA4Portrait{2100, 2970};
 constexpr PaperSize kA4Landscape{2970, 2100};
 constexpr PaperSize kCustom{2100, 1480};
-
-// Whether the outside tool is on the path; a missing one fails under CI, which installs it.
-bool ToolRuns(const std::string& tool, const char* package)
-{
-    const char* const path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        if (access((std::filesystem::path(folder) / tool).c_str(), X_OK) == 0)
-            return true;
-    }
-    if (const char* ci = std::getenv("CI"); ci && std::string(ci) == "true")
-        ADD_FAILURE() << tool << " is missing: install " << package;
-    return false;
-}
-
-#define SKIP_WITHOUT(tool, package)                                       \
-    if (!ToolRuns(tool, package))                                         \
-    GTEST_SKIP() << tool << " is not installed (package " << package << ")"
 
 void DrawTexts(HDC dc, std::initializer_list<const wchar_t*> texts, int y)
 {
