@@ -6,7 +6,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,54 +16,7 @@
 namespace {
 
 constexpr double kPointsPerTenthMm = 72.0 / 254.0;
-
-DWORD Failed(std::string_view target, DWORD code, const char* why)
-{
-    std::fprintf(stderr, "The PDF %.*s is not written: %s (error %lu).\n", static_cast<int>(target.size()),
-        target.data(), why, static_cast<unsigned long>(code));
-    return code;
-}
-
-// The file made for the temporary name, closed with the object and removed unless kept.
-class PartialFile {
-public:
-    explicit PartialFile(const std::filesystem::path& file)
-        : m_path(file.string() + ".XXXXXX")
-    {
-        const int descriptor = mkstemp(m_path.data());
-        if (descriptor >= 0)
-            m_stream = fdopen(descriptor, "wb");
-        if (descriptor >= 0 && !m_stream)
-            close(descriptor);
-    }
-    ~PartialFile()
-    {
-        if (m_stream) {
-            std::fclose(m_stream);
-            std::remove(m_path.c_str());
-        }
-    }
-    PartialFile(const PartialFile&) = delete;
-    PartialFile& operator=(const PartialFile&) = delete;
-
-    FILE* Stream() const { return m_stream; }
-    // Closes the file and renames it into place; false with errno set when either fails.
-    bool Keep(const std::filesystem::path& file)
-    {
-        FILE* const stream = std::exchange(m_stream, nullptr);
-        if (std::fclose(stream) != 0 || std::rename(m_path.c_str(), file.c_str()) != 0) {
-            const int error = errno;
-            std::remove(m_path.c_str());
-            errno = error;
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::string m_path;
-    FILE* m_stream = nullptr;
-};
+constexpr std::string_view kPdf = "PDF";
 
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length)
 {
@@ -76,19 +28,6 @@ cairo_status_t WriteToString(void* closure, const unsigned char* data, unsigned 
 {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
-}
-
-// The pages asked for, or the code and the line of why there are none.
-std::variant<PageRange, DWORD> PagesWritten(
-    const PrintDocument& document, std::optional<PageRange> range, std::string_view target)
-{
-    const int count = static_cast<int>(document.Pages().size());
-    if (count == 0)
-        return Failed(target, ERROR_INVALID_DATA, "the document has no pages");
-    const PageRange written = range.value_or(PageRange{1, count});
-    if (written.first < 1 || written.first > written.last || written.last > count)
-        return Failed(target, ERROR_INVALID_PARAMETER, "the pages asked for are not in the document");
-    return written;
 }
 
 DWORD Render(const PrintDocument& document, const PageRange& written, std::string_view target,
@@ -116,7 +55,7 @@ DWORD Render(const PrintDocument& document, const PageRange& written, std::strin
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
-        return Failed(target, status == CAIRO_STATUS_WRITE_ERROR ? ERROR_WRITE_FAULT : ERROR_GEN_FAILURE,
+        return OutputFailed(kPdf, target, status == CAIRO_STATUS_WRITE_ERROR ? ERROR_WRITE_FAULT : ERROR_GEN_FAILURE,
             cairo_status_to_string(status));
     if (skipped > 0)
         std::fprintf(stderr, "The PDF %.*s leaves out %d records that a page cannot hold.\n",
@@ -129,24 +68,24 @@ DWORD Render(const PrintDocument& document, const PageRange& written, std::strin
 DWORD WritePdf(const PrintDocument& document, const std::filesystem::path& file, std::optional<PageRange> range)
 {
     const std::string target = file.string();
-    const auto written = PagesWritten(document, range, target);
+    const auto written = PagesToWrite(document, range, kPdf, target);
     if (const DWORD* failed = std::get_if<DWORD>(&written))
         return *failed;
     PartialFile partial(file);
     if (!partial.Stream())
-        return Failed(target, Win32ErrorFromErrno(errno), "the file cannot be made");
+        return OutputFailed(kPdf, target, Win32ErrorFromErrno(errno), "the file cannot be made");
     if (const DWORD rendered = Render(document, std::get<PageRange>(written), target, WriteToFile, partial.Stream());
         rendered != ERROR_SUCCESS)
         return rendered;
     if (!partial.Keep(file))
-        return Failed(target, Win32ErrorFromErrno(errno), "the file cannot be put in place");
+        return OutputFailed(kPdf, target, Win32ErrorFromErrno(errno), "the file cannot be put in place");
     return ERROR_SUCCESS;
 }
 
 DWORD RenderPdf(const PrintDocument& document, std::optional<PageRange> range, std::string_view target,
     std::string& bytes)
 {
-    const auto written = PagesWritten(document, range, target);
+    const auto written = PagesToWrite(document, range, kPdf, target);
     if (const DWORD* failed = std::get_if<DWORD>(&written))
         return *failed;
     bytes.clear();

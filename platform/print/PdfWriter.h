@@ -1,10 +1,9 @@
 #pragma once
 // A document's pages written as a PDF file: each page at its paper's size, its records played by
-// cairo so that text stays text, with its fonts' subsets embedded. The file is written under a
-// temporary name beside it and renamed into place only once cairo has finished it without error, so
-// that no failure leaves a file, whole or not, behind.
+// cairo so that text stays text, with its fonts' subsets embedded. The file is renamed into place
+// only once cairo has finished it without error (PartialFile).
 
-#include "platform/win/BaseTypes.h"
+#include "platform/print/PrintOutput.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,12 +11,6 @@
 #include <string_view>
 
 class PrintDocument;
-
-// Pages counted from 1, both ends included.
-struct PageRange {
-    int first = 1;
-    int last = 1;
-};
 
 // ERROR_SUCCESS once the file is written; otherwise the Win32 code of what failed, with a line on the
 // standard error saying why: a document of no pages or a range outside it (ERROR_INVALID_DATA,
