@@ -26,10 +26,11 @@ constexpr int kOpaque = 2;
 constexpr UINT kHorizontalAlign = TA_CENTER;
 constexpr UINT kVerticalAlign = TA_BASELINE;
 
-// An image surface holding a copy of the pixels, which are cairo's own premultiplied ARGB.
+// An image surface holding a copy of the pixels, opaque whatever their alpha: GDI's copies and
+// patterns put the colours and leave the alpha byte unread.
 cairo_surface_t* SurfaceOf(const PixelImage& image)
 {
-    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width(), image.Height());
+    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.Width(), image.Height());
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* const data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < image.Height(); ++y)
@@ -102,6 +103,7 @@ bool CairoPagePlayer::SetBrush(const Brush& brush)
     cairo_pattern_t* const pattern = cairo_pattern_create_for_surface(surface);
     cairo_surface_destroy(surface);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
     cairo_matrix_t toDevice;
     cairo_get_matrix(m_cairo, &toDevice);
     cairo_pattern_set_matrix(pattern, &toDevice);
@@ -120,6 +122,13 @@ void CairoPagePlayer::StrokeWithPen()
     SetColour(pen.Colour());
     cairo_set_line_width(m_cairo, pen.Width());
     cairo_stroke(m_cairo);
+}
+
+double CairoPagePlayer::PenCentre() const
+{
+    // GDI's pen of width w covers the pixels from w / 2 before the point, rounded down.
+    const int width = m_state.pen->Width();
+    return width / 2.0 - width / 2;
 }
 
 std::shared_ptr<const GdiObject> CairoPagePlayer::Named(DWORD name) const
@@ -240,6 +249,8 @@ bool CairoPagePlayer::PlayDib(const ENHMETARECORD& record)
     cairo_translate(m_cairo, to.left, to.top);
     cairo_scale(m_cairo, static_cast<double>(to.right) / from.right, static_cast<double>(to.bottom) / from.bottom);
     cairo_set_source_surface(m_cairo, surface, -from.left, -from.top);
+    // GDI stretches by taking the source pixel under each destination pixel's centre.
+    cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_NEAREST);
     cairo_paint(m_cairo);
     cairo_restore(m_cairo);
     cairo_surface_destroy(surface);
@@ -274,8 +285,8 @@ bool CairoPagePlayer::PlayPoint(const ENHMETARECORD& record)
     case EMR_MOVETOEX: m_state.position = at; return true;
     case EMR_LINETO:
         UseLogical();
-        cairo_move_to(m_cairo, m_state.position.x, m_state.position.y);
-        cairo_line_to(m_cairo, at.x, at.y);
+        cairo_move_to(m_cairo, m_state.position.x + PenCentre(), m_state.position.y + PenCentre());
+        cairo_line_to(m_cairo, at.x + PenCentre(), at.y + PenCentre());
         StrokeWithPen();
         m_state.position = at;
         return true;
@@ -317,10 +328,10 @@ bool CairoPagePlayer::PlayRect(const ENHMETARECORD& record)
         if (SetBrush(*m_state.brush))
             cairo_fill_preserve(m_cairo);
         cairo_new_path(m_cairo);
-        // The outline lies inside the rectangle, as GDI draws it.
-        const double inset = m_state.pen->Width() / 2.0;
-        cairo_rectangle(m_cairo, rect.left + inset, rect.top + inset, rect.right - rect.left - 2 * inset,
-            rect.bottom - rect.top - 2 * inset);
+        // The outline runs through the rectangle's last pixels, right and bottom excluded, as GDI's does.
+        const double centre = PenCentre();
+        cairo_rectangle(m_cairo, rect.left + centre, rect.top + centre, rect.right - rect.left - 1,
+            rect.bottom - rect.top - 1);
         StrokeWithPen();
         return true;
     }

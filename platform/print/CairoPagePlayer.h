@@ -52,6 +52,8 @@ private:
     // The brush's colour or pattern as the source; false for a hollow brush.
     bool SetBrush(const Brush& brush);
     void StrokeWithPen();
+    // Where a point's pixel lies along the pen's width, from the point.
+    double PenCentre() const;
     bool PlayText(const ENHMETARECORD& record);
     bool PlayDib(const ENHMETARECORD& record);
     bool PlayClip(const ENHMETARECORD& record);

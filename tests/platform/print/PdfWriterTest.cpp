@@ -3,6 +3,7 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
@@ -15,6 +16,7 @@
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/gdi/TestFonts.h"
 
 #include <cairo.h>
@@ -57,7 +59,7 @@ void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
     LineTo(dc, 1800, 1200);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
-    const std::array<std::uint32_t, 4> pixels{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    const std::array<std::uint32_t, 4> pixels{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
     BITMAPINFO info{};
     info.bmiHeader.biWidth = 2;
     info.bmiHeader.biHeight = -2;
@@ -126,6 +128,33 @@ TEST_F(PdfWriterTest, PagesKeepTheirPapersAndTheirTextsAsText)
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
     const std::string fonts = RunCommand({"pdffonts", File().string()}).output;
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"([A-Z]{6}\+\S+ +\S+ +\S+ +yes +yes)"))) << fonts;
+}
+
+// The PDF shows what the layer's own rasteriser draws of the same calls, but for the edges of shapes,
+// which the one smooths and the other does not. Text is left out: its glyphs land a pixel or two apart
+// at 600 dpi, and pdftotext reads it back above.
+TEST_F(PdfWriterTest, ThePixelsMatchTheRasterDrawing)
+{
+    SKIP_WITHOUT("pdftoppm", "poppler-utils");
+    const PaperSize paper{1000, 700};
+    const std::initializer_list<const wchar_t*> texts;
+    DrawTablePage(m_document.NewPage(paper), texts);
+    m_document.End();
+    ASSERT_EQ(WritePdf(m_document, File()), ERROR_SUCCESS);
+    const SIZE pixels = m_document.PixelsOf(paper);
+    const HDC raster = CreatePrinterResolutionDC(600, 600, pixels.cx, pixels.cy);
+    DrawTablePage(raster, texts);
+    const PixelImage expected = DeviceContext::Of(raster)->Read(RECT{0, 0, pixels.cx, pixels.cy}).image;
+    DeleteDC(raster);
+
+    const std::filesystem::path png = m_folder.Path() / "page";
+    ASSERT_EQ(RunCommand({"pdftoppm", "-r", "600", "-png", "-singlefile", File().string(), png.string()}).exitCode, 0);
+    const auto played = ReadPngFile(png.string() + ".png");
+    ASSERT_TRUE(played);
+    // A page of a fraction of a pixel more comes out a pixel wider.
+    const PixelDifference difference =
+        ComparePixelMaps(Premultiplied(*played).Copy(RECT{0, 0, pixels.cx, pixels.cy}), expected, 64);
+    EXPECT_LT(difference.pixels, pixels.cx * pixels.cy / 1000) << difference.largest;
 }
 
 TEST_F(PdfWriterTest, QpdfFindsTheFileSound)
