@@ -1,8 +1,10 @@
 #include "platform/print/PrintDocument.h"
 
-#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/Metafile.h"
+#include "platform/gdi/MetafileRecorder.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/MulDiv.h"
 
@@ -30,13 +32,13 @@ HDC PrintDocument::NewPage(const PaperSize& paper)
         return nullptr;
     }
     End();
-    const HDC printer = CreatePrinterResolutionDC(m_dotsPerInchX, m_dotsPerInchY, pixels.cx, pixels.cy);
-    if (!printer)
-        return nullptr;
+    // The printer's device stands behind the recording without a page of pixels, which at 600 dpi
+    // would be more than a hundred megabytes to fill and throw away.
+    const DcDevice printer{m_dotsPerInchX, m_dotsPerInchY, pixels};
     // The frame is the whole sheet, in 0.01 mm.
     const RECT frame{0, 0, paper.width * 10, paper.height * 10};
-    m_pageDc = CreateEnhMetaFileW(printer, nullptr, &frame, nullptr);
-    DeleteDC(printer);
+    m_pageDc = static_cast<HDC>(GdiHandleTable::Open(
+        DeviceContext::MakeRecording(printer, std::make_unique<MetafileRecorder>(printer, frame, L""))));
     m_pagePaper = paper;
     return m_pageDc;
 }
