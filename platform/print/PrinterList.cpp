@@ -1,5 +1,6 @@
 #include "platform/print/PrinterList.h"
 
+#include "platform/print/CupsDestination.h"
 #include "platform/win/NativeText.h"
 
 #include <cups/cups.h>
@@ -33,4 +34,28 @@ PrinterList ListPrinters()
 bool IsFilePrinter(const std::wstring& name)
 {
     return name == kPdfFilePrinter || name == kXpsFilePrinter;
+}
+
+PrinterPage DefaultPageOf(const std::wstring& name)
+{
+    PrinterPage page;
+    if (IsFilePrinter(name))
+        return page;
+    const CupsDestination destination(WideToUtf8(name));
+    if (!destination.Dest())
+        return page;
+    // CUPS's sizes are in hundredths of a millimetre.
+    if (cups_size_t size; cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.Dest(), destination.Info(), 0, &size)
+                          && size.width > 0 && size.length > 0)
+        page.paper = PaperSize{size.width / 10, size.length / 10};
+    if (ipp_attribute_t* const resolution =
+            cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination.Dest(), destination.Info(), "printer-resolution")) {
+        int vertical = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int horizontal = ippGetResolution(resolution, 0, &vertical, &units);
+        const int dotsPerInch = units == IPP_RES_PER_CM ? horizontal * 254 / 100 : horizontal;
+        if (dotsPerInch > 0)
+            page.dotsPerInch = dotsPerInch;
+    }
+    return page;
 }

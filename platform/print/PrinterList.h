@@ -3,6 +3,8 @@
 // the order CUPS gives them, then the two file printers of this layer, which write the output file
 // as PDF or XPS.
 
+#include "platform/print/PrintDocument.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,3 +23,12 @@ PrinterList ListPrinters();
 
 // Whether the name is one of the file printers.
 bool IsFilePrinter(const std::wstring& name);
+
+struct PrinterPage {
+    PaperSize paper;
+    int dotsPerInch = 600;
+};
+
+// The paper and resolution that the printer prints on unless told otherwise: CUPS's default media and
+// resolution for a destination, A4 and 600 dpi for what it does not name, and for the file printers.
+PrinterPage DefaultPageOf(const std::wstring& name);

@@ -63,6 +63,18 @@ TEST_F(CupsPrinterTest, TheListIsTheSystemsQueuesDefaultFirstThenTheFilePrinters
     EXPECT_EQ(list.systemDefault, L"Office");
 }
 
+// A raw queue names neither a media nor a resolution of its own.
+TEST_F(CupsPrinterTest, APrinterThatNamesNoResolutionPrintsAt600Dpi)
+{
+    for (const std::wstring printer : {L"Office", L"Nowhere", kPdfFilePrinter}) {
+        SCOPED_TRACE(WideToUtf8(printer));
+        const PrinterPage page = DefaultPageOf(printer);
+        EXPECT_EQ(page.dotsPerInch, 600);
+        EXPECT_GT(page.paper.width, 0);
+        EXPECT_GT(page.paper.height, page.paper.width);
+    }
+}
+
 TEST_F(CupsPrinterTest, AnAcceptedJobHoldsThePagesAsPdf)
 {
     DrawPages(3);
