@@ -10,6 +10,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
+#include "platform/gdi/MetafileReading.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
@@ -70,59 +71,25 @@ AxisMapping YAxis(const DcMapping& mapping)
     return {mapping.windowOrigin.y, mapping.windowExtent.cy, mapping.viewportOrigin.y, mapping.viewportExtent.cy};
 }
 
-// The bytes of a record from an offset, which the caller has checked the record holds.
-const std::byte* RecordBytes(const ENHMETARECORD& record, std::size_t offset)
-{
-    return reinterpret_cast<const std::byte*>(&record) + offset;
-}
-
-template <class Item>
-std::optional<std::vector<Item>> ReadItems(const ENHMETARECORD& record, std::size_t offset, std::size_t count)
-{
-    if (count > record.nSize / sizeof(Item) || !RecordHolds(record, offset, count * sizeof(Item)))
-        return std::nullopt;
-    std::vector<Item> items(count);
-    if (count > 0)
-        std::memcpy(items.data(), RecordBytes(record, offset), count * sizeof(Item));
-    return items;
-}
-
 bool PlayText(HDC dc, const ENHMETARECORD& record)
 {
-    const auto fixed = ReadRecord<EMREXTTEXTOUTW>(record);
-    if (!fixed)
-        return false;
-    const EMRTEXT& text = fixed->emrtext;
-    const auto characters = ReadItems<wchar_t>(record, text.offString, text.nChars);
-    const auto advances = text.offDx != 0 ? ReadItems<INT>(record, text.offDx, text.nChars)
-                                          : std::optional<std::vector<INT>>(std::vector<INT>());
-    if (!characters || !advances)
-        return false;
-    return ExtTextOutWithAdvances(dc, text.ptlReference.x, text.ptlReference.y, text.fOptions, &text.rcl,
-               characters->data(), text.nChars, advances->empty() ? nullptr : advances->data())
-           != FALSE;
+    const auto text = ReadText(record);
+    return text
+           && ExtTextOutWithAdvances(dc, text->text.ptlReference.x, text->text.ptlReference.y, text->text.fOptions,
+                  &text->text.rcl, text->characters.data(), text->text.nChars,
+                  text->advances.empty() ? nullptr : text->advances.data())
+                  != FALSE;
 }
 
 bool PlayDib(HDC dc, const ENHMETARECORD& record)
 {
-    const auto fixed = ReadRecord<MetaStretchDib>(record);
-    if (!fixed || fixed->headerSize < sizeof(BITMAPINFOHEADER) || !RecordHolds(record, sizeof *fixed, fixed->headerSize))
+    const auto dib = ReadDib(record);
+    if (!dib)
         return false;
-    const std::size_t bitsAt = sizeof *fixed + (fixed->headerSize + 3) / 4 * 4;
-    if (!RecordHolds(record, bitsAt, fixed->bitsSize))
-        return false;
-    BITMAPINFO info;
-    std::memcpy(&info.bmiHeader, RecordBytes(record, sizeof *fixed), sizeof info.bmiHeader);
-    if (!IsReadableDib(info.bmiHeader, false))
-        return false;
-    const std::int64_t needed = static_cast<std::int64_t>(DibStride(info.bmiHeader.biWidth, info.bmiHeader.biBitCount))
-                                * std::abs(static_cast<std::int64_t>(info.bmiHeader.biHeight));
-    if (needed > fixed->bitsSize)
-        return false;
-    const RECTL& to = fixed->destination;
-    const RECTL& from = fixed->source;
+    const RECTL& to = dib->fixed.destination;
+    const RECTL& from = dib->fixed.source;
     return StretchDIBits(dc, to.left, to.top, to.right, to.bottom, from.left, from.top, from.right, from.bottom,
-               RecordBytes(record, bitsAt), &info, fixed->usage, fixed->rop)
+               dib->bits, &dib->info, dib->fixed.usage, dib->fixed.rop)
            != 0;
 }
 
@@ -275,25 +242,12 @@ bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handle
         made = CreatePen(static_cast<int>(pen->pen.lopnStyle), width > 1 ? ScaledX(width) : width, pen->pen.lopnColor);
         break;
     }
-    case EMR_CREATEBRUSHINDIRECT: {
-        const auto brush = ReadRecord<MetaCreateBrush>(record);
-        if (!brush || (brush->style != BS_SOLID && brush->style != BS_NULL))
-            return false;
-        made = GdiHandleTable::Open(std::make_shared<Brush>(
-            brush->style == BS_SOLID ? std::optional(brush->colour) : std::nullopt, false));
-        break;
-    }
+    case EMR_CREATEBRUSHINDIRECT:
     case EMR_CREATEDIBPATTERNBRUSHPT: {
-        const auto brush = ReadRecord<MetaCreateBrush>(record);
-        if (!brush || brush->width <= 0 || brush->height <= 0)
+        auto brush = ReadBrush(record);
+        if (!brush)
             return false;
-        const auto pixels = ReadItems<std::uint32_t>(record, sizeof *brush,
-            static_cast<std::size_t>(brush->width) * static_cast<std::size_t>(brush->height));
-        if (!pixels)
-            return false;
-        PixelImage pattern(brush->width, brush->height);
-        std::copy(pixels->begin(), pixels->end(), pattern.Data());
-        made = GdiHandleTable::Open(std::make_shared<Brush>(std::move(pattern)));
+        made = GdiHandleTable::Open(std::move(brush));
         break;
     }
     case EMR_EXTCREATEFONTINDIRECTW: {

@@ -2,6 +2,7 @@
 // of a framework data source, and the text formatted into a metafile that is played on the page
 // through the record filter that takes its background away.
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"

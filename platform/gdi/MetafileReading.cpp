@@ -1,0 +1,59 @@
+#include "platform/gdi/MetafileReading.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+std::optional<RecordedText> ReadText(const ENHMETARECORD& record)
+{
+    const auto fixed = ReadRecord<EMREXTTEXTOUTW>(record);
+    if (!fixed)
+        return std::nullopt;
+    const EMRTEXT& text = fixed->emrtext;
+    auto characters = ReadItems<wchar_t>(record, text.offString, text.nChars);
+    auto advances = text.offDx != 0 ? ReadItems<INT>(record, text.offDx, text.nChars)
+                                    : std::optional<std::vector<INT>>(std::vector<INT>());
+    if (!characters || !advances)
+        return std::nullopt;
+    return RecordedText{text, std::move(*characters), std::move(*advances)};
+}
+
+std::optional<RecordedDib> ReadDib(const ENHMETARECORD& record)
+{
+    const auto fixed = ReadRecord<MetaStretchDib>(record);
+    if (!fixed || fixed->headerSize < sizeof(BITMAPINFOHEADER) || !RecordHolds(record, sizeof *fixed, fixed->headerSize))
+        return std::nullopt;
+    const std::size_t bitsAt = sizeof *fixed + (fixed->headerSize + 3) / 4 * 4;
+    if (!RecordHolds(record, bitsAt, fixed->bitsSize))
+        return std::nullopt;
+    RecordedDib dib{*fixed, BITMAPINFO{}, RecordBytes(record, bitsAt)};
+    std::memcpy(&dib.info.bmiHeader, RecordBytes(record, sizeof *fixed), sizeof dib.info.bmiHeader);
+    if (!IsReadableDib(dib.info.bmiHeader, false))
+        return std::nullopt;
+    const std::int64_t needed = static_cast<std::int64_t>(DibStride(dib.info.bmiHeader.biWidth, dib.info.bmiHeader.biBitCount))
+                                * std::abs(static_cast<std::int64_t>(dib.info.bmiHeader.biHeight));
+    if (needed > fixed->bitsSize)
+        return std::nullopt;
+    return dib;
+}
+
+std::shared_ptr<Brush> ReadBrush(const ENHMETARECORD& record)
+{
+    const auto brush = ReadRecord<MetaCreateBrush>(record);
+    if (!brush)
+        return nullptr;
+    if (record.iType == EMR_CREATEBRUSHINDIRECT) {
+        if (brush->style != BS_SOLID && brush->style != BS_NULL)
+            return nullptr;
+        return std::make_shared<Brush>(brush->style == BS_SOLID ? std::optional(brush->colour) : std::nullopt, false);
+    }
+    if (brush->width <= 0 || brush->height <= 0)
+        return nullptr;
+    const auto pixels = ReadItems<std::uint32_t>(
+        record, sizeof *brush, static_cast<std::size_t>(brush->width) * static_cast<std::size_t>(brush->height));
+    if (!pixels)
+        return nullptr;
+    PixelImage pattern(brush->width, brush->height);
+    std::copy(pixels->begin(), pixels->end(), pattern.Data());
+    return std::make_shared<Brush>(std::move(pattern));
+}

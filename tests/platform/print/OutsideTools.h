@@ -1,0 +1,14 @@
+#pragma once
+// The outside programs that the print tests read the layer's output with, skipped when one is missing
+// except under CI, which installs them (tools/apt-packages.txt).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Whether the program is on the path; a missing one fails the test under CI.
+bool ToolRuns(const std::string& tool, const char* package);
+
+#define SKIP_WITHOUT(tool, package) \
+    if (!ToolRuns(tool, package))   \
+    GTEST_SKIP() << tool << " is not installed (package " << package << ")"
