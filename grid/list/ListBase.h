@@ -35,7 +35,6 @@ public:
     void SetEmptyText(const CString& text);
     void ClearEmptyText();
     bool HasEmptyText() const { return !m_emptyText.IsEmpty(); }
-    const CString& GetEmptyText() const { return m_emptyText; }
 
     // The first and last rows that are not hidden; 0 when there is none.
     int GetFirstVisibleRow() const;

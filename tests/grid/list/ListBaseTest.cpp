@@ -100,11 +100,11 @@ TEST_F(ListBaseTest, TheFirstAndLastVisibleRowsSkipHiddenOnes)
 
 TEST_F(ListBaseTest, AnEmptyTextDisablesTheListAndShowsInPlaceOfItsCells)
 {
-    const COLORREF red = RGB(255, 0, 0);
+    constexpr COLORREF red = RGB(255, 0, 0);
     CGXStyle marked;
     marked.m_interior = CGXInterior{red};
     ASSERT_TRUE(m_list->SetStyleRange(CGXRange(1, 1), marked));
-    const auto drawsRed = [this, red] {
+    const auto drawsRed = [this] {
         GridCanvas canvas;
         m_list->OnDraw(canvas.Dc());
         for (int y = 0; y < 100; ++y)
