@@ -11,6 +11,16 @@ inline constexpr UINT WM_APP_TIP_COMMAND = 1041;
 inline constexpr UINT WM_APP_TIP_CLOSE = 1042;
 // From a hover tip to its tool's window before it shows: the tool's text, rectangle or id may change.
 inline constexpr UINT WM_APP_TIP_QUERY = 1078;
+// From a list grid to its owner, else its parent, wParam the list's window, lParam a CGXRange on the
+// sender's stack (the selection's may be null): a user selection ended or hidden rows left it, the
+// current cell was set, the edited cell's text changed, editing began, editing ended.
+inline constexpr UINT WM_APP_LIST_SELECTION_CHANGED = 1174;
+inline constexpr UINT WM_APP_LIST_CURRENT_CELL_MOVED = 1175;
+inline constexpr UINT WM_APP_LIST_CELL_MODIFIED = 1176;
+inline constexpr UINT WM_APP_LIST_EDIT_STARTED = 1177;
+inline constexpr UINT WM_APP_LIST_EDIT_ENDED = 1178;
+inline constexpr UINT WM_APP_LIST_NOTIFY_FIRST = WM_APP_LIST_SELECTION_CHANGED;
+inline constexpr UINT WM_APP_LIST_NOTIFY_LAST = WM_APP_LIST_EDIT_ENDED;
 // From the status bar to its frame: the panes' room may have changed, lay out again.
 inline constexpr UINT WM_APP_RECALC_FRAME_LAYOUT = 1072;
 // From a rich-edit view to its owner, else its parent, as it gains the focus: wParam the view's window.

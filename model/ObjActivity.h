@@ -14,6 +14,7 @@
 #include "foundation/data/DataObj.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/ListRows.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "model/quantities/ObjQuantity.h"
@@ -209,6 +210,9 @@ public:
     CString m_strEmployer;
     bool m_online = false;
     CDataDecimal m_units;
+    // The row that shows it in each list window; only the lists read it, and it is neither saved,
+    // copied nor compared.
+    CListRows m_listRows;
 
 private:
     // The list of a resource kind 0 to 5, or null.

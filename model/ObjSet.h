@@ -7,6 +7,7 @@
 // largest quantity of any of them.
 
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/ListRows.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "platform/mfc/values/String.h"
@@ -87,6 +88,9 @@ public:
     int m_maxStudentsMale = -1;     // -1: no limit
     int m_maxStudentsFemale = -1;
     CSchedFilter m_occurrence;  // governs the activities instead of their own, where a caller asks
+    // The row that shows it in each list window; only the lists read it, and it is neither saved,
+    // copied nor compared.
+    CListRows m_listRows;
 
 private:
     // The children, each an activity.

@@ -30,6 +30,7 @@ public:
     // The user's choice of black and white, which counts only while the grid prints.
     void SetBlackWhite(bool blackWhite) { m_bBlackWhite = blackWhite; }
     void SetPrinting(bool printing) { m_bPrinting = printing; }
+    bool IsPrinting() const { return m_bPrinting; }
     // Both flags: the controls draw black on white.
     bool PrintsBlackWhite() const { return m_bBlackWhite && m_bPrinting; }
 

@@ -7,8 +7,16 @@
 // headers hidden, a text of 8 to 16 characters each), a full repaint and a one-row scroll with its
 // repaint, each beside the floor of any frame (a cairo image of the same size filled a rectangle
 // per cell) and beside the same texts drawn straight into a memory context. Best of five runs.
+// Each figure for the kit's bare view and beside it for a list (CListBase) with six list static
+// columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
+// note in every other cell in the theme's text colour, so in a second colour.
 // Used by tools/bench-list.
 
+#include "graphics/theme/ThemeColors.h"
+#include "grid/list/ListBase.h"
+#include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlStatic.h"
+#include "grid/list/ListCtrlValueCallback.h"
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
@@ -62,16 +70,70 @@ public:
     BenchGridView() = default;
 };
 
+class BenchRowData : public CListRowData {};
+
+// The list's own controls over its columns: the last is the list edit, the one before it a
+// value-callback cell, the others list statics; every other cell's text ends in a note.
+class BenchListView : public CListBase {
+public:
+    void OnInitialUpdate() override
+    {
+        CListBase::OnInitialUpdate();
+        RegisterControl(kListStaticControl, std::make_unique<CListCtrlStatic>(this), kGridControlListByName,
+            kListStaticControlName);
+        RegisterControl(kListValueCallbackControl, std::make_unique<CListCtrlValueCallback>(*this),
+            kGridControlListByName, kListValueCallbackControlName);
+    }
+    // Columns must exist first.
+    void SetColumnControls()
+    {
+        const int cols = GetColCount();
+        for (int col = 1; col <= cols; ++col) {
+            CGXStyle style;
+            style.m_controlId = col == cols ? kListEditControl : col == cols - 1 ? kListValueCallbackControl
+                                                                                 : kListStaticControl;
+            style.m_textColour = GetThemeColor(THEME_TEXT);
+            SetStyleRange(CGXRange::Columns(col, col), style, GridStyleMode::override, kGridNoRedraw);
+        }
+    }
+    CString GetCallbackText(int row, int col, const CGXStyle& style, const CString*) override
+    {
+        return style.m_value.value_or(CString()) + (row % 2 ? L"" : L" (" + CString(std::to_wstring(col).c_str()) + L")");
+    }
+
+protected:
+    std::unique_ptr<CListRowData> CreateRowData() override { return std::make_unique<BenchRowData>(); }
+};
+
+// The cell's text, with a note in every other cell of a list.
+CString CellText(bool list, int row, int col, int first, int spread)
+{
+    CString text = Text(row, col, first, spread);
+    if (list && (row + col) % 2)
+        text += L" (" + CString(std::to_wstring(row % 100).c_str()) + L")";
+    return text;
+}
+
 // A view of its own popup host, drawing off screen; the view goes with the host.
 class HostedView {
 public:
-    HostedView(int width, int height)
+    HostedView(int width, int height, bool list)
     {
         m_host = CreateWindowEx(0, L"ListBench", L"", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
             nullptr, nullptr);
-        view = new BenchGridView;
+        if (list)
+            view = new BenchListView;
+        else
+            view = new BenchGridView;
         view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(m_host), 1);
+        view->OnInitialUpdate();
         view->GetParam().m_bDrawOffScreen = true;
+    }
+    // Columns must exist first.
+    void SetColumnControls() const
+    {
+        if (auto* const list = dynamic_cast<BenchListView*>(view))
+            list->SetColumnControls();
     }
     ~HostedView() { DestroyWindow(m_host); }
     HostedView(const HostedView&) = delete;
@@ -88,13 +150,14 @@ public:
         view->UpdateWindow();
     }
 
-    BenchGridView* view = nullptr;
+    CGXGridView* view = nullptr;
 
 private:
     HWND m_host = nullptr;
 };
 
 struct ListFigures {
+    bool list = false;
     int rows = 0;
     double fillPerRow = 0;
     double bytesPerRow = 0;
@@ -106,14 +169,16 @@ struct ListFigures {
     double toLastRow = 0;
 };
 
-ListFigures TimeList(int rows)
+ListFigures TimeList(int rows, bool list)
 {
     constexpr int kColumns = 8;
     ListFigures figures;
+    figures.list = list;
     figures.rows = rows;
-    HostedView hosted(1000, 800);
+    HostedView hosted(1000, 800, list);
     CGXGridView& grid = *hosted.view;
     grid.SetColCount(kColumns);
+    hosted.SetColumnControls();
     grid.SetColWidth(1, kColumns, 120);
     grid.SetDefaultRowHeight(20);
     grid.UpdateWindow();
@@ -125,7 +190,7 @@ ListFigures TimeList(int rows)
         grid.InsertRows(1, rows, kGridNoRedraw);
         for (int row = 1; row <= rows; ++row) {
             for (int col = 1; col <= kColumns; ++col) {
-                const CString text = Text(row, col, 6, 18);
+                const CString text = CellText(list, row, col, 6, 18);
                 characters += text.GetLength();
                 grid.SetValueRange(CGXRange(row, col), text, kGridNoRedraw);
             }
@@ -161,7 +226,7 @@ void PrintLists(const std::vector<ListFigures>& lists)
     };
     std::printf("%-38s", "rows");
     for (const ListFigures& list : lists)
-        std::printf("%12d    ", list.rows);
+        std::printf("%8d %-7s", list.rows, list.list ? "list" : "kit");
     std::printf("\n");
     line("rows inserted and values stored, a row", 1e6, "us", &ListFigures::fillPerRow);
     line("bytes allocated a row", 1, "", &ListFigures::bytesPerRow);
@@ -234,19 +299,20 @@ double StraightTexts(CDC& target)
     return seconds;
 }
 
-void TimeFrames()
+void TimeFrames(bool list)
 {
-    HostedView hosted(kFrameWidth, kFrameHeight);
+    HostedView hosted(kFrameWidth, kFrameHeight, list);
     CGXGridView& grid = *hosted.view;
     grid.SetRowCount(1000);
     grid.SetColCount(kFrameCols);
+    hosted.SetColumnControls();
     grid.SetDefaultRowHeight(kFrameRowHeight);
     grid.SetDefaultColWidth(kFrameColWidth);
     grid.HideRows(0, 0, true);
     grid.HideCols(0, 0, true);
     for (int row = 1; row <= 1000; ++row)
         for (int col = 1; col <= kFrameCols; ++col)
-            grid.SetValueRange(CGXRange(row, col), Text(row, col, 8, 8), kGridNoRedraw);
+            grid.SetValueRange(CGXRange(row, col), CellText(list, row, col, 8, 8), kGridNoRedraw);
     hosted.Repaint();
 
     const double repaint = BestOf([&] { hosted.Repaint(); });
@@ -258,7 +324,8 @@ void TimeFrames()
     const double floor = CairoFloor();
     CClientDC screen(&grid);
     const double straight = StraightTexts(screen);
-    std::printf("\nFrames of %d cells in %d x %d:\n", kFrameRows * kFrameCols, kFrameWidth, kFrameHeight);
+    std::printf("\nFrames of %d cells in %d x %d, %s:\n", kFrameRows * kFrameCols, kFrameWidth, kFrameHeight,
+        list ? "the list's own controls, notes in every other cell" : "the kit's static control");
     const auto frame = [&](const char* what, double seconds) {
         std::printf("%-30s %7.2f ms %7.1f frames/s   cairo floor %6.2f ms (%6.1f/s)   straight texts %6.2f ms "
                     "(%6.1f/s)   kit's own %6.2f ms\n",
@@ -279,9 +346,12 @@ int main()
     RegisterClass(&windowClass);
     std::printf("A list grid of 8 columns in 1,000 x 800, drawn off screen; times best of %d:\n", kRuns);
     std::vector<ListFigures> lists;
-    for (const int rows : {100, 5000, 50000})
-        lists.push_back(TimeList(rows));
+    for (const int rows : {100, 5000, 50000}) {
+        lists.push_back(TimeList(rows, false));
+        lists.push_back(TimeList(rows, true));
+    }
     PrintLists(lists);
-    TimeFrames();
+    TimeFrames(false);
+    TimeFrames(true);
     return 0;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The control ids under which the lists register their cell controls with the grid kit; each is
+// also the id of the string-table entry that names the control.
+
+#include "platform/mfc/values/String.h"
+#include "platform/win/BaseTypes.h"
+
+inline constexpr UINT kListStaticControl = 20098;
+inline constexpr UINT kListValueCallbackControl = 29503;
+inline constexpr UINT kListEditControl = 33736;
+
+inline const CString kListStaticControlName = L"Static Control";
+inline const CString kListValueCallbackControlName = L"Value Callback Control";
+inline const CString kListEditControlName = L"List Edit";
