@@ -224,9 +224,10 @@ TEST_F(AutoEngineStalledSchoolTest, ASingleThatOnlyAChainOfMovesBringsIntoItsTea
     m_engine->SetWorkerCount(1);
     m_engine->m_constraints.SelectByFilter(0, nullptr);
     ASSERT_EQ(HardKinds(), std::vector<int>{kConstraintLessonRange}) << "the single's teacher's range alone";
-    // Three times the first stage's budget, for the address checks: the unbounded search alone finds
-    // nothing in forty seconds.
-    m_engine->m_nStageBudget = 9;
+    // The repair comes within seconds; a budget well beyond that keeps a loaded machine with the
+    // address checks from cutting the capped searches short (each cap gets a share of what the
+    // unbounded search leaves). The unbounded search alone finds nothing in forty seconds.
+    m_engine->m_nStageBudget = 30;
 
     CAutoConstraintInstance* problem = HardInstances().front();
 
