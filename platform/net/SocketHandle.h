@@ -60,6 +60,11 @@ public:
     bool ConnectTo(const CString& localHost, const CString& remoteHost, const CString& service, int family,
                    int type, UINT options);
 
+    // A stream socket connected to the address within the time-out, left non-blocking for a caller
+    // that layers its own protocol on it. The time-out running out is WSAETIMEDOUT. Access denied (5)
+    // when a socket is held.
+    bool ConnectWithin(const SockAddrIn& remote, DWORD timeout);
+
     // One receive after waiting up to the time-out for readiness (-1: block in the system). The count
     // read, 0 when the wait timed out, -1 on failure. A peer that closed its end reads as connection
     // reset.
