@@ -1,14 +1,13 @@
 #include "reports/RepReport.h"
 
 #include "document/VantorAppThread.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "graphics/theme/ThemeColors.h"
 #include "reports/RepUserData.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kLastBuiltInProperty = 297;
 
 // A data row that is included.
 bool IsCounted(const CRepRow& row)
@@ -144,7 +143,7 @@ void CRepReport::AddRowValuesToSum(CRepSumRow& sumRow, bool add, CRepRow* row, C
         if (!IsSummable(*column))
             continue;
         CString text = row->GetColumnText(*column);
-        if (column->propertyId > kLastBuiltInProperty) {
+        if (column->propertyId >= kPropFirstExtra) {
             if (text.IsEmpty())
                 continue;
             text = CDataDecimal(text).Format(CString());
@@ -174,7 +173,7 @@ bool CRepReport::IsSummable(const CRepColumn& column)
     const int id = column.columnId;
     if (id == CRepColumn::kColumnLength || id == CRepColumn::kColumnTotal || id == CRepColumn::kColumnUnits)
         return true;
-    if (type == PROP_TYPE_TEXT && ((propId >= 266 && propId <= 278) || propId > kLastBuiltInProperty))
+    if (type == PROP_TYPE_TEXT && ((propId >= 266 && propId <= 278) || propId >= kPropFirstExtra))
         return true;
     return id >= CRepColumn::kFirstCustomColumn;
 }

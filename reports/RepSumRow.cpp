@@ -1,13 +1,43 @@
 #include "reports/RepSumRow.h"
 
 #include "foundation/data/DataStringID.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "model/Obj.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 #include "reports/RepColumn.h"
 #include "reports/RepReport.h"
+#include "vocabulary/KeywordTables.h"
+#include "vocabulary/ProgramLanguage.h"
 
 namespace {
 
 constexpr int kPhraseTotal = 3514;
 constexpr UINT kSumRowBorders = 12;  // a thin line above, a thick one below
+constexpr int kStatusOver = 0;
+constexpr int kStatusReached = 2;
+constexpr const wchar_t* kOverMark = L"Webdings:\xF0EA";
+constexpr const wchar_t* kReachedMark = L"Wingdings:\xF0FC";
+
+// The first non-zero limit that one of the objects sets in its own property captioned as the row.
+CString FindLimit(CObjInstitution& school, const CDataObjs& objects, const CObjPropertyInfo& row)
+{
+    const CString caption = row.GetCaption().GetText();
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        CObj* obj = objects.GetAt(i).m_pObj;
+        CObjs* own = obj != nullptr ? school.GetObjs(obj->m_kind) : nullptr;
+        const CObjPropertyInfo* limitRow = own != nullptr ? own->m_infos.FindByCaption(caption) : nullptr;
+        if (limitRow == nullptr)
+            continue;
+        CObjProperty value;
+        const CString text = obj->GetPropertyValue(value, limitRow->GetPropertyId()).Format(CObjTextFormat());
+        if (!text.IsEmpty() && !CDataDecimal(text).IsZero())
+            return text;
+    }
+    return CString();
+}
 
 }  // namespace
 
@@ -55,5 +85,38 @@ void CRepSumRow::Finish()
     for (const auto& [column, sum] : m_sums) {
         if (column != nullptr)
             SetCellText(column->columnId, sum->IsEmpty() ? CString() : sum->GetText(CString()), false);
+    }
+}
+
+void CRepSumRow::ApplyPropertyLimits()
+{
+    CObjInstitution* school = GetCurrentSchool();
+    if (m_report == nullptr || school == nullptr)
+        return;
+    const CDataObjs objects = m_groupKey.value.GetRefs();
+    for (const auto& column : m_report->GetColumns()) {
+        const int kind = GetColumnObjKind(column->columnId);
+        if (column->propertyId < kPropFirstExtra || kind == -1)
+            continue;
+        CRepSum& sum = GetSum(column.get());
+        CObjs* kindObjs = sum.GetParts().size() < 2 ? school->GetObjs(kind) : nullptr;
+        const CObjPropertyInfo* row = kindObjs != nullptr ? kindObjs->m_infos.Find(column->propertyId) : nullptr;
+        const CString limit = row != nullptr ? FindLimit(*school, objects, *row) : CString();
+        if (limit.IsEmpty())
+            continue;
+        // The total gains nothing and the limit becomes its second part.
+        sum.Add((g_bRightToLeft ? CString(CRepSum::kLeftToRightMark) : CString()) + L"0 " + CRepSum::kFractionSlash +
+                L" " + limit);
+        const std::vector<CRepSum>& parts = sum.GetParts();
+        if (parts[0].GetValue().IsZero())
+            continue;
+        const int order = parts[0].GetValue().Compare(parts[1].GetValue());
+        if (order > 0) {
+            sum.color = m_report->GetStatusColor(kStatusOver);
+            sum.mark = kOverMark;
+        } else if (order == 0) {
+            sum.color = m_report->GetStatusColor(kStatusReached);
+            sum.mark = kReachedMark;
+        }
     }
 }

@@ -27,7 +27,9 @@ public:
     void EndUpdate();
     // Once the group is summed; the grid shows the sums as they stand.
     void Finish();
-
+    // Marks the sums of the columns of extra properties against the limits that the group's objects
+    // set in a like-captioned property: at the limit green with a check, over it red.
+    void ApplyPropertyLimits();
 
     const CString& GetTitle() const { return m_title; }
     const CRepSortKey& GetGroupKey() const { return m_groupKey; }

@@ -305,6 +305,9 @@ public:
     void OnMButtonDown(UINT flags, CPoint point);
     // A dialog hosting the grid passes it the arrows and characters.
     UINT OnGetDlgCode();
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    // Moves the selection by the key; retry is the one call made again after scrolling out of the headers.
+    void KeyDown(UINT key, UINT repeats, UINT flags, bool retry);
     // Modal until the button comes up. Each ends at once, leaving the grid alone, when its window is
     // destroyed by a message it dispatched.
     void DragColumnDivider(const CGridRowCol& cell);

@@ -6,8 +6,8 @@
 
 #include "app/VantorAppThreadGlobals.h"
 #include "graphics/GrfxFont.h"
-#include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridOwner.h"
+#include "grid/cell/GridTextSettingsScope.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/display/SystemMetrics.h"
 
@@ -21,19 +21,6 @@ constexpr int kNoLimit = 100000;
 constexpr DWORD kUseHeaderAbove = 0x40;
 constexpr int kWidestBlockReserve = 15;
 constexpr int kUprightAngle = 270;
-
-// The thread's text settings as the layout found them, put back however it ends: the application
-// thread's block is saved whole beside it, and a thread without one has only its text settings.
-class CTextSettingsRestore {
-public:
-    CTextSettingsRestore() : m_saved(GetGrfxTextSettings()) {}
-    ~CTextSettingsRestore() { GetGrfxTextSettings() = m_saved; }
-    CTextSettingsRestore(const CTextSettingsRestore&) = delete;
-    CTextSettingsRestore& operator=(const CTextSettingsRestore&) = delete;
-
-private:
-    CGrfxTextSettings m_saved;
-};
 
 }  // namespace
 
@@ -369,12 +356,9 @@ int CGridBase::MeasureHeaderLine(int header, bool rows, CDC* dc, CSize limit, bo
 CSize CGridBase::LayoutCells(const CGridCellRange& given, CRect rect, CDC* dc, bool updateScrollBars, bool rowsToContent,
                              bool colsToContent)
 {
+    // The application thread's block is saved whole; a thread without one has only its text settings.
     const CVantorAppThreadGlobalsSave savedGlobals;
-    const CTextSettingsRestore restore;
-    CGrfxTextSettings& settings = GetGrfxTextSettings();
-    settings.minimumSizeSet = m_bShrinkToFit != 0;
-    settings.minimumSize = m_nSmallestTextSize;
-    settings.turnNarrowTexts = m_bTurnNarrowTexts != 0;
+    const CGridTextSettingsScope settings(m_bShrinkToFit != 0, m_nSmallestTextSize, m_bTurnNarrowTexts != 0);
     if (m_nRows == 0 || m_nCols == 0)
         return CSize(0, 0);
     std::optional<CClientDC> windowDC;

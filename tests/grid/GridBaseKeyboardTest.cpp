@@ -1,9 +1,14 @@
-#include "PlainGrid.h"
+#include "GridScrollFixture.h"
 
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/ScopedValue.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -53,5 +58,96 @@ TEST(GridBaseKeyboard, PendingMarksAreSetAndCleared)
     EXPECT_FALSE(grid.IsPending(1, 2));
     EXPECT_TRUE(grid.IsPending(3, 0));
 }
+
+// A grid whose ranges are its cells.
+class CCellsGrid : public CPlainGrid {
+public:
+    using CPlainGrid::CPlainGrid;
+    CGridCellRange HitTestRange(int x, int y, bool /*testSelection*/, bool* /*hitSelected*/, bool /*inner*/) override
+    {
+        CGridCellIndices cell;
+        HitTest(cell, CPoint(x, y), false, false, false);
+        return cell.IsSet() ? CGridCellRange(cell) : CGridCellRange();
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    std::optional<CGridRowCol> selected;  // none: no selection
+    CPoint scroll;                        // horizontal, vertical
+    UINT key;
+    bool ctrl;
+    bool rightToLeft;
+    CGridCellRange expected;  // the selection after the key; empty for none
+    CPoint expectedScroll;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// 30 body rows of 20 and 20 body columns of 40 pixels.
+class GridKeysTest : public GridScrollFixture<CCellsGrid>, public testing::TestWithParam<KeyCase> {
+protected:
+    GridKeysTest() : GridScrollFixture(30, 20, 20, 40) {}
+    ~GridKeysTest() override { KeyState::OfThread().NoteKey(WM_KEYUP, VK_CONTROL, 0); }
+};
+
+TEST_P(GridKeysTest, MovesTheSelectionAsTheKeySays)
+{
+    const KeyCase& c = GetParam();
+    ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
+    m_grid.SetScrollPositions(c.scroll.y, c.scroll.x);
+    if (c.selected)
+        m_grid.SelectRange(CGridCellRange(c.selected->m_nRow, c.selected->m_nCol, -1, -1, true), false, 0, nullptr);
+    if (c.ctrl)
+        KeyState::OfThread().NoteKey(WM_KEYDOWN, VK_CONTROL, 0);
+    m_grid.SendMessage(WM_KEYDOWN, c.key, 1);
+    const CGridCellRange selected = m_grid.GetFirstSelectedRange();
+    if (c.expected.IsValid()) {
+        EXPECT_EQ(selected.GetFirstRow(), c.expected.GetFirstRow());
+        EXPECT_EQ(selected.GetFirstCol(), c.expected.GetFirstCol());
+        EXPECT_EQ(selected.GetLastRow(), c.expected.GetLastRow());
+        EXPECT_EQ(selected.GetLastCol(), c.expected.GetLastCol());
+    } else {
+        EXPECT_FALSE(selected.IsValid());
+    }
+    EXPECT_EQ(Positions(), c.expectedScroll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GridKeysTest,
+    testing::Values(
+        KeyCase{"RightSteps", CGridRowCol(3, 2), {0, 0}, VK_RIGHT, false, false, {3, 3}, {0, 0}},
+        KeyCase{"DownSteps", CGridRowCol(3, 2), {0, 0}, VK_DOWN, false, false, {4, 2}, {0, 0}},
+        KeyCase{"UpOnFirstVisibleRowScrollsAndSelectsAbove", CGridRowCol(3, 2), {0, 2}, VK_UP, false, false,
+                {2, 2}, {0, 1}},
+        KeyCase{"UpOnFirstRowChangesNothing", CGridRowCol(1, 2), {0, 0}, VK_UP, false, false, {1, 2}, {0, 0}},
+        KeyCase{"LeftOnFirstVisibleColumnScrollsAndSelectsBefore", CGridRowCol(3, 4), {3, 0}, VK_LEFT, false, false,
+                {3, 3}, {2, 0}},
+        KeyCase{"LeftInRightToLeftMovesToTheVisualLeft", CGridRowCol(3, 3), {0, 0}, VK_LEFT, false, true, {3, 4},
+                {0, 0}},
+        KeyCase{"RightInRightToLeftMovesToTheVisualRight", CGridRowCol(3, 3), {0, 0}, VK_RIGHT, false, true,
+                {3, 2}, {0, 0}},
+        KeyCase{"RightInRightToLeftOnFirstColumnScrollsBack", CGridRowCol(3, 4), {3, 0}, VK_RIGHT, false, true,
+                {3, 3}, {2, 0}},
+        KeyCase{"DownOntoPartlyShownRowScrollsItIn", CGridRowCol(13, 2), {0, 0}, VK_DOWN, false, false, {14, 2},
+                {0, 1}},
+        KeyCase{"ArrowWithoutSelectionTakesFirstBodyCell", std::nullopt, {0, 0}, VK_DOWN, false, false, {1, 1},
+                {0, 0}},
+        KeyCase{"CtrlASelectsTheBody", CGridRowCol(3, 2), {0, 0}, 'A', true, false, {1, 1, 30, 20}, {0, 0}},
+        KeyCase{"AWithoutCtrlDoesNothing", CGridRowCol(3, 2), {0, 0}, 'A', false, false, {3, 2}, {0, 0}},
+        KeyCase{"HomeTakesFirstColumn", CGridRowCol(5, 9), {4, 2}, VK_HOME, false, false, {5, 1}, {0, 2}},
+        KeyCase{"CtrlHomeTakesFirstCell", CGridRowCol(5, 9), {4, 2}, VK_HOME, true, false, {1, 1}, {0, 0}},
+        KeyCase{"EndTakesLastVisibleColumn", CGridRowCol(5, 2), {0, 2}, VK_END, false, false, {5, 20}, {12, 2}},
+        KeyCase{"CtrlEndTakesBottomRightCell", CGridRowCol(5, 2), {0, 0}, VK_END, true, false, {30, 20}, {12, 17}},
+        KeyCase{"PageDownTakesTopRow", CGridRowCol(5, 2), {0, 0}, VK_NEXT, false, false, {14, 2}, {0, 13}},
+        KeyCase{"PageDownAtTheEndTakesLastRow", CGridRowCol(20, 2), {0, 16}, VK_NEXT, false, false, {30, 2},
+                {0, 17}},
+        KeyCase{"PageUpTakesTopRow", CGridRowCol(20, 2), {0, 16}, VK_PRIOR, false, false, {4, 2}, {0, 3}},
+        KeyCase{"PageWithoutSelectionOnlyScrolls", std::nullopt, {0, 0}, VK_NEXT, false, false, {}, {0, 13}},
+        KeyCase{"OtherKeysDoNothing", CGridRowCol(3, 2), {0, 0}, VK_F4, false, false, {3, 2}, {0, 0}}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "PlainGrid.h"
+#include "GridScrollFixture.h"
 
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -9,43 +9,6 @@
 #include <vector>
 
 namespace {
-
-// A grid window of 400 x 300 with a header row of 20 and a header column of 50 pixels with the line.
-class GridScrollFixture {
-protected:
-    GridScrollFixture(int rows, int cols, int rowHeight, int colWidth)
-    {
-        m_grid.SetDefaultCellSize(colWidth - 1, rowHeight - 1);
-        m_grid.SetColCount(cols + 1);
-        m_grid.SetRowCount(rows + 1);
-        m_grid.SetFixedRowCount(1);
-        m_grid.SetFixedColCount(1);
-        m_grid.SetRowHeight(0, 19);
-        m_grid.SetColWidth(0, 49);
-        m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 700, 500, nullptr, nullptr);
-        m_grid.Create(CRect(0, 0, 400, 300), &m_parent, 7, WS_CHILD | WS_VISIBLE);
-        m_grid.m_scrollBars.Attach(&m_grid, CCtrlScrollBars::kBoth, false);
-        m_grid.UpdateScrollBars();
-    }
-    ~GridScrollFixture()
-    {
-        m_grid.m_scrollBars.Detach();
-        m_grid.DestroyWindow();
-        m_parent.DestroyWindow();
-    }
-
-    CPoint Positions() const
-    {
-        int vertical = 0;
-        int horizontal = 0;
-        m_grid.GetScrollPositions(vertical, horizontal);
-        return CPoint(horizontal, vertical);
-    }
-    void Wheel(short delta) { m_grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0); }
-
-    CWnd m_parent;
-    CPlainGrid m_grid{0, 0};
-};
 
 struct ScrollCase {
     const char* name;
@@ -64,7 +27,7 @@ class GridScrollCodesTest : public testing::TestWithParam<ScrollCase> {};
 TEST_P(GridScrollCodesTest, MovesAsTheCodeSays)
 {
     const ScrollCase& c = GetParam();
-    struct Fixture : GridScrollFixture {
+    struct Fixture : GridScrollFixture<> {
         Fixture(const ScrollCase& c) : GridScrollFixture(10, 10, c.rowHeight, c.colWidth)
         {
             m_grid.SetRowHeight(1, c.firstRowHeight - 1);
@@ -108,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Thirty body rows of 20 and twenty body columns of 50 pixels: both directions scroll.
-class GridScrollTest : public GridScrollFixture, public testing::Test {
+class GridScrollTest : public GridScrollFixture<>, public testing::Test {
 protected:
     GridScrollTest() : GridScrollFixture(30, 20, 20, 50) {}
 };
@@ -156,7 +119,7 @@ TEST_F(GridScrollTest, TheWheelScrollsALineAtLeastAndANotchALine)
 
 TEST(GridWheel, AGridScrollingOnlyItsColumnsScrollsThem)
 {
-    struct Fixture : GridScrollFixture {
+    struct Fixture : GridScrollFixture<> {
         Fixture() : GridScrollFixture(5, 20, 20, 50) {}
         using GridScrollFixture::m_grid;
         using GridScrollFixture::Positions;
@@ -168,7 +131,7 @@ TEST(GridWheel, AGridScrollingOnlyItsColumnsScrollsThem)
 }
 
 // Ten body columns and five body rows, laid out to fit the window.
-class GridZoomTest : public GridScrollFixture, public testing::Test {
+class GridZoomTest : public GridScrollFixture<>, public testing::Test {
 protected:
     GridZoomTest() : GridScrollFixture(5, 10, 20, 30)
     {
