@@ -244,33 +244,38 @@ bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHos
     return true;
 }
 
-bool CSocketHandle::ConnectWithin(const SockAddrIn& remote, DWORD timeout)
+CSocketHandle::ConnectOutcome CSocketHandle::ConnectWithin(const SockAddrIn& remote, DWORD timeout)
 {
     const SOCKET socket = NewSocket(remote.ss_family, SOCK_STREAM | SOCK_NONBLOCK);
     if (socket == INVALID_SOCKET)
-        return false;
+        return ConnectOutcome::Failed;
     if (connect(socket, remote.Address(), remote.Size()) != 0) {
         // An interrupted connect goes on in the background, as one in progress does.
-        if (errno != EINPROGRESS && errno != EINTR)
-            return FailClosing(socket);
+        if (errno != EINPROGRESS && errno != EINTR) {
+            FailClosing(socket);
+            return ConnectOutcome::Failed;
+        }
         const int ready = WaitReady(socket, POLLOUT, timeout);
-        if (ready <= 0) {
-            if (ready == 0)
-                SetLastError(WSAETIMEDOUT);
+        if (ready == 0) {
+            SetLastError(WSAETIMEDOUT);
             close(socket);
-            return false;
+            return ConnectOutcome::TimedOut;
+        }
+        if (ready < 0) {
+            close(socket);
+            return ConnectOutcome::FailedInProgress;
         }
         int error = 0;
         socklen_t length = sizeof(error);
-        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
-            return FailClosing(socket);
-        if (error != 0) {
-            errno = error;
-            return FailClosing(socket);
+        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+            if (error != 0)
+                errno = error;
+            FailClosing(socket);
+            return ConnectOutcome::FailedInProgress;
         }
     }
     Attach(socket);
-    return true;
+    return ConnectOutcome::Connected;
 }
 
 int CSocketHandle::Read(void* buffer, UINT size, SockAddrIn* sender, DWORD timeout)

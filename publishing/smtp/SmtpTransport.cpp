@@ -1,16 +1,14 @@
 #include "publishing/smtp/SmtpTransport.h"
 
 #include "platform/net/SockAddrIn.h"
-#include "platform/net/SocketErrors.h"
-#include "platform/win/ErrorCodes.h"
 #include "platform/win/NativeText.h"
 #include "publishing/smtp/SmtpError.h"
 #include "publishing/smtp/SmtpReplies.h"
 
-#include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <cerrno>
 
@@ -80,8 +78,16 @@ void CSmtpTransport::Connect(const std::string& host, unsigned short port, Timeo
     // An empty name would resolve to this computer.
     if (host.empty() || !server.Resolve(CString(Utf8ToWide(host).c_str()), service, AF_INET))
         throw ECSmtp(105);
-    if (!m_socket.ConnectWithin(server, Milliseconds(timeout)))
-        throw ECSmtp(GetLastError() == WSAETIMEDOUT ? 403 : 104);
+    switch (m_socket.ConnectWithin(server, Milliseconds(timeout))) {
+    case CSocketHandle::ConnectOutcome::Connected:
+        return;
+    case CSocketHandle::ConnectOutcome::Failed:
+        throw ECSmtp(104);
+    case CSocketHandle::ConnectOutcome::FailedInProgress:
+        throw ECSmtp(109);
+    case CSocketHandle::ConnectOutcome::TimedOut:
+        throw ECSmtp(403);
+    }
 }
 
 void CSmtpTransport::Adopt(int socket)
@@ -144,34 +150,44 @@ void CSmtpTransport::Wait(short events, Timeout timeout) const
 
 void CSmtpTransport::Send(std::string_view bytes, Timeout timeout)
 {
-    if (!m_tls) {
-        SendPlain(bytes, timeout);
-        return;
-    }
     while (!bytes.empty()) {
-        const BrokenPipeHeldBack heldBack;
-        const int written = SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size()));
-        if (written > 0)
-            bytes.remove_prefix(static_cast<size_t>(written));
-        else
+        if (m_tls) {
+            const BrokenPipeHeldBack heldBack;
+            const int written = SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size()));
+            if (written > 0) {
+                bytes.remove_prefix(static_cast<size_t>(written));
+                continue;
+            }
             Wait(TlsWish(written), timeout);
+            continue;
+        }
+        Wait(POLLOUT, timeout);
+        const ssize_t sent = send(m_socket.GetSocket(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (sent <= 0)
+            throw ECSmtp(102);
+        bytes.remove_prefix(static_cast<size_t>(sent));
     }
-}
-
-void CSmtpTransport::SendPlain(std::string_view bytes, Timeout timeout)
-{
-    const int sent = m_socket.Write(bytes.data(), static_cast<UINT>(bytes.size()), nullptr, Milliseconds(timeout));
-    if (sent < 0)
-        throw ECSmtp(102);
-    if (static_cast<size_t>(sent) < bytes.size())
-        throw ECSmtp(402);
 }
 
 std::string CSmtpTransport::Receive(size_t maxBytes, Timeout timeout)
 {
-    if (!m_tls)
-        return ReceivePlain(maxBytes, timeout);
     std::string chunk(maxBytes, '\0');
+    if (!m_tls) {
+        for (;;) {
+            Wait(POLLIN, timeout);
+            const ssize_t received = recv(m_socket.GetSocket(), chunk.data(), chunk.size(), 0);
+            if (received < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (received < 0)
+                throw ECSmtp(103);
+            if (received == 0)
+                throw ECSmtp(400);
+            chunk.resize(static_cast<size_t>(received));
+            return chunk;
+        }
+    }
     constexpr size_t kTlsPiece = 1024;
     size_t filled = 0;
     for (;;) {
@@ -196,25 +212,6 @@ std::string CSmtpTransport::Receive(size_t maxBytes, Timeout timeout)
         throw ECSmtp(400);
     chunk.resize(filled);
     return chunk;
-}
-
-std::string CSmtpTransport::ReceivePlain(size_t maxBytes, Timeout timeout)
-{
-    std::string chunk(maxBytes, '\0');
-    for (;;) {
-        const int received = m_socket.Read(chunk.data(), static_cast<UINT>(chunk.size()), nullptr, Milliseconds(timeout));
-        if (received > 0) {
-            chunk.resize(static_cast<size_t>(received));
-            return chunk;
-        }
-        if (received == 0)
-            throw ECSmtp(402);
-        const DWORD error = GetLastError();
-        // Readiness that came to nothing: wait again.
-        if (error == WSAEWOULDBLOCK)
-            continue;
-        throw ECSmtp(error == WSAECONNRESET ? 400 : 103);
-    }
 }
 
 void CSmtpTransport::ReceiveReply(std::string& received, Timeout timeout)

@@ -53,11 +53,8 @@ private:
         void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
     };
 
-    // Waits for the events (POLLIN, POLLOUT) that TLS asks for; 109 when the wait fails, 402 when it
-    // times out.
+    // Waits for the events (POLLIN, POLLOUT); 109 when the wait fails, 402 when it times out.
     void Wait(short events, Timeout timeout) const;
-    void SendPlain(std::string_view bytes, Timeout timeout);
-    std::string ReceivePlain(size_t maxBytes, Timeout timeout);
     // The poll events that the TLS error asks for before a retry; throws 414 for any other error.
     short TlsWish(int result) const;
 

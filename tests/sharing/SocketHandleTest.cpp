@@ -52,7 +52,7 @@ TEST(SocketHandleTest, CreatingOrConnectingOnAHeldHandleIsDeniedAndKeepsTheSocke
     SockAddrIn remote;
     ASSERT_TRUE(remote.Resolve(L"127.0.0.1", PortOf(loopback.listener), AF_INET));
     SetLastError(0);
-    EXPECT_FALSE(loopback.client.ConnectWithin(remote, 1000));
+    EXPECT_EQ(loopback.client.ConnectWithin(remote, 1000), CSocketHandle::ConnectOutcome::Failed);
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
     EXPECT_EQ(loopback.client.GetSocket(), held);
     const char byte = 'x';
@@ -98,7 +98,8 @@ TEST(SocketHandleTest, ConnectingToAPortWithoutListenerIsRefused)
     SockAddrIn remote;
     ASSERT_TRUE(remote.Resolve(L"127.0.0.1", port, AF_INET));
     SetLastError(0);
-    EXPECT_FALSE(client.ConnectWithin(remote, 1000));
+    // The loopback refuses while the connect is in progress.
+    EXPECT_EQ(client.ConnectWithin(remote, 1000), CSocketHandle::ConnectOutcome::FailedInProgress);
     EXPECT_EQ(GetLastError(), WSAECONNREFUSED);
     EXPECT_FALSE(client.IsOpen());
 }
@@ -109,7 +110,7 @@ TEST(SocketHandleTest, AConnectionWithinATimeOutStaysNonBlocking)
     SockAddrIn remote;
     ASSERT_TRUE(remote.Resolve(L"127.0.0.1", test::ListenOnLoopback(listener), AF_INET));
     CSocketHandle client;
-    ASSERT_TRUE(client.ConnectWithin(remote, 1000));
+    ASSERT_EQ(client.ConnectWithin(remote, 1000), CSocketHandle::ConnectOutcome::Connected);
     EXPECT_NE(fcntl(client.GetSocket(), F_GETFL) & O_NONBLOCK, 0);
     CSocketHandle server;
     ASSERT_TRUE(server.Attach(CSocketHandle::Accept(listener.GetSocket())));
@@ -132,7 +133,7 @@ TEST(SocketHandleTest, AConnectNotAcceptedInTimeIsATimeOut)
     while (!timedOut && clients.size() < 8) {
         clients.push_back(std::make_unique<CSocketHandle>());
         SetLastError(0);
-        timedOut = !clients.back()->ConnectWithin(remote, 50);
+        timedOut = clients.back()->ConnectWithin(remote, 50) == CSocketHandle::ConnectOutcome::TimedOut;
     }
     ASSERT_TRUE(timedOut);
     EXPECT_EQ(GetLastError(), WSAETIMEDOUT);
