@@ -72,6 +72,19 @@ bool FailClosing(SOCKET socket)
 
 constexpr ssize_t kTimedOut = -2;
 
+// Waits up to the time-out for the events: 1 when ready, 0 when timed out, -1 with the last error set.
+int WaitReady(SOCKET socket, short events, DWORD timeout)
+{
+    pollfd entry{socket, events, 0};
+    int ready = 0;
+    do {
+        ready = poll(&entry, 1, static_cast<int>(timeout));
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0)
+        SetLastSocketErrorFromErrno();
+    return ready;
+}
+
 // One call of a receive or a send once the socket is ready: its count, kTimedOut, or -1 with the
 // last error set. A time-out of -1 waits for nothing.
 template <class Call>
@@ -82,17 +95,9 @@ ssize_t Transfer(SOCKET socket, short events, DWORD timeout, Call call)
         return -1;
     }
     if (timeout != static_cast<DWORD>(-1)) {
-        pollfd entry{socket, events, 0};
-        int ready = 0;
-        do {
-            ready = poll(&entry, 1, static_cast<int>(timeout));
-        } while (ready < 0 && errno == EINTR);
-        if (ready < 0) {
-            SetLastSocketErrorFromErrno();
-            return -1;
-        }
-        if (ready == 0)
-            return kTimedOut;
+        const int ready = WaitReady(socket, events, timeout);
+        if (ready <= 0)
+            return ready == 0 ? kTimedOut : -1;
     }
     ssize_t moved = 0;
     do {
@@ -237,6 +242,40 @@ bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHos
         return FailClosing(socket);
     Attach(socket);
     return true;
+}
+
+CSocketHandle::ConnectOutcome CSocketHandle::ConnectWithin(const SockAddrIn& remote, DWORD timeout)
+{
+    const SOCKET socket = NewSocket(remote.ss_family, SOCK_STREAM | SOCK_NONBLOCK);
+    if (socket == INVALID_SOCKET)
+        return ConnectOutcome::Failed;
+    if (connect(socket, remote.Address(), remote.Size()) != 0) {
+        // An interrupted connect goes on in the background, as one in progress does.
+        if (errno != EINPROGRESS && errno != EINTR) {
+            FailClosing(socket);
+            return ConnectOutcome::Failed;
+        }
+        const int ready = WaitReady(socket, POLLOUT, timeout);
+        if (ready == 0) {
+            SetLastError(WSAETIMEDOUT);
+            close(socket);
+            return ConnectOutcome::TimedOut;
+        }
+        if (ready < 0) {
+            close(socket);
+            return ConnectOutcome::FailedInProgress;
+        }
+        int error = 0;
+        socklen_t length = sizeof(error);
+        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+            if (error != 0)
+                errno = error;
+            FailClosing(socket);
+            return ConnectOutcome::FailedInProgress;
+        }
+    }
+    Attach(socket);
+    return ConnectOutcome::Connected;
 }
 
 int CSocketHandle::Read(void* buffer, UINT size, SockAddrIn* sender, DWORD timeout)
