@@ -3,6 +3,8 @@
 // options/export/, which installs the factory the root makes them with as the program starts; without it
 // a document has none, and printing takes the screen's options.
 
+#include "foundation/xml/DataXml.h"
+
 #include <memory>
 
 class COptMiscOptions;
@@ -20,6 +22,11 @@ public:
     virtual COptViewSettings* GetCellOptions() = 0;
     virtual COptReportsOptions* GetReportsOptions() = 0;
     virtual COptMiscOptions* GetModeSettings() = 0;
+
+    // The sets' elements under the options' root, in place of those it holds.
+    virtual void WriteXml(CDataXml::xml_node root) const = 0;
+    // The sets that the root holds, at least one, in place of these.
+    virtual void ReadXml(CDataXml::xml_node root) = 0;
 };
 
 // The sets of the document's options (null for options that are only a model).

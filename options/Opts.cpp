@@ -158,13 +158,17 @@ void COpts::UpdateViews()
 void COpts::ReadXml(CDataContainerFile& container)
 {
     CDataMemoryXml xml;
-    ReadViewOptions(GetOptionsNode(container, true, xml));
+    const CDataXml::xml_node root = GetOptionsNode(container, true, xml);
+    ReadViewOptions(root);
+    ReadPrintOptions(root);
 }
 
 void COpts::WriteXml(CDataContainerFile& container)
 {
     CDataMemoryXml xml;
-    WriteViewOptions(GetOptionsNode(container, false, xml));
+    const CDataXml::xml_node root = GetOptionsNode(container, false, xml);
+    WriteViewOptions(root);
+    WritePrintOptions(root);
     container.WriteXml(xml, CString());
     m_modified = false;
 }
@@ -216,6 +220,18 @@ void COpts::WriteViewOptions(CDataXml::xml_node root) const
     }
     if (!old.empty())
         OptXml::RemoveFirstChild(root, L"view-options-other");
+}
+
+void COpts::ReadPrintOptions(CDataXml::xml_node root)
+{
+    if (m_printSets != nullptr)
+        m_printSets->ReadXml(root);
+}
+
+void COpts::WritePrintOptions(CDataXml::xml_node root) const
+{
+    if (m_printSets != nullptr)
+        m_printSets->WriteXml(root);
 }
 
 CDataXml::xml_node COpts::GetPartNode(CDataContainerFile& container, const CString& partName, bool forRead,

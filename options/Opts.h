@@ -63,6 +63,9 @@ public:
     void WriteXml(CDataContainerFile& container);
     void ReadViewOptions(CDataXml::xml_node root);
     void WriteViewOptions(CDataXml::xml_node root) const;
+    // Without print sets the print elements stay as they are.
+    void ReadPrintOptions(CDataXml::xml_node root);
+    void WritePrintOptions(CDataXml::xml_node root) const;
 
     // The root of the part; the xml keeps the document it belongs to. For writing the part is made
     // when missing. A user other than the server reads and writes its own element of the "users" part,

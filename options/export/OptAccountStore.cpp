@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const wchar_t* kFileName = L"Accounts.xml";
+constexpr const wchar_t* kPermissions[] = {L"plain-login-allowed", L"plain-ftp-allowed"};
 
 // A damaged store reads as empty, and its next write sets it aside first.
 std::optional<ProfileSections> ReadSections(const ProfileFile& file)
@@ -21,6 +22,12 @@ std::optional<ProfileSections> ReadSections(const ProfileFile& file)
     if (!text)
         return std::nullopt;
     return ParseProfileXml(*text);
+}
+
+// No document key begins with a line feed and a word: a local file's begins with a line feed and a path.
+CString ServerSection(const CString& server)
+{
+    return L"\nserver\n" + server;
 }
 
 void LogFailure(const ProfileFile& file, const wchar_t* what)
@@ -51,10 +58,30 @@ CString COptAccountStore::SectionName(const CString& setName) const
 
 CString COptAccountStore::Find(const CString& setName, const CString& field) const
 {
+    return FindIn(SectionName(setName), field);
+}
+
+bool COptAccountStore::Store(const CString& setName, const CString& field, const CString& value) const
+{
+    return StoreIn(SectionName(setName), field, value);
+}
+
+bool COptAccountStore::IsAllowed(Permission permission, const CString& server) const
+{
+    return FindIn(ServerSection(server), kPermissions[static_cast<int>(permission)]) == L"1";
+}
+
+bool COptAccountStore::SetAllowed(Permission permission, const CString& server, bool allowed) const
+{
+    return StoreIn(ServerSection(server), kPermissions[static_cast<int>(permission)], allowed ? L"1" : L"");
+}
+
+CString COptAccountStore::FindIn(const CString& sectionName, const CString& field) const
+{
     const std::optional<ProfileSections> sections = ReadSections(ProfileFile(m_file));
     if (!sections)
         return CString();
-    const auto section = sections->find(std::wstring(SectionName(setName)));
+    const auto section = sections->find(std::wstring(sectionName));
     if (section == sections->end())
         return CString();
     const auto entry = section->second.find(std::wstring(field));
@@ -63,7 +90,7 @@ CString COptAccountStore::Find(const CString& setName, const CString& field) con
     return std::get<std::wstring>(entry->second).c_str();
 }
 
-bool COptAccountStore::Store(const CString& setName, const CString& field, const CString& value) const
+bool COptAccountStore::StoreIn(const CString& sectionName, const CString& field, const CString& value) const
 {
     const ProfileFile file(m_file);
     const std::optional<ProfileFile::Lock> lock = file.TakeLock();
@@ -79,7 +106,7 @@ bool COptAccountStore::Store(const CString& setName, const CString& field, const
         }
         sections.emplace();
     }
-    const std::wstring name(SectionName(setName));
+    const std::wstring name(sectionName);
     if (value.IsEmpty()) {
         const auto section = sections->find(name);
         if (section == sections->end() || section->second.erase(std::wstring(field)) == 0)

@@ -19,8 +19,18 @@ public:
     // An empty value removes the field. False when the file cannot be written; it stays as it was.
     bool Store(const CString& setName, const CString& field, const CString& value) const;
 
+    // What the user allows a server, whatever the document: both are off until allowed.
+    enum class Permission {
+        PlainLogin,  // an SMTP log-in over a connection that does not protect the password
+        PlainFtp,
+    };
+    bool IsAllowed(Permission permission, const CString& server) const;
+    bool SetAllowed(Permission permission, const CString& server, bool allowed) const;
+
 private:
     CString SectionName(const CString& setName) const;
+    CString FindIn(const CString& section, const CString& field) const;
+    bool StoreIn(const CString& section, const CString& field, const CString& value) const;
 
     std::filesystem::path m_file;
     CString m_documentKey;

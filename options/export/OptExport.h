@@ -9,6 +9,7 @@
 #include "foundation/data/DataObjChoices.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataObjsMap.h"
+#include "foundation/xml/DataXml.h"
 #include "graphics/GrfxFontDesc.h"
 #include "model/SchedFilter.h"
 #include "options/OptMiscOptions.h"
@@ -18,8 +19,17 @@
 
 class CObj;
 class COptAccountStore;
-class CSchedCell;
 class COptExportVault;
+class COptExportVaults;
+class CSchedCell;
+class CVantorDoc;
+
+// What reading a set takes from its document.
+struct COptExportReading {
+    bool sampleDocument = false;  // keeps the program's own title files
+    const COptExportVaults* vaults = nullptr;  // null while the definitions are not installed
+    CVantorDoc* document = nullptr;  // reads the day lists
+};
 
 class COptExport {
 public:
@@ -67,6 +77,13 @@ public:
     bool ChoicesInvolve(CObj& item, CDataObjsMap<CDataObjs>* cache = nullptr) const;
     bool ChoicesInvolve(const CSchedCell& cell) const;
     void RemoveDeletedChoices();
+
+    // The set's element, one child per field in the file's order; credentials and attachment lists are
+    // kept in the account store and the element gets them empty.
+    void WriteXml(CDataXml::xml_node element) const;
+    // A field without its element keeps its value; a credential or attachment list that the element
+    // still holds moves into the account store when the store has none.
+    void ReadXml(CDataXml::xml_node element, const COptExportReading& reading);
 
     CString m_name;
     int m_exportTo = kExportPrinter;
@@ -156,6 +173,10 @@ public:
     CString m_telegramMessage;
 
     const COptExportVault* m_vault = nullptr;  // one of the options' definitions
+    // The stored vault, kept as it was read while no definitions are known.
+    CString m_vaultId;
+    CString m_vaultName;
+    CString m_vaultUserId;
     CString m_vaultFiles;
 
     bool m_specialCellOptions = false;

@@ -4,8 +4,10 @@
 #include "options/Opts.h"
 #include "options/export/OptAccountStore.h"
 #include "options/export/OptExportVaults.h"
+#include "options/xml/OptXml.h"
+#include "vocabulary/ProgramLanguage.h"
 
-COptExports::COptExports(CVantorDoc* document) : m_vaults(GetExportVaults())
+COptExports::COptExports(CVantorDoc* document) : m_document(document), m_vaults(GetExportVaults())
 {
     if (document != nullptr)
         m_accounts = std::make_unique<COptAccountStore>(COptAccountStore::GetUserFile(), document->GetFileDesc().GetKey());
@@ -64,4 +66,44 @@ COptReportsOptions* COptExports::GetReportsOptions()
 COptMiscOptions* COptExports::GetModeSettings()
 {
     return &m_active->m_miscOptions;
+}
+
+void COptExports::WriteXml(CDataXml::xml_node root) const
+{
+    OptXml::RemoveFirstChild(root, L"print-options");
+    OptXml::RemoveFirstChild(root, L"print-options-other");
+    CDataXml::xml_node others;
+    for (std::size_t i = 0; i < m_exports.size(); ++i) {
+        if (i == 1)
+            others = OptXml::AppendElement(root, L"print-options-other");
+        CDataXml::xml_node element = OptXml::AppendElement(i == 0 ? root : others, L"print-options");
+        if (m_exports[i].get() == m_active)
+            element.append_attribute(L"active", L"1");
+        m_exports[i]->WriteXml(element);
+    }
+}
+
+void COptExports::ReadXml(CDataXml::xml_node root)
+{
+    DeleteExports();
+    if (m_vaults != nullptr)
+        m_vaults->ReloadForExport();
+    COptExportReading reading;
+    reading.vaults = m_vaults;
+    reading.document = m_document;
+    reading.sampleDocument =
+        m_document != nullptr && g_programLanguage.GetOrientations().IsSampleFile(m_document->GetFileDesc().m_strPath);
+    const CDataXml::xml_node others = OptXml::FindChild(root, L"print-options-other");
+    for (unsigned i = 0; i <= others.child_count(); ++i) {
+        const CDataXml::xml_node element = i == 0 ? OptXml::FindChild(root, L"print-options") : others.child_at(i - 1);
+        if (i > 0 && element.kind() != CDataXml::node_element)
+            continue;
+        COptExport& set = Add(COptExport());
+        // Its presence counts, whatever its value; a later set wins.
+        if (element.find_attribute_record(L"active") != nullptr)
+            m_active = &set;
+        set.ReadXml(element, reading);
+    }
+    if (m_active == nullptr)
+        m_active = m_exports.front().get();
 }

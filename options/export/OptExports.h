@@ -37,10 +37,13 @@ public:
     COptViewSettings* GetCellOptions() override;
     COptReportsOptions* GetReportsOptions() override;
     COptMiscOptions* GetModeSettings() override;
+    void WriteXml(CDataXml::xml_node root) const override;
+    void ReadXml(CDataXml::xml_node root) override;
 
 private:
     void DeleteExports();
 
+    CVantorDoc* m_document;
     std::unique_ptr<COptAccountStore> m_accounts;
     std::vector<std::unique_ptr<COptExport>> m_exports;
     COptExport* m_active = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "options/export/OptExports.h"
 #include "tests/options/OptionsTestSupport.h"
+#include "tests/options/PrintSetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 
 namespace test {
 namespace {
-
-// The print sets installed, as the program installs them, for the options made meanwhile.
-struct InstalledPrintSets {
-    InstalledPrintSets() { COptExports::Install(); }
-    ~InstalledPrintSets() { SetOptPrintSetsFactory(nullptr); }
-};
 
 class OptsPrintSetsTest : public OptionsTest {
 protected:
