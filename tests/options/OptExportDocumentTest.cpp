@@ -1,6 +1,7 @@
 #include "options/export/OptAccountStore.h"
 
 #include "foundation/crypto/DataCrypt.h"
+#include "foundation/files/UtilFolder.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "options/xml/OptXml.h"
@@ -38,9 +39,9 @@ constexpr const wchar_t* kCredentials[] = {L"smtp-login", L"smtp-password", L"te
                                            L"ftp-password", L"velmarin-username", L"velmarin-password"};
 
 // The print sets of a shared document's options, read and written by users with data folders of their own.
-class OptExportAccountsTest : public DocSchoolTest {
+class OptExportDocumentTest : public DocSchoolTest {
 protected:
-    OptExportAccountsTest()
+    OptExportDocumentTest()
     {
         const CDataCrypt otherInstallation(L"another pass phrase", kCryptPrefixPrivate);
         const std::wstring part = L"<options><print-options><name>Wall</name>"
@@ -66,14 +67,14 @@ protected:
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 
-    CWinApp m_app{L"OptExportAccountsTest"};
+    CWinApp m_app{L"OptExportDocumentTest"};
     EnglishVocabulary m_english{m_app};
     InstalledPrintSets m_installed;
     FileTestFolder m_folder;
     CDataMemoryXml m_shared;
 };
 
-TEST_F(OptExportAccountsTest, CredentialsAndAttachmentsMoveIntoTheReadersStoreAndNeverTravelAgain)
+TEST_F(OptExportDocumentTest, CredentialsAndAttachmentsMoveIntoTheReadersStoreAndNeverTravelAgain)
 {
     if (!ToolInstalled("python3"))
         GTEST_SKIP() << "python3 is missing";
@@ -132,7 +133,7 @@ TEST_F(OptExportAccountsTest, CredentialsAndAttachmentsMoveIntoTheReadersStoreAn
     }
 }
 
-TEST_F(OptExportAccountsTest, PermissionsArePerServerAndOffUntilAllowed)
+TEST_F(OptExportDocumentTest, PermissionsArePerServerAndOffUntilAllowed)
 {
     const COptAccountStore store(m_folder.Native("Accounts.xml"), L"doc");
     using Permission = COptAccountStore::Permission;
@@ -145,6 +146,27 @@ TEST_F(OptExportAccountsTest, PermissionsArePerServerAndOffUntilAllowed)
     EXPECT_TRUE(otherDocument.IsAllowed(Permission::PlainLogin, L"mail.example.org"));
     EXPECT_TRUE(store.SetAllowed(Permission::PlainLogin, L"mail.example.org", false));
     EXPECT_FALSE(store.IsAllowed(Permission::PlainLogin, L"mail.example.org"));
+}
+
+TEST_F(OptExportDocumentTest, ASampleDocumentKeepsTheProgramsOwnTitleFilesWhateverItStores)
+{
+    CDataMemoryXml xml;
+    const CDataXml::xml_node root = ParseRoot(xml,
+        L"<options><print-options><header-file>Titles\\Top.rtf</header-file><footer-file>F.rtf</footer-file>"
+        L"<cover-file>C.rtf</cover-file><cover-page>1</cover-page><header-image-file>top.png</header-image-file>"
+        L"<footer-image-file>bottom.png</footer-image-file><paper-width>279</paper-width></print-options></options>");
+    const COptExport own = ReadAsUser(root);
+    EXPECT_EQ(own.m_headerFile, L"Titles\\Top.rtf");
+    EXPECT_TRUE(own.m_coverPage);
+
+    m_document->SetFileDesc(TimetableDesc(GetModuleFolder() + L"Sample\\High School\\Week.plorx8", L""));
+    const COptExport sample = ReadAsUser(root);
+    const COptExport defaults;
+    for (const auto field : {&COptExport::m_headerFile, &COptExport::m_footerFile, &COptExport::m_coverFile,
+                             &COptExport::m_headerImageFile, &COptExport::m_footerImageFile})
+        EXPECT_EQ(sample.*field, defaults.*field);
+    EXPECT_FALSE(sample.m_coverPage);
+    EXPECT_EQ(sample.m_paperWidth, 279);
 }
 
 }  // namespace
