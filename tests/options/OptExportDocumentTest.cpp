@@ -2,6 +2,9 @@
 
 #include "foundation/crypto/DataCrypt.h"
 #include "foundation/files/UtilFolder.h"
+#include "foundation/log/UtilLog.h"
+#include "foundation/log/UtilLogMessage.h"
+#include "foundation/log/UtilLogs.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "options/xml/OptXml.h"
@@ -19,6 +22,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -33,6 +38,21 @@ const char* const kFindValues =
     "        print('found in', e.tag)\n"
     "for n in sys.argv[2].split(','):\n"
     "    print(n, repr(root.findtext('print-options/' + n)))\n";
+
+// Every entry of the file log with its level, from the first test that asks on; the file log owns it.
+struct FileLogEntries final : CUtilLog {
+    static std::vector<std::pair<int, CString>>& Of()
+    {
+        static std::vector<std::pair<int, CString>> entries;
+        [[maybe_unused]] static const bool added = g_logsFile.Add(new FileLogEntries);
+        return entries;
+    }
+    FileLogEntries() : CUtilLog(CString(), false, 2, nullptr, false) {}
+    void WriteEntry(int level, const CString&, const CUtilLogMessage& message) override
+    {
+        Of().emplace_back(level, message.GetText());
+    }
+};
 
 constexpr const wchar_t* kCredentials[] = {L"smtp-login", L"smtp-password", L"telegram-bot-token",
                                            L"amazon-access-key", L"amazon-secret-key", L"ftp-username",
@@ -79,6 +99,7 @@ TEST_F(OptExportDocumentTest, CredentialsAndAttachmentsMoveIntoTheReadersStoreAn
     if (!ToolInstalled("python3"))
         GTEST_SKIP() << "python3 is missing";
     std::filesystem::create_directories(m_folder.Home());
+    FileLogEntries::Of().clear();
     COpts options(m_document);
     options.ReadPrintOptions(m_shared.GetRootElement());
     const COptExport& read = COptExports::Of(options)->GetActive();
@@ -120,7 +141,14 @@ TEST_F(OptExportDocumentTest, CredentialsAndAttachmentsMoveIntoTheReadersStoreAn
     EXPECT_EQ(mine.m_ftpPassword, L"ftp-secret");
     EXPECT_EQ(mine.m_otherAttachments.GetCount(), 2);
 
-    // Only the user's private store holds them.
+    // Only the user's private store holds them: the log names the one that did not decipher.
+    int warnings = 0;
+    for (const auto& [level, text] : FileLogEntries::Of()) {
+        warnings += level == kLogWarning ? 1 : 0;
+        for (const wchar_t* value : {L"hunter2", L"ftp-secret", L"tok-777", L"b.pdf"})
+            EXPECT_EQ(text.Find(value), -1) << WideToUtf8(static_cast<LPCTSTR>(text));
+    }
+    EXPECT_EQ(warnings, 1);
     struct stat status {};
     ASSERT_EQ(stat(COptAccountStore::GetUserFile().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
