@@ -114,7 +114,11 @@ bool COptAccountStore::StoreIn(const CString& sectionName, const CString& field,
         if (section->second.empty())
             sections->erase(section);
     } else {
-        (*sections)[name][std::wstring(field)] = std::wstring(value);
+        // Every write of the options stores every value again: only a change pays for the synced rewrite.
+        ProfileValue& stored = (*sections)[name][std::wstring(field)];
+        if (stored == ProfileValue(std::wstring(value)))
+            return true;
+        stored = std::wstring(value);
     }
     if (!file.Replace(*lock, FormatProfileXml(*sections))) {
         LogFailure(file, L"The account store cannot be written:");

@@ -1,5 +1,6 @@
 #include "options/export/OptExport.h"
 
+#include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
 #include "options/Opts.h"
 #include "options/export/ImpDelimiter.h"
@@ -57,6 +58,11 @@ TEST_F(OptExportXmlTest, ThreeSetsKeepTheirFieldsAndTheActiveMarkOnTheThirdThrou
     first.m_fieldBeginning = GetPhrase(5238);
     first.m_reportType = 0;
     first.m_telegramBotName = L"PlanBot";
+    first.m_objTypes.Add(kKindTeacher);
+    first.m_objTypes.Add(kKindRoom);
+    first.m_filter.m_start = 8 * 60;
+    first.m_filter.m_weekdays.Add(1);
+    first.m_filter.m_weekdays.Add(3);
     COptExport second;
     second.m_delimiter = L"|";
     second.m_filter.m_fromDate = COleDateTime(2026, 9, 1, 0, 0, 0);
@@ -71,10 +77,10 @@ TEST_F(OptExportXmlTest, ThreeSetsKeepTheirFieldsAndTheActiveMarkOnTheThirdThrou
     m_folder.WriteFile("list.py", kListSets);
     const CommandOutput listed = RunShellCommand("python3 '" + m_folder.Native("list.py").string() + "' " + file +
                                                  " paper-width paper-height delimiter field-beginning report-type"
-                                                 " start-date end-date 2>&1");
-    EXPECT_EQ(listed.output, "- 279 216 tab none 0  \n"
-                             "- 210 297 comma quote -1 1/9/2026 30/6/2027\n"
-                             "1 210 297 comma quote -1  \n");
+                                                 " start-date end-date obj-type start-time weekdays 2>&1");
+    EXPECT_EQ(listed.output, "- 279 216 tab none 0   t, r 8:00 1, 3\n"
+                             "- 210 297 comma quote -1 1/9/2026 30/6/2027   \n"
+                             "1 210 297 comma quote -1     \n");
     EXPECT_EQ(OptXml::ChildText(OptXml::FindChild(root, L"print-options"), L"email-message", L""),
               L"Dear all,[br]the plan.");
 
@@ -89,6 +95,9 @@ TEST_F(OptExportXmlTest, ThreeSetsKeepTheirFieldsAndTheActiveMarkOnTheThirdThrou
     EXPECT_EQ(read.GetAt(0).m_fieldBeginning, GetPhrase(5238));
     EXPECT_EQ(read.GetAt(0).m_reportType, 12);
     EXPECT_EQ(read.GetAt(0).m_telegramBotUserName, L"PlanBot");
+    EXPECT_TRUE(read.GetAt(0).m_objTypes == first.m_objTypes);
+    EXPECT_EQ(read.GetAt(0).m_filter.m_start, 8 * 60);
+    EXPECT_TRUE(read.GetAt(0).m_filter.m_weekdays == first.m_filter.m_weekdays);
     EXPECT_EQ(read.GetAt(1).m_delimiter, L",");
     EXPECT_EQ(read.GetAt(1).m_fieldBeginning, L"\"");
     EXPECT_EQ(read.GetAt(1).m_reportType, -1);
@@ -114,6 +123,19 @@ TEST_F(OptExportXmlTest, APartWithoutPrintElementsIsOneActiveSetOfDefaultsAndAny
     EXPECT_EQ(read.GetAt(2).m_name, L"C");
     for (int i = 0; i < read.GetAt(0).m_choices.GetCount(); ++i)
         EXPECT_TRUE(read.GetAt(0).m_choices.GetValueAt(i)->IsEmpty()) << i;
+}
+
+TEST_F(OptExportXmlTest, TheOptionsPartCarriesThePrintSetsAfterTheViewSetsAndReadsThemBack)
+{
+    CDataContainerFile container;
+    Sets(m_options).GetActive().m_name = L"Wall";
+    m_options.WriteXml(container);
+    const std::wstring text = XmlText(container.ReadXml(L"options").GetRootElement());
+    const std::size_t print = text.find(L"<print-options active=\"1\"><name>Wall</name>");
+    ASSERT_NE(print, std::wstring::npos) << text;
+    EXPECT_LT(text.find(L"<misc-options>"), print);
+    m_read.ReadXml(container);
+    EXPECT_EQ(Sets(m_read).GetActive().m_name, L"Wall");
 }
 
 // Definitions that know one vault, or none.
