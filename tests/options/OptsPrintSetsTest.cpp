@@ -4,6 +4,7 @@
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
 #include "options/export/OptExports.h"
+#include "schedule/browse/SchedBrowse.h"
 #include "tests/options/OptionsTestSupport.h"
 #include "tests/options/PrintSetsTestSupport.h"
 
@@ -68,6 +69,12 @@ TEST_F(OptsPrintSetsTest, PrintingTakesTheActiveSetsOwnGroupsOnlyWhereItsSwitche
     EXPECT_EQ(m_options.GetCellOptions(kKindTeacher, false, true), screen.m_viewSettings.Get(kKindTeacher, true));
     EXPECT_EQ(m_options.GetReportsOptions(true), &active.m_reportsOptions);
     EXPECT_EQ(m_options.GetReportsOptions(false), &reports.m_reportsOptions);
+
+    // A browse made for printing tells by its flag.
+    CSchedBrowse printed(kKindRoom);
+    printed.m_printed = 1;
+    EXPECT_EQ(m_options.GetCellOptions(printed), active.m_viewSettings.Get(kKindRoom, false));
+    EXPECT_EQ(m_options.GetCellOptions(CSchedBrowse(kKindRoom)), screen.m_viewSettings.Get(kKindRoom, false));
 }
 
 // The container's parts that a peer must not replace, and what a received part may do.
