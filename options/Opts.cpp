@@ -94,7 +94,8 @@ COptCellSettings* COpts::GetCellOptions(int objectType, bool forPrint, bool crea
 
 const COptCellSettings* COpts::GetCellOptions(const CSchedBrowse& browse) const
 {
-    const COptViewSettings* own = browse.m_printed != 0 && m_printSets != nullptr ? m_printSets->GetCellOptions() : nullptr;
+    const COptViewSettings* own =
+        browse.m_printed != 0 && m_printSets != nullptr ? m_printSets->GetCellOptions() : nullptr;
     const COptViewSettings& settings = own != nullptr ? *own : m_activeViews[COptView::kTypeTimetable]->m_viewSettings;
     return settings.Get(browse.m_viewKind & 0xFFFF, false);
 }

@@ -10,7 +10,8 @@
 COptExports::COptExports(CVantorDoc* document) : m_document(document), m_vaults(GetExportVaults())
 {
     if (document != nullptr)
-        m_accounts = std::make_unique<COptAccountStore>(COptAccountStore::GetUserFile(), document->GetFileDesc().GetKey());
+        m_accounts =
+            std::make_unique<COptAccountStore>(COptAccountStore::GetUserFile(), document->GetFileDesc().GetKey());
     m_active = &Add(COptExport());
 }
 

@@ -187,7 +187,9 @@ TEST_F(OptExportXmlTest, ADatabaseExportKeepsItsVaultWithoutDefinitionsAndFallsB
 TEST(ImpDelimiterTest, KeywordsAndDelimitersMatchExactlyAndAnythingElseIsTheComma)
 {
     const std::pair<const wchar_t*, const wchar_t*> toKey[] = {
-        {L",", L"comma"}, {L"\t", L"tab"}, {L";", L"semicolon"}, {L" ", L"space"}, {L"fixed", L"fixed"}, {L"|", L"comma"}};
+        {L",", L"comma"}, {L"\t", L"tab"},       {L";", L"semicolon"},
+        {L" ", L"space"}, {L"fixed", L"fixed"}, {L"|", L"comma"},
+    };
     for (const auto& [delimiter, key] : toKey)
         EXPECT_EQ(ImpDelimiterToKey(delimiter), key) << key;
     EXPECT_EQ(ImpDelimiterFromKey(L"tab"), L"\t");

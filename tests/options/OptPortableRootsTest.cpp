@@ -60,7 +60,8 @@ TEST_F(OptPortableRootsTest, TitleFilesInTheRootsAreStoredRelativeAndAnythingEls
     const Case cases[] = {
         {"in the data folder", nullptr, "Data/Header.rtf", L"Header.rtf", "Data/Header.rtf"},
         {"in a sub-folder of it", nullptr, "Data/Titles/Top.rtf", L"Titles\\Top.rtf", "Data/Titles/Top.rtf"},
-        {"in the cloud folder", nullptr, "OneDrive/Term/Head.rtf", L"OneDrive\\Term\\Head.rtf", "OneDrive/Term/Head.rtf"},
+        {"in the cloud folder", nullptr, "OneDrive/Term/Head.rtf", L"OneDrive\\Term\\Head.rtf",
+         "OneDrive/Term/Head.rtf"},
         {"beside the data folder", nullptr, "Database/Head.rtf", L"Header.rtf", "Data/Header.rtf"},
         {"in a folder that is not here", L"Gone\\Head.rtf", nullptr, nullptr, "Data/Header.rtf"},
         {"a full path of the shared file", outside.c_str(), nullptr, nullptr, "Data/Header.rtf"},

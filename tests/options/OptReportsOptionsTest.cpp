@@ -24,7 +24,10 @@ const char* const kCompareTrees =
 
 class OptReportsOptionsTest : public OptionsTest {
 protected:
-    std::string WriteFile(const char* name, CDataXml::xml_node node) const { return WriteXmlFile(m_folder, name, node); }
+    std::string WriteFile(const char* name, CDataXml::xml_node node) const
+    {
+        return WriteXmlFile(m_folder, name, node);
+    }
 
     FileTestFolder m_folder;
 };

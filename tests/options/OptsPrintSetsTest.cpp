@@ -82,8 +82,9 @@ class ReceivedPartTest : public OptionsTest {
 protected:
     ReceivedPartTest()
     {
-        for (const wchar_t* part : {L"<options><name>Kept</name></options>", L"<constraints><c id=\"1\"/></constraints>",
-                                    L"<timetable><card/></timetable>", L"<users><user N=\"ann\"><layout z=\"1\"/></user></users>"}) {
+        for (const wchar_t* part : {L"<options><name>Kept</name></options>",
+                                    L"<constraints><c id=\"1\"/></constraints>", L"<timetable><card/></timetable>",
+                                    L"<users><user N=\"ann\"><layout z=\"1\"/></user></users>"}) {
             CDataMemoryXml xml;
             ParseRoot(xml, part);
             EXPECT_TRUE(m_container.WriteXml(xml, CString()));
