@@ -39,9 +39,10 @@ bool HttpRequest(const CStringA& host, const CStringA& objectPath, CArray<BYTE, 
                  CStringA* error, const CStringA* requestBody, CStringA* statusText, CStringA* rawHeaders,
                  bool head);
 // Stores the file in binary under the remote path, sent as UTF-8, over FTP with explicit TLS on the
-// control and data connections, in active mode unless passive; a server without TLS fails the call
-// before the user name is sent, unless plainPermitted. A refused store gives the server's last reply as
-// the error text.
+// control and data connections; a server without TLS fails the call before the user name is sent,
+// unless plainPermitted. Passive unless asked otherwise: libcurl 7.88 leaves an active data connection
+// without its TLS, which a server that requires it refuses. A refused store gives the server's last
+// reply as the error text.
 bool FtpUploadFile(const CStringA& host, const CString& filePath, const CString& remotePath, const CStringA& user,
-                   const CStringA& password, DWORD timeout, CStringA* error, bool passive = false,
+                   const CStringA& password, DWORD timeout, CStringA* error, bool passive = true,
                    bool plainPermitted = false);

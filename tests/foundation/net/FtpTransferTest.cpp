@@ -43,7 +43,7 @@ protected:
         return {"--cert", certificate.string()};
     }
 
-    bool Upload(const CString& remote, CStringA* error, bool plainPermitted = false, bool passive = false) const
+    bool Upload(const CString& remote, CStringA* error, bool plainPermitted = false, bool passive = true) const
     {
         return FtpUploadFile(kFtpHost, CString(WindowsPathFromNative(m_file.string()).c_str()), remote, "anna", "secret",
             kFtpTimeout, error, passive, plainPermitted);
@@ -63,16 +63,26 @@ protected:
     std::unique_ptr<NetTestServer> m_server;
 };
 
-TEST_F(FtpTransferTest, AFileArrivesUnderTheUtf8BytesOfItsName)
+TEST_F(FtpTransferTest, AFileArrivesOverTlsUnderTheUtf8BytesOfItsName)
+{
+    StartServer(TlsServer(NetTestCertificates::Get()->serverBoth));
+    CStringA error;
+    EXPECT_TRUE(Upload(L"Wochenpl\u00e4ne \u00dcbersicht.pdf", &error)) << error;
+    EXPECT_TRUE(Stored("Wochenpl\xc3\xa4ne \xc3\x9c" "bersicht.pdf") == m_content);
+    const std::string commands = m_server->Read("commands");
+    EXPECT_EQ(commands.find("AUTH"), 0u) << commands;
+    EXPECT_LT(commands.find("PROT"), commands.find("STOR")) << commands;
+}
+
+TEST_F(FtpTransferTest, APermittedPlainServerStoresInEitherMode)
 {
     StartServer({});
     for (const bool passive : {false, true}) {
         SCOPED_TRACE(passive ? "passive" : "active");
-        const CString name = passive ? L"Wochenpl\u00e4ne \u00dcbersicht.pdf" : L"/\u0423\u0440\u043e\u043a\u0438.pdf";
+        const CString name = passive ? L"/Pl\u00e4ne.pdf" : L"/\u0423\u0440\u043e\u043a\u0438.pdf";
         CStringA error;
         EXPECT_TRUE(Upload(name, &error, true, passive)) << error;
-        EXPECT_TRUE(Stored(passive ? "Wochenpl\xc3\xa4ne \xc3\x9c" "bersicht.pdf" : "\xd0\xa3\xd1\x80\xd0\xbe\xd0\xba\xd0\xb8.pdf")
-            == m_content);
+        EXPECT_TRUE(Stored(passive ? "Pl\xc3\xa4ne.pdf" : "\xd0\xa3\xd1\x80\xd0\xbe\xd0\xba\xd0\xb8.pdf") == m_content);
     }
 }
 

@@ -8,7 +8,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -30,9 +30,16 @@ def main():
             log.write(cmd + "\n")
             return super().pre_process_command(line, cmd, arg)
 
+    class DataHandler(TLS_DTPHandler):
+        # libcurl begins a data connection's TLS before the transfer command, which pyftpdlib would
+        # take for a closed connection: the handshake is read first.
+        def readable(self):
+            return True if self._ssl_accepting else super().readable()
+
     Handler.authorizer = authorizer
     Handler.use_encoding = "utf8"
     if options.cert:
+        Handler.dtp_handler = DataHandler
         Handler.certfile = options.cert
         Handler.tls_control_required = True
         Handler.tls_data_required = True
