@@ -268,7 +268,9 @@ bool FtpUploadFile(const CStringA& host, const CString& filePath, const CString&
         if (request.Perform(failure))
             return true;
         const CStringA response = request.GetLastResponse();
-        SetError(error, response.IsEmpty() || response.Left(1) != "5" ? failure : response);
+        // A refusal is the server's own reply; anything else is the transfer's failure.
+        const bool refused = response.Left(1) == "4" || response.Left(1) == "5";
+        SetError(error, refused ? response : failure);
         return false;
     } catch (CException* exception) {
         exception->Delete();
