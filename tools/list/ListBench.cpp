@@ -9,7 +9,9 @@
 // per cell) and beside the same texts drawn straight into a memory context. Best of five runs.
 // Each figure for the kit's bare view and beside it for a list (CListBase) with six list static
 // columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
-// note in every other cell in the theme's text colour, so in a second colour.
+// note in every other cell in the theme's text colour, so in a second colour. For the list also a
+// sort by its first column, texts with numbers in them in natural order, all rows selected and
+// copied, and a repaint with a selection frame.
 // Used by tools/bench-list.
 
 #include "graphics/theme/ThemeColors.h"
@@ -105,9 +107,12 @@ protected:
     std::unique_ptr<CListRowData> CreateRowData() override { return std::make_unique<BenchRowData>(); }
 };
 
-// The cell's text, with a note in every other cell of a list.
+// The cell's text, with a note in every other cell of a list; a list's first column names rooms
+// by numbers in no order, for its sort.
 CString CellText(bool list, int row, int col, int first, int spread)
 {
+    if (list && col == 1)
+        return L"Room " + CString(std::to_wstring(row * 7919 % 100003).c_str());
     CString text = Text(row, col, first, spread);
     if (list && (row + col) % 2)
         text += L" (" + CString(std::to_wstring(row % 100).c_str()) + L")";
@@ -167,7 +172,28 @@ struct ListFigures {
     double rowScroll = 0;
     double pageScroll = 0;
     double toLastRow = 0;
+    double sort = 0;
+    double copyAll = 0;
+    double framePaint = 0;
 };
+
+// The list's own work: by the first column after a sort by the second, which undoes its order.
+void TimeListWork(CListBase& list, const HostedView& hosted, ListFigures& figures)
+{
+    const auto byColumn = [&list](int col) {
+        CGXSortInfo key;
+        key.m_nColumn = col;
+        list.SortRows(CGXRange::Table(), {key});
+    };
+    figures.sort = BestOf([&] { byColumn(1); }, [&] { byColumn(2); });
+    figures.copyAll = BestOf([&] {
+        list.SelectAll();
+        list.CopySelection();
+    });
+    list.ClearSelection();
+    list.SelectRange(CGXRange(2, 2, 4, 5));
+    figures.framePaint = BestOf([&] { hosted.Repaint(); });
+}
 
 ListFigures TimeList(int rows, bool list)
 {
@@ -213,6 +239,8 @@ ListFigures TimeList(int rows, bool list)
             grid.SetCurrentCell(1, 1);
             grid.UpdateWindow();
         });
+    if (auto* const listView = dynamic_cast<CListBase*>(&grid))
+        TimeListWork(*listView, hosted, figures);
     return figures;
 }
 
@@ -236,6 +264,19 @@ void PrintLists(const std::vector<ListFigures>& lists)
     line("a row scroll with its repaint", 1e3, "ms", &ListFigures::rowScroll);
     line("a page scroll with its repaint", 1e3, "ms", &ListFigures::pageScroll);
     line("current cell to the last row", 1e3, "ms", &ListFigures::toLastRow);
+    const auto listLine = [&](const char* what, double ListFigures::*field) {
+        std::printf("%-38s", what);
+        for (const ListFigures& list : lists) {
+            if (list.list)
+                std::printf("%12.2f ms ", list.*field * 1e3);
+            else
+                std::printf("%12s    ", "-");
+        }
+        std::printf("\n");
+    };
+    listLine("sort by a text column, natural order", &ListFigures::sort);
+    listLine("all rows selected and copied", &ListFigures::copyAll);
+    listLine("a repaint with a selection frame", &ListFigures::framePaint);
 }
 
 constexpr int kFrameWidth = 2400;
