@@ -61,9 +61,7 @@ void CListBase::DrawCells(CDC* dc, const CGXRange& cells)
 
 void CListBase::DrawBorder(CDC* dc, const CRect& cell, GridBorderSide side, const CGXPen& pen)
 {
-    if (cell.Width() <= 0 || cell.Height() <= 0)
-        return;
-    // Mirrored, a dotted bottom line would run into its neighbours' frames.
+    // Mirrored, the dots would meet the vertical lines at the cell's ends.
     if (g_bRightToLeft && side == kGridBorderBottom && pen.m_nStyle == kGridPenDotted) {
         CRect shorter = cell;
         shorter.DeflateRect(2, 0);

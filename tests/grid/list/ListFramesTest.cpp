@@ -5,10 +5,12 @@
 #include "platform/ui/painting/Invalidation.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -145,6 +147,51 @@ TEST_F(ListFramesTest, ALongEmptyTextWrapsCentredAndShowsItsAmpersand)
 
     m_list->SetEmptyText(CString(L"&"));
     EXPECT_FALSE(Draw()->Ink(CRect(0, 0, 200, 100)).IsRectEmpty());
+}
+
+// Red borders, clear of the frames' colours.
+class ListBordersTest : public ListFramesTest {
+protected:
+    static constexpr COLORREF kRed = RGB(255, 0, 0);
+    void Border(const CGXRange& range, GridBorderSide side, int penStyle)
+    {
+        CGXStyle style;
+        style.m_borders[side] = CGXPen{penStyle, kRed};
+        ASSERT_TRUE(m_list->SetStyleRange(range, style));
+    }
+    // The first and one past the last column of red on the line, or 0, 0 without any.
+    static std::pair<int, int> RedSpan(const GridCanvas& canvas, int y)
+    {
+        int first = 0;
+        int last = -1;
+        for (int x = 0; x < GridCanvas::kSize; ++x) {
+            if (canvas.At(x, y) == kRed) {
+                first = last < 0 ? x : first;
+                last = x;
+            }
+        }
+        return {first, last + 1};
+    }
+};
+
+class RightToLeftListBordersTest : public ListBordersTest {
+    ScopedSetting<bool> m_rightToLeft{g_bRightToLeft, true};
+};
+
+TEST_F(RightToLeftListBordersTest, ADottedBottomBorderStopsTwoPixelsShortOfEachEnd)
+{
+    Border(CGXRange(2, 1), kGridBorderBottom, kGridPenDotted);
+    Border(CGXRange(2, 2), kGridBorderBottom, PS_SOLID);
+    const CRect dotted = Cell(2, 1);
+    const CRect solid = Cell(2, 2);
+    const auto canvas = Draw();
+    const auto [first, end] = RedSpan(*canvas, dotted.bottom - 1);
+    EXPECT_GE(first, dotted.left + 2);
+    EXPECT_LT(first, dotted.left + 4);
+    // The solid line of the next cell runs its whole width.
+    EXPECT_EQ(end, solid.right);
+    EXPECT_EQ(canvas->At(dotted.right - 1, dotted.bottom - 1), canvas->At(dotted.right - 1, dotted.bottom - 3));
+    EXPECT_EQ(canvas->At(dotted.right - 2, dotted.bottom - 1), canvas->At(dotted.right - 2, dotted.bottom - 3));
 }
 
 TEST(ListContrastColourTest, ADarkColourGetsANearlyWhiteOneAndALightOneANearlyBlackOne)
