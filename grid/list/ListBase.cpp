@@ -162,7 +162,7 @@ void CListBase::OnRemovedRows(int first, int last)
         m_rowData.erase(m_rowData.begin() + first, m_rowData.begin() + std::min(last + 1, size));
     RenumberFrom(first);
     if (int row = -1, col = -1; IsSingleRowMode() && GetCurrentCell(row, col))
-        SelectRange(WholeRow(row));
+        SelectRange(WholeRows(row, row));
 }
 
 void CListBase::RenumberFrom(int first)

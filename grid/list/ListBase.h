@@ -164,8 +164,8 @@ private:
     void RenumberFrom(int first);
     bool IsListMode() const;
     bool IsSingleRowMode() const;
-    // The row's cells from the first column after the frozen ones.
-    CGXRange WholeRow(int row) const;
+    // The rows' cells from the first column after the frozen ones.
+    CGXRange WholeRows(int top, int bottom) const;
     // The whole grid shows anew at once.
     void RedrawNow();
 

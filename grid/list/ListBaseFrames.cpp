@@ -97,8 +97,7 @@ void CListBase::DrawRangeFrame(CDC* dc, const CGXRange& range)
 {
     if (range.IsTable() || (range.m_nTop == 0 && range.m_nLeft == 0))
         return;
-    CGXRange cells = range.IsRows() ? WholeRow(range.m_nTop) : range;
-    cells.m_nBottom = range.m_nBottom;
+    CGXRange cells = range.IsRows() ? WholeRows(range.m_nTop, range.m_nBottom) : range;
     if (!cells.IsCells() || cells.m_nTop == 0 || cells.m_nBottom > GetRowCount() || cells.m_nLeft == 0
         || cells.m_nRight > GetColCount() || cells.m_nLeft > cells.m_nRight)
         return;

@@ -114,7 +114,7 @@ void CListBase::OnMovedRows(int first, const std::vector<int>& order)
     if (int row = -1, col = -1; GetCurrentCell(row, col)) {
         ClearSelection();
         SetCurrentCell(row, col, kGridCellClearSelection | kGridCellScrollIntoView | kGridCellUpdateNow);
-        SelectRangeNotify(IsSingleRowMode() ? WholeRow(row) : CGXRange(row, col), true, true);
+        SelectRangeNotify(IsSingleRowMode() ? WholeRows(row, row) : CGXRange(row, col), true, true);
     }
 }
 
@@ -199,7 +199,7 @@ void CListBase::RemoveHiddenRowsFromSelection()
             SetCurrentCell(0, col, kGridCellScrollIntoView | kGridCellUpdateNow);
         } else if (IsListMode()) {
             SetCurrentCell(visible, col, kGridCellClearSelection);
-            SelectRangeNotify(WholeRow(visible), true, true);
+            SelectRangeNotify(WholeRows(visible, visible), true, true);
         } else {
             SetCurrentCell(visible, col, 0);
         }
@@ -358,7 +358,7 @@ bool CListBase::IsSingleRowMode() const
     return (GetParam().m_selectionMode & kGridSelectSingleRow) != 0;
 }
 
-CGXRange CListBase::WholeRow(int row) const
+CGXRange CListBase::WholeRows(int top, int bottom) const
 {
-    return CGXRange(row, GetCells().GetFrozenCols() + 1, row, GetColCount());
+    return CGXRange(top, GetCells().GetFrozenCols() + 1, bottom, GetColCount());
 }
