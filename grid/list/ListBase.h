@@ -94,6 +94,14 @@ public:
     // copied block, shaped by it.
     void PasteToSelection();
 
+    // The window's width less a pixel shared among the columns, column 0 included: fixed widths
+    // first, for columns without a weight; then each weighted column its share of the rest, at
+    // least 10 pixels and no more than is left, the pixels left over dealt one by one. A column
+    // with neither is hidden. Nothing when the two have not one entry a column each alike.
+    virtual void FitColumns(const std::vector<int>& weights, const std::vector<int>& fixedWidths);
+    // With the list's own weights and widths, but not while the user drags a border.
+    virtual void RecalcColumns();
+
     // Insert, Delete and the keypad's plus and minus become the kListCommand... commands.
     void SetKeysAsCommands(bool commands) { m_bKeysAsCommands = commands; }
 
@@ -121,6 +129,16 @@ protected:
     virtual void OnAfterPaste() {}
     // The cell's control stores the text it had when editing started.
     virtual bool RestoreEditText(int row, int col);
+
+    BOOL OnStartResize(bool rows, int line) override;
+    void OnEndResize(bool rows, int line, int size) override;
+    void OnCancelResize(bool rows, int line) override;
+    void OnZoomChanged() override;
+    void OnSize(UINT type, int cx, int cy);
+
+    // What RecalcColumns fits by, a subclass's columns' (column 0 first).
+    std::vector<int> m_columnWeights;
+    std::vector<int> m_columnFixedWidths;
 
     void OnInsertedRows(int before, int count) override;
     void OnRemovedRows(int first, int last) override;
@@ -191,6 +209,7 @@ private:
     CString m_editStartText;
     DWORD m_lastSortTime = 0;
     bool m_bKeysAsCommands = false;
+    bool m_bResizing = false;
     CGXRangeList m_previousSelection;
 
     // The covered blocks of several rows that a row move takes apart, as one-row blocks at the

@@ -48,6 +48,11 @@ public:
         return !(refused && refused->m_nTop == row && refused->m_nLeft == col)
                && CListBase::IsCellEditable(row, col, text, flags, style);
     }
+    void SetColumnShares(std::vector<int> weights, std::vector<int> fixedWidths)
+    {
+        m_columnWeights = std::move(weights);
+        m_columnFixedWidths = std::move(fixedWidths);
+    }
     using CListBase::OnDraw;
 
     bool makesData = true;
