@@ -155,7 +155,11 @@ protected:
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
     BOOL ProcessKeys(UINT message, WPARAM key, LPARAM keyData) override;
     UINT OnGridGetDlgCode() override;
+    // By pixels: the bar's range is the scrolling rows' heights, its thumb the pixel of a row's top.
     BOOL OnGridVScroll(UINT code, UINT position) override;
+    void SetGridScrollRange(int bar, int minimum, int maximum, BOOL redraw) override;
+    void SetGridScrollPos(int bar, int position, BOOL redraw) override;
+    void OnScrollBarsUpdated() override;
     BOOL OnGridHScroll(UINT code, UINT position) override;
 
     BOOL OnStartSelection(const CGXRange& range) override;
@@ -194,7 +198,11 @@ private:
     // What a frame covers: a whole-row range as cells of every column, widened to covered blocks.
     CGXRange FrameCells(const CGXRange& range) const;
     COLORREF FrameColour() const;
-    BOOL ScrollWithFrames(bool vertical, UINT code, UINT position);
+    // The first row from the first scroll row on whose top lies at the thumb's track position or
+    // below it, no further than the last scroll row.
+    int ThumbRow() const;
+    // The heights of the rows from first up to end, end not included.
+    int RowsHeight(int first, int end) const;
     // The rectangle of the range's first cell of its top row that shows with a width; empty when
     // none does.
     CRect FirstShownCell(const CGXRange& range) const;
@@ -210,6 +218,9 @@ private:
     DWORD m_lastSortTime = 0;
     bool m_bKeysAsCommands = false;
     bool m_bResizing = false;
+    // The rows the vertical bar's range spans, as the kit last set it.
+    int m_firstScrollRow = 1;
+    int m_lastScrollRow = 0;
     CGXRangeList m_previousSelection;
 
     // The covered blocks of several rows that a row move takes apart, as one-row blocks at the

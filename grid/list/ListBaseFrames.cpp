@@ -241,21 +241,11 @@ COLORREF CListBase::FrameColour() const
     return GetThemeColor(HasGridFocus() ? THEME_GRID_LINE : THEME_GRID_LINE_LIGHT);
 }
 
-BOOL CListBase::OnGridVScroll(UINT code, UINT position)
-{
-    return ScrollWithFrames(true, code, position);
-}
-
 BOOL CListBase::OnGridHScroll(UINT code, UINT position)
-{
-    return ScrollWithFrames(false, code, position);
-}
-
-BOOL CListBase::ScrollWithFrames(bool vertical, UINT code, UINT position)
 {
     // The frames reach past the cells that the kit's scroll redraws.
     InvalidateRangeFrame(nullptr);
-    const BOOL scrolled = vertical ? CGXGridView::OnGridVScroll(code, position) : CGXGridView::OnGridHScroll(code, position);
+    const BOOL scrolled = CGXGridView::OnGridHScroll(code, position);
     InvalidateRangeFrame(nullptr);
     if (m_hWnd)
         UpdateWindow();
