@@ -35,6 +35,9 @@ public:
 
     void OnInitialUpdate() override;
     BOOL PreTranslateMessage(MSG* message) override;
+    // A row out of view comes to about the middle of the window, a column out of view to its
+    // right edge (or its left one, coming from the left).
+    BOOL ScrollCellIntoView(int row, int col, UINT flags = kGridCellUpdateScroll, BOOL floatingCells = FALSE) override;
     // The owner hears of the cell asked for, whether or not the kit moved there; the frames of
     // the selection before and after show anew.
     BOOL SetCurrentCell(int row, int col, UINT flags = kGridCellScrollIntoView) override;

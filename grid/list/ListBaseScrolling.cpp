@@ -104,6 +104,31 @@ BOOL CListBase::OnGridVScroll(UINT code, UINT)
     return scrolled;
 }
 
+BOOL CListBase::ScrollCellIntoView(int row, int col, UINT flags, BOOL floatingCells)
+{
+    if (!GetCells().IsValidCell(row, col))
+        return FALSE;
+    const int frozenRows = GetCells().GetFrozenRows();
+    // A block reaching into the scrolling part is brought in from its first scrolling row and column.
+    if (const CGXRange block = GetCells().GetCoveredCells(row, col); block.m_bValid) {
+        if (block.m_nBottom > frozenRows)
+            row = std::max(row, frozenRows + 1);
+        if (block.m_nRight > GetCells().GetFrozenCols())
+            col = std::max(col, GetCells().GetFrozenCols() + 1);
+    }
+    const UINT redraw = flags & (kGridCellUpdateNow | kGridCellUpdateScroll) ? kGridUpdateNow : kGridInvalidate;
+    BOOL scrolled = FALSE;
+    if (row > frozenRows && GetRowHeight(row) > 0 && !IsRowFullyVisible(row)) {
+        const int half = GetGridRect().Height() / 2;
+        int top = row;
+        for (int above = 0; top > frozenRows + 1 && above < half;)
+            above += GetRowHeight(--top);
+        scrolled = SetTopRow(top, redraw);
+    }
+    // Row 0 is never scrolled, so the kit moves only across.
+    return CGXGridView::ScrollCellIntoView(0, col, flags, floatingCells) || scrolled;
+}
+
 int CListBase::ThumbRow() const
 {
     SCROLLINFO info{};

@@ -91,4 +91,20 @@ TEST_F(ListScrollingTest, FiftyThousandRowsScrollToTheRowUnderTheThumb)
     EXPECT_EQ(m_list->CGXGridView::GetLastVisibleRow(), 50000);
 }
 
+TEST_F(ListScrollingTest, ARowBroughtIntoViewComesToAboutTheMiddle)
+{
+    ASSERT_TRUE(m_list->SetRowCount(200));
+    m_list->MoveWindow(0, 0, 300, 200);
+    ASSERT_EQ(m_list->GetGridRect().Height(), 200);
+    // Rows 185 to 189 take the 100 pixels above the row, half of the window.
+    EXPECT_TRUE(m_list->ScrollCellIntoView(190, 1));
+    EXPECT_EQ(m_list->GetTopRow(), 185);
+    // A row in view stays where it shows.
+    EXPECT_FALSE(m_list->ScrollCellIntoView(192, 1));
+    EXPECT_EQ(m_list->GetTopRow(), 185);
+    // Near the top the list goes to its top.
+    EXPECT_TRUE(m_list->ScrollCellIntoView(2, 1));
+    EXPECT_EQ(m_list->GetTopRow(), 1);
+}
+
 }  // namespace
