@@ -139,10 +139,6 @@ protected:
     void OnZoomChanged() override;
     void OnSize(UINT type, int cx, int cy);
 
-    // What RecalcColumns fits by, a subclass's columns' (column 0 first).
-    std::vector<int> m_columnWeights;
-    std::vector<int> m_columnFixedWidths;
-
     void OnInsertedRows(int before, int count) override;
     void OnRemovedRows(int first, int last) override;
     BOOL OnMovingRows(int first, const std::vector<int>& order) override;
@@ -180,6 +176,10 @@ protected:
     void OnMouseMove(UINT flags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
+
+    // What RecalcColumns fits by, a subclass's columns' (column 0 first).
+    std::vector<int> m_columnWeights;
+    std::vector<int> m_columnFixedWidths;
 
 private:
     // SendMessage to the owner, else the parent, of the list; 0 without either. The owner may

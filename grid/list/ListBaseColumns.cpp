@@ -52,12 +52,14 @@ void CListBase::FitColumns(const std::vector<int>& weights, const std::vector<in
             }
         }
     }
+    // Stored as one change, so that the bars are set again once, not twice a column.
     for (std::size_t col = 0; col < count; ++col) {
         const int line = static_cast<int>(col);
-        HideCols(line, line, widths[col] == 0, kGridNoRedraw);
+        GetCells().HideCols(line, line, widths[col] == 0);
         // The kit keeps widths unzoomed.
-        SetColWidth(line, line, widths[col] * 100 / GetZoom(), kGridNoRedraw);
+        GetCells().SetColWidth(line, widths[col] * 100 / GetZoom());
     }
+    Relaid(kGridNoRedraw);
     RedrawNow();
 }
 

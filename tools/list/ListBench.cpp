@@ -11,9 +11,12 @@
 // columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
 // note in every other cell in the theme's text colour, so in a second colour. For the list also a
 // sort by its first column, texts with numbers in them in natural order, all rows selected and
-// copied, and a repaint with a selection frame.
+// copied, and a repaint with a selection frame; then over rows of mixed heights a thumb drag, a page
+// down, the last row brought into view, the bars set again after an insertion, and the columns fitted.
 // Used by tools/bench-list.
 
+#include "controls/scroll/CtrlScrollBar.h"
+#include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListBase.h"
 #include "grid/list/ListControlIds.h"
@@ -32,6 +35,7 @@
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/support/CountingNew.h"
 #include "tools/BenchSeconds.h"
 
@@ -175,6 +179,11 @@ struct ListFigures {
     double sort = 0;
     double copyAll = 0;
     double framePaint = 0;
+    double thumbDrag = 0;
+    double pageDown = 0;
+    double lastRowIntoView = 0;
+    double rangeUpdate = 0;
+    double fitColumns = 0;
 };
 
 // The list's own work: by the first column after a sort by the second, which undoes its order.
@@ -193,6 +202,36 @@ void TimeListWork(CListBase& list, const HostedView& hosted, ListFigures& figure
     list.ClearSelection();
     list.SelectRange(CGXRange(2, 2, 4, 5));
     figures.framePaint = BestOf([&] { hosted.Repaint(); });
+
+    // Rows of 20 and 40 pixels, every tenth hidden.
+    for (int row = 1; row <= list.GetRowCount(); ++row)
+        list.SetRowHeight(row, row, row % 3 ? 20 : 40, kGridNoRedraw);
+    std::vector<bool> hidden(static_cast<std::size_t>(list.GetRowCount()));
+    for (std::size_t row = 9; row < hidden.size(); row += 10)
+        hidden[row] = true;
+    list.HideRows(1, list.GetRowCount(), false, &hidden);
+    list.SetTopRow(1);
+    list.UpdateWindow();
+    auto* const bar = dynamic_cast<CCtrlScrollBar*>(
+        CWnd::FromHandle(GetDlgItem(::GetParent(list.GetSafeHwnd()), kVerticalScrollBarId)));
+    const auto thumb = [&](int pixel) {
+        bar->SetTrackPos(pixel);
+        list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), 0);
+        list.UpdateWindow();
+    };
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(list.GetSafeHwnd(), SB_VERT, &info);
+    figures.thumbDrag = BestOf([&] {
+        thumb(info.nMax);
+        thumb(0);
+    }) / 2;
+    figures.pageDown = BestOf([&] { hosted.Scroll(SB_PAGEDOWN); }, [&] { list.SetTopRow(1); list.UpdateWindow(); });
+    figures.lastRowIntoView = BestOf([&] { list.ScrollCellIntoView(list.GetLastVisibleRow(), 1, kGridCellUpdateNow); },
+        [&] { list.SetTopRow(1); list.UpdateWindow(); });
+    figures.rangeUpdate = BestOf([&] { list.InsertRows(2, 1, kGridNoRedraw); });
+    figures.fitColumns = BestOf([&] { list.FitColumns(std::vector<int>(9, 1), std::vector<int>(9, 0)); });
 }
 
 ListFigures TimeList(int rows, bool list)
@@ -277,6 +316,12 @@ void PrintLists(const std::vector<ListFigures>& lists)
     listLine("sort by a text column, natural order", &ListFigures::sort);
     listLine("all rows selected and copied", &ListFigures::copyAll);
     listLine("a repaint with a selection frame", &ListFigures::framePaint);
+    std::printf("Rows of 20 and 40 pixels, every tenth hidden:\n");
+    listLine("a thumb drag to an end, repainted", &ListFigures::thumbDrag);
+    listLine("a page down, repainted", &ListFigures::pageDown);
+    listLine("the last row brought into view", &ListFigures::lastRowIntoView);
+    listLine("a row inserted, the bars set again", &ListFigures::rangeUpdate);
+    listLine("the columns fitted to the width", &ListFigures::fitColumns);
 }
 
 constexpr int kFrameWidth = 2400;
