@@ -6,11 +6,11 @@
 #include "grid/list/ListControlIds.h"
 #include "grid/list/ListCtrlEdit.h"
 #include "platform/grid/controls/GridEditControl.h"
-#include "platform/ui/input/KeyState.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
 #include "platform/ui/input/Activation.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/windows/WindowStyles.h"
-#include "platform/ui/dialogs/DialogNavigation.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 

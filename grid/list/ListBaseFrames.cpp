@@ -128,9 +128,9 @@ void CListBase::DrawRangeFrame(CDC* dc, const CGXRange& range)
         const bool counts = width > 0 && !cell.IsRectEmpty();
         if (IsSingleRowMode() && LookupStyleRowCol(row, col).m_controlId == kTriangleControl) {
             const int height = GetRowHeight(row);
-            ++row;
             if (!counts) {
                 frame.top += height;
+                ++row;
                 continue;
             }
             // The marked row's corner is cut: the frame runs down its triangle and below it.
