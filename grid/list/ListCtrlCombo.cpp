@@ -1,6 +1,7 @@
 #include "grid/list/ListCtrlCombo.h"
 
 #include "grid/list/ListCtrlComboButton.h"
+#include "grid/list/ListCtrlComboList.h"
 #include "platform/grid/GridCore.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/controls/ListBox.h"
@@ -38,6 +39,13 @@ CRect CListCtrlCombo::GetTextRect(int row, int col, const CRect* rect, const CGX
     if (buttonRoom)
         text.right = std::max<int>(text.left, text.right - kButtonRoom);
     return text;
+}
+
+std::unique_ptr<CGXComboListBox> CListCtrlCombo::CreateDropList(CWnd* parent, UINT)
+{
+    auto list = std::make_unique<CListCtrlComboList>(*this);
+    list->CreateDrop(parent);
+    return list;
 }
 
 void CListCtrlCombo::FillDropList(CListBox* list, int row, int col, const CGXStyle& style)

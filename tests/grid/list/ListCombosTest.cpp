@@ -94,3 +94,58 @@ TEST(ListComboButtonTest, TheFaceShowsOnlyWhileTheButtonIsShown)
 }
 
 }  // namespace
+
+namespace {
+
+// A text-fit combo in a list whose top-level window is a framework window, which hands the drop
+// list's item drawing back to it.
+class ListComboDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, L"Host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+        m_list = new RecordingList;
+        ASSERT_TRUE(m_list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 200}, &m_host, 1));
+        m_list->OnInitialUpdate();
+        ASSERT_TRUE(m_list->SetRowCount(3));
+        ASSERT_TRUE(m_list->SetColCount(2));
+        auto combo = std::make_unique<CListCtrlCombo>(m_list);
+        m_combo = combo.get();
+        m_list->RegisterControl(kListComboControl, std::move(combo), kGridControlListByName, kListComboControlName);
+        CGXStyle style;
+        style.m_controlId = kListComboControl;
+        style.m_choiceList = CString(L"One\nTwo\n");
+        style.m_value = CString(L"Two");
+        ASSERT_TRUE(m_list->SetStyleRange(CGXRange(1, 1), style));
+    }
+    void TearDown() override { m_host.DestroyWindow(); }
+
+    CWnd m_host;
+    RecordingList* m_list = nullptr;
+    CListCtrlCombo* m_combo = nullptr;
+};
+
+TEST_F(ListComboDrawingTest, TheDroppedListDrawsItsItemsInTheThemesColours)
+{
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    m_combo->OnClickedButton(1, 1);
+    CListBox* const list = m_combo->GetDropList();
+    ASSERT_NE(list, nullptr);
+    list->UpdateWindow();
+    CRect first;
+    CRect second;
+    list->GetItemRect(0, &first);
+    list->GetItemRect(1, &second);
+    CClientDC dc(list);
+    EXPECT_EQ(dc.GetPixel(first.right - 2, first.top + 1), RGB(255, 255, 255));
+    // The value's entry is selected.
+    EXPECT_EQ(dc.GetPixel(second.right - 2, second.top + 1), GetThemeColor(THEME_LINE));
+
+    list->EnableWindow(FALSE);
+    list->Invalidate();
+    list->UpdateWindow();
+    EXPECT_EQ(dc.GetPixel(first.right - 2, first.top + 1), GetThemeColor(THEME_FRAME));
+    EXPECT_EQ(dc.GetPixel(second.right - 2, second.top + 1), GetThemeColor(THEME_FRAME));
+}
+
+}  // namespace
