@@ -53,6 +53,8 @@ void CListBase::OnInitialUpdate()
     standard.m_interior = CGXInterior{GetThemeColor(THEME_CELL_BACK)};
     standard.m_textColour = GetThemeColor(THEME_EDIT_TEXT);
     m_scrollBars.Attach(this, SB_BOTH, true);
+    // What the kit set before the bars attached went to no bar.
+    UpdateScrollbars(FALSE);
 
     CGXGridParam& param = GetParam();
     param.m_bDirectCutPaste = false;

@@ -108,3 +108,23 @@ TEST_F(ListScrollingTest, ARowBroughtIntoViewComesToAboutTheMiddle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListScrollingSetUpTest, RowsGivenBeforeTheSetUpHaveTheirRange)
+{
+    ScriptedWindow script{[](HWND, UINT, WPARAM, LPARAM) { return std::optional<LRESULT>(); }};
+    const HWND host = script.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 100});
+    auto* const list = new RecordingList;
+    ASSERT_TRUE(list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 100}, CWnd::FromHandle(host), 1));
+    ASSERT_TRUE(list->SetRowCount(10));
+    list->OnInitialUpdate();
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(list->GetSafeHwnd(), SB_VERT, &info);
+    EXPECT_EQ(info.nMax, 10 * 20 + 1);
+    DestroyWindow(host);
+}
+
+}  // namespace
