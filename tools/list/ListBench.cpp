@@ -7,8 +7,8 @@
 // headers hidden, a text of 8 to 16 characters each), a full repaint and a one-row scroll with its
 // repaint, each beside the floor of any frame (a cairo image of the same size filled a rectangle
 // per cell) and beside the same texts drawn straight into a memory context. Best of five runs.
-// Each figure for the kit's bare view and beside it for a list (CListBase) with six list static
-// columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
+// Each figure for the kit's bare view and beside it for a list (CListBase) with a text-fit combo
+// column, a check box column, list static columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
 // note in every other cell in the theme's text colour, so in a second colour. For the list also a
 // sort by its first column, texts with numbers in them in natural order, all rows selected and
 // copied, and a repaint with a selection frame; then over rows of mixed heights a thumb drag, a page
@@ -20,6 +20,8 @@
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListBase.h"
 #include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlCheckBox.h"
+#include "grid/list/ListCtrlCombo.h"
 #include "grid/list/ListCtrlStatic.h"
 #include "grid/list/ListCtrlValueCallback.h"
 #include "platform/gdi/Blits.h"
@@ -89,6 +91,10 @@ public:
             kListStaticControlName);
         RegisterControl(kListValueCallbackControl, std::make_unique<CListCtrlValueCallback>(*this),
             kGridControlListByName, kListValueCallbackControlName);
+        RegisterControl(kListComboControl, std::make_unique<CListCtrlCombo>(this), kGridControlListByName,
+            kListComboControlName);
+        RegisterControl(kListCheckBoxControl, std::make_unique<CListCtrlCheckBox>(this), kGridControlListByName,
+            kListCheckBoxControlName);
     }
     // Columns must exist first.
     void SetColumnControls()
@@ -96,8 +102,11 @@ public:
         const int cols = GetColCount();
         for (int col = 1; col <= cols; ++col) {
             CGXStyle style;
-            style.m_controlId = col == cols ? kListEditControl : col == cols - 1 ? kListValueCallbackControl
-                                                                                 : kListStaticControl;
+            style.m_controlId = col == cols       ? kListEditControl
+                                : col == cols - 1 ? kListValueCallbackControl
+                                : col == 3        ? kListComboControl
+                                : col == 4        ? kListCheckBoxControl
+                                                  : kListStaticControl;
             style.m_textColour = GetThemeColor(THEME_TEXT);
             SetStyleRange(CGXRange::Columns(col, col), style, GridStyleMode::override, kGridNoRedraw);
         }
