@@ -55,3 +55,6 @@ public:
 // The caption of a column id in the current language; the notes, types, links and sequence numbers
 // are worded as the current institution's activities name those properties. Empty for ids without one.
 CString GetColumnCaption(int columnId);
+
+// By display order, then item index, then definition index: negative, 0 or positive.
+int CompareColumnOrder(const CRepColumn& a, const CRepColumn& b);

@@ -1,21 +1,39 @@
 #include "reports/RepReport.h"
 
 #include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "graphics/GrfxFont.h"
 #include "graphics/theme/ThemeColors.h"
+#include "model/Obj.h"
+#include "model/ObjActivity.h"
+#include "model/Objs.h"
+#include "model/dates/CalendarDates.h"
+#include "model/seams/ObjInstitution.h"
+#include "options/Opts.h"
+#include "reports/RepColumnFormats.h"
+#include "reports/RepRowSorter.h"
 #include "reports/RepUserData.h"
+#include "reports/RepUserRow.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 
 namespace {
 
-// A data row that is included.
-bool IsCounted(const CRepRow& row)
-{
-    return row.IsIncluded() && row.rowType == CRepRow::kDataRow;
-}
+constexpr UINT kPhraseTitleFaces = 258;
+constexpr UINT kPhraseTitleFontPercent = 264;
 
 }  // namespace
+
+void CRepRowDeleter::operator()(CRepRow* row) const
+{
+    if (!row->IsSumRow())
+        delete row;
+}
 
 CRepReport::CRepReport(int reportType, int category, CRepUserData* userData)
     : m_reportType(reportType), m_category(category), m_userData(userData), m_doc(GetCurrentDoc())
@@ -27,6 +45,56 @@ CRepReport::~CRepReport()
     Clear();
 }
 
+bool CRepReport::BuildFor(bool changesMode, int objKind, const CDataObjs& selection, const CSchedFilter& filter,
+                          const CDataObjs* activities)
+{
+    m_built = true;
+    Init(changesMode, objKind);
+    m_selection = selection;
+    m_filter = filter;
+    m_activities = activities != nullptr ? *activities : CDataObjs();
+    m_filter.m_days.RemoveKind(changesMode ? kKindDay : kKindChangesDay);
+    if (m_filter.m_terms.IsEmpty() && !m_filter.m_days.IsEmpty())
+        m_filter.ResolveObjects();
+    if (!Build())
+        return false;
+    InsertUserRows();
+    SplitRowsByObjects();
+    SortRows();
+    NumberRows();
+    AddContinuationRows();
+    NumberColumns();
+    return true;
+}
+
+void CRepReport::Init(bool changesMode, int objKind)
+{
+    m_changesMode = changesMode;
+    m_objKind = objKind;
+    CRepColumn* title = AddColumn(m_titleColumn.columnId, 3, 1, 0, -1, 100, false, false);
+    title->font = GetGrfxFont(120 * GetPhraseInt(kPhraseTitleFontPercent) / 100, GetPhrase(kPhraseTitleFaces), false,
+                              false, false, false, 0);
+    title->wordWrap = true;
+}
+
+bool CRepReport::Build()
+{
+    Clear();
+    DefineColumns();
+    if (GetReportsOptions() == nullptr)
+        return false;
+    ApplyColumnFormats();
+    ApplyOptions();
+    return true;
+}
+
+void CRepReport::GetObjectKinds(std::map<int, int>& kinds) const
+{
+    kinds.clear();
+    for (int kind : {kKindTeacher, kKindGroup, kKindStudent, kKindRoom, kKindEquipment, kKindSubject})
+        kinds[kind] = 1;
+}
+
 void CRepReport::Clear()
 {
     // The rows point at the sum rows they feed.
@@ -35,9 +103,71 @@ void CRepReport::Clear()
     m_columns.clear();
 }
 
+CRepColumn* CRepReport::AddColumn(int columnId, int cellKind, int alignment, int sortLevel, int fixedWidth,
+                                  int relativeWidth, bool hidden, bool newLine)
+{
+    CRepColumn* column = columnId == m_titleColumn.columnId ? &m_titleColumn : FindColumn(columnId);
+    if (column == &m_titleColumn || column == nullptr) {
+        if (column == nullptr)
+            column = AddColumn(std::make_unique<CRepColumn>(columnId));
+        column->cellKind = cellKind;
+        column->alignment = alignment;
+        column->sortLevel = sortLevel;
+        column->fixedWidth = fixedWidth;
+        column->relativeWidth = relativeWidth;
+        column->hidden = hidden;
+        column->newLine = newLine;
+    }
+    return column;
+}
+
 CRepColumn* CRepReport::AddColumn(std::unique_ptr<CRepColumn> column)
 {
     return m_columns.emplace_back(std::move(column)).get();
+}
+
+CRepColumn* CRepReport::FindColumn(int columnId) const
+{
+    auto found = std::ranges::find(m_columns, columnId, &CRepColumn::columnId);
+    return found != m_columns.end() ? found->get() : nullptr;
+}
+
+int CRepReport::GetVisibleColumnCount() const
+{
+    return static_cast<int>(std::ranges::count(m_columns, false, &CRepColumn::hidden));
+}
+
+void CRepReport::ApplyColumnFormats()
+{
+    if (COptReportsOptions* options = GetReportsOptions())
+        CRepColumnFormats(*this, *options).Apply();
+}
+
+bool CRepReport::IsColumnAvailable(const COptFormatReportColumn& format) const
+{
+    if (!CRepColumnFormats::IsKindUsed(*this, format.m_objKind))
+        return false;
+    CObjInstitution* school = GetCurrentSchool();
+    CObjs* periods = school != nullptr && format.m_objKind == kKindPeriod ? school->GetObjs(kKindPeriod) : nullptr;
+    if (periods == nullptr)
+        return true;
+    CDataObjs live;
+    periods->GetAllRefs(live);
+    return live.HasLiveObj();
+}
+
+void CRepReport::NumberColumns()
+{
+    int gridColumn = 2;
+    for (const auto& column : m_columns)
+        column->gridColumn = column->hidden ? -1 : gridColumn++;
+}
+
+void CRepReport::ApplyOptions()
+{
+    const COptReportsOptions* options = GetReportsOptions();
+    if (options != nullptr && options->m_total)
+        AddSumRow(CString());
 }
 
 CRepRow* CRepReport::AddRow(const CString& key)
@@ -48,10 +178,14 @@ CRepRow* CRepReport::AddRow(const CString& key)
 CRepRow* CRepReport::InsertRow(std::unique_ptr<CRepRow> row, int index)
 {
     const int count = static_cast<int>(m_rows.size());
-    const int position = index <= -2 ? count : std::min(index + 1, count);
+    return InsertAt(index <= -2 ? count : std::min(index + 1, count), std::move(row));
+}
+
+CRepRow* CRepReport::InsertAt(int position, std::unique_ptr<CRepRow> row)
+{
     CRepRow* inserted = row.get();
     OnInsertingRow(position, inserted);
-    m_rows.insert(m_rows.begin() + position, std::move(row));
+    m_rows.insert(m_rows.begin() + position, CRepRowPtr(row.release()));
     OnRowInserted(position, inserted);
     return inserted;
 }
@@ -60,7 +194,7 @@ void CRepReport::RemoveRow(int index)
 {
     CRepRow* row = m_rows.at(index).get();
     OnRemovingRow(index, row);
-    std::unique_ptr<CRepRow> removed = std::move(m_rows[index]);
+    CRepRowPtr removed = std::move(m_rows[index]);
     m_rows.erase(m_rows.begin() + index);
     OnRowRemoved(index, removed.get());
 }
@@ -68,6 +202,158 @@ void CRepReport::RemoveRow(int index)
 CRepSumRow* CRepReport::AddSumRow(const CString& title)
 {
     return m_sumRows.emplace_back(std::make_unique<CRepSumRow>(this, m_category, title, false, nullptr)).get();
+}
+
+CRepUserRow* CRepReport::AddUserRow(int index, bool textRow)
+{
+    auto row = std::make_unique<CRepUserRow>(m_category, m_objKind);
+    row->SetTextRow(textRow);
+    return InsertUserRow(*m_userData->AddUserRow(m_category, std::move(row)), index);
+}
+
+CRepUserRow* CRepReport::InsertUserRow(CRepUserRow& stored, int index)
+{
+    auto copy = std::make_unique<CRepUserRow>(m_category, stored.GetObjKind());
+    copy->CopyFrom(stored);
+    copy->LinkToStoredRow(&stored);
+    CRepUserRow* inserted = copy.get();
+    InsertAt(std::clamp(index, 0, static_cast<int>(m_rows.size())), std::move(copy));
+    return inserted;
+}
+
+void CRepReport::InsertUserRows()
+{
+    if (m_rows.empty() || m_userData == nullptr)
+        return;
+    for (const auto& stored : m_userData->GetUserRows(m_category)) {
+        if (IsRowIncluded(*stored))
+            InsertUserRow(*stored, static_cast<int>(m_rows.size()) - 1);
+    }
+}
+
+bool CRepReport::IsRowIncluded(const CRepUserRow& stored) const
+{
+    return stored.rowType == CRepRow::kUserRow && stored.GetObjKind() == m_objKind && stored.GetMode() == m_category;
+}
+
+void CRepReport::SplitRowsByObjects()
+{
+    std::vector<const CRepColumn*> splits;
+    for (const auto& column : m_columns) {
+        const bool seen = std::ranges::any_of(splits, [&column](const CRepColumn* split) {
+            return split->columnId == column->columnId && split->propertyId == column->propertyId;
+        });
+        if (column->rowPerObject && !seen)
+            splits.push_back(column.get());
+    }
+    if (splits.empty())
+        return;
+    // The objects of a split column: a reference list's value, else the cell's objects.
+    auto objectsOf = [](CRepRow& row, const CRepColumn& column) {
+        CDataObjs objects;
+        if (GetPropertyValueType(column.propertyId) != PROP_TYPE_OBJS)
+            objects = row.GetCellObjects(column.columnId);
+        else if (const CRepCellValue* value = row.GetCell(column.columnId, true)->FindValue(column.propertyId))
+            objects = value->value.GetRefs();
+        objects.RemoveDeleted();
+        return objects;
+    };
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        if (m_rows[i]->rowType != CRepRow::kDataRow)
+            continue;
+        std::vector<CDataObjs> lists;
+        int combinations = 1;
+        for (const CRepColumn* split : splits) {
+            lists.push_back(objectsOf(*m_rows[i], *split));
+            combinations *= std::max(lists.back().GetCount(), 1);
+        }
+        if (combinations == 1)
+            continue;
+        const CRepRow kept(*m_rows[i]);
+        for (int k = 0; k < combinations; ++k) {
+            if (k > 0) {
+                InsertRow(std::make_unique<CRepRow>(kept), i);
+                ++i;
+            }
+            CRepRow& row = *m_rows[i];
+            bool dropped = false;
+            int divisor = 1;
+            for (std::size_t j = 0; j < splits.size(); ++j) {
+                const int count = lists[j].GetCount();
+                if (count == 0)
+                    continue;
+                const CDataObj object = lists[j].GetAt((k / divisor) % count);
+                divisor *= count;
+                const CRepColumn& split = *splits[j];
+                CRepCell* cell = row.GetCell(split.columnId, true);
+                CObjProperty value(split.propertyId, nullptr);
+                if (GetPropertyValueType(split.propertyId) == PROP_TYPE_OBJS) {
+                    value.SetRefs(CDataObjs(object));
+                } else {
+                    cell->SetObjects(CDataObjs(object));
+                    if (object.m_pObj != nullptr)
+                        object.m_pObj->GetPropertyValue(value, split.propertyId);
+                }
+                if (split.propertyId != 0)
+                    cell->SetValue(value);
+                dropped = dropped || (object.GetKind() == m_objKind && !IsAnySelected(CDataObjs(object)));
+            }
+            if (dropped) {
+                RemoveRow(i);
+                --i;
+            }
+        }
+    }
+}
+
+void CRepReport::SortRows()
+{
+    CRepRowSorter(*this, GetReportsOptions()).Sort();
+}
+
+void CRepReport::NumberRows()
+{
+    int number = 0;
+    for (const auto& row : m_rows) {
+        if (row->rowType == CRepRow::kDataRow)
+            row->rowNumber = ++number;
+    }
+}
+
+void CRepReport::AddContinuationRows()
+{
+    if (exportTarget == kExportCsv)
+        return;
+    std::vector<int> newLines;
+    for (int index = 0; index < static_cast<int>(m_columns.size()); ++index) {
+        CRepColumn& column = *m_columns[index];
+        if (column.newLine && !column.hidden) {
+            newLines.push_back(index);
+            column.hidden = true;
+        }
+    }
+    if (newLines.empty())
+        return;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        if (m_rows[i]->rowType != CRepRow::kDataRow)
+            continue;
+        CRepRow& data = *m_rows[i];
+        CRepRow* last = nullptr;
+        for (int index : newLines) {
+            if (data.GetCellText(m_columns[index]->columnId).IsEmpty())
+                continue;
+            auto continuation = std::make_unique<CRepRow>(data);
+            continuation->rowType = CRepRow::kDetailRow;
+            continuation->detailColumn = index;
+            continuation->rowNumber = -1;
+            continuation->borderFlags = 0;
+            last = InsertRow(std::move(continuation), i++);
+        }
+        if (last != nullptr) {
+            last->borderFlags |= data.borderFlags & CRepRow::kEndsGroup;
+            data.borderFlags &= ~CRepRow::kEndsGroup;
+        }
+    }
 }
 
 void CRepReport::OnCellChanging(CRepRow* row, CRepCell* cell)
@@ -107,6 +393,9 @@ bool CRepReport::OnRowRemoved(int, CRepRow* row)
 {
     if (IsCounted(*row))
         UpdateSums(false, row, nullptr, true, true);
+    auto* user = dynamic_cast<CRepUserRow*>(row);
+    if (user != nullptr && user->GetStoredRow() != nullptr && m_userData != nullptr)
+        m_userData->RemoveUserRow(m_category, user->GetStoredRow());
     return row->IsUserRow();
 }
 
@@ -164,6 +453,11 @@ void CRepReport::AddRowValuesToSum(CRepSumRow& sumRow, bool add, CRepRow* row, C
     sumRow.EndUpdate();
 }
 
+bool CRepReport::IsCounted(const CRepRow& row)
+{
+    return row.IsIncluded() && row.rowType == CRepRow::kDataRow;
+}
+
 bool CRepReport::IsSummable(const CRepColumn& column)
 {
     const int propId = column.propertyId;
@@ -176,6 +470,111 @@ bool CRepReport::IsSummable(const CRepColumn& column)
     if (type == PROP_TYPE_TEXT && ((propId >= 266 && propId <= 278) || propId >= kPropFirstExtra))
         return true;
     return id >= CRepColumn::kFirstCustomColumn;
+}
+
+bool CRepReport::IsAnySelected(CDataObjs objects) const
+{
+    objects.RemoveDeleted();
+    if (objects.IsEmpty())
+        return false;
+    if (m_selection.IsEmpty())
+        return true;
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        if (m_selection.Find(objects.GetAt(i)) >= 0)
+            return true;
+    }
+    return false;
+}
+
+template <class GroupsOf>
+bool CRepReport::IsSelectedOrByGroups(const CDataObjs& objects, GroupsOf groupsOf) const
+{
+    if (IsAnySelected(objects))
+        return true;
+    // A student or teacher takes part through the groups.
+    return (m_objKind == kKindStudent || m_objKind == kKindTeacher) && IsAnySelected(groupsOf());
+}
+
+bool CRepReport::IsCellIncluded(const CSchedCell& cell) const
+{
+    if (!m_activities.IsEmpty() && m_activities.Find(cell.m_activity) < 0)
+        return false;
+    if (!IsSelectedOrByGroups(cell.GetObjects(m_objKind), [&cell] { return cell.GetObjects(kKindGroup); }))
+        return false;
+    return IsTimeIncluded(cell.m_time);
+}
+
+bool CRepReport::IsActivityIncluded(CObj& activity, const CDataObjs* objects) const
+{
+    auto* own = dynamic_cast<CObjActivity*>(&activity);
+    if (own == nullptr || own->IsDeleted())
+        return false;
+    if (!m_activities.IsEmpty() && m_activities.Find(activity.m_selfRef) < 0)
+        return false;
+    const CDataObjs& listed = objects != nullptr ? *objects : own->GetRefs(m_objKind);
+    if (!IsSelectedOrByGroups(listed, [own] { return own->GetRefs(kKindGroup); }))
+        return false;
+    // The activity's terms must meet the filter's, where both name any.
+    return CSchedFilter::ListsMatch(m_filter.m_terms, own->GetOccurrenceFilter(kKindSet).m_terms);
+}
+
+bool CRepReport::IsTimeIncluded(const CSchedTime& time) const
+{
+    return m_filter.Matches(time);
+}
+
+void CRepReport::PrepareFilter()
+{
+    if (m_filter.m_days.IsEmpty()) {
+        CDataObjs days;
+        m_filter.ExpandDays(m_changesMode, nullptr, days, nullptr, false, nullptr);
+        m_filter.m_days = days;
+        if (m_changesMode) {
+            const COleDateTime today = AtStartOfDay(COleDateTime::GetCurrentTime());
+            CDataObjs upcoming;
+            for (int i = 0; i < m_filter.m_days.GetCount(); ++i) {
+                const CDataObj& day = *m_filter.m_days.GetPtrAt(i);
+                if (!day.IsDatedDay() || day.GetDayDate() >= today)
+                    upcoming.Add(day);
+            }
+            m_filter.m_days = upcoming;
+        }
+    }
+    if (m_doc == nullptr)
+        return;
+    for (int i = 0; i < m_filter.m_days.GetCount(); ++i) {
+        const CDataObj& day = *m_filter.m_days.GetPtrAt(i);
+        if (day.GetKind() == kKindChangesDay)
+            m_doc->GetSchedules().LoadChangesDay(day);
+    }
+}
+
+int CRepReport::GetColumnIdOfKind(int objKind, bool studentsAsGroups)
+{
+    switch (objKind) {
+    case kKindTeacher:
+        return 6;
+    case kKindGroup:
+        return 4;
+    case kKindRoom:
+        return 7;
+    case kKindEquipment:
+        return 8;
+    case kKindStudent:
+        return studentsAsGroups ? 4 : CRepColumn::kColumnStudents;
+    case kKindSubject:
+        return 3;
+    case kKindActivity:
+        return 26;
+    case kKindDay:
+        return 0;
+    case kKindPeriod:
+        return 25;
+    case kKindInstitution:
+        return CRepColumn::kColumnInstitution;
+    default:
+        return -1;
+    }
 }
 
 COLORREF CRepReport::GetStatusColor(int code) const
@@ -192,4 +591,10 @@ COLORREF CRepReport::GetStatusColor(int code) const
     default:
         return 0;
     }
+}
+
+COptReportsOptions* CRepReport::GetReportsOptions() const
+{
+    auto* options = m_doc != nullptr ? dynamic_cast<COpts*>(m_doc->GetOptions()) : nullptr;
+    return options != nullptr ? options->GetReportsOptions(printFlag) : nullptr;
 }

@@ -28,6 +28,7 @@ void CRepRow::CopyFrom(const CRepRow& other)
     textColor = other.textColor;
     fontFlags = other.fontFlags;
     position = other.position;
+    rowNumber = other.rowNumber;
     detailColumn = other.detailColumn;
     m_cells.clear();
     for (const auto& [columnId, cell] : other.m_cells)

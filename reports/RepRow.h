@@ -67,12 +67,21 @@ public:
     // The subtotals the row feeds; not owned.
     std::vector<CRepSumRow*>& GetSumRows() { return m_sumRows; }
 
+    // Bits of the border flags: the last row of a group of the sort level.
+    enum : UINT {
+        kEndsLevel3 = 1,
+        kEndsLevel2 = 2,
+        kEndsLevel1 = 4,
+        kEndsGroup = kEndsLevel1 | kEndsLevel2 | kEndsLevel3,
+    };
+
     RepRowType rowType = kDataRow;
     UINT borderFlags = 0;
     COLORREF backgroundColor = 0xFFFFFF;
     COLORREF textColor = 0;  // 0: the default
     UINT fontFlags = 0;      // the cells' style bits
     int position = -1;       // the grid row; -1 not shown
+    int rowNumber = -1;      // of a data row, 1 first, once the report is sorted
     int detailColumn = -1;   // the column index a detail row shows
 
 protected:

@@ -33,6 +33,8 @@ public:
 
     const CString& GetTitle() const { return m_title; }
     const CRepSortKey& GetGroupKey() const { return m_groupKey; }
+    // The grand total's group is the report's selection, known once the rows are sorted.
+    void SetGroupKey(const CRepSortKey& key) { m_groupKey = key; }
 
 private:
     CString m_title;

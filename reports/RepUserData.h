@@ -9,7 +9,7 @@
 #include <memory>
 #include <set>
 
-class CRepRow;
+class CRepUserRow;
 class CVantorDoc;
 
 class CRepUserData {
@@ -17,7 +17,7 @@ public:
     static constexpr int kCategories = 15;
 
     // The document is marked modified when the keys change; null for none.
-    explicit CRepUserData(CVantorDoc* doc) : m_doc(doc) {}
+    explicit CRepUserData(CVantorDoc* doc);
     CRepUserData(const CRepUserData&) = delete;
     CRepUserData& operator=(const CRepUserData&) = delete;
     ~CRepUserData();
@@ -28,10 +28,15 @@ public:
     const std::set<CString>& GetExcludedKeys() const { return m_excludedKeys; }
 
     // The stored user rows of a category (0 to 14), in their order.
-    std::list<std::unique_ptr<CRepRow>>& GetUserRows(int category) { return m_userRows.at(category); }
+    const std::list<std::unique_ptr<CRepUserRow>>& GetUserRows(int category) const { return m_userRows.at(category); }
+    // Each marks the document's report rows modified. A row that the category does not hold is left.
+    CRepUserRow* AddUserRow(int category, std::unique_ptr<CRepUserRow> row);
+    void RemoveUserRow(int category, const CRepUserRow* row);
 
 private:
+    void MarkModified();
+
     CVantorDoc* m_doc;
     std::set<CString> m_excludedKeys;
-    std::array<std::list<std::unique_ptr<CRepRow>>, kCategories> m_userRows;
+    std::array<std::list<std::unique_ptr<CRepUserRow>>, kCategories> m_userRows;
 };

@@ -1,0 +1,59 @@
+#include "reports/RepUserRow.h"
+
+#include "reports/RepColumn.h"
+#include "vocabulary/KeywordTables.h"
+
+CRepUserRow::CRepUserRow(int mode, int objKind) : CRepRow(mode, CString(), nullptr), m_objKind(objKind)
+{
+    rowType = kUserRow;
+}
+
+void CRepUserRow::CopyFrom(const CRepRow& other)
+{
+    CRepRow::CopyFrom(other);
+    if (const auto* user = dynamic_cast<const CRepUserRow*>(&other)) {
+        m_textRow = user->m_textRow;
+        m_objKind = user->m_objKind;
+    }
+}
+
+CRepCell* CRepUserRow::GetCell(int columnId, bool create)
+{
+    return CRepRow::GetCell(m_textRow ? CRepColumn::kColumnText : columnId, create);
+}
+
+void CRepUserRow::OnCellChanged(CRepCell* cell)
+{
+    CRepRow::OnCellChanged(cell);
+    if (m_storedRow != nullptr && IsAttached())
+        *m_storedRow->GetCell(cell->GetColumnId(), true) = *cell;
+}
+
+void CRepUserRow::ReadXml(CDataXml::xml_node element)
+{
+    position = element.find_attribute(L"pos").value_as_long();
+    SetIncluded(element.find_attribute(L"print").value_as_long() != 0);
+    borderFlags = static_cast<UINT>(element.find_attribute(L"borders").value_as_long());
+    backgroundColor = static_cast<COLORREF>(element.find_attribute(L"bkcolor").value_as_long_auto_base());
+    textColor = static_cast<COLORREF>(element.find_attribute(L"textcolor").value_as_long_auto_base());
+    const LPCTSTR kind = element.find_attribute(L"objtype").value_or_null();
+    m_objKind = kind != nullptr ? std::max(ObjKindFromKeyword(kind), 0) : 0;
+    for (int number = 1; number <= kStoredColumns; ++number) {
+        CString text;
+        CString keyword;
+        text.Format(L"col%d", number);
+        keyword.Format(L"coltype%d", number);
+        SetColumnText(element.find_attribute(text).value_or_null(), element.find_attribute(keyword).value_or_null());
+    }
+}
+
+bool CRepUserRow::SetColumnText(const CString& text, const CString& columnKeyword)
+{
+    const int columnId = ReportColumnFromKey(columnKeyword);
+    if (text.IsEmpty() || columnId < 0)
+        return false;
+    if (columnId == CRepColumn::kColumnText)
+        m_textRow = true;
+    SetCellText(columnId, text, false);
+    return true;
+}
