@@ -1,6 +1,7 @@
 #include "reports/RepUserRow.h"
 
 #include "reports/RepColumn.h"
+#include "reports/RepXmlText.h"
 #include "vocabulary/KeywordTables.h"
 
 CRepUserRow::CRepUserRow(int mode, int objKind) : CRepRow(mode, CString(), nullptr), m_objKind(objKind)
@@ -43,7 +44,34 @@ void CRepUserRow::ReadXml(CDataXml::xml_node element)
         CString keyword;
         text.Format(L"col%d", number);
         keyword.Format(L"coltype%d", number);
-        SetColumnText(element.find_attribute(text).value_or_null(), element.find_attribute(keyword).value_or_null());
+        SetColumnText(UnescapeReportXmlText(element.find_attribute(text).value_or_null()),
+                      element.find_attribute(keyword).value_or_null());
+    }
+}
+
+void CRepUserRow::WriteXml(CDataXml::xml_node element) const
+{
+    auto write = [&element](LPCTSTR name, long value) {
+        CString text;
+        text.Format(L"%ld", value);
+        element.append_attribute(name, text);
+    };
+    write(L"pos", position);
+    write(L"print", IsIncluded() ? 1 : 0);
+    write(L"borders", static_cast<long>(borderFlags));
+    write(L"bkcolor", static_cast<long>(backgroundColor));
+    write(L"textcolor", static_cast<long>(textColor));
+    element.append_attribute(L"objtype", g_strObjKindKeywords.GetKeyword(m_objKind));
+    int number = 0;
+    for (const auto& [columnId, cell] : GetCells()) {
+        if (cell->text.IsEmpty())
+            continue;
+        ++number;
+        CString name;
+        name.Format(L"coltype%d", number);
+        element.append_attribute(name, ReportColumnKey(columnId));
+        name.Format(L"col%d", number);
+        element.append_attribute(name, EscapeReportXmlText(cell->text));
     }
 }
 

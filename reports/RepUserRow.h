@@ -24,6 +24,8 @@ public:
 
     // The attributes of a stored row's element; a row without "print" is left out.
     void ReadXml(CDataXml::xml_node element);
+    // Every attribute ReadXml reads, the cells numbered from 1 in the order of their columns.
+    void WriteXml(CDataXml::xml_node element) const;
     // False, and nothing changes, for an empty text or a keyword of no column; the text column makes
     // the row a text row.
     bool SetColumnText(const CString& text, const CString& columnKeyword);
