@@ -13,11 +13,14 @@
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
 #include "reports/RepColumnFormats.h"
+#include "reports/RepReportTypes.h"
 #include "reports/RepRowSorter.h"
+#include "reports/RepTableSink.h"
 #include "reports/RepUserData.h"
 #include "reports/RepUserRow.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -25,6 +28,13 @@
 namespace {
 
 constexpr UINT kPhraseTitleFaces = 258;
+constexpr int kConflictsReport = 1;
+constexpr int kChangesReport = 11;
+// Grid rows 0 and 1 hold the title and the column captions.
+constexpr int kFirstGridRow = 2;
+// The screen's row-header column, and what the screen keeps beside a report's columns.
+constexpr int kScreenMargin = 16;
+constexpr int kScreenReserve = 80;
 constexpr UINT kPhraseTitleFontPercent = 264;
 
 }  // namespace
@@ -591,6 +601,111 @@ COLORREF CRepReport::GetStatusColor(int code) const
     default:
         return 0;
     }
+}
+
+CString CRepReport::GetTitle() const
+{
+    CString title = m_titleColumn.caption;
+    if (title.IsEmpty())
+        title = GetReportName(m_reportType, m_objKind);
+    title.Trim();
+    auto append = [&title](const CString& text) {
+        if (!title.IsEmpty())
+            title += L" - ";
+        title += text;
+    };
+    if (m_activities.GetCount() == 1) {
+        auto* activity = dynamic_cast<CObjActivity*>(m_activities.GetAt(0).m_pObj);
+        append(activity != nullptr ? activity->Describe(false, -1, kPropName) : m_activities.GetTextFor(kPropName));
+    } else if (m_selection.GetCount() == 1) {
+        append(m_selection.GetTextFor(kPropName));
+    } else if (m_selection.GetCount() > 1) {
+        if (!selectionText.IsEmpty()) {
+            append(selectionText);
+        } else if (m_objKind != kKindActivity) {
+            const CString caption = FormatKindCount(m_selection.GetCount(), m_objKind, false, CString(), CString());
+            if (caption.Left(title.GetLength()) == title)
+                title = caption;
+            else
+                append(caption);
+        }
+    } else if (m_reportType == kConflictsReport || m_reportType == kChangesReport) {
+        append(GetKindPluralName(m_objKind));
+    }
+    return title;
+}
+
+CString CRepReport::GetFullTitle() const
+{
+    return m_titleColumn.prefix + GetTitle() + m_titleColumn.postfix;
+}
+
+void CRepReport::NumberGridRows(int firstIndex)
+{
+    const int first = std::max(firstIndex, 0);
+    auto shown = [this](const CRepRow& row) { return !printFlag || row.IsIncluded(); };
+    int gridRow = kFirstGridRow
+        + static_cast<int>(std::count_if(m_rows.begin(), m_rows.begin() + std::min(first, static_cast<int>(m_rows.size())),
+                                         [&shown](const CRepRowPtr& row) { return shown(*row); }));
+    for (int i = first; i < static_cast<int>(m_rows.size()); ++i)
+        m_rows[i]->position = shown(*m_rows[i]) ? gridRow++ : -1;
+    if (CRepSumRow* total = GetGrandTotal())
+        total->position = gridRow;
+}
+
+void CRepReport::LayoutColumnWidths(CRepTableSink& table) const
+{
+    const bool print = table.IsPrintTable();
+    const int margin = print ? 0 : kScreenMargin;
+    const int available = table.GetWindowWidth() - margin - (print ? 0 : table.GetScrollBarWidth() + 1);
+    int budget = table.GetScreenWidth() - kScreenReserve;
+    if (print)
+        budget = budget * 9 / 16;
+    std::vector<const CRepColumn*> shown;
+    for (const auto& column : m_columns) {
+        if (!column->hidden)
+            shown.push_back(column.get());
+    }
+    std::vector<int> widths(shown.size(), 0);
+    int rest = available;
+    int relativeTotal = 0;
+    int fixedTotal = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CRepColumn& column = *shown[i];
+        if (!print && column.fixedWidth != -1) {
+            widths[i] = column.fixedWidth;
+            rest -= column.fixedWidth;
+        } else if (print && column.fixedWidth > 0) {
+            fixedTotal += column.fixedWidth;
+        } else {
+            relativeTotal += column.relativeWidth;
+        }
+    }
+    // Without fixed widths in print they take no share, and nothing is divided by the budget.
+    int fixedShare = 0;
+    if (print && fixedTotal > 0) {
+        if (budget < fixedTotal)
+            budget = 2 * fixedTotal;
+        fixedShare = available * fixedTotal / budget;
+        rest = available - fixedShare;
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CRepColumn& column = *shown[i];
+        if (!print && column.fixedWidth != -1)
+            continue;
+        if (print && column.fixedWidth >= 0 && fixedTotal > 0)
+            widths[i] = column.fixedWidth * fixedShare / fixedTotal;
+        else if (column.relativeWidth >= 0 && relativeTotal > 0)
+            widths[i] = column.relativeWidth * rest / relativeTotal;
+    }
+    int leftover = available;
+    for (int width : widths)
+        leftover -= width;
+    for (std::size_t i = 0; leftover > 0 && !widths.empty(); i = (i + 1) % widths.size(), --leftover)
+        ++widths[i];
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        table.SetColumnWidth(shown[i]->gridColumn, widths[i]);
+    table.SetColumnWidth(0, std::max(margin, 0));
 }
 
 COptReportsOptions* CRepReport::GetReportsOptions() const

@@ -19,6 +19,7 @@ class CObj;
 class COptFormatReportColumn;
 class COptReportsOptions;
 class CRepUserData;
+class CRepTableSink;
 class CRepUserRow;
 class CSchedCell;
 class CVantorDoc;
@@ -133,6 +134,18 @@ public:
     // The column of the kind's names; a student's in the groups' column when asked; -1 for none.
     static int GetColumnIdOfKind(int objKind, bool studentsAsGroups);
 
+    // The title column's caption or the report's name, with one activity, the selected objects or,
+    // for conflicts and changes without a selection, the kind's plural.
+    virtual CString GetTitle() const;
+    // With the title column's prefix and postfix.
+    CString GetFullTitle() const;
+    // The grid rows of the rows from the index on, after the title and header rows; a row not printed
+    // has none in print. The grand total follows the last.
+    void NumberGridRows(int firstIndex);
+    // The widths of the shown columns: fixed widths kept on the screen and shared in print, relative
+    // widths sharing the rest, and what is left over a pixel each from the first column on.
+    void LayoutColumnWidths(CRepTableSink& table) const;
+
     // The text colour of a status: 0 red, 1 amber, 2 green, 3 blue; lighter on a dark theme, darker in
     // print.
     COLORREF GetStatusColor(int code) const;
@@ -158,6 +171,7 @@ public:
     bool printFlag = false;
     int exportTarget = -1;  // -1 the screen
     UINT optionFlags = 0;   // the kind's own switches
+    CString selectionText;  // the exporters' name of several selected objects
     CString dateFormat;     // empty on the screen
 
 protected:

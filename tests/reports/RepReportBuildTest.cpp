@@ -6,8 +6,10 @@
 #include "reports/RepUserData.h"
 #include "reports/RepUserRow.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/reports/TestReportTable.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/StringPrinter.h"
+#include "vocabulary/KindNames.h"
 
 #include <gtest/gtest.h>
 
@@ -377,6 +379,100 @@ TEST_F(RepReportBuildTest, CellsOfSelectedObjectsAtAdmittedTimesAreIncluded)
         const CDataObjs selection = c.selected != nullptr ? CDataObjs(c.selected->m_selfRef) : CDataObjs();
         ASSERT_TRUE(report.BuildFor(false, c.kind, selection, filter, nullptr));
         EXPECT_EQ(report.IsCellIncluded(Cell(*c.activity, day.m_selfRef, c.start, c.start + 45)), c.included) << c.name;
+    }
+}
+
+TEST_F(RepReportBuildTest, TitlesNameTheReportTheSelectionAndTheKind)
+{
+    CObj& ann = AddObject(kKindTeacher, L"Ann");
+    CObj& bob = AddObject(kKindTeacher, L"Bob");
+    CDataObjs both(ann.m_selfRef);
+    both.Add(bob.m_selfRef);
+    struct Case {
+        const char* name;
+        CDataObjs selection;
+        const wchar_t* caption;
+        CString title;
+    };
+    const CString teachers = GetKindPluralName(kKindTeacher);
+    const Case cases[] = {
+        {"no selection", CDataObjs(), L"", L"Conflicts - " + teachers},
+        {"one teacher", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann"},
+        {"two teachers", both, L"", L"Conflicts - " + FormatKindCount(2, kKindTeacher, false, CString(), CString())},
+        {"a caption of its own", CDataObjs(ann.m_selfRef), L" Clashes ", L"Clashes - Ann"},
+    };
+    for (const Case& c : cases) {
+        COptFormatReportColumn* format = Formats().GetColumnFormat(29, true);
+        format->m_initialised[kKindTeacher] = true;
+        format->GetPropertyFormat(0, true)->m_visible[kKindTeacher] = true;
+        format->GetPropertyFormat(0, true)->m_title = c.caption;
+        ASSERT_TRUE(Build(kKindTeacher, c.selection));
+        EXPECT_EQ(report.GetTitle(), c.title) << c.name;
+    }
+    report.GetTitleColumn().prefix = L"<";
+    report.GetTitleColumn().postfix = L">";
+    EXPECT_EQ(report.GetFullTitle(), CString(L"<Clashes - Ann>"));
+}
+
+TEST_F(RepReportBuildTest, GridRowsFollowTheHeaderAndSkipRowsNotPrintedInPrint)
+{
+    userData.SetExcluded(L"r2", true);
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLength, 0, 0, 0, -1, 10, false, false); }};
+    AddRows({{L"r1", {}}, {L"r2", {}}, {L"r3", {}}, {L"r4", {}}});
+    ASSERT_TRUE(Build());
+    auto positions = [this] {
+        std::vector<int> numbers;
+        for (const auto& row : report.GetRows())
+            numbers.push_back(row->position);
+        numbers.push_back(report.GetGrandTotal()->position);
+        return numbers;
+    };
+    report.NumberGridRows(-1);
+    EXPECT_EQ(positions(), (std::vector<int>{2, 3, 4, 5, 6}));
+    report.printFlag = true;
+    report.NumberGridRows(-1);
+    EXPECT_EQ(positions(), (std::vector<int>{2, -1, 3, 4, 5}));
+    report.NumberGridRows(2);
+    EXPECT_EQ(positions(), (std::vector<int>{2, -1, 3, 4, 5}));
+}
+
+TEST_F(RepReportBuildTest, ColumnWidthsShareTheTable)
+{
+    struct Case {
+        const char* name;
+        bool print;
+        int window;
+        int screen;
+        std::vector<std::pair<int, int>> fixedAndRelative;
+        std::vector<int> widths;  // of the grid columns from 2 on, then the row header's
+    };
+    // A screen's window leaves 32 pixels to the row header and the scroll bar; the print budget of a
+    // screen of 240 is 90, less than the fixed 160, so the fixed widths take 160 of 320 parts.
+    const Case cases[] = {
+        {"fixed widths kept on the screen", false, 232, 1280, {{40, -1}, {-1, 50}, {-1, 50}}, {40, 80, 80, 16}},
+        {"a leftover of 3 pixels", false, 231, 1280, {{-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}, {-1, 1}},
+         {29, 29, 29, 28, 28, 28, 28, 16}},
+        {"fixed widths shared in print", true, 600, 240, {{40, -1}, {120, -1}, {-1, 1}}, {75, 225, 300, 0}},
+        {"no fixed widths on 60 pixels of print", true, 60, 60, {{-1, 1}, {-1, 2}}, {20, 40, 0}},
+    };
+    for (const Case& c : cases) {
+        report.columns.clear();
+        for (std::size_t i = 0; i < c.fixedAndRelative.size(); ++i) {
+            const auto [fixed, relative] = c.fixedAndRelative[i];
+            const int id = kLevel1 + static_cast<int>(i) % 3 + (i >= 3 ? 90 + static_cast<int>(i) : 0);
+            report.columns.push_back([id, fixed, relative](CRepReport& r) {
+                r.AddColumn(id, 0, 0, 0, fixed, relative, false, false);
+            });
+        }
+        Formats().Reset();
+        ASSERT_TRUE(Build());
+        TestReportTable table(c.print, c.window, c.screen);
+        report.LayoutColumnWidths(table);
+        std::vector<int> widths;
+        for (int column = 2; column < 2 + static_cast<int>(c.fixedAndRelative.size()); ++column)
+            widths.push_back(table.widths[column]);
+        widths.push_back(table.widths[0]);
+        EXPECT_EQ(widths, c.widths) << c.name;
     }
 }
 
