@@ -11,13 +11,28 @@ class CRepColumn {
 public:
     // The column ids that the reports' own code names.
     enum : int {
+        kColumnDay = 0,
+        kColumnFrom = 1,
+        kColumnTo = 2,
+        kColumnSubject = 3,
+        kColumnGroup = 4,
         kColumnStudents = 5,
+        kColumnTeacher = 6,
+        kColumnRoom = 7,
+        kColumnEquipment = 8,
         kColumnLength = 9,
         kColumnText = 13,
+        kColumnNote = 21,
+        kColumnPeriod = 25,
+        kColumnActivity = 26,
+        kColumnConflict = 27,
+        kColumnTitle = 29,
         kColumnTerm = 39,
         kColumnInstitution = 40,
+        kColumnCoparticipants = 47,
         kColumnTotal = 50,
         kColumnUnits = 53,
+        kColumnOwnCaptions = 59,  // the first id without a caption of its own
         kFirstCustomColumn = 100,
     };
 

@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr int kActivityColumn = 26;
-constexpr int kDayColumn = 0;
-constexpr int kFirstOwnCaptionColumn = 59;
-constexpr int kIdCaptionColumn = 47;
 constexpr int kPropCodeLink = 182;
 constexpr UINT kPhraseDate = 3867;
 constexpr UINT kPhraseCode = 1773;
@@ -56,7 +52,7 @@ bool CRepColumnFormats::IsKindUsed(const CRepReport& report, int kind)
     CObjInstitution* school = GetCurrentSchool();
     if (school != nullptr && !school->IsKindUsed(kind))
         return false;
-    if (kind > kKindLastResource || report.FindColumn(kActivityColumn) == nullptr)
+    if (kind > kKindLastResource || report.FindColumn(CRepColumn::kColumnActivity) == nullptr)
         return true;
     CObjs* activities = Collection(kKindActivity);
     return activities == nullptr || activities->m_infos.HasRowForKind(kind);
@@ -217,23 +213,23 @@ void CRepColumnFormats::ApplyCaption(CRepColumn& column, const COptFormatReportP
     } else if (!property.m_title.IsEmpty()) {
         column.caption = property.m_title;
     } else if (kind >= 0 && IsNameProperty(property.m_propId)) {
-        const CObjPropertyInfo* activityInfo = m_report.FindColumn(kActivityColumn) != nullptr
+        const CObjPropertyInfo* activityInfo = m_report.FindColumn(CRepColumn::kColumnActivity) != nullptr
             ? (Collection(kKindActivity) != nullptr ? Collection(kKindActivity)->m_infos.FindForKind(kind, false) : nullptr)
             : nullptr;
-        if (column.columnId == kIdCaptionColumn)
-            column.caption = GetColumnCaption(kIdCaptionColumn);
+        if (column.columnId == CRepColumn::kColumnCoparticipants)
+            column.caption = GetColumnCaption(CRepColumn::kColumnCoparticipants);
         else if (activityInfo != nullptr)
             column.caption = activityInfo->GetCaption().GetText();
         else
             column.caption = GetKindName(kind);
         if (property.m_propId == kPropShortName && info != nullptr)
             column.caption += L" - " + info->GetCaption().GetText();
-        if (column.columnId == kDayColumn && m_report.GetFilter().m_days.GetCount() > 0
+        if (column.columnId == CRepColumn::kColumnDay && m_report.GetFilter().m_days.GetCount() > 0
             && m_report.GetFilter().m_days.GetAt(0).IsDatedDay())
             column.caption = GetPhrase(kPhraseDate);
     } else if (kind >= 0 && property.m_propId != 0 && info != nullptr) {
         column.caption = info->GetCaption().GetText();
-    } else if (column.columnId < kFirstOwnCaptionColumn && column.columnId != 29 && column.caption.IsEmpty()) {
+    } else if (column.columnId < CRepColumn::kColumnOwnCaptions && column.columnId != CRepColumn::kColumnTitle && column.caption.IsEmpty()) {
         column.caption = GetColumnCaption(column.columnId);
     }
     const int second = column.secondPropertyId;

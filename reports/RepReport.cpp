@@ -563,23 +563,23 @@ int CRepReport::GetColumnIdOfKind(int objKind, bool studentsAsGroups)
 {
     switch (objKind) {
     case kKindTeacher:
-        return 6;
+        return CRepColumn::kColumnTeacher;
     case kKindGroup:
-        return 4;
+        return CRepColumn::kColumnGroup;
     case kKindRoom:
-        return 7;
+        return CRepColumn::kColumnRoom;
     case kKindEquipment:
-        return 8;
+        return CRepColumn::kColumnEquipment;
     case kKindStudent:
-        return studentsAsGroups ? 4 : CRepColumn::kColumnStudents;
+        return studentsAsGroups ? CRepColumn::kColumnGroup : CRepColumn::kColumnStudents;
     case kKindSubject:
-        return 3;
+        return CRepColumn::kColumnSubject;
     case kKindActivity:
-        return 26;
+        return CRepColumn::kColumnActivity;
     case kKindDay:
-        return 0;
+        return CRepColumn::kColumnDay;
     case kKindPeriod:
-        return 25;
+        return CRepColumn::kColumnPeriod;
     case kKindInstitution:
         return CRepColumn::kColumnInstitution;
     default:

@@ -175,7 +175,7 @@ public:
     CString dateFormat;     // empty on the screen
 
 protected:
-    CRepColumn m_titleColumn{29};
+    CRepColumn m_titleColumn{CRepColumn::kColumnTitle};
 
 private:
     friend class CRepColumnFormats;

@@ -140,7 +140,7 @@ CRepSortKey CRepRowSorter::GetKey(CRepRow& row, const CRepColumn& column) const
     }
     if (cell->GetSortNumber() >= 0)
         key.order = cell->GetSortNumber();
-    else if (column.columnId == 1 || column.columnId == 2)
+    else if (column.columnId == CRepColumn::kColumnFrom || column.columnId == CRepColumn::kColumnTo)
         key.order = ParseTimeOfDay(key.text);
     return key;
 }
