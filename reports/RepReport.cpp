@@ -30,8 +30,12 @@ namespace {
 constexpr UINT kPhraseTitleFaces = 258;
 constexpr int kConflictsReport = 1;
 constexpr int kChangesReport = 11;
-// Grid rows 0 and 1 hold the title and the column captions.
-constexpr int kFirstGridRow = 2;
+constexpr int kTitleGridRow = 0;
+constexpr int kCaptionGridRow = 1;
+constexpr int kMarkGridColumn = 1;
+// The grand total's flag while it is written, and after.
+constexpr UINT kWritingTotal = 0x40;
+constexpr UINT kTotalWritten = 32;
 // The screen's row-header column, and what the screen keeps beside a report's columns.
 constexpr int kScreenMargin = 16;
 constexpr int kScreenReserve = 80;
@@ -638,6 +642,42 @@ CString CRepReport::GetTitle() const
 CString CRepReport::GetFullTitle() const
 {
     return m_titleColumn.prefix + GetTitle() + m_titleColumn.postfix;
+}
+
+void CRepReport::FillGrid(CRepTableSink& table)
+{
+    const bool print = table.IsPrintTable();
+    const int shown = static_cast<int>(
+        std::ranges::count_if(m_rows, [print](const CRepRowPtr& row) { return !print || row->IsIncluded(); }));
+    CRepSumRow* total = GetGrandTotal();
+    const int lastColumn = kFirstGridColumn + GetVisibleColumnCount() - 1;
+    table.SetTableSize(kFirstGridRow + shown + (total != nullptr ? 1 : 0), lastColumn + 1);
+    table.SetCellValue(kTitleGridRow, kMarkGridColumn, GetFullTitle());
+    table.CoverCells(kTitleGridRow, kMarkGridColumn, lastColumn);
+    for (const auto& column : m_columns) {
+        if (column->hidden)
+            continue;
+        CString caption = column->caption;
+        if (column->sortLevel >= 1 && column->sortLevel <= 3 && !printFlag)
+            caption.AppendFormat(L"^%d", column->sortLevel);
+        table.SetCellValue(kCaptionGridRow, column->gridColumn, caption);
+    }
+    LayoutColumnWidths(table);
+    if (total != nullptr && !m_rows.empty()) {
+        m_rows.back()->borderFlags &= ~CRepRow::kEndsGroup;
+        total->borderFlags = kTotalWritten;
+    }
+    const bool csv = exportTarget == kExportCsv;
+    int gridRow = kFirstGridRow;
+    for (const auto& row : m_rows) {
+        if (!print || row->IsIncluded())
+            row->WriteToTable(table, gridRow++, m_columns, csv);
+    }
+    if (total != nullptr) {
+        total->borderFlags |= kWritingTotal;
+        total->WriteToTable(table, gridRow, m_columns, csv);
+    }
+    NumberGridRows(0);
 }
 
 void CRepReport::NumberGridRows(int firstIndex)

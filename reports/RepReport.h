@@ -32,8 +32,12 @@ using CRepRowPtr = std::unique_ptr<CRepRow, CRepRowDeleter>;
 
 class CRepReport {
 public:
-    // The export target of CSV text, which keeps new-line columns as columns.
+    // The export target of CSV text, which keeps new-line columns as columns and images out of cells.
     static constexpr int kExportCsv = 9;
+    // The table's rows and columns of the report's own, after the title and caption rows and after the
+    // row header and mark columns.
+    static constexpr int kFirstGridRow = 2;
+    static constexpr int kFirstGridColumn = 2;
 
     CRepReport(int reportType, int category, CRepUserData* userData);
     CRepReport(const CRepReport&) = delete;
@@ -139,6 +143,9 @@ public:
     virtual CString GetTitle() const;
     // With the title column's prefix and postfix.
     CString GetFullTitle() const;
+    // The title, the captions with their sort levels on the screen, the rows (in print those printed)
+    // and the grand total, each in its table row, with the columns' widths.
+    void FillGrid(CRepTableSink& table);
     // The grid rows of the rows from the index on, after the title and header rows; a row not printed
     // has none in print. The grand total follows the last.
     void NumberGridRows(int firstIndex);

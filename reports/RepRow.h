@@ -13,6 +13,7 @@
 class CRepColumn;
 class CRepReport;
 class CRepSumRow;
+class CRepTableSink;
 class CRepUserData;
 
 class CRepRow {
@@ -39,6 +40,11 @@ public:
     virtual bool IsTextRow() const { return false; }
     virtual bool IsUserRow() const { return false; }
     virtual bool IsSumRow() const { return false; }
+    // The cells into the table row, each shown column at its grid column: its prefix, the text, its
+    // postfix and the image and glyph parts, which CSV text leaves out, in the cell's colour while the
+    // row is included. A detail row shows its one column across the row.
+    virtual void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                              bool csv);
     // Around every change of a cell; an attached row tells its report.
     virtual void OnCellChanging(CRepCell* cell);
     virtual void OnCellChanged(CRepCell* cell);

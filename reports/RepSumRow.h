@@ -16,6 +16,10 @@ public:
     ~CRepSumRow() override;
 
     bool IsSumRow() const override { return true; }
+    // The sums in their columns, and the title, with the row count after a colon, in the first free
+    // column, covering the free columns up to the next sum.
+    void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                      bool csv) override;
 
     // The sum of the column, made on first use; null: the number of rows.
     CRepSum& GetSum(const CRepColumn* column);

@@ -9,6 +9,7 @@
 #include "tests/reports/TestReportTable.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/StringPrinter.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/KindNames.h"
 
 #include <gtest/gtest.h>
@@ -458,7 +459,8 @@ TEST_F(RepReportBuildTest, ColumnWidthsShareTheTable)
     for (const Case& c : cases) {
         report.columns.clear();
         for (std::size_t i = 0; i < c.fixedAndRelative.size(); ++i) {
-            const auto [fixed, relative] = c.fixedAndRelative[i];
+            const int fixed = c.fixedAndRelative[i].first;
+            const int relative = c.fixedAndRelative[i].second;
             const int id = kLevel1 + static_cast<int>(i) % 3 + (i >= 3 ? 90 + static_cast<int>(i) : 0);
             report.columns.push_back([id, fixed, relative](CRepReport& r) {
                 r.AddColumn(id, 0, 0, 0, fixed, relative, false, false);
@@ -473,6 +475,42 @@ TEST_F(RepReportBuildTest, ColumnWidthsShareTheTable)
             widths.push_back(table.widths[column]);
         widths.push_back(table.widths[0]);
         EXPECT_EQ(widths, c.widths) << c.name;
+    }
+}
+
+TEST_F(RepReportBuildTest, TheTableHoldsTheTitleTheCaptionsTheRowsAndTheTotal)
+{
+    userData.SetExcluded(L"r2", true);
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 2, -1, 10, false, false)->caption = L"Name"; },
+                      [](CRepReport& r) { r.AddColumn(kLength, 0, 0, 0, -1, 10, false, false)->caption = L"Hours"; }};
+    AddRows({{L"r1", {L"A", L"", L"", L"1"}}, {L"r2", {L"B", L"", L"", L"2"}}, {L"r3", {L"C", L"", L"", L"4"}}});
+    struct Case {
+        const char* name;
+        bool print;
+        std::vector<std::string> rows;
+        std::vector<int> gridRows;
+    };
+    const std::string total = Utf8(GetPhrase(3514));
+    const Case cases[] = {
+        {"on the screen", false, {"Name^2,Hours", "A,1", "B,2", "C,4", total + ": 2,5"}, {2, 3, 4, 5}},
+        {"in print", true, {"Name,Hours", "A,1", "C,4", total + ": 2,5"}, {2, -1, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        report.printFlag = c.print;
+        ASSERT_TRUE(Build());
+        TestReportTable table(c.print, 400, 1280);
+        report.FillGrid(table);
+        EXPECT_EQ(table.GetCellValue(0, 1), report.GetFullTitle()) << c.name;
+        EXPECT_EQ(table.covers[0], std::make_pair(1, 3)) << c.name;
+        std::vector<std::string> rows;
+        for (int row = 1; row < table.GetRowCount(); ++row)
+            rows.push_back(Utf8(table.GetCellValue(row, 2)) + "," + Utf8(table.GetCellValue(row, 3)));
+        EXPECT_EQ(rows, c.rows) << c.name;
+        std::vector<int> gridRows;
+        for (const auto& row : report.GetRows())
+            gridRows.push_back(row->position);
+        gridRows.push_back(report.GetGrandTotal()->position);
+        EXPECT_EQ(gridRows, c.gridRows) << c.name;
     }
 }
 
