@@ -680,6 +680,11 @@ void CRepReport::FillGrid(CRepTableSink& table)
     NumberGridRows(0);
 }
 
+CRepCell* CRepReport::GetGridCell(int rowIndex, int columnIndex) const
+{
+    return m_rows.at(rowIndex)->GetCell(m_columns.at(columnIndex)->columnId, true);
+}
+
 void CRepReport::NumberGridRows(int firstIndex)
 {
     const int first = std::max(firstIndex, 0);

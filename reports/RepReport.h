@@ -146,6 +146,8 @@ public:
     // The title, the captions with their sort levels on the screen, the rows (in print those printed)
     // and the grand total, each in its table row, with the columns' widths.
     void FillGrid(CRepTableSink& table);
+    // The cell of the row under the column at the index, made when missing; a text row's one cell.
+    CRepCell* GetGridCell(int rowIndex, int columnIndex) const;
     // The grid rows of the rows from the index on, after the title and header rows; a row not printed
     // has none in print. The grand total follows the last.
     void NumberGridRows(int firstIndex);

@@ -1,6 +1,8 @@
 #include "reports/RepUserRow.h"
 
 #include "reports/RepColumn.h"
+#include "reports/RepReport.h"
+#include "reports/RepTableSink.h"
 #include "reports/RepXmlText.h"
 #include "vocabulary/KeywordTables.h"
 
@@ -28,6 +30,19 @@ void CRepUserRow::OnCellChanged(CRepCell* cell)
     CRepRow::OnCellChanged(cell);
     if (m_storedRow != nullptr && IsAttached())
         *m_storedRow->GetCell(cell->GetColumnId(), true) = *cell;
+}
+
+void CRepUserRow::WriteToTable(CRepTableSink& table, int gridRow,
+                               const std::vector<std::unique_ptr<CRepColumn>>& columns, bool csv)
+{
+    if (!m_textRow) {
+        CRepRow::WriteToTable(table, gridRow, columns, csv);
+        return;
+    }
+    const int first = CRepReport::kFirstGridColumn;
+    table.SetCellValue(gridRow, first, GetCellText(CRepColumn::kColumnText));
+    if (table.GetColumnCount() - 1 > first)
+        table.CoverCells(gridRow, first, table.GetColumnCount() - 1);
 }
 
 void CRepUserRow::ReadXml(CDataXml::xml_node element)

@@ -21,6 +21,9 @@ public:
     bool IsTextRow() const override { return m_textRow; }
     bool IsUserRow() const override { return true; }
     void OnCellChanged(CRepCell* cell) override;
+    // A text row's text across the row, without the column's prefix, postfix or images.
+    void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                      bool csv) override;
 
     // The attributes of a stored row's element; a row without "print" is left out.
     void ReadXml(CDataXml::xml_node element);

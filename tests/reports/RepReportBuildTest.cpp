@@ -548,6 +548,24 @@ TEST_F(RepUserRowTest, ReadsItsElement)
     EXPECT_EQ(Read(L"<row/>").GetObjKind(), 0);
 }
 
+TEST_F(RepUserRowTest, ATextRowSpansTheTableInOneCell)
+{
+    DefineSortedColumns();
+    AddRows({{L"r1", {L"A", L"x", L"1", L"1"}}});
+    auto text = std::make_unique<CRepUserRow>(kConflictsCategory, kKindTeacher);
+    text->SetColumnText(L"Trip on Friday", L"freetext");
+    userData.AddUserRow(kConflictsCategory, std::move(text));
+    ASSERT_TRUE(Build());
+    ASSERT_TRUE(report.GetRows()[0]->IsTextRow());
+    EXPECT_EQ(report.GetGridCell(0, 3), report.GetGridCell(0, 0));
+    EXPECT_EQ(report.GetGridCell(0, 3)->GetColumnId(), CRepColumn::kColumnText);
+    EXPECT_EQ(report.GetGridCell(1, 3)->GetColumnId(), kLength);
+    TestReportTable table(false, 400, 1280);
+    report.FillGrid(table);
+    EXPECT_EQ(table.GetCellValue(2, 2), CString(L"Trip on Friday"));
+    EXPECT_EQ(table.covers[2], std::make_pair(2, 6));
+}
+
 TEST_F(RepUserRowTest, EditsOfAShownCopyReachTheStoredRow)
 {
     DefineSortedColumns();
