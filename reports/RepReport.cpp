@@ -32,7 +32,6 @@ constexpr int kConflictsReport = 1;
 constexpr int kChangesReport = 11;
 constexpr int kTitleGridRow = 0;
 constexpr int kCaptionGridRow = 1;
-constexpr int kMarkGridColumn = 1;
 // The grand total's flag while it is written, and after.
 constexpr UINT kWritingTotal = 0x40;
 constexpr UINT kTotalWritten = 32;

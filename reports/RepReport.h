@@ -37,6 +37,7 @@ public:
     // The table's rows and columns of the report's own, after the title and caption rows and after the
     // row header and mark columns.
     static constexpr int kFirstGridRow = 2;
+    static constexpr int kMarkGridColumn = 1;
     static constexpr int kFirstGridColumn = 2;
 
     CRepReport(int reportType, int category, CRepUserData* userData);

@@ -49,6 +49,7 @@ CRepCell* CRepRow::GetCell(int columnId, bool create)
 void CRepRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
                            bool csv)
 {
+    WriteMarkCell(table, gridRow);
     const int lastColumn = table.GetColumnCount() - 1;
     for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
         CRepColumn& column = *columns[index];
@@ -75,6 +76,14 @@ void CRepRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vector<
         if (detail && lastColumn > gridColumn)
             table.CoverCells(gridRow, gridColumn, lastColumn);
     }
+}
+
+void CRepRow::WriteMarkCell(CRepTableSink& table, int gridRow)
+{
+    // The cross of the symbol font.
+    static constexpr const wchar_t* kLeftOut = L"^Wingdings:\xF0FB";
+    if (!m_key.IsEmpty() && rowType != kDetailRow)
+        table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, m_included ? CString() : CString(kLeftOut));
 }
 
 void CRepRow::OnCellChanging(CRepCell* cell)

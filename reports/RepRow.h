@@ -45,6 +45,9 @@ public:
     // row is included. A detail row shows its one column across the row.
     virtual void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
                               bool csv);
+    // The row's mark in the table's mark column: a cross for a row left out; none for a row without a
+    // key or a detail row.
+    virtual void WriteMarkCell(CRepTableSink& table, int gridRow);
     // Around every change of a cell; an attached row tells its report.
     virtual void OnCellChanging(CRepCell* cell);
     virtual void OnCellChanged(CRepCell* cell);

@@ -120,6 +120,11 @@ void CRepSumRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vect
     }
 }
 
+void CRepSumRow::WriteMarkCell(CRepTableSink& table, int gridRow)
+{
+    table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, m_sums.empty() ? CString() : CString(L"^0"));
+}
+
 void CRepSumRow::Finish()
 {
     for (const auto& [column, sum] : m_sums) {

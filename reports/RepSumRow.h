@@ -16,6 +16,8 @@ public:
     ~CRepSumRow() override;
 
     bool IsSumRow() const override { return true; }
+    // Image 0 of the table's images for a row with sums.
+    void WriteMarkCell(CRepTableSink& table, int gridRow) override;
     // The sums in their columns, and the title, with the row count after a colon, in the first free
     // column, covering the free columns up to the next sum.
     void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,

@@ -39,10 +39,17 @@ void CRepUserRow::WriteToTable(CRepTableSink& table, int gridRow,
         CRepRow::WriteToTable(table, gridRow, columns, csv);
         return;
     }
+    WriteMarkCell(table, gridRow);
     const int first = CRepReport::kFirstGridColumn;
     table.SetCellValue(gridRow, first, GetCellText(CRepColumn::kColumnText));
     if (table.GetColumnCount() - 1 > first)
         table.CoverCells(gridRow, first, table.GetColumnCount() - 1);
+}
+
+void CRepUserRow::WriteMarkCell(CRepTableSink& table, int gridRow)
+{
+    // A pencil of the symbol font.
+    table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, L"^Webdings:\xF0EB");
 }
 
 void CRepUserRow::ReadXml(CDataXml::xml_node element)

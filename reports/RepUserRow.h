@@ -21,6 +21,8 @@ public:
     bool IsTextRow() const override { return m_textRow; }
     bool IsUserRow() const override { return true; }
     void OnCellChanged(CRepCell* cell) override;
+    // The user row's own mark.
+    void WriteMarkCell(CRepTableSink& table, int gridRow) override;
     // A text row's text across the row, without the column's prefix, postfix or images.
     void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
                       bool csv) override;

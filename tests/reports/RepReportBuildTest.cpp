@@ -488,12 +488,15 @@ TEST_F(RepReportBuildTest, TheTableHoldsTheTitleTheCaptionsTheRowsAndTheTotal)
         const char* name;
         bool print;
         std::vector<std::string> rows;
+        std::vector<std::string> marks;
         std::vector<int> gridRows;
     };
     const std::string total = Utf8(GetPhrase(3514));
+    const std::string cross = Utf8(L"^Wingdings:\xF0FB");
     const Case cases[] = {
-        {"on the screen", false, {"Name^2,Hours", "A,1", "B,2", "C,4", total + ": 2,5"}, {2, 3, 4, 5}},
-        {"in print", true, {"Name,Hours", "A,1", "C,4", total + ": 2,5"}, {2, -1, 3, 4}},
+        {"on the screen", false, {"Name^2,Hours", "A,1", "B,2", "C,4", total + ": 2,5"}, {"", cross, "", "^0"},
+         {2, 3, 4, 5}},
+        {"in print", true, {"Name,Hours", "A,1", "C,4", total + ": 2,5"}, {"", "", "^0"}, {2, -1, 3, 4}},
     };
     for (const Case& c : cases) {
         report.printFlag = c.print;
@@ -506,6 +509,10 @@ TEST_F(RepReportBuildTest, TheTableHoldsTheTitleTheCaptionsTheRowsAndTheTotal)
         for (int row = 1; row < table.GetRowCount(); ++row)
             rows.push_back(Utf8(table.GetCellValue(row, 2)) + "," + Utf8(table.GetCellValue(row, 3)));
         EXPECT_EQ(rows, c.rows) << c.name;
+        std::vector<std::string> marks;
+        for (int row = 2; row < table.GetRowCount(); ++row)
+            marks.push_back(Utf8(table.GetCellValue(row, 1)));
+        EXPECT_EQ(marks, c.marks) << c.name;
         std::vector<int> gridRows;
         for (const auto& row : report.GetRows())
             gridRows.push_back(row->position);
@@ -563,6 +570,7 @@ TEST_F(RepUserRowTest, ATextRowSpansTheTableInOneCell)
     TestReportTable table(false, 400, 1280);
     report.FillGrid(table);
     EXPECT_EQ(table.GetCellValue(2, 2), CString(L"Trip on Friday"));
+    EXPECT_EQ(table.GetCellValue(2, 1), CString(L"^Webdings:\xF0EB"));
     EXPECT_EQ(table.covers[2], std::make_pair(2, 6));
 }
 
