@@ -148,6 +148,29 @@ TEST_F(RepReportConflictsTest, OneRowPerConflictByTeacherThenDayAndTime)
     EXPECT_EQ(const_cast<CRepRow&>(*report->GetRows()[1]).GetCellObjects(kStudentsColumn).GetAt(0).m_pObj, &student);
 }
 
+TEST_F(RepReportConflictsTest, OnlySelectedObjectsAndConflictsTheFilterAdmitsMakeRows)
+{
+    CSchedFilter afternoon;
+    afternoon.m_start = 760;
+    afternoon.m_end = 900;
+    struct Case {
+        const char* name;
+        CDataObjs selection;
+        CSchedFilter filter;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"Bob selected", CDataObjs(bob.m_selfRef), CSchedFilter(), {"3\nMon\n13:00-14:00\nBob"}},
+        {"the afternoon", CDataObjs(), afternoon, {"3\nMon\n13:00-14:00\nBob"}},
+        {"a student selected", CDataObjs(student.m_selfRef), CSchedFilter(), {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRepReport> report = CreateReport(*m_document, 1);
+        ASSERT_TRUE(report->BuildFor(false, kKindTeacher, c.selection, c.filter, nullptr));
+        EXPECT_EQ(Keys(*report), c.keys) << c.name;
+    }
+}
+
 TEST_F(RepReportConflictsTest, TheConflictCellIsRedAndBoldWithItsGlyph)
 {
     std::unique_ptr<CRepReport> report = Build();
