@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,9 @@ TEST_F(RepReportConflictsTest, TheFactoryMakesOnlyTheKindsThereAre)
     for (int type : {0, 5, 6, 7, 8, 9, 16})
         EXPECT_EQ(CreateReport(*m_document, type), nullptr) << type;
     EXPECT_EQ(CreateReport(*m_document, 1)->GetUserData(), CRepUserData::Of(*m_document));
+    std::map<int, int> kinds{{kKindActivity, 2}};
+    CreateReport(*m_document, 1)->GetObjectKinds(kinds);
+    EXPECT_EQ(kinds, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {11, 1}, {13, 1}}));
 }
 
 }  // namespace
