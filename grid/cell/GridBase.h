@@ -209,6 +209,9 @@ public:
     void RemoveUnitsStates(int kind);
     const CUnitsStates* GetRowUnitsStates(int row) const;
     const CUnitsStates* GetColUnitsStates(int col) const;
+    // Null outside the arrays and before the line's first marker.
+    const CUnitsMarkers* GetRowUnitsMarkers(int row) const;
+    const CUnitsMarkers* GetColUnitsMarkers(int col) const;
     void EnableUnitsStateKind(int kind, bool enable, bool endMarks);
     // Kind -1: whether any is.
     bool IsUnitsStateKindEnabled(int kind) const;

@@ -8,6 +8,7 @@
 #include "grid/cell/GridTextCell.h"
 #include "schedule/browse/SchedBrowse.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -56,11 +57,59 @@ public:
         m_bHideEmptyCols = cols;
     }
 
+    using CInnerCells = CGridTextCell::CInnerCells;
+
+    // Inner text cells under a point and in ranges (GridCellsHitTest).
     // The lane of the inner cell in client pixels, laid out first when never drawn; empty without one.
     CRect GetInnerCellRect(const CGridCellIndices& indices);
-    // The inner cells of a plain range, a merged block once at its first position inside the range
-    // when merged; of an inner range, its own.
-    void CollectInnerCellIndices(const CGridCellRange& range, CGridCellIndicesList& list, bool merged);
+    // The smallest units rectangle holding every span; empty for none.
+    static CRect GetInnerCellsSpan(const CInnerCells& cells);
+    // The clickable marker under the client point, of the row first, then of the column; a row or
+    // column of -1 is the one under the point.
+    CUnitsMarker* FindMarkerAt(int x, int y, int row, int col);
+    CRect GetMarkerUnitsAt(const CGridCellIndices& indices, int x, int y);
+    // Exact and case-sensitive, the body rows' markers first, then the body columns'.
+    void FindMarkersByKey(const CString& key, CUnitsMarkers& markers) const;
+
+    // Inner text cells in ranges (GridCellsRanges).
+    // Of a plain range every inner cell, a merged block's once at its first position inside the range
+    // when merged; of a units range those it meets, or only those it holds with inside, each with its
+    // area; of an inner range its own, or without merged the pieces of a block's lesson in the
+    // underlying cells.
+    void CollectInnerCellIndices(const CGridCellRange& range, CGridCellIndicesList& list, bool inside, bool merged);
+    // Copies, cut to a units range.
+    void CollectInnerCells(const CGridCellRange& range, CInnerCells& list, bool inside, bool merged,
+                           CGridCellIndicesList* indices = nullptr);
+    // A marker of a row and of a column of the range comes twice.
+    void CollectMarkers(const CGridCellRange& range, CUnitsMarkers& markers);
+    // The pieces of the inner cell's span around the area, appended; false when the span misses it.
+    static bool SplitOffArea(const CGridInnerTextCell& inner, int left, int top, int right, int bottom,
+                             CInnerCells& pieces);
+    void ClearUnitsArea(int left, int top, int right, int bottom);
+    void ClearRange(const CGridCellRange& range);
+    // Through a merged block, the pieces of its lesson in the underlying cells; the block's own object
+    // follows at the next update.
+    void RemoveInnerCell(const CGridCellIndices& indices);
+    // One piece in each cell the span covers, cell objects made where there were none.
+    void AddInnerCell(const CGridInnerTextCell& inner, CGridCellIndicesList* indices = nullptr);
+    // Adds the cells, and with select selects the lessons placed as inner ranges of the blocks that show
+    // them, those inside primary marked primary. Returns the range grown to its merged blocks, whose
+    // frame is repainted.
+    CGridCellRange PlaceInnerCells(const CGridCellRange& range, const CInnerCells& cells, CGridCellIndicesList* indices,
+                                   bool select, const CGridCellRange& primary);
+    // The part of the range with content or unit states, trimmed as asked; empty when none.
+    CGridCellRange GetContentRange(const CGridCellRange& range, bool trimRows, bool trimCols, bool trimStart);
+    // The header inner cells in line with the point, across the header rows, then the header columns.
+    void CollectHeaderInnerCells(int x, int y, CGridCellIndicesList& list);
+    // Stores the hover and repaints what it changes; false while the hover is suspended.
+    BOOL SetHotState(const CGridCellIndices& hot, const CGridCellIndices& hot2, const CGridCellIndicesList& list,
+                     int edge);
+    // Whether the position lies in the body and the inner cell it names exists, outside merged blocks
+    // unless it says merged, and meets its area.
+    bool ValidateCellIndices(const CGridCellIndices& indices);
+    // A units range grown until every merged block it meets lies inside it; other ranges as they are.
+    CGridCellRange ExpandToMergedBlocks(const CGridCellRange& range);
+    CRect GrowUnitsToMergedBlocks(CRect rect);
 
     // A badge beside an item of the range, numbered by the items before it.
     struct CBadge {
@@ -78,11 +127,21 @@ public:
     // Empty for every cell; throws outside the store.
     CString GetCellText(int row, int col) const override;
     CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const override;
+    // The inner cell under the point: with merged, the block's, flagged merged for a real block.
+    void HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool clampToGrid, bool endEdge) override;
+    // The selected range first when asked, then the inner cell when asked, then the marker's span,
+    // then the units of the cell: a click on a plain cell selects its units.
+    CGridCellRange HitTestRange(int x, int y, bool testSelection, bool* hitSelected, bool inner) override;
+    // An inner range's lane.
+    CRect GetRangeRect(const CGridCellRange& range, bool withExtra) override;
+    CRect GetRangeUnits(const CGridCellRange& range) const override;
+    CGridCellRange ResolveRange(const CGridCellRange& range) const override;
 
     int m_nMergeRules = 1;
     CGridInnerTextCell* m_pHandleInnerCell = nullptr;
     CGridCellIndices m_hotIndices;
     CGridCellIndices m_hotIndices2;
+    CGridCellIndicesList m_hotList;
     bool m_bHoverSuspended = false;
     bool m_bSampleMode = false;
     // The browse the grid shows is CSchedBrowseOwner::m_pCurrentBrowse, not counted; this one is.
@@ -110,6 +169,20 @@ private:
     // Whether the span starts on a row (column) boundary of the block and ends on one.
     bool IsAlignedInBlock(const CRect& span, const CMergedCells& block, bool rows) const;
     bool HasDirectCell(int row, int col) const { return Entry(row, col) != nullptr; }
+    bool HasBody() const { return m_nFixedRows < m_nRows && m_nFixedCols < m_nCols; }
+    const CGridInnerTextCell* InnerCellAt(const CGridCellIndices& indices) const;
+    // Row by row, the positions of a cell range inside the grid, or with body only inside its body.
+    template <typename Visit>
+    void ForEachPosition(const CGridCellRange& range, bool body, Visit visit) const
+    {
+        if (!range.IsValid() || range.IsUnits())
+            return;
+        const int firstRow = std::max(range.GetFirstRow(), body ? m_nFixedRows : 0);
+        const int firstCol = std::max(range.GetFirstCol(), body ? m_nFixedCols : 0);
+        for (int row = firstRow; row <= range.GetLastRow() && row < m_nRows; ++row)
+            for (int col = firstCol; col <= range.GetLastCol() && col < m_nCols; ++col)
+                visit(row, col);
+    }
     // The drawn size of a block: its lines with the extra of every one but the last.
     CSize BlockSize(const CMergedCells& block) const;
 
