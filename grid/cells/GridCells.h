@@ -104,6 +104,22 @@ public:
     // Stores the hover and repaints what it changes; false while the hover is suspended.
     BOOL SetHotState(const CGridCellIndices& hot, const CGridCellIndices& hot2, const CGridCellIndicesList& list,
                      int edge);
+    // Mouse (GridCellsMouse).
+    // Dividers, then the owner's clicks, then the handles; non-zero when the press was taken.
+    int DispatchPress(UINT flags, int x, int y, bool right);
+    // The step arrows last to first, passed over without an arrow output, then the edge handles.
+    bool HitTestHandles(int x, int y, int* arrow, int* edge) const;
+    // The lesson and the header inner cells under the point, or the edge handle, lit; the owner is told
+    // of a change unless a mouse mode runs.
+    void UpdateHover(int x, int y);
+    // Only the valid ranges, cut to the grid as far as they may be.
+    void SetSelection(const CGridCellRanges& ranges, bool redraw, int notify, const CGridCellIndices* indices) override;
+    // With clip, an inner range naming no inner cell becomes the units of its area, and a units range
+    // reaching past the extents is cut to them.
+    bool ValidateRange(CGridCellRange& range, bool clip, bool* clipped);
+    bool RowHasRotatableText(int row) const override;
+    bool SetRowTextAngle(int row, int angle) override;
+
     // Whether the position lies in the body and the inner cell it names exists, outside merged blocks
     // unless it says merged, and meets its area.
     bool ValidateCellIndices(const CGridCellIndices& indices);
@@ -157,6 +173,19 @@ protected:
     CRect DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,
                               bool mirror) override;
 
+    void OnLButtonDown(UINT flags, CPoint point);
+    // On a header straight to the owner; with Ctrl a press.
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnSetFocus(CWnd* previous);
+    void OnKillFocus(CWnd* next);
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     using CRowCells = std::vector<std::unique_ptr<CGridTextCell>>;
 
@@ -170,6 +199,12 @@ private:
     bool IsAlignedInBlock(const CRect& span, const CMergedCells& block, bool rows) const;
     bool HasDirectCell(int row, int col) const { return Entry(row, col) != nullptr; }
     bool HasBody() const { return m_nFixedRows < m_nRows && m_nFixedCols < m_nCols; }
+    bool IsOverGrid(CPoint point) const;
+    // The working list of a press on a header, or false when it changes nothing.
+    bool PressHeader(CGridCellRanges& working, const CMergedCells& block, bool shift, bool columns);
+    // The working list of a press on a body cell, or false when nothing is hit; Ctrl on the primary
+    // range clears add.
+    bool PressBody(CGridCellRanges& working, CPoint point, bool shift, bool& add);
     const CGridInnerTextCell* InnerCellAt(const CGridCellIndices& indices) const;
     // Row by row, the positions of a cell range inside the grid, or with body only inside its body.
     template <typename Visit>

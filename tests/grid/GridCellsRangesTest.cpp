@@ -1,4 +1,4 @@
-#include "grid/cells/GridCells.h"
+#include "CellsGridLayout.h"
 
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/schedule/TestCells.h"
@@ -23,22 +23,13 @@ std::vector<CRect> SpansOf(const CGridTextCell* cell)
     return spans;
 }
 
-// A header row and column of 10 pixels with the line before body cells of 30, in a window of 130 x 130;
-// the units of body cell (r, c) are (c, 10 (r - 1), c + 1, 10 r): ten units down each row.
+// The small grid with units in every body row, in a window of 130 x 130.
 class GridCellsRangesTest : public testing::Test, protected test::TestCells {
 protected:
     GridCellsRangesTest()
     {
         m_grid->AddRef(false);
-        m_grid->SetDefaultCellSize(29, 29);
-        m_grid->SetRowCount(4);
-        m_grid->SetColCount(4);
-        m_grid->SetFixedRowCount(1);
-        m_grid->SetFixedColCount(1);
-        m_grid->SetRowHeight(0, 9);
-        m_grid->SetColWidth(0, 9);
-        for (int row = 1; row < 4; ++row)
-            m_grid->SetRowUnits(row, 10 * (row - 1), 10 * row);
+        LayOutCellsGrid(*m_grid, 3);
         m_parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr);
         m_grid->Create(CRect(0, 0, 130, 130), &m_parent, 3, WS_CHILD);
     }
@@ -60,11 +51,7 @@ protected:
     }
     CGridInnerTextCell& Put(int row, int col, const CRect& span, const std::vector<CSchedCell>& lessons = {})
     {
-        if (!m_grid->GetCell(row, col, false))
-            m_grid->CreateCell(row, col);
-        CGridTextCell* cell = m_grid->GetCell(row, col, false);
-        cell->m_innerCells.AddTail(Lesson(span, lessons));
-        return cell->m_innerCells.GetTail();
+        return PutInnerCell(*m_grid, row, col, Lesson(span, lessons));
     }
     CGridCellIndices Hit(CPoint point, bool merged)
     {

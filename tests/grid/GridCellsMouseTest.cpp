@@ -1,0 +1,252 @@
+#include "CellsGridLayout.h"
+
+#include "grid/cell/GridOwner.h"
+
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/ui/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The owner calls in the order they came; moves and hover changes only when asked.
+class CCellsMouseOwner : public CGridOwner {
+public:
+    void OnSelectionChanging(CGridBase*, CGridCellRanges&) override { calls.push_back("changing"); }
+    void OnSelectionChanged(CGridBase*) override { calls.push_back("changed"); }
+    void OnExtendSelection(CGridBase*, CGridCellRanges*) override { calls.push_back("extend"); }
+    void OnCellDblClick(CGridBase*) override { calls.push_back("double"); }
+    void OnHoverChanged(CGridBase*) override { ++hoverChanges; }
+    void OnGridLButtonDown(CGridBase*, UINT, int, int) override { calls.push_back("down"); }
+    void OnGridLButtonUp(CGridBase*, UINT, int, int) override { calls.push_back("up"); }
+    void OnGridRButtonDown(CGridBase*, UINT, int, int) override { calls.push_back("right down"); }
+
+    std::vector<std::string> calls;
+    int hoverChanges = 0;
+};
+
+class CMouseCells : public CGridCells {
+public:
+    using CGridCells::m_edgeRects;
+    using CGridCells::m_nHoverEdge;
+};
+
+std::vector<CGridCellRange> SelectedRanges(const CGridCellRanges& ranges)
+{
+    std::vector<CGridCellRange> list;
+    for (POSITION pos = ranges.GetHeadPosition(); pos;)
+        list.push_back(ranges.GetNext(pos));
+    return list;
+}
+
+CGridCellRange UnitsOf(int left, int top, int right, int bottom, bool primary = false)
+{
+    return CGridCellRange::Units(left, top, right, bottom, primary);
+}
+
+// The small grid, whose last body row has no units, in a shown window.
+class GridCellsMouseTest : public testing::Test {
+protected:
+    GridCellsMouseTest()
+    {
+        m_grid->AddRef(false);
+        LayOutCellsGrid(*m_grid, 2);
+        m_parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 20, 20, 200, 200, nullptr, nullptr);
+        m_grid->Create(CRect(0, 0, 150, 150), &m_parent, 3, WS_CHILD | WS_VISIBLE);
+        m_grid->SetGridOwner(&m_owner);
+        PumpUntilIdle();
+    }
+    ~GridCellsMouseTest() override
+    {
+        ::ReleaseCapture();
+        m_grid->DestroyWindow();
+        m_parent.DestroyWindow();
+        m_grid->Release(false);
+    }
+
+    CPoint Screen(CPoint client) const
+    {
+        m_grid->ClientToScreen(&client);
+        return client;
+    }
+    // The middle of a cell, in client pixels.
+    static CPoint At(int row, int col) { return CPoint(col == 0 ? 5 : 25 + 30 * (col - 1), row == 0 ? 5 : 25 + 30 * (row - 1)); }
+    void ClickAt(CPoint client, std::initializer_list<WPARAM> held = {})
+    {
+        for (WPARAM key : held)
+            Key(m_parent.m_hWnd, {key, true});
+        Click(Screen(client));
+        for (WPARAM key : held)
+            Key(m_parent.m_hWnd, {key, false});
+        PumpUntilIdle();
+    }
+    void Select(std::initializer_list<CGridCellRange> ranges)
+    {
+        CGridCellRanges selection;
+        for (const CGridCellRange& range : ranges)
+            selection.AppendRanges(CGridCellRanges(range));
+        m_grid->SetSelection(selection, false, 0, nullptr);
+        m_owner.calls.clear();
+    }
+    CGridInnerTextCell& Put(int row, int col, const CRect& span)
+    {
+        CGridInnerTextCell inner;
+        inner.m_span = span;
+        return PutInnerCell(*m_grid, row, col, inner);
+    }
+
+    CWnd m_parent;
+    CCellsMouseOwner m_owner;
+    CMouseCells* m_grid = new CMouseCells;
+};
+
+TEST_F(GridCellsMouseTest, TheCornerSelectsTheWholeBodyAsOnePrimaryRange)
+{
+    ClickAt(At(0, 0));
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{CGridCellRange(1, 1, 3, 3, true)});
+    EXPECT_TRUE(m_grid->GetSelection().GetHead().IsPrimary());
+}
+
+TEST_F(GridCellsMouseTest, APlainClickSelectsTheCellsUnitsAndTellsTheOwnerInOrder)
+{
+    ClickAt(At(2, 2));
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(2, 10, 3, 20, true)});
+    EXPECT_EQ(m_owner.calls, (std::vector<std::string>{"extend", "down", "up", "changing", "changed"}));
+}
+
+TEST_F(GridCellsMouseTest, CtrlClicksRemoveTheRangeMakeItPrimaryOrAddOne)
+{
+    const CGridCellRange first = UnitsOf(1, 0, 2, 10, true);
+    const CGridCellRange second = UnitsOf(3, 10, 4, 20);
+    struct Case {
+        const char* name;
+        CPoint at;
+        std::vector<CGridCellRange> selection;
+        bool primaryFirst;  // whether the head of the result is the primary range
+    };
+    for (const Case& c : {Case{"on the primary range", At(1, 1), {UnitsOf(3, 10, 4, 20, true)}, true},
+                          Case{"on another selected range", At(2, 3), {UnitsOf(1, 0, 2, 10), UnitsOf(3, 10, 4, 20, true)},
+                               false},
+                          Case{"elsewhere, merged with its neighbour", At(1, 3),
+                               {UnitsOf(1, 0, 2, 10), UnitsOf(3, 0, 4, 20, true)}, false}}) {
+        SCOPED_TRACE(c.name);
+        Select({first, second});
+        ClickAt(c.at, {VK_CONTROL});
+        EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), c.selection);
+        ASSERT_NE(m_grid->GetSelection().GetPrimary(), nullptr);
+        EXPECT_EQ(*m_grid->GetSelection().GetPrimary() == m_grid->GetSelection().GetHead(), c.primaryFirst);
+    }
+}
+
+TEST_F(GridCellsMouseTest, ShiftWithoutAPrimaryRangeClicksPlainlyAndWithOneExtendsIt)
+{
+    ClickAt(At(1, 1), {VK_SHIFT});
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(1, 0, 2, 10, true)});
+    EXPECT_EQ(m_owner.calls.front(), "extend");
+    ClickAt(At(2, 3), {VK_SHIFT});
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(1, 0, 4, 20, true)});
+}
+
+TEST_F(GridCellsMouseTest, AClickOnNothingKeepsTheSelectionAndTheModeUntilTheRelease)
+{
+    Select({UnitsOf(1, 0, 2, 10, true)});
+    Press(Screen(At(3, 1)));  // a row without units
+    PumpUntilIdle();
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(1, 0, 2, 10, true)});
+    EXPECT_TRUE(m_owner.calls.empty());
+    EXPECT_EQ(m_grid->GetMouseMode(), 1);
+    EXPECT_EQ(::GetCapture(), m_grid->m_hWnd);
+    Release(Screen(At(3, 1)));
+    PumpUntilIdle();
+    EXPECT_EQ(m_grid->GetMouseMode(), 0);
+}
+
+TEST_F(GridCellsMouseTest, AColumnHeaderClickOffItsInnerCellsChangesNothingInARegularLayout)
+{
+    m_grid->SetRowUnits(0, 0, 30);  // the header cells stand for the units below them
+    Select({UnitsOf(1, 0, 2, 10, true)});
+    ASSERT_TRUE(m_grid->IsRegularLayout());
+    ASSERT_FALSE(m_grid->GetRangeUnits(CGridCellRange(0, 2)).IsRectEmpty());
+    ClickAt(At(0, 2));
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(1, 0, 2, 10, true)});
+    EXPECT_EQ(m_owner.calls, std::vector<std::string>{"up"});  // the release's alone
+}
+
+TEST_F(GridCellsMouseTest, AMoveWithTheButtonUpEndsAModeLeftByALostRelease)
+{
+    Press(Screen(At(1, 1)));
+    PumpUntilIdle();
+    ASSERT_EQ(m_grid->GetMouseMode(), 1);
+    m_owner.calls.clear();
+    m_grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(25, 25));
+    EXPECT_EQ(m_grid->GetMouseMode(), 0);
+    EXPECT_EQ(m_owner.calls, (std::vector<std::string>{"up", "changing", "changed"}));
+}
+
+TEST_F(GridCellsMouseTest, TheRightDoubleClickIsARightPress)
+{
+    for (UINT message : {WM_RBUTTONDOWN, WM_RBUTTONDBLCLK}) {
+        m_owner.calls.clear();
+        m_grid->SendMessage(message, MK_RBUTTON, MAKELPARAM(25, 25));
+        EXPECT_EQ(m_owner.calls, std::vector<std::string>{"right down"}) << message;
+    }
+}
+
+TEST_F(GridCellsMouseTest, AHeaderDoubleClickGoesToTheOwnerAndWithCtrlPresses)
+{
+    ClickAt(At(0, 0));
+    m_owner.calls.clear();
+    m_grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(m_owner.calls, std::vector<std::string>{"double"});
+    m_owner.calls.clear();
+    m_grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON | MK_CONTROL, MAKELPARAM(5, 5));
+    EXPECT_EQ(m_owner.calls, std::vector<std::string>{"down"});
+}
+
+TEST_F(GridCellsMouseTest, TheSelectionKeepsOnlyItsValidRangesCutToTheExtents)
+{
+    CGridCellRanges selection;
+    for (const CGridCellRange& range : {CGridCellRange(1, 1), CGridCellRange(2, 2, 5, 5), UnitsOf(0, -5, 2, 5),
+                                        UnitsOf(10, 10, 20, 20)})
+        selection.AppendRanges(CGridCellRanges(range));
+    m_grid->SetSelection(selection, false, 0, nullptr);
+    CGridCellRanges kept(CGridCellRange(1, 1, -1, -1, true));
+    kept.AppendRanges(CGridCellRanges(UnitsOf(1, 0, 2, 5)));
+    EXPECT_EQ(m_grid->GetSelection(), kept);
+}
+
+TEST_F(GridCellsMouseTest, TheLessonUnderThePointerIsLitWithTheHeaderInnerCellsInLine)
+{
+    CGridInnerTextCell& lesson = Put(1, 1, CRect(1, 0, 2, 10));
+    CGridInnerTextCell& column = Put(0, 1, CRect(0, 0, 0, 0));
+    CGridInnerTextCell& row = Put(1, 0, CRect(0, 0, 0, 0));
+    ::UpdateWindow(m_grid->m_hWnd);  // lays the lanes out
+    m_grid->Invalidate();
+    PumpUntilIdle();
+    MoveTo(Screen(At(1, 1)));
+    PumpUntilIdle();
+    EXPECT_TRUE(lesson.m_bHot);
+    EXPECT_TRUE(column.m_bHot);
+    EXPECT_TRUE(row.m_bHot);
+    EXPECT_EQ(m_owner.hoverChanges, 1);
+    MoveTo(Screen(At(1, 1) + CPoint(2, 2)));
+    PumpUntilIdle();
+    EXPECT_EQ(m_owner.hoverChanges, 1);
+
+    m_grid->m_edgeRects[2] = CRect(20, 20, 30, 30);
+    MoveTo(Screen(At(1, 1)));
+    PumpUntilIdle();
+    EXPECT_EQ(m_grid->m_nHoverEdge, 2);
+    EXPECT_FALSE(lesson.m_bHot);
+    EXPECT_FALSE(column.m_bHot);
+    EXPECT_EQ(m_owner.hoverChanges, 2);
+}
+
+}  // namespace
