@@ -143,6 +143,7 @@ void CGridCells::ResetGrid()
     m_pHandleInnerCell = nullptr;
     m_hotIndices = CGridCellIndices();
     m_hotIndices2 = CGridCellIndices();
+    m_hotList.RemoveAll();
     m_pressedCell = CGridCellIndices();
     m_releaseCell = CGridCellIndices();
     m_pressedRange = CGridCellRange();

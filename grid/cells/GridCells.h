@@ -117,8 +117,23 @@ public:
     // With clip, an inner range naming no inner cell becomes the units of its area, and a units range
     // reaching past the extents is cut to them.
     bool ValidateRange(CGridCellRange& range, bool clip, bool* clipped);
+    // Every range valid, some cut with clip; the cut list merged again.
+    bool ValidateRanges(CGridCellRanges& ranges, bool clip);
     bool RowHasRotatableText(int row) const override;
     bool SetRowTextAngle(int row, int angle) override;
+
+    // Merging (GridCellsMerging). The dirty cells merge with neighbours showing the same lessons, by
+    // the merge rules, and blocks whose cells differ are cut; changed blocks take their cells' content.
+    void UpdateDirtyCells() override;
+    void LayoutChangedBlocks(int progressStart, int progressSpan);
+    // Strict: both ways, every inner cell matching, with the same look for sameLook.
+    bool TestCellsMerge(const CGridRowCol& a, const CGridRowCol& b, bool strict, bool sameLook, int rules);
+    // Whether the inner cells of a show b's lessons, all of them or any; through blocks with all.
+    bool CellsMatch(const CGridRowCol& a, const CGridRowCol& b, bool all, bool sameLook, int rules);
+    // A header block copies its first cell; collect takes the inner cells of every cell of the block.
+    // True when continuing inner cells were joined.
+    bool ComposeBlockContent(CGridTextCell* target, int firstCol, int firstRow, int lastCol, int lastRow,
+                             bool collect);
 
     // Whether the position lies in the body and the inner cell it names exists, outside merged blocks
     // unless it says merged, and meets its area.
@@ -200,6 +215,22 @@ private:
     bool HasDirectCell(int row, int col) const { return Entry(row, col) != nullptr; }
     bool HasBody() const { return m_nFixedRows < m_nRows && m_nFixedCols < m_nCols; }
     bool IsOverGrid(CPoint point) const;
+    bool IsBodyPosition(const CGridRowCol& cell) const
+    {
+        return cell.m_nRow >= m_nFixedRows && cell.m_nCol >= m_nFixedCols && cell.m_nRow < m_nRows &&
+               cell.m_nCol < m_nCols;
+    }
+    // In tenths of a percent, into the window's busy overlay.
+    void ShowUpdateProgress(int permille) const;
+    std::vector<CGridRowCol> DirtyPositions() const;
+    // Pass 0 cuts, the others merge; true when a block changed.
+    bool RunUpdatePass(int pass, int progress, int step);
+    void CutBlock(const CMergedCells& block, const CGridRowCol& a, const CGridRowCol& b);
+    // One join of two inner cells that continue each other, or false.
+    bool JoinInnerCells(CGridTextCell& target, bool across, int mask);
+    bool InnerCellsContinue(const CGridInnerTextCell& first, const CGridInnerTextCell& second, int mask) const;
+    // The selection, hover, visible range and pressed positions that left the grid are reset.
+    void ValidateRememberedPositions();
     // The working list of a press on a header, or false when it changes nothing.
     bool PressHeader(CGridCellRanges& working, const CMergedCells& block, bool shift, bool columns);
     // The working list of a press on a body cell, or false when nothing is hit; Ctrl on the primary

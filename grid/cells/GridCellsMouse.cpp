@@ -351,6 +351,20 @@ bool CGridCells::ValidateRange(CGridCellRange& range, bool clip, bool* clipped)
     return true;
 }
 
+bool CGridCells::ValidateRanges(CGridCellRanges& ranges, bool clip)
+{
+    bool clipped = false;
+    for (POSITION pos = ranges.GetHeadPosition(); pos;) {
+        bool cut = false;
+        if (!ValidateRange(ranges.GetNext(pos), clip, &cut))
+            return false;
+        clipped = clipped || cut;
+    }
+    if (clipped)
+        ranges.MergeRanges();
+    return true;
+}
+
 bool CGridCells::RowHasRotatableText(int row) const
 {
     if (!m_bTurnNarrowTexts)

@@ -95,11 +95,11 @@ protected:
         m_grid->SetSelection(selection, false, 0, nullptr);
         m_owner.calls.clear();
     }
-    CGridInnerTextCell& Put(int row, int col, const CRect& span)
+    void Put(int row, int col, const CRect& span)
     {
         CGridInnerTextCell inner;
         inner.m_span = span;
-        return PutInnerCell(*m_grid, row, col, inner);
+        PutInnerCell(*m_grid, row, col, inner);
     }
 
     CWnd m_parent;
@@ -224,17 +224,18 @@ TEST_F(GridCellsMouseTest, TheSelectionKeepsOnlyItsValidRangesCutToTheExtents)
 
 TEST_F(GridCellsMouseTest, TheLessonUnderThePointerIsLitWithTheHeaderInnerCellsInLine)
 {
-    CGridInnerTextCell& lesson = Put(1, 1, CRect(1, 0, 2, 10));
-    CGridInnerTextCell& column = Put(0, 1, CRect(0, 0, 0, 0));
-    CGridInnerTextCell& row = Put(1, 0, CRect(0, 0, 0, 0));
-    ::UpdateWindow(m_grid->m_hWnd);  // lays the lanes out
+    Put(1, 1, CRect(1, 0, 2, 10));
+    Put(0, 1, CRect(0, 0, 0, 0));
+    Put(1, 0, CRect(0, 0, 0, 0));
+    // The update before the paint sorts the cells' inner cells, which are looked up afresh.
+    const auto hot = [this](int row, int col) { return m_grid->GetInnerCell(row, col, 0)->m_bHot; };
     m_grid->Invalidate();
-    PumpUntilIdle();
+    PumpUntilIdle();  // lays the lanes out
     MoveTo(Screen(At(1, 1)));
     PumpUntilIdle();
-    EXPECT_TRUE(lesson.m_bHot);
-    EXPECT_TRUE(column.m_bHot);
-    EXPECT_TRUE(row.m_bHot);
+    EXPECT_TRUE(hot(1, 1));
+    EXPECT_TRUE(hot(0, 1));
+    EXPECT_TRUE(hot(1, 0));
     EXPECT_EQ(m_owner.hoverChanges, 1);
     MoveTo(Screen(At(1, 1) + CPoint(2, 2)));
     PumpUntilIdle();
@@ -244,8 +245,8 @@ TEST_F(GridCellsMouseTest, TheLessonUnderThePointerIsLitWithTheHeaderInnerCellsI
     MoveTo(Screen(At(1, 1)));
     PumpUntilIdle();
     EXPECT_EQ(m_grid->m_nHoverEdge, 2);
-    EXPECT_FALSE(lesson.m_bHot);
-    EXPECT_FALSE(column.m_bHot);
+    EXPECT_FALSE(hot(1, 1));
+    EXPECT_FALSE(hot(0, 1));
     EXPECT_EQ(m_owner.hoverChanges, 2);
 }
 
