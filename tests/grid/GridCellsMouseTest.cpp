@@ -5,6 +5,7 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/InputScript.h"
@@ -248,6 +249,45 @@ TEST_F(GridCellsMouseTest, TheLessonUnderThePointerIsLitWithTheHeaderInnerCellsI
     EXPECT_FALSE(hot(1, 1));
     EXPECT_FALSE(hot(0, 1));
     EXPECT_EQ(m_owner.hoverChanges, 2);
+}
+
+TEST_F(GridCellsMouseTest, AMirroredGridTakesThePointerAtTheMirroredPlace)
+{
+    m_grid->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    Put(1, 1, CRect(1, 0, 2, 10));
+    m_grid->Invalidate();
+    PumpUntilIdle();
+    CRect window;
+    m_grid->GetWindowRect(&window);
+    const auto mirrored = [&](CPoint client) { return CPoint(window.right - client.x, window.top + client.y); };
+    Click(mirrored(At(2, 2)));
+    PumpUntilIdle();
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(2, 10, 3, 20, true)});
+    // Shift extends towards the visual left, which is the next column.
+    Key(m_parent.m_hWnd, {VK_SHIFT, true});
+    Click(mirrored(At(2, 3)));
+    Key(m_parent.m_hWnd, {VK_SHIFT, false});
+    PumpUntilIdle();
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()), std::vector<CGridCellRange>{UnitsOf(2, 10, 4, 20, true)});
+    ASSERT_LT(mirrored(At(2, 3)).x, mirrored(At(2, 2)).x);
+    MoveTo(mirrored(At(1, 1)));
+    PumpUntilIdle();
+    EXPECT_TRUE(m_grid->GetInnerCell(1, 1, 0)->m_bHot);
+    EXPECT_EQ(m_grid->m_hotIndices, CGridCellIndices(1, 1, 0, false, 1, 0, 2, 10));
+}
+
+TEST_F(GridCellsMouseTest, InSampleModeEveryMoveRepaintsTheWindow)
+{
+    m_grid->m_bSampleMode = true;
+    for (const CPoint& at : {At(1, 1), At(1, 1) + CPoint(1, 0)}) {
+        m_grid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        CRect update;
+        EXPECT_TRUE(::GetUpdateRect(m_grid->m_hWnd, &update, FALSE));
+        CRect client;
+        m_grid->GetClientRect(&client);
+        EXPECT_EQ(update, client);
+        m_grid->ValidateRect(nullptr);
+    }
 }
 
 }  // namespace
