@@ -505,6 +505,8 @@ protected:
     CRect m_paintedArea{0, 0, 0, 0};  // the last paint's, its top-left moved in by the grid line
     CRect m_bodyArea{0, 0, 0, 0};
     CRect m_handleRect{0, 0, 0, 0};
+    // Dragged cells are shown where they would land.
+    bool m_bDragFeedback = false;
     CSize m_handledSize{0, 0};  // the client size of the creation or the last size change handled
     CGridCellImage m_cellImage;
     bool m_bImageMoved = false;  // by a line scroll, which invalidates the window but stales only the new lines

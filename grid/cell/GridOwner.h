@@ -40,8 +40,9 @@ public:
                                   bool /*copy*/)
     {
     }
-    // True when the cells in the list show where the dragged cells would go.
-    virtual bool GetDropCells(CGridBase* /*grid*/, int /*x*/, int /*y*/, CGridCellIndicesList& /*cells*/)
+    // True when the position in units is a target; the list gets the dragged cells as they would be
+    // placed there.
+    virtual bool GetDropCells(CGridBase* /*grid*/, int /*x*/, int /*y*/, CList<CGridInnerTextCell>& /*cells*/)
     {
         return false;
     }

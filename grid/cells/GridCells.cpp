@@ -155,6 +155,7 @@ void CGridCells::ResetGrid()
     for (CRect& part : m_edgeRects)
         part.SetRectEmpty();
     m_handleRect.SetRectEmpty();
+    m_bDragFeedback = false;
     m_nVScrollRange = 0;
     m_nHScrollRange = 0;
     m_nZoomWidth = 0;

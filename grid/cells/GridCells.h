@@ -135,6 +135,20 @@ public:
     bool ComposeBlockContent(CGridTextCell* target, int firstCol, int firstRow, int lastCol, int lastRow,
                              bool collect);
 
+    // Dragging (GridCellsDrag). The dragged cells are shown where the owner would place them, in the
+    // target cells beside their own content, which the cells keep aside until the feedback ends.
+    // Without cells the selection is dragged, from its handle tab; a move clears it at the start.
+    void BeginCellDrag(int x, int y, bool copy, const CInnerCells* cells, int left, int top, int right, int bottom);
+    void MoveCellDrag(int x, int y);
+    // The dragged cells shown where they came from, or no feedback.
+    void ShowCellDragAtSource(bool atSource);
+    // True when the owner accepts the drop, which leaves the feedback; otherwise everything goes back.
+    bool EndCellDrag(bool cancel, bool redraw);
+    void ShowDragFeedback(const CGridCellRange& range);
+    // With restore the cells take their own content back, else the feedback stays.
+    void RestoreDragFeedback(const CGridCellRange& range, bool restore);
+    bool GetDropCells(int unitsX, int unitsY, CInnerCells& cells);
+
     // Whether the position lies in the body and the inner cell it names exists, outside merged blocks
     // unless it says merged, and meets its area.
     bool ValidateCellIndices(const CGridCellIndices& indices);
@@ -175,6 +189,17 @@ public:
     CGridCellIndicesList m_hotList;
     bool m_bHoverSuspended = false;
     bool m_bSampleMode = false;
+    // The drag: the selection as the feedback found it, the units of the primary range and of all that
+    // is dragged, where the feedback shows, the last units position and the pointer's offset, and the
+    // dragged cells and those the owner placed for the position.
+    CGridCellRanges m_dragRanges;
+    CRect m_dragRect1{0, 0, 0, 0};
+    CRect m_dragRect2{0, 0, 0, 0};
+    CRect m_dragRect3{0, 0, 0, 0};
+    CPoint m_dragPoint1{0, 0};
+    CPoint m_dragPoint2{0, 0};
+    CInnerCells m_dragCells;
+    CInnerCells m_dragSources;
     // The browse the grid shows is CSchedBrowseOwner::m_pCurrentBrowse, not counted; this one is.
     CSchedBrowse* m_pOwnBrowse = nullptr;
 

@@ -302,7 +302,7 @@ void CGridCells::ValidateRememberedPositions()
         selection = CGridCellRanges(CGridCellRange());
     if (!(selection == m_selection))
         m_selection = selection;
-    if (!ValidateCellIndices(m_hotIndices) || !ValidateCellIndices(m_hotIndices2)) {
+    if (!m_bDragFeedback && (!ValidateCellIndices(m_hotIndices) || !ValidateCellIndices(m_hotIndices2))) {
         m_hotIndices = CGridCellIndices();
         m_hotIndices2 = CGridCellIndices();
         m_hotList.RemoveAll();

@@ -255,7 +255,8 @@ void CGridCells::UpdateHover(int x, int y)
     CGridCellIndices hot2;
     CGridCellIndicesList list;
     int edge = -1;
-    if (IsOverGrid(point) && !HitTestHandles(x, y, nullptr, &edge)) {
+    // Dragged cells light the lessons under them, not the edge handles.
+    if (IsOverGrid(point) && (m_bDragFeedback || !HitTestHandles(x, y, nullptr, &edge))) {
         HitTest(hot, point, false, false, false);
         HitTest(hot2, point, true, false, false);
         hot2.m_nLeft = hot2.m_nTop = hot2.m_nRight = hot2.m_nBottom = 0;

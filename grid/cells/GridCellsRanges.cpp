@@ -406,7 +406,7 @@ BOOL CGridCells::SetHotState(const CGridCellIndices& hot, const CGridCellIndices
             m_hotList = list;
         }
         if (m_hotIndices2.m_nInner != -1 && ValidateCellIndices(m_hotIndices2) &&
-            mark(m_hotIndices2, pass == 1) == m_pHandleInnerCell && m_pHandleInnerCell)
+            mark(m_hotIndices2, pass == 1 && !m_bDragFeedback) == m_pHandleInnerCell && m_pHandleInnerCell)
             InvalidateArea(&m_handleRect);
         if (m_hotIndices.m_nRow >= m_nFixedRows && m_hotIndices.m_nCol >= m_nFixedCols)
             for (POSITION pos = m_hotList.GetHeadPosition(); pos;)

@@ -3,6 +3,8 @@
 
 #include "grid/cells/GridCells.h"
 
+#include <vector>
+
 // A header row and column of 10 pixels with the line before three body rows and columns of 30; body
 // cell (r, c) of the first rows with units has the units (c, 10 (r - 1), c + 1, 10 r).
 inline void LayOutCellsGrid(CGridCells& grid, int rowsWithUnits)
@@ -26,4 +28,13 @@ inline CGridInnerTextCell& PutInnerCell(CGridCells& grid, int row, int col, cons
     CGridTextCell* cell = grid.GetCell(row, col, false);
     cell->m_innerCells.AddTail(inner);
     return cell->m_innerCells.GetTail();
+}
+
+// The spans of the cell's inner cells in order; none without a cell.
+inline std::vector<CRect> InnerSpansOf(const CGridTextCell* cell)
+{
+    std::vector<CRect> spans;
+    for (POSITION pos = cell ? cell->m_innerCells.GetHeadPosition() : nullptr; pos;)
+        spans.push_back(cell->m_innerCells.GetNext(pos).m_span);
+    return spans;
 }

@@ -52,14 +52,7 @@ protected:
     // Cell (row, 1) over its whole units.
     void ShowInColumn(int row, const CSchedCell& lesson) { Show(row, 1, lesson, CRect(1, 10 * (row - 1), 2, 10 * row)); }
     CGridBase::CMergedCells BlockAt(int row, int col) { return m_grid->GetMergedRange(CGridRowCol(row, col)); }
-    std::vector<CRect> BlockSpans(int row, int col)
-    {
-        std::vector<CRect> spans;
-        const CGridTextCell* cell = m_grid->GetCell(row, col, true);
-        for (POSITION pos = cell ? cell->m_innerCells.GetHeadPosition() : nullptr; pos;)
-            spans.push_back(cell->m_innerCells.GetNext(pos).m_span);
-        return spans;
-    }
+    std::vector<CRect> BlockSpans(int row, int col) { return InnerSpansOf(m_grid->GetCell(row, col, true)); }
 
     const CSchedCell lesson = Cell(&a1, d1, 480, 540);
     const CSchedCell other = Cell(&a2, d1, 480, 540);

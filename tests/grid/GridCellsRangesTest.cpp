@@ -15,14 +15,6 @@ public:
     using CGridCells::m_nHoverEdge;
 };
 
-std::vector<CRect> SpansOf(const CGridTextCell* cell)
-{
-    std::vector<CRect> spans;
-    for (POSITION pos = cell ? cell->m_innerCells.GetHeadPosition() : nullptr; pos;)
-        spans.push_back(cell->m_innerCells.GetNext(pos).m_span);
-    return spans;
-}
-
 // The small grid with units in every body row, in a window of 130 x 130.
 class GridCellsRangesTest : public testing::Test, protected test::TestCells {
 protected:
@@ -151,9 +143,9 @@ TEST_F(GridCellsRangesTest, AMergedInnerRangeWithoutTheFlagGivesItsLessonsPieces
     EXPECT_EQ(found.GetHead(), block);
 
     m_grid->RemoveInnerCell(CGridCellIndices(1, 1, 0, true));
-    EXPECT_TRUE(SpansOf(m_grid->GetCell(1, 1, false)).empty());
-    EXPECT_EQ(SpansOf(m_grid->GetCell(2, 1, false)), std::vector<CRect>{CRect(1, 10, 2, 20)});  // the other lesson
-    EXPECT_EQ(SpansOf(m_grid->GetCell(3, 1, false)), std::vector<CRect>{CRect(1, 20, 2, 30)});
+    EXPECT_TRUE(InnerSpansOf(m_grid->GetCell(1, 1, false)).empty());
+    EXPECT_EQ(InnerSpansOf(m_grid->GetCell(2, 1, false)), std::vector<CRect>{CRect(1, 10, 2, 20)});  // the other lesson
+    EXPECT_EQ(InnerSpansOf(m_grid->GetCell(3, 1, false)), std::vector<CRect>{CRect(1, 20, 2, 30)});
 }
 
 TEST_F(GridCellsRangesTest, SplittingOffAnAreaLeavesThePiecesAround)
@@ -182,7 +174,7 @@ TEST_F(GridCellsRangesTest, ClearingTheMiddleOfALongLessonLeavesAPieceAboveAndBe
         Put(1, col, CRect(col, 0, col + 1, 10));
     m_grid->ClearUnitsArea(1, 4, 3, 6);
     for (int col = 1; col <= 2; ++col)
-        EXPECT_EQ(SpansOf(m_grid->GetCell(1, col, false)),
+        EXPECT_EQ(InnerSpansOf(m_grid->GetCell(1, col, false)),
                   (std::vector<CRect>{CRect(col, 0, col + 1, 4), CRect(col, 6, col + 1, 10)}))
             << col;
 }
@@ -192,9 +184,9 @@ TEST_F(GridCellsRangesTest, AnAddedLessonHasAPieceInEachCellItCovers)
     Put(2, 1, CRect(1, 10, 2, 12));
     CGridCellIndicesList placed;
     m_grid->AddInnerCell(Lesson(CRect(1, 5, 2, 25)), &placed);
-    EXPECT_EQ(SpansOf(m_grid->GetCell(1, 1, false)), std::vector<CRect>{CRect(1, 5, 2, 10)});
-    EXPECT_EQ(SpansOf(m_grid->GetCell(2, 1, false)), (std::vector<CRect>{CRect(1, 10, 2, 12), CRect(1, 10, 2, 20)}));
-    EXPECT_EQ(SpansOf(m_grid->GetCell(3, 1, false)), std::vector<CRect>{CRect(1, 20, 2, 25)});
+    EXPECT_EQ(InnerSpansOf(m_grid->GetCell(1, 1, false)), std::vector<CRect>{CRect(1, 5, 2, 10)});
+    EXPECT_EQ(InnerSpansOf(m_grid->GetCell(2, 1, false)), (std::vector<CRect>{CRect(1, 10, 2, 12), CRect(1, 10, 2, 20)}));
+    EXPECT_EQ(InnerSpansOf(m_grid->GetCell(3, 1, false)), std::vector<CRect>{CRect(1, 20, 2, 25)});
     std::vector<CGridCellIndices> got;
     for (POSITION pos = placed.GetHeadPosition(); pos;)
         got.push_back(placed.GetNext(pos));
