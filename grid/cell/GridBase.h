@@ -474,6 +474,11 @@ protected:
     int m_bHandlesEnabled = 1;
     int m_bEdgeLabels[2] = {1, 1};
     int m_nHoverEdge = -1;
+    // The handles' loop runs, carrying the range's content; clearing the first ends it. Units ranges
+    // adjust in whole cells.
+    bool m_bAdjusting = false;
+    bool m_bAdjustCarry = false;
+    bool m_bSnapToCells = false;
     CSize m_edgeLabelSize{0, 0};  // 0: not measured yet
 
     // Unit states and markers, per row and per column; null until the first is added

@@ -156,6 +156,8 @@ void CGridCells::ResetGrid()
         part.SetRectEmpty();
     m_handleRect.SetRectEmpty();
     m_bDragFeedback = false;
+    m_bAdjusting = false;
+    m_bAdjustCarry = false;
     m_nVScrollRange = 0;
     m_nHScrollRange = 0;
     m_nZoomWidth = 0;

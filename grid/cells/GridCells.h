@@ -6,6 +6,7 @@
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridCellIndices.h"
 #include "grid/cell/GridTextCell.h"
+#include "platform/win/TickCount.h"
 #include "schedule/browse/SchedBrowse.h"
 
 #include <algorithm>
@@ -149,6 +150,19 @@ public:
     void RestoreDragFeedback(const CGridCellRange& range, bool restore);
     bool GetDropCells(int unitsX, int unitsY, CInnerCells& cells);
 
+    // Range handles (GridCellsAdjust). The loop of a press on a step arrow or an edge handle, until the
+    // button that started it comes up; a step arrow repeats while held. A loop ends at once, leaving
+    // the grid alone, when a message it dispatched destroyed the window.
+    void TrackRangeHandle(int arrow, int edge, int x, int y);
+    // One step of a cell range; never into the headers nor past the opposite side.
+    bool AdjustRangeCells(CGridCellRange& range, int arrow, int edge, int x, int y);
+    // One step of a range in units, kept at least a snap step (a cell with snap) and inside the span of
+    // the reference; false when the moved edge is off the cells.
+    bool AdjustRangeUnits(CGridCellRange& range, int correction[2], const CGridCellRange& reference, bool first,
+                          int arrow, int edge, int x, int y, bool snap, const int distances[4], bool carry);
+    // The clock of the arrows' repeat.
+    DWORD (*m_pTicks)() = ::GetTickCount;
+
     // Whether the position lies in the body and the inner cell it names exists, outside merged blocks
     // unless it says merged, and meets its area.
     bool ValidateCellIndices(const CGridCellIndices& indices);
@@ -254,6 +268,7 @@ private:
     // One join of two inner cells that continue each other, or false.
     bool JoinInnerCells(CGridTextCell& target, bool across, int mask);
     bool InnerCellsContinue(const CGridInnerTextCell& first, const CGridInnerTextCell& second, int mask) const;
+    void StepRangeUnits(CRect& units, int arrow, bool snap, const CRect& span);
     // The selection, hover, visible range and pressed positions that left the grid are reset.
     void ValidateRememberedPositions();
     // The working list of a press on a header, or false when it changes nothing.

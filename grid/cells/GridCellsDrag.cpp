@@ -10,11 +10,6 @@
 
 namespace {
 
-CGridCellRange UnitsOf(const CRect& rect)
-{
-    return CGridCellRange::Units(rect.left, rect.top, rect.right, rect.bottom);
-}
-
 void Replace(CGridCells::CInnerCells& target, const CGridCells::CInnerCells& source)
 {
     target.RemoveAll();
@@ -86,11 +81,11 @@ void CGridCells::MoveCellDrag(int x, int y)
     if (units == m_dragPoint1)
         return;
     if (!m_dragRect3.IsRectEmpty())
-        RestoreDragFeedback(UnitsOf(m_dragRect3), true);
+        RestoreDragFeedback(CGridCellRange::Units(m_dragRect3), true);
     m_dragRect3 = GetInnerCellsSpan(m_dragSources);
     m_dragPoint1 = units;
-    ShowDragFeedback(UnitsOf(m_dragRect3));
-    PlaceInnerCells(UnitsOf(m_dragRect3), m_dragSources, nullptr, true, CGridCellRange());
+    ShowDragFeedback(CGridCellRange::Units(m_dragRect3));
+    PlaceInnerCells(CGridCellRange::Units(m_dragRect3), m_dragSources, nullptr, true, CGridCellRange());
     if (GetSafeHwnd())
         UpdateWindow();
 }
@@ -103,17 +98,17 @@ void CGridCells::ShowCellDragAtSource(bool atSource)
     if (atSource) {
         if (m_dragRect3.IsRectEmpty() || m_dragRect3 == m_dragRect2)
             return;
-        RestoreDragFeedback(UnitsOf(m_dragRect3), true);
+        RestoreDragFeedback(CGridCellRange::Units(m_dragRect3), true);
         if (!m_dragRect2.IsRectEmpty()) {
-            ShowDragFeedback(UnitsOf(m_dragRect2));
-            PlaceInnerCells(UnitsOf(m_dragRect2), m_dragCells, nullptr, false, CGridCellRange());
+            ShowDragFeedback(CGridCellRange::Units(m_dragRect2));
+            PlaceInnerCells(CGridCellRange::Units(m_dragRect2), m_dragCells, nullptr, false, CGridCellRange());
         }
         m_dragRect3 = m_dragRect2;
         m_dragPoint1 = m_dragRect2.TopLeft();
     } else {
         if (m_dragRect3.IsRectEmpty())
             return;
-        RestoreDragFeedback(UnitsOf(m_dragRect3), true);
+        RestoreDragFeedback(CGridCellRange::Units(m_dragRect3), true);
         m_dragRect3.SetRectEmpty();
         m_dragPoint1 = CPoint(0, 0);
     }
@@ -136,7 +131,7 @@ bool CGridCells::EndCellDrag(bool cancel, bool redraw)
     const CGridCellRanges selection(m_selection);
     if (accepted) {
         if (!m_dragRect3.IsRectEmpty() && redraw)
-            RestoreDragFeedback(UnitsOf(m_dragRect3), false);
+            RestoreDragFeedback(CGridCellRange::Units(m_dragRect3), false);
         // The owner hears of the selection though the list is the same.
         const CGridCellIndices told;
         if (reselect)
@@ -145,9 +140,9 @@ bool CGridCells::EndCellDrag(bool cancel, bool redraw)
     }
     if (redraw) {
         if (!m_dragRect3.IsRectEmpty())
-            RestoreDragFeedback(UnitsOf(m_dragRect3), true);
+            RestoreDragFeedback(CGridCellRange::Units(m_dragRect3), true);
         if (!m_dragRect2.IsRectEmpty())
-            PlaceInnerCells(UnitsOf(m_dragRect2), m_dragCells, nullptr, true, CGridCellRange());
+            PlaceInnerCells(CGridCellRange::Units(m_dragRect2), m_dragCells, nullptr, true, CGridCellRange());
     }
     if (m_selection.IsFirstValid())
         SetSelection(CGridCellRanges(m_selection), redraw, 0, nullptr);

@@ -22,15 +22,6 @@ BEGIN_MESSAGE_MAP(CGridCells, CGridBase)
     ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
-namespace {
-
-CGridCellRange UnitsRange(const CRect& units, bool primary)
-{
-    return CGridCellRange::Units(units.left, units.top, units.right, units.bottom, primary);
-}
-
-}  // namespace
-
 bool CGridCells::IsOverGrid(CPoint point) const
 {
     CRect client;
@@ -82,10 +73,12 @@ int CGridCells::DispatchPress(UINT /*flags*/, int x, int y, bool right)
             m_pOwner->OnOwnerClick(this, x, y);
         return 1;
     }
-    // A press on a handle is the range adjusting's, which the handles' loop takes over.
     int arrow = -1;
     int edge = -1;
-    return HitTestHandles(x, y, &arrow, &edge) ? 1 : 0;
+    if (!HitTestHandles(x, y, &arrow, &edge))
+        return 0;
+    TrackRangeHandle(arrow, edge, x, y);
+    return 1;
 }
 
 void CGridCells::OnLButtonDown(UINT flags, CPoint point)
@@ -152,12 +145,12 @@ bool CGridCells::PressHeader(CGridCellRanges& working, const CMergedCells& block
         } else {
             CRect both;
             if (both.UnionRect(GetRangeUnits(*primary), lines))
-                working = UnitsRange(both, true);
+                working = CGridCellRange::Units(both, true);
         }
     } else if (units) {
         if (m_pressedCell.m_nInner == -1)
             return false;
-        working = UnitsRange(lines, true);
+        working = CGridCellRange::Units(lines, true);
     } else {
         working = cells;
     }
@@ -174,7 +167,7 @@ bool CGridCells::PressBody(CGridCellRanges& working, CPoint point, bool shift, b
         if (IsRegularLayout() && !pressedUnits.IsRectEmpty()) {
             CRect both;
             if (both.UnionRect(GetRangeUnits(*primary), pressedUnits))
-                working = UnitsRange(both, true);
+                working = CGridCellRange::Units(both, true);
         } else {
             working = ResolveRange(*primary).BoundingUnion(ResolveRange(pressed));
         }
@@ -218,7 +211,11 @@ void CGridCells::OnLButtonDblClk(UINT flags, CPoint point)
 
 void CGridCells::OnLButtonUp(UINT flags, CPoint point)
 {
-    // A button-up dispatched while a divider drag runs only ends the drag.
+    // A button-up dispatched while the handles' loop or a divider drag runs only ends it.
+    if (m_bAdjusting) {
+        m_bAdjusting = false;
+        return;
+    }
     for (BYTE* dragging : {&m_bHeaderRowHeights, &m_bHeaderColWidths}) {
         if (*dragging) {
             *dragging = 0;
@@ -234,7 +231,7 @@ void CGridCells::OnMouseMove(UINT flags, CPoint point)
 {
     if (m_nMouseMode != 0 && !(flags & MK_LBUTTON))
         OnLButtonUp(flags, point);
-    if (m_bHeaderRowHeights || m_bHeaderColWidths)
+    if (m_bAdjusting || m_bHeaderRowHeights || m_bHeaderColWidths)
         return;
     UpdateHover(point.x, point.y);
     if (IsOverGrid(point)) {
@@ -330,7 +327,7 @@ bool CGridCells::ValidateRange(CGridCellRange& range, bool clip, bool* clipped)
         const CRect area(indices.m_nLeft, indices.m_nTop, indices.m_nRight, indices.m_nBottom);
         if (area.IsRectEmpty())
             return false;
-        range = UnitsRange(area, range.IsPrimary());
+        range = CGridCellRange::Units(area, range.IsPrimary());
         if (clipped)
             *clipped = true;
         return true;

@@ -9,9 +9,12 @@
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@ public:
 
 class CMouseCells : public CGridCells {
 public:
+    using CGridCells::m_bAdjusting;
     using CGridCells::m_edgeRects;
     using CGridCells::m_nHoverEdge;
 };
@@ -288,6 +292,109 @@ TEST_F(GridCellsMouseTest, InSampleModeEveryMoveRepaintsTheWindow)
         EXPECT_EQ(update, client);
         m_grid->ValidateRect(nullptr);
     }
+}
+
+// The ticks the arrows' repeat reads, one a call, the last one again once they run out.
+std::vector<DWORD> g_ticks;
+size_t g_tick = 0;
+DWORD ScriptedTicks()
+{
+    return g_ticks[std::min(g_tick++, g_ticks.size() - 1)];
+}
+
+TEST_F(GridCellsMouseTest, AHeldArrowStepsAtThePressAfterAQuarterSecondAndThenEveryTwentiethOfOne)
+{
+    m_grid->SetColCount(9);  // room to the right
+    Select({CGridCellRange(1, 1, 1, 1, true)});
+    const CRect start = m_grid->GetRangeUnits(CGridCellRange(1, 1));
+    // The start, the press, and the ticks read at each timer message.
+    g_ticks = {0, 0, 200, 251, 300, 301, 353};
+    g_tick = 0;
+    m_grid->m_pTicks = ScriptedTicks;
+    ::PostMessage(m_grid->m_hWnd, WM_NULL, 0, 0);
+    for (int tick = 0; tick < 5; ++tick)
+        ::PostMessage(m_grid->m_hWnd, WM_TIMER, 100, 0);
+    ::PostMessage(m_grid->m_hWnd, WM_LBUTTONUP, 0, 0);
+    m_grid->TrackRangeHandle(5, -1, 25, 25);  // the right edge outwards
+    // Steps at 0, 251 and 353: the tick at 200 came within the first quarter second, those at 300 and
+    // 301 within a twentieth of 251.
+    // A cell range adjusts as the units it covers, a snap step at a time.
+    EXPECT_EQ(SelectedRanges(m_grid->GetSelection()),
+              std::vector<CGridCellRange>{UnitsOf(start.left, start.top, start.right + 3, start.bottom, true)})
+        << start.left << ',' << start.top << ',' << start.right << ',' << start.bottom;
+    EXPECT_FALSE(m_grid->m_bAdjusting);
+    m_grid->m_pTicks = ::GetTickCount;
+}
+
+TEST_F(GridCellsMouseTest, ACellRangesEdgeStopsAtTheOppositeSideAndBeforeTheHeaders)
+{
+    struct Case {
+        int edge;
+        CPoint at;
+        CGridCellRange moved;
+    };
+    for (const Case& c : {Case{0, At(1, 3), CGridCellRange(1, 2, 2, 2)}, Case{0, At(1, 0), CGridCellRange(1, 1, 2, 2)},
+                          Case{1, At(0, 2), CGridCellRange(1, 2, 2, 2)}, Case{2, At(1, 1), CGridCellRange(1, 2, 2, 2)},
+                          Case{3, At(3, 1), CGridCellRange(1, 2, 3, 2)}}) {
+        CGridCellRange range(1, 2, 2, 2);
+        EXPECT_TRUE(m_grid->AdjustRangeCells(range, -1, c.edge, c.at.x, c.at.y));
+        EXPECT_EQ(range, c.moved) << "edge " << c.edge;
+    }
+    CGridCellRange range(1, 1, 1, 1);
+    for (int arrow : {0, 2, 1, 4})
+        m_grid->AdjustRangeCells(range, arrow, -1, 0, 0);
+    EXPECT_EQ(range, CGridCellRange(1, 1, 1, 1)) << "no step into the headers nor past the other side";
+}
+
+TEST_F(GridCellsMouseTest, AUnitsRangeKeepsAStepOrACellAndStaysInsideItsSpan)
+{
+    struct Case {
+        int arrow;
+        bool snap;
+        CRect units;
+    };
+    for (const Case& c : {Case{1, false, CRect(1, 0, 2, 1)}, Case{2, false, CRect(1, 0, 2, 1)},
+                          Case{7, false, CRect(1, 0, 2, 2)}, Case{7, true, CRect(1, 0, 2, 20)},
+                          Case{6, true, CRect(1, 0, 2, 1)}, Case{5, true, CRect(1, 0, 3, 1)}}) {
+        CGridCellRange range = UnitsOf(1, 0, 2, 1);
+        int correction[2] = {0, 0};
+        const int distances[4] = {0, 0, 0, 0};
+        EXPECT_TRUE(m_grid->AdjustRangeUnits(range, correction, CGridCellRange(1, 1), true, c.arrow, -1, 0, 0, c.snap,
+                                             distances, false));
+        EXPECT_EQ(range.GetUnitsRect(), c.units) << "arrow " << c.arrow << (c.snap ? " snapping" : "");
+    }
+}
+
+TEST_F(GridCellsMouseTest, TheHandlesLoopEndsByAButtonUpOfAnotherLoopByTheQuitMessageAndWithItsWindow)
+{
+    Select({CGridCellRange(1, 1, 1, 1, true)});
+    ScriptedWindow other([this](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_APP)
+            return std::nullopt;
+        m_grid->SendMessage(WM_LBUTTONUP, 0, 0);
+        return 0;
+    });
+    const HWND script = other.Create();
+    ::PostMessage(script, WM_APP, 0, 0);
+    m_grid->TrackRangeHandle(-1, 2, 25, 25);
+    EXPECT_FALSE(m_grid->m_bAdjusting);
+    EXPECT_EQ(std::count(m_owner.calls.begin(), m_owner.calls.end(), "up"), 0) << "the loop's button-up is not the owner's";
+
+    ::PostQuitMessage(3);
+    m_grid->TrackRangeHandle(-1, 2, 25, 25);
+    MSG quit{};
+    EXPECT_TRUE(::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "posted again for the thread's loop";
+    EXPECT_EQ(quit.wParam, 3u);
+
+    ScriptedWindow destroyer([this](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_APP)
+            m_grid->DestroyWindow();
+        return std::nullopt;
+    });
+    ::PostMessage(destroyer.Create(), WM_APP, 0, 0);
+    m_grid->TrackRangeHandle(-1, 2, 25, 25);
+    EXPECT_EQ(m_grid->GetSafeHwnd(), nullptr);
+    ::DestroyWindow(script);
 }
 
 }  // namespace
