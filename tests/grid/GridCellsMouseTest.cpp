@@ -31,6 +31,25 @@ public:
     void OnGridLButtonDown(CGridBase*, UINT, int, int) override { calls.push_back("down"); }
     void OnGridLButtonUp(CGridBase*, UINT, int, int) override { calls.push_back("up"); }
     void OnGridRButtonDown(CGridBase*, UINT, int, int) override { calls.push_back("right down"); }
+    void OnDragBegin(CGridBase*, const CList<CGridInnerTextCell>& carried) override
+    {
+        calls.push_back("carry " + std::to_string(carried.GetCount()));
+    }
+    // The carried cells a row lower.
+    void OnDragMove(CGridBase*, const CList<CGridInnerTextCell>& carried, CList<CGridInnerTextCell>& result,
+                    CGridCellRange, CGridCellRange) override
+    {
+        calls.push_back("move " + std::to_string(result.GetCount()));
+        for (POSITION pos = carried.GetHeadPosition(); pos;) {
+            CGridInnerTextCell moved(carried.GetNext(pos));
+            moved.m_span.OffsetRect(0, 10);
+            result.AddTail(moved);
+        }
+    }
+    void OnDragEnd(CGridBase*, const CList<CGridInnerTextCell>& result) override
+    {
+        calls.push_back("end " + std::to_string(result.GetCount()));
+    }
 
     std::vector<std::string> calls;
     int hoverChanges = 0;
@@ -39,6 +58,7 @@ public:
 class CMouseCells : public CGridCells {
 public:
     using CGridCells::m_bAdjusting;
+    using CGridCells::m_bSnapToCells;
     using CGridCells::m_edgeRects;
     using CGridCells::m_nHoverEdge;
 };
@@ -395,6 +415,59 @@ TEST_F(GridCellsMouseTest, TheHandlesLoopEndsByAButtonUpOfAnotherLoopByTheQuitMe
     m_grid->TrackRangeHandle(-1, 2, 25, 25);
     EXPECT_EQ(m_grid->GetSafeHwnd(), nullptr);
     ::DestroyWindow(script);
+}
+
+TEST_F(GridCellsMouseTest, WithShiftTheHandlesCarryTheRangesLessonsAndWithoutAnyAdjustAsWithout)
+{
+    Put(1, 1, CRect(1, 0, 2, 10));
+    struct Case {
+        CGridCellRange range;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{UnitsOf(2, 0, 3, 10, true), {"changing", "changed"}},
+                          // The selection of the carried lessons is told as they are placed.
+                          Case{UnitsOf(1, 0, 2, 10, true),
+                               {"changing", "changed", "carry 1", "move 0", "changing", "changed", "end 1"}}}) {
+        Select({c.range});
+        Key(m_parent.m_hWnd, {VK_SHIFT, true});
+        PumpUntilIdle();
+        m_owner.calls.clear();
+        ::PostMessage(m_grid->m_hWnd, WM_LBUTTONUP, 0, 0);
+        m_grid->TrackRangeHandle(7, -1, 25, 25);  // the bottom outwards
+        Key(m_parent.m_hWnd, {VK_SHIFT, false});
+        PumpUntilIdle();
+        EXPECT_EQ(m_owner.calls, c.calls);
+    }
+    EXPECT_TRUE(InnerSpansOf(m_grid->GetCell(1, 1, false)).empty()) << "carried away";
+    EXPECT_EQ(InnerSpansOf(m_grid->GetCell(2, 1, false)), std::vector<CRect>{CRect(1, 10, 2, 20)}) << "shown a row lower";
+}
+
+TEST_F(GridCellsMouseTest, AnEdgeHoldsAtTheStartAndCtrlAtThePressStepsWithoutSnapping)
+{
+    const CGridCellRange range = UnitsOf(1, 2, 2, 6, true);
+    CGridCellRange held = range;
+    int correction[2] = {0, 0};
+    const CRect rect = m_grid->GetRangeRect(range, true);
+    const CPoint press(rect.CenterPoint().x, rect.bottom - 3);
+    const int distances[4] = {press.x - rect.left, press.y - rect.top, rect.right - press.x, rect.bottom - press.y};
+    ASSERT_TRUE(m_grid->AdjustRangeUnits(held, correction, CGridCellRange(1, 1), true, -1, 3, press.x, press.y, false,
+                                         distances, false));
+    EXPECT_EQ(held.GetUnitsRect(), range.GetUnitsRect()) << "the bottom edge did not jump at the press";
+
+    // Snapping, the bottom jumps to the next cell's; with Ctrl it steps one unit.
+    m_grid->m_bSnapToCells = true;
+    for (const auto& [ctrl, bottom] : std::vector<std::pair<bool, int>>{{false, 20}, {true, 7}}) {
+        Select({range});
+        if (ctrl)
+            Key(m_parent.m_hWnd, {VK_CONTROL, true});
+        PumpUntilIdle();
+        ::PostMessage(m_grid->m_hWnd, WM_LBUTTONUP, 0, 0);
+        m_grid->TrackRangeHandle(7, -1, press.x, press.y);
+        if (ctrl)
+            Key(m_parent.m_hWnd, {VK_CONTROL, false});
+        PumpUntilIdle();
+        EXPECT_EQ(m_grid->GetSelection().GetHead().GetUnitsRect(), CRect(1, 2, 2, bottom)) << ctrl;
+    }
 }
 
 }  // namespace
