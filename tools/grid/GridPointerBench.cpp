@@ -6,16 +6,13 @@
 // selection. Used by tools/bench-grid.
 
 #include "grid/cell/GridOwner.h"
-#include "grid/cells/GridCells.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/windows/WindowStyles.h"
-#include "tools/BenchSeconds.h"
+#include "tools/grid/BenchCellsGrid.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -25,15 +22,8 @@ constexpr int kColumns = kDays * kPeriods;
 constexpr int kRows = 30;
 constexpr int kCellWidth = 40;
 constexpr int kCellHeight = 24;
-constexpr int kRuns = 5;
 constexpr int kMoves = 100;
 constexpr int kPlaced = 20;
-
-// A column is one unit wide; a row's period covers ten units.
-CRect CellSpan(int row, int col)
-{
-    return CRect(col, 10 * (row - 1), col + 1, 10 * row);
-}
 
 CSchedCell LessonAt(int row, int col)
 {
@@ -56,40 +46,6 @@ public:
     }
 };
 
-class CBenchCells : public CGridCells {
-public:
-    CBenchCells()
-    {
-        SetDefaultCellSize(kCellWidth - 1, kCellHeight - 1);
-        SetColCount(kColumns + 1);
-        SetRowCount(kRows + 1);
-        SetFixedRowCount(1);
-        SetFixedColCount(1);
-        for (int row = 1; row <= kRows; ++row) {
-            SetRowUnits(row, 10 * (row - 1), 10 * row);
-            for (int col = 1; col <= kColumns; ++col)
-                Show(row, col);
-        }
-    }
-    void Show(int row, int col)
-    {
-        auto* cell = new CGridTextCell;
-        CGridInnerTextCell inner;
-        inner.m_span = CellSpan(row, col);
-        inner.m_cells.AddCell(LessonAt(row, col));
-        cell->m_innerCells.AddTail(inner);
-        SetCell(row, col, cell);
-    }
-};
-
-double BestOf(const std::function<void()>& work)
-{
-    double best = 1e9;
-    for (int run = 0; run < kRuns; ++run)
-        best = std::min(best, SecondsOf(work));
-    return best;
-}
-
 void Print(const char* what, double seconds)
 {
     std::printf("  %-44s %8.1f us\n", what, seconds * 1e6);
@@ -108,23 +64,26 @@ int main()
     CWnd parent;
     parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 80 + kColumns * kCellWidth,
                     40 + kRows * kCellHeight, nullptr, nullptr);
-    auto* grid = new CBenchCells;
+    auto* grid = new CBenchCellsGrid(kRows, kColumns, CSize(kCellWidth, kCellHeight));
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kColumns; ++col)
+            grid->Show(row, col, LessonAt(row, col));
     grid->AddRef(false);
     CBenchOwner owner;
     grid->SetGridOwner(&owner);
     grid->Create(CRect(0, 0, kColumns * kCellWidth + 40, kRows * kCellHeight + 24), &parent, 1, WS_CHILD | WS_VISIBLE);
     grid->UpdateWindow();
 
-    std::printf("The cell grid's pointer over %d x %d lessons, best of %d:\n", kRows, kColumns, kRuns);
+    std::printf("The cell grid's pointer over %d x %d lessons, best of %d:\n", kRows, kColumns, 5);
     int pass = 0;
-    const double moves = BestOf([&] {
+    const double moves = BestOfRuns([] {}, [&] {
         for (int move = 0; move < kMoves; ++move)
             grid->SendMessage(WM_MOUSEMOVE, 0, CellPoint(*grid, 1 + (move + pass) % kRows, 1 + move % kColumns));
         ++pass;
     });
     ::ValidateRect(grid->m_hWnd, nullptr);
     Print("a mouse move with the hover and its repaint", moves / kMoves);
-    Print("a left press adding four periods (no repaint)", BestOf([&] {
+    Print("a left press adding four periods (no repaint)", BestOfRuns([] {}, [&] {
               grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, CellPoint(*grid, 5, 3 + pass++ % 4));
           }));
     grid->SendMessage(WM_LBUTTONUP, 0, CellPoint(*grid, 5, 3));
@@ -139,16 +98,14 @@ int main()
         inner.m_cells.AddCell(LessonAt(100 + lesson, col));
         lessons.AddTail(inner);
     }
-    double placing = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-        for (int row = 1; row <= 3; ++row)
-            for (int col = 1; col <= kColumns; ++col)
-                grid->Show(row, col);
-        grid->UpdateDirtyCells();
-        placing = std::min(placing, SecondsOf([&] {
-            grid->PlaceInnerCells(CGridCellRange(), lessons, nullptr, true, CGridCellRange());
-        }));
-    }
+    const double placing = BestOfRuns(
+        [&] {
+            for (int row = 1; row <= 3; ++row)
+                for (int col = 1; col <= kColumns; ++col)
+                    grid->Show(row, col, LessonAt(row, col));
+            grid->UpdateDirtyCells();
+        },
+        [&] { grid->PlaceInnerCells(CGridCellRange(), lessons, nullptr, true, CGridCellRange()); });
     Print("20 lessons placed over 60 cells, selected", placing);
     std::printf("  (%d ranges selected)\n", static_cast<int>(grid->GetSelection().GetCount()));
     grid->DestroyWindow();
