@@ -3,6 +3,8 @@
 #include "grid/cell/GridOwner.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/schedule/TestCells.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,7 @@ public:
 };
 
 // The small grid with units in every body row, in a window, its owner placing what is dragged.
-class GridCellsDragTest : public testing::Test {
+class GridCellsDragTest : public testing::Test, protected test::TestCells {
 protected:
     GridCellsDragTest()
     {
@@ -53,6 +55,7 @@ protected:
         m_grid->SetGridOwner(&m_owner);
         CGridInnerTextCell lesson;
         lesson.m_span = CRect(1, 0, 2, 10);
+        lesson.m_cells.AddCell(Cell(&a1, d1, 480, 540));
         m_lesson.AddTail(lesson);
         m_owner.dragged = &m_grid->m_dragCells;
     }
@@ -139,6 +142,35 @@ TEST_F(GridCellsDragTest, FeedbackOverAMergedBlockRepaintsTheWholeBlock)
     CRect block = m_grid->GetRangeRect(CGridCellRange(1, 2, 3, 2), false);
     EXPECT_TRUE(update.PtInRect(block.TopLeft()) && update.PtInRect(block.BottomRight() - CSize(1, 1)));
     m_grid->RestoreDragFeedback(CGridCellRange::Units(2, 10, 3, 20), true);
+}
+
+TEST_F(GridCellsDragTest, TheWindowShowsAfterARefusedDropWhatItShowedBefore)
+{
+    CGridInnerTextCell& lesson = PutInnerCell(*m_grid, 1, 1, m_lesson.GetHead());
+    lesson.m_bkColors = CDataColors(CDataColor(RGB(200, 40, 40)));
+    PutInnerCell(*m_grid, 2, 3, m_lesson.GetHead()).m_span = CRect(3, 10, 4, 20);
+    m_grid->SetSelection(CGridCellRanges(CGridCellRange(CGridCellIndices(1, 1, 0), true)), false, 0, nullptr);
+    m_grid->Invalidate();
+    m_grid->UpdateWindow();
+    const PixelImage before = PixelsOf(m_parent.m_hWnd);
+
+    m_grid->m_handleRect = CRect(At(2, 3).x - 2, At(2, 3).y - 7, At(2, 3).x + 16, At(2, 3).y + 1);
+    m_grid->BeginCellDrag(At(2, 3).x, At(2, 3).y, false, nullptr, 0, 0, 0, 0);
+    m_grid->MoveCellDrag(At(3, 2).x, At(3, 2).y);
+    m_grid->UpdateWindow();
+    ASSERT_FALSE(m_grid->EndCellDrag(false, true));
+    m_grid->UpdateWindow();
+    const PixelImage after = PixelsOf(m_parent.m_hWnd);
+    ASSERT_EQ(after.Width(), before.Width());
+    int differing = 0;
+    CRect box(1000, 1000, -1, -1);
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            if (before.At(x, y) != after.At(x, y)) {
+                ++differing;
+                box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y), std::max<int>(box.right, x), std::max<int>(box.bottom, y));
+            }
+    EXPECT_EQ(differing, 0) << "in " << box.left << "," << box.top << " to " << box.right << "," << box.bottom;
 }
 
 }  // namespace
