@@ -254,4 +254,19 @@ TEST_F(GridCellsRangesTest, ASuspendedHoverChangesNothing)
     EXPECT_FALSE(inner.m_bHot);
 }
 
+TEST_F(GridCellsRangesTest, ALessonPlacedOverCellsThatMergeIsSelectedInItsBlock)
+{
+    CGridCells::CInnerCells cells;
+    cells.AddTail(Lesson(CRect(1, 0, 2, 20), {Cell(&a1, d1, 480, 540)}));
+    m_grid->PlaceInnerCells(CGridCellRange(1, 1, 2, 1), cells, nullptr, true, CGridCellRange());
+    ASSERT_EQ(m_grid->GetMergedRange(CGridRowCol(2, 1)).m_first, CGridRowCol(1, 1));
+    ASSERT_FALSE(m_grid->GetSelection().IsEmpty());
+    for (POSITION pos = m_grid->GetSelection().GetHeadPosition(); pos;) {
+        const CGridCellIndices shown = m_grid->GetSelection().GetNext(pos).GetCellIndices();
+        EXPECT_EQ(CGridRowCol(shown.m_nRow, shown.m_nCol), CGridRowCol(1, 1));
+        EXPECT_EQ(shown.m_nInner, 0);
+        EXPECT_TRUE(shown.m_bMerged);
+    }
+}
+
 }  // namespace
