@@ -1,0 +1,283 @@
+#include "tests/views/TestTimetableWindow.h"
+
+#include "foundation/threads/UtilWorkingThread.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
+#include "platform/mfc/CmdUI.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/painting/Painting.h"
+#include "tests/support/ScopedValue.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace test {
+namespace {
+
+// What the routing set of a command's state.
+class CRecordedState : public CCmdUI {
+public:
+    explicit CRecordedState(UINT id) { m_nID = id; }
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+
+    std::optional<bool> enabled;
+};
+
+// A window that notes the commands it gets, standing in for the report view.
+class CStandInReportView : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> commands;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.emplace_back(wParam, lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class VantorViewTest : public TimetableWindowTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTimetable()); }
+
+    CRect RectInView(const CWnd& window) const
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        m_view->ScreenToClient(&rect);
+        return rect;
+    }
+    static bool HasUpdate(HWND window)
+    {
+        RECT update;
+        return ::GetUpdateRect(window, &update, FALSE) != FALSE;
+    }
+};
+
+TEST_F(VantorViewTest, TheFramesViewIsTheTimetableViewOfItsThreadAndOfNoOther)
+{
+    EXPECT_EQ(GetCurrentView(), m_view);
+    EXPECT_EQ(GetCurrentTimetableView(), m_view);
+    EXPECT_EQ(m_view->GetDoc(), GetCurrentDoc());
+    const CVantorFrameView* otherView = m_view;
+    const CVantorView* otherTimetableView = m_view;
+    std::thread([&] {
+        otherView = GetCurrentView();
+        otherTimetableView = GetCurrentTimetableView();
+    }).join();
+    EXPECT_EQ(otherView, nullptr);
+    EXPECT_EQ(otherTimetableView, nullptr);
+}
+
+TEST_F(VantorViewTest, TheGridViewIsTheViewsChildAndItsGridsAreTheViewsOwnAndListed)
+{
+    CGridCells* const grid = m_view->m_gridView.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(m_view->m_gridView.GetParent(), m_view);
+    EXPECT_TRUE(m_view->m_gridView.IsWindowVisible());
+    EXPECT_TRUE(m_view->IsLiveGrid(grid));
+    EXPECT_EQ(grid->GetGridOwner(), static_cast<CGridOwner*>(m_view));
+    m_view->m_gridView.ReleaseGrid();
+    EXPECT_FALSE(m_view->IsLiveGrid(grid));
+}
+
+TEST_F(VantorViewTest, TheGridViewFillsTheViewBelowTheTabAndCaptionStripsOfTheTextSize)
+{
+    const struct {
+        int percent;
+        int caption;
+    } cases[] = {{100, 41}, {110, 49}, {150, 49}};
+    for (const auto& size : cases) {
+        SCOPED_TRACE(size.percent);
+        const ScopedValue percent(g_nFontSizePercent, size.percent);
+        m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(700, 500));
+        CRect client;
+        m_view->GetClientRect(&client);
+        EXPECT_EQ(RectInView(m_view->m_gridView), CRect(0, UiBarHeight + size.caption + 3, client.right, client.bottom));
+    }
+}
+
+TEST(VantorViewLayout, ASizeChangeBeforeTheInitialUpdateEndsMovesNoWindow)
+{
+    RegisteredThread owner;
+    CWnd parent;
+    parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr);
+    auto* view = static_cast<CVantorView*>(RUNTIME_CLASS(CVantorView)->CreateObject());
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &parent, 1));
+    CStandInReportView report;
+    report.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, 7, 8, 20, 30, view->m_hWnd, nullptr);
+    view->m_pReportView = &report;
+    view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(600, 400));
+    CRect rect;
+    report.GetWindowRect(&rect);
+    view->ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(7, 8, 27, 38));
+    view->m_pReportView = nullptr;
+    parent.DestroyWindow();
+}
+
+TEST_F(VantorViewTest, UpdatesAreTheDocumentsAllowanceAndPlainCommandsReachTheReportViewOnlyOnItsPage)
+{
+    CStandInReportView report;
+    report.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 10, 10, m_view->m_hWnd, nullptr);
+    m_view->m_pReportView = &report;
+    constexpr UINT kUnhandled = 61234;
+    constexpr UINT kTimetableEditing = 3924;
+    const struct {
+        int page;
+        UINT id;
+        bool enabled;
+        bool reachesReport;
+    } cases[] = {
+        {CVantorThreadView::kPageReports, kTimetableEditing, false, true},
+        {CVantorThreadView::kPageTimetable, kTimetableEditing, true, false},
+        {CVantorThreadView::kPageReports, kUnhandled, true, true},
+        {CVantorThreadView::kPageTimetable, kUnhandled, true, false},
+    };
+    for (const auto& command : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << command.page << ", command " << command.id);
+        m_view->SetPageAndMode(command.page, CVantorThreadView::kModeInteractive);
+        CRecordedState state(command.id);
+        EXPECT_TRUE(m_view->OnCmdMsg(command.id, CN_UPDATE_COMMAND_UI, &state, nullptr));
+        EXPECT_EQ(state.enabled, command.enabled);
+        report.commands.clear();
+        EXPECT_EQ(m_view->OnCmdMsg(command.id, CN_COMMAND, nullptr, nullptr) != FALSE, command.reachesReport);
+        if (command.reachesReport) {
+            ASSERT_EQ(report.commands.size(), 1u);
+            EXPECT_EQ(report.commands[0].first, command.id);
+            EXPECT_EQ(report.commands[0].second, reinterpret_cast<LPARAM>(report.m_hWnd));
+        } else {
+            EXPECT_TRUE(report.commands.empty());
+        }
+    }
+    m_view->m_pReportView = nullptr;
+}
+
+TEST_F(VantorViewTest, AFrameHandlerThatClosesTheViewEndsTheRouting)
+{
+    EXPECT_TRUE(m_view->OnCmdMsg(ID_FILE_CLOSE_COMMAND, CN_COMMAND, nullptr, nullptr));
+    DrainMessages();
+    EXPECT_EQ(m_frame->GetView(), nullptr);
+    EXPECT_EQ(GetCurrentView(), nullptr);
+}
+
+TEST_F(VantorViewTest, ShiftF10AndTheContextMenuKeyAreTakenBeforeAnyControl)
+{
+    MSG menuKey{m_view->m_gridView.m_hWnd, WM_CONTEXTMENU, 0, 0, 0, {}};
+    EXPECT_TRUE(m_view->PreTranslateMessage(&menuKey));
+    MSG f10{m_view->m_gridView.m_hWnd, WM_SYSKEYDOWN, VK_F10, 0, 0, {}};
+    KeyState::OfThread().NoteKey(WM_KEYDOWN, VK_SHIFT, 0);
+    EXPECT_TRUE(m_view->PreTranslateMessage(&f10));
+    f10.message = WM_KEYDOWN;
+    EXPECT_TRUE(m_view->PreTranslateMessage(&f10));
+    KeyState::OfThread().NoteKey(WM_KEYUP, VK_SHIFT, kKeyReleased | kKeyWasDown);
+}
+
+TEST_F(VantorViewTest, AltMarksTheActiveGridAndItsReleaseRepaintsTheGridThatWasMarked)
+{
+    CGridCells* const marked = m_view->m_gridView.GetGrid();
+    CGridView other(false);
+    ASSERT_TRUE(other.Create(m_view));
+    const auto alt = [&](bool down) {
+        KeyState::OfThread().NoteKey(down ? WM_KEYDOWN : WM_KEYUP, VK_MENU, down ? 0 : kKeyReleased | kKeyWasDown);
+        m_view->SendMessage(WM_KEYDOWN, VK_MENU, 0);
+    };
+    const auto validate = [&] {
+        DrainMessages();
+        ::ValidateRect(marked->m_hWnd, nullptr);
+        ::ValidateRect(other.GetGrid()->m_hWnd, nullptr);
+    };
+
+    // Without an active grid nothing is marked or repainted.
+    validate();
+    alt(true);
+    alt(false);
+    EXPECT_FALSE(marked->IsAltHeld());
+    EXPECT_FALSE(HasUpdate(marked->m_hWnd));
+
+    m_view->m_pActiveGrid = marked;
+    validate();
+    alt(true);
+    EXPECT_TRUE(marked->IsAltHeld());
+    EXPECT_TRUE(HasUpdate(marked->m_hWnd));
+    validate();
+    m_view->m_pActiveGrid = other.GetGrid();
+    alt(false);
+    EXPECT_TRUE(HasUpdate(marked->m_hWnd));
+    EXPECT_FALSE(HasUpdate(other.GetGrid()->m_hWnd));
+    m_view->m_pActiveGrid = nullptr;
+    other.DestroyWindow();
+}
+
+TEST_F(VantorViewTest, SwitchingToTimetableEditingLeavesTheReportsPageAndTheAutomaticMode)
+{
+    using V = CVantorThreadView;
+    const struct {
+        int page;
+        int mode;
+        int newPage;
+        int newMode;
+    } cases[] = {
+        {V::kPageTimetable, V::kModeInteractive, V::kPageTimetable, V::kModeInteractive},
+        {V::kPageTimetable, V::kModeAutomatic, V::kPageTimetable, V::kModeInteractive},
+        {V::kPageReports, V::kModeDailyChanges, V::kPageTimetable, V::kModeDailyChanges},
+        {V::kPageReports, V::kModeAutomatic, V::kPageTimetable, V::kModeInteractive},
+    };
+    for (const auto& from : cases) {
+        SCOPED_TRACE(testing::Message() << from.page << "/" << from.mode);
+        m_view->SetPageAndMode(from.page, from.mode);
+        m_view->SwitchToTimetableEditing();
+        EXPECT_EQ(m_view->GetViewPage(), from.newPage);
+        EXPECT_EQ(m_view->GetScheduleMode(), from.newMode);
+        EXPECT_EQ(m_view->m_gridView.IsWindowVisible() != FALSE, true);
+    }
+    m_view->SetPageAndMode(V::kPageReports, V::kModeInteractive);
+    EXPECT_FALSE(m_view->m_gridView.IsWindowVisible());
+}
+
+struct BlockedJob {
+    HWND view;
+    CListThreads* list;
+    std::atomic<bool> sending{false};
+    std::atomic<bool> answered{false};
+};
+
+int SendToTheView(LPVOID parameter)
+{
+    auto* const job = static_cast<BlockedJob*>(parameter);
+    job->sending = true;
+    CUtilWorkingThreadMessageData data(false, 0);
+    SendMessage(job->view, WM_APP_THREAD_CALL, 0, reinterpret_cast<LPARAM>(&data));
+    job->answered = true;
+    job->list->RemoveHeadAndResumeNext();
+    return 0;
+}
+
+TEST_F(VantorViewTest, ClosingWhileAWorkerThreadSendsToTheViewServesItAndWaitsForIt)
+{
+    for (int index = 0; index < CVantorView::kThreadListCount; ++index) {
+        SCOPED_TRACE(index);
+        if (m_view == nullptr) {
+            ASSERT_NO_FATAL_FAILURE(OpenTimetable());
+        }
+        BlockedJob job{m_view->m_hWnd, &m_view->GetThreadList(index)};
+        job.list->QueueThread(
+            StartWorkingThread(&SendToTheView, "UpdateGridThread", &job, THREAD_PRIORITY_NORMAL, CREATE_SUSPENDED));
+        while (!job.sending)
+            std::this_thread::yield();
+        EXPECT_TRUE(m_frame->CloseDocumentWindow());
+        EXPECT_TRUE(job.answered);
+        EXPECT_EQ(m_frame->GetView(), nullptr);
+        m_view = nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,137 @@
+#pragma once
+// The content of every document window: the timetable page of a caption strip, the browse tabs and
+// the grid view, and the reports page; one per application thread, made by the document template.
+// It answers the document and the frames as its thread's view, the grids of its grid view as their
+// host and owner, and routes the commands it gets through itself, the document and the main frame.
+
+#include "app/VantorFrameView.h"
+#include "controls/message/IntelliHelpOwner.h"
+#include "controls/views/BaseFormView.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "foundation/threads/ListThreads.h"
+#include "grid/cell/GridHost.h"
+#include "grid/cell/GridOwner.h"
+#include "grid/cells/GridView.h"
+
+#include <array>
+#include <vector>
+
+class CGridCells;
+class CVantorDoc;
+
+class CVantorView : public CBaseFormView,
+                    public CDataTreeOwner,
+                    public CGridOwner,
+                    public CIntelliHelpOwner,
+                    public CVantorFrameView,
+                    public CGridHost {
+    DECLARE_DYNCREATE(CVantorView)
+
+public:
+    static constexpr UINT kTemplateId = 20198;
+    static constexpr int kThreadListCount = 8;
+
+    // A docking bar's size, both 0 while it was hidden, with the main window's size when it was taken.
+    struct CSizeBar {
+        int width = 0;
+        int height = 0;
+        int frameWidth = 0;
+        int frameHeight = 0;
+    };
+
+    // At the page and mode its thread's last view showed.
+    CVantorView();
+    // Waits for its background jobs, and leaves the frame without a view.
+    ~CVantorView() override;
+
+    CVantorDoc* GetDoc() const { return m_pDoc; }
+
+    // CVantorThreadView
+    int GetViewPage() const override { return m_nPage; }
+    int GetScheduleMode() const override { return m_nMode; }
+    bool HasReport() const override { return false; }
+    // Shows the page's windows and lays them out.
+    void SetPageAndMode(int page, int mode) override;
+    void GoToBrowse(const CSchedBrowse&, const std::shared_ptr<const CGridCellRanges>&) override {}
+    void ShowConstraintObjects(const CSchedBrowse&) override {}
+    void ShowStepViolations(const CSchedUndoDepth&) override {}
+    RECT GetBrowseRect(const CSchedBrowse&) const override { return {}; }
+    RECT GetCommandButtonRect(UINT command) const override;
+    CSchedPropBrowse GetPropertiesSelection() const override;
+    void StoreViewState(CDataContainerFile&) override {}
+
+    // CVantorFrameView: no full-screen state, side pane, notifications or wizard yet.
+    bool IsFullScreen() const override { return false; }
+    void OnFrameSize(UINT type, int cx, int cy) override;
+    bool GetSidePaneRect(RECT&) const override { return false; }
+    void ResizeSidePane(int, int) override {}
+    void SetTabBarNotice(const CString&, const CString&) override {}
+    void ShowTabBarMessage(const CString&, int) override {}
+    bool HasUnreadNotifications() const override { return false; }
+    void StartNewFileWizard() override {}
+    void HideDocumentWindows() override;
+
+    // CGridHost: the view owns every grid of its grid view and lists those alive.
+    CGridOwner* GetHostedGridOwner() override { return this; }
+    void AddLiveGrid(CGridBase* grid) override;
+    bool IsLiveGrid(const CGridBase* grid) const override;
+    void RemoveLiveGrid(CGridBase* grid) override;
+    CWnd* GetPanesChangedWindow() override { return this; }
+
+    // The reports page and the automatic mode give way to editing the timetable; nothing else changes.
+    void SwitchToTimetableEditing();
+    // The background jobs that the view must outlive register in these; the wait serves their calls.
+    CListThreads& GetThreadList(int index) { return m_threads[static_cast<std::size_t>(index)]; }
+    void WaitForBackgroundThreads();
+
+    BOOL PreTranslateMessage(MSG* message) override;
+    // The document may refuse a command first; then the view, the document and the main frame take it,
+    // and on the reports page the report view a plain command that nobody took.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    void OnInitialUpdate() override;
+
+    CGridView m_gridView{false};
+    // The report view of the reports page; a window of its own maker that goes with its window.
+    CWnd* m_pReportView = nullptr;
+    CGridCells* m_pActiveGrid = nullptr;
+
+protected:
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    // A notification answered 0.
+    virtual BOOL AnswerNotification(NMHDR* header, LRESULT* result);
+    // What Save reaching the view does: nothing.
+    virtual void OnSaveHook() {}
+
+    int OnCreate(CREATESTRUCT* creation);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnSize(UINT type, int cx, int cy);
+    // Marks the active grid while Alt is held.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnDaysNotify(NMHDR* header, LRESULT* result);
+    void OnConsumedCommand(UINT) {}
+    void OnAlwaysEnabled(CCmdUI* item);
+    void OnKeepState(CCmdUI*) {}
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The page's windows shown and the other page's hidden.
+    void ShowPageWindows();
+    void Layout();
+
+    CVantorDoc* m_pDoc;
+    std::vector<CGridCells*> m_grids;
+    UINT m_nRoutedCommand = 0;
+    HWND m_hAltMarkedGrid = nullptr;
+    // While above 0 no size change lays out; the initial update ends by releasing it.
+    int m_nLayoutLock = 1;
+    std::array<CListThreads, kThreadListCount> m_threads;
+    // The page and mode, until the mode strip keeps them.
+    int m_nPage;
+    int m_nMode;
+};
+
+// The calling thread's view when it is a timetable view, null otherwise.
+CVantorView* GetCurrentTimetableView();
