@@ -88,6 +88,7 @@ CVantorView::CVantorView()
 CVantorView::~CVantorView()
 {
     WaitForBackgroundThreads();
+    ReleaseAllBrowses();
     m_gridView.Cleanup();
     UnregisterFrameView(*this, *this);
 }
@@ -243,6 +244,7 @@ int CVantorView::OnCreate(CREATESTRUCT* creation)
 
 void CVantorView::OnDestroy()
 {
+    ReleaseAllBrowses();
     UnregisterFrameView(*this, *this);
     CBaseFormView::OnDestroy();
 }

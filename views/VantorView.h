@@ -6,6 +6,7 @@
 
 #include "app/VantorFrameView.h"
 #include "controls/message/IntelliHelpOwner.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/views/BaseFormView.h"
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/threads/ListThreads.h"
@@ -90,7 +91,44 @@ public:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     void OnInitialUpdate() override;
 
+    // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
+    // a browse on which the view holds a reference.
+    int AddBrowseTab(const CSchedBrowse& browse);
+    void RemoveBrowse(CSchedBrowse* browse);
+    void ReleaseAllBrowses();
+    // Null for the placeholder and past the tabs.
+    CSchedBrowse* GetTabBrowse(int tab) const;
+    CGridCells* GetTabGrid(int tab) const;
+    // The pane of the tab's grid, of the active grid for -1.
+    CWnd* GetTabPane(int tab) const;
+    // -1 when no tab but the placeholder carries it.
+    int FindBrowseTab(const CSchedBrowse* browse) const;
+    void SelectTab(int tab);
+    // The browse and its grid become the active ones, the tab's when the grid is the grid view's; with
+    // activate or force the browse is refreshed. False for no browse.
+    bool SetActiveBrowse(CSchedBrowse* browse, bool activate, bool force, bool focus);
+    bool IsViewGrid(const CGridCells* grid) const;
+    // A grid whose parents reach the grid view before the main window.
+    bool IsInViewGridArea(HWND window) const;
+    // Neither the bottom pane nor the mini schedule is made yet.
+    bool IsInBottomSchedule(HWND) const { return false; }
+    bool IsMiniScheduleGrid(HWND) const { return false; }
+    // The view's grid that shows the browse, null for none.
+    CGridCells* GetBrowseGrid(const CSchedBrowse& browse) const;
+
+    // Brings the browse (the active one for null) up to date: the first object of its kind when it
+    // has none, the history with Back and Forward, the tab's label.
+    void RefreshBrowse(bool recompute, bool updateCaptions, CSchedBrowse* browse, bool recordHistory);
+    // The tab's label from the browse's title (the current browse for null), or the kind's name.
+    void UpdateBrowseTitle(const CSchedBrowse* browse);
+    // The first kind the institution keeps on of subject, group, student, teacher and room; else
+    // equipment.
+    int GetDefaultType() const;
+
     CGridView m_gridView{false};
+    CCtrlTabs m_browseTabs;
+    CSchedBrowse* m_pActiveBrowse = nullptr;
+    CSchedBrowse* m_pTabBrowse = nullptr;
     // The report view of the reports page; a window of its own maker that goes with its window.
     CWnd* m_pReportView = nullptr;
     CGridCells* m_pActiveGrid = nullptr;
@@ -121,8 +159,12 @@ private:
     void ShowPageWindows();
     void Layout();
 
+    // The first browse of the default kind in the first tab, active.
+    void OpenFirstBrowse();
+
     CVantorDoc* m_pDoc;
     std::vector<CGridCells*> m_grids;
+    std::vector<CSchedBrowse*> m_browses;
     UINT m_nRoutedCommand = 0;
     HWND m_hAltMarkedGrid = nullptr;
     // While above 0 no size change lays out; the initial update ends by releasing it.

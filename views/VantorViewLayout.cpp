@@ -1,16 +1,24 @@
 #include "views/VantorView.h"
 
 #include "app/VantorMainFrame.h"
+#include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 namespace {
 
 // The caption strips' height at the normal text size, and at a larger one.
 constexpr int kCaptionHeight = 41;
 constexpr int kLargeCaptionHeight = 49;
+// The tab strips' place: inset 5 pixels at the left, 4 at the right and 1 from the top.
+constexpr int kTabsLeft = 5;
+constexpr int kTabsRight = 4;
+constexpr int kTabsTop = 1;
+constexpr UINT kBrowseTabsId = 100;
+constexpr UINT kSettingsCommand = 3940;
 
 bool IsMainFrameClosing()
 {
@@ -26,9 +34,39 @@ void CVantorView::OnInitialUpdate()
     ModifyStyle(0, WS_CLIPCHILDREN);
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     m_gridView.Create(this);
+    OpenFirstBrowse();
     ShowPageWindows();
     --m_nLayoutLock;
     Layout();
+}
+
+void CVantorView::OpenFirstBrowse()
+{
+    m_browseTabs.m_bCloseButton = TRUE;
+    m_browseTabs.m_bSplitButtons = TRUE;
+    m_browseTabs.m_bSettingsButton = TRUE;
+    m_browseTabs.m_bZoomButtons = TRUE;
+    m_browseTabs.m_bRotateButton = TRUE;
+    m_browseTabs.m_bMergeButton = TRUE;
+    m_browseTabs.m_bSplitCellsButton = TRUE;
+    m_browseTabs.m_bFullScreenButton = TRUE;
+    m_browseTabs.m_bBackForwardButtons = TRUE;
+    m_browseTabs.m_bRightToLeft = g_bRightToLeft;
+    if (!m_browseTabs.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kBrowseTabsId))
+        return;
+    m_browseTabs.ModifyTabStyle(CCtrlTabs::kSettings, m_pDoc == nullptr || m_pDoc->IsCommandEnabled(kSettingsCommand));
+    // The placeholder that opens a new tab.
+    m_browseTabs.InsertTab(0, L"", -1, nullptr, nullptr, nullptr);
+
+    CSchedBrowse first(GetDefaultType());
+    first.m_objectKind = first.m_viewKind;
+    first.m_owner = m_gridView.GetGrid();
+    RefreshBrowse(false, false, &first, false);
+    AddBrowseTab(first);
+    SetActiveBrowse(GetTabBrowse(0), false, false, false);
+    UpdateBrowseTitle(nullptr);
+    // The first entry of the tab's history.
+    RefreshBrowse(true, true, nullptr, true);
 }
 
 void CVantorView::OnSize(UINT type, int cx, int cy)
@@ -57,6 +95,8 @@ void CVantorView::Layout()
     const int tabs = UiBarHeight;
     const int caption = g_nFontSizePercent == 100 ? kCaptionHeight : kLargeCaptionHeight;
     const CRect content(0, tabs + caption + 3, client.Width(), client.Height());
+    if (m_browseTabs.m_hWnd != nullptr)
+        m_browseTabs.MoveWindow(kTabsLeft, kTabsTop, client.Width() - kTabsLeft - kTabsRight, tabs);
     if (m_gridView.m_hWnd != nullptr)
         m_gridView.MoveWindow(&content);
     if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)

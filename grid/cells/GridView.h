@@ -25,6 +25,7 @@ public:
     explicit CGridView(bool autoDelete);
     ~CGridView() override;
 
+    using CBaseFormView::Create;
     // The window at the parent's top-left corner, empty, with the initial update run; the parent is
     // the owner window.
     BOOL Create(CWnd* parent);

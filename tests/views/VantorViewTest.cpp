@@ -1,5 +1,6 @@
 #include "tests/views/TestTimetableWindow.h"
 
+#include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/GrfxUiMetrics.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/painting/Painting.h"
 #include "tests/support/ScopedValue.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <atomic>
@@ -88,7 +91,7 @@ TEST_F(VantorViewTest, TheGridViewIsTheViewsChildAndItsGridsAreTheViewsOwnAndLis
     EXPECT_FALSE(m_view->IsLiveGrid(grid));
 }
 
-TEST_F(VantorViewTest, TheGridViewFillsTheViewBelowTheTabAndCaptionStripsOfTheTextSize)
+TEST_F(VantorViewTest, TheTabStripLiesAlongTheTopAndTheGridViewBelowTheCaptionStripOfTheTextSize)
 {
     const struct {
         int percent;
@@ -101,6 +104,7 @@ TEST_F(VantorViewTest, TheGridViewFillsTheViewBelowTheTabAndCaptionStripsOfTheTe
         CRect client;
         m_view->GetClientRect(&client);
         EXPECT_EQ(RectInView(m_view->m_gridView), CRect(0, UiBarHeight + size.caption + 3, client.right, client.bottom));
+        EXPECT_EQ(RectInView(m_view->m_browseTabs), CRect(5, 1, client.right - 4, 1 + UiBarHeight));
     }
 }
 
@@ -196,6 +200,7 @@ TEST_F(VantorViewTest, AltMarksTheActiveGridAndItsReleaseRepaintsTheGridThatWasM
     };
 
     // Without an active grid nothing is marked or repainted.
+    CGridCells* const active = std::exchange(m_view->m_pActiveGrid, nullptr);
     validate();
     alt(true);
     alt(false);
@@ -212,7 +217,7 @@ TEST_F(VantorViewTest, AltMarksTheActiveGridAndItsReleaseRepaintsTheGridThatWasM
     alt(false);
     EXPECT_TRUE(HasUpdate(marked->m_hWnd));
     EXPECT_FALSE(HasUpdate(other.GetGrid()->m_hWnd));
-    m_view->m_pActiveGrid = nullptr;
+    m_view->m_pActiveGrid = active;
     other.DestroyWindow();
 }
 
@@ -240,6 +245,103 @@ TEST_F(VantorViewTest, SwitchingToTimetableEditingLeavesTheReportsPageAndTheAuto
     }
     m_view->SetPageAndMode(V::kPageReports, V::kModeInteractive);
     EXPECT_FALSE(m_view->m_gridView.IsWindowVisible());
+}
+
+TEST_F(VantorViewTest, TheFirstTabShowsTheFirstObjectOfTheDefaultKindBeforeThePlaceholder)
+{
+    // The institution keeps every kind on: subjects come first, and the file has none.
+    EXPECT_EQ(m_view->GetDefaultType(), kKindSubject);
+    ASSERT_EQ(m_view->m_browseTabs.GetTabCount(), 2);
+    CSchedBrowse* const first = m_view->GetTabBrowse(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(m_view->GetTabBrowse(1), nullptr);
+    EXPECT_EQ(first->m_viewKind, kKindSubject);
+    EXPECT_TRUE(first->m_objects.IsEmpty());
+    EXPECT_EQ(m_view->m_browseTabs.GetTabLabel(0), GetKindPluralName(kKindSubject));
+    EXPECT_EQ(m_view->m_browseTabs.GetTabLabel(1), L"");
+    EXPECT_EQ(m_view->m_pActiveBrowse, first);
+    EXPECT_EQ(m_view->m_pTabBrowse, first);
+    EXPECT_EQ(m_view->m_pActiveGrid, m_view->m_gridView.GetGrid());
+    EXPECT_EQ(m_view->GetTabGrid(0), m_view->m_gridView.GetGrid());
+    EXPECT_EQ(m_view->GetTabPane(0), &m_view->m_gridView);
+    EXPECT_EQ(m_view->GetTabPane(-1), &m_view->m_gridView);
+    EXPECT_TRUE(m_view->IsInViewGridArea(m_view->m_gridView.GetGrid()->m_hWnd));
+    EXPECT_FALSE(m_view->IsInViewGridArea(m_view->m_gridView.m_hWnd));
+}
+
+TEST_F(VantorViewTest, ABrowseOfAKindWithoutObjectsTakesTheFirstTeacherWhenItShowsTeachers)
+{
+    CSchedBrowse teachers(kKindTeacher);
+    teachers.m_owner = m_view->m_gridView.GetGrid();
+    const int tab = m_view->AddBrowseTab(teachers);
+    EXPECT_EQ(tab, 1);
+    CSchedBrowse* const added = m_view->GetTabBrowse(tab);
+    ASSERT_NE(added, nullptr);
+    m_view->RefreshBrowse(true, true, added, true);
+    ASSERT_EQ(added->m_objects.GetCount(), 1);
+    EXPECT_EQ(m_view->m_browseTabs.GetTabLabel(tab), L"Tom");
+}
+
+TEST_F(VantorViewTest, FindingATabNeverGivesThePlaceholder)
+{
+    CSchedBrowse* const first = m_view->GetTabBrowse(0);
+    CSchedBrowse onlyOnThePlaceholder;
+    const int placeholder = m_view->m_browseTabs.GetTabCount() - 1;
+    for (CSchedBrowse* data : {first, &onlyOnThePlaceholder}) {
+        m_view->m_browseTabs.SetTabData(placeholder, data);
+        EXPECT_EQ(m_view->FindBrowseTab(data), data == first ? 0 : -1);
+    }
+    m_view->m_browseTabs.SetTabData(placeholder, nullptr);
+    EXPECT_EQ(m_view->FindBrowseTab(nullptr), -1);
+}
+
+TEST_F(VantorViewTest, BackIsOffOnAFreshTabAndOnAfterAChangeWithForwardOff)
+{
+    const CCtrlTabs& tabs = m_view->m_browseTabs;
+    EXPECT_FALSE(tabs.IsButtonEnabled(CCtrlTabs::kBack));
+    EXPECT_FALSE(tabs.IsButtonEnabled(CCtrlTabs::kForward));
+    CSchedBrowse* const browse = m_view->m_pActiveBrowse;
+    ASSERT_NE(browse, nullptr);
+    browse->m_viewKind = kKindTeacher;
+    browse->m_objects.RemoveAll(true);
+    m_view->RefreshBrowse(true, true, nullptr, true);
+    EXPECT_TRUE(tabs.IsButtonEnabled(CCtrlTabs::kBack));
+    EXPECT_FALSE(tabs.IsButtonEnabled(CCtrlTabs::kForward));
+}
+
+TEST_F(VantorViewTest, ActivatingABrowseOfAGridOutsideTheGridViewLeavesTheSelectedTab)
+{
+    CGridView elsewhere(false);
+    ASSERT_TRUE(elsewhere.Create(m_view));
+    CSchedBrowse* const tab = m_view->m_pTabBrowse;
+    CSchedBrowse outside(kKindTeacher);
+    outside.m_owner = elsewhere.GetGrid();
+    outside.AddRef();
+    EXPECT_TRUE(m_view->SetActiveBrowse(&outside, false, false, false));
+    EXPECT_EQ(m_view->m_pActiveBrowse, &outside);
+    EXPECT_EQ(m_view->m_pActiveGrid, elsewhere.GetGrid());
+    EXPECT_EQ(m_view->m_pTabBrowse, tab);
+    EXPECT_FALSE(m_view->SetActiveBrowse(nullptr, true, true, true));
+    EXPECT_EQ(m_view->m_pActiveBrowse, &outside);
+    m_view->SetActiveBrowse(tab, false, false, false);
+    elsewhere.GetGrid()->m_pCurrentBrowse = nullptr;
+    elsewhere.DestroyWindow();
+}
+
+TEST_F(VantorViewTest, TheFocusFollowsAnActivationAwayFromAFocusedGrid)
+{
+    CGridView elsewhere(false);
+    ASSERT_TRUE(elsewhere.Create(m_view));
+    CSchedBrowse outside(kKindTeacher);
+    outside.m_owner = elsewhere.GetGrid();
+    outside.AddRef();
+    m_view->m_gridView.GetGrid()->SetFocus();
+    ASSERT_EQ(::GetFocus(), m_view->m_gridView.GetGrid()->m_hWnd);
+    m_view->SetActiveBrowse(&outside, true, false, false);
+    EXPECT_EQ(::GetFocus(), elsewhere.GetGrid()->m_hWnd);
+    m_view->SetActiveBrowse(m_view->GetTabBrowse(0), false, false, false);
+    elsewhere.GetGrid()->m_pCurrentBrowse = nullptr;
+    elsewhere.DestroyWindow();
 }
 
 struct BlockedJob {
