@@ -8,6 +8,7 @@
 #include "controls/message/IntelliHelpOwner.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/views/BaseFormView.h"
+#include "foundation/data/DataObjs.h"
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/threads/ListThreads.h"
 #include "grid/cell/GridHost.h"
@@ -124,6 +125,14 @@ public:
     // The first kind the institution keeps on of subject, group, student, teacher and room; else
     // equipment.
     int GetDefaultType() const;
+    // The first live term with a length or a valid start date; an empty reference without one.
+    CDataObj GetDefaultTerm() const;
+    // The days of the first term that gives any: its generic days outside the changes mode, else the
+    // dated days of its working weekdays in the week of its start, or in the next week when none of
+    // those lies inside the term.
+    CDataObjs GetDatedDays(const CDataObjs& terms);
+    // The dated days of the terms; without terms, the live days of the first planned week that has any.
+    CDataObjs GetDaysOfTerms(const CDataObjs& terms);
 
     CGridView m_gridView{false};
     CCtrlTabs m_browseTabs;

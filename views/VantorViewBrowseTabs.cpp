@@ -16,6 +16,8 @@ namespace {
 // The title of a browse as tab labels show it.
 constexpr int kTitleProperty = 246;
 constexpr int kTitleObjects = 3;
+// The day list's mode that shows only the days on which the objects are scheduled.
+constexpr WORD kOnlyScheduledDays = 8;
 
 CString TabTitle(const CSchedBrowse& browse)
 {
@@ -153,6 +155,17 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
     CSchedBrowse* const target = browse != nullptr ? browse : m_pActiveBrowse;
     if (target == nullptr)
         return;
+    CSchedFilter& filter = target->m_filter;
+    if (filter.m_terms.HasNoLiveObj()) {
+        filter.m_terms.RemoveAll(true);
+        if (const CDataObj term = GetDefaultTerm(); term.IsSet())
+            filter.m_terms.Add(term);
+    }
+    const WORD dayMode = filter.m_days.GetFlags();
+    if (filter.m_days.HasNoLiveObj() && dayMode != kOnlyScheduledDays) {
+        filter.m_days = GetDaysOfTerms(filter.m_terms);
+        filter.m_days.SetFlags(dayMode);
+    }
     CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr;
     if (target->m_objects.IsEmpty() && school != nullptr) {
         const int kind = target->m_viewKind & 0xFFFF;
@@ -166,6 +179,8 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
         if (CObj* const first = objects != nullptr ? objects->FindFirstObj(true, nullptr, target->m_objectKind != kKindRoom) : nullptr)
             target->m_objects.Add(CDataObj(first));
     }
+    if (dayMode == kOnlyScheduledDays)
+        filter.m_days.RemoveAll(true);
     if (recordHistory)
         target->PushHistory();
     if (GetBrowseGrid(*target) != nullptr && IsInViewGridArea(GetBrowseGrid(*target)->m_hWnd)) {

@@ -65,7 +65,18 @@ void CVantorView::OpenFirstBrowse()
     AddBrowseTab(first);
     SetActiveBrowse(GetTabBrowse(0), false, false, false);
     UpdateBrowseTitle(nullptr);
-    // The first entry of the tab's history.
+    // Until the view state is read: the days of no terms over the document's day, the first entry
+    // of the tab's history.
+    if (m_pActiveBrowse != nullptr) {
+        CSchedFilter filter;
+        filter.m_days = GetDaysOfTerms(CDataObjs());
+        if (m_pDoc != nullptr) {
+            const CSchedTime range = m_pDoc->GetDayRange();
+            filter.m_start = range.m_start;
+            filter.m_end = range.m_end;
+        }
+        m_pActiveBrowse->m_filter = filter;
+    }
     RefreshBrowse(true, true, nullptr, true);
 }
 

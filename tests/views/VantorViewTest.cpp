@@ -1,6 +1,10 @@
 #include "tests/views/TestTimetableWindow.h"
 
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjDay.h"
+#include "model/ObjSemester.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/GrfxUiMetrics.h"
@@ -342,6 +346,52 @@ TEST_F(VantorViewTest, TheFocusFollowsAnActivationAwayFromAFocusedGrid)
     m_view->SetActiveBrowse(m_view->GetTabBrowse(0), false, false, false);
     elsewhere.GetGrid()->m_pCurrentBrowse = nullptr;
     elsewhere.DestroyWindow();
+}
+
+// A live term of the institution, dated from the first to the last date and working on the weekdays.
+CObjSemester* AddTerm(CObjSchool& school, COleDateTime first, COleDateTime last, CDataEnums weekdays)
+{
+    auto* const term = new CObjSemester;
+    term->m_startDate = first;
+    term->m_endDate = last;
+    term->m_workingWeekdays = weekdays;
+    school.GetObjs(kKindTerm)->Add(term, false, nullptr, true);
+    return term;
+}
+
+TEST_F(VantorViewTest, ATermWithNeitherLengthNorStartIsNeverTheDefault)
+{
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    school.GetObjs(kKindTerm)->RemoveAll();
+    ASSERT_FALSE(m_view->GetDefaultTerm().IsSet());
+    AddTerm(school, NoDate(), NoDate(), {});
+    EXPECT_FALSE(m_view->GetDefaultTerm().IsSet());
+    CObjSemester* const dated = AddTerm(school, COleDateTime(2027, 1, 4, 0, 0, 0), COleDateTime(2027, 6, 30, 0, 0, 0), {});
+    EXPECT_EQ(m_view->GetDefaultTerm().m_pObj, dated);
+}
+
+TEST_F(VantorViewTest, ADatedTermStartingAfterItsWeeksWorkingDaysGivesTheDaysOfTheNextWeek)
+{
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    const struct {
+        COleDateTime start;
+        int firstDay;  // of January 2027
+    } cases[] = {
+        {COleDateTime(2027, 1, 2, 0, 0, 0), 4},  // a Saturday: Monday to Friday of the next week
+        {COleDateTime(2027, 1, 5, 0, 0, 0), 4},  // a Tuesday: its own week, Monday included
+    };
+    for (const auto& term : cases) {
+        SCOPED_TRACE(term.start.GetDay());
+        CObjSemester* const dated = AddTerm(school, term.start, COleDateTime(2027, 6, 30, 0, 0, 0), {1, 2, 3, 4, 5});
+        const CDataObjs days = m_view->GetDaysOfTerms(CDataObjs(CDataObj(dated)));
+        ASSERT_EQ(days.GetCount(), 5);
+        for (int index = 0; index < days.GetCount(); ++index) {
+            const auto* const day = dynamic_cast<const CObjDay*>(days.GetAt(index).m_pObj);
+            ASSERT_NE(day, nullptr);
+            EXPECT_EQ(day->m_date.GetDay(), term.firstDay + index);
+            EXPECT_EQ(day->m_date.GetMonth(), 1);
+        }
+    }
 }
 
 struct BlockedJob {
