@@ -54,7 +54,8 @@ public:
     bool HasReport() const override { return false; }
     // Shows the page's windows and lays them out.
     void SetPageAndMode(int page, int mode) override;
-    void GoToBrowse(const CSchedBrowse&, const std::shared_ptr<const CGridCellRanges>&) override {}
+    // A copy of the browse in the current tab, with the ranges selected.
+    void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override;
     void ShowConstraintObjects(const CSchedBrowse&) override {}
     void ShowStepViolations(const CSchedUndoDepth&) override {}
     RECT GetBrowseRect(const CSchedBrowse&) const override { return {}; }
@@ -120,6 +121,9 @@ public:
     // Brings the browse (the active one for null) up to date: the first object of its kind when it
     // has none, the history with Back and Forward, the tab's label.
     void RefreshBrowse(bool recompute, bool updateCaptions, CSchedBrowse* browse, bool recordHistory);
+    // Shows the browse's objects: in a tab that shows them already with a grid of 200 by 200 pixels
+    // or more when lookInTabs is set, else in the current tab's grid with the ranges selected.
+    void GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCellRanges* select, bool focus);
     // The tab's label from the browse's title (the current browse for null), or the kind's name.
     void UpdateBrowseTitle(const CSchedBrowse* browse);
     // The first kind the institution keeps on of subject, group, student, teacher and room; else

@@ -348,6 +348,81 @@ TEST_F(VantorViewTest, TheFocusFollowsAnActivationAwayFromAFocusedGrid)
     elsewhere.DestroyWindow();
 }
 
+class VantorViewGoToTest : public VantorViewTest {
+protected:
+    void SetUp() override
+    {
+        VantorViewTest::SetUp();
+        CObjs* const teachers = m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
+        tom = CDataObj(teachers->FindFirstObj(false, nullptr, true));
+        ASSERT_TRUE(tom.IsSet());
+        CSchedBrowse shown(kKindTeacher);
+        shown.m_objects.Add(tom);
+        shown.m_owner = m_view->m_gridView.GetGrid();
+        ASSERT_EQ(m_view->AddBrowseTab(shown), 1);
+        m_view->SelectTab(0);
+    }
+
+    int ActiveTab() const
+    {
+        int tab = -1;
+        m_view->m_browseTabs.GetActiveTab(tab);
+        return tab;
+    }
+    CSchedBrowse ToTom(int kind = kKindTeacher) const
+    {
+        CSchedBrowse browse(kind);
+        browse.m_objects.Add(tom);
+        return browse;
+    }
+
+    CDataObj tom;
+};
+
+TEST_F(VantorViewGoToTest, ATeacherShownInAnotherTabSelectsThatTab)
+{
+    m_view->GoToBrowse(ToTom(), true, nullptr, false);
+    EXPECT_EQ(m_view->m_pTabBrowse, m_view->GetTabBrowse(1));
+    EXPECT_EQ(ActiveTab(), 1);
+    EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects.IsEmpty());
+}
+
+TEST_F(VantorViewGoToTest, TheCurrentTabShowsTheObjectsWhenNoTabIsLookedInOrTheMatchingGridIsSmall)
+{
+    const struct {
+        bool lookInTabs;
+        int viewHeight;
+    } cases[] = {{false, 600}, {true, 150}};
+    for (const auto& go : cases) {
+        SCOPED_TRACE(go.viewHeight);
+        m_view->SelectTab(0);
+        m_view->GetTabBrowse(0)->m_objects.RemoveAll(true);
+        m_view->GetParent()->MoveWindow(0, 0, 800, go.viewHeight);
+        m_view->MoveWindow(0, 0, 800, go.viewHeight);
+        m_view->GoToBrowse(ToTom(), go.lookInTabs, nullptr, false);
+        EXPECT_EQ(ActiveTab(), 0);
+        EXPECT_EQ(m_view->m_pTabBrowse, m_view->GetTabBrowse(0));
+        ASSERT_EQ(m_view->GetTabBrowse(0)->m_objects.GetCount(), 1);
+        EXPECT_EQ(m_view->GetTabBrowse(0)->m_objects.GetAt(0).m_pObj, tom.m_pObj);
+        EXPECT_EQ(m_view->m_browseTabs.GetTabLabel(0), L"Tom");
+    }
+}
+
+TEST_F(VantorViewGoToTest, ASetIsShownAsActivities)
+{
+    m_view->GoToBrowse(ToTom(kKindSet), false, nullptr, false);
+    EXPECT_EQ(m_view->GetTabBrowse(0)->m_viewKind, kKindActivity);
+}
+
+TEST_F(VantorViewGoToTest, ABrowseWithoutObjectsGoesNowhere)
+{
+    CSchedBrowse* const current = m_view->m_pTabBrowse;
+    m_view->GoToBrowse(CSchedBrowse(kKindTeacher), true, nullptr, false);
+    m_view->GoToBrowse(CSchedBrowse(-1), false, nullptr, false);
+    EXPECT_EQ(m_view->m_pTabBrowse, current);
+    EXPECT_TRUE(current->m_objects.IsEmpty());
+}
+
 // A live term of the institution, dated from the first to the last date and working on the weekdays.
 CObjSemester* AddTerm(CObjSchool& school, COleDateTime first, COleDateTime last, CDataEnums weekdays)
 {
