@@ -5,6 +5,7 @@
 // host and owner, and routes the commands it gets through itself, the document and the main frame.
 
 #include "app/VantorFrameView.h"
+#include "controls/caption/CtrlCaption.h"
 #include "controls/message/IntelliHelpOwner.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/views/BaseFormView.h"
@@ -138,6 +139,9 @@ public:
     // The dated days of the terms; without terms, the live days of the first planned week that has any.
     CDataObjs GetDaysOfTerms(const CDataObjs& terms);
 
+    // The caption strips of the timetable and the reports page.
+    CCtrlCaption m_caption;
+    CCtrlCaption m_reportCaption;
     CGridView m_gridView{false};
     CCtrlTabs m_browseTabs;
     CSchedBrowse* m_pActiveBrowse = nullptr;
@@ -172,6 +176,8 @@ private:
     void ShowPageWindows();
     void Layout();
 
+    // Both strips with their elements, hidden.
+    void CreateCaptions();
     // The first browse of the default kind in the first tab, active.
     void OpenFirstBrowse();
 

@@ -34,6 +34,7 @@ void CVantorView::OnInitialUpdate()
     ModifyStyle(0, WS_CLIPCHILDREN);
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     m_gridView.Create(this);
+    CreateCaptions();
     OpenFirstBrowse();
     ShowPageWindows();
     --m_nLayoutLock;
@@ -91,8 +92,13 @@ void CVantorView::OnSize(UINT type, int cx, int cy)
 void CVantorView::ShowPageWindows()
 {
     const bool timetable = m_nPage != kPageReports;
-    if (m_gridView.m_hWnd != nullptr)
-        m_gridView.ShowWindow(timetable ? SW_SHOW : SW_HIDE);
+    for (CWnd* const window : {static_cast<CWnd*>(&m_caption), static_cast<CWnd*>(&m_browseTabs),
+                               static_cast<CWnd*>(&m_gridView)}) {
+        if (window->m_hWnd != nullptr)
+            window->ShowWindow(timetable ? SW_SHOW : SW_HIDE);
+    }
+    if (m_reportCaption.m_hWnd != nullptr)
+        m_reportCaption.ShowWindow(timetable ? SW_HIDE : SW_SHOW);
     if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)
         m_pReportView->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
 }
@@ -104,8 +110,12 @@ void CVantorView::Layout()
     CRect client;
     GetClientRect(&client);
     const int tabs = UiBarHeight;
-    const int caption = g_nFontSizePercent == 100 ? kCaptionHeight : kLargeCaptionHeight;
-    const CRect content(0, tabs + caption + 3, client.Width(), client.Height());
+    const int captionHeight = g_nFontSizePercent == 100 ? kCaptionHeight : kLargeCaptionHeight;
+    const CRect content(0, tabs + captionHeight + 3, client.Width(), client.Height());
+    for (CCtrlCaption* const caption : {&m_caption, &m_reportCaption}) {
+        if (caption->m_hWnd != nullptr)
+            caption->MoveWindow(0, tabs + 2, client.Width(), captionHeight);
+    }
     if (m_browseTabs.m_hWnd != nullptr)
         m_browseTabs.MoveWindow(kTabsLeft, kTabsTop, client.Width() - kTabsLeft - kTabsRight, tabs);
     if (m_gridView.m_hWnd != nullptr)

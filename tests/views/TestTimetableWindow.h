@@ -1,13 +1,15 @@
 #pragma once
 // For the view's tests: the shell's main frame built and shown on the test's thread as its
-// application thread builds it, the template's view the timetable view, the grids' host lookup
-// installed as the program installs it, and a timetable of one teacher opened into it.
+// application thread builds it, the template's view the timetable view, the grids' host lookup,
+// the UI metrics and the drop fields' class as the program has them, and a timetable of one teacher opened into it.
 
 #include "app/VantorApp.h"
 #include "app/VantorChildFrame.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
+#include "controls/drop/CtrlDropDown.h"
 #include "document/VantorDoc.h"
+#include "graphics/GrfxUiMetrics.h"
 #include "document/VantorDocView.h"
 #include "grid/cell/GridHost.h"
 #include "platform/mfc/DocTemplate.h"
@@ -31,6 +33,9 @@ protected:
     TimetableWindowTest()
     {
         SetGridHostLookup(&m_gridHosts);
+        // As the program's start makes them.
+        InitUiMetrics();
+        RegisterDropDownClass();
         m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
                                                    RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
         m_frame = new CVantorMainFrame(m_owner.m_thread);

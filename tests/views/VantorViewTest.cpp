@@ -109,7 +109,32 @@ TEST_F(VantorViewTest, TheTabStripLiesAlongTheTopAndTheGridViewBelowTheCaptionSt
         m_view->GetClientRect(&client);
         EXPECT_EQ(RectInView(m_view->m_gridView), CRect(0, UiBarHeight + size.caption + 3, client.right, client.bottom));
         EXPECT_EQ(RectInView(m_view->m_browseTabs), CRect(5, 1, client.right - 4, 1 + UiBarHeight));
+        for (const CCtrlCaption* caption : {&m_view->m_caption, &m_view->m_reportCaption})
+            EXPECT_EQ(RectInView(*caption), CRect(0, UiBarHeight + 2, client.right, UiBarHeight + 2 + size.caption));
     }
+}
+
+TEST_F(VantorViewTest, TheTimetableCaptionShowsItsElementsInOrderAndTheReportsCaptionIsHidden)
+{
+    const UINT buttons[] = {33593, 33601, 29501, 20405, 20406, 20404, 20401, 20402, 33592};
+    const UINT drops[] = {29512, 20999, 20998, 20410, 20411, 20414, 20413, 20415, 20412, 29502, 33604};
+    const UINT order[] = {29512, 33593, 33601, 20999, 20998, 29501, 20405, 20406, 20404, 20401, 20402, 33592, 20410};
+    CCtrlCaption& caption = m_view->m_caption;
+    EXPECT_TRUE(caption.IsWindowVisible());
+    EXPECT_FALSE(m_view->m_reportCaption.IsWindowVisible());
+    for (const UINT id : buttons)
+        EXPECT_NE(caption.GetButton(id), nullptr) << id;
+    for (const UINT id : drops)
+        EXPECT_NE(caption.GetDrop(id), nullptr) << id;
+    for (std::size_t index = 1; index < std::size(order); ++index)
+        EXPECT_LT(caption.GetElementRect(order[index - 1]).left, caption.GetElementRect(order[index]).left) << order[index];
+    EXPECT_NE(m_view->m_reportCaption.GetDrop(20429), nullptr);
+    EXPECT_NE(m_view->m_reportCaption.GetButton(21856), nullptr);
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageReports, CVantorThreadView::kModeInteractive);
+    EXPECT_FALSE(caption.IsWindowVisible());
+    EXPECT_FALSE(m_view->m_browseTabs.IsWindowVisible());
+    EXPECT_TRUE(m_view->m_reportCaption.IsWindowVisible());
 }
 
 TEST(VantorViewLayout, ASizeChangeBeforeTheInitialUpdateEndsMovesNoWindow)
