@@ -5,6 +5,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "views/VantorViewCreators.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -34,6 +35,8 @@ void CVantorView::OnInitialUpdate()
     ModifyStyle(0, WS_CLIPCHILDREN);
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     m_gridView.Create(this);
+    if (const auto makeReportView = GetVantorViewCreators().reportView)
+        m_pReportView = makeReportView(*this);
     CreateCaptions();
     OpenFirstBrowse();
     ShowPageWindows();
