@@ -10,6 +10,7 @@
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/views/BaseFormView.h"
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/DataObjsMap.h"
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/threads/ListThreads.h"
 #include "grid/cell/GridHost.h"
@@ -33,6 +34,10 @@ class CVantorView : public CBaseFormView,
 public:
     static constexpr UINT kTemplateId = 20198;
     static constexpr int kThreadListCount = 8;
+    // The modes of a browse's day list (its tag): the days chosen, or only the days on which its
+    // objects are scheduled.
+    static constexpr WORD kSelectedDays = 1;
+    static constexpr WORD kOnlyScheduledDays = 8;
 
     // A docking bar's size, both 0 while it was hidden, with the main window's size when it was taken.
     struct CSizeBar {
@@ -125,6 +130,13 @@ public:
     // Shows the browse's objects: in a tab that shows them already with a grid of 200 by 200 pixels
     // or more when lookInTabs is set, else in the current tab's grid with the ranges selected.
     void GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCellRanges* select, bool focus);
+    // Every tab takes the term alone, and the days when given, keeping only the days its terms
+    // accept; each tab that changed is refreshed.
+    void ApplyTermToTabs(const CDataObj& term, const CDataObjs* days);
+    // The browse's days under each of its terms that holds them, with the browse's day mode.
+    void RememberDaySelection(const CSchedBrowse& browse);
+    // The days last chosen in the term with their mode; null for a term never remembered.
+    const CDataObjs* GetRememberedDays(const CDataObj& term) const { return m_daysPerTerm.Lookup(term); }
     // The tab's label from the browse's title (the current browse for null), or the kind's name.
     void UpdateBrowseTitle(const CSchedBrowse* browse);
     // The first kind the institution keeps on of subject, group, student, teacher and room; else
@@ -184,6 +196,7 @@ private:
     CVantorDoc* m_pDoc;
     std::vector<CGridCells*> m_grids;
     std::vector<CSchedBrowse*> m_browses;
+    CDataObjsMap<CDataObjs> m_daysPerTerm;
     UINT m_nRoutedCommand = 0;
     HWND m_hAltMarkedGrid = nullptr;
     // While above 0 no size change lays out; the initial update ends by releasing it.

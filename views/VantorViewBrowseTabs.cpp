@@ -16,8 +16,6 @@ namespace {
 // The title of a browse as tab labels show it.
 constexpr int kTitleProperty = 246;
 constexpr int kTitleObjects = 3;
-// The day list's mode that shows only the days on which the objects are scheduled.
-constexpr WORD kOnlyScheduledDays = 8;
 
 CString TabTitle(const CSchedBrowse& browse)
 {
@@ -189,6 +187,7 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
         m_browseTabs.ModifyTabStyle(CCtrlTabs::kBack, entries >= 2 && position > 0);
         m_browseTabs.ModifyTabStyle(CCtrlTabs::kForward, entries > 0 && position >= 0 && position < entries - 1);
     }
+    RememberDaySelection(*target);
     UpdateBrowseTitle(target);
 }
 

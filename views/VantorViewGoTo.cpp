@@ -2,6 +2,8 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjSemester.h"
+#include "model/SchedFilter.h"
 
 #include <vector>
 
@@ -71,4 +73,50 @@ void CVantorView::GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCe
     m_browseTabs.UpdateWindow();
     if ((browse.m_viewKind >> 16) == 0 && m_pActiveBrowse != m_pTabBrowse)
         SetActiveBrowse(m_pTabBrowse, true, false, false);
+}
+
+void CVantorView::ApplyTermToTabs(const CDataObj& term, const CDataObjs* days)
+{
+    const CDataObjs terms(term);
+    for (int tab = 0; tab < m_browseTabs.GetTabCount() - 1; ++tab) {
+        CSchedBrowse* const browse = GetTabBrowse(tab);
+        CSchedFilter& filter = browse->m_filter;
+        if (filter.m_terms == terms && (days == nullptr || filter.m_days == *days))
+            continue;
+        filter.m_terms = terms;
+        if (days != nullptr)
+            filter.m_days = *days;
+        CDataObjs accepted;
+        accepted.SetFlags(filter.m_days.GetFlags());
+        for (int index = 0; index < filter.m_days.GetCount(); ++index) {
+            if (CSchedFilter::MatchesTerms(filter.m_terms, filter.m_days.GetAt(index)))
+                accepted.Add(filter.m_days.GetAt(index));
+        }
+        filter.m_days = accepted;
+        RefreshBrowse(true, true, browse, true);
+    }
+}
+
+void CVantorView::RememberDaySelection(const CSchedBrowse& browse)
+{
+    const CSchedFilter& filter = browse.m_filter;
+    const WORD dayMode = filter.m_days.GetFlags() == kOnlyScheduledDays ? kOnlyScheduledDays : kSelectedDays;
+    for (int index = 0; index < filter.m_terms.GetCount(); ++index) {
+        CDataObjs* const remembered = m_daysPerTerm.GetOrCreate(filter.m_terms.GetAt(index));
+        if (remembered == nullptr)
+            continue;
+        remembered->RemoveAll(true);
+        remembered->SetFlags(dayMode);
+    }
+    if (dayMode == kOnlyScheduledDays)
+        return;
+    for (int index = 0; index < filter.m_terms.GetCount(); ++index) {
+        const CDataObj& term = filter.m_terms.GetAt(index);
+        auto* const semester = dynamic_cast<CObjSemester*>(term.m_pObj);
+        CDataObjs* const remembered = m_daysPerTerm.Lookup(term);
+        for (int day = 0; semester != nullptr && remembered != nullptr && day < filter.m_days.GetCount(); ++day) {
+            if (semester->ContainsDay(filter.m_days.GetAt(day), false, false, false))
+                remembered->Add(filter.m_days.GetAt(day));
+        }
+    }
 }

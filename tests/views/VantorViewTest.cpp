@@ -509,6 +509,43 @@ TEST_F(VantorViewTest, ADatedTermStartingAfterItsWeeksWorkingDaysGivesTheDaysOfT
     }
 }
 
+TEST_F(VantorViewTest, ATermAppliedToTheTabsReachesEachOnceAndItsDaysAreRemembered)
+{
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    CSchedBrowse second(kKindTeacher);
+    second.m_owner = m_view->m_gridView.GetGrid();
+    m_view->AddBrowseTab(second);
+    CObjSemester* const term = AddTerm(school, COleDateTime(2027, 1, 4, 0, 0, 0), COleDateTime(2027, 6, 30, 0, 0, 0), {1, 2, 3, 4, 5});
+    const CDataObj termRef(term);
+    const CDataObjs days = m_view->GetDaysOfTerms(CDataObjs(termRef));
+    ASSERT_EQ(days.GetCount(), 5);
+
+    m_view->ApplyTermToTabs(termRef, &days);
+    std::vector<int> histories;
+    for (int tab = 0; tab < 2; ++tab) {
+        const CSchedBrowse& browse = *m_view->GetTabBrowse(tab);
+        EXPECT_EQ(browse.m_filter.m_terms, CDataObjs(termRef));
+        EXPECT_EQ(browse.m_filter.m_days, days);
+        histories.push_back(browse.GetHistoryCount());
+    }
+    const CDataObjs* const remembered = m_view->GetRememberedDays(termRef);
+    ASSERT_NE(remembered, nullptr);
+    EXPECT_EQ(*remembered, days);
+    EXPECT_EQ(remembered->GetFlags(), CVantorView::kSelectedDays);
+
+    // The same term again changes no tab.
+    m_view->ApplyTermToTabs(termRef, &days);
+    for (int tab = 0; tab < 2; ++tab)
+        EXPECT_EQ(m_view->GetTabBrowse(tab)->GetHistoryCount(), histories[static_cast<std::size_t>(tab)]);
+
+    // Only the scheduled days: the term remembers the mode and no days.
+    CSchedBrowse onlyScheduled = *m_view->GetTabBrowse(0);
+    onlyScheduled.m_filter.m_days.SetFlags(CVantorView::kOnlyScheduledDays);
+    m_view->RememberDaySelection(onlyScheduled);
+    EXPECT_TRUE(m_view->GetRememberedDays(termRef)->IsEmpty());
+    EXPECT_EQ(m_view->GetRememberedDays(termRef)->GetFlags(), CVantorView::kOnlyScheduledDays);
+}
+
 struct BlockedJob {
     HWND view;
     CListThreads* list;
