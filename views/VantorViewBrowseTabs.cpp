@@ -179,8 +179,11 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
     }
     if (dayMode == kOnlyScheduledDays)
         filter.m_days.RemoveAll(true);
-    if (recordHistory)
+    if (recordHistory) {
+        if (const CGridCells* const grid = GetBrowseGrid(*target); grid != nullptr && !grid->GetSelection().IsEmpty())
+            target->SaveSelection(std::make_shared<const CGridCellRanges>(grid->GetSelection()));
         target->PushHistory();
+    }
     if (GetBrowseGrid(*target) != nullptr && IsInViewGridArea(GetBrowseGrid(*target)->m_hWnd)) {
         const int entries = target->GetHistoryCount();
         const int position = target->GetHistoryPosition();

@@ -353,6 +353,26 @@ TEST_F(VantorViewTest, BackIsOffOnAFreshTabAndOnAfterAChangeWithForwardOff)
     EXPECT_FALSE(tabs.IsButtonEnabled(CCtrlTabs::kForward));
 }
 
+TEST_F(VantorViewTest, AHistoryEntryKeepsTheSelectionItLeftAndACopiedBrowseCarriesNone)
+{
+    CGridCells* const grid = m_view->m_gridView.GetGrid();
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SelectRange(CGridCellRange(1, 1, 2, 2), false, 0, nullptr);
+    ASSERT_FALSE(grid->GetSelection().IsEmpty());
+    CSchedBrowse* const browse = m_view->m_pActiveBrowse;
+    ASSERT_EQ(browse->GetHistoryCount(), 1);
+    browse->m_viewKind = kKindTeacher;
+    browse->m_objects.RemoveAll(true);
+    m_view->RefreshBrowse(true, true, nullptr, true);
+    ASSERT_EQ(browse->GetHistoryCount(), 2);
+    const CSchedBrowse* const left = browse->GetHistoryEntry(0);
+    ASSERT_NE(left->GetSavedSelection(), nullptr);
+    EXPECT_TRUE(*left->GetSavedSelection() == grid->GetSelection());
+    EXPECT_EQ(browse->GetHistoryEntry(1)->GetSavedSelection(), nullptr);
+    EXPECT_EQ(CSchedBrowse(*left).GetSavedSelection(), nullptr);
+}
+
 TEST_F(VantorViewTest, ActivatingABrowseOfAGridOutsideTheGridViewLeavesTheSelectedTab)
 {
     CGridView elsewhere(false);
