@@ -13,6 +13,7 @@
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "schedule/browse/SchedPropBrowse.h"
+#include "vocabulary/WindowTranslation.h"
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_WM_SIZE()
     ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorView::OnLanguageChanged)
     ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
     ON_COMMAND(kSaveCommand, &CVantorView::OnSaveHook)
     ON_COMMAND(kSaveAgainCommand, &CVantorView::OnSaveHook)

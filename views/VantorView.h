@@ -155,6 +155,8 @@ public:
     CCtrlCaption m_caption;
     CCtrlCaption m_reportCaption;
     CGridView m_gridView{false};
+    // The reports page's tabs, one per report before the placeholder.
+    CCtrlTabs m_reportTabs;
     CCtrlTabs m_browseTabs;
     CSchedBrowse* m_pActiveBrowse = nullptr;
     CSchedBrowse* m_pTabBrowse = nullptr;
@@ -176,6 +178,8 @@ protected:
     // Marks the active grid while Alt is held.
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnContextMenu(CWnd* window, CPoint point);
+    // The active browse's tab takes its title in the new language.
+    LRESULT OnLanguageChanged(WPARAM, LPARAM);
     void OnDaysNotify(NMHDR* header, LRESULT* result);
     void OnConsumedCommand(UINT) {}
     void OnAlwaysEnabled(CCmdUI* item);
@@ -190,6 +194,8 @@ private:
 
     // Both strips with their elements, hidden.
     void CreateCaptions();
+    // The reports page's tab strip with its one report's tab and the placeholder, hidden.
+    void CreateReportTabs();
     // The first browse of the default kind in the first tab, active.
     void OpenFirstBrowse();
 

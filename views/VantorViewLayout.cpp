@@ -3,6 +3,7 @@
 #include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "views/VantorViewCreators.h"
@@ -19,6 +20,8 @@ constexpr int kTabsLeft = 5;
 constexpr int kTabsRight = 4;
 constexpr int kTabsTop = 1;
 constexpr UINT kBrowseTabsId = 100;
+constexpr UINT kReportTabsId = 100;
+constexpr UINT kReportPhrase = 3646;
 constexpr UINT kSettingsCommand = 3940;
 
 bool IsMainFrameClosing()
@@ -38,10 +41,28 @@ void CVantorView::OnInitialUpdate()
     if (const auto makeReportView = GetVantorViewCreators().reportView)
         m_pReportView = makeReportView(*this);
     CreateCaptions();
+    CreateReportTabs();
     OpenFirstBrowse();
     ShowPageWindows();
+    if (auto* const child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
+        child->MDIMaximize();
     --m_nLayoutLock;
     Layout();
+}
+
+void CVantorView::CreateReportTabs()
+{
+    m_reportTabs.m_bRightToLeft = g_bRightToLeft;
+    if (!m_reportTabs.Create(WS_CHILD, CRect(), this, kReportTabsId))
+        return;
+    m_reportTabs.InsertTab(0, GetPhrase(kReportPhrase), -1, nullptr, nullptr, nullptr);
+    m_reportTabs.InsertTab(1, L"", -1, nullptr, nullptr, nullptr);
+}
+
+LRESULT CVantorView::OnLanguageChanged(WPARAM, LPARAM)
+{
+    UpdateBrowseTitle(nullptr);
+    return 0;
 }
 
 void CVantorView::OpenFirstBrowse()
@@ -100,8 +121,10 @@ void CVantorView::ShowPageWindows()
         if (window->m_hWnd != nullptr)
             window->ShowWindow(timetable ? SW_SHOW : SW_HIDE);
     }
-    if (m_reportCaption.m_hWnd != nullptr)
-        m_reportCaption.ShowWindow(timetable ? SW_HIDE : SW_SHOW);
+    for (CWnd* const window : {static_cast<CWnd*>(&m_reportCaption), static_cast<CWnd*>(&m_reportTabs)}) {
+        if (window->m_hWnd != nullptr)
+            window->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
+    }
     if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)
         m_pReportView->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
 }
@@ -119,8 +142,10 @@ void CVantorView::Layout()
         if (caption->m_hWnd != nullptr)
             caption->MoveWindow(0, tabs + 2, client.Width(), captionHeight);
     }
-    if (m_browseTabs.m_hWnd != nullptr)
-        m_browseTabs.MoveWindow(kTabsLeft, kTabsTop, client.Width() - kTabsLeft - kTabsRight, tabs);
+    for (CCtrlTabs* const strip : {&m_browseTabs, &m_reportTabs}) {
+        if (strip->m_hWnd != nullptr)
+            strip->MoveWindow(kTabsLeft, kTabsTop, client.Width() - kTabsLeft - kTabsRight, tabs);
+    }
     if (m_gridView.m_hWnd != nullptr)
         m_gridView.MoveWindow(&content);
     if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)

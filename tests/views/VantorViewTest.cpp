@@ -20,6 +20,7 @@
 #include "views/VantorViewCreators.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/WindowTranslation.h"
 
 #include <atomic>
 #include <thread>
@@ -132,10 +133,23 @@ TEST_F(VantorViewTest, TheTimetableCaptionShowsItsElementsInOrderAndTheReportsCa
     EXPECT_NE(m_view->m_reportCaption.GetDrop(20429), nullptr);
     EXPECT_NE(m_view->m_reportCaption.GetButton(21856), nullptr);
 
+    EXPECT_FALSE(m_view->m_reportTabs.IsWindowVisible());
+
     m_view->SetPageAndMode(CVantorThreadView::kPageReports, CVantorThreadView::kModeInteractive);
     EXPECT_FALSE(caption.IsWindowVisible());
     EXPECT_FALSE(m_view->m_browseTabs.IsWindowVisible());
     EXPECT_TRUE(m_view->m_reportCaption.IsWindowVisible());
+    EXPECT_TRUE(m_view->m_reportTabs.IsWindowVisible());
+    ASSERT_EQ(m_view->m_reportTabs.GetTabCount(), 2);
+    EXPECT_EQ(m_view->m_reportTabs.GetTabLabel(0), L"Report");
+    EXPECT_EQ(m_view->m_reportTabs.GetTabLabel(1), L"");
+}
+
+TEST_F(VantorViewTest, ALanguageChangeWritesTheTabsTitleAgain)
+{
+    m_view->m_browseTabs.SetTabLabel(0, CDataStringID(L"Old"), CDataStringID());
+    EXPECT_EQ(m_view->SendMessage(WM_APP_LANGUAGE_CHANGED, 0, 0), 0);
+    EXPECT_EQ(m_view->m_browseTabs.GetTabLabel(0), GetKindPluralName(kKindSubject));
 }
 
 TEST(VantorViewLayout, ASizeChangeBeforeTheInitialUpdateEndsMovesNoWindow)
