@@ -142,7 +142,9 @@ bool CVantorApp::CreateWindowsAndFirstThread()
     AfxEnableControlContainer();
     LoadStdProfileSettings(4);
     AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                         RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorPlainView)));
+                                         RUNTIME_CLASS(CVantorChildFrame),
+                                         m_pDocumentViewClass != nullptr ? m_pDocumentViewClass
+                                                                         : RUNTIME_CLASS(CVantorPlainView)));
     auto hidden = std::make_unique<CVantorAppMainWindow>();
     if (!hidden->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW))
         return false;

@@ -64,6 +64,9 @@ public:
     void KeepEndingThread();
 
     const CVantorCommandLine& GetCommandLine() const { return m_commandLine; }
+    // The view of the document windows, which the views above the shell give before the start; the
+    // plain view while none is given.
+    void SetDocumentViewClass(const CRuntimeClass* viewClass) { m_pDocumentViewClass = viewClass; }
 
     // Commands 3918 and 1765.
     void OnAbout();
@@ -84,6 +87,7 @@ private:
     std::vector<HANDLE> m_endingThreads;
     // What the run without a window or the upgrade gave; the framework's code stands without one.
     std::optional<int> m_runResult;
+    const CRuntimeClass* m_pDocumentViewClass = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

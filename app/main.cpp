@@ -1,6 +1,9 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
+#include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
+#include "views/VantorView.h"
+#include "views/VantorViewGridHosts.h"
 
 #include <cstdio>
 
@@ -9,6 +12,11 @@ int main()
     std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     std::fflush(stdout);
     COptExports::Install();
+    CVantorViewGridHosts gridHosts;
+    SetGridHostLookup(&gridHosts);
     CVantorApp app;
-    return app.InitInstance() ? app.Run() : app.ExitInstance();
+    app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
+    const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
+    SetGridHostLookup(nullptr);
+    return result;
 }

@@ -4,7 +4,8 @@
 # header of a folder whose library it does not depend on (directly or through others), when two
 # top-level folders sit above each other (a library of one depends on a library of the other, and back),
 # or when a folder holds more headers at its top than a reader takes in. Each line of layers.txt is
-# "<library> <folder>[ recurse]: <dependencies>", as cmake/VantorLibraries.cmake writes it.
+# "<library> <folder>[ recurse][ except <file>,...]: <dependencies>", as cmake/VantorLibraries.cmake
+# writes it; the files a library excludes are not its own and are not checked.
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS "${LAYERS}" lines)
@@ -12,12 +13,14 @@ set(library_items "")
 set(library_noun "libraries")
 set(folder_noun "top-level folders")
 foreach(line IN LISTS lines)
-  string(REGEX MATCH "^([^ ]+) ([^ :]+)( recurse)?:(.*)$" matched "${line}")
+  string(REGEX MATCH "^([^ ]+) ([^ :]+)( recurse)?( except [^:]+)?:(.*)$" matched "${line}")
   set(library "${CMAKE_MATCH_1}")
   list(APPEND library_items "${library}")
   set(folder_${library} "${CMAKE_MATCH_2}")
   set(recurse_${library} "${CMAKE_MATCH_3}")
-  separate_arguments(library_depends_${library} UNIX_COMMAND "${CMAKE_MATCH_4}")
+  separate_arguments(library_depends_${library} UNIX_COMMAND "${CMAKE_MATCH_5}")
+  string(REGEX REPLACE "^ except " "" excluded "${CMAKE_MATCH_4}")
+  string(REPLACE "," ";" excluded_${library} "${excluded}")
 endforeach()
 set(libraries ${library_items})
 
@@ -72,6 +75,9 @@ foreach(library IN LISTS libraries)
   else()
     file(GLOB files "${folder}/*.h" "${folder}/*.cpp")
   endif()
+  foreach(excluded IN LISTS excluded_${library})
+    list(REMOVE_ITEM files "${folder}/${excluded}")
+  endforeach()
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^#include \"")
     foreach(include IN LISTS includes)

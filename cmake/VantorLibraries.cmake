@@ -42,8 +42,14 @@ function(vantor_library name)
   if(arg_RECURSE)
     set(recurse " recurse")
   endif()
+  # An excluded file belongs to a target of its own, such as the program that links everything.
+  set(except "")
+  if(arg_EXCLUDE)
+    list(JOIN arg_EXCLUDE "," excluded)
+    set(except " except ${excluded}")
+  endif()
   list(JOIN arg_DEPENDS " " depends)
-  set_property(GLOBAL APPEND_STRING PROPERTY VANTOR_LAYERS "${target} ${arg_FOLDER}${recurse}: ${depends}\n")
+  set_property(GLOBAL APPEND_STRING PROPERTY VANTOR_LAYERS "${target} ${arg_FOLDER}${recurse}${except}: ${depends}\n")
 endfunction()
 
 # Writes layers.txt and registers the test that reads it.

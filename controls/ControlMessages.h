@@ -92,6 +92,9 @@ inline constexpr UINT WM_APP_SHOW_HELP_MESSAGE = 1332;
 inline constexpr UINT WM_APP_HELP_CLOSE = 1333;
 // From a splitter to its parent as a drag of its bars ends; the panes have their sizes already.
 inline constexpr UINT WM_APP_SPLITTER_MOVED = 1774;
+// From a grid view to the view that hosts its grids as a drag leaves one of its two panes shut:
+// wParam the shut pane, lParam the other (both CGridView*).
+inline constexpr UINT WM_APP_GRID_PANES_CHANGED = 1644;
 // From a month calendar to its owner (or parent) as it paints a day box it has not asked about
 // since the last reset: wParam the box's CCtrlCalendar::CDayInfo to fill, lParam 0.
 inline constexpr UINT WM_APP_CALENDAR_DAY_INFO = 2054;

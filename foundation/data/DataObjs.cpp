@@ -560,6 +560,18 @@ CDataObjs CDataObjs::CollectMembers(int kind) const
     return members;
 }
 
+bool CDataObjs::MatchObjects(const CDataObjs& other, bool any) const
+{
+    CDataObjs matching(other);
+    matching.AddArray(other.CollectMembers(-1));
+    int matched = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        if (matching.Find(*GetPtrAt(i)) >= 0)
+            ++matched;
+    }
+    return any ? matched > 0 : matched == GetCount();
+}
+
 CDataObjs CDataObjs::CollectMemberGroups() const
 {
     CDataObjs groups;

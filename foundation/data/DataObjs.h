@@ -126,6 +126,9 @@ public:
     CDataObjs CollectRoots() const;
     CDataObjs CollectDescendants() const;
     CDataObjs CollectMembers(int kind) const;
+    // Whether the other list's objects and their members meet this list (any) or match as many of its
+    // elements as it holds.
+    bool MatchObjects(const CDataObjs& other, bool any) const;
     CDataObjs CollectMemberGroups() const;
     CDataObjs CollectActivities() const;
     // Whether the live objects of the other list, directly or through their ancestors, meet this list

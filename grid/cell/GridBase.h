@@ -52,6 +52,9 @@ public:
     BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style);
     CGridOwner* GetGridOwner() const { return m_pOwner; }
     void SetGridOwner(CGridOwner* owner) { m_pOwner = owner; }
+    // The view that hosts the grid sets them up, and moves the bars with the grid to another parent.
+    CCtrlScrollBars& GetScrollBars() { return m_scrollBars; }
+    void SetKeepPosition(int keep) { m_bKeepPosition = keep; }
     // Switched on, the bars are emptied at once.
     void SetEmptyText(bool on, const CString& text);
     const CString& GetEmptyText() const { return m_emptyText; }

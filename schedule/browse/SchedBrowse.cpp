@@ -164,6 +164,12 @@ void CSchedBrowse::ResetBrowseDays()
     m_lessonArrays.fill(nullptr);
 }
 
+void CSchedBrowse::SaveSelection(std::shared_ptr<const CGridCellRanges> selection)
+{
+    if (m_history && m_historyPos >= 0 && m_historyPos < static_cast<int>(m_history->size()))
+        (*m_history)[static_cast<size_t>(m_historyPos)]->m_savedSelection = std::move(selection);
+}
+
 void CSchedBrowse::PushHistory()
 {
     if (!m_history)

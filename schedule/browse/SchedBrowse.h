@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CGridCellRanges;
 class CSchedBrowse;
 class CSchedLessonArray;
 class CSchedScheduleSet;
@@ -91,6 +92,10 @@ public:
     const CSchedBrowse* GetHistoryEntry(int index) const;
     int GetHistoryCount() const { return m_history ? static_cast<int>(m_history->size()) : 0; }
     int GetHistoryPosition() const { return m_historyPos; }
+    // The grid's selection as the current history entry leaves it, kept as the journal keeps ranges;
+    // nothing without a current entry. Neither copied nor compared.
+    void SaveSelection(std::shared_ptr<const CGridCellRanges> selection);
+    const std::shared_ptr<const CGridCellRanges>& GetSavedSelection() const { return m_savedSelection; }
 
     // Made first with create.
     CSchedBrowseExportData* GetExportData(bool create);
@@ -134,6 +139,7 @@ public:
 
 private:
     std::unique_ptr<std::vector<std::unique_ptr<CSchedBrowse>>> m_history;
+    std::shared_ptr<const CGridCellRanges> m_savedSelection;
     int m_historyPos = -1;  // -1: none, the first entry counting as current
     int m_refCount = 0;
 };

@@ -506,6 +506,31 @@ TEST_F(ReferenceListRelations, MembersGroupsAndActivities)
     EXPECT_EQ(Parse(L"T1,T2").CollectActivities().GetText(), CString(L"A1"));
 }
 
+TEST_F(ReferenceListRelations, MatchesTheOtherListsObjectsAndTheirMembersOnceOrAll)
+{
+    auto& group = world.Add<GroupObj>(kKindGroup, L"GG");
+    CObj& student = world.Add(kKindStudent, L"S1");
+    test::TestObjWorld::Link(student, group);
+    const struct {
+        const wchar_t* list;
+        const wchar_t* other;
+        bool any;
+        bool all;
+    } cases[] = {
+        {L"T1,T2", L"T1", true, false},
+        {L"T1", L"T1,T2", true, true},
+        {L"T2", L"T1", false, false},
+        {L"S1", L"GG", true, true},
+        {L"S1,T1", L"GG,T1", true, true},
+        {L"", L"T1", false, true},
+    };
+    for (const auto& match : cases) {
+        SCOPED_TRACE(static_cast<int>(&match - cases));
+        EXPECT_EQ(Parse(match.list).MatchObjects(Parse(match.other), true), match.any);
+        EXPECT_EQ(Parse(match.list).MatchObjects(Parse(match.other), false), match.all);
+    }
+}
+
 TEST_F(ReferenceList, CompareListsPutsEmptyLastAndPrefixesFirst)
 {
     EXPECT_GT(CDataObjs().CompareLists(Parse(L"T1")), 0);

@@ -1,0 +1,78 @@
+#pragma once
+// For the view's tests: the shell's main frame built and shown on the test's thread as its
+// application thread builds it, the template's view the timetable view, the grids' host lookup,
+// the UI metrics and the drop fields' class as the program has them, and a timetable of one teacher opened into it.
+
+#include "app/VantorApp.h"
+#include "app/VantorChildFrame.h"
+#include "app/VantorMainFrame.h"
+#include "app/VantorProgramServices.h"
+#include "controls/drop/CtrlDropDown.h"
+#include "document/VantorDoc.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "document/VantorDocView.h"
+#include "grid/cell/GridHost.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/ui/windows/WindowState.h"
+#include "tests/app/TestRegisteredThread.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "views/VantorView.h"
+#include "views/VantorViewGridHosts.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+class TimetableWindowTest : public testing::Test {
+protected:
+    static constexpr UINT kDocumentResource = 129;
+
+    TimetableWindowTest()
+    {
+        SetGridHostLookup(&m_gridHosts);
+        // As the program's start makes them.
+        InitUiMetrics();
+        RegisterDropDownClass();
+        m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+        m_frame = new CVantorMainFrame(m_owner.m_thread);
+        EXPECT_TRUE(m_frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_frame;
+        m_frame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+        m_frame->ShowWindow(SW_SHOW);
+    }
+    ~TimetableWindowTest() override
+    {
+        m_frame->DestroyWindow();
+        m_app.m_pMainWnd = nullptr;
+        LeaveDocument(m_owner.m_thread);
+        SetGridHostLookup(nullptr);
+    }
+
+    // Opened under the empty password and shown, as the File commands do.
+    void OpenTimetable()
+    {
+        const CString path = m_folder.Path(L"One.plorx8").c_str();
+        ASSERT_TRUE(WriteTimetableParts(path, L"", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+        CVantorFileDesc desc(path, CString(), -1);
+        desc.SetPassword(CString());
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        ASSERT_NE(m_view, nullptr);
+    }
+
+    FileTestFolder m_folder;
+    CVantorViewGridHosts m_gridHosts;
+    CVantorApp m_app;
+    CVantorProgramServices m_services;
+    EnglishVocabulary m_vocabulary{m_app};
+    RegisteredThread m_owner;
+    CVantorMainFrame* m_frame = nullptr;
+    CVantorView* m_view = nullptr;
+};
+
+}  // namespace test

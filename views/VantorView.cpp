@@ -1,0 +1,277 @@
+#include "views/VantorView.h"
+
+#include "app/VantorMainFrame.h"
+#include "controls/CtrlButton.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "graphics/theme/ThemeColors.h"
+#include "grid/cells/GridCells.h"
+#include "platform/mfc/CmdUI.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/MessageMap.h"
+#include "platform/mfc/WindowMessageEntries.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "schedule/browse/SchedPropBrowse.h"
+#include "vocabulary/WindowTranslation.h"
+
+#include <algorithm>
+
+namespace {
+
+// The page and mode of the thread's last view: each thread's window goes on where it was.
+thread_local int t_lastViewPage = CVantorThreadView::kPageTimetable;
+thread_local int t_lastViewMode = CVantorThreadView::kModeInteractive;
+
+// Where the context menu of a key opens: inside the view's corner.
+constexpr int kKeyMenuOffset = 5;
+// The days list's notification that the view answers with 0.
+constexpr int kDaysNotification = 1682;
+constexpr UINT kDaysDrop = 20999;
+constexpr UINT kSaveCommand = 3908;
+constexpr UINT kSaveAgainCommand = 27969;
+
+CVantorMainFrame* ThreadMainFrame()
+{
+    return dynamic_cast<CVantorMainFrame*>(CWnd::FromHandlePermanent(GetThreadMainWnd()));
+}
+
+bool IsAltDown()
+{
+    return ::GetKeyState(VK_LMENU) < 0 || ::GetKeyState(VK_RMENU) < 0 || ::GetKeyState(VK_MENU) < 0;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CVantorView, CBaseFormView)
+
+BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorView::OnLanguageChanged)
+    ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
+    ON_COMMAND(kSaveCommand, &CVantorView::OnSaveHook)
+    ON_COMMAND(kSaveAgainCommand, &CVantorView::OnSaveHook)
+    ON_COMMAND_RANGE(3941, 3941, &CVantorView::OnConsumedCommand)
+    ON_COMMAND_RANGE(3943, 3943, &CVantorView::OnConsumedCommand)
+    ON_COMMAND_RANGE(3948, 3948, &CVantorView::OnConsumedCommand)
+    ON_COMMAND_RANGE(3952, 3952, &CVantorView::OnConsumedCommand)
+    ON_COMMAND_RANGE(3967, 3967, &CVantorView::OnConsumedCommand)
+    ON_COMMAND_RANGE(3970, 3972, &CVantorView::OnConsumedCommand)
+    ON_UPDATE_COMMAND_UI(3890, &CVantorView::OnAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI_RANGE(3930, 3931, &CVantorView::OnAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI_RANGE(3934, 3939, &CVantorView::OnAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(3946, &CVantorView::OnAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI_RANGE(5772, 5773, &CVantorView::OnAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(6460, &CVantorView::OnAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI_RANGE(3943, 3944, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI(3948, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI_RANGE(3951, 3952, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI(3954, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI_RANGE(3970, 3972, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI_RANGE(5903, 5904, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI(5941, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI(6521, &CVantorView::OnKeepState)
+    ON_UPDATE_COMMAND_UI(20884, &CVantorView::OnKeepState)
+END_MESSAGE_MAP()
+
+CVantorView::CVantorView()
+    : CBaseFormView(kTemplateId)
+    , m_pDoc(GetCurrentDoc())
+    , m_nPage(t_lastViewPage)
+    , m_nMode(t_lastViewMode)
+{
+}
+
+CVantorView::~CVantorView()
+{
+    WaitForBackgroundThreads();
+    ReleaseAllBrowses();
+    m_gridView.Cleanup();
+    UnregisterFrameView(*this, *this);
+}
+
+CVantorView* GetCurrentTimetableView()
+{
+    return dynamic_cast<CVantorView*>(GetCurrentView());
+}
+
+void CVantorView::SetPageAndMode(int page, int mode)
+{
+    m_nPage = page;
+    m_nMode = mode;
+    t_lastViewPage = page;
+    t_lastViewMode = mode;
+    ShowPageWindows();
+    Layout();
+}
+
+void CVantorView::SwitchToTimetableEditing()
+{
+    const int page = m_nPage == kPageReports ? kPageTimetable : m_nPage;
+    const int mode = m_nMode == kModeAutomatic ? kModeInteractive : m_nMode;
+    if (page != m_nPage || mode != m_nMode)
+        SetPageAndMode(page, mode);
+}
+
+RECT CVantorView::GetCommandButtonRect(UINT command) const
+{
+    CVantorMainFrame* const frame = ThreadMainFrame();
+    CCtrlButton* const button = frame != nullptr ? frame->GetCaptionButton(command) : nullptr;
+    CRect rect;
+    if (button != nullptr && button->m_hWnd != nullptr)
+        button->GetWindowRect(&rect);
+    return rect;
+}
+
+CSchedPropBrowse CVantorView::GetPropertiesSelection() const
+{
+    return CSchedPropBrowse(-1);
+}
+
+void CVantorView::OnFrameSize(UINT, int, int)
+{
+    Layout();
+}
+
+void CVantorView::HideDocumentWindows() {}
+
+void CVantorView::AddLiveGrid(CGridBase* grid)
+{
+    if (auto* cells = dynamic_cast<CGridCells*>(grid); cells != nullptr && !IsLiveGrid(cells))
+        m_grids.push_back(cells);
+}
+
+bool CVantorView::IsLiveGrid(const CGridBase* grid) const
+{
+    return std::find(m_grids.begin(), m_grids.end(), grid) != m_grids.end();
+}
+
+void CVantorView::RemoveLiveGrid(CGridBase* grid)
+{
+    std::erase(m_grids, grid);
+    if (m_pActiveGrid == grid)
+        m_pActiveGrid = nullptr;
+}
+
+void CVantorView::WaitForBackgroundThreads()
+{
+    for (CListThreads& list : m_threads)
+        list.WaitUntilEmpty(false, nullptr);
+}
+
+BOOL CVantorView::PreTranslateMessage(MSG* message)
+{
+    const bool shiftF10 = (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN) &&
+                          message->wParam == VK_F10 && ::GetKeyState(VK_SHIFT) < 0;
+    if (shiftF10 || message->message == WM_CONTEXTMENU) {
+        CPoint point(kKeyMenuOffset, kKeyMenuOffset);
+        ClientToScreen(&point);
+        OnContextMenu(this, point);
+        return TRUE;
+    }
+    return CBaseFormView::PreTranslateMessage(message);
+}
+
+BOOL CVantorView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    // A probe for a handler asks no one else.
+    if (handlerInfo != nullptr)
+        return CBaseFormView::OnCmdMsg(id, code, extra, handlerInfo);
+    // The main frame gives the command back to its view while the view routes it there.
+    if (id == m_nRoutedCommand)
+        return FALSE;
+    BOOL fallBack = FALSE;
+    if (code == CN_UPDATE_COMMAND_UI) {
+        auto* const item = static_cast<CCmdUI*>(extra);
+        if (m_pDoc != nullptr && !m_pDoc->IsCommandEnabled(id)) {
+            item->Enable(FALSE);
+            return TRUE;
+        }
+        item->Enable(TRUE);
+        fallBack = TRUE;
+    }
+    if (CBaseFormView::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    if (CVantorMainFrame* const frame = ThreadMainFrame()) {
+        m_nRoutedCommand = id;
+        const BOOL handled = static_cast<CCmdTarget*>(frame)->OnCmdMsg(id, code, extra, handlerInfo);
+        // The command may have closed or replaced the view: nothing of it is touched then.
+        CVantorMainFrame* const after = ThreadMainFrame();
+        if (after == nullptr || after->GetView() != this)
+            return TRUE;
+        m_nRoutedCommand = 0;
+        if (handled)
+            return TRUE;
+    }
+    if (code == CN_COMMAND && m_nPage == kPageReports && m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr) {
+        m_pReportView->SendMessage(WM_COMMAND, id, reinterpret_cast<LPARAM>(m_pReportView->m_hWnd));
+        return TRUE;
+    }
+    return fallBack;
+}
+
+void CVantorView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
+{
+    CBaseFormView::OnActivateView(activate, activated, deactivated);
+}
+
+BOOL CVantorView::AnswerNotification(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    return header != nullptr;
+}
+
+void CVantorView::OnDaysNotify(NMHDR* header, LRESULT* result)
+{
+    AnswerNotification(header, result);
+}
+
+void CVantorView::OnAlwaysEnabled(CCmdUI* item)
+{
+    item->Enable(TRUE);
+}
+
+int CVantorView::OnCreate(CREATESTRUCT* creation)
+{
+    if (CBaseFormView::OnCreate(creation) == -1)
+        return -1;
+    RegisterFrameView(*this, *this);
+    return 0;
+}
+
+void CVantorView::OnDestroy()
+{
+    ReleaseAllBrowses();
+    UnregisterFrameView(*this, *this);
+    CBaseFormView::OnDestroy();
+}
+
+BOOL CVantorView::OnEraseBkgnd(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, GetThemeColor(THEME_WINDOW));
+    return TRUE;
+}
+
+void CVantorView::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    if (key == VK_MENU || key == VK_LMENU || key == VK_RMENU) {
+        if (IsAltDown() && m_pActiveGrid != nullptr && m_pActiveGrid->m_hWnd != nullptr) {
+            m_pActiveGrid->SetAltHeld(true);
+            m_hAltMarkedGrid = m_pActiveGrid->m_hWnd;
+            ::InvalidateRect(m_hAltMarkedGrid, nullptr, TRUE);
+        } else if (!IsAltDown() && m_hAltMarkedGrid != nullptr) {
+            ::InvalidateRect(m_hAltMarkedGrid, nullptr, TRUE);
+            m_hAltMarkedGrid = nullptr;
+        }
+    }
+    CBaseFormView::OnKeyDown(key, repeat, flags);
+}
+
+void CVantorView::OnContextMenu(CWnd*, CPoint) {}

@@ -1,0 +1,217 @@
+#pragma once
+// The content of every document window: the timetable page of a caption strip, the browse tabs and
+// the grid view, and the reports page; one per application thread, made by the document template.
+// It answers the document and the frames as its thread's view, the grids of its grid view as their
+// host and owner, and routes the commands it gets through itself, the document and the main frame.
+
+#include "app/VantorFrameView.h"
+#include "controls/caption/CtrlCaption.h"
+#include "controls/message/IntelliHelpOwner.h"
+#include "controls/tabs/CtrlTabs.h"
+#include "controls/views/BaseFormView.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/data/DataObjsMap.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "foundation/threads/ListThreads.h"
+#include "grid/cell/GridHost.h"
+#include "grid/cell/GridOwner.h"
+#include "grid/cells/GridView.h"
+
+#include <array>
+#include <vector>
+
+class CGridCells;
+class CVantorDoc;
+
+class CVantorView : public CBaseFormView,
+                    public CDataTreeOwner,
+                    public CGridOwner,
+                    public CIntelliHelpOwner,
+                    public CVantorFrameView,
+                    public CGridHost {
+    DECLARE_DYNCREATE(CVantorView)
+
+public:
+    static constexpr UINT kTemplateId = 20198;
+    static constexpr int kThreadListCount = 8;
+    // The modes of a browse's day list (its tag): the days chosen, or only the days on which its
+    // objects are scheduled.
+    static constexpr WORD kSelectedDays = 1;
+    static constexpr WORD kOnlyScheduledDays = 8;
+
+    // A docking bar's size, both 0 while it was hidden, with the main window's size when it was taken.
+    struct CSizeBar {
+        int width = 0;
+        int height = 0;
+        int frameWidth = 0;
+        int frameHeight = 0;
+    };
+
+    // At the page and mode its thread's last view showed.
+    CVantorView();
+    // Waits for its background jobs, and leaves the frame without a view.
+    ~CVantorView() override;
+
+    CVantorDoc* GetDoc() const { return m_pDoc; }
+
+    // CVantorThreadView
+    int GetViewPage() const override { return m_nPage; }
+    int GetScheduleMode() const override { return m_nMode; }
+    bool HasReport() const override { return false; }
+    // Shows the page's windows and lays them out.
+    void SetPageAndMode(int page, int mode) override;
+    // A copy of the browse in the current tab, with the ranges selected.
+    void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override;
+    void ShowConstraintObjects(const CSchedBrowse&) override {}
+    void ShowStepViolations(const CSchedUndoDepth&) override {}
+    RECT GetBrowseRect(const CSchedBrowse&) const override { return {}; }
+    RECT GetCommandButtonRect(UINT command) const override;
+    CSchedPropBrowse GetPropertiesSelection() const override;
+    void StoreViewState(CDataContainerFile&) override {}
+
+    // CVantorFrameView: no full-screen state, side pane, notifications or wizard yet.
+    bool IsFullScreen() const override { return false; }
+    void OnFrameSize(UINT type, int cx, int cy) override;
+    bool GetSidePaneRect(RECT&) const override { return false; }
+    void ResizeSidePane(int, int) override {}
+    void SetTabBarNotice(const CString&, const CString&) override {}
+    void ShowTabBarMessage(const CString&, int) override {}
+    bool HasUnreadNotifications() const override { return false; }
+    void StartNewFileWizard() override {}
+    void HideDocumentWindows() override;
+
+    // CGridHost: the view owns every grid of its grid view and lists those alive.
+    CGridOwner* GetHostedGridOwner() override { return this; }
+    void AddLiveGrid(CGridBase* grid) override;
+    bool IsLiveGrid(const CGridBase* grid) const override;
+    void RemoveLiveGrid(CGridBase* grid) override;
+    CWnd* GetPanesChangedWindow() override { return this; }
+
+    // The reports page and the automatic mode give way to editing the timetable; nothing else changes.
+    void SwitchToTimetableEditing();
+    // The background jobs that the view must outlive register in these; the wait serves their calls.
+    CListThreads& GetThreadList(int index) { return m_threads[static_cast<std::size_t>(index)]; }
+    void WaitForBackgroundThreads();
+
+    BOOL PreTranslateMessage(MSG* message) override;
+    // The document may refuse a command first; then the view, the document and the main frame take it,
+    // and on the reports page the report view a plain command that nobody took.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    void OnInitialUpdate() override;
+
+    // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
+    // a browse on which the view holds a reference.
+    int AddBrowseTab(const CSchedBrowse& browse);
+    void RemoveBrowse(CSchedBrowse* browse);
+    void ReleaseAllBrowses();
+    // Null for the placeholder and past the tabs.
+    CSchedBrowse* GetTabBrowse(int tab) const;
+    CGridCells* GetTabGrid(int tab) const;
+    // The pane of the tab's grid, of the active grid for -1.
+    CWnd* GetTabPane(int tab) const;
+    // -1 when no tab but the placeholder carries it.
+    int FindBrowseTab(const CSchedBrowse* browse) const;
+    void SelectTab(int tab);
+    // The browse and its grid become the active ones, the tab's when the grid is the grid view's; with
+    // activate or force the browse is refreshed. False for no browse.
+    bool SetActiveBrowse(CSchedBrowse* browse, bool activate, bool force, bool focus);
+    bool IsViewGrid(const CGridCells* grid) const;
+    // A grid whose parents reach the grid view before the main window.
+    bool IsInViewGridArea(HWND window) const;
+    // Neither the bottom pane nor the mini schedule is made yet.
+    bool IsInBottomSchedule(HWND) const { return false; }
+    bool IsMiniScheduleGrid(HWND) const { return false; }
+    // The view's grid that shows the browse, null for none.
+    CGridCells* GetBrowseGrid(const CSchedBrowse& browse) const;
+
+    // Brings the browse (the active one for null) up to date: the first object of its kind when it
+    // has none, the history with Back and Forward, the tab's label.
+    void RefreshBrowse(bool recompute, bool updateCaptions, CSchedBrowse* browse, bool recordHistory);
+    // Shows the browse's objects: in a tab that shows them already with a grid of 200 by 200 pixels
+    // or more when lookInTabs is set, else in the current tab's grid with the ranges selected.
+    void GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCellRanges* select, bool focus);
+    // Every tab takes the term alone, and the days when given, keeping only the days its terms
+    // accept; each tab that changed is refreshed.
+    void ApplyTermToTabs(const CDataObj& term, const CDataObjs* days);
+    // The browse's days under each of its terms that holds them, with the browse's day mode.
+    void RememberDaySelection(const CSchedBrowse& browse);
+    // The days last chosen in the term with their mode; null for a term never remembered.
+    const CDataObjs* GetRememberedDays(const CDataObj& term) const { return m_daysPerTerm.Lookup(term); }
+    // The tab's label from the browse's title (the current browse for null), or the kind's name.
+    void UpdateBrowseTitle(const CSchedBrowse* browse);
+    // The first kind the institution keeps on of subject, group, student, teacher and room; else
+    // equipment.
+    int GetDefaultType() const;
+    // The first live term with a length or a valid start date; an empty reference without one.
+    CDataObj GetDefaultTerm() const;
+    // The days of the first term that gives any: its generic days outside the changes mode, else the
+    // dated days of its working weekdays in the week of its start, or in the next week when none of
+    // those lies inside the term.
+    CDataObjs GetDatedDays(const CDataObjs& terms);
+    // The dated days of the terms; without terms, the live days of the first planned week that has any.
+    CDataObjs GetDaysOfTerms(const CDataObjs& terms);
+
+    // The caption strips of the timetable and the reports page.
+    CCtrlCaption m_caption;
+    CCtrlCaption m_reportCaption;
+    CGridView m_gridView{false};
+    // The reports page's tabs, one per report before the placeholder.
+    CCtrlTabs m_reportTabs;
+    CCtrlTabs m_browseTabs;
+    CSchedBrowse* m_pActiveBrowse = nullptr;
+    CSchedBrowse* m_pTabBrowse = nullptr;
+    // The report view of the reports page; a window of its own maker that goes with its window.
+    CWnd* m_pReportView = nullptr;
+    CGridCells* m_pActiveGrid = nullptr;
+
+protected:
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    // A notification answered 0.
+    virtual BOOL AnswerNotification(NMHDR* header, LRESULT* result);
+    // What Save reaching the view does: nothing.
+    virtual void OnSaveHook() {}
+
+    int OnCreate(CREATESTRUCT* creation);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* dc);
+    void OnSize(UINT type, int cx, int cy);
+    // Marks the active grid while Alt is held.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnContextMenu(CWnd* window, CPoint point);
+    // The active browse's tab takes its title in the new language.
+    LRESULT OnLanguageChanged(WPARAM, LPARAM);
+    void OnDaysNotify(NMHDR* header, LRESULT* result);
+    void OnConsumedCommand(UINT) {}
+    void OnAlwaysEnabled(CCmdUI* item);
+    void OnKeepState(CCmdUI*) {}
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The page's windows shown and the other page's hidden.
+    void ShowPageWindows();
+    void Layout();
+
+    // Both strips with their elements, hidden.
+    void CreateCaptions();
+    // The reports page's tab strip with its one report's tab and the placeholder, hidden.
+    void CreateReportTabs();
+    // The first browse of the default kind in the first tab, active.
+    void OpenFirstBrowse();
+
+    CVantorDoc* m_pDoc;
+    std::vector<CGridCells*> m_grids;
+    std::vector<CSchedBrowse*> m_browses;
+    CDataObjsMap<CDataObjs> m_daysPerTerm;
+    UINT m_nRoutedCommand = 0;
+    HWND m_hAltMarkedGrid = nullptr;
+    // While above 0 no size change lays out; the initial update ends by releasing it.
+    int m_nLayoutLock = 1;
+    std::array<CListThreads, kThreadListCount> m_threads;
+    // The page and mode, until the mode strip keeps them.
+    int m_nPage;
+    int m_nMode;
+};
+
+// The calling thread's view when it is a timetable view, null otherwise.
+CVantorView* GetCurrentTimetableView();

@@ -1,0 +1,8 @@
+#include "views/VantorViewGridHosts.h"
+
+#include "views/VantorView.h"
+
+CGridHost* CVantorViewGridHosts::GetThreadGridHost()
+{
+    return GetCurrentTimetableView();
+}
