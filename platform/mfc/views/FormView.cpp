@@ -3,6 +3,7 @@
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/dialogs/DialogWindow.h"
 #include "platform/mfc/Document.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/ui/dialogs/DialogNavigation.h"
 #include "platform/ui/dialogs/DialogTemplate.h"
 #include "platform/ui/dialogs/DialogUnits.h"
@@ -76,6 +77,12 @@ BOOL CFormView::PreTranslateMessage(MSG* message)
         return CScrollView::PreTranslateMessage(message);
     if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST)
         return CScrollView::PreTranslateMessage(message);
+    // The dialog keys would take the frames' accelerators: the frames translate theirs first.
+    for (HWND window = ::GetParent(m_hWnd); window != nullptr; window = ::GetParent(window)) {
+        auto* const frame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(window));
+        if (frame != nullptr && frame->PreTranslateMessage(message))
+            return TRUE;
+    }
     const BOOL handled = IsDialogMessageW(m_hWnd, message);
     HoldsFocus();
     return handled;

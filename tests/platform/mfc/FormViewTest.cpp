@@ -6,6 +6,7 @@
 #include "platform/mfc/FrameWnd.h"
 #include "platform/ui/dialogs/DialogManager.h"
 #include "platform/ui/dialogs/DialogUnits.h"
+#include "platform/ui/input/Accelerators.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowGeometry.h"
@@ -31,9 +32,12 @@ class CPageView : public CFormView {
     DECLARE_DYNCREATE(CPageView)
 
 public:
+    static constexpr UINT kAcceleratorCommand = 7390;
+
     CString title = L"Alpha";
     CEdit bound;
     int exchanges = 0;
+    int acceleratorCommands = 0;
 
     void OnInitialUpdate() override
     {
@@ -53,9 +57,17 @@ protected:
         DDX_Text(exchange, 7301, title);
         DDX_Control(exchange, 7302, bound);
     }
+
+    void OnAcceleratorCommand() { ++acceleratorCommands; }
+
+    DECLARE_MESSAGE_MAP()
 };
 
 IMPLEMENT_DYNCREATE(CPageView, CFormView)
+
+BEGIN_MESSAGE_MAP(CPageView, CFormView)
+    ON_COMMAND(CPageView::kAcceleratorCommand, &CPageView::OnAcceleratorCommand)
+END_MESSAGE_MAP()
 
 class CEmptyPageView : public CFormView {
     DECLARE_DYNCREATE(CEmptyPageView)
@@ -176,6 +188,22 @@ TEST_F(FormViewTest, TabCyclesInsideThePageAndTheFocusComesBackToItsLastControl)
     ::SetFocus(frame->m_hWnd);
     page->SetFocus();
     EXPECT_EQ(GetFocus(), Control(7302));
+}
+
+TEST_F(FormViewTest, TheFramesAcceleratorsComeBeforeTheDialogKeysOfAFocusedControl)
+{
+    const ACCEL entry{FVIRTKEY | FCONTROL, 'N', form_view_test::CPageView::kAcceleratorCommand};
+    const HACCEL table = CreateAcceleratorTableW(&entry, 1);
+    frame->m_hAccelTable = table;
+    ::SetFocus(Control(7301));
+    Key(frame->m_hWnd, {VK_CONTROL, true});
+    Tap(frame->m_hWnd, 'N');
+    Key(frame->m_hWnd, {VK_CONTROL, false});
+    PumpThroughThread();
+    EXPECT_EQ(page->acceleratorCommands, 1);
+    EXPECT_EQ(GetFocus(), Control(7301));
+    frame->m_hAccelTable = nullptr;
+    DestroyAcceleratorTable(table);
 }
 
 TEST(FormViewWithoutControls, APageWithoutControlsIsThePaneAndKeepsTheFocusItself)
