@@ -7,6 +7,7 @@
 #include "platform/win/NativeText.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -71,6 +72,51 @@ bool FailClosing(SOCKET socket)
 }
 
 constexpr ssize_t kTimedOut = -2;
+
+// Without a time-out the system's own bound applies, which for a host that never answers is minutes.
+// False with errno set; the socket stays blocking either way.
+bool Connect(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
+{
+    if (timeout == static_cast<DWORD>(-1)) {
+        int result = 0;
+        do {
+            result = connect(socket, remote.Address(), remote.Size());
+        } while (result != 0 && errno == EINTR);
+        return result == 0;
+    }
+    const int flags = fcntl(socket, F_GETFL);
+    if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    bool connected = connect(socket, remote.Address(), remote.Size()) == 0;
+    if (!connected && (errno == EINPROGRESS || errno == EINTR)) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+        pollfd entry{socket, POLLOUT, 0};
+        int ready = 0;
+        // poll may end a little early: it is asked again until the deadline has passed.
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            ready = poll(&entry, 1, static_cast<int>(left.count()));
+            if (ready > 0 || (ready < 0 && errno != EINTR))
+                break;
+            ready = 0;
+        }
+        int error = ETIMEDOUT;
+        socklen_t length = sizeof(error);
+        if (ready > 0 && getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+            error = errno;
+        else if (ready < 0)
+            error = errno;
+        connected = error == 0;
+        errno = error;
+    }
+    const int connectError = errno;
+    if (fcntl(socket, F_SETFL, flags) != 0)
+        return false;
+    errno = connectError;
+    return connected;
+}
 
 // One call of a receive or a send once the socket is ready: its count, kTimedOut, or -1 with the
 // last error set. A time-out of -1 waits for nothing.
@@ -211,7 +257,7 @@ bool CSocketHandle::CreateSocket(const CString& localHost, const CString& servic
 }
 
 bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHost, const CString& service,
-                              int family, int type, UINT options)
+                              int family, int type, UINT options, DWORD timeout)
 {
     const SOCKET socket = NewSocket(family, type);
     if (socket == INVALID_SOCKET)
@@ -229,11 +275,7 @@ bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHos
         close(socket);
         return false;
     }
-    int result = 0;
-    do {
-        result = connect(socket, remote.Address(), remote.Size());
-    } while (result != 0 && errno == EINTR);
-    if (result != 0)
+    if (!Connect(socket, remote, timeout))
         return FailClosing(socket);
     Attach(socket);
     return true;
