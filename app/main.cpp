@@ -1,5 +1,6 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
+#include "sharing/client/VantorServerConnector.h"
 
 #include <cstdio>
 
@@ -7,6 +8,7 @@ int main()
 {
     std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     std::fflush(stdout);
+    const CVantorSharingClientInstallation sharingClient;
     CVantorApp app;
     return app.InitInstance() ? app.Run() : app.ExitInstance();
 }

@@ -72,6 +72,9 @@ foreach(library IN LISTS libraries)
   else()
     file(GLOB files "${folder}/*.h" "${folder}/*.cpp")
   endif()
+  # app/main.cpp is the program, not the shell's library: it links every layer and installs those above
+  # the shell.
+  list(REMOVE_ITEM files "${TOP}/app/main.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^#include \"")
     foreach(include IN LISTS includes)

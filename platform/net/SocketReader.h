@@ -27,6 +27,7 @@ public:
     void Stop();
 
     CSocketHandle& GetSocket() { return m_socket; }
+    const CSocketHandle& GetSocket() const { return m_socket; }
     bool IsRunning() const { return m_thread.joinable(); }
 
 private:

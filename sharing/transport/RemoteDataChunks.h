@@ -40,6 +40,8 @@ public:
     ~CRemoteDataChunks() override;
 
     const CRemoteDataHeader& GetHeader() const { return m_header; }
+    // A reply names the message it answers.
+    void SetAnswered(int sequence) { m_header.answered = sequence; }
     CArchive& GetArchive() { return m_archive; }
 
     // Under the socket's lock, so that messages of several threads never interleave. A write that

@@ -1,0 +1,262 @@
+#include "sharing/client/VantorRemoteClientThread.h"
+
+#include "app/ProgramVersion.h"
+#include "document/VantorFrameMessages.h"
+#include "foundation/text/UtilVersion.h"
+#include "foundation/threads/UtilWaitable.h"
+#include "platform/mfc/files/Archive.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/win/KernelObject.h"
+#include "platform/win/sync/Event.h"
+#include "platform/win/sync/Wait.h"
+#include "sharing/client/SharingLoginDigest.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The server versions from which a message carries a field more.
+ULONGLONG VersionWithManualDownload()
+{
+    static const ULONGLONG version = ParseVersionNumber(L"20.2.1");
+    return version;
+}
+
+ULONGLONG VersionWithPingValues()
+{
+    static const ULONGLONG version = ParseVersionNumber(L"20.9.0");
+    return version;
+}
+
+ULONGLONG VersionWithServerText()
+{
+    static const ULONGLONG version = ParseVersionNumber(L"22.40.0");
+    return version;
+}
+
+// How long the stop of the pings is waited for as the session disconnects.
+constexpr int kPingStopWait = CUtilThreadSafeBase::kWait1Second;
+
+}  // namespace
+
+CVantorRemoteClientThread::CVantorRemoteClientThread(HWND frame)
+    : m_frame(frame)
+    , m_connecting(CreateEvent(nullptr, FALSE, FALSE, nullptr))
+    , m_pingWait([](CVantorRemoteClientThread& session, DWORD milliseconds) {
+        return session.WaitStopEvent(milliseconds);
+    })
+{
+}
+
+CVantorRemoteClientThread::~CVantorRemoteClientThread()
+{
+    Disconnect();
+    // Every worker has ended here, so the connection goes before the members its handlers use.
+    StopConnection();
+    CloseHandle(m_connecting);
+}
+
+bool CVantorRemoteClientThread::Connect(const CVantorServerLogin& login, const CString& newPassword,
+                                        const CString& waitText, LPCRECT placement, bool interactiveUpgrade)
+{
+    if (m_connectStarted.exchange(true))
+        return false;
+    m_login = login;
+    m_newPassword = newPassword;
+    m_connectStart = std::chrono::steady_clock::now();
+    LaunchWorkerThread(StartThread(nullptr, &ConnectWorker, this));
+
+    CWaitableHandle waitable(&m_connecting);
+    const int result = waitable.WaitWithBusyWindow(waitText, placement, nullptr, nullptr, kConnectTime, true);
+    if (result == CWaitable::kAborted)
+        m_cancelled = true;
+    else if (result == CWaitable::kTimedOut)
+        m_timedOut = true;
+    if (m_answered && !m_upgradeText.IsEmpty())
+        m_upgradeOffered = true;
+    const bool usable = m_answered && m_permission != 0 && !(m_upgradeOffered && interactiveUpgrade);
+    if (usable)
+        LaunchWorkerThread(StartThread(nullptr, &PingLoop, this));
+    return usable;
+}
+
+int CVantorRemoteClientThread::ConnectWorker(CVantorRemoteClientThread* session)
+{
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - session->m_connectStart);
+    const DWORD left = static_cast<DWORD>(std::max<long long>(kConnectTime - waited.count(), 0));
+    // A failed connect signals nothing: the window's wait runs out, and its caller tries again.
+    CString port;
+    port.Format(L"%d", session->m_login.port);
+    if (!session->StartConnection(session->m_login.host, port, left))
+        return 0;
+    if (session->IsStopRequested()) {
+        session->CloseSocket();
+        return 0;
+    }
+    session->SendLogin();
+    if (session->WaitEvent(kMessageLoginResult, kLoginAnswerTime) == WAIT_OBJECT_0)
+        session->m_answered = true;
+    else
+        session->CloseSocket();
+    SetEvent(session->m_connecting);
+    return 0;
+}
+
+void CVantorRemoteClientThread::SendLogin()
+{
+    CRemoteDataChunks message(kMessageLogin, *this);
+    message.GetArchive() << m_login.userName << kLoginKind << GetProgramVersion(false) << CString() << CString()
+                         << CString();
+    Send(message);
+}
+
+int CVantorRemoteClientThread::PingLoop(CVantorRemoteClientThread* session)
+{
+    for (LONG number = 1; session->m_pingWait(*session, kPingInterval) == WAIT_TIMEOUT; ++number)
+        session->SendPing(number);
+    return 0;
+}
+
+void CVantorRemoteClientThread::SendPing(LONG number)
+{
+    if (!IsSocketOpen())
+        return;
+    m_lastPingSent = number;
+    CRemoteDataChunks message(kMessagePing, *this);
+    message.GetArchive() << number;
+    Send(message);
+}
+
+void CVantorRemoteClientThread::Disconnect()
+{
+    // A requested end is no news to the window.
+    m_closed = true;
+    if (StopThreads(kPingStopWait) == 0)
+        StopConnection();
+    else
+        CloseSocket();
+}
+
+int CVantorRemoteClientThread::Release(bool deferDelete, int waitMode)
+{
+    Disconnect();
+    return CUtilThreadSafeBase::Release(deferDelete, waitMode);
+}
+
+void CVantorRemoteClientThread::Release()
+{
+    Release(true, kWaitNone);
+}
+
+void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
+{
+    if (m_closed || !IsSocketOpen())
+        return;
+    CUtilThreadSafeLock lock(GetDataLock());
+    CArchive& archive = message.GetArchive();
+    switch (message.GetHeader().type) {
+    case kMessageChallenge:
+        OnLoginChallenge(archive);
+        break;
+    case kMessageLoginResult:
+        OnLoginResult(archive);
+        break;
+    case kMessagePing:
+        OnServerPing(message);
+        break;
+    case kMessagePingReply:
+        OnPingReply(archive);
+        break;
+    default:
+        OnInvalidContent(message);
+        break;
+    }
+}
+
+void CVantorRemoteClientThread::OnLoginChallenge(CArchive& archive)
+{
+    CString salt;
+    archive >> salt;
+    const bool changing = !m_newPassword.IsEmpty();
+    CRemoteDataChunks answer(kMessageChallengeAnswer, *this);
+    answer.GetArchive() << SharingLoginDigest(m_login.password, salt)
+                        << static_cast<LONG>(changing ? m_newPassword.GetLength() : 0)
+                        << (changing ? SharingLoginDigest(m_newPassword, salt) : CString());
+    Send(answer);
+}
+
+void CVantorRemoteClientThread::OnLoginResult(CArchive& archive)
+{
+    DWORD permission = 0;
+    CString version;
+    archive >> permission >> version;
+    const ULONGLONG number = ParseVersionNumber(version);
+    CString upgradeText;
+    CString upgradePackage;
+    CString manualDownload;
+    CString serverText;
+    archive >> upgradeText >> upgradePackage;
+    if (number >= VersionWithManualDownload())
+        archive >> manualDownload;
+    if (number >= VersionWithServerText())
+        archive >> serverText;
+    // Only a whole result counts: a short one is invalid content, and the session stays unanswered.
+    m_serverVersion = version;
+    m_serverVersionNumber = number;
+    m_upgradeText = upgradeText;
+    m_upgradePackage = upgradePackage;
+    m_manualDownload = manualDownload;
+    m_serverText = serverText;
+    if (permission != 0 && !m_newPassword.IsEmpty()) {
+        m_login.password = m_newPassword;
+        m_newPassword.Empty();
+    }
+    m_permission = permission;
+}
+
+void CVantorRemoteClientThread::OnServerPing(CRemoteDataChunks& message)
+{
+    const bool withValue = ServerIsAtLeast(VersionWithPingValues());
+    if (withValue) {
+        LONG value = 0;
+        message.GetArchive() >> value;
+        m_serverPing = value;
+    }
+    CRemoteDataChunks answer(kMessagePingReply, *this);
+    answer.SetAnswered(message.GetHeader().sequence);
+    if (withValue)
+        answer.GetArchive() << m_serverPing.load();
+    Send(answer);
+}
+
+void CVantorRemoteClientThread::OnPingReply(CArchive& archive)
+{
+    if (!ServerIsAtLeast(VersionWithPingValues())) {
+        ++m_pingReplies;
+        return;
+    }
+    LONG value = 0;
+    archive >> value;
+    m_pingReplies = value;
+}
+
+void CVantorRemoteClientThread::OnConnectionDropped(CSocketHandle&)
+{
+    ConnectionEnded();
+}
+
+void CVantorRemoteClientThread::OnReaderStopped(CSocketHandle& socket)
+{
+    CRemoteClientThread::OnReaderStopped(socket);
+    ConnectionEnded();
+}
+
+void CVantorRemoteClientThread::ConnectionEnded()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    if (m_closed.exchange(true) || m_frame == nullptr)
+        return;
+    PostMessage(m_frame, WM_APP_SHARING_CONNECTION_LOST, reinterpret_cast<WPARAM>(this), 0);
+}

@@ -1,0 +1,124 @@
+#pragma once
+// A window's session with a sharing server: it connects on a worker while the window waits, logs in,
+// keeps the connection alive with pings, handles what the server sends on the connection's receiver
+// thread and tells the window, once, that the connection ended. One session per attempt: one whose
+// connection ended or failed is released and never connected again.
+
+#include "app/VantorThreadClient.h"
+#include "document/VantorRemoteConnection.h"
+#include "foundation/threads/UtilThreadSafeBase.h"
+#include "sharing/client/RemoteClientThread.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+
+class CArchive;
+
+class CVantorRemoteClientThread : public CRemoteClientThread,
+                                  public CUtilThreadSafeBase,
+                                  public CVantorThreadClient {
+public:
+    // The message types of the log-in and the pings.
+    static constexpr BYTE kMessageLogin = 8;
+    static constexpr BYTE kMessageChallenge = 9;
+    static constexpr BYTE kMessageChallengeAnswer = 10;
+    static constexpr BYTE kMessageLoginResult = 11;
+    static constexpr BYTE kMessagePing = 25;
+    static constexpr BYTE kMessagePingReply = 26;
+
+    // What a log-in sends before its version, and what the server cannot answer a log-in within.
+    static constexpr LONG kLoginKind = 6;
+    static constexpr DWORD kConnectTime = 15000;
+    static constexpr DWORD kLoginAnswerTime = 10000;
+    static constexpr DWORD kPingInterval = 20000;
+
+    // How the ping worker waits between pings: the wait on the session's stop event, WAIT_TIMEOUT
+    // when it is time to ping.
+    using PingWait = std::function<DWORD(CVantorRemoteClientThread& session, DWORD milliseconds)>;
+
+    // The window that hears of the connection's end; null tells nobody.
+    explicit CVantorRemoteClientThread(HWND frame);
+    ~CVantorRemoteClientThread() override;
+
+    // On the window's thread, once: connects and logs in while the text waits at the placement, and
+    // answers whether the session is logged in and usable. An upgrade offered to an interactive caller
+    // leaves it unusable.
+    bool Connect(const CVantorServerLogin& login, const CString& newPassword, const CString& waitText,
+                 LPCRECT placement, bool interactiveUpgrade);
+    // Stops the pings and ends the connection. A connect worker still waiting for the network keeps
+    // the socket until it returns, and closes it then.
+    void Disconnect();
+    // Disconnects first; the session goes when its last worker has ended.
+    int Release(bool deferDelete, int waitMode) override;
+
+    // The thread's client.
+    int GetUserPermission() const override { return static_cast<int>(m_permission.load()); }
+    CString GetDepartments() const override { return CString(); }
+    CVantorRemoteConnection* GetSharingClient() override { return nullptr; }
+    CString GetLoginName() const override { return m_login.userName; }
+    // Deferred, without waiting: the window's thread never waits for the network.
+    void Release() override;
+
+    // Read after the wait that the handler setting them released.
+    bool IsAnswered() const { return m_answered; }
+    bool IsCancelled() const { return m_cancelled; }
+    bool IsTimedOut() const { return m_timedOut; }
+    bool IsUpgradeOffered() const { return m_upgradeOffered; }
+    bool IsClosed() const { return m_closed; }
+    // The password becomes the new one when a log-in with one succeeds. In memory only.
+    const CVantorServerLogin& GetLogin() const { return m_login; }
+    const CString& GetNewPassword() const { return m_newPassword; }
+    const CString& GetServerVersion() const { return m_serverVersion; }
+    const CString& GetUpgradeText() const { return m_upgradeText; }
+    const CString& GetUpgradePackage() const { return m_upgradePackage; }
+    const CString& GetManualDownload() const { return m_manualDownload; }
+    const CString& GetServerText() const { return m_serverText; }
+    LONG GetLastPingSent() const { return m_lastPingSent; }
+    LONG GetPingReplies() const { return m_pingReplies; }
+
+    // Before Connect.
+    void SetPingWait(PingWait wait) { m_pingWait = std::move(wait); }
+
+    void OnMessageReceived(CRemoteDataChunks& message) override;
+    // The end is told to the window, not logged.
+    void OnConnectionDropped(CSocketHandle& socket) override;
+    void OnReaderStopped(CSocketHandle& socket) override;
+
+private:
+    static int ConnectWorker(CVantorRemoteClientThread* session);
+    static int PingLoop(CVantorRemoteClientThread* session);
+    void SendLogin();
+    void SendPing(LONG number);
+    void OnLoginChallenge(CArchive& archive);
+    void OnLoginResult(CArchive& archive);
+    void OnServerPing(CRemoteDataChunks& message);
+    void OnPingReply(CArchive& archive);
+    bool ServerIsAtLeast(ULONGLONG version) const { return m_serverVersionNumber >= version; }
+    void ConnectionEnded();
+
+    const HWND m_frame;
+    CVantorServerLogin m_login;
+    CString m_newPassword;
+    std::atomic<bool> m_connectStarted = false;
+    std::atomic<bool> m_answered = false;
+    std::atomic<bool> m_cancelled = false;
+    std::atomic<bool> m_timedOut = false;
+    std::atomic<bool> m_upgradeOffered = false;
+    std::atomic<bool> m_closed = false;
+    std::atomic<DWORD> m_permission = 0;
+    CString m_serverText;
+    CString m_serverVersion;
+    ULONGLONG m_serverVersionNumber = 0;
+    CString m_upgradeText;
+    CString m_manualDownload;
+    CString m_upgradePackage;
+    // Auto-reset; the connect worker signals it once its attempt is over.
+    HANDLE m_connecting;
+    // The worker's connect has what is left of the window's wait.
+    std::chrono::steady_clock::time_point m_connectStart;
+    std::atomic<LONG> m_lastPingSent = 0;
+    std::atomic<LONG> m_serverPing = 0;
+    std::atomic<LONG> m_pingReplies = 0;
+    PingWait m_pingWait;
+};

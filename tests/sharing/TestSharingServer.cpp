@@ -1,0 +1,272 @@
+#include "tests/sharing/TestSharingServer.h"
+
+#include "foundation/crypto/DataSha1.h"
+#include "platform/mfc/files/Archive.h"
+#include "platform/net/SocketHandle.h"
+#include "sharing/client/SharingLoginDigest.h"
+#include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/transport/RemoteDataChunks.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include <thread>
+
+namespace test {
+
+namespace {
+
+using Session = CVantorRemoteClientThread;
+
+}  // namespace
+
+std::vector<BYTE> DigestInput(const CString& password, const CString& salt)
+{
+    std::vector<BYTE> bytes;
+    for (const CString& text : {password, salt}) {
+        for (int i = 0; i < text.GetLength(); ++i) {
+            bytes.push_back(static_cast<BYTE>(text[i] & 0xFF));
+            bytes.push_back(static_cast<BYTE>((text[i] >> 8) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+CString ServerDigest(const std::vector<BYTE>& input)
+{
+    const std::vector<BYTE>& key = SharingPasswordDigestKey();
+    return HmacSha1Base64(key.data(), static_cast<UINT>(key.size()), input.data(), static_cast<UINT>(input.size()));
+}
+
+int ClosedPort()
+{
+    CSocketHandle listener;
+    EXPECT_TRUE(listener.CreateSocket(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));
+    SockAddrIn address;
+    address.ss_family = AF_INET;
+    EXPECT_TRUE(listener.GetSockName(address));
+    return address.Port();
+}
+
+class TestSharingServer::Connection : public CRemoteAppThread {
+public:
+    explicit Connection(TestSharingServer& server) : m_server(server) {}
+
+    void OnMessageReceived(CRemoteDataChunks& message) override { m_server.OnMessage(*this, message); }
+    void OnDisconnected() override { m_server.Forget(*this); }
+
+private:
+    TestSharingServer& m_server;
+};
+
+TestSharingServer::TestSharingServer()
+{
+    EXPECT_TRUE(StartServer(0));
+}
+
+TestSharingServer::~TestSharingServer()
+{
+    StopServer();
+}
+
+void TestSharingServer::AddUser(const CString& name, const CString& password, const CString& salt, DWORD permission)
+{
+    std::lock_guard lock(m_lock);
+    m_users[name] = User{salt, ServerDigest(DigestInput(password, salt)), permission};
+}
+
+void TestSharingServer::SetResult(const CString& version, int resultFields, const CString& upgradeText)
+{
+    std::lock_guard lock(m_lock);
+    m_version = version;
+    m_resultFields = resultFields;
+    m_upgradeText = upgradeText;
+}
+
+void TestSharingServer::SetSilent(bool silent)
+{
+    std::lock_guard lock(m_lock);
+    m_silent = silent;
+}
+
+CString TestSharingServer::GetPortText() const
+{
+    CString port;
+    port.Format(L"%d", GetPort());
+    return port;
+}
+
+std::unique_ptr<CRemoteAppThread> TestSharingServer::CreateConnection()
+{
+    auto connection = std::make_unique<Connection>(*this);
+    std::lock_guard lock(m_lock);
+    m_connections.insert(connection.get());
+    return connection;
+}
+
+void TestSharingServer::Forget(Connection& connection)
+{
+    std::lock_guard lock(m_lock);
+    m_connections.erase(&connection);
+    m_loggingIn.erase(&connection);
+}
+
+void TestSharingServer::Answer(Connection& connection, BYTE type, int answered,
+                               const std::function<void(CArchive&)>& write)
+{
+    CRemoteDataChunks message(type, connection);
+    write(message.GetArchive());
+    message.SetAnswered(answered);
+    message.Send(connection.GetSocket(), true);
+}
+
+void TestSharingServer::SendToAll(BYTE type, const std::function<void(CArchive&)>& write)
+{
+    std::lock_guard lock(m_lock);
+    for (Connection* connection : m_connections) {
+        if (connection->IsConnected())
+            Answer(*connection, type, 0, write);
+    }
+}
+
+void TestSharingServer::ResetAll()
+{
+    std::lock_guard lock(m_lock);
+    for (Connection* connection : m_connections) {
+        const SOCKET socket = connection->GetSocket().GetSocket();
+        // Without lingering, the last close of the socket resets the connection; shutting down the
+        // reading side alone makes the listener drop and close the peer, and sends nothing itself.
+        const linger reset{1, 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+        shutdown(socket, SHUT_RD);
+    }
+}
+
+void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& message)
+{
+    CArchive& archive = message.GetArchive();
+    const int sequence = message.GetHeader().sequence;
+    switch (message.GetHeader().type) {
+    case Session::kMessageLogin: {
+        Login login;
+        archive >> login.user >> login.kind >> login.version;
+        login.texts.resize(3);
+        for (CString& text : login.texts)
+            archive >> text;
+        std::unique_lock lock(m_lock);
+        m_logins.push_back(login);
+        if (m_silent)
+            return;
+        m_loggingIn[&connection] = login.user;
+        const auto user = m_users.find(login.user);
+        const CString salt = user != m_users.end() ? user->second.salt : CString(L"nobody");
+        lock.unlock();
+        Answer(connection, Session::kMessageChallenge, sequence, [&](CArchive& out) { out << salt; });
+        break;
+    }
+    case Session::kMessageChallengeAnswer: {
+        CString digest;
+        LONG newLength = 0;
+        CString newDigest;
+        archive >> digest >> newLength >> newDigest;
+        std::unique_lock lock(m_lock);
+        const auto user = m_users.find(m_loggingIn[&connection]);
+        const bool accepted = user != m_users.end() && user->second.digest == digest;
+        if (!m_logins.empty()) {
+            m_logins.back().digest = digest;
+            m_logins.back().newPasswordLength = newLength;
+            m_logins.back().newDigest = newDigest;
+            m_logins.back().accepted = accepted;
+        }
+        const DWORD permission = accepted ? user->second.permission : 0;
+        const CString version = m_version;
+        const int fields = m_resultFields;
+        const CString upgradeText = m_upgradeText;
+        lock.unlock();
+        Answer(connection, Session::kMessageLoginResult, sequence, [&](CArchive& out) {
+            const CString texts[] = {version, upgradeText, L"package", L"https://download.example/", L"Server text"};
+            out << permission;
+            for (int i = 0; i + 1 < fields; ++i)
+                out << texts[i];
+        });
+        break;
+    }
+    case Session::kMessagePing: {
+        LONG value = 0;
+        archive >> value;
+        std::lock_guard lock(m_lock);
+        m_pings.push_back(Ping{value, std::chrono::steady_clock::now()});
+        break;
+    }
+    case Session::kMessagePingReply: {
+        PingReply reply{message.GetHeader().answered, {}};
+        if (message.GetHeader().length > 0) {
+            LONG value = 0;
+            archive >> value;
+            reply.values.push_back(value);
+        }
+        std::lock_guard lock(m_lock);
+        m_pingReplies.push_back(reply);
+        break;
+    }
+    case kMessageStep:
+        Relay(connection, message);
+        break;
+    default:
+        break;
+    }
+}
+
+void TestSharingServer::Relay(Connection& from, CRemoteDataChunks& message)
+{
+    std::vector<BYTE> payload(message.GetQueuedCount());
+    payload.resize(message.GetArchive().Read(payload.data(), static_cast<UINT>(payload.size())));
+    std::lock_guard lock(m_lock);
+    ++m_stepsRelayed;
+    for (Connection* connection : m_connections) {
+        if (connection == &from || !connection->IsConnected())
+            continue;
+        CRemoteDataChunks step(kMessageStep, *connection);
+        step.Write(payload.data(), static_cast<UINT>(payload.size()));
+        // Unpacked: a relay that packed every copy again would time the packing, not the relay.
+        step.Send(connection->GetSocket(), false);
+    }
+}
+
+std::vector<TestSharingServer::Login> TestSharingServer::Logins() const
+{
+    std::lock_guard lock(m_lock);
+    return m_logins;
+}
+
+std::vector<TestSharingServer::Ping> TestSharingServer::Pings() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pings;
+}
+
+std::vector<TestSharingServer::PingReply> TestSharingServer::PingReplies() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pingReplies;
+}
+
+std::size_t TestSharingServer::StepsRelayed() const
+{
+    std::lock_guard lock(m_lock);
+    return m_stepsRelayed;
+}
+
+bool TestSharingServer::WaitFor(const std::function<bool()>& condition, int seconds) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace test

@@ -1,0 +1,460 @@
+// The sharing session against the test sharing server over TCP on 127.0.0.1.
+
+#include "app/ProgramVersion.h"
+#include "app/VantorUIThread.h"
+#include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilRecentList.h"
+#include "foundation/threads/UtilWaitable.h"
+#include "platform/mfc/files/Archive.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/win/sync/Wait.h"
+#include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/client/VantorServerConnector.h"
+#include "tests/sharing/TestSharingServer.h"
+#include "tests/sharing/TransportTestSupport.h"
+#include "tests/support/StringPrinter.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using test::ProgramLogLines;
+using test::ServerLogLines;
+using test::TestSharingServer;
+using Session = CVantorRemoteClientThread;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr WORD kPermissionModify = 1;
+
+// The frame's stand-in: a window whose posted messages the test takes.
+class FrameWindow {
+public:
+    FrameWindow()
+    {
+        static const ATOM registered = [] {
+            WNDCLASS description;
+            description.lpfnWndProc = &DefWindowProc;
+            description.lpszClassName = L"VantorTestSharingFrame";
+            return RegisterClass(&description);
+        }();
+        EXPECT_NE(registered, 0);
+        m_window = CreateWindowEx(0, L"VantorTestSharingFrame", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~FrameWindow()
+    {
+        Take(WM_APP_SERVER_STATUS_TEXT);
+        DestroyWindow(m_window);
+    }
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+
+    HWND Handle() const { return m_window; }
+    // The posted messages of the number that are waiting now; status texts are freed.
+    std::vector<MSG> Take(UINT number)
+    {
+        std::vector<MSG> taken;
+        MSG message;
+        while (PeekMessage(&message, m_window, number, number, PM_REMOVE)) {
+            if (number == WM_APP_SERVER_STATUS_TEXT)
+                delete reinterpret_cast<CString*>(message.wParam);
+            taken.push_back(message);
+        }
+        return taken;
+    }
+
+private:
+    HWND m_window = nullptr;
+};
+
+CVantorServerLogin LoginTo(const TestSharingServer& server, const CString& user, const CString& password)
+{
+    return CVantorServerLogin{L"127.0.0.1", server.GetPort(), user, password};
+}
+
+// True when none of the texts holds any of the secrets.
+::testing::AssertionResult HoldNone(const std::vector<CString>& texts, const std::vector<CString>& secrets)
+{
+    for (const CString& text : texts) {
+        for (const CString& secret : secrets) {
+            if (!secret.IsEmpty() && text.Find(secret) >= 0)
+                return ::testing::AssertionFailure() << "a log line holds a secret: " << WideToUtf8(static_cast<LPCTSTR>(text));
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramLogLines::Attach();
+        ServerLogLines::Attach();
+        m_server.AddUser(L"ann", L"abc", L"wxyz", kPermissionModify);
+        m_server.AddUser(L"viewer", L"pass", L"salt", CVantorThreadConnection::kPermissionViewOnly);
+    }
+
+    // Connected and logged in, or the test fails.
+    std::unique_ptr<Session> LoggedIn(const CString& version = L"22.40.0", int fields = 6)
+    {
+        m_server.SetResult(version, fields);
+        auto session = std::make_unique<Session>(m_frame.Handle());
+        EXPECT_TRUE(session->Connect(LoginTo(m_server, L"ann", L"abc"), CString(), L"Connecting", nullptr, true));
+        return session;
+    }
+
+    TestSharingServer m_server;
+    FrameWindow m_frame;
+};
+
+TEST_F(SessionTest, ALogInIsAnsweredWithThePermissionOfTheUserWhoseDigestTheServerChecked)
+{
+    const struct {
+        const char* name;
+        CString user;
+        CString password;
+        bool connected;
+        DWORD permission;
+    } cases[] = {
+        {"may modify", L"ann", L"abc", true, kPermissionModify},
+        {"may only view", L"viewer", L"pass", true, CVantorThreadConnection::kPermissionViewOnly},
+        {"wrong password", L"ann", L"abd", false, 0},
+        {"no such user", L"bob", L"abc", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session(m_frame.Handle());
+        EXPECT_EQ(session.Connect(LoginTo(m_server, c.user, c.password), CString(), L"Connecting", nullptr, true),
+                  c.connected);
+        EXPECT_TRUE(session.IsAnswered()) << "refused is answered too";
+        EXPECT_FALSE(session.IsTimedOut());
+        EXPECT_FALSE(session.IsCancelled());
+        EXPECT_EQ(session.GetUserPermission(), static_cast<int>(c.permission));
+        EXPECT_EQ(session.GetLoginName(), c.user);
+        EXPECT_EQ(session.GetDepartments(), L"") << "no message carries the user's departments";
+        const TestSharingServer::Login login = m_server.Logins().back();
+        EXPECT_EQ(login.user, c.user);
+        EXPECT_EQ(login.kind, 6);
+        EXPECT_EQ(login.version, GetProgramVersion(false));
+        EXPECT_EQ(login.texts, (std::vector<CString>{L"", L"", L""}));
+        EXPECT_EQ(login.accepted, c.connected);
+        EXPECT_EQ(login.newPasswordLength, 0);
+        EXPECT_EQ(login.newDigest, L"");
+        EXPECT_TRUE(session.IsSocketOpen());
+    }
+    // The digest the server checked is over 14 bytes: three characters of password, four of salt.
+    EXPECT_EQ(test::DigestInput(L"abc", L"wxyz").size(), 14u);
+    EXPECT_EQ(m_server.Logins()[0].digest, test::ServerDigest(test::DigestInput(L"abc", L"wxyz")));
+
+    std::vector<CString> lines = ProgramLogLines::Take();
+    const std::vector<CString> server = ServerLogLines::Take();
+    lines.insert(lines.end(), server.begin(), server.end());
+    std::vector<CString> secrets = {L"abc", L"abd", L"pass"};
+    for (const TestSharingServer::Login& login : m_server.Logins())
+        secrets.push_back(login.digest);
+    EXPECT_TRUE(HoldNone(lines, secrets));
+}
+
+TEST_F(SessionTest, ANewPasswordReplacesThePasswordWhenTheLogInSucceedsAndIsKeptWhenRefused)
+{
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        Session session(m_frame.Handle());
+        const CString password = accepted ? L"abc" : L"wrong";
+        EXPECT_EQ(session.Connect(LoginTo(m_server, L"ann", password), L"fresh1", L"Connecting", nullptr, true), accepted);
+        const TestSharingServer::Login login = m_server.Logins().back();
+        EXPECT_EQ(login.newPasswordLength, 6);
+        EXPECT_EQ(login.newDigest, test::ServerDigest(test::DigestInput(L"fresh1", L"wxyz")));
+        EXPECT_EQ(session.GetLogin().password, accepted ? CString(L"fresh1") : password);
+        EXPECT_EQ(session.GetNewPassword(), accepted ? CString() : CString(L"fresh1"));
+        EXPECT_TRUE(HoldNone(ProgramLogLines::Take(), {password, L"fresh1", login.digest, login.newDigest}));
+    }
+}
+
+TEST_F(SessionTest, TheResultCarriesTheFieldsOfTheServersVersion)
+{
+    const struct {
+        CString version;
+        int fields;
+        CString manualDownload;
+        CString serverText;
+    } cases[] = {
+        {L"20.1.9", 4, L"", L""},
+        {L"20.2.1", 5, L"https://download.example/", L""},
+        {L"22.40.0", 6, L"https://download.example/", L"Server text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(WideToUtf8(static_cast<LPCTSTR>(c.version)));
+        const std::unique_ptr<Session> session = LoggedIn(c.version, c.fields);
+        EXPECT_EQ(session->GetServerVersion(), c.version);
+        EXPECT_EQ(session->GetUpgradePackage(), L"package");
+        EXPECT_EQ(session->GetManualDownload(), c.manualDownload);
+        EXPECT_EQ(session->GetServerText(), c.serverText);
+    }
+    EXPECT_EQ(ProgramLogLines::Take(), std::vector<CString>{}) << "every result was read whole";
+}
+
+TEST_F(SessionTest, AnUpgradeOfferKeepsAnInteractiveCallerOutAndLetsAnotherLogIn)
+{
+    m_server.SetResult(L"26.1.0", 6, L"A newer version is ready");
+    for (const bool interactive : {true, false}) {
+        SCOPED_TRACE(interactive ? "interactive" : "not interactive");
+        Session session(m_frame.Handle());
+        EXPECT_EQ(session.Connect(LoginTo(m_server, L"ann", L"abc"), CString(), L"Connecting", nullptr, interactive),
+                  !interactive);
+        EXPECT_TRUE(session.IsUpgradeOffered());
+        EXPECT_EQ(session.GetUpgradeText(), L"A newer version is ready");
+        EXPECT_EQ(session.GetUserPermission(), kPermissionModify);
+    }
+}
+
+TEST_F(SessionTest, ASilentServerFailsTheConnectAfterTheLogInWaitWithTheSocketClosed)
+{
+    m_server.SetSilent(true);
+    Session session(m_frame.Handle());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(session.Connect(LoginTo(m_server, L"ann", L"abc"), CString(), L"Connecting", nullptr, true));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 10s);
+    EXPECT_LT(waited, 14s);
+    EXPECT_FALSE(session.IsAnswered());
+    EXPECT_FALSE(session.IsTimedOut());
+    EXPECT_FALSE(session.IsSocketOpen());
+    EXPECT_EQ(m_server.Logins().size(), 1u);
+}
+
+// The connector's waits, each answered by the script in turn: waited out, or cancelled after a moment
+// unless done by then; past its end a wait is cancelled at once.
+class ScriptedBusyWait final : public CWaitable::CBusyWait {
+public:
+    enum class Answer { kWait, kCancel };
+    static constexpr DWORD kMoment = 300;
+
+    explicit ScriptedBusyWait(std::vector<Answer> answers) : m_answers(std::move(answers))
+    {
+        CWaitable::SetBusyWait(this);
+    }
+    ~ScriptedBusyWait() { CWaitable::SetBusyWait(nullptr); }
+    ScriptedBusyWait(const ScriptedBusyWait&) = delete;
+    ScriptedBusyWait& operator=(const ScriptedBusyWait&) = delete;
+
+    int Wait(CWaitable& waitable, const CWaitable::BusyWaitRequest& request) override
+    {
+        m_limits.push_back(request.timeLimit);
+        m_showsCancel.push_back(request.showCancel);
+        if (m_limits.size() > m_answers.size())
+            return CWaitable::kAborted;
+        const bool cancel = m_answers[m_limits.size() - 1] == Answer::kCancel;
+        if (waitable.MsgWait(cancel ? kMoment : static_cast<DWORD>(request.timeLimit), 0) == 0)
+            return CWaitable::kDone;
+        return cancel ? CWaitable::kAborted : CWaitable::kTimedOut;
+    }
+
+    std::vector<int> m_limits;
+    std::vector<bool> m_showsCancel;
+
+private:
+    const std::vector<Answer> m_answers;
+};
+
+TEST_F(SessionTest, AClosedPortTimesOutAfterTheWholeWaitAndTheConnectorTriesAgainUntilCancelled)
+{
+    ScriptedBusyWait busy({ScriptedBusyWait::Answer::kWait, ScriptedBusyWait::Answer::kCancel});
+    CVantorUIThread thread;
+    CUtilRecentList recent(L"Recent Servers", L"Server%d", 4);
+    const CVantorServerLogin login{L"127.0.0.1", test::ClosedPort(), L"ann", L"abc"};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(CVantorServerConnector::ConnectThread(thread, login, CString(), L"Connecting", nullptr, true, nullptr, &recent));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 15s);
+    EXPECT_EQ(busy.m_limits, (std::vector<int>{15000, 15000})) << "a fresh session for the second attempt";
+    EXPECT_EQ(busy.m_showsCancel, (std::vector<bool>{true, true}));
+    auto* const last = dynamic_cast<Session*>(thread.GetConnection());
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->IsCancelled());
+    EXPECT_FALSE(last->IsTimedOut());
+    EXPECT_EQ(recent[0].m_path, L"") << "only a log-in or an offer is remembered";
+    thread.ReleaseClient();
+}
+
+TEST_F(SessionTest, TheConnectorRemembersTheServerOnALogInAndOnAnOfferOnly)
+{
+    const struct {
+        const char* name;
+        CString password;
+        CString upgradeText;
+        bool connected;
+        bool remembered;
+    } cases[] = {
+        {"logged in", L"abc", L"", true, true},
+        {"offered an upgrade", L"abc", L"Newer", false, true},
+        {"refused", L"abd", L"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.SetResult(L"22.40.0", 6, c.upgradeText);
+        CVantorUIThread thread;
+        CUtilRecentList recent(L"Recent Servers", L"Server%d", 4);
+        recent.AddToTop(CUtilRecentFile(L"other\n1\nzoe", false));
+        const CVantorServerLogin login = LoginTo(m_server, L"ann", c.password);
+        EXPECT_EQ(CVantorServerConnector::ConnectThread(thread, login, CString(), L"Connecting", nullptr, true, nullptr, &recent),
+                  c.connected);
+        CString expected;
+        expected.Format(L"127.0.0.1\n%d\nann", m_server.GetPort());
+        EXPECT_EQ(recent[0].m_path, c.remembered ? expected : CString(L"other\n1\nzoe"));
+        thread.ReleaseClient();
+    }
+}
+
+TEST_F(SessionTest, PingsGoEveryIntervalUntilTheSessionDisconnects)
+{
+    std::atomic<DWORD> clock = 0;
+    std::vector<DWORD> intervals;
+    std::mutex intervalsLock;
+    m_server.SetResult(L"22.40.0", 6);
+    Session session(m_frame.Handle());
+    session.SetPingWait([&](Session& waiting, DWORD milliseconds) {
+        {
+            std::lock_guard lock(intervalsLock);
+            intervals.push_back(milliseconds);
+        }
+        clock += milliseconds;
+        return waiting.WaitStopEvent(5);
+    });
+    ASSERT_TRUE(session.Connect(LoginTo(m_server, L"ann", L"abc"), CString(), L"Connecting", nullptr, true));
+    ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Pings().size() >= 3; }));
+    session.Disconnect();
+    const std::size_t sent = m_server.Pings().size();
+    std::this_thread::sleep_for(100ms);
+    const std::vector<TestSharingServer::Ping> pings = m_server.Pings();
+    ASSERT_EQ(pings.size(), sent) << "no ping after the disconnect";
+    for (std::size_t i = 0; i < pings.size(); ++i)
+        EXPECT_EQ(pings[i].value, static_cast<LONG>(i + 1));
+    EXPECT_EQ(session.GetLastPingSent(), static_cast<LONG>(sent));
+    std::lock_guard lock(intervalsLock);
+    EXPECT_EQ(intervals, std::vector<DWORD>(intervals.size(), 20000u));
+    EXPECT_GE(clock.load(), 60000u) << "three pings, twenty seconds apart";
+}
+
+TEST_F(SessionTest, AServersPingIsAnsweredWithItsSequenceAndFromVersion20_9ItsValue)
+{
+    const struct {
+        CString version;
+        int fields;
+        bool withValue;
+    } cases[] = {{L"20.2.1", 5, false}, {L"20.9.0", 5, true}, {L"20.10.0", 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(WideToUtf8(static_cast<LPCTSTR>(c.version)));
+        const std::size_t before = m_server.PingReplies().size();
+        const std::unique_ptr<Session> session = LoggedIn(c.version, c.fields);
+        m_server.SendToAll(Session::kMessagePing, [](CArchive& out) { out << static_cast<LONG>(41); });
+        ASSERT_TRUE(m_server.WaitFor([&] { return m_server.PingReplies().size() > before; }));
+        const TestSharingServer::PingReply reply = m_server.PingReplies().back();
+        EXPECT_GT(reply.answered, 0) << "names the ping it answers";
+        EXPECT_EQ(reply.values, c.withValue ? std::vector<LONG>{41} : std::vector<LONG>{});
+        EXPECT_TRUE(session->IsSocketOpen());
+    }
+}
+
+TEST_F(SessionTest, AnUnknownTypeDropsTheConnectionAndTheFrameHearsOfItOnceThenNothingIsHandled)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    ProgramLogLines::Take();
+    // A step, which this session does not handle yet, then a file list on its heels.
+    m_server.SendToAll(TestSharingServer::kMessageStep, [](CArchive& out) { out << static_cast<LONG>(1); });
+    m_server.SendToAll(2, [](CArchive& out) { out << static_cast<LONG>(0); });
+    ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(ProgramLogLines::Take(),
+              std::vector<CString>{L"Invalid content received from server, dropping connection"});
+    const std::vector<MSG> lost = m_frame.Take(WM_APP_SHARING_CONNECTION_LOST);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].wParam, reinterpret_cast<WPARAM>(session.get()));
+    EXPECT_FALSE(session->IsSocketOpen());
+}
+
+TEST_F(SessionTest, AResetTellsTheFrameOnceAndLogsNoError)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    ProgramLogLines::Take();
+    m_server.ResetAll();
+    ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(ProgramLogLines::Take(), std::vector<CString>{});
+    const std::vector<MSG> lost = m_frame.Take(WM_APP_SHARING_CONNECTION_LOST);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].wParam, reinterpret_cast<WPARAM>(session.get()));
+    EXPECT_EQ(lost[0].lParam, 0);
+}
+
+TEST_F(SessionTest, ALogInTellsTheFrameConnectedForFourSecondsAndAFailureSaysNothing)
+{
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "logged in" : "refused");
+        CVantorUIThread thread;
+        const CVantorServerLogin login = LoginTo(m_server, L"ann", accepted ? L"abc" : L"abd");
+        EXPECT_EQ(CVantorServerConnector::ConnectThread(thread, login, CString(), L"Connecting", nullptr, true,
+                                                        m_frame.Handle(), nullptr),
+                  accepted);
+        MSG status;
+        const bool told = PeekMessage(&status, m_frame.Handle(), WM_APP_SERVER_STATUS_TEXT, WM_APP_SERVER_STATUS_TEXT,
+                                      PM_REMOVE);
+        ASSERT_EQ(told, accepted);
+        if (told) {
+            const std::unique_ptr<CString> text(reinterpret_cast<CString*>(status.wParam));
+            EXPECT_EQ(*text, GetPhrase(5453));
+            EXPECT_EQ(status.lParam, MAKELPARAM(0, 4000));
+        }
+        thread.ReleaseClient();
+    }
+}
+
+// A session that says when it is deleted.
+class ObservedSession final : public Session {
+public:
+    ObservedSession(std::atomic<bool>& deleted) : Session(nullptr), m_deleted(deleted) {}
+    ~ObservedSession() override { m_deleted = true; }
+
+private:
+    std::atomic<bool>& m_deleted;
+};
+
+TEST(SessionThreadTest, AReleasedSessionWhoseConnectIsStillWaitingGoesOnlyWhenItsWorkerEnds)
+{
+    // A listener that never accepts, its one pending place taken: the next handshake goes unanswered.
+    CSocketHandle listener;
+    ASSERT_TRUE(listener.CreateSocket(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));
+    ASSERT_EQ(listen(listener.GetSocket(), 0), 0);
+    SockAddrIn address;
+    address.ss_family = AF_INET;
+    ASSERT_TRUE(listener.GetSockName(address));
+    std::vector<CSocketHandle> pending(3);
+    CString port;
+    port.Format(L"%u", address.Port());
+    for (CSocketHandle& socket : pending)
+        socket.ConnectTo(L"127.0.0.1", L"127.0.0.1", port, AF_INET, SOCK_STREAM, 0, 200);
+
+    ScriptedBusyWait busy({ScriptedBusyWait::Answer::kCancel});
+    std::atomic<bool> deleted = false;
+    auto* session = new ObservedSession(deleted);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(session->Connect(CVantorServerLogin{L"127.0.0.1", static_cast<int>(address.Port()), L"ann", L"abc"},
+                                  CString(), L"Connecting", nullptr, true));
+    EXPECT_TRUE(session->IsCancelled());
+    static_cast<CVantorThreadClient*>(session)->Release();
+    EXPECT_FALSE(deleted) << "its connect worker still runs";
+    const auto deadline = start + 20s;
+    while (!deleted && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(deleted) << "the connect gives up within the connecting wait";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 17s);
+}
+
+}  // namespace
