@@ -24,6 +24,7 @@ public:
     // Packed, whole, in the owner's numbering; nothing goes once the socket is closed. False when the
     // message was not written.
     bool Send(CRemoteDataChunks& message);
+    const CRemoteDataChunks& GetReceiver() const { return m_receiver; }
 
     void OnReaderStopped(CSocketHandle& socket) override;
     void OnDataReceived(CSocketHandle& socket, const BYTE* bytes, UINT count, const SockAddrIn& sender) override;

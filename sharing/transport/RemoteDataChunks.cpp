@@ -83,6 +83,12 @@ void CRemoteDataChunks::QueueReceived(const BYTE* bytes, UINT count, const SockA
     m_blockQueued.notify_one();
 }
 
+std::size_t CRemoteDataChunks::GetWaitingBlocks() const
+{
+    std::lock_guard lock(m_blocksLock);
+    return m_blocks.size();
+}
+
 void CRemoteDataChunks::OnStopRequested()
 {
     std::lock_guard lock(m_blocksLock);

@@ -100,15 +100,16 @@ CString TestSharingServer::GetPortText() const
 std::unique_ptr<CRemoteAppThread> TestSharingServer::CreateConnection()
 {
     auto connection = std::make_unique<Connection>(*this);
-    std::lock_guard lock(m_lock);
+    std::unique_lock lock(m_connectionsLock);
     m_connections.insert(connection.get());
     return connection;
 }
 
 void TestSharingServer::Forget(Connection& connection)
 {
-    std::lock_guard lock(m_lock);
+    std::unique_lock connections(m_connectionsLock);
     m_connections.erase(&connection);
+    std::lock_guard lock(m_lock);
     m_loggingIn.erase(&connection);
 }
 
@@ -123,7 +124,7 @@ void TestSharingServer::Answer(Connection& connection, BYTE type, int answered,
 
 void TestSharingServer::SendToAll(BYTE type, const std::function<void(CArchive&)>& write)
 {
-    std::lock_guard lock(m_lock);
+    std::shared_lock lock(m_connectionsLock);
     for (Connection* connection : m_connections) {
         if (connection->IsConnected())
             Answer(*connection, type, 0, write);
@@ -132,7 +133,7 @@ void TestSharingServer::SendToAll(BYTE type, const std::function<void(CArchive&)
 
 void TestSharingServer::ResetAll()
 {
-    std::lock_guard lock(m_lock);
+    std::shared_lock lock(m_connectionsLock);
     for (Connection* connection : m_connections) {
         const SOCKET socket = connection->GetSocket().GetSocket();
         // Without lingering, the last close of the socket resets the connection; shutting down the
@@ -222,8 +223,11 @@ void TestSharingServer::Relay(Connection& from, CRemoteDataChunks& message)
 {
     std::vector<BYTE> payload(message.GetQueuedCount());
     payload.resize(message.GetArchive().Read(payload.data(), static_cast<UINT>(payload.size())));
-    std::lock_guard lock(m_lock);
-    ++m_stepsRelayed;
+    {
+        std::lock_guard lock(m_lock);
+        ++m_stepsRelayed;
+    }
+    std::shared_lock lock(m_connectionsLock);
     for (Connection* connection : m_connections) {
         if (connection == &from || !connection->IsConnected())
             continue;

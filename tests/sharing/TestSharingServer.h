@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <vector>
 
 class CArchive;
@@ -94,8 +95,11 @@ private:
     void Relay(Connection& from, CRemoteDataChunks& message);
     void Forget(Connection& connection);
 
-    mutable std::mutex m_lock;
+    // Shared by the senders, whose sockets keep each message whole; taken alone as a connection comes
+    // and goes, so that none is sent to while it is deleted.
+    std::shared_mutex m_connectionsLock;
     std::set<Connection*> m_connections;
+    mutable std::mutex m_lock;
     std::map<CString, User> m_users;
     std::map<Connection*, CString> m_loggingIn;
     CString m_version = L"22.40.0";
