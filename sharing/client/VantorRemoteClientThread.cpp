@@ -5,6 +5,7 @@
 #include "foundation/text/UtilVersion.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/files/Archive.h"
+#include "platform/mfc/files/ArchiveException.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/sync/Event.h"
@@ -133,6 +134,7 @@ void CVantorRemoteClientThread::Disconnect()
 {
     // A requested end is no news to the window.
     m_closed = true;
+    EndReplies();
     if (StopThreads(kPingStopWait) == 0)
         StopConnection();
     else
@@ -162,6 +164,12 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
         break;
     case kMessageLoginResult:
         OnLoginResult(archive);
+        break;
+    case CVantorRemoteConnection::kMessageFileList:
+        OnFileList(message);
+        break;
+    case kMessageNotice:
+        OnNotice(archive);
         break;
     case kMessagePing:
         OnServerPing(message);
@@ -242,6 +250,70 @@ void CVantorRemoteClientThread::OnPingReply(CArchive& archive)
     m_pingReplies = value;
 }
 
+int CVantorRemoteClientThread::SendHello()
+{
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageHello, *this);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::WaitForReply(BYTE type, int sequence, const CString& text, LPCRECT placement)
+{
+    return CRemoteDataChunksOwner::WaitForReply(type, sequence, text, placement, &m_notice);
+}
+
+CString CVantorRemoteClientThread::GetNotice()
+{
+    CUtilThreadSafeLock lock(m_notice);
+    return m_notice;
+}
+
+void CVantorRemoteClientThread::OnFileList(CRemoteDataChunks& message)
+{
+    CArchive& archive = message.GetArchive();
+    LONG count = 0;
+    archive >> count;
+    // An entry is at least a one-byte text and its eight-byte header: a count that cannot fit in what
+    // is left of the payload claims more than the message holds, and is not allocated.
+    constexpr LONG kLeastEntry = 1 + 8;
+    const LONG left = message.GetHeader().length - static_cast<LONG>(sizeof(count));
+    if (count < 0 || count > left / kLeastEntry)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    CArray<CVantorFileDesc> files;
+    files.SetSize(count);
+    for (LONG i = 0; i < count; ++i) {
+        CVantorFileDesc& file = files[i];
+        file.m_strServer = m_login.host;
+        archive >> file.m_strPath >> file.m_header.format;
+        for (BYTE& ignored : file.m_header.ignored)
+            archive >> ignored;
+        archive >> file.m_header.countAndFlags;
+    }
+    {
+        CUtilThreadSafeLock lock(m_files);
+        m_files.Copy(files);
+    }
+    m_fileListReceived = true;
+    Post(WM_APP_SHARING_FILE_LIST, 0, 0);
+}
+
+void CVantorRemoteClientThread::OnNotice(CArchive& archive)
+{
+    BYTE flag = 0;
+    CString notice;
+    archive >> flag >> notice;
+    {
+        CUtilThreadSafeLock lock(m_notice);
+        static_cast<CString&>(m_notice) = notice;
+    }
+    Post(WM_APP_SHARING_NOTICE, notice.IsEmpty() ? 0 : 1, flag);
+}
+
+void CVantorRemoteClientThread::Post(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (m_frame != nullptr)
+        PostMessage(m_frame, message, wParam, lParam);
+}
+
 void CVantorRemoteClientThread::OnConnectionDropped(CSocketHandle&)
 {
     ConnectionEnded();
@@ -255,8 +327,8 @@ void CVantorRemoteClientThread::OnReaderStopped(CSocketHandle& socket)
 
 void CVantorRemoteClientThread::ConnectionEnded()
 {
+    EndReplies();
     CUtilThreadSafeLock lock(GetDataLock());
-    if (m_closed.exchange(true) || m_frame == nullptr)
-        return;
-    PostMessage(m_frame, WM_APP_SHARING_CONNECTION_LOST, reinterpret_cast<WPARAM>(this), 0);
+    if (!m_closed.exchange(true))
+        Post(WM_APP_SHARING_CONNECTION_LOST, reinterpret_cast<WPARAM>(this), 0);
 }

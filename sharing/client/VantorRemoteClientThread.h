@@ -5,6 +5,7 @@
 // connection ended or failed is released and never connected again.
 
 #include "app/VantorThreadClient.h"
+#include "document/VantorFileDesc.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
 #include "sharing/client/RemoteClientThread.h"
@@ -24,6 +25,7 @@ public:
     static constexpr BYTE kMessageChallenge = 9;
     static constexpr BYTE kMessageChallengeAnswer = 10;
     static constexpr BYTE kMessageLoginResult = 11;
+    static constexpr BYTE kMessageNotice = 13;
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
 
@@ -80,6 +82,16 @@ public:
     // Before Connect.
     void SetPingWait(PingWait wait) { m_pingWait = std::move(wait); }
 
+    // Answered by the server's files; the sequence, 0 when nothing could be sent.
+    int SendHello();
+    // For the reply of the type to the request of the sequence, the session's notice showing: kDone,
+    // or kAborted when the user cancelled or the connection ended.
+    int WaitForReply(BYTE type, int sequence, const CString& text, LPCRECT placement);
+    // The server's files in the order it sent them; read under the lock.
+    CLockable<CArray<CVantorFileDesc>>& GetSharedFiles() { return m_files; }
+    bool HasReceivedFileList() const { return m_fileListReceived; }
+    CString GetNotice();
+
     void OnMessageReceived(CRemoteDataChunks& message) override;
     // The end is told to the window, not logged.
     void OnConnectionDropped(CSocketHandle& socket) override;
@@ -94,6 +106,9 @@ private:
     void OnLoginResult(CArchive& archive);
     void OnServerPing(CRemoteDataChunks& message);
     void OnPingReply(CArchive& archive);
+    void OnFileList(CRemoteDataChunks& message);
+    void OnNotice(CArchive& archive);
+    void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
     bool ServerIsAtLeast(ULONGLONG version) const { return m_serverVersionNumber >= version; }
     void ConnectionEnded();
 
@@ -117,6 +132,9 @@ private:
     HANDLE m_connecting;
     // The worker's connect has what is left of the window's wait.
     std::chrono::steady_clock::time_point m_connectStart;
+    CLockable<CString> m_notice;
+    CLockable<CArray<CVantorFileDesc>> m_files;
+    std::atomic<bool> m_fileListReceived = false;
     std::atomic<LONG> m_lastPingSent = 0;
     std::atomic<LONG> m_serverPing = 0;
     std::atomic<LONG> m_pingReplies = 0;

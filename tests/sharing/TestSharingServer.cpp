@@ -90,6 +90,18 @@ void TestSharingServer::SetSilent(bool silent)
     m_silent = silent;
 }
 
+void TestSharingServer::SetFiles(std::vector<SharedFile> files)
+{
+    std::lock_guard lock(m_lock);
+    m_files = std::move(files);
+}
+
+void TestSharingServer::SetListing(bool listing)
+{
+    std::lock_guard lock(m_lock);
+    m_listing = listing;
+}
+
 CString TestSharingServer::GetPortText() const
 {
     CString port;
@@ -190,6 +202,19 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
             out << permission;
             for (int i = 0; i + 1 < fields; ++i)
                 out << texts[i];
+        });
+        break;
+    }
+    case CVantorRemoteConnection::kMessageHello: {
+        std::unique_lock lock(m_lock);
+        if (!m_listing)
+            return;
+        const std::vector<SharedFile> files = m_files;
+        lock.unlock();
+        Answer(connection, CVantorRemoteConnection::kMessageFileList, sequence, [&](CArchive& out) {
+            out << static_cast<LONG>(files.size());
+            for (const SharedFile& file : files)
+                out << file.name << file.format << BYTE{0} << BYTE{0} << BYTE{0} << file.countAndFlags;
         });
         break;
     }

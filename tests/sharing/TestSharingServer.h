@@ -56,6 +56,12 @@ public:
         std::vector<LONG> values;
     };
 
+    struct SharedFile {
+        CString name;
+        BYTE format = 8;
+        DWORD countAndFlags = 0;
+    };
+
     // Started, or the test fails.
     TestSharingServer();
     ~TestSharingServer() override;
@@ -68,6 +74,9 @@ public:
     void SetResult(const CString& version, int resultFields, const CString& upgradeText = CString());
     // A silent server challenges nothing and answers nothing.
     void SetSilent(bool silent);
+    // The list a hello is answered with; a server that does not list answers no hello.
+    void SetFiles(std::vector<SharedFile> files);
+    void SetListing(bool listing);
 
     CString GetPortText() const;
 
@@ -106,6 +115,8 @@ private:
     int m_resultFields = 6;
     CString m_upgradeText;
     bool m_silent = false;
+    std::vector<SharedFile> m_files;
+    bool m_listing = true;
     std::vector<Login> m_logins;
     std::vector<Ping> m_pings;
     std::vector<PingReply> m_pingReplies;

@@ -416,6 +416,98 @@ TEST_F(SessionTest, ALogInTellsTheFrameConnectedForFourSecondsAndAFailureSaysNot
     }
 }
 
+TEST_F(SessionTest, AHelloIsAnsweredByTheServersFilesWhichReplaceTheListAndTellTheFrame)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    EXPECT_FALSE(session->HasReceivedFileList());
+    const std::vector<TestSharingServer::SharedFile> lists[] = {
+        {{L"2024\\School.plorx8", 8, 0x01000005}, {L"Week.plorx8", 9, 3}},
+        {},
+    };
+    for (const auto& files : lists) {
+        SCOPED_TRACE(files.size());
+        m_server.SetFiles(files);
+        const int hello = session->SendHello();
+        ASSERT_GT(hello, 0);
+        ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, L"Listing", nullptr),
+                  CWaitable::kDone);
+        EXPECT_TRUE(session->HasReceivedFileList());
+        {
+            CLockable<CArray<CVantorFileDesc>>& shared = session->GetSharedFiles();
+            CUtilThreadSafeLock lock(shared);
+            ASSERT_EQ(shared.GetSize(), static_cast<INT_PTR>(files.size()));
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                const CVantorFileDesc& file = shared[static_cast<INT_PTR>(i)];
+                EXPECT_EQ(file.m_strServer, L"127.0.0.1");
+                EXPECT_EQ(file.m_strPath, files[i].name);
+                EXPECT_EQ(file.m_header.format, files[i].format);
+                EXPECT_EQ(file.m_header.countAndFlags, files[i].countAndFlags);
+            }
+        }
+        EXPECT_EQ(m_frame.Take(WM_APP_SHARING_FILE_LIST).size(), 1u) << "an empty list is told too";
+    }
+}
+
+TEST_F(SessionTest, AFileListThatCountsMoreEntriesThanItHoldsIsInvalidContentAndKeepsTheList)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetFiles({{L"Week.plorx8"}});
+    ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, session->SendHello(), L"Listing", nullptr),
+              CWaitable::kDone);
+    m_frame.Take(WM_APP_SHARING_FILE_LIST);
+    ProgramLogLines::Take();
+    m_server.SendToAll(CVantorRemoteConnection::kMessageFileList, [](CArchive& out) {
+        out << static_cast<LONG>(0x7FFFFFFF) << CString(L"Week.plorx8") << static_cast<DWORD>(8) << static_cast<DWORD>(0);
+    });
+    ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
+    EXPECT_EQ(ProgramLogLines::Take(),
+              std::vector<CString>{L"Invalid content received from server, dropping connection"});
+    CUtilThreadSafeLock lock(session->GetSharedFiles());
+    EXPECT_EQ(session->GetSharedFiles().GetSize(), 1);
+    EXPECT_TRUE(m_frame.Take(WM_APP_SHARING_FILE_LIST).empty());
+}
+
+TEST_F(SessionTest, TheEndOfTheConnectionEndsAWaitAtOnceAndLaterRequestsSendNothing)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetListing(false);
+    const int hello = session->SendHello();
+    ASSERT_GT(hello, 0);
+    std::thread reset([&] {
+        std::this_thread::sleep_for(200ms);
+        m_server.ResetAll();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, L"Listing", nullptr),
+              CWaitable::kAborted);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    reset.join();
+    EXPECT_EQ(session->SendHello(), 0);
+    EXPECT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, hello + 1, L"Listing", nullptr),
+              CWaitable::kAborted);
+}
+
+TEST_F(SessionTest, ANoticeIsKeptAndTellsTheFrameWhetherThereIsOneAndItsFlag)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const struct {
+        BYTE flag;
+        CString text;
+        WPARAM present;
+    } notices[] = {{1, L"Server restarts at noon", 1}, {0, L"", 0}};
+    for (const auto& n : notices) {
+        m_server.SendToAll(Session::kMessageNotice, [&](CArchive& out) { out << n.flag << n.text; });
+        std::vector<MSG> told;
+        ASSERT_TRUE(m_server.WaitFor([&] {
+            told = m_frame.Take(WM_APP_SHARING_NOTICE);
+            return !told.empty();
+        }));
+        EXPECT_EQ(told[0].wParam, n.present);
+        EXPECT_EQ(told[0].lParam, n.flag);
+        EXPECT_EQ(session->GetNotice(), n.text);
+    }
+}
+
 // A session that says when it is deleted.
 class ObservedSession final : public Session {
 public:
