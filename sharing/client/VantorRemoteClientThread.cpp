@@ -10,7 +10,9 @@
 #include "platform/win/KernelObject.h"
 #include "platform/win/sync/Event.h"
 #include "platform/win/sync/Wait.h"
+#include "sharing/client/SharingAnnouncements.h"
 #include "sharing/client/SharingLoginDigest.h"
+#include "sharing/transport/RemotePayloads.h"
 
 #include <algorithm>
 #include <chrono>
@@ -171,6 +173,9 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
     case kMessageNotice:
         OnNotice(archive);
         break;
+    case kMessageAnnouncements:
+        OnAnnouncements(archive);
+        break;
     case kMessagePing:
         OnServerPing(message);
         break;
@@ -306,6 +311,24 @@ void CVantorRemoteClientThread::OnNotice(CArchive& archive)
         static_cast<CString&>(m_notice) = notice;
     }
     Post(WM_APP_SHARING_NOTICE, notice.IsEmpty() ? 0 : 1, flag);
+}
+
+CString CVantorRemoteClientThread::GetAnnouncements()
+{
+    CUtilThreadSafeLock lock(m_announcements);
+    return m_announcements;
+}
+
+void CVantorRemoteClientThread::OnAnnouncements(CArchive& archive)
+{
+    CDataXml::xml_parser parser;
+    ReadXmlPayload(archive, parser);
+    const CString text = FormatAnnouncementsText(parser.document_node());
+    {
+        CUtilThreadSafeLock lock(m_announcements);
+        static_cast<CString&>(m_announcements) = text;
+    }
+    Post(WM_APP_SHARING_ANNOUNCEMENTS, 0, 0);
 }
 
 void CVantorRemoteClientThread::Post(UINT message, WPARAM wParam, LPARAM lParam) const

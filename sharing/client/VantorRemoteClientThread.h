@@ -28,6 +28,7 @@ public:
     static constexpr BYTE kMessageNotice = 13;
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
+    static constexpr BYTE kMessageAnnouncements = 45;
 
     // What a log-in sends before its version, and what the server cannot answer a log-in within.
     static constexpr LONG kLoginKind = 6;
@@ -91,6 +92,8 @@ public:
     CLockable<CArray<CVantorFileDesc>>& GetSharedFiles() { return m_files; }
     bool HasReceivedFileList() const { return m_fileListReceived; }
     CString GetNotice();
+    // Markup; empty while the server sent none.
+    CString GetAnnouncements();
 
     void OnMessageReceived(CRemoteDataChunks& message) override;
     // The end is told to the window, not logged.
@@ -108,6 +111,7 @@ private:
     void OnPingReply(CArchive& archive);
     void OnFileList(CRemoteDataChunks& message);
     void OnNotice(CArchive& archive);
+    void OnAnnouncements(CArchive& archive);
     void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
     bool ServerIsAtLeast(ULONGLONG version) const { return m_serverVersionNumber >= version; }
     void ConnectionEnded();
@@ -133,6 +137,7 @@ private:
     // The worker's connect has what is left of the window's wait.
     std::chrono::steady_clock::time_point m_connectStart;
     CLockable<CString> m_notice;
+    CLockable<CString> m_announcements;
     CLockable<CArray<CVantorFileDesc>> m_files;
     std::atomic<bool> m_fileListReceived = false;
     std::atomic<LONG> m_lastPingSent = 0;

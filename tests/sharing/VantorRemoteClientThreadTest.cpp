@@ -11,7 +11,9 @@
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/sync/Wait.h"
+#include "sharing/client/SharingAnnouncements.h"
 #include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/transport/RemotePayloads.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/sharing/TransportTestSupport.h"
@@ -506,6 +508,26 @@ TEST_F(SessionTest, ANoticeIsKeptAndTellsTheFrameWhetherThereIsOneAndItsFlag)
         EXPECT_EQ(told[0].lParam, n.flag);
         EXPECT_EQ(session->GetNotice(), n.text);
     }
+}
+
+TEST_F(SessionTest, AnnouncementsAreKeptAsMarkupAndTellTheFrame)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    CDataXml::xml_parser sent;
+    CDataXml::xml_node list = sent.create_document().append_child(CDataXml::node_element);
+    list.set_name(L"announcements");
+    CDataXml::xml_node announcement = list.append_child(CDataXml::node_element);
+    announcement.set_name(L"announcement");
+    announcement.append_attribute(L"title", L"Holidays");
+    announcement.append_attribute(L"text", L"Closed all week");
+    m_server.SendToAll(Session::kMessageAnnouncements, [&](CArchive& out) { WriteXmlPayload(out, list); });
+    std::vector<MSG> told;
+    ASSERT_TRUE(m_server.WaitFor([&] {
+        told = m_frame.Take(WM_APP_SHARING_ANNOUNCEMENTS);
+        return !told.empty();
+    }));
+    EXPECT_EQ(session->GetAnnouncements(), FormatAnnouncementsText(sent.document_node()));
+    EXPECT_NE(session->GetAnnouncements().Find(L"Closed all week"), -1);
 }
 
 // A session that says when it is deleted.
