@@ -2,6 +2,7 @@
 
 #include "app/ProgramVersion.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilErrorText.h"
 #include "foundation/text/UtilVersion.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/files/Archive.h"
@@ -15,6 +16,7 @@
 #include "sharing/transport/RemotePayloads.h"
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 
 namespace {
@@ -176,6 +178,18 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
     case kMessageAnnouncements:
         OnAnnouncements(archive);
         break;
+    case kMessageFileCreated:
+        OnFileCreated(archive);
+        break;
+    case kMessageDeleteResult:
+        OnDeleteResult(archive);
+        break;
+    case kMessageStoreResult:
+        OnStoreResult(archive);
+        break;
+    case CVantorRemoteConnection::kMessageBackups:
+        OnBackupList(message);
+        break;
     case kMessagePing:
         OnServerPing(message);
         break;
@@ -331,10 +345,125 @@ void CVantorRemoteClientThread::OnAnnouncements(CArchive& archive)
     Post(WM_APP_SHARING_ANNOUNCEMENTS, 0, 0);
 }
 
+int CVantorRemoteClientThread::SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last)
+{
+    CRemoteDataChunks message(type, *this);
+    for (const CString& text : texts)
+        message.GetArchive() << text;
+    if (last)
+        message.GetArchive() << *last;
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::SendRenameRequest(const CString& newName, const CString& oldName)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageRename, {oldName, newName});
+}
+
+int CVantorRemoteClientThread::SendDuplicateRequest(const CString& newName, const CString& oldName)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageSaveCopy, {oldName, newName}, BYTE{0});
+}
+
+int CVantorRemoteClientThread::SendDeleteRequest(const CString& name)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageDelete, {name});
+}
+
+int CVantorRemoteClientThread::RequestBackupList(const CString& name)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageBackupList, {name});
+}
+
+CString CVantorRemoteClientThread::GetStoredFileName()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_storedName;
+}
+
+CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetStoreResult()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_storeResult;
+}
+
+CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetDeleteResult()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_deleteResult;
+}
+
+std::vector<CString> CVantorRemoteClientThread::GetBackupList()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_backups;
+}
+
+COleDateTime CVantorRemoteClientThread::GetServerTime()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_serverTime;
+}
+
+void CVantorRemoteClientThread::OnFileCreated(CArchive& archive)
+{
+    archive >> m_storedName;
+}
+
+void CVantorRemoteClientThread::OnDeleteResult(CArchive& archive)
+{
+    LONG code = 0;
+    CString text;
+    archive >> code;
+    if (code == kStoreRefused)
+        archive >> text;
+    m_deleteResult = {static_cast<int>(code), text};
+}
+
+void CVantorRemoteClientThread::OnStoreResult(CArchive& archive)
+{
+    LONG code = 0;
+    CString text;
+    archive >> code >> text;
+    m_storeResult = {static_cast<int>(code), code == kStoreRefused ? text : CString()};
+    if (code == kStoreRefused)
+        return;
+    m_storedName = text;
+    if (code != 0)
+        PostText(WM_APP_SHARING_REQUEST_FAILED, GetSystemErrorText(static_cast<DWORD>(code)));
+}
+
+void CVantorRemoteClientThread::OnBackupList(CRemoteDataChunks& message)
+{
+    CArchive& archive = message.GetArchive();
+    double time = 0;
+    LONG count = 0;
+    archive >> time >> count;
+    // A name is at least one byte: a count above what is left claims more than the message holds.
+    const LONG left = message.GetHeader().length - static_cast<LONG>(sizeof(time) + sizeof(count));
+    if (count < 0 || count > left)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    std::vector<CString> backups(static_cast<std::size_t>(count));
+    for (CString& name : backups)
+        archive >> name;
+    m_serverTime = COleDateTime(time);
+    m_backups = std::move(backups);
+}
+
 void CVantorRemoteClientThread::Post(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     if (m_frame != nullptr)
         PostMessage(m_frame, message, wParam, lParam);
+}
+
+void CVantorRemoteClientThread::PostText(UINT message, const CString& text) const
+{
+    if (m_frame == nullptr)
+        return;
+    // The frame owns the text once the message is on its way.
+    auto owned = std::make_unique<CString>(text);
+    if (PostMessage(m_frame, message, reinterpret_cast<WPARAM>(owned.get()), 0))
+        owned.release();
 }
 
 void CVantorRemoteClientThread::OnConnectionDropped(CSocketHandle&)

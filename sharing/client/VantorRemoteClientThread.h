@@ -8,11 +8,15 @@
 #include "document/VantorFileDesc.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/threads/UtilThreadSafeBase.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "sharing/client/RemoteClientThread.h"
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 class CArchive;
 
@@ -28,7 +32,12 @@ public:
     static constexpr BYTE kMessageNotice = 13;
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
+    static constexpr BYTE kMessageFileCreated = 29;
+    static constexpr BYTE kMessageDeleteResult = 38;
+    static constexpr BYTE kMessageStoreResult = 40;
     static constexpr BYTE kMessageAnnouncements = 45;
+    // The result code of a store that tells why in a text of its own.
+    static constexpr LONG kStoreRefused = -1;
 
     // What a log-in sends before its version, and what the server cannot answer a log-in within.
     static constexpr LONG kLoginKind = 6;
@@ -95,6 +104,21 @@ public:
     // Markup; empty while the server sent none.
     CString GetAnnouncements();
 
+    // The server's files, each request answered by the new file list after the result; the sequence,
+    // 0 when nothing could be sent.
+    int SendRenameRequest(const CString& newName, const CString& oldName);
+    // Type 33 with the byte 0: a copy of a listed file, which the stored name then names.
+    int SendDuplicateRequest(const CString& newName, const CString& oldName);
+    int SendDeleteRequest(const CString& name);
+    // Answered by the backups' names and the server's clock.
+    int RequestBackupList(const CString& name);
+    // The results, read after the wait for the reply that set them.
+    CString GetStoredFileName();
+    CVantorRemoteConnection::FileRefusal GetStoreResult();
+    CVantorRemoteConnection::FileRefusal GetDeleteResult();
+    std::vector<CString> GetBackupList();
+    COleDateTime GetServerTime();
+
     void OnMessageReceived(CRemoteDataChunks& message) override;
     // The end is told to the window, not logged.
     void OnConnectionDropped(CSocketHandle& socket) override;
@@ -112,7 +136,15 @@ private:
     void OnFileList(CRemoteDataChunks& message);
     void OnNotice(CArchive& archive);
     void OnAnnouncements(CArchive& archive);
+    void OnFileCreated(CArchive& archive);
+    void OnDeleteResult(CArchive& archive);
+    void OnStoreResult(CArchive& archive);
+    void OnBackupList(CRemoteDataChunks& message);
+    // A request of texts; its sequence, 0 when it was not sent.
+    int SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last = std::nullopt);
     void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // A new text in wParam, which the frame deletes.
+    void PostText(UINT message, const CString& text) const;
     bool ServerIsAtLeast(ULONGLONG version) const { return m_serverVersionNumber >= version; }
     void ConnectionEnded();
 
@@ -138,6 +170,12 @@ private:
     std::chrono::steady_clock::time_point m_connectStart;
     CLockable<CString> m_notice;
     CLockable<CString> m_announcements;
+    // The results of the file requests, under the session's lock like every handler.
+    CString m_storedName;
+    CVantorRemoteConnection::FileRefusal m_storeResult;
+    CVantorRemoteConnection::FileRefusal m_deleteResult;
+    std::vector<CString> m_backups;
+    COleDateTime m_serverTime;
     CLockable<CArray<CVantorFileDesc>> m_files;
     std::atomic<bool> m_fileListReceived = false;
     std::atomic<LONG> m_lastPingSent = 0;

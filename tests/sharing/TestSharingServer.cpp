@@ -11,6 +11,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace test {
@@ -18,6 +19,9 @@ namespace test {
 namespace {
 
 using Session = CVantorRemoteClientThread;
+
+// A copy that finds no room for this long is given up.
+constexpr DWORD kRelayTimeout = 15000;
 
 }  // namespace
 
@@ -205,19 +209,15 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
         });
         break;
     }
-    case CVantorRemoteConnection::kMessageHello: {
-        std::unique_lock lock(m_lock);
-        if (!m_listing)
-            return;
-        const std::vector<SharedFile> files = m_files;
-        lock.unlock();
-        Answer(connection, CVantorRemoteConnection::kMessageFileList, sequence, [&](CArchive& out) {
-            out << static_cast<LONG>(files.size());
-            for (const SharedFile& file : files)
-                out << file.name << file.format << BYTE{0} << BYTE{0} << BYTE{0} << file.countAndFlags;
-        });
+    case CVantorRemoteConnection::kMessageHello:
+        SendFileList(connection, sequence);
         break;
-    }
+    case CVantorRemoteConnection::kMessageRename:
+    case CVantorRemoteConnection::kMessageDelete:
+    case CVantorRemoteConnection::kMessageSaveCopy:
+    case CVantorRemoteConnection::kMessageBackupList:
+        OnFileRequest(connection, message);
+        break;
     case Session::kMessagePing: {
         LONG value = 0;
         archive >> value;
@@ -244,6 +244,63 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
     }
 }
 
+void TestSharingServer::SendFileList(Connection& connection, int answered)
+{
+    std::unique_lock lock(m_lock);
+    if (!m_listing)
+        return;
+    const std::vector<SharedFile> files = m_files;
+    lock.unlock();
+    Answer(connection, CVantorRemoteConnection::kMessageFileList, answered, [&](CArchive& out) {
+        out << static_cast<LONG>(files.size());
+        for (const SharedFile& file : files)
+            out << file.name << file.format << BYTE{0} << BYTE{0} << BYTE{0} << file.countAndFlags;
+    });
+}
+
+void TestSharingServer::OnFileRequest(Connection& connection, CRemoteDataChunks& message)
+{
+    const BYTE type = message.GetHeader().type;
+    const int sequence = message.GetHeader().sequence;
+    CArchive& archive = message.GetArchive();
+    FileRequest request{type, {}, -1};
+    const bool named = type == CVantorRemoteConnection::kMessageDelete || type == CVantorRemoteConnection::kMessageBackupList;
+    request.texts.resize(named ? 1 : 2);
+    for (CString& text : request.texts)
+        archive >> text;
+    if (type == CVantorRemoteConnection::kMessageSaveCopy) {
+        BYTE flag = 0;
+        archive >> flag;
+        request.flag = flag;
+    }
+    std::unique_lock lock(m_lock);
+    m_fileRequests.push_back(request);
+    const FileResult result = m_fileResult;
+    const double serverTime = m_serverTime;
+    const std::vector<CString> backups = m_backups;
+    lock.unlock();
+    if (type == CVantorRemoteConnection::kMessageBackupList) {
+        Answer(connection, CVantorRemoteConnection::kMessageBackups, sequence, [&](CArchive& out) {
+            out << serverTime << static_cast<LONG>(backups.size());
+            for (const CString& name : backups)
+                out << name;
+        });
+        return;
+    }
+    if (result.created) {
+        Answer(connection, Session::kMessageFileCreated, sequence, [&](CArchive& out) { out << result.text; });
+    } else {
+        const BYTE resultType =
+            type == CVantorRemoteConnection::kMessageDelete ? Session::kMessageDeleteResult : Session::kMessageStoreResult;
+        Answer(connection, resultType, sequence, [&](CArchive& out) {
+            out << result.code;
+            if (resultType == Session::kMessageStoreResult || result.code == Session::kStoreRefused)
+                out << result.text;
+        });
+    }
+    SendFileList(connection, sequence);
+}
+
 void TestSharingServer::Relay(Connection& from, CRemoteDataChunks& message)
 {
     std::vector<BYTE> payload(message.GetQueuedCount());
@@ -252,14 +309,26 @@ void TestSharingServer::Relay(Connection& from, CRemoteDataChunks& message)
         std::lock_guard lock(m_lock);
         ++m_stepsRelayed;
     }
+    // Each copy unpacked, its header written here in the receiver's numbering: packing every copy
+    // again, or a message object for each with the events it makes, would time those, not the relay.
+    std::vector<BYTE> wire(CRemoteDataHeader::kSize + payload.size());
+    std::copy(payload.begin(), payload.end(), wire.begin() + CRemoteDataHeader::kSize);
     std::shared_lock lock(m_connectionsLock);
     for (Connection* connection : m_connections) {
         if (connection == &from || !connection->IsConnected())
             continue;
-        CRemoteDataChunks step(kMessageStep, *connection);
-        step.Write(payload.data(), static_cast<UINT>(payload.size()));
-        // Unpacked: a relay that packed every copy again would time the packing, not the relay.
-        step.Send(connection->GetSocket(), false);
+        CRemoteDataHeader header;
+        header.type = kMessageStep;
+        header.sequence = connection->NextSequence();
+        header.length = static_cast<int>(payload.size());
+        BYTE encoded[CRemoteDataHeader::kSize];
+        header.Encode(encoded);
+        std::copy(std::begin(encoded), std::end(encoded), wire.begin());
+        CSocketHandle& socket = connection->GetSocket();
+        // The socket's lock keeps the copy whole among the other senders' messages.
+        socket.Lock();
+        socket.Write(wire.data(), static_cast<UINT>(wire.size()), nullptr, kRelayTimeout);
+        socket.Unlock();
     }
 }
 
@@ -279,6 +348,25 @@ std::vector<TestSharingServer::PingReply> TestSharingServer::PingReplies() const
 {
     std::lock_guard lock(m_lock);
     return m_pingReplies;
+}
+
+void TestSharingServer::SetFileResult(FileResult result)
+{
+    std::lock_guard lock(m_lock);
+    m_fileResult = std::move(result);
+}
+
+void TestSharingServer::SetBackups(double serverTime, std::vector<CString> names)
+{
+    std::lock_guard lock(m_lock);
+    m_serverTime = serverTime;
+    m_backups = std::move(names);
+}
+
+std::vector<TestSharingServer::FileRequest> TestSharingServer::FileRequests() const
+{
+    std::lock_guard lock(m_lock);
+    return m_fileRequests;
 }
 
 std::size_t TestSharingServer::StepsRelayed() const

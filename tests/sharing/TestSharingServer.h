@@ -62,6 +62,20 @@ public:
         DWORD countAndFlags = 0;
     };
 
+    // How the server answers a rename, a copy or a delete before it lists its files: a store result
+    // (type 40, for a delete type 38), or for `created` the stored name alone (type 29).
+    struct FileResult {
+        LONG code = 0;
+        CString text;
+        bool created = false;
+    };
+    // What a request on the server's files carried: its texts, and the byte after them (-1 none).
+    struct FileRequest {
+        BYTE type = 0;
+        std::vector<CString> texts;
+        int flag = -1;
+    };
+
     // Started, or the test fails.
     TestSharingServer();
     ~TestSharingServer() override;
@@ -77,6 +91,8 @@ public:
     // The list a hello is answered with; a server that does not list answers no hello.
     void SetFiles(std::vector<SharedFile> files);
     void SetListing(bool listing);
+    void SetFileResult(FileResult result);
+    void SetBackups(double serverTime, std::vector<CString> names);
 
     CString GetPortText() const;
 
@@ -89,6 +105,7 @@ public:
     std::vector<Ping> Pings() const;
     std::vector<PingReply> PingReplies() const;
     std::size_t StepsRelayed() const;
+    std::vector<FileRequest> FileRequests() const;
     // True once the condition holds, within the seconds.
     bool WaitFor(const std::function<bool()>& condition, int seconds = 10) const;
 
@@ -102,6 +119,8 @@ private:
     void OnMessage(Connection& connection, CRemoteDataChunks& message);
     void Answer(Connection& connection, BYTE type, int answered, const std::function<void(CArchive&)>& write);
     void Relay(Connection& from, CRemoteDataChunks& message);
+    void SendFileList(Connection& connection, int answered);
+    void OnFileRequest(Connection& connection, CRemoteDataChunks& message);
     void Forget(Connection& connection);
 
     // Shared by the senders, whose sockets keep each message whole; taken alone as a connection comes
@@ -117,6 +136,10 @@ private:
     bool m_silent = false;
     std::vector<SharedFile> m_files;
     bool m_listing = true;
+    FileResult m_fileResult;
+    double m_serverTime = 0;
+    std::vector<CString> m_backups;
+    std::vector<FileRequest> m_fileRequests;
     std::vector<Login> m_logins;
     std::vector<Ping> m_pings;
     std::vector<PingReply> m_pingReplies;

@@ -3,6 +3,7 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorUIThread.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilRecentList.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/files/Archive.h"
@@ -24,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using test::ProgramLogLines;
@@ -528,6 +530,92 @@ TEST_F(SessionTest, AnnouncementsAreKeptAsMarkupAndTellTheFrame)
     }));
     EXPECT_EQ(session->GetAnnouncements(), FormatAnnouncementsText(sent.document_node()));
     EXPECT_NE(session->GetAnnouncements().Find(L"Closed all week"), -1);
+}
+
+TEST_F(SessionTest, RequestsOnTheServersFilesCarryTheirNamesAndKeepTheResultsBeforeTheList)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    using Result = TestSharingServer::FileResult;
+    using Request = std::function<int(Session&)>;
+    const struct {
+        const char* name;
+        Request request;
+        Result result;
+        BYTE type;
+        std::vector<CString> texts;
+        int flag;
+        CString storedName;
+        CVantorRemoteConnection::FileRefusal store;
+        CVantorRemoteConnection::FileRefusal remove;
+    } cases[] = {
+        {"rename", [](Session& s) { return s.SendRenameRequest(L"New.plorx8", L"Old.plorx8"); }, {0, L"New.plorx8"},
+         CVantorRemoteConnection::kMessageRename, {L"Old.plorx8", L"New.plorx8"}, -1, L"New.plorx8", {0, L""}, {0, L""}},
+        {"rename refused, the stored name kept",
+         [](Session& s) { return s.SendRenameRequest(L"Other.plorx8", L"New.plorx8"); }, {-1, L"In use by ann"},
+         CVantorRemoteConnection::kMessageRename, {L"New.plorx8", L"Other.plorx8"}, -1, L"New.plorx8",
+         {-1, L"In use by ann"}, {0, L""}},
+        {"duplicate", [](Session& s) { return s.SendDuplicateRequest(L"Copy.plorx8", L"Week.plorx8"); },
+         {0, L"Copy (2).plorx8", true}, CVantorRemoteConnection::kMessageSaveCopy, {L"Week.plorx8", L"Copy.plorx8"}, 0,
+         L"Copy (2).plorx8", {-1, L"In use by ann"}, {0, L""}},
+        {"delete refused", [](Session& s) { return s.SendDeleteRequest(L"Week.plorx8"); }, {-1, L"Open by bob"},
+         CVantorRemoteConnection::kMessageDelete, {L"Week.plorx8"}, -1, L"Copy (2).plorx8", {-1, L"In use by ann"},
+         {-1, L"Open by bob"}},
+        {"delete", [](Session& s) { return s.SendDeleteRequest(L"Week.plorx8"); }, {0, L""},
+         CVantorRemoteConnection::kMessageDelete, {L"Week.plorx8"}, -1, L"Copy (2).plorx8", {-1, L"In use by ann"},
+         {0, L""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.SetFileResult(c.result);
+        const int sequence = c.request(*session);
+        ASSERT_GT(sequence, 0);
+        ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, sequence, L"Wait", nullptr),
+                  CWaitable::kDone);
+        const TestSharingServer::FileRequest sent = m_server.FileRequests().back();
+        EXPECT_EQ(sent.type, c.type);
+        EXPECT_EQ(sent.texts, c.texts);
+        EXPECT_EQ(sent.flag, c.flag);
+        EXPECT_EQ(session->GetStoredFileName(), c.storedName);
+        EXPECT_EQ(session->GetStoreResult().code, c.store.code);
+        EXPECT_EQ(session->GetStoreResult().users, c.store.users);
+        EXPECT_EQ(session->GetDeleteResult().code, c.remove.code);
+        EXPECT_EQ(session->GetDeleteResult().users, c.remove.users);
+    }
+    EXPECT_TRUE(m_frame.Take(WM_APP_SHARING_REQUEST_FAILED).empty());
+}
+
+TEST_F(SessionTest, AStoreThatFailsWithAnErrorCodeTellsTheFrameItsSystemText)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetFileResult({5, L"Stored.plorx8"});
+    const int sequence = session->SendRenameRequest(L"New.plorx8", L"Old.plorx8");
+    ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, sequence, L"Wait", nullptr),
+              CWaitable::kDone);
+    EXPECT_EQ(session->GetStoredFileName(), L"Stored.plorx8");
+    const std::vector<MSG> failed = m_frame.Take(WM_APP_SHARING_REQUEST_FAILED);
+    ASSERT_EQ(failed.size(), 1u);
+    const std::unique_ptr<CString> text(reinterpret_cast<CString*>(failed[0].wParam));
+    EXPECT_EQ(*text, GetSystemErrorText(5));
+}
+
+TEST_F(SessionTest, TheBackupListBringsTheNamesAndTheServersClockAndACountThatCannotFitIsInvalid)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetBackups(46000.25, {L"Week 2025-12-01.plorx8", L"Week 2025-12-08.plorx8"});
+    const int sequence = session->RequestBackupList(L"Week.plorx8");
+    ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageBackups, sequence, L"Wait", nullptr),
+              CWaitable::kDone);
+    EXPECT_EQ(m_server.FileRequests().back().texts, std::vector<CString>{L"Week.plorx8"});
+    EXPECT_EQ(session->GetBackupList(), (std::vector<CString>{L"Week 2025-12-01.plorx8", L"Week 2025-12-08.plorx8"}));
+    EXPECT_EQ(session->GetServerTime().m_dt, 46000.25);
+
+    ProgramLogLines::Take();
+    m_server.SendToAll(CVantorRemoteConnection::kMessageBackups,
+                       [](CArchive& out) { out << 46001.0 << static_cast<LONG>(1000000) << CString(L"x"); });
+    ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
+    EXPECT_EQ(ProgramLogLines::Take(),
+              std::vector<CString>{L"Invalid content received from server, dropping connection"});
+    EXPECT_EQ(session->GetBackupList().size(), 2u);
 }
 
 // A session that says when it is deleted.
