@@ -56,9 +56,10 @@ CVantorRemoteClientThread::CVantorRemoteClientThread(HWND frame)
 
 CVantorRemoteClientThread::~CVantorRemoteClientThread()
 {
-    Disconnect();
-    // Every worker has ended here, so the connection goes before the members its handlers use.
-    StopConnection();
+    // The last worker deletes a released session, which then has none left; one deleted otherwise
+    // waits for its workers, so that the connection goes only after them and before the members its
+    // handlers use.
+    EndSession(kWaitInfinite);
     CloseHandle(m_connecting);
 }
 
@@ -136,10 +137,15 @@ void CVantorRemoteClientThread::SendPing(LONG number)
 
 void CVantorRemoteClientThread::Disconnect()
 {
+    EndSession(kPingStopWait);
+}
+
+void CVantorRemoteClientThread::EndSession(int waitMode)
+{
     // A requested end is no news to the window.
     m_closed = true;
     EndReplies();
-    if (StopThreads(kPingStopWait) == 0)
+    if (StopThreads(waitMode) == 0)
         StopConnection();
     else
         CloseSocket();

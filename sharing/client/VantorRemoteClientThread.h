@@ -125,6 +125,9 @@ public:
     void OnReaderStopped(CSocketHandle& socket) override;
 
 private:
+    // The workers asked to stop and waited for by the mode; the connection stopped once they ended,
+    // else only shut down.
+    void EndSession(int waitMode);
     static int ConnectWorker(CVantorRemoteClientThread* session);
     static int PingLoop(CVantorRemoteClientThread* session);
     void SendLogin();
