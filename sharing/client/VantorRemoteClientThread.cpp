@@ -2,6 +2,7 @@
 
 #include "app/ProgramVersion.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/text/UtilVersion.h"
 #include "foundation/threads/UtilWaitable.h"
@@ -39,6 +40,9 @@ ULONGLONG VersionWithServerText()
     static const ULONGLONG version = ParseVersionNumber(L"22.40.0");
     return version;
 }
+
+// A downloaded file's memory grows by this much.
+constexpr UINT kDownloadGrowBytes = 1024;
 
 // How long the stop of the pings is waited for as the session disconnects.
 constexpr int kPingStopWait = CUtilThreadSafeBase::kWait1Second;
@@ -195,6 +199,12 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
         break;
     case CVantorRemoteConnection::kMessageBackups:
         OnBackupList(message);
+        break;
+    case CVantorRemoteConnection::kMessageDownloaded:
+        OnDownloadResult(message);
+        break;
+    case CVantorRemoteConnection::kMessageLockReply:
+        OnWriteLockResult(archive);
         break;
     case kMessagePing:
         OnServerPing(message);
@@ -361,6 +371,62 @@ int CVantorRemoteClientThread::SendTexts(BYTE type, std::initializer_list<CStrin
     return Send(message) ? message.GetHeader().sequence : 0;
 }
 
+int CVantorRemoteClientThread::SendEmpty(BYTE type)
+{
+    CRemoteDataChunks message(type, *this);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::SendDownloadRequest(const CString& name, const CString& localPath)
+{
+    // Kept before the request goes, for a reply may come before the send returns.
+    CUtilThreadSafeLock lock(GetDataLock());
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageDownload, *this);
+    message.GetArchive() << name << localPath;
+    m_downloadPath = localPath;
+    m_downloadSequence = Send(message) ? message.GetHeader().sequence : 0;
+    return m_downloadSequence;
+}
+
+int CVantorRemoteClientThread::RequestWriteLock(const CString& title)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageLockRequest, {title});
+}
+
+void CVantorRemoteClientThread::ReleaseWriteLock()
+{
+    SendEmpty(CVantorRemoteConnection::kMessageLockRelease);
+}
+
+int CVantorRemoteClientThread::GetLockRefusal()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_lockRefusal;
+}
+
+CString CVantorRemoteClientThread::GetLockRefusalUser()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_lockRefusalUser;
+}
+
+void CVantorRemoteClientThread::SendServerCommand(int command)
+{
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageServerCommand, *this);
+    message.GetArchive() << static_cast<LONG>(command);
+    Send(message);
+}
+
+void CVantorRemoteClientThread::SendCloseFileRequest()
+{
+    SendEmpty(kMessageCloseFile);
+}
+
+bool CVantorRemoteClientThread::SendSaveRequest()
+{
+    return SendEmpty(CVantorRemoteConnection::kMessageSave) != 0;
+}
+
 int CVantorRemoteClientThread::SendRenameRequest(const CString& newName, const CString& oldName)
 {
     return SendTexts(CVantorRemoteConnection::kMessageRename, {oldName, newName});
@@ -454,6 +520,46 @@ void CVantorRemoteClientThread::OnBackupList(CRemoteDataChunks& message)
         archive >> name;
     m_serverTime = COleDateTime(time);
     m_backups = std::move(backups);
+}
+
+void CVantorRemoteClientThread::OnDownloadResult(CRemoteDataChunks& message)
+{
+    const int answered = message.GetHeader().answered;
+    if (answered == 0 || answered != m_downloadSequence ||
+        IsReplyAbandoned(CVantorRemoteConnection::kMessageDownloaded, answered))
+        return;
+    m_downloadSequence = 0;
+    const CString path = m_downloadPath;
+    CArchive& archive = message.GetArchive();
+    LONG code = 0;
+    archive >> code;
+    if (code != 0) {
+        PostText(WM_APP_SHARING_REQUEST_FAILED, GetSystemErrorText(static_cast<DWORD>(code)));
+        return;
+    }
+    CString name;
+    CString replyPath;
+    archive >> name >> replyPath;
+    auto file = std::make_unique<CDataMemoryFile>(CString(), kDownloadGrowBytes);
+    ReadBlobPayload(archive, *file);
+    // The file goes only where the user chose: a server that names another path writes nothing.
+    if (replyPath != path || m_frame == nullptr)
+        return;
+    auto target = std::make_unique<CString>(path);
+    if (PostMessage(m_frame, WM_APP_SHARING_REQUEST_DONE, reinterpret_cast<WPARAM>(file.get()),
+                    reinterpret_cast<LPARAM>(target.get()))) {
+        file.release();
+        target.release();
+    }
+}
+
+void CVantorRemoteClientThread::OnWriteLockResult(CArchive& archive)
+{
+    LONG code = 0;
+    CString details;
+    archive >> code >> details;
+    m_lockRefusal = static_cast<int>(code);
+    m_lockRefusalUser = details;
 }
 
 void CVantorRemoteClientThread::Post(UINT message, WPARAM wParam, LPARAM lParam) const

@@ -33,6 +33,7 @@ public:
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
     static constexpr BYTE kMessageFileCreated = 29;
+    static constexpr BYTE kMessageCloseFile = 39;
     static constexpr BYTE kMessageDeleteResult = 38;
     static constexpr BYTE kMessageStoreResult = 40;
     static constexpr BYTE kMessageAnnouncements = 45;
@@ -119,6 +120,24 @@ public:
     std::vector<CString> GetBackupList();
     COleDateTime GetServerTime();
 
+    // Answered by the file's bytes, which the frame gets with the path asked for here: a reply that
+    // names another path, answers another request or came after its wait was cancelled is dropped.
+    int SendDownloadRequest(const CString& name, const CString& localPath);
+
+    // Type 12 with the title of the change about to start, answered by type 14.
+    int RequestWriteLock(const CString& title);
+    // Type 15.
+    void ReleaseWriteLock();
+    // Of the last lock reply: 0 grants, 1 another user holds the lock, whom the details name.
+    int GetLockRefusal();
+    CString GetLockRefusalUser();
+    // Type 44: the server is updated and restarted (238) or restarted (240).
+    void SendServerCommand(int command);
+    // Type 39, while the socket is open.
+    void SendCloseFileRequest();
+    // Type 6; nothing answers it. False when it was not sent, so that the save is not taken for done.
+    bool SendSaveRequest();
+
     void OnMessageReceived(CRemoteDataChunks& message) override;
     // The end is told to the window, not logged.
     void OnConnectionDropped(CSocketHandle& socket) override;
@@ -143,6 +162,10 @@ private:
     void OnDeleteResult(CArchive& archive);
     void OnStoreResult(CArchive& archive);
     void OnBackupList(CRemoteDataChunks& message);
+    void OnDownloadResult(CRemoteDataChunks& message);
+    void OnWriteLockResult(CArchive& archive);
+    // A request without payload; its sequence, 0 when it was not sent.
+    int SendEmpty(BYTE type);
     // A request of texts; its sequence, 0 when it was not sent.
     int SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last = std::nullopt);
     void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
@@ -179,6 +202,11 @@ private:
     CVantorRemoteConnection::FileRefusal m_deleteResult;
     std::vector<CString> m_backups;
     COleDateTime m_serverTime;
+    // The last download asked for: its request's sequence and the local path.
+    int m_downloadSequence = 0;
+    CString m_downloadPath;
+    int m_lockRefusal = 0;
+    CString m_lockRefusalUser;
     CLockable<CArray<CVantorFileDesc>> m_files;
     std::atomic<bool> m_fileListReceived = false;
     std::atomic<LONG> m_lastPingSent = 0;

@@ -23,6 +23,23 @@ using Session = CVantorRemoteClientThread;
 // A copy that finds no room for this long is given up.
 constexpr DWORD kRelayTimeout = 15000;
 
+// The texts a request of the type begins with.
+std::size_t TextsOf(BYTE type)
+{
+    switch (type) {
+    case CVantorRemoteConnection::kMessageRename:
+    case CVantorRemoteConnection::kMessageSaveCopy:
+    case CVantorRemoteConnection::kMessageDownload:
+        return 2;
+    case CVantorRemoteConnection::kMessageDelete:
+    case CVantorRemoteConnection::kMessageBackupList:
+    case CVantorRemoteConnection::kMessageLockRequest:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 std::vector<BYTE> DigestInput(const CString& password, const CString& salt)
@@ -216,7 +233,13 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
     case CVantorRemoteConnection::kMessageDelete:
     case CVantorRemoteConnection::kMessageSaveCopy:
     case CVantorRemoteConnection::kMessageBackupList:
-        OnFileRequest(connection, message);
+    case CVantorRemoteConnection::kMessageDownload:
+    case CVantorRemoteConnection::kMessageLockRequest:
+    case CVantorRemoteConnection::kMessageLockRelease:
+    case CVantorRemoteConnection::kMessageServerCommand:
+    case CVantorRemoteConnection::kMessageSave:
+    case Session::kMessageCloseFile:
+        OnRequest(connection, message);
         break;
     case Session::kMessagePing: {
         LONG value = 0;
@@ -258,33 +281,59 @@ void TestSharingServer::SendFileList(Connection& connection, int answered)
     });
 }
 
-void TestSharingServer::OnFileRequest(Connection& connection, CRemoteDataChunks& message)
+void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& message)
 {
     const BYTE type = message.GetHeader().type;
     const int sequence = message.GetHeader().sequence;
     CArchive& archive = message.GetArchive();
-    FileRequest request{type, {}, -1};
-    const bool named = type == CVantorRemoteConnection::kMessageDelete || type == CVantorRemoteConnection::kMessageBackupList;
-    request.texts.resize(named ? 1 : 2);
+    Request request{type, {}, -1};
+    request.texts.resize(TextsOf(type));
     for (CString& text : request.texts)
         archive >> text;
     if (type == CVantorRemoteConnection::kMessageSaveCopy) {
         BYTE flag = 0;
         archive >> flag;
         request.flag = flag;
+    } else if (type == CVantorRemoteConnection::kMessageServerCommand) {
+        LONG command = 0;
+        archive >> command;
+        request.flag = static_cast<int>(command);
     }
     std::unique_lock lock(m_lock);
-    m_fileRequests.push_back(request);
+    m_requests.push_back(request);
     const FileResult result = m_fileResult;
     const double serverTime = m_serverTime;
     const std::vector<CString> backups = m_backups;
+    const DownloadReply download = m_downloadReply;
+    const FileResult lockReply = m_lockReply;
     lock.unlock();
-    if (type == CVantorRemoteConnection::kMessageBackupList) {
+    switch (type) {
+    case CVantorRemoteConnection::kMessageDownload:
+        Answer(connection, CVantorRemoteConnection::kMessageDownloaded, sequence, [&](CArchive& out) {
+            out << download.code;
+            if (download.code != 0)
+                return;
+            out << request.texts[0] << (download.otherPath.IsEmpty() ? request.texts[1] : download.otherPath)
+                << static_cast<LONG>(download.bytes.size());
+            out.Write(download.bytes.data(), static_cast<UINT>(download.bytes.size()));
+        });
+        return;
+    case CVantorRemoteConnection::kMessageLockRequest:
+        Answer(connection, CVantorRemoteConnection::kMessageLockReply, sequence,
+               [&](CArchive& out) { out << lockReply.code << lockReply.text; });
+        return;
+    case CVantorRemoteConnection::kMessageRename:
+    case CVantorRemoteConnection::kMessageDelete:
+    case CVantorRemoteConnection::kMessageSaveCopy:
+        break;
+    case CVantorRemoteConnection::kMessageBackupList:
         Answer(connection, CVantorRemoteConnection::kMessageBackups, sequence, [&](CArchive& out) {
             out << serverTime << static_cast<LONG>(backups.size());
             for (const CString& name : backups)
                 out << name;
         });
+        return;
+    default:
         return;
     }
     if (result.created) {
@@ -356,6 +405,18 @@ void TestSharingServer::SetFileResult(FileResult result)
     m_fileResult = std::move(result);
 }
 
+void TestSharingServer::SetDownloadReply(DownloadReply reply)
+{
+    std::lock_guard lock(m_lock);
+    m_downloadReply = std::move(reply);
+}
+
+void TestSharingServer::SetLockReply(LONG code, const CString& details)
+{
+    std::lock_guard lock(m_lock);
+    m_lockReply = FileResult{code, details};
+}
+
 void TestSharingServer::SetBackups(double serverTime, std::vector<CString> names)
 {
     std::lock_guard lock(m_lock);
@@ -363,10 +424,10 @@ void TestSharingServer::SetBackups(double serverTime, std::vector<CString> names
     m_backups = std::move(names);
 }
 
-std::vector<TestSharingServer::FileRequest> TestSharingServer::FileRequests() const
+std::vector<TestSharingServer::Request> TestSharingServer::Requests() const
 {
     std::lock_guard lock(m_lock);
-    return m_fileRequests;
+    return m_requests;
 }
 
 std::size_t TestSharingServer::StepsRelayed() const

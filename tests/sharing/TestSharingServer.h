@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <shared_mutex>
+#include <string>
 #include <vector>
 
 class CArchive;
@@ -69,8 +70,15 @@ public:
         CString text;
         bool created = false;
     };
-    // What a request on the server's files carried: its texts, and the byte after them (-1 none).
-    struct FileRequest {
+    // How a download is answered: the code, the file's bytes, and the path the reply names (empty:
+    // the one asked for).
+    struct DownloadReply {
+        LONG code = 0;
+        CString otherPath;
+        std::string bytes;
+    };
+    // What a request carried: its texts, and the byte or number after them (-1 none).
+    struct Request {
         BYTE type = 0;
         std::vector<CString> texts;
         int flag = -1;
@@ -93,6 +101,9 @@ public:
     void SetListing(bool listing);
     void SetFileResult(FileResult result);
     void SetBackups(double serverTime, std::vector<CString> names);
+    void SetDownloadReply(DownloadReply reply);
+    // The write lock's answer: its code and details.
+    void SetLockReply(LONG code, const CString& details);
 
     CString GetPortText() const;
 
@@ -105,7 +116,7 @@ public:
     std::vector<Ping> Pings() const;
     std::vector<PingReply> PingReplies() const;
     std::size_t StepsRelayed() const;
-    std::vector<FileRequest> FileRequests() const;
+    std::vector<Request> Requests() const;
     // True once the condition holds, within the seconds.
     bool WaitFor(const std::function<bool()>& condition, int seconds = 10) const;
 
@@ -120,7 +131,7 @@ private:
     void Answer(Connection& connection, BYTE type, int answered, const std::function<void(CArchive&)>& write);
     void Relay(Connection& from, CRemoteDataChunks& message);
     void SendFileList(Connection& connection, int answered);
-    void OnFileRequest(Connection& connection, CRemoteDataChunks& message);
+    void OnRequest(Connection& connection, CRemoteDataChunks& message);
     void Forget(Connection& connection);
 
     // Shared by the senders, whose sockets keep each message whole; taken alone as a connection comes
@@ -139,7 +150,9 @@ private:
     FileResult m_fileResult;
     double m_serverTime = 0;
     std::vector<CString> m_backups;
-    std::vector<FileRequest> m_fileRequests;
+    std::vector<Request> m_requests;
+    DownloadReply m_downloadReply;
+    FileResult m_lockReply;
     std::vector<Login> m_logins;
     std::vector<Ping> m_pings;
     std::vector<PingReply> m_pingReplies;

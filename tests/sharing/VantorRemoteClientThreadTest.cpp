@@ -26,7 +26,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 
 using test::ProgramLogLines;
 using test::ServerLogLines;
@@ -571,7 +573,7 @@ TEST_F(SessionTest, RequestsOnTheServersFilesCarryTheirNamesAndKeepTheResultsBef
         ASSERT_GT(sequence, 0);
         ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, sequence, L"Wait", nullptr),
                   CWaitable::kDone);
-        const TestSharingServer::FileRequest sent = m_server.FileRequests().back();
+        const TestSharingServer::Request sent = m_server.Requests().back();
         EXPECT_EQ(sent.type, c.type);
         EXPECT_EQ(sent.texts, c.texts);
         EXPECT_EQ(sent.flag, c.flag);
@@ -605,7 +607,7 @@ TEST_F(SessionTest, TheBackupListBringsTheNamesAndTheServersClockAndACountThatCa
     const int sequence = session->RequestBackupList(L"Week.plorx8");
     ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageBackups, sequence, L"Wait", nullptr),
               CWaitable::kDone);
-    EXPECT_EQ(m_server.FileRequests().back().texts, std::vector<CString>{L"Week.plorx8"});
+    EXPECT_EQ(m_server.Requests().back().texts, std::vector<CString>{L"Week.plorx8"});
     EXPECT_EQ(session->GetBackupList(), (std::vector<CString>{L"Week 2025-12-01.plorx8", L"Week 2025-12-08.plorx8"}));
     EXPECT_EQ(session->GetServerTime().m_dt, 46000.25);
 
@@ -616,6 +618,84 @@ TEST_F(SessionTest, TheBackupListBringsTheNamesAndTheServersClockAndACountThatCa
     EXPECT_EQ(ProgramLogLines::Take(),
               std::vector<CString>{L"Invalid content received from server, dropping connection"});
     EXPECT_EQ(session->GetBackupList().size(), 2u);
+}
+
+TEST_F(SessionTest, ADownloadGoesToTheFrameOnlyWithThePathAskedFor)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const struct {
+        const char* name;
+        TestSharingServer::DownloadReply reply;
+        bool done;
+        bool failed;
+    } cases[] = {
+        {"the path asked for", {0, L"", "file bytes"}, true, false},
+        {"another path", {0, L"/tmp/elsewhere.plorx8", "file bytes"}, false, false},
+        {"refused", {5, L"", ""}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.SetDownloadReply(c.reply);
+        const int sequence = session->SendDownloadRequest(L"2024\\Week.plorx8", L"/home/ann/Week.plorx8");
+        ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageDownloaded, sequence, L"Wait", nullptr),
+                  CWaitable::kDone);
+        EXPECT_EQ(m_server.Requests().back().texts, (std::vector<CString>{L"2024\\Week.plorx8", L"/home/ann/Week.plorx8"}));
+        const std::vector<MSG> done = m_frame.Take(WM_APP_SHARING_REQUEST_DONE);
+        ASSERT_EQ(done.size(), c.done ? 1u : 0u);
+        if (c.done) {
+            const std::unique_ptr<CMemFile> file(reinterpret_cast<CMemFile*>(done[0].wParam));
+            const std::unique_ptr<CString> path(reinterpret_cast<CString*>(done[0].lParam));
+            EXPECT_EQ(*path, L"/home/ann/Week.plorx8");
+            std::string bytes(static_cast<std::size_t>(file->GetLength()), '\0');
+            file->SeekToBegin();
+            file->Read(bytes.data(), static_cast<UINT>(bytes.size()));
+            EXPECT_EQ(bytes, c.reply.bytes);
+        }
+        const std::vector<MSG> failed = m_frame.Take(WM_APP_SHARING_REQUEST_FAILED);
+        ASSERT_EQ(failed.size(), c.failed ? 1u : 0u);
+        if (c.failed) {
+            const std::unique_ptr<CString> text(reinterpret_cast<CString*>(failed[0].wParam));
+            EXPECT_EQ(*text, GetSystemErrorText(5));
+        }
+    }
+}
+
+TEST_F(SessionTest, TheWriteLockReplyTellsWhetherItIsGrantedAndWhoHoldsIt)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const struct {
+        LONG code;
+        CString details;
+    } replies[] = {{1, L"ann"}, {0, L""}, {2, L""}};
+    for (const auto& r : replies) {
+        m_server.SetLockReply(r.code, r.details);
+        const int sequence = session->RequestWriteLock(L"Move lesson");
+        ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageLockReply, sequence, L"Wait", nullptr),
+                  CWaitable::kDone);
+        EXPECT_EQ(m_server.Requests().back().texts, std::vector<CString>{L"Move lesson"});
+        EXPECT_EQ(session->GetLockRefusal(), r.code);
+        EXPECT_EQ(session->GetLockRefusalUser(), r.details);
+    }
+}
+
+TEST_F(SessionTest, RequestsWithoutAnswerGoInOrderAndASaveOnAnEndedConnectionIsNotSent)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    session->ReleaseWriteLock();
+    session->SendServerCommand(CVantorRemoteConnection::kServerRestart);
+    session->SendCloseFileRequest();
+    EXPECT_TRUE(session->SendSaveRequest());
+    ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Requests().size() >= 4; }));
+    std::vector<std::pair<int, int>> sent;
+    for (const TestSharingServer::Request& request : m_server.Requests())
+        sent.emplace_back(request.type, request.flag);
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{15, -1}, {44, 240}, {39, -1}, {6, -1}}));
+
+    m_server.ResetAll();
+    ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
+    EXPECT_FALSE(session->SendSaveRequest()) << "not saved";
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(m_server.Requests().size(), 4u);
 }
 
 // A session that says when it is deleted.
