@@ -8,17 +8,20 @@
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/files/Archive.h"
 #include "platform/mfc/files/ArchiveException.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/sync/Event.h"
 #include "platform/win/sync/Wait.h"
 #include "sharing/client/SharingAnnouncements.h"
 #include "sharing/client/SharingLoginDigest.h"
 #include "sharing/transport/RemotePayloads.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
-#include <memory>
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -40,6 +43,12 @@ ULONGLONG VersionWithServerText()
     static const ULONGLONG version = ParseVersionNumber(L"22.40.0");
     return version;
 }
+
+// "Imported 5 items." and its note on the restore, shown by the frame's status text of kind 1 for 7 s.
+constexpr UINT kImportedPhrase = 5225;
+constexpr UINT kImportNotePhrase = 6623;
+constexpr WORD kImportStatusKind = 1;
+constexpr WORD kImportStatusTime = 7000;
 
 // A downloaded file's memory grows by this much.
 constexpr UINT kDownloadGrowBytes = 1024;
@@ -205,6 +214,9 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
         break;
     case CVantorRemoteConnection::kMessageLockReply:
         OnWriteLockResult(archive);
+        break;
+    case kMessageImportResult:
+        OnImportResult(archive);
         break;
     case kMessagePing:
         OnServerPing(message);
@@ -562,19 +574,35 @@ void CVantorRemoteClientThread::OnWriteLockResult(CArchive& archive)
     m_lockRefusalUser = details;
 }
 
+void CVantorRemoteClientThread::OnImportResult(CArchive& archive)
+{
+    BYTE unused = 0;
+    LONG count = 0;
+    archive >> unused >> count;
+    m_importResult = count;
+    if (count == 0 || m_frame == nullptr || !IsWindow(m_frame))
+        return;
+    CString text = GetPhrase(kImportedPhrase) + L"\r" + GetPhrase(kImportNotePhrase);
+    CString number;
+    number.Format(L"%ld", static_cast<long>(count));
+    // The phrases show the count as a 5, in the note's menu path too.
+    text.Replace(L"5", number);
+    PostText(WM_APP_SERVER_STATUS_TEXT, text, MAKELPARAM(kImportStatusKind, kImportStatusTime));
+}
+
 void CVantorRemoteClientThread::Post(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     if (m_frame != nullptr)
         PostMessage(m_frame, message, wParam, lParam);
 }
 
-void CVantorRemoteClientThread::PostText(UINT message, const CString& text) const
+void CVantorRemoteClientThread::PostText(UINT message, const CString& text, LPARAM lParam) const
 {
     if (m_frame == nullptr)
         return;
     // The frame owns the text once the message is on its way.
     auto owned = std::make_unique<CString>(text);
-    if (PostMessage(m_frame, message, reinterpret_cast<WPARAM>(owned.get()), 0))
+    if (PostMessage(m_frame, message, reinterpret_cast<WPARAM>(owned.get()), lParam))
         owned.release();
 }
 

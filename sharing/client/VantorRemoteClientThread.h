@@ -24,7 +24,7 @@ class CVantorRemoteClientThread : public CRemoteClientThread,
                                   public CUtilThreadSafeBase,
                                   public CVantorThreadClient {
 public:
-    // The message types of the log-in and the pings.
+    // The message types of the protocol that the connection seam does not name.
     static constexpr BYTE kMessageLogin = 8;
     static constexpr BYTE kMessageChallenge = 9;
     static constexpr BYTE kMessageChallengeAnswer = 10;
@@ -33,8 +33,9 @@ public:
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
     static constexpr BYTE kMessageFileCreated = 29;
-    static constexpr BYTE kMessageCloseFile = 39;
+    static constexpr BYTE kMessageImportResult = 37;
     static constexpr BYTE kMessageDeleteResult = 38;
+    static constexpr BYTE kMessageCloseFile = 39;
     static constexpr BYTE kMessageStoreResult = 40;
     static constexpr BYTE kMessageAnnouncements = 45;
     // The result code of a store that tells why in a text of its own.
@@ -70,7 +71,7 @@ public:
     CString GetDepartments() const override { return CString(); }
     CVantorRemoteConnection* GetSharingClient() override { return nullptr; }
     CString GetLoginName() const override { return m_login.userName; }
-    // Deferred, without waiting: the window's thread never waits for the network.
+    // Deferred: the session is deleted on a thread of its own, or by its last worker as it ends.
     void Release() override;
 
     // Read after the wait that the handler setting them released.
@@ -137,6 +138,8 @@ public:
     void SendCloseFileRequest();
     // Type 6; nothing answers it. False when it was not sent, so that the save is not taken for done.
     bool SendSaveRequest();
+    // The items the server's last import answer counted; -1 before any.
+    LONG GetImportResult() const { return m_importResult; }
 
     void OnMessageReceived(CRemoteDataChunks& message) override;
     // The end is told to the window, not logged.
@@ -164,13 +167,14 @@ private:
     void OnBackupList(CRemoteDataChunks& message);
     void OnDownloadResult(CRemoteDataChunks& message);
     void OnWriteLockResult(CArchive& archive);
+    void OnImportResult(CArchive& archive);
     // A request without payload; its sequence, 0 when it was not sent.
     int SendEmpty(BYTE type);
     // A request of texts; its sequence, 0 when it was not sent.
     int SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last = std::nullopt);
     void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
     // A new text in wParam, which the frame deletes.
-    void PostText(UINT message, const CString& text) const;
+    void PostText(UINT message, const CString& text, LPARAM lParam = 0) const;
     bool ServerIsAtLeast(ULONGLONG version) const { return m_serverVersionNumber >= version; }
     void ConnectionEnded();
 
@@ -205,6 +209,7 @@ private:
     // The last download asked for: its request's sequence and the local path.
     int m_downloadSequence = 0;
     CString m_downloadPath;
+    std::atomic<LONG> m_importResult = -1;
     int m_lockRefusal = 0;
     CString m_lockRefusalUser;
     CLockable<CArray<CVantorFileDesc>> m_files;

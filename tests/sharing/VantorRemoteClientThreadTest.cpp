@@ -18,6 +18,7 @@
 #include "sharing/client/VantorServerConnector.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/sharing/TransportTestSupport.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -117,6 +118,9 @@ protected:
         return session;
     }
 
+    // The texts the session makes of the program's phrases.
+    CWinApp m_app{L"SessionTest"};
+    test::EnglishVocabulary m_english{m_app};
     TestSharingServer m_server;
     FrameWindow m_frame;
 };
@@ -415,7 +419,7 @@ TEST_F(SessionTest, ALogInTellsTheFrameConnectedForFourSecondsAndAFailureSaysNot
         ASSERT_EQ(told, accepted);
         if (told) {
             const std::unique_ptr<CString> text(reinterpret_cast<CString*>(status.wParam));
-            EXPECT_EQ(*text, GetPhrase(5453));
+            EXPECT_EQ(*text, L"Connected.");
             EXPECT_EQ(status.lParam, MAKELPARAM(0, 4000));
         }
         thread.ReleaseClient();
@@ -696,6 +700,31 @@ TEST_F(SessionTest, RequestsWithoutAnswerGoInOrderAndASaveOnAnEndedConnectionIsN
     EXPECT_FALSE(session->SendSaveRequest()) << "not saved";
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(m_server.Requests().size(), 4u);
+}
+
+TEST_F(SessionTest, AnImportResultTellsTheFrameTheCountOfItemsUnlessThereAreNone)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    EXPECT_EQ(session->GetImportResult(), -1);
+    for (const LONG count : {12L, 0L}) {
+        SCOPED_TRACE(count);
+        m_server.SendToAll(Session::kMessageImportResult, [&](CArchive& out) { out << BYTE{1} << count; });
+        ASSERT_TRUE(m_server.WaitFor([&] { return session->GetImportResult() == count; }));
+        std::this_thread::sleep_for(20ms);
+        MSG status;
+        const bool told =
+            PeekMessage(&status, m_frame.Handle(), WM_APP_SERVER_STATUS_TEXT, WM_APP_SERVER_STATUS_TEXT, PM_REMOVE);
+        ASSERT_EQ(told, count != 0);
+        if (told) {
+            const std::unique_ptr<CString> text(reinterpret_cast<CString*>(status.wParam));
+            CString expected = GetPhrase(5225) + L"\r" + GetPhrase(6623);
+            expected.Replace(L"5", L"12");
+            EXPECT_EQ(*text, expected);
+            EXPECT_NE(text->Find(L"12"), -1);
+            EXPECT_EQ(text->Find(L"5"), -1);
+            EXPECT_EQ(status.lParam, MAKELPARAM(1, 7000));
+        }
+    }
 }
 
 // A session that says when it is deleted.
