@@ -4,6 +4,8 @@
 #include "document/VantorFrameMessages.h"
 #include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/UtilErrorText.h"
+#include "foundation/files/UtilFileLoad.h"
+#include "foundation/files/UtilPath.h"
 #include "foundation/text/UtilVersion.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/mfc/files/Archive.h"
@@ -50,8 +52,8 @@ constexpr UINT kImportNotePhrase = 6623;
 constexpr WORD kImportStatusKind = 1;
 constexpr WORD kImportStatusTime = 7000;
 
-// A downloaded file's memory grows by this much.
-constexpr UINT kDownloadGrowBytes = 1024;
+// A file's memory, uploaded or downloaded, grows by this much.
+constexpr UINT kFileGrowBytes = 1024;
 
 // How long the stop of the pings is waited for as the session disconnects.
 constexpr int kPingStopWait = CUtilThreadSafeBase::kWait1Second;
@@ -389,6 +391,19 @@ int CVantorRemoteClientThread::SendEmpty(BYTE type)
     return Send(message) ? message.GetHeader().sequence : 0;
 }
 
+int CVantorRemoteClientThread::SendUploadRequest(const CString& path, const CString& serverFolder)
+{
+    CDataMemoryFile file(CString(), kFileGrowBytes);
+    if (!LoadFileIntoMemoryFile(path, file))
+        return 0;
+    UINT length = 0;
+    const BYTE* bytes = file.GetBuffer(length);
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageUpload, *this);
+    message.GetArchive() << serverFolder + GetPathFileName(path) << static_cast<LONG>(length);
+    message.GetArchive().Write(bytes, length);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
 int CVantorRemoteClientThread::SendDownloadRequest(const CString& name, const CString& localPath)
 {
     // Kept before the request goes, for a reply may come before the send returns.
@@ -552,7 +567,7 @@ void CVantorRemoteClientThread::OnDownloadResult(CRemoteDataChunks& message)
     CString name;
     CString replyPath;
     archive >> name >> replyPath;
-    auto file = std::make_unique<CDataMemoryFile>(CString(), kDownloadGrowBytes);
+    auto file = std::make_unique<CDataMemoryFile>(CString(), kFileGrowBytes);
     ReadBlobPayload(archive, *file);
     // The file goes only where the user chose: a server that names another path writes nothing.
     if (replyPath != path || m_frame == nullptr)

@@ -121,6 +121,10 @@ public:
     std::vector<CString> GetBackupList();
     COleDateTime GetServerTime();
 
+    // The local file into the server folder, under the folder followed by the file's name; answered
+    // by the file list after the stored name. 0, and nothing sent, when the file cannot be read.
+    int SendUploadRequest(const CString& path, const CString& serverFolder);
+
     // Answered by the file's bytes, which the frame gets with the path asked for here: a reply that
     // names another path, answers another request or came after its wait was cancelled is dropped.
     int SendDownloadRequest(const CString& name, const CString& localPath);

@@ -34,6 +34,7 @@ std::size_t TextsOf(BYTE type)
     case CVantorRemoteConnection::kMessageDelete:
     case CVantorRemoteConnection::kMessageBackupList:
     case CVantorRemoteConnection::kMessageLockRequest:
+    case CVantorRemoteConnection::kMessageUpload:
         return 1;
     default:
         return 0;
@@ -234,6 +235,7 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
     case CVantorRemoteConnection::kMessageSaveCopy:
     case CVantorRemoteConnection::kMessageBackupList:
     case CVantorRemoteConnection::kMessageDownload:
+    case CVantorRemoteConnection::kMessageUpload:
     case CVantorRemoteConnection::kMessageLockRequest:
     case CVantorRemoteConnection::kMessageLockRelease:
     case CVantorRemoteConnection::kMessageServerCommand:
@@ -286,7 +288,7 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
     const BYTE type = message.GetHeader().type;
     const int sequence = message.GetHeader().sequence;
     CArchive& archive = message.GetArchive();
-    Request request{type, {}, -1};
+    Request request{type, {}, -1, {}};
     request.texts.resize(TextsOf(type));
     for (CString& text : request.texts)
         archive >> text;
@@ -294,6 +296,11 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
         BYTE flag = 0;
         archive >> flag;
         request.flag = flag;
+    } else if (type == CVantorRemoteConnection::kMessageUpload) {
+        LONG count = 0;
+        archive >> count;
+        request.bytes.resize(static_cast<std::size_t>(count));
+        archive.Read(request.bytes.data(), static_cast<UINT>(count));
     } else if (type == CVantorRemoteConnection::kMessageServerCommand) {
         LONG command = 0;
         archive >> command;
@@ -325,6 +332,7 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
     case CVantorRemoteConnection::kMessageRename:
     case CVantorRemoteConnection::kMessageDelete:
     case CVantorRemoteConnection::kMessageSaveCopy:
+    case CVantorRemoteConnection::kMessageUpload:
         break;
     case CVantorRemoteConnection::kMessageBackupList:
         Answer(connection, CVantorRemoteConnection::kMessageBackups, sequence, [&](CArchive& out) {

@@ -77,11 +77,12 @@ public:
         CString otherPath;
         std::string bytes;
     };
-    // What a request carried: its texts, and the byte or number after them (-1 none).
+    // What a request carried: its texts, the byte or number after them (-1 none), and an upload's file.
     struct Request {
         BYTE type = 0;
         std::vector<CString> texts;
         int flag = -1;
+        std::string bytes;
     };
 
     // Started, or the test fails.

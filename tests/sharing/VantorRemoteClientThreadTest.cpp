@@ -19,6 +19,7 @@
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/sharing/TransportTestSupport.h"
 #include "tests/support/EnglishVocabulary.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -26,6 +27,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -725,6 +728,32 @@ TEST_F(SessionTest, AnImportResultTellsTheFrameTheCountOfItemsUnlessThereAreNone
             EXPECT_EQ(status.lParam, MAKELPARAM(1, 7000));
         }
     }
+}
+
+TEST_F(SessionTest, AnUploadSendsTheFileUnderTheServerFolderAndNothingForAFileThatCannotBeRead)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "School.plorx8";
+    std::ofstream(file, std::ios::binary) << "container bytes";
+    const CString path(file.wstring().c_str());
+    m_server.SetFileResult({0, L"2024\\School.plorx8"});
+    for (const CString& serverFolder : {CString(L"2024\\"), CString()}) {
+        SCOPED_TRACE(WideToUtf8(static_cast<LPCTSTR>(serverFolder)));
+        const int sequence = session->SendUploadRequest(path, serverFolder);
+        ASSERT_GT(sequence, 0);
+        ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, sequence, L"Wait", nullptr),
+                  CWaitable::kDone);
+        const TestSharingServer::Request sent = m_server.Requests().back();
+        EXPECT_EQ(sent.type, CVantorRemoteConnection::kMessageUpload);
+        EXPECT_EQ(sent.texts, std::vector<CString>{serverFolder + L"School.plorx8"});
+        EXPECT_EQ(sent.bytes, "container bytes");
+        EXPECT_EQ(session->GetStoredFileName(), L"2024\\School.plorx8");
+    }
+    const std::size_t requests = m_server.Requests().size();
+    EXPECT_EQ(session->SendUploadRequest(CString((folder.Path() / "Missing.plorx8").wstring().c_str()), L"2024\\"), 0);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(m_server.Requests().size(), requests);
 }
 
 // A session that says when it is deleted.
