@@ -21,6 +21,7 @@
 #include "foundation/threads/UtilWaitable.h"
 #include "options/Opts.h"
 #include "platform/ui/dialogs/MessageBox.h"
+#include "reports/RepUserData.h"
 #include "schedule/seams/SchedMessageWindow.h"
 
 namespace {
@@ -45,7 +46,7 @@ CVantorProgramServices::CVantorProgramServices()
     SetDataMessageBox(&ShowVantorMessageBox);
     SetTimetableFileVersion(GetProgramVersion(true));
     SetDocumentDates({&AddWeekDates, &AddMonthDates});
-    SetDocPartFactories({&CConstraints::MakeForDocument, &COpts::MakeForDocument, nullptr});
+    SetDocPartFactories({&CConstraints::MakeForDocument, &COpts::MakeForDocument, &CRepUserData::MakeForDocument});
     InstallFrameworkLogWindows();
     InstallIntelliHelpSchedWindow();
     InstallIntelliHelpBusyWait();

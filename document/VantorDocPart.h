@@ -18,6 +18,8 @@ public:
     virtual ~CVantorDocPart() = default;
 
     virtual void LoadFromContainer(CDataContainerFile& /*container*/) {}
+    // Into the container, which a save on the sharing server sends; only while the part is modified.
+    virtual void WriteToContainer(CDataContainerFile& /*container*/) {}
     // After the whole document has loaded.
     virtual void AfterLoad() {}
     virtual bool IsModified() const { return false; }

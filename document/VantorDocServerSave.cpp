@@ -21,6 +21,8 @@ void CVantorDoc::SaveToServer(CVantorRemoteConnection& connection)
     if (connection.IsOpen() && view != nullptr) {
         if (m_pOptions != nullptr && m_pOptions->IsModified())
             m_pOptions->SendToServer();
+        if (m_pReportData != nullptr && IsModified(kPartReportRows) != 0)
+            m_pReportData->WriteToContainer(m_Container);
         view->StoreViewState(m_Container);
         connection.SendUserOptions();
     }

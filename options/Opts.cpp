@@ -5,6 +5,7 @@
 #include "document/VantorRemoteConnection.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/log/UtilLogs.h"
 #include "foundation/xml/DataXmlWriter.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "options/xml/OptXml.h"
@@ -34,7 +35,7 @@ void WriteViewElement(CDataXml::xml_node element, const COptView& view)
 
 }  // namespace
 
-COpts::COpts(CVantorDoc* document) : m_document(document)
+COpts::COpts(CVantorDoc* document) : m_document(document), m_printSets(MakeOptPrintSets(document))
 {
     BuildChoiceTree();
     m_views.push_back(std::make_unique<COptView>());
@@ -66,24 +67,50 @@ void COpts::DeleteViews()
     m_activeViews = {};
 }
 
-COptCellSettings* COpts::GetCellOptions(int objectType, bool /*forPrint*/, bool create)
+void COpts::Copy(const COpts& other)
 {
-    return m_activeViews[COptView::kTypeTimetable]->m_viewSettings.Get(objectType, create);
+    m_modified = other.m_modified;
+    DeleteViews();
+    for (const std::unique_ptr<COptView>& view : other.m_views) {
+        COptView* copy = m_views.emplace_back(std::make_unique<COptView>(*view)).get();
+        for (std::size_t type = 0; type < m_activeViews.size(); ++type) {
+            if (other.m_activeViews[type] == view.get())
+                m_activeViews[type] = copy;
+        }
+    }
+    for (COptView*& active : m_activeViews)
+        if (active == nullptr)
+            active = m_views.front().get();
+    if (m_printSets != nullptr && other.m_printSets != nullptr)
+        m_printSets->Copy(*other.m_printSets);
+}
+
+COptCellSettings* COpts::GetCellOptions(int objectType, bool forPrint, bool create)
+{
+    COptViewSettings* own = forPrint && m_printSets != nullptr ? m_printSets->GetCellOptions() : nullptr;
+    COptViewSettings& settings = own != nullptr ? *own : m_activeViews[COptView::kTypeTimetable]->m_viewSettings;
+    return settings.Get(objectType, create);
 }
 
 const COptCellSettings* COpts::GetCellOptions(const CSchedBrowse& browse) const
 {
-    return m_activeViews[COptView::kTypeTimetable]->m_viewSettings.Get(browse.m_viewKind & 0xFFFF, false);
+    const COptViewSettings* own =
+        browse.m_printed != 0 && m_printSets != nullptr ? m_printSets->GetCellOptions() : nullptr;
+    const COptViewSettings& settings = own != nullptr ? *own : m_activeViews[COptView::kTypeTimetable]->m_viewSettings;
+    return settings.Get(browse.m_viewKind & 0xFFFF, false);
 }
 
-COptMiscOptions* COpts::GetModeSettings(bool /*forPrint*/)
+COptMiscOptions* COpts::GetModeSettings(bool forPrint)
 {
+    if (forPrint && m_printSets != nullptr)
+        return m_printSets->GetModeSettings();
     return &m_activeViews[COptView::kTypeTimetable]->m_miscOptions;
 }
 
-COptReportsOptions* COpts::GetReportsOptions(bool /*forPrint*/)
+COptReportsOptions* COpts::GetReportsOptions(bool forPrint)
 {
-    return &m_activeViews[COptView::kTypeReports]->m_reportsOptions;
+    COptReportsOptions* own = forPrint && m_printSets != nullptr ? m_printSets->GetReportsOptions() : nullptr;
+    return own != nullptr ? own : &m_activeViews[COptView::kTypeReports]->m_reportsOptions;
 }
 
 void COpts::LoadFromContainer(CDataContainerFile& container)
@@ -132,13 +159,17 @@ void COpts::UpdateViews()
 void COpts::ReadXml(CDataContainerFile& container)
 {
     CDataMemoryXml xml;
-    ReadViewOptions(GetOptionsNode(container, true, xml));
+    const CDataXml::xml_node root = GetOptionsNode(container, true, xml);
+    ReadViewOptions(root);
+    ReadPrintOptions(root);
 }
 
 void COpts::WriteXml(CDataContainerFile& container)
 {
     CDataMemoryXml xml;
-    WriteViewOptions(GetOptionsNode(container, false, xml));
+    const CDataXml::xml_node root = GetOptionsNode(container, false, xml);
+    WriteViewOptions(root);
+    WritePrintOptions(root);
     container.WriteXml(xml, CString());
     m_modified = false;
 }
@@ -192,6 +223,18 @@ void COpts::WriteViewOptions(CDataXml::xml_node root) const
         OptXml::RemoveFirstChild(root, L"view-options-other");
 }
 
+void COpts::ReadPrintOptions(CDataXml::xml_node root)
+{
+    if (m_printSets != nullptr)
+        m_printSets->ReadXml(root);
+}
+
+void COpts::WritePrintOptions(CDataXml::xml_node root) const
+{
+    if (m_printSets != nullptr)
+        m_printSets->WriteXml(root);
+}
+
 CDataXml::xml_node COpts::GetPartNode(CDataContainerFile& container, const CString& partName, bool forRead,
                                       const CString& userName, CDataMemoryXml& xml)
 {
@@ -221,6 +264,26 @@ CDataXml::xml_node COpts::GetPartNode(CDataContainerFile& container, const CStri
     xml = container.ReadXml(partName);
     CDataXml::xml_node root = xml.GetRootElement();
     return root.empty() ? xml.CreateRoot(partName) : root;
+}
+
+bool COpts::StoreReceivedPart(CDataContainerFile& container, int messageType, CDataXml::xml_node element,
+                              const CString& userName)
+{
+    // A peer may send the options and its own layout; any other part would replace the timetable's data.
+    const CString name = element.name_or_empty();
+    const bool forUser = !userName.IsEmpty() && userName != GetPhrase(kPhraseServer);
+    const bool options = messageType == CVantorRemoteConnection::kMessageOptions && name == L"options";
+    const bool layout = messageType == CVantorRemoteConnection::kMessageUserOptions && name == L"layout" && forUser;
+    if (!options && !layout) {
+        WriteLog2(g_logsFile, kLogWarning, CString(), L"A part received from the server is refused:", name);
+        return false;
+    }
+    CDataMemoryXml xml;
+    const CDataXml::xml_node target = GetPartNode(container, name, false, options ? CString() : userName, xml);
+    const CDataXml::xml_node parent = target.parent_node();
+    OptXml::RemoveFirstChild(parent, name);
+    element.copy_to(parent);
+    return container.WriteXml(xml, CString());
 }
 
 CDataXml::xml_node COpts::GetOptionsNode(CDataContainerFile& container, bool forRead, CDataMemoryXml& xml)

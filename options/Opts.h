@@ -8,6 +8,7 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "options/OptPrintSets.h"
 #include "options/OptView.h"
 
 #include <array>
@@ -26,14 +27,19 @@ public:
     COpts(const COpts&) = delete;
     COpts& operator=(const COpts&) = delete;
 
-    // The record in force for the object type on screen; printed and exported grids take the same
-    // record until print records have cell options of their own.
+    // Every set and record of the other, with the same positions active; the choice tree stays.
+    void Copy(const COpts& other);
+
+    // The record in force for the object type on screen; printed and exported grids take the active
+    // print set's own record when it prints with its own cell options.
     COptCellSettings* GetCellOptions(int objectType, bool forPrint, bool create);
     const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
-    // Likewise for the layout defaults.
+    // Print and export always take the active print set's layout defaults.
     COptMiscOptions* GetModeSettings(bool forPrint);
-    // The reports' set's; print and export take the same until print records have column formats.
+    // The reports' set's; print and export take the active print set's when it has its own.
     COptReportsOptions* GetReportsOptions(bool forPrint);
+    // Null while no print sets are installed.
+    COptPrintSets* GetPrintSets() const { return m_printSets.get(); }
 
     int GetViewCount() const { return static_cast<int>(m_views.size()); }
     COptView& GetView(int index) { return *m_views[index]; }
@@ -57,6 +63,9 @@ public:
     void WriteXml(CDataContainerFile& container);
     void ReadViewOptions(CDataXml::xml_node root);
     void WriteViewOptions(CDataXml::xml_node root) const;
+    // Without print sets the print elements stay as they are.
+    void ReadPrintOptions(CDataXml::xml_node root);
+    void WritePrintOptions(CDataXml::xml_node root) const;
 
     // The root of the part; the xml keeps the document it belongs to. For writing the part is made
     // when missing. A user other than the server reads and writes its own element of the "users" part,
@@ -66,6 +75,10 @@ public:
     static CDataXml::xml_node GetOptionsNode(CDataContainerFile& container, bool forRead, CDataMemoryXml& xml);
     static CDataXml::xml_node GetLayoutNode(CDataContainerFile& container, bool forRead, const CString& userName,
                                             CDataMemoryXml& xml);
+    // Stores a part that came from the server in place of the stored one: the options with message 17,
+    // a user's layout with message 18. Anything else is refused and logged, the container unchanged.
+    static bool StoreReceivedPart(CDataContainerFile& container, int messageType, CDataXml::xml_node element,
+                                  const CString& userName);
 
 private:
     void BuildChoiceTree();
@@ -76,4 +89,5 @@ private:
     CDataTree m_choiceTree{this, 0};
     std::vector<std::unique_ptr<COptView>> m_views;
     std::array<COptView*, 2> m_activeViews{};  // the timetable's set, the reports' set
+    std::unique_ptr<COptPrintSets> m_printSets;
 };

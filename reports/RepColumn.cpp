@@ -68,3 +68,12 @@ CString GetColumnCaption(int columnId)
         return CString();
     return Captions()[columnId].GetText();
 }
+
+int CompareColumnOrder(const CRepColumn& a, const CRepColumn& b)
+{
+    if (a.displayOrder != b.displayOrder)
+        return a.displayOrder < b.displayOrder ? -1 : 1;
+    if (a.itemIndex != b.itemIndex)
+        return a.itemIndex < b.itemIndex ? -1 : 1;
+    return a.definitionIndex < b.definitionIndex ? -1 : (a.definitionIndex > b.definitionIndex ? 1 : 0);
+}

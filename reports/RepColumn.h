@@ -11,13 +11,28 @@ class CRepColumn {
 public:
     // The column ids that the reports' own code names.
     enum : int {
+        kColumnDay = 0,
+        kColumnFrom = 1,
+        kColumnTo = 2,
+        kColumnSubject = 3,
+        kColumnGroup = 4,
         kColumnStudents = 5,
+        kColumnTeacher = 6,
+        kColumnRoom = 7,
+        kColumnEquipment = 8,
         kColumnLength = 9,
         kColumnText = 13,
+        kColumnNote = 21,
+        kColumnPeriod = 25,
+        kColumnActivity = 26,
+        kColumnConflict = 27,
+        kColumnTitle = 29,
         kColumnTerm = 39,
         kColumnInstitution = 40,
+        kColumnCoparticipants = 47,
         kColumnTotal = 50,
         kColumnUnits = 53,
+        kColumnOwnCaptions = 59,  // the first id without a caption of its own
         kFirstCustomColumn = 100,
     };
 
@@ -55,3 +70,6 @@ public:
 // The caption of a column id in the current language; the notes, types, links and sequence numbers
 // are worded as the current institution's activities name those properties. Empty for ids without one.
 CString GetColumnCaption(int columnId);
+
+// By display order, then item index, then definition index: negative, 0 or positive.
+int CompareColumnOrder(const CRepColumn& a, const CRepColumn& b);

@@ -1,21 +1,52 @@
 #include "reports/RepReport.h"
 
 #include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "graphics/GrfxFont.h"
 #include "graphics/theme/ThemeColors.h"
+#include "model/Obj.h"
+#include "model/ObjActivity.h"
+#include "model/Objs.h"
+#include "model/dates/CalendarDates.h"
+#include "model/seams/ObjInstitution.h"
+#include "options/Opts.h"
+#include "reports/RepColumnFormats.h"
+#include "reports/RepReportTypes.h"
+#include "reports/RepRowSorter.h"
+#include "reports/RepTableSink.h"
 #include "reports/RepUserData.h"
+#include "reports/RepUserRow.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
+#include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 
 namespace {
 
-// A data row that is included.
-bool IsCounted(const CRepRow& row)
-{
-    return row.IsIncluded() && row.rowType == CRepRow::kDataRow;
-}
+constexpr UINT kPhraseTitleFaces = 258;
+constexpr int kConflictsReport = 1;
+constexpr int kChangesReport = 11;
+constexpr int kTitleGridRow = 0;
+constexpr int kCaptionGridRow = 1;
+// The grand total's flag while it is written, and after.
+constexpr UINT kWritingTotal = 0x40;
+constexpr UINT kTotalWritten = 32;
+// The screen's row-header column, and what the screen keeps beside a report's columns.
+constexpr int kScreenMargin = 16;
+constexpr int kScreenReserve = 80;
+constexpr UINT kPhraseTitleFontPercent = 264;
 
 }  // namespace
+
+void CRepRowDeleter::operator()(CRepRow* row) const
+{
+    if (!row->IsSumRow())
+        delete row;
+}
 
 CRepReport::CRepReport(int reportType, int category, CRepUserData* userData)
     : m_reportType(reportType), m_category(category), m_userData(userData), m_doc(GetCurrentDoc())
@@ -27,6 +58,56 @@ CRepReport::~CRepReport()
     Clear();
 }
 
+bool CRepReport::BuildFor(bool changesMode, int objKind, const CDataObjs& selection, const CSchedFilter& filter,
+                          const CDataObjs* activities)
+{
+    m_built = true;
+    Init(changesMode, objKind);
+    m_selection = selection;
+    m_filter = filter;
+    m_activities = activities != nullptr ? *activities : CDataObjs();
+    m_filter.m_days.RemoveKind(changesMode ? kKindDay : kKindChangesDay);
+    if (m_filter.m_terms.IsEmpty() && !m_filter.m_days.IsEmpty())
+        m_filter.ResolveObjects();
+    if (!Build())
+        return false;
+    InsertUserRows();
+    SplitRowsByObjects();
+    SortRows();
+    NumberRows();
+    AddContinuationRows();
+    NumberColumns();
+    return true;
+}
+
+void CRepReport::Init(bool changesMode, int objKind)
+{
+    m_changesMode = changesMode;
+    m_objKind = objKind;
+    CRepColumn* title = AddColumn(m_titleColumn.columnId, 3, 1, 0, -1, 100, false, false);
+    title->font = GetGrfxFont(120 * GetPhraseInt(kPhraseTitleFontPercent) / 100, GetPhrase(kPhraseTitleFaces), false,
+                              false, false, false, 0);
+    title->wordWrap = true;
+}
+
+bool CRepReport::Build()
+{
+    Clear();
+    DefineColumns();
+    if (GetReportsOptions() == nullptr)
+        return false;
+    ApplyColumnFormats();
+    ApplyOptions();
+    return true;
+}
+
+void CRepReport::GetObjectKinds(std::map<int, int>& kinds) const
+{
+    kinds.clear();
+    for (int kind : {kKindTeacher, kKindGroup, kKindStudent, kKindRoom, kKindEquipment, kKindSubject})
+        kinds[kind] = 1;
+}
+
 void CRepReport::Clear()
 {
     // The rows point at the sum rows they feed.
@@ -35,9 +116,71 @@ void CRepReport::Clear()
     m_columns.clear();
 }
 
+CRepColumn* CRepReport::AddColumn(int columnId, int cellKind, int alignment, int sortLevel, int fixedWidth,
+                                  int relativeWidth, bool hidden, bool newLine)
+{
+    CRepColumn* column = columnId == m_titleColumn.columnId ? &m_titleColumn : FindColumn(columnId);
+    if (column == &m_titleColumn || column == nullptr) {
+        if (column == nullptr)
+            column = AddColumn(std::make_unique<CRepColumn>(columnId));
+        column->cellKind = cellKind;
+        column->alignment = alignment;
+        column->sortLevel = sortLevel;
+        column->fixedWidth = fixedWidth;
+        column->relativeWidth = relativeWidth;
+        column->hidden = hidden;
+        column->newLine = newLine;
+    }
+    return column;
+}
+
 CRepColumn* CRepReport::AddColumn(std::unique_ptr<CRepColumn> column)
 {
     return m_columns.emplace_back(std::move(column)).get();
+}
+
+CRepColumn* CRepReport::FindColumn(int columnId) const
+{
+    auto found = std::ranges::find(m_columns, columnId, &CRepColumn::columnId);
+    return found != m_columns.end() ? found->get() : nullptr;
+}
+
+int CRepReport::GetVisibleColumnCount() const
+{
+    return static_cast<int>(std::ranges::count(m_columns, false, &CRepColumn::hidden));
+}
+
+void CRepReport::ApplyColumnFormats()
+{
+    if (COptReportsOptions* options = GetReportsOptions())
+        CRepColumnFormats(*this, *options).Apply();
+}
+
+bool CRepReport::IsColumnAvailable(const COptFormatReportColumn& format) const
+{
+    if (!CRepColumnFormats::IsKindUsed(*this, format.m_objKind))
+        return false;
+    CObjInstitution* school = GetCurrentSchool();
+    CObjs* periods = school != nullptr && format.m_objKind == kKindPeriod ? school->GetObjs(kKindPeriod) : nullptr;
+    if (periods == nullptr)
+        return true;
+    CDataObjs live;
+    periods->GetAllRefs(live);
+    return live.HasLiveObj();
+}
+
+void CRepReport::NumberColumns()
+{
+    int gridColumn = 2;
+    for (const auto& column : m_columns)
+        column->gridColumn = column->hidden ? -1 : gridColumn++;
+}
+
+void CRepReport::ApplyOptions()
+{
+    const COptReportsOptions* options = GetReportsOptions();
+    if (options != nullptr && options->m_total)
+        AddSumRow(CString());
 }
 
 CRepRow* CRepReport::AddRow(const CString& key)
@@ -48,10 +191,14 @@ CRepRow* CRepReport::AddRow(const CString& key)
 CRepRow* CRepReport::InsertRow(std::unique_ptr<CRepRow> row, int index)
 {
     const int count = static_cast<int>(m_rows.size());
-    const int position = index <= -2 ? count : std::min(index + 1, count);
+    return InsertAt(index <= -2 ? count : std::min(index + 1, count), std::move(row));
+}
+
+CRepRow* CRepReport::InsertAt(int position, std::unique_ptr<CRepRow> row)
+{
     CRepRow* inserted = row.get();
     OnInsertingRow(position, inserted);
-    m_rows.insert(m_rows.begin() + position, std::move(row));
+    m_rows.insert(m_rows.begin() + position, CRepRowPtr(row.release()));
     OnRowInserted(position, inserted);
     return inserted;
 }
@@ -60,7 +207,7 @@ void CRepReport::RemoveRow(int index)
 {
     CRepRow* row = m_rows.at(index).get();
     OnRemovingRow(index, row);
-    std::unique_ptr<CRepRow> removed = std::move(m_rows[index]);
+    CRepRowPtr removed = std::move(m_rows[index]);
     m_rows.erase(m_rows.begin() + index);
     OnRowRemoved(index, removed.get());
 }
@@ -68,6 +215,158 @@ void CRepReport::RemoveRow(int index)
 CRepSumRow* CRepReport::AddSumRow(const CString& title)
 {
     return m_sumRows.emplace_back(std::make_unique<CRepSumRow>(this, m_category, title, false, nullptr)).get();
+}
+
+CRepUserRow* CRepReport::AddUserRow(int index, bool textRow)
+{
+    auto row = std::make_unique<CRepUserRow>(m_category, m_objKind);
+    row->SetTextRow(textRow);
+    return InsertUserRow(*m_userData->AddUserRow(m_category, std::move(row)), index);
+}
+
+CRepUserRow* CRepReport::InsertUserRow(CRepUserRow& stored, int index)
+{
+    auto copy = std::make_unique<CRepUserRow>(m_category, stored.GetObjKind());
+    copy->CopyFrom(stored);
+    copy->LinkToStoredRow(&stored);
+    CRepUserRow* inserted = copy.get();
+    InsertAt(std::clamp(index, 0, static_cast<int>(m_rows.size())), std::move(copy));
+    return inserted;
+}
+
+void CRepReport::InsertUserRows()
+{
+    if (m_rows.empty() || m_userData == nullptr)
+        return;
+    for (const auto& stored : m_userData->GetUserRows(m_category)) {
+        if (IsRowIncluded(*stored))
+            InsertUserRow(*stored, static_cast<int>(m_rows.size()) - 1);
+    }
+}
+
+bool CRepReport::IsRowIncluded(const CRepUserRow& stored) const
+{
+    return stored.rowType == CRepRow::kUserRow && stored.GetObjKind() == m_objKind && stored.GetMode() == m_category;
+}
+
+void CRepReport::SplitRowsByObjects()
+{
+    std::vector<const CRepColumn*> splits;
+    for (const auto& column : m_columns) {
+        const bool seen = std::ranges::any_of(splits, [&column](const CRepColumn* split) {
+            return split->columnId == column->columnId && split->propertyId == column->propertyId;
+        });
+        if (column->rowPerObject && !seen)
+            splits.push_back(column.get());
+    }
+    if (splits.empty())
+        return;
+    // The objects of a split column: a reference list's value, else the cell's objects.
+    auto objectsOf = [](CRepRow& row, const CRepColumn& column) {
+        CDataObjs objects;
+        if (GetPropertyValueType(column.propertyId) != PROP_TYPE_OBJS)
+            objects = row.GetCellObjects(column.columnId);
+        else if (const CRepCellValue* value = row.GetCell(column.columnId, true)->FindValue(column.propertyId))
+            objects = value->value.GetRefs();
+        objects.RemoveDeleted();
+        return objects;
+    };
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        if (m_rows[i]->rowType != CRepRow::kDataRow)
+            continue;
+        std::vector<CDataObjs> lists;
+        int combinations = 1;
+        for (const CRepColumn* split : splits) {
+            lists.push_back(objectsOf(*m_rows[i], *split));
+            combinations *= std::max(lists.back().GetCount(), 1);
+        }
+        if (combinations == 1)
+            continue;
+        const CRepRow kept(*m_rows[i]);
+        for (int k = 0; k < combinations; ++k) {
+            if (k > 0) {
+                InsertRow(std::make_unique<CRepRow>(kept), i);
+                ++i;
+            }
+            CRepRow& row = *m_rows[i];
+            bool dropped = false;
+            int divisor = 1;
+            for (std::size_t j = 0; j < splits.size(); ++j) {
+                const int count = lists[j].GetCount();
+                if (count == 0)
+                    continue;
+                const CDataObj object = lists[j].GetAt((k / divisor) % count);
+                divisor *= count;
+                const CRepColumn& split = *splits[j];
+                CRepCell* cell = row.GetCell(split.columnId, true);
+                CObjProperty value(split.propertyId, nullptr);
+                if (GetPropertyValueType(split.propertyId) == PROP_TYPE_OBJS) {
+                    value.SetRefs(CDataObjs(object));
+                } else {
+                    cell->SetObjects(CDataObjs(object));
+                    if (object.m_pObj != nullptr)
+                        object.m_pObj->GetPropertyValue(value, split.propertyId);
+                }
+                if (split.propertyId != 0)
+                    cell->SetValue(value);
+                dropped = dropped || (object.GetKind() == m_objKind && !IsAnySelected(CDataObjs(object)));
+            }
+            if (dropped) {
+                RemoveRow(i);
+                --i;
+            }
+        }
+    }
+}
+
+void CRepReport::SortRows()
+{
+    CRepRowSorter(*this, GetReportsOptions()).Sort();
+}
+
+void CRepReport::NumberRows()
+{
+    int number = 0;
+    for (const auto& row : m_rows) {
+        if (row->rowType == CRepRow::kDataRow)
+            row->rowNumber = ++number;
+    }
+}
+
+void CRepReport::AddContinuationRows()
+{
+    if (exportTarget == kExportCsv)
+        return;
+    std::vector<int> newLines;
+    for (int index = 0; index < static_cast<int>(m_columns.size()); ++index) {
+        CRepColumn& column = *m_columns[index];
+        if (column.newLine && !column.hidden) {
+            newLines.push_back(index);
+            column.hidden = true;
+        }
+    }
+    if (newLines.empty())
+        return;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        if (m_rows[i]->rowType != CRepRow::kDataRow)
+            continue;
+        CRepRow& data = *m_rows[i];
+        CRepRow* last = nullptr;
+        for (int index : newLines) {
+            if (data.GetCellText(m_columns[index]->columnId).IsEmpty())
+                continue;
+            auto continuation = std::make_unique<CRepRow>(data);
+            continuation->rowType = CRepRow::kDetailRow;
+            continuation->detailColumn = index;
+            continuation->rowNumber = -1;
+            continuation->borderFlags = 0;
+            last = InsertRow(std::move(continuation), i++);
+        }
+        if (last != nullptr) {
+            last->borderFlags |= data.borderFlags & CRepRow::kEndsGroup;
+            data.borderFlags &= ~CRepRow::kEndsGroup;
+        }
+    }
 }
 
 void CRepReport::OnCellChanging(CRepRow* row, CRepCell* cell)
@@ -107,6 +406,9 @@ bool CRepReport::OnRowRemoved(int, CRepRow* row)
 {
     if (IsCounted(*row))
         UpdateSums(false, row, nullptr, true, true);
+    auto* user = dynamic_cast<CRepUserRow*>(row);
+    if (user != nullptr && user->GetStoredRow() != nullptr && m_userData != nullptr)
+        m_userData->RemoveUserRow(m_category, user->GetStoredRow());
     return row->IsUserRow();
 }
 
@@ -164,6 +466,11 @@ void CRepReport::AddRowValuesToSum(CRepSumRow& sumRow, bool add, CRepRow* row, C
     sumRow.EndUpdate();
 }
 
+bool CRepReport::IsCounted(const CRepRow& row)
+{
+    return row.IsIncluded() && row.rowType == CRepRow::kDataRow;
+}
+
 bool CRepReport::IsSummable(const CRepColumn& column)
 {
     const int propId = column.propertyId;
@@ -176,6 +483,111 @@ bool CRepReport::IsSummable(const CRepColumn& column)
     if (type == PROP_TYPE_TEXT && ((propId >= 266 && propId <= 278) || propId >= kPropFirstExtra))
         return true;
     return id >= CRepColumn::kFirstCustomColumn;
+}
+
+bool CRepReport::IsAnySelected(CDataObjs objects) const
+{
+    objects.RemoveDeleted();
+    if (objects.IsEmpty())
+        return false;
+    if (m_selection.IsEmpty())
+        return true;
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        if (m_selection.Find(objects.GetAt(i)) >= 0)
+            return true;
+    }
+    return false;
+}
+
+template <class GroupsOf>
+bool CRepReport::IsSelectedOrByGroups(const CDataObjs& objects, GroupsOf groupsOf) const
+{
+    if (IsAnySelected(objects))
+        return true;
+    // A student or teacher takes part through the groups.
+    return (m_objKind == kKindStudent || m_objKind == kKindTeacher) && IsAnySelected(groupsOf());
+}
+
+bool CRepReport::IsCellIncluded(const CSchedCell& cell) const
+{
+    if (!m_activities.IsEmpty() && m_activities.Find(cell.m_activity) < 0)
+        return false;
+    if (!IsSelectedOrByGroups(cell.GetObjects(m_objKind), [&cell] { return cell.GetObjects(kKindGroup); }))
+        return false;
+    return IsTimeIncluded(cell.m_time);
+}
+
+bool CRepReport::IsActivityIncluded(CObj& activity, const CDataObjs* objects) const
+{
+    auto* own = dynamic_cast<CObjActivity*>(&activity);
+    if (own == nullptr || own->IsDeleted())
+        return false;
+    if (!m_activities.IsEmpty() && m_activities.Find(activity.m_selfRef) < 0)
+        return false;
+    const CDataObjs& listed = objects != nullptr ? *objects : own->GetRefs(m_objKind);
+    if (!IsSelectedOrByGroups(listed, [own] { return own->GetRefs(kKindGroup); }))
+        return false;
+    // The activity's terms must meet the filter's, where both name any.
+    return CSchedFilter::ListsMatch(m_filter.m_terms, own->GetOccurrenceFilter(kKindSet).m_terms);
+}
+
+bool CRepReport::IsTimeIncluded(const CSchedTime& time) const
+{
+    return m_filter.Matches(time);
+}
+
+void CRepReport::PrepareFilter()
+{
+    if (m_filter.m_days.IsEmpty()) {
+        CDataObjs days;
+        m_filter.ExpandDays(m_changesMode, nullptr, days, nullptr, false, nullptr);
+        m_filter.m_days = days;
+        if (m_changesMode) {
+            const COleDateTime today = AtStartOfDay(COleDateTime::GetCurrentTime());
+            CDataObjs upcoming;
+            for (int i = 0; i < m_filter.m_days.GetCount(); ++i) {
+                const CDataObj& day = *m_filter.m_days.GetPtrAt(i);
+                if (!day.IsDatedDay() || day.GetDayDate() >= today)
+                    upcoming.Add(day);
+            }
+            m_filter.m_days = upcoming;
+        }
+    }
+    if (m_doc == nullptr)
+        return;
+    for (int i = 0; i < m_filter.m_days.GetCount(); ++i) {
+        const CDataObj& day = *m_filter.m_days.GetPtrAt(i);
+        if (day.GetKind() == kKindChangesDay)
+            m_doc->GetSchedules().LoadChangesDay(day);
+    }
+}
+
+int CRepReport::GetColumnIdOfKind(int objKind, bool studentsAsGroups)
+{
+    switch (objKind) {
+    case kKindTeacher:
+        return CRepColumn::kColumnTeacher;
+    case kKindGroup:
+        return CRepColumn::kColumnGroup;
+    case kKindRoom:
+        return CRepColumn::kColumnRoom;
+    case kKindEquipment:
+        return CRepColumn::kColumnEquipment;
+    case kKindStudent:
+        return studentsAsGroups ? CRepColumn::kColumnGroup : CRepColumn::kColumnStudents;
+    case kKindSubject:
+        return CRepColumn::kColumnSubject;
+    case kKindActivity:
+        return CRepColumn::kColumnActivity;
+    case kKindDay:
+        return CRepColumn::kColumnDay;
+    case kKindPeriod:
+        return CRepColumn::kColumnPeriod;
+    case kKindInstitution:
+        return CRepColumn::kColumnInstitution;
+    default:
+        return -1;
+    }
 }
 
 COLORREF CRepReport::GetStatusColor(int code) const
@@ -192,4 +604,156 @@ COLORREF CRepReport::GetStatusColor(int code) const
     default:
         return 0;
     }
+}
+
+CString CRepReport::GetTitle() const
+{
+    CString title = m_titleColumn.caption;
+    if (title.IsEmpty())
+        title = GetReportName(m_reportType, m_objKind);
+    title.Trim();
+    auto append = [&title](const CString& text) {
+        if (!title.IsEmpty())
+            title += L" - ";
+        title += text;
+    };
+    if (m_activities.GetCount() == 1) {
+        auto* activity = dynamic_cast<CObjActivity*>(m_activities.GetAt(0).m_pObj);
+        append(activity != nullptr ? activity->Describe(false, -1, kPropName) : m_activities.GetTextFor(kPropName));
+    } else if (m_selection.GetCount() == 1) {
+        append(m_selection.GetTextFor(kPropName));
+    } else if (m_selection.GetCount() > 1) {
+        if (!selectionText.IsEmpty()) {
+            append(selectionText);
+        } else if (m_objKind != kKindActivity) {
+            const CString caption = FormatKindCount(m_selection.GetCount(), m_objKind, false, CString(), CString());
+            if (caption.Left(title.GetLength()) == title)
+                title = caption;
+            else
+                append(caption);
+        }
+    } else if (m_reportType == kConflictsReport || m_reportType == kChangesReport) {
+        append(GetKindPluralName(m_objKind));
+    }
+    return title;
+}
+
+CString CRepReport::GetFullTitle() const
+{
+    return m_titleColumn.prefix + GetTitle() + m_titleColumn.postfix;
+}
+
+void CRepReport::FillGrid(CRepTableSink& table)
+{
+    const bool print = table.IsPrintTable();
+    const int shown = static_cast<int>(
+        std::ranges::count_if(m_rows, [print](const CRepRowPtr& row) { return !print || row->IsIncluded(); }));
+    CRepSumRow* total = GetGrandTotal();
+    const int lastColumn = kFirstGridColumn + GetVisibleColumnCount() - 1;
+    table.SetTableSize(kFirstGridRow + shown + (total != nullptr ? 1 : 0), lastColumn + 1);
+    table.SetCellValue(kTitleGridRow, kMarkGridColumn, GetFullTitle());
+    table.CoverCells(kTitleGridRow, kMarkGridColumn, lastColumn);
+    for (const auto& column : m_columns) {
+        if (column->hidden)
+            continue;
+        CString caption = column->caption;
+        if (column->sortLevel >= 1 && column->sortLevel <= 3 && !printFlag)
+            caption.AppendFormat(L"^%d", column->sortLevel);
+        table.SetCellValue(kCaptionGridRow, column->gridColumn, caption);
+    }
+    LayoutColumnWidths(table);
+    if (total != nullptr && !m_rows.empty()) {
+        m_rows.back()->borderFlags &= ~CRepRow::kEndsGroup;
+        total->borderFlags = kTotalWritten;
+    }
+    const bool csv = exportTarget == kExportCsv;
+    int gridRow = kFirstGridRow;
+    for (const auto& row : m_rows) {
+        if (!print || row->IsIncluded())
+            row->WriteToTable(table, gridRow++, m_columns, csv);
+    }
+    if (total != nullptr) {
+        total->borderFlags |= kWritingTotal;
+        total->WriteToTable(table, gridRow, m_columns, csv);
+    }
+    NumberGridRows(0);
+}
+
+CRepCell* CRepReport::GetGridCell(int rowIndex, int columnIndex) const
+{
+    return m_rows.at(rowIndex)->GetCell(m_columns.at(columnIndex)->columnId, true);
+}
+
+void CRepReport::NumberGridRows(int firstIndex)
+{
+    const int first = std::max(firstIndex, 0);
+    auto shown = [this](const CRepRow& row) { return !printFlag || row.IsIncluded(); };
+    int gridRow = kFirstGridRow
+        + static_cast<int>(std::count_if(m_rows.begin(), m_rows.begin() + std::min(first, static_cast<int>(m_rows.size())),
+                                         [&shown](const CRepRowPtr& row) { return shown(*row); }));
+    for (int i = first; i < static_cast<int>(m_rows.size()); ++i)
+        m_rows[i]->position = shown(*m_rows[i]) ? gridRow++ : -1;
+    if (CRepSumRow* total = GetGrandTotal())
+        total->position = gridRow;
+}
+
+void CRepReport::LayoutColumnWidths(CRepTableSink& table) const
+{
+    const bool print = table.IsPrintTable();
+    const int margin = print ? 0 : kScreenMargin;
+    const int available = table.GetWindowWidth() - margin - (print ? 0 : table.GetScrollBarWidth() + 1);
+    int budget = table.GetScreenWidth() - kScreenReserve;
+    if (print)
+        budget = budget * 9 / 16;
+    std::vector<const CRepColumn*> shown;
+    for (const auto& column : m_columns) {
+        if (!column->hidden)
+            shown.push_back(column.get());
+    }
+    std::vector<int> widths(shown.size(), 0);
+    int rest = available;
+    int relativeTotal = 0;
+    int fixedTotal = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CRepColumn& column = *shown[i];
+        if (!print && column.fixedWidth != -1) {
+            widths[i] = column.fixedWidth;
+            rest -= column.fixedWidth;
+        } else if (print && column.fixedWidth > 0) {
+            fixedTotal += column.fixedWidth;
+        } else {
+            relativeTotal += column.relativeWidth;
+        }
+    }
+    // Without fixed widths in print they take no share, and nothing is divided by the budget.
+    int fixedShare = 0;
+    if (print && fixedTotal > 0) {
+        if (budget < fixedTotal)
+            budget = 2 * fixedTotal;
+        fixedShare = available * fixedTotal / budget;
+        rest = available - fixedShare;
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const CRepColumn& column = *shown[i];
+        if (!print && column.fixedWidth != -1)
+            continue;
+        if (print && column.fixedWidth >= 0 && fixedTotal > 0)
+            widths[i] = column.fixedWidth * fixedShare / fixedTotal;
+        else if (column.relativeWidth >= 0 && relativeTotal > 0)
+            widths[i] = column.relativeWidth * rest / relativeTotal;
+    }
+    int leftover = available;
+    for (int width : widths)
+        leftover -= width;
+    for (std::size_t i = 0; leftover > 0 && !widths.empty(); i = (i + 1) % widths.size(), --leftover)
+        ++widths[i];
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        table.SetColumnWidth(shown[i]->gridColumn, widths[i]);
+    table.SetColumnWidth(0, std::max(margin, 0));
+}
+
+COptReportsOptions* CRepReport::GetReportsOptions() const
+{
+    auto* options = m_doc != nullptr ? dynamic_cast<COpts*>(m_doc->GetOptions()) : nullptr;
+    return options != nullptr ? options->GetReportsOptions(printFlag) : nullptr;
 }

@@ -1,35 +1,107 @@
 #pragma once
 // The base of every report kind: its columns, rows and sum rows, what it is built for, and the upkeep
 // of the sums: a counted data row's values and its count reach the grand total and its subtotals when
-// it joins, when a cell changes and when it is included or left out.
+// it joins, when a cell changes and when it is included or left out. A kind defines its columns and
+// makes its rows; the base applies the stored column formats, brings in the user's own rows, splits,
+// sorts and numbers the rows.
 
+#include "foundation/data/DataObjs.h"
+#include "model/SchedFilter.h"
 #include "reports/RepColumn.h"
 #include "reports/RepRow.h"
 #include "reports/RepSumRow.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
+class CObj;
+class COptFormatReportColumn;
+class COptReportsOptions;
 class CRepUserData;
+class CRepTableSink;
+class CRepUserRow;
+class CSchedCell;
 class CVantorDoc;
+
+// The rows own every row but the sum rows among them, which the report's list of sum rows owns.
+struct CRepRowDeleter {
+    void operator()(CRepRow* row) const;
+};
+using CRepRowPtr = std::unique_ptr<CRepRow, CRepRowDeleter>;
 
 class CRepReport {
 public:
+    // The export target of CSV text, which keeps new-line columns as columns and images out of cells.
+    static constexpr int kExportCsv = 9;
+    // The table's rows and columns of the report's own, after the title and caption rows and after the
+    // row header and mark columns.
+    static constexpr int kFirstGridRow = 2;
+    static constexpr int kMarkGridColumn = 1;
+    static constexpr int kFirstGridColumn = 2;
+
     CRepReport(int reportType, int category, CRepUserData* userData);
     CRepReport(const CRepReport&) = delete;
     CRepReport& operator=(const CRepReport&) = delete;
     virtual ~CRepReport();
 
+    // For the objects of the kind in the selection (empty: all of them) on what the filter admits, only
+    // of the activities when a list is given: the kind's rows with the user's, split, sorted and
+    // numbered. False when the kind's Build fails.
+    bool BuildFor(bool changesMode, int objKind, const CDataObjs& selection, const CSchedFilter& filter,
+                  const CDataObjs* activities);
+    // The mode, the kind and the title column.
+    void Init(bool changesMode, int objKind);
+    // Clears, defines the columns, applies their formats and the options; a kind collects its rows
+    // after the base. False without the document's report options.
+    virtual bool Build();
+    virtual void DefineColumns() {}
+    // The object kinds the report is made for: 1 offered, 2 preferred. The base's list is the first.
+    virtual void GetObjectKinds(std::map<int, int>& kinds) const;
+
     // Rows, sum rows and columns go; the title column stays.
     void Clear();
 
-    // Owned from now on. Inserting and removing keep the sums.
+    // Id 29 gives the title column with the values set; an id that has a column gives that column as it
+    // stands; else a new column with the values.
+    CRepColumn* AddColumn(int columnId, int cellKind, int alignment, int sortLevel, int fixedWidth, int relativeWidth,
+                          bool hidden, bool newLine);
+    // Owned from now on, appended as it is.
     CRepColumn* AddColumn(std::unique_ptr<CRepColumn> column);
+    CRepColumn* FindColumn(int columnId) const;
+    int GetVisibleColumnCount() const;
+    // Whether the institution and the activities' schema use the format's objects, and for periods
+    // whether there are any.
+    bool IsColumnAvailable(const COptFormatReportColumn& format) const;
+    // The stored formats made into the shown columns, in their order; the first build for the object
+    // kind writes the kind's declared layout into them.
+    void ApplyColumnFormats();
+    // The grid columns of the shown columns, from 2 on.
+    void NumberColumns();
+    // A grand total when the options ask for one.
+    void ApplyOptions();
+
+    // Inserting and removing keep the sums.
     CRepRow* AddRow(const CString& key);
     // After the row at the index; -1 at the top, -2 at the end.
     CRepRow* InsertRow(std::unique_ptr<CRepRow> row, int index);
     void RemoveRow(int index);
     CRepSumRow* AddSumRow(const CString& title);
+    // A new row of the user (a text row when asked) goes into the document's user data, and a copy of it
+    // to the index of the report.
+    CRepUserRow* AddUserRow(int index, bool textRow);
+    // A copy linked to the stored row, at the index (clamped to the rows).
+    CRepUserRow* InsertUserRow(CRepUserRow& stored, int index);
+    // The stored rows of the report's category and object kind, before the last row; none for a report
+    // without rows.
+    void InsertUserRows();
+    bool IsRowIncluded(const CRepUserRow& stored) const;
+
+    // The pipeline's steps after the kind's rows, in their order.
+    void SplitRowsByObjects();
+    void SortRows();
+    void NumberRows();
+    void AddContinuationRows();
 
     // Around a cell's change: its old value leaves the row's sums, the new one joins them.
     virtual void OnCellChanging(CRepRow* row, CRepCell* cell);
@@ -39,7 +111,7 @@ public:
     virtual void OnInsertingRow(int index, CRepRow* row);
     virtual void OnRowInserted(int index, CRepRow* row);
     virtual void OnRemovingRow(int index, CRepRow* row);
-    // True for a user row.
+    // True for a user row, whose stored row leaves the user data.
     virtual bool OnRowRemoved(int index, CRepRow* row);
     virtual void OnSumRowChanging(CRepSumRow* sumRow);
     // Nothing to draw before the report has a grid.
@@ -48,34 +120,93 @@ public:
     // Every sum row the row feeds: the grand total, then its subtotals.
     void UpdateSums(bool add, CRepRow* row, CRepCell* cell, bool allColumns, bool count);
     void AddRowValuesToSum(CRepSumRow& sumRow, bool add, CRepRow* row, CRepCell* cell, bool allColumns, bool count);
+    // An included data row, which the sums count.
+    static bool IsCounted(const CRepRow& row);
     // Whether the column's cells are summed.
     static bool IsSummable(const CRepColumn& column);
+
+    // What the kinds ask while they collect their rows. An empty selection selects every object of a
+    // list that is not empty.
+    bool IsAnySelected(CDataObjs objects) const;
+    // Of the activities asked for, with selected objects (a student's or teacher's through the groups),
+    // at a time the filter admits.
+    bool IsCellIncluded(const CSchedCell& cell) const;
+    bool IsActivityIncluded(CObj& activity, const CDataObjs* objects) const;
+    bool IsTimeIncluded(const CSchedTime& time) const;
+    // Without days of its own the filter takes the mode's, in changes mode from today on; the changes
+    // of its changes days are loaded.
+    void PrepareFilter();
+    // The column of the kind's names; a student's in the groups' column when asked; -1 for none.
+    static int GetColumnIdOfKind(int objKind, bool studentsAsGroups);
+
+    // The title column's caption or the report's name, with one activity, the selected objects or,
+    // for conflicts and changes without a selection, the kind's plural.
+    virtual CString GetTitle() const;
+    // With the title column's prefix and postfix.
+    CString GetFullTitle() const;
+    // The title, the captions with their sort levels on the screen, the rows (in print those printed)
+    // and the grand total, each in its table row, with the columns' widths.
+    void FillGrid(CRepTableSink& table);
+    // The cell of the row under the column at the index, made when missing; a text row's one cell.
+    CRepCell* GetGridCell(int rowIndex, int columnIndex) const;
+    // The grid rows of the rows from the index on, after the title and header rows; a row not printed
+    // has none in print. The grand total follows the last.
+    void NumberGridRows(int firstIndex);
+    // The widths of the shown columns: fixed widths kept on the screen and shared in print, relative
+    // widths sharing the rest, and what is left over a pixel each from the first column on.
+    void LayoutColumnWidths(CRepTableSink& table) const;
 
     // The text colour of a status: 0 red, 1 amber, 2 green, 3 blue; lighter on a dark theme, darker in
     // print.
     COLORREF GetStatusColor(int code) const;
 
+    // Of the print flag; null for a document without options.
+    COptReportsOptions* GetReportsOptions() const;
+
     const std::vector<std::unique_ptr<CRepColumn>>& GetColumns() const { return m_columns; }
-    const std::vector<std::unique_ptr<CRepRow>>& GetRows() const { return m_rows; }
+    const std::vector<CRepRowPtr>& GetRows() const { return m_rows; }
     const std::vector<std::unique_ptr<CRepSumRow>>& GetSumRows() const { return m_sumRows; }
     CRepSumRow* GetGrandTotal() const { return m_sumRows.empty() ? nullptr : m_sumRows.front().get(); }
+    CRepColumn& GetTitleColumn() { return m_titleColumn; }
     CRepUserData* GetUserData() const { return m_userData; }
     CVantorDoc* GetDocument() const { return m_doc; }
     int GetCategory() const { return m_category; }
     int GetReportType() const { return m_reportType; }
+    int GetObjKind() const { return m_objKind; }
+    bool IsChangesMode() const { return m_changesMode; }
+    bool IsBuilt() const { return m_built; }
+    const CDataObjs& GetSelection() const { return m_selection; }
+    const CSchedFilter& GetFilter() const { return m_filter; }
 
     bool printFlag = false;
-    CString dateFormat;  // empty on the screen
+    int exportTarget = -1;  // -1 the screen
+    UINT optionFlags = 0;   // the kind's own switches
+    CString selectionText;  // the exporters' name of several selected objects
+    CString dateFormat;     // empty on the screen
 
 protected:
-    CRepColumn m_titleColumn{29};
+    CRepColumn m_titleColumn{CRepColumn::kColumnTitle};
 
 private:
+    friend class CRepColumnFormats;
+    friend class CRepRowSorter;
+
+    // Whether the objects, or else for students and teachers the groups of the holder, are selected.
+    template <class GroupsOf>
+    bool IsSelectedOrByGroups(const CDataObjs& objects, GroupsOf groupsOf) const;
+    CRepRow* InsertAt(int position, std::unique_ptr<CRepRow> row);
+
     int m_reportType;
     int m_category;
     CRepUserData* m_userData;
     CVantorDoc* m_doc;
+    bool m_built = false;
+    bool m_changesMode = false;
+    int m_objKind = -1;
+    CDataObjs m_selection;
+    CDataObjs m_activities;
+    CSchedFilter m_filter;  // what the inclusion tests read
     std::vector<std::unique_ptr<CRepColumn>> m_columns;
-    std::vector<std::unique_ptr<CRepRow>> m_rows;
+    std::vector<CRepRowPtr> m_rows;
     std::vector<std::unique_ptr<CRepSumRow>> m_sumRows;
 };

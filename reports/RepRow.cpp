@@ -1,6 +1,7 @@
 #include "reports/RepRow.h"
 
 #include "reports/RepReport.h"
+#include "reports/RepTableSink.h"
 #include "reports/RepUserData.h"
 
 CRepRow::CRepRow(int mode, const CString& key, CRepUserData* userData)
@@ -28,6 +29,7 @@ void CRepRow::CopyFrom(const CRepRow& other)
     textColor = other.textColor;
     fontFlags = other.fontFlags;
     position = other.position;
+    rowNumber = other.rowNumber;
     detailColumn = other.detailColumn;
     m_cells.clear();
     for (const auto& [columnId, cell] : other.m_cells)
@@ -42,6 +44,46 @@ CRepCell* CRepRow::GetCell(int columnId, bool create)
     if (!create)
         return nullptr;
     return m_cells.emplace(columnId, std::make_unique<CRepCell>(this, columnId)).first->second.get();
+}
+
+void CRepRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                           bool csv)
+{
+    WriteMarkCell(table, gridRow);
+    const int lastColumn = table.GetColumnCount() - 1;
+    for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
+        CRepColumn& column = *columns[index];
+        const bool detail = rowType == kDetailRow;
+        if (detail ? index != detailColumn : column.hidden || column.gridColumn < 0)
+            continue;
+        const int gridColumn = detail ? CRepReport::kFirstGridColumn : column.gridColumn;
+        CRepCell* cell = GetCell(column.columnId, false);
+        if (cell != nullptr) {
+            COLORREF color = 0;
+            int image = -1;
+            CString glyph;
+            CString value = column.prefix + cell->GetText(&column, &color, &image, &glyph) + column.postfix;
+            if (!csv && image != -1)
+                value.AppendFormat(L"^%d", image);
+            if (!csv && !glyph.IsEmpty())
+                value += L"^" + glyph;
+            table.SetCellValue(gridRow, gridColumn, value);
+            if (color == 0)
+                color = textColor;
+            if (m_included && color != 0)
+                table.SetCellTextColor(gridRow, gridColumn, color);
+        }
+        if (detail && lastColumn > gridColumn)
+            table.CoverCells(gridRow, gridColumn, lastColumn);
+    }
+}
+
+void CRepRow::WriteMarkCell(CRepTableSink& table, int gridRow)
+{
+    // The cross of the symbol font.
+    static constexpr const wchar_t* kLeftOut = L"^Wingdings:\xF0FB";
+    if (!m_key.IsEmpty() && rowType != kDetailRow)
+        table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, m_included ? CString() : CString(kLeftOut));
 }
 
 void CRepRow::OnCellChanging(CRepCell* cell)

@@ -13,6 +13,7 @@
 class CRepColumn;
 class CRepReport;
 class CRepSumRow;
+class CRepTableSink;
 class CRepUserData;
 
 class CRepRow {
@@ -39,6 +40,14 @@ public:
     virtual bool IsTextRow() const { return false; }
     virtual bool IsUserRow() const { return false; }
     virtual bool IsSumRow() const { return false; }
+    // The cells into the table row, each shown column at its grid column: its prefix, the text, its
+    // postfix and the image and glyph parts, which CSV text leaves out, in the cell's colour while the
+    // row is included. A detail row shows its one column across the row.
+    virtual void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                              bool csv);
+    // The row's mark in the table's mark column: a cross for a row left out; none for a row without a
+    // key or a detail row.
+    virtual void WriteMarkCell(CRepTableSink& table, int gridRow);
     // Around every change of a cell; an attached row tells its report.
     virtual void OnCellChanging(CRepCell* cell);
     virtual void OnCellChanged(CRepCell* cell);
@@ -67,12 +76,21 @@ public:
     // The subtotals the row feeds; not owned.
     std::vector<CRepSumRow*>& GetSumRows() { return m_sumRows; }
 
+    // Bits of the border flags: the last row of a group of the sort level.
+    enum : UINT {
+        kEndsLevel3 = 1,
+        kEndsLevel2 = 2,
+        kEndsLevel1 = 4,
+        kEndsGroup = kEndsLevel1 | kEndsLevel2 | kEndsLevel3,
+    };
+
     RepRowType rowType = kDataRow;
     UINT borderFlags = 0;
     COLORREF backgroundColor = 0xFFFFFF;
     COLORREF textColor = 0;  // 0: the default
     UINT fontFlags = 0;      // the cells' style bits
     int position = -1;       // the grid row; -1 not shown
+    int rowNumber = -1;      // of a data row, 1 first, once the report is sorted
     int detailColumn = -1;   // the column index a detail row shows
 
 protected:

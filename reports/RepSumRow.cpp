@@ -9,12 +9,17 @@
 #include "model/seams/ObjInstitution.h"
 #include "reports/RepColumn.h"
 #include "reports/RepReport.h"
+#include "reports/RepTableSink.h"
 #include "vocabulary/KeywordTables.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <set>
 
 namespace {
 
 constexpr int kPhraseTotal = 3514;
+constexpr UINT kPhraseNo = 3614;
 constexpr UINT kSumRowBorders = 12;  // a thin line above, a thick one below
 constexpr int kStatusOver = 0;
 constexpr int kStatusReached = 2;
@@ -78,6 +83,46 @@ void CRepSumRow::EndUpdate()
 {
     if (m_report != nullptr)
         m_report->UpdateRowInGrid(this);
+}
+
+void CRepSumRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                              bool csv)
+{
+    CRepRow::WriteToTable(table, gridRow, columns, csv);
+    const int lastColumn = table.GetColumnCount() - 1;
+    if (lastColumn < CRepReport::kFirstGridColumn)
+        return;
+    std::set<int> taken;
+    for (const auto& [column, sum] : m_sums) {
+        if (column == nullptr || column->gridColumn < 0)
+            continue;
+        CString value = sum->IsEmpty() ? CString() : sum->GetText(CString());
+        if (!sum->mark.IsEmpty() && !csv)
+            value += L"^" + sum->mark;
+        table.SetCellValue(gridRow, column->gridColumn, value);
+        taken.insert(column->gridColumn);
+    }
+    CString title = m_title;
+    if (const CRepSum* count = FindSum(nullptr))
+        title += L": " + count->GetText(CString());
+    const CString no = GetPhrase(kPhraseNo);
+    for (int first = CRepReport::kFirstGridColumn; first <= lastColumn; ++first) {
+        const CString value = table.GetCellValue(gridRow, first);
+        if (taken.contains(first) || !(value.IsEmpty() || value.Left(m_title.GetLength()) == m_title
+                                       || value.Left(no.GetLength()) == no))
+            continue;
+        int last = first;
+        while (last < lastColumn && !taken.contains(last + 1))
+            ++last;
+        table.SetCellValue(gridRow, first, title);
+        table.CoverCells(gridRow, first, last);
+        return;
+    }
+}
+
+void CRepSumRow::WriteMarkCell(CRepTableSink& table, int gridRow)
+{
+    table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, m_sums.empty() ? CString() : CString(L"^0"));
 }
 
 void CRepSumRow::Finish()

@@ -16,6 +16,12 @@ public:
     ~CRepSumRow() override;
 
     bool IsSumRow() const override { return true; }
+    // Image 0 of the table's images for a row with sums.
+    void WriteMarkCell(CRepTableSink& table, int gridRow) override;
+    // The sums in their columns, and the title, with the row count after a colon, in the first free
+    // column, covering the free columns up to the next sum.
+    void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
+                      bool csv) override;
 
     // The sum of the column, made on first use; null: the number of rows.
     CRepSum& GetSum(const CRepColumn* column);
@@ -33,6 +39,8 @@ public:
 
     const CString& GetTitle() const { return m_title; }
     const CRepSortKey& GetGroupKey() const { return m_groupKey; }
+    // The grand total's group is the report's selection, known once the rows are sorted.
+    void SetGroupKey(const CRepSortKey& key) { m_groupKey = key; }
 
 private:
     CString m_title;

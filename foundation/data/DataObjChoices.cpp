@@ -27,8 +27,8 @@ CDataObjChoices::CDataObjChoices()
 }
 
 CDataObjChoices::CDataObjChoices(WithActivities)
-    : CDataArrayMapped(CDataObjs(),
-                       {kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment, kKindActivity})
+    : CDataArrayMapped(CDataObjs(), {kKindSet, kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom,
+                                     kKindEquipment, kKindActivity})
 {
 }
 

@@ -12,7 +12,7 @@ public:
     // Subject, group, student, teacher, room and equipment.
     CDataObjChoices();
     struct WithActivities {};
-    // The same and the activity, for the document options.
+    // The set first, then the same and the activity: the print and export choices of the document options.
     explicit CDataObjChoices(WithActivities);
 
     // Every list equal to the other's at the same position, tags included.

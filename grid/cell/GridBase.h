@@ -209,6 +209,9 @@ public:
     void RemoveUnitsStates(int kind);
     const CUnitsStates* GetRowUnitsStates(int row) const;
     const CUnitsStates* GetColUnitsStates(int col) const;
+    // Null outside the arrays and before the line's first marker.
+    const CUnitsMarkers* GetRowUnitsMarkers(int row) const;
+    const CUnitsMarkers* GetColUnitsMarkers(int col) const;
     void EnableUnitsStateKind(int kind, bool enable, bool endMarks);
     // Kind -1: whether any is.
     bool IsUnitsStateKindEnabled(int kind) const;
@@ -471,6 +474,11 @@ protected:
     int m_bHandlesEnabled = 1;
     int m_bEdgeLabels[2] = {1, 1};
     int m_nHoverEdge = -1;
+    // The handles' loop runs, carrying the range's content; clearing the first ends it. Units ranges
+    // adjust in whole cells.
+    bool m_bAdjusting = false;
+    bool m_bAdjustCarry = false;
+    bool m_bSnapToCells = false;
     CSize m_edgeLabelSize{0, 0};  // 0: not measured yet
 
     // Unit states and markers, per row and per column; null until the first is added
@@ -502,6 +510,8 @@ protected:
     CRect m_paintedArea{0, 0, 0, 0};  // the last paint's, its top-left moved in by the grid line
     CRect m_bodyArea{0, 0, 0, 0};
     CRect m_handleRect{0, 0, 0, 0};
+    // Dragged cells are shown where they would land.
+    bool m_bDragFeedback = false;
     CSize m_handledSize{0, 0};  // the client size of the creation or the last size change handled
     CGridCellImage m_cellImage;
     bool m_bImageMoved = false;  // by a line scroll, which invalidates the window but stales only the new lines

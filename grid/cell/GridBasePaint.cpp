@@ -541,7 +541,8 @@ void CGridBase::GetSelectionRgn(CRgn& region)
 void CGridBase::PlaceSelectionHandle(CDC* dc, CRgn* region)
 {
     m_handleRect.SetRectEmpty();
-    if (!m_selection.GetPrimary())
+    // No tab to drag by while cells are dragged or carried.
+    if (!m_selection.GetPrimary() || m_bDragFeedback || m_bAdjustCarry)
         return;
     // The primary flag moves on through the ranges until the tab of one overlaps the selection little.
     const auto fits = [&] {

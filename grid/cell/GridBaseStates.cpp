@@ -148,6 +148,16 @@ const CGridBase::CUnitsStates* CGridBase::GetColUnitsStates(int col) const
     return col >= 0 && col < m_colStates.GetSize() ? m_colStates[col].get() : nullptr;
 }
 
+const CGridBase::CUnitsMarkers* CGridBase::GetRowUnitsMarkers(int row) const
+{
+    return row >= 0 && row < m_rowMarkers.GetSize() ? m_rowMarkers[row].get() : nullptr;
+}
+
+const CGridBase::CUnitsMarkers* CGridBase::GetColUnitsMarkers(int col) const
+{
+    return col >= 0 && col < m_colMarkers.GetSize() ? m_colMarkers[col].get() : nullptr;
+}
+
 void CGridBase::EnableUnitsStateKind(int kind, bool enable, bool endMarks)
 {
     if (enable)

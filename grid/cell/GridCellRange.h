@@ -20,6 +20,10 @@ public:
     // The cells from one position to the other, or the one position when they are equal.
     CGridCellRange(const CGridCellIndices& a, const CGridCellIndices& b, bool primary = false);
     static CGridCellRange Units(int left, int top, int right, int bottom, bool primary = false);
+    static CGridCellRange Units(const RECT& rect, bool primary = false)
+    {
+        return Units(rect.left, rect.top, rect.right, rect.bottom, primary);
+    }
 
     // These keep the primary flag.
     void Set(int firstRow, int firstCol, int lastRow = -1, int lastCol = -1);

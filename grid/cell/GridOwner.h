@@ -26,13 +26,14 @@ public:
     virtual void OnLayoutChanged(CGridBase* /*grid*/) {}
     virtual void OnCellDblClick(CGridBase* /*grid*/) {}
     virtual void OnHoverChanged(CGridBase* /*grid*/) {}
-    virtual void OnDragBegin(CGridBase* /*grid*/, const CGridCellIndicesList& /*carried*/) {}
-    // The result list is the drag's feedback.
-    virtual void OnDragMove(CGridBase* /*grid*/, const CGridCellIndicesList& /*carried*/,
-                            CGridCellIndicesList& /*result*/, CGridCellRange /*range*/, CGridCellRange /*previous*/)
+    // A range handle carries the inner cells of its range; the result list, which the owner fills for
+    // the adjusted range, is what the grid shows.
+    virtual void OnDragBegin(CGridBase* /*grid*/, const CList<CGridInnerTextCell>& /*carried*/) {}
+    virtual void OnDragMove(CGridBase* /*grid*/, const CList<CGridInnerTextCell>& /*carried*/,
+                            CList<CGridInnerTextCell>& /*result*/, CGridCellRange /*range*/, CGridCellRange /*previous*/)
     {
     }
-    virtual void OnDragEnd(CGridBase* /*grid*/, const CGridCellIndicesList& /*result*/) {}
+    virtual void OnDragEnd(CGridBase* /*grid*/, const CList<CGridInnerTextCell>& /*result*/) {}
     virtual void OnOwnerClick(CGridBase* /*grid*/, int /*x*/, int /*y*/) {}
     virtual void OnOwnerRightClick(CGridBase* /*grid*/, int /*x*/, int /*y*/) {}
     virtual void OnGridFocus(CGridBase* /*grid*/) {}
@@ -40,8 +41,9 @@ public:
                                   bool /*copy*/)
     {
     }
-    // True when the cells in the list show where the dragged cells would go.
-    virtual bool GetDropCells(CGridBase* /*grid*/, int /*x*/, int /*y*/, CGridCellIndicesList& /*cells*/)
+    // True when the position in units is a target; the list gets the dragged cells as they would be
+    // placed there.
+    virtual bool GetDropCells(CGridBase* /*grid*/, int /*x*/, int /*y*/, CList<CGridInnerTextCell>& /*cells*/)
     {
         return false;
     }

@@ -143,6 +143,7 @@ void CGridCells::ResetGrid()
     m_pHandleInnerCell = nullptr;
     m_hotIndices = CGridCellIndices();
     m_hotIndices2 = CGridCellIndices();
+    m_hotList.RemoveAll();
     m_pressedCell = CGridCellIndices();
     m_releaseCell = CGridCellIndices();
     m_pressedRange = CGridCellRange();
@@ -154,6 +155,9 @@ void CGridCells::ResetGrid()
     for (CRect& part : m_edgeRects)
         part.SetRectEmpty();
     m_handleRect.SetRectEmpty();
+    m_bDragFeedback = false;
+    m_bAdjusting = false;
+    m_bAdjustCarry = false;
     m_nVScrollRange = 0;
     m_nHScrollRange = 0;
     m_nZoomWidth = 0;

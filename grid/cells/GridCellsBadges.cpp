@@ -26,7 +26,7 @@ std::vector<CGridCells::CBadge> CGridCells::PlaceBadges(const CGridCellRange& ra
 {
     std::vector<CBadge> badges;
     CGridCellIndicesList indices;
-    CollectInnerCellIndices(range, indices, true);
+    CollectInnerCellIndices(range, indices, false, true);
     int count = 0;
     for (POSITION pos = indices.GetHeadPosition(); pos && count < kMaxBadge;) {
         const CGridCellIndices& entry = indices.GetNext(pos);

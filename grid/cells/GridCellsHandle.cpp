@@ -26,57 +26,6 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 
-CRect CGridCells::GetInnerCellRect(const CGridCellIndices& indices)
-{
-    const CGridInnerTextCell* inner = GetInnerCell(indices, indices.m_bMerged);
-    if (!inner)
-        return CRect(0, 0, 0, 0);
-    const int x = GetColLeft(indices.m_nCol);
-    const int y = GetRowTop(indices.m_nRow);
-    // A cell never drawn has no lanes yet: drawing it without a context lays them out.
-    if (inner->m_laneRect.IsRectEmpty())
-        DrawCell(indices.m_nRow, indices.m_nCol, nullptr, x, y);
-    CRect rect = inner->m_laneRect;
-    rect.OffsetRect(x, y);
-    if (indices.HasArea())
-        rect.IntersectRect(rect, CGridBase::GetRangeRect(CGridCellRange::Units(indices.m_nLeft, indices.m_nTop,
-                                                                               indices.m_nRight, indices.m_nBottom),
-                                                         false));
-    return rect;
-}
-
-void CGridCells::CollectInnerCellIndices(const CGridCellRange& range, CGridCellIndicesList& list, bool merged)
-{
-    if (!range.IsValid() || range.IsUnits())
-        return;
-    if (range.IsInner()) {
-        list.AddTail(range.GetCellIndices());
-        return;
-    }
-    for (int row = range.GetFirstRow(); row <= range.GetLastRow(); ++row) {
-        for (int col = range.GetFirstCol(); col <= range.GetLastCol(); ++col) {
-            int r = row;
-            int c = col;
-            if (merged) {
-                // A block is visited once, at its first position inside the range.
-                const CMergedCells block = GetMergedRange(CGridRowCol(row, col));
-                r = block.m_first.m_nRow;
-                c = block.m_first.m_nCol;
-                if (std::max(range.GetFirstRow(), r) != row || std::max(range.GetFirstCol(), c) != col)
-                    continue;
-            }
-            CGridTextCell* cell = GetCell(r, c, merged);
-            if (!cell)
-                continue;
-            int index = 0;
-            for (POSITION pos = cell->m_innerCells.GetHeadPosition(); pos; ++index) {
-                const CGridInnerTextCell& inner = cell->m_innerCells.GetNext(pos);
-                list.AddTail(CGridCellIndices(r, c, index, merged, 0, 0, 0, 0, inner.m_nLane, inner.m_nLanes));
-            }
-        }
-    }
-}
-
 CRect CGridCells::DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool fill, bool outline, CRgn* region,
                                       bool mirror)
 {
@@ -116,7 +65,7 @@ CRect CGridCells::DrawSelectionHandle(const CGridCellRange& range, CDC* dc, bool
     int handleTop = -1;
     int handleRight = -1;
     CGridCellIndicesList indices;
-    CollectInnerCellIndices(range, indices, true);
+    CollectInnerCellIndices(range, indices, false, true);
     for (POSITION pos = indices.GetHeadPosition(); pos;) {
         const CGridCellIndices& entry = indices.GetNext(pos);
         CGridInnerTextCell* inner = GetInnerCell(entry, entry.m_bMerged);

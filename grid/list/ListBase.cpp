@@ -5,10 +5,10 @@
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListControlIds.h"
 #include "grid/list/ListCtrlEdit.h"
-#include "platform/gdi/DcState.h"
-#include "platform/gdi/DrawText.h"
-#include "platform/mfc/DC.h"
+#include "platform/grid/controls/GridEditControl.h"
+#include "platform/ui/dialogs/DialogNavigation.h"
 #include "platform/ui/input/Activation.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
@@ -28,6 +28,11 @@ IMPLEMENT_DYNCREATE(CListBase, CGXGridView)
 
 BEGIN_MESSAGE_MAP(CListBase, CGXGridView)
     ON_WM_MOUSEACTIVATE()
+    ON_WM_KEYDOWN()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SIZE()
     ON_MESSAGE(WM_APP_TIP_QUERY, &CListBase::OnTipQuery)
 END_MESSAGE_MAP()
 
@@ -48,6 +53,8 @@ void CListBase::OnInitialUpdate()
     standard.m_interior = CGXInterior{GetThemeColor(THEME_CELL_BACK)};
     standard.m_textColour = GetThemeColor(THEME_EDIT_TEXT);
     m_scrollBars.Attach(this, SB_BOTH, true);
+    // What the kit set before the bars attached went to no bar.
+    UpdateScrollbars(FALSE);
 
     CGXGridParam& param = GetParam();
     param.m_bDirectCutPaste = false;
@@ -126,11 +133,6 @@ CString CListBase::GetCallbackText(int, int, const CGXStyle&, const CString*)
 
 void CListBase::OnBeforeDrawCallbackCell(int, int, CGXStyle&, CDC*, const CRect&) {}
 
-COLORREF CListBase::GetRowColor(int, int)
-{
-    return GetThemeColor(THEME_WINDOW);
-}
-
 BOOL CListBase::IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style)
 {
     return !GetCells().IsRowHidden(row) && CGXGridView::IsCellEditable(row, col, text, flags, style);
@@ -162,6 +164,8 @@ void CListBase::OnRemovedRows(int first, int last)
     if (first < size)
         m_rowData.erase(m_rowData.begin() + first, m_rowData.begin() + std::min(last + 1, size));
     RenumberFrom(first);
+    if (int row = -1, col = -1; IsSingleRowMode() && GetCurrentCell(row, col))
+        SelectRange(WholeRows(row, row));
 }
 
 void CListBase::RenumberFrom(int first)
@@ -170,40 +174,26 @@ void CListBase::RenumberFrom(int first)
         SetRowDataIndex(GetRowData(row), row);
 }
 
-void CListBase::OnDraw(CDC* dc)
-{
-    if (!HasEmptyText()) {
-        CGXGridView::OnDraw(dc);
-        return;
-    }
-    CRect client;
-    GetClientRect(&client);
-    dc->FillSolidRect(&client, GetProperties().GetColor(kGridColourBackground));
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(GetThemeColor(THEME_EDIT_TEXT));
-    dc->DrawText(m_emptyText, &client, DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX);
-}
-
 BOOL CListBase::SetCurrentCell(int row, int col, UINT flags)
 {
-    if (!CGXGridView::SetCurrentCell(row, col, flags))
-        return FALSE;
-    const CGXRange cell(row, col);
+    SavePreviousSelection();
+    // The window updates once, after the frames are invalidated too.
+    const BOOL moved = CGXGridView::SetCurrentCell(row, col, (flags & ~kGridCellUpdateNow) | kGridCellUpdateScroll);
+    InvalidatePreviousFrames();
+    InvalidateRangeFrame(nullptr);
+    if ((flags & kGridCellUpdateNow) && m_hWnd)
+        UpdateWindow();
+    CGXRange cell(row, col);
     Notify(WM_APP_LIST_CURRENT_CELL_MOVED, &cell);
-    return TRUE;
-}
-
-void CListBase::OnEndSelection(const CGXRange& changed)
-{
-    CGXGridView::OnEndSelection(changed);
-    Notify(WM_APP_LIST_SELECTION_CHANGED, &changed);
+    return moved;
 }
 
 BOOL CListBase::OnStartEditing(int row, int col)
 {
     if (!CGXGridView::OnStartEditing(row, col))
         return FALSE;
-    const CGXRange cell(row, col);
+    m_editStartText = GetCells().GetValue(row, col);
+    CGXRange cell(row, col);
     Notify(WM_APP_LIST_EDIT_STARTED, &cell);
     return TRUE;
 }
@@ -211,15 +201,111 @@ BOOL CListBase::OnStartEditing(int row, int col)
 void CListBase::OnModifyCell(int row, int col)
 {
     CGXGridView::OnModifyCell(row, col);
-    const CGXRange cell(row, col);
+    CGXRange cell(row, col);
     Notify(WM_APP_LIST_CELL_MODIFIED, &cell);
 }
 
 BOOL CListBase::OnEndEditing(int row, int col)
 {
-    const CGXRange cell(row, col);
+    if (!CGXGridView::OnEndEditing(row, col))
+        return FALSE;
+    CGXRange cell(row, col);
     Notify(WM_APP_LIST_EDIT_ENDED, &cell);
-    return CGXGridView::OnEndEditing(row, col);
+    // The owner refuses the edit by clearing the range's valid flag.
+    if (!cell.m_bValid)
+        RestoreEditText(row, col);
+    return TRUE;
+}
+
+bool CListBase::RestoreEditText(int row, int col)
+{
+    CGXControl& control = GetControl(row, col);
+    control.SetCurrentText(row, col, m_editStartText);
+    // What the edit still shows is not stored over it as the editing ends.
+    control.SetModified(false);
+    return true;
+}
+
+void CListBase::OnKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    if ((key == 'A' || key == 'a') && GetKeyState(VK_CONTROL) < 0) {
+        SelectAll();
+        return;
+    }
+    if (g_bRightToLeft && (key == VK_LEFT || key == VK_RIGHT))
+        key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+    CGXGridView::OnKeyDown(key, repeats, flags);
+}
+
+BOOL CListBase::ProcessKeys(UINT message, WPARAM key, LPARAM keyData)
+{
+    if (m_bKeysAsCommands && message == WM_KEYDOWN) {
+        const UINT command = key == VK_INSERT     ? UINT{kListCommandInsert}
+                             : key == VK_DELETE   ? UINT{kListCommandDelete}
+                             : key == VK_ADD      ? UINT{kListCommandAdd}
+                             : key == VK_SUBTRACT ? UINT{kListCommandSubtract}
+                                                  : 0U;
+        if (command) {
+            if (m_hWnd)
+                SendMessage(WM_COMMAND, command, 0);
+            return TRUE;
+        }
+    }
+    return CGXGridView::ProcessKeys(message, key, keyData);
+}
+
+UINT CListBase::OnGridGetDlgCode()
+{
+    // Inside a dialog too, every key comes to the list.
+    return static_cast<UINT>(DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS);
+}
+
+BOOL CListBase::OnGridLButtonDown(UINT flags, CPoint point)
+{
+    int row = -1;
+    int col = -1;
+    if (HitTest(point, row, col) == GridHit::corner) {
+        SelectAll();
+        return TRUE;
+    }
+    return CGXGridView::OnGridLButtonDown(flags, point);
+}
+
+void CListBase::OnMouseMove(UINT flags, CPoint point)
+{
+    CGXGridView::OnMouseMove(flags, point);
+    // A drag whose button went up outside the window ends here.
+    if (GetMouseTracking() == kGridTrackSelecting && !(flags & MK_LBUTTON))
+        CGXGridView::OnLButtonUp(0, point);
+}
+
+void CListBase::OnSetFocus(CWnd* previous)
+{
+    // The frames take the colour of a list with the focus.
+    RedrawNow();
+    CGXGridView::OnSetFocus(previous);
+}
+
+void CListBase::OnKillFocus(CWnd* next)
+{
+    int row = -1;
+    int col = -1;
+    const bool away = !next || (next != this && !IsChild(next));
+    if (away && GetCurrentCell(row, col)) {
+        const CGXControl& control = GetControl(row, col);
+        if (control.IsActive() && dynamic_cast<const CGXEditControl*>(&control))
+            TransferCurrentCell(true);
+    }
+    RedrawNow();
+    CGXGridView::OnKillFocus(next);
+}
+
+void CListBase::RedrawNow()
+{
+    if (!m_hWnd)
+        return;
+    Invalidate(FALSE);
+    UpdateWindow();
 }
 
 int CListBase::OnMouseActivate(CWnd*, UINT hitTest, UINT message)
@@ -237,7 +323,7 @@ LRESULT CListBase::OnTipQuery(WPARAM tool, LPARAM)
     return 0;
 }
 
-LRESULT CListBase::Notify(UINT message, const CGXRange* range)
+LRESULT CListBase::Notify(UINT message, CGXRange* range)
 {
     if (!m_hWnd)
         return 0;

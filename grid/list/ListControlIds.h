@@ -8,7 +8,13 @@
 inline constexpr UINT kListStaticControl = 20098;
 inline constexpr UINT kListValueCallbackControl = 29503;
 inline constexpr UINT kListEditControl = 33736;
+inline constexpr UINT kListConstraintControl = 34000;
+inline constexpr UINT kListCheckBoxControl = 20128;
+inline constexpr UINT kListComboControl = 20136;
 
 inline const CString kListStaticControlName = L"Static Control";
 inline const CString kListValueCallbackControlName = L"Value Callback Control";
 inline const CString kListEditControlName = L"List Edit";
+inline const CString kListConstraintControlName = L"Constraint Control";
+inline const CString kListCheckBoxControlName = L"Check Box";
+inline const CString kListComboControlName = L"Textfit Combo Box";

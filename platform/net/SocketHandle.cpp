@@ -73,6 +73,19 @@ bool FailClosing(SOCKET socket)
 
 constexpr ssize_t kTimedOut = -2;
 
+// Waits up to the time-out for the events: 1 when ready, 0 when timed out, -1 with the last error set.
+int WaitReady(SOCKET socket, short events, DWORD timeout)
+{
+    pollfd entry{socket, events, 0};
+    int ready = 0;
+    do {
+        ready = poll(&entry, 1, static_cast<int>(timeout));
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0)
+        SetLastSocketErrorFromErrno();
+    return ready;
+}
+
 // Without a time-out the system's own bound applies, which for a host that never answers is minutes.
 // False with errno set; the socket stays blocking either way.
 bool Connect(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
@@ -87,35 +100,20 @@ bool Connect(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
     const int flags = fcntl(socket, F_GETFL);
     if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0)
         return false;
-    bool connected = connect(socket, remote.Address(), remote.Size()) == 0;
-    if (!connected && (errno == EINPROGRESS || errno == EINTR)) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
-        pollfd entry{socket, POLLOUT, 0};
-        int ready = 0;
-        // poll may end a little early: it is asked again until the deadline has passed.
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            ready = poll(&entry, 1, static_cast<int>(left.count()));
-            if (ready > 0 || (ready < 0 && errno != EINTR))
-                break;
-            ready = 0;
-        }
-        int error = ETIMEDOUT;
+    int error = connect(socket, remote.Address(), remote.Size()) == 0 ? 0 : errno;
+    // An interrupted connect goes on in the background, as one in progress does.
+    if (error == EINPROGRESS || error == EINTR) {
+        const int ready = WaitReady(socket, POLLOUT, timeout);
         socklen_t length = sizeof(error);
-        if (ready > 0 && getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        if (ready == 0)
+            error = ETIMEDOUT;
+        else if (ready < 0 || getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
             error = errno;
-        else if (ready < 0)
-            error = errno;
-        connected = error == 0;
-        errno = error;
     }
-    const int connectError = errno;
     if (fcntl(socket, F_SETFL, flags) != 0)
         return false;
-    errno = connectError;
-    return connected;
+    errno = error;
+    return error == 0;
 }
 
 // One call of a receive or a send once the socket is ready: its count, kTimedOut, or -1 with the
@@ -128,17 +126,9 @@ ssize_t Transfer(SOCKET socket, short events, DWORD timeout, Call call)
         return -1;
     }
     if (timeout != static_cast<DWORD>(-1)) {
-        pollfd entry{socket, events, 0};
-        int ready = 0;
-        do {
-            ready = poll(&entry, 1, static_cast<int>(timeout));
-        } while (ready < 0 && errno == EINTR);
-        if (ready < 0) {
-            SetLastSocketErrorFromErrno();
-            return -1;
-        }
-        if (ready == 0)
-            return kTimedOut;
+        const int ready = WaitReady(socket, events, timeout);
+        if (ready <= 0)
+            return ready == 0 ? kTimedOut : -1;
     }
     ssize_t moved = 0;
     do {
@@ -279,6 +269,40 @@ bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHos
         return FailClosing(socket);
     Attach(socket);
     return true;
+}
+
+CSocketHandle::ConnectOutcome CSocketHandle::ConnectWithin(const SockAddrIn& remote, DWORD timeout)
+{
+    const SOCKET socket = NewSocket(remote.ss_family, SOCK_STREAM | SOCK_NONBLOCK);
+    if (socket == INVALID_SOCKET)
+        return ConnectOutcome::Failed;
+    if (connect(socket, remote.Address(), remote.Size()) != 0) {
+        // An interrupted connect goes on in the background, as one in progress does.
+        if (errno != EINPROGRESS && errno != EINTR) {
+            FailClosing(socket);
+            return ConnectOutcome::Failed;
+        }
+        const int ready = WaitReady(socket, POLLOUT, timeout);
+        if (ready == 0) {
+            SetLastError(WSAETIMEDOUT);
+            close(socket);
+            return ConnectOutcome::TimedOut;
+        }
+        if (ready < 0) {
+            close(socket);
+            return ConnectOutcome::FailedInProgress;
+        }
+        int error = 0;
+        socklen_t length = sizeof(error);
+        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+            if (error != 0)
+                errno = error;
+            FailClosing(socket);
+            return ConnectOutcome::FailedInProgress;
+        }
+    }
+    Attach(socket);
+    return ConnectOutcome::Connected;
 }
 
 int CSocketHandle::Read(void* buffer, UINT size, SockAddrIn* sender, DWORD timeout)

@@ -61,6 +61,14 @@ public:
     bool ConnectTo(const CString& localHost, const CString& remoteHost, const CString& service, int family,
                    int type, UINT options, DWORD timeout = static_cast<DWORD>(-1));
 
+    // How a connect within a time-out ended: callers that report their own codes tell a connect the
+    // system refused at once from one that failed or ran out of time while in progress.
+    enum class ConnectOutcome { Connected, Failed, FailedInProgress, TimedOut };
+    // A stream socket connected to the address within the time-out, left non-blocking for a caller
+    // that layers its own protocol on it. A failure sets the last error, the time-out running out
+    // WSAETIMEDOUT. Access denied (5) when a socket is held.
+    ConnectOutcome ConnectWithin(const SockAddrIn& remote, DWORD timeout);
+
     // One receive after waiting up to the time-out for readiness (-1: block in the system). The count
     // read, 0 when the wait timed out, -1 on failure. A peer that closed its end reads as connection
     // reset.

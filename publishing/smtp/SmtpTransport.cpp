@@ -1,19 +1,16 @@
 #include "publishing/smtp/SmtpTransport.h"
 
+#include "platform/net/SockAddrIn.h"
+#include "platform/win/NativeText.h"
 #include "publishing/smtp/SmtpError.h"
 #include "publishing/smtp/SmtpReplies.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <netdb.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -28,20 +25,9 @@ unsigned short MailPort(unsigned short port)
     return kDefaultPort;
 }
 
-std::optional<in_addr> ResolveIpv4(const std::string& host)
+DWORD Milliseconds(CSmtpTransport::Timeout timeout)
 {
-    in_addr address {};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return address;
-    addrinfo hints {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr)
-        return std::nullopt;
-    address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-    freeaddrinfo(found);
-    return address;
+    return static_cast<DWORD>(timeout.count());
 }
 
 // OpenSSL writes to the socket without MSG_NOSIGNAL: a server gone away would end the program with
@@ -86,42 +72,28 @@ CSmtpTransport::~CSmtpTransport()
 void CSmtpTransport::Connect(const std::string& host, unsigned short port, Timeout timeout)
 {
     Close();
-    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_socket < 0)
-        throw ECSmtp(106);
-    sockaddr_in server {};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(MailPort(port));
-    const std::optional<in_addr> address = ResolveIpv4(host);
-    if (!address) {
-        Close();
+    CString service;
+    service.Format(L"%u", static_cast<unsigned>(MailPort(port)));
+    SockAddrIn server;
+    // An empty name would resolve to this computer.
+    if (host.empty() || !server.Resolve(CString(Utf8ToWide(host).c_str()), service, AF_INET))
         throw ECSmtp(105);
-    }
-    server.sin_addr = *address;
-    const int flags = fcntl(m_socket, F_GETFL);
-    if (flags < 0 || fcntl(m_socket, F_SETFL, flags | O_NONBLOCK) < 0)
-        throw ECSmtp(108);
-    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0)
+    switch (m_socket.ConnectWithin(server, Milliseconds(timeout))) {
+    case CSocketHandle::ConnectOutcome::Connected:
         return;
-    if (errno != EINPROGRESS)
+    case CSocketHandle::ConnectOutcome::Failed:
         throw ECSmtp(104);
-    pollfd entry {m_socket, POLLOUT, 0};
-    const int ready = poll(&entry, 1, static_cast<int>(timeout.count()));
-    if (ready < 0)
+    case CSocketHandle::ConnectOutcome::FailedInProgress:
         throw ECSmtp(109);
-    if (ready == 0)
+    case CSocketHandle::ConnectOutcome::TimedOut:
         throw ECSmtp(403);
-    int error = 0;
-    socklen_t length = sizeof error;
-    if ((entry.revents & (POLLERR | POLLHUP)) != 0 || getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0
-        || error != 0)
-        throw ECSmtp(109);
+    }
 }
 
 void CSmtpTransport::Adopt(int socket)
 {
     Close();
-    m_socket = socket;
+    m_socket.Attach(socket);
 }
 
 void CSmtpTransport::StartTls(const std::string& host, const std::string& trustedCertificatesFile, Timeout timeout)
@@ -138,7 +110,7 @@ void CSmtpTransport::StartTls(const std::string& host, const std::string& truste
     // A server that drops the connection reads as closed, as it does without TLS.
     SSL_CTX_set_options(m_context.get(), SSL_OP_IGNORE_UNEXPECTED_EOF);
     m_tls.reset(SSL_new(m_context.get()));
-    if (!m_tls || SSL_set_fd(m_tls.get(), m_socket) != 1 || SSL_set_tlsext_host_name(m_tls.get(), host.c_str()) != 1
+    if (!m_tls || SSL_set_fd(m_tls.get(), m_socket.GetSocket()) != 1 || SSL_set_tlsext_host_name(m_tls.get(), host.c_str()) != 1
         || SSL_set1_host(m_tls.get(), host.c_str()) != 1)
         throw ECSmtp(414);
     SSL_set_mode(m_tls.get(), SSL_MODE_AUTO_RETRY);
@@ -165,7 +137,7 @@ short CSmtpTransport::TlsWish(int result) const
 
 void CSmtpTransport::Wait(short events, Timeout timeout) const
 {
-    pollfd entry {m_socket, events, 0};
+    pollfd entry {m_socket.GetSocket(), events, 0};
     int ready = 0;
     do
         ready = poll(&entry, 1, static_cast<int>(timeout.count()));
@@ -190,7 +162,7 @@ void CSmtpTransport::Send(std::string_view bytes, Timeout timeout)
             continue;
         }
         Wait(POLLOUT, timeout);
-        const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const ssize_t sent = send(m_socket.GetSocket(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
         if (sent <= 0)
@@ -205,7 +177,7 @@ std::string CSmtpTransport::Receive(size_t maxBytes, Timeout timeout)
     if (!m_tls) {
         for (;;) {
             Wait(POLLIN, timeout);
-            const ssize_t received = recv(m_socket, chunk.data(), chunk.size(), 0);
+            const ssize_t received = recv(m_socket.GetSocket(), chunk.data(), chunk.size(), 0);
             if (received < 0 && (errno == EAGAIN || errno == EINTR))
                 continue;
             if (received < 0)
@@ -254,13 +226,11 @@ void CSmtpTransport::ReceiveReply(std::string& received, Timeout timeout)
 
 std::optional<std::string> CSmtpTransport::PeerAddress() const
 {
-    sockaddr_in peer {};
-    socklen_t length = sizeof peer;
-    char text[INET_ADDRSTRLEN] = {};
-    if (getpeername(m_socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sin_family != AF_INET
-        || inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text) == nullptr)
+    SockAddrIn peer;
+    CString text;
+    if (!m_socket.GetPeerName(peer) || peer.ss_family != AF_INET || !CSocketHandle::GetAddressText(peer, text))
         return std::nullopt;
-    return std::string(text);
+    return WideToUtf8(static_cast<LPCTSTR>(text));
 }
 
 void CSmtpTransport::Close()
@@ -271,7 +241,5 @@ void CSmtpTransport::Close()
     }
     m_tls.reset();
     m_context.reset();
-    if (m_socket >= 0)
-        close(m_socket);
-    m_socket = -1;
+    m_socket.Close();
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The SMTP client's connection: an IPv4 TCP socket that stays non-blocking, optionally protected by TLS,
-// with every wait a poll bounded by the caller's time-out. Failures are thrown as ECSmtp.
+// The SMTP client's connection: an IPv4 TCP socket of the platform's socket layer that stays
+// non-blocking, optionally protected by TLS, with every wait bounded by the caller's time-out. Failures
+// are thrown as ECSmtp.
+
+#include "platform/net/SocketHandle.h"
 
 #include <openssl/ssl.h>
 
@@ -22,7 +25,7 @@ public:
     CSmtpTransport(const CSmtpTransport&) = delete;
     CSmtpTransport& operator=(const CSmtpTransport&) = delete;
 
-    bool IsOpen() const { return m_socket >= 0; }
+    bool IsOpen() const { return m_socket.IsOpen(); }
     bool IsProtected() const { return m_tls != nullptr; }
 
     // Port 0 is the services database's "mail" port, or 25 without one; 403 when the server does not
@@ -55,7 +58,7 @@ private:
     // The poll events that the TLS error asks for before a retry; throws 414 for any other error.
     short TlsWish(int result) const;
 
-    int m_socket = -1;
+    CSocketHandle m_socket;
     std::unique_ptr<SSL_CTX, SslFree> m_context;
     std::unique_ptr<SSL, SslFree> m_tls;
 };

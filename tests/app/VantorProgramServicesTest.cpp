@@ -1,9 +1,11 @@
 #include "app/VantorProgramServices.h"
 
 #include "controls/message/IntelliHelpSchedWindow.h"
+#include "document/VantorDocPart.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "platform/ui/dialogs/MessageBox.h"
+#include "reports/RepUserData.h"
 #include "schedule/seams/SchedMessageWindow.h"
 #include "tests/support/FileTestFolder.h"
 
@@ -22,6 +24,17 @@ TEST(VantorProgramServices, TheScheduleModelsMessagesShowInTheMessageWindowWhile
         EXPECT_NE(dynamic_cast<CIntelliHelpSchedWindow*>(GetSchedMessageWindow()), nullptr);
     }
     EXPECT_EQ(GetSchedMessageWindow(), nullptr);
+}
+
+// A document made while the services stand keeps the user's report rows in the reports' own part.
+TEST(VantorProgramServices, DocumentsKeepTheirReportRowsInTheReportsPart)
+{
+    FileTestFolder folder;
+    {
+        CVantorProgramServices services;
+        EXPECT_EQ(GetDocPartFactories().reportRows, &CRepUserData::MakeForDocument);
+    }
+    EXPECT_EQ(GetDocPartFactories().reportRows, nullptr);
 }
 
 // With no one to answer, the layer's box answers its default button at once, and refuses a button set

@@ -32,12 +32,22 @@ public:
     static inline std::atomic<int> s_sent = 0;
 };
 
+// The report rows of the documents of the test, counting their writes into the container.
+class ServerSaveReportRows final : public CVantorDocPart {
+public:
+    void WriteToContainer(CDataContainerFile&) override { ++s_written; }
+
+    static std::unique_ptr<CVantorDocPart> Make(CVantorDoc&) { return std::make_unique<ServerSaveReportRows>(); }
+    static inline std::atomic<int> s_written = 0;
+};
+
 struct ServerSaveOptionsInstalled {
     ServerSaveOptionsInstalled()
     {
         ServerSaveOptions::s_modified = false;
         ServerSaveOptions::s_sent = 0;
-        SetDocPartFactories({nullptr, &ServerSaveOptions::Make, nullptr});
+        ServerSaveReportRows::s_written = 0;
+        SetDocPartFactories({nullptr, &ServerSaveOptions::Make, &ServerSaveReportRows::Make});
     }
     ~ServerSaveOptionsInstalled() { SetDocPartFactories({}); }
 };
@@ -89,14 +99,16 @@ TEST_F(DocServerSaveTest, ASaveOnClosingSendsTheOptionsAndTheSaveRequest)
     EXPECT_EQ(SentTypes(), (std::vector{int{CVantorRemoteConnection::kMessageUserOptions},
                                         int{CVantorRemoteConnection::kMessageSave}}));
     EXPECT_EQ(ServerSaveOptions::s_sent, 1);
+    EXPECT_EQ(ServerSaveReportRows::s_written, 1);
     EXPECT_EQ(m_window.thread.m_viewStatesStored, 1);
     ServerSaveOptions::s_modified = false;
     EXPECT_EQ(m_shown->IsModified(CVantorDoc::kAllParts), 0);
 
-    // Unchanged options stay where they are; the rest goes again.
+    // Unchanged options and report rows stay where they are; the rest goes again.
     EXPECT_TRUE(SaveIfModifiedThere());
     EXPECT_EQ(SentTypes().size(), 4u);
     EXPECT_EQ(ServerSaveOptions::s_sent, 1);
+    EXPECT_EQ(ServerSaveReportRows::s_written, 1);
 
     // A closed connection sends nothing, and the changes are forgotten all the same.
     m_client.m_open = false;

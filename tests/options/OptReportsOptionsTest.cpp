@@ -1,7 +1,6 @@
 #include "options/Opts.h"
 
 #include "foundation/text/DataTextFile.h"
-#include "platform/win/NativeText.h"
 #include "tests/options/OptionsTestSupport.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/FileTestFolder.h"
@@ -9,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,20 +24,9 @@ const char* const kCompareTrees =
 
 class OptReportsOptionsTest : public OptionsTest {
 protected:
-    // A tool of the tests' own machine: missing, the test is skipped, but not under CI.
-    static bool Installed(const std::string& tool)
-    {
-        if (RunShellCommand("command -v " + tool + " >/dev/null 2>&1").exitCode == 0)
-            return true;
-        const char* const ci = std::getenv("CI");
-        if (ci != nullptr && std::string(ci) == "true")
-            ADD_FAILURE() << tool << " is missing, and CI=true: the test must run";
-        return false;
-    }
     std::string WriteFile(const char* name, CDataXml::xml_node node) const
     {
-        m_folder.WriteFile(name, WideToUtf8(XmlText(node)));
-        return "'" + m_folder.Native(name).string() + "'";
+        return WriteXmlFile(m_folder, name, node);
     }
 
     FileTestFolder m_folder;
@@ -47,7 +34,7 @@ protected:
 
 TEST_F(OptReportsOptionsTest, AStoredBlockReadsAndWritesBackTheSameTree)
 {
-    if (!Installed("python3") || !Installed("xmllint"))
+    if (!ToolInstalled("python3") || !ToolInstalled("xmllint"))
         GTEST_SKIP() << "python3 or xmllint is missing";
     const std::filesystem::path fixture = TestDataPath("options/reports-options.xml");
     CDataMemoryXml stored;

@@ -5,10 +5,14 @@
 #include "foundation/xml/DataMemoryXml.h"
 #include "platform/mfc/files/MemFile.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/win/NativeText.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace test {
@@ -32,6 +36,24 @@ inline CDataXml::xml_node ParseRoot(CDataMemoryXml& xml, LPCTSTR text)
 {
     xml.CreateEmpty().parse_string(text, CDataXml::parse_default);
     return xml.GetRootElement();
+}
+
+// A tool of the tests' own machine: missing, the test is skipped, but not under CI.
+inline bool ToolInstalled(const std::string& tool)
+{
+    if (RunShellCommand("command -v " + tool + " >/dev/null 2>&1").exitCode == 0)
+        return true;
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true")
+        ADD_FAILURE() << tool << " is missing, and CI=true: the test must run";
+    return false;
+}
+
+// The node written to a file of the folder; the file's native path quoted for a shell.
+inline std::string WriteXmlFile(const FileTestFolder& folder, const char* name, CDataXml::xml_node node)
+{
+    folder.WriteFile(name, WideToUtf8(XmlText(node)));
+    return "'" + folder.Native(name).string() + "'";
 }
 
 class OptionsTest : public testing::Test {

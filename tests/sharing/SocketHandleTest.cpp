@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <vector>
 
 using test::PortOf;
@@ -46,6 +48,11 @@ TEST(SocketHandleTest, CreatingOrConnectingOnAHeldHandleIsDeniedAndKeepsTheSocke
     SetLastError(0);
     EXPECT_FALSE(loopback.client.ConnectTo(L"127.0.0.1", L"127.0.0.1", PortOf(loopback.listener), AF_INET,
                                            SOCK_STREAM, 0));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    SockAddrIn remote;
+    ASSERT_TRUE(remote.Resolve(L"127.0.0.1", PortOf(loopback.listener), AF_INET));
+    SetLastError(0);
+    EXPECT_EQ(loopback.client.ConnectWithin(remote, 1000), CSocketHandle::ConnectOutcome::Failed);
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
     EXPECT_EQ(loopback.client.GetSocket(), held);
     const char byte = 'x';
@@ -88,6 +95,49 @@ TEST(SocketHandleTest, ConnectingToAPortWithoutListenerIsRefused)
     EXPECT_FALSE(client.ConnectTo(L"127.0.0.1", L"127.0.0.1", port, AF_INET, SOCK_STREAM, 0));
     EXPECT_EQ(GetLastError(), WSAECONNREFUSED);
     EXPECT_FALSE(client.IsOpen());
+    SockAddrIn remote;
+    ASSERT_TRUE(remote.Resolve(L"127.0.0.1", port, AF_INET));
+    SetLastError(0);
+    // The loopback refuses while the connect is in progress.
+    EXPECT_EQ(client.ConnectWithin(remote, 1000), CSocketHandle::ConnectOutcome::FailedInProgress);
+    EXPECT_EQ(GetLastError(), WSAECONNREFUSED);
+    EXPECT_FALSE(client.IsOpen());
+}
+
+TEST(SocketHandleTest, AConnectionWithinATimeOutStaysNonBlocking)
+{
+    CSocketHandle listener;
+    SockAddrIn remote;
+    ASSERT_TRUE(remote.Resolve(L"127.0.0.1", test::ListenOnLoopback(listener), AF_INET));
+    CSocketHandle client;
+    ASSERT_EQ(client.ConnectWithin(remote, 1000), CSocketHandle::ConnectOutcome::Connected);
+    EXPECT_NE(fcntl(client.GetSocket(), F_GETFL) & O_NONBLOCK, 0);
+    CSocketHandle server;
+    ASSERT_TRUE(server.Attach(CSocketHandle::Accept(listener.GetSocket())));
+    const char byte = 'x';
+    ASSERT_EQ(client.Write(&byte, 1, nullptr, 1000), 1);
+    char received = 0;
+    EXPECT_EQ(server.Read(&received, 1, nullptr, 1000), 1);
+    EXPECT_EQ(received, byte);
+}
+
+TEST(SocketHandleTest, AConnectNotAcceptedInTimeIsATimeOut)
+{
+    CSocketHandle listener;
+    SockAddrIn remote;
+    ASSERT_TRUE(remote.Resolve(L"127.0.0.1", test::ListenOnLoopback(listener), AF_INET));
+    // A backlog that one waiting connection fills: the system drops the next ones' requests unanswered.
+    ASSERT_EQ(listen(listener.GetSocket(), 0), 0);
+    std::vector<std::unique_ptr<CSocketHandle>> clients;
+    bool timedOut = false;
+    while (!timedOut && clients.size() < 8) {
+        clients.push_back(std::make_unique<CSocketHandle>());
+        SetLastError(0);
+        timedOut = clients.back()->ConnectWithin(remote, 50) == CSocketHandle::ConnectOutcome::TimedOut;
+    }
+    ASSERT_TRUE(timedOut);
+    EXPECT_EQ(GetLastError(), WSAETIMEDOUT);
+    EXPECT_FALSE(clients.back()->IsOpen());
 }
 
 TEST(SocketHandleTest, AConnectionThatIsNotAnsweredFailsWithinItsTimeOut)
@@ -110,7 +160,8 @@ TEST(SocketHandleTest, AConnectionThatIsNotAnsweredFailsWithinItsTimeOut)
     EXPECT_GE(connected, 1u) << "a listener with room answers within the time-out";
     EXPECT_EQ(GetLastError(), WSAETIMEDOUT);
     EXPECT_FALSE(clients[connected].IsOpen());
-    EXPECT_GE(waited, std::chrono::milliseconds(kTimeout));
+    // The system's wait may end a moment before its time.
+    EXPECT_GE(waited, std::chrono::milliseconds(kTimeout - 10));
     EXPECT_LT(waited, std::chrono::seconds(5));
 }
 

@@ -7,14 +7,21 @@
 // headers hidden, a text of 8 to 16 characters each), a full repaint and a one-row scroll with its
 // repaint, each beside the floor of any frame (a cairo image of the same size filled a rectangle
 // per cell) and beside the same texts drawn straight into a memory context. Best of five runs.
-// Each figure for the kit's bare view and beside it for a list (CListBase) with six list static
-// columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
-// note in every other cell in the theme's text colour, so in a second colour.
+// Each figure for the kit's bare view and beside it for a list (CListBase) with a text-fit combo
+// column, a check box column, list static columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
+// note in every other cell in the theme's text colour, so in a second colour. For the list also a
+// sort by its first column, texts with numbers in them in natural order, all rows selected and
+// copied, and a repaint with a selection frame; then over rows of mixed heights a thumb drag, a page
+// down, the last row brought into view, the bars set again after an insertion, and the columns fitted.
 // Used by tools/bench-list.
 
+#include "controls/scroll/CtrlScrollBar.h"
+#include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListBase.h"
 #include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlCheckBox.h"
+#include "grid/list/ListCtrlCombo.h"
 #include "grid/list/ListCtrlStatic.h"
 #include "grid/list/ListCtrlValueCallback.h"
 #include "platform/gdi/Blits.h"
@@ -30,6 +37,7 @@
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "tests/support/CountingNew.h"
 #include "tools/BenchSeconds.h"
 
@@ -83,6 +91,10 @@ public:
             kListStaticControlName);
         RegisterControl(kListValueCallbackControl, std::make_unique<CListCtrlValueCallback>(*this),
             kGridControlListByName, kListValueCallbackControlName);
+        RegisterControl(kListComboControl, std::make_unique<CListCtrlCombo>(this), kGridControlListByName,
+            kListComboControlName);
+        RegisterControl(kListCheckBoxControl, std::make_unique<CListCtrlCheckBox>(this), kGridControlListByName,
+            kListCheckBoxControlName);
     }
     // Columns must exist first.
     void SetColumnControls()
@@ -90,8 +102,11 @@ public:
         const int cols = GetColCount();
         for (int col = 1; col <= cols; ++col) {
             CGXStyle style;
-            style.m_controlId = col == cols ? kListEditControl : col == cols - 1 ? kListValueCallbackControl
-                                                                                 : kListStaticControl;
+            style.m_controlId = col == cols       ? kListEditControl
+                                : col == cols - 1 ? kListValueCallbackControl
+                                : col == 3        ? kListComboControl
+                                : col == 4        ? kListCheckBoxControl
+                                                  : kListStaticControl;
             style.m_textColour = GetThemeColor(THEME_TEXT);
             SetStyleRange(CGXRange::Columns(col, col), style, GridStyleMode::override, kGridNoRedraw);
         }
@@ -105,9 +120,12 @@ protected:
     std::unique_ptr<CListRowData> CreateRowData() override { return std::make_unique<BenchRowData>(); }
 };
 
-// The cell's text, with a note in every other cell of a list.
+// The cell's text, with a note in every other cell of a list; a list's first column names rooms
+// by numbers in no order, for its sort.
 CString CellText(bool list, int row, int col, int first, int spread)
 {
+    if (list && col == 1)
+        return L"Room " + CString(std::to_wstring(row * 7919 % 100003).c_str());
     CString text = Text(row, col, first, spread);
     if (list && (row + col) % 2)
         text += L" (" + CString(std::to_wstring(row % 100).c_str()) + L")";
@@ -167,7 +185,63 @@ struct ListFigures {
     double rowScroll = 0;
     double pageScroll = 0;
     double toLastRow = 0;
+    double sort = 0;
+    double copyAll = 0;
+    double framePaint = 0;
+    double thumbDrag = 0;
+    double pageDown = 0;
+    double lastRowIntoView = 0;
+    double rangeUpdate = 0;
+    double fitColumns = 0;
 };
+
+// The list's own work: by the first column after a sort by the second, which undoes its order.
+void TimeListWork(CListBase& list, const HostedView& hosted, ListFigures& figures)
+{
+    const auto byColumn = [&list](int col) {
+        CGXSortInfo key;
+        key.m_nColumn = col;
+        list.SortRows(CGXRange::Table(), {key});
+    };
+    figures.sort = BestOf([&] { byColumn(1); }, [&] { byColumn(2); });
+    figures.copyAll = BestOf([&] {
+        list.SelectAll();
+        list.CopySelection();
+    });
+    list.ClearSelection();
+    list.SelectRange(CGXRange(2, 2, 4, 5));
+    figures.framePaint = BestOf([&] { hosted.Repaint(); });
+
+    // Rows of 20 and 40 pixels, every tenth hidden.
+    for (int row = 1; row <= list.GetRowCount(); ++row)
+        list.SetRowHeight(row, row, row % 3 ? 20 : 40, kGridNoRedraw);
+    std::vector<bool> hidden(static_cast<std::size_t>(list.GetRowCount()));
+    for (std::size_t row = 9; row < hidden.size(); row += 10)
+        hidden[row] = true;
+    list.HideRows(1, list.GetRowCount(), false, &hidden);
+    list.SetTopRow(1);
+    list.UpdateWindow();
+    auto* const bar = dynamic_cast<CCtrlScrollBar*>(
+        CWnd::FromHandle(GetDlgItem(::GetParent(list.GetSafeHwnd()), kVerticalScrollBarId)));
+    const auto thumb = [&](int pixel) {
+        bar->SetTrackPos(pixel);
+        list.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), 0);
+        list.UpdateWindow();
+    };
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(list.GetSafeHwnd(), SB_VERT, &info);
+    figures.thumbDrag = BestOf([&] {
+        thumb(info.nMax);
+        thumb(0);
+    }) / 2;
+    figures.pageDown = BestOf([&] { hosted.Scroll(SB_PAGEDOWN); }, [&] { list.SetTopRow(1); list.UpdateWindow(); });
+    figures.lastRowIntoView = BestOf([&] { list.ScrollCellIntoView(list.GetLastVisibleRow(), 1, kGridCellUpdateNow); },
+        [&] { list.SetTopRow(1); list.UpdateWindow(); });
+    figures.rangeUpdate = BestOf([&] { list.InsertRows(2, 1, kGridNoRedraw); });
+    figures.fitColumns = BestOf([&] { list.FitColumns(std::vector<int>(9, 1), std::vector<int>(9, 0)); });
+}
 
 ListFigures TimeList(int rows, bool list)
 {
@@ -213,6 +287,8 @@ ListFigures TimeList(int rows, bool list)
             grid.SetCurrentCell(1, 1);
             grid.UpdateWindow();
         });
+    if (auto* const listView = dynamic_cast<CListBase*>(&grid))
+        TimeListWork(*listView, hosted, figures);
     return figures;
 }
 
@@ -236,6 +312,25 @@ void PrintLists(const std::vector<ListFigures>& lists)
     line("a row scroll with its repaint", 1e3, "ms", &ListFigures::rowScroll);
     line("a page scroll with its repaint", 1e3, "ms", &ListFigures::pageScroll);
     line("current cell to the last row", 1e3, "ms", &ListFigures::toLastRow);
+    const auto listLine = [&](const char* what, double ListFigures::*field) {
+        std::printf("%-38s", what);
+        for (const ListFigures& list : lists) {
+            if (list.list)
+                std::printf("%12.2f ms ", list.*field * 1e3);
+            else
+                std::printf("%12s    ", "-");
+        }
+        std::printf("\n");
+    };
+    listLine("sort by a text column, natural order", &ListFigures::sort);
+    listLine("all rows selected and copied", &ListFigures::copyAll);
+    listLine("a repaint with a selection frame", &ListFigures::framePaint);
+    std::printf("Rows of 20 and 40 pixels, every tenth hidden:\n");
+    listLine("a thumb drag to an end, repainted", &ListFigures::thumbDrag);
+    listLine("a page down, repainted", &ListFigures::pageDown);
+    listLine("the last row brought into view", &ListFigures::lastRowIntoView);
+    listLine("a row inserted, the bars set again", &ListFigures::rangeUpdate);
+    listLine("the columns fitted to the width", &ListFigures::fitColumns);
 }
 
 constexpr int kFrameWidth = 2400;

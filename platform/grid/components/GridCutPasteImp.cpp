@@ -4,7 +4,6 @@
 #include "platform/win/GlobalMemory.h"
 
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -25,7 +24,9 @@ private:
     bool m_open;
 };
 
-std::optional<CString> ClipboardText()
+}  // namespace
+
+std::optional<CString> CGXGridCutPasteImp::GetClipboardText()
 {
     const OpenedClipboard clipboard;
     const HANDLE block = clipboard.IsOpen() ? GetClipboardData(CF_UNICODETEXT) : nullptr;
@@ -35,8 +36,6 @@ std::optional<CString> ClipboardText()
     GlobalUnlock(block);
     return text;
 }
-
-}  // namespace
 
 BOOL CGXGridCutPasteImp::Copy()
 {
@@ -71,6 +70,6 @@ BOOL CGXGridCutPasteImp::PasteTextFromClipboard(const CGXRange& target)
 {
     if (GetParam().m_bReadOnly)
         return FALSE;
-    const std::optional<CString> text = ClipboardText();
+    const std::optional<CString> text = GetClipboardText();
     return text && StoreRangeText(target, *text);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/grid/components/GridTextDataExchangeImp.h"
 
+#include <optional>
+
 class CGXGridCutPasteImp : public CGXGridTextDataExchangeImp {
 public:
     // The selection's text, replacing what the clipboard held. FALSE when there is nothing to copy
@@ -17,4 +19,6 @@ protected:
     // The clipboard's text into the target; FALSE, storing nothing, under the read-only lock, when
     // the clipboard holds no text or does not open. A list cuts the target into blocks of its own.
     virtual BOOL PasteTextFromClipboard(const CGXRange& target);
+    // The clipboard's CF_UNICODETEXT; none when it holds no text or does not open.
+    static std::optional<CString> GetClipboardText();
 };

@@ -63,6 +63,7 @@ BOOL CGXGridMoveRowsColsImp::MoveRowsByOrder(int first, const std::vector<int>& 
         }
     }
     Relaid(redraw);
+    OnMovedRows(first, order);
     return TRUE;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The grid kit's changes of whole rows that keep a list's row data in step: the storing of inserted
 // and removed rows, each with a hook after it, and the move of rows by a permutation or as a block,
-// with a hook before anything moves. Each row moves with its values, styles, height and hidden
+// with a hook before anything moves and one after. Each row moves with its values, styles, height and hidden
 // state; the current cell follows its row, and leaves the grid with a removed one.
 
 #include "platform/grid/GridCore.h"
@@ -29,6 +29,8 @@ protected:
     virtual void OnRemovedRows(int /*first*/, int /*last*/) {}
     // Before anything moves, with the order as given; FALSE refuses the move.
     virtual BOOL OnMovingRows(int /*first*/, const std::vector<int>& /*order*/) { return TRUE; }
+    // After the rows moved and the current cell followed its row.
+    virtual void OnMovedRows(int /*first*/, const std::vector<int>& /*order*/) {}
 
     // After a change of whole lines.
     void Relaid(UINT redraw);

@@ -50,7 +50,7 @@ BOOL CGXGridSortImp::SortRows(const CGXRange& range, const CGXSortInfoArray& key
     return TRUE;
 }
 
-CString CGXGridSortImp::GetSortKeyText(int row, int col) const
+CString CGXGridSortImp::GetSortKeyText(int row, int col)
 {
     return GetCells().GetValue(row, col);
 }

@@ -28,7 +28,7 @@ public:
 
 protected:
     // The text of the cell that a sort key compares: its value.
-    virtual CString GetSortKeyText(int row, int col) const;
+    virtual CString GetSortKeyText(int row, int col);
     // Below 0 when the first record goes before the second, above 0 after, 0 for either order. Texts
     // by their characters, with or without case; numeric keys by the numbers they start with; dates
     // as texts, which the lists store in an order that sorts so.

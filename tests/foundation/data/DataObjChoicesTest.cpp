@@ -20,15 +20,14 @@ TEST_F(Choices, KindsInTheirFixedOrder)
 {
     const CDataObjChoices cell;
     const CDataObjChoices options{CDataObjChoices::WithActivities()};
-    const int kinds[] = {5, 1, 4, 0, 2, 3, 6};
+    const int kinds[] = {5, 1, 4, 0, 2, 3};
+    const int optionKinds[] = {7, 5, 1, 4, 0, 2, 3, 6};
     ASSERT_EQ(cell.GetCount(), 6);
-    ASSERT_EQ(options.GetCount(), 7);
-    for (int i = 0; i < options.GetCount(); ++i) {
-        EXPECT_EQ(*options.GetKeyAt(i), kinds[i]);
-        if (i < cell.GetCount()) {
-            EXPECT_EQ(*cell.GetKeyAt(i), kinds[i]);
-        }
-    }
+    ASSERT_EQ(options.GetCount(), 8);
+    for (int i = 0; i < cell.GetCount(); ++i)
+        EXPECT_EQ(*cell.GetKeyAt(i), kinds[i]);
+    for (int i = 0; i < options.GetCount(); ++i)
+        EXPECT_EQ(*options.GetKeyAt(i), optionKinds[i]);
 }
 
 TEST_F(Choices, UnspecifiedCountsAddUpInEmptyLists)

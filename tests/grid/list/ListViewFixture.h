@@ -38,6 +38,21 @@ public:
         renumbered.emplace_back(numbered ? numbered->number : 0, row);
     }
     CString GetCallbackText(int, int, const CGXStyle&, const CString*) override { return callbackText; }
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override
+    {
+        return !(refused && refused->m_nTop == row && refused->m_nLeft == col)
+               && CListBase::IsCellEditable(row, col, text, flags, style);
+    }
+    void SetColumnShares(std::vector<int> weights, std::vector<int> fixedWidths)
+    {
+        m_columnWeights = std::move(weights);
+        m_columnFixedWidths = std::move(fixedWidths);
+    }
     using CListBase::OnDraw;
 
     bool makesData = true;
@@ -45,6 +60,9 @@ public:
     // Data number (0 for none) and row.
     std::vector<std::pair<int, int>> renumbered;
     CString callbackText;
+    std::vector<UINT> commands;
+    // A cell whose stores the list refuses.
+    std::optional<CGXRange> refused;
 };
 
 // A process-wide setting changed for a test's lifetime.
@@ -88,12 +106,32 @@ protected:
     {
         if (message < WM_APP_LIST_NOTIFY_FIRST || message > WM_APP_LIST_NOTIFY_LAST)
             return std::nullopt;
-        const auto* range = reinterpret_cast<const CGXRange*>(lParam);
+        auto* range = reinterpret_cast<CGXRange*>(lParam);
         notices.push_back({message, range ? std::optional<CGXRange>(*range) : std::nullopt});
+        if (refuseEdits && message == WM_APP_LIST_EDIT_ENDED && range)
+            range->m_bValid = FALSE;
         return 0;
     }
 
+    // Cells that the list is filled with: "r<row>c<col>".
+    void Fill(int rows, int cols)
+    {
+        ASSERT_TRUE(m_list->SetRowCount(rows));
+        ASSERT_TRUE(m_list->SetColCount(cols));
+        for (int row = 1; row <= rows; ++row)
+            for (int col = 1; col <= cols; ++col)
+                m_list->GetCells().SetValue(row, col, CellText(row, col));
+    }
+    static CString CellText(int row, int col)
+    {
+        CString text;
+        text.Format(L"r%dc%d", row, col);
+        return text;
+    }
+
     std::vector<ListNotice> notices;
+    // The owner refuses every edit as it ends.
+    bool refuseEdits = false;
     ScriptedWindow m_script{[this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return Owner(window, message, wParam, lParam);
     }};

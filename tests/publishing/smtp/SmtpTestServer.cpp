@@ -3,16 +3,10 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/TestData.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 
 namespace {
 
@@ -49,6 +43,21 @@ bool MakeCertificate(const std::filesystem::path& folder, const std::string& ste
     return RunShellCommand("(" + command + ") >/dev/null 2>&1").exitCode == 0;
 }
 
+// The script's command line for the options, its files in folder.
+std::vector<std::string> ServerArguments(const SmtpServerOptions& options, const ScratchFolder& folder)
+{
+    std::vector<std::string> arguments = {"python3", Script().string(), "--folder", folder.Path().string(),
+                                          "--security", options.security, "--user", options.user,
+                                          "--password", options.password, "--behaviour", options.behaviour};
+    if (!options.auth.empty())
+        arguments.insert(arguments.end(), {"--auth", options.auth});
+    if (options.oldAuth)
+        arguments.emplace_back("--old-auth");
+    if (!options.certificate.empty())
+        arguments.insert(arguments.end(), {"--cert", options.certificate.string(), "--key", options.key.string()});
+    return arguments;
+}
+
 }  // namespace
 
 const SmtpTestCertificates* SmtpTestCertificates::Get()
@@ -79,48 +88,8 @@ std::optional<std::string> SmtpTestServer::WhyUnavailable()
     return std::nullopt;
 }
 
-SmtpTestServer::SmtpTestServer(const SmtpServerOptions& options)
+SmtpTestServer::SmtpTestServer(const SmtpServerOptions& options) : m_process(ServerArguments(options, m_folder))
 {
-    std::vector<std::string> arguments = {"python3", Script().string(), "--folder", m_folder.Path().string(),
-                                          "--security", options.security, "--user", options.user,
-                                          "--password", options.password, "--behaviour", options.behaviour};
-    if (!options.auth.empty())
-        arguments.insert(arguments.end(), {"--auth", options.auth});
-    if (options.oldAuth)
-        arguments.emplace_back("--old-auth");
-    if (!options.certificate.empty())
-        arguments.insert(arguments.end(), {"--cert", options.certificate.string(), "--key", options.key.string()});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    int output[2];
-    if (pipe(output) != 0)
-        throw std::runtime_error("no pipe for the SMTP test server");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const int spawned = posix_spawnp(&m_pid, "python3", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    FILE* const reader = fdopen(output[0], "r");
-    unsigned port = 0;
-    const bool read = spawned == 0 && reader != nullptr && std::fscanf(reader, "%u", &port) == 1;
-    if (reader != nullptr)
-        std::fclose(reader);
-    if (!read)
-        throw std::runtime_error("the SMTP test server did not start");
-    m_port = static_cast<unsigned short>(port);
-}
-
-SmtpTestServer::~SmtpTestServer()
-{
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
 }
 
 std::vector<std::string> SmtpTestServer::Lines() const

@@ -3,8 +3,7 @@
 // loopback address, with certificates made by openssl for the test run.
 
 #include "tests/support/ScratchFolder.h"
-
-#include <sys/types.h>
+#include "tests/support/ServerProcess.h"
 
 #include <filesystem>
 #include <optional>
@@ -40,11 +39,10 @@ public:
     static std::optional<std::string> WhyUnavailable();
 
     explicit SmtpTestServer(const SmtpServerOptions& options);
-    ~SmtpTestServer();
     SmtpTestServer(const SmtpTestServer&) = delete;
     SmtpTestServer& operator=(const SmtpTestServer&) = delete;
 
-    unsigned short Port() const { return m_port; }
+    unsigned short Port() const { return m_process.Port(); }
     // Every line received, with "<protected>" or "<handshake failed>" where TLS began or failed.
     std::vector<std::string> Lines() const;
     int MessageCount() const;
@@ -55,6 +53,5 @@ public:
 
 private:
     ScratchFolder m_folder;
-    pid_t m_pid = -1;
-    unsigned short m_port = 0;
+    ServerProcess m_process;
 };

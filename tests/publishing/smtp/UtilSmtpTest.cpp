@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -290,6 +295,28 @@ TEST_F(UtilSmtpTest, ReplyInSlowPiecesIsReadWhole)
     client->SetAllowPlainLogin(true);
     EXPECT_EQ(FailureOf([&] { client->SendMail(); }), 0) << client->GetLastReply();
     EXPECT_TRUE(HasLineStartingWith(server.Lines(), "AUTH PLAIN"));
+}
+
+TEST_F(UtilSmtpTest, ServerThatCannotBeReached)
+{
+    // A port that was just free: the loopback refuses the connect while it is in progress.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    close(probe);
+    const std::pair<std::string, int> cases[] = {{"127.0.0.1", 109}, {"no-such-host.invalid", 105}};
+    for (const auto& [host, failure] : cases) {
+        SCOPED_TRACE(host);
+        CUtilSmtp client;
+        client.SetServer(host, ntohs(address.sin_port));
+        client.SetWaitLimit(1s);
+        EXPECT_EQ(FailureOf([&] { client.EnsureConnected(); }), failure);
+    }
 }
 
 TEST_F(UtilSmtpTest, ServerThatClosesOrStaysSilent)

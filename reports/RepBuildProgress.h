@@ -1,0 +1,20 @@
+#pragma once
+// The progress of a report's build on the calling thread's main window, in parts of the bar that the
+// kind divides into steps; nothing shows on a thread without a main window.
+
+class CVantorDoc;
+
+class CRepBuildProgress {
+public:
+    explicit CRepBuildProgress(CVantorDoc* document);
+    CRepBuildProgress(const CRepBuildProgress&) = delete;
+    CRepBuildProgress& operator=(const CRepBuildProgress&) = delete;
+    ~CRepBuildProgress();
+
+    // The steps to come run the bar from one percentage to the other.
+    void BeginSteps(int steps, int fromPercent, int toPercent);
+    void Step();
+
+private:
+    bool m_shown;
+};

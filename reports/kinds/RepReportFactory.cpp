@@ -1,0 +1,15 @@
+#include "reports/kinds/RepReportFactory.h"
+
+#include "reports/RepUserData.h"
+#include "reports/kinds/RepReportConflicts.h"
+
+std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
+{
+    CRepUserData* userData = CRepUserData::Of(document);
+    switch (reportType) {
+    case CRepReportConflicts::kReportType:
+        return std::make_unique<CRepReportConflicts>(userData);
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,122 @@
+#include "foundation/net/HttpTransfer.h"
+
+#include "platform/net/InternetRequest.h"
+#include "platform/win/NativePath.h"
+
+#include "tests/support/NetTestServer.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr char kFtpHost[] = "ftp.school.example";
+constexpr DWORD kFtpTimeout = 5000;
+
+class FtpTransferTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_NET_SERVERS_RUN("pyftpdlib", "python3-pyftpdlib");
+        SKIP_UNLESS_NET_SERVERS_RUN("OpenSSL", "python3-openssl");
+        m_file = m_folder.Path() / "plan.pdf";
+        std::ofstream(m_file, std::ios::binary) << m_content;
+    }
+
+    void TearDown() override { CInternetRequest::MapConnection(CStringA(kFtpHost) + ":21", ""); }
+
+    void StartServer(std::vector<std::string> arguments)
+    {
+        m_server = std::make_unique<NetTestServer>("ftp_test_server.py", arguments);
+        CStringA target;
+        target.Format("127.0.0.1:%d", m_server->Port());
+        CInternetRequest::MapConnection(CStringA(kFtpHost) + ":21", target);
+    }
+
+    std::vector<std::string> TlsServer(const std::filesystem::path& certificate) const
+    {
+        return {"--cert", certificate.string()};
+    }
+
+    bool Upload(const CString& remote, CStringA* error, bool plainPermitted = false, bool passive = true) const
+    {
+        return FtpUploadFile(kFtpHost, CString(WindowsPathFromNative(m_file.string()).c_str()), remote, "anna", "secret",
+            kFtpTimeout, error, passive, plainPermitted);
+    }
+
+    std::string Stored(const std::string& name) const
+    {
+        std::ifstream file(m_server->Folder() / "home" / name, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    ScratchFolder m_folder;
+    std::filesystem::path m_file;
+    const std::string m_content = std::string("%PDF-1.4\r\n\0\xff binary \n", 22) + std::string(70000, 'x');
+    std::unique_ptr<NetTestServer> m_server;
+};
+
+TEST_F(FtpTransferTest, AFileArrivesOverTlsUnderTheUtf8BytesOfItsName)
+{
+    StartServer(TlsServer(NetTestCertificates::Get()->serverBoth));
+    CStringA error;
+    EXPECT_TRUE(Upload(L"Wochenpl\u00e4ne \u00dcbersicht.pdf", &error)) << error;
+    EXPECT_TRUE(Stored("Wochenpl\xc3\xa4ne \xc3\x9c" "bersicht.pdf") == m_content);
+    const std::string commands = m_server->Read("commands");
+    EXPECT_EQ(commands.find("AUTH"), 0u) << commands;
+    EXPECT_LT(commands.find("PROT"), commands.find("STOR")) << commands;
+}
+
+TEST_F(FtpTransferTest, APermittedPlainServerStoresInEitherMode)
+{
+    StartServer({});
+    for (const bool passive : {false, true}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        const CString name = passive ? L"/Pl\u00e4ne.pdf" : L"/\u0423\u0440\u043e\u043a\u0438.pdf";
+        CStringA error;
+        EXPECT_TRUE(Upload(name, &error, true, passive)) << error;
+        EXPECT_TRUE(Stored(passive ? "Pl\xc3\xa4ne.pdf" : "\xd0\xa3\xd1\x80\xd0\xbe\xd0\xba\xd0\xb8.pdf") == m_content);
+    }
+}
+
+TEST_F(FtpTransferTest, ARefusedStoreGivesTheServersLastReply)
+{
+    StartServer({"--cert", NetTestCertificates::Get()->serverBoth.string(), "--read-only"});
+    CStringA error;
+    EXPECT_FALSE(Upload(L"plan.pdf", &error));
+    EXPECT_EQ(std::string(error).substr(0, 4), "550 ") << error;
+    EXPECT_EQ(std::string(error).find_first_of("\r\n"), std::string::npos);
+}
+
+TEST_F(FtpTransferTest, APlainServerGetsNoLogInUnlessPlainFtpIsPermitted)
+{
+    StartServer({});
+    CStringA error;
+    EXPECT_FALSE(Upload(L"plan.pdf", &error));
+    EXPECT_FALSE(error.IsEmpty());
+    const std::string commands = m_server->Read("commands");
+    EXPECT_EQ(commands.find("USER"), std::string::npos) << commands;
+    EXPECT_EQ(commands.find("PASS"), std::string::npos) << commands;
+    EXPECT_TRUE(Stored("plan.pdf").empty());
+
+    EXPECT_TRUE(Upload(L"plan.pdf", &error, true)) << error;
+    EXPECT_TRUE(Stored("plan.pdf") == m_content);
+}
+
+TEST_F(FtpTransferTest, AServerCertificateFromAnotherAuthorityFailsBeforeTheLogIn)
+{
+    StartServer(TlsServer(NetTestCertificates::Get()->otherServerBoth));
+    CStringA error;
+    EXPECT_FALSE(Upload(L"plan.pdf", &error));
+    EXPECT_NE(std::string(error).find("certificate"), std::string::npos) << error;
+    EXPECT_EQ(m_server->Read("commands").find("USER"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlCombo.h"
+#include "grid/list/ListCtrlComboButton.h"
+
+#include "graphics/theme/ThemeColors.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/controls/ListBox.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "tests/grid/list/ListViewFixture.h"
+#include "tests/platform/grid/GridCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const wchar_t* kLongEntry = L"An entry far wider than a narrow column";
+
+// A text-fit combo in cell (1, 1), its column 0 narrowed so that the cell lies inside the list.
+class ListComboTest : public ListViewFixture {
+protected:
+    void SetUp() override
+    {
+        ListViewFixture::SetUp();
+        auto combo = std::make_unique<CListCtrlCombo>(m_list);
+        m_combo = combo.get();
+        m_list->RegisterControl(kListComboControl, std::move(combo), kGridControlListByName, kListComboControlName);
+        CGXStyle style;
+        style.m_controlId = kListComboControl;
+        style.m_choiceList = CString(L"One\n") + kLongEntry + L"\n";
+        ASSERT_TRUE(m_list->SetStyleRange(CGXRange(1, 1), style));
+        ASSERT_TRUE(m_list->SetColWidth(0, 0, 20));
+    }
+    // The dropped list's rectangle.
+    CRect Drop(int columnWidth)
+    {
+        EXPECT_TRUE(m_list->SetColWidth(1, 1, columnWidth));
+        EXPECT_TRUE(m_list->SetCurrentCell(1, 1));
+        m_combo->OnClickedButton(1, 1);
+        CListBox* const list = m_combo->GetDropList();
+        if (!list)
+            return {};
+        CRect drop;
+        list->GetWindowRect(&drop);
+        CClientDC dc(list);
+        CFont* const before = dc.SelectObject(list->GetFont());
+        m_longEntryWidth = dc.GetTextExtent(kLongEntry).cx;
+        dc.SelectObject(before);
+        m_combo->CloseDropList();
+        return drop;
+    }
+
+    CListCtrlCombo* m_combo = nullptr;
+    int m_longEntryWidth = 0;
+};
+
+TEST_F(ListComboTest, TheListDropsAsWideAsTheCellOrItsWidestEntry)
+{
+    const CRect wide = Drop(250);
+    EXPECT_EQ(wide.Width(), 250);
+    EXPECT_EQ(wide.Height(), 200);
+    const CRect narrow = Drop(80);
+    EXPECT_EQ(narrow.Width(), m_longEntryWidth + GetSystemMetrics(SM_CXVSCROLL) + 5);
+    EXPECT_GT(narrow.Width(), 80);
+    EXPECT_EQ(narrow.Height(), 200);
+}
+
+TEST_F(ListComboTest, OnlyTheCurrentCellKeepsTheButtonsRoom)
+{
+    const CGXStyle style = m_list->LookupStyleRowCol(1, 1);
+    const CRect cell(0, 0, 100, 20);
+    const CRect other = m_combo->GetTextRect(2, 1, &cell, &style);
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    const CRect current = m_combo->GetTextRect(1, 1, &cell, &style);
+    EXPECT_EQ(other.Width() - current.Width(), 18);
+    EXPECT_EQ(other, CGXEditControl(m_list).GetTextRect(2, 1, &cell, &style));
+}
+
+TEST(ListComboButtonTest, TheFaceShowsOnlyWhileTheButtonIsShown)
+{
+    const CRect rect(10, 10, 28, 30);
+    CListCtrlComboButton button;
+    {
+        GridCanvas canvas;
+        button.Draw(canvas.Dc(), rect);
+        EXPECT_TRUE(canvas.Ink().IsRectEmpty());
+    }
+    button.SetShown(true);
+    GridCanvas canvas;
+    button.Draw(canvas.Dc(), rect);
+    // The face inside its frame, the separator left of it.
+    EXPECT_EQ(canvas.At(13, 12), GetThemeColor(THEME_FRAME));
+    EXPECT_EQ(canvas.At(9, 15), GetThemeColor(THEME_ACCENT));
+    EXPECT_EQ(canvas.At(11, 10), GetThemeColor(THEME_WINDOW));
+}
+
+}  // namespace
+
+namespace {
+
+// A text-fit combo in a list whose top-level window is a framework window, which hands the drop
+// list's item drawing back to it.
+class ListComboDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, L"Host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+        m_list = new RecordingList;
+        ASSERT_TRUE(m_list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 200}, &m_host, 1));
+        m_list->OnInitialUpdate();
+        ASSERT_TRUE(m_list->SetRowCount(3));
+        ASSERT_TRUE(m_list->SetColCount(2));
+        auto combo = std::make_unique<CListCtrlCombo>(m_list);
+        m_combo = combo.get();
+        m_list->RegisterControl(kListComboControl, std::move(combo), kGridControlListByName, kListComboControlName);
+        CGXStyle style;
+        style.m_controlId = kListComboControl;
+        style.m_choiceList = CString(L"One\nTwo\n");
+        style.m_value = CString(L"Two");
+        ASSERT_TRUE(m_list->SetStyleRange(CGXRange(1, 1), style));
+    }
+    void TearDown() override { m_host.DestroyWindow(); }
+
+    CWnd m_host;
+    RecordingList* m_list = nullptr;
+    CListCtrlCombo* m_combo = nullptr;
+};
+
+TEST_F(ListComboDrawingTest, TheDroppedListDrawsItsItemsInTheThemesColours)
+{
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    m_combo->OnClickedButton(1, 1);
+    CListBox* const list = m_combo->GetDropList();
+    ASSERT_NE(list, nullptr);
+    list->UpdateWindow();
+    CRect first;
+    CRect second;
+    list->GetItemRect(0, &first);
+    list->GetItemRect(1, &second);
+    CClientDC dc(list);
+    EXPECT_EQ(dc.GetPixel(first.right - 2, first.top + 1), RGB(255, 255, 255));
+    // The value's entry is selected.
+    EXPECT_EQ(dc.GetPixel(second.right - 2, second.top + 1), GetThemeColor(THEME_LINE));
+
+    list->EnableWindow(FALSE);
+    list->Invalidate();
+    list->UpdateWindow();
+    EXPECT_EQ(dc.GetPixel(first.right - 2, first.top + 1), GetThemeColor(THEME_FRAME));
+    EXPECT_EQ(dc.GetPixel(second.right - 2, second.top + 1), GetThemeColor(THEME_FRAME));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "tests/support/NetTestServer.h"
+
+#include "tests/support/CommandOutput.h"
+#include "tests/support/TestData.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path Script(const std::string& name)
+{
+    return TestDataPath("../support/net/" + name);
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
+
+std::filesystem::path BinaryFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace
+
+const NetTestCertificates* NetTestCertificates::Get()
+{
+    static const std::unique_ptr<NetTestCertificates> certificates = []() -> std::unique_ptr<NetTestCertificates> {
+        // Beside the binary, made once for every test process of it, under a lock.
+        const std::filesystem::path folder = BinaryFolder() / "net-test-certificates";
+        const int lock = open((folder.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (lock < 0 || flock(lock, LOCK_EX) != 0)
+            return nullptr;
+        bool made = std::filesystem::exists(folder / "other-server-both.pem");
+        if (!made) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            std::string command = "sh " + Quoted(Script("make_test_ca.sh").string()) + " " + Quoted(folder.string());
+            for (const char* host : kHosts)
+                command += std::string(" ") + host;
+            made = RunShellCommand(command + " >/dev/null 2>&1").exitCode == 0;
+        }
+        if (made) {
+            const std::filesystem::path settings = BinaryFolder() / "Installation.ini";
+            const std::filesystem::path written = BinaryFolder() / "Installation.ini.new";
+            std::ofstream(written) << "TrustedCertificatesFile=" << (folder / "authority.pem").string() << "\n";
+            std::filesystem::rename(written, settings);
+        }
+        close(lock);
+        if (!made)
+            return nullptr;
+        return std::make_unique<NetTestCertificates>(NetTestCertificates{folder / "authority.pem", folder / "server.pem",
+            folder / "server.key", folder / "server-both.pem", folder / "other-server.pem", folder / "other-server.key",
+            folder / "other-server-both.pem"});
+    }();
+    return certificates.get();
+}
+
+std::optional<std::string> NetTestServer::WhyUnavailable(const std::string& module, const std::string& package)
+{
+    const std::string python = VANTOR_SYSTEM_PYTHON;
+    if (python.empty() || RunShellCommand(Quoted(python) + " -c 'import " + module + "' >/dev/null 2>&1").exitCode != 0)
+        return "python3's module " + module + " is missing: install " + package + " (tools/apt-packages.txt)";
+    if (NetTestCertificates::Get() == nullptr)
+        return "openssl could not make the test certificates (tools/apt-packages.txt)";
+    return std::nullopt;
+}
+
+bool NetTestServer::OnCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+namespace {
+
+std::vector<std::string> ServerCommand(const std::string& script, const ScratchFolder& folder,
+                                       const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> command = {VANTOR_SYSTEM_PYTHON, Script(script).string(), "--folder", folder.Path().string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+}  // namespace
+
+NetTestServer::NetTestServer(const std::string& script, const std::vector<std::string>& arguments)
+    : m_process(ServerCommand(script, m_folder, arguments))
+{
+}
+
+std::string NetTestServer::Read(const std::string& name) const
+{
+    std::ifstream file(m_folder.Path() / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}

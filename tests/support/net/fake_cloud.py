@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""A fake S3 bucket and SQS queue over HTTPS on 127.0.0.1 for the signed requests' tests: prints its
+port, then re-signs every request with botocore over the headers that it names as signed, at its own
+X-Amz-Date, and answers 403 with an XML error document on any mismatch. Otherwise PUT keeps the body
+(its file "objects" lists "path content-type size"), GET and HEAD answer the object kept under the
+path, and SendMessage answers with a MessageId, or without one for the message body "no-id". Every
+request's line and headers go to the file "requests". The secret of every access key is "secret"."""
+
+import argparse
+import hashlib
+import http.server
+import os
+import re
+import ssl
+import sys
+import urllib.parse
+
+from botocore.auth import S3SigV4Auth, SigV4Auth
+from botocore.awsrequest import AWSRequest
+from botocore.credentials import Credentials
+
+SECRET = "secret"
+
+
+def error(code, message):
+    return (f"<?xml version=\"1.0\"?><ErrorResponse><Error><Code>{code}</Code><Message>{message}</Message>"
+            "</Error></ErrorResponse>").encode()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def answer(self, status, body=b"", content_type="application/xml"):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def signature_fault(self, body):
+        authorization = self.headers.get("Authorization", "")
+        found = re.match(r"AWS4-HMAC-SHA256 Credential=([^/]+)/(\d{8})/([^/]*)/([^/]+)/aws4_request,"
+                         r"SignedHeaders=([^,]+),Signature=([0-9a-f]{64})$", authorization)
+        if not found:
+            return "no signature"
+        key, date, region, service, names, signature = found.groups()
+        stamp = self.headers.get("X-Amz-Date", "")
+        if not stamp.startswith(date):
+            return "the scope's date is not the request's"
+        signed = {name: " ".join(self.headers.get(name, "").split()) for name in names.split(";")}
+        request = AWSRequest(method=self.command, url=f"https://{self.headers['Host']}{self.path}", headers=signed,
+                             data=body)
+        request.context["timestamp"] = stamp
+        signer = (S3SigV4Auth if service == "s3" else SigV4Auth)(Credentials(key, SECRET), service, region)
+        canonical = signer.canonical_request(request)
+        expected = signer.signature(signer.string_to_sign(request, canonical), request)
+        return None if expected == signature else "signature mismatch for:\n" + canonical
+
+    def handle_request(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        with open(os.path.join(self.server.folder, "requests"), "a", encoding="utf-8") as log:
+            log.write(f"{self.command} {self.path}\n")
+            for name, value in self.headers.items():
+                log.write(f"  {name}: {value}\n")
+        fault = self.signature_fault(body)
+        if fault:
+            with open(os.path.join(self.server.folder, "faults"), "a", encoding="utf-8") as log:
+                log.write(fault + "\n")
+            return self.answer(403, error("SignatureDoesNotMatch", "The request signature we calculated does not "
+                                          "match the signature you provided."))
+        path, _, query = self.path.partition("?")
+        parameters = dict(urllib.parse.parse_qsl(query))
+        if parameters.get("Action") == "SendMessage":
+            if parameters.get("MessageBody") == "no-id":
+                return self.answer(200, b"<SendMessageResponse><SendMessageResult/></SendMessageResponse>")
+            digest = hashlib.md5(parameters.get("MessageBody", "").encode()).hexdigest()
+            return self.answer(200, ("<SendMessageResponse><SendMessageResult><MD5OfMessageBody>" + digest +
+                                     "</MD5OfMessageBody><MessageId>id-" + digest[:8] +
+                                     "</MessageId></SendMessageResult></SendMessageResponse>").encode())
+        if self.command == "PUT":
+            self.server.objects[path] = body
+            with open(os.path.join(self.server.folder, "objects"), "a", encoding="utf-8") as log:
+                log.write(f"{path} {self.headers.get('Content-Type', '-')} {len(body)}\n")
+            return self.answer(200)
+        if path in self.server.objects:
+            return self.answer(200, self.server.objects[path], "application/octet-stream")
+        return self.answer(404, error("NoSuchKey", "The specified key does not exist."))
+
+    do_GET = do_HEAD = do_PUT = handle_request
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--folder", required=True)
+    parser.add_argument("--cert", required=True)
+    options = parser.parse_args()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.folder = options.folder
+    server.objects = {"/kept.txt": b"kept object"}
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(options.cert)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    sys.stdout.close()
+    server.serve_forever()
+
+
+main()
