@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
+#include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
 #include "views/VantorViewGridHosts.h"
 
@@ -12,6 +13,7 @@ int main()
     std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     std::fflush(stdout);
     COptExports::Install();
+    const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
     CVantorApp app;

@@ -7,6 +7,7 @@
 #include "platform/win/NativeText.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -83,6 +84,36 @@ int WaitReady(SOCKET socket, short events, DWORD timeout)
     if (ready < 0)
         SetLastSocketErrorFromErrno();
     return ready;
+}
+
+// Without a time-out the system's own bound applies, which for a host that never answers is minutes.
+// False with errno set; the socket stays blocking either way.
+bool Connect(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
+{
+    if (timeout == static_cast<DWORD>(-1)) {
+        int result = 0;
+        do {
+            result = connect(socket, remote.Address(), remote.Size());
+        } while (result != 0 && errno == EINTR);
+        return result == 0;
+    }
+    const int flags = fcntl(socket, F_GETFL);
+    if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0)
+        return false;
+    int error = connect(socket, remote.Address(), remote.Size()) == 0 ? 0 : errno;
+    // An interrupted connect goes on in the background, as one in progress does.
+    if (error == EINPROGRESS || error == EINTR) {
+        const int ready = WaitReady(socket, POLLOUT, timeout);
+        socklen_t length = sizeof(error);
+        if (ready == 0)
+            error = ETIMEDOUT;
+        else if (ready < 0 || getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+            error = errno;
+    }
+    if (fcntl(socket, F_SETFL, flags) != 0)
+        return false;
+    errno = error;
+    return error == 0;
 }
 
 // One call of a receive or a send once the socket is ready: its count, kTimedOut, or -1 with the
@@ -216,7 +247,7 @@ bool CSocketHandle::CreateSocket(const CString& localHost, const CString& servic
 }
 
 bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHost, const CString& service,
-                              int family, int type, UINT options)
+                              int family, int type, UINT options, DWORD timeout)
 {
     const SOCKET socket = NewSocket(family, type);
     if (socket == INVALID_SOCKET)
@@ -234,11 +265,7 @@ bool CSocketHandle::ConnectTo(const CString& localHost, const CString& remoteHos
         close(socket);
         return false;
     }
-    int result = 0;
-    do {
-        result = connect(socket, remote.Address(), remote.Size());
-    } while (result != 0 && errno == EINTR);
-    if (result != 0)
+    if (!Connect(socket, remote, timeout))
         return FailClosing(socket);
     Attach(socket);
     return true;

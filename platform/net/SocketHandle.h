@@ -56,9 +56,10 @@ public:
     // Bound to the local host and service; a stream socket listens. Access denied (5) when a socket
     // is held.
     bool CreateSocket(const CString& localHost, const CString& service, int family, int type, UINT options);
-    // Bound to the local host on any port, then connected. Access denied (5) when a socket is held.
+    // Bound to the local host on any port, then connected within the time-out (-1: the system's bound);
+    // a connection not made in time fails with WSAETIMEDOUT. Access denied (5) when a socket is held.
     bool ConnectTo(const CString& localHost, const CString& remoteHost, const CString& service, int family,
-                   int type, UINT options);
+                   int type, UINT options, DWORD timeout = static_cast<DWORD>(-1));
 
     // How a connect within a time-out ended: callers that report their own codes tell a connect the
     // system refused at once from one that failed or ran out of time while in progress.

@@ -23,7 +23,7 @@ CSocketReader::~CSocketReader()
 }
 
 bool CSocketReader::Start(const CString& localHost, const CString& remoteHost, const CString& service, int family,
-                          int type, UINT options)
+                          int type, UINT options, DWORD connectTimeout)
 {
     if (m_socket.IsOpen())
         return false;
@@ -31,7 +31,7 @@ bool CSocketReader::Start(const CString& localHost, const CString& remoteHost, c
     if (m_thread.joinable())
         m_thread.join();
     const bool opened = type == SOCK_STREAM
-                            ? m_socket.ConnectTo(localHost, remoteHost, service, family, type, options)
+                            ? m_socket.ConnectTo(localHost, remoteHost, service, family, type, options, connectTimeout)
                             : m_socket.CreateSocket(localHost, L"0", family, type, options);
     if (!opened)
         return false;

@@ -17,16 +17,17 @@ public:
     CSocketReader& operator=(const CSocketReader&) = delete;
 
     void SetHandler(ISocketClientHandler* handler) { m_handler = handler; }
-    // A stream socket is connected, any other bound to the local host on any port; then the reader
-    // thread starts. False at once when the socket is open.
+    // A stream socket is connected within the time-out (CSocketHandle::ConnectTo), any other bound to
+    // the local host on any port; then the reader thread starts. False at once when the socket is open.
     bool Start(const CString& localHost, const CString& remoteHost, const CString& service, int family,
-               int type, UINT options);
+               int type, UINT options, DWORD connectTimeout = static_cast<DWORD>(-1));
     // Shuts the socket down, which wakes the blocked read at once, waits for the thread to end and
     // only then closes the socket. The thread is never killed: it may hold a lock. From the reader's
     // own thread (a handler that stops), only the shutdown: the thread ends as the handler returns.
     void Stop();
 
     CSocketHandle& GetSocket() { return m_socket; }
+    const CSocketHandle& GetSocket() const { return m_socket; }
     bool IsRunning() const { return m_thread.joinable(); }
 
 private:

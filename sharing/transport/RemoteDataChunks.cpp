@@ -57,13 +57,17 @@ void CRemoteDataChunks::Send(CSocketHandle& socket, bool pack)
     m_header.sequence = m_owner->NextSequence();
     m_header.length = static_cast<int>(GetQueuedCount());
     m_owner->SetLastSent(m_header.type, m_header.sequence);
-    BYTE wire[CRemoteDataHeader::kSize];
-    m_header.Encode(wire);
+    // Header and payload in one write: one system call for the message, and no small segment of a
+    // header alone for the peer's acknowledgement to hold up.
+    std::vector<BYTE> wire(CRemoteDataHeader::kSize + static_cast<std::size_t>(m_header.length));
+    BYTE header[CRemoteDataHeader::kSize];
+    m_header.Encode(header);
+    std::memcpy(wire.data(), header, sizeof(header));
+    Read(wire.data() + sizeof(header), static_cast<UINT>(m_header.length));
 
     SocketWriteLock lock(socket);
-    bool sent = socket.Write(wire, sizeof(wire), nullptr, kSendTimeout) == static_cast<int>(sizeof(wire));
-    if (sent && m_header.length > 0)
-        sent = socket.WriteFromFile(*this, nullptr, kSendTimeout) == m_header.length;
+    const bool sent = socket.Write(wire.data(), static_cast<UINT>(wire.size()), nullptr, kSendTimeout) ==
+                      static_cast<int>(wire.size());
     if (!sent) {
         WriteLog(g_logsServer, kLogError, CString(), L"Send timeout, closing connection");
         socket.Close();
@@ -81,6 +85,12 @@ void CRemoteDataChunks::QueueReceived(const BYTE* bytes, UINT count, const SockA
     m_blocks.push_back(Block{std::vector<BYTE>(bytes, bytes + count), sender});
     m_blockBytes += count;
     m_blockQueued.notify_one();
+}
+
+std::size_t CRemoteDataChunks::GetWaitingBlocks() const
+{
+    std::lock_guard lock(m_blocksLock);
+    return m_blocks.size();
 }
 
 void CRemoteDataChunks::OnStopRequested()

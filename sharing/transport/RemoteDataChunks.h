@@ -40,6 +40,8 @@ public:
     ~CRemoteDataChunks() override;
 
     const CRemoteDataHeader& GetHeader() const { return m_header; }
+    // A reply names the message it answers.
+    void SetAnswered(int sequence) { m_header.answered = sequence; }
     CArchive& GetArchive() { return m_archive; }
 
     // Under the socket's lock, so that messages of several threads never interleave. A write that
@@ -49,6 +51,8 @@ public:
     // On the socket's reader thread: a copy of the block for the receiver thread. Waits while the
     // blocks not yet assembled exceed the message limit.
     void QueueReceived(const BYTE* bytes, UINT count, const SockAddrIn& sender);
+    // The raw blocks queued that the receiver thread has not taken yet.
+    std::size_t GetWaitingBlocks() const;
     // The receiver thread's step on one block; public for the frames fuzz target, which has no thread.
     void Assemble(const BYTE* bytes, UINT count, const SockAddrIn& sender);
 
@@ -98,7 +102,7 @@ private:
         std::vector<BYTE> bytes;
         SockAddrIn sender;
     };
-    std::mutex m_blocksLock;
+    mutable std::mutex m_blocksLock;
     std::condition_variable m_blockQueued;
     std::condition_variable m_blockTaken;
     std::deque<Block> m_blocks;

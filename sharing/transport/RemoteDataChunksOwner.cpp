@@ -31,6 +31,14 @@ void CRemoteDataChunksOwner::SignalReply(BYTE type, int answeredSequence)
     SetEvent(event.m_event);
 }
 
+void CRemoteDataChunksOwner::EndReplies()
+{
+    m_repliesEnded.store(true, std::memory_order_release);
+    CUtilThreadSafeLock lock(m_events);
+    for (const auto& entry : m_events)
+        SetEvent(entry.second->m_event);
+}
+
 DWORD CRemoteDataChunksOwner::WaitEvent(BYTE type, DWORD milliseconds)
 {
     return WaitForSingleObject(GetEvent(type).m_event, milliseconds);
@@ -43,6 +51,12 @@ int CRemoteDataChunksOwner::WaitForReply(BYTE type, int sequence, const CString&
     CWaitableHandle waitable(&event.m_event);
     int result = CWaitable::kDone;
     while (event.m_lastAnswered < sequence) {
+        if (AreRepliesEnded()) {
+            // The end woke one waiter of the auto-reset event: it wakes the next.
+            SetEvent(event.m_event);
+            result = CWaitable::kAborted;
+            break;
+        }
         result = waitable.WaitWithBusyWindow(text, placement, nullptr, status, -1, true);
         if (result != CWaitable::kDone)
             break;

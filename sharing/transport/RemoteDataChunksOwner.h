@@ -63,15 +63,21 @@ public:
     void SignalReply(BYTE type, int answeredSequence);
     bool IsReplyAbandoned(BYTE type, int sequence) { return GetEvent(type).m_abandoned == sequence; }
 
+    // The connection ended: every wait for a reply, the ones under way and the later ones, ends at
+    // once as cancelled, and no reply is awaited again.
+    void EndReplies();
+    bool AreRepliesEnded() const { return m_repliesEnded.load(std::memory_order_acquire); }
+
     // Without serving messages: WAIT_OBJECT_0 or WAIT_TIMEOUT.
     DWORD WaitEvent(BYTE type, DWORD milliseconds);
     // Until a reply of the type answers the sequence or a later one (0: any reply), serving the thread's
     // messages and showing the text after a moment. CWaitable's results: kDone, or kAborted when the
-    // user cancelled, which marks the sequence abandoned.
+    // user cancelled or the replies ended, which marks the sequence abandoned.
     int WaitForReply(BYTE type, int sequence, const CString& text, LPCRECT placement,
                      CLockable<CString>* status);
 
 private:
     std::atomic<int> m_sequence{1};
+    std::atomic<bool> m_repliesEnded{false};
     CLockable<std::unordered_map<BYTE, std::unique_ptr<CRemoteDataEvent>>> m_events;
 };

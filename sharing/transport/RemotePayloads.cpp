@@ -6,11 +6,13 @@
 #include "platform/mfc/files/Archive.h"
 #include "platform/mfc/files/ArchiveException.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr UINT kGrowBytes = 4096;
+constexpr std::size_t kBlobChunk = 64 * 1024;
 
 }  // namespace
 
@@ -35,11 +37,16 @@ int ReadBlobPayload(CArchive& archive, CDataMemoryFile& file)
     archive >> count;
     if (count < 0)
         AfxThrowArchiveException(CArchiveException::endOfFile);
-    std::vector<BYTE> bytes(static_cast<std::size_t>(count));
-    if (archive.Read(bytes.data(), static_cast<UINT>(count)) != static_cast<UINT>(count))
-        AfxThrowArchiveException(CArchiveException::endOfFile);
+    // In chunks, so that a count far above the bytes that follow fails at their end, not in memory.
     file.SetLength(0);
-    file.Write(bytes.data(), static_cast<UINT>(count));
+    std::vector<BYTE> chunk(std::min<std::size_t>(static_cast<std::size_t>(count), kBlobChunk));
+    for (LONG left = count; left > 0;) {
+        const UINT step = static_cast<UINT>(std::min<LONG>(left, static_cast<LONG>(chunk.size())));
+        if (archive.Read(chunk.data(), step) != step)
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        file.Write(chunk.data(), step);
+        left -= static_cast<LONG>(step);
+    }
     file.SeekToBegin();
     return static_cast<int>(count);
 }

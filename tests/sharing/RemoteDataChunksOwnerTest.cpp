@@ -68,3 +68,23 @@ TEST(RemoteDataChunksOwnerTest, WaitEventTimesOutWithoutAReplyAndTakesOneReplyEa
     EXPECT_EQ(owner.WaitEvent(kReply, 10), WAIT_OBJECT_0);
     EXPECT_EQ(owner.WaitEvent(kReply, 10), WAIT_TIMEOUT);
 }
+
+TEST(RemoteDataChunksOwnerTest, EndedRepliesEndEveryWaitUnderWayAndEveryLaterOneAsCancelled)
+{
+    CRemoteDataChunksOwner owner;
+    std::atomic<int> first{-2};
+    std::atomic<int> second{-2};
+    std::thread waiterA([&] { first = Wait(owner, 7); });
+    std::thread waiterB([&] { second = Wait(owner, 8); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(first, -2);
+    owner.EndReplies();
+    waiterA.join();
+    waiterB.join();
+    EXPECT_EQ(first, CWaitable::kAborted);
+    EXPECT_EQ(second, CWaitable::kAborted) << "both waiters of the type woke";
+    EXPECT_EQ(Wait(owner, 9), CWaitable::kAborted);
+    EXPECT_TRUE(owner.IsReplyAbandoned(kReply, 9));
+    EXPECT_EQ(owner.WaitForReply(kReply + 1, 2, kText, nullptr, nullptr), CWaitable::kAborted)
+        << "a type first awaited after the end";
+}

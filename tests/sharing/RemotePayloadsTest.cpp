@@ -4,9 +4,11 @@
 #include "platform/mfc/files/Archive.h"
 #include "platform/mfc/files/ArchiveException.h"
 #include "sharing/transport/RemotePayloads.h"
+#include "tests/support/LimitedAddressSpace.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -79,4 +81,27 @@ TEST(RemotePayloadsTest, ABlobThatClaimsMoreThanItHoldsIsAnArchiveError)
         }
         EXPECT_TRUE(thrown);
     }
+}
+
+TEST(RemotePayloadsDeathTest, ABlobThatClaimsFarMoreThanItHoldsFailsWithoutRoomForTheClaim)
+{
+    ArchivedBytes archived;
+    archived.Store() << static_cast<LONG>(0x7FFFFFF0);
+    archived.Store().Write("abc", 3);
+    CArchive& load = archived.Load();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const LimitedAddressSpace room(std::size_t{64} << 20);
+            CDataMemoryFile file(CString(), 4096);
+            try {
+                ReadBlobPayload(load, file);
+            } catch (CArchiveException* error) {
+                error->Delete();
+                std::_Exit(0);
+            } catch (...) {
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }

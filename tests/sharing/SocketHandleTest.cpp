@@ -140,6 +140,31 @@ TEST(SocketHandleTest, AConnectNotAcceptedInTimeIsATimeOut)
     EXPECT_FALSE(clients.back()->IsOpen());
 }
 
+TEST(SocketHandleTest, AConnectionThatIsNotAnsweredFailsWithinItsTimeOut)
+{
+    // A listener that never accepts, with room for one pending connection: the system drops the
+    // handshakes that come after it, as a host that does not answer would.
+    CSocketHandle listener;
+    ASSERT_TRUE(listener.CreateSocket(L"127.0.0.1", L"0", AF_INET, SOCK_STREAM, 0));
+    ASSERT_EQ(listen(listener.GetSocket(), 0), 0);
+    const CString port = PortOf(listener);
+    constexpr DWORD kTimeout = 300;
+    std::vector<CSocketHandle> clients(4);
+    std::size_t connected = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (connected < clients.size() &&
+           clients[connected].ConnectTo(L"127.0.0.1", L"127.0.0.1", port, AF_INET, SOCK_STREAM, 0, kTimeout))
+        ++connected;
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_LT(connected, clients.size()) << "every handshake was answered";
+    EXPECT_GE(connected, 1u) << "a listener with room answers within the time-out";
+    EXPECT_EQ(GetLastError(), WSAETIMEDOUT);
+    EXPECT_FALSE(clients[connected].IsOpen());
+    // The system's wait may end a moment before its time.
+    EXPECT_GE(waited, std::chrono::milliseconds(kTimeout - 10));
+    EXPECT_LT(waited, std::chrono::seconds(5));
+}
+
 TEST(SocketHandleTest, ErrnoValuesBecomeTheSocketNumbersCallersTest)
 {
     struct Case {

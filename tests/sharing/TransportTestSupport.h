@@ -4,6 +4,7 @@
 
 #include "foundation/log/UtilLog.h"
 #include "foundation/log/UtilLogMessage.h"
+#include "foundation/log/UtilLogs.h"
 #include "platform/mfc/values/String.h"
 #include "sharing/transport/RemoteDataChunks.h"
 #include "sharing/transport/RemoteDataChunksOwner.h"
@@ -90,8 +91,9 @@ private:
     UINT m_payloadOffered = 0;
 };
 
-// The server log's entries, by a sink that the log takes on first use and keeps.
-class ServerLogLines : public CUtilLog {
+// A log set's entries, by a sink that the set takes on first use and keeps.
+template <CUtilLogs& Logs>
+class LogLines : public CUtilLog {
 public:
     static std::vector<CString> Take()
     {
@@ -100,13 +102,13 @@ public:
     }
     static void Attach()
     {
-        static const bool added = g_logsServer.Add(new ServerLogLines);
+        static const bool added = Logs.Add(new LogLines);
         EXPECT_TRUE(added);
         Take();
     }
 
 private:
-    ServerLogLines() : CUtilLog(CString(), false, 2, nullptr, false) {}
+    LogLines() : CUtilLog(CString(), false, 2, nullptr, false) {}
     static std::mutex& Mutex()
     {
         static std::mutex mutex;
@@ -123,6 +125,10 @@ private:
         Lines().push_back(message.GetText());
     }
 };
+
+using ServerLogLines = LogLines<g_logsServer>;
+// The program's log, which the sharing client writes its connection's errors to.
+using ProgramLogLines = LogLines<g_logsFile>;
 
 // A wire header.
 inline std::string Header(BYTE type, int sequence, int answered, int length, DWORD flags)

@@ -1,0 +1,641 @@
+#include "sharing/client/VantorRemoteClientThread.h"
+
+#include "app/ProgramVersion.h"
+#include "document/VantorFrameMessages.h"
+#include "foundation/files/DataMemoryFile.h"
+#include "foundation/files/UtilErrorText.h"
+#include "foundation/files/UtilFileLoad.h"
+#include "foundation/files/UtilPath.h"
+#include "foundation/text/UtilVersion.h"
+#include "foundation/threads/UtilWaitable.h"
+#include "platform/mfc/files/Archive.h"
+#include "platform/mfc/files/ArchiveException.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/win/KernelObject.h"
+#include "platform/win/sync/Event.h"
+#include "platform/win/sync/Wait.h"
+#include "sharing/client/SharingAnnouncements.h"
+#include "sharing/client/SharingLoginDigest.h"
+#include "sharing/transport/RemotePayloads.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// The server versions from which a message carries a field more.
+ULONGLONG VersionWithManualDownload()
+{
+    static const ULONGLONG version = ParseVersionNumber(L"20.2.1");
+    return version;
+}
+
+ULONGLONG VersionWithPingValues()
+{
+    static const ULONGLONG version = ParseVersionNumber(L"20.9.0");
+    return version;
+}
+
+ULONGLONG VersionWithServerText()
+{
+    static const ULONGLONG version = ParseVersionNumber(L"22.40.0");
+    return version;
+}
+
+// "Imported 5 items." and its note on the restore, shown by the frame's status text of kind 1 for 7 s.
+constexpr UINT kImportedPhrase = 5225;
+constexpr UINT kImportNotePhrase = 6623;
+constexpr WORD kImportStatusKind = 1;
+constexpr WORD kImportStatusTime = 7000;
+
+// A file's memory, uploaded or downloaded, grows by this much.
+constexpr UINT kFileGrowBytes = 1024;
+
+// How long the stop of the pings is waited for as the session disconnects.
+constexpr int kPingStopWait = CUtilThreadSafeBase::kWait1Second;
+
+}  // namespace
+
+CVantorRemoteClientThread::CVantorRemoteClientThread(HWND frame)
+    : m_frame(frame)
+    , m_connecting(CreateEvent(nullptr, FALSE, FALSE, nullptr))
+    , m_pingWait([](CVantorRemoteClientThread& session, DWORD milliseconds) {
+        return session.WaitStopEvent(milliseconds);
+    })
+{
+}
+
+CVantorRemoteClientThread::~CVantorRemoteClientThread()
+{
+    // The last worker deletes a released session, which then has none left; one deleted otherwise
+    // waits for its workers, so that the connection goes only after them and before the members its
+    // handlers use.
+    EndSession(kWaitInfinite);
+    CloseHandle(m_connecting);
+}
+
+bool CVantorRemoteClientThread::Connect(const CVantorServerLogin& login, const CString& newPassword,
+                                        const CString& waitText, LPCRECT placement, bool interactiveUpgrade)
+{
+    if (m_connectStarted.exchange(true))
+        return false;
+    m_login = login;
+    m_newPassword = newPassword;
+    m_connectStart = std::chrono::steady_clock::now();
+    LaunchWorkerThread(StartThread(nullptr, &ConnectWorker, this));
+
+    CWaitableHandle waitable(&m_connecting);
+    const int result = waitable.WaitWithBusyWindow(waitText, placement, nullptr, nullptr, kConnectTime, true);
+    if (result == CWaitable::kAborted)
+        m_cancelled = true;
+    else if (result == CWaitable::kTimedOut)
+        m_timedOut = true;
+    if (m_answered && !m_upgradeText.IsEmpty())
+        m_upgradeOffered = true;
+    const bool usable = m_answered && m_permission != 0 && !(m_upgradeOffered && interactiveUpgrade);
+    if (usable)
+        LaunchWorkerThread(StartThread(nullptr, &PingLoop, this));
+    return usable;
+}
+
+int CVantorRemoteClientThread::ConnectWorker(CVantorRemoteClientThread* session)
+{
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - session->m_connectStart);
+    const DWORD left = static_cast<DWORD>(std::max<long long>(kConnectTime - waited.count(), 0));
+    // A failed connect signals nothing: the window's wait runs out, and its caller tries again.
+    CString port;
+    port.Format(L"%d", session->m_login.port);
+    if (!session->StartConnection(session->m_login.host, port, left))
+        return 0;
+    if (session->IsStopRequested()) {
+        session->CloseSocket();
+        return 0;
+    }
+    session->SendLogin();
+    if (session->WaitEvent(kMessageLoginResult, kLoginAnswerTime) == WAIT_OBJECT_0)
+        session->m_answered = true;
+    else
+        session->CloseSocket();
+    SetEvent(session->m_connecting);
+    return 0;
+}
+
+void CVantorRemoteClientThread::SendLogin()
+{
+    CRemoteDataChunks message(kMessageLogin, *this);
+    message.GetArchive() << m_login.userName << kLoginKind << GetProgramVersion(false) << CString() << CString()
+                         << CString();
+    Send(message);
+}
+
+int CVantorRemoteClientThread::PingLoop(CVantorRemoteClientThread* session)
+{
+    for (LONG number = 1; session->m_pingWait(*session, kPingInterval) == WAIT_TIMEOUT; ++number)
+        session->SendPing(number);
+    return 0;
+}
+
+void CVantorRemoteClientThread::SendPing(LONG number)
+{
+    if (!IsSocketOpen())
+        return;
+    m_lastPingSent = number;
+    CRemoteDataChunks message(kMessagePing, *this);
+    message.GetArchive() << number;
+    Send(message);
+}
+
+void CVantorRemoteClientThread::Disconnect()
+{
+    EndSession(kPingStopWait);
+}
+
+void CVantorRemoteClientThread::EndSession(int waitMode)
+{
+    // A requested end is no news to the window.
+    m_closed = true;
+    EndReplies();
+    if (StopThreads(waitMode) == 0)
+        StopConnection();
+    else
+        CloseSocket();
+}
+
+int CVantorRemoteClientThread::Release(bool deferDelete, int waitMode)
+{
+    Disconnect();
+    return CUtilThreadSafeBase::Release(deferDelete, waitMode);
+}
+
+void CVantorRemoteClientThread::Release()
+{
+    Release(true, kWaitNone);
+}
+
+void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
+{
+    if (m_closed || !IsSocketOpen())
+        return;
+    CUtilThreadSafeLock lock(GetDataLock());
+    CArchive& archive = message.GetArchive();
+    switch (message.GetHeader().type) {
+    case kMessageChallenge:
+        OnLoginChallenge(archive);
+        break;
+    case kMessageLoginResult:
+        OnLoginResult(archive);
+        break;
+    case CVantorRemoteConnection::kMessageFileList:
+        OnFileList(message);
+        break;
+    case kMessageNotice:
+        OnNotice(archive);
+        break;
+    case kMessageAnnouncements:
+        OnAnnouncements(archive);
+        break;
+    case kMessageFileCreated:
+        OnFileCreated(archive);
+        break;
+    case kMessageDeleteResult:
+        OnDeleteResult(archive);
+        break;
+    case kMessageStoreResult:
+        OnStoreResult(archive);
+        break;
+    case CVantorRemoteConnection::kMessageBackups:
+        OnBackupList(message);
+        break;
+    case CVantorRemoteConnection::kMessageDownloaded:
+        OnDownloadResult(message);
+        break;
+    case CVantorRemoteConnection::kMessageLockReply:
+        OnWriteLockResult(archive);
+        break;
+    case kMessageImportResult:
+        OnImportResult(archive);
+        break;
+    case kMessagePing:
+        OnServerPing(message);
+        break;
+    case kMessagePingReply:
+        OnPingReply(archive);
+        break;
+    default:
+        OnInvalidContent(message);
+        break;
+    }
+}
+
+void CVantorRemoteClientThread::OnLoginChallenge(CArchive& archive)
+{
+    CString salt;
+    archive >> salt;
+    const bool changing = !m_newPassword.IsEmpty();
+    CRemoteDataChunks answer(kMessageChallengeAnswer, *this);
+    answer.GetArchive() << SharingLoginDigest(m_login.password, salt)
+                        << static_cast<LONG>(changing ? m_newPassword.GetLength() : 0)
+                        << (changing ? SharingLoginDigest(m_newPassword, salt) : CString());
+    Send(answer);
+}
+
+void CVantorRemoteClientThread::OnLoginResult(CArchive& archive)
+{
+    DWORD permission = 0;
+    CString version;
+    archive >> permission >> version;
+    const ULONGLONG number = ParseVersionNumber(version);
+    CString upgradeText;
+    CString upgradePackage;
+    CString manualDownload;
+    CString serverText;
+    archive >> upgradeText >> upgradePackage;
+    if (number >= VersionWithManualDownload())
+        archive >> manualDownload;
+    if (number >= VersionWithServerText())
+        archive >> serverText;
+    // Only a whole result counts: a short one is invalid content, and the session stays unanswered.
+    m_serverVersion = version;
+    m_serverVersionNumber = number;
+    m_upgradeText = upgradeText;
+    m_upgradePackage = upgradePackage;
+    m_manualDownload = manualDownload;
+    m_serverText = serverText;
+    if (permission != 0 && !m_newPassword.IsEmpty()) {
+        m_login.password = m_newPassword;
+        m_newPassword.Empty();
+    }
+    m_permission = permission;
+}
+
+void CVantorRemoteClientThread::OnServerPing(CRemoteDataChunks& message)
+{
+    const bool withValue = ServerIsAtLeast(VersionWithPingValues());
+    if (withValue) {
+        LONG value = 0;
+        message.GetArchive() >> value;
+        m_serverPing = value;
+    }
+    CRemoteDataChunks answer(kMessagePingReply, *this);
+    answer.SetAnswered(message.GetHeader().sequence);
+    if (withValue)
+        answer.GetArchive() << m_serverPing.load();
+    Send(answer);
+}
+
+void CVantorRemoteClientThread::OnPingReply(CArchive& archive)
+{
+    if (!ServerIsAtLeast(VersionWithPingValues())) {
+        ++m_pingReplies;
+        return;
+    }
+    LONG value = 0;
+    archive >> value;
+    m_pingReplies = value;
+}
+
+int CVantorRemoteClientThread::SendHello()
+{
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageHello, *this);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::WaitForReply(BYTE type, int sequence, const CString& text, LPCRECT placement)
+{
+    return CRemoteDataChunksOwner::WaitForReply(type, sequence, text, placement, &m_notice);
+}
+
+CString CVantorRemoteClientThread::GetNotice()
+{
+    CUtilThreadSafeLock lock(m_notice);
+    return m_notice;
+}
+
+void CVantorRemoteClientThread::OnFileList(CRemoteDataChunks& message)
+{
+    CArchive& archive = message.GetArchive();
+    LONG count = 0;
+    archive >> count;
+    // An entry is at least a one-byte text and its eight-byte header: a count that cannot fit in what
+    // is left of the payload claims more than the message holds, and is not allocated.
+    constexpr LONG kLeastEntry = 1 + 8;
+    const LONG left = message.GetHeader().length - static_cast<LONG>(sizeof(count));
+    if (count < 0 || count > left / kLeastEntry)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    CArray<CVantorFileDesc> files;
+    files.SetSize(count);
+    for (LONG i = 0; i < count; ++i) {
+        CVantorFileDesc& file = files[i];
+        file.m_strServer = m_login.host;
+        archive >> file.m_strPath >> file.m_header.format;
+        for (BYTE& ignored : file.m_header.ignored)
+            archive >> ignored;
+        archive >> file.m_header.countAndFlags;
+    }
+    {
+        CUtilThreadSafeLock lock(m_files);
+        m_files.Copy(files);
+    }
+    m_fileListReceived = true;
+    Post(WM_APP_SHARING_FILE_LIST, 0, 0);
+}
+
+void CVantorRemoteClientThread::OnNotice(CArchive& archive)
+{
+    BYTE flag = 0;
+    CString notice;
+    archive >> flag >> notice;
+    {
+        CUtilThreadSafeLock lock(m_notice);
+        static_cast<CString&>(m_notice) = notice;
+    }
+    Post(WM_APP_SHARING_NOTICE, notice.IsEmpty() ? 0 : 1, flag);
+}
+
+CString CVantorRemoteClientThread::GetAnnouncements()
+{
+    CUtilThreadSafeLock lock(m_announcements);
+    return m_announcements;
+}
+
+void CVantorRemoteClientThread::OnAnnouncements(CArchive& archive)
+{
+    CDataXml::xml_parser parser;
+    ReadXmlPayload(archive, parser);
+    const CString text = FormatAnnouncementsText(parser.document_node());
+    {
+        CUtilThreadSafeLock lock(m_announcements);
+        static_cast<CString&>(m_announcements) = text;
+    }
+    Post(WM_APP_SHARING_ANNOUNCEMENTS, 0, 0);
+}
+
+int CVantorRemoteClientThread::SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last)
+{
+    CRemoteDataChunks message(type, *this);
+    for (const CString& text : texts)
+        message.GetArchive() << text;
+    if (last)
+        message.GetArchive() << *last;
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::SendEmpty(BYTE type)
+{
+    CRemoteDataChunks message(type, *this);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::SendUploadRequest(const CString& path, const CString& serverFolder)
+{
+    CDataMemoryFile file(CString(), kFileGrowBytes);
+    if (!LoadFileIntoMemoryFile(path, file))
+        return 0;
+    UINT length = 0;
+    const BYTE* bytes = file.GetBuffer(length);
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageUpload, *this);
+    message.GetArchive() << serverFolder + GetPathFileName(path) << static_cast<LONG>(length);
+    message.GetArchive().Write(bytes, length);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::SendDownloadRequest(const CString& name, const CString& localPath)
+{
+    // Kept before the request goes, for a reply may come before the send returns.
+    CUtilThreadSafeLock lock(GetDataLock());
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageDownload, *this);
+    message.GetArchive() << name << localPath;
+    m_downloadPath = localPath;
+    m_downloadSequence = Send(message) ? message.GetHeader().sequence : 0;
+    return m_downloadSequence;
+}
+
+int CVantorRemoteClientThread::RequestWriteLock(const CString& title)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageLockRequest, {title});
+}
+
+void CVantorRemoteClientThread::ReleaseWriteLock()
+{
+    SendEmpty(CVantorRemoteConnection::kMessageLockRelease);
+}
+
+int CVantorRemoteClientThread::GetLockRefusal()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_lockRefusal;
+}
+
+CString CVantorRemoteClientThread::GetLockRefusalUser()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_lockRefusalUser;
+}
+
+void CVantorRemoteClientThread::SendServerCommand(int command)
+{
+    CRemoteDataChunks message(CVantorRemoteConnection::kMessageServerCommand, *this);
+    message.GetArchive() << static_cast<LONG>(command);
+    Send(message);
+}
+
+void CVantorRemoteClientThread::SendCloseFileRequest()
+{
+    SendEmpty(kMessageCloseFile);
+}
+
+bool CVantorRemoteClientThread::SendSaveRequest()
+{
+    return SendEmpty(CVantorRemoteConnection::kMessageSave) != 0;
+}
+
+int CVantorRemoteClientThread::SendRenameRequest(const CString& newName, const CString& oldName)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageRename, {oldName, newName});
+}
+
+int CVantorRemoteClientThread::SendDuplicateRequest(const CString& newName, const CString& oldName)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageSaveCopy, {oldName, newName}, BYTE{0});
+}
+
+int CVantorRemoteClientThread::SendDeleteRequest(const CString& name)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageDelete, {name});
+}
+
+int CVantorRemoteClientThread::RequestBackupList(const CString& name)
+{
+    return SendTexts(CVantorRemoteConnection::kMessageBackupList, {name});
+}
+
+CString CVantorRemoteClientThread::GetStoredFileName()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_storedName;
+}
+
+CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetStoreResult()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_storeResult;
+}
+
+CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetDeleteResult()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_deleteResult;
+}
+
+std::vector<CString> CVantorRemoteClientThread::GetBackupList()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_backups;
+}
+
+COleDateTime CVantorRemoteClientThread::GetServerTime()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_serverTime;
+}
+
+void CVantorRemoteClientThread::OnFileCreated(CArchive& archive)
+{
+    archive >> m_storedName;
+}
+
+void CVantorRemoteClientThread::OnDeleteResult(CArchive& archive)
+{
+    LONG code = 0;
+    CString text;
+    archive >> code;
+    if (code == kStoreRefused)
+        archive >> text;
+    m_deleteResult = {static_cast<int>(code), text};
+}
+
+void CVantorRemoteClientThread::OnStoreResult(CArchive& archive)
+{
+    LONG code = 0;
+    CString text;
+    archive >> code >> text;
+    m_storeResult = {static_cast<int>(code), code == kStoreRefused ? text : CString()};
+    if (code == kStoreRefused)
+        return;
+    m_storedName = text;
+    if (code != 0)
+        PostText(WM_APP_SHARING_REQUEST_FAILED, GetSystemErrorText(static_cast<DWORD>(code)));
+}
+
+void CVantorRemoteClientThread::OnBackupList(CRemoteDataChunks& message)
+{
+    CArchive& archive = message.GetArchive();
+    double time = 0;
+    LONG count = 0;
+    archive >> time >> count;
+    // A name is at least one byte: a count above what is left claims more than the message holds.
+    const LONG left = message.GetHeader().length - static_cast<LONG>(sizeof(time) + sizeof(count));
+    if (count < 0 || count > left)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    std::vector<CString> backups(static_cast<std::size_t>(count));
+    for (CString& name : backups)
+        archive >> name;
+    m_serverTime = COleDateTime(time);
+    m_backups = std::move(backups);
+}
+
+void CVantorRemoteClientThread::OnDownloadResult(CRemoteDataChunks& message)
+{
+    const int answered = message.GetHeader().answered;
+    if (answered == 0 || answered != m_downloadSequence ||
+        IsReplyAbandoned(CVantorRemoteConnection::kMessageDownloaded, answered))
+        return;
+    m_downloadSequence = 0;
+    const CString path = m_downloadPath;
+    CArchive& archive = message.GetArchive();
+    LONG code = 0;
+    archive >> code;
+    if (code != 0) {
+        PostText(WM_APP_SHARING_REQUEST_FAILED, GetSystemErrorText(static_cast<DWORD>(code)));
+        return;
+    }
+    CString name;
+    CString replyPath;
+    archive >> name >> replyPath;
+    auto file = std::make_unique<CDataMemoryFile>(CString(), kFileGrowBytes);
+    ReadBlobPayload(archive, *file);
+    // The file goes only where the user chose: a server that names another path writes nothing.
+    if (replyPath != path || m_frame == nullptr)
+        return;
+    auto target = std::make_unique<CString>(path);
+    if (PostMessage(m_frame, WM_APP_SHARING_REQUEST_DONE, reinterpret_cast<WPARAM>(file.get()),
+                    reinterpret_cast<LPARAM>(target.get()))) {
+        file.release();
+        target.release();
+    }
+}
+
+void CVantorRemoteClientThread::OnWriteLockResult(CArchive& archive)
+{
+    LONG code = 0;
+    CString details;
+    archive >> code >> details;
+    m_lockRefusal = static_cast<int>(code);
+    m_lockRefusalUser = details;
+}
+
+void CVantorRemoteClientThread::OnImportResult(CArchive& archive)
+{
+    BYTE unused = 0;
+    LONG count = 0;
+    archive >> unused >> count;
+    m_importResult = count;
+    if (count == 0 || m_frame == nullptr || !IsWindow(m_frame))
+        return;
+    CString text = GetPhrase(kImportedPhrase) + L"\r" + GetPhrase(kImportNotePhrase);
+    CString number;
+    number.Format(L"%ld", static_cast<long>(count));
+    // The phrases show the count as a 5, in the note's menu path too.
+    text.Replace(L"5", number);
+    PostText(WM_APP_SERVER_STATUS_TEXT, text, MAKELPARAM(kImportStatusKind, kImportStatusTime));
+}
+
+void CVantorRemoteClientThread::Post(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (m_frame != nullptr)
+        PostMessage(m_frame, message, wParam, lParam);
+}
+
+void CVantorRemoteClientThread::PostText(UINT message, const CString& text, LPARAM lParam) const
+{
+    if (m_frame == nullptr)
+        return;
+    // The frame owns the text once the message is on its way.
+    auto owned = std::make_unique<CString>(text);
+    if (PostMessage(m_frame, message, reinterpret_cast<WPARAM>(owned.get()), lParam))
+        owned.release();
+}
+
+void CVantorRemoteClientThread::OnConnectionDropped(CSocketHandle&)
+{
+    ConnectionEnded();
+}
+
+void CVantorRemoteClientThread::OnReaderStopped(CSocketHandle& socket)
+{
+    CRemoteClientThread::OnReaderStopped(socket);
+    ConnectionEnded();
+}
+
+void CVantorRemoteClientThread::ConnectionEnded()
+{
+    EndReplies();
+    CUtilThreadSafeLock lock(GetDataLock());
+    if (!m_closed.exchange(true))
+        Post(WM_APP_SHARING_CONNECTION_LOST, reinterpret_cast<WPARAM>(this), 0);
+}

@@ -1,0 +1,163 @@
+#pragma once
+// A sharing server on 127.0.0.1 at a port the system picks, for the tests and the load benchmark: it
+// keeps users whose digests the test made, challenges a log-in and answers it with the fields of the
+// version the test sets, records the pings, and relays every step (type 5) to the other connections.
+// It can stay silent after a log-in and reset its connections.
+
+#include "platform/mfc/values/String.h"
+#include "sharing/server/RemoteServerThread.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+class CArchive;
+
+namespace test {
+
+// The bytes an account's digest is made over, as the server sees them: UTF-16LE, no terminator.
+std::vector<BYTE> DigestInput(const CString& password, const CString& salt);
+// The server's own digest of the bytes, under the key the client and the servers share.
+CString ServerDigest(const std::vector<BYTE>& input);
+// A port that nothing listens on.
+int ClosedPort();
+
+class TestSharingServer : public CRemoteServerThread {
+public:
+    static constexpr BYTE kMessageStep = 5;
+
+    struct User {
+        CString salt;
+        CString digest;
+        DWORD permission = 0;
+    };
+    // What a log-in sent.
+    struct Login {
+        CString user;
+        LONG kind = 0;
+        CString version;
+        std::vector<CString> texts;
+        CString digest;
+        LONG newPasswordLength = 0;
+        CString newDigest;
+        bool accepted = false;
+    };
+    struct Ping {
+        LONG value = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    struct PingReply {
+        int answered = 0;
+        // Empty when the reply carried no value.
+        std::vector<LONG> values;
+    };
+
+    struct SharedFile {
+        CString name;
+        BYTE format = 8;
+        DWORD countAndFlags = 0;
+    };
+
+    // How the server answers a rename, a copy or a delete before it lists its files: a store result
+    // (type 40, for a delete type 38), or for `created` the stored name alone (type 29).
+    struct FileResult {
+        LONG code = 0;
+        CString text;
+        bool created = false;
+    };
+    // How a download is answered: the code, the file's bytes, and the path the reply names (empty:
+    // the one asked for).
+    struct DownloadReply {
+        LONG code = 0;
+        CString otherPath;
+        std::string bytes;
+    };
+    // What a request carried: its texts, the byte or number after them (-1 none), and an upload's file.
+    struct Request {
+        BYTE type = 0;
+        std::vector<CString> texts;
+        int flag = -1;
+        std::string bytes;
+    };
+
+    // Started, or the test fails.
+    TestSharingServer();
+    ~TestSharingServer() override;
+
+    // Made by the test: the password's digest over the salt.
+    void AddUser(const CString& name, const CString& password, const CString& salt, DWORD permission);
+
+    // The log-in result's fields; the first `resultFields` of permission, version, upgrade text,
+    // upgrade package, manual download and server text are sent.
+    void SetResult(const CString& version, int resultFields, const CString& upgradeText = CString());
+    // A silent server challenges nothing and answers nothing.
+    void SetSilent(bool silent);
+    // The list a hello is answered with; a server that does not list answers no hello.
+    void SetFiles(std::vector<SharedFile> files);
+    void SetListing(bool listing);
+    void SetFileResult(FileResult result);
+    void SetBackups(double serverTime, std::vector<CString> names);
+    void SetDownloadReply(DownloadReply reply);
+    // The write lock's answer: its code and details.
+    void SetLockReply(LONG code, const CString& details);
+
+    CString GetPortText() const;
+
+    // To every connection, with the payload the writer puts.
+    void SendToAll(BYTE type, const std::function<void(CArchive&)>& write);
+    // Every connection ends with a reset.
+    void ResetAll();
+
+    std::vector<Login> Logins() const;
+    std::vector<Ping> Pings() const;
+    std::vector<PingReply> PingReplies() const;
+    std::size_t StepsRelayed() const;
+    std::vector<Request> Requests() const;
+    // True once the condition holds, within the seconds.
+    bool WaitFor(const std::function<bool()>& condition, int seconds = 10) const;
+
+protected:
+    std::unique_ptr<CRemoteAppThread> CreateConnection() override;
+
+private:
+    class Connection;
+    friend class Connection;
+
+    void OnMessage(Connection& connection, CRemoteDataChunks& message);
+    void Answer(Connection& connection, BYTE type, int answered, const std::function<void(CArchive&)>& write);
+    void Relay(Connection& from, CRemoteDataChunks& message);
+    void SendFileList(Connection& connection, int answered);
+    void OnRequest(Connection& connection, CRemoteDataChunks& message);
+    void Forget(Connection& connection);
+
+    // Shared by the senders, whose sockets keep each message whole; taken alone as a connection comes
+    // and goes, so that none is sent to while it is deleted.
+    std::shared_mutex m_connectionsLock;
+    std::set<Connection*> m_connections;
+    mutable std::mutex m_lock;
+    std::map<CString, User> m_users;
+    std::map<Connection*, CString> m_loggingIn;
+    CString m_version = L"22.40.0";
+    int m_resultFields = 6;
+    CString m_upgradeText;
+    bool m_silent = false;
+    std::vector<SharedFile> m_files;
+    bool m_listing = true;
+    FileResult m_fileResult;
+    double m_serverTime = 0;
+    std::vector<CString> m_backups;
+    std::vector<Request> m_requests;
+    DownloadReply m_downloadReply;
+    FileResult m_lockReply;
+    std::vector<Login> m_logins;
+    std::vector<Ping> m_pings;
+    std::vector<PingReply> m_pingReplies;
+    std::size_t m_stepsRelayed = 0;
+};
+
+}  // namespace test
