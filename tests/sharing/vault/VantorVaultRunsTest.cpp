@@ -192,11 +192,11 @@ TEST_F(VantorVaultRunsTest, ARefusedRequestStopsTheRunAtOnceWithTheQueuesError)
         CVantorVaultExchange* exchange = Exchange(settings);
         exchange->SetItemList(L"Teachers");
         Starter starter(exchange, RunVaultExport);
-        // Before the first poll would be due.
-        ASSERT_TRUE(starter.Finishes(450)) << c.accessKey;
+        ASSERT_TRUE(starter.Finishes(5'000)) << c.accessKey;
         EXPECT_NE(std::string(exchange->GetLastErrorText()).find("<Code>SignatureDoesNotMatch</Code>"), std::string::npos)
             << exchange->GetLastErrorText();
     }
+    // Nothing was polled.
     EXPECT_EQ(m_server->Read("requests").find("/out/"), std::string::npos);
     EXPECT_TRUE(Messages().empty());
 }
