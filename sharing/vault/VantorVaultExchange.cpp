@@ -40,6 +40,19 @@ CString JoinedItems(const CString& itemList, int& count)
     return joined;
 }
 
+// The name of a file larger than the limit; empty when there is none.
+CString FileAboveLimit(CDataMemoryFiles& files, UINT limit)
+{
+    CStringList names;
+    files.ListFiles(CString(), names, false, false);
+    for (POSITION position = names.GetHeadPosition(); position != nullptr;) {
+        const CString& name = names.GetNext(position);
+        if (files.GetFile(name)->GetLength() > limit)
+            return name;
+    }
+    return CString();
+}
+
 }  // namespace
 
 CString DeriveVaultPassPhrase(const CString& keyText, const CStringA& keyPhrase)
@@ -170,10 +183,16 @@ bool CVantorVaultExchange::FetchReply(bool& isData)
         return true;
     }
     isData = true;
-    CUtilCabinetExtract extract(m_passPhrase, true, m_memoryFiles);
+    // All of the reply's files or none of them.
+    CDataMemoryFiles received;
+    CUtilCabinetExtract extract(m_passPhrase, true, &received);
     if (!extract.ExtractMemory(body.GetData(), static_cast<UINT>(length), CString()))
         WriteLog2(g_logsFile, kLogWarning, CString(), CString(L"The vault's reply could not be extracted:"),
             extract.GetLastErrorText());
+    else if (const CString name = FileAboveLimit(received, m_settings.replyFileLimit); !name.IsEmpty())
+        WriteLog2(g_logsFile, kLogWarning, CString(), CString(L"The vault's reply holds a file above the limit:"), name);
+    else
+        received.MoveAllTo(*m_memoryFiles);
     return true;
 }
 

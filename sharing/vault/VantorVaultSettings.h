@@ -7,6 +7,7 @@
 
 struct CVantorVaultSettings {
     static constexpr DWORD kDefaultReplyTimeout = 300'000;
+    static constexpr UINT kDefaultReplyFileLimit = 256U * 1024 * 1024;
 
     // "host/account/name" of the FIFO queue that the requests go to.
     CStringA queueAddress;
@@ -22,10 +23,13 @@ struct CVantorVaultSettings {
     CStringA keyPhrase;
     // How long a run polls for the reply, in milliseconds.
     DWORD replyTimeout = kDefaultReplyTimeout;
+    // The largest file a reply cabinet may give, in bytes: far above any timetable.
+    UINT replyFileLimit = kDefaultReplyFileLimit;
 
     bool IsConfigured() const { return !queueAddress.IsEmpty() && !bucketHost.IsEmpty(); }
 
     // "VaultQueueAddress", "VaultBucketHost", "VaultBucketAliasHost" (the bucket host unless set),
-    // "VaultAccessKeyId", "VaultSecretKey", "VaultKeyPhrase" and "VaultReplyTimeout" (seconds), read once.
+    // "VaultAccessKeyId", "VaultSecretKey", "VaultKeyPhrase", "VaultReplyTimeout" (seconds) and the
+    // sharing's "SharingMessageLimit" (bytes), read once.
     static const CVantorVaultSettings& Installation();
 };

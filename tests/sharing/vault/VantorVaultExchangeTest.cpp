@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -149,16 +150,30 @@ TEST_F(VantorVaultExchangeCloudTest, AReplyIsATextAfterItsMarkOrElseACabinet)
         << exchange->GetLastErrorText();
 }
 
-TEST_F(VantorVaultExchangeCloudTest, AReplyCabinetWithANameOutsideTheSetGivesNoFiles)
+TEST_F(VantorVaultExchangeCloudTest, AReplyCabinetGivesAllItsFilesOrNone)
 {
-    const HeldExchange exchange = Exchange();
-    ASSERT_TRUE(exchange->SendImportRequest(L"imp-7", L"Teachers"));
-    ASSERT_TRUE(Answer(std::string(CStringA(exchange->GetMessageId())),
-        LandedCabinet({{"Teachers.csv", "a;b"}, {"..\\outside.csv", "c;d"}})));
-    bool isData = false;
-    EXPECT_TRUE(exchange->FetchReply(isData));
-    EXPECT_TRUE(isData);
-    EXPECT_TRUE(m_files.IsEmpty()) << CStringA(m_files.JoinNames(L' '));
+    struct Case {
+        std::map<std::string, std::string> files;
+        const char* received;
+    };
+    const Case cases[] = {
+        {{{"Teachers.csv", std::string(100, 't')}, {"Rooms.csv", "r"}}, "Rooms.csv Teachers.csv"},
+        {{{"Teachers.csv", "a;b"}, {"..\\outside.csv", "c;d"}}, ""},
+        {{{"Teachers.csv", std::string(101, 't')}, {"Rooms.csv", "r"}}, ""},
+    };
+    CVantorVaultSettings settings = Settings();
+    settings.replyFileLimit = 100;
+    const HeldExchange exchange = Exchange(settings);
+    int number = 0;
+    for (const Case& c : cases) {
+        m_files.RemoveAll();
+        ASSERT_TRUE(exchange->SendImportRequest(L"imp-7", CString(std::to_string(++number).c_str())));
+        ASSERT_TRUE(Answer(std::string(CStringA(exchange->GetMessageId())), LandedCabinet(c.files)));
+        bool isData = false;
+        EXPECT_TRUE(exchange->FetchReply(isData)) << number;
+        EXPECT_TRUE(isData) << number;
+        EXPECT_EQ(std::string(CStringA(m_files.JoinNames(L' '))), c.received) << number;
+    }
 }
 
 }  // namespace
