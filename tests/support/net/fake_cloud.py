@@ -3,7 +3,8 @@
 port, then re-signs every request with botocore over the headers that it names as signed, at its own
 X-Amz-Date, and answers 403 with an XML error document on any mismatch. Otherwise PUT keeps the body
 (its file "objects" lists "path content-type size"), GET and HEAD answer the object kept under the
-path, and SendMessage answers with a MessageId, or without one for the message body "no-id". Every
+path, and SendMessage answers with a MessageId, or without one for the message body "no-id"; the file
+"messages" lists each message sent as "id VaultId UserId body" for the tests that play its reader. Every
 request's line and headers go to the file "requests". The secret of every access key is "secret"."""
 
 import argparse
@@ -78,6 +79,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if parameters.get("MessageBody") == "no-id":
                 return self.answer(200, b"<SendMessageResponse><SendMessageResult/></SendMessageResponse>")
             digest = hashlib.md5(parameters.get("MessageBody", "").encode()).hexdigest()
+            attributes = {parameters[name]: parameters.get(name.replace(".Name", ".Value.StringValue"), "")
+                          for name in parameters if re.fullmatch(r"MessageAttribute\.\d+\.Name", name)}
+            with open(os.path.join(self.server.folder, "messages"), "a", encoding="utf-8") as log:
+                log.write(f"id-{digest[:8]} {attributes.get('VaultId', '-')} {attributes.get('UserId', '-')} "
+                          f"{parameters.get('MessageBody', '')}\n")
             return self.answer(200, ("<SendMessageResponse><SendMessageResult><MD5OfMessageBody>" + digest +
                                      "</MD5OfMessageBody><MessageId>id-" + digest[:8] +
                                      "</MessageId></SendMessageResult></SendMessageResponse>").encode())
