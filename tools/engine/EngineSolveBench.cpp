@@ -155,6 +155,9 @@ struct SolveWatch {
                     firstCompleteWithoutPauses = std::chrono::duration<double>(now - start - paused).count();
                     firstCompleteAt = now;
                     atFirstComplete = total;
+                    // Printed at once too: a run cut short before its end still tells it.
+                    std::printf("solve-first-complete %s workers %d at %.3f without-pauses %.3f\n", run->size.c_str(),
+                                run->workers, *firstComplete, *firstCompleteWithoutPauses);
                 }
             }
         }
