@@ -6,7 +6,7 @@
 // Used by tools/bench-engine.
 //
 //   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem|solve|solve-problems]
-//                [--timetable full|half|none] [--seed N] [--folder F] [--workers N]
+//                [--timetable full|half|none] [--seed N] [--folder F] [--workers N] [--budget SECONDS]
 //
 // Without a mode, the figures of constraints and days; groups, memo and moves, which time every core too,
 // build, and the searches, which change the document they time, only when asked for.
@@ -67,6 +67,10 @@ struct BenchArguments {
     std::string folder = ".";
     // The problem and solve modes' one worker count; 0 for each.
     int workers = 0;
+    // The solve-problems mode's budget a problem, the first stage's unless given: a failed problem's
+    // timetable searched again with a later stage's budget tells a chain too long for the first stage
+    // from one that the search never finds.
+    int budget = 3;
 };
 
 bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
@@ -92,6 +96,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
             arguments.folder = value;
         } else if (name == "--workers") {
             arguments.workers = std::max(0, std::atoi(value.c_str()));
+        } else if (name == "--budget") {
+            arguments.budget = std::max(1, std::atoi(value.c_str()));
         } else {
             return false;
         }
@@ -187,7 +193,7 @@ int main(int argc, char** argv)
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|"
                              "construct|problem|solve|solve-problems|planted] [--timetable full|half|none] [--seed N] "
-                             "[--folder F] [--workers N]\n", argv[0]);
+                             "[--folder F] [--workers N] [--budget SECONDS]\n", argv[0]);
         return 2;
     }
     const std::string file = arguments.folder + "/school-" + arguments.size->name + "-seed" +
@@ -252,7 +258,8 @@ int main(int argc, char** argv)
     if (arguments.mode == "planted")
         bench::ReportPlantedFigures(*document, run);
     if (arguments.mode == "solve-problems")
-        bench::ReportSolveProblemFigures(*document, run, arguments.workers, BenchSchool(*arguments.size, arguments.seed),
+        bench::ReportSolveProblemFigures(*document, run, arguments.workers, arguments.budget,
+                                         BenchSchool(*arguments.size, arguments.seed),
                                          arguments.folder + "/failed-" + arguments.size->name + "-seed" +
                                              std::to_string(arguments.seed));
     thread.Close();

@@ -39,10 +39,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAfterFirstComplete = std::chrono::seconds(60);
 constexpr auto kLongestRun = std::chrono::minutes(10);
 constexpr auto kProgressEvery = std::chrono::seconds(1);
-// The problems one after the other: for how long, the first stage's budget that each gets, and the
-// solved problems whose moves are hashed and timed (a run that ends sooner tells fewer).
+// The problems one after the other: for how long at least (and no shorter than a problem's budget
+// thrice), and the solved problems whose moves are hashed and timed (a run that ends sooner tells fewer).
 constexpr auto kProblemsRunLength = std::chrono::seconds(10);
-constexpr int kFirstStageSeconds = 3;
 constexpr size_t kHashedMoves = 200;
 constexpr UINT kPendingCountPhrase = 5385;
 constexpr UINT kConstructionPhrase = 5388;
@@ -156,6 +155,9 @@ struct SolveWatch {
                     firstCompleteWithoutPauses = std::chrono::duration<double>(now - start - paused).count();
                     firstCompleteAt = now;
                     atFirstComplete = total;
+                    // Printed at once too: a run cut short before its end still tells it.
+                    std::printf("solve-first-complete %s workers %d at %.3f without-pauses %.3f\n", run->size.c_str(),
+                                run->workers, *firstComplete, *firstCompleteWithoutPauses);
                 }
             }
         }
@@ -258,7 +260,7 @@ std::string WriteFailedTimetable(CVantorDoc& document, CAutoEngine& engine, cons
 
 }  // namespace
 
-void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers,
+void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers, int budget,
                                const BenchSchool& school, const std::string& failedPathStart)
 {
     const BenchMainWindow window;
@@ -267,7 +269,8 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         if (!PrepareRun(model, workers))
             return;
         CAutoEngine& engine = *model.m_pEngine;
-        engine.m_nStageBudget = kFirstStageSeconds;
+        engine.m_nStageBudget = budget;
+        const auto runLength = std::max<Clock::duration>(kProblemsRunLength, 3 * std::chrono::seconds(budget));
         std::vector<double> solvedMilliseconds;
         int searched = 0;
         size_t movesHash = 0;
@@ -276,7 +279,7 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
         const Clock::time_point start = Clock::now();
         const double startThread = ThreadMilliseconds();
         const long startFaults = PageFaults();
-        while (Clock::now() - start < kProblemsRunLength && engine.m_constraints.GetWorstProblem(problem, score) &&
+        while (Clock::now() - start < runLength && engine.m_constraints.GetWorstProblem(problem, score) &&
                CAutoScore() < score) {
             const Clock::time_point began = Clock::now();
             ++searched;

@@ -26,14 +26,14 @@ void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onl
 // the planted timetable, the cost that a solve's end is held against, and the proof that a timetable
 // without hard violation exists.
 void ReportPlantedFigures(CVantorDoc& document, const EngineBenchRun& run);
-// The run's own search of one problem after another, each in the first stage's budget, its move
+// The run's own search of one problem after another, each in the budget given, its move
 // applied or the problem left out, for ten seconds: the time a solved problem takes (the search, both
 // queues' seeds, the workers' start and end, the move applied), the processor time of this thread and
 // the page faults per problem, what the second queue's seeds cost, and a hash of the moves in order,
 // which one worker makes the same on most runs (a search near its budget may end either way). The
 // timetable that each failed problem was searched on is written as a file of the school, the path's
 // start followed by the workers and the problem's instance, for a test to start from.
-void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers,
+void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, int onlyWorkers, int budget,
                                const BenchSchool& school, const std::string& failedPathStart);
 
 }  // namespace bench
