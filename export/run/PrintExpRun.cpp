@@ -126,11 +126,6 @@ bool CPrintExpRun::ExportText(bool)
     return NotBuilt(L"CSV text");
 }
 
-bool CPrintExpRun::ExportCalendar(bool)
-{
-    return NotBuilt(L"iCalendar");
-}
-
 bool CPrintExpRun::ExportDatabase(bool, int, int)
 {
     return NotBuilt(L"database text");

@@ -91,6 +91,8 @@ public:
     // Where the run writes and when: the data folder (with its trailing backslash) and the clock.
     CString m_dataFolder;
     std::function<COleDateTime()> m_clock;
+    // The domain that ends the unique ids of calendar events.
+    CString m_mailDomain = L"vantor.invalid";
     HWND m_progressWindow = nullptr;
     int m_narrowCells = 0;
 
@@ -103,7 +105,8 @@ protected:
     virtual bool ExportPresentation(bool writerFlag);
     virtual bool ExportEmail(bool writerFlag);
     virtual bool ExportText(bool writerFlag);
-    virtual bool ExportCalendar(bool writerFlag);
+    // One calendar file per table; with openAfter the folder opens when every file was written.
+    virtual bool ExportCalendar(bool openAfter);
     virtual bool ExportDatabase(bool writerFlag, int first, int second);
     virtual bool ExportTelegram(bool writerFlag);
     virtual bool ExportWebsite(bool writerFlag);
@@ -125,6 +128,9 @@ protected:
 
 private:
     struct Slice;
+    // The button of the tips that show the user what to change, and how long the tips with a button stay.
+    static constexpr UINT kPhraseShowMe = 5731;
+    static constexpr int kButtonTipTimeout = 6000;
 
     // Records the cause unless an earlier one is.
     void NoteNothingToExport(int item);

@@ -26,7 +26,6 @@ constexpr UINT kPhraseDriveMissing = 6387;
 constexpr UINT kPhraseDownload = 5499;
 constexpr UINT kCommandOneDrive = 33883;
 constexpr UINT kCommandGoogleDrive = 33884;
-constexpr int kTipTimeout = 6000;
 
 CString DefaultExportFolder(int target)
 {
@@ -76,7 +75,7 @@ CString CPrintExpRun::GetExportFolder(bool& userSubfolder, bool& cloudUpload)
         base = set.m_cloudType == kCloudOneDrive ? GetOneDriveFolder(0) : GetGoogleDriveFolder(0);
         if (base.IsEmpty() || !FolderExists(base)) {
             m_host.ShowTipWithButton(kItemCloudFolder, GetPhrase(kPhraseDriveMissing), kPhraseDownload,
-                                     set.m_cloudType == kCloudOneDrive ? kCommandOneDrive : kCommandGoogleDrive, kTipTimeout);
+                                     set.m_cloudType == kCloudOneDrive ? kCommandOneDrive : kCommandGoogleDrive, kButtonTipTimeout);
             return CString();
         }
     }

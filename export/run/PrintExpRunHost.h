@@ -1,6 +1,6 @@
 #pragma once
 // What an export run asks of the page that shows it: the wait cursor, the progress window's text, the
-// balloons at a settings item and the one-time tips. The headless host has no window and shows
+// balloons at a settings item, the one-time tips and the opening of a folder. The headless host has no window and shows
 // nothing: it logs the items it is asked to point at and keeps every request for its caller to read.
 
 #include "platform/mfc/values/String.h"
@@ -23,6 +23,8 @@ public:
     virtual void ShowTipWithButton(int item, const CString& text, UINT buttonPhrase, UINT command, int timeout) = 0;
     // The tip of the phrase at the page, unless the user dismissed it before.
     virtual void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) = 0;
+    // Opens the folder in the desktop's file manager.
+    virtual void OpenFolder(const CString& folder) = 0;
 };
 
 class CPrintExpHeadlessHost final : public CPrintExpRunHost {
@@ -41,8 +43,10 @@ public:
     void PointAtSetting(int item, const CString& text, int timeout) override;
     void ShowTipWithButton(int item, const CString& text, UINT buttonPhrase, UINT command, int timeout) override;
     void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) override;
+    void OpenFolder(const CString& folder) override { m_openedFolders.push_back(folder); }
 
     std::vector<CString> m_progressTexts;
     std::vector<Balloon> m_balloons;  // the pointed items and the tips with a button
     std::vector<UINT> m_tips;         // the phrases of the one-time tips
+    std::vector<CString> m_openedFolders;
 };

@@ -1,14 +1,9 @@
 #include "export/run/PrintExpRun.h"
 
-#include "export/run/PrintExpRunHost.h"
 #include "foundation/files/UtilFolder.h"
 #include "model/ObjTeacher.h"
-#include "options/export/OptExports.h"
-#include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
-#include "tests/document/TestDocSchool.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/export/PrintExpRunFixture.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
@@ -21,23 +16,9 @@
 namespace test {
 namespace {
 
-// A run whose CSV writer counts its calls and succeeds.
-class CountingRun : public CPrintExpRun {
-public:
-    using CPrintExpRun::CPrintExpRun;
-    int m_textRuns = 0;
-
-protected:
-    bool ExportText(bool) override
-    {
-        ++m_textRuns;
-        return true;
-    }
-};
-
 // Two terms of three weeks of two days each (T1: W1, W2; T2: W3), two teachers and a room; the active
 // set chooses both teachers over every day and term, as tables per teacher and per week.
-class PrintExpRunTest : public DocSchoolTest {
+class PrintExpRunTest : public PrintExpRunFixture {
 protected:
     PrintExpRunTest()
     {
@@ -61,10 +42,8 @@ protected:
         set.m_filter.m_terms.Add(t1.m_selfRef);
         set.m_filter.m_terms.Add(t2.m_selfRef);
         set.m_filter.m_days = days;
-        run.m_dataFolder = CString(WindowsPathFromNative(scratch.Path().native()).c_str()) + L"\\";
     }
 
-    COptExport& Set() { return sets.GetActive(); }
     void Choose(int kind, std::initializer_list<CObj*> objects)
     {
         CDataObjs& choice = *Set().m_choices.Lookup(kind);
@@ -81,16 +60,10 @@ protected:
         return names;
     }
 
-    CWinApp m_app{L"PrintExpRunTest"};
-    EnglishVocabulary m_english{m_app};
     std::vector<CObj*> weeks;
     CDataObjs days;
     CObjTeacher* anna = nullptr;
     CObjTeacher* bob = nullptr;
-    ScratchFolder scratch;
-    COptExports sets{nullptr};
-    CPrintExpHeadlessHost host;
-    CountingRun run{sets, host};
 };
 
 TEST_F(PrintExpRunTest, TargetsWithoutAWriterCollectAndSucceedWritingNothing)
