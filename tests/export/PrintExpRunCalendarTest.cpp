@@ -122,6 +122,29 @@ TEST_F(PrintExpRunCalendarTest, ABlockedCellGivesAnEventOnlyWithItsNote)
     EXPECT_TRUE(host.m_openedFolders.empty());
 }
 
+TEST_F(PrintExpRunCalendarTest, ADatedDayGivesItsOwnDateAndATableWithoutObjectsNoFile)
+{
+    const CDataObj wednesday = Calendar().GetDatedDay(term + COleDateTimeSpan(2, 0, 0, 0), false, true);
+    ASSERT_TRUE(wednesday.IsSet());
+    Place(Cell(*math, wednesday, 23 * 60, 24 * 60 + 30));
+    Set().m_filter.m_days = CDataObjs(wednesday);
+    run.BeginRun();
+    ASSERT_TRUE(run.Export(false, nullptr));
+    const std::string calendar = WrittenCalendar();
+    EXPECT_NE(calendar.find("DTSTART:20250305T230000\r\nDTEND:20250306T003000\r\n"), std::string::npos) << calendar;
+    EXPECT_EQ(calendar.find("BEGIN:VEVENT", calendar.find("BEGIN:VEVENT") + 1), std::string::npos) << calendar;
+
+    std::filesystem::remove_all(scratch.Path() / "Export");
+    Set().m_objectPerPage = 0;
+    Set().m_choices.Lookup(kKindTeacher)->RemoveAll(true);
+    Set().m_objTypes.Add(kKindRoom);
+    Set().m_choices.Lookup(kKindRoom)->Add(School().FindObjectById(L"R1")->m_selfRef);
+    run.BeginRun();
+    ASSERT_TRUE(run.Export(false, nullptr));
+    EXPECT_EQ(run.GetTables().size(), 2U);  // the teachers' table has none of them
+    EXPECT_NE(WrittenCalendar().find("LOCATION:R1\\, R2"), std::string::npos);
+}
+
 TEST_F(PrintExpRunCalendarTest, MissingTermDatesOrWeekdaysLeaveTheDayOutAndShowTheirTip)
 {
     const struct {
