@@ -7,6 +7,7 @@
 // The writers are virtual operations that each writer's own class fills; until then they fail and say
 // so in the log. The cancel flag is the one value another thread writes: the wait window's.
 
+#include "foundation/data/DataObjsMap.h"
 #include "model/SchedFilter.h"
 #include "platform/mfc/values/OleDateTime.h"
 #include "platform/mfc/values/String.h"
@@ -127,10 +128,16 @@ protected:
     int m_totalFiles = 0;
 
 private:
+    // The activities of a collection of one table per activity, with the chosen resources each was
+    // found for.
+    CDataObjs m_activities;
+    CDataObjsMap<CDataObjs> m_activityResources;
     struct Slice;
     // The button of the tips that show the user what to change, and how long the tips with a button stay.
     static constexpr UINT kPhraseShowMe = 5731;
     static constexpr int kButtonTipTimeout = 6000;
+    // The range of a day's cells, those that run past midnight included.
+    static constexpr int kMinutesOfTwoDays = 2880;
 
     // Records the cause unless an earlier one is.
     void NoteNothingToExport(int item);
@@ -142,6 +149,9 @@ private:
     std::vector<Slice> GetSlices(const CSchedFilter& filter, int timeSplit) const;
     // Appends the tables of the objects of one kind.
     void CollectKind(int kind, const CDataObjs& objects, const std::vector<Slice>& slices, bool splitTime);
+    // Adds the activities of the objects' cells on the filter's days, each with the objects it was
+    // found for.
+    void GatherActivities(const CDataObjs& objects, const CSchedFilter& filter);
     // Gives the table at index its file key and inserts a copy after it for each further key.
     void SplitByFileKey(int& index);
     void MergeSameRecipients();

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kItemExportTo = 8;
-constexpr int kMinutesOfTwoDays = 2880;
 constexpr UINT kPhraseDayOfWeek = 5320;
 constexpr UINT kPhraseFillDayOfWeek = 5733;
 constexpr UINT kPhraseDates = 3866;

@@ -2,13 +2,18 @@
 
 #include "export/run/PrintExpRun.h"
 
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjMonth.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
 #include "options/export/OptExports.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
 
 #include <algorithm>
 #include <set>
@@ -201,13 +206,24 @@ void CPrintExpRun::CollectBrowses()
 
     const std::vector<Slice> slices = GetSlices(filter, timeSplit);
     const bool splitTime = (timeSplit == kSplitDay || timeSplit == kSplitWeek) && slices.size() > 1;
+    // Timetables of one table per activity: the kinds before the activities give theirs.
+    const bool gathering = set.m_contentType != kReports && set.m_objectPerPage == kPerActivity;
+    m_activities.RemoveAll(true);
+    m_activityResources.RemoveAll(true);
     for (const int kind : kKindOrder) {
         if (IsCancelled())
             break;
         if (kinds.Find(kind) < 0)
             continue;
         const CDataObjs& choice = *set.m_choices.Lookup(kind);
-        CollectKind(kind, (choice.GetFlags() & COptExport::kChoiceAll) != 0 ? AllObjectsOf(kind) : choice, slices, splitTime);
+        CDataObjs objects = (choice.GetFlags() & COptExport::kChoiceAll) != 0 ? AllObjectsOf(kind) : choice;
+        if (gathering && kind != kKindActivity) {
+            GatherActivities(objects, filter);
+            continue;
+        }
+        if (gathering)
+            objects = m_activities;
+        CollectKind(kind, objects, slices, splitTime);
     }
 
     if (set.m_exportTo == COptExport::kExportEmail || set.m_exportTo == COptExport::kExportTelegram)
@@ -253,6 +269,26 @@ void CPrintExpRun::CollectKind(int kind, const CDataObjs& objects, const std::ve
     }
 }
 
+void CPrintExpRun::GatherActivities(const CDataObjs& objects, const CSchedFilter& filter)
+{
+    CVantorDoc* document = GetCurrentDoc();
+    if (document == nullptr)
+        return;
+    for (int o = 0; o < objects.GetCount() && !IsCancelled(); ++o) {
+        const CDataObj object = objects.GetAt(o);
+        for (int d = 0; d < filter.m_days.GetCount(); ++d) {
+            const CSchedCellPtr cells = document->GetSchedules().GetCells(
+                object, CSchedTime(filter.m_days.GetAt(d), 0, kMinutesOfTwoDays), CSchedCellQuery());
+            for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                if (const CObjActivity* activity = cell->GetActivity()) {
+                    m_activities.Add(activity->m_selfRef);
+                    m_activityResources.GetOrCreate(activity->m_selfRef)->Add(object);
+                }
+            }
+        }
+    }
+}
+
 void CPrintExpRun::SplitByFileKey(int& index)
 {
     const COptExport& set = GetSetting();
@@ -262,8 +298,16 @@ void CPrintExpRun::SplitByFileKey(int& index)
     CObj* object = table.m_objects.GetCount() == 1 ? table.m_objects.GetPtrAt(0)->m_pObj : nullptr;
     if (set.m_objectPerPage == kPerDepartment && set.m_objectPerFile == kFileDepartment) {
         keyTexts.push_back(table.m_subtitle);
-    } else if (object != nullptr && set.m_objectPerPage == kPerActivity && set.m_objectPerFile == kFileActivity) {
-        keyObjects.Add(object->m_selfRef);
+    } else if (object != nullptr && set.m_objectPerPage == kPerActivity) {
+        const CDataObjs* resources = m_activityResources.Lookup(object->m_selfRef);
+        if (set.m_objectPerFile == kFileActivity)
+            keyObjects.Add(object->m_selfRef);
+        else if (set.m_objectPerFile == kFileResource && resources != nullptr)
+            keyObjects = *resources;
+        for (int r = 0; set.m_objectPerFile == kFileParent && resources != nullptr && r < resources->GetCount(); ++r) {
+            if (const CDataObjs* parents = resources->GetPtrAt(r)->m_pObj->GetParents())
+                keyObjects.AddArray(*parents);
+        }
     } else if (object != nullptr && set.m_objectPerPage == kPerResource) {
         if (set.m_objectPerFile == kFileResource)
             keyObjects.Add(object->m_selfRef);

@@ -158,6 +158,27 @@ TEST_F(PrintExpRunTest, FilesPerDepartmentPutATeacherOfTwoDepartmentsInTwoFilesS
     EXPECT_EQ(TableObjects(), (std::vector<CString>{L"Anna Smith", L"Cy Young", L"Anna Smith", L"Bob Stone"}));
 }
 
+TEST_F(PrintExpRunTest, TablesPerActivityAreThoseOfTheChosenObjectsCellsWithAFilePerResource)
+{
+    CObjActivity& math = AddActivity(L"Math", {anna});
+    CObjActivity& art = AddActivity(L"Art", {anna, bob});
+    AddActivity(L"Music", {bob});  // never placed
+    Place(Cell(art, days.GetAt(0), 480, 525));
+    Place(Cell(math, days.GetAt(1), 480, 525));
+    Set().m_objectPerPage = 2;
+    Set().m_timePerPage = 0;
+    run.CollectBrowses();
+    EXPECT_EQ(TableObjects(), (std::vector<CString>{L"Art", L"Math"}));
+
+    Set().m_exportTo = COptExport::kExportPdf;
+    Set().m_objectPerFile = 1;
+    run.CollectBrowses();
+    std::vector<CString> keys;
+    for (CSchedBrowse* table : run.GetTables())
+        keys.push_back(table->m_objects.GetPtrAt(0)->m_pObj->m_strName + L" to " + table->GetExportData(false)->m_item.GetText());
+    EXPECT_EQ(keys, (std::vector<CString>{L"Art to Anna Smith", L"Math to Anna Smith", L"Art to Bob Stone"}));
+}
+
 TEST_F(PrintExpRunTest, TeachersOfOneAddressWithOneDayTablesMergeForEmail)
 {
     anna->m_strEmail = L"staff@school.test";
