@@ -149,6 +149,9 @@ private:
     std::vector<Slice> GetSlices(const CSchedFilter& filter, int timeSplit) const;
     // Appends the tables of the objects of one kind.
     void CollectKind(int kind, const CDataObjs& objects, const std::vector<Slice>& slices, bool splitTime);
+    // Appends the table, holding it, unless it is to be dropped for having no day left; gives it its
+    // file keys.
+    void AddTable(CSchedBrowse* table, bool dropWithoutDays);
     // Adds the activities of the objects' cells on the filter's days, each with the objects it was
     // found for.
     void GatherActivities(const CDataObjs& objects, const CSchedFilter& filter);

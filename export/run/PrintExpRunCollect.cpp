@@ -192,10 +192,14 @@ void CPrintExpRun::CollectBrowses()
     const int timeSplit = TimeSplit();
     const CSchedFilter filter = GetRunFilter(timeSplit);
 
+    const bool reports = set.m_contentType == kReports;
     CDataArrMap<int> kinds = set.m_objTypes;
-    if (set.m_contentType != kReports && set.m_objectPerPage == kPerActivity)
+    if (!reports && set.m_objectPerPage == kPerActivity)
         kinds.Add(kKindActivity);
-    if (kinds.GetCount() == 0 || set.GetTotalChoiceCount(&kinds) == 0)
+    const bool anyChosen = set.GetTotalChoiceCount(&kinds) > 0;
+    // A report of one table per object without a choice shows every object of its first kind.
+    const bool allOfFirstKind = reports && set.m_objectPerPage == kPerResource && kinds.GetCount() > 0 && !anyChosen;
+    if (kinds.GetCount() == 0 || (!anyChosen && !allOfFirstKind))
         NoteNothingToExport(kItemObjects);
     else if (filter.m_days.GetCount() == 0)
         NoteNothingToExport(kItemDays);
@@ -207,16 +211,24 @@ void CPrintExpRun::CollectBrowses()
     const std::vector<Slice> slices = GetSlices(filter, timeSplit);
     const bool splitTime = (timeSplit == kSplitDay || timeSplit == kSplitWeek) && slices.size() > 1;
     // Timetables of one table per activity: the kinds before the activities give theirs.
-    const bool gathering = set.m_contentType != kReports && set.m_objectPerPage == kPerActivity;
+    const bool gathering = !reports && set.m_objectPerPage == kPerActivity;
     m_activities.RemoveAll(true);
     m_activityResources.RemoveAll(true);
+    if (reports && set.m_objectPerPage == kPerActivity) {
+        const CDataObjs all = AllObjectsOf(kKindActivity);
+        for (int i = 0; i < all.GetCount(); ++i) {
+            if (!anyChosen || set.ChoicesInvolve(*all.GetPtrAt(i)->m_pObj, &m_activityResources))
+                m_activities.Add(all.GetAt(i));
+        }
+    }
     for (const int kind : kKindOrder) {
         if (IsCancelled())
             break;
         if (kinds.Find(kind) < 0)
             continue;
         const CDataObjs& choice = *set.m_choices.Lookup(kind);
-        CDataObjs objects = (choice.GetFlags() & COptExport::kChoiceAll) != 0 ? AllObjectsOf(kind) : choice;
+        const bool all = (choice.GetFlags() & COptExport::kChoiceAll) != 0 || (allOfFirstKind && kind == kinds.GetAt(0));
+        CDataObjs objects = all ? AllObjectsOf(kind) : choice;
         if (gathering && kind != kKindActivity) {
             GatherActivities(objects, filter);
             continue;
@@ -241,6 +253,8 @@ void CPrintExpRun::CollectKind(int kind, const CDataObjs& objects, const std::ve
         return;
     const std::vector<CString> departments =
         set.m_objectPerPage == kPerDepartment ? DepartmentsOf(objects) : std::vector<CString>{CString()};
+    // Reports of one table per activity repeat each table for every activity.
+    const CDataObjs activities = !timetables && set.m_objectPerPage == kPerActivity ? m_activities : CDataObjs();
 
     for (const CString& department : departments) {
         const CDataObjs group = ObjectsOfDepartment(objects, department);
@@ -248,25 +262,34 @@ void CPrintExpRun::CollectKind(int kind, const CDataObjs& objects, const std::ve
         for (int t = 0; t < tableCount && !IsCancelled(); ++t) {
             const CDataObjs tableObjects = perObject && group.GetCount() > 0 ? CDataObjs(group.GetAt(t)) : group;
             for (const Slice& slice : slices) {
-                auto* table = new CSchedBrowse(kind, tableObjects, slice.filter);
-                table->AddRef();
-                table->m_viewKind = set.m_changes ? kChangesBrowse : 0;
-                table->m_subtitle = department;
-                table->m_filter.m_strText2 = slice.first;
-                table->m_filter.m_strText3 = slice.second;
-                table->m_exportFlag = 1;
-                table->m_printed = 1;
-                int index = static_cast<int>(m_tables.size());
-                m_tables.push_back(table);
-                if (timetables && table->m_filter.m_days.GetCount() == 0 && (tableCount > 1 || splitTime)) {
-                    table->Release();
-                    m_tables.pop_back();
-                } else if (OneFilePerKey()) {
-                    SplitByFileKey(index);
+                for (int a = 0; a < std::max(1, activities.GetCount()); ++a) {
+                    auto* table = new CSchedBrowse(kind, tableObjects, slice.filter);
+                    table->m_viewKind = set.m_changes ? kChangesBrowse : 0;
+                    table->m_subtitle = department;
+                    table->m_filter.m_strText2 = slice.first;
+                    table->m_filter.m_strText3 = slice.second;
+                    table->m_exportFlag = 1;
+                    table->m_printed = 1;
+                    if (activities.GetCount() > 0)
+                        table->GetExportData(true)->m_objects = CDataObjs(activities.GetAt(a));
+                    AddTable(table, timetables && (tableCount > 1 || splitTime));
                 }
             }
         }
     }
+}
+
+void CPrintExpRun::AddTable(CSchedBrowse* table, bool dropWithoutDays)
+{
+    table->AddRef();
+    if (dropWithoutDays && table->m_filter.m_days.GetCount() == 0) {
+        table->Release();
+        return;
+    }
+    int index = static_cast<int>(m_tables.size());
+    m_tables.push_back(table);
+    if (OneFilePerKey())
+        SplitByFileKey(index);
 }
 
 void CPrintExpRun::GatherActivities(const CDataObjs& objects, const CSchedFilter& filter)
@@ -298,10 +321,13 @@ void CPrintExpRun::SplitByFileKey(int& index)
     CObj* object = table.m_objects.GetCount() == 1 ? table.m_objects.GetPtrAt(0)->m_pObj : nullptr;
     if (set.m_objectPerPage == kPerDepartment && set.m_objectPerFile == kFileDepartment) {
         keyTexts.push_back(table.m_subtitle);
-    } else if (object != nullptr && set.m_objectPerPage == kPerActivity) {
-        const CDataObjs* resources = m_activityResources.Lookup(object->m_selfRef);
-        if (set.m_objectPerFile == kFileActivity)
-            keyObjects.Add(object->m_selfRef);
+    } else if (set.m_objectPerPage == kPerActivity) {
+        // A report's activity is the one its table is repeated for; a timetable's is its object.
+        const CSchedBrowseExportData* data = table.GetExportData(false);
+        const CObj* activity = data != nullptr && data->m_objects.GetCount() > 0 ? data->m_objects.GetPtrAt(0)->m_pObj : object;
+        const CDataObjs* resources = activity != nullptr ? m_activityResources.Lookup(activity->m_selfRef) : nullptr;
+        if (set.m_objectPerFile == kFileActivity && activity != nullptr)
+            keyObjects.Add(activity->m_selfRef);
         else if (set.m_objectPerFile == kFileResource && resources != nullptr)
             keyObjects = *resources;
         for (int r = 0; set.m_objectPerFile == kFileParent && resources != nullptr && r < resources->GetCount(); ++r) {

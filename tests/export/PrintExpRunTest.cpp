@@ -179,6 +179,29 @@ TEST_F(PrintExpRunTest, TablesPerActivityAreThoseOfTheChosenObjectsCellsWithAFil
     EXPECT_EQ(keys, (std::vector<CString>{L"Art to Anna Smith", L"Math to Anna Smith", L"Art to Bob Stone"}));
 }
 
+TEST_F(PrintExpRunTest, ReportsRepeatTheirTablesPerActivityOfTheChoiceOrShowTheWholeFirstKind)
+{
+    AddActivity(L"Math", {anna});
+    AddActivity(L"Art", {anna, bob});
+    AddActivity(L"Music", {bob});
+    Set().m_contentType = CPrintExpRun::kReports;
+    Set().m_objectPerPage = 2;
+    Set().m_timePerPage = 0;
+    Choose(kKindTeacher, {anna});
+    run.CollectBrowses();
+    std::vector<CString> activities;
+    for (CSchedBrowse* table : run.GetTables())
+        activities.push_back(table->GetExportData(false)->m_objects.GetPtrAt(0)->m_pObj->m_strName);
+    EXPECT_EQ(activities, (std::vector<CString>{L"Math", L"Art"}));
+    EXPECT_EQ(TableObjects(), (std::vector<CString>{L"Anna Smith", L"Anna Smith"}));
+
+    Set().m_objectPerPage = 1;
+    Choose(kKindTeacher, {});
+    run.CollectBrowses();
+    EXPECT_EQ(run.GetNothingToExportItem(), 0);
+    EXPECT_EQ(TableObjects(), (std::vector<CString>{L"Anna Smith", L"Bob Stone"}));
+}
+
 TEST_F(PrintExpRunTest, TeachersOfOneAddressWithOneDayTablesMergeForEmail)
 {
     anna->m_strEmail = L"staff@school.test";
