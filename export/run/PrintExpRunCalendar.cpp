@@ -6,12 +6,12 @@
 #include "document/VantorDoc.h"
 #include "export/run/IcsText.h"
 #include "export/run/PrintExpRunHost.h"
+#include "export/run/PrintExpViewServices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/files/UtilFolderTree.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/text/DataTextFile.h"
-#include "model/ObjActivity.h"
 #include "model/ObjDay.h"
 #include "model/ObjSemester.h"
 #include "model/dates/CalendarDates.h"
@@ -39,25 +39,6 @@ CString IdOf(const CDataObj& obj)
 {
     const CString id = obj.GetTextFor(kPropId);
     return id.IsEmpty() ? obj.GetTextFor(kPropName) : id;
-}
-
-// The activity's name and the names of its subjects, groups and teachers, those that say something.
-CString LessonText(const CSchedCell& cell)
-{
-    std::vector<CString> parts;
-    if (CObjActivity* activity = cell.GetActivity())
-        parts.push_back(activity->GetName());
-    for (const int kind : {kKindSubject, kKindGroup, kKindTeacher})
-        parts.push_back(cell.GetPropertyText(kind, kPropName));
-    CString text;
-    for (const CString& part : parts) {
-        if (part.IsEmpty())
-            continue;
-        if (!text.IsEmpty())
-            text += L", ";
-        text += part;
-    }
-    return text;
 }
 
 // What the institution lacked to give a weekly day its dates.
@@ -107,7 +88,8 @@ public:
     CalendarFile& operator=(const CalendarFile&) = delete;
 
     // The event of the cell on the date; none for a blocked cell without a note.
-    void WriteEvent(const CSchedCell& cell, const COleDateTime& date, const CString& uidStart, int sequence)
+    void WriteEvent(const CSchedCell& cell, const CSchedBrowse& table, const COleDateTime& date, const CString& uidStart,
+                    int sequence)
     {
         const bool blocked = cell.IsBlocked();
         if (blocked && cell.GetText().IsEmpty())
@@ -124,7 +106,7 @@ public:
         if (blocked) {
             Line(L"SUMMARY:" + EscapeIcsText(cell.GetText()));
         } else {
-            Line(L"SUMMARY:" + EscapeIcsText(LessonText(cell)));
+            Line(L"SUMMARY:" + EscapeIcsText(CPrintExpViewServices::Get().GetLessonText(cell, table)));
             if (const CString rooms = cell.GetPropertyText(kKindRoom, kPropName); !rooms.IsEmpty())
                 Line(L"LOCATION:" + EscapeIcsText(rooms));
             std::vector<CString> resources;
@@ -199,7 +181,7 @@ bool CPrintExpRun::ExportCalendar(bool openAfter)
                         document->GetSchedules().GetCells(object, CSchedTime(day, 0, kMinutesOfTwoDays), query);
                     for (const COleDateTime& date : DatesOfDay(day, missing)) {
                         for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
-                            file.WriteEvent(*cell, date, uidStart, sequence++);
+                            file.WriteEvent(*cell, table, date, uidStart, sequence++);
                     }
                 }
             }

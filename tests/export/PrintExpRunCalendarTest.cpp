@@ -1,6 +1,8 @@
 #include "export/run/PrintExpRun.h"
 
+#include "export/run/PrintExpViewServices.h"
 #include "model/ObjSemester.h"
+#include "schedule/browse/SchedBrowse.h"
 #include "model/ObjTeacher.h"
 #include "tests/export/PrintExpRunFixture.h"
 #include "tests/support/LocalTimeZone.h"
@@ -98,6 +100,24 @@ TEST_F(PrintExpRunCalendarTest, AWeeklyLessonIsAnEventOnEachMondayOfItsTerm)
                                      on(1, "10") + "END:VCALENDAR\r\n");
     ASSERT_EQ(host.m_openedFolders.size(), 1U);
     EXPECT_TRUE(host.m_balloons.empty());
+}
+
+TEST_F(PrintExpRunCalendarTest, TheViewComposesTheLessonTextOnceItIsInstalled)
+{
+    struct View : CPrintExpViewServices {
+        CString GetLessonText(const CSchedCell&, const CSchedBrowse& table) const override
+        {
+            return L"As shown for " + table.m_objects.GetPtrAt(0)->m_pObj->m_strName;
+        }
+    } view;
+    CPrintExpViewServices::Install(&view);
+    run.BeginRun();
+    const bool written = run.Export(false, nullptr);
+    CPrintExpViewServices::Install(nullptr);
+    ASSERT_TRUE(written);
+    const std::string calendar = WrittenCalendar();
+    EXPECT_NE(calendar.find("SUMMARY:As shown for Anna\r\n"), std::string::npos) << calendar;
+    EXPECT_EQ(calendar.find("SUMMARY:Math"), std::string::npos);
 }
 
 TEST_F(PrintExpRunCalendarTest, ABlockedCellGivesAnEventOnlyWithItsNote)
