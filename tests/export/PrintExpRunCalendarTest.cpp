@@ -53,20 +53,25 @@ protected:
         run.m_mailDomain = L"example.org";
     }
 
-    // The one calendar file the run wrote, as it is on disk.
-    std::string WrittenCalendar() const
+    // The one calendar file the run wrote; empty without one.
+    std::filesystem::path WrittenCalendarPath() const
     {
-        std::string found;
+        std::filesystem::path found;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
-            if (entry.path().extension() == ".Ics") {
+            if (entry.path().extension() == ".Ics" && entry.is_regular_file()) {
                 EXPECT_TRUE(found.empty()) << "more than one calendar";
-                std::ifstream in(entry.path(), std::ios::binary);
-                std::ostringstream text;
-                text << in.rdbuf();
-                found = text.str();
+                found = entry.path();
             }
         }
         return found;
+    }
+    // Its bytes.
+    std::string WrittenCalendar() const
+    {
+        std::ifstream in(WrittenCalendarPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     LocalTimeZone m_zone{LocalTimeZone::kCentralEurope};
@@ -163,6 +168,40 @@ TEST_F(PrintExpRunCalendarTest, ADatedDayGivesItsOwnDateAndATableWithoutObjectsN
     ASSERT_TRUE(run.Export(false, nullptr));
     EXPECT_EQ(run.GetTables().size(), 2U);  // the teachers' table has none of them
     EXPECT_NE(WrittenCalendar().find("LOCATION:R1\\, R2"), std::string::npos);
+}
+
+TEST_F(PrintExpRunCalendarTest, TheUsersSubfolderLosesItsEarlierCalendarsOnly)
+{
+    Set().m_createSubfolder = true;
+    Set().m_subfolder = L"Week 12";
+    run.BeginRun();
+    ASSERT_TRUE(run.Export(false, nullptr));
+    const std::filesystem::path written = WrittenCalendarPath();
+    ASSERT_FALSE(written.empty());
+    const std::filesystem::path folder = written.parent_path();
+    std::ofstream(folder / "Old.Ics") << "old";
+    std::ofstream(folder / "Notes.txt") << "kept";
+    std::ofstream(folder / "Lower.ics") << "not ours";
+    run.BeginRun();
+    ASSERT_TRUE(run.Export(false, nullptr));
+    EXPECT_TRUE(std::filesystem::exists(written));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Old.Ics"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Lower.ics"));
+}
+
+TEST_F(PrintExpRunCalendarTest, ACalendarThatCannotBeCreatedIsNoWrittenFile)
+{
+    run.BeginRun();
+    ASSERT_TRUE(run.Export(false, nullptr));
+    const std::filesystem::path written = WrittenCalendarPath();
+    ASSERT_FALSE(written.empty());
+    // The next run, of the same time stamp, meets a folder of the calendar's name.
+    std::filesystem::remove(written);
+    std::filesystem::create_directory(written);
+    run.BeginRun();
+    EXPECT_FALSE(run.Export(false, nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(written));
 }
 
 TEST_F(PrintExpRunCalendarTest, MissingTermDatesOrWeekdaysLeaveTheDayOutAndShowTheirTip)
