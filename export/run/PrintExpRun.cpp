@@ -59,11 +59,11 @@ bool CPrintExpRun::Export(bool writerFlag, bool* pagesMade)
     case COptExport::kExportImages: done = ExportImages(writerFlag); break;
     case COptExport::kExportPresentation:
     case COptExport::kExportSlideshow: done = ExportPresentation(writerFlag); break;
-    case COptExport::kExportEmail: done = ExportEmail(false); break;
+    case COptExport::kExportEmail: done = ExportEmail(writerFlag); break;
     case COptExport::kExportText: done = ExportText(writerFlag); break;
     case COptExport::kExportCalendar: done = ExportCalendar(writerFlag); break;
     case COptExport::kExportDatabase: done = ExportDatabase(writerFlag, 0, 0); break;
-    case COptExport::kExportTelegram: done = ExportTelegram(false); break;
+    case COptExport::kExportTelegram: done = ExportTelegram(writerFlag); break;
     case COptExport::kExportWebsite: done = ExportWebsite(writerFlag); break;
     default: break;  // nothing to write
     }

@@ -81,9 +81,6 @@ public:
 
     // Recounts the tables, pages and files of the active set into the item.
     void UpdateTotals(CPrintExpTotalsItem& item);
-    int GetTotalTables() const { return m_totalTables; }
-    int GetTotalPages() const { return m_totalPages; }
-    int GetTotalFiles() const { return m_totalFiles; }
     // Shows the step in the progress window; nothing without one.
     void ShowProgress(const ProgressStep& step);
     void ShowNothingToExport();
@@ -100,7 +97,7 @@ public:
 protected:
     COptExport& GetSetting() const;
 
-    // The writers of the targets; each fails until its writer overrides it.
+    // The writers of the targets; those not built yet fail and log it until their writer overrides them.
     virtual bool ExportPages(bool& pagesMade);
     virtual bool ExportImages(bool writerFlag);
     virtual bool ExportPresentation(bool writerFlag);

@@ -10,18 +10,27 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <vector>
+
 namespace test {
 
-// A run whose CSV writer counts its calls and succeeds.
+// A run whose CSV writer counts its calls and whose e-mail writer keeps the flags it is given; both
+// succeed.
 class CountingRun : public CPrintExpRun {
 public:
     using CPrintExpRun::CPrintExpRun;
     int m_textRuns = 0;
+    std::vector<bool> m_emailFlags;
 
 protected:
     bool ExportText(bool) override
     {
         ++m_textRuns;
+        return true;
+    }
+    bool ExportEmail(bool writerFlag) override
+    {
+        m_emailFlags.push_back(writerFlag);
         return true;
     }
 };

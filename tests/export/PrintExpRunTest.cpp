@@ -80,6 +80,17 @@ TEST_F(PrintExpRunTest, TargetsWithoutAWriterCollectAndSucceedWritingNothing)
     EXPECT_TRUE(host.m_balloons.empty());
 }
 
+TEST_F(PrintExpRunTest, WritersThatCollectThemselvesGetTheCallersFlagAndNoTables)
+{
+    Set().m_exportTo = COptExport::kExportEmail;
+    for (const bool flag : {true, false}) {
+        run.BeginRun();
+        EXPECT_TRUE(run.Export(flag, nullptr));
+        EXPECT_TRUE(run.GetTables().empty());
+    }
+    EXPECT_EQ(run.m_emailFlags, (std::vector<bool>{true, false}));
+}
+
 TEST_F(PrintExpRunTest, ASettingThatLeavesNothingMarksItsItem)
 {
     const struct {
