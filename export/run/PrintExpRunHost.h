@@ -1,0 +1,52 @@
+#pragma once
+// What an export run asks of the page that shows it: the wait cursor, the progress window's text, the
+// balloons at a settings item, the one-time tips and the opening of a folder. The headless host has no window and shows
+// nothing: it logs the items it is asked to point at and keeps every request for its caller to read.
+
+#include "platform/mfc/values/String.h"
+#include "platform/ui/WindowTypes.h"
+#include "platform/win/BaseTypes.h"
+
+#include <vector>
+
+class CPrintExpRunHost {
+public:
+    virtual ~CPrintExpRunHost() = default;
+
+    virtual bool HasWindow() const = 0;
+    virtual void SetWaitCursor(bool on) = 0;
+    // Sets the progress window's text, then serves the calling thread's queue without its input.
+    virtual void ShowProgressText(HWND progressWindow, const CString& text) = 0;
+    // A balloon with the text beside the settings item, scrolled to and expanded.
+    virtual void PointAtSetting(int item, const CString& text, int timeout) = 0;
+    // A balloon with one button beside the settings item; the button sends the command to the page.
+    virtual void ShowTipWithButton(int item, const CString& text, UINT buttonPhrase, UINT command, int timeout) = 0;
+    // The tip of the phrase at the page, unless the user dismissed it before.
+    virtual void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) = 0;
+    // Opens the folder in the desktop's file manager.
+    virtual void OpenFolder(const CString& folder) = 0;
+};
+
+class CPrintExpHeadlessHost final : public CPrintExpRunHost {
+public:
+    struct Balloon {
+        int item = 0;
+        CString text;
+        UINT buttonPhrase = 0;
+        UINT command = 0;
+        int timeout = 0;
+    };
+
+    bool HasWindow() const override { return false; }
+    void SetWaitCursor(bool) override {}
+    void ShowProgressText(HWND progressWindow, const CString& text) override;
+    void PointAtSetting(int item, const CString& text, int timeout) override;
+    void ShowTipWithButton(int item, const CString& text, UINT buttonPhrase, UINT command, int timeout) override;
+    void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) override;
+    void OpenFolder(const CString& folder) override { m_openedFolders.push_back(folder); }
+
+    std::vector<CString> m_progressTexts;
+    std::vector<Balloon> m_balloons;  // the pointed items and the tips with a button
+    std::vector<UINT> m_tips;         // the phrases of the one-time tips
+    std::vector<CString> m_openedFolders;
+};
