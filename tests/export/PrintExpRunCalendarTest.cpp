@@ -5,12 +5,15 @@
 #include "schedule/browse/SchedBrowse.h"
 #include "model/ObjTeacher.h"
 #include "tests/export/PrintExpRunFixture.h"
+#include "tests/support/CommandOutput.h"
+#include "tests/support/SystemPython.h"
 #include "tests/support/LocalTimeZone.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,6 +108,36 @@ TEST_F(PrintExpRunCalendarTest, AWeeklyLessonIsAnEventOnEachMondayOfItsTerm)
                                      on(1, "10") + "END:VCALENDAR\r\n");
     ASSERT_EQ(host.m_openedFolders.size(), 1U);
     EXPECT_TRUE(host.m_balloons.empty());
+}
+
+// python3's icalendar reads the calendar as any calendar program would: folded lines, escaped
+// commas and the local times of each event.
+TEST_F(PrintExpRunCalendarTest, AnOutsideCalendarReaderReadsEveryEventAsWritten)
+{
+    if (!SystemPythonHas("icalendar")) {
+        const char* const ci = std::getenv("CI");
+        EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3-icalendar is missing, and CI=true";
+        GTEST_SKIP() << "python3-icalendar is missing (tools/apt-packages.txt)";
+    }
+    math->m_strName = L"Mathematics for the advanced students of the upper school, with exercises";
+    run.BeginRun();
+    ASSERT_TRUE(run.Export(true, nullptr));
+    const std::string calendar = WrittenCalendarPath().string();
+    ASSERT_FALSE(calendar.empty());
+    const std::filesystem::path script = scratch.Path() / "read.py";
+    std::ofstream(script) << "import sys, icalendar\n"
+                             "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+                             "for e in cal.walk('VEVENT'):\n"
+                             "    print('|'.join([str(e['UID']), e['DTSTART'].dt.isoformat(), e['DTEND'].dt.isoformat(),\n"
+                             "                    str(e['SUMMARY']), str(e['LOCATION']), str(e['RESOURCES'])]))\n";
+    const CommandOutput output = RunShellCommand("'" + SystemPython() + "' '" + script.string() + "' '" + calendar + "' 2>&1");
+    ASSERT_EQ(output.exitCode, 0) << output.output;
+    const std::string summary = "Mathematics for the advanced students of the upper school, with exercises, Anna";
+    EXPECT_EQ(output.output,
+        "ST1RAnna-0-20250303T0800@example.org|2025-03-03T08:00:00|2025-03-03T08:45:00|" + summary
+            + "|R1, R2|Projector, big\n"
+            "ST1RAnna-1-20250310T0800@example.org|2025-03-10T08:00:00|2025-03-10T08:45:00|" + summary
+            + "|R1, R2|Projector, big\n");
 }
 
 TEST_F(PrintExpRunCalendarTest, TheViewComposesTheLessonTextOnceItIsInstalled)

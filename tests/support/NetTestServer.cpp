@@ -1,6 +1,7 @@
 #include "tests/support/NetTestServer.h"
 
 #include "tests/support/CommandOutput.h"
+#include "tests/support/SystemPython.h"
 #include "tests/support/TestData.h"
 
 #include <fcntl.h>
@@ -66,8 +67,7 @@ const NetTestCertificates* NetTestCertificates::Get()
 
 std::optional<std::string> NetTestServer::WhyUnavailable(const std::string& module, const std::string& package)
 {
-    const std::string python = VANTOR_SYSTEM_PYTHON;
-    if (python.empty() || RunShellCommand(Quoted(python) + " -c 'import " + module + "' >/dev/null 2>&1").exitCode != 0)
+    if (!SystemPythonHas(module))
         return "python3's module " + module + " is missing: install " + package + " (tools/apt-packages.txt)";
     if (NetTestCertificates::Get() == nullptr)
         return "openssl could not make the test certificates (tools/apt-packages.txt)";
@@ -85,7 +85,7 @@ namespace {
 std::vector<std::string> ServerCommand(const std::string& script, const ScratchFolder& folder,
                                        const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> command = {VANTOR_SYSTEM_PYTHON, Script(script).string(), "--folder", folder.Path().string()};
+    std::vector<std::string> command = {SystemPython(), Script(script).string(), "--folder", folder.Path().string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }
