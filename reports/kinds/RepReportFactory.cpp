@@ -2,6 +2,7 @@
 
 #include "reports/RepUserData.h"
 #include "reports/kinds/RepReportConflicts.h"
+#include "reports/kinds/RepReportObjects.h"
 
 std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
 {
@@ -9,6 +10,8 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
     switch (reportType) {
     case CRepReportConflicts::kReportType:
         return std::make_unique<CRepReportConflicts>(userData);
+    case CRepReportObjects::kReportType:
+        return std::make_unique<CRepReportObjects>(userData);
     default:
         return nullptr;
     }
