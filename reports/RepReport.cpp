@@ -8,6 +8,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
 #include "model/Objs.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ObjInstitution.h"
@@ -529,6 +530,45 @@ bool CRepReport::IsActivityIncluded(CObj& activity, const CDataObjs* objects) co
         return false;
     // The activity's terms must meet the filter's, where both name any.
     return CSchedFilter::ListsMatch(m_filter.m_terms, own->GetOccurrenceFilter(kKindSet).m_terms);
+}
+
+CDataObjs CRepReport::GetActivityObjects(CObj& activityOrSet, int kind) const
+{
+    std::vector<CObjActivity*> activities;
+    if (auto* activity = dynamic_cast<CObjActivity*>(&activityOrSet)) {
+        activities.push_back(activity);
+    } else if (const CDataObjs* children = activityOrSet.GetChildren()) {
+        for (int i = 0; i < children->GetCount(); ++i) {
+            if (auto* child = dynamic_cast<CObjActivity*>(children->GetAt(i).m_pObj))
+                activities.push_back(child);
+        }
+    }
+    const bool teachers = kind == kKindTeacher || kind == kKindMainTeachers;
+    CDataObjs objects;
+    for (CObjActivity* activity : activities) {
+        if (activity->IsDeleted())
+            continue;
+        CDataObjs roles;
+        objects.AddArray(activity->GetRefsOrRole(kind, roles));
+        if (!teachers && kind != kKindStudent)
+            continue;
+        const CDataObjs& groups = activity->GetRefs(kKindGroup);
+        for (int i = 0; i < groups.GetCount(); ++i) {
+            if (auto* group = dynamic_cast<CObjGroup*>(groups.GetAt(i).m_pObj))
+                objects.AddArray(teachers ? group->m_teachers : group->m_students);
+        }
+    }
+    objects.RemoveDeleted();
+    const bool teacherKind = teachers || kind == kKindAssistants || kind == kKindObservers;
+    const bool ownKind = teacherKind ? m_objKind == kKindTeacher : kind == m_objKind;
+    if (m_selection.IsEmpty() || !ownKind)
+        return objects;
+    CDataObjs selected;
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        if (m_selection.Find(objects.GetAt(i)) >= 0)
+            selected.Add(objects.GetAt(i));
+    }
+    return selected;
 }
 
 bool CRepReport::IsTimeIncluded(const CSchedTime& time) const

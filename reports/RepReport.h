@@ -133,6 +133,9 @@ public:
     bool IsCellIncluded(const CSchedCell& cell) const;
     bool IsActivityIncluded(CObj& activity, const CDataObjs* objects) const;
     bool IsTimeIncluded(const CSchedTime& time) const;
+    // The objects of the kind (teachers also by role, 42 to 44) of an activity or of a set's activities,
+    // teachers and students with those of the groups; of the report's own kind only the selected ones.
+    CDataObjs GetActivityObjects(CObj& activityOrSet, int kind) const;
     // Without days of its own the filter takes the mode's, in changes mode from today on; the changes
     // of its changes days are loaded.
     void PrepareFilter();

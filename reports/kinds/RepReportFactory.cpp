@@ -1,6 +1,7 @@
 #include "reports/kinds/RepReportFactory.h"
 
 #include "reports/RepUserData.h"
+#include "reports/kinds/RepReportActivities.h"
 #include "reports/kinds/RepReportConflicts.h"
 #include "reports/kinds/RepReportObjects.h"
 
@@ -10,6 +11,9 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
     switch (reportType) {
     case CRepReportConflicts::kReportType:
         return std::make_unique<CRepReportConflicts>(userData);
+    case CRepReportActivities::kReportType:
+    case CRepReportActivities::kSecondReportType:
+        return std::make_unique<CRepReportActivities>(reportType, userData);
     case CRepReportObjects::kReportType:
         return std::make_unique<CRepReportObjects>(userData);
     default:

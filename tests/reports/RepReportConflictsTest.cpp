@@ -10,8 +10,7 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "schedule/conflicts/SchedObjectConflicts.h"
 #include "tests/document/TestDocSchool.h"
-#include "tests/reports/TestReportCsv.h"
-#include "tests/support/EnglishVocabulary.h"
+#include "tests/reports/TestReportSchool.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +33,11 @@ constexpr int kPeriodColumn = 25;
 // A timetable with three known conflicts: Ann booked twice on Monday in two rooms, Bob's lesson in a
 // room taken on Monday later, and a student not enrolled in Ann's Tuesday lesson. Periods 1 to 5 run
 // from 8:00 in hours.
-class RepReportConflictsTest : private ReportPartsInstalled, public DocSchoolTest {
+class RepReportConflictsTest : public ReportSchoolTest {
 protected:
     RepReportConflictsTest()
     {
-        CObjDayLessons& list = AddList(AddScale(L"S"), L"L");
-        for (int hour = 0; hour < 5; ++hour)
-            AddPeriod(list, kPeriodNames[hour], 480 + 60 * hour, 540 + 60 * hour);
-        RebuildLessonArrays();
+        AddHourlyPeriods(5);
         Store(ann, monday, 540, 720, CONFLICT_DOUBLE_BOOKED, {&math, &physics});
         Store(bob, monday, 780, 840, CONFLICT_UNAVAILABLE, {&chemistry});
         CSchedConflict& enrolment = Store(ann, tuesday, 480, 540, CONFLICT_NOT_ENROLLED, {});
@@ -66,10 +62,7 @@ protected:
         stored->GetList(day.m_selfRef, true)->AddTail(conflict);
         return *conflict;
     }
-    COptReportColumnSet& Formats()
-    {
-        return dynamic_cast<COpts&>(*m_document->GetOptions()).GetReportsOptions(false)->m_reports[1];
-    }
+    COptReportColumnSet& Formats() { return ReportSchoolTest::Formats(1); }
     // Shows the column's names in teachers reports, the teachers' first.
     void Show(int column)
     {
@@ -86,21 +79,7 @@ protected:
         EXPECT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
         return report;
     }
-    static std::vector<std::string> Keys(const CRepReport& report)
-    {
-        std::vector<std::string> keys;
-        for (const auto& row : report.GetRows()) {
-            if (row->rowType == CRepRow::kDataRow)
-                keys.push_back(WideToUtf8(static_cast<LPCTSTR>(row->GetKey())));
-        }
-        return keys;
-    }
 
-    static constexpr const wchar_t* kPeriodNames[] = {L"1", L"2", L"3", L"4", L"5"};
-    // The document's parts are made before the objects.
-    bool m_initialized = m_document->InitializeContents();
-    CWinApp m_app{L"RepReportConflictsTest"};
-    EnglishVocabulary m_english{m_app};
     CObj& ann = AddObject(kKindTeacher, L"Ann");
     CObj& bob = AddObject(kKindTeacher, L"Bob");
     CObj& red = AddObject(kKindRoom, L"Red");
@@ -199,10 +178,7 @@ TEST_F(RepReportConflictsTest, TheModeDecidesBetweenClockTimesAndPeriods)
 TEST_F(RepReportConflictsTest, WrittenAsCsvTheRowsAreTheConflictsAndTheTotalCountsThem)
 {
     std::unique_ptr<CRepReport> report = Build();
-    const ReportCsv csv = ReadReportCsv(*report);
-    if (!csv.read && csv.failure == "python3 is missing")
-        GTEST_SKIP() << csv.failure;
-    ASSERT_TRUE(csv.read) << csv.failure;
+    READ_REPORT_CSV(csv, *report);
     ASSERT_EQ(csv.rows.size(), 5u);
     // Each row names its teacher first, then the red conflict without its glyph, then the day.
     std::vector<std::string> teachers;

@@ -1,11 +1,8 @@
 #include "reports/kinds/RepReportObjects.h"
 
 #include "foundation/data/ObjPropertyIds.h"
-#include "options/reports/OptReportsOptions.h"
 #include "reports/kinds/RepReportFactory.h"
-#include "tests/document/TestDocSchool.h"
-#include "tests/reports/TestReportCsv.h"
-#include "tests/support/EnglishVocabulary.h"
+#include "tests/reports/TestReportSchool.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +12,16 @@
 namespace test {
 namespace {
 
-class RepReportObjectsTest : private ReportPartsInstalled, public DocSchoolTest {
+class RepReportObjectsTest : public ReportSchoolTest {
 protected:
     // The institution's names shown, which a file without its schema does not declare.
     void ShowInstitutionNames()
     {
-        COptReportColumnSet& formats = dynamic_cast<COpts&>(*m_document->GetOptions()).GetReportsOptions(false)->m_reports[CRepReportObjects::kReportType];
-        COptFormatReportColumn* format = formats.GetColumnFormat(CRepColumn::kColumnInstitution, true);
+        COptFormatReportColumn* format = Formats(CRepReportObjects::kReportType).GetColumnFormat(CRepColumn::kColumnInstitution, true);
         format->m_initialised[kKindInstitution] = true;
         format->GetPropertyFormat(kPropName, true)->m_visible[kKindInstitution] = true;
     }
 
-    bool m_initialized = m_document->InitializeContents();
-    CWinApp m_app{L"RepReportObjectsTest"};
-    EnglishVocabulary m_english{m_app};
     CObj& ann = AddObject(kKindTeacher, L"Ann");
     CObj& bob = AddObject(kKindTeacher, L"Bob");
     CObj& cid = AddObject(kKindTeacher, L"Cid");
@@ -55,10 +48,7 @@ TEST_F(RepReportObjectsTest, OneRowPerObjectOfTheKindTheSelectionAdmits)
         std::unique_ptr<CRepReport> report = CreateReport(*m_document, CRepReportObjects::kReportType);
         ASSERT_NE(dynamic_cast<CRepReportObjects*>(report.get()), nullptr);
         ASSERT_TRUE(report->BuildFor(false, c.kind, c.selection, CSchedFilter(), nullptr)) << c.name;
-        const ReportCsv csv = ReadReportCsv(*report);
-        if (!csv.read && csv.failure == "python3 is missing")
-            GTEST_SKIP() << csv.failure;
-        ASSERT_TRUE(csv.read) << c.name << ": " << csv.failure;
+        READ_REPORT_CSV(csv, *report) << " (" << c.name << ")";
         std::vector<std::string> fields;
         for (std::size_t row = 1; row + 1 < csv.rows.size(); ++row)
             fields.push_back(csv.rows[row].front());

@@ -27,6 +27,7 @@ struct ReportPartsInstalled {
 
 struct ReportCsv {
     bool read = false;  // python3 ran and found the total right
+    bool noPython = false;
     std::string failure;
     // The captions first, the grand total last.
     std::vector<std::vector<std::string>> rows;
@@ -40,7 +41,7 @@ inline ReportCsv ReadReportCsv(CRepReport& report)
     if (RunShellCommand("command -v python3 >/dev/null").exitCode != 0) {
         const char* const ci = std::getenv("CI");
         EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3 is missing, and CI=true";
-        csv.failure = "python3 is missing";
+        csv.noPython = true;
         return csv;
     }
     report.exportTarget = CRepReport::kExportCsv;
@@ -84,3 +85,11 @@ inline ReportCsv ReadReportCsv(CRepReport& report)
 }
 
 }  // namespace test
+
+// In a test's body: the report's CSV into the variable; the test skipped without python3, failed when
+// python could not read the table or found its total wrong.
+#define READ_REPORT_CSV(csv, report)                        \
+    const test::ReportCsv csv = test::ReadReportCsv(report); \
+    if (csv.noPython)                                        \
+        GTEST_SKIP() << "python3 is missing";                \
+    ASSERT_TRUE(csv.read) << csv.failure
