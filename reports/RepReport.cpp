@@ -602,6 +602,12 @@ void CRepReport::PrepareFilter()
     }
 }
 
+CObjs* CRepReport::GetSchoolObjs() const
+{
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr ? school->GetObjs(m_objKind) : nullptr;
+}
+
 int CRepReport::GetColumnIdOfKind(int objKind, bool studentsAsGroups)
 {
     switch (objKind) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CObj;
+class CObjs;
 class COptFormatReportColumn;
 class COptReportsOptions;
 class CRepUserData;
@@ -188,6 +189,11 @@ public:
     CString dateFormat;     // empty on the screen
 
 protected:
+    // The current institution's collection of the report's kind; null for none.
+    CObjs* GetSchoolObjs() const;
+    // The list holding the reference; empty for the empty reference.
+    static CDataObjs ListOf(const CDataObj& obj) { return obj.IsSet() ? CDataObjs(obj) : CDataObjs(); }
+
     CRepColumn m_titleColumn{CRepColumn::kColumnTitle};
 
 private:

@@ -2,6 +2,7 @@
 
 #include "reports/RepUserData.h"
 #include "reports/kinds/RepReportActivities.h"
+#include "reports/kinds/RepReportAvailability.h"
 #include "reports/kinds/RepReportConflicts.h"
 #include "reports/kinds/RepReportObjects.h"
 
@@ -11,6 +12,8 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
     switch (reportType) {
     case CRepReportConflicts::kReportType:
         return std::make_unique<CRepReportConflicts>(userData);
+    case CRepReportAvailability::kReportType:
+        return std::make_unique<CRepReportAvailability>(userData);
     case CRepReportActivities::kReportType:
     case CRepReportActivities::kSecondReportType:
         return std::make_unique<CRepReportActivities>(reportType, userData);

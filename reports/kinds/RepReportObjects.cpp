@@ -26,8 +26,7 @@ bool CRepReportObjects::Build()
     PrepareFilter();
     if (!CRepReport::Build())
         return false;
-    CObjInstitution* school = GetCurrentSchool();
-    CObjs* objs = school != nullptr ? school->GetObjs(GetObjKind()) : nullptr;
+    CObjs* objs = GetSchoolObjs();
     if (objs == nullptr)
         return true;
     CArray<CObj*> items;
