@@ -13,6 +13,8 @@
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
+#include "platform/mfc/values/Array.h"
+#include "reports/RepBuildProgress.h"
 #include "reports/RepColumnFormats.h"
 #include "reports/RepReportTypes.h"
 #include "reports/RepRowSorter.h"
@@ -606,6 +608,28 @@ CObjs* CRepReport::GetSchoolObjs() const
 {
     CObjInstitution* school = GetCurrentSchool();
     return school != nullptr ? school->GetObjs(m_objKind) : nullptr;
+}
+
+void CRepReport::ForEachSelectedObject(const std::function<void(CObj&)>& visit) const
+{
+    CObjs* objs = GetSchoolObjs();
+    if (objs == nullptr)
+        return;
+    CArray<CObj*> items;
+    objs->GetObjArray(items);
+    CRepBuildProgress progress(m_doc);
+    progress.BeginSteps(static_cast<int>(items.GetSize()), 0, 100);
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        progress.Step();
+        if (IsAnySelected(CDataObjs(items[i]->m_selfRef)))
+            visit(*items[i]);
+    }
+}
+
+CSchedTime CRepReport::GetDayRange(const CDataObj& day, const CSchedFilter& filter) const
+{
+    const CSchedTime whole = m_doc != nullptr ? m_doc->GetDayRange() : CSchedTime();
+    return CSchedTime(day, filter.m_start >= 0 ? filter.m_start : whole.m_start, filter.m_end >= 0 ? filter.m_end : whole.m_end);
 }
 
 int CRepReport::GetColumnIdOfKind(int objKind, bool studentsAsGroups)

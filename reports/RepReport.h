@@ -11,6 +11,7 @@
 #include "reports/RepRow.h"
 #include "reports/RepSumRow.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -191,6 +192,11 @@ public:
 protected:
     // The current institution's collection of the report's kind; null for none.
     CObjs* GetSchoolObjs() const;
+    // Each object of the collection the selection admits, in its order, the build's progress stepping
+    // over the whole bar.
+    void ForEachSelectedObject(const std::function<void(CObj&)>& visit) const;
+    // The day with the filter's start and end, the document's day start or end for an unset one.
+    CSchedTime GetDayRange(const CDataObj& day, const CSchedFilter& filter) const;
     // The list holding the reference; empty for the empty reference.
     static CDataObjs ListOf(const CDataObj& obj) { return obj.IsSet() ? CDataObjs(obj) : CDataObjs(); }
 

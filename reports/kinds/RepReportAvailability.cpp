@@ -6,10 +6,7 @@
 #include "foundation/text/JoinTexts.h"
 #include "model/Obj.h"
 #include "model/ObjLesson.h"
-#include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/mfc/values/Array.h"
-#include "reports/RepBuildProgress.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
@@ -94,8 +91,7 @@ bool CRepReportAvailability::Build()
     if (!CRepReport::Build())
         return false;
     CVantorDoc* document = GetDocument();
-    CObjs* objs = GetSchoolObjs();
-    if (document == nullptr || objs == nullptr)
+    if (document == nullptr)
         return true;
     CSchedFilter filter = GetFilter();
     // Periods asked for span the range from the first start to the last end.
@@ -110,31 +106,19 @@ bool CRepReportAvailability::Build()
     const bool clock = IsShown(CRepColumn::kColumnFrom) || IsShown(CRepColumn::kColumnTo);
     const bool timeRange = (filter.m_start >= 0 && filter.m_end >= 0) || !filter.m_periods.IsEmpty();
     const bool oneDay = filter.m_days.GetCount() == 1;
-    const CSchedTime dayRange = document->GetDayRange();
     if (oneDay && !timeRange && !clock && !periods) {
-        filter.m_start = dayRange.m_start;
-        filter.m_end = dayRange.m_end;
+        const CSchedTime whole = document->GetDayRange();
+        filter.m_start = whole.m_start;
+        filter.m_end = whole.m_end;
     }
-    CArray<CObj*> items;
-    objs->GetObjArray(items);
-    CRepBuildProgress progress(document);
-    progress.BeginSteps(static_cast<int>(items.GetSize()), 0, 100);
-    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        progress.Step();
-        CObj& item = *items[i];
-        if (!IsAnySelected(CDataObjs(item.m_selfRef)))
-            continue;
+    ForEachSelectedObject([&](CObj& item) {
         if (oneDay && (timeRange || (!clock && !periods))) {
             AddSummaryRow(item, filter, timeRange);
-            continue;
+            return;
         }
-        for (int d = 0; d < filter.m_days.GetCount(); ++d) {
-            const CDataObj& day = filter.m_days.GetAt(d);
-            const CSchedTime range(day, filter.m_start >= 0 ? filter.m_start : dayRange.m_start,
-                                   filter.m_end >= 0 ? filter.m_end : dayRange.m_end);
-            AddDayRows(item, day, range, notes, periods);
-        }
-    }
+        for (int d = 0; d < filter.m_days.GetCount(); ++d)
+            AddDayRows(item, filter.m_days.GetAt(d), GetDayRange(filter.m_days.GetAt(d), filter), notes, periods);
+    });
     return true;
 }
 

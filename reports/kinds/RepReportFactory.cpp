@@ -4,6 +4,7 @@
 #include "reports/kinds/RepReportActivities.h"
 #include "reports/kinds/RepReportAvailability.h"
 #include "reports/kinds/RepReportConflicts.h"
+#include "reports/kinds/RepReportCoparticipation.h"
 #include "reports/kinds/RepReportObjects.h"
 
 std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
@@ -17,6 +18,8 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
     case CRepReportActivities::kReportType:
     case CRepReportActivities::kSecondReportType:
         return std::make_unique<CRepReportActivities>(reportType, userData);
+    case CRepReportCoparticipation::kReportType:
+        return std::make_unique<CRepReportCoparticipation>(userData);
     case CRepReportObjects::kReportType:
         return std::make_unique<CRepReportObjects>(userData);
     default:
