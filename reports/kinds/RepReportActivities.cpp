@@ -84,7 +84,7 @@ bool CRepReportActivities::Build()
         return false;
     const int activityColumn = CRepColumn::kColumnActivity;
     const int setColumn = KindToColumn(kKindSet);
-    bool setRows = Shows(activityColumn, [](int id) { return id == kPropParents; })
+    const bool setRows = Shows(activityColumn, [](int id) { return id == kPropParents; })
                    || Shows(setColumn, [](int id) { return !IsTimeProperty(id); });
     const bool timeShown = Shows(activityColumn, IsTimeProperty) || Shows(setColumn, IsTimeProperty);
     bool activityRows = Shows(activityColumn, IsObjectListProperty);
@@ -129,8 +129,7 @@ bool CRepReportActivities::Build()
             continue;
         CRepRow* row = AddRow(activity->m_selfRef.GetTextFor(kPropId));
         row->SetCellObjects(activityColumn, CDataObjs(activity->m_selfRef), false);
-        if (set != nullptr)
-            row->SetCellObjects(setColumn, CDataObjs(set->m_selfRef), false);
+        row->SetCellObjects(setColumn, ListOf(activity->GetParent()), false);
         row->SetCellObjects(CRepColumn::kColumnTerm, GetFilter().m_terms, false);
         FillObjectColumns(*row, *activity);
         if (lessons)
