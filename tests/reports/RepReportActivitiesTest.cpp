@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,25 @@ TEST_F(RepReportActivitiesTest, WrittenAsCsvTheLessonsAndTheSelectedMainTeachers
     ASSERT_EQ(csv.rows.size(), 5u);
     // The assistant stands in the Assistant column alone.
     EXPECT_EQ(csv.rows[1], (std::vector<std::string>{"Math", "Ann", "Bob", "1(Monday,Wednesday) 3(Tuesday)"}));
+}
+
+TEST_F(RepReportActivitiesTest, TheGroupSubjectsColumnPairsEachSubjectOfTheGroupsActivitiesWithTheGroup)
+{
+    CObj& group = AddObject(kKindGroup, L"G");
+    CObj& science = AddObject(kKindSubject, L"Sci");
+    CObj& history = AddObject(kKindSubject, L"His");
+    AddActivity(L"Lab", {&group, &science});
+    AddActivity(L"Past", {&group, &history});
+    Layout({}, false);
+    Show(CRepColumn::kColumnGroup, {kPropName});
+    COptFormatReportColumn* pairs = Formats().GetColumnFormat(CRepReportActivities::kColumnGroupSubjects, true);
+    pairs->m_added = true;
+    std::unique_ptr<CRepReport> report = Build();
+    std::map<std::string, std::string> texts;
+    for (const auto& row : report->GetRows())
+        texts[WideToUtf8(static_cast<LPCTSTR>(row->GetKey()))] = WideToUtf8(static_cast<LPCTSTR>(row->GetCellText(CRepReportActivities::kColumnGroupSubjects)));
+    EXPECT_EQ(texts, (std::map<std::string, std::string>{
+                         {"Art", ""}, {"Lab", "Sci.G,His.G"}, {"Math", ""}, {"Music", ""}, {"Past", "Sci.G,His.G"}}));
 }
 
 TEST_F(RepReportActivitiesTest, BothTypesMakeTheReportUnderTheirOwnType)
