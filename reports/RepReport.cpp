@@ -8,10 +8,13 @@
 #include "graphics/theme/ThemeColors.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjGroup.h"
 #include "model/Objs.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
+#include "platform/mfc/values/Array.h"
+#include "reports/RepBuildProgress.h"
 #include "reports/RepColumnFormats.h"
 #include "reports/RepReportTypes.h"
 #include "reports/RepRowSorter.h"
@@ -531,6 +534,45 @@ bool CRepReport::IsActivityIncluded(CObj& activity, const CDataObjs* objects) co
     return CSchedFilter::ListsMatch(m_filter.m_terms, own->GetOccurrenceFilter(kKindSet).m_terms);
 }
 
+CDataObjs CRepReport::GetActivityObjects(CObj& activityOrSet, int kind) const
+{
+    std::vector<CObjActivity*> activities;
+    if (auto* activity = dynamic_cast<CObjActivity*>(&activityOrSet)) {
+        activities.push_back(activity);
+    } else if (const CDataObjs* children = activityOrSet.GetChildren()) {
+        for (int i = 0; i < children->GetCount(); ++i) {
+            if (auto* child = dynamic_cast<CObjActivity*>(children->GetAt(i).m_pObj))
+                activities.push_back(child);
+        }
+    }
+    const bool teachers = kind == kKindTeacher || kind == kKindMainTeachers;
+    CDataObjs objects;
+    for (CObjActivity* activity : activities) {
+        if (activity->IsDeleted())
+            continue;
+        CDataObjs roles;
+        objects.AddArray(activity->GetRefsOrRole(kind, roles));
+        if (!teachers && kind != kKindStudent)
+            continue;
+        const CDataObjs& groups = activity->GetRefs(kKindGroup);
+        for (int i = 0; i < groups.GetCount(); ++i) {
+            if (auto* group = dynamic_cast<CObjGroup*>(groups.GetAt(i).m_pObj))
+                objects.AddArray(teachers ? group->m_teachers : group->m_students);
+        }
+    }
+    objects.RemoveDeleted();
+    const bool teacherKind = teachers || kind == kKindAssistants || kind == kKindObservers;
+    const bool ownKind = teacherKind ? m_objKind == kKindTeacher : kind == m_objKind;
+    if (m_selection.IsEmpty() || !ownKind)
+        return objects;
+    CDataObjs selected;
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        if (m_selection.Find(objects.GetAt(i)) >= 0)
+            selected.Add(objects.GetAt(i));
+    }
+    return selected;
+}
+
 bool CRepReport::IsTimeIncluded(const CSchedTime& time) const
 {
     return m_filter.Matches(time);
@@ -560,6 +602,34 @@ void CRepReport::PrepareFilter()
         if (day.GetKind() == kKindChangesDay)
             m_doc->GetSchedules().LoadChangesDay(day);
     }
+}
+
+CObjs* CRepReport::GetSchoolObjs() const
+{
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr ? school->GetObjs(m_objKind) : nullptr;
+}
+
+void CRepReport::ForEachSelectedObject(const std::function<void(CObj&)>& visit) const
+{
+    CObjs* objs = GetSchoolObjs();
+    if (objs == nullptr)
+        return;
+    CArray<CObj*> items;
+    objs->GetObjArray(items);
+    CRepBuildProgress progress(m_doc);
+    progress.BeginSteps(static_cast<int>(items.GetSize()), 0, 100);
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        progress.Step();
+        if (IsAnySelected(CDataObjs(items[i]->m_selfRef)))
+            visit(*items[i]);
+    }
+}
+
+CSchedTime CRepReport::GetDayRange(const CDataObj& day, const CSchedFilter& filter) const
+{
+    const CSchedTime whole = m_doc != nullptr ? m_doc->GetDayRange() : CSchedTime();
+    return CSchedTime(day, filter.m_start >= 0 ? filter.m_start : whole.m_start, filter.m_end >= 0 ? filter.m_end : whole.m_end);
 }
 
 int CRepReport::GetColumnIdOfKind(int objKind, bool studentsAsGroups)

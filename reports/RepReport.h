@@ -11,11 +11,13 @@
 #include "reports/RepRow.h"
 #include "reports/RepSumRow.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class CObj;
+class CObjs;
 class COptFormatReportColumn;
 class COptReportsOptions;
 class CRepUserData;
@@ -133,6 +135,9 @@ public:
     bool IsCellIncluded(const CSchedCell& cell) const;
     bool IsActivityIncluded(CObj& activity, const CDataObjs* objects) const;
     bool IsTimeIncluded(const CSchedTime& time) const;
+    // The objects of the kind (teachers also by role, 42 to 44) of an activity or of a set's activities,
+    // teachers and students with those of the groups; of the report's own kind only the selected ones.
+    CDataObjs GetActivityObjects(CObj& activityOrSet, int kind) const;
     // Without days of its own the filter takes the mode's, in changes mode from today on; the changes
     // of its changes days are loaded.
     void PrepareFilter();
@@ -185,6 +190,16 @@ public:
     CString dateFormat;     // empty on the screen
 
 protected:
+    // The current institution's collection of the report's kind; null for none.
+    CObjs* GetSchoolObjs() const;
+    // Each object of the collection the selection admits, in its order, the build's progress stepping
+    // over the whole bar.
+    void ForEachSelectedObject(const std::function<void(CObj&)>& visit) const;
+    // The day with the filter's start and end, the document's day start or end for an unset one.
+    CSchedTime GetDayRange(const CDataObj& day, const CSchedFilter& filter) const;
+    // The list holding the reference; empty for the empty reference.
+    static CDataObjs ListOf(const CDataObj& obj) { return obj.IsSet() ? CDataObjs(obj) : CDataObjs(); }
+
     CRepColumn m_titleColumn{CRepColumn::kColumnTitle};
 
 private:

@@ -41,11 +41,6 @@ constexpr std::array<int, 8> kDetailColumns = {CRepColumn::kColumnTeacher, CRepC
 
 std::atomic<CRepReportConflicts::ConflictsUpdater> g_updater = nullptr;
 
-CDataObjs ListOf(const CDataObj& obj)
-{
-    return obj.IsSet() ? CDataObjs(obj) : CDataObjs();
-}
-
 CString LessonName(const CSchedLesson& lesson)
 {
     const CObj* period = lesson.GetPeriod();
@@ -101,8 +96,7 @@ bool CRepReportConflicts::Build()
     if (!CRepReport::Build())
         return false;
     CVantorDoc* document = GetDocument();
-    CObjInstitution* school = GetCurrentSchool();
-    CObjs* objs = school != nullptr ? school->GetObjs(GetObjKind()) : nullptr;
+    CObjs* objs = GetSchoolObjs();
     if (document == nullptr || objs == nullptr)
         return true;
     const bool lessons = ShowsLessons();

@@ -1,7 +1,11 @@
 #include "reports/kinds/RepReportFactory.h"
 
 #include "reports/RepUserData.h"
+#include "reports/kinds/RepReportActivities.h"
+#include "reports/kinds/RepReportAvailability.h"
 #include "reports/kinds/RepReportConflicts.h"
+#include "reports/kinds/RepReportCoparticipation.h"
+#include "reports/kinds/RepReportObjects.h"
 
 std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
 {
@@ -9,6 +13,15 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
     switch (reportType) {
     case CRepReportConflicts::kReportType:
         return std::make_unique<CRepReportConflicts>(userData);
+    case CRepReportAvailability::kReportType:
+        return std::make_unique<CRepReportAvailability>(userData);
+    case CRepReportActivities::kReportType:
+    case CRepReportActivities::kSecondReportType:
+        return std::make_unique<CRepReportActivities>(reportType, userData);
+    case CRepReportCoparticipation::kReportType:
+        return std::make_unique<CRepReportCoparticipation>(userData);
+    case CRepReportObjects::kReportType:
+        return std::make_unique<CRepReportObjects>(userData);
     default:
         return nullptr;
     }

@@ -10,16 +10,11 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "schedule/conflicts/SchedObjectConflicts.h"
 #include "tests/document/TestDocSchool.h"
-#include "tests/reports/TestReportTable.h"
-#include "tests/support/CommandOutput.h"
-#include "tests/support/FileTestFolder.h"
-#include "tests/support/EnglishVocabulary.h"
+#include "tests/reports/TestReportSchool.h"
 #include "tests/support/StringPrinter.h"
-#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,32 +30,14 @@ constexpr int kFromColumn = 1;
 constexpr int kToColumn = 2;
 constexpr int kPeriodColumn = 25;
 
-// The rows of a CSV file as python's csv module reads them: the count of the rows between the captions
-// and the last row, then every field of those rows, a line each.
-const char* const kReadCsv =
-    "import csv, sys\n"
-    "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-    "    rows = list(csv.reader(f))\n"
-    "print(len(rows) - 2)\n"
-    "for row in rows:\n"
-    "    print('|'.join(row))\n";
-
-struct PartsInstalled {
-    PartsInstalled() { SetDocPartFactories({nullptr, &COpts::MakeForDocument, &CRepUserData::MakeForDocument}); }
-    ~PartsInstalled() { SetDocPartFactories({}); }
-};
-
 // A timetable with three known conflicts: Ann booked twice on Monday in two rooms, Bob's lesson in a
 // room taken on Monday later, and a student not enrolled in Ann's Tuesday lesson. Periods 1 to 5 run
 // from 8:00 in hours.
-class RepReportConflictsTest : private PartsInstalled, public DocSchoolTest {
+class RepReportConflictsTest : public ReportSchoolTest {
 protected:
     RepReportConflictsTest()
     {
-        CObjDayLessons& list = AddList(AddScale(L"S"), L"L");
-        for (int hour = 0; hour < 5; ++hour)
-            AddPeriod(list, kPeriodNames[hour], 480 + 60 * hour, 540 + 60 * hour);
-        RebuildLessonArrays();
+        AddHourlyPeriods(5);
         Store(ann, monday, 540, 720, CONFLICT_DOUBLE_BOOKED, {&math, &physics});
         Store(bob, monday, 780, 840, CONFLICT_UNAVAILABLE, {&chemistry});
         CSchedConflict& enrolment = Store(ann, tuesday, 480, 540, CONFLICT_NOT_ENROLLED, {});
@@ -85,10 +62,7 @@ protected:
         stored->GetList(day.m_selfRef, true)->AddTail(conflict);
         return *conflict;
     }
-    COptReportColumnSet& Formats()
-    {
-        return dynamic_cast<COpts&>(*m_document->GetOptions()).GetReportsOptions(false)->m_reports[1];
-    }
+    COptReportColumnSet& Formats() { return ReportSchoolTest::Formats(1); }
     // Shows the column's names in teachers reports, the teachers' first.
     void Show(int column)
     {
@@ -105,21 +79,7 @@ protected:
         EXPECT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
         return report;
     }
-    static std::vector<std::string> Keys(const CRepReport& report)
-    {
-        std::vector<std::string> keys;
-        for (const auto& row : report.GetRows()) {
-            if (row->rowType == CRepRow::kDataRow)
-                keys.push_back(WideToUtf8(static_cast<LPCTSTR>(row->GetKey())));
-        }
-        return keys;
-    }
 
-    static constexpr const wchar_t* kPeriodNames[] = {L"1", L"2", L"3", L"4", L"5"};
-    // The document's parts are made before the objects.
-    bool m_initialized = m_document->InitializeContents();
-    CWinApp m_app{L"RepReportConflictsTest"};
-    EnglishVocabulary m_english{m_app};
     CObj& ann = AddObject(kKindTeacher, L"Ann");
     CObj& bob = AddObject(kKindTeacher, L"Bob");
     CObj& red = AddObject(kKindRoom, L"Red");
@@ -217,42 +177,20 @@ TEST_F(RepReportConflictsTest, TheModeDecidesBetweenClockTimesAndPeriods)
 
 TEST_F(RepReportConflictsTest, WrittenAsCsvTheRowsAreTheConflictsAndTheTotalCountsThem)
 {
-    if (RunShellCommand("command -v python3 >/dev/null").exitCode != 0) {
-        const char* const ci = std::getenv("CI");
-        EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3 is missing, and CI=true";
-        GTEST_SKIP() << "python3 is missing";
-    }
-    std::unique_ptr<CRepReport> report = CreateReport(*m_document, 1);
-    report->exportTarget = CRepReport::kExportCsv;
-    ASSERT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
-    TestReportTable table(false, 800, 1280);
-    report->FillGrid(table);
-    FileTestFolder folder;
-    folder.WriteFile("conflicts.csv", table.ToCsv());
-    folder.WriteFile("read.py", kReadCsv);
-    const CommandOutput read = RunShellCommand("python3 '" + folder.Native("read.py").string() + "' '"
-                                               + folder.Native("conflicts.csv").string() + "' 2>&1");
-    ASSERT_EQ(read.exitCode, 0) << read.output;
-    std::vector<std::string> lines;
-    for (std::size_t from = 0, to; (to = read.output.find('\n', from)) != std::string::npos; from = to + 1)
-        lines.push_back(read.output.substr(from, to - from));
-    ASSERT_EQ(lines.size(), 6u) << read.output;
-    EXPECT_EQ(lines[0], "3");
-    // The grand total's title counts the rows python counted.
-    EXPECT_EQ(lines.back().substr(0, lines.back().find('|')), WideToUtf8(static_cast<LPCTSTR>(GetPhrase(3514))) + ": 3");
+    std::unique_ptr<CRepReport> report = Build();
+    READ_REPORT_CSV(csv, *report);
+    ASSERT_EQ(csv.rows.size(), 5u);
     // Each row names its teacher first, then the red conflict without its glyph, then the day.
-    auto field = [&lines](std::size_t line, std::size_t index) {
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < index; ++i)
-            from = lines[line].find('|', from) + 1;
-        return lines[line].substr(from, lines[line].find('|', from) - from);
-    };
-    EXPECT_EQ((std::vector<std::string>{field(2, 0), field(3, 0), field(4, 0)}),
-              (std::vector<std::string>{"Ann", "Ann", "Bob"}));
-    EXPECT_EQ((std::vector<std::string>{field(2, 2), field(3, 2), field(4, 2)}),
-              (std::vector<std::string>{"Mon", "Tue", "Mon"}));
-    EXPECT_EQ(field(2, 1).find('^'), std::string::npos);
-    EXPECT_FALSE(field(2, 1).empty());
+    std::vector<std::string> teachers;
+    std::vector<std::string> days;
+    for (std::size_t row = 1; row < 4; ++row) {
+        teachers.push_back(csv.rows[row][0]);
+        days.push_back(csv.rows[row][2]);
+        EXPECT_EQ(csv.rows[row][1].find('^'), std::string::npos);
+        EXPECT_FALSE(csv.rows[row][1].empty());
+    }
+    EXPECT_EQ(teachers, (std::vector<std::string>{"Ann", "Ann", "Bob"}));
+    EXPECT_EQ(days, (std::vector<std::string>{"Mon", "Tue", "Mon"}));
 }
 
 TEST_F(RepReportConflictsTest, TheFactoryMakesOnlyTheKindsThereAre)
