@@ -14,7 +14,7 @@ IMPLEMENT_DYNAMIC(CListPictureStatic, CListCtrlStatic)
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGradientEnd = RGB(255, 255, 255);
 
 int ReadNumber(const CString& text)
 {
@@ -67,7 +67,7 @@ std::optional<CGXStyle> CListPictureStatic::DrawFirstColumnLook(CDC* dc, const C
         copy.m_interior = CGXInterior{0, true};
     } else if (copy.m_interior && !copy.m_interior->m_bHollow
                && copy.m_interior->m_colour == GetThemeColor(THEME_WINDOW_LIGHT)) {
-        FillGradientRect(dc, rect.left, rect.top, rect.right, rect.bottom, kWhite,
+        FillGradientRect(dc, rect.left, rect.top, rect.right, rect.bottom, kGradientEnd,
             GetThemeColor(THEME_WINDOW_LIGHT), GRADIENT_BOTTOM_TO_TOP);
         copy.m_interior = CGXInterior{0, true};
     }
