@@ -4,6 +4,7 @@
 #include "foundation/data/DataColors.h"
 #include "graphics/GrfxColors.h"
 #include "grid/list/ListCellText.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
 

@@ -5,6 +5,7 @@
 #include "graphics/GrfxGradient.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListCellText.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 
 #include <algorithm>
