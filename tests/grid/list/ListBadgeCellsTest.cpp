@@ -1,9 +1,11 @@
 #include "grid/list/ListCtrlColor.h"
+#include "grid/list/ListCtrlIcon.h"
 #include "grid/list/ListCtrlState.h"
 #include "grid/list/ListCtrlTriangle.h"
 #include "grid/list/ListCtrlViolation.h"
 
 #include "graphics/GrfxColors.h"
+#include "graphics/theme/ThemeColors.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -34,6 +36,15 @@ bool Near(COLORREF drawn, COLORREF colour)
 {
     return std::abs(GetRValue(drawn) - GetRValue(colour)) <= 8 && std::abs(GetGValue(drawn) - GetGValue(colour)) <= 8
            && std::abs(GetBValue(drawn) - GetBValue(colour)) <= 8;
+}
+
+int CountOf(const GridCanvas& canvas, COLORREF colour)
+{
+    int count = 0;
+    for (int y = kBadgeCell.top; y < kBadgeCell.bottom; ++y)
+        for (int x = kBadgeCell.left; x < kBadgeCell.right; ++x)
+            count += canvas.At(x, y) == colour;
+    return count;
 }
 
 using ListBadgeCellsTest = ListViewFixture;
@@ -140,6 +151,49 @@ TEST_F(ListBadgeCellsTest, ATriangleIsLeftOutOfATransparentGrid)
     GridCanvas transparent(kGround);
     control.Draw(transparent.Dc(), kBadgeCell, 1, 1, style);
     EXPECT_TRUE(transparent.Ink().IsRectEmpty());
+}
+
+TEST_F(ListBadgeCellsTest, APackedCodeSelectsAGlyphPerField)
+{
+    using Glyphs = CListCtrlIcon::Glyphs;
+    struct Case {
+        int packed;
+        Glyphs glyphs;
+    };
+    for (const Case& c : {Case{-0x2013, {3, 14, 3, 0}}, Case{-0x0001, {0, -1, -1, 0}}, Case{-0x000B, {1, -1, -1, 0}},
+             Case{-0x000C, {11, -1, -1, 0}}, Case{-0x000D, {0, -1, -1, 0}}, Case{-0x0020, {-1, 0, -1, 0}},
+             Case{-0x0030, {-1, 5, -1, 0}}, Case{-0x00C0, {-1, 1, -1, 0}}, Case{-0x00F0, {-1, 4, -1, 0}},
+             Case{-0xC000, {-1, -1, 13, 0}}, Case{-0xD000, {-1, -1, 0, 0}}, Case{-0xF000, {-1, -1, 2, 0}},
+             Case{-0x0100, {-1, -1, -1, 20698}}, Case{-0x0200, {-1, -1, -1, 20699}}, Case{-0x0300, {-1, -1, -1, 0}}})
+        EXPECT_EQ(CListCtrlIcon::Decode(c.packed), c.glyphs) << std::hex << -c.packed;
+}
+
+TEST_F(ListBadgeCellsTest, APackedCodeShowsNoText)
+{
+    CListCtrlIcon control(m_list);
+    CGXStyle style = BadgeStyle(L"Text");
+    style.m_textColour = RGB(0, 0, 0);
+    style.m_itemData = CGXItemData::Integer(-0x2013);
+    GridCanvas canvas(kGround);
+    control.Draw(canvas.Dc(), kBadgeCell, 1, 1, style);
+    for (int x = kBadgeCell.left + 30; x < kBadgeCell.right - 1; ++x)
+        EXPECT_EQ(canvas.At(x, kBadgeCell.top + 10), GetThemeColor(THEME_LIST_BACK)) << x;
+    EXPECT_EQ(canvas.At(kBadgeCell.right - 1, kBadgeCell.top + 10), GetThemeColor(THEME_LINE));
+
+    // Code 0 is the text alone, a pixel short of the cell's right edge.
+    style.m_itemData = CGXItemData::Integer(0);
+    GridCanvas text(kGround);
+    control.Draw(text.Dc(), kBadgeCell, 1, 1, style);
+    GridCanvas kit(kGround);
+    CGXStatic(m_list).Draw(kit.Dc(), CRect(kBadgeCell.left, kBadgeCell.top, kBadgeCell.right - 1, kBadgeCell.bottom),
+        1, 1, style);
+    int differing = 0;
+    for (int y = kBadgeCell.top; y < kBadgeCell.bottom; ++y)
+        for (int x = kBadgeCell.left; x < kBadgeCell.right - 1; ++x)
+            differing += text.At(x, y) != kit.At(x, y);
+    EXPECT_EQ(differing, 0);
+    // The text was drawn.
+    EXPECT_LT(CountOf(text, kPaper), (kBadgeCell.Width() - 1) * kBadgeCell.Height());
 }
 
 }  // namespace
