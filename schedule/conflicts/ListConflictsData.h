@@ -5,6 +5,7 @@
 
 #include "foundation/color/DataColor.h"
 #include "foundation/data/DataMap.h"
+#include "platform/grid/GridItemData.h"
 #include "platform/win/BaseTypes.h"
 
 #include <array>
@@ -12,7 +13,7 @@
 
 class CSchedConflict;
 
-class CListConflictsData {
+class CListConflictsData : public CGXItemRecord {
 public:
     // One colour mark and what is known of the cell it stands for, when it stands for one.
     struct CMark {
@@ -20,13 +21,14 @@ public:
         bool m_blocked = false;
         bool m_fixated = false;
         bool m_checked = false;
+        bool m_hidden = false;  // takes no room in the list's strip
     };
 
     // One mark; the data holds a reference to the record while it lives.
     explicit CListConflictsData(CSchedConflict& record);
     CListConflictsData(const CListConflictsData&) = delete;
     CListConflictsData& operator=(const CListConflictsData&) = delete;
-    virtual ~CListConflictsData();
+    ~CListConflictsData() override;
 
     int GetKind() const { return m_kind; }
     CSchedConflict& GetRecord() const { return m_record; }
