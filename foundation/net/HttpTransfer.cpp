@@ -119,11 +119,6 @@ bool HttpPutStream(const CStringA& host, CFile& file, const CStringA& objectPath
                 return static_cast<size_t>(read);
             },
             length);
-        CStringA response;
-        request.SetSink([&](const char* data, size_t size) {
-            response += CStringA(data, static_cast<int>(size));
-            return true;
-        });
         CStringA error;
         const bool performed = request.Perform(error);
         const long status = request.GetStatus();
@@ -134,7 +129,7 @@ bool HttpPutStream(const CStringA& host, CFile& file, const CStringA& objectPath
         if (status == 200 || status == 201 || status == 204)
             return true;
         if (responseBody)
-            *responseBody = response;
+            *responseBody = HttpReadResponse(request);
         return false;
     } catch (CException* exception) {
         exception->Delete();
@@ -245,6 +240,11 @@ bool HttpRequest(const CStringA& host, const CStringA& objectPath, CArray<BYTE, 
         exception->Delete();
         return false;
     }
+}
+
+CStringA HttpReadResponse(const CInternetRequest& request)
+{
+    return request.GetBody();
 }
 
 bool FtpUploadFile(const CStringA& host, const CString& filePath, const CString& remotePath, const CStringA& user,

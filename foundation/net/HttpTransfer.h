@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class CInternetRequest;
+
 // (bytes so far, total bytes or 0 when unknown, the caller's context): false stops the transfer.
 using ProgressCallback = bool (*)(ULONGLONG done, ULONGLONG total, void* context);
 // Header lines "name: value", with or without CR LF.
@@ -38,6 +40,8 @@ bool HttpRequest(const CStringA& host, const CStringA& objectPath, CArray<BYTE, 
                  ProgressCallback callback, void* context, const HttpHeaderList* headers, bool secure,
                  CStringA* error, const CStringA* requestBody, CStringA* statusText, CStringA* rawHeaders,
                  bool head);
+// The whole body of a request that was performed without a sink, zero bytes included.
+CStringA HttpReadResponse(const CInternetRequest& request);
 // Stores the file in binary under the remote path, sent as UTF-8, over FTP with explicit TLS on the
 // control and data connections; a server without TLS fails the call before the user name is sent,
 // unless plainPermitted. Passive unless asked otherwise: libcurl 7.88 leaves an active data connection
