@@ -84,6 +84,15 @@ BOOL CGXComboBox::OnKeyDown(int row, int col, UINT key, UINT flags)
     return CGXEditControl::OnKeyDown(row, col, key, flags);
 }
 
+BOOL CGXComboBox::OnSysKeyDown(int row, int col, UINT key, UINT flags)
+{
+    if (key == static_cast<UINT>(VK_DOWN)) {
+        OnClickedButton(row, col);
+        return TRUE;
+    }
+    return CGXEditControl::OnSysKeyDown(row, col, key, flags);
+}
+
 BOOL CGXComboBox::OnEditKey(UINT key)
 {
     if (IsDropped())
@@ -93,6 +102,14 @@ BOOL CGXComboBox::OnEditKey(UINT key)
         return TRUE;
     }
     return CGXEditControl::OnEditKey(key);
+}
+
+BOOL CGXComboBox::OnEditSysKey(UINT key)
+{
+    if (key != static_cast<UINT>(VK_DOWN) || IsDropped())
+        return CGXEditControl::OnEditSysKey(key);
+    DropList(GetEditRow(), GetEditCol());
+    return TRUE;
 }
 
 void CGXComboBox::OnEditFocusLost(CWnd* next)

@@ -1,7 +1,7 @@
 #pragma once
 // The grid kit's combo box control: an edit control with a drop button (CGXComboBoxButton) at the
 // cell's right (its left in a right-to-left grid), shown in the current cell, or in every cell
-// whose style asks for it. A press on the button or F4 starts editing and drops a list
+// whose style asks for it. A press on the button, F4 or Alt+Down starts editing and drops a list
 // (CGXComboListBox) of the cell's entries at the drop rectangle, the entry equal to the value
 // selected. The entries come from the fill callback in the cell's item data (item data of another
 // kind leaves the list empty), or else from its choice list, one a line. While the list is down
@@ -31,7 +31,9 @@ public:
     CRect GetTextRect(int row, int col, const CRect* rect = nullptr, const CGXStyle* style = nullptr) override;
     BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent) override;
     BOOL OnKeyDown(int row, int col, UINT key, UINT flags) override;
+    BOOL OnSysKeyDown(int row, int col, UINT key, UINT flags) override;
     BOOL OnEditKey(UINT key) override;
+    BOOL OnEditSysKey(UINT key) override;
     // The focus that a press takes to the list stays within the cell.
     void OnEditFocusLost(CWnd* next) override;
     void OnClickedButton(int row, int col) override;

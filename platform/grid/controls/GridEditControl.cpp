@@ -133,6 +133,11 @@ BOOL CGXEditControl::OnEditKey(UINT key)
     return TRUE;
 }
 
+BOOL CGXEditControl::OnEditSysKey(UINT)
+{
+    return FALSE;
+}
+
 void CGXEditControl::OnEditChanged()
 {
     if (!IsActive())

@@ -36,6 +36,8 @@ public:
 
     // What the edit window hands on: TRUE when the control took the key.
     virtual BOOL OnEditKey(UINT key);
+    // A key pressed with Alt; the edit's own by default.
+    virtual BOOL OnEditSysKey(UINT key);
     void OnEditChanged();
     virtual void OnEditFocusLost(CWnd* next);
 

@@ -118,6 +118,37 @@ TEST_F(GridComboBoxTest, TheButtonDropsTheChoicesBelowTheCellWithTheValueSelecte
     EXPECT_NE(GetFocus(), List());
 }
 
+TEST_F(GridComboBoxTest, F4AndAltDownDropTheListFromTheCurrentCellAndFromItsEdit)
+{
+    constexpr LPARAM kAltDown = 0x20000001;
+    struct Case {
+        const char* name;
+        bool editing;
+        UINT message;
+        int key;
+        LPARAM flags;
+    };
+    for (const Case& c : {Case{"F4 on the cell", false, WM_KEYDOWN, VK_F4, 1},
+             Case{"Alt+Down on the cell", false, WM_SYSKEYDOWN, VK_DOWN, kAltDown},
+             Case{"F4 in the edit", true, WM_KEYDOWN, VK_F4, 1},
+             Case{"Alt+Down in the edit", true, WM_SYSKEYDOWN, VK_DOWN, kAltDown}}) {
+        SCOPED_TRACE(c.name);
+        Click(View(), 80, 30);
+        if (c.editing) {
+            SendMessage(View(), WM_KEYDOWN, VK_F1 + 1, 1);  // F2
+            ASSERT_TRUE(m_combo->IsActive());
+        }
+        ASSERT_EQ(List(), nullptr);
+        SendMessage(c.editing ? Edit() : View(), c.message, static_cast<WPARAM>(c.key), c.flags);
+        ASSERT_NE(List(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(List()));
+        EXPECT_EQ(m_combo->GetDropList()->GetCurSel(), 1);
+        Press(VK_ESCAPE);
+        Press(VK_ESCAPE);
+        EXPECT_EQ(Value(), CString(L"Tue"));
+    }
+}
+
 TEST_F(GridComboBoxTest, DownAndEnterStoreTheNextEntry)
 {
     ASSERT_NO_FATAL_FAILURE(Drop());
