@@ -8,7 +8,9 @@
 // the keys of the edit go to it; Enter or a press on an entry stores the selection, Escape, a
 // press elsewhere in the grid and a move of the current cell close it without storing. The list
 // is destroyed as it closes and when the control goes; a message that reaches it after that finds
-// no window and does nothing.
+// no window and does nothing. With the text-fit flag a typed text is completed to the first entry
+// of the cell's choice list that begins with it, without regard to case, the completed part
+// selected so that typing on replaces it.
 
 #include "platform/grid/controls/GridEditControl.h"
 
@@ -23,8 +25,10 @@ class CGXComboBox : public CGXEditControl {
     DECLARE_DYNAMIC(CGXComboBox)
 
 public:
-    // The ids of the edit window and the drop list.
-    CGXComboBox(CGXGridCore* grid, UINT editId = 0, UINT listId = 0);
+    static constexpr UINT kTextFit = 1;
+
+    // The ids of the edit window and the drop list, and the flags above.
+    CGXComboBox(CGXGridCore* grid, UINT editId = 0, UINT listId = 0, UINT flags = 0);
     ~CGXComboBox() override;
 
     void Draw(CDC* dc, const CRect& rect, int row, int col, const CGXStyle& style) override;
@@ -32,8 +36,10 @@ public:
     BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent) override;
     BOOL OnKeyDown(int row, int col, UINT key, UINT flags) override;
     BOOL OnSysKeyDown(int row, int col, UINT key, UINT flags) override;
+    BOOL OnChar(int row, int col, UINT character) override;
     BOOL OnEditKey(UINT key) override;
     BOOL OnEditSysKey(UINT key) override;
+    void OnEditCharTyped(UINT character) override;
     // The focus that a press takes to the list stays within the cell.
     void OnEditFocusLost(CWnd* next) override;
     void OnClickedButton(int row, int col) override;
@@ -74,7 +80,11 @@ protected:
     static constexpr int kDropEntries = 8;
 
 private:
+    // The text-fit completion of the edit's text, typed up to its end.
+    void CompleteTypedText();
+
     UINT m_listId;
+    UINT m_flags;
     // Kept past its window's end until the next drop or the control's, as the list may close
     // itself from one of its own handlers.
     std::unique_ptr<CGXComboListBox> m_list;

@@ -138,6 +138,8 @@ BOOL CGXEditControl::OnEditSysKey(UINT)
     return FALSE;
 }
 
+void CGXEditControl::OnEditCharTyped(UINT) {}
+
 void CGXEditControl::OnEditChanged()
 {
     if (!IsActive())

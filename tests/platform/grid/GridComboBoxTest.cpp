@@ -149,6 +149,36 @@ TEST_F(GridComboBoxTest, F4AndAltDownDropTheListFromTheCurrentCellAndFromItsEdit
     }
 }
 
+TEST_F(GridComboBoxTest, ATextFitComboCompletesATypedTextToTheFirstEntryBeginningWithIt)
+{
+    struct Case {
+        const wchar_t* typed;
+        UINT flags;
+        const wchar_t* shown;
+        int selectedFrom;
+    };
+    Click(View(), 80, 30);
+    for (const Case& c : {Case{L"t", CGXComboBox::kTextFit, L"Tue", 1}, Case{L"WE", CGXComboBox::kTextFit, L"Wed", 2},
+             Case{L"wed", CGXComboBox::kTextFit, L"Wed", 3}, Case{L"mx", CGXComboBox::kTextFit, L"Mx", 2},
+             Case{L"t", 0, L"t", 1}}) {
+        SCOPED_TRACE(CStringA(c.typed) + (c.flags ? " text-fit" : " plain"));
+        m_combo = RegisterListed<NotingCombo>(*m_view, kComboId, L"Textfit Combo Box", 201u, 202u, c.flags);
+        SendMessage(View(), WM_CHAR, c.typed[0], 1);
+        ASSERT_TRUE(m_combo->IsActive());
+        for (const wchar_t* character = c.typed + 1; *character; ++character)
+            SendMessage(Edit(), WM_CHAR, *character, 1);
+        CString shown;
+        m_combo->GetEditWindow()->GetWindowText(shown);
+        EXPECT_EQ(shown, CString(c.shown));
+        int from = 0;
+        int to = 0;
+        m_combo->GetEditWindow()->GetSel(from, to);
+        EXPECT_EQ(from, c.selectedFrom);
+        EXPECT_EQ(to, shown.GetLength());
+        Press(VK_ESCAPE);
+    }
+}
+
 TEST_F(GridComboBoxTest, DownAndEnterStoreTheNextEntry)
 {
     ASSERT_NO_FATAL_FAILURE(Drop());
