@@ -4,11 +4,13 @@
 #include "foundation/text/UtilEscape.h"
 
 #include "platform/mfc/runtime/Exception.h"
+#include "platform/net/FtpConnection.h"
 #include "platform/net/InternetRequest.h"
 #include "platform/win/files/FileSystem.h"
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -35,13 +37,18 @@ CStringA StatusText(long status)
     return text;
 }
 
+CStringA TrustedCertificates()
+{
+    return CStringA(GetInstallationSetting(L"TrustedCertificatesFile", L""));
+}
+
 // A request to host on port 443 over TLS, or port 80, with the installation's trusted certificates.
 class CTransfer : public CInternetRequest {
 public:
     CTransfer(const CStringA& url, DWORD timeout) : CInternetRequest(url)
     {
         SetTimeout(timeout);
-        SetTrustedCertificates(CStringA(GetInstallationSetting(L"TrustedCertificatesFile", L"")));
+        SetTrustedCertificates(TrustedCertificates());
     }
 };
 
@@ -119,11 +126,6 @@ bool HttpPutStream(const CStringA& host, CFile& file, const CStringA& objectPath
                 return static_cast<size_t>(read);
             },
             length);
-        CStringA response;
-        request.SetSink([&](const char* data, size_t size) {
-            response += CStringA(data, static_cast<int>(size));
-            return true;
-        });
         CStringA error;
         const bool performed = request.Perform(error);
         const long status = request.GetStatus();
@@ -134,7 +136,7 @@ bool HttpPutStream(const CStringA& host, CFile& file, const CStringA& objectPath
         if (status == 200 || status == 201 || status == 204)
             return true;
         if (responseBody)
-            *responseBody = response;
+            *responseBody = HttpReadResponse(request);
         return false;
     } catch (CException* exception) {
         exception->Delete();
@@ -247,8 +249,26 @@ bool HttpRequest(const CStringA& host, const CStringA& objectPath, CArray<BYTE, 
     }
 }
 
+CStringA HttpReadResponse(const CInternetRequest& request)
+{
+    return request.GetBody();
+}
+
+std::unique_ptr<CFtpConnection> FtpConnect(const CStringA& host, const CStringA& user, const CStringA& password,
+                                           DWORD timeout, CStringA* error, bool passive, bool plainPermitted)
+{
+    auto connection =
+        std::make_unique<CFtpConnection>(host, user, password, timeout, TrustedCertificates(), passive, plainPermitted);
+    CStringA failure;
+    if (connection->Connect(failure))
+        return connection;
+    SetError(error, failure);
+    return nullptr;
+}
+
 bool FtpUploadFile(const CStringA& host, const CString& filePath, const CString& remotePath, const CStringA& user,
-                   const CStringA& password, DWORD timeout, CStringA* error, bool passive, bool plainPermitted)
+                   const CStringA& password, DWORD timeout, CFtpConnection* connection, CStringA* error, bool passive,
+                   bool plainPermitted)
 {
     CFile file;
     if (!file.Open(filePath, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) {
@@ -256,21 +276,19 @@ bool FtpUploadFile(const CStringA& host, const CString& filePath, const CString&
         return false;
     }
     try {
+        std::optional<CFtpConnection> own;
+        if (!connection)
+            connection = &own.emplace(host, user, password, timeout, TrustedCertificates(), passive, plainPermitted);
         CString path = remotePath;
         path.TrimLeft(L'/');
-        CTransfer request("ftp://" + host + ":21/" + CStringA(UrlEscape(path, false, false)), timeout);
-        request.SetLogin(user, password);
-        request.SetFtpMode(passive, plainPermitted);
-        request.SetSource(
-            [&](char* buffer, size_t size, bool& stop) { return static_cast<size_t>(ReadPiece(file, buffer, size, stop)); },
-            file.GetLength());
         CStringA failure;
-        if (request.Perform(failure))
+        if (connection->Store(CStringA(UrlEscape(path, false, false)),
+                [&](char* buffer, size_t size, bool& stop) {
+                    return static_cast<size_t>(ReadPiece(file, buffer, size, stop));
+                },
+                file.GetLength(), failure))
             return true;
-        const CStringA response = request.GetLastResponse();
-        // A refusal is the server's own reply; anything else is the transfer's failure.
-        const bool refused = response.Left(1) == "4" || response.Left(1) == "5";
-        SetError(error, refused ? response : failure);
+        SetError(error, failure);
         return false;
     } catch (CException* exception) {
         exception->Delete();

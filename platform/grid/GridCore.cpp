@@ -61,9 +61,13 @@ BOOL CGXGridCore::ProcessKeys(UINT message, WPARAM key, LPARAM keyData)
 {
     int row = -1;
     int col = -1;
-    if (message == WM_KEYDOWN && GetCurrentCell(row, col)
-        && GetControl(row, col).OnKeyDown(row, col, static_cast<UINT>(key), HIWORD(keyData)))
-        return TRUE;
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && GetCurrentCell(row, col)) {
+        CGXControl& control = GetControl(row, col);
+        const UINT code = static_cast<UINT>(key);
+        if (message == WM_KEYDOWN ? control.OnKeyDown(row, col, code, HIWORD(keyData))
+                                  : control.OnSysKeyDown(row, col, code, HIWORD(keyData)))
+            return TRUE;
+    }
     return CGXGridCoreMessages::ProcessKeys(message, key, keyData);
 }
 

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CGXGridView, CGXView)
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_WM_SYSKEYDOWN()
     ON_WM_CHAR()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
@@ -169,6 +170,11 @@ void CGXGridView::OnKeyDown(UINT key, UINT repeats, UINT flags)
 void CGXGridView::OnKeyUp(UINT key, UINT repeats, UINT flags)
 {
     Key(WM_KEYUP, key, repeats, flags);
+}
+
+void CGXGridView::OnSysKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    Key(WM_SYSKEYDOWN, key, repeats, flags);
 }
 
 void CGXGridView::OnChar(UINT character, UINT, UINT)

@@ -36,6 +36,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
     void OnKeyUp(UINT key, UINT repeats, UINT flags);
+    void OnSysKeyDown(UINT key, UINT repeats, UINT flags);
     void OnChar(UINT character, UINT repeats, UINT flags);
     void OnSetFocus(CWnd* previous);
     void OnKillFocus(CWnd* next);

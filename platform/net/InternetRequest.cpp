@@ -42,11 +42,11 @@ private:
 
 }  // namespace
 
-CInternetRequest::CInternetRequest(const CStringA& url) : m_url(url)
+CInternetRequest::CInternetRequest(const CStringA& url)
 {
     InitializeCurlOnce();
     m_curl = curl_easy_init();
-    curl_easy_setopt(m_curl, CURLOPT_URL, static_cast<const char*>(m_url));
+    SetUrl(url);
     curl_easy_setopt(m_curl, CURLOPT_USERAGENT, "Merova");
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -66,6 +66,12 @@ CInternetRequest::CInternetRequest(const CStringA& url) : m_url(url)
 CInternetRequest::~CInternetRequest()
 {
     curl_easy_cleanup(m_curl);
+}
+
+void CInternetRequest::SetUrl(const CStringA& url)
+{
+    m_url = url;
+    curl_easy_setopt(m_curl, CURLOPT_URL, static_cast<const char*>(m_url));
 }
 
 void CInternetRequest::SetTimeout(DWORD milliseconds)
@@ -111,14 +117,15 @@ void CInternetRequest::AddHeader(const CStringA& line, bool replace)
 
 void CInternetRequest::SetBody(const CStringA& body)
 {
-    m_body = body;
-    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_body.GetLength()));
-    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDS, static_cast<const char*>(m_body));
+    m_requestBody = body;
+    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_requestBody.GetLength()));
+    curl_easy_setopt(m_curl, CURLOPT_POSTFIELDS, static_cast<const char*>(m_requestBody));
 }
 
 void CInternetRequest::SetSource(Source source, ULONGLONG length)
 {
     m_source = std::move(source);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(length));
 }
@@ -160,6 +167,8 @@ bool CInternetRequest::Perform(CStringA& error)
 
     m_stopped = false;
     m_rawHeaders.Empty();
+    m_body.Empty();
+    m_lastResponse.Empty();
     const CURLcode code = curl_easy_perform(m_curl);
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, nullptr);
     if (code == CURLE_OK)
@@ -215,7 +224,9 @@ size_t CInternetRequest::OnHeader(char* data, size_t size, size_t count, void* s
 size_t CInternetRequest::OnWrite(char* data, size_t size, size_t count, void* self)
 {
     auto& request = *static_cast<CInternetRequest*>(self);
-    if (request.m_sink && !request.m_sink(data, size * count)) {
+    if (!request.m_sink) {
+        request.m_body += CStringA(data, static_cast<int>(size * count));
+    } else if (!request.m_sink(data, size * count)) {
         request.m_stopped = true;
         return 0;
     }

@@ -28,6 +28,8 @@ public:
     CInternetRequest(const CInternetRequest&) = delete;
     CInternetRequest& operator=(const CInternetRequest&) = delete;
 
+    // The next transfer's url; the handle keeps its open connection to the server for it.
+    void SetUrl(const CStringA& url);
     // The connect time-out, and the time without any byte received that ends the transfer.
     void SetTimeout(DWORD milliseconds);
     // A file of trusted certificates instead of the system's; empty for the system's.
@@ -39,6 +41,7 @@ public:
     void AddHeader(const CStringA& line, bool replace);
     void SetBody(const CStringA& body);
     void SetSource(Source source, ULONGLONG length);
+    // Without a sink the response body is kept, for GetBody.
     void SetSink(Sink sink);
     void SetLogin(const CStringA& user, const CStringA& password);
     void SetFtpMode(bool passive, bool plainPermitted);
@@ -51,6 +54,8 @@ public:
     long long GetContentLength() const;
     // The response's header lines, each ended by CR LF.
     const CStringA& GetRawHeaders() const { return m_rawHeaders; }
+    // All bytes of the last response body, zero bytes included, when no sink took them.
+    const CStringA& GetBody() const { return m_body; }
     // The text of the FTP server's last reply.
     CStringA GetLastResponse() const;
 
@@ -66,10 +71,11 @@ private:
     CURL* m_curl = nullptr;
     CStringA m_url;
     std::vector<CStringA> m_headers;
-    CStringA m_body;
+    CStringA m_requestBody;
     Source m_source;
     Sink m_sink;
     bool m_stopped = false;
     CStringA m_rawHeaders;
+    CStringA m_body;
     CStringA m_lastResponse;
 };

@@ -4,6 +4,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/controls/GridComboBoxButton.h"
 #include "platform/grid/controls/GridComboListBox.h"
+#include "platform/grid/controls/GridEditWindow.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/input/KeyState.h"
@@ -17,9 +18,10 @@
 
 IMPLEMENT_DYNAMIC(CGXComboBox, CGXEditControl)
 
-CGXComboBox::CGXComboBox(CGXGridCore* grid, UINT editId, UINT listId)
+CGXComboBox::CGXComboBox(CGXGridCore* grid, UINT editId, UINT listId, UINT flags)
     : CGXEditControl(grid, editId)
     , m_listId(listId)
+    , m_flags(flags)
     , m_button(std::make_unique<CGXComboBoxButton>())
 {
 }
@@ -84,6 +86,51 @@ BOOL CGXComboBox::OnKeyDown(int row, int col, UINT key, UINT flags)
     return CGXEditControl::OnKeyDown(row, col, key, flags);
 }
 
+BOOL CGXComboBox::OnSysKeyDown(int row, int col, UINT key, UINT flags)
+{
+    if (key == static_cast<UINT>(VK_DOWN)) {
+        OnClickedButton(row, col);
+        return TRUE;
+    }
+    return CGXEditControl::OnSysKeyDown(row, col, key, flags);
+}
+
+BOOL CGXComboBox::OnChar(int row, int col, UINT character)
+{
+    if (!CGXEditControl::OnChar(row, col, character))
+        return FALSE;
+    CompleteTypedText();
+    return TRUE;
+}
+
+void CGXComboBox::OnEditCharTyped(UINT character)
+{
+    if (character >= L' ')
+        CompleteTypedText();
+}
+
+void CGXComboBox::CompleteTypedText()
+{
+    CGXEditWindow* const edit = GetEditWindow();
+    if (!(m_flags & kTextFit) || !IsActive() || !edit)
+        return;
+    CString typed;
+    edit->GetWindowText(typed);
+    int start = 0;
+    int end = 0;
+    edit->GetSel(start, end);
+    if (typed.IsEmpty() || end != typed.GetLength())
+        return;
+    const CGXStyle style = Grid()->LookupStyleRowCol(GetEditRow(), GetEditCol());
+    for (const CString& entry : SplitLines(style.m_choiceList.value_or(CString()))) {
+        if (entry.GetLength() > typed.GetLength() && entry.Left(typed.GetLength()).CompareNoCase(typed) == 0) {
+            edit->SetWindowText(entry);
+            edit->SetSel(typed.GetLength(), entry.GetLength());
+            return;
+        }
+    }
+}
+
 BOOL CGXComboBox::OnEditKey(UINT key)
 {
     if (IsDropped())
@@ -93,6 +140,14 @@ BOOL CGXComboBox::OnEditKey(UINT key)
         return TRUE;
     }
     return CGXEditControl::OnEditKey(key);
+}
+
+BOOL CGXComboBox::OnEditSysKey(UINT key)
+{
+    if (key != static_cast<UINT>(VK_DOWN) || IsDropped())
+        return CGXEditControl::OnEditSysKey(key);
+    DropList(GetEditRow(), GetEditCol());
+    return TRUE;
 }
 
 void CGXComboBox::OnEditFocusLost(CWnd* next)

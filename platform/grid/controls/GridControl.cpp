@@ -109,3 +109,8 @@ BOOL CGXControl::OnKeyDown(int, int, UINT, UINT)
 {
     return FALSE;
 }
+
+BOOL CGXControl::OnSysKeyDown(int, int, UINT, UINT)
+{
+    return FALSE;
+}

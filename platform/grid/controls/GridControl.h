@@ -60,6 +60,8 @@ public:
     // grid.
     virtual BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent);
     virtual BOOL OnKeyDown(int row, int col, UINT key, UINT flags);
+    // A key pressed with Alt (WM_SYSKEYDOWN's); the system's by default.
+    virtual BOOL OnSysKeyDown(int row, int col, UINT key, UINT flags);
     virtual BOOL OnChar(int row, int col, UINT character);
     // Whether the control's text may go into the cell; TRUE by default.
     virtual BOOL ValidateControl(int row, int col);

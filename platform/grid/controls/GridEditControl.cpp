@@ -133,6 +133,13 @@ BOOL CGXEditControl::OnEditKey(UINT key)
     return TRUE;
 }
 
+BOOL CGXEditControl::OnEditSysKey(UINT)
+{
+    return FALSE;
+}
+
+void CGXEditControl::OnEditCharTyped(UINT) {}
+
 void CGXEditControl::OnEditChanged()
 {
     if (!IsActive())

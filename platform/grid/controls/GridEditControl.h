@@ -36,6 +36,10 @@ public:
 
     // What the edit window hands on: TRUE when the control took the key.
     virtual BOOL OnEditKey(UINT key);
+    // A key pressed with Alt; the edit's own by default.
+    virtual BOOL OnEditSysKey(UINT key);
+    // A character that the edit window put in; nothing more by default.
+    virtual void OnEditCharTyped(UINT character);
     void OnEditChanged();
     virtual void OnEditFocusLost(CWnd* next);
 

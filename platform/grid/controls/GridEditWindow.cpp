@@ -8,6 +8,8 @@
 
 BEGIN_MESSAGE_MAP(CGXEditWindow, CEdit)
     ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
+    ON_WM_CHAR()
     ON_WM_KILLFOCUS()
     ON_WM_GETDLGCODE()
     ON_CONTROL_REFLECT(EN_CHANGE, &CGXEditWindow::OnChanged)
@@ -31,6 +33,18 @@ void CGXEditWindow::OnKeyDown(UINT key, UINT repeats, UINT flags)
 {
     if (!m_control.OnEditKey(key))
         CEdit::OnKeyDown(key, repeats, flags);
+}
+
+void CGXEditWindow::OnSysKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    if (!m_control.OnEditSysKey(key))
+        CEdit::OnSysKeyDown(key, repeats, flags);
+}
+
+void CGXEditWindow::OnChar(UINT character, UINT repeats, UINT flags)
+{
+    CEdit::OnChar(character, repeats, flags);
+    m_control.OnEditCharTyped(character);
 }
 
 void CGXEditWindow::OnKillFocus(CWnd* next)

@@ -16,6 +16,8 @@ public:
 
 protected:
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnSysKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnChar(UINT character, UINT repeats, UINT flags);
     void OnKillFocus(CWnd* next);
     UINT OnGetDlgCode();
     void OnChanged();

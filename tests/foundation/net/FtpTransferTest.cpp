@@ -1,5 +1,6 @@
 #include "foundation/net/HttpTransfer.h"
 
+#include "platform/net/FtpConnection.h"
 #include "platform/net/InternetRequest.h"
 #include "platform/win/NativePath.h"
 
@@ -43,10 +44,20 @@ protected:
         return {"--cert", certificate.string()};
     }
 
-    bool Upload(const CString& remote, CStringA* error, bool plainPermitted = false, bool passive = true) const
+    bool Upload(const CString& remote, CStringA* error, bool plainPermitted = false, bool passive = true,
+                CFtpConnection* connection = nullptr) const
     {
         return FtpUploadFile(kFtpHost, CString(WindowsPathFromNative(m_file.string()).c_str()), remote, "anna", "secret",
-            kFtpTimeout, error, passive, plainPermitted);
+            kFtpTimeout, connection, error, passive, plainPermitted);
+    }
+
+    size_t Count(const std::string& command) const
+    {
+        const std::string commands = m_server->Read("commands");
+        size_t count = 0;
+        for (size_t at = commands.find(command + "\n"); at != std::string::npos; at = commands.find(command + "\n", at + 1))
+            count += at == 0 || commands[at - 1] == '\n';
+        return count;
     }
 
     std::string Stored(const std::string& name) const
@@ -72,6 +83,41 @@ TEST_F(FtpTransferTest, AFileArrivesOverTlsUnderTheUtf8BytesOfItsName)
     const std::string commands = m_server->Read("commands");
     EXPECT_EQ(commands.find("AUTH"), 0u) << commands;
     EXPECT_LT(commands.find("PROT"), commands.find("STOR")) << commands;
+}
+
+TEST_F(FtpTransferTest, AConnectionStoresAFoldersFilesAfterOneLogInOverTls)
+{
+    StartServer(TlsServer(NetTestCertificates::Get()->serverBoth));
+    CStringA error;
+    const std::unique_ptr<CFtpConnection> connection = FtpConnect(kFtpHost, "anna", "secret", kFtpTimeout, &error);
+    ASSERT_TRUE(connection) << error;
+    // The call's own server and log-in give way to the connection's.
+    EXPECT_TRUE(FtpUploadFile("elsewhere.example", CString(WindowsPathFromNative(m_file.string()).c_str()), L"a.pdf",
+        "nobody", "wrong", kFtpTimeout, connection.get(), &error))
+        << error;
+    EXPECT_TRUE(Upload(L"/b \u00e4.pdf", &error, false, true, connection.get())) << error;
+    EXPECT_TRUE(Stored("a.pdf") == m_content);
+    EXPECT_TRUE(Stored("b \xc3\xa4.pdf") == m_content);
+    EXPECT_EQ(Count("AUTH"), 1u);
+    EXPECT_EQ(Count("USER"), 1u);
+    EXPECT_EQ(Count("STOR"), 2u);
+}
+
+TEST_F(FtpTransferTest, AConnectionFailsBeforeTheLogInWithoutTlsOrWithAnotherAuthoritysCertificate)
+{
+    for (const bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "plain server" : "certificate from another authority");
+        StartServer(plain ? std::vector<std::string>{} : TlsServer(NetTestCertificates::Get()->otherServerBoth));
+        CStringA error;
+        EXPECT_FALSE(FtpConnect(kFtpHost, "anna", "secret", kFtpTimeout, &error));
+        EXPECT_FALSE(error.IsEmpty());
+        EXPECT_EQ(Count("USER"), 0u);
+        EXPECT_EQ(Count("PASS"), 0u);
+    }
+    StartServer({});
+    CStringA error;
+    EXPECT_TRUE(FtpConnect(kFtpHost, "anna", "secret", kFtpTimeout, &error, true, true)) << error;
+    EXPECT_EQ(Count("USER"), 1u);
 }
 
 TEST_F(FtpTransferTest, APermittedPlainServerStoresInEitherMode)

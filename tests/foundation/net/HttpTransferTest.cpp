@@ -221,6 +221,22 @@ TEST_F(HttpTransferTest, APostSendsItsBody)
     EXPECT_EQ(std::string(status), "200");
 }
 
+TEST_F(HttpTransferTest, ReadingAPerformedRequestGivesItsWholeBodyWithZeroBytes)
+{
+    CInternetRequest request(CStringA("https://") + kHost + "/bytes/70000");
+    request.SetTrustedCertificates(NetTestCertificates::Get()->authority.string().c_str());
+    CStringA error;
+    ASSERT_TRUE(request.Perform(error)) << error;
+    const CStringA body = HttpReadResponse(request);
+    EXPECT_TRUE(std::string(body, body.GetLength()) == Pattern(70000));
+
+    // The same handle's next request gives only its own body.
+    request.SetUrl(CStringA("https://") + kHost + "/missing");
+    ASSERT_TRUE(request.Perform(error)) << error;
+    EXPECT_EQ(request.GetStatus(), 404);
+    EXPECT_EQ(std::string(HttpReadResponse(request)), "not here");
+}
+
 TEST_F(HttpTransferTest, AServerCertificateFromAnotherAuthorityFailsEveryRequest)
 {
     StartServer(NetTestCertificates::Get()->otherServerBoth);

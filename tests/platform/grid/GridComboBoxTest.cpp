@@ -118,6 +118,67 @@ TEST_F(GridComboBoxTest, TheButtonDropsTheChoicesBelowTheCellWithTheValueSelecte
     EXPECT_NE(GetFocus(), List());
 }
 
+TEST_F(GridComboBoxTest, F4AndAltDownDropTheListFromTheCurrentCellAndFromItsEdit)
+{
+    constexpr LPARAM kAltDown = 0x20000001;
+    struct Case {
+        const char* name;
+        bool editing;
+        UINT message;
+        int key;
+        LPARAM flags;
+    };
+    for (const Case& c : {Case{"F4 on the cell", false, WM_KEYDOWN, VK_F4, 1},
+             Case{"Alt+Down on the cell", false, WM_SYSKEYDOWN, VK_DOWN, kAltDown},
+             Case{"F4 in the edit", true, WM_KEYDOWN, VK_F4, 1},
+             Case{"Alt+Down in the edit", true, WM_SYSKEYDOWN, VK_DOWN, kAltDown}}) {
+        SCOPED_TRACE(c.name);
+        Click(View(), 80, 30);
+        if (c.editing) {
+            SendMessage(View(), WM_KEYDOWN, VK_F1 + 1, 1);  // F2
+            ASSERT_TRUE(m_combo->IsActive());
+        }
+        ASSERT_EQ(List(), nullptr);
+        SendMessage(c.editing ? Edit() : View(), c.message, static_cast<WPARAM>(c.key), c.flags);
+        ASSERT_NE(List(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(List()));
+        EXPECT_EQ(m_combo->GetDropList()->GetCurSel(), 1);
+        Press(VK_ESCAPE);
+        Press(VK_ESCAPE);
+        EXPECT_EQ(Value(), CString(L"Tue"));
+    }
+}
+
+TEST_F(GridComboBoxTest, ATextFitComboCompletesATypedTextToTheFirstEntryBeginningWithIt)
+{
+    struct Case {
+        const wchar_t* typed;
+        UINT flags;
+        const wchar_t* shown;
+        int selectedFrom;
+    };
+    Click(View(), 80, 30);
+    for (const Case& c : {Case{L"t", CGXComboBox::kTextFit, L"Tue", 1}, Case{L"WE", CGXComboBox::kTextFit, L"Wed", 2},
+             Case{L"wed", CGXComboBox::kTextFit, L"Wed", 3}, Case{L"mx", CGXComboBox::kTextFit, L"Mx", 2},
+             Case{L"t", 0, L"t", 1}}) {
+        SCOPED_TRACE(CStringA(c.typed) + (c.flags ? " text-fit" : " plain"));
+        m_combo = RegisterListed<NotingCombo>(*m_view, kComboId, L"Textfit Combo Box", 201u, 202u, c.flags);
+        SendMessage(View(), WM_CHAR, c.typed[0], 1);
+        ASSERT_TRUE(m_combo->IsActive());
+        for (const wchar_t* character = c.typed + 1; *character; ++character)
+            SendMessage(Edit(), WM_CHAR, *character, 1);
+        CString shown;
+        m_combo->GetEditWindow()->GetWindowText(shown);
+        EXPECT_EQ(shown, CString(c.shown));
+        int from = 0;
+        int to = 0;
+        m_combo->GetEditWindow()->GetSel(from, to);
+        EXPECT_EQ(from, c.selectedFrom);
+        EXPECT_EQ(to, shown.GetLength());
+        Press(VK_ESCAPE);
+    }
+}
+
 TEST_F(GridComboBoxTest, DownAndEnterStoreTheNextEntry)
 {
     ASSERT_NO_FATAL_FAILURE(Drop());
