@@ -1,0 +1,148 @@
+#include "export/run/PrintExpRun.h"
+
+#include "document/VantorDoc.h"
+#include "foundation/files/DataMemoryFiles.h"
+#include "model/ObjTeacher.h"
+#include "options/Opts.h"
+#include "platform/win/NativePath.h"
+#include "reports/RepUserData.h"
+#include "reports/kinds/RepReportConflicts.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "tests/export/PrintExpRunFixture.h"
+#include "tests/support/StringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+// The document's options and report rows, which the reports read.
+struct ReportPartsInstalled {
+    ReportPartsInstalled() { SetDocPartFactories({nullptr, &COpts::MakeForDocument, &CRepUserData::MakeForDocument}); }
+    ~ReportPartsInstalled() { SetDocPartFactories({}); }
+};
+
+// A set of the conflicts report of one teacher in one week, written as text by a run of the real
+// writers.
+class PrintExpRunTextTest : private ReportPartsInstalled, public PrintExpRunFixture {
+protected:
+    PrintExpRunTextTest()
+    {
+        m_document->InitializeContents();
+        CObj& t1 = AddObject(kKindTerm, L"T1");
+        CObj& week = AddWeek(L"W1", &t1);
+        CDataObjs days;
+        days.Add(AddDay(week, L"Mon").m_selfRef);
+        CObj& anna = AddObject<CObjTeacher>(kKindTeacher, L"Anna");
+        textRun.m_dataFolder = run.m_dataFolder;
+
+        COptExport& set = Set();
+        set.m_contentType = CPrintExpRun::kReports;
+        set.m_exportTo = COptExport::kExportText;
+        set.m_reportType = CRepReportConflicts::kReportType;
+        set.m_objTypes.Add(kKindTeacher);
+        set.m_choices.Lookup(kKindTeacher)->Add(anna.m_selfRef);
+        set.m_filter.m_terms.Add(t1.m_selfRef);
+        set.m_filter.m_days = days;
+    }
+
+    // The files the run wrote, by their names.
+    std::vector<std::string> WrittenNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
+            if (entry.is_regular_file())
+                names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    CPrintExpRun textRun{sets, host};
+};
+
+TEST_F(PrintExpRunTextTest, TheDelimiterNamesTheExtensionAndTheOneFileIsShown)
+{
+    for (const auto& [delimiter, extension] : {std::pair{L",", ".Csv"}, std::pair{L";", ".Txt"}}) {
+        SCOPED_TRACE(extension);
+        std::filesystem::remove_all(scratch.Path() / "Export");
+        host.m_shownFiles.clear();
+        Set().m_delimiter = delimiter;
+        textRun.BeginRun();
+        ASSERT_TRUE(textRun.Export(true, nullptr));
+        const std::vector<std::string> names = WrittenNames();
+        ASSERT_EQ(names.size(), 1U);
+        EXPECT_EQ(std::filesystem::path(names[0]).extension(), extension);
+        ASSERT_EQ(host.m_shownFiles.size(), 1U);
+        EXPECT_EQ(std::filesystem::path(*NativePathFromWindows(host.m_shownFiles[0])).filename(), names[0]);
+    }
+    EXPECT_TRUE(host.m_openedFolders.empty());
+}
+
+TEST_F(PrintExpRunTextTest, WhatCannotBeWrittenLeavesNoFileAndPointsAtItsCause)
+{
+    struct Case {
+        const char* name;
+        int reportType;
+        bool skipEmptyTables;
+        int contentType;
+        int item;
+    };
+    const Case cases[] = {
+        {"no report kind", 5, false, CPrintExpRun::kReports, CPrintExpRun::kItemReport},
+        {"an empty report left out", CRepReportConflicts::kReportType, true, CPrintExpRun::kReports,
+         CPrintExpRun::kItemSkipEmptyTables},
+        {"timetables", CRepReportConflicts::kReportType, false, 1, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Set().m_reportType = test.reportType;
+        Set().m_skipEmptyTables = test.skipEmptyTables;
+        Set().m_contentType = test.contentType;
+        textRun.BeginRun();
+        EXPECT_FALSE(textRun.Export(false, nullptr));
+        EXPECT_EQ(textRun.GetNothingToExportItem(), test.item);
+        EXPECT_TRUE(WrittenNames().empty());
+    }
+}
+
+TEST_F(PrintExpRunTextTest, AFileThatCannotBeCreatedCountsNoFile)
+{
+    textRun.CollectBrowses();
+    ASSERT_EQ(textRun.GetTables().size(), 1U);
+    std::ofstream(scratch.Path() / "blocked") << "a file where the folder should be";
+    const CString folder = CString(WindowsPathFromNative((scratch.Path() / "blocked").native()).c_str()) + L"\\";
+    CString lastFile;
+    EXPECT_EQ(textRun.ExportTableText(*textRun.GetTables()[0], folder, &lastFile, CString(), nullptr, false), 0);
+    EXPECT_TRUE(lastFile.IsEmpty());
+}
+
+TEST_F(PrintExpRunTextTest, AMemoryFileIsWrittenOnceAndKeptWhenReused)
+{
+    textRun.CollectBrowses();
+    CSchedBrowse& table = *textRun.GetTables()[0];
+    CDataMemoryFiles files;
+    CString name;
+    ASSERT_EQ(textRun.ExportTableText(table, CString(), &name, L"Conflicts: all", &files, false), 1);
+    EXPECT_EQ(name, L"Conflicts- all.Csv");
+    CDataMemoryFile* file = files.GetFile(name);
+    ASSERT_NE(file, nullptr);
+    UINT length = 0;
+    const BYTE* bytes = file->GetBuffer(length);
+    const std::string text(reinterpret_cast<const char*>(bytes), length);
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+
+    Set().m_reportType = 5;  // nothing could be written now: the file there is kept
+    EXPECT_EQ(textRun.ExportTableText(table, CString(), nullptr, L"Conflicts: all", &files, true), 1);
+    EXPECT_EQ(files.GetFile(name), file);
+    EXPECT_EQ(textRun.ExportTableText(table, CString(), nullptr, L"Conflicts: all", &files, false), 0);
+    EXPECT_EQ(files.GetFile(name), nullptr);
+}
+
+}  // namespace
+}  // namespace test
