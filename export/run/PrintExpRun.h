@@ -22,6 +22,7 @@
 #include <vector>
 
 class CDataMemoryFiles;
+struct CPrintExpDatabaseDefinition;
 class CDataTextFileWrite;
 class COptExport;
 class COptExports;
@@ -89,6 +90,12 @@ public:
     // Builds the report of the set's report type for the table and writes it; false when nothing was
     // written, the cause noted as the nothing-to-export item where the user can mend it.
     bool WriteReportText(CSchedBrowse& table, CDataTextFileWrite& file);
+    // Writes each file of the definition that the set's vault-files names as comma-separated report
+    // text into the definition's folder, or into the memory files when given (reuseFiles keeps those
+    // there). The set and the institution's number are as before afterwards. True when at least one
+    // file was written and the run was not cancelled.
+    bool ExportDataBase(const CPrintExpDatabaseDefinition& definition, bool show, CDataMemoryFiles* files,
+                        bool reuseFiles);
 
     // Recounts the tables, pages and files of the active set into the item.
     void UpdateTotals(CPrintExpTotalsItem& item);
@@ -150,6 +157,8 @@ private:
     static constexpr int kButtonTipTimeout = 6000;
     // The view kind of a table of the daily changes.
     static constexpr int kChangesBrowse = 2;
+    // Opens the one file's folder with the file selected, or the folder.
+    void ShowWritten(int written, const CString& lastFile, const CString& folder);
     // The range of a day's cells, those that run past midnight included.
     static constexpr int kMinutesOfTwoDays = 2880;
 

@@ -45,13 +45,17 @@ bool CPrintExpRun::ExportCsv(bool show)
     m_currentTable = nullptr;
     if (written == 0 || IsCancelled())
         return false;
-    if (show) {
-        if (written == 1 && !lastFile.IsEmpty())
-            m_host.ShowFileInFolder(lastFile);
-        else
-            m_host.OpenFolder(folder);
-    }
+    if (show)
+        ShowWritten(written, lastFile, folder);
     return true;
+}
+
+void CPrintExpRun::ShowWritten(int written, const CString& lastFile, const CString& folder)
+{
+    if (written == 1 && !lastFile.IsEmpty())
+        m_host.ShowFileInFolder(lastFile);
+    else
+        m_host.OpenFolder(folder);
 }
 
 int CPrintExpRun::ExportTableText(CSchedBrowse& table, const CString& folder, CString* lastFile, const CString& name,

@@ -1,6 +1,8 @@
 #include "export/run/PrintExpRun.h"
 
 #include "document/VantorDoc.h"
+#include "export/run/PrintExpDatabaseDefinition.h"
+#include "export/run/PrintExpRunHost.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "model/ObjTeacher.h"
 #include "options/Opts.h"
@@ -142,6 +144,84 @@ TEST_F(PrintExpRunTextTest, AMemoryFileIsWrittenOnceAndKeptWhenReused)
     EXPECT_EQ(files.GetFile(name), file);
     EXPECT_EQ(textRun.ExportTableText(table, CString(), nullptr, L"Conflicts: all", &files, false), 0);
     EXPECT_EQ(files.GetFile(name), nullptr);
+}
+
+// A definition of one teachers file whose suffix holds the year, the institution's number, a code that
+// is not one of the time's and a doubled percent sign.
+class PrintExpRunDatabaseTest : public PrintExpRunTextTest {
+protected:
+    PrintExpRunDatabaseTest()
+    {
+        definition.name = L"Vault: A";
+        definition.fileSuffix = L" %Y [Institution:Number] %n %%";
+        definition.institutionNumber = L"77";
+        CPrintExpDatabaseFile& teachers = definition.files[L"Teachers: all"];
+        teachers.reportType = CRepReportConflicts::kReportType;
+        teachers.objKind = kKindTeacher;
+        Set().m_vaultFiles = L"Teachers: all; Unknown";
+        Set().m_delimiter = L";";
+        COleDateTime now;
+        now.SetDateTime(2025, 3, 1, 9, 30, 0);
+        textRun.m_clock = [now] { return now; };
+    }
+
+    CPrintExpDatabaseDefinition definition;
+};
+
+TEST_F(PrintExpRunDatabaseTest, TheDefinitionsFilesGoIntoMemoryFilesAndTheSetIsAsBefore)
+{
+    CDataMemoryFiles files;
+    textRun.BeginRun();
+    ASSERT_TRUE(textRun.ExportDataBase(definition, true, &files, false));
+    EXPECT_EQ(files.JoinNames(L'|'), L"Teachers- all 2025 77 %n %.Csv");
+    EXPECT_EQ(Set().m_delimiter, L";");
+    EXPECT_EQ(Set().m_exportTo, COptExport::kExportText);
+    EXPECT_FALSE(Set().m_specialColumnOptions);
+    EXPECT_EQ(Set().m_objTypes.GetCount(), 1);
+    EXPECT_TRUE(School().m_strNumber.IsEmpty());
+    EXPECT_TRUE(textRun.m_reportDateFormat.IsEmpty());
+    ASSERT_EQ(host.m_shownFiles.size(), 1U);
+
+    // The institution's own number is kept and named.
+    School().m_strNumber = L"12";
+    files.RemoveAll();
+    ASSERT_TRUE(textRun.ExportDataBase(definition, false, &files, false));
+    EXPECT_EQ(files.JoinNames(L'|'), L"Teachers- all 2025 12 %n %.Csv");
+    EXPECT_EQ(School().m_strNumber, L"12");
+}
+
+TEST_F(PrintExpRunDatabaseTest, AFolderThatIsNotAbsoluteGivesTheDefaultFolderClearedOfOldTexts)
+{
+    const std::filesystem::path own = scratch.Path() / "Export" / "Data Base" / "Vault- A";
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "old.Csv") << "old";
+    for (const wchar_t* folder : {L"", L"relative\\folder", L"C:\\data\\..\\elsewhere"}) {
+        definition.folder = folder;
+        textRun.BeginRun();
+        ASSERT_TRUE(textRun.ExportDataBase(definition, false, nullptr, false));
+        EXPECT_EQ(WrittenNames(), std::vector<std::string>{"Teachers- all 2025 77 %n %.Csv"});
+    }
+    const std::filesystem::path given = scratch.Path() / "given";
+    std::filesystem::create_directories(given);
+    definition.folder = WindowsPathFromNative(given.native()).c_str();
+    ASSERT_TRUE(textRun.ExportDataBase(definition, false, nullptr, false));
+    EXPECT_TRUE(std::filesystem::exists(given / "Teachers- all 2025 77 %n %.Csv"));
+}
+
+TEST_F(PrintExpRunDatabaseTest, NothingWrittenIsNoSuccess)
+{
+    CDataMemoryFiles files;
+    Set().m_vaultFiles = L"Unknown";
+    textRun.BeginRun();
+    EXPECT_FALSE(textRun.ExportDataBase(definition, true, &files, false));
+    EXPECT_TRUE(files.IsEmpty());
+    EXPECT_TRUE(host.m_shownFiles.empty());
+    EXPECT_TRUE(host.m_openedFolders.empty());
+
+    Set().m_vaultFiles.Empty();
+    EXPECT_FALSE(textRun.ExportDataBase(definition, true, &files, false));
+    ASSERT_EQ(host.m_balloons.size(), 1U);
+    EXPECT_EQ(host.m_balloons[0].item, 106);
 }
 
 }  // namespace
