@@ -146,14 +146,14 @@ TEST_F(PrintExpRunTextTest, AMemoryFileIsWrittenOnceAndKeptWhenReused)
     EXPECT_EQ(files.GetFile(name), nullptr);
 }
 
-// A definition of one teachers file whose suffix holds the year, the institution's number, a code that
-// is not one of the time's and a doubled percent sign.
+// A definition of one teachers file whose suffix holds the year, the institution's number, codes that
+// are not the time's six (which a date format would replace) and a doubled percent sign.
 class PrintExpRunDatabaseTest : public PrintExpRunTextTest {
 protected:
     PrintExpRunDatabaseTest()
     {
         definition.name = L"Vault: A";
-        definition.fileSuffix = L" %Y [Institution:Number] %n %%";
+        definition.fileSuffix = L" %Y [Institution:Number] %n %B %#d %%";
         definition.institutionNumber = L"77";
         CPrintExpDatabaseFile& teachers = definition.files[L"Teachers: all"];
         teachers.reportType = CRepReportConflicts::kReportType;
@@ -173,7 +173,7 @@ TEST_F(PrintExpRunDatabaseTest, TheDefinitionsFilesGoIntoMemoryFilesAndTheSetIsA
     CDataMemoryFiles files;
     textRun.BeginRun();
     ASSERT_TRUE(textRun.ExportDataBase(definition, true, &files, false));
-    EXPECT_EQ(files.JoinNames(L'|'), L"Teachers- all 2025 77 %n %.Csv");
+    EXPECT_EQ(files.JoinNames(L'|'), L"Teachers- all 2025 77 %n %B %#d %.Csv");
     EXPECT_EQ(Set().m_delimiter, L";");
     EXPECT_EQ(Set().m_exportTo, COptExport::kExportText);
     EXPECT_FALSE(Set().m_specialColumnOptions);
@@ -186,7 +186,7 @@ TEST_F(PrintExpRunDatabaseTest, TheDefinitionsFilesGoIntoMemoryFilesAndTheSetIsA
     School().m_strNumber = L"12";
     files.RemoveAll();
     ASSERT_TRUE(textRun.ExportDataBase(definition, false, &files, false));
-    EXPECT_EQ(files.JoinNames(L'|'), L"Teachers- all 2025 12 %n %.Csv");
+    EXPECT_EQ(files.JoinNames(L'|'), L"Teachers- all 2025 12 %n %B %#d %.Csv");
     EXPECT_EQ(School().m_strNumber, L"12");
 }
 
@@ -199,13 +199,13 @@ TEST_F(PrintExpRunDatabaseTest, AFolderThatIsNotAbsoluteGivesTheDefaultFolderCle
         definition.folder = folder;
         textRun.BeginRun();
         ASSERT_TRUE(textRun.ExportDataBase(definition, false, nullptr, false));
-        EXPECT_EQ(WrittenNames(), std::vector<std::string>{"Teachers- all 2025 77 %n %.Csv"});
+        EXPECT_EQ(WrittenNames(), std::vector<std::string>{"Teachers- all 2025 77 %n %B %#d %.Csv"});
     }
     const std::filesystem::path given = scratch.Path() / "given";
     std::filesystem::create_directories(given);
     definition.folder = WindowsPathFromNative(given.native()).c_str();
     ASSERT_TRUE(textRun.ExportDataBase(definition, false, nullptr, false));
-    EXPECT_TRUE(std::filesystem::exists(given / "Teachers- all 2025 77 %n %.Csv"));
+    EXPECT_TRUE(std::filesystem::exists(given / "Teachers- all 2025 77 %n %B %#d %.Csv"));
 }
 
 TEST_F(PrintExpRunDatabaseTest, NothingWrittenIsNoSuccess)
