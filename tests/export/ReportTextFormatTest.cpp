@@ -130,6 +130,27 @@ TEST_F(ReportTextFormatTest, AColourColumnWritesItsValueAsRedGreenBlue)
     EXPECT_EQ(Written(), std::string(kMark) + "Name,Room,Colour\r\nAnna,R1,#00FF00\r\n\"Say \"\"hi\"\"\",\"R2, R3\",#FF0000\r\n");
 }
 
+// Each object comes out as a field of its own, wrapped and quoted by itself, so that a reader gets the
+// objects apart.
+TEST_F(ReportTextFormatTest, AColumnOfObjectsSplitIntoFieldsWritesAFieldPerObject)
+{
+    CRepColumn& rooms = *report.GetColumns()[2];
+    rooms.objectsToColumns = true;
+    rooms.propertyId = kPropName;
+    CDataObjs objects;
+    for (const auto& [id, name] : {std::pair{L"R1", L"Room, one"}, std::pair{L"R2", L"Hall"}}) {
+        CObj& room = AddObject(kKindRoom, id);
+        room.m_strName = name;
+        objects.Add(room.m_selfRef);
+    }
+    report.GetRows()[0]->SetCellObjects(rooms.columnId, objects, false);
+    set.m_delimiter = L",";
+    EXPECT_EQ(Written(), std::string(kMark) + "Name,Room\r\nAnna,\"Room, one\",Hall\r\n\"Say \"\"hi\"\"\",\"R2, R3\"\r\n");
+    set.m_fieldBeginning = L"'";
+    set.m_fieldEnding = L"'";
+    EXPECT_EQ(Written(), std::string(kMark) + "'Name','Room'\r\n'Anna','Room, one','Hall'\r\n'Say \"hi\"','R2, R3'\r\n");
+}
+
 TEST_F(ReportTextFormatTest, RowsLeftOutAndSumRowsAreNotWritten)
 {
     Row({L"Left out", L"", L"R9"}).SetIncluded(false);
