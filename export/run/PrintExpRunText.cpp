@@ -85,6 +85,7 @@ int CPrintExpRun::ExportTableText(CSchedBrowse& table, const CString& folder, CS
         } catch (CUtilFileException* failure) {
             WriteLog2(g_logsFile, kLogError, CString(), L"The text file cannot be created:", path);
             failure->Delete();
+            m_host.ShowFileNotCreated(path);
             return 0;
         }
         if (!written)

@@ -112,7 +112,7 @@ TEST_F(PrintExpRunTextTest, WhatCannotBeWrittenLeavesNoFileAndPointsAtItsCause)
     }
 }
 
-TEST_F(PrintExpRunTextTest, AFileThatCannotBeCreatedCountsNoFile)
+TEST_F(PrintExpRunTextTest, AFileThatCannotBeCreatedCountsNoFileAndIsShown)
 {
     textRun.CollectBrowses();
     ASSERT_EQ(textRun.GetTables().size(), 1U);
@@ -121,6 +121,8 @@ TEST_F(PrintExpRunTextTest, AFileThatCannotBeCreatedCountsNoFile)
     CString lastFile;
     EXPECT_EQ(textRun.ExportTableText(*textRun.GetTables()[0], folder, &lastFile, CString(), nullptr, false), 0);
     EXPECT_TRUE(lastFile.IsEmpty());
+    ASSERT_EQ(host.m_filesNotCreated.size(), 1U);
+    EXPECT_EQ(host.m_filesNotCreated[0].Left(folder.GetLength()), folder);
 }
 
 TEST_F(PrintExpRunTextTest, AMemoryFileIsWrittenOnceAndKeptWhenReused)
