@@ -60,7 +60,7 @@ bool CPrintExpRun::Export(bool writerFlag, bool* pagesMade)
     case COptExport::kExportPresentation:
     case COptExport::kExportSlideshow: done = ExportPresentation(writerFlag); break;
     case COptExport::kExportEmail: done = ExportEmail(writerFlag); break;
-    case COptExport::kExportText: done = ExportText(writerFlag); break;
+    case COptExport::kExportText: done = ExportCsv(writerFlag); break;
     case COptExport::kExportCalendar: done = ExportCalendar(writerFlag); break;
     case COptExport::kExportDatabase: done = ExportDatabase(writerFlag, 0, 0); break;
     case COptExport::kExportTelegram: done = ExportTelegram(writerFlag); break;
@@ -119,11 +119,6 @@ bool CPrintExpRun::ExportPresentation(bool)
 bool CPrintExpRun::ExportEmail(bool)
 {
     return NotBuilt(L"e-mail");
-}
-
-bool CPrintExpRun::ExportText(bool)
-{
-    return NotBuilt(L"CSV text");
 }
 
 bool CPrintExpRun::ExportDatabase(bool, int, int)

@@ -21,6 +21,9 @@
 #include <functional>
 #include <vector>
 
+class CDataMemoryFiles;
+struct CPrintExpDatabaseDefinition;
+class CDataTextFileWrite;
 class COptExport;
 class COptExports;
 class CPrintExpRunHost;
@@ -43,7 +46,7 @@ struct ProgressStep {
 class CPrintExpRun {
 public:
     // The settings items that a run points at when it had nothing to export.
-    enum : int { kItemObjects = 18, kItemTerms = 29, kItemDays = 30 };
+    enum : int { kItemReport = 2, kItemObjects = 18, kItemTerms = 29, kItemDays = 30, kItemSkipEmptyTables = 56 };
     // The content-type of a set of reports.
     static constexpr int kReports = 2;
 
@@ -79,6 +82,21 @@ public:
     CString GetExportFilePath(const CString& folder, CSchedBrowse& table, const CString& name, bool addPeriod);
     CString AddPeriodToName(const CString& name, const CSchedBrowse& table) const;
 
+    // Writes the table's report as text into a file of the folder, or into the memory file of its name
+    // when files are given; reuseFiles keeps a memory file already there. 1 when a file was written or
+    // kept, else 0, also when the file could not be created. lastFile, when given, gets the path or name.
+    int ExportTableText(CSchedBrowse& table, const CString& folder, CString* lastFile, const CString& name,
+                        CDataMemoryFiles* files, bool reuseFiles);
+    // Builds the report of the set's report type for the table and writes it; false when nothing was
+    // written, the cause noted as the nothing-to-export item where the user can mend it.
+    bool WriteReportText(CSchedBrowse& table, CDataTextFileWrite& file);
+    // Writes each file of the definition that the set's vault-files names as comma-separated report
+    // text into the definition's folder, or into the memory files when given (reuseFiles keeps those
+    // there). The set and the institution's number are as before afterwards. True when at least one
+    // file was written and the run was not cancelled.
+    bool ExportDataBase(const CPrintExpDatabaseDefinition& definition, bool show, CDataMemoryFiles* files,
+                        bool reuseFiles);
+
     // Recounts the tables, pages and files of the active set into the item.
     void UpdateTotals(CPrintExpTotalsItem& item);
     // Shows the step in the progress window; nothing without one.
@@ -89,6 +107,9 @@ public:
     // Where the run writes and when: the data folder (with its trailing backslash) and the clock.
     CString m_dataFolder;
     std::function<COleDateTime()> m_clock;
+    // The date format of the reports' dates; empty: the month first or the day first, as the
+    // application's dates are.
+    CString m_reportDateFormat;
     // The domain that ends the unique ids of calendar events.
     CString m_mailDomain = L"vantor.invalid";
     HWND m_progressWindow = nullptr;
@@ -102,7 +123,8 @@ protected:
     virtual bool ExportImages(bool writerFlag);
     virtual bool ExportPresentation(bool writerFlag);
     virtual bool ExportEmail(bool writerFlag);
-    virtual bool ExportText(bool writerFlag);
+    // One text file per table of report content; with show the one file or the folder is shown.
+    virtual bool ExportCsv(bool show);
     // One calendar file per table; with openAfter the folder opens when every file was written.
     virtual bool ExportCalendar(bool openAfter);
     virtual bool ExportDatabase(bool writerFlag, int first, int second);
@@ -133,6 +155,10 @@ private:
     // The button of the tips that show the user what to change, and how long the tips with a button stay.
     static constexpr UINT kPhraseShowMe = 5731;
     static constexpr int kButtonTipTimeout = 6000;
+    // The view kind of a table of the daily changes.
+    static constexpr int kChangesBrowse = 2;
+    // Opens the one file's folder with the file selected, or the folder.
+    void ShowWritten(int written, const CString& lastFile, const CString& folder);
     // The range of a day's cells, those that run past midnight included.
     static constexpr int kMinutesOfTwoDays = 2880;
 

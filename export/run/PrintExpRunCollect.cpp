@@ -24,7 +24,6 @@ namespace {
 enum : int { kPerResource = 1, kPerActivity = 2, kPerDepartment = 3 };
 enum : int { kFileResource = 1, kFileActivity = 2, kFileParent = 3, kFileDepartment = 4 };
 enum : int { kSplitNone = 0, kSplitDay = 1, kSplitWeek = 2, kSplitMonth = 3, kSplitTerm = 4 };
-constexpr int kChangesBrowse = 2;
 
 // The order in which the kinds' tables follow each other.
 constexpr int kKindOrder[] = {kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment, kKindActivity};

@@ -1,6 +1,7 @@
 #pragma once
 // What an export run asks of the page that shows it: the wait cursor, the progress window's text, the
-// balloons at a settings item, the one-time tips and the opening of a folder. The headless host has no window and shows
+// balloons at a settings item, the one-time tips, the opening of a folder or of a file's and
+// the files that could not be created. The headless host has no window and shows
 // nothing: it logs the items it is asked to point at and keeps every request for its caller to read.
 
 #include "platform/mfc/values/String.h"
@@ -25,6 +26,10 @@ public:
     virtual void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) = 0;
     // Opens the folder in the desktop's file manager.
     virtual void OpenFolder(const CString& folder) = 0;
+    // Opens the file's folder in the desktop's file manager with the file selected.
+    virtual void ShowFileInFolder(const CString& path) = 0;
+    // Tells the user that the file could not be created.
+    virtual void ShowFileNotCreated(const CString& path) = 0;
 };
 
 class CPrintExpHeadlessHost final : public CPrintExpRunHost {
@@ -44,9 +49,13 @@ public:
     void ShowTipWithButton(int item, const CString& text, UINT buttonPhrase, UINT command, int timeout) override;
     void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) override;
     void OpenFolder(const CString& folder) override { m_openedFolders.push_back(folder); }
+    void ShowFileInFolder(const CString& path) override { m_shownFiles.push_back(path); }
+    void ShowFileNotCreated(const CString& path) override { m_filesNotCreated.push_back(path); }
 
     std::vector<CString> m_progressTexts;
     std::vector<Balloon> m_balloons;  // the pointed items and the tips with a button
     std::vector<UINT> m_tips;         // the phrases of the one-time tips
     std::vector<CString> m_openedFolders;
+    std::vector<CString> m_shownFiles;
+    std::vector<CString> m_filesNotCreated;
 };

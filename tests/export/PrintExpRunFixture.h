@@ -23,7 +23,7 @@ public:
     std::vector<bool> m_emailFlags;
 
 protected:
-    bool ExportText(bool) override
+    bool ExportCsv(bool) override
     {
         ++m_textRuns;
         return true;
