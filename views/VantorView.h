@@ -21,6 +21,7 @@
 #include <vector>
 
 class CGridCells;
+class CSchedCellPtr;
 class CVantorDoc;
 
 class CVantorView : public CBaseFormView,
@@ -130,6 +131,9 @@ public:
     // Shows the browse's objects: in a tab that shows them already with a grid of 200 by 200 pixels
     // or more when lookInTabs is set, else in the current tab's grid with the ranges selected.
     void GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCellRanges* select, bool focus);
+    // The objects of the cells of the kind the current tab shows, also those their activities leave to
+    // a choice or open, else of the first kind in the cells, shown as GoToBrowse shows them.
+    void GoToCellObjects(CSchedCellPtr cells, bool lookInTabs);
     // Every tab takes the term alone, and the days when given, keeping only the days its terms
     // accept; each tab that changed is refreshed.
     void ApplyTermToTabs(const CDataObj& term, const CDataObjs* days);
