@@ -3,6 +3,7 @@
 #include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
 #include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -46,6 +47,12 @@ void CVantorView::OnInitialUpdate()
     ShowPageWindows();
     if (auto* const child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
         child->MDIMaximize();
+    for (CGridCells* const grid : m_grids) {
+        const bool active = grid == m_pActiveGrid;
+        const bool shownActive = active || (grid->m_hWnd != nullptr && IsMiniScheduleGrid(grid->m_hWnd));
+        grid->SetActivityFlags(static_cast<BYTE>((shownActive ? CGridBase::kShownActive : 0) |
+                                                 (active ? CGridBase::kActive | CGridBase::kActiveSelection : 0)));
+    }
     --m_nLayoutLock;
     Layout();
 }

@@ -332,6 +332,12 @@ TEST_F(VantorViewTest, TheFirstTabShowsTheFirstObjectOfTheDefaultKindBeforeThePl
     EXPECT_FALSE(m_view->IsInViewGridArea(m_view->m_gridView.m_hWnd));
 }
 
+TEST_F(VantorViewTest, TheActiveGridOpensWithAllThreeActivityFlags)
+{
+    EXPECT_EQ(m_view->m_gridView.GetGrid()->GetActivityFlags(),
+              CGridBase::kShownActive | CGridBase::kActive | CGridBase::kActiveSelection);
+}
+
 TEST_F(VantorViewTest, ABrowseOfAKindWithoutObjectsTakesTheFirstTeacherWhenItShowsTeachers)
 {
     CSchedBrowse teachers(kKindTeacher);
