@@ -240,6 +240,20 @@ TEST_F(VantorViewRoutingTest, UpdatesAreTheDocumentsAllowanceAndPlainCommandsRea
     }
 }
 
+TEST_F(VantorViewTest, HidingTheDocumentsWindowsHidesTheFourCommandToolBars)
+{
+    CCtrlToolBar* const bars[] = {&m_frame->GetEditToolBar(), &m_frame->GetDatabaseToolBar(),
+                                  &m_frame->GetReportsToolBar(), &m_frame->GetConstraintsToolBar()};
+    for (CCtrlToolBar* const bar : bars) {
+        ASSERT_NE(bar->m_hWnd, nullptr);
+        m_frame->ShowControlBar(bar, TRUE, FALSE);
+        ASSERT_TRUE(bar->IsWindowVisible());
+    }
+    m_view->HideDocumentWindows();
+    for (const CCtrlToolBar* const bar : bars)
+        EXPECT_FALSE(bar->IsWindowVisible());
+}
+
 TEST_F(VantorViewTest, AFrameHandlerThatClosesTheViewEndsTheRouting)
 {
     EXPECT_TRUE(m_view->OnCmdMsg(ID_FILE_CLOSE_COMMAND, CN_COMMAND, nullptr, nullptr));
@@ -308,6 +322,8 @@ TEST_F(VantorViewTest, SwitchingToTimetableEditingLeavesTheReportsPageAndTheAuto
     }
     m_view->SetPageAndMode(V::kPageReports, V::kModeInteractive);
     EXPECT_FALSE(m_view->m_gridView.IsWindowVisible());
+    // The thread's next view starts where this one ends.
+    m_view->SetPageAndMode(V::kPageTimetable, V::kModeInteractive);
 }
 
 TEST_F(VantorViewTest, TheFirstTabShowsTheFirstObjectOfTheDefaultKindBeforeThePlaceholder)
