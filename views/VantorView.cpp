@@ -100,9 +100,9 @@ CVantorView::~CVantorView()
     m_pBottomSchedule.reset();
     ReleaseAllBrowses();
     m_gridView.Cleanup();
+    // The document's windows were hidden as the child frame closed: a frame that is being destroyed
+    // around the view must not be laid out again.
     UnregisterFrameView(*this, *this);
-    if (const CVantorMainFrame* const frame = ThreadMainFrame(); frame != nullptr && frame->m_hWnd != nullptr && !frame->IsClosing())
-        HideDocumentWindows();
 }
 
 CVantorView* GetCurrentTimetableView()
