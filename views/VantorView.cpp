@@ -2,6 +2,7 @@
 
 #include "app/VantorMainFrame.h"
 #include "controls/CtrlButton.h"
+#include "controls/CtrlToolBar.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "graphics/theme/ThemeColors.h"
@@ -30,6 +31,8 @@ constexpr int kDaysNotification = 1682;
 constexpr UINT kDaysDrop = 20999;
 constexpr UINT kSaveCommand = 3908;
 constexpr UINT kSaveAgainCommand = 27969;
+// The status panes that speak of the shown document.
+constexpr UINT kDocumentStatusPanes[] = {20144, 20145, kStatusRepaintOnly};
 
 CVantorMainFrame* ThreadMainFrame()
 {
@@ -90,8 +93,15 @@ CVantorView::CVantorView()
 CVantorView::~CVantorView()
 {
     WaitForBackgroundThreads();
+    m_pModeBar.reset();
+    m_pObjectsBar.reset();
+    m_pCombinationsBar.reset();
+    m_pMiniBar.reset();
+    m_pBottomSchedule.reset();
     ReleaseAllBrowses();
     m_gridView.Cleanup();
+    // The document's windows were hidden as the child frame closed: a frame that is being destroyed
+    // around the view must not be laid out again.
     UnregisterFrameView(*this, *this);
 }
 
@@ -100,21 +110,40 @@ CVantorView* GetCurrentTimetableView()
     return dynamic_cast<CVantorView*>(GetCurrentView());
 }
 
+int CVantorView::GetViewPage() const
+{
+    return m_pModeBar != nullptr ? m_pModeBar->GetPage() : m_nPage;
+}
+
+int CVantorView::GetScheduleMode() const
+{
+    return m_pModeBar != nullptr ? m_pModeBar->GetMode() : m_nMode;
+}
+
 void CVantorView::SetPageAndMode(int page, int mode)
 {
+    if (m_pModeBar != nullptr) {
+        m_pModeBar->SwitchPageAndMode(page, mode);
+        return;
+    }
+    const int oldMode = m_nMode;
     m_nPage = page;
     m_nMode = mode;
     t_lastViewPage = page;
     t_lastViewMode = mode;
     ShowPageWindows();
     Layout();
+    if (oldMode == kModeDailyChanges || mode == kModeDailyChanges)
+        SwitchBrowsesMode(oldMode, mode);
 }
 
 void CVantorView::SwitchToTimetableEditing()
 {
-    const int page = m_nPage == kPageReports ? kPageTimetable : m_nPage;
-    const int mode = m_nMode == kModeAutomatic ? kModeInteractive : m_nMode;
-    if (page != m_nPage || mode != m_nMode)
+    const int oldPage = GetViewPage();
+    const int oldMode = GetScheduleMode();
+    const int page = oldPage == kPageReports ? kPageTimetable : oldPage;
+    const int mode = oldMode == kModeAutomatic ? kModeInteractive : oldMode;
+    if (page != oldPage || mode != oldMode)
         SetPageAndMode(page, mode);
 }
 
@@ -130,7 +159,7 @@ RECT CVantorView::GetCommandButtonRect(UINT command) const
 
 CSchedPropBrowse CVantorView::GetPropertiesSelection() const
 {
-    return CSchedPropBrowse(-1);
+    return m_pMiniBar != nullptr ? m_pMiniBar->GetPropertiesSelection() : CSchedPropBrowse(-1);
 }
 
 void CVantorView::OnFrameSize(UINT, int, int)
@@ -138,7 +167,24 @@ void CVantorView::OnFrameSize(UINT, int, int)
     Layout();
 }
 
-void CVantorView::HideDocumentWindows() {}
+void CVantorView::HideDocumentWindows()
+{
+    CVantorMainFrame* const frame = ThreadMainFrame();
+    if (frame == nullptr)
+        return;
+    CCtrlStatusBar& status = frame->GetStatusBar();
+    if (status.m_hWnd != nullptr) {
+        for (const UINT pane : kDocumentStatusPanes) {
+            if (const int index = status.CommandToIndex(pane); index >= 0)
+                status.SetPaneTextNow(index, CString());
+        }
+    }
+    for (CCtrlToolBar* const bar : {&frame->GetEditToolBar(), &frame->GetDatabaseToolBar(), &frame->GetReportsToolBar(),
+                                    &frame->GetConstraintsToolBar()}) {
+        if (bar->m_hWnd != nullptr)
+            frame->ShowControlBar(bar, FALSE, FALSE);
+    }
+}
 
 void CVantorView::AddLiveGrid(CGridBase* grid)
 {
@@ -208,7 +254,7 @@ BOOL CVantorView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
         if (handled)
             return TRUE;
     }
-    if (code == CN_COMMAND && m_nPage == kPageReports && m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr) {
+    if (code == CN_COMMAND && GetViewPage() == kPageReports && m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr) {
         m_pReportView->SendMessage(WM_COMMAND, id, reinterpret_cast<LPARAM>(m_pReportView->m_hWnd));
         return TRUE;
     }

@@ -16,11 +16,14 @@
 #include "grid/cell/GridHost.h"
 #include "grid/cell/GridOwner.h"
 #include "grid/cells/GridView.h"
+#include "views/VantorViewBars.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class CGridCells;
+class CSchedCellPtr;
 class CVantorDoc;
 
 class CVantorView : public CBaseFormView,
@@ -55,10 +58,12 @@ public:
     CVantorDoc* GetDoc() const { return m_pDoc; }
 
     // CVantorThreadView
-    int GetViewPage() const override { return m_nPage; }
-    int GetScheduleMode() const override { return m_nMode; }
+    // The mode strip's, or the view's own while it has none.
+    int GetViewPage() const override;
+    int GetScheduleMode() const override;
     bool HasReport() const override { return false; }
-    // Shows the page's windows and lays them out.
+    // Through the mode strip; without one the view shows the page's windows and lays them out, and
+    // carries its browses into the new mode when either mode is the changes mode.
     void SetPageAndMode(int page, int mode) override;
     // A copy of the browse in the current tab, with the ranges selected.
     void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override;
@@ -118,9 +123,11 @@ public:
     bool IsViewGrid(const CGridCells* grid) const;
     // A grid whose parents reach the grid view before the main window.
     bool IsInViewGridArea(HWND window) const;
-    // Neither the bottom pane nor the mini schedule is made yet.
-    bool IsInBottomSchedule(HWND) const { return false; }
-    bool IsMiniScheduleGrid(HWND) const { return false; }
+    // False while the pane or the mini bar was not made.
+    bool IsInBottomSchedule(HWND window) const;
+    bool IsMiniScheduleGrid(HWND window) const;
+    // The bottom pane through its maker, once.
+    void CreateBottomSchedule();
     // The view's grid that shows the browse, null for none.
     CGridCells* GetBrowseGrid(const CSchedBrowse& browse) const;
 
@@ -130,6 +137,9 @@ public:
     // Shows the browse's objects: in a tab that shows them already with a grid of 200 by 200 pixels
     // or more when lookInTabs is set, else in the current tab's grid with the ranges selected.
     void GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCellRanges* select, bool focus);
+    // The objects of the cells of the kind the current tab shows, also those their activities leave to
+    // a choice or open, else of the first kind in the cells, shown as GoToBrowse shows them.
+    void GoToCellObjects(CSchedCellPtr cells, bool lookInTabs);
     // Every tab takes the term alone, and the days when given, keeping only the days its terms
     // accept; each tab that changed is refreshed.
     void ApplyTermToTabs(const CDataObj& term, const CDataObjs* days);
@@ -164,12 +174,44 @@ public:
     CWnd* m_pReportView = nullptr;
     CGridCells* m_pActiveGrid = nullptr;
 
+    // The bars, each made by its subsystem's maker; null while it was not made.
+    std::unique_ptr<CVantorSidePaneBar> m_pObjectsBar;
+    std::unique_ptr<CVantorCombinationsBar> m_pCombinationsBar;
+    std::unique_ptr<CVantorModeStrip> m_pModeBar;
+    std::unique_ptr<CVantorMiniBar> m_pMiniBar;
+    std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
+
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+
+    // The view's own operations, each empty until its part of the view is built.
+    virtual void BuildGrid(CSchedBrowse&) {}
+    virtual void RedrawAllCells(CGridCells&) {}
+    virtual void OnTermsChosen(UINT) {}
+    virtual void OnDaysChosen(UINT) {}
     // A notification answered 0.
     virtual BOOL AnswerNotification(NMHDR* header, LRESULT* result);
+    virtual void SwitchBrowseMode(CSchedBrowse&, int /*fromMode*/, int /*toMode*/) {}
+    virtual void SwitchBrowsesMode(int /*fromMode*/, int /*toMode*/) {}
+    virtual void OnSelectedDays() {}
+    virtual void OnOnlyScheduledDays() {}
+    virtual void OnActivitiesButton() {}
+    virtual void OnRoomsButton() {}
+    virtual void OnEquipmentButton() {}
+    virtual void OnStudentsButton() {}
+    virtual void OnTeachersButton() {}
+    virtual void OnGroupsButton() {}
+    virtual void OnSubjectsButton() {}
+    virtual void OnRoomsChosen() {}
+    virtual void OnEquipmentChosen() {}
+    virtual void OnStudentsChosen() {}
+    virtual void OnTeachersChosen() {}
+    virtual void OnGroupsChosen() {}
+    virtual void OnSubjectsChosen() {}
+    virtual void OnActivitiesChosen() {}
     // What Save reaching the view does: nothing.
     virtual void OnSaveHook() {}
+    virtual const CRuntimeClass* GetFormBaseClass() const { return RUNTIME_CLASS(CBaseFormView); }
 
     int OnCreate(CREATESTRUCT* creation);
     void OnDestroy();
@@ -198,6 +240,8 @@ private:
     void CreateReportTabs();
     // The first browse of the default kind in the first tab, active.
     void OpenFirstBrowse();
+    // The bars through their makers.
+    void CreateBars();
 
     CVantorDoc* m_pDoc;
     std::vector<CGridCells*> m_grids;

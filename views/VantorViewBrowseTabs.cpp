@@ -16,6 +16,8 @@ namespace {
 // The title of a browse as tab labels show it.
 constexpr int kTitleProperty = 246;
 constexpr int kTitleObjects = 3;
+// The host of a browse that the mini schedule shows, in the high word of its kind word.
+constexpr int kMiniScheduleHost = 2;
 
 CString TabTitle(const CSchedBrowse& browse)
 {
@@ -95,6 +97,16 @@ CGridCells* CVantorView::GetBrowseGrid(const CSchedBrowse& browse) const
             return grid;
     }
     return nullptr;
+}
+
+bool CVantorView::IsInBottomSchedule(HWND window) const
+{
+    return m_pBottomSchedule != nullptr && window != nullptr && m_pBottomSchedule->Contains(window);
+}
+
+bool CVantorView::IsMiniScheduleGrid(HWND window) const
+{
+    return m_pMiniBar != nullptr && window != nullptr && m_pMiniBar->IsMiniScheduleGrid(window);
 }
 
 bool CVantorView::IsInViewGridArea(HWND window) const
@@ -192,6 +204,16 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
     }
     RememberDaySelection(*target);
     UpdateBrowseTitle(target);
+    if (target == m_pTabBrowse) {
+        if (m_pObjectsBar != nullptr)
+            m_pObjectsBar->ShowBrowse(*target);
+        if (m_pBottomSchedule != nullptr)
+            m_pBottomSchedule->ShowBrowse(*target);
+        if (m_pMiniBar != nullptr)
+            m_pMiniBar->ShowProperties(*target);
+    } else if ((target->m_viewKind >> 16) == kMiniScheduleHost && m_pMiniBar != nullptr) {
+        m_pMiniBar->ShowInMiniSchedule(*target);
+    }
 }
 
 void CVantorView::UpdateBrowseTitle(const CSchedBrowse* browse)
@@ -204,4 +226,6 @@ void CVantorView::UpdateBrowseTitle(const CSchedBrowse* browse)
         text = GetKindPluralName(target->m_viewKind & 0xFFFF);
     if (const int tab = FindBrowseTab(target); tab != -1)
         m_browseTabs.SetTabLabel(tab, CDataStringID(text), CDataStringID());
+    if (m_pObjectsBar != nullptr)
+        m_pObjectsBar->UpdateListCaptions();
 }

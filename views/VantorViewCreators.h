@@ -2,6 +2,10 @@
 // The makers of what the timetable view shows from the subsystems above it, which each sets as the
 // program starts; a window whose maker is not set is not made, and nothing stands in for it.
 
+#include "views/VantorViewBars.h"
+
+#include <memory>
+
 class CVantorView;
 class CWnd;
 
@@ -9,6 +13,13 @@ struct CVantorViewCreators {
     // The report view of the reports page: a child window of the view with id 20444, which goes with
     // its window.
     CWnd* (*reportView)(CVantorView& view) = nullptr;
+    // The bars, each made ready to show: the combinations bar and the side pane at their default sizes,
+    // the bottom pane as the view's shown child docked at the bottom.
+    std::unique_ptr<CVantorModeStrip> (*modeStrip)(CVantorView& view) = nullptr;
+    std::unique_ptr<CVantorCombinationsBar> (*combinationsBar)(CVantorView& view) = nullptr;
+    std::unique_ptr<CVantorSidePaneBar> (*sidePane)(CVantorView& view) = nullptr;
+    std::unique_ptr<CVantorMiniBar> (*miniBar)(CVantorView& view) = nullptr;
+    std::unique_ptr<CVantorBottomPane> (*bottomPane)(CVantorView& view) = nullptr;
 };
 
 // The record stays the caller's; null takes it away again.

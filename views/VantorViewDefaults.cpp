@@ -54,14 +54,14 @@ CDataObjs CVantorView::GetDatedDays(const CDataObjs& terms)
             continue;
         const CDataObjs* const weeks = term->GetChildren();
         CObj* const firstWeek = weeks != nullptr && weeks->GetCount() > 0 ? weeks->GetAt(0).m_pObj : nullptr;
-        if (m_nMode != kModeDailyChanges && firstWeek != nullptr && HasLiveChildren(*firstWeek)) {
+        if (GetScheduleMode() != kModeDailyChanges && firstWeek != nullptr && HasLiveChildren(*firstWeek)) {
             CDataObjs days;
             AddLive(firstWeek->GetChildren(), days);
             return days;
         }
         if (!IsValidDate(term->m_startDate) || m_pDoc == nullptr)
             continue;
-        const bool changes = m_nMode == kModeDailyChanges;
+        const bool changes = GetScheduleMode() == kModeDailyChanges;
         CDataObjs days;
         // The week of the start, and the next one once when no day of the first lies inside the term.
         for (int week = 0; week < 2 && days.IsEmpty(); ++week) {

@@ -2,8 +2,10 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjActivity.h"
 #include "model/ObjSemester.h"
 #include "model/SchedFilter.h"
+#include "schedule/cells/SchedCellPtr.h"
 
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace {
 // A tab shows the objects of another browse only in a grid this large.
 constexpr int kSmallestMatchingGrid = 200;
 constexpr int kKindMask = 0xFFFF;
+// The tag of an object list collected from activities.
+constexpr WORD kFromActivities = 2;
 
 bool IsLargeEnough(const CGridCells* grid)
 {
@@ -73,6 +77,47 @@ void CVantorView::GoToBrowse(CSchedBrowse browse, bool lookInTabs, const CGridCe
     m_browseTabs.UpdateWindow();
     if ((browse.m_viewKind >> 16) == 0 && m_pActiveBrowse != m_pTabBrowse)
         SetActiveBrowse(m_pTabBrowse, true, false, false);
+}
+
+void CVantorView::GoToCellObjects(CSchedCellPtr cells, bool lookInTabs)
+{
+    if (cells.IsEmpty() || m_pTabBrowse == nullptr)
+        return;
+    const int shownKind = m_pTabBrowse->m_viewKind & kKindMask;
+    const auto goTo = [&](int kind, const CDataObjs& objects) {
+        CSchedBrowse browse(*m_pTabBrowse);
+        browse.m_viewKind = (browse.m_viewKind & ~kKindMask) | kind;
+        browse.m_objectKind = kind;
+        browse.m_objects = objects;
+        GoToBrowse(browse, lookInTabs, nullptr, false);
+    };
+    if (shownKind >= kKindTeacher && shownKind <= kKindActivity && cells.GetObjects(shownKind).IsEmpty()) {
+        // The activities that leave the kind to a choice, or open, still name objects of it.
+        CDataObjs choices;
+        const CDataObjs activities = cells.GetActivities();
+        for (int index = 0; index < activities.GetCount(); ++index) {
+            const auto* const activity = dynamic_cast<const CObjActivity*>(activities.GetAt(index).m_pObj);
+            if (activity == nullptr)
+                continue;
+            // An empty list without the open mark names none: such a lesson shows another kind.
+            const CDataObjs& refs = activity->GetRefs(shownKind);
+            if (!refs.IsEmpty() && (refs.GetFlags() & CObjActivity::kListChoice) != 0)
+                choices.AddArray(refs);
+            else if (refs.IsEmpty() && (refs.GetFlags() & CObjActivity::kListOpen) != 0)
+                choices.AddArray(m_pTabBrowse->m_objects);
+        }
+        if (!choices.IsEmpty()) {
+            choices.SetFlags(kFromActivities);
+            goTo(shownKind, choices);
+            return;
+        }
+    }
+    for (const int kind : {shownKind, kKindGroup, kKindTeacher, kKindSubject, kKindStudent, kKindRoom, kKindEquipment}) {
+        if (const CDataObjs objects = cells.GetObjects(kind); !objects.IsEmpty()) {
+            goTo(kind, objects);
+            return;
+        }
+    }
 }
 
 void CVantorView::ApplyTermToTabs(const CDataObj& term, const CDataObjs* days)

@@ -3,6 +3,7 @@
 #include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
 #include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -19,6 +20,7 @@ constexpr int kLargeCaptionHeight = 49;
 constexpr int kTabsLeft = 5;
 constexpr int kTabsRight = 4;
 constexpr int kTabsTop = 1;
+constexpr int kBottomPaneLift = 4;
 constexpr UINT kBrowseTabsId = 100;
 constexpr UINT kReportTabsId = 100;
 constexpr UINT kReportPhrase = 3646;
@@ -37,6 +39,7 @@ void CVantorView::OnInitialUpdate()
     CBaseFormView::OnInitialUpdate();
     ModifyStyle(0, WS_CLIPCHILDREN);
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+    CreateBars();
     m_gridView.Create(this);
     if (const auto makeReportView = GetVantorViewCreators().reportView)
         m_pReportView = makeReportView(*this);
@@ -44,10 +47,38 @@ void CVantorView::OnInitialUpdate()
     CreateReportTabs();
     OpenFirstBrowse();
     ShowPageWindows();
+    CreateBottomSchedule();
     if (auto* const child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
         child->MDIMaximize();
+    for (CGridCells* const grid : m_grids) {
+        const bool active = grid == m_pActiveGrid;
+        const bool shownActive = active || (grid->m_hWnd != nullptr && IsMiniScheduleGrid(grid->m_hWnd));
+        grid->SetActivityFlags(static_cast<BYTE>((shownActive ? CGridBase::kShownActive : 0) |
+                                                 (active ? CGridBase::kActive | CGridBase::kActiveSelection : 0)));
+    }
+    if (m_pObjectsBar != nullptr)
+        m_pObjectsBar->FillLists();
     --m_nLayoutLock;
     Layout();
+}
+
+void CVantorView::CreateBars()
+{
+    const CVantorViewCreators& creators = GetVantorViewCreators();
+    if (creators.modeStrip != nullptr)
+        m_pModeBar = creators.modeStrip(*this);
+    if (creators.combinationsBar != nullptr)
+        m_pCombinationsBar = creators.combinationsBar(*this);
+    if (creators.sidePane != nullptr)
+        m_pObjectsBar = creators.sidePane(*this);
+    if (creators.miniBar != nullptr)
+        m_pMiniBar = creators.miniBar(*this);
+}
+
+void CVantorView::CreateBottomSchedule()
+{
+    if (const auto makeBottomPane = GetVantorViewCreators().bottomPane; makeBottomPane != nullptr && m_pBottomSchedule == nullptr)
+        m_pBottomSchedule = makeBottomPane(*this);
 }
 
 void CVantorView::CreateReportTabs()
@@ -115,7 +146,7 @@ void CVantorView::OnSize(UINT type, int cx, int cy)
 
 void CVantorView::ShowPageWindows()
 {
-    const bool timetable = m_nPage != kPageReports;
+    const bool timetable = GetViewPage() != kPageReports;
     for (CWnd* const window : {static_cast<CWnd*>(&m_caption), static_cast<CWnd*>(&m_browseTabs),
                                static_cast<CWnd*>(&m_gridView)}) {
         if (window->m_hWnd != nullptr)
@@ -137,7 +168,21 @@ void CVantorView::Layout()
     GetClientRect(&client);
     const int tabs = UiBarHeight;
     const int captionHeight = g_nFontSizePercent == 100 ? kCaptionHeight : kLargeCaptionHeight;
-    const CRect content(0, tabs + captionHeight + 3, client.Width(), client.Height());
+    CRect content(0, tabs + captionHeight + 3, client.Width(), client.Height());
+    if (m_pBottomSchedule != nullptr) {
+        CWnd& pane = m_pBottomSchedule->GetWindow();
+        const bool shown = m_pBottomSchedule->IsShown();
+        if (pane.m_hWnd != nullptr)
+            pane.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+        if (shown) {
+            // Clear of the content above by the pane's own margin.
+            CRect rect(content.left, content.bottom - m_pBottomSchedule->GetHeight(), content.right, content.bottom);
+            rect.OffsetRect(0, -kBottomPaneLift);
+            if (pane.m_hWnd != nullptr)
+                pane.MoveWindow(&rect);
+            content.bottom = rect.top;
+        }
+    }
     for (CCtrlCaption* const caption : {&m_caption, &m_reportCaption}) {
         if (caption->m_hWnd != nullptr)
             caption->MoveWindow(0, tabs + 2, client.Width(), captionHeight);

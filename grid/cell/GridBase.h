@@ -345,6 +345,11 @@ public:
     // Set by the view when it sees an Alt key go down; painting clears it when no Alt key is down.
     void SetAltHeld(bool on) { m_bAltHeld = on; }
     bool IsAltHeld() const { return m_bAltHeld != 0; }
+    // Set by the owning view as it opens: the first for the grid shown as active (its active grid or the
+    // mini schedule's), the other two for its active grid.
+    enum ActivityFlag : BYTE { kShownActive = 1, kActive = 2, kActiveSelection = 4 };
+    void SetActivityFlags(BYTE flags) { m_activityFlags = flags; }
+    BYTE GetActivityFlags() const { return m_activityFlags; }
     CRect GetPaintedArea() const { return m_paintedArea; }
     CRect GetBodyArea() const { return m_bodyArea; }
 
@@ -510,6 +515,7 @@ protected:
     int m_bHandleTab = 1;
     int m_nSelectionFrame = 3;
     BYTE m_bAltHeld = 0;
+    BYTE m_activityFlags = 0;
     CRect m_paintedArea{0, 0, 0, 0};  // the last paint's, its top-left moved in by the grid line
     CRect m_bodyArea{0, 0, 0, 0};
     CRect m_handleRect{0, 0, 0, 0};

@@ -1,7 +1,9 @@
 #include "tests/views/TestTimetableWindow.h"
 
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjActivity.h"
 #include "model/ObjDay.h"
+#include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
@@ -15,6 +17,8 @@
 #include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/painting/Painting.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/support/ScopedValue.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "views/VantorViewCreators.h"
@@ -22,6 +26,7 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/WindowTranslation.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -235,6 +240,20 @@ TEST_F(VantorViewRoutingTest, UpdatesAreTheDocumentsAllowanceAndPlainCommandsRea
     }
 }
 
+TEST_F(VantorViewTest, HidingTheDocumentsWindowsHidesTheFourCommandToolBars)
+{
+    CCtrlToolBar* const bars[] = {&m_frame->GetEditToolBar(), &m_frame->GetDatabaseToolBar(),
+                                  &m_frame->GetReportsToolBar(), &m_frame->GetConstraintsToolBar()};
+    for (CCtrlToolBar* const bar : bars) {
+        ASSERT_NE(bar->m_hWnd, nullptr);
+        m_frame->ShowControlBar(bar, TRUE, FALSE);
+        ASSERT_TRUE(bar->IsWindowVisible());
+    }
+    m_view->HideDocumentWindows();
+    for (const CCtrlToolBar* const bar : bars)
+        EXPECT_FALSE(bar->IsWindowVisible());
+}
+
 TEST_F(VantorViewTest, AFrameHandlerThatClosesTheViewEndsTheRouting)
 {
     EXPECT_TRUE(m_view->OnCmdMsg(ID_FILE_CLOSE_COMMAND, CN_COMMAND, nullptr, nullptr));
@@ -303,6 +322,8 @@ TEST_F(VantorViewTest, SwitchingToTimetableEditingLeavesTheReportsPageAndTheAuto
     }
     m_view->SetPageAndMode(V::kPageReports, V::kModeInteractive);
     EXPECT_FALSE(m_view->m_gridView.IsWindowVisible());
+    // The thread's next view starts where this one ends.
+    m_view->SetPageAndMode(V::kPageTimetable, V::kModeInteractive);
 }
 
 TEST_F(VantorViewTest, TheFirstTabShowsTheFirstObjectOfTheDefaultKindBeforeThePlaceholder)
@@ -325,6 +346,12 @@ TEST_F(VantorViewTest, TheFirstTabShowsTheFirstObjectOfTheDefaultKindBeforeThePl
     EXPECT_EQ(m_view->GetTabPane(-1), &m_view->m_gridView);
     EXPECT_TRUE(m_view->IsInViewGridArea(m_view->m_gridView.GetGrid()->m_hWnd));
     EXPECT_FALSE(m_view->IsInViewGridArea(m_view->m_gridView.m_hWnd));
+}
+
+TEST_F(VantorViewTest, TheActiveGridOpensWithAllThreeActivityFlags)
+{
+    EXPECT_EQ(m_view->m_gridView.GetGrid()->GetActivityFlags(),
+              CGridBase::kShownActive | CGridBase::kActive | CGridBase::kActiveSelection);
 }
 
 TEST_F(VantorViewTest, ABrowseOfAKindWithoutObjectsTakesTheFirstTeacherWhenItShowsTeachers)
@@ -495,6 +522,103 @@ TEST_F(VantorViewGoToTest, ABrowseWithoutObjectsGoesNowhere)
     m_view->GoToBrowse(CSchedBrowse(-1), false, nullptr, false);
     EXPECT_EQ(m_view->m_pTabBrowse, current);
     EXPECT_TRUE(current->m_objects.IsEmpty());
+}
+
+// The objects of cells: an activity of each case, entered into the institution, with the teacher
+// Ann that only an activity names and the room R1.
+class VantorViewCellObjectsTest : public VantorViewGoToTest {
+protected:
+    void SetUp() override
+    {
+        VantorViewGoToTest::SetUp();
+        ann = Enter(new CObj(kKindTeacher), L"Ann");
+        room = Enter(new CObjRoom(), L"R1");
+        m_view->m_pTabBrowse->m_viewKind = kKindTeacher;
+        m_view->m_pTabBrowse->m_objects = CDataObjs(tom);
+    }
+
+    CDataObj Enter(CObj* obj, const wchar_t* name)
+    {
+        obj->m_strId = name;
+        obj->m_strName = name;
+        m_view->GetDoc()->GetSchool()->GetObjs(obj->m_kind)->Add(obj, false, nullptr, false);
+        return obj->m_selfRef;
+    }
+    // An activity whose teachers are the list with its tag, and whose rooms are the room when given.
+    CObjActivity& Activity(CDataObjs teachers, WORD tag, bool inRoom)
+    {
+        auto* const activity = new CObjActivity(CDataObj());
+        activity->m_teachers = teachers;
+        activity->m_teachers.SetFlags(tag);
+        if (inRoom)
+            activity->m_rooms = CDataObjs(room);
+        Enter(activity, L"A");
+        return *activity;
+    }
+    static CSchedCellPtr Cells(std::initializer_list<const CObjActivity*> activities)
+    {
+        CSchedCellPtr cells;
+        for (const CObjActivity* const activity : activities)
+            cells.AddCell(CSchedCell(activity->m_selfRef));
+        return cells;
+    }
+    std::vector<CObj*> Shown() const
+    {
+        std::vector<CObj*> shown;
+        for (int index = 0; index < m_view->m_pTabBrowse->m_objects.GetCount(); ++index)
+            shown.push_back(m_view->m_pTabBrowse->m_objects.GetAt(index).m_pObj);
+        return shown;
+    }
+
+    CDataObj ann;
+    CDataObj room;
+};
+
+TEST_F(VantorViewCellObjectsTest, TheCurrentTabShowsTheCellsObjectsOfItsKindOrElseOfTheFirstKindTheyHave)
+{
+    CObjActivity& annsChoice = Activity(CDataObjs(ann), CObjActivity::kListChoice, false);
+    CObjActivity& openTeachers = Activity(CDataObjs(), CObjActivity::kListOpen, false);
+    CObjActivity& annTeaches = Activity(CDataObjs(ann), CObjActivity::kListFixed, false);
+    CObjActivity& onlyRoom = Activity(CDataObjs(), 0, true);
+    const struct {
+        const char* name;
+        int shownKind;
+        CSchedCellPtr cells;
+        int kind;
+        std::vector<CObj*> objects;
+        WORD tag;
+    } cases[] = {
+        {"a teacher chosen by the activity", kKindTeacher, Cells({&annsChoice}), kKindTeacher, {ann.m_pObj}, 2},
+        {"open teachers keep the tab's", kKindTeacher, Cells({&annsChoice, &openTeachers}), kKindTeacher,
+         {ann.m_pObj, tom.m_pObj}, 2},
+        {"the cell's teacher", kKindTeacher, Cells({&annTeaches}), kKindTeacher, {ann.m_pObj}, 1},
+        {"rooms only in a tab of groups", kKindGroup, Cells({&onlyRoom}), kKindRoom, {room.m_pObj}, 1},
+    };
+    for (const auto& go : cases) {
+        SCOPED_TRACE(go.name);
+        m_view->m_pTabBrowse->m_viewKind = go.shownKind;
+        m_view->m_pTabBrowse->m_objectKind = go.shownKind;
+        m_view->m_pTabBrowse->m_objects = CDataObjs(tom);
+        m_view->GoToCellObjects(go.cells, false);
+        EXPECT_EQ(m_view->m_pTabBrowse, m_view->GetTabBrowse(0));
+        EXPECT_EQ(m_view->m_pTabBrowse->m_viewKind, go.kind);
+        auto shown = Shown();
+        std::ranges::sort(shown);
+        auto expected = go.objects;
+        std::ranges::sort(expected);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(m_view->m_pTabBrowse->m_objects.GetFlags(), go.tag);
+    }
+}
+
+TEST_F(VantorViewCellObjectsTest, NoCellsOrCellsWithoutObjectsGoNowhere)
+{
+    CSchedCell blockedForNone{CDataObj()};
+    for (const CSchedCellPtr& cells : {CSchedCellPtr(), CSchedCellPtr(blockedForNone, false)}) {
+        m_view->GoToCellObjects(cells, true);
+        EXPECT_EQ(m_view->m_pTabBrowse->m_viewKind, kKindTeacher);
+        EXPECT_EQ(Shown(), std::vector<CObj*>{tom.m_pObj});
+    }
 }
 
 // A live term of the institution, dated from the first to the last date and working on the weekdays.
