@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/data/DataTreeNode.h"
+#include "platform/mfc/values/String.h"
+
+// What a source's preview asks of the view that shows it; the import dialog's settings view answers.
+// A preview without a host (a test, a benchmark) fills its tree alone.
+class CImpPreviewHost {
+public:
+    // Writes the phase and progress into the source's row: "text number" without a total, else the
+    // percentage when it changed.
+    virtual void ShowProgress(CDataTreeNode* root, const CString& text, int number, int total) = 0;
+    virtual void AddOptionRows(CDataTreeNode* root) = 0;
+    // The settings of the current source's type.
+    virtual void ShowSourceSettings() = 0;
+    // Keeps the text being edited in place.
+    virtual void EndEdit() = 0;
+    virtual void EnableImport() = 0;
+    virtual void ShowWaitCursor(bool on) = 0;
+    virtual void RedrawTree() = 0;
+
+protected:
+    ~CImpPreviewHost() = default;
+};
