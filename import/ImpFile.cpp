@@ -62,9 +62,7 @@ bool CImpFile::Prepare()
         m_host->ShowWaitCursor(true);
         m_host->EndEdit();
     }
-    m_previewFields.clear();
-    if (m_root != nullptr)
-        m_tree.DeleteNode(m_root, true);
+    RemoveRootItem();
     m_root = m_tree.InsertItem(GetPathFileTitle(m_strPath), nullptr, nullptr, nullptr, false);
     CDataTreeItem& item = m_root->GetItem();
     item.SetAutoSpan(true);
@@ -75,6 +73,15 @@ bool CImpFile::Prepare()
     if (m_host != nullptr)
         m_host->ShowSourceSettings();
     return true;
+}
+
+void CImpFile::RemoveRootItem()
+{
+    m_previewFields.clear();
+    m_columnItems.clear();
+    if (m_root != nullptr)
+        m_tree.DeleteNode(m_root, true);
+    m_root = nullptr;
 }
 
 void CImpFile::Finish()

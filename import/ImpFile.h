@@ -43,6 +43,7 @@ public:
     void ReadText(const CString& path, bool fetched);
 
     CDataTreeNode* GetRootItem() const { return m_root; }
+    void RemoveRootItem();
     // The field a column row of the preview stands for; null for any other row.
     CImpField* GetPreviewField(const CDataTreeNode* item) const;
 

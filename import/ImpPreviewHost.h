@@ -2,6 +2,7 @@
 
 #include "foundation/data/DataTreeNode.h"
 #include "platform/mfc/values/String.h"
+#include "platform/win/BaseTypes.h"
 
 // What a source's preview asks of the view that shows it; the import dialog's settings view answers.
 // A preview without a host (a test, a benchmark) fills its tree alone.
@@ -18,6 +19,8 @@ public:
     virtual void EnableImport() = 0;
     virtual void ShowWaitCursor(bool on) = 0;
     virtual void RedrawTree() = 0;
+    // A tip over the view at a rectangle of the screen.
+    virtual void ShowTip(const CString& text, const CString& title, const RECT& where, int milliseconds) = 0;
 
 protected:
     ~CImpPreviewHost() = default;
