@@ -4,6 +4,12 @@
 #include "import/ImpExpVault.h"
 #include "import/ImpLinkDownload.h"
 #include "import/ImpPreviewHost.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
+#include "platform/mfc/WinThread.h"
+#include "platform/win/KernelObject.h"
+#include "platform/win/sync/Event.h"
+#include "sharing/vault/VantorVaultExchange.h"
+#include "sharing/vault/VantorVaultRuns.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -16,6 +22,31 @@ constexpr UINT kPhraseInternetProblem = 6495;
 constexpr UINT kPhraseImportProblem = 6264;
 constexpr UINT kPhraseWarning = 2981;
 constexpr int kLinkTipTime = 4000;
+constexpr UINT kPhraseEnterValue = 5810;
+constexpr UINT kPhraseWrongPassword = 2813;
+constexpr UINT kPhraseNoFiles = 6263;
+constexpr UINT kPhraseProblem = 2211;
+constexpr UINT kPhraseClose = 3677;
+constexpr int kLoginTipTime = 2000;
+constexpr int kReplyTipTime = 3000;
+constexpr int kMarkupIconSizeClass = 2;
+constexpr SIZE kProblemSize{300, 400};
+
+// The rows of the source settings that hold a vault's login and its file list.
+constexpr DWORD kUserNameRow = 64032;
+constexpr DWORD kPasswordRow = 64033;
+constexpr DWORD kFileListRow = 64035;
+
+UINT VaultFetchThread(LPVOID parameter)
+{
+    RunVaultImport(*static_cast<CVantorVaultExchange*>(parameter));
+    return 0;
+}
+
+CString IconKey(UINT phrase)
+{
+    return GetPhraseImage(phrase, kMarkupIconSizeClass).GetKeyText();
+}
 
 std::vector<CString> SplitList(const CString& list)
 {
@@ -50,15 +81,21 @@ bool CImpFiles::Run(const CString& fileList, int type, const RECT& anchor, bool 
     m_anchor = anchor;
     CString files = fileList;
     int sourceType = type;
-    if (type == kImpSourceVault) {
-        if (m_selected != nullptr && m_selected->m_nKind == CImpExpVault::kLink) {
-            fetch = true;
-            files = m_selected->m_strLink;
+    if (type == kImpSourceVault && m_selected != nullptr && m_selected->m_nKind == CImpExpVault::kVault) {
+        if (!CheckVaultLogin(files) || !FetchVault(m_selected->m_strTerm, files))
+            return false;
+        fetch = true;
+    } else {
+        if (type == kImpSourceVault) {
+            if (m_selected != nullptr && m_selected->m_nKind == CImpExpVault::kLink) {
+                fetch = true;
+                files = m_selected->m_strLink;
+            }
+            sourceType = kImpSourceText;
         }
-        sourceType = kImpSourceText;
+        if (fetch && !FetchLink(files))
+            return false;
     }
-    if (fetch && !FetchLink(files))
-        return false;
     for (const CString& entry : SplitList(files)) {
         if (entry.IsEmpty())
             continue;
@@ -158,4 +195,83 @@ void CImpFiles::ReportLinkProblem(const CImpLinkDownload& download) const
     if (!download.m_statusText.IsEmpty())
         title += L" (" + CString(download.m_statusText) + L")";
     m_host->ShowTip(title + L"\r" + GetPhrase(kPhraseImportProblem), GetPhrase(kPhraseWarning), m_anchor, kLinkTipTime);
+}
+
+bool CImpFiles::CheckVaultLogin(CString& names)
+{
+    if (m_selected == nullptr)
+        return false;
+    // A password is sent as typed: blanks are a password too.
+    m_selected->m_strUserName.Trim();
+    m_selected->m_strTerm.Trim();
+    names.Trim();
+    if (!m_selected->m_strUserName.IsEmpty() && !m_selected->m_strPassword.IsEmpty() && !names.IsEmpty())
+        return true;
+    if (m_host != nullptr) {
+        const DWORD row = m_selected->m_strUserName.IsEmpty()   ? kUserNameRow
+                          : m_selected->m_strPassword.IsEmpty() ? kPasswordRow
+                                                                : kFileListRow;
+        m_host->ShowTipAtItem(row, GetPhrase(kPhraseEnterValue), CString(), kLoginTipTime);
+    }
+    return false;
+}
+
+bool CImpFiles::FetchVault(const CString& term, CString& names)
+{
+    m_fetched = std::make_unique<CDataMemoryFiles>();
+    auto* exchange = new CVantorVaultExchange(m_selected->m_strId, m_selected->m_strUserName, m_selected->m_strPassword,
+                                              m_fetched.get());
+    exchange->AddRef();
+    exchange->SetImportId(term);
+    exchange->SetItemList(names);
+    HANDLE done = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    HANDLE waited = nullptr;
+    DuplicateHandle(GetCurrentProcess(), done, GetCurrentProcess(), &waited, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    exchange->SetDoneEvent(done);
+    exchange->AddRef();
+    if (AfxBeginThread(&VaultFetchThread, exchange) == nullptr) {
+        exchange->SignalDone();
+        exchange->Release();
+    }
+    CWaitableHandle waitable(&waited);
+    const int result = waitable.WaitWithBusyWindow(GetPhrase(kPhrasePleaseWait), &m_anchor, nullptr, nullptr, -1, true);
+    CloseHandle(waited);
+    bool fetched = false;
+    if (result != CWaitable::kDone)
+        exchange->Cancel();
+    else if (m_fetched->IsEmpty())
+        ReportVaultReply(*exchange);
+    else {
+        names = m_fetched->JoinNames(L'|');
+        fetched = true;
+    }
+    exchange->Release();
+    return fetched;
+}
+
+void CImpFiles::ReportVaultReply(const CVantorVaultExchange& exchange) const
+{
+    if (m_host == nullptr)
+        return;
+    const CString status(exchange.GetReplyText());
+    const CString warning = GetPhrase(kPhraseWarning);
+    if (status == L"upi")
+        m_host->ShowTipAtItem(kPasswordRow, GetPhrase(kPhraseWrongPassword), warning, kReplyTipTime);
+    else if (status == L"nf")
+        m_host->ShowTipAtItem(kFileListRow, GetPhrase(kPhraseNoFiles), warning, kReplyTipTime);
+    else if (!status.IsEmpty())
+        return;
+    else if (exchange.GetLastErrorText().IsEmpty())
+        m_host->ShowTip(GetPhrase(kPhraseImportProblem), warning, m_anchor, kReplyTipTime);
+    else {
+        CString error(exchange.GetLastErrorText());
+        const int start = error.Find(L"<Message>");
+        const int end = start >= 0 ? error.Find(L"</Message>", start) : -1;
+        if (end >= 0)
+            error = error.Mid(start + 9, end - start - 9);
+        CString markup;
+        markup.Format(L"|{[%s]}+{}+{%s}|{}+{}+{<%s}@{}+{[%s]>%s}+{%d}", IconKey(kPhraseWarning), GetPhrase(kPhraseImportProblem),
+                      EscapeMarkup(error), IconKey(kPhraseClose), GetPhrase(kPhraseClose), 2);
+        m_host->ShowMessage(GetPhrase(kPhraseProblem), markup, kProblemSize, m_anchor);
+    }
 }

@@ -14,6 +14,7 @@
 class CImpExpVault;
 class CImpLinkDownload;
 class CImpPreviewHost;
+class CVantorVaultExchange;
 
 // The sources of one import and the run that previews them: the previous sources go, a link is
 // downloaded first, a definition's files are read in the order it gives, and every source is read
@@ -34,6 +35,12 @@ public:
     bool ReadAll(const RECT& anchor);
     // The download goes to the fetched files, under the link.
     bool FetchLink(const CString& url);
+    // The files of the list from the selected definition's vault; on success the list holds the names
+    // of the files fetched.
+    bool FetchVault(const CString& term, CString& names);
+    // Whether the selected definition has its user name and password and the list a file; the tip
+    // points to the value missing when not.
+    bool CheckVaultLogin(CString& names);
     bool HasNoMappedFields() const;
     // A preview imports nothing: the import's count is the server's.
     int GetImportedCount() const;
@@ -49,6 +56,7 @@ public:
 
 private:
     void ReportLinkProblem(const CImpLinkDownload& download) const;
+    void ReportVaultReply(const CVantorVaultExchange& exchange) const;
 
     CDataTree& m_tree;
     CImpPreviewHost* m_host;

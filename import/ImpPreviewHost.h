@@ -21,6 +21,10 @@ public:
     virtual void RedrawTree() = 0;
     // A tip over the view at a rectangle of the screen.
     virtual void ShowTip(const CString& text, const CString& title, const RECT& where, int milliseconds) = 0;
+    // A tip at the row of the source settings with that data.
+    virtual void ShowTipAtItem(DWORD itemData, const CString& text, const CString& title, int milliseconds) = 0;
+    // The message window with the markup, over the view at the rectangle.
+    virtual void ShowMessage(const CString& title, const CString& markup, SIZE size, const RECT& where) = 0;
 
 protected:
     ~CImpPreviewHost() = default;

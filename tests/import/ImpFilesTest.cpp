@@ -26,6 +26,13 @@ public:
     void ShowWaitCursor(bool) override {}
     void RedrawTree() override {}
     void ShowTip(const CString& text, const CString&, const RECT&, int) override { m_tips.push_back(text); }
+    void ShowTipAtItem(DWORD itemData, const CString& text, const CString&, int) override
+    {
+        CString tip;
+        tip.Format(L"%d: %s", static_cast<int>(itemData), text);
+        m_tips.push_back(tip);
+    }
+    void ShowMessage(const CString&, const CString& markup, SIZE, const RECT&) override { m_tips.push_back(markup); }
 
     std::vector<CString> m_tips;
 };
@@ -108,6 +115,39 @@ TEST_F(ImpFilesTest, LinksThatTheTransportCannotReachFetchNothing)
                                      L"Internet Problem\rThere was a problem while importing data from the server."}))
             << static_cast<const char*>(CStringA(link));
     }
+}
+
+TEST_F(ImpFilesTest, VaultLoginNeedsUserPasswordAndFiles)
+{
+    CImpExpVault definition;
+    definition.m_nKind = CImpExpVault::kVault;
+    m_files.m_selected = &definition;
+    const struct {
+        const wchar_t* user;
+        const wchar_t* password;
+        const wchar_t* names;
+        const wchar_t* tip;  // none: the login is complete
+    } cases[] = {
+        {L"", L"secret", L"a.csv", L"64032: Please enter this value."},
+        {L" anna ", L"", L"a.csv", L"64033: Please enter this value."},
+        {L"anna", L"secret", L"  ", L"64035: Please enter this value."},
+        {L" anna ", L"  ", L" a.csv ", nullptr},
+    };
+    for (const auto& c : cases) {
+        definition.m_strUserName = c.user;
+        definition.m_strPassword = c.password;
+        m_host.m_tips.clear();
+        CString names = c.names;
+        EXPECT_EQ(m_files.CheckVaultLogin(names), c.tip == nullptr);
+        EXPECT_EQ(m_host.m_tips, c.tip != nullptr ? std::vector<CString>{c.tip} : std::vector<CString>{});
+        EXPECT_EQ(definition.m_strPassword, CString(c.password));
+    }
+    EXPECT_EQ(definition.m_strUserName, CString(L"anna"));
+    m_host.m_tips.clear();
+    definition.m_strPassword.Empty();
+    EXPECT_FALSE(m_files.Run(L"a.csv", kImpSourceVault, m_anchor, false));
+    EXPECT_EQ(m_files.GetCount(), 0);
+    EXPECT_EQ(m_host.m_tips, std::vector<CString>{L"64033: Please enter this value."});
 }
 
 class ImpFilesLinkTest : public ImpFilesTest {
