@@ -220,7 +220,7 @@ bool CImpFiles::FetchVault(const CString& term, CString& names)
 {
     m_fetched = std::make_unique<CDataMemoryFiles>();
     auto* exchange = new CVantorVaultExchange(m_selected->m_strId, m_selected->m_strUserName, m_selected->m_strPassword,
-                                              m_fetched.get());
+                                              m_fetched.get(), m_vaultSettings);
     exchange->AddRef();
     exchange->SetImportId(term);
     exchange->SetItemList(names);

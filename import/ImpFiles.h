@@ -5,6 +5,7 @@
 #include "import/ImpExpVaults.h"
 #include "import/ImpFieldNames.h"
 #include "import/ImpFile.h"
+#include "sharing/vault/VantorVaultSettings.h"
 #include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
@@ -53,6 +54,7 @@ public:
     CImpFieldNames m_fieldNames;
     CImpExpVaults m_definitions;
     CImpExpVault* m_selected = nullptr;  // one of the definitions; not owned
+    CVantorVaultSettings m_vaultSettings = CVantorVaultSettings::Installation();
 
 private:
     void ReportLinkProblem(const CImpLinkDownload& download) const;

@@ -131,7 +131,7 @@ TEST_F(ImpFileTextTest, EveryEncodingGivesTheSamePreview)
 {
     const std::string utf8 = "Name,R\xC3\xA4um\nK\xC3\xB6ln,\"1,2\"\r\nZ\xC3\xBCrich,3";
     const std::string ansi = "Name,R\xE4um\nK\xF6ln,\"1,2\"\r\nZ\xFCrich,3";
-    const auto utf16 = [&utf8](bool bigEndian) {
+    const auto utf16 = [](bool bigEndian) {
         std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
         const std::wstring text = L"Name,R\u00E4um\nK\u00F6ln,\"1,2\"\r\nZ\u00FCrich,3";
         for (const wchar_t ch : text) {

@@ -1,7 +1,7 @@
 #include "import/ImpExpVault.h"
 #include "import/ImpFiles.h"
-#include "import/ImpPreviewHost.h"
 #include "tests/import/ImpSchoolTest.h"
+#include "tests/import/RecordingPreviewHost.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/StringPrinter.h"
 
@@ -14,28 +14,6 @@
 namespace {
 
 constexpr char kHost[] = "files.school.example";
-
-// The view's part, with the tips it was asked to show.
-class RecordingHost final : public CImpPreviewHost {
-public:
-    void ShowProgress(CDataTreeNode*, const CString&, int, int) override {}
-    void AddOptionRows(CDataTreeNode*) override {}
-    void ShowSourceSettings() override {}
-    void EndEdit() override {}
-    void EnableImport() override {}
-    void ShowWaitCursor(bool) override {}
-    void RedrawTree() override {}
-    void ShowTip(const CString& text, const CString&, const RECT&, int) override { m_tips.push_back(text); }
-    void ShowTipAtItem(DWORD itemData, const CString& text, const CString&, int) override
-    {
-        CString tip;
-        tip.Format(L"%d: %s", static_cast<int>(itemData), text);
-        m_tips.push_back(tip);
-    }
-    void ShowMessage(const CString&, const CString& markup, SIZE, const RECT&) override { m_tips.push_back(markup); }
-
-    std::vector<CString> m_tips;
-};
 
 class ImpFilesTest : public ImpSchoolTest {
 protected:
@@ -55,7 +33,7 @@ protected:
     }
 
     CDataTree m_tree{nullptr, 0};
-    RecordingHost m_host;
+    RecordingPreviewHost m_host;
     CImpFiles m_files{m_tree, &m_host};
     RECT m_anchor{10, 10, 20, 20};
 };
@@ -108,10 +86,10 @@ TEST_F(ImpFilesTest, LinksThatTheTransportCannotReachFetchNothing)
     for (const wchar_t* link : {L"ftp://files.school.example/a.csv", L"https://user@files.school.example/a.csv",
                                 L"http://files.school.example:8080/a.csv", L"files.school.example/a.csv",
                                 L"https://files school/a.csv"}) {
-        m_host.m_tips.clear();
+        m_host.m_reports.clear();
         EXPECT_FALSE(m_files.Run(link, kImpSourceText, m_anchor, true)) << static_cast<const char*>(CStringA(link));
         EXPECT_EQ(m_files.GetCount(), 0);
-        EXPECT_EQ(m_host.m_tips, (std::vector<CString>{
+        EXPECT_EQ(m_host.m_reports, (std::vector<CString>{
                                      L"Internet Problem\rThere was a problem while importing data from the server."}))
             << static_cast<const char*>(CStringA(link));
     }
@@ -136,18 +114,18 @@ TEST_F(ImpFilesTest, VaultLoginNeedsUserPasswordAndFiles)
     for (const auto& c : cases) {
         definition.m_strUserName = c.user;
         definition.m_strPassword = c.password;
-        m_host.m_tips.clear();
+        m_host.m_reports.clear();
         CString names = c.names;
         EXPECT_EQ(m_files.CheckVaultLogin(names), c.tip == nullptr);
-        EXPECT_EQ(m_host.m_tips, c.tip != nullptr ? std::vector<CString>{c.tip} : std::vector<CString>{});
+        EXPECT_EQ(m_host.m_reports, c.tip != nullptr ? std::vector<CString>{c.tip} : std::vector<CString>{});
         EXPECT_EQ(definition.m_strPassword, CString(c.password));
     }
     EXPECT_EQ(definition.m_strUserName, CString(L"anna"));
-    m_host.m_tips.clear();
+    m_host.m_reports.clear();
     definition.m_strPassword.Empty();
     EXPECT_FALSE(m_files.Run(L"a.csv", kImpSourceVault, m_anchor, false));
     EXPECT_EQ(m_files.GetCount(), 0);
-    EXPECT_EQ(m_host.m_tips, std::vector<CString>{L"64033: Please enter this value."});
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: Please enter this value."});
 }
 
 class ImpFilesLinkTest : public ImpFilesTest {
@@ -168,7 +146,7 @@ TEST_F(ImpFilesLinkTest, LinkIsDownloadedAndPreviewedUnderItsName)
     ASSERT_EQ(m_files.GetCount(), 1);
     EXPECT_EQ(m_files[0].m_strPath, link);
     EXPECT_EQ(m_files[0].GetRootItem()->GetFirstChild()->GetItem().GetText(), CString(L"status 200 (Column 1)"));
-    EXPECT_TRUE(m_host.m_tips.empty());
+    EXPECT_TRUE(m_host.m_reports.empty());
 }
 
 TEST_F(ImpFilesLinkTest, LinkDefinitionDownloadsItsLink)
@@ -186,7 +164,7 @@ TEST_F(ImpFilesLinkTest, FailedDownloadsShowTheInternetProblem)
 {
     EXPECT_FALSE(m_files.Run(L"https://files.school.example/status/404", kImpSourceText, m_anchor, true));
     EXPECT_EQ(m_files.GetCount(), 0);
-    EXPECT_EQ(m_host.m_tips,
+    EXPECT_EQ(m_host.m_reports,
               (std::vector<CString>{L"Internet Problem (404)\rThere was a problem while importing data from the server."}));
 }
 
@@ -196,7 +174,7 @@ TEST_F(ImpFilesLinkTest, CertificateOfAnotherHostIsRefused)
     m_server = std::make_unique<HttpsTestServer>(kHost, NetTestCertificates::Get()->otherServerBoth);
     EXPECT_FALSE(m_files.Run(L"https://files.school.example/status/200", kImpSourceText, m_anchor, true));
     EXPECT_EQ(m_files.GetCount(), 0);
-    EXPECT_EQ(m_host.m_tips.size(), 1u);
+    EXPECT_EQ(m_host.m_reports.size(), 1u);
 }
 
 }  // namespace
