@@ -263,15 +263,20 @@ void CImpFiles::ReportVaultReply(const CVantorVaultExchange& exchange) const
         return;
     else if (exchange.GetLastErrorText().IsEmpty())
         m_host->ShowTip(GetPhrase(kPhraseImportProblem), warning, m_anchor, kReplyTipTime);
-    else {
-        CString error(exchange.GetLastErrorText());
-        const int start = error.Find(L"<Message>");
-        const int end = start >= 0 ? error.Find(L"</Message>", start) : -1;
-        if (end >= 0)
-            error = error.Mid(start + 9, end - start - 9);
-        CString markup;
-        markup.Format(L"|{[%s]}+{}+{%s}|{}+{}+{<%s}@{}+{[%s]>%s}+{%d}", IconKey(kPhraseWarning), GetPhrase(kPhraseImportProblem),
-                      EscapeMarkup(error), IconKey(kPhraseClose), GetPhrase(kPhraseClose), 2);
-        m_host->ShowMessage(GetPhrase(kPhraseProblem), markup, kProblemSize, m_anchor);
-    }
+    else
+        m_host->ShowMessage(GetPhrase(kPhraseProblem), FormatVaultProblem(exchange.GetLastErrorText()), kProblemSize,
+                            m_anchor);
+}
+
+CString CImpFiles::FormatVaultProblem(const CStringA& errorText)
+{
+    CString error(errorText);
+    const int start = error.Find(L"<Message>");
+    const int end = start >= 0 ? error.Find(L"</Message>", start) : -1;
+    if (end >= 0)
+        error = error.Mid(start + 9, end - start - 9);
+    CString markup;
+    markup.Format(L"|{[%s]}+{}+{%s}|{}+{}+{<%s}@{}+{[%s]>%s}+{%d}", IconKey(kPhraseWarning), GetPhrase(kPhraseImportProblem),
+                  EscapeMarkup(error), IconKey(kPhraseClose), GetPhrase(kPhraseClose), 2);
+    return markup;
 }

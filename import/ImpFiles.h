@@ -47,6 +47,10 @@ public:
     int GetImportedCount() const;
     void SetSkipLines(int count);
 
+    // The message that shows the vault service's error: only the text of its "Message" element when it
+    // has one, and as text, whatever markup it holds.
+    static CString FormatVaultProblem(const CStringA& errorText);
+
     int GetCount() const { return static_cast<int>(m_sources.size()); }
     CImpFile& operator[](int index) const { return *m_sources[static_cast<size_t>(index)]; }
 

@@ -1,3 +1,4 @@
+#include "controls/message/markup/IntelliHelpMarkup.h"
 #include "import/ImpExpVault.h"
 #include "import/ImpFiles.h"
 #include "tests/import/ImpSchoolTest.h"
@@ -126,6 +127,19 @@ TEST_F(ImpFilesTest, VaultLoginNeedsUserPasswordAndFiles)
     EXPECT_FALSE(m_files.Run(L"a.csv", kImpSourceVault, m_anchor, false));
     EXPECT_EQ(m_files.GetCount(), 0);
     EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: Please enter this value."});
+}
+
+TEST_F(ImpFilesTest, VaultErrorShowsAsItsLiteralText)
+{
+    for (const char* error : {"<Error><Code>X</Code><Message>a|{b}@c</Message></Error>", "a|{b}@c"}) {
+        const CIntelliHelpMarkup markup = CIntelliHelpMarkup::Parse(CImpFiles::FormatVaultProblem(error));
+        ASSERT_EQ(markup.sections.size(), 3u) << error;
+        EXPECT_EQ(markup.sections[0].body, CString(L"There was a problem while importing data from the server."));
+        // The markup has no way to show a bar: it breaks the line.
+        EXPECT_EQ(markup.sections[1].body, CString(L"a\n{b}@c"));
+        ASSERT_EQ(markup.sections[2].links.size(), 1u);
+        EXPECT_EQ(markup.sections[2].links[0].label, CString(L"Close"));
+    }
 }
 
 class ImpFilesLinkTest : public ImpFilesTest {
