@@ -31,6 +31,8 @@ constexpr int kLoginTipTime = 2000;
 constexpr int kReplyTipTime = 3000;
 constexpr int kMarkupIconSizeClass = 2;
 constexpr SIZE kProblemSize{300, 400};
+// The exchange's own error when the service did not answer in time: no error of the service's.
+constexpr char kVaultDeadlineCode[] = "<Code>VaultReplyTimeout</Code>";
 
 // The rows of the source settings that hold a vault's login and its file list.
 constexpr DWORD kUserNameRow = 64032;
@@ -261,7 +263,7 @@ void CImpFiles::ReportVaultReply(const CVantorVaultExchange& exchange) const
         m_host->ShowTipAtItem(kFileListRow, GetPhrase(kPhraseNoFiles), warning, kReplyTipTime);
     else if (!status.IsEmpty())
         return;
-    else if (exchange.GetLastErrorText().IsEmpty())
+    else if (exchange.GetLastErrorText().IsEmpty() || exchange.GetLastErrorText().Find(kVaultDeadlineCode) >= 0)
         m_host->ShowTip(GetPhrase(kPhraseImportProblem), warning, m_anchor, kReplyTipTime);
     else
         m_host->ShowMessage(GetPhrase(kPhraseProblem), FormatVaultProblem(exchange.GetLastErrorText()), kProblemSize,

@@ -99,13 +99,13 @@ TEST_F(ImpFilesVaultThreadTest, FetchedCabinetGivesItsSourcesFromMemory)
     EXPECT_EQ(columns, (std::vector<CString>{L"name (Column 1)", L"room (Column 1)"}));
 }
 
-TEST_F(ImpFilesVaultThreadTest, ServiceErrorIsShownAsItsLiteralText)
+TEST_F(ImpFilesVaultThreadTest, ServiceThatNeverAnswersEndsAtTheDeadline)
 {
     m_files.m_vaultSettings.replyTimeout = 1'000;
     AnswerWith("");
     EXPECT_FALSE(Run(L"Teachers"));
-    ASSERT_EQ(m_host.m_reports.size(), 1u);
-    EXPECT_NE(m_host.m_reports[0].Find(L"The vault did not reply in time."), -1) << static_cast<const char*>(CStringA(m_host.m_reports[0]));
+    EXPECT_EQ(m_files.GetCount(), 0);
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"There was a problem while importing data from the server."});
 }
 
 }  // namespace
