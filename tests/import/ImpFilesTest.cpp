@@ -142,7 +142,7 @@ TEST_F(ImpFilesTest, VaultErrorShowsAsItsLiteralText)
     }
 }
 
-class ImpFilesLinkTest : public ImpFilesTest {
+class ImpFilesLinkThreadTest : public ImpFilesTest {
 protected:
     void SetUp() override
     {
@@ -153,7 +153,7 @@ protected:
     std::unique_ptr<HttpsTestServer> m_server;
 };
 
-TEST_F(ImpFilesLinkTest, LinkIsDownloadedAndPreviewedUnderItsName)
+TEST_F(ImpFilesLinkThreadTest, LinkIsDownloadedAndPreviewedUnderItsName)
 {
     const CString link = L"https://files.school.example/status/200";
     ASSERT_TRUE(m_files.Run(link, kImpSourceText, m_anchor, true));
@@ -163,7 +163,7 @@ TEST_F(ImpFilesLinkTest, LinkIsDownloadedAndPreviewedUnderItsName)
     EXPECT_TRUE(m_host.m_reports.empty());
 }
 
-TEST_F(ImpFilesLinkTest, LinkDefinitionDownloadsItsLink)
+TEST_F(ImpFilesLinkThreadTest, LinkDefinitionDownloadsItsLink)
 {
     CImpExpVault definition;
     definition.m_nKind = CImpExpVault::kLink;
@@ -174,7 +174,7 @@ TEST_F(ImpFilesLinkTest, LinkDefinitionDownloadsItsLink)
     EXPECT_TRUE(m_files[0].m_bFetched);
 }
 
-TEST_F(ImpFilesLinkTest, FailedDownloadsShowTheInternetProblem)
+TEST_F(ImpFilesLinkThreadTest, FailedDownloadsShowTheInternetProblem)
 {
     EXPECT_FALSE(m_files.Run(L"https://files.school.example/status/404", kImpSourceText, m_anchor, true));
     EXPECT_EQ(m_files.GetCount(), 0);
@@ -182,7 +182,7 @@ TEST_F(ImpFilesLinkTest, FailedDownloadsShowTheInternetProblem)
               (std::vector<CString>{L"Internet Problem (404)\rThere was a problem while importing data from the server."}));
 }
 
-TEST_F(ImpFilesLinkTest, CertificateOfAnotherHostIsRefused)
+TEST_F(ImpFilesLinkThreadTest, CertificateOfAnotherHostIsRefused)
 {
     m_server.reset();  // and its mapping of the host
     m_server = std::make_unique<HttpsTestServer>(kHost, NetTestCertificates::Get()->otherServerBoth);
