@@ -3,6 +3,7 @@
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "import/ImpMappingCodes.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-constexpr int kPropNewProperty = 298;
-constexpr int kPropCellFirstResource = 94;
-constexpr int kPropCellLastResource = 99;
-constexpr UINT kPhraseCell = 3881;
-constexpr UINT kPhraseBlockedCell = 2695;
-constexpr UINT kPhraseNewProperty = 6184;
 constexpr UINT kPhraseLength = 2580;
 constexpr UINT kPhraseQuantity = 2578;
-constexpr UINT kPhrasePeriods = 2503;
-constexpr UINT kPhraseTime = 5244;
 
 // The phrase of a field of a timetable cell, or of a blocked one when it may have the colour; 0 when none.
 UINT CellFieldPhrase(int propertyId, bool blocked)
@@ -54,16 +47,6 @@ CString Caption(const CObjs& objs, int propertyId)
     const CObjPropertyInfo* row = objs.m_infos.Find(propertyId);
     return row != nullptr ? row->GetCaption().GetText() : CString();
 }
-
-// Option codes after the first, in the order of the mapping tree's codes.
-enum : int {
-    kOptionHeading = 64014,
-    kOptionNewItem,
-    kOptionCommaSeparated,
-    kOptionSemicolonSeparated,
-    kOptionAddToExisting,
-    kOptionNewObj,
-};
 
 bool IsOptionRow(DWORD code)
 {
@@ -122,12 +105,12 @@ void CImpField::SetFromMappingItem(std::span<const CImpMappingRow> checked)
         if (const int index = m_targets.Find(TargetOf(row.target)); index >= 0)
             target = m_targets.GetPtrAt(index);
         switch (option) {
-        case kOptionHeading: m_bHeading = true; break;
-        case kOptionNewItem: m_bNewItem = true; break;
-        case kOptionCommaSeparated: m_bCommaSeparated = true; break;
-        case kOptionSemicolonSeparated: m_bSemicolonSeparated = true; break;
-        case kOptionAddToExisting: m_bAddToExisting = true; break;
-        case kOptionNewObj: m_bNewObj = true; break;
+        case kImpOptionHeading: m_bHeading = true; break;
+        case kImpOptionNewItem: m_bNewItem = true; break;
+        case kImpOptionCommaSeparated: m_bCommaSeparated = true; break;
+        case kImpOptionSemicolonSeparated: m_bSemicolonSeparated = true; break;
+        case kImpOptionAddToExisting: m_bAddToExisting = true; break;
+        case kImpOptionNewObj: m_bNewObj = true; break;
         case kImpDayMonthYear:
         case kImpMonthDayYear:
         case kImpYearMonthDay:
@@ -152,8 +135,8 @@ CString CImpField::GetCompoundText(int kind, int propertyId)
         UINT whole;
         UINT part;
     } parts[] = {
-        {137, kPhraseLength, kPhrasePeriods}, {140, kPhraseQuantity, kPhrasePeriods},
-        {215, kPhraseLength, kPhraseTime},    {216, kPhraseQuantity, kPhraseTime},
+        {137, kPhraseLength, kImpPhrasePeriods}, {140, kPhraseQuantity, kImpPhrasePeriods},
+        {215, kPhraseLength, kImpPhraseTime},    {216, kPhraseQuantity, kImpPhraseTime},
         {247, 2042, 0},                       {248, 5234, 0},
         {249, 2041, 0},
     };
@@ -170,30 +153,30 @@ CString CImpField::GetCompoundText(int kind, int propertyId)
 CString CImpField::GetDescription() const
 {
     CObjInstitution* school = GetCurrentSchool();
-    const CString newProperty = m_strNewPropName.IsEmpty() ? GetPhrase(kPhraseNewProperty) : m_strNewPropName;
+    const CString newProperty = m_strNewPropName.IsEmpty() ? GetPhrase(kImpPhraseNewProperty) : m_strNewPropName;
     CDataObjStrs texts;
     for (const CImpFieldProperty& target : m_targets.GetElements()) {
         const int id = target.m_nPropertyId;
         CObjs* objs = school != nullptr ? school->GetObjs(target.m_nKind) : nullptr;
         if (target.m_nKind == kKindCell || target.m_nKind == kKindBlockedCell) {
             const bool blocked = target.m_nKind == kKindBlockedCell;
-            const CString group = GetPhrase(blocked ? kPhraseBlockedCell : kPhraseCell);
+            const CString group = GetPhrase(blocked ? kImpPhraseBlockedCell : kImpPhraseCell);
             if (const UINT phrase = CellFieldPhrase(id, blocked); phrase != 0)
                 texts.Add(Joined({group, GetPhrase(phrase)}));
             else if (blocked)
                 continue;
-            else if (id >= kPropCellFirstResource && id <= kPropCellLastResource)
-                texts.Add(Joined({group, GetKindName(id - kPropCellFirstResource)}));
-            else if (id == kPropNewProperty)
+            else if (id >= kImpPropCellFirstResource && id <= kImpPropCellLastResource)
+                texts.Add(Joined({group, GetKindName(id - kImpPropCellFirstResource)}));
+            else if (id == kImpPropNewProperty)
                 texts.Add(Joined({group, newProperty}));
-            else if (id > kPropNewProperty && objs != nullptr && !Caption(*objs, id).IsEmpty())
+            else if (id > kImpPropNewProperty && objs != nullptr && !Caption(*objs, id).IsEmpty())
                 texts.Add(Joined({group, Caption(*objs, id)}));
             continue;
         }
         if (objs == nullptr)
             continue;
         const CString kind = GetKindName(target.m_nKind);
-        if (id == kPropNewProperty) {
+        if (id == kImpPropNewProperty) {
             texts.Add(Joined({kind, newProperty}));
             continue;
         }

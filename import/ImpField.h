@@ -25,6 +25,15 @@ struct CImpMappingRow {
 
 // The low half of an option row's code; its high half is the option.
 inline constexpr WORD kImpOptionRow = 64013;
+// The options of a field, as the high half of an option row's code.
+enum : int {
+    kImpOptionHeading = 64014,
+    kImpOptionNewItem,
+    kImpOptionCommaSeparated,
+    kImpOptionSemicolonSeparated,
+    kImpOptionAddToExisting,
+    kImpOptionNewObj,
+};
 
 // One field of an import source: where it lies, how its values are taken and which properties they go
 // into. Its targets are a set: the empty target (-1, -1) and a repeated target are not added.

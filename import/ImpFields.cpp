@@ -3,6 +3,18 @@
 #include <algorithm>
 #include <tuple>
 
+bool CImpFields::HasMappedField() const
+{
+    for (POSITION position = m_fields.GetStartPosition(); position != nullptr;) {
+        CString id;
+        CImpField* field = nullptr;
+        m_fields.GetNextAssoc(position, id, field);
+        if (!field->m_targets.IsEmpty())
+            return true;
+    }
+    return false;
+}
+
 void CImpFields::RemoveAll()
 {
     m_sorted.RemoveAll();

@@ -17,6 +17,8 @@ public:
     virtual ~CImpFields() = default;
 
     void RemoveAll();
+    // Whether any field has a target.
+    bool HasMappedField() const;
     // Fills the sorted list with the mapped fields by row, then column, each with its targets in
     // ascending order of property.
     void SortFields();

@@ -1,9 +1,5 @@
 #include "import/ImpField.h"
-#include "model/institution/ObjSchool.h"
-#include "model/seams/ObjInstitution.h"
-#include "platform/mfc/WinApp.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/FileTestFolder.h"
+#include "tests/import/ImpSchoolTest.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +8,7 @@
 
 namespace {
 
-class ImpFieldDescriptionTest : public testing::Test {
-protected:
-    ImpFieldDescriptionTest()
-    {
-        s_school = &m_school;
-        SetInstitutionLookup([]() -> CObjInstitution* { return s_school; });
-        m_school.CreateCollections();
-    }
-    ~ImpFieldDescriptionTest() override
-    {
-        SetInstitutionLookup(nullptr);
-        s_school = nullptr;
-    }
-
-    static inline CObjSchool* s_school = nullptr;
-    FileTestFolder m_folder;
-    CWinApp m_app{L"ImpFieldDescriptionTest"};
-    test::EnglishVocabulary m_vocabulary{m_app};
-    CObjSchool m_school{false, L""};
-};
+using ImpFieldDescriptionTest = ImpSchoolTest;
 
 TEST_F(ImpFieldDescriptionTest, DescribesTheTargetsAndThenTheOptions)
 {

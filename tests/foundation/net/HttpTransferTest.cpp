@@ -4,7 +4,7 @@
 #include "platform/net/InternetRequest.h"
 #include "platform/win/NativePath.h"
 
-#include "tests/support/NetTestServer.h"
+#include "tests/support/HttpsTestServer.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +61,11 @@ protected:
         StartServer(NetTestCertificates::Get()->serverBoth);
     }
 
-    void TearDown() override { CInternetRequest::MapConnection(CStringA(kHost) + ":443", ""); }
-
+    // The old server goes first, taking its mapping of the host with it.
     void StartServer(const std::filesystem::path& certificate)
     {
-        m_server = std::make_unique<NetTestServer>("http_test_server.py",
-            std::vector<std::string>{"--cert", certificate.string(), "--key", certificate.string()});
-        CStringA target;
-        target.Format("127.0.0.1:%d", m_server->Port());
-        CInternetRequest::MapConnection(CStringA(kHost) + ":443", target);
+        m_server.reset();
+        m_server = std::make_unique<HttpsTestServer>(kHost, certificate);
     }
 
     std::filesystem::path Local(const std::string& name, const std::string& content = std::string()) const
@@ -98,7 +94,7 @@ protected:
     }
 
     ScratchFolder m_folder;
-    std::unique_ptr<NetTestServer> m_server;
+    std::unique_ptr<HttpsTestServer> m_server;
 };
 
 TEST_F(HttpTransferTest, APutSucceedsWith201Or204AndSendsTheFileInPieces)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/data/DataTree.h"
+#include "import/ImpFields.h"
+#include "import/ImpTextSettings.h"
+#include "platform/mfc/values/String.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CDataMemoryFiles;
+class CImpPreviewHost;
+
+// The kinds of import source.
+enum : int {
+    kImpSourceNone = 0,
+    kImpSourceText = 1,
+    kImpSourceXml = 2,
+    kImpSourceAccess = 3,
+    kImpSourceWebPage = 4,
+    kImpSourceVault = 5,
+};
+
+// Row data of a source's row in the preview tree.
+inline constexpr DWORD kImpSourceRowData = 64012;
+
+// One source of an import, previewed as a row of the preview tree with a row per field below it,
+// each with samples of its values and their total. A fetched source is read from the memory files.
+class CImpFile {
+public:
+    // The memory files and the host may be null.
+    CImpFile(CDataTree& tree, CDataMemoryFiles* fetchedFiles, CImpPreviewHost* host);
+    virtual ~CImpFile();
+    CImpFile(const CImpFile&) = delete;
+    CImpFile& operator=(const CImpFile&) = delete;
+
+    // Previews the source anew, replacing its previous row.
+    void Read(const CString& path, int type, bool fetched);
+    // Starts a preview; false for a fetched source that was not fetched.
+    bool Prepare();
+    void Finish();
+    void ReadText(const CString& path, bool fetched);
+
+    CDataTreeNode* GetRootItem() const { return m_root; }
+    void RemoveRootItem();
+    // The field a column row of the preview stands for; null for any other row.
+    CImpField* GetPreviewField(const CDataTreeNode* item) const;
+
+    CImpTextSettings m_settings;
+    CImpFields m_fields{this};
+    CString m_strPath;
+    bool m_bFetched = false;
+    int m_nType = kImpSourceText;
+    // Kept for the callers of the import's result; a preview imports nothing.
+    int m_nImportedObjects = 0;
+    int m_nImportedRows = 0;
+
+private:
+    // Adds the value to its column's row: the first names the column, ten more are samples.
+    void PreviewValue(int column, const CString& value);
+    CDataTreeNode* AddValueRow(CDataTreeNode* column, const CString& text);
+    void AddTotals();
+    void ShowProgress(const CString& text, int number, int total);
+
+    CDataTree& m_tree;
+    CDataMemoryFiles* m_fetchedFiles;
+    CImpPreviewHost* m_host;
+    CDataTreeNode* m_root = nullptr;
+    std::vector<CDataTreeNode*> m_columnItems;
+    std::vector<int> m_columnCounts;
+    std::map<const CDataTreeNode*, std::unique_ptr<CImpField>> m_previewFields;
+};

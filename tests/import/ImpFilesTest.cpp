@@ -1,0 +1,194 @@
+#include "controls/message/markup/IntelliHelpMarkup.h"
+#include "import/ImpExpVault.h"
+#include "import/ImpFiles.h"
+#include "tests/import/ImpSchoolTest.h"
+#include "tests/import/RecordingPreviewHost.h"
+#include "tests/support/HttpsTestServer.h"
+#include "tests/support/StringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kHost[] = "files.school.example";
+
+class ImpFilesTest : public ImpSchoolTest {
+protected:
+    ImpFilesTest() { m_tree.AddColumn(0, CDataStringID(L"Field")); }
+
+    CString Local(const char* name, std::string_view content = "a,b\n1,2\n") const
+    {
+        m_folder.WriteFile(name, content);
+        return m_folder.Path(std::wstring(name, name + strlen(name))).c_str();
+    }
+    std::vector<CString> SourceNames() const
+    {
+        std::vector<CString> names;
+        for (int i = 0; i < m_files.GetCount(); ++i)
+            names.push_back(m_files[i].GetRootItem()->GetItem().GetText());
+        return names;
+    }
+
+    CDataTree m_tree{nullptr, 0};
+    RecordingPreviewHost m_host;
+    CImpFiles m_files{m_tree, &m_host};
+    RECT m_anchor{10, 10, 20, 20};
+};
+
+TEST_F(ImpFilesTest, FileListsGiveTheirSourcesInOrder)
+{
+    const CString a = Local("a.csv");
+    const CString b = Local("b.csv");
+    const struct {
+        CString list;
+        std::vector<CString> sources;
+    } cases[] = {
+        {a + L"|" + b, {L"a.csv", L"b.csv"}},
+        {b + L"|" + a, {L"b.csv", L"a.csv"}},
+        {a + L"|", {L"a.csv"}},
+        {L"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_files.Run(c.list, kImpSourceText, m_anchor, false));
+        EXPECT_EQ(SourceNames(), c.sources) << static_cast<const char*>(CStringA(c.list));
+        EXPECT_EQ(m_tree.GetRoot()->GetChildCount(), static_cast<int>(c.sources.size()));
+    }
+    EXPECT_EQ(m_files.GetImportedCount(), 0);
+    EXPECT_TRUE(m_files.HasNoMappedFields());
+}
+
+TEST_F(ImpFilesTest, DefinitionReadsItsFilesInItsOrder)
+{
+    m_folder.WriteFile("school.impx", R"(<?xml version="1.0"?><merova-import><databases><db name="S" files="x"/></databases>)"
+                                      R"(<files><file name="teach*.csv"/><file name="room*.csv"/></files></merova-import>)");
+    CImpExpVault definition;
+    definition.m_strPath = m_folder.Path(L"school.impx").c_str();
+    m_files.m_selected = &definition;
+    const CString list = Local("rooms.csv") + L"|" + Local("teachers.csv") + L"|" + Local("other.csv");
+    EXPECT_TRUE(m_files.Run(list, kImpSourceVault, m_anchor, false));
+    EXPECT_EQ(SourceNames(), (std::vector<CString>{L"other.csv", L"teachers.csv", L"rooms.csv"}));
+    EXPECT_EQ(m_files[0].m_nType, kImpSourceText);
+}
+
+TEST_F(ImpFilesTest, SkipLinesReachEverySource)
+{
+    m_files.Run(Local("a.csv") + L"|" + Local("b.csv"), kImpSourceText, m_anchor, false);
+    m_files.SetSkipLines(2);
+    EXPECT_EQ(m_files.m_template.m_settings.m_skipLines, 2);
+    EXPECT_EQ(m_files[1].m_settings.m_skipLines, 2);
+}
+
+TEST_F(ImpFilesTest, LinksThatTheTransportCannotReachFetchNothing)
+{
+    for (const wchar_t* link : {L"ftp://files.school.example/a.csv", L"https://user@files.school.example/a.csv",
+                                L"http://files.school.example:8080/a.csv", L"files.school.example/a.csv",
+                                L"https://files school/a.csv"}) {
+        m_host.m_reports.clear();
+        EXPECT_FALSE(m_files.Run(link, kImpSourceText, m_anchor, true)) << static_cast<const char*>(CStringA(link));
+        EXPECT_EQ(m_files.GetCount(), 0);
+        EXPECT_EQ(m_host.m_reports, (std::vector<CString>{
+                                     L"Internet Problem\rThere was a problem while importing data from the server."}))
+            << static_cast<const char*>(CStringA(link));
+    }
+}
+
+TEST_F(ImpFilesTest, VaultLoginNeedsUserPasswordAndFiles)
+{
+    CImpExpVault definition;
+    definition.m_nKind = CImpExpVault::kVault;
+    m_files.m_selected = &definition;
+    const struct {
+        const wchar_t* user;
+        const wchar_t* password;
+        const wchar_t* names;
+        const wchar_t* tip;  // none: the login is complete
+    } cases[] = {
+        {L"", L"secret", L"a.csv", L"64032: Please enter this value."},
+        {L" anna ", L"", L"a.csv", L"64033: Please enter this value."},
+        {L"anna", L"secret", L"  ", L"64035: Please enter this value."},
+        {L" anna ", L"  ", L" a.csv ", nullptr},
+    };
+    for (const auto& c : cases) {
+        definition.m_strUserName = c.user;
+        definition.m_strPassword = c.password;
+        m_host.m_reports.clear();
+        CString names = c.names;
+        EXPECT_EQ(m_files.CheckVaultLogin(names), c.tip == nullptr);
+        EXPECT_EQ(m_host.m_reports, c.tip != nullptr ? std::vector<CString>{c.tip} : std::vector<CString>{});
+        EXPECT_EQ(definition.m_strPassword, CString(c.password));
+    }
+    EXPECT_EQ(definition.m_strUserName, CString(L"anna"));
+    m_host.m_reports.clear();
+    definition.m_strPassword.Empty();
+    EXPECT_FALSE(m_files.Run(L"a.csv", kImpSourceVault, m_anchor, false));
+    EXPECT_EQ(m_files.GetCount(), 0);
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: Please enter this value."});
+}
+
+TEST_F(ImpFilesTest, VaultErrorShowsAsItsLiteralText)
+{
+    for (const char* error : {"<Error><Code>X</Code><Message>a|{b}@c</Message></Error>", "a|{b}@c"}) {
+        const CIntelliHelpMarkup markup = CIntelliHelpMarkup::Parse(CImpFiles::FormatVaultProblem(error));
+        ASSERT_EQ(markup.sections.size(), 3u) << error;
+        EXPECT_EQ(markup.sections[0].body, CString(L"There was a problem while importing data from the server."));
+        // The markup has no way to show a bar: it breaks the line.
+        EXPECT_EQ(markup.sections[1].body, CString(L"a\n{b}@c"));
+        ASSERT_EQ(markup.sections[2].links.size(), 1u);
+        EXPECT_EQ(markup.sections[2].links[0].label, CString(L"Close"));
+    }
+}
+
+class ImpFilesLinkThreadTest : public ImpFilesTest {
+protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_NET_SERVERS_RUN("ssl", "python3");
+        m_server = std::make_unique<HttpsTestServer>(kHost, NetTestCertificates::Get()->serverBoth);
+    }
+
+    std::unique_ptr<HttpsTestServer> m_server;
+};
+
+TEST_F(ImpFilesLinkThreadTest, LinkIsDownloadedAndPreviewedUnderItsName)
+{
+    const CString link = L"https://files.school.example/status/200";
+    ASSERT_TRUE(m_files.Run(link, kImpSourceText, m_anchor, true));
+    ASSERT_EQ(m_files.GetCount(), 1);
+    EXPECT_EQ(m_files[0].m_strPath, link);
+    EXPECT_EQ(m_files[0].GetRootItem()->GetFirstChild()->GetItem().GetText(), CString(L"status 200 (Column 1)"));
+    EXPECT_TRUE(m_host.m_reports.empty());
+}
+
+TEST_F(ImpFilesLinkThreadTest, LinkDefinitionDownloadsItsLink)
+{
+    CImpExpVault definition;
+    definition.m_nKind = CImpExpVault::kLink;
+    definition.m_strLink = L"HTTPS://files.school.example:443/status/200";
+    m_files.m_selected = &definition;
+    ASSERT_TRUE(m_files.Run(L"", kImpSourceVault, m_anchor, false));
+    ASSERT_EQ(m_files.GetCount(), 1);
+    EXPECT_TRUE(m_files[0].m_bFetched);
+}
+
+TEST_F(ImpFilesLinkThreadTest, FailedDownloadsShowTheInternetProblem)
+{
+    EXPECT_FALSE(m_files.Run(L"https://files.school.example/status/404", kImpSourceText, m_anchor, true));
+    EXPECT_EQ(m_files.GetCount(), 0);
+    EXPECT_EQ(m_host.m_reports,
+              (std::vector<CString>{L"Internet Problem (404)\rThere was a problem while importing data from the server."}));
+}
+
+TEST_F(ImpFilesLinkThreadTest, CertificateOfAnotherHostIsRefused)
+{
+    m_server.reset();  // and its mapping of the host
+    m_server = std::make_unique<HttpsTestServer>(kHost, NetTestCertificates::Get()->otherServerBoth);
+    EXPECT_FALSE(m_files.Run(L"https://files.school.example/status/200", kImpSourceText, m_anchor, true));
+    EXPECT_EQ(m_files.GetCount(), 0);
+    EXPECT_EQ(m_host.m_reports.size(), 1u);
+}
+
+}  // namespace
