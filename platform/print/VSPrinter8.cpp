@@ -1,9 +1,17 @@
 #include "platform/print/VSPrinter8.h"
 
+#include "platform/gdi/Blits.h"
+#include "platform/gdi/SystemColors.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
+#include "platform/print/PageImage.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/Printing.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "platform/win/MulDiv.h"
 #include "platform/win/NativeText.h"
 
 #include <algorithm>
@@ -48,7 +56,17 @@ int TenthsOf(double millimetres)
     return static_cast<int>(millimetres * 10 + 0.5);
 }
 
+// Around and between the pages of the preview, in the window's pixels, and a line's scroll.
+constexpr int kPreviewGap = 8;
+constexpr int kPreviewLine = 20;
+
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CVSPrinter8, CWnd)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
 
 CVSPrinter8::CVSPrinter8()
 {
@@ -63,6 +81,7 @@ void CVSPrinter8::Reset()
     const PrinterList printers = ListPrinters();
     m_settings = Settings{};
     SetDevice(printers.systemDefault.value_or(printers.names.front()));
+    UpdatePreview();
 }
 
 void CVSPrinter8::SetDevice(const std::wstring& name)
@@ -136,6 +155,7 @@ void CVSPrinter8::StartDoc()
 {
     m_document = std::make_unique<PrintDocument>(m_settings.dotsPerInch, m_settings.dotsPerInch);
     m_document->NewPage(Paper());
+    UpdatePreview();
 }
 
 double CVSPrinter8::GetPageWidth() const
@@ -170,6 +190,7 @@ void CVSPrinter8::EndDoc()
     if (!GetHdc())
         Raise(ERROR_INVALID_FUNCTION, L"Only a document started and not yet ended can end.");
     m_document->End();
+    UpdatePreview();
 }
 
 DWORD CVSPrinter8::PrintDoc(BOOL showDialog, std::optional<PageRange> range)
@@ -180,4 +201,114 @@ DWORD CVSPrinter8::PrintDoc(BOOL showDialog, std::optional<PageRange> range)
     if (!m_document || GetHdc())
         return OutputFailed("document", document, ERROR_INVALID_FUNCTION, "the document is not ended");
     return PrintOn(m_settings.device, *m_document, range, m_settings.outputFile, m_settings.docName);
+}
+
+BOOL CVSPrinter8::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    static const LPCTSTR previewClass = AfxRegisterWndClass(0);
+    if (!CWnd::Create(previewClass, nullptr, style | WS_CHILD | WS_VSCROLL, rect, parent, id))
+        return FALSE;
+    UpdatePreview();
+    return TRUE;
+}
+
+int CVSPrinter8::PreviewDotsPerInch(const PrintDocument::Page& page) const
+{
+    CRect client;
+    GetClientRect(client);
+    return std::max(1, MulDiv(client.Width() - 2 * kPreviewGap, 254, page.paper.width));
+}
+
+std::vector<int> CVSPrinter8::PreviewTops() const
+{
+    std::vector<int> tops{kPreviewGap};
+    if (!m_document)
+        return tops;
+    for (const PrintDocument::Page& page : m_document->Pages())
+        tops.push_back(tops.back() + MulDiv(page.paper.height, PreviewDotsPerInch(page), 254) + kPreviewGap);
+    return tops;
+}
+
+void CVSPrinter8::UpdatePreview()
+{
+    if (!m_hWnd)
+        return;
+    CRect client;
+    GetClientRect(client);
+    SCROLLINFO range{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_RANGE | SIF_PAGE, .nMin = 0,
+        .nMax = PreviewTops().back() - 1, .nPage = static_cast<UINT>(client.Height())};
+    SetScrollInfo(SB_VERT, &range);
+    Invalidate();
+}
+
+void CVSPrinter8::ScrollPreviewTo(int position)
+{
+    SetScrollPos(SB_VERT, std::clamp(position, 0, GetScrollLimit(SB_VERT)));
+    Invalidate();
+}
+
+void CVSPrinter8::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    UpdatePreview();
+}
+
+void CVSPrinter8::OnVScroll(UINT code, UINT position, CScrollBar*)
+{
+    const int now = GetScrollPos(SB_VERT);
+    // A page's step stops where a page shows at the window's top, below its gap.
+    std::vector<int> stops = PreviewTops();
+    stops.pop_back();
+    for (int& stop : stops)
+        stop -= kPreviewGap;
+    const auto after = std::upper_bound(stops.begin(), stops.end(), now);
+    switch (code) {
+    case SB_LINEUP:
+        return ScrollPreviewTo(now - kPreviewLine);
+    case SB_LINEDOWN:
+        return ScrollPreviewTo(now + kPreviewLine);
+    case SB_PAGEUP:
+        if (after == stops.begin())
+            return;
+        return ScrollPreviewTo(*(after - 1) == now && after - 1 != stops.begin() ? *(after - 2) : *(after - 1));
+    case SB_PAGEDOWN:
+        return ScrollPreviewTo(after == stops.end() ? now : *after);
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return ScrollPreviewTo(static_cast<int>(position));
+    case SB_TOP:
+        return ScrollPreviewTo(0);
+    case SB_BOTTOM:
+        return ScrollPreviewTo(GetScrollLimit(SB_VERT));
+    default:
+        return;
+    }
+}
+
+void CVSPrinter8::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(client);
+    dc.FillSolidRect(client, GetSysColor(COLOR_BTNSHADOW));
+    if (!m_document)
+        return;
+    const std::vector<int> tops = PreviewTops();
+    const int scrolled = GetScrollPos(SB_VERT);
+    for (std::size_t index = 0; index < m_document->Pages().size(); ++index) {
+        const int top = tops[index] - scrolled;
+        const int bottom = tops[index + 1] - kPreviewGap - scrolled;
+        if (bottom <= client.top || top >= client.bottom)
+            continue;
+        const PrintDocument::Page& page = m_document->Pages()[index];
+        const ArgbImage image = PageImage(*m_document, page, PreviewDotsPerInch(page));
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = image.width;
+        info.bmiHeader.biHeight = -image.height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        ::StretchDIBits(dc.GetSafeHdc(), kPreviewGap, top, image.width, image.height, 0, 0, image.width, image.height,
+            image.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    }
 }

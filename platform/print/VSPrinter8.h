@@ -1,7 +1,8 @@
 #pragma once
 // The print and preview control: a document laid out page by page on a printer of the list
 // (PrinterList.h), then printed, written to the output file by a file printer, or handed to the PDF
-// control (VSPdf.h). Lengths are the control's units, twips; the device units are the printer's
+// control (VSPdf.h). Its window previews the ended pages one below another, each zoomed to the
+// window's width, through its own vertical scroll bar. Lengths are the control's units, twips; the device units are the printer's
 // pixels. A call that cannot do what it is asked raises COleDispatchException with the reason.
 
 #include "platform/mfc/Wnd.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CVSPrinter8 : public CWnd {
 public:
@@ -80,6 +82,16 @@ public:
     // What the PDF control writes: the pages ended so far; null before the first document.
     const PrintDocument* GetDispatch() const { return m_document.get(); }
 
+    // The preview window, a child of the parent.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+protected:
+    void OnPaint();
+    void OnSize(UINT type, int cx, int cy);
+    void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     // Twips.
     struct Margins {
@@ -93,6 +105,13 @@ private:
 
     static double ParseCentimetres(const std::wstring& length);
     PaperSize Paper() const;
+    // The resolution that zooms the page to the window's width.
+    int PreviewDotsPerInch(const PrintDocument::Page& page) const;
+    // Each ended page's top in the preview, unscrolled, then the preview's whole height.
+    std::vector<int> PreviewTops() const;
+    // The scroll bar's range after a change of the pages or the window's size.
+    void UpdatePreview();
+    void ScrollPreviewTo(int position);
 
     // What Reset restores.
     struct Settings {

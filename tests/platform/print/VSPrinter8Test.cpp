@@ -4,11 +4,20 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/print/PrinterList.h"
+#include "platform/mfc/WindowClasses.h"
 #include "platform/print/VSPdf.h"
+#include "platform/ui/display/SystemMetrics.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "platform/ui/scrolling/ScrollBars.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/ErrorCodes.h"
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +207,32 @@ TEST_F(VSPrinter8Test, ThePdfControlWritesTheDocumentOrItsRange)
     EXPECT_EQ(pdf.ConvertDocumentRange(m_printer.GetDispatch(), m_folder.Path() / "past.pdf", 5, 6),
         ERROR_INVALID_PARAMETER);
     EXPECT_EQ(FilesLeft(), (std::vector<std::filesystem::path>{"all.pdf", "range.pdf"}));
+}
+
+// The preview of three A4 pages in a window 300 pixels wide is stepped page by page to the third:
+// each page is drawn at 34 dpi, the most that fits the 284 pixels between the gaps, 398 high.
+TEST_F(VSPrinter8Test, ThePreviewScrollsPageByPageToTheLastPage)
+{
+    DrawPages(3);
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, 16000, 16000, 320, 260,
+        nullptr, nullptr));
+    ASSERT_TRUE(m_printer.Create(WS_VISIBLE, CRect(0, 0, 300 + GetSystemMetrics(SM_CXVSCROLL), 260), &host, 1));
+    constexpr int kPageStep = 398 + 8;
+    for (int page = 2; page <= 3; ++page) {
+        m_printer.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+        EXPECT_EQ(m_printer.GetScrollPos(SB_VERT), (page - 1) * kPageStep) << "page " << page;
+    }
+    m_printer.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(m_printer.GetScrollPos(SB_VERT), 2 * kPageStep) << "past the last page";
+
+    const auto image = RenderWindow(m_printer.GetSafeHwnd());
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(MatchesGolden(*image, TestDataPath("goldens/print-preview.png"), 24, 40));
+    m_printer.SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(m_printer.GetScrollPos(SB_VERT), kPageStep);
+    m_printer.DestroyWindow();
+    host.DestroyWindow();
 }
 
 }  // namespace
