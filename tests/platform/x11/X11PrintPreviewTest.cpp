@@ -1,4 +1,6 @@
-#include "platform/gdi/TextOutput.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPrinter8.h"
@@ -6,7 +8,6 @@
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
-#include "tests/support/gdi/TestFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,15 @@ TEST(X11PrintPreviewTest, ClicksOnTheScrollBarStepThePreviewToTheLastPage)
     CVSPrinter8 printer;
     printer.SetDevice(kPdfFilePrinter);
     printer.StartDoc();
-    for (int page = 1; page <= 3; ++page) {
-        if (page > 1)
+    // Each page a band of its own colour, so that the display shows which one it scrolled to.
+    const COLORREF colours[] = {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)};
+    for (const COLORREF colour : colours) {
+        if (colour != colours[0])
             printer.NewPage();
-        const SelectedFont font(printer.GetHdc(), L"Arial", -100);
-        const std::wstring text = L"Page number " + std::to_wstring(page);
-        TextOutW(printer.GetHdc(), 300, 300, text.c_str(), static_cast<int>(text.size()));
+        const HBRUSH band = CreateSolidBrush(colour);
+        const RECT rect{600, 600, 4000, 2000};
+        FillRect(printer.GetHdc(), &rect, band);
+        DeleteObject(band);
     }
     printer.EndDoc();
 
