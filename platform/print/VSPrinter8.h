@@ -82,6 +82,7 @@ public:
     // What the PDF control writes: the pages ended so far; null before the first document.
     const PrintDocument* GetDispatch() const { return m_document.get(); }
 
+    using CWnd::Create;
     // The preview window, a child of the parent.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
