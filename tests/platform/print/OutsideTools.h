@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 // Whether the program is on the path; a missing one fails the test under CI.
 bool ToolRuns(const std::string& tool, const char* package);
@@ -12,3 +14,12 @@ bool ToolRuns(const std::string& tool, const char* package);
 #define SKIP_WITHOUT(tool, package) \
     if (!ToolRuns(tool, package))   \
     GTEST_SKIP() << tool << " is not installed (package " << package << ")"
+
+// A page's size in points, as pdfinfo gives it.
+struct PdfPage {
+    double width;
+    double height;
+};
+
+// The pages of the PDF file, none when pdfinfo cannot read it.
+std::vector<PdfPage> PdfPages(const std::filesystem::path& file);
