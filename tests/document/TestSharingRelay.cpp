@@ -142,9 +142,10 @@ void TestSharingClient::SendUserOptions()
     m_relay.Received(*this, kMessageUserOptions, CString());
 }
 
-void TestSharingClient::SendSaveRequest()
+bool TestSharingClient::SendSaveRequest()
 {
     m_relay.Received(*this, kMessageSave, CString());
+    return true;
 }
 
 int TestSharingClient::SendSaveCopyRequest(const CVantorFileDesc& desc)
