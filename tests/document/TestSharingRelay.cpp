@@ -144,6 +144,8 @@ void TestSharingClient::SendUserOptions()
 
 bool TestSharingClient::SendSaveRequest()
 {
+    if (!m_socketConnected)
+        return false;
     m_relay.Received(*this, kMessageSave, CString());
     return true;
 }

@@ -84,6 +84,7 @@ public:
     void SendText(int type, const CString& text) override;
     void SendListSort(int kind, int propId, bool ascending, int subPropId) override;
     void SendUserOptions() override;
+    // Not sent while the socket is closed.
     bool SendSaveRequest() override;
     int SendSaveCopyRequest(const CVantorFileDesc& desc) override;
     CString GetStoredFileName() const override;
