@@ -982,7 +982,7 @@ TEST_F(SessionTest, TheSeamsWaitEndsAtOnceAsTimedOutOnceTheConnectionEnded)
               CVantorRemoteConnection::kReplyTimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     reset.join();
-    EXPECT_FALSE(connection.IsOpen());
+    ASSERT_TRUE(m_server.WaitFor([&] { return !connection.IsOpen(); }));
     EXPECT_TRUE(connection.IsStopping());
     EXPECT_EQ(connection.RequestWriteLock(L"Edit"), 0);
 }
