@@ -655,8 +655,8 @@ private:
     static CString FormatLockNotice(const CString& holder, const COleDateTime& locked);
     void EndSharingClient();
     // The options, the view's state and the user's options go to the sharing server, then the request
-    // to save, as long as the connection stays open.
-    void SaveToServer(CVantorRemoteConnection& connection);
+    // to save, as long as the connection stays open; false when the request did not go out.
+    bool SaveToServer(CVantorRemoteConnection& connection);
     // Every planned and changes day counts as read, with no stored schedule.
     void ResetDayFlags();
     bool IsInFileMap();

@@ -49,11 +49,13 @@ void CVantorDoc::RunBulkCommand(UINT titlePhrase, bool withProgress,
         return;
     if (CVantorRemoteConnection* client = GetCurrentSharingClient(); client != nullptr) {
         const int sequence = request(*client);
-        m_Undo.EndDepth();
-        // The file arrives through the client, which has the document read it.
+        // The file arrives through the client, which has the document read it as the depth ends: the
+        // server's lock is held until then, so that no other user's edit lands in between and is lost
+        // under the reload.
         client->WaitForReply(CVantorRemoteConnection::kMessageDocument, sequence,
                              CDataStringID(kPhraseWaitForServer).GetText(),
                              GetCurrentCommandButtonRect(kCommandEdit));
+        m_Undo.EndDepth();
         return;
     }
     // A shared file is stored first, so that the parts edited hold every change; while another user

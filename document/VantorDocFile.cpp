@@ -490,7 +490,8 @@ bool CVantorDoc::PrepareClose()
 bool CVantorDoc::RequestSave(const CString& name, bool flag)
 {
     if (CVantorRemoteConnection* connection = GetCurrentSharingClient()) {
-        SaveToServer(*connection);
+        if (!SaveToServer(*connection))
+            return false;
     } else {
         // While another user holds the shared file's lock, the changes stay unsaved.
         if (m_pSharingClient != nullptr && !m_pSharingClient->HoldsLock() && GetThreadMainWnd() != nullptr

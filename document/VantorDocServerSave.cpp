@@ -14,7 +14,7 @@ constexpr UINT kCopyWaitPhrase = 5455;
 
 }  // namespace
 
-void CVantorDoc::SaveToServer(CVantorRemoteConnection& connection)
+bool CVantorDoc::SaveToServer(CVantorRemoteConnection& connection)
 {
     CVantorAppThread* thread = GetCurrentVantorAppThread();
     CVantorThreadView* view = thread != nullptr ? thread->GetView() : nullptr;
@@ -26,8 +26,8 @@ void CVantorDoc::SaveToServer(CVantorRemoteConnection& connection)
         view->StoreViewState(m_Container);
         connection.SendUserOptions();
     }
-    if (connection.IsOpen())
-        connection.SendSaveRequest();
+    // Nothing acknowledges the save: a request that did not go out leaves the changes unsaved.
+    return connection.IsOpen() && connection.SendSaveRequest();
 }
 
 bool CVantorDoc::SaveCopyOnServer()

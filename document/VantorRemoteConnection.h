@@ -80,7 +80,8 @@ public:
     // sub-property.
     virtual void SendListSort(int kind, int propId, bool ascending, int subPropId) = 0;
     virtual void SendUserOptions() = 0;
-    virtual void SendSaveRequest() = 0;
+    // False when the request could not go out: nothing acknowledges it.
+    virtual bool SendSaveRequest() = 0;
     // The request's sequence number; the reply names the file the server stored.
     virtual int SendSaveCopyRequest(const CVantorFileDesc& desc) = 0;
     virtual CString GetStoredFileName() const = 0;

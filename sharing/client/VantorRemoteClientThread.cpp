@@ -2,6 +2,12 @@
 
 #include "app/ProgramVersion.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/DataEnums.h"
+#include "foundation/data/DataObjs.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/SchedFilter.h"
+#include "model/dates/DateTexts.h"
 #include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilFileLoad.h"
@@ -12,12 +18,15 @@
 #include "platform/mfc/files/ArchiveException.h"
 #include "platform/ui/WindowTypes.h"
 #include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/win/KernelObject.h"
+#include "platform/win/NativeText.h"
 #include "platform/win/sync/Event.h"
 #include "platform/win/sync/Wait.h"
 #include "sharing/client/SharingAnnouncements.h"
 #include "sharing/client/SharingLoginDigest.h"
+#include "schedule/bulk/MoveAllSettings.h"
 #include "sharing/transport/RemotePayloads.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -57,6 +66,32 @@ constexpr UINT kFileGrowBytes = 1024;
 
 // How long the stop of the pings is waited for as the session disconnects.
 constexpr int kPingStopWait = CUtilThreadSafeBase::kWait1Second;
+
+// Type 3's flag: a new file made under the name, or the existing one opened.
+constexpr DWORD kOpenExisting = 0;
+constexpr DWORD kCreateFile = 1;
+// Type 33's byte: a copy of a listed file, or the open file saved under another name.
+constexpr BYTE kCopyListed = 0;
+constexpr BYTE kCopyOpenFile = 1;
+
+// The range texts of Delete All and Move All: a date as the property's text, empty when unset.
+CString DateText(const COleDateTime& date)
+{
+    return date.GetStatus() == COleDateTime::valid ? FormatDateDMY(date) : CString();
+}
+
+CString WeekdaysText(const CDataEnums& weekdays)
+{
+    return weekdays.Format(nullptr, false, true);
+}
+
+CString ObjectText(const CDataObj& object)
+{
+    CDataObjs objects;
+    if (!object.IsNull())
+        objects.Add(object);
+    return objects.GetText();
+}
 
 }  // namespace
 
@@ -220,6 +255,12 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
     case kMessageImportResult:
         OnImportResult(archive);
         break;
+    case CVantorRemoteConnection::kMessageFileReceived:
+        OnFileData(message);
+        break;
+    case CVantorRemoteConnection::kMessageSettingsReply:
+        OnServerSettings(archive);
+        break;
     case kMessagePing:
         OnServerPing(message);
         break;
@@ -310,6 +351,192 @@ int CVantorRemoteClientThread::WaitForReply(BYTE type, int sequence, const CStri
     return CRemoteDataChunksOwner::WaitForReply(type, sequence, text, placement, &m_notice);
 }
 
+int CVantorRemoteClientThread::WaitForReply(int type, int sequence, const CString& text, const RECT& rect)
+{
+    return WaitForReply(static_cast<BYTE>(type), sequence, text, &rect) == CWaitable::kDone ? kReplyReceived
+                                                                                             : kReplyTimedOut;
+}
+
+CUtilThreadSafeCriticalSection& CVantorRemoteClientThread::ResultsLock() const
+{
+    // Taking the lock changes no result.
+    return const_cast<CVantorRemoteClientThread*>(this)->GetDataLock();
+}
+
+int CVantorRemoteClientThread::SendOpen(const CVantorFileDesc& desc, DWORD create)
+{
+    // Kept before the request goes, for the reply may come before the send returns.
+    CUtilThreadSafeLock lock(GetDataLock());
+    m_openingFile = desc;
+    m_sharedFileOpen = false;
+    CRemoteDataChunks message(kMessageOpen, *this);
+    message.GetArchive() << create << desc.m_strPath << desc.m_strPassword;
+    m_openSequence = Send(message) ? message.GetHeader().sequence : 0;
+    return m_openSequence;
+}
+
+int CVantorRemoteClientThread::SendOpenRequest(const CVantorFileDesc& desc)
+{
+    return SendOpen(desc, kOpenExisting);
+}
+
+int CVantorRemoteClientThread::SendNewFileRequest(const CString& name, const CVantorFileDesc& desc)
+{
+    CVantorFileDesc created = desc;
+    created.m_strPath = name;
+    return SendOpen(created, kCreateFile);
+}
+
+CVantorFileDesc CVantorRemoteClientThread::GetOpeningFile() const
+{
+    CUtilThreadSafeLock lock(ResultsLock());
+    return m_openingFile;
+}
+
+void CVantorRemoteClientThread::ClearOpeningPassword()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    m_openingFile.m_strPassword.Empty();
+}
+
+void CVantorRemoteClientThread::OnFileData(CRemoteDataChunks& message)
+{
+    const int answered = message.GetHeader().answered;
+    if (answered == 0 || answered != m_openSequence || IsReplyAbandoned(kMessageFileReceived, answered))
+        return;
+    CArchive& archive = message.GetArchive();
+    LONG code = 0;
+    archive >> code;
+    if (code == 0) {
+        archive >> m_openingFile.m_strPath;
+        auto container = std::make_unique<CDataContainerFile>();
+        ReadContainerPayload(archive, *container);
+        m_sharedFileOpen = true;
+        // The frame takes the container; one gone with its window takes nothing.
+        if (m_frame != nullptr && IsWindow(m_frame))
+            SendMessage(m_frame, WM_APP_SHARING_FILE_RECEIVED, reinterpret_cast<WPARAM>(container.release()), 0);
+        return;
+    }
+    if (code == kOpenUnreadable || code == kOpenWrongPassword)
+        Post(WM_APP_SHARING_FILE_RECEIVED, 0, static_cast<LPARAM>(code));
+    else
+        PostText(WM_APP_SHARING_REQUEST_FAILED, GetSystemErrorText(static_cast<DWORD>(code)));
+}
+
+void CVantorRemoteClientThread::SendText(int type, const CString& text)
+{
+    CRemoteDataChunks message(static_cast<BYTE>(type), *this);
+    if (type == kMessageStep) {
+        static constexpr BYTE kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+        const std::string bytes = WideToUtf8(static_cast<LPCTSTR>(text));
+        message.GetArchive().Write(kUtf8Mark, sizeof(kUtf8Mark));
+        message.GetArchive().Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    }
+    Send(message);
+}
+
+void CVantorRemoteClientThread::SendListSort(int kind, int propId, bool ascending, int subPropId)
+{
+    CRemoteDataChunks message(kMessageListSort, *this);
+    message.GetArchive() << static_cast<LONG>(kind) << static_cast<LONG>(propId) << static_cast<BYTE>(ascending)
+                         << static_cast<LONG>(subPropId);
+    Send(message);
+}
+
+int CVantorRemoteClientThread::SendOptions(const CDataMemoryXml& options)
+{
+    CRemoteDataChunks message(kMessageOptions, *this);
+    WriteXmlPayload(message.GetArchive(), options.GetRootElement());
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+void CVantorRemoteClientThread::SendUserOptions()
+{
+    CDataMemoryXml layout;
+    layout.CreateRoot(L"layout").append_attribute(L"user", m_login.userName);
+    CRemoteDataChunks message(kMessageUserOptions, *this);
+    WriteXmlPayload(message.GetArchive(), layout.GetRootElement());
+    Send(message);
+}
+
+int CVantorRemoteClientThread::SendSaveCopyRequest(const CVantorFileDesc& desc)
+{
+    return SendTexts(kMessageSaveCopy, {GetOpeningFile().m_strPath, desc.m_strPath}, kCopyOpenFile,
+                     desc.m_strPassword);
+}
+
+int CVantorRemoteClientThread::SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices,
+                                                    const CSchedFilter* filter)
+{
+    CRemoteDataChunks message(kMessageDeleteAll, *this);
+    CArchive& archive = message.GetArchive();
+    for (const bool choice : {choices.lessons, choices.fixated, choices.blocked, choices.deletedActivities,
+                              choices.unscheduledActivities})
+        archive << static_cast<BYTE>(choice);
+    archive << static_cast<BYTE>(filter != nullptr);
+    if (filter != nullptr)
+        archive << filter->m_terms.GetText() << filter->m_weeks.GetText() << filter->m_days.GetText()
+                << DateText(filter->m_fromDate) << DateText(filter->m_toDate);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::SendMoveAllRequest(const CMoveAllSettings& settings)
+{
+    CRemoteDataChunks message(kMessageMoveAll, *this);
+    message.GetArchive() << static_cast<LONG>(settings.m_mode) << ObjectText(settings.m_sourceTerm)
+                         << settings.m_sourceDays.GetText() << ObjectText(settings.m_targetTerm)
+                         << settings.m_targetDays.GetText() << DateText(settings.m_sourceStart)
+                         << DateText(settings.m_sourceEnd) << DateText(settings.m_targetStart)
+                         << DateText(settings.m_targetEnd) << WeekdaysText(settings.m_sourceWeekdays)
+                         << WeekdaysText(settings.m_targetWeekdays);
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
+int CVantorRemoteClientThread::RequestServerSettings()
+{
+    return SendEmpty(kMessageSettings);
+}
+
+CDataMemoryXml* CVantorRemoteClientThread::GetServerSettings()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    return m_serverSettings.get();
+}
+
+void CVantorRemoteClientThread::ReleaseServerSettings()
+{
+    CUtilThreadSafeLock lock(GetDataLock());
+    m_serverSettings.reset();
+}
+
+void CVantorRemoteClientThread::SendServerSettings(const CDataMemoryXml& settings)
+{
+    const CDataXml::xml_node root = settings.GetRootElement();
+    if (root.empty())
+        return;
+    CRemoteDataChunks message(kMessagePutSettings, *this);
+    WriteXmlPayload(message.GetArchive(), root);
+    Send(message);
+}
+
+void CVantorRemoteClientThread::OnServerSettings(CArchive& archive)
+{
+    auto settings = std::make_unique<CDataMemoryXml>();
+    ReadXmlPayload(archive, settings->CreateEmpty());
+    m_serverSettings = std::move(settings);
+}
+
+int CVantorRemoteClientThread::SendRestoreRequest(const CString& name, bool hasDocument,
+                                                  const CVantorRestoreChoice& choice)
+{
+    CRemoteDataChunks message(kMessageRestore, *this);
+    CArchive& archive = message.GetArchive();
+    archive << name << static_cast<BYTE>(hasDocument) << static_cast<LONG>(choice.backups.size());
+    for (std::size_t i = 0; i < choice.backups.size(); ++i)
+        archive << choice.backups[i] << (i < choice.targets.size() ? choice.targets[i] : CString());
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
 CString CVantorRemoteClientThread::GetNotice()
 {
     CUtilThreadSafeLock lock(m_notice);
@@ -357,7 +584,7 @@ void CVantorRemoteClientThread::OnNotice(CArchive& archive)
     Post(WM_APP_SHARING_NOTICE, notice.IsEmpty() ? 0 : 1, flag);
 }
 
-CString CVantorRemoteClientThread::GetAnnouncements()
+CString CVantorRemoteClientThread::GetAnnouncements() const
 {
     CUtilThreadSafeLock lock(m_announcements);
     return m_announcements;
@@ -375,13 +602,16 @@ void CVantorRemoteClientThread::OnAnnouncements(CArchive& archive)
     Post(WM_APP_SHARING_ANNOUNCEMENTS, 0, 0);
 }
 
-int CVantorRemoteClientThread::SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last)
+int CVantorRemoteClientThread::SendTexts(BYTE type, std::initializer_list<CString> texts, std::optional<BYTE> last,
+                                         std::optional<CString> after)
 {
     CRemoteDataChunks message(type, *this);
     for (const CString& text : texts)
         message.GetArchive() << text;
     if (last)
         message.GetArchive() << *last;
+    if (after)
+        message.GetArchive() << *after;
     return Send(message) ? message.GetHeader().sequence : 0;
 }
 
@@ -425,15 +655,15 @@ void CVantorRemoteClientThread::ReleaseWriteLock()
     SendEmpty(CVantorRemoteConnection::kMessageLockRelease);
 }
 
-int CVantorRemoteClientThread::GetLockRefusal()
+int CVantorRemoteClientThread::GetLockRefusal() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_lockRefusal;
 }
 
-CString CVantorRemoteClientThread::GetLockRefusalUser()
+CString CVantorRemoteClientThread::GetLockRefusalUser() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_lockRefusalUser;
 }
 
@@ -446,6 +676,7 @@ void CVantorRemoteClientThread::SendServerCommand(int command)
 
 void CVantorRemoteClientThread::SendCloseFileRequest()
 {
+    m_sharedFileOpen = false;
     SendEmpty(kMessageCloseFile);
 }
 
@@ -461,7 +692,7 @@ int CVantorRemoteClientThread::SendRenameRequest(const CString& newName, const C
 
 int CVantorRemoteClientThread::SendDuplicateRequest(const CString& newName, const CString& oldName)
 {
-    return SendTexts(CVantorRemoteConnection::kMessageSaveCopy, {oldName, newName}, BYTE{0});
+    return SendTexts(CVantorRemoteConnection::kMessageSaveCopy, {oldName, newName}, kCopyListed);
 }
 
 int CVantorRemoteClientThread::SendDeleteRequest(const CString& name)
@@ -474,33 +705,33 @@ int CVantorRemoteClientThread::RequestBackupList(const CString& name)
     return SendTexts(CVantorRemoteConnection::kMessageBackupList, {name});
 }
 
-CString CVantorRemoteClientThread::GetStoredFileName()
+CString CVantorRemoteClientThread::GetStoredFileName() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_storedName;
 }
 
-CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetStoreResult()
+CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetStoreResult() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_storeResult;
 }
 
-CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetDeleteResult()
+CVantorRemoteConnection::FileRefusal CVantorRemoteClientThread::GetDeleteResult() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_deleteResult;
 }
 
-std::vector<CString> CVantorRemoteClientThread::GetBackupList()
+std::vector<CString> CVantorRemoteClientThread::GetBackupList() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_backups;
 }
 
-COleDateTime CVantorRemoteClientThread::GetServerTime()
+COleDateTime CVantorRemoteClientThread::GetServerTime() const
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(ResultsLock());
     return m_serverTime;
 }
 
@@ -637,5 +868,5 @@ void CVantorRemoteClientThread::ConnectionEnded()
     EndReplies();
     CUtilThreadSafeLock lock(GetDataLock());
     if (!m_closed.exchange(true))
-        Post(WM_APP_SHARING_CONNECTION_LOST, reinterpret_cast<WPARAM>(this), 0);
+        Post(WM_APP_SHARING_CONNECTION_LOST, reinterpret_cast<WPARAM>(static_cast<CVantorRemoteConnection*>(this)), 0);
 }

@@ -54,7 +54,7 @@ public:
     void SendText(int, const CString&) override {}
     void SendListSort(int, int, bool, int) override {}
     void SendUserOptions() override {}
-    void SendSaveRequest() override {}
+    bool SendSaveRequest() override { return true; }
     int SendSaveCopyRequest(const CVantorFileDesc&) override { return 0; }
     CString GetStoredFileName() const override { return storedName; }
     int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices&, const CSchedFilter*) override { return 0; }

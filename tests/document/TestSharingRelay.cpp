@@ -142,9 +142,12 @@ void TestSharingClient::SendUserOptions()
     m_relay.Received(*this, kMessageUserOptions, CString());
 }
 
-void TestSharingClient::SendSaveRequest()
+bool TestSharingClient::SendSaveRequest()
 {
+    if (!m_socketConnected)
+        return false;
     m_relay.Received(*this, kMessageSave, CString());
+    return true;
 }
 
 int TestSharingClient::SendSaveCopyRequest(const CVantorFileDesc& desc)

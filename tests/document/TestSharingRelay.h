@@ -84,7 +84,8 @@ public:
     void SendText(int type, const CString& text) override;
     void SendListSort(int kind, int propId, bool ascending, int subPropId) override;
     void SendUserOptions() override;
-    void SendSaveRequest() override;
+    // Not sent while the socket is closed.
+    bool SendSaveRequest() override;
     int SendSaveCopyRequest(const CVantorFileDesc& desc) override;
     CString GetStoredFileName() const override;
     int SendDeleteAllRequest(const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) override;

@@ -9,6 +9,8 @@
 #include "model/Objs.h"
 #include "model/SchedTime.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "schedule/bulk/MoveAllSettings.h"
 #include "schedule/bulk/SchedPartsBulk.h"
 #include "schedule/cells/SchedCell.h"
@@ -21,6 +23,7 @@
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
+#include "tests/support/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +281,38 @@ TEST_F(DocBulkSharingTest, DeleteAllChangesNothingUntilTheServersFileArrives)
     int undoSteps = -1;
     m_first.Run([&] { undoSteps = m_firstDocument->GetUndo().GetUndoCount(); });
     EXPECT_EQ(undoSteps, 0);
-    EXPECT_EQ(m_relay.LockHolder(), nullptr) << "the depth closed before the wait";
+    EXPECT_EQ(m_relay.LockHolder(), nullptr) << "the depth closed once the file came";
+}
+
+TEST_F(DocBulkSharingTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArrives)
+{
+    // The server's file comes only once the request has returned, as a real server's does, and finds
+    // who holds the server's write lock then.
+    constexpr UINT kFileArrives = WM_USER + 1;
+    TestSharingClient* to = nullptr;
+    int sequence = 0;
+    const TestSharingClient* holderOnArrival = nullptr;
+    ScriptedWindow server([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != kFileArrives)
+            return std::nullopt;
+        holderOnArrival = m_relay.LockHolder();
+        m_relay.SendDocument(*to, sequence);
+        return 0;
+    });
+    HWND window = nullptr;
+    m_first.Run([&] { window = server.Create(); });
+    m_relay.SetDeleteAllHandler([&](TestSharingClient& from, int request,
+                                    const CSchedPartsBulk::CDeleteChoices& choices, const CSchedFilter* filter) {
+        CSchedPartsBulk(m_relay.File()).DeleteCellsInParts(choices, filter);
+        to = &from;
+        sequence = request;
+        PostMessage(window, kFileArrives, 0, 0);
+    });
+    m_first.Run([this] { m_firstDocument->DeleteAll(true, false, false, false, false, nullptr); });
+    EXPECT_EQ(holderOnArrival, &m_firstClient) << "no other user's edit could come in between";
+    EXPECT_EQ(FirstLessonsOf(L"A1", L"D1"), 0) << "the file was applied as the depth ended";
+    EXPECT_EQ(m_relay.LockHolder(), nullptr);
+    m_first.Run([&] { DestroyWindow(window); });
 }
 
 TEST_F(DocBulkSharingTest, ADroppedReplyLeavesTheDocumentAsItWas)

@@ -110,12 +110,29 @@ TEST_F(DocServerSaveTest, ASaveOnClosingSendsTheOptionsAndTheSaveRequest)
     EXPECT_EQ(ServerSaveOptions::s_sent, 1);
     EXPECT_EQ(ServerSaveReportRows::s_written, 1);
 
-    // A closed connection sends nothing, and the changes are forgotten all the same.
-    m_client.m_open = false;
-    m_shown->MarkModified(CVantorDoc::kPartReportRows);
-    EXPECT_TRUE(SaveIfModifiedThere());
-    EXPECT_EQ(SentTypes().size(), 4u);
-    EXPECT_EQ(m_shown->IsModified(CVantorDoc::kAllParts), 0);
+}
+
+TEST_F(DocServerSaveTest, ASaveThatDidNotGoOutIsNotSavedAndKeepsTheChanges)
+{
+    const struct {
+        const char* name;
+        bool open;
+        bool socketConnected;
+        std::size_t sent;
+    } cases[] = {
+        {"closed connection", false, true, 0},
+        {"the request could not be written", true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_client.m_open = c.open;
+        m_client.m_socketConnected = c.socketConnected;
+        const std::size_t before = SentTypes().size();
+        m_shown->MarkModified(CVantorDoc::kPartReportRows);
+        EXPECT_FALSE(SaveIfModifiedThere());
+        EXPECT_EQ(SentTypes().size() - before, c.sent) << "the user's options only";
+        EXPECT_NE(m_shown->IsModified(CVantorDoc::kAllParts), 0);
+    }
 }
 
 TEST_F(DocServerSaveTest, ACopyIsReportedUnderTheNameTheServerStoredItUnder)

@@ -1,11 +1,13 @@
 #include "tests/sharing/TestSharingServer.h"
 
 #include "foundation/crypto/DataSha1.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "platform/mfc/files/Archive.h"
 #include "platform/net/SocketHandle.h"
 #include "sharing/client/SharingLoginDigest.h"
 #include "sharing/client/VantorRemoteClientThread.h"
 #include "sharing/transport/RemoteDataChunks.h"
+#include "sharing/transport/RemotePayloads.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,27 @@ std::size_t TextsOf(BYTE type)
         return 1;
     default:
         return 0;
+    }
+}
+
+// The requests whose payload the server keeps as it came, for the tests to read byte for byte.
+bool KeptWhole(BYTE type)
+{
+    switch (type) {
+    case CVantorRemoteConnection::kMessageOpen:
+    case CVantorRemoteConnection::kMessageOptions:
+    case CVantorRemoteConnection::kMessageUserOptions:
+    case CVantorRemoteConnection::kMessageSettings:
+    case CVantorRemoteConnection::kMessagePutSettings:
+    case CVantorRemoteConnection::kMessageAutomaticStart:
+    case CVantorRemoteConnection::kMessageAutomaticEnd:
+    case CVantorRemoteConnection::kMessageListSort:
+    case CVantorRemoteConnection::kMessageRestore:
+    case Session::kMessageDeleteAll:
+    case Session::kMessageMoveAll:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -243,6 +266,7 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
     case Session::kMessageCloseFile:
         OnRequest(connection, message);
         break;
+
     case Session::kMessagePing: {
         LONG value = 0;
         archive >> value;
@@ -265,6 +289,8 @@ void TestSharingServer::OnMessage(Connection& connection, CRemoteDataChunks& mes
         Relay(connection, message);
         break;
     default:
+        if (KeptWhole(message.GetHeader().type))
+            OnWholeRequest(connection, message);
         break;
     }
 }
@@ -296,6 +322,9 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
         BYTE flag = 0;
         archive >> flag;
         request.flag = flag;
+        // A save as carries the new file's password digest.
+        if (flag == 1)
+            archive >> request.texts.emplace_back();
     } else if (type == CVantorRemoteConnection::kMessageUpload) {
         LONG count = 0;
         archive >> count;
@@ -356,6 +385,42 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
         });
     }
     SendFileList(connection, sequence);
+}
+
+void TestSharingServer::OnWholeRequest(Connection& connection, CRemoteDataChunks& message)
+{
+    const BYTE type = message.GetHeader().type;
+    Request request{type, {}, -1, std::string(message.GetQueuedCount(), '\0')};
+    request.bytes.resize(message.GetArchive().Read(request.bytes.data(), static_cast<UINT>(request.bytes.size())));
+    std::unique_lock lock(m_lock);
+    m_requests.push_back(request);
+    const FileResult open = m_openReply;
+    const CString settings = m_settings;
+    lock.unlock();
+    const int sequence = message.GetHeader().sequence;
+    if (type == CVantorRemoteConnection::kMessageOpen) {
+        Answer(connection, CVantorRemoteConnection::kMessageFileReceived, m_openAnswered.value_or(sequence),
+               [&](CArchive& out) { out << open.code; });
+    } else if (type == CVantorRemoteConnection::kMessageSettings) {
+        Answer(connection, CVantorRemoteConnection::kMessageSettingsReply, sequence, [&](CArchive& out) {
+            CDataMemoryXml document;
+            ASSERT_TRUE(document.CreateEmpty().parse_string(settings));
+            WriteXmlPayload(out, document.GetRootElement());
+        });
+    }
+}
+
+void TestSharingServer::SetOpenReply(LONG code, std::optional<int> answered)
+{
+    std::lock_guard lock(m_lock);
+    m_openReply = FileResult{code, CString(), false};
+    m_openAnswered = answered;
+}
+
+void TestSharingServer::SetSettings(const CString& xml)
+{
+    std::lock_guard lock(m_lock);
+    m_settings = xml;
 }
 
 void TestSharingServer::Relay(Connection& from, CRemoteDataChunks& message)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -77,7 +78,8 @@ public:
         CString otherPath;
         std::string bytes;
     };
-    // What a request carried: its texts, the byte or number after them (-1 none), and an upload's file.
+    // What a request carried: its texts, the byte or number after them (-1 none), and an upload's file
+    // or the whole payload of a request that the server keeps as it came.
     struct Request {
         BYTE type = 0;
         std::vector<CString> texts;
@@ -105,6 +107,11 @@ public:
     void SetDownloadReply(DownloadReply reply);
     // The write lock's answer: its code and details.
     void SetLockReply(LONG code, const CString& details);
+    // An open is refused with the code (the file cannot be read unless set), as an answer to the
+    // sequence given (the open's without one).
+    void SetOpenReply(LONG code, std::optional<int> answered = std::nullopt);
+    // The administrator's settings that answer their request, as XML text.
+    void SetSettings(const CString& xml);
 
     CString GetPortText() const;
 
@@ -133,6 +140,7 @@ private:
     void Relay(Connection& from, CRemoteDataChunks& message);
     void SendFileList(Connection& connection, int answered);
     void OnRequest(Connection& connection, CRemoteDataChunks& message);
+    void OnWholeRequest(Connection& connection, CRemoteDataChunks& message);
     void Forget(Connection& connection);
 
     // Shared by the senders, whose sockets keep each message whole; taken alone as a connection comes
@@ -154,6 +162,9 @@ private:
     std::vector<Request> m_requests;
     DownloadReply m_downloadReply;
     FileResult m_lockReply;
+    FileResult m_openReply{-1, CString(), false};  // the file cannot be read
+    std::optional<int> m_openAnswered;
+    CString m_settings = L"<settings/>";
     std::vector<Login> m_logins;
     std::vector<Ping> m_pings;
     std::vector<PingReply> m_pingReplies;

@@ -3,9 +3,12 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorUIThread.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilRecentList.h"
 #include "foundation/threads/UtilWaitable.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/SchedFilter.h"
 #include "platform/mfc/files/Archive.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/windows/WindowClass.h"
@@ -30,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -389,7 +393,7 @@ TEST_F(SessionTest, AnUnknownTypeDropsTheConnectionAndTheFrameHearsOfItOnceThenN
               std::vector<CString>{L"Invalid content received from server, dropping connection"});
     const std::vector<MSG> lost = m_frame.Take(WM_APP_SHARING_CONNECTION_LOST);
     ASSERT_EQ(lost.size(), 1u);
-    EXPECT_EQ(lost[0].wParam, reinterpret_cast<WPARAM>(session.get()));
+    EXPECT_EQ(lost[0].wParam, reinterpret_cast<WPARAM>(session->GetSharingClient()));
     EXPECT_FALSE(session->IsSocketOpen());
 }
 
@@ -403,7 +407,7 @@ TEST_F(SessionTest, AResetTellsTheFrameOnceAndLogsNoError)
     EXPECT_EQ(ProgramLogLines::Take(), std::vector<CString>{});
     const std::vector<MSG> lost = m_frame.Take(WM_APP_SHARING_CONNECTION_LOST);
     ASSERT_EQ(lost.size(), 1u);
-    EXPECT_EQ(lost[0].wParam, reinterpret_cast<WPARAM>(session.get()));
+    EXPECT_EQ(lost[0].wParam, reinterpret_cast<WPARAM>(session->GetSharingClient()));
     EXPECT_EQ(lost[0].lParam, 0);
 }
 
@@ -765,6 +769,223 @@ public:
 private:
     std::atomic<bool>& m_deleted;
 };
+
+// The archive's bytes of a payload, written as the server expects to read them.
+class Payload {
+public:
+    Payload& Byte(BYTE value)
+    {
+        m_bytes.push_back(static_cast<char>(value));
+        return *this;
+    }
+    Payload& Long(LONG value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            Byte(static_cast<BYTE>((static_cast<DWORD>(value) >> shift) & 0xFF));
+        return *this;
+    }
+    // The UTF-16 mark, the length in one byte up to 254 or 0xFF and two bytes, and the units.
+    Payload& Text(const CString& text)
+    {
+        Byte(0xFF).Byte(0xFE).Byte(0xFF);
+        const int length = text.GetLength();
+        if (length < 0xFF) {
+            Byte(static_cast<BYTE>(length));
+        } else {
+            Byte(0xFF).Byte(static_cast<BYTE>(length & 0xFF)).Byte(static_cast<BYTE>(length >> 8));
+        }
+        for (int i = 0; i < length; ++i)
+            Byte(static_cast<BYTE>(text[i] & 0xFF)).Byte(static_cast<BYTE>(text[i] >> 8));
+        return *this;
+    }
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+CVantorFileDesc SharedFile(const CString& path, const CString& digest)
+{
+    CVantorFileDesc desc;
+    desc.m_strPath = path;
+    desc.m_strPassword = digest;
+    return desc;
+}
+
+TEST_F(SessionTest, TheSessionIsItsThreadsSharingClient)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    CVantorThreadClient& client = *session;
+    EXPECT_EQ(client.GetSharingClient(), static_cast<CVantorRemoteConnection*>(session.get()));
+    CVantorRemoteConnection& connection = *session;
+    EXPECT_TRUE(connection.IsOpen());
+    EXPECT_EQ(connection.GetServerName(), L"127.0.0.1");
+    EXPECT_EQ(connection.GetLogin().userName, L"ann");
+}
+
+TEST_F(SessionTest, EachRequestOfTheConnectionCarriesItsPayloadByteForByte)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const CString units254(L'a', 254);
+    const CString units255(L'b', 255);
+    CSchedPartsBulk::CDeleteChoices choices;
+    choices.lessons = true;
+    choices.blocked = true;
+    choices.unscheduledActivities = true;
+    const CString none;
+    const struct {
+        const char* name;
+        std::function<void(Session&)> send;
+        BYTE type;
+        Payload payload;
+    } cases[] = {
+        {"open", [](Session& s) { s.SendOpenRequest(SharedFile(L"2024\\Week.plorx8", L"Zm9v")); },
+         CVantorRemoteConnection::kMessageOpen, Payload().Long(0).Text(L"2024\\Week.plorx8").Text(L"Zm9v")},
+        {"open a name of 254 units", [&](Session& s) { s.SendOpenRequest(SharedFile(units254, none)); },
+         CVantorRemoteConnection::kMessageOpen, Payload().Long(0).Text(units254).Text(none)},
+        {"open a name of 255 units", [&](Session& s) { s.SendOpenRequest(SharedFile(units255, none)); },
+         CVantorRemoteConnection::kMessageOpen, Payload().Long(0).Text(units255).Text(none)},
+        {"new file", [](Session& s) { s.SendNewFileRequest(L"New.plorx8", SharedFile(L"Old.plorx8", L"ZGln")); },
+         CVantorRemoteConnection::kMessageOpen, Payload().Long(1).Text(L"New.plorx8").Text(L"ZGln")},
+        {"automatic start", [](Session& s) { s.SendText(CVantorRemoteConnection::kMessageAutomaticStart, L""); },
+         CVantorRemoteConnection::kMessageAutomaticStart, Payload()},
+        {"automatic end", [](Session& s) { s.SendText(CVantorRemoteConnection::kMessageAutomaticEnd, L""); },
+         CVantorRemoteConnection::kMessageAutomaticEnd, Payload()},
+        {"list sort", [](Session& s) { s.SendListSort(5, 12, true, 3); }, CVantorRemoteConnection::kMessageListSort,
+         Payload().Long(5).Long(12).Byte(1).Long(3)},
+        {"settings", [](Session& s) { s.RequestServerSettings(); }, CVantorRemoteConnection::kMessageSettings,
+         Payload()},
+        {"restore",
+         [](Session& s) { s.SendRestoreRequest(L"Week.plorx8", true, {{L"Week.1", L"Week.2"}, {L"A", L"B"}}); },
+         CVantorRemoteConnection::kMessageRestore,
+         Payload().Text(L"Week.plorx8").Byte(1).Long(2).Text(L"Week.1").Text(L"A").Text(L"Week.2").Text(L"B")},
+        {"delete all everywhere", [&](Session& s) { s.SendDeleteAllRequest(choices, nullptr); },
+         Session::kMessageDeleteAll, Payload().Byte(1).Byte(0).Byte(1).Byte(0).Byte(1).Byte(0)},
+        {"delete all in a range without sets or dates",
+         [&](Session& s) {
+             const CSchedFilter range;
+             s.SendDeleteAllRequest(choices, &range);
+         },
+         Session::kMessageDeleteAll,
+         Payload().Byte(1).Byte(0).Byte(1).Byte(0).Byte(1).Byte(1).Text(none).Text(none).Text(none).Text(none).Text(
+             none)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = m_server.Requests().size();
+        c.send(*session);
+        ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Requests().size() > before; }));
+        const TestSharingServer::Request sent = m_server.Requests().back();
+        EXPECT_EQ(sent.type, c.type);
+        EXPECT_EQ(sent.bytes, c.payload.Bytes());
+    }
+
+    // The copy is of the file opened last, under the new name and its own password.
+    const int copy = session->SendSaveCopyRequest(SharedFile(L"Copy.plorx8", L"Y29w"));
+    ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileList, copy, L"Wait", nullptr),
+              CWaitable::kDone);
+    const TestSharingServer::Request sent = m_server.Requests().back();
+    EXPECT_EQ(sent.texts, (std::vector<CString>{L"New.plorx8", L"Copy.plorx8", L"Y29w"}));
+    EXPECT_EQ(sent.flag, 1);
+}
+
+TEST_F(SessionTest, AnOpenRefusedTellsTheFrameItsCodeAndAStaleAnswerNothing)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const struct {
+        const char* name;
+        LONG code;
+        std::optional<int> answered;
+        std::size_t received;
+        std::size_t failed;
+    } cases[] = {
+        {"wrong password", Session::kOpenWrongPassword, std::nullopt, 1, 0},
+        {"cannot be read", Session::kOpenUnreadable, std::nullopt, 1, 0},
+        {"an error code", 5, std::nullopt, 0, 1},
+        {"an answer to another request", Session::kOpenWrongPassword, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.SetOpenReply(c.code, c.answered);
+        const std::size_t before = m_server.Requests().size();
+        const int sequence = session->SendOpenRequest(SharedFile(L"Week.plorx8", L"Zm9v"));
+        ASSERT_GT(sequence, 0);
+        if (c.answered)
+            ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Requests().size() > before; }));
+        else
+            ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageFileReceived, sequence, L"Opening",
+                                            nullptr),
+                      CWaitable::kDone);
+        std::this_thread::sleep_for(50ms);
+        const std::vector<MSG> received = m_frame.Take(WM_APP_SHARING_FILE_RECEIVED);
+        ASSERT_EQ(received.size(), c.received);
+        if (!received.empty()) {
+            EXPECT_EQ(received[0].wParam, 0u);
+            EXPECT_EQ(received[0].lParam, static_cast<LPARAM>(c.code));
+        }
+        const std::vector<MSG> failed = m_frame.Take(WM_APP_SHARING_REQUEST_FAILED);
+        ASSERT_EQ(failed.size(), c.failed);
+        for (const MSG& message : failed) {
+            const std::unique_ptr<CString> text(reinterpret_cast<CString*>(message.wParam));
+            EXPECT_EQ(*text, GetSystemErrorText(5));
+        }
+        EXPECT_FALSE(session->HasSharedFileOpen());
+        EXPECT_EQ(session->GetOpeningFile().m_strPath, L"Week.plorx8");
+    }
+    session->ClearOpeningPassword();
+    EXPECT_EQ(session->GetOpeningFile().m_strPassword, L"");
+}
+
+TEST_F(SessionTest, TheAdministratorsSettingsAreKeptFromTheAnswerUntilReleasedAndSentBack)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetSettings(L"<settings><user name=\"ann\"/></settings>");
+    EXPECT_EQ(session->GetServerSettings(), nullptr);
+    const int sequence = session->RequestServerSettings();
+    ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageSettingsReply, sequence, L"Wait", nullptr),
+              CWaitable::kDone);
+    CDataMemoryXml* const settings = session->GetServerSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->GetRootElement().find_descendant_named(L"user").find_attribute(L"name").value_equals(L"ann"));
+
+    session->SendServerSettings(*settings);
+    ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Requests().back().type == CVantorRemoteConnection::kMessagePutSettings; }));
+    const std::string bytes = m_server.Requests().back().bytes;
+    CDataMemoryFile file(CString(), 4096);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.SeekToBegin();
+    CArchive archive(&file, CArchive::load);
+    CDataXml::xml_parser parser;
+    ReadXmlPayload(archive, parser);
+    EXPECT_TRUE(parser.document_node().find_descendant_named(L"user").find_attribute(L"name").value_equals(L"ann"));
+
+    session->ReleaseServerSettings();
+    EXPECT_EQ(session->GetServerSettings(), nullptr);
+    const std::size_t sent = m_server.Requests().size();
+    session->SendServerSettings(CDataMemoryXml());
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(m_server.Requests().size(), sent) << "nothing without settings";
+}
+
+TEST_F(SessionTest, TheSeamsWaitEndsAtOnceAsTimedOutOnceTheConnectionEnded)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetListing(false);
+    CVantorRemoteConnection& connection = *session;
+    const int hello = connection.SendHello();
+    std::thread reset([&] {
+        std::this_thread::sleep_for(200ms);
+        m_server.ResetAll();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(connection.WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, L"Listing", RECT{}),
+              CVantorRemoteConnection::kReplyTimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    reset.join();
+    ASSERT_TRUE(m_server.WaitFor([&] { return !connection.IsOpen(); }));
+    EXPECT_TRUE(connection.IsStopping());
+    EXPECT_EQ(connection.RequestWriteLock(L"Edit"), 0);
+}
 
 TEST(SessionThreadTest, AReleasedSessionWhoseConnectIsStillWaitingGoesOnlyWhenItsWorkerEnds)
 {
