@@ -86,6 +86,32 @@ int WaitReady(SOCKET socket, short events, DWORD timeout)
     return ready;
 }
 
+// Connects the non-blocking socket within the time-out; on failure errno says why, ETIMEDOUT when the
+// time ran out.
+CSocketHandle::ConnectOutcome ConnectNonBlocking(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
+{
+    using Outcome = CSocketHandle::ConnectOutcome;
+    if (connect(socket, remote.Address(), remote.Size()) == 0)
+        return Outcome::Connected;
+    // An interrupted connect goes on in the background, as one in progress does.
+    if (errno != EINPROGRESS && errno != EINTR)
+        return Outcome::Failed;
+    const int ready = WaitReady(socket, POLLOUT, timeout);
+    if (ready == 0) {
+        errno = ETIMEDOUT;
+        return Outcome::TimedOut;
+    }
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (ready < 0 || getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        return Outcome::FailedInProgress;
+    if (error != 0) {
+        errno = error;
+        return Outcome::FailedInProgress;
+    }
+    return Outcome::Connected;
+}
+
 // Without a time-out the system's own bound applies, which for a host that never answers is minutes.
 // False with errno set; the socket stays blocking either way.
 bool Connect(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
@@ -100,20 +126,12 @@ bool Connect(SOCKET socket, const SockAddrIn& remote, DWORD timeout)
     const int flags = fcntl(socket, F_GETFL);
     if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0)
         return false;
-    int error = connect(socket, remote.Address(), remote.Size()) == 0 ? 0 : errno;
-    // An interrupted connect goes on in the background, as one in progress does.
-    if (error == EINPROGRESS || error == EINTR) {
-        const int ready = WaitReady(socket, POLLOUT, timeout);
-        socklen_t length = sizeof(error);
-        if (ready == 0)
-            error = ETIMEDOUT;
-        else if (ready < 0 || getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
-            error = errno;
-    }
+    const bool connected = ConnectNonBlocking(socket, remote, timeout) == CSocketHandle::ConnectOutcome::Connected;
+    const int error = errno;
     if (fcntl(socket, F_SETFL, flags) != 0)
         return false;
     errno = error;
-    return error == 0;
+    return connected;
 }
 
 // One call of a receive or a send once the socket is ready: its count, kTimedOut, or -1 with the
@@ -276,33 +294,12 @@ CSocketHandle::ConnectOutcome CSocketHandle::ConnectWithin(const SockAddrIn& rem
     const SOCKET socket = NewSocket(remote.ss_family, SOCK_STREAM | SOCK_NONBLOCK);
     if (socket == INVALID_SOCKET)
         return ConnectOutcome::Failed;
-    if (connect(socket, remote.Address(), remote.Size()) != 0) {
-        // An interrupted connect goes on in the background, as one in progress does.
-        if (errno != EINPROGRESS && errno != EINTR) {
-            FailClosing(socket);
-            return ConnectOutcome::Failed;
-        }
-        const int ready = WaitReady(socket, POLLOUT, timeout);
-        if (ready == 0) {
-            SetLastError(WSAETIMEDOUT);
-            close(socket);
-            return ConnectOutcome::TimedOut;
-        }
-        if (ready < 0) {
-            close(socket);
-            return ConnectOutcome::FailedInProgress;
-        }
-        int error = 0;
-        socklen_t length = sizeof(error);
-        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
-            if (error != 0)
-                errno = error;
-            FailClosing(socket);
-            return ConnectOutcome::FailedInProgress;
-        }
-    }
-    Attach(socket);
-    return ConnectOutcome::Connected;
+    const ConnectOutcome outcome = ConnectNonBlocking(socket, remote, timeout);
+    if (outcome == ConnectOutcome::Connected)
+        Attach(socket);
+    else
+        FailClosing(socket);
+    return outcome;
 }
 
 int CSocketHandle::Read(void* buffer, UINT size, SockAddrIn* sender, DWORD timeout)
