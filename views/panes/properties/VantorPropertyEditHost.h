@@ -29,6 +29,8 @@ public:
     virtual bool ShowsCells(const CSchedCellPtr& cells, const CSchedBrowse* browse) = 0;
     // The view selects, under its current browse, the ranges that show the cells.
     virtual void SelectCells(const CSchedCellPtr& cells) = 0;
+    // The pane's browsing state makes its first tab the current one.
+    virtual void ShowFirstTab() = 0;
     // The pane shows its current selection again at once.
     virtual void RefreshProperties() = 0;
 

@@ -7,7 +7,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/dates/TimeOfDayText.h"
-#include "schedule/browse/SchedPropBrowses.h"
+#include "schedule/browse/SchedPropBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "views/panes/properties/VantorPropertyEditHost.h"
@@ -98,8 +98,6 @@ bool IsAnyRow(int, int)
 }
 
 }  // namespace
-
-CVantorPropertyEdits::CVantorPropertyEdits(CSchedPropBrowses& browses) : m_browses(browses) {}
 
 const std::span<const CVantorPropertyEdits::CFamily> CVantorPropertyEdits::Families()
 {

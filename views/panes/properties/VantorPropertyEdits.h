@@ -17,15 +17,15 @@
 class CObjActivity;
 class CSchedCell;
 class CSchedCellPtr;
-class CSchedPropBrowses;
 class CVantorDoc;
 class CVantorPropertyEditHost;
 class CVantorPropertyEditStep;
 
 class CVantorPropertyEdits {
 public:
-    // The pane's browsing state, whose selection the common values read.
-    explicit CVantorPropertyEdits(CSchedPropBrowses& browses);
+    // The pane's selection (that of its browsing state), which the common values read; it must
+    // outlive the edits.
+    explicit CVantorPropertyEdits(const CDataObjs& paneSelection) : m_paneSelection(paneSelection) {}
     // Null: no windows to ask (schedule mode 0, nothing made, selected or shown).
     void SetHost(CVantorPropertyEditHost* host) { m_host = host; }
 
@@ -122,6 +122,6 @@ private:
     // A new activity from the placeholder (VantorPropertyEditsNewActivity.cpp).
     void ApplyNewActivity(CEditRun& run);
 
-    CSchedPropBrowses& m_browses;
+    const CDataObjs& m_paneSelection;
     CVantorPropertyEditHost* m_host = nullptr;
 };

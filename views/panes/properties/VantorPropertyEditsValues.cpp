@@ -12,7 +12,6 @@
 #include "model/ObjActivity.h"
 #include "model/ObjProperties.h"
 #include "model/dates/TimeOfDayText.h"
-#include "schedule/browse/SchedPropBrowses.h"
 #include "schedule/cells/SchedCell.h"
 
 #include <algorithm>
@@ -67,7 +66,7 @@ bool SameList(const CDataObjs& a, const CDataObjs& b)
 
 CObjProperty CVantorPropertyEdits::GetSelectionValue(int kind, int propId, const CDataObjs* list) const
 {
-    const CDataObjs& selection = m_browses.GetSelection();
+    const CDataObjs& selection = m_paneSelection;
     if (FirstKind(selection) != kind || IsScheduledRow(propId))
         return CObjProperty();
     const CDataObjs objects = (list != nullptr ? *list : selection).SelectKind(kind, propId == kPropDeleted);
@@ -95,7 +94,7 @@ CObjProperty CVantorPropertyEdits::GetSelectionValue(int kind, int propId, const
 
 bool CVantorPropertyEdits::IsSelectionValueUniform(int kind, int propId) const
 {
-    const CDataObjs& selection = m_browses.GetSelection();
+    const CDataObjs& selection = m_paneSelection;
     if (FirstKind(selection) != kind || selection.CountKind(kind) < 2)
         return true;
     if (propId == kPropId)

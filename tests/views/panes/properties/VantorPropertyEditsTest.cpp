@@ -1,0 +1,236 @@
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjActivity.h"
+#include "model/ObjHuman.h"
+#include "model/ObjLesson.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjSet.h"
+#include "model/Objs.h"
+#include "tests/views/panes/properties/TestPropertyEdits.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using PropertyValuesTest = PropertyEditsTest;
+
+TEST_F(PropertyValuesTest, ListsUniteAndSingleValuesShowOnlyWhenAllAgree)
+{
+    CObj& a = AddObject(kKindTeacher, L"A");
+    CObj& b = AddObject(kKindTeacher, L"B");
+    CObj& c = AddObject(kKindTeacher, L"C");
+    CObjActivity& x = AddActivity(L"X", {&a});
+    CObjActivity& y = AddActivity(L"Y", {&a, &b});
+    CObjActivity& z = AddActivity(L"Z", {&c});
+    m_selection = Refs({&x, &y, &z});
+    EXPECT_TRUE(SameObjects(m_edits.GetSelectionValue(kKindActivity, kPropActivityTeachers, nullptr).GetRefs(),
+                            Refs({&a, &b, &c})));
+    // Another kind than the first selected object's has no common value.
+    EXPECT_EQ(m_edits.GetSelectionValue(kKindTeacher, kPropActivityTeachers, nullptr).GetPropertyId(), 0);
+
+    m_selection = Refs({&a, &b, &c});
+    dynamic_cast<CObjHuman&>(a).m_gender = 1;
+    dynamic_cast<CObjHuman&>(b).m_gender = 1;
+    dynamic_cast<CObjHuman&>(c).m_gender = 2;
+    EXPECT_FALSE(m_edits.IsSelectionValueUniform(kKindTeacher, kPropGender));
+    EXPECT_EQ(m_edits.GetSelectionValue(kKindTeacher, kPropGender, nullptr).GetPropertyId(), 0);
+    dynamic_cast<CObjHuman&>(c).m_gender = 1;
+    EXPECT_TRUE(m_edits.IsSelectionValueUniform(kKindTeacher, kPropGender));
+    EXPECT_EQ(IntOf(a, kPropGender), 1);
+    CObjProperty gender = m_edits.GetSelectionValue(kKindTeacher, kPropGender, nullptr);
+    int value = 0;
+    gender.CopyValueTo(&value);
+    EXPECT_EQ(value, 1);
+    // Two objects never share an identifier.
+    EXPECT_FALSE(m_edits.IsSelectionValueUniform(kKindTeacher, kPropId));
+    m_selection = Refs({&a});
+    EXPECT_TRUE(m_edits.IsSelectionValueUniform(kKindTeacher, kPropId));
+}
+
+TEST_F(PropertyValuesTest, TheNameRowListsTheFirstTwentyNames)
+{
+    for (int i = 0; i < 25; ++i) {
+        CString id;
+        id.Format(L"T%02d", i);
+        m_selection.Add(AddObject(kKindTeacher, id).m_selfRef);
+    }
+    CString names;
+    m_edits.GetSelectionValue(kKindTeacher, kPropName, nullptr).CopyValueTo(&names);
+    EXPECT_EQ(names.Find(L"T00"), 0);
+    EXPECT_GT(names.Find(L"T19"), 0) << static_cast<LPCTSTR>(names);
+    EXPECT_EQ(names.Find(L"T20"), -1) << static_cast<LPCTSTR>(names);
+}
+
+TEST_F(PropertyEditsTest, AListEditOnSeveralObjectsAppliesItsDifferences)
+{
+    CObj& s1 = AddObject(kKindSubject, L"S1");
+    CObj& s2 = AddObject(kKindSubject, L"S2");
+    CObj& s3 = AddObject(kKindSubject, L"S3");
+    struct Case {
+        bool replace;
+        WORD tag;
+        CDataObjs first;
+        CDataObjs second;
+    } cases[] = {
+        // S1 was shown and is unchecked: it leaves; S2 stays where it was; S3 joins both.
+        {false, 1, Refs({&s3}), Refs({&s2, &s3})},
+        {true, 1, Refs({&s2, &s3}), Refs({&s2, &s3})},
+        // A drop-down of another tag than the shown list's replaces too.
+        {false, 2, Refs({&s2, &s3}), Refs({&s2, &s3})},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        CString id;
+        id.Format(L"A%d", index);
+        CObj& first = AddObject(kKindTeacher, id + L"1");
+        CObj& second = AddObject(kKindTeacher, id + L"2");
+        first.SetPropertyValue(CObjProperty(kPropTeacherSubjects, CObjPropertyValue(Refs({&s1}))));
+        second.SetPropertyValue(CObjProperty(kPropTeacherSubjects, CObjPropertyValue(Refs({&s1, &s2}))));
+        m_selection = Refs({&first, &second});
+        m_shown.RemoveAll(true);
+        ShowValue(kKindTeacher, kPropTeacherSubjects);
+        const CCtrlTreeChoices checked = Checked({&s2, &s3}, c.tag);
+        CVantorPropertyEditInput edit = ChoicesEdit(kPropTeacherSubjects, kKindTeacher, checked);
+        edit.replace = c.replace;
+        ASSERT_TRUE(Apply(edit, m_selection)) << index;
+        EXPECT_TRUE(SameObjects(RefsOf(first, kPropTeacherSubjects), c.first)) << index;
+        EXPECT_TRUE(SameObjects(RefsOf(second, kPropTeacherSubjects), c.second)) << index;
+        ++index;
+    }
+}
+
+TEST_F(PropertyEditsTest, TypedValuesAreParsedByTheirType)
+{
+    CObj& room = AddObject(kKindRoom, L"R");
+    School().GetObjs(kKindRoom)->m_infos.Find(kPropRoomMaxStudents)->m_bNegativeIsInfinite = true;
+    const struct {
+        const wchar_t* text;
+        int stored;
+    } cases[] = {{L"12", 12}, {L"\u221E", -1}, {L"", -1}, {L"x", 0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Apply(TextEdit(kPropRoomMaxStudents, kKindRoom, c.text), Refs({&room})));
+        EXPECT_EQ(IntOf(room, kPropRoomMaxStudents), c.stored) << static_cast<LPCTSTR>(CString(c.text));
+    }
+}
+
+TEST_F(PropertyEditsTest, NoSetTypeDissolvesTheSet)
+{
+    CObjSet& set = AddSet(L"S");
+    CObjActivity& first = AddActivity(L"X", {}, &set);
+    CObjActivity& second = AddActivity(L"Y", {}, &set);
+    ASSERT_TRUE(Apply(TextEdit(kPropSetType, kKindSet, L""), Refs({&set})));
+    EXPECT_TRUE(set.IsDeleted());
+    EXPECT_TRUE(first.GetParent().IsNull());
+    EXPECT_TRUE(second.GetParent().IsNull());
+}
+
+TEST_F(PropertyEditsTest, ATypedStartShiftsSeveralPeriodsTogether)
+{
+    CObjDayLessons& list = AddList(AddScale(L"TS"), L"L");
+    CObjLesson& p1 = AddPeriod(list, L"1", 480, 525);
+    CObjLesson& p2 = AddPeriod(list, L"2", 540, 585);
+    CObjLesson& p3 = AddPeriod(list, L"3", 600, 645);
+    m_selection = Refs({&p1, &p2, &p3});
+    ShowValue(kKindPeriod, kPropPeriodStartTime);
+    ASSERT_TRUE(Apply(TextEdit(kPropPeriodStartTime, kKindPeriod, L"8:10"), m_selection));
+    EXPECT_EQ(p1.m_start, 490);
+    EXPECT_EQ(p1.m_end, 535);
+    EXPECT_EQ(p2.m_start, 550);
+    EXPECT_EQ(p3.m_end, 655);
+
+    m_selection = Refs({&p2});
+    m_shown.RemoveAll(true);
+    ShowValue(kKindPeriod, kPropPeriodStartTime);
+    ASSERT_TRUE(Apply(TextEdit(kPropPeriodStartTime, kKindPeriod, L"9:00"), m_selection));
+    EXPECT_EQ(p2.m_start, 540);
+    EXPECT_EQ(p2.m_end, 595);
+}
+
+TEST_F(PropertyEditsTest, AnEditInsideAnOpenStepJoinsIt)
+{
+    CObj& room = AddObject(kKindRoom, L"R");
+    const int steps = m_document->GetUndo().GetUndoCount();
+    ASSERT_TRUE(BeginStep());
+    EXPECT_TRUE(Apply(TextEdit(kPropRoomMaxStudents, kKindRoom, L"7"), Refs({&room})));
+    EXPECT_TRUE(m_document->GetUndo().HasOpenStep());
+    ASSERT_TRUE(m_document->GetUndo().EndStep());
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), steps + 1);
+    EXPECT_EQ(IntOf(room, kPropRoomMaxStudents), 7);
+    EXPECT_EQ(m_document->GetUndo().GetUndoTitle(), L"Edit");
+}
+
+TEST_F(PropertyEditsTest, ObjectsOutsideTheDepartmentAreNotEdited)
+{
+    School().SetCurrentDepartment(L"North");
+    CObj& north = AddObject(kKindRoom, L"N");
+    CObj& south = AddObject(kKindRoom, L"S");
+    north.m_departments.Add(CDataObjStr(L"North"));
+    south.m_departments.Add(CDataObjStr(L"South"));
+    const int steps = m_document->GetUndo().GetUndoCount();
+    EXPECT_FALSE(Apply(TextEdit(kPropRoomMaxStudents, kKindRoom, L"7"), Refs({&south})));
+    EXPECT_EQ(IntOf(south, kPropRoomMaxStudents), 0);
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), steps);
+    ASSERT_EQ(m_host.tips.size(), 1U);
+    EXPECT_EQ(m_host.tips[0].text, GetPhrase(6552));
+    EXPECT_EQ(m_host.tips[0].anchor.left, 10);
+
+    // A mixed selection loses the others and goes on.
+    EXPECT_TRUE(Apply(TextEdit(kPropRoomMaxStudents, kKindRoom, L"8"), Refs({&north, &south})));
+    EXPECT_EQ(IntOf(north, kPropRoomMaxStudents), 8);
+    EXPECT_EQ(IntOf(south, kPropRoomMaxStudents), 0);
+}
+
+TEST_F(PropertyEditsTest, TheChangesModeRefusesPlannedActivitiesWithCells)
+{
+    CObjActivity& activity = AddActivity(L"X");
+    Place(activity, 480, 525);
+    m_host.scheduleMode = 2;
+    CDataObjs selection = Refs({&activity});
+    CString message;
+    EXPECT_FALSE(m_edits.CanEditSelection(selection, &message));
+    EXPECT_EQ(message, GetPhrase(6164));
+    m_host.scheduleMode = 0;
+    EXPECT_TRUE(m_edits.CanEditSelection(selection, &message));
+}
+
+TEST_F(PropertyEditsTest, ResourceListsOfActivitiesChangeByDifferenceInOneStep)
+{
+    CObj& a = AddObject(kKindTeacher, L"A");
+    CObj& b = AddObject(kKindTeacher, L"B");
+    CObj& c = AddObject(kKindTeacher, L"C");
+    CObjActivity& x = AddActivity(L"X", {&a, &b});
+    CObjActivity& y = AddActivity(L"Y", {&b});
+    m_selection = Refs({&x, &y});
+    ShowValue(kKindActivity, kPropActivityTeachers);
+    const std::string before = Snapshot();
+    const CCtrlTreeChoices checked = Checked({&b, &c});
+    ASSERT_TRUE(Apply(ChoicesEdit(kPropActivityTeachers, kKindActivity, checked), m_selection));
+    EXPECT_TRUE(SameObjects(x.GetRefs(kKindTeacher), Refs({&b, &c})));
+    EXPECT_TRUE(SameObjects(y.GetRefs(kKindTeacher), Refs({&b, &c})));
+    m_document->GetUndo().UndoLastStep();
+    ExpectSameState(Snapshot(), before, "undone");
+}
+
+TEST_F(PropertyEditsTest, TheMaximumOfOneGroupLeavesTheOthers)
+{
+    CObj& g1 = AddObject(kKindGroup, L"G1");
+    CObj& g2 = AddObject(kKindGroup, L"G2");
+    CObjActivity& x = AddActivity(L"X");
+    CObjActivity& y = AddActivity(L"Y");
+    for (CObjActivity* activity : {&x, &y})
+        activity->SetPropertyValue(CObjProperty(kPropMaxStudentsPerGroup,
+                                                CObjPropertyValue(CDataObjs(CDataObj(&g2, 4)))));
+    CVantorPropertyEditInput edit = TextEdit(kPropGroupMaxStudents, kKindActivity, L"12");
+    edit.rowObject = &g1;
+    ASSERT_TRUE(Apply(edit, Refs({&x, &y})));
+    for (CObjActivity* activity : {&x, &y}) {
+        const CDataObjs maxima = RefsOf(*activity, kPropMaxStudentsPerGroup);
+        EXPECT_EQ(maxima.GetQuantityOf(g1.m_selfRef), 12);
+        EXPECT_EQ(maxima.GetQuantityOf(g2.m_selfRef), 4);
+    }
+}
+
+}  // namespace
+}  // namespace test
