@@ -135,10 +135,11 @@ void CVantorPropertyEdits::ApplyCellTimes(CEditRun& run)
         const CSchedTime day = document.GetDayRange();
         start = std::min<int>(std::max<int>(start, day.m_start), day.m_end);
         end = std::min<int>(std::max<int>(end, day.m_start), day.m_end);
+        // A start at or after the end leaves no range.
         CSchedFilter range(old);
         range.m_start = start;
         range.m_end = end;
-        if (!range.HasRange()) {
+        if (!range.HasRange() || end <= start) {
             run.refused = true;
             return;
         }
