@@ -6,6 +6,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "schedule/cells/SchedCell.h"
@@ -173,9 +174,8 @@ bool CVantorPropertyEdits::CanEditSelection(CDataObjs& selection, CString* messa
     }
     if (GetScheduleMode() == kChangesMode) {
         for (int i = 0; i < selection.GetCount(); ++i) {
-            CObj* obj = selection.GetPtrAt(i)->m_pObj;
-            if (obj != nullptr && obj->m_kind == kKindActivity && obj->GetCollectionKey() != kKindChangeActivities
-                && obj->CountCells() > 0) {
+            auto* activity = dynamic_cast<CObjActivity*>(selection.GetPtrAt(i)->m_pObj);
+            if (activity != nullptr && !activity->m_isChange && activity->CountCells() > 0) {
                 if (message != nullptr)
                     *message = GetPhrase(phrases::kPlannedInChangesMode);
                 return false;

@@ -188,7 +188,7 @@ void CVantorPropertyEdits::MakeDailyChangeSelection(CEditRun& run)
         CObjActivity* activity = cell->GetActivity();
         if (activity == nullptr)
             continue;
-        if (activity->GetCollectionKey() == kKindChangeActivities) {
+        if (activity->m_isChange) {
             changes.Add(activity->m_selfRef);
             continue;
         }

@@ -144,7 +144,7 @@ CObjProperty CVantorPropertyEdits::GetCellsObjects(const CSchedCell* first, int 
         cell->GetObjectsProperty(value, kind, propId);
         const CObjActivity* activity = cell->GetActivity();
         if (differs != nullptr && !*differs && activity != nullptr && value.GetValueType() == PROP_TYPE_OBJS
-            && activity->GetCollectionKey() != kKindChangeActivities && activity->IsRefsOpen(kind)) {
+            && !activity->m_isChange && activity->IsRefsOpen(kind)) {
             CDataObjs roleRefs;
             const CDataObjs& refs = kind <= kKindLastResource ? activity->GetRefs(kind)
                                                                : activity->GetRefsOrRole(kind, roleRefs);

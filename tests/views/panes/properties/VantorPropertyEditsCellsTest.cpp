@@ -223,5 +223,53 @@ TEST_F(PropertyEditsCellsTest, OnlySpacesOnThePlaceholderMakeNothing)
     EXPECT_TRUE(m_host.selectedRows.empty());
 }
 
+TEST_F(PropertyEditsCellsTest, ARoomPerCellIsAssignedOrAllocatedToTheEmptyCellsOnly)
+{
+    CObj& teacher = AddObject(kKindTeacher, L"T");
+    CObj& first = AddObject(kKindRoom, L"R1");
+    CObj& second = AddObject(kKindRoom, L"R2");
+    const struct {
+        WORD tag;
+        int edited;
+        bool firstKept;
+    } cases[] = {
+        {1, 2, false},    // assigned to every cell
+        {0x21, 1, true},  // allocated to the cells without a room
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        CString id;
+        id.Format(L"X%d", index++);
+        CObjActivity& activity = AddActivity(id, {&teacher});
+        Place(activity, 480 + 240 * index, 525 + 240 * index, 0, kKindRoom, Refs({&first}));
+        Place(activity, 600 + 240 * index, 645 + 240 * index);
+        CSchedPropBrowse record(7);
+        record.m_cells = CellsOf(activity);
+        const CCtrlTreeChoices checked = Checked({&second}, c.tag);
+        CVantorPropertyEditInput edit = ChoicesEdit(kPropCellChoicesFirst + kKindRoom, kKindCell, checked);
+        edit.rowRecord = &record;
+        ASSERT_TRUE(Apply(edit, CDataObjs()));
+        const CSchedCellPtr cells = CellsOf(activity);
+        ASSERT_EQ(cells.GetCount(true), 2);
+        const CDataObjs kept = cells.GetFirst()->GetObjects(kKindRoom);
+        EXPECT_EQ(SameObjects(kept, Refs({&first})), c.firstKept) << index;
+        EXPECT_FALSE(cells.GetFirst()->m_next->GetObjects(kKindRoom).IsEmpty()) << index;
+        // The pane's selection shows the cells that were edited.
+        EXPECT_EQ(record.m_cells.GetCount(true), c.edited) << index;
+    }
+}
+
+TEST_F(PropertyEditsCellsTest, AnEditOfACellInTheChangesModeChangesTheDaysCopy)
+{
+    CObjActivity& activity = AddActivity(L"X");
+    Place(activity, 480, 525);
+    m_host.scheduleMode = 2;
+    ASSERT_TRUE(Apply(CellsEdit(TextEdit(kPropNote, kKindCell, L"Moved"), activity), Refs({&activity})));
+    EXPECT_EQ(activity.m_strNote, L"");
+    CObjs& changes = *School().GetObjs(kKindChangeActivities);
+    ASSERT_EQ(changes.m_list.GetCount(), 1);
+    EXPECT_EQ(changes.m_list.GetHead()->m_strNote, L"Moved");
+}
+
 }  // namespace
 }  // namespace test

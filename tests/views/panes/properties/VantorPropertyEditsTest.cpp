@@ -195,6 +195,24 @@ TEST_F(PropertyEditsTest, TheChangesModeRefusesPlannedActivitiesWithCells)
     EXPECT_TRUE(m_edits.CanEditSelection(selection, &message));
 }
 
+TEST_F(PropertyEditsTest, AStartOutsideTheTimeScaleIsStoredAndWarnedOf)
+{
+    CObjObjectLessons& scale = AddScale(L"TS");
+    scale.m_start = 420;
+    scale.m_end = 1080;
+    AddPeriod(AddList(scale, L"L"), L"1", 480, 525);
+    RebuildLessonArrays();
+    CObjActivity& activity = AddActivity(L"X");
+    ASSERT_TRUE(Apply(TextEdit(kPropStartTime, kKindActivity, L"6:00"), Refs({&activity})));
+    EXPECT_EQ(IntOf(activity, kPropStartTime), 360);
+    ASSERT_EQ(m_host.tips.size(), 1U);
+    EXPECT_EQ(m_host.tips[0].text, GetPhrase(5908));
+    EXPECT_EQ(m_host.tips[0].title, GetPhrase(2981));
+    EXPECT_EQ(m_host.tips[0].milliseconds, 3000);
+    ASSERT_TRUE(Apply(TextEdit(kPropStartTime, kKindActivity, L"8:00"), Refs({&activity})));
+    EXPECT_EQ(m_host.tips.size(), 1U);
+}
+
 TEST_F(PropertyEditsTest, ResourceListsOfActivitiesChangeByDifferenceInOneStep)
 {
     CObj& a = AddObject(kKindTeacher, L"A");
