@@ -7,7 +7,11 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
+#include "model/institution/ObjSchool.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
@@ -100,7 +104,7 @@ bool IsAnyRow(int, int)
 
 }  // namespace
 
-const std::span<const CVantorPropertyEdits::CFamily> CVantorPropertyEdits::Families()
+std::span<const CVantorPropertyEdits::CFamily> CVantorPropertyEdits::Families()
 {
     static constexpr std::array<CFamily, 14> kFamilies{{
         {&IsActivityResourceRow, &CVantorPropertyEdits::ApplyActivityResources},
@@ -221,6 +225,21 @@ CVantorPropertyEditStep CVantorPropertyEdits::MakeStep(const CEditRun& run, cons
     return CVantorPropertyEditStep(run.document.GetUndo(), run.own, run.edit.browse, title, mask, run.edit.rowRect);
 }
 
+bool CVantorPropertyEdits::BeginStep(CEditRun& run, CVantorPropertyEditStep& step)
+{
+    if (step.Begin())
+        return true;
+    run.refused = true;
+    return false;
+}
+
+CString CVantorPropertyEdits::SchemaCaption(CVantorDoc& document, int kind, int propId)
+{
+    const CObjs* objs = document.GetSchool() != nullptr ? document.GetSchool()->GetObjs(kind) : nullptr;
+    const CObjPropertyInfo* info = objs != nullptr ? objs->m_infos.Find(propId) : nullptr;
+    return info != nullptr ? info->GetCaption().GetText() : CString();
+}
+
 void CVantorPropertyEdits::Finish(CEditRun& run, CVantorPropertyEditStep& step, const CSchedCellPtr* cells)
 {
     step.End(cells);
@@ -275,6 +294,18 @@ CVantorPropertyEdits::CListDelta CVantorPropertyEdits::MakeDelta(const CObjPrope
     delta.removed.MakeOwned();
     delta.removed.Subtract(value);
     return delta;
+}
+
+CVantorPropertyEdits::CListDelta CVantorPropertyEdits::DeltaFromShown(const CVantorPropertyEditInput& edit,
+                                                                      const CObjProperty& value)
+{
+    const CObjProperty* shown = FindUsableShown(edit, value.GetPropertyId());
+    return shown != nullptr ? MakeDelta(value, *shown) : CListDelta();
+}
+
+WORD CVantorPropertyEdits::ChoicesTag(const CVantorPropertyEditInput& edit)
+{
+    return edit.choices != nullptr ? edit.choices->GetFlags() : 0;
 }
 
 CObjProperty CVantorPropertyEdits::ApplyDelta(const CObjProperty& own, const CListDelta& delta)

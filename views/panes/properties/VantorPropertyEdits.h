@@ -74,11 +74,15 @@ private:
         bool (*matches)(int propId, int kind);
         CApply apply;
     };
-    static const std::span<const CFamily> Families();
+    static std::span<const CFamily> Families();
 
     // The step of a family: the edit's rectangle and browse; its refusal and its end reach the run.
     CVantorPropertyEditStep MakeStep(const CEditRun& run, const CString& title, DWORD mask) const;
+    // Begins the step, the run refused when it cannot begin.
+    static bool BeginStep(CEditRun& run, CVantorPropertyEditStep& step);
     static void Finish(CEditRun& run, CVantorPropertyEditStep& step, const CSchedCellPtr* cells = nullptr);
+    // The caption of the property in the schema of the kind's collection.
+    static CString SchemaCaption(CVantorDoc& document, int kind, int propId);
     int GetScheduleMode() const;
     // Cells are refused only when all their activities lie outside the department.
     bool CanEditCells(const CVantorPropertyEditInput& edit, CString* message) const;
@@ -90,6 +94,10 @@ private:
     static const CObjProperty* FindUsableShown(const CVantorPropertyEditInput& edit, int propId);
     // Added = value - shown, Removed = shown - value.
     static CListDelta MakeDelta(const CObjProperty& value, const CObjProperty& shown);
+    // The differences from the usable shown value; unused without one.
+    static CListDelta DeltaFromShown(const CVantorPropertyEditInput& edit, const CObjProperty& value);
+    // The tag of the checked choices; 0 without any.
+    static WORD ChoicesTag(const CVantorPropertyEditInput& edit);
     // The object's own value minus Removed plus Added.
     static CObjProperty ApplyDelta(const CObjProperty& own, const CListDelta& delta);
     static CDataObjs CheckedObjects(const CVantorPropertyEditInput& edit);

@@ -41,14 +41,6 @@ int RowKind(int propId)
     return propId <= kPropActivitySubjects ? propId - kPropActivityTeachers : propId + kRoleRowToKind;
 }
 
-// A caption of the activities' schema, the step title of the per-person and per-group rows.
-CString ActivityCaption(CVantorDoc& document, int propId)
-{
-    const CObjs* activities = document.GetSchool() != nullptr ? document.GetSchool()->GetObjs(kKindActivity) : nullptr;
-    const CObjPropertyInfo* info = activities != nullptr ? activities->m_infos.Find(propId) : nullptr;
-    return info != nullptr ? info->GetCaption().GetText() : CString();
-}
-
 }  // namespace
 
 void CVantorPropertyEdits::ApplyActivityResources(CEditRun& run)
@@ -57,15 +49,11 @@ void CVantorPropertyEdits::ApplyActivityResources(CEditRun& run)
     const int propId = edit.propertyId;
     const int kind = RowKind(propId);
     CVantorPropertyEditStep step = MakeStep(run, GetPhrase(phrases::kActivity), kStepMask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    if (!BeginStep(run, step))
         return;
-    }
     const CObjProperty chosen(propId, CObjPropertyValue(CheckedObjects(edit)));
-    CListDelta delta;
-    if (const CObjProperty* shown = FindUsableShown(edit, propId))
-        delta = MakeDelta(chosen, *shown);
-    const WORD tag = edit.choices != nullptr ? edit.choices->GetFlags() : 0;
+    const CListDelta delta = DeltaFromShown(edit, chosen);
+    const WORD tag = ChoicesTag(edit);
     const int passes = (tag & kTagPerObject) != 0 ? 2 : 1;
     const bool allocate = (tag & kTagAllocate) != 0;
     CDataObjs visited;
@@ -146,7 +134,8 @@ void CVantorPropertyEdits::ApplyQuantityPerEmployer(CEditRun& run)
     const CVantorPropertyEditInput& edit = run.edit;
     CDataObjStr entry(edit.rowCaption);
     entry.m_number = IntegerOf(edit.text);
-    CVantorPropertyEditStep step = MakeStep(run, ActivityCaption(run.document, kPropMaxStudentsPerGroup), kStepMask);
+    const CString title = SchemaCaption(run.document, kKindActivity, kPropMaxStudentsPerGroup);
+    CVantorPropertyEditStep step = MakeStep(run, title, kStepMask);
     if (step.Begin() && edit.rowObject != nullptr) {
         CString text;
         edit.rowObject->GetPropertyText(text, kPropTeacherEmployerQuantity);
@@ -164,7 +153,8 @@ void CVantorPropertyEdits::ApplyQuantityPerEmployer(CEditRun& run)
 void CVantorPropertyEdits::ApplyMaximumPerGroup(CEditRun& run)
 {
     const CVantorPropertyEditInput& edit = run.edit;
-    CVantorPropertyEditStep step = MakeStep(run, ActivityCaption(run.document, kPropMaxStudentsPerGroup), kStepMask);
+    const CString title = SchemaCaption(run.document, kKindActivity, kPropMaxStudentsPerGroup);
+    CVantorPropertyEditStep step = MakeStep(run, title, kStepMask);
     if (step.Begin() && edit.rowObject != nullptr) {
         const CDataObj group(edit.rowObject, static_cast<short>(IntegerOf(edit.text)));
         for (int i = 0; i < run.selection.GetCount(); ++i) {

@@ -103,13 +103,6 @@ CSchedCellPtr NewCellsChain()
     return chain;
 }
 
-CString CellsCaption(CVantorDoc& document, int propId)
-{
-    const CObjs* cells = document.GetSchool() != nullptr ? document.GetSchool()->GetObjs(kKindCell) : nullptr;
-    const CObjPropertyInfo* info = cells != nullptr ? cells->m_infos.Find(propId) : nullptr;
-    return info != nullptr ? info->GetCaption().GetText() : CString();
-}
-
 }  // namespace
 
 void CVantorPropertyEdits::ApplyCellTimes(CEditRun& run)
@@ -145,10 +138,8 @@ void CVantorPropertyEdits::ApplyCellTimes(CEditRun& run)
         }
     }
     CVantorPropertyEditStep step = MakeStep(run, GetPhrase(phrases::kTimeRange), kStepMask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    if (!BeginStep(run, step))
         return;
-    }
     CSchedCellPtr placed = NewCellsChain();
     const auto place = [&](CSchedCell cell) { document.PlaceCell(cell, false, false, nullptr, &placed, nullptr); };
     if (propId == kPropCellDays) {
@@ -212,10 +203,8 @@ void CVantorPropertyEdits::ApplyCellPeriod(CEditRun& run)
     if (edit.rowCells == nullptr || edit.choices == nullptr)
         return;
     CVantorPropertyEditStep step = MakeStep(run, GetPhrase(phrases::kTimeRange), kStepMask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    if (!BeginStep(run, step))
         return;
-    }
     run.document.GetSchedules().RemoveCells(edit.rowCells->GetFirst(), CString());
     CSchedCellPtr placed = NewCellsChain();
     for (int i = 0; i < edit.choices->GetCount(); ++i) {
@@ -239,19 +228,14 @@ void CVantorPropertyEdits::ApplyCellResources(CEditRun& run)
     if (record == nullptr || record->m_cells.IsEmpty())
         return;
     const CObjProperty chosen(propId, CObjPropertyValue(CheckedObjects(edit)));
-    CListDelta delta;
-    if (const CObjProperty* shown = FindUsableShown(edit, propId)) {
-        delta = MakeDelta(chosen, *shown);
-        if (delta.added.HasNoRefs() && delta.removed.HasNoRefs())
-            return;
-    }
-    CVantorPropertyEditStep step = MakeStep(run, GetKindNamePhrase(kind).GetText(), kStepMask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    const CListDelta delta = DeltaFromShown(edit, chosen);
+    if (delta.used && delta.added.HasNoRefs() && delta.removed.HasNoRefs())
         return;
-    }
+    CVantorPropertyEditStep step = MakeStep(run, GetKindNamePhrase(kind).GetText(), kStepMask);
+    if (!BeginStep(run, step))
+        return;
     CVantorDoc& document = run.document;
-    const WORD tag = edit.choices != nullptr ? edit.choices->GetFlags() : 0;
+    const WORD tag = ChoicesTag(edit);
     if ((tag & kTagEmptyCellsOnly) != 0)
         record->m_cells = record->m_cells.SelectWithoutObjects(kind);
     document.GetSchedules().RemoveCells(record->m_cells.GetFirst(), CString());
@@ -302,16 +286,12 @@ void CVantorPropertyEdits::ApplyCellChoices(CEditRun& run)
     if (edit.rowCells == nullptr)
         return;
     const CObjProperty chosen(propId, CObjPropertyValue(CheckedObjects(edit)));
-    CListDelta delta;
-    if (const CObjProperty* shown = FindUsableShown(edit, propId))
-        delta = MakeDelta(chosen, *shown);
-    const WORD tag = edit.choices != nullptr ? edit.choices->GetFlags() : 0;
+    const CListDelta delta = DeltaFromShown(edit, chosen);
+    const WORD tag = ChoicesTag(edit);
     CSchedCellPtr cells = (tag & kTagEmptyCellsOnly) != 0 ? edit.rowCells->SelectWithoutObjects(kind) : *edit.rowCells;
     CVantorPropertyEditStep step = MakeStep(run, GetPhrase(phrases::kChange), kStepMask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    if (!BeginStep(run, step))
         return;
-    }
     CSchedCellPtr added = NewCellsChain();
     if ((tag & kTagAllocateCells) != 0) {
         run.document.AllocateResources(cells, kind, false, &added, nullptr);
@@ -357,7 +337,7 @@ void CVantorPropertyEdits::ApplyCellSequence(CEditRun& run)
         return;
     const bool numbered = edit.choices != nullptr && !edit.choices->IsEmpty() && edit.firstItemData == 1;
     const int number = numbered ? IntegerOf(edit.firstItemText) : 0;
-    CVantorPropertyEditStep step = MakeStep(run, CellsCaption(run.document, kPropCellManualSeqNum), 0);
+    CVantorPropertyEditStep step = MakeStep(run, SchemaCaption(run.document, kKindCell, kPropCellManualSeqNum), 0);
     for (CSchedCell* cell = edit.rowCells->GetFirst(); cell != nullptr && step.Begin(); cell = cell->m_next)
         run.document.SetCellSequence(*cell, number);
     Finish(run, step);
@@ -369,7 +349,7 @@ void CVantorPropertyEdits::ApplyCellText(CEditRun& run)
     const int propId = edit.propertyId;
     if (edit.rowCells == nullptr)
         return;
-    CVantorPropertyEditStep step = MakeStep(run, CellsCaption(run.document, propId), 0);
+    CVantorPropertyEditStep step = MakeStep(run, SchemaCaption(run.document, kKindCell, propId), 0);
     for (CSchedCell* cell = edit.rowCells->GetFirst(); cell != nullptr && !step.IsRefused(); cell = cell->m_next) {
         if (cell->GetPropertyText(kKindCell, propId) == edit.text || !step.Begin())
             continue;

@@ -84,10 +84,8 @@ void CVantorPropertyEdits::ApplyGeneric(CEditRun& run)
     else if (propId == kPropSetType)
         mask &= ~DWORD{1};
     CVantorPropertyEditStep step = MakeStep(run, GetPhrase(phrases::kResource), mask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    if (!BeginStep(run, step))
         return;
-    }
     if (GetScheduleMode() == kChangesMode && edit.kind == kKindCell)
         MakeDailyChangeSelection(run);
     if (edit.kind == kKindActivity && FirstKind(selection) == kKindSet && edit.rowObject != nullptr) {

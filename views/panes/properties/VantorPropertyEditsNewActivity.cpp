@@ -55,10 +55,8 @@ void CVantorPropertyEdits::ApplyNewActivity(CEditRun& run)
         return;
     CVantorPropertyEditStep step =
         MakeStep(run, GetPhrase(phrases::kActivity) + L" - " + GetPhrase(phrases::kAdd), kStepMask);
-    if (!step.Begin()) {
-        Finish(run, step);
+    if (!BeginStep(run, step))
         return;
-    }
     CVantorDoc& document = run.document;
     const CSchedFilter& filter = record->m_filter;
     const bool inMinutes = filter.m_periods.IsEmpty();
