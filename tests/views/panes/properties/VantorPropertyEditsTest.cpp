@@ -1,3 +1,4 @@
+#include "foundation/data/DataObjStrs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
@@ -7,6 +8,9 @@
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "tests/views/panes/properties/TestPropertyEdits.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "schedule/browse/SchedPropBrowse.h"
+#include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +252,77 @@ TEST_F(PropertyEditsTest, TheMaximumOfOneGroupLeavesTheOthers)
         EXPECT_EQ(maxima.GetQuantityOf(g1.m_selfRef), 12);
         EXPECT_EQ(maxima.GetQuantityOf(g2.m_selfRef), 4);
     }
+}
+
+TEST_F(PropertyEditsTest, TheLengthOfSeveralActivitiesIsOneStepAndOneRefresh)
+{
+    CObjActivity& x = AddActivity(L"X");
+    CObjActivity& y = AddActivity(L"Y");
+    CObjActivity& z = AddActivity(L"Z");
+    CObjActivity& typedAlone = AddActivity(L"A");
+    const int before = typedAlone.m_length;
+    typedAlone.SetPropertyValue(CObjProperty(kPropLengthText, CObjPropertyValue(L"1:30")));
+    ASSERT_NE(typedAlone.m_length, before);
+    ASSERT_TRUE(Apply(TextEdit(kPropLengthText, kKindActivity, L"1:30"), Refs({&x, &y, &z})));
+    for (CObjActivity* activity : {&x, &y, &z})
+        EXPECT_EQ(activity->m_length, typedAlone.m_length);
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    EXPECT_EQ(m_host.refreshes, 1);
+}
+
+TEST_F(PropertyEditsTest, AQuantityPerEmployerIsAddedOrReplaced)
+{
+    CObj& teacher = AddObject(kKindTeacher, L"T");
+    const auto type = [&](const wchar_t* employer, const wchar_t* quantity) {
+        CVantorPropertyEditInput edit = TextEdit(kPropTeacherEmployerQuantity, kKindTeacher, quantity);
+        edit.rowObject = &teacher;
+        edit.rowCaption = employer;
+        ASSERT_TRUE(Apply(edit, Refs({&teacher})));
+    };
+    const auto quantityOf = [&](const wchar_t* employer) {
+        CString text;
+        teacher.GetPropertyText(text, kPropTeacherEmployerQuantity);
+        const CDataObjStrs quantities(text, 0, 0, true, false);
+        const CDataObjStr* entry = quantities.Lookup(CDataObjStr(employer));
+        return entry != nullptr ? entry->m_number : -1;
+    };
+    type(L"Acme", L"3");
+    type(L"Beta", L"2");
+    type(L"Acme", L"5");
+    EXPECT_EQ(quantityOf(L"Acme"), 5);
+    EXPECT_EQ(quantityOf(L"Beta"), 2);
+}
+
+TEST_F(PropertyEditsTest, AStepThatCannotBeginRefusesTheEditAndChangesNothing)
+{
+    // A user who may only view the shared document.
+    ScriptedWindow script;
+    const HWND window = script.Create();
+    m_thread.m_mainWnd = window;
+    m_thread.m_hasView = true;
+    m_thread.m_connected = true;
+    m_thread.m_permission = 2;
+    CObj& room = AddObject(kKindRoom, L"R");
+    CObjActivity& activity = AddActivity(L"X", {&room});
+    Place(activity, 480, 525);
+    CSchedPropBrowse record(7);
+    record.m_objects = Refs({&room});
+    record.m_cells = CellsOf(activity);
+    record.m_filter.m_days = Refs({day});
+    record.m_filter.m_start = 600;
+    record.m_filter.m_end = 645;
+    const std::string before = Snapshot();
+
+    EXPECT_FALSE(Apply(TextEdit(kPropRoomMaxStudents, kKindRoom, L"7"), Refs({&room})));
+    CVantorPropertyEditInput note = TextEdit(kPropCellNote, kKindCell, L"Lab");
+    note.rowRecord = &record;
+    EXPECT_FALSE(Apply(note, CDataObjs()));
+    note.newActivitySelected = true;
+    EXPECT_FALSE(Apply(note, CDataObjs()));
+    ExpectSameState(Snapshot(), before, "refused");
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+    m_thread.m_mainWnd = nullptr;
+    DestroyWindow(window);
 }
 
 }  // namespace
