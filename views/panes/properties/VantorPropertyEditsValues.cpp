@@ -119,10 +119,10 @@ CObjProperty CVantorPropertyEdits::GetCellsValue(const CSchedCell* first, int pr
     for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
         CObjProperty value;
         if (text && cell->IsDisplayCopy()) {
-            // A cell kept apart from the schedule shows the texts the document keeps for it.
+            // A cell kept apart from the schedule shows the texts of the blocks it stands for.
             CObjProperties stored;
-            const CString note = document != nullptr && cell->GetActivity() != nullptr
-                                     ? document->GetBlockText(cell->m_activity, cell->m_time, &stored)
+            const CString note = document != nullptr && cell->m_blockedFor.IsSet()
+                                     ? document->GetBlockText(cell->m_blockedFor, cell->m_time, &stored)
                                      : CString();
             value = propId == kPropCellNote ? CObjProperty(propId, CObjPropertyValue(note)) : stored.Get(propId);
         } else {

@@ -42,6 +42,47 @@ protected:
     CSchedCellPtr m_cells;
 };
 
+TEST_F(PropertyEditsCellsTest, TheValuesOfACellChain)
+{
+    CObj& teacher = AddObject(kKindTeacher, L"T");
+    CObj& room = AddObject(kKindRoom, L"R");
+    CObjActivity& open = AddActivity(L"X", {&teacher});
+    Place(open, 600, 645, 0, kKindRoom, Refs({&room}));
+    Place(open, 480, 525);
+    const CSchedCellPtr cells = CellsOf(open);
+    EXPECT_EQ(m_edits.FormatCellsTime(cells.GetFirst(), kPropCellStartTime, true), L"8:00");
+    EXPECT_EQ(m_edits.FormatCellsTime(cells.GetFirst(), kPropCellEndTime, false), L"10:45");
+    EXPECT_EQ(m_edits.FormatCellsTime(nullptr, kPropCellStartTime, true), L"");
+    EXPECT_EQ(m_edits.FormatCellsTime(cells.GetFirst(), kPropCellNote, true), L"");
+    EXPECT_FALSE(m_edits.IsCellsValueUniform(nullptr, kPropCellStartTime, nullptr));
+    EXPECT_FALSE(m_edits.IsCellsValueUniform(cells.GetFirst(), kPropCellStartTime, nullptr));
+
+    // A room of its own differs from the activity's open list; a list that is not open never does.
+    bool differs = false;
+    const CObjProperty rooms =
+        m_edits.GetCellsObjects(cells.GetFirst(), kKindRoom, kPropActivityTeachers + kKindRoom, &differs);
+    EXPECT_TRUE(SameObjects(rooms.GetRefs(), Refs({&room})));
+    EXPECT_TRUE(differs);
+    CObjActivity& closed = AddActivity(L"Y", {&teacher, &room});
+    Place(closed, 720, 765);
+    m_edits.GetCellsObjects(CellsOf(closed).GetFirst(), kKindTeacher, kPropActivityTeachers, &differs);
+    EXPECT_FALSE(differs);
+
+    // A hidden cell shows the note of the block it stands for.
+    CSchedCell block;
+    block.m_blockedFor = teacher.m_selfRef;
+    block.m_flags = CSchedCell::kBlocked;
+    block.m_time = CSchedTime(day->m_selfRef, 840, 900);
+    block.SetText(L"Meeting");
+    Place(block);
+    CSchedCell hidden(block);
+    hidden.m_flags = CSchedCell::kDisplayCopy;
+    hidden.SetText(L"");
+    CString note;
+    m_edits.GetCellsValue(&hidden, kPropCellNote).CopyValueTo(&note);
+    EXPECT_EQ(note, L"Meeting");
+}
+
 TEST_F(PropertyEditsCellsTest, ACellMovesToAnotherDayAndPeriodAndOneUndoPutsItBack)
 {
     CObjPlannedDay& tuesday = AddDay(*week, L"Tu");
