@@ -1,0 +1,191 @@
+#include "reports/kinds/RepReportWorkload.h"
+
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/ObjTeacher.h"
+#include "options/reports/OptReportsOptions.h"
+#include "reports/RepUserData.h"
+#include "reports/workload/RepWorkload.h"
+#include "tests/reports/TestReportSchool.h"
+#include "tests/support/FileTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+constexpr int kHoursProperty = kPropFirstExtra + 2;  // the activities' number
+constexpr int kHoursLimit = kPropFirstExtra + 3;     // the teachers' limit of it
+constexpr int kHoursColumn = 70;
+constexpr int kLectureColumn = CRepReportWorkload::kFirstTypeColumn;
+constexpr int kLabColumn = CRepReportWorkload::kFirstTypeColumn + 1;
+
+// Monday and Tuesday of twelve hourly periods in the term Y. Ann's job J1 in High asks 10 lectures, and
+// her Talk plans and has 10. Ben's two jobs of Middle ask 10 and 11 lectures, and his Chem of Middle
+// plans and has 11. Cal has neither employers, departments nor jobs: his Free has no type, two hours and
+// 4 on the activities' "Hours", which his own "Hours" does not limit; his Mix of High is a lecture and a
+// lab of three hours and 4 teaching units.
+class RepReportWorkloadTest : public ReportSchoolTest {
+protected:
+    RepReportWorkloadTest()
+    {
+        AddHourlyPeriods(12);
+        CObjs& activities = *School().GetObjs(kKindActivity);
+        CObjPropertyInfo* types = activities.m_infos.Find(kPropActivityTypes);
+        types->m_bEnabled = true;
+        types->SetPossibleValuesText(L"Lecture; Lab");
+        for (const int propId : {kPropUnits, kPropDepartments})
+            activities.m_infos.Find(propId)->m_bEnabled = true;
+        activities.m_infos.Add(std::make_unique<CObjPropertyInfo>(kHoursProperty, kKindActivity, L"hours",
+                                                                  CDataStringID(L"Hours"), L"hr", -1, 0, nullptr, L"", false));
+        CObjs& teachers = *School().GetObjs(kKindTeacher);
+        teachers.m_infos.Find(kPropTeacherJobCode)->m_bEnabled = true;
+        teachers.m_infos.Add(std::make_unique<CObjPropertyInfo>(kHoursLimit, kKindTeacher, L"hours", CDataStringID(L"Hours"),
+                                                                L"hr", -1, 0, nullptr, L"", false));
+        m_folder.WriteFile("SchoolWorkload.csv", "Code,Title,Department,Lecture,Lab\r\n"
+                                                  "J1,Teacher,High,10,\r\n"
+                                                  "J2,Teacher;Junior,Middle,10,1\r\n"
+                                                  "J3,Teacher;Senior,Middle,11,1\r\n");
+        ann.m_strJobCode = L"J1";
+        ben.m_strJobCode = L"J2, J3";
+
+        Lessons(talk, monday, 10, 10);
+        Lessons(chem, tuesday, 11, 11);
+        chem.m_departments = CDataObjStrs(L"Middle");
+        Lessons(free, monday, 2, 2);
+        free.SetPropertyValue(CObjProperty(kHoursProperty, CObjPropertyValue(L"4")));
+        Lessons(mix, tuesday, 3, 1);
+        mix.m_types = CDataObjStrs(L"Lecture, Lab");
+        mix.m_departments = CDataObjStrs(L"High");
+        mix.m_units = CDataDecimal(4);
+        talk.m_types = CDataObjStrs(L"Lecture");
+        chem.m_types = CDataObjStrs(L"Lecture");
+    }
+
+    // Planned and placed from 8:00 on, an hour each.
+    void Lessons(CObjActivity& activity, CObjPlannedDay& day, int planned, int placed)
+    {
+        CString quantity;
+        quantity.Format(L"%d", planned);
+        activity.SetQuantityText(quantity, false);
+        for (int hour = 0; hour < placed; ++hour)
+            Place(Cell(activity, day.m_selfRef, 480 + 60 * hour, 540 + 60 * hour));
+    }
+    void ShowHoursColumn()
+    {
+        COptFormatReportColumn* format = Formats(CRepReportWorkload::kReportType).GetColumnFormat(kHoursColumn, true);
+        format->m_added = true;
+        format->m_initialised[kKindTeacher] = true;
+        COptFormatReportProperty* property = format->GetPropertyFormat(kHoursLimit, true);
+        property->m_visible[kKindTeacher] = true;
+        property->m_position[kKindTeacher] = 1000;
+        property->m_title = L"Hours";
+    }
+    std::unique_ptr<CRepReport> Build()
+    {
+        CSchedFilter filter;
+        filter.m_days.Add(monday.m_selfRef);
+        filter.m_days.Add(tuesday.m_selfRef);
+        filter.m_terms.Add(term.m_selfRef);
+        auto report = std::make_unique<CRepReportWorkload>(CRepUserData::Of(*m_document), m_table);
+        EXPECT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), filter, nullptr));
+        return report;
+    }
+    // The rows by teacher, department and job code.
+    static std::map<std::string, CRepRow*> RowsByKey(CRepReport& report)
+    {
+        std::map<std::string, CRepRow*> rows;
+        for (const auto& row : report.GetRows()) {
+            if (row->rowType != CRepRow::kDataRow)
+                continue;
+            std::string key;
+            const int columns[] = {CRepColumn::kColumnTeacher, CRepReportWorkload::kColumnDepartment,
+                                   CRepReportWorkload::kColumnJobCode};
+            for (const int column : columns)
+                key += WideToUtf8(static_cast<LPCTSTR>(row->GetCellText(column))) + "/";
+            rows[key] = row.get();
+        }
+        return rows;
+    }
+    // The cell's text, and its mark: "red", "green" or "".
+    static std::pair<std::string, std::string> Shown(CRepReport& report, CRepRow& row, int columnId)
+    {
+        const CRepColumn* column = report.FindColumn(columnId);
+        CRepCell* cell = row.GetCell(columnId, false);
+        if (column == nullptr || cell == nullptr)
+            return {};
+        COLORREF color = 0;
+        CString glyph;
+        const std::string text = WideToUtf8(static_cast<LPCTSTR>(cell->GetText(column, &color, nullptr, &glyph)));
+        if (glyph == L"Webdings:\xF0EA" && color == report.GetStatusColor(0))
+            return {text, "red"};
+        if (glyph == L"Wingdings:\xF0FC" && color == report.GetStatusColor(2))
+            return {text, "green"};
+        return {text, glyph.IsEmpty() ? "" : "other"};
+    }
+
+    FileTestFolder m_folder;
+    CRepWorkload m_table{[this] { return std::vector<CString>{m_folder.Path().c_str()}; }};
+    CObjTeacher& ann = AddObject<CObjTeacher>(kKindTeacher, L"Ann");
+    CObjTeacher& ben = AddObject<CObjTeacher>(kKindTeacher, L"Ben");
+    CObjTeacher& cal = AddObject<CObjTeacher>(kKindTeacher, L"Cal");
+    CObjActivity& talk = AddActivity(L"Talk", {&ann});
+    CObjActivity& chem = AddActivity(L"Chem", {&ben});
+    CObjActivity& free = AddActivity(L"Free", {&cal});
+    CObjActivity& mix = AddActivity(L"Mix", {&cal});
+    CObj& term = AddObject(kKindTerm, L"Y");
+    CObjPlannedWeek& week = AddWeek(L"W", &term);
+    CObjPlannedDay& monday = AddDay(week, L"Monday");
+    CObjPlannedDay& tuesday = AddDay(week, L"Tuesday");
+};
+
+TEST_F(RepReportWorkloadTest, EachTypeTotalAndUnitCellShowsItsPartsAndItsMarkAgainstTheLimit)
+{
+    ShowHoursColumn();
+    std::unique_ptr<CRepReport> report = Build();
+    std::map<std::string, CRepRow*> rows = RowsByKey(*report);
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : rows)
+        keys.push_back(key);
+    // Ann's job row takes the sums of no department; Ben's two jobs share his sums of Middle; Cal has a
+    // row of High and one of no department.
+    ASSERT_EQ(keys, (std::vector<std::string>{"Ann/High/J1/", "Ben/Middle/J2/", "Ben/Middle/J3/", "Cal///", "Cal/High//"}));
+
+    using Mark = std::pair<std::string, std::string>;
+    const struct {
+        const char* row;
+        int column;
+        Mark shown;
+    } cases[] = {
+        {"Ann/High/J1/", kLectureColumn, {"10 \xE2\x81\x84 10 \xE2\x81\x84 10", "green"}},
+        {"Ann/High/J1/", CRepColumn::kColumnTotal, {"10 \xE2\x81\x84 10", "green"}},
+        {"Ben/Middle/J2/", kLectureColumn, {"11 \xE2\x81\x84 11 \xE2\x81\x84 10", "red"}},
+        {"Ben/Middle/J3/", kLectureColumn, {"11 \xE2\x81\x84 11 \xE2\x81\x84 11", "green"}},
+        {"Ben/Middle/J2/", kLabColumn, {"0 \xE2\x81\x84 0 \xE2\x81\x84 1", ""}},
+        // Without types under the first type, with two types under both, the totals once each.
+        {"Cal///", kLectureColumn, {"2 \xE2\x81\x84 2", ""}},
+        {"Cal///", kLabColumn, {"", ""}},
+        {"Cal///", CRepColumn::kColumnTotal, {"2 \xE2\x81\x84 2", "green"}},
+        {"Cal/High//", kLectureColumn, {"1 \xE2\x81\x84 3", ""}},
+        {"Cal/High//", kLabColumn, {"1 \xE2\x81\x84 3", ""}},
+        {"Cal/High//", CRepColumn::kColumnTotal, {"1 \xE2\x81\x84 3", ""}},
+        {"Cal/High//", CRepColumn::kColumnUnits, {"4", ""}},
+        {"Cal///", CRepColumn::kColumnUnits, {"0", ""}},
+        {"Cal///", kHoursColumn, {"4 \xE2\x81\x84 0", "red"}},
+        {"Cal/High//", kHoursColumn, {"0 \xE2\x81\x84 0", ""}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rows.contains(c.row)) << c.row;
+        EXPECT_EQ(Shown(*report, *rows[c.row], c.column), c.shown) << c.row << " column " << c.column;
+    }
+}
+
+}  // namespace
+}  // namespace test
