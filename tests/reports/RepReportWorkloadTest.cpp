@@ -9,10 +9,13 @@
 #include "reports/RepUserData.h"
 #include "reports/workload/RepWorkload.h"
 #include "tests/reports/TestReportSchool.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/reports/TestReportTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -185,6 +188,55 @@ TEST_F(RepReportWorkloadTest, EachTypeTotalAndUnitCellShowsItsPartsAndItsMarkAga
         ASSERT_TRUE(rows.contains(c.row)) << c.row;
         EXPECT_EQ(Shown(*report, *rows[c.row], c.column), c.shown) << c.row << " column " << c.column;
     }
+}
+
+TEST_F(RepReportWorkloadTest, WrittenAsCsvEachSubtotalSumsThePartsOfItsRowsTypeColumns)
+{
+    COptReportsOptions& options = *dynamic_cast<COpts&>(*m_document->GetOptions()).GetReportsOptions(false);
+    options.m_subtotals = true;
+    options.m_subtotalsFor = CDataEnums{3};
+    std::unique_ptr<CRepReport> report = Build();
+    if (RunShellCommand("command -v python3 >/dev/null").exitCode != 0) {
+        const char* const ci = std::getenv("CI");
+        EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3 is missing, and CI=true";
+        GTEST_SKIP() << "python3 is missing";
+    }
+    report->exportTarget = CRepReport::kExportCsv;
+    TestReportTable table(false, 800, 1280);
+    report->FillGrid(table);
+    m_folder.WriteFile("report.csv", table.ToCsv());
+    // Each subtotal and the total against the sums python makes of the rows above them, part by part.
+    m_folder.WriteFile("sums.py",
+                       "import csv, sys\n"
+                       "from decimal import Decimal\n"
+                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                       "    header, *rows = list(csv.reader(f))\n"
+                       "columns = [header.index(name) for name in ('Lecture', 'Lab', 'Total')]\n"
+                       "def parts(text):\n"
+                       "    return [Decimal(p) for p in text.split(' \\u2044 ')] if text else []\n"
+                       "def add(sums, text):\n"
+                       "    for i, part in enumerate(parts(text)):\n"
+                       "        sums[i:i + 1] = [(sums[i] if i < len(sums) else 0) + part]\n"
+                       "group, total, checked = [[] for _ in columns], [[] for _ in columns], 0\n"
+                       "for row in rows:\n"
+                       "    sums = total if row[0].startswith('Total') else group if row[0].startswith('Subtotal') else None\n"
+                       "    if sums is None:\n"
+                       "        for c, column in enumerate(columns):\n"
+                       "            add(group[c], row[column])\n"
+                       "            add(total[c], row[column])\n"
+                       "        continue\n"
+                       "    for c, column in enumerate(columns):\n"
+                       "        if parts(row[column]) != sums[c]:\n"
+                       "            print(row[0], header[column], row[column], sums[c])\n"
+                       "            sys.exit(3)\n"
+                       "    checked += 1\n"
+                       "    group = [[] for _ in columns]\n"
+                       "print(checked, end='')\n");
+    const CommandOutput sums = RunShellCommand("python3 '" + m_folder.Native("sums.py").string() + "' '"
+                                               + m_folder.Native("report.csv").string() + "' 2>&1");
+    EXPECT_EQ(sums.exitCode, 0) << sums.output;
+    // Ann's, Ben's and Cal's subtotals and the total.
+    EXPECT_EQ(sums.output, "4");
 }
 
 }  // namespace
