@@ -7,6 +7,7 @@
 #include "model/ObjTeacher.h"
 #include "options/reports/OptReportsOptions.h"
 #include "reports/RepUserData.h"
+#include "reports/kinds/RepReportFactory.h"
 #include "reports/workload/RepWorkload.h"
 #include "tests/reports/TestReportSchool.h"
 #include "tests/support/CommandOutput.h"
@@ -237,6 +238,45 @@ TEST_F(RepReportWorkloadTest, WrittenAsCsvEachSubtotalSumsThePartsOfItsRowsTypeC
     EXPECT_EQ(sums.exitCode, 0) << sums.output;
     // Ann's, Ben's and Cal's subtotals and the total.
     EXPECT_EQ(sums.output, "4");
+}
+
+// Dan works for North and South, 2 and 3 of his quantity each. North's Geo is a lecture planned and
+// placed twice; South's Art, of a type not to be scheduled, plans 3 and has none placed.
+TEST_F(RepReportWorkloadTest, EachEmployerHasItsRowsAndTotalAndWhatIsNotToBeScheduledCountsAsPlanned)
+{
+    std::unique_ptr<CRepReport> made = CreateReport(*m_document, CRepReportWorkload::kReportType);
+    EXPECT_NE(dynamic_cast<CRepReportWorkload*>(made.get()), nullptr);
+
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityTypes)->SetPossibleValuesText(L"Lecture; Lab; Not For Scheduling");
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityEmployer)->m_bEnabled = true;
+    for (const int propId : {kPropTeacherEmployers, kPropMaxPlannedQty})
+        School().GetObjs(kKindTeacher)->m_infos.Find(propId)->m_bEnabled = true;
+    CObjTeacher& dan = AddObject<CObjTeacher>(kKindTeacher, L"Dan");
+    dan.m_strEmployer = L"North, South";
+    dan.m_strEmployerQuantity = L"North:2, South:3";
+    CObjActivity& geo = AddActivity(L"Geo", {&dan});
+    geo.m_strEmployer = L"North";
+    geo.m_types = CDataObjStrs(L"Lecture");
+    Lessons(geo, tuesday, 2, 2);
+    CObjActivity& art = AddActivity(L"Art", {&dan});
+    art.m_strEmployer = L"South";
+    art.m_types = CDataObjStrs(L"Not For Scheduling");
+    Lessons(art, tuesday, 3, 0);
+
+    std::unique_ptr<CRepReport> report = Build();
+    std::vector<std::vector<std::pair<std::string, std::string>>> shown;
+    for (const auto& row : report->GetRows()) {
+        if (row->rowType != CRepRow::kDataRow || row->GetCellText(CRepColumn::kColumnTeacher) != L"Dan")
+            continue;
+        shown.push_back({{WideToUtf8(static_cast<LPCTSTR>(row->GetCellText(CRepReportWorkload::kColumnEmployer))), ""}});
+        for (const int column : {kLectureColumn, CRepReportWorkload::kFirstTypeColumn + 2, int{CRepColumn::kColumnTotal}})
+            shown.back().push_back(Shown(*report, *row, column));
+    }
+    using Cells = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(shown, (std::vector<Cells>{
+                         {{"North", ""}, {"2 \xE2\x81\x84 2", ""}, {"", ""}, {"2 \xE2\x81\x84 2 \xE2\x81\x84 2", "green"}},
+                         {{"South", ""}, {"", ""}, {"3", ""}, {"0 \xE2\x81\x84 3 \xE2\x81\x84 3", "green"}},
+                     }));
 }
 
 }  // namespace
