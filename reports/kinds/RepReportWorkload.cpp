@@ -14,6 +14,7 @@
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "model/seams/ObjInstitution.h"
 #include "reports/RepBuildProgress.h"
 #include "reports/workload/RepQuota.h"
 #include "reports/workload/RepWorkload.h"
@@ -120,6 +121,34 @@ void MarkQuantity(CRepCell& cell, CObjQuantity planned, CObjQuantity scheduled, 
 struct CRepReportWorkload::BuildState {
     using Key = std::tuple<CString, CString, const CObj*>;
 
+    BuildState(CObjInstitution& school, CObjs& objects, bool teachers, CRepWorkload& workload,
+               const std::vector<std::unique_ptr<CRepColumn>>& columns)
+        : types(GetWorkloadTypes(school)), typeCount(static_cast<std::size_t>(std::max(types.GetCount(), 1))),
+          notForScheduling(GetPhraseList(kPhraseNotForScheduling)), jobs(&workload.GetQuotas(types)),
+          departments(GetPhrase(kPhraseDepartments))
+    {
+        const CDataObjStrs& own = school.GetInstitutionObject().m_departments;
+        for (int i = 0; i < own.GetCount(); ++i)
+            departments.Add(own.GetAt(i));
+        if (!own.IsEmpty())
+            defaultDepartment = own.GetAt(0).m_strText;
+        CObjs* activities = school.GetObjs(kKindActivity);
+        plannedCounted = IsEnabled(activities, kPropQuantityText);
+        unitsCounted = IsEnabled(activities, kPropUnits);
+        activityDepartments = IsEnabled(activities, kPropDepartments);
+        activityEmployers = IsEnabled(activities, kPropActivityEmployer);
+        maximumQuantity = IsEnabled(&objects, kPropMaxPlannedQty);
+        maximumUnits = teachers && IsEnabled(&objects, kPropTeacherUnits);
+        // A column of a user's property whose title is an activity property's caption sums that property.
+        for (const auto& column : columns) {
+            const CObjPropertyInfo* info = column->propertyId >= kPropFirstExtra && activities != nullptr
+                ? activities->m_infos.FindByCaption(column->caption)
+                : nullptr;
+            if (info != nullptr)
+                customs.push_back({column->columnId, info->GetPropertyId(), column->propertyId, column->caption});
+        }
+    }
+
     CRepQuota* Find(const CString& employer, const CString& department, const CObj& object) const
     {
         const auto found = quotas.find(Key(employer, department, &object));
@@ -140,9 +169,9 @@ struct CRepReportWorkload::BuildState {
     }
 
     CDataObjStrs types;
-    std::size_t typeCount = 1;
-    const CDataObjStrs* notForScheduling = nullptr;
-    const CRepWorkload::QuotaMap* jobs = nullptr;
+    std::size_t typeCount;
+    const CDataObjStrs* notForScheduling;
+    const CRepWorkload::QuotaMap* jobs;
     CDataObjStrs departments;
     CString defaultDepartment;
     bool plannedCounted = false;
@@ -203,29 +232,7 @@ bool CRepReportWorkload::Build()
         return true;
     CObjs* activities = school->GetObjs(kKindActivity);
 
-    BuildState state;
-    state.types = GetWorkloadTypes(*school);
-    state.typeCount = static_cast<std::size_t>(std::max(state.types.GetCount(), 1));
-    state.notForScheduling = GetPhraseList(kPhraseNotForScheduling);
-    state.jobs = &m_workload.GetQuotas(state.types);
-    state.departments = CDataObjStrs(GetPhrase(kPhraseDepartments));
-    for (int i = 0; i < school->m_departments.GetCount(); ++i)
-        state.departments.Add(school->m_departments.GetAt(i));
-    if (!school->m_departments.IsEmpty())
-        state.defaultDepartment = school->m_departments.GetAt(0).m_strText;
-    state.plannedCounted = IsEnabled(activities, kPropQuantityText);
-    state.unitsCounted = IsEnabled(activities, kPropUnits);
-    state.activityDepartments = IsEnabled(activities, kPropDepartments);
-    state.activityEmployers = IsEnabled(activities, kPropActivityEmployer);
-    state.maximumQuantity = IsEnabled(objects, kPropMaxPlannedQty);
-    state.maximumUnits = GetObjKind() == kKindTeacher && IsEnabled(objects, kPropTeacherUnits);
-    for (const auto& column : GetColumns()) {
-        if (column->propertyId < kPropFirstExtra || activities == nullptr)
-            continue;
-        if (const CObjPropertyInfo* info = activities->m_infos.FindByCaption(column->caption))
-            state.customs.push_back({column->columnId, info->GetPropertyId(), column->propertyId, column->caption});
-    }
-
+    BuildState state(*school, *objects, GetObjKind() == kKindTeacher, m_workload, GetColumns());
     CRepBuildProgress progress(document);
     if (activities != nullptr) {
         CArray<CObj*> items;
