@@ -1,0 +1,145 @@
+#include "views/panes/lists/VantorChangesListJobs.h"
+
+#include "document/VantorDoc.h"
+#include "model/Obj.h"
+#include "schedule/SchedChangesRecalcData.h"
+#include "views/panes/lists/PaneListOperations.h"
+#include "views/panes/lists/VantorPaneJob.h"
+
+#include <memory>
+#include <utility>
+
+namespace Op = ChangesListOperation;
+
+class CVantorChangesListJobs::CFilterJob final : public CVantorPaneJob {
+public:
+    CFilterJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
+        : CVantorPaneJob(queue, &document, listWindow, true)
+    {
+    }
+
+    CVantorChangesListSource::CScope m_scope;
+    // Copied on the list's thread, so that a header sort meanwhile cannot mix up the rows' data.
+    std::vector<CVantorChangesListRows::CChangeData> m_rows;
+
+private:
+    void Work() override;
+    bool IsVisible(const CVantorChangesListRows::CChangeData& row) const;
+};
+
+class CVantorChangesListJobs::CUpdateJob final : public CVantorPaneJob {
+public:
+    CUpdateJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
+        : CVantorPaneJob(queue, &document, listWindow, true)
+    {
+        m_data->AddRef();
+    }
+    ~CUpdateJob() override { m_data->Release(); }
+
+    // The job's own record: the tracker's is shared with every view told of the run.
+    CSchedChangesRecalcData* const m_data = new CSchedChangesRecalcData(CString());
+
+private:
+    friend class CVantorPaneJob;
+
+    // The later job does the work for both.
+    void HandOverTo(CUpdateJob& later) { later.m_data->Merge(*m_data); }
+    void Work() override;
+};
+
+void CVantorChangesListJobs::CFilterJob::Work()
+{
+    int first = 1;
+    int last = static_cast<int>(m_rows.size());
+    if (last > 0) {
+        std::vector<int> hidden(m_rows.size(), 0);
+        for (int row = first; row <= last && !IsStopped(); ++row) {
+            ReportProgress((row - first + 1) * 100 / (last - first + 1));
+            hidden[static_cast<std::size_t>(row - 1)] = IsVisible(m_rows[static_cast<std::size_t>(row - 1)]) ? 0 : 1;
+        }
+        if (!IsStopped()) {
+            Call(Op::kShowRows, {&first, &last, hidden.data()});
+            Call(Op::kRedraw, {});
+        }
+    }
+    Call(Op::kUpdateEmptyText, {});
+}
+
+bool CVantorChangesListJobs::CFilterJob::IsVisible(const CVantorChangesListRows::CChangeData& row) const
+{
+    const CVantorChangesListSource::CScope& scope = m_scope;
+    if (((row.typeWord >> 16) & (scope.masks >> 16)) == 0)
+        return false;
+    if (scope.resourceTab) {
+        const CDataObjs& objects = scope.browse.m_objects;
+        const CDataObjs* links = row.object.m_pObj != nullptr ? row.object.m_pObj->GetCachedLinks(false) : nullptr;
+        if (objects.Find(row.object) < 0 && (links == nullptr || !links->Intersects(objects)))
+            return false;
+    } else if ((row.typeWord & scope.masks & 0xFFFF) == 0) {
+        return false;
+    }
+    if (scope.browse.m_filter.m_days.Find(row.range.m_obj) < 0)
+        return false;
+    return !scope.timeTab || scope.filter.Matches(row.range);
+}
+
+void CVantorChangesListJobs::CUpdateJob::Work()
+{
+    int rows = 0;
+    Call(Op::kRowCount, {}, &rows);
+    for (int row = 1; row <= rows && !IsStopped(); ++row) {
+        ReportProgress(row * 50 / rows);
+        CVantorChangesListRows::CChangeData data;
+        Call(Op::kGetRowInfo, {&row, &data.object, &data.range, &data.typeWord});
+        if (m_data->IsMarked(data.object, data.range.m_obj)) {
+            Call(Op::kRemoveRow, {&row});
+            --row;
+            --rows;
+        }
+    }
+    const int entries = m_data->GetEntryCount();
+    int index = 0;
+    int next = rows + 1;
+    m_data->ForEachEntry([&](CSchedChangesRecalcData::CObjectEntry& entry) {
+        if (IsStopped())
+            return;
+        ReportProgress(50 + (index++ * 50 + 50) / entries);
+        if (entry.m_allDays) {
+            Call(Op::kAddObjectRows, {&next, &entry.m_object}, &next);
+            return;
+        }
+        for (int day = 0; day < entry.m_days.GetCount(); ++day)
+            Call(Op::kAddSectionRows, {&next, &entry.m_object, entry.m_days.GetPtrAt(day)}, &next);
+    });
+    if (!IsStopped())
+        Call(Op::kSortRows, {});
+    Call(Op::kUpdateEmptyText, {});
+}
+
+CVantorChangesListJobs::CVantorChangesListJobs(CVantorChangesListSource& source, CVantorDoc& document,
+                                               HWND listWindow, CListThreads& queue)
+    : m_source(source)
+    , m_document(document)
+    , m_listWindow(listWindow)
+    , m_queue(queue)
+{
+}
+
+void CVantorChangesListJobs::ShowCheckedChanges()
+{
+    if (!m_source.IsPaneShown()) {
+        m_stale = true;
+        return;
+    }
+    auto job = std::make_unique<CFilterJob>(m_queue, m_document, m_listWindow);
+    m_source.GetScope(job->m_scope);
+    job->m_rows = m_source.CopyRows();
+    CVantorPaneJob::Start(std::move(job), "ShowCheckedChangesThread");
+}
+
+void CVantorChangesListJobs::UpdateAllChanges(const CSchedChangesRecalcData& recalculation)
+{
+    auto job = std::make_unique<CUpdateJob>(m_queue, m_document, m_listWindow);
+    job->m_data->Merge(recalculation);
+    CVantorPaneJob::Start(std::move(job), "UpdateAllChangesThread");
+}
