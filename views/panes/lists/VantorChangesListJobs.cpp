@@ -9,7 +9,6 @@
 #include <memory>
 #include <utility>
 
-namespace Op = ChangesListOperation;
 
 class CVantorChangesListJobs::CFilterJob final : public CVantorPaneJob {
 public:
@@ -58,11 +57,11 @@ void CVantorChangesListJobs::CFilterJob::Work()
             hidden[static_cast<std::size_t>(row - 1)] = IsVisible(m_rows[static_cast<std::size_t>(row - 1)]) ? 0 : 1;
         }
         if (!IsStopped()) {
-            Call(Op::kShowRows, {&first, &last, hidden.data()});
-            Call(Op::kRedraw, {});
+            Call(ChangesListOperation::kShowRows, {&first, &last, hidden.data()});
+            Call(ChangesListOperation::kRedraw, {});
         }
     }
-    Call(Op::kUpdateEmptyText, {});
+    Call(ChangesListOperation::kUpdateEmptyText, {});
 }
 
 bool CVantorChangesListJobs::CFilterJob::IsVisible(const CVantorChangesListRows::CChangeData& row) const
@@ -86,13 +85,13 @@ bool CVantorChangesListJobs::CFilterJob::IsVisible(const CVantorChangesListRows:
 void CVantorChangesListJobs::CUpdateJob::Work()
 {
     int rows = 0;
-    Call(Op::kRowCount, {}, &rows);
+    Call(ChangesListOperation::kRowCount, {}, &rows);
     for (int row = 1; row <= rows && !IsStopped(); ++row) {
         ReportProgress(row * 50 / rows);
         CVantorChangesListRows::CChangeData data;
-        Call(Op::kGetRowInfo, {&row, &data.object, &data.range, &data.typeWord});
+        Call(ChangesListOperation::kGetRowInfo, {&row, &data.object, &data.range, &data.typeWord});
         if (m_data->IsMarked(data.object, data.range.m_obj)) {
-            Call(Op::kRemoveRow, {&row});
+            Call(ChangesListOperation::kRemoveRow, {&row});
             --row;
             --rows;
         }
@@ -105,15 +104,15 @@ void CVantorChangesListJobs::CUpdateJob::Work()
             return;
         ReportProgress(50 + (index++ * 50 + 50) / entries);
         if (entry.m_allDays) {
-            Call(Op::kAddObjectRows, {&next, &entry.m_object}, &next);
+            Call(ChangesListOperation::kAddObjectRows, {&next, &entry.m_object}, &next);
             return;
         }
         for (int day = 0; day < entry.m_days.GetCount(); ++day)
-            Call(Op::kAddSectionRows, {&next, &entry.m_object, entry.m_days.GetPtrAt(day)}, &next);
+            Call(ChangesListOperation::kAddSectionRows, {&next, &entry.m_object, entry.m_days.GetPtrAt(day)}, &next);
     });
     if (!IsStopped())
-        Call(Op::kSortRows, {});
-    Call(Op::kUpdateEmptyText, {});
+        Call(ChangesListOperation::kSortRows, {});
+    Call(ChangesListOperation::kUpdateEmptyText, {});
 }
 
 CVantorChangesListJobs::CVantorChangesListJobs(CVantorChangesListSource& source, CVantorDoc& document,

@@ -20,7 +20,7 @@
 namespace test {
 namespace {
 
-namespace Op = ActivitiesListOperation;
+namespace ActivitiesOp = ActivitiesListOperation;
 
 template <class Value>
 Value& Slot(CUtilWorkingThreadMessageData& data, int index)
@@ -63,23 +63,23 @@ protected:
     void Answer(int code, CUtilWorkingThreadMessageData& data)
     {
         switch (code) {
-        case Op::kShowRows: {
+        case ActivitiesOp::kShowRows: {
             const int first = Slot<int>(data, 0);
             const int* flags = static_cast<const int*>(data.m_slots[2]);
             for (int row = first; row <= Slot<int>(data, 1); ++row)
                 hidden[row] = flags[row - first] != 0;
             break;
         }
-        case Op::kScheduledQuantity: {
+        case ActivitiesOp::kScheduledQuantity: {
             CObjActivity& activity = *Slot<CObjActivity*>(data, 0);
             activity.GetScheduledQuantity(*static_cast<CObjQuantity*>(data.m_result), Slot<CDataObjs>(data, 1),
                                           Slot<CDataObjs>(data, 2), nullptr, nullptr, Slot<int*>(data, 3), nullptr, -1);
             break;
         }
-        case Op::kRowCount:
+        case ActivitiesOp::kRowCount:
             *static_cast<int*>(data.m_result) = static_cast<int>(rows.size());
             break;
-        case Op::kPaintState: {
+        case ActivitiesOp::kPaintState: {
             const int row = Slot<int>(data, 0);
             painted.emplace_back(row, Slot<CSchedFilter>(data, 1).m_start);
             skippedHidden = Slot<bool>(data, 2);
@@ -122,9 +122,9 @@ TEST_F(ActivitiesListJobs, ABurstOfFilterThreadsCostsAtMostTwoEvaluations)
     for (int i = 0; i < 3; ++i)
         jobs.StartFilterJob(1, 0);
     ASSERT_TRUE(window.ServeUntilDone(filterQueue));
-    EXPECT_GE(window.Count(Op::kShowRows), 1);
-    EXPECT_LE(window.Count(Op::kShowRows), 2);
-    EXPECT_EQ(window.Count(Op::kShowRows), window.Count(Op::kRedraw));
+    EXPECT_GE(window.Count(ActivitiesOp::kShowRows), 1);
+    EXPECT_LE(window.Count(ActivitiesOp::kShowRows), 2);
+    EXPECT_EQ(window.Count(ActivitiesOp::kShowRows), window.Count(ActivitiesOp::kRedraw));
     EXPECT_STREQ(Hidden(), L"00");
 }
 
@@ -192,9 +192,9 @@ TEST_F(ActivitiesListJobs, AWindowClosedMidThreadGetsNoResult)
     // As the view closes: the waiting flag ends the job before its next row.
     filterQueue.WaitUntilEmpty(false, nullptr);
     window.Close();
-    EXPECT_LE(window.Count(Op::kScheduledQuantity), 1);
-    EXPECT_EQ(window.Count(Op::kShowRows), 0);
-    EXPECT_EQ(window.Count(Op::kRedraw), 0);
+    EXPECT_LE(window.Count(ActivitiesOp::kScheduledQuantity), 1);
+    EXPECT_EQ(window.Count(ActivitiesOp::kShowRows), 0);
+    EXPECT_EQ(window.Count(ActivitiesOp::kRedraw), 0);
 }
 
 TEST_F(ActivitiesListJobs, ANewSelectionStopsTheRunningStateThreadAtItsNextRow)
@@ -213,13 +213,13 @@ TEST_F(ActivitiesListJobs, ANewSelectionStopsTheRunningStateThreadAtItsNextRow)
     EXPECT_TRUE(skippedHidden);
 
     // The same time ranges again start nothing unless forced; the All scope paints hidden rows too.
-    const int counted = window.Count(Op::kRowCount);
+    const int counted = window.Count(ActivitiesOp::kRowCount);
     jobs.StartStateJob(false, false);
     ASSERT_TRUE(window.ServeUntilDone(stateQueue));
-    EXPECT_EQ(window.Count(Op::kRowCount), counted);
+    EXPECT_EQ(window.Count(ActivitiesOp::kRowCount), counted);
     jobs.StartStateJob(true, true);
     ASSERT_TRUE(window.ServeUntilDone(stateQueue));
-    EXPECT_EQ(window.Count(Op::kRowCount), counted + 1);
+    EXPECT_EQ(window.Count(ActivitiesOp::kRowCount), counted + 1);
     EXPECT_EQ(PaintedAt(530), 2 * kRows);
     EXPECT_FALSE(skippedHidden);
 }
@@ -234,7 +234,7 @@ TEST_F(ActivitiesListJobs, AStepRefreshesThroughAThreadOnlyWhenTheFilterAsksForO
         window.codes.clear();
         jobs.RefreshIfStateFiltered();
         ASSERT_TRUE(window.ServeUntilDone(filterQueue));
-        EXPECT_EQ(window.Count(Op::kShowRows), runs ? 1 : 0);
+        EXPECT_EQ(window.Count(ActivitiesOp::kShowRows), runs ? 1 : 0);
         EXPECT_EQ(jobs.GetFilterWord(), word);
     }
 }
