@@ -1,9 +1,9 @@
 #include "views/panes/lists/VantorChangesListJobs.h"
 
 #include "document/VantorDoc.h"
-#include "model/Obj.h"
 #include "schedule/SchedChangesRecalcData.h"
 #include "views/panes/lists/PaneListOperations.h"
+#include "views/panes/lists/PaneRowRules.h"
 #include "views/panes/lists/VantorPaneJob.h"
 
 #include <memory>
@@ -48,19 +48,9 @@ private:
 
 void CVantorChangesListJobs::CFilterJob::Work()
 {
-    int first = 1;
-    int last = static_cast<int>(m_rows.size());
-    if (last > 0) {
-        std::vector<int> hidden(m_rows.size(), 0);
-        for (int row = first; row <= last && !IsStopped(); ++row) {
-            ReportProgress((row - first + 1) * 100 / (last - first + 1));
-            hidden[static_cast<std::size_t>(row - 1)] = IsVisible(m_rows[static_cast<std::size_t>(row - 1)]) ? 0 : 1;
-        }
-        if (!IsStopped()) {
-            Call(ChangesListOperation::kShowRows, {&first, &last, hidden.data()});
-            Call(ChangesListOperation::kRedraw, {});
-        }
-    }
+    SendRowVisibility(static_cast<int>(m_rows.size()),
+                      [this](int index) { return IsVisible(m_rows[static_cast<std::size_t>(index)]); },
+                      ChangesListOperation::kShowRows, ChangesListOperation::kRedraw);
     Call(ChangesListOperation::kUpdateEmptyText, {});
 }
 
@@ -70,9 +60,7 @@ bool CVantorChangesListJobs::CFilterJob::IsVisible(const CVantorChangesListRows:
     if (((row.typeWord >> 16) & (scope.masks >> 16)) == 0)
         return false;
     if (scope.resourceTab) {
-        const CDataObjs& objects = scope.browse.m_objects;
-        const CDataObjs* links = row.object.m_pObj != nullptr ? row.object.m_pObj->GetCachedLinks(false) : nullptr;
-        if (objects.Find(row.object) < 0 && (links == nullptr || !links->Intersects(objects)))
+        if (!MeetsPaneObjects(row.object, scope.browse.m_objects))
             return false;
     } else if ((row.typeWord & scope.masks & 0xFFFF) == 0) {
         return false;
@@ -86,23 +74,18 @@ void CVantorChangesListJobs::CUpdateJob::Work()
 {
     int rows = 0;
     Call(ChangesListOperation::kRowCount, {}, &rows);
-    for (int row = 1; row <= rows && !IsStopped(); ++row) {
-        ReportProgress(row * 50 / rows);
+    RemoveCoveredRows(rows, [this](int row) {
         CVantorChangesListRows::CChangeData data;
         Call(ChangesListOperation::kGetRowInfo, {&row, &data.object, &data.range, &data.typeWord});
-        if (m_data->IsMarked(data.object, data.range.m_obj)) {
-            Call(ChangesListOperation::kRemoveRow, {&row});
-            --row;
-            --rows;
-        }
-    }
+        return m_data->IsMarked(data.object, data.range.m_obj);
+    }, ChangesListOperation::kRemoveRow);
     const int entries = m_data->GetEntryCount();
     int index = 0;
     int next = rows + 1;
     m_data->ForEachEntry([&](CSchedChangesRecalcData::CObjectEntry& entry) {
         if (IsStopped())
             return;
-        ReportProgress(50 + (index++ * 50 + 50) / entries);
+        ReportEntryProgress(index++, entries);
         if (entry.m_allDays) {
             Call(ChangesListOperation::kAddObjectRows, {&next, &entry.m_object}, &next);
             return;

@@ -2,7 +2,7 @@
 
 #include "model/Obj.h"
 #include "schedule/SchedObjectChanges.h"
-#include "views/panes/lists/PaneRowOrder.h"
+#include "views/panes/lists/PaneRowRules.h"
 
 CVantorChangesListRows::CVantorChangesListRows(CSchedChanges& changes, CSink& sink)
     : m_changes(changes)
@@ -55,7 +55,7 @@ int CVantorChangesListRows::CompareRows(const CChangeData& first, const CChangeD
 {
     if (const int days = ComparePaneRefs(first.range.m_obj, second.range.m_obj); days != 0)
         return days;
-    if (first.range.m_start != second.range.m_start)
-        return first.range.m_start < second.range.m_start ? -1 : 1;
+    if (const int starts = ComparePaneStarts(first.range, second.range); starts != 0)
+        return starts;
     return ComparePaneRefs(first.object, second.object);
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/processes/Thread.h"
 
+#include <vector>
+
 CVantorPaneJob::CVantorPaneJob(CListThreads& queue, CUtilThreadSafeReadWriteCriticalSection* documentLock,
                                HWND listWindow, bool busyOverlay)
     : m_queue(queue)
@@ -57,4 +59,38 @@ LRESULT CVantorPaneJob::Call(int code, std::initializer_list<void*> arguments, v
         data.m_slots.at(slot++) = argument;
     data.m_result = result;
     return SendMessage(m_listWindow, WM_APP_THREAD_CALL, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(&data));
+}
+
+void CVantorPaneJob::SendRowVisibility(int rows, const std::function<bool(int index)>& visible, int showCode,
+                                       int redrawCode) const
+{
+    if (rows <= 0)
+        return;
+    std::vector<int> hidden(static_cast<std::size_t>(rows), 0);
+    for (int index = 0; index < rows && !IsStopped(); ++index) {
+        ReportProgress((index + 1) * 100 / rows);
+        hidden[static_cast<std::size_t>(index)] = visible(index) ? 0 : 1;
+    }
+    if (IsStopped())
+        return;
+    int first = 1;
+    Call(showCode, {&first, &rows, hidden.data()});
+    Call(redrawCode, {});
+}
+
+void CVantorPaneJob::RemoveCoveredRows(int& rows, const std::function<bool(int row)>& covered, int removeCode) const
+{
+    for (int row = 1; row <= rows && !IsStopped(); ++row) {
+        ReportProgress(row * 50 / rows);
+        if (covered(row)) {
+            Call(removeCode, {&row});
+            --row;
+            --rows;
+        }
+    }
+}
+
+void CVantorPaneJob::ReportEntryProgress(int index, int entries) const
+{
+    ReportProgress(50 + (index * 50 + 50) / entries);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -48,6 +49,15 @@ protected:
     void ReportProgress(int percent) const;
     // The list window runs the operation on its thread; the slots point at the arguments in order.
     LRESULT Call(int code, std::initializer_list<void*> arguments, void* result = nullptr) const;
+
+    // The rows 1 to the count, each hidden unless visible (its index from 0), sent to the window with
+    // a redraw when the job was not stopped meanwhile. Over the whole band of progress.
+    void SendRowVisibility(int rows, const std::function<bool(int index)>& visible, int showCode, int redrawCode) const;
+    // An update's first half of progress: the rows 1 to the count, each removed that covered names;
+    // the count follows the removals.
+    void RemoveCoveredRows(int& rows, const std::function<bool(int row)>& covered, int removeCode) const;
+    // Its second half, as the entry of the index (from 0) of so many is taken in.
+    void ReportEntryProgress(int index, int entries) const;
 
 private:
     static bool Queue(std::unique_ptr<CVantorPaneJob> job, CUtilWorkingThread::Callback callback,
