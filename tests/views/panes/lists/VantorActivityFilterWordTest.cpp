@@ -1,5 +1,9 @@
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/Objs.h"
 #include "model/ObjSemester.h"
 #include "tests/document/TestDocTimetable.h"
 #include "tests/model/TestTypeLists.h"
@@ -74,6 +78,17 @@ TEST_F(ActivityFilterWord, EachRuleOfTheWord)
             passed += Passes(*activity, c.word, c.terms, c.days) ? L'1' : L'0';
         EXPECT_STREQ(passed, c.passes);
     }
+}
+
+TEST_F(ActivityFilterWord, TheCurricularTypesAreThePossibleTypesNotListedAsExtracurricular)
+{
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    CObjPropertyInfo* types = activities.m_infos.Find(kPropActivityTypes);
+    ASSERT_NE(types, nullptr);
+    types->SetPossibleValuesText(L"Lesson, Club, Lab, Break");
+    EXPECT_STREQ(CObjActivity::GetCurricularTypeNames(activities), L"Lesson, Lab, Break");
+    types->SetPossibleValuesText(L"Club");
+    EXPECT_STREQ(CObjActivity::GetCurricularTypeNames(activities), L"");
 }
 
 }  // namespace
