@@ -227,5 +227,22 @@ TEST_F(ConflictsListJobs, TwoRecalculationsDuringARunningThreadGiveOneUpdateOver
     EXPECT_EQ(rows.size(), 2u);
 }
 
+TEST_F(ConflictsListJobs, TheStoreComputesTheScopeOrTheObjectsShown)
+{
+    CSchedConflicts& store = m_document->GetConflicts();
+    CSchedBrowse shown = browse;
+    shown.m_filter.m_terms.Add(term->m_selfRef);
+    store.RecalculateAll();
+    ASSERT_TRUE(store.NeedsTermRecheck(shown.m_filter.m_terms, false, true, -1));
+    CVantorConflictsListJobs::EnsureConflicts(store, shown, true, -1, false, false);
+    EXPECT_FALSE(store.NeedsTermRecheck(shown.m_filter.m_terms, false, true, -1));
+
+    store.RecalculateAll();
+    ASSERT_TRUE(store.HasUncheckedDays(shown.m_objects, shown.m_filter.m_days));
+    store.RecheckTerms(shown.m_filter.m_terms, false, false, kKindTeacher, CONFLICT_CHECK_DAYS | CONFLICT_CHECK_TOTALS, false);
+    CVantorConflictsListJobs::EnsureConflicts(store, shown, false, -1, true, false);
+    EXPECT_FALSE(store.HasUncheckedDays(shown.m_objects, shown.m_filter.m_days));
+}
+
 }  // namespace
 }  // namespace test
