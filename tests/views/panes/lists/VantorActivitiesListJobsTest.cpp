@@ -83,8 +83,6 @@ protected:
             const int row = Slot<int>(data, 0);
             painted.emplace_back(row, Slot<CSchedFilter>(data, 1).m_start);
             skippedHidden = Slot<bool>(data, 2);
-            if (row == 2)
-                SetEvent(secondRowPainted);
             break;
         }
         default:
@@ -106,7 +104,6 @@ protected:
     std::map<int, bool> hidden;
     std::vector<std::pair<int, int>> painted;  // row, the filter's start
     bool skippedHidden = false;
-    HANDLE secondRowPainted = CreateEvent(nullptr, TRUE, FALSE, nullptr);
 
     TestPaneListWindow window{[this](int code, CUtilWorkingThreadMessageData& data) { Answer(code, data); }};
     // Drained before the window goes, as the view drains its queues.
@@ -204,12 +201,14 @@ TEST_F(ActivitiesListJobs, ANewSelectionStopsTheRunningStateThreadAtItsNextRow)
         AddRow(*teacher);
     selection.m_start = 480;
     jobs.StartStateJob(false, false);
-    ASSERT_EQ(WaitServingSentMessages(secondRowPainted, 10000), WAIT_OBJECT_0);
+    // The running job waits for its row count, which the next start serves while it waits for the job.
     selection.m_start = 530;
     jobs.StartStateJob(false, false);
     ASSERT_TRUE(window.ServeUntilDone(stateQueue));
-    EXPECT_LT(PaintedAt(480), kRows);
+    EXPECT_EQ(window.Count(ActivitiesOp::kRowCount), 2);
+    EXPECT_EQ(PaintedAt(480), 0);
     EXPECT_EQ(PaintedAt(530), kRows);
+    EXPECT_EQ(window.Count(ActivitiesOp::kResetState), kRows);
     EXPECT_TRUE(skippedHidden);
 
     // The same time ranges again start nothing unless forced; the All scope paints hidden rows too.
