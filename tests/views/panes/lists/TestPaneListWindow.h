@@ -6,6 +6,7 @@
 #include "foundation/threads/ListThreads.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "platform/mfc/values/String.h"
 #include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowProcedure.h"
@@ -17,9 +18,37 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace test {
+
+// The value that an operation's argument slot (from 0) points at.
+template <class Value>
+Value& Argument(CUtilWorkingThreadMessageData& data, int index)
+{
+    return *static_cast<Value*>(data.m_slots[static_cast<std::size_t>(index)]);
+}
+
+// The rows first to last of a list's operation 0, hidden unless their flag is 0.
+inline void RecordRowVisibility(CUtilWorkingThreadMessageData& data, std::map<int, bool>& hidden)
+{
+    const int first = Argument<int>(data, 0);
+    const int* flags = static_cast<const int*>(data.m_slots[2]);
+    for (int row = first; row <= Argument<int>(data, 1); ++row)
+        hidden[row] = flags[row - first] != 0;
+}
+
+// Rows 1 to the count as 1 hidden, 0 shown, ? where operation 0 said nothing.
+inline CString HiddenText(const std::map<int, bool>& hidden, int rows)
+{
+    CString text;
+    for (int row = 1; row <= rows; ++row) {
+        const auto found = hidden.find(row);
+        text += found == hidden.end() ? L'?' : found->second ? L'1' : L'0';
+    }
+    return text;
+}
 
 class TestPaneListWindow {
 public:

@@ -22,12 +22,6 @@ namespace {
 
 namespace ActivitiesOp = ActivitiesListOperation;
 
-template <class Value>
-Value& Slot(CUtilWorkingThreadMessageData& data, int index)
-{
-    return *static_cast<Value*>(data.m_slots[static_cast<std::size_t>(index)]);
-}
-
 // The activities list as its jobs see it: rows in memory, the pane's filter word, scope and selection.
 class ActivitiesListJobs : public DocTimetableTest, public CVantorActivitiesListSource {
 protected:
@@ -50,39 +44,27 @@ protected:
         rows.push_back(CRow{static_cast<int>(rows.size()) + 1, obj.m_selfRef, blockFirst, blockLast});
     }
     // The rows that operation 0 hid, as a text of 0 and 1 per row.
-    CString Hidden() const
-    {
-        CString text;
-        for (const CRow& row : rows) {
-            const auto found = hidden.find(row.row);
-            text += found == hidden.end() ? L'?' : found->second ? L'1' : L'0';
-        }
-        return text;
-    }
+    CString Hidden() const { return HiddenText(hidden, static_cast<int>(rows.size())); }
 
     void Answer(int code, CUtilWorkingThreadMessageData& data)
     {
         switch (code) {
-        case ActivitiesOp::kShowRows: {
-            const int first = Slot<int>(data, 0);
-            const int* flags = static_cast<const int*>(data.m_slots[2]);
-            for (int row = first; row <= Slot<int>(data, 1); ++row)
-                hidden[row] = flags[row - first] != 0;
+        case ActivitiesOp::kShowRows:
+            RecordRowVisibility(data, hidden);
             break;
-        }
         case ActivitiesOp::kScheduledQuantity: {
-            CObjActivity& activity = *Slot<CObjActivity*>(data, 0);
-            activity.GetScheduledQuantity(*static_cast<CObjQuantity*>(data.m_result), Slot<CDataObjs>(data, 1),
-                                          Slot<CDataObjs>(data, 2), nullptr, nullptr, Slot<int*>(data, 3), nullptr, -1);
+            CObjActivity& activity = *Argument<CObjActivity*>(data, 0);
+            activity.GetScheduledQuantity(*static_cast<CObjQuantity*>(data.m_result), Argument<CDataObjs>(data, 1),
+                                          Argument<CDataObjs>(data, 2), nullptr, nullptr, Argument<int*>(data, 3), nullptr, -1);
             break;
         }
         case ActivitiesOp::kRowCount:
             *static_cast<int*>(data.m_result) = static_cast<int>(rows.size());
             break;
         case ActivitiesOp::kPaintState: {
-            const int row = Slot<int>(data, 0);
-            painted.emplace_back(row, Slot<CSchedFilter>(data, 1).m_start);
-            skippedHidden = Slot<bool>(data, 2);
+            const int row = Argument<int>(data, 0);
+            painted.emplace_back(row, Argument<CSchedFilter>(data, 1).m_start);
+            skippedHidden = Argument<bool>(data, 2);
             break;
         }
         default:

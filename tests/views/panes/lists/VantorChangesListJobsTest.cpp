@@ -17,12 +17,6 @@ namespace {
 
 namespace ChangesOp = ChangesListOperation;
 
-template <class Value>
-Value& Arg(CUtilWorkingThreadMessageData& data, int index)
-{
-    return *static_cast<Value*>(data.m_slots[static_cast<std::size_t>(index)]);
-}
-
 // The changes pane's list: its rows in memory, its operations answered by a headless window.
 class ChangesListJobs : public TestChangesList, public CVantorChangesListSource {
 protected:
@@ -41,30 +35,29 @@ protected:
     {
         switch (code) {
         case ChangesOp::kShowRows:
-            for (int row = Arg<int>(data, 0); row <= Arg<int>(data, 1); ++row)
-                hidden[row] = static_cast<const int*>(data.m_slots[2])[row - Arg<int>(data, 0)] != 0;
+            RecordRowVisibility(data, hidden);
             break;
         case ChangesOp::kRowCount:
             *static_cast<int*>(data.m_result) = static_cast<int>(rows.size());
             break;
         case ChangesOp::kRemoveRow:
-            rows.erase(rows.begin() + Arg<int>(data, 0) - 1);
+            rows.erase(rows.begin() + Argument<int>(data, 0) - 1);
             break;
         case ChangesOp::kGetRowInfo: {
-            const CChangeData& row = rows[static_cast<std::size_t>(Arg<int>(data, 0) - 1)];
-            Arg<CDataObj>(data, 1) = row.object;
-            Arg<CSchedTime>(data, 2) = row.range;
-            Arg<int>(data, 3) = row.typeWord;
+            const CChangeData& row = rows[static_cast<std::size_t>(Argument<int>(data, 0) - 1)];
+            Argument<CDataObj>(data, 1) = row.object;
+            Argument<CSchedTime>(data, 2) = row.range;
+            Argument<int>(data, 3) = row.typeWord;
             break;
         }
         case ChangesOp::kAddObjectRows:
-            added.push_back(Arg<CDataObj>(data, 1).m_pObj);
-            *static_cast<int*>(data.m_result) = writer.AddObjectRows(Arg<int>(data, 0), Arg<CDataObj>(data, 1));
+            added.push_back(Argument<CDataObj>(data, 1).m_pObj);
+            *static_cast<int*>(data.m_result) = writer.AddObjectRows(Argument<int>(data, 0), Argument<CDataObj>(data, 1));
             break;
         case ChangesOp::kAddSectionRows:
-            added.push_back(Arg<CDataObj>(data, 1).m_pObj);
-            *static_cast<int*>(data.m_result) = writer.AddSectionRows(Arg<int>(data, 0), Arg<CDataObj>(data, 1),
-                                                                      Arg<CDataObj>(data, 2));
+            added.push_back(Argument<CDataObj>(data, 1).m_pObj);
+            *static_cast<int*>(data.m_result) = writer.AddSectionRows(Argument<int>(data, 0), Argument<CDataObj>(data, 1),
+                                                                      Argument<CDataObj>(data, 2));
             break;
         case ChangesOp::kSortRows:
             SortRows();
@@ -74,16 +67,7 @@ protected:
             break;
         }
     }
-    // Each row's hidden mark as 0 or 1, ? where none was given.
-    CString Hidden() const
-    {
-        CString text;
-        for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
-            const auto found = hidden.find(row);
-            text += found == hidden.end() ? L'?' : found->second ? L'1' : L'0';
-        }
-        return text;
-    }
+    CString Hidden() const { return HiddenText(hidden, static_cast<int>(rows.size())); }
     // A run of the change tracking over the objects, on every day or on the changes day.
     CSchedChangesRecalcData& Recalculation(std::initializer_list<CObj*> objects, bool allDays)
     {

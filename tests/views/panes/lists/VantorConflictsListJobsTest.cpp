@@ -15,12 +15,6 @@ namespace {
 
 namespace ConflictsOp = ConflictsListOperation;
 
-template <class Value>
-Value& Argument(CUtilWorkingThreadMessageData& data, int index)
-{
-    return *static_cast<Value*>(data.m_slots[static_cast<std::size_t>(index)]);
-}
-
 // The conflicts pane's list: its rows in memory, its operations answered by a headless window.
 class ConflictsListJobs : public TestConflictsList, public CVantorConflictsListSource {
 protected:
@@ -40,8 +34,7 @@ protected:
     {
         switch (code) {
         case ConflictsOp::kShowRows:
-            for (int row = Argument<int>(data, 0); row <= Argument<int>(data, 1); ++row)
-                hidden[row] = static_cast<const int*>(data.m_slots[2])[row - Argument<int>(data, 0)] != 0;
+            RecordRowVisibility(data, hidden);
             break;
         case ConflictsOp::kClear:
             rows.clear();
@@ -84,15 +77,7 @@ protected:
             break;
         }
     }
-    CString Hidden() const
-    {
-        CString text;
-        for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
-            const auto found = hidden.find(row);
-            text += found == hidden.end() ? L'?' : found->second ? L'1' : L'0';
-        }
-        return text;
-    }
+    CString Hidden() const { return HiddenText(hidden, static_cast<int>(rows.size())); }
     void Filter()
     {
         hidden.clear();
