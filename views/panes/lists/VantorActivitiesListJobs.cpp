@@ -15,7 +15,7 @@
 class CVantorActivitiesListJobs::CFilterJob final : public CVantorPaneJob {
 public:
     CFilterJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
-        : CVantorPaneJob(queue, &document, listWindow, true)
+        : CVantorPaneJob(queue, document, listWindow, true)
     {
     }
 
@@ -35,7 +35,7 @@ private:
 class CVantorActivitiesListJobs::CStateJob final : public CVantorPaneJob {
 public:
     CStateJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
-        : CVantorPaneJob(queue, &document, listWindow, false)
+        : CVantorPaneJob(queue, document, listWindow, false)
     {
     }
 

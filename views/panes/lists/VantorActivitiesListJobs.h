@@ -13,6 +13,7 @@
 #include "schedule/browse/SchedBrowse.h"
 #include "views/panes/lists/VantorPaneJob.h"
 
+#include <atomic>
 #include <optional>
 #include <vector>
 

@@ -13,7 +13,7 @@
 class CVantorChangesListJobs::CFilterJob final : public CVantorPaneJob {
 public:
     CFilterJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
-        : CVantorPaneJob(queue, &document, listWindow, true)
+        : CVantorPaneJob(queue, document, listWindow, true)
     {
     }
 
@@ -29,7 +29,7 @@ private:
 class CVantorChangesListJobs::CUpdateJob final : public CVantorPaneJob {
 public:
     CUpdateJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
-        : CVantorPaneJob(queue, &document, listWindow, true)
+        : CVantorPaneJob(queue, document, listWindow, true)
     {
         m_data->AddRef();
     }

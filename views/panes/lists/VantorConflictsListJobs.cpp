@@ -22,7 +22,7 @@ constexpr int kPaneCheckFlags = CONFLICT_CHECK_DAYS | CONFLICT_CHECK_TOTALS;
 class CVantorConflictsListJobs::CFilterJob final : public CVantorPaneJob {
 public:
     CFilterJob(CListThreads& queue, CVantorDoc& document, HWND listWindow)
-        : CVantorPaneJob(queue, &document, listWindow, true)
+        : CVantorPaneJob(queue, document, listWindow, true)
     {
     }
 
@@ -38,7 +38,7 @@ private:
 class CVantorConflictsListJobs::CUpdateJob final : public CVantorPaneJob {
 public:
     CUpdateJob(CListThreads& queue, CVantorDoc& document, HWND listWindow, const CSchedConflictsRecalcData& data)
-        : CVantorPaneJob(queue, &document, listWindow, true)
+        : CVantorPaneJob(queue, document, listWindow, true)
         , m_data(data)
         , m_reset(data.m_reset)
     {

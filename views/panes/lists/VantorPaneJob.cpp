@@ -7,7 +7,7 @@
 
 #include <vector>
 
-CVantorPaneJob::CVantorPaneJob(CListThreads& queue, CUtilThreadSafeReadWriteCriticalSection* documentLock,
+CVantorPaneJob::CVantorPaneJob(CListThreads& queue, CUtilThreadSafeReadWriteCriticalSection& documentLock,
                                HWND listWindow, bool busyOverlay)
     : m_queue(queue)
     , m_documentLock(documentLock)

@@ -31,9 +31,8 @@ public:
     }
 
 protected:
-    // A null document lock reads without one; with busyOverlay the list window shows the overlay
-    // while the job is queued and runs.
-    CVantorPaneJob(CListThreads& queue, CUtilThreadSafeReadWriteCriticalSection* documentLock, HWND listWindow,
+    // With busyOverlay the list window shows the overlay while the job is queued and runs.
+    CVantorPaneJob(CListThreads& queue, CUtilThreadSafeReadWriteCriticalSection& documentLock, HWND listWindow,
                    bool busyOverlay);
 
     // A later job of the same kind waits behind this one, which does no work: by default its data is
@@ -43,7 +42,6 @@ protected:
     virtual void Work() = 0;
 
     bool IsStopped() const { return m_queue.GetStopFlag()->load(); }
-    const std::atomic<bool>* GetStopFlag() const { return m_queue.GetStopFlag(); }
     HWND GetListWindow() const { return m_listWindow; }
     // The percentage of the overlay.
     void ReportProgress(int percent) const;
@@ -84,7 +82,7 @@ private:
     void Finish(bool stale);
 
     CListThreads& m_queue;
-    CUtilThreadSafeReadWriteCriticalSection* const m_documentLock;
+    CUtilThreadSafeReadWriteCriticalSection& m_documentLock;
     const HWND m_listWindow;
     const bool m_busyOverlay;
 };
