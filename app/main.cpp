@@ -2,9 +2,11 @@
 #include "app/VantorApp.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
+#include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
 
@@ -13,6 +15,7 @@ int main()
     std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     std::fflush(stdout);
     COptExports::Install();
+    SetConflictsComparator(&CVantorConflictsListRows::CompareConflicts);
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);

@@ -12,6 +12,8 @@
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjDay.h"
 #include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjPropertyInfos.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/OccurrenceProperties.h"
@@ -523,6 +525,25 @@ bool CObjActivity::IsExtracurricularType(const CDataObjStrs& types)
 bool CObjActivity::IsNotForSchedulingType(const CDataObjStrs& types)
 {
     return SharesTypeWithPhraseList(types, kPhraseNotForSchedulingTypes);
+}
+
+CString CObjActivity::GetCurricularTypeNames(const CObjs& activities)
+{
+    const CObjPropertyInfo* types = activities.m_infos.Find(kPropActivityTypes);
+    if (types == nullptr)
+        return CString();
+    const CDataObjStrs values(types->m_strPossibleValues, 0, 0, true, false);
+    const CDataObjStrs& extracurricular = *GetPhraseList(kPhraseExtracurricularTypes);
+    CString names;
+    for (int i = 0; i < values.GetCount(); ++i) {
+        const CDataObjStr& value = *values.GetPtrAt(i);
+        if (extracurricular.Find(value) >= 0)
+            continue;
+        if (!names.IsEmpty())
+            names += L", ";
+        names += value.m_strText;
+    }
+    return names;
 }
 
 bool CObjActivity::IsExtracurricular()

@@ -123,6 +123,9 @@ public:
     // scheduling, types, read at each call; texts compare exactly. False for no types.
     static bool IsExtracurricularType(const CDataObjStrs& types);
     static bool IsNotForSchedulingType(const CDataObjStrs& types);
+    // The possible values of the collection's type property that the extracurricular list does not
+    // hold, joined by ", ".
+    static CString GetCurricularTypeNames(const CObjs& activities);
     // By the own types alone when there are any, else true when any subject is.
     bool IsExtracurricular();
     bool IsNotForScheduling();

@@ -25,6 +25,13 @@ public:
 
     // Null when missing unless create.
     CSchedComparisonSectionList* GetSectionList(const CDataObj& obj, bool create);
+    // Each object's list, in the table's order.
+    template <class Visit>
+    void ForEachList(Visit visit) const
+    {
+        for (const auto& [obj, list] : m_lists)
+            visit(*list);
+    }
     void AddSection(const CSchedTime& time, int value);
     void RemoveRange(const CSchedTime& time);
     // Of a dated day's list.
