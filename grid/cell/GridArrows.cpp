@@ -360,9 +360,9 @@ void CGridArrows::ComputeBends()
         if (arrow.m_toRect == m_arrows.GetAt(next).m_fromRect) {
             const int a = Direction(arrow.m_fromRect, arrow.m_toRect);
             int b = Direction(arrow.m_toRect, m_arrows.GetAt(next).m_toRect);
-            // Arrows on one line continue the chain, round the list once at most: on a line that holds
-            // every target the walk would never end.
-            for (INT_PTR moved = 1; a == b && moved < m_arrows.GetCount(); ++moved) {
+            // Arrows on one line continue the chain, round the list up to the arrow before this one: on
+            // a line that holds every target the walk would never end.
+            for (INT_PTR moved = 1; a == b && moved < m_arrows.GetCount() - 1; ++moved) {
                 m_arrows.GetNext(next);
                 if (next == nullptr)
                     next = head;

@@ -1,4 +1,5 @@
 #include "grid/cell/GridArrows.h"
+#include "grid/cells/GridCells.h"
 
 #include "PlainGrid.h"
 #include "RectPrinter.h"
@@ -75,6 +76,17 @@ TEST(GridArrows, AClosedChainCurvesOneWayThroughout)
         const std::vector<bool> bends = Bends(arrows);
         EXPECT_EQ(bends, std::vector<bool>(bends.size(), bends.front())) << corners.size() - 1 << " arrows";
     }
+}
+
+// Each arrow starts in the cell where the one before ends, all of them to the east: the walk along the
+// line goes round the list once at most, and the chain curves one way.
+TEST(GridArrows, ArrowsChainedAlongOneLineEndTheirWalkAfterOneRound)
+{
+    CGridArrows arrows(nullptr);
+    for (int cell = 0; cell < 3; ++cell)
+        arrows.m_arrows.AddTail(Placed(At(100 * cell, 0), At(100 * (cell + 1), 0)));
+    arrows.ComputeBends();
+    EXPECT_EQ(Bends(arrows), (std::vector<bool>{false, false, false}));
 }
 
 // A grid whose ranges are plain cells already.
@@ -155,6 +167,12 @@ TEST(GridArrows, ALayoutWithoutTwoDistinctEdgesOrAClientAreaLeavesTheBoxes)
     arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
     EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "one distinct y value";
     EXPECT_EQ(arrows.m_labelCell, CRect(1, 2, 3, 4));
+    arrows.m_arrows.GetHead().m_toRect = CRect(200, 150, 300, 200);
+    arrows.LayoutThumbnail(CRect(0, 0, 0, 30));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "into no width";
+    arrows.m_lastClient = CRect(0, 0, 0, 300);
+    arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "from no width";
 }
 
 TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
@@ -254,6 +272,7 @@ protected:
     public:
         using CPlainGrid::CPlainGrid;
         CGridArrows& Arrows() { return m_arrows; }
+        using CPlainGrid::m_bArrowsShown;
     };
 
     CWnd m_parent;
@@ -300,6 +319,40 @@ TEST_F(GridArrowsDrawTest, TheArrowTakesItsStartsColourAndStaysInsideTheClip)
         }
         EXPECT_EQ(Tinted(expected.shift, 200, 400), 0) << "clipped";
     }
+}
+
+TEST_F(GridArrowsDrawTest, ThePaintingDrawsTheArrowsOnlyWhileTheyAreShown)
+{
+    m_grid.Arrows().m_arrows.AddTail(
+        CGridArrow(CGridCellRange(2, 1), CGridCellRange(2, 6), CDataColorsList(), CDataColorsList(), false));
+    for (const int shown : {0, 1}) {
+        m_canvas.Fill(RGB(255, 255, 255));
+        m_grid.m_bArrowsShown = shown;
+        m_grid.DrawGrid(&m_canvas.dc, CGridCellRange(), CRect(), false, false);
+        if (shown)
+            EXPECT_GT(Tinted(16, 0, 400), 100);
+        else
+            EXPECT_EQ(Tinted(16, 0, 400), 0);
+    }
+}
+
+TEST(GridArrows, ClearingTheBodyRemovesTheArrows)
+{
+    class CCellsWithArrows : public CGridCells {
+    public:
+        using CGridCells::m_arrows;
+        using CGridCells::m_bArrowsShown;
+    };
+    auto* grid = new CCellsWithArrows;
+    grid->AddRef(false);
+    grid->SetRowCount(3);
+    grid->SetColCount(3);
+    grid->m_arrows.m_arrows.AddTail(Placed(At(0, 0), At(100, 0)));
+    grid->m_bArrowsShown = 1;
+    grid->ClearBodyCells();
+    EXPECT_TRUE(grid->m_arrows.m_arrows.IsEmpty());
+    EXPECT_EQ(grid->m_bArrowsShown, 0);
+    grid->Release(false);
 }
 
 // The client area of 400 x 300 in a thumbnail of a tenth of its size, as the layout test has it: the
