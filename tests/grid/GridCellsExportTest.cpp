@@ -1,11 +1,16 @@
 #include "grid/cells/GridCells.h"
 
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
+#include "platform/gdi/Mapping.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/grid/CellsGridLayout.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -144,6 +149,66 @@ TEST_F(GridCellsExportTest, LinksComeOncePerBlockFromTheFirstSchemeOfABodySectio
     g_bRightToLeft = false;
     EXPECT_EQ(mirrored, (Links{{L"http://a.example and http://b.example", CRect(140, 10, 190, 20)},
                                {L"http://block.example", CRect(150, 30, 170, 50)}}));
+}
+
+// A grid mirrored for a right-to-left language drawn into a mirrored image, as the website export
+// draws it: the link's rectangle holds the drawn text.
+TEST(GridCellsExport, ARightToLeftLinkLiesWhereTheMirroredImageShowsIt)
+{
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 80;
+    CWnd parent;
+    parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr);
+    auto* grid = new CGridCells;
+    grid->AddRef(false);
+    grid->SetDefaultCellSize(9, 9);
+    grid->SetRowCount(2);
+    grid->SetColCount(3);
+    grid->SetFixedRowCount(1);
+    grid->SetFixedColCount(1);
+    grid->SetColWidth(1, 159);
+    grid->SetRowHeight(1, 49);
+    grid->SetRowUnits(1, 0, 10);
+    grid->Create(CRect(0, 0, kWidth, kHeight), &parent, 7, WS_CHILD | WS_VISIBLE);
+    grid->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CGridInnerTextCell inner;
+    inner.m_span = CRect(1, 0, 2, 10);
+    inner.m_bkColors.SetSingle(CDataColor(RGB(255, 255, 255)));
+    inner.m_blocks[0].AppendFormattedTextSection(CGrfxFormattedTextSection(
+        L"http://a.example", GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0), CDataColor(RGB(0, 0, 0)),
+        1, 0, CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    PutInnerCell(*grid, 1, 1, inner);
+
+    g_bRightToLeft = true;
+    FrameworkCanvas image(kWidth, kHeight);
+    image.dc.SetLayout(LAYOUT_RTL);
+    grid->DrawGrid(&image.dc, CGridCellRange(), CRect(0, 0, kWidth, kHeight), false, false);
+    CList<CGridLink> links;
+    grid->CollectLinks(links, L"image.png");
+    g_bRightToLeft = false;
+
+    // The dark pixels of the text, below the header row; the grid's lines are lighter.
+    CRect ink(kWidth, kHeight, 0, 0);
+    const std::vector<std::uint32_t> pixels = image.Pixels();
+    for (int y = grid->GetRowTop(1); y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * kWidth + x)];
+            if (((pixel >> 16) & 0xFF) < 60 && ((pixel >> 8) & 0xFF) < 60 && (pixel & 0xFF) < 60)
+                ink = CRect(std::min<int>(ink.left, x), std::min<int>(ink.top, y), std::max<int>(ink.right, x + 1),
+                            std::max<int>(ink.bottom, y + 1));
+        }
+    }
+    ASSERT_EQ(links.GetCount(), 1);
+    const CRect link = links.GetHead().m_rect;
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_TRUE(CRect().IntersectRect(&link, &ink));
+    CRect both;
+    both.UnionRect(&link, &ink);
+    EXPECT_EQ(both, link) << ink.left << " " << ink.right << " in " << link.left << " " << link.right;
+    EXPECT_GT(ink.right, kWidth - 20) << "the text starts at the right, where the mirrored body starts";
+    grid->DestroyWindow();
+    grid->Release(false);
+    parent.DestroyWindow();
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ void Fill(CPrintGrid& grid)
             auto* cell = new CGridTextCell;
             CGridInnerTextCell inner;
             inner.m_span = CBenchCellsGrid::CellSpan(row, col);
+            // A lesson of its own, so that no two cells merge.
+            CSchedCell lesson;
+            const int start = 100 * (row * kColumns + col);
+            lesson.m_time = CSchedTime(CDataObj(), start, start + 50);
+            inner.m_cells.AddCell(lesson);
             const bool link = (row * kColumns + col) % 10 == 0;
             inner.m_blocks[0].AppendFormattedTextSection(CGrfxFormattedTextSection(
                 link ? L"http://example.org/7b" : L"Maths 7b", font, CDataColor(RGB(0, 0, 0)), 1, 0,
@@ -68,7 +73,6 @@ int main()
     auto* grid = new CPrintGrid(kRows, kColumns, CSize(kCellWidth, kCellHeight));
     grid->AddRef(false);
     grid->Create(page, &parent, 1, WS_CHILD | WS_VISIBLE);
-    grid->m_nMergeRules = 0;  // every cell its own, as a page of different lessons
     Fill(*grid);
     grid->UpdateDirtyCells();
     CDC dc;
@@ -77,10 +81,13 @@ int main()
 
     std::printf("A page of the cell grid, %d x %d cells, best of %d:\n", kRows, kColumns, 5);
     CUIntArray sizes;
+    int rowsTotal = 0;
+    int colsTotal = 0;
     Print("the rows fitted to their content", BestOfRuns([&] { sizes.SetSize(kRows + 1); },
-              [&] { grid->FitRowsToContent(body, CRect(0, 0, 0, -1), &dc, &sizes); }));
+              [&] { rowsTotal = grid->FitRowsToContent(body, CRect(0, 0, 0, -1), &dc, &sizes); }));
     Print("the columns fitted to their content", BestOfRuns([&] { sizes.SetSize(kColumns + 1); },
-              [&] { grid->FitColumnsToContent(body, CRect(-1, 0, -1, 0), &dc, &sizes); }));
+              [&] { colsTotal = grid->FitColumnsToContent(body, CRect(-1, 0, -1, 0), &dc, &sizes); }));
+    std::printf("  (%d x %d pixels)\n", colsTotal, rowsTotal);
     int height = 0;
     Print("the page's height searched", BestOfRuns([] {},
               [&] { height = grid->SearchFitHeight(body, page, &dc); }));
