@@ -390,6 +390,44 @@ TEST(GridArrows, AThumbnailShowsItsBoxesInStripsOfTheirColoursUnderTheArrows)
     EXPECT_GT(arrowPixels, 10) << "between the boxes";
 }
 
+// A long arrow between two boxes at the left and the right, drawn in a right-to-left layout into an
+// image that is not mirrored: the boxes trade places, and the arrow, turned back, curves as the mirror
+// image of the left-to-right one does.
+TEST(GridArrows, ARightToLeftThumbnailIsTheMirrorImageOfTheLeftToRightOne)
+{
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 40;
+    const auto draw = [&](bool rightToLeft) {
+        const ScopedValue direction(g_bRightToLeft, rightToLeft);
+        CGridArrows arrows(nullptr);
+        arrows.m_lastClient = CRect(0, 0, 400, 100);
+        CGridArrow arrow(CGridCellRange(1, 1), CGridCellRange(1, 4), CDataColorsList(), CDataColorsList(), false);
+        arrow.m_fromRect = CRect(0, 0, 100, 100);
+        arrow.m_toRect = CRect(300, 0, 400, 100);
+        arrows.m_arrows.AddTail(arrow);
+        FrameworkCanvas canvas(kWidth, kHeight);
+        CGrfxDC dc(nullptr, false, &canvas.dc, CRect(0, 0, kWidth, kHeight), 0);
+        arrows.DrawThumbnail(dc, CRect(0, 0, kWidth, kHeight));
+        EXPECT_EQ(arrows.m_arrows.GetHead().m_bBend, true) << "the bend is put back";
+        return canvas.Pixels();
+    };
+    const std::vector<std::uint32_t> leftToRight = draw(false);
+    const std::vector<std::uint32_t> rightToLeft = draw(true);
+    // The arrow's red between the boxes, and where the mirrored images differ in it.
+    const auto isRed = [](std::uint32_t pixel) { return ((pixel >> 16) & 0xFF) > ((pixel >> 8) & 0xFF) + 60; };
+    int red = 0;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 45; x < kWidth - 45; ++x) {
+            const bool here = isRed(leftToRight[static_cast<std::size_t>(y * kWidth + x)]);
+            red += here ? 1 : 0;
+            differing += here != isRed(rightToLeft[static_cast<std::size_t>(y * kWidth + kWidth - 1 - x)]) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_LT(differing, red / 3) << red << " red pixels";
+}
+
 TEST(GridArrows, NothingIsDrawnWithoutTheGridsWindow)
 {
     CPlainGrid grid(3, 3);
