@@ -207,6 +207,7 @@ TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -426,6 +427,35 @@ TEST(GridArrows, ARightToLeftThumbnailIsTheMirrorImageOfTheLeftToRightOne)
     }
     EXPECT_GT(red, 50);
     EXPECT_LT(differing, red / 3) << red << " red pixels";
+}
+
+// The darkest grey under an arrow is where every layer of its shadow covers the white ground: with the
+// default seven layers, six of alphas 10 to 35.
+TEST(GridArrows, TheShadowLiesUnderTheArrowInSixLayersOfAlphasTenToThirtyFive)
+{
+    const auto darkestGrey = [](bool shadow) {
+        FrameworkCanvas canvas(200, 100);
+        canvas.Fill(RGB(255, 255, 255));
+        CGrfxDC dc(nullptr, false, &canvas.dc, CRect(0, 0, 200, 100), 0);
+        Gdiplus::Graphics graphics(canvas.dc.GetSafeHdc());
+        Gdiplus::Graphics* const previous = dc.SetGraphics(&graphics);
+        CGridArrowStyle style;
+        style.m_bShadow = shadow;
+        CGridArrow().DrawBetween(graphics, CPoint(20, 60), CPoint(180, 60), style);
+        dc.RestoreGraphics(previous);
+        int darkest = 255;
+        for (const std::uint32_t pixel : canvas.Pixels()) {
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            if (red - static_cast<int>((pixel >> 8) & 0xFF) < 10)
+                darkest = std::min(darkest, red);
+        }
+        return darkest;
+    };
+    double covered = 255;
+    for (int alpha = 10; alpha <= 35; alpha += 5)
+        covered *= 1 - alpha / 255.0;
+    EXPECT_NEAR(darkestGrey(true), covered, 3);
+    EXPECT_GE(darkestGrey(false), 240) << "the outline's edges only";
 }
 
 TEST(GridArrows, NothingIsDrawnWithoutTheGridsWindow)
