@@ -181,6 +181,34 @@ TEST(GridBasePrint, ASearchDrawsNothingIntoThePageItIsGiven)
     cells->Release(false);
 }
 
+// An inner cell off its cell's rows and columns: the fit of the rows searches, and the layouts of its
+// trials fit the columns, which would search in their turn, and so on without end.
+TEST(GridBasePrint, TheLayoutsOfASearchDoNotSearchAgain)
+{
+    CGridParent parent;
+    auto* cells = new CGridCells;
+    cells->AddRef(false);
+    LayOutCellsGrid(*cells, 3);
+    parent.Show(*cells);
+    CGridInnerTextCell inner;
+    inner.m_span = CRect(1, 0, 5, 5);  // ends inside row 1 and past column 1
+    inner.m_blocks[0].AppendFormattedTextSection(CGrfxFormattedTextSection(
+        L"Maths", GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0), CDataColor(RGB(0, 0, 0)), 1, 0,
+        CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    PutInnerCell(*cells, 1, 1, inner);
+    const CGridCellRange body(1, 1, 3, 3);
+    ASSERT_TRUE(cells->HasUnalignedInnerCells(body, true, true));
+    FrameworkCanvas canvas(10, 10);
+    CUIntArray heights;
+    heights.SetSize(4);
+    const int height = cells->FitRowsToContent(body, CRect(0, 0, 300, 300), &canvas.dc, &heights);
+    EXPECT_GE(height, 100);
+    EXPECT_LE(height, 4000);
+    EXPECT_EQ(cells->SearchFitWidth(body, CRect(0, 0, 300, 300), &canvas.dc) > 0, true) << "and a search after it";
+    cells->DestroyWindow();
+    cells->Release(false);
+}
+
 TEST(GridBasePrint, TheShownRangeHidesTheBodyLinesOutsideIt)
 {
     CTrialGrid grid;
