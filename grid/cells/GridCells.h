@@ -319,7 +319,11 @@ private:
     // What GetCellContentSize measures, with natural keeping the text from shrinking.
     CSize MeasureCellContent(int row, int col, CDC* dc, CSize limit, bool natural) const;
     void SplitBlocksIn(const CGridCellRange& range);
+    // What one fit of the rows or columns to content measures with and fills.
+    struct CContentFit;
     int FitLinesToContent(bool rows, const CGridCellRange& range, const CRect& target, CDC* dc, CUIntArray* given);
+    // The block's share of the sizes, whole or by its inner cells' spans clamped to the pass's lines.
+    void FitBlockToContent(const CContentFit& fit, const CMergedCells& block, bool whole, int passFirst, int passLast);
     void DistributeLineSizes(bool rows, const CGridCellRange& range, int size, int natural, int character,
                              CUIntArray& needed, CUIntArray& minimum) const;
 

@@ -19,6 +19,15 @@ int Across(CSize size, bool rows)
 
 }  // namespace
 
+struct CGridCells::CContentFit {
+    bool rows;
+    CDC* dc;
+    CSize limit;    // of the measures
+    int character;  // the text line's floor across the lines
+    CUIntArray& needed;
+    CUIntArray& minimum;
+};
+
 bool CGridCells::CellHasClippedText(int row, int col, bool width, bool height)
 {
     if (GetMergedRange(CGridRowCol(row, col)).m_first != CGridRowCol(row, col))
@@ -110,50 +119,21 @@ int CGridCells::FitLinesToContent(bool rows, const CGridCellRange& range, const 
     minimum.SetSize(needed.GetSize());
 
     const CSize character = GetUIFont(false)->GetCharSize(dc, L'W');
-    const CSize limit(kMeasureWidthInChars * character.cx, kMeasureHeight);
+    const CContentFit fit{rows, dc, CSize(kMeasureWidthInChars * character.cx, kMeasureHeight),
+                          Across(character, rows), needed, minimum};
     const bool wholeCells = rows == (m_bUnitsAcross != 0);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int line = passes[pass][0]; line <= passes[pass][1]; ++line) {
-            for (int acrossPass = 0; acrossPass < 2; ++acrossPass) {
-                for (int across = acrossPasses[acrossPass][0]; across <= acrossPasses[acrossPass][1]; ++across) {
+    for (const auto& pass : passes) {
+        for (int line = pass[0]; line <= pass[1]; ++line) {
+            for (const auto& acrossPass : acrossPasses) {
+                for (int across = acrossPass[0]; across <= acrossPass[1]; ++across) {
                     const CGridRowCol at = rows ? CGridRowCol(line, across) : CGridRowCol(across, line);
                     const CMergedCells block = GetMergedRange(at);
-                    // The lines across that the block covers are not visited again.
-                    const int blockAcrossLast = rows ? block.m_last.m_nCol : block.m_last.m_nRow;
-                    const int blockStart = rows ? block.m_first.m_nRow : block.m_first.m_nCol;
-                    const CGridTextCell* cell = blockStart == line ? GetCell(at.m_nRow, at.m_nCol, true) : nullptr;
-                    if (cell) {
-                        const CSize size =
-                            MeasureCellContent(block.m_first.m_nRow, block.m_first.m_nCol, dc, limit, false);
-                        const CSize natural =
-                            MeasureCellContent(block.m_first.m_nRow, block.m_first.m_nCol, dc, limit, true);
-                        if (wholeCells || line < fixed || across < acrossFixed) {
-                            const CGridCellRange blockRange(block.m_first.m_nRow, block.m_first.m_nCol,
-                                                            block.m_last.m_nRow, block.m_last.m_nCol);
-                            DistributeLineSizes(rows, blockRange, Across(size, rows), Across(natural, rows), Across(character, rows),
-                                                needed, minimum);
-                        } else {
-                            for (POSITION pos = cell->m_innerCells.GetHeadPosition(); pos;) {
-                                const CGridInnerTextCell& inner = cell->m_innerCells.GetNext(pos);
-                                CGridCellRange lines(at.m_nRow, at.m_nCol, at.m_nRow, at.m_nCol);
-                                if (!inner.m_span.IsRectEmpty()) {
-                                    lines = GetRangeAtUnits(inner.m_span.left, inner.m_span.top, inner.m_span.right,
-                                                            inner.m_span.bottom);
-                                    if (rows) {
-                                        lines.SetFirstRow(std::max(lines.GetFirstRow(), passes[pass][0]));
-                                        lines.SetLastRow(std::min(lines.GetLastRow(), passes[pass][1]));
-                                    } else {
-                                        lines.SetFirstCol(std::max(lines.GetFirstCol(), passes[pass][0]));
-                                        lines.SetLastCol(std::min(lines.GetLastCol(), passes[pass][1]));
-                                    }
-                                }
-                                DistributeLineSizes(rows, lines, Across(inner.m_neededSize[0], rows),
-                                                    Across(inner.m_neededSize[1], rows), Across(character, rows),
-                                                    needed, minimum);
-                            }
-                        }
+                    if ((rows ? block.m_first.m_nRow : block.m_first.m_nCol) == line) {
+                        const bool whole = wholeCells || line < fixed || across < acrossFixed;
+                        FitBlockToContent(fit, block, whole, pass[0], pass[1]);
                     }
-                    across = std::max(across, blockAcrossLast);
+                    // The lines across that the block covers are not visited again.
+                    across = std::max(across, rows ? block.m_last.m_nCol : block.m_last.m_nRow);
                 }
             }
         }
@@ -183,6 +163,41 @@ int CGridCells::FitLinesToContent(bool rows, const CGridCellRange& range, const 
             DistributeRemainder(&total, room - total - lines, range, &needed, &minimum, 0);
     }
     return total;
+}
+
+void CGridCells::FitBlockToContent(const CContentFit& fit, const CMergedCells& block, bool whole, int passFirst,
+                                   int passLast)
+{
+    const CGridRowCol& first = block.m_first;
+    const CGridTextCell* cell = GetCell(first.m_nRow, first.m_nCol, true);
+    if (!cell)
+        return;
+    // Both measures also store the sizes of the inner cells.
+    const CSize size = MeasureCellContent(first.m_nRow, first.m_nCol, fit.dc, fit.limit, false);
+    const CSize natural = MeasureCellContent(first.m_nRow, first.m_nCol, fit.dc, fit.limit, true);
+    if (whole) {
+        const CGridCellRange lines(first.m_nRow, first.m_nCol, block.m_last.m_nRow, block.m_last.m_nCol);
+        DistributeLineSizes(fit.rows, lines, Across(size, fit.rows), Across(natural, fit.rows), fit.character,
+                            fit.needed, fit.minimum);
+        return;
+    }
+    for (POSITION pos = cell->m_innerCells.GetHeadPosition(); pos;) {
+        const CGridInnerTextCell& inner = cell->m_innerCells.GetNext(pos);
+        CGridCellRange lines(first.m_nRow, first.m_nCol, first.m_nRow, first.m_nCol);
+        if (!inner.m_span.IsRectEmpty()) {
+            const CRect& span = inner.m_span;
+            lines = GetRangeAtUnits(span.left, span.top, span.right, span.bottom);
+            if (fit.rows) {
+                lines.SetFirstRow(std::max(lines.GetFirstRow(), passFirst));
+                lines.SetLastRow(std::min(lines.GetLastRow(), passLast));
+            } else {
+                lines.SetFirstCol(std::max(lines.GetFirstCol(), passFirst));
+                lines.SetLastCol(std::min(lines.GetLastCol(), passLast));
+            }
+        }
+        DistributeLineSizes(fit.rows, lines, Across(inner.m_neededSize[0], fit.rows),
+                            Across(inner.m_neededSize[1], fit.rows), fit.character, fit.needed, fit.minimum);
+    }
 }
 
 void CGridCells::DistributeRowHeights(const CGridCellRange& range, CSize size, CSize natural, CSize character,
