@@ -1,7 +1,6 @@
 #include "grid/cell/GridBase.h"
 #include "grid/cells/GridCells.h"
 
-#include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/EnhMetaFile.h"
@@ -165,9 +164,7 @@ TEST(GridBasePrint, ASearchDrawsNothingIntoThePageItIsGiven)
     for (int row = 1; row <= 3; ++row) {
         CGridInnerTextCell inner;
         inner.m_span = CRect(1, 10 * (row - 1), 2, 10 * row);
-        inner.m_blocks[0].AppendFormattedTextSection(CGrfxFormattedTextSection(
-            L"Mathematics", GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0), CDataColor(RGB(0, 0, 0)),
-            1, 0, CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+        inner.m_blocks[0].AppendFormattedTextSection(TextSection(L"Mathematics"));
         PutInnerCell(*cells, row, 1, inner);
     }
     const DWORD afterCells = records([&](CDC& page) {
@@ -192,9 +189,7 @@ TEST(GridBasePrint, TheLayoutsOfASearchDoNotSearchAgain)
     parent.Show(*cells);
     CGridInnerTextCell inner;
     inner.m_span = CRect(1, 0, 5, 5);  // ends inside row 1 and past column 1
-    inner.m_blocks[0].AppendFormattedTextSection(CGrfxFormattedTextSection(
-        L"Maths", GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0), CDataColor(RGB(0, 0, 0)), 1, 0,
-        CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    inner.m_blocks[0].AppendFormattedTextSection(TextSection(L"Maths"));
     PutInnerCell(*cells, 1, 1, inner);
     const CGridCellRange body(1, 1, 3, 3);
     ASSERT_TRUE(cells->HasUnalignedInnerCells(body, true, true));

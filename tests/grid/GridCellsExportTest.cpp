@@ -1,6 +1,5 @@
 #include "grid/cells/GridCells.h"
 
-#include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -174,9 +173,7 @@ TEST(GridCellsExport, ARightToLeftLinkLiesWhereTheMirroredImageShowsIt)
     CGridInnerTextCell inner;
     inner.m_span = CRect(1, 0, 2, 10);
     inner.m_bkColors.SetSingle(CDataColor(RGB(255, 255, 255)));
-    inner.m_blocks[0].AppendFormattedTextSection(CGrfxFormattedTextSection(
-        L"http://a.example", GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0), CDataColor(RGB(0, 0, 0)),
-        1, 0, CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    inner.m_blocks[0].AppendFormattedTextSection(TextSection(L"http://a.example"));
     PutInnerCell(*grid, 1, 1, inner);
 
     g_bRightToLeft = true;

@@ -1,6 +1,5 @@
 #include "grid/cells/GridCells.h"
 
-#include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
 #include "tests/grid/CellsGridLayout.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
@@ -13,14 +12,6 @@ class CFitGrid : public CGridCells {
 public:
     using CGridCells::m_bUnitsAcross;
 };
-
-void AddFitText(CGrfxFormattedText& block, const wchar_t* text)
-{
-    block.AppendFormattedTextSection(
-        CGrfxFormattedTextSection(text, GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0),
-                                  CDataColor(RGB(0, 0, 0)), 1, 0, CDataColor(CGrfxFormattedTextSection::kNoBackground),
-                                  0, true, false, false, false));
-}
 
 int LineSize(const CUIntArray& sizes, int line)
 {
@@ -45,7 +36,7 @@ protected:
             span = CRect(col, 10 * (row - 1), col + 1, 10 * row);
         CGridInnerTextCell inner;
         inner.m_span = span;
-        AddFitText(inner.m_blocks[0], text);
+        inner.m_blocks[0].AppendFormattedTextSection(TextSection(text));
         return PutInnerCell(*m_grid, row, col, inner);
     }
 
@@ -156,7 +147,7 @@ TEST_F(GridCellsFitTest, ColumnsTakeInnerCellsByTheirSpansWithTheUnitsAcross)
     CGridTextCell* block = m_grid->GetCell(1, 1, true);
     CGridInnerTextCell inner;
     inner.m_span = CRect(1, 0, 2, 10);
-    AddFitText(inner.m_blocks[0], L"Mathematics");
+    inner.m_blocks[0].AppendFormattedTextSection(TextSection(L"Mathematics"));
     block->m_innerCells.AddTail(inner);
 
     for (const bool across : {false, true}) {
