@@ -226,12 +226,15 @@ void CGridArrow::DrawFrom(Gdiplus::Graphics& graphics, CPoint start, int length,
     BuildPath(path, graphics, start, length, angle, style, true, 0);
 }
 
+void CGridArrow::DrawBetween(Gdiplus::Graphics& graphics, CPoint from, CPoint to, const CGridArrowStyle& style) const
+{
+    DrawFrom(graphics, from, PointDistance(from, to), PointAngle(from, to), style);
+}
+
 void CGridArrow::DrawBetweenRects(Gdiplus::Graphics& graphics, const CRect& from, const CRect& to,
                                   const CGridArrowStyle& style) const
 {
-    const CPoint p = Centre(from);
-    const CPoint q = Centre(to);
-    DrawFrom(graphics, p, PointDistance(p, q), PointAngle(p, q), style);
+    DrawBetween(graphics, Centre(from), Centre(to), style);
 }
 
 CGridArrow::CGridArrow(const CGridCellRange& from, const CGridCellRange& to, const CDataColorsList& fromColours,
@@ -357,12 +360,12 @@ void CGridArrows::ComputeBends()
         if (arrow.m_toRect == m_arrows.GetAt(next).m_fromRect) {
             const int a = Direction(arrow.m_fromRect, arrow.m_toRect);
             int b = Direction(arrow.m_toRect, m_arrows.GetAt(next).m_toRect);
-            // Arrows on one line continue the chain.
-            for (POSITION after = next; a == b;) {
-                m_arrows.GetNext(after);
-                if (after == nullptr)
-                    break;
-                next = after;
+            // Arrows on one line continue the chain, round the list up to the arrow before this one: on
+            // a line that holds every target the walk would never end.
+            for (INT_PTR moved = 1; a == b && moved < m_arrows.GetCount() - 1; ++moved) {
+                m_arrows.GetNext(next);
+                if (next == nullptr)
+                    next = head;
                 b = Direction(arrow.m_toRect, m_arrows.GetAt(next).m_toRect);
             }
             arrow.m_bBend = BendFor(a, b);
@@ -391,7 +394,7 @@ CRect CGridArrows::MapToThumbnail(const CRect& rect, const CRect& client, const 
 
 void CGridArrows::LayoutThumbnail(const CRect& target)
 {
-    if (m_arrows.IsEmpty() || m_lastClient.IsRectEmpty())
+    if (m_arrows.IsEmpty() || m_lastClient.IsRectEmpty() || target.IsRectEmpty())
         return;
     struct Mapped {
         CGridArrow* arrow;

@@ -44,6 +44,8 @@ public:
     // The shadow's layers, then the arrow.
     void DrawFrom(Gdiplus::Graphics& graphics, CPoint start, int length, double angle,
                   const CGridArrowStyle& style) const;
+    void DrawBetween(Gdiplus::Graphics& graphics, CPoint from, CPoint to, const CGridArrowStyle& style) const;
+    // Between the centres.
     void DrawBetweenRects(Gdiplus::Graphics& graphics, const CRect& from, const CRect& to,
                           const CGridArrowStyle& style) const;
 
@@ -90,7 +92,7 @@ public:
     static CRect MapToThumbnail(const CRect& rect, const CRect& client, const CRect& target);
     // The arrows' boxes in the target, on a grid of the distinct edges of their mapped rectangles, and
     // the first cell of that grid that no box covers. Nothing before the arrows were placed in a client
-    // area, nor when the edges give no cell.
+    // area, into an empty target, nor when the edges give no cell.
     void LayoutThumbnail(const CRect& target);
 
     CGridBase* m_pGrid;

@@ -113,8 +113,14 @@ public:
     int GetScrolledOffHeight() const { return GetRowsHeight(m_nFixedRows, m_visibleRange.GetFirstRow() - 1); }
     CSize GetDefaultCellSize() const { return CGridBase::GetCellContentSize(-1, -1, nullptr, CSize(0, 0)); }
 
-    // Hidden rows and columns
+    // Hidden rows and columns. Body lines outside the shown range are hidden; an unset bound hides none.
     void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
+    // The lines from first to last that are not hidden; a last of -1 is the last line.
+    int GetVisibleRowCount(int first, int last) const;
+    int GetVisibleColCount(int first, int last) const;
+    // One entry per line.
+    void GetRowHiddenFlags(CArray<bool>& flags) const;
+    void GetColHiddenFlags(CArray<bool>& flags) const;
 
     // Units. The first placement after a count change clears that direction's regular units.
     void SetCellColUnits(int row, int col, int left, int right);
@@ -197,6 +203,12 @@ public:
                              const CUIntArray* minimums, int minimum);
     void DistributeRowRemainder(int* total, int rest, const CGridCellRange& range, CUIntArray* heights,
                                 const CUIntArray* minimums, int minimum);
+    // Print support. The smallest height (width), to within 100 pixels from 100 to 4000, at which the
+    // body part of the range laid out from the target's left and top, across the target's width
+    // (height), shows all its content; the trials are drawn into a context of the caller's kind that
+    // shows nothing. 0 for a search asked while one runs.
+    int SearchFitHeight(CGridCellRange range, CRect target, CDC* dc);
+    int SearchFitWidth(CGridCellRange range, CRect target, CDC* dc);
 
     // Unit states: bars of owner-chosen kinds along spans in units, kept per row (per column), drawn
     // while their kind is enabled. Indices outside the arrays are ignored.
@@ -259,9 +271,11 @@ public:
     // Whether an inner cell of the range starts or ends off its block's row (rows) or column (cols)
     // boundaries, so that the lines cannot be fitted one by one.
     virtual bool HasUnalignedInnerCells(const CGridCellRange& range, bool rows, bool cols) = 0;
-    virtual bool HasClippedContent(const CGridCellRange& range) const = 0;
+    // Whether a visible cell of the range, or with width (height) a header cell beside it across the
+    // fixed columns (rows), holds text that its last drawing could not show whole.
+    virtual bool HasClippedContent(const CGridCellRange& range, bool width, bool height) = 0;
     virtual CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const;
-    // A non-zero total when the override sized the lines itself.
+    // A non-zero total when the override sized the lines itself. A target's right (bottom) of -1 is none.
     virtual int FitColumnsToContent(const CGridCellRange& range, CRect rect, CDC* dc, CUIntArray* widths);
     virtual int FitRowsToContent(const CGridCellRange& range, CRect rect, CDC* dc, CUIntArray* heights);
     virtual bool RowHasRotatableText(int row) const;
@@ -414,6 +428,8 @@ protected:
     int m_nMinBodyRowHeight = 0;
     int m_nHeaderShareLimit = 20;  // in percent of the window
     BYTE m_bWidestBlockLimit = 1;
+    // A fit search runs: the fits of its layouts share the trial size instead of searching again.
+    bool m_bSearchingFit = false;
 
     // Hidden rows and columns
     CGridCellRange m_shownRange;
@@ -594,6 +610,9 @@ private:
         bool store = false;  // with the zoom and the minimums, into the stored sizes
     };
     CSize FitBody(const CFit& fit);
+    int SearchFit(bool rows, CGridCellRange range, const CRect& target, CDC* dc);
+    int GetVisibleLineCount(int first, int last, bool rows) const;
+    void GetHiddenFlags(CArray<bool>& flags, bool rows) const;
     CSize GetOverheads(const CGridCellRange& range) const;
     CMergedCells HeaderBlockOf(int line, bool rows);
     int FitLines(bool rows, int available, CUIntArray* sizes, const CGridCellRange& range, CRect rect, CDC* dc,

@@ -228,6 +228,8 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         target->RestoreDC(saved);
     }
     DrawSelection(&grfx);
+    if (m_bArrowsShown)
+        m_arrows.Draw(grfx, true, m_bodyArea);
     const bool altDrawing = (m_bAltHeld && ::GetKeyState(VK_LMENU) < 0) || ::GetKeyState(VK_RMENU) < 0;
     if (!altDrawing)
         m_bAltHeld = 0;

@@ -261,8 +261,6 @@ bool CGridCells::IsAlignedInBlock(const CRect& span, const CMergedCells& block, 
     return starts && ends;
 }
 
-bool CGridCells::HasClippedContent(const CGridCellRange& /*range*/) const { return false; }
-
 CString CGridCells::GetCellText(int row, int col) const
 {
     Entry(row, col);
@@ -273,11 +271,16 @@ CSize CGridCells::GetCellContentSize(int row, int col, CDC* dc, CSize limit) con
 {
     if (row < 0 || col < 0)
         return CGridBase::GetCellContentSize(row, col, dc, limit);
+    return MeasureCellContent(row, col, dc, limit, false);
+}
+
+CSize CGridCells::MeasureCellContent(int row, int col, CDC* dc, CSize limit, bool natural) const
+{
     CGridTextCell* cell = const_cast<CGridCells*>(this)->GetCell(row, col, true);
     if (!cell)
         return CSize(0, 0);
     const CRect& margins = MarginsOf(row, col);
-    CSize size = cell->MeasureContent(dc, !m_bUnitsOrientation2, margins, m_nGridLineWidth, limit, false);
+    CSize size = cell->MeasureContent(dc, !m_bUnitsOrientation2, margins, m_nGridLineWidth, limit, natural);
     if (size.cx <= margins.left + margins.right + m_nGridLineWidth ||
         size.cy <= margins.top + margins.bottom + m_nGridLineWidth)
         return CSize(0, 0);

@@ -5,6 +5,7 @@
 
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridCellIndices.h"
+#include "grid/cell/GridLink.h"
 #include "grid/cell/GridTextCell.h"
 #include "platform/win/TickCount.h"
 #include "schedule/browse/SchedBrowse.h"
@@ -136,6 +137,16 @@ public:
     bool ComposeBlockContent(CGridTextCell* target, int firstCol, int firstRow, int lastCol, int lastRow,
                              bool collect);
 
+    // Print and export (GridCellsExport). The range widened so that it cuts no merged block of the
+    // last header row or column.
+    void ExtendToHeaderBlocks(CGridCellRange& range);
+    // Every merged block the range cuts, with headers also those of the header parts beside it, is
+    // cut into the parts inside and outside it, which show the content of their own cells.
+    void SplitBlocksAtRange(const CGridCellRange& range, bool withHeaders);
+    // One link for each section of a body cell's text holding "http", from there on, where the last
+    // drawing put the section; a merged block's once.
+    void CollectLinks(CList<CGridLink>& links, const CString& source);
+
     // Dragging (GridCellsDrag). The dragged cells are shown where the owner would place them, in the
     // target cells beside their own content, which the cells keep aside until the feedback ends.
     // Without cells the selection is dragged, from its handle tab; a move clears it at the start.
@@ -182,7 +193,21 @@ public:
     bool IsRowHidden(int row) const override;
     bool IsColHidden(int col) const override;
     bool HasUnalignedInnerCells(const CGridCellRange& range, bool rows, bool cols) override;
-    bool HasClippedContent(const CGridCellRange& range) const override;
+    // Content fitting (GridCellsFit). Only a block's first cell, or a cell outside blocks, answers.
+    bool CellHasClippedText(int row, int col, bool width, bool height);
+    bool HasClippedContent(const CGridCellRange& range, bool width, bool height) override;
+    // The header lines first, then the range's; whole cells across the units, inner cells by their
+    // spans along them. Without a target the total with the lines; unaligned inner cells leave the
+    // sizes alone and answer 0, or with a target the search's size.
+    int FitRowsToContent(const CGridCellRange& range, CRect target, CDC* dc, CUIntArray* heights) override;
+    int FitColumnsToContent(const CGridCellRange& range, CRect target, CDC* dc, CUIntArray* widths) override;
+    // Shares of the sizes over the visible rows (columns) of the range, the first ones a pixel more,
+    // raising the needed sizes to them and the minimums to the share of the natural size, at least a
+    // text line.
+    void DistributeRowHeights(const CGridCellRange& range, CSize size, CSize natural, CSize character,
+                              CUIntArray& needed, CUIntArray& minimum) const;
+    void DistributeColWidths(const CGridCellRange& range, CSize size, CSize natural, CSize character,
+                             CUIntArray& needed, CUIntArray& minimum) const;
     // Empty for every cell; throws outside the store.
     CString GetCellText(int row, int col) const override;
     CSize GetCellContentSize(int row, int col, CDC* dc, CSize limit) const override;
@@ -291,6 +316,16 @@ private:
     }
     // The drawn size of a block: its lines with the extra of every one but the last.
     CSize BlockSize(const CMergedCells& block) const;
+    // What GetCellContentSize measures, with natural keeping the text from shrinking.
+    CSize MeasureCellContent(int row, int col, CDC* dc, CSize limit, bool natural) const;
+    void SplitBlocksIn(const CGridCellRange& range);
+    // What one fit of the rows or columns to content measures with and fills.
+    struct CContentFit;
+    int FitLinesToContent(bool rows, const CGridCellRange& range, const CRect& target, CDC* dc, CUIntArray* given);
+    // The block's share of the sizes, whole or by its inner cells' spans clamped to the pass's lines.
+    void FitBlockToContent(const CContentFit& fit, const CMergedCells& block, bool whole, int passFirst, int passLast);
+    void DistributeLineSizes(bool rows, const CGridCellRange& range, int size, int natural, int character,
+                             CUIntArray& needed, CUIntArray& minimum) const;
 
     std::vector<CRowCells> m_cells;
     int m_nStoreCols = 0;

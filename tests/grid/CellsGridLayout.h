@@ -1,6 +1,8 @@
 #pragma once
 // The small cell grid of the inner-cell tests, and inner cells put into it.
 
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxFormattedTextSection.h"
 #include "grid/cells/GridCells.h"
 
 #include <vector>
@@ -18,6 +20,15 @@ inline void LayOutCellsGrid(CGridCells& grid, int rowsWithUnits)
     grid.SetColWidth(0, 9);
     for (int row = 1; row <= rowsWithUnits; ++row)
         grid.SetRowUnits(row, 10 * (row - 1), 10 * row);
+}
+
+// Black text in a font of 10 points, to be measured and drawn.
+inline CGrfxFormattedTextSection TextSection(const wchar_t* text)
+{
+    return CGrfxFormattedTextSection(text, GetGrfxFont(100, L"DejaVu Sans", false, false, false, false, 0),
+                                     CDataColor(RGB(0, 0, 0)), 1, 0,
+                                     CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false,
+                                     false);
 }
 
 // Appended to the direct cell, which is made when missing.

@@ -1,4 +1,5 @@
 #include "grid/cell/GridArrows.h"
+#include "grid/cells/GridCells.h"
 
 #include "PlainGrid.h"
 #include "RectPrinter.h"
@@ -75,6 +76,17 @@ TEST(GridArrows, AClosedChainCurvesOneWayThroughout)
         const std::vector<bool> bends = Bends(arrows);
         EXPECT_EQ(bends, std::vector<bool>(bends.size(), bends.front())) << corners.size() - 1 << " arrows";
     }
+}
+
+// Each arrow starts in the cell where the one before ends, all of them to the east: the walk along the
+// line goes round the list once at most, and the chain curves one way.
+TEST(GridArrows, ArrowsChainedAlongOneLineEndTheirWalkAfterOneRound)
+{
+    CGridArrows arrows(nullptr);
+    for (int cell = 0; cell < 3; ++cell)
+        arrows.m_arrows.AddTail(Placed(At(100 * cell, 0), At(100 * (cell + 1), 0)));
+    arrows.ComputeBends();
+    EXPECT_EQ(Bends(arrows), (std::vector<bool>{false, false, false}));
 }
 
 // A grid whose ranges are plain cells already.
@@ -155,6 +167,12 @@ TEST(GridArrows, ALayoutWithoutTwoDistinctEdgesOrAClientAreaLeavesTheBoxes)
     arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
     EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "one distinct y value";
     EXPECT_EQ(arrows.m_labelCell, CRect(1, 2, 3, 4));
+    arrows.m_arrows.GetHead().m_toRect = CRect(200, 150, 300, 200);
+    arrows.LayoutThumbnail(CRect(0, 0, 0, 30));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "into no width";
+    arrows.m_lastClient = CRect(0, 0, 0, 300);
+    arrows.LayoutThumbnail(CRect(0, 0, 40, 30));
+    EXPECT_EQ(arrows.m_arrows.GetHead().m_fromBox, CRect(5, 5, 6, 6)) << "from no width";
 }
 
 TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
@@ -189,6 +207,7 @@ TEST(GridArrows, ACopyKeepsItsStyleAndLabelCellAndOutlivesItsSource)
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -254,6 +273,7 @@ protected:
     public:
         using CPlainGrid::CPlainGrid;
         CGridArrows& Arrows() { return m_arrows; }
+        using CPlainGrid::m_bArrowsShown;
     };
 
     CWnd m_parent;
@@ -302,6 +322,40 @@ TEST_F(GridArrowsDrawTest, TheArrowTakesItsStartsColourAndStaysInsideTheClip)
     }
 }
 
+TEST_F(GridArrowsDrawTest, ThePaintingDrawsTheArrowsOnlyWhileTheyAreShown)
+{
+    m_grid.Arrows().m_arrows.AddTail(
+        CGridArrow(CGridCellRange(2, 1), CGridCellRange(2, 6), CDataColorsList(), CDataColorsList(), false));
+    for (const int shown : {0, 1}) {
+        m_canvas.Fill(RGB(255, 255, 255));
+        m_grid.m_bArrowsShown = shown;
+        m_grid.DrawGrid(&m_canvas.dc, CGridCellRange(), CRect(), false, false);
+        if (shown)
+            EXPECT_GT(Tinted(16, 0, 400), 100);
+        else
+            EXPECT_EQ(Tinted(16, 0, 400), 0);
+    }
+}
+
+TEST(GridArrows, ClearingTheBodyRemovesTheArrows)
+{
+    class CCellsWithArrows : public CGridCells {
+    public:
+        using CGridCells::m_arrows;
+        using CGridCells::m_bArrowsShown;
+    };
+    auto* grid = new CCellsWithArrows;
+    grid->AddRef(false);
+    grid->SetRowCount(3);
+    grid->SetColCount(3);
+    grid->m_arrows.m_arrows.AddTail(Placed(At(0, 0), At(100, 0)));
+    grid->m_bArrowsShown = 1;
+    grid->ClearBodyCells();
+    EXPECT_TRUE(grid->m_arrows.m_arrows.IsEmpty());
+    EXPECT_EQ(grid->m_bArrowsShown, 0);
+    grid->Release(false);
+}
+
 // The client area of 400 x 300 in a thumbnail of a tenth of its size, as the layout test has it: the
 // start box at (0, 0, 13, 10) in a red and a blue strip, the end box at (26, 20, 39, 30) without colours.
 TEST(GridArrows, AThumbnailShowsItsBoxesInStripsOfTheirColoursUnderTheArrows)
@@ -335,6 +389,73 @@ TEST(GridArrows, AThumbnailShowsItsBoxesInStripsOfTheirColoursUnderTheArrows)
             arrowPixels += rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '?' ? 1 : 0;
     }
     EXPECT_GT(arrowPixels, 10) << "between the boxes";
+}
+
+// A long arrow between two boxes at the left and the right, drawn in a right-to-left layout into an
+// image that is not mirrored: the boxes trade places, and the arrow, turned back, curves as the mirror
+// image of the left-to-right one does.
+TEST(GridArrows, ARightToLeftThumbnailIsTheMirrorImageOfTheLeftToRightOne)
+{
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 40;
+    const auto draw = [&](bool rightToLeft) {
+        const ScopedValue direction(g_bRightToLeft, rightToLeft);
+        CGridArrows arrows(nullptr);
+        arrows.m_lastClient = CRect(0, 0, 400, 100);
+        CGridArrow arrow(CGridCellRange(1, 1), CGridCellRange(1, 4), CDataColorsList(), CDataColorsList(), false);
+        arrow.m_fromRect = CRect(0, 0, 100, 100);
+        arrow.m_toRect = CRect(300, 0, 400, 100);
+        arrows.m_arrows.AddTail(arrow);
+        FrameworkCanvas canvas(kWidth, kHeight);
+        CGrfxDC dc(nullptr, false, &canvas.dc, CRect(0, 0, kWidth, kHeight), 0);
+        arrows.DrawThumbnail(dc, CRect(0, 0, kWidth, kHeight));
+        EXPECT_EQ(arrows.m_arrows.GetHead().m_bBend, true) << "the bend is put back";
+        return canvas.Pixels();
+    };
+    const std::vector<std::uint32_t> leftToRight = draw(false);
+    const std::vector<std::uint32_t> rightToLeft = draw(true);
+    // The arrow's red between the boxes, and where the mirrored images differ in it.
+    const auto isRed = [](std::uint32_t pixel) { return ((pixel >> 16) & 0xFF) > ((pixel >> 8) & 0xFF) + 60; };
+    int red = 0;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 45; x < kWidth - 45; ++x) {
+            const bool here = isRed(leftToRight[static_cast<std::size_t>(y * kWidth + x)]);
+            red += here ? 1 : 0;
+            differing += here != isRed(rightToLeft[static_cast<std::size_t>(y * kWidth + kWidth - 1 - x)]) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_LT(differing, red / 3) << red << " red pixels";
+}
+
+// The darkest grey under an arrow is where every layer of its shadow covers the white ground: with the
+// default seven layers, six of alphas 10 to 35.
+TEST(GridArrows, TheShadowLiesUnderTheArrowInSixLayersOfAlphasTenToThirtyFive)
+{
+    const auto darkestGrey = [](bool shadow) {
+        FrameworkCanvas canvas(200, 100);
+        canvas.Fill(RGB(255, 255, 255));
+        CGrfxDC dc(nullptr, false, &canvas.dc, CRect(0, 0, 200, 100), 0);
+        Gdiplus::Graphics graphics(canvas.dc.GetSafeHdc());
+        Gdiplus::Graphics* const previous = dc.SetGraphics(&graphics);
+        CGridArrowStyle style;
+        style.m_bShadow = shadow;
+        CGridArrow().DrawBetween(graphics, CPoint(20, 60), CPoint(180, 60), style);
+        dc.RestoreGraphics(previous);
+        int darkest = 255;
+        for (const std::uint32_t pixel : canvas.Pixels()) {
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            if (red - static_cast<int>((pixel >> 8) & 0xFF) < 10)
+                darkest = std::min(darkest, red);
+        }
+        return darkest;
+    };
+    double covered = 255;
+    for (int alpha = 10; alpha <= 35; alpha += 5)
+        covered *= 1 - alpha / 255.0;
+    EXPECT_NEAR(darkestGrey(true), covered, 3);
+    EXPECT_GE(darkestGrey(false), 240) << "the outline's edges only";
 }
 
 TEST(GridArrows, NothingIsDrawnWithoutTheGridsWindow)

@@ -19,7 +19,7 @@ class CTestGrid : public CGridBase {
 public:
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
     bool HasUnalignedInnerCells(const CGridCellRange& /*range*/, bool /*rows*/, bool /*cols*/) override { return false; }
-    bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+    bool HasClippedContent(const CGridCellRange& /*range*/, bool /*width*/, bool /*height*/) override { return false; }
 
     CTestGrid(int rows, int cols)
     {

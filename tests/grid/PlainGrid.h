@@ -17,7 +17,7 @@ public:
 
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
     bool HasUnalignedInnerCells(const CGridCellRange& /*range*/, bool /*rows*/, bool /*cols*/) override { return false; }
-    bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+    bool HasClippedContent(const CGridCellRange& /*range*/, bool /*width*/, bool /*height*/) override { return false; }
     CRect DrawSelectionHandle(const CGridCellRange& /*range*/, CDC* /*dc*/, bool /*fill*/, bool /*outline*/,
                               CRgn* /*region*/, bool /*mirror*/) override
     {

@@ -80,7 +80,7 @@ class CBenchGrid : public CGridBase {
 public:
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
     bool HasUnalignedInnerCells(const CGridCellRange& /*range*/, bool /*rows*/, bool /*cols*/) override { return false; }
-    bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+    bool HasClippedContent(const CGridCellRange& /*range*/, bool /*width*/, bool /*height*/) override { return false; }
     // Names in the header column, days and periods in the header rows, lessons in the body.
     CSize GetCellContentSize(int row, int col, CDC* /*dc*/, CSize /*limit*/) const override
     {

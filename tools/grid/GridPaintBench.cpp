@@ -75,7 +75,7 @@ public:
 
     DWORD GetCellFlags(int /*row*/, int /*col*/) const override { return 0; }
     bool HasUnalignedInnerCells(const CGridCellRange& /*range*/, bool /*rows*/, bool /*cols*/) override { return false; }
-    bool HasClippedContent(const CGridCellRange& /*range*/) const override { return false; }
+    bool HasClippedContent(const CGridCellRange& /*range*/, bool /*width*/, bool /*height*/) override { return false; }
 
 protected:
     void DrawCell(int row, int col, CDC* dc, int x, int y) override

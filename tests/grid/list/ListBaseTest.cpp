@@ -4,6 +4,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "platform/grid/controls/GridEditControl.h"
 #include "platform/grid/controls/GridEditWindow.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"

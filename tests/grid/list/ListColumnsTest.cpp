@@ -1,5 +1,6 @@
 #include "grid/list/ListBase.h"
 
+#include "platform/ui/input/KeyState.h"
 #include "tests/grid/list/ListViewFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "grid/list/ListCtrlCheckBox.h"
 #include "grid/list/ListCtrlConstraint.h"
 
+#include "platform/ui/input/KeyState.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "vocabulary/ProgramLanguage.h"
 
