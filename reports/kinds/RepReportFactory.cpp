@@ -6,6 +6,8 @@
 #include "reports/kinds/RepReportConflicts.h"
 #include "reports/kinds/RepReportCoparticipation.h"
 #include "reports/kinds/RepReportObjects.h"
+#include "reports/kinds/RepReportSchedule.h"
+#include "reports/kinds/RepReportUtilization.h"
 
 std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
 {
@@ -22,6 +24,10 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
         return std::make_unique<CRepReportCoparticipation>(userData);
     case CRepReportObjects::kReportType:
         return std::make_unique<CRepReportObjects>(userData);
+    case CRepReportSchedule::kReportType:
+        return std::make_unique<CRepReportSchedule>(userData);
+    case CRepReportUtilization::kReportType:
+        return std::make_unique<CRepReportUtilization>(userData);
     default:
         return nullptr;
     }
