@@ -137,10 +137,10 @@ TEST_F(RepReportScheduleTest, EachPlacedLessonIsARowWithItsPeriodAndObjects)
     EXPECT_EQ(Rows(*report), (std::vector<std::string>{"Monday 1 8:00-8:45 ", "Monday 3 9:50-10:35 ",
                                                        "Tuesday 2 8:55-9:40 "}));
     EXPECT_EQ(Keys(*report)[0], "2\nMonday\n8:00-8:45\nMath");
-    const CRepRow& first = *report->GetRows().front();
-    EXPECT_EQ(const_cast<CRepRow&>(first).GetCellObjects(CRepColumn::kColumnGroup).GetTextFor(kPropName), L"G");
-    EXPECT_EQ(const_cast<CRepRow&>(first).GetCellObjects(CRepColumn::kColumnRoom).GetTextFor(kPropName), L"R");
-    EXPECT_EQ(const_cast<CRepRow&>(first).GetCellObjects(CRepColumn::kColumnTeacher).GetTextFor(kPropName), L"Ann");
+    CRepRow& first = *report->GetRows().front();
+    EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnGroup).GetTextFor(kPropName), L"G");
+    EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnRoom).GetTextFor(kPropName), L"R");
+    EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnTeacher).GetTextFor(kPropName), L"Ann");
 }
 
 TEST_F(RepReportScheduleTest, WithoutPeriodAndTimesAnActivitysDayIsOneRowOfSummedLengthsAndJoinedTexts)
@@ -180,6 +180,21 @@ TEST_F(RepReportScheduleTest, WithoutPeriodAndTimesAnActivitysDayIsOneRowOfSumme
         "if merged != summed or len(merged) != 2:\n"
         "    print('merged', merged, 'from the cells', summed)\n"
         "    sys.exit(1)\n");
+}
+
+TEST_F(RepReportScheduleTest, WithALessonGroupsColumnTheActivitiesOfAPeriodAreOneRow)
+{
+    CObjActivity& music = AddActivity(L"Music", {&ann});
+    Lesson(math, monday, 0, L"quiz");
+    Lesson(music, monday, 0);
+    Lesson(art, monday, 1);
+    Formats(CRepReportSchedule::kReportType).GetColumnFormat(CRepReportSchedule::kColumnLessonGroups, true)->m_added = true;
+    std::unique_ptr<CRepReport> report = Build({monday.m_selfRef});
+    ASSERT_NE(report->FindColumn(CRepReportSchedule::kColumnLessonGroups), nullptr);
+    EXPECT_EQ(Rows(*report), (std::vector<std::string>{"Monday 1 8:00-8:45 quiz", "Monday 2 8:55-9:40 "}));
+    CRepRow& first = *report->GetRows().front();
+    EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnActivity).GetCount(), 2);
+    EXPECT_EQ(first.GetCellText(CRepReportSchedule::kColumnLessonGroups), L"Math,R, Music,");
 }
 
 TEST_F(RepReportScheduleTest, EqualCellsOfConsecutivePeriodsJoinUnderTheViewsMergeFlags)
