@@ -115,12 +115,6 @@ void CRepReportSchedule::DefineColumns()
     }
 }
 
-bool CRepReportSchedule::IsShown(int columnId) const
-{
-    const CRepColumn* column = FindColumn(columnId);
-    return column != nullptr && !column->hidden;
-}
-
 bool CRepReportSchedule::ArePrintingBlockedCells() const
 {
     auto* options = GetDocument() != nullptr ? dynamic_cast<COpts*>(GetDocument()->GetOptions()) : nullptr;
@@ -143,8 +137,8 @@ bool CRepReportSchedule::Build()
         return false;
     if (GetDocument() == nullptr)
         return true;
-    const bool byLessons = IsShown(CRepColumn::kColumnPeriod);
-    const bool timesHidden = !IsShown(CRepColumn::kColumnFrom) && !IsShown(CRepColumn::kColumnTo);
+    const bool byLessons = IsColumnShown(CRepColumn::kColumnPeriod);
+    const bool timesHidden = !IsColumnShown(CRepColumn::kColumnFrom) && !IsColumnShown(CRepColumn::kColumnTo);
     const bool lessonGroups = FindColumn(kColumnLessonGroups) != nullptr;
     const bool blockedRows = !printFlag || ArePrintingBlockedCells();
     m_mergeFlags = g_mergeFlagsLookup != nullptr ? g_mergeFlagsLookup() & kMergeFlagsRead : 0;
@@ -359,7 +353,7 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
     if (cell.IsBlocked() && IsResourceKind(object.GetKind())) {
         row.AddCellObjects(GetColumnIdOfKind(object.GetKind(), false), CDataObjs(object));
         // Without the Note column a blocked cell's note still shows, in the Subject column.
-        if (!IsShown(CRepColumn::kColumnNote) && object.GetKind() != kKindSubject)
+        if (!IsColumnShown(CRepColumn::kColumnNote) && object.GetKind() != kKindSubject)
             row.SetCellText(CRepColumn::kColumnSubject, cell.GetText(), true);
     }
     const CObjProperties properties = cell.GetUserProperties();
@@ -367,7 +361,7 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
         const int propId = properties.GetAt(i).GetPropertyId();
         row.SetCellText(kFirstPropertyColumn + propId, cell.GetPropertyText(kKindCell, propId), false);
     }
-    if (IsShown(kColumnSequence))
+    if (IsColumnShown(kColumnSequence))
         row.SetCellText(kColumnSequence, cell.GetPropertyText(kKindCell, kPropCellSeqNum), false);
     if (!cell.m_activity.IsSet())
         return;

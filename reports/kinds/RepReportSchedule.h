@@ -56,7 +56,6 @@ public:
     UINT GetMergeFlags() const { return m_mergeFlags; }
 
 private:
-    bool IsShown(int columnId) const;
     // The print set asks for blocked cells; printing without sets prints them.
     bool ArePrintingBlockedCells() const;
     // The day with the filter's times when both are set in order, else with the fallback's.

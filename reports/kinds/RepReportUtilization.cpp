@@ -125,12 +125,6 @@ void CRepReportUtilization::DefineColumns()
     AddColumn(CRepColumn::kColumnActivity, 3, 0, 0, 0, 100, true, false)->allProperties = true;
 }
 
-bool CRepReportUtilization::IsShown(int columnId) const
-{
-    const CRepColumn* column = FindColumn(columnId);
-    return column != nullptr && !column->hidden;
-}
-
 bool CRepReportUtilization::Build()
 {
     PrepareFilter();
@@ -144,10 +138,10 @@ bool CRepReportUtilization::Build()
     for (int column : {CRepColumn::kColumnTeacher, CRepColumn::kColumnGroup, CRepColumn::kColumnStudents,
                        CRepColumn::kColumnSubject, CRepColumn::kColumnRoom, CRepColumn::kColumnEquipment,
                        CRepColumn::kColumnNote, CRepColumn::kColumnActivity})
-        detail = detail || (column != ownColumn && IsShown(column));
-    bool timesHidden = !IsShown(CRepColumn::kColumnPeriod) && !IsShown(CRepColumn::kColumnFrom)
-                    && !IsShown(CRepColumn::kColumnTo);
-    const bool perObject = timesHidden && !IsShown(CRepColumn::kColumnDay);
+        detail = detail || (column != ownColumn && IsColumnShown(column));
+    bool timesHidden = !IsColumnShown(CRepColumn::kColumnPeriod) && !IsColumnShown(CRepColumn::kColumnFrom)
+                    && !IsColumnShown(CRepColumn::kColumnTo);
+    const bool perObject = timesHidden && !IsColumnShown(CRepColumn::kColumnDay);
     if (perObject)
         timesHidden = false;
     const CSchedFilter& filter = GetFilter();

@@ -36,7 +36,6 @@ public:
     static int CountInPerson(const CDataObjs& list);
 
 private:
-    bool IsShown(int columnId) const;
     // The measure's usage and left cells: used against the limit with what earlier cells of the slice
     // left, over-use marked; a limit below 1 shows the number used alone.
     void SetUsage(CRepRow& row, int usedColumn, int leftColumn, int used, int earlier, int limit) const;

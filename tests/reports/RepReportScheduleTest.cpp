@@ -81,11 +81,6 @@ protected:
                 property->m_visible[kKindTeacher] = shown;
         }
     }
-    static bool IsShown(const CRepReport& report, int column)
-    {
-        const CRepColumn* found = report.FindColumn(column);
-        return found != nullptr && !found->hidden;
-    }
     // Each data row as "day period from-to note" in the report's order.
     static std::vector<std::string> Rows(CRepReport& report)
     {
@@ -119,11 +114,11 @@ TEST_F(RepReportScheduleTest, TheInstitutionsModeShowsThePeriodOrTheClockTimes)
         SetCurrentMode(current);
         Formats(CRepReportSchedule::kReportType).m_columnFormats.clear();
         std::unique_ptr<CRepReport> report = Build({monday.m_selfRef});
-        EXPECT_EQ(IsShown(*report, CRepColumn::kColumnPeriod), current) << current;
-        EXPECT_EQ(IsShown(*report, CRepColumn::kColumnFrom), !current) << current;
-        EXPECT_EQ(IsShown(*report, CRepColumn::kColumnTo), !current) << current;
-        EXPECT_TRUE(IsShown(*report, CRepColumn::kColumnTeacher));
-        EXPECT_FALSE(IsShown(*report, CRepReportSchedule::kColumnWeek));
+        EXPECT_EQ(report->IsColumnShown(CRepColumn::kColumnPeriod), current) << current;
+        EXPECT_EQ(report->IsColumnShown(CRepColumn::kColumnFrom), !current) << current;
+        EXPECT_EQ(report->IsColumnShown(CRepColumn::kColumnTo), !current) << current;
+        EXPECT_TRUE(report->IsColumnShown(CRepColumn::kColumnTeacher));
+        EXPECT_FALSE(report->IsColumnShown(CRepReportSchedule::kColumnWeek));
         EXPECT_EQ(report->FindColumn(CRepReportSchedule::kColumnAssistant), nullptr);
     }
 }
