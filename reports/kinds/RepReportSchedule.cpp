@@ -30,9 +30,6 @@ CRepReportSchedule::MergeFlagsLookup g_mergeFlagsLookup = nullptr;
 // The grid merges cells by the bits 1, 2 and 4 of its word.
 constexpr UINT kMergeFlagsRead = 7;
 
-// The role bits of assistants and observers, which their columns do not show.
-constexpr short kRoleFlags = 12;
-
 // The activity's cells with those of its descendants; the objects' with their blocked cells too.
 constexpr CSchedCellQuery kActivityQuery{.withDescendants = true};
 constexpr CSchedCellQuery kObjectQuery{.withDescendants = true, .withBlocked = true};
@@ -334,7 +331,8 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
             if (!enabled)
                 continue;
             CDataObjs people = cell.GetObjects(kind);
-            people.ClearFlag(kRoleFlags, false);
+            // Their columns name the role: the people show without its mark.
+            people.ClearFlag(OBJREF_ROLES, false);
             row.SetCellObjects(column, people, merge);
         }
         row.SetCellObjects(CRepColumn::kColumnTeacher, cell.GetObjects(kKindMainTeachers), merge);

@@ -1,6 +1,7 @@
 #include "reports/kinds/RepReportSchedule.h"
 
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/SchedDay.h"
 #include "options/export/OptExports.h"
 #include "reports/kinds/RepReportFactory.h"
@@ -136,6 +137,32 @@ TEST_F(RepReportScheduleTest, EachPlacedLessonIsARowWithItsPeriodAndObjects)
     EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnGroup).GetTextFor(kPropName), L"G");
     EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnRoom).GetTextFor(kPropName), L"R");
     EXPECT_EQ(first.GetCellObjects(CRepColumn::kColumnTeacher).GetTextFor(kPropName), L"Ann");
+}
+
+TEST_F(RepReportScheduleTest, AssistantsAndTheUsersCellPropertiesHaveColumnsOfTheirOwn)
+{
+    CObj& bob = AddObject(kKindTeacher, L"Bob");
+    math.AddRefs(kKindTeacher, CDataObjs(CDataObj(&bob, 0, OBJREF_ASSISTANT)));
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropAssistants)->m_bEnabled = true;
+    CObjPropertyInfo& mood = *School().GetObjs(kKindCell)->m_infos.Add(std::make_unique<CObjPropertyInfo>(
+        kPropFirstExtra, kKindCell, L"mood", CDataStringID(3882), L"mood", -1, 0, nullptr, L"", false));
+    mood.m_strCaption = L"Mood";
+    CSchedCell cell = Cell(math, monday.m_selfRef, Start(0), Start(0) + 45);
+    cell.SetUserProperty(CObjProperty(kPropFirstExtra, CObjPropertyValue(L"calm")));
+    Place(cell);
+
+    std::unique_ptr<CRepReport> report = Build({monday.m_selfRef});
+    const CRepColumn* moodColumn = report->FindColumn(CRepReportSchedule::kFirstPropertyColumn + kPropFirstExtra);
+    ASSERT_NE(moodColumn, nullptr);
+    EXPECT_EQ(moodColumn->caption, L"Mood");
+    EXPECT_TRUE(report->IsColumnShown(CRepReportSchedule::kColumnAssistant));
+    CRepRow& row = *report->GetRows().front();
+    EXPECT_EQ(row.GetCellText(moodColumn->columnId), L"calm");
+    EXPECT_EQ(row.GetCellObjects(CRepColumn::kColumnTeacher).GetTextFor(kPropName), L"Ann");
+    const CDataObjs& assistants = row.GetCellObjects(CRepReportSchedule::kColumnAssistant);
+    ASSERT_EQ(assistants.GetCount(), 1);
+    EXPECT_EQ(assistants.GetAt(0).m_pObj, &bob);
+    EXPECT_EQ(assistants.GetAt(0).m_flags, 0);
 }
 
 TEST_F(RepReportScheduleTest, WithoutPeriodAndTimesAnActivitysDayIsOneRowOfSummedLengthsAndJoinedTexts)
