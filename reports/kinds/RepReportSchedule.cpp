@@ -77,7 +77,9 @@ void CRepReportSchedule::DefineColumns()
     m_assistants = activities != nullptr && activities->m_infos.IsEnabled(kPropAssistants);
     m_observers = activities != nullptr && activities->m_infos.IsEnabled(kPropObservers);
     CObjs* cells = m_school != nullptr ? m_school->GetObjs(kKindCell) : nullptr;
-    const auto cellPropertyEnabled = [cells](int propId) { return cells != nullptr && cells->m_infos.IsEnabled(propId); };
+    const auto cellPropertyEnabled = [cells](int propId) {
+        return cells != nullptr && cells->m_infos.IsEnabled(propId);
+    };
 
     AddColumn(CRepColumn::kColumnDay, 3, 0, 1, -1, 10, false, false);
     AddColumn(kColumnWeek, 3, 0, 0, -1, 10, true, false);
@@ -143,7 +145,8 @@ bool CRepReportSchedule::Build()
 
     std::vector<CObj*> activities = ObjectsOf(m_school != nullptr ? m_school->GetObjs(kKindActivity) : nullptr);
     if (IsChangesMode()) {
-        const std::vector<CObj*> changes = ObjectsOf(m_school != nullptr ? m_school->GetObjs(kKindChangeActivities) : nullptr);
+        const std::vector<CObj*> changes =
+            ObjectsOf(m_school != nullptr ? m_school->GetObjs(kKindChangeActivities) : nullptr);
         activities.insert(activities.end(), changes.begin(), changes.end());
     }
     std::vector<LessonGroups> groups(lessonGroups ? static_cast<std::size_t>(GetFilter().m_days.GetCount()) : 0);
@@ -177,7 +180,8 @@ void CRepReportSchedule::AddActivityRows(const std::vector<CObj*>& activities, b
                 continue;
             const CSchedLessonArray* lessons = document.GetActivityLessonArray(activity.m_selfRef, day, false);
             if (lessons == nullptr || !byLessons) {
-                const CSchedCellPtr cells = document.GetSchedules().GetCells(activity.m_selfRef, GetRange(day, 0, CSchedTime::kMaxMinute), kActivityQuery);
+                const CSchedCellPtr cells = document.GetSchedules().GetCells(
+                    activity.m_selfRef, GetRange(day, 0, CSchedTime::kMaxMinute), kActivityQuery);
                 AddCellRows(activity.m_selfRef, day, cells, nullptr, merge, lessons, false);
                 continue;
             }
@@ -221,8 +225,8 @@ void CRepReportSchedule::AddBlockedRows(bool byLessons)
                 if (lessons != nullptr && byLessons) {
                     for (INT_PTR l = 0; l < lessons->GetSize(); ++l) {
                         const CSchedLesson& lesson = lessons->GetAt(l);
-                        AddCellRows(object, day, schedules.GetCells(object, CSchedTime(day, lesson.m_start, lesson.m_end), kObjectQuery),
-                                    &lesson, false, nullptr, true);
+                        const CSchedTime time(day, lesson.m_start, lesson.m_end);
+                        AddCellRows(object, day, schedules.GetCells(object, time, kObjectQuery), &lesson, false, nullptr, true);
                     }
                 } else {
                     AddCellRows(object, day, cells, nullptr, false, nullptr, true);
@@ -235,7 +239,8 @@ void CRepReportSchedule::AddBlockedRows(bool byLessons)
                 const auto* holiday = dynamic_cast<const CObjHoliday*>(holidays.GetAt(h).m_pObj);
                 if (holiday == nullptr)
                     continue;
-                const int start = holiday->m_startTime >= 0 ? std::max<int>(range.m_start, holiday->m_startTime) : range.m_start;
+                const int start = holiday->m_startTime >= 0 ? std::max<int>(range.m_start, holiday->m_startTime)
+                                                            : range.m_start;
                 const int end = holiday->m_endTime >= 0 ? std::min<int>(range.m_end, holiday->m_endTime) : range.m_end;
                 AddTimeRow(object, day, CSchedTime(day, start, end), nullptr, holiday->m_strName);
             }
@@ -260,7 +265,8 @@ void CRepReportSchedule::SetDayCells(CRepRow& row, const CDataObj& day, bool app
 }
 
 void CRepReportSchedule::AddCellRows(const CDataObj& object, const CDataObj& day, const CSchedCellPtr& cells,
-                                     const CSchedLesson* lesson, bool merge, const CSchedLessonArray* lessons, bool freeMode)
+                                     const CSchedLesson* lesson, bool merge, const CSchedLessonArray* lessons,
+                                     bool freeMode)
 {
     if (freeMode && lesson != nullptr && cells.IsEmpty() && object.IsSet() && object.GetKind() != kKindActivity) {
         if (const CObjLesson* period = lesson->GetPeriod(); period != nullptr && period->m_blocked)
@@ -272,7 +278,8 @@ void CRepReportSchedule::AddCellRows(const CDataObj& object, const CDataObj& day
             continue;
         if ((cell->m_flags & CSchedCell::kHandled) != 0 || !IsCellIncluded(*cell))
             continue;
-        CRepRow* row = merge && first != nullptr ? first : CRepReport::AddRow(GetRowKey(day, cell->m_time, cell->m_activity));
+        CRepRow* row = merge && first != nullptr ? first
+                                                 : CRepReport::AddRow(GetRowKey(day, cell->m_time, cell->m_activity));
         if (first == nullptr)
             first = row;
         const int end = lessons != nullptr && (m_mergeFlags & kMergeConsecutive) != 0 ? JoinConsecutive(*cell, *lessons)
@@ -296,7 +303,8 @@ int CRepReportSchedule::JoinConsecutive(CSchedCell& cell, const CSchedLessonArra
         int laterFirst = 0;
         int laterLast = -1;
         bool laterCovered = false;
-        if (!lessons.FindLessons(later->m_time, laterFirst, laterLast, &laterCovered) || !laterCovered || laterFirst != last + 1)
+        if (!lessons.FindLessons(later->m_time, laterFirst, laterLast, &laterCovered) || !laterCovered
+            || laterFirst != last + 1)
             continue;
         // The grid's merge flags read here join equal cells alone: equality is the plain one.
         if (!alone.IsEqual(CSchedCellPtr(*later, false)))
@@ -313,7 +321,8 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
 {
     SetDayCells(row, cell.m_time.m_obj, false);
     row.SetCellText(CRepColumn::kColumnFrom, cell.m_time.FormatStart(false, true), false);
-    row.SetCellText(CRepColumn::kColumnTo, CSchedTime(cell.m_time.m_obj, cell.m_time.m_start, end).FormatEnd(false, true), false);
+    const CSchedTime joined(cell.m_time.m_obj, cell.m_time.m_start, end);
+    row.SetCellText(CRepColumn::kColumnTo, joined.FormatEnd(false, true), false);
     const CString length = cell.GetPropertyText(kKindCell, kPropCellUnits);
     if (merge) {
         CRepSum sum;
@@ -326,8 +335,8 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
     if (lesson != nullptr)
         row.SetCellObjects(CRepColumn::kColumnPeriod, ListOf(lesson->m_period), false);
     if (m_assistants || m_observers) {
-        for (const auto& [enabled, column, kind] :
-             {std::tuple{m_assistants, kColumnAssistant, kKindAssistants}, std::tuple{m_observers, kColumnObserver, kKindObservers}}) {
+        for (const auto& [enabled, column, kind] : {std::tuple{m_assistants, kColumnAssistant, kKindAssistants},
+                                                    std::tuple{m_observers, kColumnObserver, kKindObservers}}) {
             if (!enabled)
                 continue;
             CDataObjs people = cell.GetObjects(kind);
@@ -364,8 +373,11 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
     if (!cell.m_activity.IsSet())
         return;
     row.SetCellObjects(CRepColumn::kColumnActivity, CDataObjs(cell.m_activity), merge);
-    if (const CObjActivity* activity = cell.GetActivity(); merge && activity != nullptr && !activity->m_strName.IsEmpty())
-        row.SetCellText(kColumnLessonGroups, activity->m_strName + L"," + cell.GetPropertyText(kKindRoom, kPropShortOrName), true);
+    const CObjActivity* activity = cell.GetActivity();
+    if (merge && activity != nullptr && !activity->m_strName.IsEmpty()) {
+        const CString rooms = cell.GetPropertyText(kKindRoom, kPropShortOrName);
+        row.SetCellText(kColumnLessonGroups, activity->m_strName + L"," + rooms, true);
+    }
 }
 
 void CRepReportSchedule::AddTimeRow(const CDataObj& object, const CDataObj& day, const CSchedTime& time,

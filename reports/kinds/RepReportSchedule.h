@@ -47,8 +47,8 @@ public:
     // The rows of the chain's cells: in free mode only blocked cells with a note, or the lesson's
     // blocked period when nothing is placed in it; with merge every cell joins the first row. With the
     // lesson array equal cells of consecutive lessons join under the merge flags.
-    void AddCellRows(const CDataObj& object, const CDataObj& day, const CSchedCellPtr& cells, const CSchedLesson* lesson,
-                     bool merge, const CSchedLessonArray* lessons, bool freeMode);
+    void AddCellRows(const CDataObj& object, const CDataObj& day, const CSchedCellPtr& cells,
+                     const CSchedLesson* lesson, bool merge, const CSchedLessonArray* lessons, bool freeMode);
     // A row of a time without a placed cell: a blocked period or a holiday.
     void AddTimeRow(const CDataObj& object, const CDataObj& day, const CSchedTime& time, const CSchedLesson* lesson,
                     const CString& text);
@@ -71,8 +71,8 @@ private:
     // The end of the last of the consecutive lessons holding cells equal to the cell, which are marked
     // handled; the cell's own end without them.
     int JoinConsecutive(CSchedCell& cell, const CSchedLessonArray& lessons) const;
-    void SetCellValues(CRepRow& row, const CDataObj& object, const CSchedCell& cell, const CSchedLesson* lesson, int end,
-                       bool merge);
+    void SetCellValues(CRepRow& row, const CDataObj& object, const CSchedCell& cell, const CSchedLesson* lesson,
+                       int end, bool merge);
 
     CObjInstitution* m_school;
     UINT m_mergeFlags = 0;

@@ -152,7 +152,8 @@ bool CRepReportUtilization::Build()
         std::vector<CSchedCellPtr> chains;
         for (int d = 0; d < filter.m_days.GetCount(); ++d) {
             const CDataObj& day = filter.m_days.GetAt(d);
-            const CSchedTime range(day, filterRange ? filter.m_start : 0, filterRange ? filter.m_end : CSchedTime::kMaxMinute);
+            const CSchedTime range(day, filterRange ? filter.m_start : 0,
+                                   filterRange ? filter.m_end : CSchedTime::kMaxMinute);
             const CSchedCellPtr cells = document->GetSchedules().GetCells(item.m_selfRef, range, kQuery);
             std::set<int> bounds;
             for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
@@ -274,7 +275,8 @@ void CRepReportUtilization::AddUsageRows(bool detail, CObj& item, const CSchedTi
     }
 }
 
-void CRepReportUtilization::SetUsage(CRepRow& row, int usedColumn, int leftColumn, int used, int earlier, int limit) const
+void CRepReportUtilization::SetUsage(CRepRow& row, int usedColumn, int leftColumn, int used, int earlier,
+                                     int limit) const
 {
     if (limit < 1) {
         CString plain;

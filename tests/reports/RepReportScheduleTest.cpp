@@ -271,18 +271,23 @@ TEST_F(RepReportScheduleTest, AHolidayOfADatedDaySpansTheDayOrItsOwnTimes)
     ASSERT_NE(day, nullptr);
     SetCurrentMode(false);
     const CSchedTime range = m_document->GetDayRange();
+    ASSERT_LT(range.m_start, 600);
+    ASSERT_LT(range.m_end, 2000);
     std::unique_ptr<CRepReport> report = Build({day->m_day});
+    const auto span = [](const CString& name, const CString& from, const CString& to) {
+        return WideToUtf8(static_cast<LPCTSTR>(name + L" " + from + L"-" + to));
+    };
     std::vector<std::string> rows;
     for (const auto& row : report->GetRows()) {
         if (row->rowType == CRepRow::kDataRow)
-            rows.push_back(WideToUtf8(static_cast<LPCTSTR>(row->GetCellText(CRepColumn::kColumnNote) + L" "
-                                                           + row->GetCellText(CRepColumn::kColumnFrom) + L"-"
-                                                           + row->GetCellText(CRepColumn::kColumnTo))));
+            rows.push_back(span(row->GetCellText(CRepColumn::kColumnNote), row->GetCellText(CRepColumn::kColumnFrom),
+                                row->GetCellText(CRepColumn::kColumnTo)));
     }
     std::sort(rows.begin(), rows.end());
+    // The parade's end lies past the day's.
     const CSchedTime parade(day->m_day, 600, range.m_end);
-    EXPECT_EQ(rows, (std::vector<std::string>{WideToUtf8(static_cast<LPCTSTR>(L"Labour Day " + range.FormatStart(false, true) + L"-" + range.FormatEnd(false, true))),
-                                              WideToUtf8(static_cast<LPCTSTR>(L"Parade " + parade.FormatStart(false, true) + L"-" + parade.FormatEnd(false, true)))}));
+    EXPECT_EQ(rows, (std::vector<std::string>{span(L"Labour Day", range.FormatStart(false, true), range.FormatEnd(false, true)),
+                                              span(L"Parade", parade.FormatStart(false, true), parade.FormatEnd(false, true))}));
 }
 
 TEST_F(RepReportScheduleTest, APrintBuildListsBlockedRowsAndHolidaysOnlyWhenThePrintSetAsks)
