@@ -54,14 +54,9 @@ protected:
         cell.SetText(note);
         Place(cell);
     }
-    void Block(const CObj& day, int start, int end, const wchar_t* note)
+    void Block(const CObj& day, int period, const wchar_t* note)
     {
-        CSchedCell block;
-        block.m_time = CSchedTime(day.m_selfRef, start, end);
-        block.m_flags = CSchedCell::kBlocked;
-        block.m_blockedFor = ann.m_selfRef;
-        block.SetText(note);
-        ASSERT_EQ(m_document->PlaceCell(block, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+        PlaceBlock(ann, CSchedTime(day.m_selfRef, Start(period), Start(period) + 45), note);
     }
     std::unique_ptr<CRepReport> Build(std::initializer_list<CDataObj> days, bool print = false)
     {
@@ -243,8 +238,8 @@ TEST_F(RepReportScheduleTest, EqualCellsOfConsecutivePeriodsJoinUnderTheViewsMer
 TEST_F(RepReportScheduleTest, BlockedCellsWithNotesAndEmptyBlockedPeriodsAreRowsOfTheObject)
 {
     Lesson(math, monday, 0);
-    Block(monday, Start(1), Start(1) + 45, L"away");
-    Block(monday, Start(2), Start(2) + 45, L"");
+    Block(monday, 1, L"away");
+    Block(monday, 2, L"");
     periods[3]->m_blocked = true;
     RebuildLessonArrays();
     std::unique_ptr<CRepReport> report = Build({monday.m_selfRef, tuesday.m_selfRef});
@@ -297,7 +292,7 @@ TEST_F(RepReportScheduleTest, APrintBuildListsBlockedRowsAndHolidaysOnlyWhenTheP
     CSchedDay* dated = m_document->GetDateSchedule(may, false, true);
     ASSERT_NE(dated, nullptr);
     Lesson(math, monday, 0);
-    Block(monday, Start(1), Start(1) + 45, L"away");
+    Block(monday, 1, L"away");
     COptExports* sets = COptExports::Of(dynamic_cast<COpts&>(*m_document->GetOptions()));
     ASSERT_NE(sets, nullptr);
     for (const bool blockedCells : {false, true}) {
