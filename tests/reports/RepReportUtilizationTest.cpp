@@ -204,6 +204,16 @@ TEST_F(RepReportUtilizationTest, UseAboveTheLimitIsOverAHundredPercentWithNothin
     }
 }
 
+TEST_F(RepReportUtilizationTest, RightToLeftTextsStartWithALeftToRightMark)
+{
+    Lesson(Activity(L"Math", {&small, &group, &ann}), 480, 540);
+    g_bRightToLeft = true;
+    std::unique_ptr<CRepReport> report = Build(kKindRoom, {&small});
+    g_bRightToLeft = false;
+    EXPECT_EQ(Rows(*report, {CRepReportUtilization::kColumnPeopleUsed, CRepReportUtilization::kColumnPeopleLeft}),
+              (std::vector<std::string>{"\xE2\x80\x8E" + Fraction("3", "22 (13%)") + "|\xE2\x80\x8E" + Fraction("19", "22")}));
+}
+
 TEST_F(RepReportUtilizationTest, DayAndPeriodReportsListTheSlicesWithoutUsage)
 {
     Lesson(Activity(L"Math", {&small, &group}), 480, 600);
