@@ -242,26 +242,26 @@ void CRepReportSchedule::AddBlockedRows(bool byLessons)
                 const int start = holiday->m_startTime >= 0 ? std::max<int>(range.m_start, holiday->m_startTime)
                                                             : range.m_start;
                 const int end = holiday->m_endTime >= 0 ? std::min<int>(range.m_end, holiday->m_endTime) : range.m_end;
-                AddTimeRow(object, day, CSchedTime(day, start, end), nullptr, holiday->m_strName);
+                AddTimeRow(object, CSchedTime(day, start, end), nullptr, holiday->m_strName);
             }
         }
     }
 }
 
-CString CRepReportSchedule::GetRowKey(const CDataObj& day, const CSchedTime& time, const CDataObj& activity) const
+CString CRepReportSchedule::GetRowKey(const CSchedTime& time, const CDataObj& activity) const
 {
     CString key;
-    key.Format(L"%ld\n%s\n%s\n%s", static_cast<long>(kCategory), static_cast<LPCTSTR>(day.GetTextFor(kPropId)),
+    key.Format(L"%ld\n%s\n%s\n%s", static_cast<long>(kCategory), static_cast<LPCTSTR>(time.m_obj.GetTextFor(kPropId)),
                static_cast<LPCTSTR>(time.Format()),
                static_cast<LPCTSTR>(activity.IsSet() ? activity.GetTextFor(kPropId) : CString()));
     return key;
 }
 
-void CRepReportSchedule::SetDayCells(CRepRow& row, const CDataObj& day, bool append) const
+void CRepReportSchedule::SetDayCells(CRepRow& row, const CDataObj& day) const
 {
-    row.SetCellObjects(CRepColumn::kColumnDay, ListOf(day), append);
-    row.SetCellObjects(kColumnWeek, ListOf(day.GetParent()), append);
-    row.SetCellObjects(CRepColumn::kColumnTerm, CSchedFilter::GetTermsContaining(GetFilter().m_terms, day), append);
+    row.SetCellObjects(CRepColumn::kColumnDay, ListOf(day), false);
+    row.SetCellObjects(kColumnWeek, ListOf(day.GetParent()), false);
+    row.SetCellObjects(CRepColumn::kColumnTerm, CSchedFilter::GetTermsContaining(GetFilter().m_terms, day), false);
 }
 
 void CRepReportSchedule::AddCellRows(const CDataObj& object, const CDataObj& day, const CSchedCellPtr& cells,
@@ -270,7 +270,7 @@ void CRepReportSchedule::AddCellRows(const CDataObj& object, const CDataObj& day
 {
     if (freeMode && lesson != nullptr && cells.IsEmpty() && object.IsSet() && object.GetKind() != kKindActivity) {
         if (const CObjLesson* period = lesson->GetPeriod(); period != nullptr && period->m_blocked)
-            AddTimeRow(object, day, CSchedTime(day, lesson->m_start, lesson->m_end), lesson, CString());
+            AddTimeRow(object, CSchedTime(day, lesson->m_start, lesson->m_end), lesson, CString());
     }
     CRepRow* first = nullptr;
     for (CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
@@ -279,7 +279,7 @@ void CRepReportSchedule::AddCellRows(const CDataObj& object, const CDataObj& day
         if ((cell->m_flags & CSchedCell::kHandled) != 0 || !IsCellIncluded(*cell))
             continue;
         CRepRow* row = merge && first != nullptr ? first
-                                                 : CRepReport::AddRow(GetRowKey(day, cell->m_time, cell->m_activity));
+                                                 : CRepReport::AddRow(GetRowKey(cell->m_time, cell->m_activity));
         if (first == nullptr)
             first = row;
         const int end = lessons != nullptr && (m_mergeFlags & kMergeConsecutive) != 0 ? JoinConsecutive(*cell, *lessons)
@@ -306,7 +306,7 @@ int CRepReportSchedule::JoinConsecutive(CSchedCell& cell, const CSchedLessonArra
         if (!lessons.FindLessons(later->m_time, laterFirst, laterLast, &laterCovered) || !laterCovered
             || laterFirst != last + 1)
             continue;
-        // The grid's merge flags read here join equal cells alone: equality is the plain one.
+        // The bits read of the grid's flags ask for no likeness looser than equality.
         if (!alone.IsEqual(CSchedCellPtr(*later, false)))
             continue;
         last = laterLast;
@@ -319,7 +319,7 @@ int CRepReportSchedule::JoinConsecutive(CSchedCell& cell, const CSchedLessonArra
 void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, const CSchedCell& cell,
                                        const CSchedLesson* lesson, int end, bool merge)
 {
-    SetDayCells(row, cell.m_time.m_obj, false);
+    SetDayCells(row, cell.m_time.m_obj);
     row.SetCellText(CRepColumn::kColumnFrom, cell.m_time.FormatStart(false, true), false);
     const CSchedTime joined(cell.m_time.m_obj, cell.m_time.m_start, end);
     row.SetCellText(CRepColumn::kColumnTo, joined.FormatEnd(false, true), false);
@@ -380,11 +380,11 @@ void CRepReportSchedule::SetCellValues(CRepRow& row, const CDataObj& object, con
     }
 }
 
-void CRepReportSchedule::AddTimeRow(const CDataObj& object, const CDataObj& day, const CSchedTime& time,
-                                    const CSchedLesson* lesson, const CString& text)
+void CRepReportSchedule::AddTimeRow(const CDataObj& object, const CSchedTime& time, const CSchedLesson* lesson,
+                                    const CString& text)
 {
-    CRepRow* row = CRepReport::AddRow(GetRowKey(day, time, CDataObj()));
-    SetDayCells(*row, time.m_obj, false);
+    CRepRow* row = CRepReport::AddRow(GetRowKey(time, CDataObj()));
+    SetDayCells(*row, time.m_obj);
     row->SetCellText(CRepColumn::kColumnFrom, time.FormatStart(false, true), false);
     row->SetCellText(CRepColumn::kColumnTo, time.FormatEnd(false, true), false);
     row->SetCellText(CRepColumn::kColumnLength, time.FormatLength(false), false);

@@ -49,9 +49,8 @@ public:
     // lesson array equal cells of consecutive lessons join under the merge flags.
     void AddCellRows(const CDataObj& object, const CDataObj& day, const CSchedCellPtr& cells,
                      const CSchedLesson* lesson, bool merge, const CSchedLessonArray* lessons, bool freeMode);
-    // A row of a time without a placed cell: a blocked period or a holiday.
-    void AddTimeRow(const CDataObj& object, const CDataObj& day, const CSchedTime& time, const CSchedLesson* lesson,
-                    const CString& text);
+    // A row of a time on a day without a placed cell: a blocked period or a holiday.
+    void AddTimeRow(const CDataObj& object, const CSchedTime& time, const CSchedLesson* lesson, const CString& text);
 
     UINT GetMergeFlags() const { return m_mergeFlags; }
 
@@ -60,8 +59,10 @@ private:
     bool ArePrintingBlockedCells() const;
     // The day with the filter's times when both are set in order, else with the fallback's.
     CSchedTime GetRange(const CDataObj& day, int fallbackStart, int fallbackEnd) const;
-    CString GetRowKey(const CDataObj& day, const CSchedTime& time, const CDataObj& activity) const;
-    void SetDayCells(CRepRow& row, const CDataObj& day, bool append) const;
+    // The category, the day, the time and the activity, one a line.
+    CString GetRowKey(const CSchedTime& time, const CDataObj& activity) const;
+    // The day, its week and the filter's terms that hold it.
+    void SetDayCells(CRepRow& row, const CDataObj& day) const;
     // The cells of each lesson of a day, of all activities that share the lesson's array.
     using LessonGroups = std::map<const CSchedLesson*, CSchedCellPtr>;
     // Null groups: the rows go in at once.
