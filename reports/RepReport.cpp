@@ -148,6 +148,12 @@ CRepColumn* CRepReport::FindColumn(int columnId) const
     return found != m_columns.end() ? found->get() : nullptr;
 }
 
+bool CRepReport::IsColumnShown(int columnId) const
+{
+    const CRepColumn* column = FindColumn(columnId);
+    return column != nullptr && !column->hidden;
+}
+
 int CRepReport::GetVisibleColumnCount() const
 {
     return static_cast<int>(std::ranges::count(m_columns, false, &CRepColumn::hidden));

@@ -71,6 +71,8 @@ public:
     // Owned from now on, appended as it is.
     CRepColumn* AddColumn(std::unique_ptr<CRepColumn> column);
     CRepColumn* FindColumn(int columnId) const;
+    // The report has the column and shows it.
+    bool IsColumnShown(int columnId) const;
     int GetVisibleColumnCount() const;
     // Whether the institution and the activities' schema use the format's objects, and for periods
     // whether there are any.

@@ -79,12 +79,6 @@ void CRepReportAvailability::DefineColumns()
     AddColumn(CRepColumn::kColumnNote, 0, 0, 0, -1, 30, true, false);
 }
 
-bool CRepReportAvailability::IsShown(int columnId) const
-{
-    const CRepColumn* column = FindColumn(columnId);
-    return column != nullptr && !column->hidden;
-}
-
 bool CRepReportAvailability::Build()
 {
     PrepareFilter();
@@ -101,9 +95,9 @@ bool CRepReportAvailability::Build()
             filter.m_end = i == 0 ? period->m_end : std::max<int>(filter.m_end, period->m_end);
         }
     }
-    const bool notes = IsShown(CRepColumn::kColumnNote);
-    const bool periods = IsShown(CRepColumn::kColumnPeriod);
-    const bool clock = IsShown(CRepColumn::kColumnFrom) || IsShown(CRepColumn::kColumnTo);
+    const bool notes = IsColumnShown(CRepColumn::kColumnNote);
+    const bool periods = IsColumnShown(CRepColumn::kColumnPeriod);
+    const bool clock = IsColumnShown(CRepColumn::kColumnFrom) || IsColumnShown(CRepColumn::kColumnTo);
     const bool timeRange = (filter.m_start >= 0 && filter.m_end >= 0) || !filter.m_periods.IsEmpty();
     const bool oneDay = filter.m_days.GetCount() == 1;
     if (oneDay && !timeRange && !clock && !periods) {

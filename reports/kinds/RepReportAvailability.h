@@ -27,7 +27,6 @@ public:
     bool Build() override;
 
 private:
-    bool IsShown(int columnId) const;
     void AddSummaryRow(CObj& item, const CSchedFilter& filter, bool timeRange);
     void AddDayRows(CObj& item, const CDataObj& day, const CSchedTime& range, bool notes, bool periods);
     void AddAvailabilityRow(CObj& item, const CSchedTime& time, const CSchedLesson* lesson, UINT flags,

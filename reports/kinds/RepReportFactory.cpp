@@ -6,6 +6,8 @@
 #include "reports/kinds/RepReportConflicts.h"
 #include "reports/kinds/RepReportCoparticipation.h"
 #include "reports/kinds/RepReportObjects.h"
+#include "reports/kinds/RepReportSchedule.h"
+#include "reports/kinds/RepReportUtilization.h"
 #include "reports/kinds/RepReportWorkload.h"
 #include "reports/workload/RepWorkload.h"
 
@@ -26,6 +28,10 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
         return std::make_unique<CRepReportObjects>(userData);
     case CRepReportWorkload::kReportType:
         return std::make_unique<CRepReportWorkload>(userData, GetWorkloadTable());
+    case CRepReportSchedule::kReportType:
+        return std::make_unique<CRepReportSchedule>(userData);
+    case CRepReportUtilization::kReportType:
+        return std::make_unique<CRepReportUtilization>(userData);
     default:
         return nullptr;
     }

@@ -26,15 +26,7 @@ protected:
         format->GetPropertyFormat(column == CRepColumn::kColumnNote ? 0 : kPropName, true)->m_position[kKindTeacher] = 100 + column;
     }
     void Lesson(int start, int end) { Place(Cell(math, monday.m_selfRef, start, end)); }
-    void Block(int start, int end, const wchar_t* note)
-    {
-        CSchedCell block;
-        block.m_time = CSchedTime(monday.m_selfRef, start, end);
-        block.m_flags = CSchedCell::kBlocked;
-        block.m_blockedFor = ann.m_selfRef;
-        block.SetText(note);
-        ASSERT_EQ(m_document->PlaceCell(block, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
-    }
+    void Block(int start, int end, const wchar_t* note) { PlaceBlock(ann, CSchedTime(monday.m_selfRef, start, end), note); }
     std::unique_ptr<CRepReport> Build(std::initializer_list<CObj*> days, int start, int end)
     {
         CSchedFilter filter;

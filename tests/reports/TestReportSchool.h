@@ -29,6 +29,16 @@ protected:
         }
         RebuildLessonArrays();
     }
+    // A blocked time of the object with its note, placed as the document places it.
+    void PlaceBlock(const CObj& obj, const CSchedTime& time, const wchar_t* note)
+    {
+        CSchedCell block;
+        block.m_time = time;
+        block.m_flags = CSchedCell::kBlocked;
+        block.m_blockedFor = obj.m_selfRef;
+        block.SetText(note);
+        ASSERT_EQ(m_document->PlaceCell(block, false, false, nullptr, nullptr, nullptr), CVantorDoc::kPlaced);
+    }
     COptReportColumnSet& Formats(int reportType)
     {
         return dynamic_cast<COpts&>(*m_document->GetOptions()).GetReportsOptions(false)->m_reports[static_cast<std::size_t>(reportType)];
