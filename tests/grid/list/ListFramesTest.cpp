@@ -2,6 +2,7 @@
 
 #include "graphics/theme/ThemeColors.h"
 #include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"
