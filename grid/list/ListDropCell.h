@@ -6,10 +6,14 @@
 // the page chooses becomes the cell's value.
 
 #include "grid/list/ListCtrlDrop.h"
+#include "platform/grid/GridStyle.h"
+#include "platform/mfc/values/Rect.h"
 
 #include <memory>
 
 class CCtrlDropCtrl;
+class CDC;
+class CGXGridCore;
 class CListCtrlComboButton;
 
 template <class TStatic>
