@@ -82,6 +82,11 @@ CRect CListCtrlComboCheck::GetButtonRect(const CRect& rect) const
     return {std::max<int>(rect.right - kCheckButtonWidth, rect.left + 1), top, rect.right - 1, top + height - 1};
 }
 
+BOOL CListCtrlComboCheck::OnChar(int, int, UINT)
+{
+    return FALSE;
+}
+
 CString CListCtrlComboCheck::GetCurrentText(int row, int col) const
 {
     if (const auto* const list = dynamic_cast<const CListCtrlComboCheckList*>(GetDropList()))

@@ -17,6 +17,8 @@ public:
 
     void Draw(CDC* dc, const CRect& rect, int row, int col, const CGXStyle& style) override;
     CRect GetTextRect(int row, int col, const CRect* rect = nullptr, const CGXStyle* style = nullptr) override;
+    // The value is picked in the list only: a typed character starts no editing.
+    BOOL OnChar(int row, int col, UINT character) override;
     // The ticked entries while the list is down, the cell's value otherwise.
     CString GetCurrentText(int row, int col) const override;
     // The list's own way to drop or close: closing stores the ticks.

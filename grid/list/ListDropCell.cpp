@@ -69,7 +69,7 @@ template <class TStatic>
 BOOL CListDropCell<TStatic>::OnLButtonDown(int row, int col, UINT, CPoint point, bool)
 {
     // A press while the page is open is the grid's.
-    if (this->IsActive())
+    if (m_drop && m_drop->IsDropped())
         return FALSE;
     CGXGridCore* const grid = this->Grid();
     const CRect inner = grid->GetInnerRect(row, col, grid->GetCellRect(row, col), grid->LookupStyleRowCol(row, col));
@@ -84,6 +84,9 @@ void CListDropCell<TStatic>::OnClickedButton(int row, int col)
 {
     if (!this->IsActive())
         StartEditing(row, col);
+    // The page closed by itself while the cell is still being edited: it opens again.
+    else if (m_row == row && m_col == col)
+        ShowDropDown(true);
 }
 
 template <class TStatic>

@@ -27,7 +27,7 @@ public:
     CRect GetTextRect(int row, int col, const CRect* rect = nullptr, const CGXStyle* style = nullptr) override;
     CString GetCurrentText(int row, int col) const override;
     BOOL OnLButtonDown(int row, int col, UINT flags, CPoint point, bool wasCurrent) override;
-    // Starts editing, which opens the page, when the cell is not being edited.
+    // Starts editing, which opens the page; while the cell is being edited, opens the page again.
     void OnClickedButton(int row, int col) override;
     void Hide() override;
 

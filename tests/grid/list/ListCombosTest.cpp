@@ -223,6 +223,15 @@ TEST_F(ListComboCheckTest, TheOwnersFillTicksTheValueAndTheTickedEntriesBecomeTh
     EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green\nBlue"));
 }
 
+TEST_F(ListComboCheckTest, ATypedCharacterChangesNothing)
+{
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    EXPECT_FALSE(m_list->ProcessChar(L'x'));
+    EXPECT_FALSE(m_check->IsActive());
+    ASSERT_TRUE(m_list->SetCurrentCell(2, 1));
+    EXPECT_EQ(m_list->GetCells().GetValue(1, 1), CString(L"Green"));
+}
+
 TEST_F(ListComboCheckTest, ACellWithoutAFillDropsAnEmptyListAndStoresTheEmptyText)
 {
     CGXStyle noFill;

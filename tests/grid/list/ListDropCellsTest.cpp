@@ -83,6 +83,16 @@ TEST_F(ListDropCellsTest, TheButtonOfAnInactiveCalendarCellOpensItUnderTheCellAn
     EXPECT_FALSE(m_calendar->GetDrop()->IsDropped());
 }
 
+TEST_F(ListDropCellsTest, APageThatClosedByItselfOpensAgainFromTheButton)
+{
+    PressButton(*m_calendar, 1);
+    ASSERT_TRUE(m_calendar->GetDrop()->IsDropped());
+    m_calendar->GetDrop()->ShowDropDown(false, 0, 0, 0, 0, false);
+    ASSERT_TRUE(m_calendar->IsActive());
+    EXPECT_TRUE(PressButton(*m_calendar, 1));
+    EXPECT_TRUE(m_calendar->GetDrop()->IsDropped());
+}
+
 TEST_F(ListDropCellsTest, APressBesideTheButtonOpensNothing)
 {
     ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
