@@ -163,23 +163,23 @@ public:
     void OnInitialUpdate() override
     {
         CListBase::OnInitialUpdate();
-        Register<CListCtrlImage>(0);
-        Register<CListCtrlMultiLine>(1);
-        Register<CListCtrlEmoji>(2);
-        Register<CListCtrlChanges>(3);
-        Register<CListCtrlConflicts>(4);
-        Register<CListCtrlViolation>(5);
-        Register<CListCtrlState>(6);
-        Register<CListCtrlTriangle>(7);
-        Register<CListCtrlColor>(8);
-        Register<CListCtrlIcon>(9);
+        Register<CListCtrlImage>(kListImageControl, kListImageControlName);
+        Register<CListCtrlMultiLine>(kListMultiLineControl, kListMultiLineControlName);
+        Register<CListCtrlEmoji>(kListEmojiControl, kListEmojiControlName);
+        Register<CListCtrlChanges>(kListChangesControl, kListChangesControlName);
+        Register<CListCtrlConflicts>(kListConflictsControl, kListConflictsControlName);
+        Register<CListCtrlViolation>(kListViolationControl, kListViolationControlName);
+        Register<CListCtrlState>(kListStateControl, kListStateControlName);
+        Register<CListCtrlTriangle>(kListTriangleControl, kListTriangleControlName);
+        Register<CListCtrlColor>(kListColorControl, kListColorControlName);
+        Register<CListCtrlIcon>(kListIconControl, kListIconControlName);
     }
     void SetColumnControls() override
     {
         for (int col = 1; col <= GetColCount(); ++col) {
             const int kind = (col - 1) % kKinds;
             CGXStyle style;
-            style.m_controlId = kFirstId + static_cast<UINT>(kind);
+            style.m_controlId = kKindIds[kind];
             style.m_textColour = GetThemeColor(THEME_TEXT);
             style.m_verticalAlignment = DT_VCENTER;
             switch (kind) {
@@ -212,12 +212,15 @@ public:
 
 private:
     static constexpr int kKinds = 10;
-    static constexpr UINT kFirstId = 60001;
+    // The order of the looks below.
+    static constexpr UINT kKindIds[kKinds] = {kListImageControl, kListMultiLineControl, kListEmojiControl,
+        kListChangesControl, kListConflictsControl, kListViolationControl, kListStateControl, kListTriangleControl,
+        kListColorControl, kListIconControl};
 
     template <class Control>
-    void Register(int kind)
+    void Register(UINT id, const CString& name)
     {
-        RegisterControl(kFirstId + static_cast<UINT>(kind), std::make_unique<Control>(this), 0);
+        RegisterControl(id, std::make_unique<Control>(this), kGridControlListByName, name);
     }
     static std::unique_ptr<CListConflictsData> MakeConflict()
     {
