@@ -154,6 +154,7 @@ TEST_P(X11ListGridTest, TheThumbAClickOnACheckBoxAndAComboPickWorkAsTheDisplaySh
     // The combo's list opens from its button and a click picks its second entry.
     const CRect cell = list.CalcRectFromRowCol(row, kComboCol);
     const POINT button = ListOnDisplay::OnScreen(list, CPoint(cell.right - 6, cell.CenterPoint().y));
+    EXPECT_EQ(button.x < ListOnDisplay::OnScreen(list, cell.CenterPoint()).x, mirrored) << "the button's side";
     RunCommand("xdotool mousemove " + ListOnDisplay::At(button) + " click 1");
     auto* const combo = dynamic_cast<CListCtrlCombo*>(&list.GetControl(row, kComboCol));
     ASSERT_NE(combo, nullptr);
