@@ -96,10 +96,11 @@ CString CListCtrlComboCheck::GetCurrentText(int row, int col) const
 
 void CListCtrlComboCheck::ShowDropList(bool show)
 {
-    if (show)
-        DropList(GetEditRow(), GetEditCol());
-    else
+    // Dropping again would delete the list that asks.
+    if (!show)
         OnListPicked();
+    else if (!IsDropped())
+        DropList(GetEditRow(), GetEditCol());
 }
 
 std::unique_ptr<CGXComboListBox> CListCtrlComboCheck::CreateDropList(CWnd* parent, UINT)

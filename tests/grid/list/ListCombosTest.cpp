@@ -216,6 +216,10 @@ TEST_F(ListComboCheckTest, TheOwnersFillTicksTheValueAndTheTickedEntriesBecomeTh
     EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green"));
     list->SetCheck(2, 1);
     EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green\nBlue"));
+    // The list's own call to drop keeps it as it is.
+    list->ShowDropDown(TRUE);
+    ASSERT_EQ(m_check->GetDropList(), list);
+    EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green\nBlue"));
     // Closing from the list stores its ticks.
     list->ShowDropDown(FALSE);
     EXPECT_FALSE(m_check->IsDropped());
