@@ -74,6 +74,9 @@ TEST_F(ListDropCellsTest, TheButtonOfAnInactiveCalendarCellOpensItUnderTheCellAn
     EXPECT_EQ(popup.top, cell.bottom);
     // Only the popup shows; the drop's own field stays hidden.
     EXPECT_FALSE(m_calendar->GetDrop()->GetField().IsWindowVisible());
+    // The calendar's notices go to the field's parent: the list.
+    EXPECT_EQ(m_calendar->GetDrop()->GetField().GetParent(), m_list);
+    EXPECT_EQ(m_calendar->GetPage()->m_nID, 21855);
 
     EXPECT_FALSE(PressButton(*m_calendar, 1));
     EXPECT_TRUE(m_calendar->GetDrop()->IsDropped());
