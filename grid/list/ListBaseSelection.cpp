@@ -6,6 +6,7 @@
 #include "controls/ControlMessages.h"
 #include "foundation/text/UtilString.h"
 #include "grid/list/ListControlIds.h"
+#include "platform/grid/controls/GridControl.h"
 #include "platform/win/TickCount.h"
 
 #include <algorithm>

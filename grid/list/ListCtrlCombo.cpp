@@ -15,7 +15,6 @@ namespace {
 // The kit's ids of its text-fit combo, for its edit window and its list.
 constexpr UINT kTextFitComboId = 52527;
 constexpr UINT kCharacterSetPhrase = 269;
-constexpr int kButtonRoom = 18;
 constexpr int kDropHeight = 200;
 // Beside the scroll bar's width, so that the widest entry shows whole.
 constexpr int kEntryMargin = 5;
@@ -37,7 +36,7 @@ CRect CListCtrlCombo::GetTextRect(int row, int col, const CRect* rect, const CGX
     const bool buttonRoom = Grid()->IsCurrentCell(row, col)
                             || (style ? *style : Grid()->LookupStyleRowCol(row, col)).m_comboButtonAlways.value_or(false);
     if (buttonRoom)
-        text.right = std::max<int>(text.left, text.right - kButtonRoom);
+        text.right = std::max<int>(text.left, text.right - kListButtonRoom);
     return text;
 }
 

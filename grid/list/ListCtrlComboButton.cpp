@@ -1,6 +1,7 @@
 #include "grid/list/ListCtrlComboButton.h"
 
 #include "graphics/theme/ThemeColors.h"
+#include "platform/gdi/Pen.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
 #include "vocabulary/ProgramLanguage.h"

@@ -5,6 +5,9 @@
 
 #include "platform/grid/controls/GridComboBoxButton.h"
 
+// What a cell that shows the button keeps free for it at the side of its text.
+inline constexpr int kListButtonRoom = 18;
+
 class CListCtrlComboButton : public CGXComboBoxButton {
 public:
     void Draw(CDC* dc, const CRect& rect) override;

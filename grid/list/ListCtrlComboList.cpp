@@ -1,6 +1,7 @@
 #include "grid/list/ListCtrlComboList.h"
 
 #include "graphics/theme/ThemeColors.h"
+#include "grid/list/ListDropScrollBars.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/controls/GridComboBox.h"
@@ -8,13 +9,6 @@
 #include "platform/ui/OwnerDraw.h"
 #include "platform/ui/controls/ListBox.h"
 #include "vocabulary/ProgramLanguage.h"
-
-namespace {
-
-// The entries of the bars' colour set that take the theme's line colour.
-constexpr int kLineEntries[] = {14, 16, 17, 19, 20, 21};
-
-}  // namespace
 
 CListCtrlComboList::CListCtrlComboList(CGXComboBox& combo)
     : CGXComboListBox(combo)
@@ -30,10 +24,7 @@ BOOL CListCtrlComboList::CreateDrop(CWnd* owner)
 {
     if (!CGXComboListBox::CreateDrop(owner, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS))
         return FALSE;
-    for (const int entry : kLineEntries)
-        m_scrollBars.m_colors[entry] = CDataColor(THEME_LINE, 0);
-    m_scrollBars.Attach(this, CCtrlScrollBars::kBoth, true);
-    m_scrollBars.ApplyColors();
+    AttachDropScrollBars(m_scrollBars, this);
     return TRUE;
 }
 

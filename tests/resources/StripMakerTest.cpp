@@ -119,6 +119,34 @@ TEST_F(StripMakerTest, DrawsEachImageInEveryClassOfItsColumnWithItsEffectAndTheS
     EXPECT_EQ(cursor.height, 32);
 }
 
+TEST_F(StripMakerTest, DrawsABitmapsGlyphsSideBySideOnItsMaskAndIconsOf32Pixels)
+{
+    const MakerRun run = Make("bitmap | 5 | 22x16\n"
+                              "image | 1 | an arrow | tests | " + Drawing("arrow.svg") + "\n"
+                              "icon | 6 | an arrow | tests | " + Drawing("arrow.svg") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    const ArgbImage bitmap = Made("bitmaps/5.png");
+    ASSERT_EQ(bitmap.width, 44);
+    ASSERT_EQ(bitmap.height, 16);
+    int drawn = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 44; ++x) {
+            const std::uint32_t pixel = bitmap.At(x, y);
+            ASSERT_EQ(Opacity(pixel), 255u) << "opaque, for the mask";
+            const bool mask = (pixel & 0xFFFFFF) == 0xC0C0C0;
+            // A glyph keeps its aspect, centred: the 16-pixel arrow leaves 3 pixels each side.
+            if (x < 22 + 3 || x >= 44 - 3) {
+                ASSERT_TRUE(mask) << x << "," << y;
+            }
+            drawn += mask ? 0 : 1;
+        }
+    }
+    EXPECT_GT(drawn, 40);
+    const ArgbImage icon = Made("icons/6.png");
+    EXPECT_EQ(icon.width, 32);
+    EXPECT_EQ(icon.height, 32);
+}
+
 // Any fault stops the build with the table's line and, where a drawing is at fault, its file.
 TEST_F(StripMakerTest, AFaultEndsTheRunNamingTheLineAndTheDrawing)
 {
@@ -137,8 +165,10 @@ TEST_F(StripMakerTest, AFaultEndsTheRunNamingTheLineAndTheDrawing)
         {strip + "image | x | an arrow | tests | " + Drawing("arrow.svg") + "\n", {"images.txt:3", "not a number: x"}},
         {"strip | Icons\\Fixture.png | 3-2 | 1\n", {"images.txt:2", "classes"}},
         {"strip | Icons\\Fixture.png | 1-8 | 1\n", {"images.txt:2", "classes"}},
-        {"image | 0 | an arrow | tests | " + Drawing("arrow.svg") + "\n", {"images.txt:2", "before the first strip"}},
-        {strip + "icon | 0 | an arrow\n", {"images.txt:3", "not a strip, image or cursor line"}},
+        {"image | 0 | an arrow | tests | " + Drawing("arrow.svg") + "\n", {"images.txt:2", "before the first strip or bitmap"}},
+        {strip + "icon | 0 | an arrow\n", {"images.txt:3", "not a strip, bitmap, image, cursor or icon line"}},
+        {"bitmap | 5 | 16\n", {"images.txt:2", "<width>x<height>"}},
+        {"bitmap | 5 | 16x16\nbitmap | 5 | 22x16\n", {"images.txt:3", "a second bitmap 5"}},
         {strip + "strip | PNG:Fixture.png | 1-1 | 1\n", {"images.txt:3", "a second strip Fixture.png"}},
     };
     for (const Fault& fault : faults) {

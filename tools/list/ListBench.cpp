@@ -8,8 +8,11 @@
 // repaint, each beside the floor of any frame (a cairo image of the same size filled a rectangle
 // per cell) and beside the same texts drawn straight into a memory context. Best of five runs.
 // Each figure for the kit's bare view and beside it for a list (CListBase) with a text-fit combo
-// column, a check box column, list static columns, a value-callback column and a list edit column, a row-data object a row, and a bracketed
-// note in every other cell in the theme's text colour, so in a second colour. For the list also a
+// column, a check box column, a calendar column, list static columns, a value-callback column and a
+// list edit column, a row-data object a row, and a bracketed note in every other cell in the theme's
+// text colour, so in a second colour. The frame rate again for a screen of the list's picture and
+// marker cells (images, multi-line cells, emoji, change and conflict markers, badges, state blocks,
+// triangles, colour swatches and icons, drawn from the program's own icon strips). For the list also a
 // sort by its first column, texts with numbers in them in natural order, all rows selected and
 // copied, and a repaint with a selection frame; then over rows of mixed heights a thumb drag, a page
 // down, the last row brought into view, the bars set again after an insertion, and the columns fitted.
@@ -18,12 +21,26 @@
 #include "controls/scroll/CtrlScrollBar.h"
 #include "controls/scroll/CtrlScrollBars.h"
 #include "graphics/theme/ThemeColors.h"
+#include "graphics/GrfxImageLists.h"
+#include "graphics/GrfxServices.h"
 #include "grid/list/ListBase.h"
 #include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlCalendar.h"
+#include "grid/list/ListCtrlChanges.h"
 #include "grid/list/ListCtrlCheckBox.h"
+#include "grid/list/ListCtrlColor.h"
 #include "grid/list/ListCtrlCombo.h"
+#include "grid/list/ListCtrlConflicts.h"
+#include "grid/list/ListCtrlEmoji.h"
+#include "grid/list/ListCtrlIcon.h"
+#include "grid/list/ListCtrlImage.h"
+#include "grid/list/ListCtrlMultiLine.h"
+#include "grid/list/ListCtrlState.h"
 #include "grid/list/ListCtrlStatic.h"
+#include "grid/list/ListCtrlTriangle.h"
 #include "grid/list/ListCtrlValueCallback.h"
+#include "grid/list/ListCtrlViolation.h"
+#include "grid/list/ListImageStrip.h"
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
@@ -38,6 +55,9 @@
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/WindowTree.h"
+#include "schedule/conflicts/ListConflictsData.h"
+#include "schedule/conflicts/SchedConflict.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
 #include "tests/support/CountingNew.h"
 #include "tools/BenchSeconds.h"
 
@@ -73,6 +93,15 @@ CString Text(int row, int col, int first, int spread)
     return text;
 }
 
+// A view that gives its columns their cell controls once they exist.
+class BenchColumns {
+public:
+    virtual void SetColumnControls() = 0;
+
+protected:
+    ~BenchColumns() = default;
+};
+
 class BenchGridView : public CGXGridView {
 public:
     BenchGridView() = default;
@@ -82,7 +111,7 @@ class BenchRowData : public CListRowData {};
 
 // The list's own controls over its columns: the last is the list edit, the one before it a
 // value-callback cell, the others list statics; every other cell's text ends in a note.
-class BenchListView : public CListBase {
+class BenchListView : public CListBase, public BenchColumns {
 public:
     void OnInitialUpdate() override
     {
@@ -95,9 +124,10 @@ public:
             kListComboControlName);
         RegisterControl(kListCheckBoxControl, std::make_unique<CListCtrlCheckBox>(this), kGridControlListByName,
             kListCheckBoxControlName);
+        RegisterControl(kListCalendarControl, std::make_unique<CListCtrlCalendar>(this), kGridControlListByName,
+            kListCalendarControlName);
     }
-    // Columns must exist first.
-    void SetColumnControls()
+    void SetColumnControls() override
     {
         const int cols = GetColCount();
         for (int col = 1; col <= cols; ++col) {
@@ -106,6 +136,7 @@ public:
                                 : col == cols - 1 ? kListValueCallbackControl
                                 : col == 3        ? kListComboControl
                                 : col == 4        ? kListCheckBoxControl
+                                : col == 5        ? kListCalendarControl
                                                   : kListStaticControl;
             style.m_textColour = GetThemeColor(THEME_TEXT);
             SetStyleRange(CGXRange::Columns(col, col), style, GridStyleMode::override, kGridNoRedraw);
@@ -118,6 +149,94 @@ public:
 
 protected:
     std::unique_ptr<CListRowData> CreateRowData() override { return std::make_unique<BenchRowData>(); }
+};
+
+// A list of the picture and marker cells, a control a column in turn, each column one look.
+class BenchPicturesView : public CListBase, public BenchColumns {
+public:
+    BenchPicturesView()
+        : m_conflict(MakeConflict())
+    {
+        m_changes.from = RGB(220, 60, 40);
+        m_changes.to = RGB(40, 160, 60);
+    }
+    void OnInitialUpdate() override
+    {
+        CListBase::OnInitialUpdate();
+        Register<CListCtrlImage>(kListImageControl, kListImageControlName);
+        Register<CListCtrlMultiLine>(kListMultiLineControl, kListMultiLineControlName);
+        Register<CListCtrlEmoji>(kListEmojiControl, kListEmojiControlName);
+        Register<CListCtrlChanges>(kListChangesControl, kListChangesControlName);
+        Register<CListCtrlConflicts>(kListConflictsControl, kListConflictsControlName);
+        Register<CListCtrlViolation>(kListViolationControl, kListViolationControlName);
+        Register<CListCtrlState>(kListStateControl, kListStateControlName);
+        Register<CListCtrlTriangle>(kListTriangleControl, kListTriangleControlName);
+        Register<CListCtrlColor>(kListColorControl, kListColorControlName);
+        Register<CListCtrlIcon>(kListIconControl, kListIconControlName);
+    }
+    void SetColumnControls() override
+    {
+        for (int col = 1; col <= GetColCount(); ++col) {
+            const int kind = (col - 1) % kKinds;
+            CGXStyle style;
+            style.m_controlId = kKindIds[kind];
+            style.m_textColour = GetThemeColor(THEME_TEXT);
+            style.m_verticalAlignment = DT_VCENTER;
+            switch (kind) {
+            case 0:
+                style.m_value = CString(L"Room 12%9^3");
+                style.m_itemData = CGXItemData::Images(&m_images);
+                break;
+            case 1:
+                style.m_value = CString(L"|Morning^1\nAfternoon^2\n");
+                style.m_itemData = CGXItemData::Images(&m_images);
+                break;
+            case 2: style.m_value = CString(L"Done^Sans:J:"); break;
+            case 3: style.m_itemData = CGXItemData::Record(&m_changes); break;
+            case 4: style.m_itemData = CGXItemData::Record(m_conflict.get()); break;
+            case 5:
+                style.m_value = CString(L"3");
+                style.m_itemData = CGXItemData::Colour(RGB(230, 120, 40));
+                break;
+            case 6: style.m_interior = CGXInterior{RGB(120, 180, 230)}; break;
+            case 7: style.m_borders[kGridBorderLeft] = CGXPen{PS_SOLID, RGB(200, 40, 40)}; break;
+            case 8: style.m_value = CString(L"255,65280"); break;
+            default:
+                style.m_value = CString(L"Room");
+                style.m_itemData = CGXItemData::Integer(col % 2 ? -0x2013 : 20698);
+                break;
+            }
+            SetStyleRange(CGXRange::Columns(col, col), style, GridStyleMode::override, kGridNoRedraw);
+        }
+    }
+
+private:
+    static constexpr int kKinds = 10;
+    // The order of the looks below.
+    static constexpr UINT kKindIds[kKinds] = {kListImageControl, kListMultiLineControl, kListEmojiControl,
+        kListChangesControl, kListConflictsControl, kListViolationControl, kListStateControl, kListTriangleControl,
+        kListColorControl, kListIconControl};
+
+    template <class Control>
+    void Register(UINT id, const CString& name)
+    {
+        RegisterControl(id, std::make_unique<Control>(this), kGridControlListByName, name);
+    }
+    static std::unique_ptr<CListConflictsData> MakeConflict()
+    {
+        auto* record = new CSchedConflict();
+        record->m_nCode = MakeConflictCode(1024, 0);
+        auto data = std::make_unique<CListConflictsData>(*record);
+        record->Release();
+        data->SetColorCount(2);
+        data->GetMark(0).m_color = CDataColor(RGB(200, 0, 0));
+        data->GetMark(1).m_color = CDataColor(RGB(0, 200, 0));
+        return data;
+    }
+
+    CListImageStrip m_images{*LoadImageList(20992, L"Icons\\ActivityTypes.png", 1, 1, 0, 0, false, false)};
+    CListChangeColours m_changes;
+    std::unique_ptr<CListConflictsData> m_conflict;
 };
 
 // The cell's text, with a note in every other cell of a list; a list's first column names rooms
@@ -135,14 +254,12 @@ CString CellText(bool list, int row, int col, int first, int spread)
 // A view of its own popup host, drawing off screen; the view goes with the host.
 class HostedView {
 public:
-    HostedView(int width, int height, bool list)
+    // The view goes with the host.
+    HostedView(int width, int height, CGXGridView* shown)
+        : view(shown)
     {
         m_host = CreateWindowEx(0, L"ListBench", L"", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
             nullptr, nullptr);
-        if (list)
-            view = new BenchListView;
-        else
-            view = new BenchGridView;
         view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(m_host), 1);
         view->OnInitialUpdate();
         view->GetParam().m_bDrawOffScreen = true;
@@ -150,8 +267,8 @@ public:
     // Columns must exist first.
     void SetColumnControls() const
     {
-        if (auto* const list = dynamic_cast<BenchListView*>(view))
-            list->SetColumnControls();
+        if (auto* const columns = dynamic_cast<BenchColumns*>(view))
+            columns->SetColumnControls();
     }
     ~HostedView() { DestroyWindow(m_host); }
     HostedView(const HostedView&) = delete;
@@ -249,7 +366,7 @@ ListFigures TimeList(int rows, bool list)
     ListFigures figures;
     figures.list = list;
     figures.rows = rows;
-    HostedView hosted(1000, 800, list);
+    HostedView hosted(1000, 800, list ? static_cast<CGXGridView*>(new BenchListView) : new BenchGridView);
     CGXGridView& grid = *hosted.view;
     grid.SetColCount(kColumns);
     hosted.SetColumnControls();
@@ -394,9 +511,21 @@ double StraightTexts(CDC& target)
     return seconds;
 }
 
-void TimeFrames(bool list)
+enum class Screen { kit, list, pictures };
+
+CGXGridView* NewView(Screen screen)
 {
-    HostedView hosted(kFrameWidth, kFrameHeight, list);
+    switch (screen) {
+    case Screen::list: return new BenchListView;
+    case Screen::pictures: return new BenchPicturesView;
+    default: return new BenchGridView;
+    }
+}
+
+void TimeFrames(Screen screen)
+{
+    const bool list = screen == Screen::list;
+    HostedView hosted(kFrameWidth, kFrameHeight, NewView(screen));
     CGXGridView& grid = *hosted.view;
     grid.SetRowCount(1000);
     grid.SetColCount(kFrameCols);
@@ -405,7 +534,8 @@ void TimeFrames(bool list)
     grid.SetDefaultColWidth(kFrameColWidth);
     grid.HideRows(0, 0, true);
     grid.HideCols(0, 0, true);
-    for (int row = 1; row <= 1000; ++row)
+    // The picture cells show their columns' looks.
+    for (int row = 1; row <= 1000 && screen != Screen::pictures; ++row)
         for (int col = 1; col <= kFrameCols; ++col)
             grid.SetValueRange(CGXRange(row, col), CellText(list, row, col, 8, 8), kGridNoRedraw);
     hosted.Repaint();
@@ -417,10 +547,12 @@ void TimeFrames(bool list)
         down = !down;
     });
     const double floor = CairoFloor();
-    CClientDC screen(&grid);
-    const double straight = StraightTexts(screen);
+    CClientDC window(&grid);
+    const double straight = StraightTexts(window);
     std::printf("\nFrames of %d cells in %d x %d, %s:\n", kFrameRows * kFrameCols, kFrameWidth, kFrameHeight,
-        list ? "the list's own controls, notes in every other cell" : "the kit's static control");
+        screen == Screen::list       ? "the list's own controls, notes in every other cell"
+        : screen == Screen::pictures ? "the list's picture and marker cells, a control a column in turn"
+                                     : "the kit's static control");
     const auto frame = [&](const char* what, double seconds) {
         std::printf("%-30s %7.2f ms %7.1f frames/s   cairo floor %6.2f ms (%6.1f/s)   straight texts %6.2f ms "
                     "(%6.1f/s)   kit's own %6.2f ms\n",
@@ -435,6 +567,10 @@ void TimeFrames(bool list)
 
 int main()
 {
+    const CGrfxServices services;
+    // The strips the cells draw from, as start-up registers them.
+    LoadImageList(20851, L"Icons\\Tree.png", 2, 4, 0, 0, false, false);
+    LoadImageList(20974, L"Icons\\Ratios.png", 1, 1, 0, 0, false, false);
     WNDCLASS windowClass;
     windowClass.lpfnWndProc = DefWindowProc;
     windowClass.lpszClassName = L"ListBench";
@@ -446,7 +582,8 @@ int main()
         lists.push_back(TimeList(rows, true));
     }
     PrintLists(lists);
-    TimeFrames(false);
-    TimeFrames(true);
+    TimeFrames(Screen::kit);
+    TimeFrames(Screen::list);
+    TimeFrames(Screen::pictures);
     return 0;
 }

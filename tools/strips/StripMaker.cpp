@@ -1,7 +1,8 @@
-// The build step that makes the program's icon strips and cursors from their drawings: reads the
-// table of pictures (resources/icons/images.txt), renders each drawing with librsvg at every size
-// class of its strip, one column per image and one row per class from the largest down, repeats the
-// rows as a second set where the strip has one, and writes each strip and each 32-pixel cursor as a
+// The build step that makes the program's icon strips, glyph bitmaps, cursors and icons from their
+// drawings: reads the table of pictures (resources/icons/images.txt), renders each drawing with
+// librsvg at every size class of its strip, one column per image and one row per class from the
+// largest down, repeats the rows as a second set where the strip has one, and writes each strip,
+// each bitmap of glyphs side by side on its mask's light grey, and each 32-pixel cursor and icon as a
 // PNG into the output folder. A drawing may be named with " grey" (its colours taken out, as for a
 // state that is off) or " mirrored" (left to right) after it. Any fault of the table or of a drawing
 // ends the run naming the line and the file, so that the build stops instead of leaving a picture blank.
@@ -28,6 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr std::array<int, 8> kClassPixels = {0, 16, 24, 32, 48, 72, 128, 256};
 constexpr int kCursorPixels = 32;
+// The colour that the glyph bitmaps' image lists take as their mask: RGB(192, 192, 192).
+constexpr double kMaskGrey = 192.0 / 255.0;
 
 enum class Effect { None, Grey, Mirrored };
 
@@ -45,9 +48,18 @@ struct Strip {
     std::map<int, Drawing> images;
 };
 
+struct Bitmap {
+    int id = 0;
+    int width = 0;
+    int height = 0;
+    std::map<int, Drawing> images;
+};
+
 struct Table {
     std::vector<Strip> strips;
+    std::vector<Bitmap> bitmaps;
     std::map<int, Drawing> cursors;
+    std::map<int, Drawing> icons;
 };
 
 std::vector<std::string> SplitFields(const std::string& line)
@@ -105,6 +117,8 @@ Table ReadTable(const fs::path& tableFile)
         throw std::runtime_error(tableFile.string() + ": cannot be read");
     const fs::path folder = tableFile.parent_path();
     Table table;
+    // The images of the last strip or bitmap.
+    std::map<int, Drawing>* images = nullptr;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line.front() == '#')
@@ -126,15 +140,31 @@ Table ReadTable(const fs::path& tableFile)
                     throw std::runtime_error(where + ": a second strip " + strip.file);
             }
             table.strips.push_back(std::move(strip));
-        } else if ((fields[0] == "image" && fields.size() == 5) || (fields[0] == "cursor" && fields.size() == 6)) {
-            if (fields[0] == "image" && table.strips.empty())
-                throw std::runtime_error(where + ": an image before the first strip");
-            std::map<int, Drawing>& into = fields[0] == "image" ? table.strips.back().images : table.cursors;
+            images = &table.strips.back().images;
+        } else if (fields[0] == "bitmap" && fields.size() == 3) {
+            Bitmap bitmap;
+            bitmap.id = ReadNumber(fields[1], where);
+            const size_t by = fields[2].find('x');
+            bitmap.width = ReadNumber(fields[2].substr(0, by), where);
+            bitmap.height = by == std::string::npos ? 0 : ReadNumber(fields[2].substr(by + 1), where);
+            if (bitmap.width < 1 || bitmap.height < 1)
+                throw std::runtime_error(where + ": a bitmap's glyphs are <width>x<height> pixels");
+            for (const Bitmap& before : table.bitmaps) {
+                if (before.id == bitmap.id)
+                    throw std::runtime_error(where + ": a second bitmap " + fields[1]);
+            }
+            table.bitmaps.push_back(std::move(bitmap));
+            images = &table.bitmaps.back().images;
+        } else if ((fields[0] == "image" && fields.size() == 5) || (fields[0] == "cursor" && fields.size() == 6)
+                   || (fields[0] == "icon" && fields.size() == 5)) {
+            if (fields[0] == "image" && !images)
+                throw std::runtime_error(where + ": an image before the first strip or bitmap");
+            std::map<int, Drawing>& into = fields[0] == "image" ? *images : fields[0] == "icon" ? table.icons : table.cursors;
             const int key = ReadNumber(fields[1], where);
             if (!into.emplace(key, ReadDrawing(folder, fields.back(), where)).second)
                 throw std::runtime_error(where + ": " + fields[1] + " is listed twice");
         } else {
-            throw std::runtime_error(where + ": not a strip, image or cursor line");
+            throw std::runtime_error(where + ": not a strip, bitmap, image, cursor or icon line");
         }
     }
     return table;
@@ -183,16 +213,16 @@ void TakeColoursOut(cairo_surface_t* surface)
     cairo_surface_mark_dirty(surface);
 }
 
-// The drawing as a square of the side, with its effect.
-Surface Render(RsvgHandle* handle, const Drawing& drawing, int side)
+// The drawing in a rectangle of the size, its aspect kept and centred, with its effect.
+Surface Render(RsvgHandle* handle, const Drawing& drawing, int width, int height)
 {
-    Surface square(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+    Surface square(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     Context context(cairo_create(square.get()));
     if (drawing.effect == Effect::Mirrored) {
-        cairo_translate(context.get(), side, 0);
+        cairo_translate(context.get(), width, 0);
         cairo_scale(context.get(), -1, 1);
     }
-    const RsvgRectangle viewport = {0, 0, double(side), double(side)};
+    const RsvgRectangle viewport = {0, 0, double(width), double(height)};
     GError* error = nullptr;
     if (!rsvg_handle_render_document(handle, context.get(), &viewport, &error)) {
         const std::string reason = error != nullptr ? error->message : "not drawn";
@@ -224,7 +254,7 @@ void MakeStrip(const Strip& strip, const fs::path& output)
         const Handle handle = OpenDrawing(drawing);
         int top = 0;
         for (int sizeClass = strip.maxClass; sizeClass >= strip.minClass; --sizeClass) {
-            const Surface square = Render(handle.get(), drawing, kClassPixels[sizeClass]);
+            const Surface square = Render(handle.get(), drawing, kClassPixels[sizeClass], kClassPixels[sizeClass]);
             for (int set = 0; set < strip.sets; ++set) {
                 cairo_set_source_surface(context.get(), square.get(), index * columnWidth, top + set * setHeight);
                 cairo_paint(context.get());
@@ -235,9 +265,27 @@ void MakeStrip(const Strip& strip, const fs::path& output)
     WritePng(surface.get(), output / strip.file);
 }
 
-void MakeCursor(int id, const Drawing& drawing, const fs::path& output)
+// Opaque, so that the image list's mask colour stands for what the drawings leave clear.
+void MakeBitmap(const Bitmap& bitmap, const fs::path& output)
 {
-    WritePng(Render(OpenDrawing(drawing).get(), drawing, kCursorPixels).get(), output / (std::to_string(id) + ".png"));
+    const int columns = bitmap.images.empty() ? 1 : bitmap.images.rbegin()->first + 1;
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * bitmap.width, bitmap.height));
+    Context context(cairo_create(surface.get()));
+    cairo_set_source_rgb(context.get(), kMaskGrey, kMaskGrey, kMaskGrey);
+    cairo_paint(context.get());
+    for (const auto& [index, drawing] : bitmap.images) {
+        const Surface glyph = Render(OpenDrawing(drawing).get(), drawing, bitmap.width, bitmap.height);
+        cairo_set_source_surface(context.get(), glyph.get(), index * bitmap.width, 0);
+        cairo_paint(context.get());
+    }
+    WritePng(surface.get(), output / (std::to_string(bitmap.id) + ".png"));
+}
+
+// A cursor or an icon.
+void MakeSquare(int id, const Drawing& drawing, const fs::path& output)
+{
+    WritePng(Render(OpenDrawing(drawing).get(), drawing, kCursorPixels, kCursorPixels).get(),
+        output / (std::to_string(id) + ".png"));
 }
 
 }  // namespace
@@ -251,11 +299,16 @@ int main(int argc, char** argv)
     try {
         const Table table = ReadTable(argv[1]);
         const fs::path output = argv[2];
-        fs::create_directories(output / "cursors");
+        for (const char* folder : {"cursors", "bitmaps", "icons"})
+            fs::create_directories(output / folder);
         for (const Strip& strip : table.strips)
             MakeStrip(strip, output);
+        for (const Bitmap& bitmap : table.bitmaps)
+            MakeBitmap(bitmap, output / "bitmaps");
         for (const auto& [id, drawing] : table.cursors)
-            MakeCursor(id, drawing, output / "cursors");
+            MakeSquare(id, drawing, output / "cursors");
+        for (const auto& [id, drawing] : table.icons)
+            MakeSquare(id, drawing, output / "icons");
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "%s\n", fault.what());
         return 1;

@@ -168,6 +168,37 @@ TEST_F(ListBadgeCellsTest, APackedCodeSelectsAGlyphPerField)
         EXPECT_EQ(CListCtrlIcon::Decode(c.packed), c.glyphs) << std::hex << -c.packed;
 }
 
+// The program's own glyph bitmaps and icons, their mask's grey left out.
+TEST_F(ListBadgeCellsTest, EachFieldDrawsItsGlyphOfTheProgramsPictures)
+{
+    CListCtrlIcon control(m_list);
+    struct Case {
+        int packed;
+        CRect area;
+    };
+    const int top = (kBadgeCell.top + kBadgeCell.bottom) / 2 - 8;
+    const int left = kBadgeCell.left;
+    for (const Case& c : {Case{-0x0003, CRect(left, top, left + 14, top + 16)},
+             Case{-0x3000, CRect(left + 1, top, left + 23, top + 16)},
+             Case{-0x0100, CRect(left + 12, kBadgeCell.top, kBadgeCell.right - 1, kBadgeCell.bottom)},
+             Case{-0x0200, CRect(left + 12, kBadgeCell.top, kBadgeCell.right - 1, kBadgeCell.bottom)}}) {
+        CGXStyle style = BadgeStyle(L"");
+        style.m_itemData = CGXItemData::Integer(c.packed);
+        GridCanvas canvas(kGround);
+        control.Draw(canvas.Dc(), kBadgeCell, 1, 1, style);
+        int drawn = 0;
+        int mask = 0;
+        for (int y = c.area.top; y < c.area.bottom; ++y) {
+            for (int x = c.area.left; x < c.area.right; ++x) {
+                drawn += canvas.At(x, y) != GetThemeColor(THEME_LIST_BACK);
+                mask += canvas.At(x, y) == RGB(192, 192, 192);
+            }
+        }
+        EXPECT_GT(drawn, 20) << std::hex << -c.packed;
+        EXPECT_EQ(mask, 0) << std::hex << -c.packed;
+    }
+}
+
 TEST_F(ListBadgeCellsTest, APackedCodeShowsNoText)
 {
     CListCtrlIcon control(m_list);

@@ -1,6 +1,8 @@
 #include "grid/list/ListControlIds.h"
 #include "grid/list/ListCtrlCombo.h"
 #include "grid/list/ListCtrlComboButton.h"
+#include "grid/list/ListCtrlComboCheck.h"
+#include "grid/list/ListCtrlComboCheckList.h"
 
 #include "graphics/theme/ThemeColors.h"
 #include "platform/mfc/DC.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/display/SystemMetrics.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,161 @@ TEST_F(ListComboDrawingTest, TheDroppedListDrawsItsItemsInTheThemesColours)
     list->UpdateWindow();
     EXPECT_EQ(dc.GetPixel(first.right - 2, first.top + 1), GetThemeColor(THEME_FRAME));
     EXPECT_EQ(dc.GetPixel(second.right - 2, second.top + 1), GetThemeColor(THEME_FRAME));
+}
+
+}  // namespace
+
+namespace {
+
+// Fills the check list with Red, Green and Blue, ticking those the value names.
+void FillColours(CGXControl*, CGXGridCore*, int, int, const CString& value, CWnd* window)
+{
+    auto* const list = dynamic_cast<CListCtrlComboCheckList*>(window);
+    ASSERT_NE(list, nullptr);
+    for (const wchar_t* colour : {L"Red", L"Green", L"Blue"}) {
+        const int index = list->AddItem(colour, kComboItemCheck);
+        if (value.Find(colour) >= 0)
+            list->SetCheck(index, 1);
+    }
+}
+
+// A check-list combo in cell (1, 1) of a framework window's list, filled with colours.
+class ListComboCheckTest : public ListComboDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ListComboDrawingTest::SetUp();
+        auto combo = std::make_unique<CListCtrlComboCheck>(m_list);
+        m_check = combo.get();
+        m_list->RegisterControl(kListComboCheckControl, std::move(combo), kGridControlListByName,
+            kListComboCheckControlName);
+        CGXStyle style;
+        style.m_controlId = kListComboCheckControl;
+        style.m_itemData = CGXItemData::Fill(&FillColours);
+        style.m_value = CString(L"Green");
+        ASSERT_TRUE(m_list->SetStyleRange(CGXRange(1, 1, 2, 1), style));
+        ASSERT_TRUE(m_list->SetColWidth(0, 0, 20));
+        ASSERT_TRUE(m_list->SetColWidth(1, 1, 100));
+    }
+    CListCtrlComboCheckList* Drop()
+    {
+        EXPECT_TRUE(m_list->SetCurrentCell(1, 1));
+        m_check->OnClickedButton(1, 1);
+        return dynamic_cast<CListCtrlComboCheckList*>(m_check->GetDropList());
+    }
+    // The drop list's rectangle on the screen, and the cell's.
+    std::pair<CRect, CRect> DropAndCell()
+    {
+        CListCtrlComboCheckList* const list = Drop();
+        CRect drop;
+        if (list)
+            list->GetWindowRect(&drop);
+        CRect cell = m_list->GetCellRect(1, 1);
+        m_list->ClientToScreen(&cell);
+        cell.NormalizeRect();
+        m_check->CloseDropList();
+        return {drop, cell};
+    }
+
+    CListCtrlComboCheck* m_check = nullptr;
+};
+
+TEST_F(ListComboCheckTest, TheOwnersFillTicksTheValueAndTheTickedEntriesBecomeTheValue)
+{
+    CListCtrlComboCheckList* const list = Drop();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green"));
+    list->SetCheck(2, 1);
+    EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green\nBlue"));
+    // The list's own call to drop keeps it as it is.
+    list->ShowDropDown(TRUE);
+    ASSERT_EQ(m_check->GetDropList(), list);
+    EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green\nBlue"));
+    // Closing from the list stores its ticks.
+    list->ShowDropDown(FALSE);
+    EXPECT_FALSE(m_check->IsDropped());
+    EXPECT_EQ(m_list->GetCells().GetValue(1, 1), CString(L"Green\nBlue"));
+    EXPECT_EQ(m_check->GetCurrentText(1, 1), CString(L"Green\nBlue"));
+}
+
+TEST_F(ListComboCheckTest, ATypedCharacterChangesNothing)
+{
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    EXPECT_FALSE(m_list->ProcessChar(L'x'));
+    EXPECT_FALSE(m_check->IsActive());
+    ASSERT_TRUE(m_list->SetCurrentCell(2, 1));
+    EXPECT_EQ(m_list->GetCells().GetValue(1, 1), CString(L"Green"));
+}
+
+TEST_F(ListComboCheckTest, ACellWithoutAFillDropsAnEmptyListAndStoresTheEmptyText)
+{
+    CGXStyle noFill;
+    noFill.m_itemData = CGXItemData();
+    noFill.m_choiceList = CString(L"One\nTwo\n");
+    ASSERT_TRUE(m_list->SetStyleRange(CGXRange(1, 1), noFill));
+    CListCtrlComboCheckList* const list = Drop();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 0);
+    list->ShowDropDown(FALSE);
+    EXPECT_EQ(m_list->GetCells().GetValue(1, 1), CString());
+}
+
+TEST_F(ListComboCheckTest, TheListDrops200PixelsSquareFromTheCellsLeftOrInRightToLeftItsRight)
+{
+    const auto [drop, cell] = DropAndCell();
+    EXPECT_EQ(drop, CRect(cell.left, cell.bottom, cell.left + 200, cell.bottom + 200));
+    ScopedSetting<bool> mirrored(g_bRightToLeft, true);
+    const auto [mirroredDrop, mirroredCell] = DropAndCell();
+    EXPECT_EQ(mirroredDrop, CRect(mirroredCell.right - 200, mirroredCell.bottom, mirroredCell.right, mirroredCell.bottom + 200));
+}
+
+TEST_F(ListComboCheckTest, OnlyTheCurrentCellShowsTheButtonAtTheSideTheLanguageStartsFrom)
+{
+    const CGXStyle style = m_list->LookupStyleRowCol(2, 1);
+    const CRect rect(0, 0, 100, 20);
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    GridCanvas other;
+    m_check->Draw(other.Dc(), rect, 2, 1, style);
+    EXPECT_NE(other.At(97, 10), GetThemeColor(THEME_FRAME));
+    EXPECT_EQ(m_check->GetTextRect(2, 1, &rect, &style), CGXEditControl(m_list).GetTextRect(2, 1, &rect, &style));
+
+    GridCanvas current;
+    m_check->Draw(current.Dc(), rect, 1, 1, style);
+    EXPECT_EQ(current.At(97, 10), GetThemeColor(THEME_FRAME));
+    const CRect full = CGXEditControl(m_list).GetTextRect(1, 1, &rect, &style);
+    CRect text = m_check->GetTextRect(1, 1, &rect, &style);
+    EXPECT_EQ(CRect(full.left, full.top, full.right - 18, full.bottom), text);
+
+    ScopedSetting<bool> mirrored(g_bRightToLeft, true);
+    text = m_check->GetTextRect(1, 1, &rect, &style);
+    EXPECT_EQ(CRect(full.left + 18, full.top, full.right, full.bottom), text);
+    GridCanvas mirroredCanvas;
+    m_check->Draw(mirroredCanvas.Dc(), rect, 1, 1, style);
+    EXPECT_EQ(mirroredCanvas.At(13, 10), GetThemeColor(THEME_FRAME));
+    EXPECT_NE(mirroredCanvas.At(97, 10), GetThemeColor(THEME_FRAME));
+}
+
+TEST_F(ListComboCheckTest, TheButtonIsAsHighAsTheFontAndPlacedByTheVerticalAlignment)
+{
+    ASSERT_TRUE(m_list->SetCurrentCell(1, 1));
+    const CRect tall(0, 0, 100, 60);
+    CGXStyle alignment;
+    const auto button = [&](UINT vertical) {
+        alignment.m_verticalAlignment = vertical;
+        EXPECT_TRUE(m_list->SetStyleRange(CGXRange(1, 1), alignment));
+        m_list->SetCurrentCell(1, 1);
+        GridCanvas canvas;
+        m_check->Draw(canvas.Dc(), tall, 1, 1, m_list->LookupStyleRowCol(1, 1));
+        return canvas.Ink(CRect(85, 0, 100, 60));
+    };
+    const CRect top = button(DT_TOP);
+    EXPECT_LT(top.Height(), 30);
+    EXPECT_LE(top.top, 1);
+    const CRect middle = button(DT_VCENTER);
+    EXPECT_NEAR(middle.CenterPoint().y, 30, 2);
+    EXPECT_EQ(middle.Height(), top.Height());
+    EXPECT_GE(button(DT_BOTTOM).bottom, 59);
 }
 
 }  // namespace
