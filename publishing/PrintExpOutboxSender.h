@@ -28,6 +28,8 @@ public:
     // the run starts. False, nothing started, when the window or the thread cannot be made.
     bool StartSending(const RECT& rect);
     void BringProgressToTop() override;
+    // Null before the run starts and once the window answered.
+    HWND GetProgressWindow() const { return m_progressWnd; }
 
     CString GetProgressTitle() const;
     // The line announcing the next pass, a minute from now.

@@ -2,6 +2,7 @@
 
 #include "app/VantorFrameSender.h"
 #include "controls/ControlMessages.h"
+#include "controls/message/IntelliHelpDlg.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
@@ -20,12 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace test {
 namespace {
+
+constexpr int kStopAnswer = 3611;
 
 // The main frame's part in a run: the slot it keeps and the questions it is asked.
 class RecordingMainWindow final : public CWnd {
@@ -93,20 +97,29 @@ protected:
         ASSERT_EQ(queuing.QueueMessage(pages, false), static_cast<int>(teachers.size()));
         ASSERT_TRUE(queuing.GetOutbox().ReplaceOutboxWithPreview());
     }
-    // A run against the server until it ends, with pauses of a tenth of a second; false when it did not
-    // end in time.
-    bool Run(const SmtpTestServer& server, int passes = 1)
+    // A run against the server until it ends, with pauses of a tenth of a second, stopped through its
+    // progress window's Stop link once the condition holds; false when it did not end in time.
+    bool Run(const SmtpTestServer& server, const std::function<bool()>& stopWhen = nullptr)
     {
         m_set.m_smtpPort = server.Port();
+        m_main.calls = 0;
         auto sender = std::make_unique<CPrintExpEmailer>(m_set);
         sender->SetPassPause(std::chrono::milliseconds(100));
-        CPrintExpEmailer* running = sender.get();
-        if (!running->StartSending(CRect(0, 0, 100, 100)))
+        if (!sender->StartSending(CRect(0, 0, 100, 100)))
             return false;
-        sender.release();
+        // Until the frame's thread answers the run's end, the sender stays.
+        CPrintExpEmailer* const running = sender.release();
         EXPECT_EQ(m_main.sender, running);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20 * passes);
+        const HWND progress = running->GetProgressWindow();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
+            if (stopWhen && stopWhen()) {
+                auto* const window = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(progress));
+                EXPECT_NE(window, nullptr);
+                if (window != nullptr)
+                    window->GetView()->SendAnswer(kStopAnswer);
+                EXPECT_EQ(m_main.sender, nullptr);
+            }
             PumpThroughThread();
             Sleep(5);
         }
@@ -156,6 +169,97 @@ TEST_F(PrintExpEmailerTest, ARunDeliversEveryItemToEachOfItsAddressesAndMovesItI
     EXPECT_NE(first.find("\"subject\": \"Your timetable\""), std::string::npos) << first;
     EXPECT_NE(first.find("Office <office@school.test>"), std::string::npos) << first;
     EXPECT_TRUE(m_main.questions.empty());
+}
+
+// A refusal for now ends the pass and the next pass sends the rest; a refusal for good sets the item
+// aside and the pass goes on.
+TEST_F(PrintExpEmailerTest, ARefusedRecipientWaitsForTheNextPassOrIsSetAsideForGood)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    struct Case {
+        const char* refusal;
+        std::vector<std::string> sent, notSent;
+        int messages;
+    };
+    const Case cases[] = {
+        {"bob@x.test=450*1", {"Ann", "Bob", "Cid"}, {}, 3},
+        {"bob@x.test=550", {"Ann", "Cid"}, {"Bob"}, 2},
+    };
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    CObjTeacher& bob = AddTeacher(L"Bob", L"bob@x.test");
+    CObjTeacher& cid = AddTeacher(L"Cid", L"cid@x.test");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        Queue({&ann, &bob, &cid});
+        SmtpServerOptions options;
+        options.refusals = {c.refusal};
+        SmtpTestServer server(options);
+        ASSERT_TRUE(Run(server));
+        EXPECT_EQ(Folder("Sent"), c.sent);
+        EXPECT_EQ(Folder("Not Sent"), c.notSent);
+        EXPECT_EQ(Folder(""), (std::vector<std::string>{"Not Sent", "Sent"}));
+        EXPECT_EQ(server.MessageCount(), c.messages);
+    }
+}
+
+TEST_F(PrintExpEmailerTest, ItemsWithoutAnAddressAreSetAsideAndTheUserIsAskedAtEveryPass)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    CObjTeacher& bob = AddTeacher(L"Bob", L"bob@x.test");
+    CObjTeacher& eve = AddTeacher(L"Eve", L"");
+    Queue({&ann, &bob, &eve});
+    SmtpServerOptions options;
+    options.refusals = {"bob@x.test=450*1"};
+    SmtpTestServer server(options);
+    ASSERT_TRUE(Run(server));
+    EXPECT_EQ(Folder("Sent"), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(Folder("Not Sent"), (std::vector<std::string>{"Eve"}));
+    EXPECT_EQ(m_main.questions, (std::vector<CString>{L"Some will not be sent (1)", L"Some will not be sent (1)"}));
+
+    // Cancelling the question ends the run before it connects.
+    m_main.answer = 2;
+    m_main.questions.clear();
+    Queue({&ann, &eve});
+    ASSERT_TRUE(Run(server));
+    EXPECT_EQ(m_main.questions.size(), 1U);
+    EXPECT_EQ(Folder(""), (std::vector<std::string>{"Ann", "Not Sent", "Sent"}));
+    EXPECT_EQ(server.MessageCount(), 2);
+}
+
+// Over a connection that protects nothing the password goes only to a server the user allowed.
+TEST_F(PrintExpEmailerTest, APlainLogInNeedsTheUsersLeaveForThatServer)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    m_set.m_smtpLogin = L"user";
+    m_set.m_smtpPassword = L"secret";
+    SmtpServerOptions options;
+    options.auth = "PLAIN LOGIN";
+    const COptAccountStore store(COptAccountStore::GetUserFile(), CString());
+    struct Case {
+        const wchar_t* allowed;
+        bool sent;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{L"elsewhere.test", false}, Case{L"127.0.0.1", true}}) {
+        SCOPED_TRACE(c.allowed != nullptr ? WideToUtf8(c.allowed) : "no server allowed");
+        if (c.allowed != nullptr) {
+            ASSERT_TRUE(store.SetAllowed(COptAccountStore::Permission::PlainLogin, c.allowed, true));
+        }
+        Queue({&ann});
+        SmtpTestServer server(options);
+        if (c.sent) {
+            ASSERT_TRUE(Run(server));
+            EXPECT_EQ(Folder("Sent"), std::vector<std::string>{"Ann"});
+            continue;
+        }
+        // The run would go on trying: the test stops it once a pass has met the server.
+        ASSERT_TRUE(Run(server, [&server] { return !server.Lines().empty(); }));
+        EXPECT_EQ(server.MessageCount(), 0);
+        for (const std::string& line : server.Lines())
+            EXPECT_EQ(line.rfind("AUTH", 0), std::string::npos) << line;
+        EXPECT_EQ(Folder(""), (std::vector<std::string>{"Ann", "Not Sent", "Sent"}));
+    }
 }
 
 }  // namespace
