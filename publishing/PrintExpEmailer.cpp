@@ -33,6 +33,7 @@ constexpr UINT kWarningIconPhrase = 2981;
 constexpr UINT kWarningPhrase = 3532;
 constexpr UINT kMissingAddressNotePhrase = 6491;
 constexpr UINT kContinuePhrase = 5307;
+constexpr UINT kAttachmentsPhrase = 5786;
 constexpr int kContinueAnswer = 1;
 constexpr int kCancelAnswer = 2;
 // Where a Gmail account makes the password of an application.
@@ -93,13 +94,21 @@ void CPrintExpEmailer::SendAll()
         m_sent = m_outbox.GetSentCount();
         m_total = static_cast<int>(items.GetSize()) + m_sent;
         m_errorLines.Empty();
-        CreateSmtpClient();
+        m_connected = false;
+        try {
+            CreateSmtpClient();
+        } catch (const ECSmtp& error) {
+            ShowConnectionFailure(error);
+            continue;
+        }
         LoadMessage();
         UpdateProgressTitle();
         ShowSending();
+        if (firstPass && m_otherAttachments.GetSize() > 0 && !ConfirmOtherAttachments())
+            Cancel();
         firstPass = false;
         // The question comes back at every pass of the run, as the names stay.
-        if (!undeliverable.IsEmpty() && !ConfirmUndeliverable(undeliverable))
+        if (!IsCancelled() && !undeliverable.IsEmpty() && !ConfirmUndeliverable(undeliverable))
             Cancel();
         if (!IsCancelled())
             ConnectServer();
@@ -123,11 +132,18 @@ void CPrintExpEmailer::SendAll()
 CPrintExpEmailer::Outcome CPrintExpEmailer::SendItem(const CString& item)
 {
     CString address;
-    if (!PrepareItem(item, &address)) {
+    SetLastError(0);
+    try {
+        if (!PrepareItem(item, &address)) {
+            m_outbox.MoveToNotSent(item);
+            return Outcome::kRefused;
+        }
+    } catch (const ECSmtp& error) {
+        // An address that no server could take.
+        AddFailureLine(item, address, FormatSmtpError(error));
         m_outbox.MoveToNotSent(item);
         return Outcome::kRefused;
     }
-    SetLastError(0);
     try {
         m_smtp->SendMail();
     } catch (const ECSmtp& error) {
@@ -182,7 +198,11 @@ void CPrintExpEmailer::LoadMessage()
     address.Trim(L" <>");
     replyTo.Trim(L" <>");
     m_smtp->SetSenderName(Utf8(name));
-    m_smtp->SetSenderMail(Utf8(address));
+    try {
+        m_smtp->SetSenderMail(Utf8(address));
+    } catch (const ECSmtp&) {
+        // Without a sender every send fails, and its failure line says why.
+    }
     if (!replyTo.IsEmpty())
         m_smtp->SetReplyTo(Utf8(replyTo));
     m_smtp->SetSubject(Utf8(subject));
@@ -206,19 +226,23 @@ void CPrintExpEmailer::ConnectServer()
     try {
         m_connected = m_smtp->EnsureConnected();
     } catch (const ECSmtp& error) {
-        const CString errorText = FormatSmtpError(error);
-        CString gmail;
-        if (m_host.Find(L"gmail") >= 0 && errorText.Find(L"535-5.7.8") >= 0)
-            gmail.Format(L"@{}+{>%s \u00BB}+{%d}", static_cast<LPCTSTR>(GetPhrase(kGmailPhrase)), kGmailPhrase);
-        CString text;
-        text.Format(L"|{%d}+{%s:%d}+{%s %s}%s|{}+{}+{<%s}|{}+{}+{%s}", IconIndex(kProblemPhrase),
-                    static_cast<LPCTSTR>(EscapeMarkup(m_host)), m_port,
-                    static_cast<LPCTSTR>(GetPhrase(kNoConnectionPhrase)),
-                    static_cast<LPCTSTR>(GetPhrase(kProviderSetupPhrase)), static_cast<LPCTSTR>(gmail),
-                    static_cast<LPCTSTR>(EscapeMarkup(errorText)), static_cast<LPCTSTR>(EscapeMarkup(GetRetryText())));
-        SetProgressText(text + GetStopLink());
-        PostToProgress(WM_APP_HELP_STOP_ANIMATION);
+        ShowConnectionFailure(error);
     }
+}
+
+void CPrintExpEmailer::ShowConnectionFailure(const ECSmtp& error) const
+{
+    const CString errorText = FormatSmtpError(error);
+    CString gmail;
+    if (m_host.Find(L"gmail") >= 0 && errorText.Find(L"535-5.7.8") >= 0)
+        gmail.Format(L"@{}+{>%s \u00BB}+{%d}", static_cast<LPCTSTR>(GetPhrase(kGmailPhrase)), kGmailPhrase);
+    CString text;
+    text.Format(L"|{%d}+{%s:%d}+{%s %s}%s|{}+{}+{<%s}|{}+{}+{%s}", IconIndex(kProblemPhrase),
+                static_cast<LPCTSTR>(EscapeMarkup(m_host)), m_port, static_cast<LPCTSTR>(GetPhrase(kNoConnectionPhrase)),
+                static_cast<LPCTSTR>(GetPhrase(kProviderSetupPhrase)), static_cast<LPCTSTR>(gmail),
+                static_cast<LPCTSTR>(EscapeMarkup(errorText)), static_cast<LPCTSTR>(EscapeMarkup(GetRetryText())));
+    SetProgressText(text + GetStopLink());
+    PostToProgress(WM_APP_HELP_STOP_ANIMATION);
 }
 
 bool CPrintExpEmailer::ConfirmUndeliverable(const CString& names) const
@@ -236,11 +260,30 @@ bool CPrintExpEmailer::ConfirmUndeliverable(const CString& names) const
     details.Trim(L'\n');
     details += L"}";
     CString text;
-    text.Format(L"|{[%s]}+{%s}+{%s}@{}+{[%s]>%s \u00BB}+{%d}+{[%s]>%s}+{%d}", static_cast<LPCTSTR>(IconKey(kWarningIconPhrase)),
-                static_cast<LPCTSTR>(GetPhrase(kWarningPhrase)), static_cast<LPCTSTR>(GetPhrase(kMissingAddressNotePhrase)),
-                static_cast<LPCTSTR>(IconKey(1)), static_cast<LPCTSTR>(GetPhrase(kContinuePhrase)), kContinueAnswer,
-                static_cast<LPCTSTR>(IconKey(2)), static_cast<LPCTSTR>(GetPhrase(2)), kCancelAnswer);
-    const int answer = AskThroughMainFrame(title, text + details);
+    text.Format(L"|{[%s]}+{%s}+{%s}", static_cast<LPCTSTR>(IconKey(kWarningIconPhrase)),
+                static_cast<LPCTSTR>(GetPhrase(kWarningPhrase)), static_cast<LPCTSTR>(GetPhrase(kMissingAddressNotePhrase)));
+    return AskToContinue(title, text, details);
+}
+
+bool CPrintExpEmailer::ConfirmOtherAttachments() const
+{
+    CString files;
+    for (INT_PTR f = 0; f < m_otherAttachments.GetSize(); ++f)
+        files += EscapeMarkup(m_otherAttachments[f]) + L"\n";
+    files.TrimRight(L'\n');
+    CString text;
+    text.Format(L"|{[%s]}+{%s}+{%s}", static_cast<LPCTSTR>(IconKey(kWarningIconPhrase)),
+                static_cast<LPCTSTR>(GetPhrase(kAttachmentsPhrase)), static_cast<LPCTSTR>(files));
+    return AskToContinue(GetPhrase(kAttachmentsPhrase), text, CString());
+}
+
+bool CPrintExpEmailer::AskToContinue(const CString& title, const CString& text, const CString& details) const
+{
+    CString links;
+    links.Format(L"@{}+{[%s]>%s \u00BB}+{%d}+{[%s]>%s}+{%d}", static_cast<LPCTSTR>(IconKey(1)),
+                 static_cast<LPCTSTR>(GetPhrase(kContinuePhrase)), kContinueAnswer, static_cast<LPCTSTR>(IconKey(2)),
+                 static_cast<LPCTSTR>(GetPhrase(2)), kCancelAnswer);
+    const int answer = AskThroughMainFrame(title, text + links + details);
     if (answer != kContinueAnswer)
         PostToProgress(WM_APP_HELP_CLOSE);
     return answer == kContinueAnswer;

@@ -39,7 +39,14 @@ private:
     void CreateSmtpClient();
     void LoadMessage();
     void ConnectServer();
+    // What the window shows when a pass cannot reach the server: it waits for the next pass.
+    void ShowConnectionFailure(const ECSmtp& error) const;
     bool ConfirmUndeliverable(const CString& names) const;
+    // The user's own files go to every recipient: shown, and asked about, once a run.
+    bool ConfirmOtherAttachments() const;
+    // Asks through the main frame with a Continue and a Cancel link between the text and its details;
+    // true for Continue, else the progress window closes.
+    bool AskToContinue(const CString& title, const CString& text, const CString& details) const;
     // Recipients and attachments of the item; false, leaving the client without either, when its
     // first recipient is no longer deliverable.
     bool PrepareItem(const CString& item, CString* address);

@@ -17,6 +17,7 @@
 #include "tests/support/OutsideTool.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/support/mfc/ThreadPump.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,79 @@ TEST_F(PrintExpEmailerTest, ItemsWithoutAnAddressAreSetAsideAndTheUserIsAskedAtE
     EXPECT_EQ(m_main.questions.size(), 1U);
     EXPECT_EQ(Folder(""), (std::vector<std::string>{"Ann", "Not Sent", "Sent"}));
     EXPECT_EQ(server.MessageCount(), 2);
+}
+
+// The item's files go first, oldest first, then the user's own files that still exist, about which the
+// user is asked once a run.
+TEST_F(PrintExpEmailerTest, TheUsersOwnFilesFollowTheItemsFilesAfterOneQuestion)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    CObjTeacher& bob = AddTeacher(L"Bob", L"bob@x.test");
+    m_folder.MakeFolder("own");
+    m_folder.MakeFolder("export");
+    m_folder.WriteFile("own/rules.pdf", "rules");
+    m_set.m_otherAttachments.Add(CString(m_folder.Path(L"own\\rules.pdf").c_str()));
+    m_set.m_otherAttachments.Add(CString(m_folder.Path(L"own\\gone.pdf").c_str()));
+    m_set.m_attachImage = true;
+    CPrintExpEmailer queuing(m_set);
+    std::vector<CPrintExpOutboxPage> pages(2);
+    pages[0].recipients.Add(CDataObj(&ann));
+    pages[1].recipients.Add(CDataObj(&bob));
+    // Times count to the second: the older file, last in the order of names, is a minute older.
+    for (const char* name : {"a-new.png", "z-old.png"}) {
+        m_folder.WriteFile(std::string("export/") + name, name);
+        pages[0].images.push_back(CString(m_folder.Path(L"export\\").c_str()) + CString(name));
+    }
+    std::filesystem::last_write_time(m_folder.Native("export/z-old.png"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    m_folder.WriteFile("export/bob.png", "bob");
+    pages[1].images.push_back(CString(m_folder.Path(L"export\\bob.png").c_str()));
+    ASSERT_EQ(queuing.QueueMessage(pages, false), 2);
+    ASSERT_TRUE(queuing.GetOutbox().ReplaceOutboxWithPreview());
+
+    SmtpServerOptions options;
+    options.refusals = {"bob@x.test=450*1"};
+    SmtpTestServer server(options);
+    ASSERT_TRUE(Run(server));
+    EXPECT_EQ(m_main.questions, std::vector<CString>{L"Attachments"});
+    ASSERT_EQ(server.MessageCount(), 2);
+    const std::string first = server.Inspect(1);
+    const size_t older = first.find("z-old.png"), newer = first.find("a-new.png"), own = first.find("rules.pdf");
+    EXPECT_TRUE(older != std::string::npos && newer != std::string::npos && own != std::string::npos) << first;
+    EXPECT_LT(older, newer) << "oldest first";
+    EXPECT_LT(newer, own) << "the user's own files last";
+    EXPECT_EQ(first.find("ID.Txt"), std::string::npos);
+    EXPECT_EQ(first.find("gone.pdf"), std::string::npos);
+    EXPECT_NE(server.Inspect(2).find("rules.pdf"), std::string::npos);
+}
+
+TEST_F(PrintExpEmailerTest, InARightToLeftLanguageTheMessageGoesOutAsHtmlWithItsLinesBroken)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    m_set.m_emailMessage = L"first\nsecond";
+    Queue({&ann});
+    SmtpTestServer server(SmtpServerOptions{});
+    g_bRightToLeft = true;
+    const bool ran = Run(server);
+    g_bRightToLeft = false;
+    ASSERT_TRUE(ran);
+    const std::string message = server.Inspect(1);
+    EXPECT_NE(message.find("text/html"), std::string::npos) << message;
+    EXPECT_NE(message.find(R"(<div dir=\"rtl\">\r\nfirst<br/>\r\nsecond\r\n</div>)"), std::string::npos) << message;
+}
+
+TEST_F(PrintExpEmailerTest, WithoutItsMessageFileARunSendsNothingAndKeepsItsItems)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    Queue({&ann});
+    std::filesystem::remove(m_folder.Home() / "Email" / "Outbox" / "Email.Txt");
+    SmtpTestServer server(SmtpServerOptions{});
+    ASSERT_TRUE(Run(server, [&server] { return !server.Lines().empty(); }));
+    EXPECT_EQ(server.MessageCount(), 0);
+    EXPECT_EQ(Folder(""), (std::vector<std::string>{"Ann", "Not Sent", "Sent"}));
 }
 
 // Over a connection that protects nothing the password goes only to a server the user allowed.
