@@ -170,6 +170,15 @@ LRESULT CVantorMainFrame::OnThreadCall(WPARAM operation, LPARAM record)
         StepProgress(CString());
     // A posted record is the receiver's to delete.
     auto* const data = reinterpret_cast<CUtilWorkingThreadMessageData*>(record);
+    if (data != nullptr && (operation == CVantorFrameSender::kSenderStartedOperation ||
+                            operation == CVantorFrameSender::kSenderEndedOperation)) {
+        const auto slot = *static_cast<const CVantorFrameSender::Slot*>(data->m_slots[0]);
+        auto* const sender = static_cast<CVantorFrameSender*>(data->m_slots[1]);
+        if (operation == CVantorFrameSender::kSenderStartedOperation)
+            SetSender(slot, sender);
+        else if (m_senders.at(static_cast<size_t>(slot)) == sender)
+            SetSender(slot, nullptr);
+    }
     if (data != nullptr && data->OwnsSlots())
         delete data;
     return 0;

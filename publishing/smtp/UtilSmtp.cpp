@@ -1,6 +1,7 @@
 #include "publishing/smtp/UtilSmtp.h"
 
 #include "foundation/log/UtilLogs.h"
+#include "platform/win/NativePath.h"
 #include "publishing/smtp/SmtpBase64.h"
 #include "publishing/smtp/SmtpLoginAnswers.h"
 #include "publishing/smtp/SmtpMessageText.h"
@@ -47,6 +48,13 @@ constexpr const char* kBoundary = "__MESSAGE__ID__54yg6f6h6y456345";
 constexpr std::uintmax_t kAttachmentsLimit = 25600;
 constexpr size_t kPieceSize = 54;
 constexpr size_t kBlockSize = 5120;
+
+// An attachment by the program's form of its path; a path the system cannot have opens nothing.
+std::ifstream OpenAttachment(const CString& path, std::ios::openmode mode)
+{
+    const std::optional<std::string> native = NativePathFromWindows(path);
+    return native ? std::ifstream(*native, mode) : std::ifstream();
+}
 
 }  // namespace
 
@@ -232,7 +240,7 @@ std::uintmax_t CUtilSmtp::AttachmentsSize() const
 {
     std::uintmax_t total = 0;
     for (const CString& path : m_attachments) {
-        std::ifstream file(static_cast<const char*>(CStringA(path)), std::ios::binary | std::ios::ate);
+        std::ifstream file = OpenAttachment(path, std::ios::binary | std::ios::ate);
         if (!file)
             throw ECSmtp(404);
         total += static_cast<std::uintmax_t>(file.tellg());
@@ -267,7 +275,7 @@ void CUtilSmtp::SendMailOnce()
 void CUtilSmtp::SendAttachment(const CString& path)
 {
     SendData(kDataBlock, AttachmentPartHeader(kBoundary, path));
-    std::ifstream file(static_cast<const char*>(CStringA(path)), std::ios::binary);
+    std::ifstream file = OpenAttachment(path, std::ios::binary);
     if (!file)
         throw ECSmtp(404);
     std::string block;

@@ -5,6 +5,7 @@
 #include "controls/message/IntelliHelpDlg.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/UtilMessageDlg.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/windows/WindowTree.h"
@@ -435,6 +436,31 @@ TEST_F(MainFrameFilesTest, ASenderAtWorkKeepsTheWindowOpenAndUnmarked)
     EXPECT_FALSE(frame.IsClosing());
     EXPECT_TRUE(Stored(L"Options", L"MainSizeWidth").IsEmpty());
     frame.SetSender(CVantorFrameSender::kTelegram, nullptr);
+}
+
+// A sender's run takes and leaves its slot through the frame's thread calls, and leaves only its own.
+TEST_F(MainFrameFilesTest, ARunsStartAndEndReachTheSlotThroughTheFramesThreadCalls)
+{
+    auto* const frame = new CVantorMainFrame(m_owner.m_thread);
+    ASSERT_TRUE(frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW));
+    const HWND window = frame->m_hWnd;
+    SenderAtWork running, other;
+    const auto call = [window](WPARAM operation, CVantorFrameSender* sender) {
+        CUtilWorkingThreadMessageData record(false, 0);
+        CVantorFrameSender::Slot slot = CVantorFrameSender::kEmail;
+        record.m_slots[0] = &slot;
+        record.m_slots[1] = sender;
+        ::SendMessage(window, WM_APP_THREAD_CALL, operation, reinterpret_cast<LPARAM>(&record));
+    };
+    call(CVantorFrameSender::kSenderStartedOperation, &running);
+    call(CVantorFrameSender::kSenderEndedOperation, &other);
+    ::SendMessage(window, WM_COMMAND, ID_EXIT, 0);
+    EXPECT_EQ(running.raised, 1) << "another sender's end leaves the slot as it is";
+    ASSERT_TRUE(::IsWindow(window));
+    call(CVantorFrameSender::kSenderEndedOperation, &running);
+    ::SendMessage(window, WM_COMMAND, ID_EXIT, 0);
+    EXPECT_EQ(running.raised, 1);
+    EXPECT_FALSE(::IsWindow(window)) << "with the slot empty the window closes";
 }
 
 TEST_F(MainFrameFilesTest, ANormalCloseStoresTheWindowsPlace)

@@ -83,7 +83,7 @@ class Session:
                     return
                 self.send("250 OK\r\n")
             elif verb == "RCPT":
-                self.send("250 OK\r\n")
+                self.send(self.recipient_reply(line))
             elif verb == "DATA":
                 self.send("354 End data with <CR><LF>.<CR><LF>\r\n")
                 lines = []
@@ -102,6 +102,14 @@ class Session:
                 return
             else:
                 self.send("500 Unknown command\r\n")
+
+    def recipient_reply(self, line):
+        address = line[line.find("<") + 1:line.rfind(">")]
+        refusal = self.options.refusals.get(address)
+        if refusal is None or refusal[1] == 0:
+            return "250 OK\r\n"
+        refusal[1] -= 1
+        return "%s Recipient refused\r\n" % refusal[0]
 
     def ehlo(self):
         offers = ["localhost"]
@@ -207,7 +215,14 @@ def main():
     parser.add_argument("--password", default="secret")
     parser.add_argument("--behaviour", default="normal",
                         choices=["normal", "close-at-greeting", "silent", "slow-ehlo", "close-at-mail"])
+    parser.add_argument("--refuse", action="append", default=[])
     options = parser.parse_args()
+    # Each refusal: [reply code, times left], -1 for always.
+    options.refusals = {}
+    for refusal in options.refuse:
+        address, code = refusal.split("=")
+        code, _, times = code.partition("*")
+        options.refusals[address] = [code, int(times) if times else -1]
     if options.inspect:
         inspect(options.inspect)
         return

@@ -55,6 +55,8 @@ std::vector<std::string> ServerArguments(const SmtpServerOptions& options, const
         arguments.emplace_back("--old-auth");
     if (!options.certificate.empty())
         arguments.insert(arguments.end(), {"--cert", options.certificate.string(), "--key", options.key.string()});
+    for (const std::string& refusal : options.refusals)
+        arguments.insert(arguments.end(), {"--refuse", refusal});
     return arguments;
 }
 

@@ -31,6 +31,8 @@ struct SmtpServerOptions {
     std::string password = "secret";
     std::string behaviour = "normal";  // or close-at-greeting, silent, slow-ehlo, close-at-mail
     std::filesystem::path certificate, key;
+    // "address=code" refuses that recipient with the code, "address=code*n" only the first n times.
+    std::vector<std::string> refusals;
 };
 
 class SmtpTestServer {
