@@ -23,8 +23,11 @@
 #include <vector>
 
 class CGridCells;
+class COpts;
 class CSchedCellPtr;
 class CVantorDoc;
+struct CSchedFilter;
+class CSchedTime;
 
 class CVantorView : public CBaseFormView,
                     public CDataTreeOwner,
@@ -41,6 +44,11 @@ public:
     // objects are scheduled.
     static constexpr WORD kSelectedDays = 1;
     static constexpr WORD kOnlyScheduledDays = 8;
+    static constexpr int kModeChanges = 2;
+    // The flags of AddTimePositions: also on the days that share the day's timetable, and the object's
+    // header cell.
+    static constexpr int kEqualDays = 1;
+    static constexpr int kHeaderPosition = 2;
 
     // A docking bar's size, both 0 while it was hidden, with the main window's size when it was taken.
     struct CSizeBar {
@@ -161,6 +169,39 @@ public:
     // The dated days of the terms; without terms, the live days of the first planned week that has any.
     CDataObjs GetDaysOfTerms(const CDataObjs& terms);
 
+    // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
+    // the browse's own for its object count, else the options' default.
+    int GetBrowseViewType(const CSchedBrowse& browse) const;
+    bool GetDefaultMerge(const CSchedBrowse& browse) const;
+    // Rotate Axes (merge false) and Merge Resources; an ordinary browse stores the result in the
+    // options' screen defaults and every view of the document refreshes.
+    void RotateOrMerge(CSchedBrowse& browse, bool merge);
+    // The time structure of the browse before a refresh: its days, their lesson times and slots. A new
+    // day list widens the job's steps to all.
+    void PrepareBrowseTimes(CSchedBrowse& browse, int& steps);
+    // Positions of the grid's filled browse; no result without a browse, objects or slots.
+    bool GetCellTime(CGridBase* grid, int row, int col, CSchedTime& time) const;
+    CDataObj GetCellDay(CGridBase* grid, int row, int col) const;
+    CDataObjs GetCellObjects(CGridBase* grid, int row, int col) const;
+    // At a point in the grid's time units.
+    CDataObjs GetMergedCellObjects(CGridBase* grid, int x, int y) const;
+    // The days a rectangle of time units covers (the end exclusive), each with its minutes.
+    CSchedFilter GetTimeRectFilter(CGridBase* grid, const CRect& rect) const;
+    // The position's units with the minutes on the time axis; -1 keeps the slot's bound.
+    CRect GetTimeRect(CGridBase* grid, int row, int col, int start, int end) const;
+    CRect MakeTimeRect(CGridBase* grid, CRect rect, int start, int end) const;
+    bool AddTimePositions(CGridBase* grid, const CDataObj& day, int start, int end, const CDataObj& object, int flags,
+                          std::vector<CGridRowCol>& positions) const;
+    // From the first to the last slot of the object's day, in time units.
+    CRect GetObjectDayRect(CGridBase* grid, const CDataObj& object, const CDataObj& day) const;
+
+    // CGridOwner: the times at the sides of the time marker, and the joins of neighbouring cells.
+    void GetSelectionLabels(CGridBase* grid, const CRect& units, CString texts[4]) override;
+    bool CanJoinCells(CGridBase* grid, CGridRowCol first, CGridRowCol second) override;
+
+    // Lessons are being dragged.
+    bool m_bDragging = false;
+
     // The caption strips of the timetable and the reports page.
     CCtrlCaption m_caption;
     CCtrlCaption m_reportCaption;
@@ -186,6 +227,9 @@ protected:
 
     // The view's own operations, each empty until its part of the view is built.
     virtual void BuildGrid(CSchedBrowse&) {}
+    virtual void UpdateGrid(CSchedBrowse&, int /*steps*/) {}
+    // The caption's drop-down of the kind's objects (-1: the current kind).
+    virtual CWnd* GetKindTree(int /*kind*/) { return nullptr; }
     virtual void RedrawAllCells(CGridCells&) {}
     virtual void OnTermsChosen(UINT) {}
     virtual void OnDaysChosen(UINT) {}
@@ -230,6 +274,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    COpts* GetOpts() const;
+    // The grid's browse when it shows objects.
+    CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
+    void ShowMergeResourcesTip();
+
     // The page's windows shown and the other page's hidden.
     void ShowPageWindows();
     void Layout();

@@ -52,11 +52,13 @@ protected:
         SetGridHostLookup(nullptr);
     }
 
+    using CParts = std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>;
+
     // Opened under the empty password and shown, as the File commands do.
-    void OpenTimetable()
+    void OpenTimetable(CParts parts = {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}})
     {
         const CString path = m_folder.Path(L"One.plorx8").c_str();
-        ASSERT_TRUE(WriteTimetableParts(path, L"", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+        ASSERT_TRUE(WriteTimetableParts(path, L"", parts));
         CVantorFileDesc desc(path, CString(), -1);
         desc.SetPassword(CString());
         m_frame->OpenFile(desc, nullptr);
