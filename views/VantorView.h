@@ -9,6 +9,8 @@
 #include "controls/message/IntelliHelpOwner.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/views/BaseFormView.h"
+#include "foundation/color/DataColor.h"
+#include "foundation/data/DataColors.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMap.h"
 #include "foundation/data/DataTreeOwner.h"
@@ -16,25 +18,39 @@
 #include "grid/cell/GridHost.h"
 #include "grid/cell/GridOwner.h"
 #include "grid/cells/GridView.h"
+#include "schedule/seams/SchedCellColorView.h"
 #include "views/VantorViewBars.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CGridCells;
+class COptCellSettings;
 class COpts;
 class CSchedCellPtr;
 class CVantorDoc;
 struct CSchedFilter;
+class CSchedCell;
 class CSchedTime;
+
+// How a grid paints its cells: without colours (printed in black and white), all cells in one colour,
+// and in which colour theme (0 the current one).
+struct CVantorGridLook {
+    bool noColor = false;
+    bool sameColor = false;
+    int theme = 0;
+};
 
 class CVantorView : public CBaseFormView,
                     public CDataTreeOwner,
                     public CGridOwner,
                     public CIntelliHelpOwner,
                     public CVantorFrameView,
-                    public CGridHost {
+                    public CGridHost,
+                    public CSchedCellColorView {
     DECLARE_DYNCREATE(CVantorView)
 
 public:
@@ -199,6 +215,26 @@ public:
     void GetSelectionLabels(CGridBase* grid, const CRect& units, CString texts[4]) override;
     bool CanJoinCells(CGridBase* grid, CGridRowCol first, CGridRowCol second) override;
 
+    // Cell colours (VantorViewCellColors.cpp): a background list, of one colour unless the cell
+    // options ask for gradients, and a text colour readable on its first colour.
+    void GetCellColors(const CSchedBrowse* browse, const CSchedCell& cell, CDataColor& text, CDataColors& colors) const;
+    // Of a chain of lessons in one grid cell, each distinct lesson once.
+    void GetCellsColors(const CSchedBrowse* browse, const CSchedCell& first, CDataColor& text, CDataColors& colors) const;
+    // A null cell gives the colours of headers.
+    void GetBlockedCellColors(const CSchedBrowse* browse, const CSchedCell* cell, CDataColor& text,
+                              CDataColors& colors) const;
+    // Of a grid without object colours; false, both unchanged, for a grid with them.
+    bool GetPlainCellColors(const CSchedBrowse* browse, bool highlight, COLORREF& text, COLORREF& background) const;
+    // Of a list of objects, for the panes.
+    void GetObjectsColors(const CSchedBrowse& browse, const CDataObjs& objects, CDataColor& text,
+                          CDataColors& colors) const;
+    // The look of the grid that shows a browse; a grid never set is a colour grid in the current theme.
+    CVantorGridLook GetGridLook(const CSchedBrowse& browse) const;
+    // CSchedCellColorView: the first colour of the cell in the active browse, so that the change
+    // tracking marks a cell in the colour the grid paints it.
+    CDataColor GetCellColor(const CSchedCell& cell) override;
+    void SetGridLook(const CSchedBrowseOwner* grid, const CVantorGridLook& look);
+
     // Lessons are being dragged.
     bool m_bDragging = false;
 
@@ -275,6 +311,14 @@ protected:
 
 private:
     COpts* GetOpts() const;
+    const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
+    // Whether the body format gives the kind's objects the cell background.
+    bool ColorsBackground(const CSchedBrowse& browse, int kind) const;
+    // The first colours of the kinds 0 to 5 in the body format's order, the browse's own kind last
+    // with hide-same-object-name; none when no object of those kinds has a colour.
+    CDataColors GetFormatOrderColors(const CSchedBrowse& browse, const std::function<CDataObjs(int kind)>& objectsOf) const;
+    // Steps of a lesson's colours from the bottom pane's owner to its periods; none when nothing has one.
+    CDataColors FindLessonColors(const CSchedBrowse& browse, const CSchedCell& cell) const;
     // The grid's browse when it shows objects.
     CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
     void ShowMergeResourcesTip();
@@ -301,6 +345,7 @@ private:
     // While above 0 no size change lays out; the initial update ends by releasing it.
     int m_nLayoutLock = 1;
     std::array<CListThreads, kThreadListCount> m_threads;
+    std::map<const CSchedBrowseOwner*, CVantorGridLook> m_gridLooks;
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;

@@ -12,6 +12,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "document/VantorDocView.h"
 #include "grid/cell/GridHost.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/app/TestRegisteredThread.h"
@@ -65,6 +66,16 @@ protected:
         DrainMessages();
         m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
         ASSERT_NE(m_view, nullptr);
+    }
+
+    // Objects of the opened timetable by their ids.
+    CDataObj Obj(const wchar_t* id) const { return CDataObj(m_view->GetDoc()->GetSchool()->FindObjectById(id)); }
+    CDataObjs Objs(std::initializer_list<const wchar_t*> ids) const
+    {
+        CDataObjs list;
+        for (const wchar_t* id : ids)
+            list.Add(Obj(id));
+        return list;
     }
 
     FileTestFolder m_folder;

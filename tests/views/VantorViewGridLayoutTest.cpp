@@ -4,7 +4,6 @@
 #include "grid/cells/GridCells.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
-#include "model/institution/ObjSchool.h"
 #include "options/OptMiscOptions.h"
 #include "options/Opts.h"
 #include "views/VantorBrowseFields.h"
@@ -41,14 +40,6 @@ protected:
     }
     void TearDown() override { m_grid.m_pCurrentBrowse = nullptr; }
 
-    CDataObj Obj(const wchar_t* id) const { return CDataObj(m_view->GetDoc()->GetSchool()->FindObjectById(id)); }
-    CDataObjs Objs(std::initializer_list<const wchar_t*> ids) const
-    {
-        CDataObjs list;
-        for (const wchar_t* id : ids)
-            list.Add(Obj(id));
-        return list;
-    }
     // The browse of the teachers on the days, with its times prepared and its own layout code.
     void ShowTeachers(std::initializer_list<const wchar_t*> teachers, std::initializer_list<const wchar_t*> days, int code)
     {
