@@ -28,7 +28,10 @@
 #include <vector>
 
 class CGridCells;
+class CDataMapPtrToString;
+class CGridInnerTextCell;
 class COptCellSettings;
+class COptFormatTextCell;
 class COpts;
 class CSchedCellPtr;
 class CVantorDoc;
@@ -214,6 +217,9 @@ public:
     // CGridOwner: the times at the sides of the time marker, and the joins of neighbouring cells.
     void GetSelectionLabels(CGridBase* grid, const CRect& units, CString texts[4]) override;
     bool CanJoinCells(CGridBase* grid, CGridRowCol first, CGridRowCol second) override;
+    // A joined cell of several lessons is composed again over the chain, with its colours.
+    bool OnJoinInnerCells(CGridBase* grid, CGridInnerTextCell* joined, CGridInnerTextCell* first,
+                          CGridInnerTextCell* second) override;
 
     // Cell colours (VantorViewCellColors.cpp): a background list, of one colour unless the cell
     // options ask for gradients, and a text colour readable on its first colour.
@@ -228,6 +234,16 @@ public:
     // Of a list of objects, for the panes.
     void GetObjectsColors(const CSchedBrowse& browse, const CDataObjs& objects, CDataColor& text,
                           CDataColors& colors) const;
+    // Composes the block of a grid cell by the format (null: the browse's body format): with cells a
+    // lesson, with combine the whole chain of cells, without cells a header of the header objects. The
+    // field map holds ready texts under the sections' keys; a forced angle other than -1 turns every
+    // text; the object list receives the objects shown; the header object (the browse's days when null)
+    // is what the quantities of a header count over.
+    void FillGridCell(const CSchedBrowse& browse, CGridInnerTextCell& block, bool combine, const CSchedCell* cells,
+                      const CDataObjs& headerObjects, const COptFormatTextCell* format,
+                      const CDataMapPtrToString* fieldMap, int forcedAngle, CDataObjs* objectList,
+                      const CDataObj* headerObject) const;
+    const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
     // The look of the grid that shows a browse; a grid never set is a colour grid in the current theme.
     CVantorGridLook GetGridLook(const CSchedBrowse& browse) const;
     // CSchedCellColorView: the first colour of the cell in the active browse, so that the change
@@ -311,7 +327,6 @@ protected:
 
 private:
     COpts* GetOpts() const;
-    const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
     // Whether the body format gives the kind's objects the cell background.
     bool ColorsBackground(const CSchedBrowse& browse, int kind) const;
     // The first colours of the kinds 0 to 5 in the body format's order, the browse's own kind last

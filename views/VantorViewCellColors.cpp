@@ -12,6 +12,7 @@
 #include "options/Opts.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
+#include "views/VantorCellCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr ULONGLONG kAllKindMarks = 0x3F;  // a changed object of each of the kinds 0 to 5
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kLeftOutText = 0x787878;
 constexpr COLORREF kPrintedBlocked = 0xDFDFDF;
 constexpr int kMaxColoredObjects = 10;
@@ -28,16 +27,6 @@ constexpr int kCurricularShown = 32;
 constexpr int kExtracurricularShown = 64;
 // After the format's order, the kinds whose objects colour a lesson.
 constexpr std::array<int, 6> kKindOrder = {kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment};
-
-// Students and teachers come with those of their groups.
-int ObjectsCode(int kind)
-{
-    if (kind == kKindStudent)
-        return kKindStudentsAndGroupStudents;
-    if (kind == kKindTeacher)
-        return kKindTeachersAndGroupTeachers;
-    return kind;
-}
 
 // The colours of the first objects that have one, in order.
 CDataColors ColorsOf(const CDataObjs& objects)
@@ -60,7 +49,7 @@ CDataColor DefaultMarked(CDataColor color)
 
 CDataColor Faded()
 {
-    CDataColor white(kWhite);
+    CDataColor white(kCellWhite);
     white.SetFlag(CDataColor::kSoftContrast, true);
     return white;
 }
@@ -123,13 +112,13 @@ void CVantorView::GetCellColors(const CSchedBrowse* browse, const CSchedCell& ce
                                 CDataColors& colors) const
 {
     const CVantorGridLook look = browse != nullptr ? GetGridLook(*browse) : CVantorGridLook();
-    const bool allKindsChanged = (cell.GetChangeMarks() & kAllKindMarks) == kAllKindMarks;
+    const bool allKindsChanged = (cell.GetChangeMarks() & kAllKindChangeMarks) == kAllKindChangeMarks;
     colors.SetSingle(DefaultMarked(CDataColor(allKindsChanged ? THEME_WINDOW_SOFT : THEME_PANE_BACK, look.theme)));
     text = CDataColor(THEME_EDIT_TEXT, look.theme);
     if (browse == nullptr)
         return;
     if (cell.IsDisplayCopy()) {
-        const CDataColor background = look.noColor ? CDataColor(kWhite) : CDataColor(THEME_CELL_BACK, look.theme);
+        const CDataColor background = look.noColor ? CDataColor(kCellWhite) : CDataColor(THEME_CELL_BACK, look.theme);
         text = look.noColor ? CDataColor(kLeftOutText) : background.GetSoftContrastColor();
         colors.SetSingle(DefaultMarked(background));
         return;
@@ -183,10 +172,10 @@ CDataColors CVantorView::FindLessonColors(const CSchedBrowse& browse, const CSch
     }
     if (CObj* const set = cell.GetActivitySet(); set != nullptr && set->HasColor() && ColorsBackground(browse, kKindSet))
         return CDataColors(CDataColor(static_cast<COLORREF>(set->m_color)));
-    CDataColors colors = GetFormatOrderColors(browse, [&cell](int kind) { return cell.GetObjects(ObjectsCode(kind)); });
+    CDataColors colors = GetFormatOrderColors(browse, [&cell](int kind) { return cell.GetObjects(CellObjectsCode(kind)); });
     for (auto kind = kKindOrder.begin(); colors.IsEmpty() && kind != kKindOrder.end(); ++kind) {
         if (ColorsBackground(browse, *kind))
-            colors = ColorsOf(cell.GetObjects(ObjectsCode(*kind)));
+            colors = ColorsOf(cell.GetObjects(CellObjectsCode(*kind)));
     }
     // A colour that is the default one is none: the periods may still give theirs.
     if (colors.IsEmpty() || colors[0].EqualsRgb(GetThemeColor(THEME_PANE_BACK, GetGridLook(browse).theme))) {
