@@ -36,6 +36,7 @@ class COpts;
 class CSchedCellPtr;
 class CVantorDoc;
 struct CSchedFilter;
+class CSchedBrowseOwner;
 class CSchedCell;
 class CSchedTime;
 

@@ -11,6 +11,7 @@
 #include "schedule/seams/SchedCellColorView.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -84,6 +85,15 @@ protected:
         cell->m_time = CSchedTime(CDataObj(), start, start + 45);
         return cell;
     }
+    // A lesson of group One and, at the same time, an extracurricular one of group Three, groups
+    // colouring the background.
+    std::pair<std::unique_ptr<CSchedCell>, std::unique_ptr<CSchedCell>> ClassAndClub() const
+    {
+        Effect(kKindGroup, kBackground);
+        CObjActivity& club = Activity(L"A2", nullptr, {L"G3"}, nullptr);
+        club.SetTypesText(L"Extracurricular Activities");
+        return {Lesson(Activity(L"A1", nullptr, {L"G1"}, nullptr), 480), Lesson(club, 480)};
+    }
     static std::vector<COLORREF> Rgbs(const CDataColors& colors)
     {
         std::vector<COLORREF> values;
@@ -150,11 +160,7 @@ TEST_F(VantorViewCellColorsTest, GradientColoursKeepEveryGroupsColour)
 
 TEST_F(VantorViewCellColorsTest, AnExtracurricularLessonGivesWayToACurricularOneInItsCell)
 {
-    Effect(kKindGroup, kBackground);
-    const auto curricular = Lesson(Activity(L"A1", nullptr, {L"G1"}, nullptr), 480);
-    CObjActivity& club = Activity(L"A2", nullptr, {L"G3"}, nullptr);
-    club.SetTypesText(L"Extracurricular Activities");
-    const auto extracurricular = Lesson(club, 480);
+    const auto [curricular, extracurricular] = ClassAndClub();
     for (const bool clubFirst : {false, true}) {
         CSchedCell& first = clubFirst ? *extracurricular : *curricular;
         first.m_next = clubFirst ? curricular.get() : extracurricular.get();
@@ -198,11 +204,7 @@ TEST_F(VantorViewCellColorsTest, BlockedAndLeftOutCellsTakeTheirOwnColours)
 
 TEST_F(VantorViewCellColorsTest, ACurricularFilterFadesExtracurricularLessons)
 {
-    Effect(kKindGroup, kBackground);
-    const auto curricular = Lesson(Activity(L"A1", nullptr, {L"G1"}, nullptr), 480);
-    CObjActivity& club = Activity(L"A2", nullptr, {L"G3"}, nullptr);
-    club.SetTypesText(L"Extracurricular Activities");
-    const auto extracurricular = Lesson(club, 480);
+    const auto [curricular, extracurricular] = ClassAndClub();
     m_view->m_pObjectsBar = std::make_unique<CFilteringSidePane>(32);
     CDataColor text;
     CDataColors colors;
