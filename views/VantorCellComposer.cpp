@@ -87,6 +87,18 @@ CVantorCellComposer::CVantorCellComposer(const CVantorView& view, const CRequest
     const CVantorGridLook look = m_view.GetGridLook(m_browse);
     m_noColor = look.noColor;
     m_sameColor = look.sameColor;
+    CObjActivity* const activity = request.cells != nullptr ? request.cells->GetActivity() : nullptr;
+    m_extracurricular = activity != nullptr && activity->IsExtracurricular();
+}
+
+bool CVantorCellComposer::IsKindUsed(int kind)
+{
+    if (m_school == nullptr || kind < 0)
+        return true;
+    const auto known = m_kindsUsed.find(kind);
+    if (known != m_kindsUsed.end())
+        return known->second;
+    return m_kindsUsed[kind] = m_school->IsKindUsed(kind);
 }
 
 bool CVantorCellComposer::ShowsSameLesson(const CSchedCell& a, const CSchedCell& b)
@@ -188,7 +200,7 @@ bool CVantorCellComposer::IsSameInChain(const COptFormatTextCellProperty& item) 
 void CVantorCellComposer::ComposeItem(const COptFormatTextCellProperty& item, int p, const CSchedCell* cell, int pass)
 {
     CPosition& position = m_positions[static_cast<size_t>(p)];
-    if (m_school != nullptr && !m_school->IsKindUsed(item.m_kind))
+    if (!IsKindUsed(item.m_kind))
         return;
     if (position.hideOther && m_request.fieldMap == nullptr && IsResourceKind(item.m_kind)) {
         m_placed.insert(&item);
@@ -210,8 +222,7 @@ void CVantorCellComposer::ComposeItem(const COptFormatTextCellProperty& item, in
     text.prefix = item.m_prefix;
     text.postfix = item.m_suffix;
     text.font = ItemFont(item, false, item.m_bold);
-    if (m_request.cells != nullptr && m_request.cells->GetActivity() != nullptr &&
-        m_request.cells->GetActivity()->IsExtracurricular() && item.m_font != nullptr) {
+    if (m_extracurricular && item.m_font != nullptr) {
         const int smallest = m_format->GetPosition(p).GetSmallestFontSize(0, 0);
         const CGrfxFontDesc& desc = item.m_font->desc;
         text.font = GetGrfxFont(smallest, desc.face, desc.bold, desc.underline, desc.strikeout, desc.italic, desc.angle);
@@ -534,6 +545,8 @@ void CVantorCellComposer::CenterLoneNote()
 
 CGrfxFont* CVantorCellComposer::ItemFont(const COptFormatTextCellProperty& item, bool strike, bool bold) const
 {
+    if (item.m_font != nullptr && !strike && bold == item.m_font->desc.bold)
+        return item.m_font;
     CGrfxFontDesc desc = item.m_font != nullptr ? item.m_font->desc : CGrfxFontDesc();
     if (item.m_font == nullptr) {
         desc.size = item.m_fontSize;

@@ -9,6 +9,7 @@
 #include "platform/mfc/values/String.h"
 
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -94,6 +95,8 @@ private:
                 CDataColor textColor, const CDataColor* background, int key, bool newLine, int wordWrap);
     void CenterLoneNote();
 
+    // The institution's answers, asked once a kind.
+    bool IsKindUsed(int kind);
     CGrfxFont* ItemFont(const COptFormatTextCellProperty& item, bool strike, bool bold) const;
     int Key(const COptFormatTextCellProperty& item, int formatKind) const;
     bool IsLeftOutBlock() const;
@@ -108,6 +111,9 @@ private:
     CObjSchool* m_school = nullptr;
     bool m_noColor = false;
     bool m_sameColor = false;
+    // The first lesson's activity is extracurricular: its texts take the position's smallest size.
+    bool m_extracurricular = false;
+    std::map<int, bool> m_kindsUsed;
     std::set<const COptFormatTextCellProperty*> m_placed;
     std::set<const COptFormatTextCellProperty*> m_sameInChain;
     std::vector<const CSchedCell*> m_chain;  // the distinct cells of the chain

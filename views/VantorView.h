@@ -328,13 +328,14 @@ protected:
 
 private:
     COpts* GetOpts() const;
-    // Whether the body format gives the kind's objects the cell background.
-    bool ColorsBackground(const CSchedBrowse& browse, int kind) const;
     // The first colours of the kinds 0 to 5 in the body format's order, the browse's own kind last
-    // with hide-same-object-name; none when no object of those kinds has a colour.
-    CDataColors GetFormatOrderColors(const CSchedBrowse& browse, const std::function<CDataObjs(int kind)>& objectsOf) const;
+    // with hide-same-object-name; none when no object of those kinds has a colour. colorsOf gives the
+    // colours of a kind's objects.
+    CDataColors GetFormatOrderColors(const CSchedBrowse& browse, const COptCellSettings* options,
+                                     const std::function<CDataColors(int kind)>& colorsOf) const;
     // Steps of a lesson's colours from the bottom pane's owner to its periods; none when nothing has one.
-    CDataColors FindLessonColors(const CSchedBrowse& browse, const CSchedCell& cell) const;
+    CDataColors FindLessonColors(const CSchedBrowse& browse, const COptCellSettings* options,
+                                 const CSchedCell& cell) const;
     // The grid's browse when it shows objects.
     CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
     void ShowMergeResourcesTip();

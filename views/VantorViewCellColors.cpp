@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,15 +55,15 @@ CDataColor Faded()
     return white;
 }
 
-}  // namespace
-
-bool CVantorView::ColorsBackground(const CSchedBrowse& browse, int kind) const
+// Whether the body format gives the kind's objects the cell background.
+bool ColorsBackground(const COptCellSettings* options, int kind)
 {
-    const COptCellSettings* const options = GetCellOptions(browse);
     return options != nullptr &&
            options->GetFormat(COptCellSettings::kKeyCell).GetTextCellFormat(kind).m_colorEffect ==
                COptFormatTextCellObj::kColorEffectBackground;
 }
+
+}  // namespace
 
 const COptCellSettings* CVantorView::GetCellOptions(const CSchedBrowse& browse) const
 {
@@ -81,10 +82,9 @@ void CVantorView::SetGridLook(const CSchedBrowseOwner* grid, const CVantorGridLo
     m_gridLooks[grid] = look;
 }
 
-CDataColors CVantorView::GetFormatOrderColors(const CSchedBrowse& browse,
-                                              const std::function<CDataObjs(int kind)>& objectsOf) const
+CDataColors CVantorView::GetFormatOrderColors(const CSchedBrowse& browse, const COptCellSettings* options,
+                                              const std::function<CDataColors(int kind)>& colorsOf) const
 {
-    const COptCellSettings* const options = GetCellOptions(browse);
     if (options == nullptr)
         return CDataColors();
     const COptFormatTextCell& format = options->GetFormat(COptCellSettings::kKeyCell);
@@ -94,10 +94,10 @@ CDataColors CVantorView::GetFormatOrderColors(const CSchedBrowse& browse,
         for (int p = 0; p < COptFormatTextCellPart::kPositions; ++p) {
             for (const COptFormatTextCellProperty* item : format.GetPosition(p).m_formats) {
                 const int kind = item->m_kind;
-                if (kind < 0 || kind > kKindLastResource || !ColorsBackground(browse, kind) ||
+                if (kind < 0 || kind > kKindLastResource || !ColorsBackground(options, kind) ||
                     (round == 0 && kind == BrowseKind(browse)))
                     continue;
-                CDataColors colors = ColorsOf(objectsOf(kind));
+                CDataColors colors = colorsOf(kind);
                 if (!colors.IsEmpty())
                     return colors;
             }
@@ -139,10 +139,10 @@ void CVantorView::GetCellColors(const CSchedBrowse* browse, const CSchedCell& ce
     CObjActivity* const activity = cell.GetActivity();
     if (activity == nullptr)
         return;
-    const CDataColors found = FindLessonColors(*browse, cell);
+    const COptCellSettings* const options = GetCellOptions(*browse);
+    const CDataColors found = FindLessonColors(*browse, options, cell);
     if (!found.IsEmpty())
         colors = found;
-    const COptCellSettings* const options = GetCellOptions(*browse);
     if ((options == nullptr || options->m_switches.gradientColors == 0) && colors.GetSize() > 1)
         colors.SetSize(1);
     if (!browse->m_subtitle.IsEmpty() && !cell.IsInDepartment(browse->m_subtitle))
@@ -160,22 +160,29 @@ void CVantorView::GetCellColors(const CSchedBrowse* browse, const CSchedCell& ce
     text = colors[0].GetContrastColor();
 }
 
-CDataColors CVantorView::FindLessonColors(const CSchedBrowse& browse, const CSchedCell& cell) const
+CDataColors CVantorView::FindLessonColors(const CSchedBrowse& browse, const COptCellSettings* options,
+                                          const CSchedCell& cell) const
 {
-    CDataColors none;
-    none.RemoveAll();
     // The bottom pane colours a block by the object it belongs to.
     if (BrowseHost(browse) == kBrowseHostBottomPane) {
         const CDataObj owner = cell.GetBlockedFor();
         if (owner.m_pObj != nullptr && owner.m_pObj->HasColor())
             return CDataColors(CDataColor(static_cast<COLORREF>(owner.m_pObj->m_color)));
     }
-    if (CObj* const set = cell.GetActivitySet(); set != nullptr && set->HasColor() && ColorsBackground(browse, kKindSet))
+    if (CObj* const set = cell.GetActivitySet(); set != nullptr && set->HasColor() && ColorsBackground(options, kKindSet))
         return CDataColors(CDataColor(static_cast<COLORREF>(set->m_color)));
-    CDataColors colors = GetFormatOrderColors(browse, [&cell](int kind) { return cell.GetObjects(CellObjectsCode(kind)); });
+    // Each kind's objects are asked for once.
+    std::array<std::optional<CDataColors>, kKindLastResource + 1> byKind;
+    const auto colorsOf = [&](int kind) {
+        std::optional<CDataColors>& colors = byKind[static_cast<size_t>(kind)];
+        if (!colors)
+            colors = ColorsOf(cell.GetObjects(CellObjectsCode(kind)));
+        return *colors;
+    };
+    CDataColors colors = GetFormatOrderColors(browse, options, colorsOf);
     for (auto kind = kKindOrder.begin(); colors.IsEmpty() && kind != kKindOrder.end(); ++kind) {
-        if (ColorsBackground(browse, *kind))
-            colors = ColorsOf(cell.GetObjects(CellObjectsCode(*kind)));
+        if (ColorsBackground(options, *kind))
+            colors = colorsOf(*kind);
     }
     // A colour that is the default one is none: the periods may still give theirs.
     if (colors.IsEmpty() || colors[0].EqualsRgb(GetThemeColor(THEME_PANE_BACK, GetGridLook(browse).theme))) {
@@ -264,6 +271,7 @@ bool CVantorView::GetPlainCellColors(const CSchedBrowse* browse, bool highlight,
 void CVantorView::GetObjectsColors(const CSchedBrowse& browse, const CDataObjs& objects, CDataColor& text,
                                    CDataColors& colors) const
 {
+    const COptCellSettings* const options = GetCellOptions(browse);
     colors.RemoveAll();
     for (int i = 0; i < objects.GetCount(); ++i) {
         CObj* const obj = objects.GetPtrAt(i)->m_pObj;
@@ -276,11 +284,11 @@ void CVantorView::GetObjectsColors(const CSchedBrowse& browse, const CDataObjs& 
         }
         auto* const activity = static_cast<CObjActivity*>(obj);
         CObj* const set = activity->GetParent().m_pObj;
-        if (set != nullptr && set->HasColor() && ColorsBackground(browse, kKindSet)) {
+        if (set != nullptr && set->HasColor() && ColorsBackground(options, kKindSet)) {
             colors.Add(CDataColor(static_cast<COLORREF>(set->m_color)));
             continue;
         }
-        colors.Append(GetFormatOrderColors(browse, [activity](int kind) { return activity->GetRefs(kind); }));
+        colors.Append(GetFormatOrderColors(browse, options, [activity](int kind) { return ColorsOf(activity->GetRefs(kind)); }));
     }
     if (colors.IsEmpty())
         colors.Add(CDataColor(THEME_CELL_BACK, GetGridLook(browse).theme));
