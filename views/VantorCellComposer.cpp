@@ -221,12 +221,7 @@ void CVantorCellComposer::ComposeItem(const COptFormatTextCellProperty& item, in
     CText text;
     text.prefix = item.m_prefix;
     text.postfix = item.m_suffix;
-    text.font = ItemFont(item, false, item.m_bold);
-    if (m_extracurricular && item.m_font != nullptr) {
-        const int smallest = m_format->GetPosition(p).GetSmallestFontSize(0, 0);
-        const CGrfxFontDesc& desc = item.m_font->desc;
-        text.font = GetGrfxFont(smallest, desc.face, desc.bold, desc.underline, desc.strikeout, desc.italic, desc.angle);
-    }
+    text.fontSize = m_extracurricular ? m_format->GetPosition(p).GetSmallestFontSize(0, 0) : 0;
     bool ownSections = false;
     if (!ValueFromFieldMap(item, text)) {
         if (cell != nullptr) {
@@ -362,7 +357,7 @@ void CVantorCellComposer::AddOpenResource(const COptFormatTextCellProperty& item
         textColor = CDataColor(m_noColor ? static_cast<COLORREF>(0) : kCellWhite);
         background = CDataColor(m_noColor ? kCellWhite : kRed);
     }
-    Append(p, CString(), value, CString(), ItemFont(item, false, item.m_bold), textColor,
+    Append(p, CString(), value, CString(), ItemFont(item, {.bold = item.m_bold}), textColor,
            background ? &*background : nullptr, Key(item, kKindCell), item.m_newLine, item.m_wordWrap);
 }
 
@@ -387,7 +382,7 @@ void CVantorCellComposer::AddColoredObjects(const COptFormatTextCellProperty& it
             continue;
         const bool colored = ref.m_pObj->HasColor() && !m_noColor && !m_sameColor && !leftOut;
         const CDataColor background(static_cast<COLORREF>(ref.m_pObj->m_color));
-        Append(p, item.m_prefix, value, item.m_suffix, ItemFont(item, leftOut, item.m_bold && !leftOut),
+        Append(p, item.m_prefix, value, item.m_suffix, ItemFont(item, {.strike = leftOut, .bold = item.m_bold && !leftOut}),
                colored ? background.GetContrastColor() : m_block.m_textColor, colored ? &background : nullptr,
                Key(item, -1), item.m_newLine || i > 0, item.m_wordWrap);
         position.objects.Add(ref);
@@ -482,18 +477,7 @@ void CVantorCellComposer::FinishItem(const COptFormatTextCellProperty& item, int
             }
         }
     }
-    CGrfxFont* font = text.font;
-    if (strike || underline || bold != item.m_bold || m_request.forcedAngle != -1 || BrowseHost(m_browse) == kBrowseHostMiniSchedule) {
-        CGrfxFontDesc desc = font != nullptr ? font->desc : CGrfxFontDesc();
-        desc.strikeout = desc.strikeout || strike;
-        desc.underline = desc.underline || underline;
-        desc.bold = bold;
-        if (m_request.forcedAngle != -1)
-            desc.angle = m_request.forcedAngle;
-        if (BrowseHost(m_browse) == kBrowseHostMiniSchedule)
-            desc.size -= kMiniScheduleShrink;
-        font = GetGrfxFontByDesc(desc);
-    }
+    CGrfxFont* const font = ItemFont(item, {.strike = strike, .underline = underline, .bold = bold, .size = text.fontSize});
     // A later pass starts the position's texts on a line of their own.
     const bool newLine = item.m_newLine || position.pendingLine || (m_pass > 0 && !position.shownInPass);
     Append(p, text.prefix, text.value, text.postfix, font, textColor, hasBackground ? &background : nullptr,
@@ -511,7 +495,7 @@ void CVantorCellComposer::AddRemovedObjects(const COptFormatTextCellProperty& it
     const CString value = Trimmed(removed.Format(CObjTextFormat().SetPropIds(item.m_propId, kPropName)));
     if (value.IsEmpty())
         return;
-    Append(p, CString(), value, CString(), ItemFont(item, true, false), m_block.m_bkColors[0].GetSoftContrastColor(),
+    Append(p, CString(), value, CString(), ItemFont(item, {.strike = true, .bold = false}), m_block.m_bkColors[0].GetSoftContrastColor(),
            nullptr, Key(item, -1), true, item.m_wordWrap);
 }
 
@@ -543,9 +527,11 @@ void CVantorCellComposer::CenterLoneNote()
     text.SetAngle(0);
 }
 
-CGrfxFont* CVantorCellComposer::ItemFont(const COptFormatTextCellProperty& item, bool strike, bool bold) const
+CGrfxFont* CVantorCellComposer::ItemFont(const COptFormatTextCellProperty& item, const CFontStyle& style) const
 {
-    if (item.m_font != nullptr && !strike && bold == item.m_font->desc.bold)
+    const bool mini = BrowseHost(m_browse) == kBrowseHostMiniSchedule;
+    const bool asItIs = !style.strike && !style.underline && style.size == 0 && m_request.forcedAngle == -1 && !mini;
+    if (item.m_font != nullptr && asItIs && style.bold == item.m_font->desc.bold)
         return item.m_font;
     CGrfxFontDesc desc = item.m_font != nullptr ? item.m_font->desc : CGrfxFontDesc();
     if (item.m_font == nullptr) {
@@ -556,8 +542,16 @@ CGrfxFont* CVantorCellComposer::ItemFont(const COptFormatTextCellProperty& item,
         if (!item.m_fontName.IsEmpty())
             desc.face = item.m_fontName;
     }
-    desc.bold = bold;
-    desc.strikeout = desc.strikeout || strike;
+    desc.bold = style.bold;
+    desc.strikeout = desc.strikeout || style.strike;
+    desc.underline = desc.underline || style.underline;
+    if (style.size != 0)
+        desc.size = style.size;
+    if (m_request.forcedAngle != -1)
+        desc.angle = m_request.forcedAngle;
+    // The mini schedule writes a little smaller.
+    if (mini)
+        desc.size -= kMiniScheduleShrink;
     return GetGrfxFontByDesc(desc);
 }
 

@@ -56,7 +56,7 @@ private:
         CString prefix;
         CString value;
         CString postfix;
-        CGrfxFont* font = nullptr;
+        int fontSize = 0;  // 0: the size of the item's font
         CDataColor background;
         bool hasBackground = false;
         int formatKind = -1;  // of the key; -1 the format's
@@ -97,7 +97,15 @@ private:
 
     // The institution's answers, asked once a kind.
     bool IsKindUsed(int kind);
-    CGrfxFont* ItemFont(const COptFormatTextCellProperty& item, bool strike, bool bold) const;
+    // How a section's font differs from its item's.
+    struct CFontStyle {
+        bool strike = false;
+        bool underline = false;
+        bool bold = false;
+        int size = 0;  // 0: the item's
+    };
+    // The item's font as the style, the forced angle and the mini schedule make it.
+    CGrfxFont* ItemFont(const COptFormatTextCellProperty& item, const CFontStyle& style) const;
     int Key(const COptFormatTextCellProperty& item, int formatKind) const;
     bool IsLeftOutBlock() const;
     int ColorEffectOf(int kind) const;

@@ -4,6 +4,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "grid/cell/GridInnerTextCell.h"
+#include "graphics/GrfxFont.h"
 #include "grid/cells/GridCells.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
@@ -65,10 +66,11 @@ protected:
         return cell;
     }
     void Compose(const CSchedCell* cells, bool combine, const CDataObjs& header = CDataObjs(),
-                 const COptFormatTextCell* format = nullptr, const CDataMapPtrToString* fields = nullptr)
+                 const COptFormatTextCell* format = nullptr, const CDataMapPtrToString* fields = nullptr,
+                 int forcedAngle = -1)
     {
         m_block = CGridInnerTextCell();
-        m_view->FillGridCell(m_browse, m_block, combine, cells, header, format, fields, -1, nullptr, nullptr);
+        m_view->FillGridCell(m_browse, m_block, combine, cells, header, format, fields, forcedAngle, nullptr, nullptr);
     }
     // The block at the placement code as plain text, a line break before every section on a new line.
     CString Text(int code) const
@@ -238,6 +240,23 @@ TEST_F(VantorViewCellTextTest, AnItemOfSpacesPassesItsLineBreakOn)
     fields.GetOrAdd(static_cast<DWORD>(kPropCellNote * 65536 + kKindCell * 256 + 30)) = L"Note";
     Compose(lesson.get(), false, CDataObjs(), &format, &fields);
     EXPECT_EQ(m_block.m_blocks[static_cast<size_t>(at)].GetPlainText(CDataArrMap<int>()), L"Note Lab");
+}
+
+TEST_F(VantorViewCellTextTest, AForcedAngleTurnsEveryPositionAndEveryText)
+{
+    Format().GetTextCellFormat(kKindRoom).m_colorEffect = kTextEffect;  // the rooms as sections of their own
+    const auto lesson = Lesson(Activity(L"A1", {L"T1", L"T2"}));
+    Compose(lesson.get(), false, CDataObjs(), nullptr, nullptr, 90);
+    int sections = 0;
+    for (const CGrfxFormattedText& block : m_block.m_blocks) {
+        EXPECT_EQ(block.GetAngle(), 90);
+        for (const CGrfxFormattedTextSection& section : block.sections) {
+            ASSERT_NE(section.font, nullptr);
+            EXPECT_EQ(section.font->desc.angle, 90) << Printed(section.text);
+            ++sections;
+        }
+    }
+    EXPECT_GE(sections, 3);
 }
 
 TEST_F(VantorViewCellTextTest, ABreakPeriodHeaderIsMarked)
