@@ -14,6 +14,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellComposer.h"
+#include "vocabulary/KindNames.h"
 
 #include <memory>
 #include <string>
@@ -257,6 +258,51 @@ TEST_F(VantorViewCellTextTest, AForcedAngleTurnsEveryPositionAndEveryText)
         }
     }
     EXPECT_GE(sections, 3);
+}
+
+TEST_F(VantorViewCellTextTest, ChangedObjectsAreUnderlinedAndALeftOutLessonStruckThrough)
+{
+    m_browse.m_owner = &m_grid;
+    const auto lesson = Lesson(Activity(L"A1", {L"T1"}));
+    const auto sectionOf = [this](const wchar_t* text) -> const CGrfxFormattedTextSection* {
+        for (const CGrfxFormattedText& block : m_block.m_blocks) {
+            for (const CGrfxFormattedTextSection& section : block.sections) {
+                if (section.text == text)
+                    return &section;
+            }
+        }
+        return nullptr;
+    };
+    lesson->SetChangeMark(kKindTeacher);
+    m_view->SetGridLook(&m_grid, {.noColor = true});
+    Compose(lesson.get(), false);
+    const CGrfxFormattedTextSection* teacher = sectionOf(L"Tom");
+    const CGrfxFormattedTextSection* group = sectionOf(L"One");
+    ASSERT_NE(teacher, nullptr) << Printed(AllText());
+    ASSERT_NE(group, nullptr) << Printed(AllText());
+    EXPECT_TRUE(teacher->font->desc.underline);
+    EXPECT_EQ(teacher->backColor.GetRgb(), 0xD2D2D2u);  // highlighted in a grid without colours
+    EXPECT_FALSE(group->font->desc.underline);
+    EXPECT_FALSE(group->HasBackground());
+
+    lesson->m_flags = CSchedCell::kDisplayCopy;
+    m_view->SetGridLook(&m_grid, {});
+    Compose(lesson.get(), false);
+    for (const wchar_t* text : {L"Tom", L"One"}) {
+        ASSERT_NE(sectionOf(text), nullptr) << Printed(text);
+        EXPECT_TRUE(sectionOf(text)->font->desc.strikeout) << Printed(text);
+        EXPECT_FALSE(sectionOf(text)->font->desc.bold) << Printed(text);
+    }
+}
+
+TEST_F(VantorViewCellTextTest, AHeaderOfAGroupInATeachersTimetableSaysWhoseItIs)
+{
+    const COptFormatTextCell& title = Options().GetFormat(COptCellSettings::kKeyObjectTitle);
+    Compose(nullptr, false, Objs({L"G1"}), &title);
+    EXPECT_NE(AllText().Find(L"One - Teachers"), -1) << Printed(AllText());
+    // More objects than a header names count.
+    Compose(nullptr, false, Objs({L"T1", L"T2", L"G1", L"R1"}), &title);
+    EXPECT_NE(AllText().Find(FormatKindCount(4, kKindTeacher, false, CString(), CString())), -1) << Printed(AllText());
 }
 
 TEST_F(VantorViewCellTextTest, ABreakPeriodHeaderIsMarked)
