@@ -6,6 +6,8 @@
 #include "reports/kinds/RepReportConflicts.h"
 #include "reports/kinds/RepReportCoparticipation.h"
 #include "reports/kinds/RepReportObjects.h"
+#include "reports/kinds/RepReportWorkload.h"
+#include "reports/workload/RepWorkload.h"
 
 std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
 {
@@ -22,6 +24,8 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
         return std::make_unique<CRepReportCoparticipation>(userData);
     case CRepReportObjects::kReportType:
         return std::make_unique<CRepReportObjects>(userData);
+    case CRepReportWorkload::kReportType:
+        return std::make_unique<CRepReportWorkload>(userData, GetWorkloadTable());
     default:
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "model/ObjTeacher.h"
 #include "tests/export/PrintExpRunFixture.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/OutsideTool.h"
 #include "tests/support/SystemPython.h"
 #include "tests/support/LocalTimeZone.h"
 #include "tests/support/StringPrinter.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -114,11 +114,8 @@ TEST_F(PrintExpRunCalendarTest, AWeeklyLessonIsAnEventOnEachMondayOfItsTerm)
 // commas and the local times of each event.
 TEST_F(PrintExpRunCalendarTest, AnOutsideCalendarReaderReadsEveryEventAsWritten)
 {
-    if (!SystemPythonHas("icalendar")) {
-        const char* const ci = std::getenv("CI");
-        EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3-icalendar is missing, and CI=true";
+    if (!OutsideComponentFound(SystemPythonHas("icalendar"), "python3-icalendar is missing"))
         GTEST_SKIP() << "python3-icalendar is missing (tools/apt-packages.txt)";
-    }
     math->m_strName = L"Mathematics for the advanced students of the upper school, with exercises";
     run.BeginRun();
     ASSERT_TRUE(run.Export(true, nullptr));

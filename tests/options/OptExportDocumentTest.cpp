@@ -96,7 +96,7 @@ protected:
 
 TEST_F(OptExportDocumentTest, CredentialsAndAttachmentsMoveIntoTheReadersStoreAndNeverTravelAgain)
 {
-    if (!ToolInstalled("python3"))
+    if (!OutsideToolFound("python3", "python3"))
         GTEST_SKIP() << "python3 is missing";
     std::filesystem::create_directories(m_folder.Home());
     FileLogEntries::Of().clear();

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(OptExportXmlTest, ThreeSetsKeepTheirFieldsAndTheActiveMarkOnTheThirdThroughAWriteAndARead)
 {
-    if (!ToolInstalled("python3") || !ToolInstalled("xmllint"))
+    if (!OutsideToolFound("python3", "python3") || !OutsideToolFound("xmllint", "libxml2-utils"))
         GTEST_SKIP() << "python3 or xmllint is missing";
     COptExports& sets = Sets(m_options);
     COptExport& first = sets.GetAt(0);

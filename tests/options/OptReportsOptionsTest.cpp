@@ -34,7 +34,7 @@ protected:
 
 TEST_F(OptReportsOptionsTest, AStoredBlockReadsAndWritesBackTheSameTree)
 {
-    if (!ToolInstalled("python3") || !ToolInstalled("xmllint"))
+    if (!OutsideToolFound("python3", "python3") || !OutsideToolFound("xmllint", "libxml2-utils"))
         GTEST_SKIP() << "python3 or xmllint is missing";
     const std::filesystem::path fixture = TestDataPath("options/reports-options.xml");
     CDataMemoryXml stored;

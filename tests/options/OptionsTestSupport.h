@@ -9,10 +9,10 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/OutsideTool.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace test {
@@ -36,17 +36,6 @@ inline CDataXml::xml_node ParseRoot(CDataMemoryXml& xml, LPCTSTR text)
 {
     xml.CreateEmpty().parse_string(text, CDataXml::parse_default);
     return xml.GetRootElement();
-}
-
-// A tool of the tests' own machine: missing, the test is skipped, but not under CI.
-inline bool ToolInstalled(const std::string& tool)
-{
-    if (RunShellCommand("command -v " + tool + " >/dev/null 2>&1").exitCode == 0)
-        return true;
-    const char* const ci = std::getenv("CI");
-    if (ci != nullptr && std::string(ci) == "true")
-        ADD_FAILURE() << tool << " is missing, and CI=true: the test must run";
-    return false;
 }
 
 // The node written to a file of the folder; the file's native path quoted for a shell.

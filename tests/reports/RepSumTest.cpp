@@ -1,12 +1,12 @@
 #include "reports/RepSum.h"
 
 #include "tests/support/CommandOutput.h"
+#include "tests/support/OutsideTool.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,12 +83,8 @@ TEST(RepSumTest, TotalsAgreeWithAnOutsideReckoning)
 {
     const std::string script = TestDataPath("reports/sum_cases.py").string();
     const CommandOutput run = RunShellCommand("python3 '" + script + "'");
-    if (run.exitCode != 0) {
-        const char* ci = std::getenv("CI");
-        if (ci != nullptr && std::string(ci) == "true")
-            FAIL() << "python3 did not run the cases (tools/apt-packages.txt), and CI=true: the test must run";
+    if (!OutsideComponentFound(run.exitCode == 0, "python3 did not run the cases (tools/apt-packages.txt)"))
         GTEST_SKIP() << "python3 did not run the cases";
-    }
     std::istringstream lines(run.output);
     std::string line;
     int count = 0;

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,11 +52,7 @@ protected:
     // Both are in tools/apt-packages.txt: missing, the test is skipped, but not under CI.
     static bool CheckersInstalled()
     {
-        if (RunShellCommand("command -v python3 >/dev/null && command -v xmllint >/dev/null").exitCode == 0)
-            return true;
-        const char* const ci = std::getenv("CI");
-        EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3 or xmllint is missing, and CI=true";
-        return false;
+        return OutsideToolFound("python3", "python3") && OutsideToolFound("xmllint", "libxml2-utils");
     }
     void Read(CRepUserData& data, const wchar_t* text)
     {

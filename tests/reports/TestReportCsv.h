@@ -8,12 +8,12 @@
 #include "tests/reports/TestReportTable.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/FileTestFolder.h"
+#include "tests/support/OutsideTool.h"
 #include "tests/support/StringPrinter.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,7 @@ struct ReportCsv {
 inline ReportCsv ReadReportCsv(CRepReport& report)
 {
     ReportCsv csv;
-    if (RunShellCommand("command -v python3 >/dev/null").exitCode != 0) {
-        const char* const ci = std::getenv("CI");
-        EXPECT_FALSE(ci != nullptr && std::string(ci) == "true") << "python3 is missing, and CI=true";
+    if (!OutsideToolFound("python3", "python3")) {
         csv.noPython = true;
         return csv;
     }

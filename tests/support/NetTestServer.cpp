@@ -8,7 +8,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -72,12 +71,6 @@ std::optional<std::string> NetTestServer::WhyUnavailable(const std::string& modu
     if (NetTestCertificates::Get() == nullptr)
         return "openssl could not make the test certificates (tools/apt-packages.txt)";
     return std::nullopt;
-}
-
-bool NetTestServer::OnCi()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";
 }
 
 namespace {

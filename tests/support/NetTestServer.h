@@ -4,6 +4,7 @@
 // the scripts' TLS uses, made by openssl once per run, whose authority the installation's
 // "TrustedCertificatesFile" names beside the test binary.
 
+#include "tests/support/OutsideTool.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ServerProcess.h"
 
@@ -30,7 +31,6 @@ public:
     // Why the python modules cannot be used here, naming the Debian package; none when they can. With
     // CI=true the caller fails instead of skipping.
     static std::optional<std::string> WhyUnavailable(const std::string& module, const std::string& package);
-    static bool OnCi();
 
     // The script of tests/support/net with its arguments; "--folder" and the scratch folder go first.
     NetTestServer(const std::string& script, const std::vector<std::string>& arguments);
@@ -48,7 +48,7 @@ private:
 // Skips the test, or with CI=true fails it, when the servers cannot run here.
 #define SKIP_UNLESS_NET_SERVERS_RUN(module, package)                                               \
     if (const std::optional<std::string> why = NetTestServer::WhyUnavailable(module, package)) { \
-        if (NetTestServer::OnCi())                                                                 \
+        if (UnderCi())                                                                             \
             FAIL() << *why;                                                                        \
         GTEST_SKIP() << *why;                                                                      \
     }

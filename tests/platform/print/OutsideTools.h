@@ -2,17 +2,16 @@
 // The outside programs that the print tests read the layer's output with, skipped when one is missing
 // except under CI, which installs them (tools/apt-packages.txt).
 
+#include "tests/support/OutsideTool.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// Whether the program is on the path; a missing one fails the test under CI.
-bool ToolRuns(const std::string& tool, const char* package);
-
-#define SKIP_WITHOUT(tool, package) \
-    if (!ToolRuns(tool, package))   \
+#define SKIP_WITHOUT(tool, package)       \
+    if (!OutsideToolFound(tool, package)) \
     GTEST_SKIP() << tool << " is not installed (package " << package << ")"
 
 // A page's size in points, as pdfinfo gives it.

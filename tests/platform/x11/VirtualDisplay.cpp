@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/win/processes/Thread.h"
+#include "tests/support/OutsideTool.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,8 @@ class VirtualDisplayEnvironment final : public testing::Environment {
 public:
     void SetUp() override
     {
-        if (!x11::test::Installed("Xvfb")) {
-            const char* const ci = std::getenv("CI");
-            if (ci && std::string(ci) == "true")
-                FAIL() << kXvfbMissing << ", and CI=true: the tests must run";
+        if (!OutsideComponentFound(x11::test::Installed("Xvfb"), kXvfbMissing))
             GTEST_SKIP() << kXvfbMissing << ": every test is skipped";
-        }
         // The second run of the pixel tests: the server without the shared-memory extension.
         std::vector<std::string> extra;
         if (const char* const asked = std::getenv("VANTOR_TEST_XVFB_ARGS")) {
@@ -146,12 +143,7 @@ bool Installed(const char* program)
 
 bool Needed(const char* program)
 {
-    if (Installed(program))
-        return true;
-    const char* const ci = std::getenv("CI");
-    if (ci && std::string(ci) == "true")
-        ADD_FAILURE() << program << " is not installed (tools/apt-packages.txt), and CI=true: the test must run";
-    return false;
+    return OutsideToolFound(program, program);
 }
 
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds)
