@@ -316,7 +316,8 @@ bool CVantorCellComposer::ValueOfBody(const COptFormatTextCellProperty& item, in
     CSchedCell::TextQuery query;
     query.wholeChain = id == kPropCellSeqNum ? m_request.combine : scope.size() > 1;
     query.exclude = leaveOut.IsEmpty() ? nullptr : &leaveOut;
-    query.objects = &m_positions[static_cast<size_t>(p)].objects;
+    // The objects named are collected only for a caller that asks for them.
+    query.objects = m_request.objectList != nullptr ? &m_positions[static_cast<size_t>(p)].objects : nullptr;
     query.format = &format;
     query.lengthForm = item.m_minutesOnly ? 2 : 0;
     text.value = scope.front()->GetPropertyText(CellObjectsCode(item.m_kind), id, query);
@@ -385,7 +386,8 @@ void CVantorCellComposer::AddColoredObjects(const COptFormatTextCellProperty& it
         Append(p, item.m_prefix, value, item.m_suffix, ItemFont(item, {.strike = leftOut, .bold = item.m_bold && !leftOut}),
                colored ? background.GetContrastColor() : m_block.m_textColor, colored ? &background : nullptr,
                Key(item, -1), item.m_newLine || i > 0, item.m_wordWrap);
-        position.objects.Add(ref);
+        if (m_request.objectList != nullptr)
+            position.objects.Add(ref);
     }
 }
 
