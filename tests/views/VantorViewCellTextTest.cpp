@@ -305,6 +305,16 @@ TEST_F(VantorViewCellTextTest, AHeaderOfAGroupInATeachersTimetableSaysWhoseItIs)
     EXPECT_NE(AllText().Find(FormatKindCount(4, kKindTeacher, false, CString(), CString())), -1) << Printed(AllText());
 }
 
+TEST_F(VantorViewCellTextTest, TheObjectListReceivesTheObjectsTheCellNames)
+{
+    Format().GetTextCellFormat(kKindRoom).m_colorEffect = kTextEffect;  // the room as a section of its own
+    const auto lesson = Lesson(Activity(L"A1", {L"T1", L"T2"}));
+    CDataObjs shown;
+    m_view->FillGridCell(m_browse, m_block, false, lesson.get(), CDataObjs(), nullptr, nullptr, -1, &shown, nullptr);
+    for (const wchar_t* id : {L"T1", L"T2", L"G1", L"R1"})
+        EXPECT_GE(shown.Find(Obj(id)), 0) << Printed(id);
+}
+
 TEST_F(VantorViewCellTextTest, ABreakPeriodHeaderIsMarked)
 {
     static_cast<CObjLesson*>(Obj(L"P2").m_pObj)->m_break = CObjLesson::kBreak;
