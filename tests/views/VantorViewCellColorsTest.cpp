@@ -217,6 +217,29 @@ TEST_F(VantorViewCellColorsTest, ACurricularFilterFadesExtracurricularLessons)
     EXPECT_EQ(ColorsOf(*extracurricular), std::vector<COLORREF>{kYellow});
 }
 
+TEST_F(VantorViewCellColorsTest, AListOfObjectsTakesTheirColours)
+{
+    Effect(kKindGroup, kBackground);
+    Activity(L"A1", nullptr, {L"G3"}, nullptr);
+    Activity(L"A2", nullptr, {L"G2"}, nullptr);
+    struct Case {
+        std::initializer_list<const wchar_t*> objects;
+        std::vector<COLORREF> colours;
+    };
+    const Case cases[] = {
+        {{L"T1", L"U1"}, {kBlue, kRed}},   // objects by their own colours
+        {{L"A1"}, {kYellow}},              // an activity by its groups'
+        {{L"A2", L"G2"}, {0xFFFFFF}},      // nothing coloured: white
+    };
+    for (const Case& c : cases) {
+        CDataColor text;
+        CDataColors colors;
+        m_view->GetObjectsColors(m_browse, Objs(c.objects), text, colors);
+        EXPECT_EQ(Rgbs(colors), c.colours);
+        EXPECT_EQ(text.GetRgb(), colors[0].GetContrastColor().GetRgb());
+    }
+}
+
 TEST_F(VantorViewCellColorsTest, TheChangeTrackingMarksACellInTheColourOfTheGrid)
 {
     ASSERT_EQ(GetCellColorView(), m_view);

@@ -4,6 +4,8 @@
 #include "grid/cells/GridCells.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
+#include "model/dates/TimeOfDayText.h"
+#include "options/OptCellSettings.h"
 #include "options/OptMiscOptions.h"
 #include "options/Opts.h"
 #include "views/VantorBrowseFields.h"
@@ -393,6 +395,55 @@ TEST_F(VantorViewGridLayoutTest, TimePositionsCoverTheSlotsOfTheTimesAndTheHeade
     positions.clear();
     EXPECT_FALSE(m_view->AddTimePositions(&m_grid, Obj(L"D3"), 8 * 60, 9 * 60, Obj(L"T1"), 0, positions));
     EXPECT_TRUE(positions.empty());
+}
+
+TEST_F(VantorViewGridLayoutTest, NeighbouringCellsJoinAcrossPeriodsOnlyWhenTheOptionsAllowIt)
+{
+    ShowTeachers({L"T1", L"T2"}, {L"D1", L"D2"}, 0);
+    COptCellSettings& options =
+        *dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions())->GetCellOptions(kKindTeacher, false, false);
+    struct Case {
+        bool mergeConsecutive;
+        CGridRowCol first, second;
+        bool joins;
+    };
+    const Case cases[] = {
+        {true, {2, 1}, {3, 1}, true},    // the next period, allowed
+        {false, {2, 1}, {3, 1}, false},  // the next period of a periods list
+        {false, {2, 1}, {2, 2}, true},   // the same period, another teacher
+        {false, {0, 1}, {1, 1}, true},   // headers
+    };
+    for (const Case& c : cases) {
+        options.m_switches.mergeConsecutiveLessonCells = c.mergeConsecutive ? 1 : 0;
+        EXPECT_EQ(m_view->CanJoinCells(&m_grid, c.first, c.second), c.joins)
+            << c.first.m_nRow << "," << c.first.m_nCol << " and " << c.second.m_nRow << "," << c.second.m_nCol;
+    }
+    CGridCells empty;
+    EXPECT_TRUE(m_view->CanJoinCells(&empty, {2, 1}, {3, 1}));
+}
+
+TEST_F(VantorViewGridLayoutTest, TheTimeMarkerIsLabelledOnTheTimeAxis)
+{
+    struct Case {
+        int code;
+        CRect units;
+        int first, second;  // the sides labelled: 0 left, 1 top, 2 right, 3 bottom
+    };
+    const Case cases[] = {
+        {0, CRect(1, 480, 2, 540), 1, 3},
+        {1, CRect(480, 1, 540, 2), 0, 2},
+        {2, CRect((1 << 16) | 480, 2, (1 << 16) | 540, 3), 0, 2},
+        {3, CRect(1, (1 << 16) | 480, 2, (1 << 16) | 540), 1, 3},
+    };
+    for (const Case& c : cases) {
+        ShowTeachers({L"T1", L"T2"}, {L"D1", L"D2"}, c.code);
+        CString texts[4];
+        m_view->GetSelectionLabels(&m_grid, c.units, texts);
+        for (int side = 0; side < 4; ++side) {
+            const CString expected = side == c.first ? FormatTimeOfDay(480) : (side == c.second ? FormatTimeOfDay(540) : CString());
+            EXPECT_EQ(texts[side], expected) << "code " << c.code << ", side " << side;
+        }
+    }
 }
 
 }  // namespace
