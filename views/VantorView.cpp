@@ -287,12 +287,15 @@ int CVantorView::OnCreate(CREATESTRUCT* creation)
     if (CBaseFormView::OnCreate(creation) == -1)
         return -1;
     RegisterFrameView(*this, *this);
+    SetCellColorView(this);
     return 0;
 }
 
 void CVantorView::OnDestroy()
 {
     ReleaseAllBrowses();
+    if (GetCellColorView() == this)
+        SetCellColorView(nullptr);
     UnregisterFrameView(*this, *this);
     CBaseFormView::OnDestroy();
 }

@@ -9,6 +9,8 @@
 #include "controls/message/IntelliHelpOwner.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/views/BaseFormView.h"
+#include "foundation/color/DataColor.h"
+#include "foundation/data/DataColors.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataObjsMap.h"
 #include "foundation/data/DataTreeOwner.h"
@@ -16,22 +18,43 @@
 #include "grid/cell/GridHost.h"
 #include "grid/cell/GridOwner.h"
 #include "grid/cells/GridView.h"
+#include "schedule/seams/SchedCellColorView.h"
 #include "views/VantorViewBars.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CGridCells;
+class CDataMapPtrToString;
+class CGridInnerTextCell;
+class COptCellSettings;
+class COptFormatTextCell;
+class COpts;
 class CSchedCellPtr;
 class CVantorDoc;
+struct CSchedFilter;
+class CSchedBrowseOwner;
+class CSchedCell;
+class CSchedTime;
+
+// How a grid paints its cells: without colours (printed in black and white), all cells in one colour,
+// and in which colour theme (0 the current one).
+struct CVantorGridLook {
+    bool noColor = false;
+    bool sameColor = false;
+    int theme = 0;
+};
 
 class CVantorView : public CBaseFormView,
                     public CDataTreeOwner,
                     public CGridOwner,
                     public CIntelliHelpOwner,
                     public CVantorFrameView,
-                    public CGridHost {
+                    public CGridHost,
+                    public CSchedCellColorView {
     DECLARE_DYNCREATE(CVantorView)
 
 public:
@@ -41,6 +64,11 @@ public:
     // objects are scheduled.
     static constexpr WORD kSelectedDays = 1;
     static constexpr WORD kOnlyScheduledDays = 8;
+    static constexpr int kModeChanges = 2;
+    // The flags of AddTimePositions: also on the days that share the day's timetable, and the object's
+    // header cell.
+    static constexpr int kEqualDays = 1;
+    static constexpr int kHeaderPosition = 2;
 
     // A docking bar's size, both 0 while it was hidden, with the main window's size when it was taken.
     struct CSizeBar {
@@ -161,6 +189,72 @@ public:
     // The dated days of the terms; without terms, the live days of the first planned week that has any.
     CDataObjs GetDaysOfTerms(const CDataObjs& terms);
 
+    // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
+    // the browse's own for its object count, else the options' default.
+    int GetBrowseViewType(const CSchedBrowse& browse) const;
+    bool GetDefaultMerge(const CSchedBrowse& browse) const;
+    // Rotate Axes (merge false) and Merge Resources; an ordinary browse stores the result in the
+    // options' screen defaults and every view of the document refreshes.
+    void RotateOrMerge(CSchedBrowse& browse, bool merge);
+    // The time structure of the browse before a refresh: its days, their lesson times and slots. A new
+    // day list widens the job's steps to all.
+    void PrepareBrowseTimes(CSchedBrowse& browse, int& steps);
+    // Positions of the grid's filled browse; no result without a browse, objects or slots.
+    bool GetCellTime(CGridBase* grid, int row, int col, CSchedTime& time) const;
+    CDataObj GetCellDay(CGridBase* grid, int row, int col) const;
+    CDataObjs GetCellObjects(CGridBase* grid, int row, int col) const;
+    // At a point in the grid's time units.
+    CDataObjs GetMergedCellObjects(CGridBase* grid, int x, int y) const;
+    // The days a rectangle of time units covers (the end exclusive), each with its minutes.
+    CSchedFilter GetTimeRectFilter(CGridBase* grid, const CRect& rect) const;
+    // The position's units with the minutes on the time axis; -1 keeps the slot's bound.
+    CRect GetTimeRect(CGridBase* grid, int row, int col, int start, int end) const;
+    CRect MakeTimeRect(CGridBase* grid, CRect rect, int start, int end) const;
+    bool AddTimePositions(CGridBase* grid, const CDataObj& day, int start, int end, const CDataObj& object, int flags,
+                          std::vector<CGridRowCol>& positions) const;
+    // From the first to the last slot of the object's day, in time units.
+    CRect GetObjectDayRect(CGridBase* grid, const CDataObj& object, const CDataObj& day) const;
+
+    // CGridOwner: the times at the sides of the time marker, and the joins of neighbouring cells.
+    void GetSelectionLabels(CGridBase* grid, const CRect& units, CString texts[4]) override;
+    bool CanJoinCells(CGridBase* grid, CGridRowCol first, CGridRowCol second) override;
+    // A joined cell of several lessons is composed again over the chain, with its colours.
+    bool OnJoinInnerCells(CGridBase* grid, CGridInnerTextCell* joined, CGridInnerTextCell* first,
+                          CGridInnerTextCell* second) override;
+
+    // Cell colours (VantorViewCellColors.cpp): a background list, of one colour unless the cell
+    // options ask for gradients, and a text colour readable on its first colour.
+    void GetCellColors(const CSchedBrowse* browse, const CSchedCell& cell, CDataColor& text, CDataColors& colors) const;
+    // Of a chain of lessons in one grid cell, each distinct lesson once.
+    void GetCellsColors(const CSchedBrowse* browse, const CSchedCell& first, CDataColor& text, CDataColors& colors) const;
+    // A null cell gives the colours of headers.
+    void GetBlockedCellColors(const CSchedBrowse* browse, const CSchedCell* cell, CDataColor& text,
+                              CDataColors& colors) const;
+    // Of a grid without object colours; false, both unchanged, for a grid with them.
+    bool GetPlainCellColors(const CSchedBrowse* browse, bool highlight, COLORREF& text, COLORREF& background) const;
+    // Of a list of objects, for the panes.
+    void GetObjectsColors(const CSchedBrowse& browse, const CDataObjs& objects, CDataColor& text,
+                          CDataColors& colors) const;
+    // Composes the block of a grid cell by the format (null: the browse's body format): with cells a
+    // lesson, with combine the whole chain of cells, without cells a header of the header objects. The
+    // field map holds ready texts under the sections' keys; a forced angle other than -1 turns every
+    // text; the object list receives the objects shown; the header object (the browse's days when null)
+    // is what the quantities of a header count over.
+    void FillGridCell(const CSchedBrowse& browse, CGridInnerTextCell& block, bool combine, const CSchedCell* cells,
+                      const CDataObjs& headerObjects, const COptFormatTextCell* format,
+                      const CDataMapPtrToString* fieldMap, int forcedAngle, CDataObjs* objectList,
+                      const CDataObj* headerObject) const;
+    const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
+    // The look of the grid that shows a browse; a grid never set is a colour grid in the current theme.
+    CVantorGridLook GetGridLook(const CSchedBrowse& browse) const;
+    // CSchedCellColorView: the first colour of the cell in the active browse, so that the change
+    // tracking marks a cell in the colour the grid paints it.
+    CDataColor GetCellColor(const CSchedCell& cell) override;
+    void SetGridLook(const CSchedBrowseOwner* grid, const CVantorGridLook& look);
+
+    // Lessons are being dragged.
+    bool m_bDragging = false;
+
     // The caption strips of the timetable and the reports page.
     CCtrlCaption m_caption;
     CCtrlCaption m_reportCaption;
@@ -186,6 +280,9 @@ protected:
 
     // The view's own operations, each empty until its part of the view is built.
     virtual void BuildGrid(CSchedBrowse&) {}
+    virtual void UpdateGrid(CSchedBrowse&, int /*steps*/) {}
+    // The caption's drop-down of the kind's objects (-1: the current kind).
+    virtual CWnd* GetKindTree(int /*kind*/) { return nullptr; }
     virtual void RedrawAllCells(CGridCells&) {}
     virtual void OnTermsChosen(UINT) {}
     virtual void OnDaysChosen(UINT) {}
@@ -230,6 +327,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    COpts* GetOpts() const;
+    // The first colours of the kinds 0 to 5 in the body format's order, the browse's own kind last
+    // with hide-same-object-name; none when no object of those kinds has a colour. colorsOf gives the
+    // colours of a kind's objects.
+    CDataColors GetFormatOrderColors(const CSchedBrowse& browse, const COptCellSettings* options,
+                                     const std::function<CDataColors(int kind)>& colorsOf) const;
+    // Steps of a lesson's colours from the bottom pane's owner to its periods; none when nothing has one.
+    CDataColors FindLessonColors(const CSchedBrowse& browse, const COptCellSettings* options,
+                                 const CSchedCell& cell) const;
+    // The grid's browse when it shows objects.
+    CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
+    void ShowMergeResourcesTip();
+
     // The page's windows shown and the other page's hidden.
     void ShowPageWindows();
     void Layout();
@@ -252,6 +362,7 @@ private:
     // While above 0 no size change lays out; the initial update ends by releasing it.
     int m_nLayoutLock = 1;
     std::array<CListThreads, kThreadListCount> m_threads;
+    std::map<const CSchedBrowseOwner*, CVantorGridLook> m_gridLooks;
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;

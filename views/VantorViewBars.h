@@ -20,6 +20,8 @@ public:
     virtual void ShowBrowse(const CSchedBrowse& browse) = 0;
     // The activities, changes and conflicts lists write their captions again.
     virtual void UpdateListCaptions() = 0;
+    // The activities list's type filter: bit 32 curricular, bit 64 extracurricular activities shown.
+    virtual int GetActivitiesTypeFilter() const { return 127; }
 };
 
 // The combinations bar, which the view so far only makes and owns.
@@ -37,6 +39,8 @@ public:
     // What the properties pane shows.
     virtual CSchedPropBrowse GetPropertiesSelection() const = 0;
     virtual void ShowInMiniSchedule(const CSchedBrowse& browse) = 0;
+    // The mini schedule shows several objects merged.
+    virtual bool IsMiniScheduleMerged() const { return false; }
     virtual bool IsMiniScheduleGrid(HWND window) const = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/windows/WindowTree.h"
+#include "views/VantorBrowseFields.h"
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ namespace {
 // The title of a browse as tab labels show it.
 constexpr int kTitleProperty = 246;
 constexpr int kTitleObjects = 3;
-// The host of a browse that the mini schedule shows, in the high word of its kind word.
-constexpr int kMiniScheduleHost = 2;
 
 CString TabTitle(const CSchedBrowse& browse)
 {
@@ -160,7 +159,7 @@ int CVantorView::GetDefaultType() const
     return kKindEquipment;
 }
 
-void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSchedBrowse* browse, bool recordHistory)
+void CVantorView::RefreshBrowse(bool recompute, bool /*updateCaptions*/, CSchedBrowse* browse, bool recordHistory)
 {
     CSchedBrowse* const target = browse != nullptr ? browse : m_pActiveBrowse;
     if (target == nullptr)
@@ -189,6 +188,8 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
         if (CObj* const first = objects != nullptr ? objects->FindFirstObj(true, nullptr, target->m_objectKind != kKindRoom) : nullptr)
             target->m_objects.Add(CDataObj(first));
     }
+    if (recompute && recordHistory)
+        SetMergedBrowse(*target, GetDefaultMerge(*target));
     if (dayMode == kOnlyScheduledDays)
         filter.m_days.RemoveAll(true);
     if (recordHistory) {
@@ -197,6 +198,7 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
         target->PushHistory();
     }
     if (GetBrowseGrid(*target) != nullptr && IsInViewGridArea(GetBrowseGrid(*target)->m_hWnd)) {
+        m_browseTabs.m_bMergeState = IsMergedBrowse(*target);
         const int entries = target->GetHistoryCount();
         const int position = target->GetHistoryPosition();
         m_browseTabs.ModifyTabStyle(CCtrlTabs::kBack, entries >= 2 && position > 0);
@@ -211,7 +213,7 @@ void CVantorView::RefreshBrowse(bool /*recompute*/, bool /*updateCaptions*/, CSc
             m_pBottomSchedule->ShowBrowse(*target);
         if (m_pMiniBar != nullptr)
             m_pMiniBar->ShowProperties(*target);
-    } else if ((target->m_viewKind >> 16) == kMiniScheduleHost && m_pMiniBar != nullptr) {
+    } else if (BrowseHost(*target) == kBrowseHostMiniSchedule && m_pMiniBar != nullptr) {
         m_pMiniBar->ShowInMiniSchedule(*target);
     }
 }

@@ -12,6 +12,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "document/VantorDocView.h"
 #include "grid/cell/GridHost.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/app/TestRegisteredThread.h"
@@ -52,17 +53,29 @@ protected:
         SetGridHostLookup(nullptr);
     }
 
+    using CParts = std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>;
+
     // Opened under the empty password and shown, as the File commands do.
-    void OpenTimetable()
+    void OpenTimetable(CParts parts = {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}})
     {
         const CString path = m_folder.Path(L"One.plorx8").c_str();
-        ASSERT_TRUE(WriteTimetableParts(path, L"", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+        ASSERT_TRUE(WriteTimetableParts(path, L"", parts));
         CVantorFileDesc desc(path, CString(), -1);
         desc.SetPassword(CString());
         m_frame->OpenFile(desc, nullptr);
         DrainMessages();
         m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
         ASSERT_NE(m_view, nullptr);
+    }
+
+    // Objects of the opened timetable by their ids.
+    CDataObj Obj(const wchar_t* id) const { return CDataObj(m_view->GetDoc()->GetSchool()->FindObjectById(id)); }
+    CDataObjs Objs(std::initializer_list<const wchar_t*> ids) const
+    {
+        CDataObjs list;
+        for (const wchar_t* id : ids)
+            list.Add(Obj(id));
+        return list;
     }
 
     FileTestFolder m_folder;
