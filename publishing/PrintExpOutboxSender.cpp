@@ -55,11 +55,13 @@ CPrintExpOutboxSender::CPrintExpOutboxSender(Slot slot, const CString& folder, c
 {
 }
 
-CPrintExpOutboxSender::~CPrintExpOutboxSender()
+void CPrintExpOutboxSender::OnRunEnded()
 {
-    // A window still open can no longer call back.
-    if (m_progress != nullptr && ::IsWindow(m_progressWnd.load()))
+    // A window that closed itself meanwhile is gone with its view.
+    const HWND window = m_progressWnd;
+    if (m_progress != nullptr && ::IsWindow(window) && CWnd::FromHandlePermanent(window) == m_progress)
         m_progress->GetView()->m_owner = nullptr;
+    m_progress = nullptr;
 }
 
 int CPrintExpOutboxSender::AskRetry(int queued, int sent, const RECT& rect, CWnd* owner)

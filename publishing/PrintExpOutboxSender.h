@@ -18,7 +18,7 @@ class CPrintExpOutboxSender : public CIntelliHelpOwner, public CVantorFrameSende
 public:
     CPrintExpOutboxSender(const CPrintExpOutboxSender&) = delete;
     CPrintExpOutboxSender& operator=(const CPrintExpOutboxSender&) = delete;
-    virtual ~CPrintExpOutboxSender();
+    virtual ~CPrintExpOutboxSender() = default;
 
     CPrintExpOutbox& GetOutbox() { return m_outbox; }
 
@@ -28,6 +28,8 @@ public:
     // the run starts. False, nothing started, when the window or the thread cannot be made.
     bool StartSending(const RECT& rect);
     void BringProgressToTop() override;
+    // The progress window, still open with the run's last text, no longer calls the sender.
+    void OnRunEnded() override;
     // Null before the run starts and once the window answered.
     HWND GetProgressWindow() const { return m_progressWnd; }
 

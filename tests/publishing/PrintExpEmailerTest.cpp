@@ -44,10 +44,13 @@ public:
     {
         if (message == WM_APP_THREAD_CALL) {
             const auto& record = *reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
-            if (*static_cast<CVantorFrameSender::Slot*>(record.m_slots[0]) == CVantorFrameSender::kEmail)
-                sender = wParam == CVantorFrameSender::kSenderStartedOperation
-                             ? static_cast<CVantorFrameSender*>(record.m_slots[1])
-                             : nullptr;
+            auto* const caller = static_cast<CVantorFrameSender*>(record.m_slots[1]);
+            if (wParam == CVantorFrameSender::kSenderStartedOperation) {
+                sender = caller;
+            } else {
+                sender = nullptr;
+                caller->OnRunEnded();
+            }
             ++calls;
             return 0;
         }
@@ -128,6 +131,7 @@ protected:
             Sleep(5);
         }
         m_lastTitle = WindowTitle(progress);
+        m_progress = progress;
         return m_main.calls >= 2 && m_main.sender == nullptr;
     }
     static CString WindowTitle(HWND window)
@@ -152,6 +156,7 @@ protected:
     RecordingMainWindow m_main;
     COptExport m_set;
     CString m_lastTitle;  // the progress window's, as the run ended
+    HWND m_progress = nullptr;
 };
 
 #define SKIP_WITHOUT_SMTP_SERVER()                                                  \
@@ -182,6 +187,11 @@ TEST_F(PrintExpEmailerTest, ARunDeliversEveryItemToEachOfItsAddressesAndMovesItI
     EXPECT_NE(first.find("Office <office@school.test>"), std::string::npos) << first;
     EXPECT_TRUE(m_main.questions.empty());
     EXPECT_EQ(m_lastTitle, L"2/2 Sent (100%)");
+    // The success text stays after the sender is gone; its OK reaches nothing of the sender's.
+    auto* const window = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(m_progress));
+    ASSERT_NE(window, nullptr);
+    window->GetView()->SendAnswer(1);
+    PumpThroughThread();
 }
 
 TEST_F(PrintExpEmailerTest, ASenderWithoutAngleBracketsIsBothNameAndAddress)
