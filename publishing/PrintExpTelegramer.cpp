@@ -383,7 +383,11 @@ CString CPrintExpTelegramer::FillMessageFields(const CString& text, const CDataO
 
 void CPrintExpTelegramer::LoadMessage()
 {
-    const CStringA bytes = LoadFileText(m_outbox.GetMessageFile());
+    CStringA bytes = LoadFileText(m_outbox.GetMessageFile());
+    // Without any "Attach" field the file lost its empty first line to the trimming: the text would
+    // be read as a header.
+    if (bytes.Left(7).CompareNoCase("Attach:") != 0)
+        bytes = "\r\n" + bytes;
     CUtilMimeMessage message;
     message.Load(static_cast<const char*>(bytes), bytes.GetLength() + 1);
     m_otherAttachments.RemoveAll();

@@ -348,5 +348,114 @@ TEST_F(PrintExpTelegramerTest, RefusalsAreNotedOnceAndUnreadableMarkdownGoesAgai
     EXPECT_EQ(sent[3]["json"].count("parse_mode"), 0u);
 }
 
+TEST_F(PrintExpTelegramerTest, OneImageTakesTheTextAsItsCaptionAndSeveralFilesFollowTheText)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    CObjTeacher& ann = AddTeacher(L"ann_lee", L"054-1234567");
+    Queue(ann, {"Plan.Png"});
+    std::ofstream(m_folder.Home() / "Telegram" / "Outbox" / "ann_lee" / "Plan.Png.Txt") << "Room 4";
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(InSent("ann_lee"));
+    auto photos = bot.Requests("sendPhoto");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0]["parts"][1]["data"], "Hello ann\\_lee.\n\nRoom 4");
+    EXPECT_TRUE(bot.Requests("sendMessage").empty());
+    EXPECT_EQ(bot.Requests("telegramChats")[0]["lines"], nlohmann::json::array({"972541234567"}));
+
+    Queue(ann, {"A.Png", "B.Png"});
+    ASSERT_TRUE(Run());
+    const auto requests = bot.Requests();
+    std::vector<std::string> methods;
+    for (size_t i = requests.size() - 3; i < requests.size(); ++i)
+        methods.push_back(requests[i]["method"]);
+    EXPECT_EQ(methods, (std::vector<std::string>{"sendMessage", "sendPhoto", "sendPhoto"}));
+    EXPECT_EQ(requests[requests.size() - 3]["json"]["text"], "Hello ann\\_lee.");
+    EXPECT_EQ(requests.back()["parts"].size(), 2u);
+}
+
+// A part that failed goes again in the next pass; what reached the chat does not, and a log line of
+// another chat that ends like this one's counts for nothing.
+TEST_F(PrintExpTelegramerTest, ANextPassSendsOnlyWhatSentTxtLacks)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    bot.Write("refusals", "sendPhoto 400 {\"ok\":false,\"description\":\"Bad Request: boom\"}\n");
+    CObjTeacher& ann = AddTeacher(L"Ann", L"054-1234567");
+    Queue(ann, {"A.Png", "B.Png"});
+    const std::filesystem::path item = m_folder.Home() / "Telegram" / "Outbox" / "Ann";
+    std::ofstream(item / "Sent.Txt") << "-100123 Text\n";
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(InSent("Ann"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Home() / "Telegram" / "Outbox" / "Sent" / "Ann" / "Sent.Txt"));
+    EXPECT_EQ(bot.Requests("sendMessage").size(), 1u);
+    const auto photos = bot.Requests("sendPhoto");
+    ASSERT_EQ(photos.size(), 3u);
+    EXPECT_EQ(photos[0]["parts"][1]["filename"], "A.png");
+    EXPECT_EQ(photos[1]["parts"][1]["filename"], "A.png");
+    EXPECT_EQ(photos[2]["parts"][1]["filename"], "B.png");
+}
+
+TEST_F(PrintExpTelegramerTest, TooManyRequestsWaitsAsToldAndTheFourthInARowEndsThePass)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    struct Case {
+        int refusals;
+        const char* retry;
+        std::chrono::seconds wait;
+    };
+    const Case cases[] = {{1, "35", std::chrono::seconds(37)}, {1, "7200", std::chrono::seconds(60)},
+                          {4, "1", std::chrono::seconds(9)}};
+    CObjTeacher& ann = AddTeacher(L"Ann", L"054-1234567");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.retry);
+        FakeBot bot;
+        bot.Write("chats", "972541234567,123\n");
+        std::string refusals;
+        for (int i = 0; i < c.refusals; ++i)
+            refusals += std::string("sendMessage 429 {\"ok\":false,\"description\":\"Too Many Requests: retry after ") +
+                        c.retry + "\"}\n";
+        bot.Write("refusals", refusals);
+        Queue(ann, {});
+        std::chrono::milliseconds slept{0};
+        ASSERT_TRUE(Run(&slept));
+        EXPECT_TRUE(InSent("Ann"));
+        EXPECT_GE(slept, c.wait);
+        EXPECT_LT(slept, c.wait + std::chrono::milliseconds(250));
+        // Four refusals in a row end a pass; the next pass sends the item.
+        EXPECT_EQ(bot.Requests("telegramChats").size(), c.refusals > 3 ? 2u : 1u);
+    }
+}
+
+TEST_F(PrintExpTelegramerTest, UnreachedRecipientsAreAskedAboutOnceAndGoToNotSent)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    FakeBot bot;
+    bot.Write("chats", "972541234567,123\n97235551234,1; DROP\n");
+    CObjTeacher& ann = AddTeacher(L"Ann", L"054-1234567");
+    CObjTeacher& bob = AddTeacher(L"Bob", L"03-5551234");
+    CObjTeacher& cid = AddTeacher(L"Cid", L"");
+    {
+        CPrintExpTelegramer queuing(m_set);
+        std::vector<CPrintExpOutboxPage> pages(3);
+        pages[0].recipients.Add(CDataObj(&ann));
+        pages[1].recipients.Add(CDataObj(&bob));
+        pages[2].recipients.Add(CDataObj(&cid));
+        ASSERT_EQ(queuing.QueueMessage(pages, false), 3);
+        ASSERT_TRUE(queuing.GetOutbox().ReplaceOutboxWithPreview());
+    }
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(InSent("Ann"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Home() / "Telegram" / "Outbox" / "Not Sent" / "Bob"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Home() / "Telegram" / "Outbox" / "Not Sent" / "Cid"));
+    ASSERT_EQ(m_main.questions.size(), 1u);
+    EXPECT_EQ(m_main.questions[0], L"Some will not be sent (2)");
+    EXPECT_GE(m_main.texts[0].Find(L"Bob (97235551234)"), 0) << CStringA(m_main.texts[0]);
+    EXPECT_GE(m_main.texts[0].Find(L"Cid"), 0);
+    EXPECT_EQ(bot.Requests("sendMessage").size(), 1u);
+}
+
 }  // namespace
 }  // namespace test
