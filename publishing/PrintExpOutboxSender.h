@@ -58,7 +58,8 @@ protected:
     void OnHelpCommand(CIntelliHelpView* view, int answer) override;
 
     void UpdateProgressTitle();
-    void ShowSending();
+    // With the text that tells what the run waits for; empty for the plain one.
+    void ShowSending(const CString& pleaseWait = CString());
     // The pass's outcome: the window closes for an empty run, and a pass that reached the server
     // shows its success or what failed.
     void ShowPassResult();
@@ -66,7 +67,7 @@ protected:
     void SetProgressText(const CString& markup, bool wait = false) const;
     void PostToProgress(UINT message) const;
     // Sent to the main frame, which shows it modally: its answer.
-    int AskThroughMainFrame(const CString& title, const CString& text) const;
+    int AskThroughMainFrame(const CString& title, const CString& text, int height = 400) const;
     // The pause before the next pass, ended early by a stop; false when stopped.
     bool PauseBeforeNextPass() const;
     // The Stop link that ends every text of a running pass.
