@@ -1,10 +1,12 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
+#include "app/VantorProgramServices.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/dialogs/VantorDialogServices.h"
 
 #include <cstdio>
 
@@ -16,6 +18,7 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
+    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
