@@ -90,6 +90,8 @@ protected:
         InitUiMetrics();
         LoadOtherIconStrips();
         RegisterBaseDialogClass();
+        // The quit that an earlier test's frame posted as it closed would end the first modal loop.
+        DrainMessages();
     }
     ~DialogsTest() override
     {
