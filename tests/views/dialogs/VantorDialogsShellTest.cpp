@@ -11,6 +11,8 @@
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/InputScript.h"
 #include "views/dialogs/VantorDialogServices.h"
+#include "app/VantorFrameDialogs.h"
+#include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgPassword.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -43,11 +45,12 @@ LRESULT NoteTopLevel(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-HWND NewestPasswordDialog()
+template <class Dialog>
+Dialog* NewestDialog()
 {
     for (auto window = g_topLevels.rbegin(); window != g_topLevels.rend(); ++window) {
-        if (::IsWindow(*window) && dynamic_cast<CVantorDlgPassword*>(CWnd::FromHandlePermanent(*window)) != nullptr)
-            return *window;
+        if (auto* const dialog = ::IsWindow(*window) ? dynamic_cast<Dialog*>(CWnd::FromHandlePermanent(*window)) : nullptr)
+            return dialog;
     }
     return nullptr;
 }
@@ -69,15 +72,14 @@ CString CurrentTipText()
 void Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     PasswordScript& script = *g_script;
-    const HWND found = NewestPasswordDialog();
-    if (found == nullptr || found == script.current || script.answered >= script.entries.size())
+    auto* const dialog = NewestDialog<CVantorDlgPassword>();
+    if (dialog == nullptr || dialog->m_hWnd == script.current || script.answered >= script.entries.size())
         return;
-    auto* const dialog = dynamic_cast<CVantorDlgPassword*>(CWnd::FromHandlePermanent(found));
     const bool balloon = CurrentTipText() == GetPhrase(2813);
 
     if (dialog->showWrongPasswordTip && !balloon && ++script.ticks < 50)
         return;
-    script.current = found;
+    script.current = dialog->m_hWnd;
     script.ticks = 0;
     script.retries.push_back(dialog->showWrongPasswordTip);
     script.balloons.push_back(balloon);
@@ -90,6 +92,35 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
     }
     dialog->GetTree().GetVisibleEdit().SetWindowText(entry);
     dialog->GetTree().GetVisibleEdit().m_bModified = true;
+    PressKey(dialog->m_hWnd, VK_RETURN);
+}
+
+// The new-file form: what it was preset with, then the name typed and the password given twice.
+struct FormScript {
+    CString name;
+    CString password;
+    CString preset;
+    bool withPassword = false;
+    bool answered = false;
+};
+
+FormScript* g_form = nullptr;
+
+void TickForm(HWND, UINT, UINT_PTR, DWORD)
+{
+    auto* const dialog = NewestDialog<CVantorDlgFileName>();
+    if (dialog == nullptr || g_form->answered)
+        return;
+    g_form->answered = true;
+    g_form->preset = dialog->fileName;
+    g_form->withPassword = dialog->withPassword;
+    CCtrlTree& tree = dialog->GetTree();
+    for (const DWORD row : {CVantorDlgFileName::kPasswordRow, CVantorDlgFileName::kRetypeRow})
+        tree.SetItemText(tree.FindItemByData(row, TVI_ROOT, true), 1, g_form->password);
+    tree.GetVisibleEdit().SetWindowText(g_form->name);
+    tree.GetVisibleEdit().m_bModified = true;
+    // With the password rows the first Enter only ends the name's edit.
+    PressKey(dialog->m_hWnd, VK_RETURN);
     PressKey(dialog->m_hWnd, VK_RETURN);
 }
 
@@ -147,6 +178,29 @@ TEST_F(VantorDialogsShellTest, ACancelledPasswordOpensNothingAndLeavesTheFileAsI
     EXPECT_EQ(m_owner.m_thread.GetDocument(), nullptr);
     EXPECT_EQ(m_frame->GetView(), nullptr);
     EXPECT_EQ(m_folder.ReadFile("Kept.plorx8"), before);
+}
+
+// New while connected asks its form for the name and password to send; the form is the file-name dialog
+// with its password rows, preset to the current folder.
+TEST_F(VantorDialogsShellTest, TheNewFileFormIsTheFileNameDialogWithItsPasswordRows)
+{
+    ASSERT_NE(GetFrameDialogs().runNewFileForm, nullptr);
+    FormScript form{L"Terms\\Autumn", L"secret"};
+    g_form = &form;
+    g_topLevels.clear();
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, &NoteTopLevel, nullptr, GetCurrentThreadId());
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &TickForm);
+    CString name = L"Terms\\";
+    CString password;
+    const bool confirmed = GetFrameDialogs().runNewFileForm(*m_frame, name, password);
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(hook);
+    g_form = nullptr;
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(form.preset, L"Terms\\");
+    EXPECT_TRUE(form.withPassword);
+    EXPECT_EQ(name, L"Terms\\Autumn");
+    EXPECT_EQ(password, L"secret");
 }
 
 }  // namespace
