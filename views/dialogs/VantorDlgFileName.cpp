@@ -2,7 +2,6 @@
 
 #include "app/VantorFilePassword.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
-#include "controls/tree/CtrlTreeNotify.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -37,6 +36,7 @@ CVantorDlgFileName::CVantorDlgFileName(bool withPassword, bool strongPassword, c
     , withPassword(withPassword)
     , strongPassword(strongPassword)
 {
+    m_bFormKeys = true;
     const HTREEITEM name = AddValueRow(kNameRow, kNamePhrase, CString(), kEditText);
     if (withPassword) {
         m_tree.SetItemBold(name, 0, true, false, kValueColumn);
@@ -102,14 +102,8 @@ void CVantorDlgFileName::OnAnswer(int result)
     CVantorDlgProperties::OnAnswer(IDOK);
 }
 
-BOOL CVantorDlgFileName::PreTranslateMessage(MSG* message)
-{
-    return AnswerFormKey(*message) ? TRUE : CVantorDlgProperties::PreTranslateMessage(message);
-}
-
 void CVantorDlgFileName::OnTreeItemEdited(NMHDR* notification, LRESULT*)
 {
-    const auto* const record = reinterpret_cast<const CCtrlTreeNotify*>(notification);
-    if (!withPassword && record->enter && m_tree.GetItemData(record->item) == kNameRow)
+    if (!withPassword && EndedWithEnter(notification, kNameRow))
         OnAnswer(IDOK);
 }

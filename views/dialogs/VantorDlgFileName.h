@@ -20,7 +20,6 @@ public:
     static CString NormalizeName(CString name);
 
     void OnAnswer(int result) override;
-    BOOL PreTranslateMessage(MSG* message) override;
 
     // In: the name shown at the start; out, after 1: the name accepted.
     CString fileName;

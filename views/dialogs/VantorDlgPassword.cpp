@@ -2,7 +2,6 @@
 
 #include "app/VantorFilePassword.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
-#include "controls/tree/CtrlTreeNotify.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -25,6 +24,7 @@ CVantorDlgPassword::CVantorDlgPassword(
     , strongRule(strongRule)
     , showWrongPasswordTip(showWrongPasswordTip)
 {
+    m_bFormKeys = true;
     AddValueRow(kPasswordRow, kPasswordPhrase, CString(), kEditPassword);
     if (newPassword) {
         AddValueRow(kRetypeRow, kRetypePhrase, CString(), kEditPassword);
@@ -72,14 +72,8 @@ void CVantorDlgPassword::OnAnswer(int result)
     CVantorDlgProperties::OnAnswer(IDOK);
 }
 
-BOOL CVantorDlgPassword::PreTranslateMessage(MSG* message)
-{
-    return AnswerFormKey(*message) ? TRUE : CVantorDlgProperties::PreTranslateMessage(message);
-}
-
 void CVantorDlgPassword::OnTreeItemEdited(NMHDR* notification, LRESULT*)
 {
-    const auto* const record = reinterpret_cast<const CCtrlTreeNotify*>(notification);
-    if (!newPassword && record->enter && m_tree.GetItemData(record->item) == kPasswordRow)
+    if (!newPassword && EndedWithEnter(notification, kPasswordRow))
         OnAnswer(IDOK);
 }

@@ -17,7 +17,6 @@ public:
         bool strongRule);
 
     void OnAnswer(int result) override;
-    BOOL PreTranslateMessage(MSG* message) override;
 
     const bool newPassword;
     const bool strongRule;

@@ -2,6 +2,7 @@
 
 #include "controls/TipBalloons.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/theme/ThemeColors.h"
@@ -175,13 +176,19 @@ void CVantorDlgProperties::ShowItemTip(const CString& tipText, DWORD itemData, i
         TipButton{button2Text, {}, button2Command}, 0);
 }
 
-bool CVantorDlgProperties::AnswerFormKey(const MSG& message)
+BOOL CVantorDlgProperties::PreTranslateMessage(MSG* message)
 {
-    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
-        return false;
-    const bool toTree = message.hwnd == m_tree.m_hWnd && m_tree.GetEditItem() == nullptr;
-    if (message.hwnd != m_hWnd && !toTree)
-        return false;
-    OnAnswer(message.wParam == VK_RETURN ? IDOK : IDCANCEL);
-    return true;
+    const bool formKey = m_bFormKeys && message->message == WM_KEYDOWN
+        && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)
+        && (message->hwnd == m_hWnd || (message->hwnd == m_tree.m_hWnd && m_tree.GetEditItem() == nullptr));
+    if (!formKey)
+        return CVantorDlgMessage::PreTranslateMessage(message);
+    OnAnswer(message->wParam == VK_RETURN ? IDOK : IDCANCEL);
+    return TRUE;
+}
+
+bool CVantorDlgProperties::EndedWithEnter(const NMHDR* notification, DWORD itemData) const
+{
+    const auto* const record = reinterpret_cast<const CCtrlTreeNotify*>(notification);
+    return record->enter && m_tree.GetItemData(record->item) == itemData;
 }

@@ -31,6 +31,10 @@ public:
     void ShowItemTip(const CString& tipText, DWORD itemData, int timeout, int column, const CString& button1Text = {},
         UINT button1Command = 0, const CString& button2Text = {}, UINT button2Command = 0, UINT iconPhrase = 0);
 
+    // With form keys on, Enter and Escape sent to the dialog, or to the tree while no editor is open,
+    // answer 1 and 2.
+    BOOL PreTranslateMessage(MSG* message) override;
+
     CCtrlTree& GetTree() { return m_tree; }
     // The row of the data word, null for none.
     HTREEITEM FindRow(DWORD itemData);
@@ -58,10 +62,12 @@ protected:
     void AddPasswordNotes(bool strongRule);
     // The value column's text, an open editor committed first.
     CString GetValue(DWORD itemData);
-    // Enter and Escape sent to the dialog, or to the tree while no editor is open, answer 1 and 2.
-    bool AnswerFormKey(const MSG& message);
+    // Of the tree's cell-edited notice: the row's editor was closed with Enter.
+    bool EndedWithEnter(const NMHDR* notification, DWORD itemData) const;
 
     int m_nTreeHeight;
+    // The form dialogs' Enter and Escape (PreTranslateMessage).
+    bool m_bFormKeys = false;
     CCtrlTree m_tree;
 
 private:

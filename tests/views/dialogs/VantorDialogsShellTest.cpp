@@ -185,7 +185,9 @@ TEST_F(VantorDialogsShellTest, ACancelledPasswordOpensNothingAndLeavesTheFileAsI
 TEST_F(VantorDialogsShellTest, TheNewFileFormIsTheFileNameDialogWithItsPasswordRows)
 {
     ASSERT_NE(GetFrameDialogs().runNewFileForm, nullptr);
-    FormScript form{L"Terms\\Autumn", L"secret"};
+    FormScript form;
+    form.name = L"Terms\\Autumn";
+    form.password = L"secret";
     g_form = &form;
     g_topLevels.clear();
     const HHOOK hook = SetWindowsHookExW(WH_CBT, &NoteTopLevel, nullptr, GetCurrentThreadId());

@@ -146,8 +146,9 @@ TEST_F(VantorDlgFileNameTest, EnterInTheNameEditorAcceptsOnlyWithoutPasswordRows
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(dialog.fileName, L"typed");
         EXPECT_EQ(openAfterFirstEnter, withPassword);
-        if (withPassword)
+        if (withPassword) {
             EXPECT_FALSE(editorAfterFirstEnter);
+        }
     }
 }
 
