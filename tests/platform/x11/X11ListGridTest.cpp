@@ -106,6 +106,17 @@ int RowAtPixel(int pixel)
     return kRows;
 }
 
+// The rows come with a drag's moves, but its release may settle them once more: what a test clicks
+// next waits until the top row stands for a few tenths of a second.
+void WaitUntilTheRowsStand(CListBase& list)
+{
+    for (int top = -1, steady = 0; steady < 3;) {
+        PumpUntil([] { return false; }, 100);
+        steady = list.GetTopRow() == top ? steady + 1 : 0;
+        top = list.GetTopRow();
+    }
+}
+
 class X11ListGridTest : public testing::TestWithParam<bool> {};
 
 TEST_P(X11ListGridTest, TheThumbAClickOnACheckBoxAndAComboPickWorkAsTheDisplayShows)
@@ -131,6 +142,7 @@ TEST_P(X11ListGridTest, TheThumbAClickOnACheckBoxAndAComboPickWorkAsTheDisplaySh
     RunCommand("xdotool mousemove " + ListOnDisplay::At(thumb) + " mousedown 1 mousemove " +
                ListOnDisplay::At(POINT{thumb.x, thumb.y + 5}) + " mousemove " + ListOnDisplay::At(middle) + " mouseup 1");
     ASSERT_TRUE(PumpUntil([&] { return list.GetTopRow() > 60; })) << "top row " << list.GetTopRow();
+    WaitUntilTheRowsStand(list);
     SCROLLINFO info{};
     bar.GetInfo(info, SIF_ALL);
     EXPECT_EQ(list.GetTopRow(), RowAtPixel(info.nPos));
@@ -142,6 +154,7 @@ TEST_P(X11ListGridTest, TheThumbAClickOnACheckBoxAndAComboPickWorkAsTheDisplaySh
     RunCommand("xdotool mousemove " + ListOnDisplay::At(from) + " mousedown 1 mousemove " +
                ListOnDisplay::At(POINT{from.x, from.y + 5}) + " mousemove " + ListOnDisplay::At(end) + " mouseup 1");
     ASSERT_TRUE(PumpUntil([&] { return list.GetLastVisibleRow() == kRows; })) << "last row " << list.GetLastVisibleRow();
+    WaitUntilTheRowsStand(list);
     EXPECT_TRUE(ShowsAsComposed(kFrameRect));
 
     // A click on a box in view clears it.
