@@ -8,6 +8,7 @@
 #include "options/export/OptExport.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/controls/RichEditCtrl.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -66,9 +67,9 @@ CPrintExpTitlesView::CPrintExpTitlesView() : m_clock([] { return COleDateTime::G
 
 CPrintExpTitlesView::~CPrintExpTitlesView()
 {
-    for (CCtrlRichEditView* editor : m_editors)
-        if (editor != nullptr && editor->GetSafeHwnd() != nullptr)
-            editor->DestroyWindow();
+    for (const HWND editor : m_editors)
+        if (editor != nullptr && IsWindow(editor))
+            DestroyWindow(editor);
 }
 
 bool CPrintExpTitlesView::CreateEditors(CWnd* parent, const COptExport& set)
@@ -81,7 +82,7 @@ bool CPrintExpTitlesView::CreateEditors(CWnd* parent, const COptExport& set)
             return false;
         }
         editor->LoadRtf(files[kind]);
-        m_editors[kind] = editor;
+        m_editors[kind] = editor->GetSafeHwnd();
     }
     m_headerImageFile = set.m_headerImageFile;
     m_footerImageFile = set.m_footerImageFile;
@@ -90,7 +91,10 @@ bool CPrintExpTitlesView::CreateEditors(CWnd* parent, const COptExport& set)
 
 CCtrlRichEditView* CPrintExpTitlesView::GetEditor(int kind) const
 {
-    return kind >= 0 && kind < static_cast<int>(m_editors.size()) ? m_editors[static_cast<std::size_t>(kind)] : nullptr;
+    if (kind < 0 || kind >= static_cast<int>(m_editors.size()))
+        return nullptr;
+    const HWND editor = m_editors[static_cast<std::size_t>(kind)];
+    return editor != nullptr && IsWindow(editor) ? static_cast<CCtrlRichEditView*>(CWnd::FromHandlePermanent(editor)) : nullptr;
 }
 
 CString CPrintExpTitlesView::FormatPage(int page, int pageCount)

@@ -7,6 +7,7 @@
 #include "platform/mfc/values/OleDateTime.h"
 #include "platform/mfc/values/Rect.h"
 #include "platform/mfc/values/String.h"
+#include "platform/ui/WindowTypes.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/browse/SchedBrowsesArrMap.h"
 
@@ -65,5 +66,6 @@ private:
     static void FillMirroredGradient(CDC* dc, const CRect& strip, const Colours& colours);
     static void DrawBandShapes(CDC* dc, const CRect& band, bool top, int style, const Colours& colours);
 
-    std::array<CCtrlRichEditView*, 3> m_editors{};  // deleted with their windows
+    // The editors delete themselves with their windows, which may go with their parent first.
+    std::array<HWND, 3> m_editors{};
 };
