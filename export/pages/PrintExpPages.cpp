@@ -7,6 +7,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/print/VSPrinter8.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowState.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "vocabulary/PhraseLookup.h"
@@ -49,8 +50,8 @@ CPrintExpPages::CPrintExpPages(COptExports& sets, CPrintExpRunHost& host) : CPri
 
 CPrintExpPages::~CPrintExpPages()
 {
-    if (m_exportGrid != nullptr && m_exportGrid->GetSafeHwnd() != nullptr)
-        m_exportGrid->DestroyWindow();
+    if (m_exportGrid != nullptr && IsWindow(m_exportGrid))
+        DestroyWindow(m_exportGrid);
 }
 
 void CPrintExpPages::CreateExportGrid(CWnd* parent, CWnd* owner)
@@ -62,12 +63,14 @@ void CPrintExpPages::CreateExportGrid(CWnd* parent, CWnd* owner)
     }
     view->ShowWindow(SW_HIDE);
     view->SetupGrid(owner);
-    m_exportGrid = view;
+    m_exportGrid = view->GetSafeHwnd();
 }
 
 CGridCells* CPrintExpPages::GetExportGrid() const
 {
-    return m_exportGrid != nullptr ? m_exportGrid->GetGrid() : nullptr;
+    if (m_exportGrid == nullptr || !IsWindow(m_exportGrid))
+        return nullptr;
+    return static_cast<CGridView*>(CWnd::FromHandlePermanent(m_exportGrid))->GetGrid();
 }
 
 bool CPrintExpPages::ExportPages(bool& pagesMade)

@@ -9,12 +9,12 @@
 
 #include "export/run/PrintExpRun.h"
 #include "platform/mfc/values/Rect.h"
+#include "platform/ui/WindowTypes.h"
 
 #include <vector>
 
 class CDC;
 class CGridCells;
-class CGridView;
 class CPrintExpTitlesView;
 class CVSPrinter8;
 class CWnd;
@@ -116,6 +116,7 @@ private:
 
     CVSPrinter8* m_control = nullptr;
     CPrintExpTitlesView* m_titles = nullptr;
-    CGridView* m_exportGrid = nullptr;  // deletes itself with its window
+    // The export grid's view deletes itself with its window, which may go with its parent first.
+    HWND m_exportGrid = nullptr;
     bool m_fileStarts = false;  // the next page begins an output file
 };

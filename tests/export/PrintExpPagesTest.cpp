@@ -1,9 +1,13 @@
 #include "export/pages/PrintExpPages.h"
 
+#include "export/pages/PrintExpTitlesView.h"
 #include "export/run/PrintExpRunHost.h"
+#include "controls/views/CtrlRichEditView.h"
+#include "grid/cells/GridCells.h"
 #include "options/export/OptExports.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/DC.h"
+#include "platform/print/PageImage.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPrinter8.h"
 #include "platform/win/ErrorCodes.h"
@@ -13,7 +17,10 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/TestFonts.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +292,146 @@ TEST_F(PrintExpPagesTest, WithoutAControlOrTablesNothingIsDrawn)
     run.SetPrintControl(nullptr);
     EXPECT_FALSE(run.PrintPages());
     EXPECT_TRUE(run.m_rects.empty());
+}
+
+TEST_F(PrintExpPagesTest, EveryFileBeginsWithACoverWithoutHeaderAndTheNextPagesCarryTheirNumberInTheFile)
+{
+    ScriptedWindow parent;
+    const HWND window = parent.Create(nullptr, WS_POPUP, RECT{0, 0, 400, 300});
+    CPrintExpTitlesView titles;
+    ASSERT_TRUE(titles.CreateEditors(CWnd::FromHandle(window), Set()));
+    titles.GetEditor(CPrintExpTitlesView::kCover)->SetWindowText(L"Cover sheet");
+    titles.GetEditor(CPrintExpTitlesView::kHeader)->SetWindowText(L"Header [page]");
+    run.SetTitles(&titles);
+    Set().m_coverPage = true;
+    Set().m_objectPerFile = 1;
+    run.Use({L"A1", L"B1"}, {L"A", L"B"});
+    ASSERT_TRUE(run.PrintPages());
+
+    const std::vector<std::string> pages = Written();
+    ASSERT_EQ(pages.size(), 4u);
+    for (const std::size_t cover : {0u, 2u}) {
+        EXPECT_EQ(pages[cover].find("Header"), std::string::npos) << pages[cover];
+        EXPECT_EQ(pages[cover].find('1'), std::string::npos) << pages[cover];
+    }
+    EXPECT_NE(pages[1].find("Header 2"), std::string::npos) << pages[1];
+    EXPECT_NE(pages[3].find("B1"), std::string::npos);
+    EXPECT_NE(pages[3].find("Header 2"), std::string::npos) << pages[3];
+    DestroyWindow(window);
+}
+
+// A grid of a wide header column and four body columns, filled by hand as the view would fill it.
+class GridPages : public CPrintExpPages {
+public:
+    using CPrintExpPages::CPrintExpPages;
+
+    void Use()
+    {
+        auto* table = new CSchedBrowse();
+        table->m_filter.m_weekdays.Add(1);
+        table->AddRef();
+        m_tables.push_back(table);
+    }
+    int m_columns = 5;
+
+protected:
+    void FillExportGrid(CSchedBrowse&, CGridCells& grid) override
+    {
+        grid.SetRowCount(4);
+        grid.SetColCount(m_columns);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColCount(1);
+        for (int col = 0; col < m_columns; ++col)
+            grid.SetColWidth(col, 100 * (col + 1));
+        for (int col = 1; col < m_columns; ++col)
+            grid.SetColWeight(col, col * col);
+        for (int row = 0; row < 4; ++row)
+            grid.SetRowHeight(row, 80);
+    }
+};
+
+class PrintExpGridPagesTest : public PrintExpPagesTest {
+protected:
+    void SetUp() override
+    {
+        PrintExpPagesTest::SetUp();
+        Set().m_marginLeft = 20;
+        Set().m_marginRight = 20;
+        grids.SetPrintControl(&control);
+        grids.CreateExportGrid(CWnd::FromHandle(m_window), CWnd::FromHandle(m_window));
+        ASSERT_NE(grids.GetExportGrid(), nullptr);
+    }
+    ~PrintExpGridPagesTest() override { DestroyWindow(m_window); }
+
+    ArgbImage Printed(bool rightToLeft)
+    {
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        EXPECT_TRUE(grids.PrintPages());
+        const PrintDocument& document = *control.GetDispatch();
+        return PageImage(document, document.Pages().front(), 100);
+    }
+
+    ScriptedWindow m_parent;
+    HWND m_window = m_parent.Create(nullptr, WS_POPUP, RECT{0, 0, 400, 300});
+    GridPages grids{sets, host};
+};
+
+// The x of every vertical line, a column of the page inked over most of the table's height.
+std::vector<int> VerticalLines(const ArgbImage& image)
+{
+    std::vector<int> lines;
+    const std::uint32_t paper = image.At(0, 0);
+    for (int x = 0; x < image.width; ++x) {
+        int inked = 0;
+        for (int y = 0; y < image.height; ++y)
+            inked += image.At(x, y) != paper;
+        if (inked > image.height / 2 && (lines.empty() || x > lines.back() + 2))
+            lines.push_back(x);
+    }
+    return lines;
+}
+
+TEST_F(PrintExpGridPagesTest, ARightToLeftLanguageMirrorsTheTableOnThePage)
+{
+    grids.Use();
+    const ArgbImage leftToRight = Printed(false);
+    const ArgbImage rightToLeft = Printed(true);
+    const std::vector<int> lines = VerticalLines(leftToRight);
+    const std::vector<int> mirrored = VerticalLines(rightToLeft);
+    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(mirrored.size(), lines.size());
+    EXPECT_GT(std::abs(mirrored[1] - lines[1]), 10) << "the columns are not alike on both sides";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NEAR(mirrored[lines.size() - 1 - i], leftToRight.width - 1 - lines[i], 2) << i;
+}
+
+TEST_F(PrintExpGridPagesTest, ATableWithoutDaysOrWithoutBodyLinesIsNotDrawnAndNamesTheSettingToBlame)
+{
+    const struct {
+        const char* what;
+        bool days;
+        int columns;
+        bool onlyScheduledDays;
+        int item;
+    } cases[] = {
+        {"no day", false, 5, false, 31},
+        {"no body column", true, 1, false, 32},
+        {"no body column with only scheduled days", true, 1, true, 31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridPages pages(sets, host);
+        pages.SetPrintControl(&control);
+        pages.CreateExportGrid(CWnd::FromHandle(m_window), CWnd::FromHandle(m_window));
+        pages.Use();
+        if (!c.days)
+            pages.GetTables().front()->m_filter.m_weekdays.RemoveAll(true);
+        pages.m_columns = c.columns;
+        Set().m_onlyScheduledDays = c.onlyScheduledDays;
+        EXPECT_FALSE(pages.PrintPages());
+        EXPECT_EQ(pages.GetNothingToExportItem(), c.item);
+        EXPECT_EQ(pages.GetRunPageCount(), 0);
+    }
 }
 
 }  // namespace
