@@ -210,6 +210,21 @@ TEST_F(PrintExpPagesTest, SeveralTablesAPageFillTheCellsRowByRowAndTheLastPageTa
     EXPECT_EQ(run.m_rects[3], run.m_rects[0]);
 }
 
+TEST_F(PrintExpPagesTest, CellsOfLessThanAUnitGiveWayToOneTableAPage)
+{
+    Set().m_paperSize = CVSPrinter8::kCustomPaper;
+    Set().m_paperWidth = 20;
+    Set().m_marginLeft = 8;
+    Set().m_marginRight = 8;
+    Set().m_tablesHorz = 3;
+    run.Use({L"T1", L"T2", L"T3"});
+    ASSERT_TRUE(run.PrintPages());
+
+    EXPECT_EQ(TablesPerPage(run), (std::vector<int>{1, 1, 1}));
+    for (const CRect& rect : run.m_rects)
+        EXPECT_EQ(rect, run.GetPageRect(CPrintExpPages::kBody));
+}
+
 TEST_F(PrintExpPagesTest, EachFileKeyStartsOnAFreshPage)
 {
     Set().m_tablesHorz = 2;
