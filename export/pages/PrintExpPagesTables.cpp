@@ -64,6 +64,12 @@ bool CPrintExpPages::IsFilled(CSchedBrowse& browse, CGridCells& grid)
         NoteNothingToExport(set.m_onlyScheduledDays ? kItemNoDay : kItemNoLine);
         return false;
     }
+    const CGridCellRange body(grid.GetFixedRowCount(), grid.GetFixedColCount(), grid.GetRowCount() - 1,
+                              grid.GetColCount() - 1);
+    if (set.m_skipEmptyTables && !grid.GetContentRange(body, true, true, true).IsValid()) {
+        NoteNothingToExport(kItemSkipEmptyTables);
+        return false;
+    }
     return true;
 }
 

@@ -427,11 +427,13 @@ TEST_F(PrintExpGridPagesTest, ATableWithoutDaysOrWithoutBodyLinesIsNotDrawnAndNa
         bool days;
         int columns;
         bool onlyScheduledDays;
+        bool skipEmptyTables;
         int item;
     } cases[] = {
-        {"no day", false, 5, false, 31},
-        {"no body column", true, 1, false, 32},
-        {"no body column with only scheduled days", true, 1, true, 31},
+        {"no day", false, 5, false, false, 31},
+        {"no body column", true, 1, false, false, 32},
+        {"no body column with only scheduled days", true, 1, true, false, 31},
+        {"no lesson with empty tables skipped", true, 5, false, true, 56},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -443,6 +445,7 @@ TEST_F(PrintExpGridPagesTest, ATableWithoutDaysOrWithoutBodyLinesIsNotDrawnAndNa
             pages.GetTables().front()->m_filter.m_weekdays.RemoveAll(true);
         pages.m_columns = c.columns;
         Set().m_onlyScheduledDays = c.onlyScheduledDays;
+        Set().m_skipEmptyTables = c.skipEmptyTables;
         EXPECT_FALSE(pages.PrintPages());
         EXPECT_EQ(pages.GetNothingToExportItem(), c.item);
         EXPECT_EQ(pages.GetRunPageCount(), 0);
