@@ -78,8 +78,6 @@ public:
     // Sets the narrow-cells flag when the drawn rectangle's average column (row) of the lines' count is
     // below the limit of the context's kind; the objects' axis is multiplied by the object columns.
     void CheckNarrowCells(const CSchedBrowse& browse, const CRect& drawn, CSize lines, CDC* dc);
-    // The text-size percentage of a table: the set's increase over the language's own percentage.
-    static int TextSizePercent(int increase, int languagePercent);
 
     // The page rectangles: page and body in device units, header and footer in the control's units,
     // then in device units.

@@ -9,7 +9,6 @@
 #include "platform/mfc/DC.h"
 #include "platform/print/VSPrinter8.h"
 #include "schedule/browse/SchedBrowse.h"
-#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
@@ -24,11 +23,6 @@ constexpr CSize kNarrowPrinted(113, 56);
 constexpr CSize kNarrowShown(20, 10);
 
 }  // namespace
-
-int CPrintExpPages::TextSizePercent(int increase, int languagePercent)
-{
-    return 100 + 10 * increase - (languagePercent - 100);
-}
 
 CPrintExpGridLines CPrintExpPages::GetLines(const CGridCells& grid, bool rows)
 {
@@ -94,6 +88,9 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
     text.replacement = set.m_printFont;
     text.wordWrapOverride = set.m_overrideWordWrap != 0;
     text.wordWrap = set.m_wordWrap != 0;
+    // Text that shrinks to fit stops at the set's smallest size.
+    text.minimumSizeSet = set.m_decreaseFont != 0;
+    text.minimumSize = set.m_smallestFontSize;
     if (!IsFilled(browse, *grid))
         return false;
 
