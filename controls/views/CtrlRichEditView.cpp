@@ -242,7 +242,8 @@ void CCtrlRichEditView::Replace(const CString& find, const CString& replacement)
     CHARRANGE found;
     control.GetSel(found);
     CReplaceData record;
-    record.text = find;
+    // As typed, so that restoring gives back its case.
+    record.text = control.GetSelText();
     record.start = found.cpMin;
     record.end = found.cpMin + replacement.GetLength();
     control.ReplaceSel(replacement, FALSE);

@@ -117,6 +117,8 @@ public:
 
 protected:
     COptExport& GetSetting() const;
+    // Records the cause unless an earlier one is.
+    void NoteNothingToExport(int item);
 
     // The writers of the targets; those not built yet fail and log it until their writer overrides them.
     virtual bool ExportPages(bool& pagesMade);
@@ -162,8 +164,6 @@ private:
     // The range of a day's cells, those that run past midnight included.
     static constexpr int kMinutesOfTwoDays = 2880;
 
-    // Records the cause unless an earlier one is.
-    void NoteNothingToExport(int item);
     // Whether the tables of a kind split by resource, activity or department, and by which time.
     bool OneFilePerKey() const;
     int TimeSplit() const;

@@ -439,7 +439,7 @@ TEST_F(CtrlRichEditViewTest, ReplacementsHitTheFirstOccurrenceInAnyCaseAndAreUnd
     } cases[] = {
         {"twice", L"[name] and [name]", {{L"[name]", L"Anna Smith"}, {L"[name]", L"Bo"}}, L"Anna Smith and Bo",
             L"[name] and [name]"},
-        {"other case", L"Title: SCHOOL", {{L"school", L"Vantor High"}}, L"Title: Vantor High", L"Title: school"},
+        {"other case", L"Title: SCHOOL", {{L"school", L"Vantor High"}}, L"Title: Vantor High", L"Title: SCHOOL"},
         {"missing", L"Page [page]", {{L"[date]", L"today"}}, L"Page [page]", L"Page [page]"},
         {"shorter, then later", L"[a]bc[b]", {{L"[b]", L"2"}, {L"[a]", L"one"}}, L"onebc2", L"[a]bc[b]"},
     };

@@ -1,0 +1,120 @@
+#pragma once
+// The page pipeline of printing and PDF: the collected tables laid out on the pages of the print
+// control, one table over several pages or several tables in the cells of one page, each page with its
+// decoration, the cover page and the header and footer drawn by the titles page. Timetable tables are
+// drawn through the export grid, split so that the widest page is as narrow as it can be.
+//
+// A failing call of the control raises its COleDispatchException, which ends the run; the caller
+// reports it.
+
+#include "export/run/PrintExpRun.h"
+#include "platform/mfc/values/Rect.h"
+#include "platform/ui/WindowTypes.h"
+
+#include <vector>
+
+class CDC;
+class CGridCells;
+class CPrintExpTitlesView;
+class CVSPrinter8;
+class CWnd;
+
+// One axis of a grid as the page split sees it: the edges of every line in the grid's units, and which
+// lines are hidden. The fixed header lines and the hidden ones count 0.
+struct CPrintExpGridLines {
+    int fixedCount = 0;
+    std::vector<int> starts;
+    std::vector<int> ends;
+    std::vector<bool> hidden;  // lines past its end are shown
+
+    int GetCount() const { return static_cast<int>(starts.size()); }
+    int GetExtent(int line) const;
+};
+
+// The lines of one page of a split; first is -1 for a page that gets none.
+struct CPrintExpPageSpan {
+    int first = -1;
+    int last = -1;
+    int extent = 0;
+};
+
+class CPrintExpPages : public CPrintExpRun {
+public:
+    // Units of the page's device context between the cells of several tables on a page.
+    static constexpr int kTableGap = 56;
+
+    CPrintExpPages(COptExports& sets, CPrintExpRunHost& host);
+    ~CPrintExpPages() override;
+
+    // The print control of the preview page, and the titles page that draws titles and decorations;
+    // without a control a run fails, without titles pages carry none. Both must outlive the runs.
+    void SetPrintControl(CVSPrinter8* control) { m_control = control; }
+    void SetTitles(CPrintExpTitlesView* titles) { m_titles = titles; }
+    // The export grid's window is a hidden child of the parent; its cells take the owner's colours.
+    void CreateExportGrid(CWnd* parent, CWnd* owner);
+    CGridCells* GetExportGrid() const;
+
+    // True when at least one table was drawn.
+    bool PrintPages();
+    // Timetable or report, by the set's content. indexOnPage 0 starts a new page, any other joins the
+    // current one; reportPage counts the report pages drawn in earlier cells.
+    virtual bool DrawTable(CSchedBrowse& browse, const CRect& rect, int pagesAcross, int pagesDown, int indexOnPage,
+                           int* reportPage, bool* moreToCome);
+    void NewPage(bool drawHeaderFooter);
+    void FinishPage(bool drawHeaderFooter);
+    void AddTableToPage();
+
+    bool DrawTimetableTable(CSchedBrowse& browse, const CRect& rect, int pagesAcross, int pagesDown, int indexOnPage);
+    bool DrawReportTable(CSchedBrowse& browse, const CRect& rect, int indexOnPage, int* reportPage, bool* moreToCome);
+
+    // The narrowest extent that the largest of the pages can have when the free lines are cut into
+    // that many pages in order.
+    static int BestPageExtent(int pages, const CPrintExpGridLines& lines);
+    // The lines of page (from 0) when each page takes lines while they stay within bestExtent.
+    static CPrintExpPageSpan PageRange(int page, int bestExtent, const CPrintExpGridLines& lines);
+    // The size of each of across x down cells of the body, kTableGap apart; empty when a cell would be
+    // less than a unit.
+    static CSize TableCellSize(const CRect& body, int across, int down);
+    // Sets the narrow-cells flag when the drawn rectangle's average column (row) of the lines' count is
+    // below the limit of the context's kind; the objects' axis is multiplied by the object columns.
+    void CheckNarrowCells(const CSchedBrowse& browse, const CRect& drawn, CSize lines, CDC* dc);
+
+    // The page rectangles: page and body in device units, header and footer in the control's units,
+    // then in device units.
+    enum PageRect : int { kPage, kBody, kHeaderUnits, kFooterUnits, kHeader, kFooter };
+    const CRect& GetPageRect(PageRect which) const { return m_pageRects[static_cast<std::size_t>(which)]; }
+    int GetRunPageCount() const { return m_runPageNumber; }
+    const std::vector<CSchedBrowsesArrMap>& GetPageTables() const { return m_pageTables; }
+
+protected:
+    bool ExportPages(bool& pagesMade) override;
+    // Fills the export grid from the table as the timetable view fills it for printing; the settings
+    // page gives it to its document's view. Nothing here: the grid stays empty.
+    virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
+    // The printer cannot be reached: the log here; the settings page shows its message window.
+    virtual void ShowPrinterProblem();
+    // The message markup of the printer problem, for the control's printer.
+    CString GetPrinterProblemText() const;
+    // The control's device context, marked as printing; null (the printer message shown) without one.
+    CDC* GetPageDc();
+
+private:
+    void SetUpDocument();
+    void ComputePageGeometry();
+    // The tables one by one, each starting its own pages; or several tables on each page.
+    bool DrawTablePerPage();
+    bool DrawTablesPerPage(CSize cell);
+    // A table that starts another output file, with one PDF file per key.
+    bool StartsNewFile(std::size_t index) const;
+    void DrawTitles(int kind, const CRect& rect, int page);
+    // Mirrors the context about the page's right edge for a right-to-left language.
+    void MirrorForRightToLeft(CDC& dc) const;
+    bool IsFilled(CSchedBrowse& browse, CGridCells& grid);
+    static CPrintExpGridLines GetLines(const CGridCells& grid, bool rows);
+
+    CVSPrinter8* m_control = nullptr;
+    CPrintExpTitlesView* m_titles = nullptr;
+    // The export grid's view deletes itself with its window, which may go with its parent first.
+    HWND m_exportGrid = nullptr;
+    bool m_fileStarts = false;  // the next page begins an output file
+};

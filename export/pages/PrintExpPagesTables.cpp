@@ -1,0 +1,156 @@
+#include "export/pages/PrintExpPages.h"
+
+#include "app/VantorAppThreadGlobals.h"
+#include "foundation/log/UtilLogs.h"
+#include "grid/cells/GridCells.h"
+#include "options/export/OptExport.h"
+#include "platform/gdi/DcMapping.h"
+#include "platform/gdi/TextOutput.h"
+#include "platform/mfc/DC.h"
+#include "platform/print/VSPrinter8.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+
+namespace {
+
+// The settings items that a table emptied by them points at.
+constexpr int kItemNoDay = 31;
+constexpr int kItemNoLine = 32;
+// The narrowest average column and row, on a printer and on a screen's context.
+constexpr CSize kNarrowPrinted(113, 56);
+constexpr CSize kNarrowShown(20, 10);
+
+}  // namespace
+
+CPrintExpGridLines CPrintExpPages::GetLines(const CGridCells& grid, bool rows)
+{
+    CPrintExpGridLines lines;
+    lines.fixedCount = rows ? grid.GetFixedRowCount() : grid.GetFixedColCount();
+    const int count = rows ? grid.GetRowCount() : grid.GetColCount();
+    CArray<bool> hidden;
+    if (rows)
+        grid.GetRowHiddenFlags(hidden);
+    else
+        grid.GetColHiddenFlags(hidden);
+    int edge = 0;
+    for (int line = 0; line < count; ++line) {
+        const int size = rows ? grid.GetRowHeight(line, true) : grid.GetColWidth(line, true);
+        lines.starts.push_back(edge);
+        edge += size;
+        lines.ends.push_back(edge);
+        lines.hidden.push_back(line < hidden.GetSize() && hidden[line]);
+    }
+    return lines;
+}
+
+bool CPrintExpPages::IsFilled(CSchedBrowse& browse, CGridCells& grid)
+{
+    const COptExport& set = GetSetting();
+    FillExportGrid(browse, grid);
+    if (!browse.m_filter.HasSelection()) {
+        NoteNothingToExport(kItemNoDay);
+        return false;
+    }
+    if (grid.GetVisibleRowCount(grid.GetFixedRowCount(), -1) == 0 ||
+        grid.GetVisibleColCount(grid.GetFixedColCount(), -1) == 0) {
+        NoteNothingToExport(set.m_onlyScheduledDays ? kItemNoDay : kItemNoLine);
+        return false;
+    }
+    const CGridCellRange body(grid.GetFixedRowCount(), grid.GetFixedColCount(), grid.GetRowCount() - 1,
+                              grid.GetColCount() - 1);
+    if (set.m_skipEmptyTables && !grid.GetContentRange(body, true, true, true).IsValid()) {
+        NoteNothingToExport(kItemSkipEmptyTables);
+        return false;
+    }
+    return true;
+}
+
+void CPrintExpPages::FillExportGrid(CSchedBrowse&, CGridCells&) {}
+
+bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect, int pagesAcross, int pagesDown,
+                                        int indexOnPage)
+{
+    CGridCells* grid = GetExportGrid();
+    if (grid == nullptr) {
+        WriteLog(g_logsFile, kLogWarning, CString(), L"The export grid was not made.");
+        return false;
+    }
+    const CVantorAppThreadGlobalsSave saved;
+    const COptExport& set = GetSetting();
+    browse.m_exportFlag = 1;
+    browse.m_printed = 1;
+    browse.m_owner = grid;
+    grid->m_pCurrentBrowse = &browse;
+    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
+    text.replaceFont = set.m_overridePrintFont != 0;
+    text.replacement = set.m_printFont;
+    text.wordWrapOverride = set.m_overrideWordWrap != 0;
+    text.wordWrap = set.m_wordWrap != 0;
+    // Text that shrinks to fit stops at the set's smallest size.
+    text.minimumSizeSet = set.m_decreaseFont != 0;
+    text.minimumSize = set.m_smallestFontSize;
+    if (!IsFilled(browse, *grid))
+        return false;
+
+    const CPrintExpGridLines rows = GetLines(*grid, true);
+    const CPrintExpGridLines columns = GetLines(*grid, false);
+    const int bestHeight = BestPageExtent(std::max(pagesDown, 1), rows);
+    const int bestWidth = BestPageExtent(std::max(pagesAcross, 1), columns);
+    if (GetPageDc() == nullptr)
+        return false;
+
+    bool drawn = false;
+    for (int across = 0; across < std::max(pagesAcross, 1) && !IsCancelled(); ++across) {
+        const CPrintExpPageSpan columnSpan = PageRange(across, bestWidth, columns);
+        for (int down = 0; down < std::max(pagesDown, 1) && columnSpan.first >= 0; ++down) {
+            const CPrintExpPageSpan rowSpan = PageRange(down, bestHeight, rows);
+            if (rowSpan.first < 0)
+                break;
+            if (indexOnPage == 0)
+                NewPage(true);
+            else
+                AddTableToPage();
+            CDC* dc = GetPageDc();
+            if (dc == nullptr)
+                return drawn;
+            const CGridCellRange range(rowSpan.first, columnSpan.first, rowSpan.last, columnSpan.last);
+            grid->RecalcLayout(range, rect, dc, false, false, false);
+            CheckNarrowCells(browse, rect,
+                             CSize(columnSpan.last - columnSpan.first + 1, rowSpan.last - rowSpan.first + 1), dc);
+            if (g_bRightToLeft)
+                MirrorForRightToLeft(*dc);
+            grid->DrawGrid(dc, range, rect, false, false);
+            drawn = true;
+        }
+    }
+    return drawn;
+}
+
+void CPrintExpPages::MirrorForRightToLeft(CDC& dc) const
+{
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(-1, 1);
+    dc.SetViewportExt(1, 1);
+    dc.SetWindowOrg(GetPageRect(kPage).right, 0);
+    dc.SetTextAlign(TA_RTLREADING | TA_RIGHT);
+}
+
+void CPrintExpPages::CheckNarrowCells(const CSchedBrowse&, const CRect& drawn, CSize lines, CDC* dc)
+{
+    if (m_narrowCells != 0 || lines.cx < 1 || lines.cy < 1)
+        return;
+    const CSize limit = dc != nullptr && dc->IsPrinting() ? kNarrowPrinted : kNarrowShown;
+    const int column = drawn.Width() / lines.cx;
+    const int row = drawn.Height() / lines.cy;
+    if (column < limit.cx || row < limit.cy)
+        m_narrowCells = 1;
+}
+
+bool CPrintExpPages::DrawReportTable(CSchedBrowse&, const CRect&, int, int*, bool*)
+{
+    // The report printing view draws report tables; until it lands they are not drawn.
+    WriteLog(g_logsFile, kLogWarning, CString(), L"Report tables are not printed: the report printing view is not built.");
+    return false;
+}
