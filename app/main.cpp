@@ -5,7 +5,9 @@
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
+#include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
@@ -19,9 +21,13 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
+    CVantorViewCreators viewCreators;
+    viewCreators.sidePane = &CreateSidePaneBar;
+    SetVantorViewCreators(&viewCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
+    SetVantorViewCreators(nullptr);
     SetGridHostLookup(nullptr);
     return result;
 }

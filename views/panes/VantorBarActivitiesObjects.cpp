@@ -7,6 +7,7 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/DockBar.h"
@@ -60,18 +61,23 @@ void* TabData(int tab)
     return reinterpret_cast<void*>(static_cast<INT_PTR>(tab + 1));
 }
 
+// Whether the collection of the kind holds a live object of that kind; collections also list
+// objects of other kinds (an activity's sets and types) and deleted ones.
+bool HoldsObjects(CObjSchool& school, int kind)
+{
+    CObjs* const objs = school.GetObjs(kind);
+    for (POSITION pos = objs != nullptr ? objs->m_list.GetHeadPosition() : nullptr; pos != nullptr;)
+        if (CObj* obj = objs->m_list.GetNext(pos); KindOf(CDataObj(obj)) == kind && !obj->IsDeleted())
+            return true;
+    return false;
+}
+
 bool HasNoResources(CObjSchool& school)
 {
     for (int kind = kKindTeacher; kind <= kKindLastResource; ++kind)
-        if (const CObjs* objs = school.GetObjs(kind); objs != nullptr && objs->m_list.GetCount() > 0)
+        if (HoldsObjects(school, kind))
             return false;
     return true;
-}
-
-bool HasNoActivities(CObjSchool& school)
-{
-    const CObjs* const activities = school.GetObjs(kKindActivity);
-    return activities == nullptr || activities->m_list.GetCount() == 0;
 }
 
 }  // namespace
@@ -148,7 +154,7 @@ void CVantorBarActivitiesObjects::InitPanes()
         if (pane != nullptr && pane->GetWindow().m_hWnd != nullptr)
             pane->GetWindow().ShowWindow(SW_HIDE);
     CObjSchool* const school = m_view.GetDoc() != nullptr ? m_view.GetDoc()->GetSchool() : nullptr;
-    const bool empty = school == nullptr || HasNoResources(*school) || HasNoActivities(*school);
+    const bool empty = school == nullptr || HasNoResources(*school) || !HoldsObjects(*school, kKindActivity);
     SelectTab(empty ? kTabResources : kTabActivities);
     RecalcLayout();
     if (m_objects != nullptr)
