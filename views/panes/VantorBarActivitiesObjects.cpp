@@ -1,6 +1,5 @@
 #include "views/panes/VantorBarActivitiesObjects.h"
 
-#include "app/VantorMainFrame.h"
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "document/VantorAppThread.h"
@@ -10,11 +9,11 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/DockBar.h"
 #include "platform/ui/windows/DeferredPlacement.h"
 #include "platform/ui/windows/WindowState.h"
 #include "views/VantorView.h"
-#include "views/panes/VantorSidePaneCreators.h"
+#include "views/panes/VantorColumnDocking.h"
+#include "views/panes/VantorPaneCreators.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/WindowTranslation.h"
@@ -30,7 +29,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kActivitiesPhrase = 2507;
-constexpr int kDockedWidth = 290;
 constexpr int kTabsGap = 3;
 constexpr int kTabsInset = 7;
 // The list header row is this much taller than the text, and the fitted height's fixed part this much
@@ -84,7 +82,7 @@ bool HasNoResources(CObjSchool& school)
 
 CVantorBarActivitiesObjects::CVantorBarActivitiesObjects(CVantorView& view) : CCtrlBar(kBarId), m_view(view)
 {
-    const CVantorSidePaneCreators& creators = GetVantorSidePaneCreators();
+    const CVantorPaneCreators& creators = GetVantorPaneCreators();
     const auto make = [&view](auto creator) { return creator != nullptr ? creator(view) : nullptr; };
     m_objects = make(creators.objects);
     m_activities = make(creators.activities);
@@ -231,7 +229,7 @@ LRESULT CVantorBarActivitiesObjects::OnTabSelected(WPARAM, LPARAM)
 
 void CVantorBarActivitiesObjects::TellSolverPane(int tab) const
 {
-    const auto notice = GetVantorSidePaneCreators().solverNotice;
+    const auto notice = GetVantorPaneCreators().solverNotice;
     if (notice == nullptr)
         return;
     if (tab == kTabConstraints)
@@ -419,20 +417,9 @@ void CVantorBarActivitiesObjects::OnMaximizeInRow()
 
 std::unique_ptr<CVantorSidePaneBar> CreateSidePaneBar(CVantorView& view)
 {
-    auto* const frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandle(GetThreadMainWnd()));
-    if (frame == nullptr)
-        return nullptr;
     auto bar = std::make_unique<CVantorBarActivitiesObjects>(view);
-    CRect frameRect;
-    frame->GetWindowRect(&frameRect);
-    if (!bar->Create(GetPhrase(kActivitiesPhrase), frame, CSize(200, 100), CVantorBarActivitiesObjects::kBarId,
-            WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM))
+    if (!DockInColumn(*bar, GetPhrase(kActivitiesPhrase), CVantorBarActivitiesObjects::kBarId))
         return nullptr;
-    const DWORD side = g_bRightToLeft ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
-    bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | side | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
-    bar->m_sizeVert = CSize(kDockedWidth, frameRect.Height() / 2);
-    bar->EnableDocking(CBRS_ALIGN_ANY);
-    frame->DockBar(bar.get(), g_bRightToLeft ? AFX_IDW_DOCKBAR_LEFT : AFX_IDW_DOCKBAR_RIGHT, FALSE);
     bar->InitPanes();
     return bar;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the side pane asks of each pane window it holds (objects bar, Activities, Conflicts, Changes,
 // Constraints, violations). Each pane's subsystem answers it and sets its maker in the side pane's
-// makers record (VantorSidePaneCreators.h). The side pane owns the pane: its window, a child of the
+// makers record (VantorPaneCreators.h). The side pane owns the pane: its window, a child of the
 // side pane, does not delete it.
 
 #include "platform/win/BaseTypes.h"

@@ -6,7 +6,7 @@
 #include "platform/mfc/DockBar.h"
 #include "views/VantorViewCreators.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
-#include "views/panes/VantorSidePaneCreators.h"
+#include "views/panes/VantorPaneCreators.h"
 
 #include <algorithm>
 #include <map>
@@ -100,7 +100,7 @@ constexpr char kChanges[] = "changes";
 constexpr char kConstraints[] = "constraints";
 constexpr char kViolations[] = "violations";
 
-constexpr CVantorSidePaneCreators kAllPanes{
+constexpr CVantorPaneCreators kAllPanes{
     [](CVantorView&) -> std::unique_ptr<CVantorObjectsPane> { return std::make_unique<CStandInObjects>(); },
     &MakePane<kActivities>,
     &MakePane<kConflicts>,
@@ -112,7 +112,7 @@ constexpr CVantorSidePaneCreators kAllPanes{
     },
 };
 
-constexpr CVantorSidePaneCreators kWithoutEnginePanes{
+constexpr CVantorPaneCreators kWithoutEnginePanes{
     kAllPanes.objects, kAllPanes.activities, kAllPanes.conflicts, kAllPanes.changes, nullptr, nullptr, nullptr,
 };
 
@@ -130,14 +130,14 @@ protected:
         if (m_view != nullptr)
             m_frame->CloseDocumentWindow();
         SetVantorViewCreators(nullptr);
-        SetVantorSidePaneCreators(nullptr);
+        SetVantorPaneCreators(nullptr);
     }
 
-    void Open(const CVantorSidePaneCreators& panes = kAllPanes, CParts parts = {{L"T", kPaneTeachers}, {L"A", kPaneActivities}})
+    void Open(const CVantorPaneCreators& panes = kAllPanes, CParts parts = {{L"T", kPaneTeachers}, {L"A", kPaneActivities}})
     {
         g_told.clear();
         SetVantorViewCreators(&kViewCreators);
-        SetVantorSidePaneCreators(&panes);
+        SetVantorPaneCreators(&panes);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
         m_bar = dynamic_cast<Bar*>(m_view->m_pObjectsBar.get());
         ASSERT_NE(m_bar, nullptr);
