@@ -8,6 +8,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarMini.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ int main()
     SetGridHostLookup(&gridHosts);
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
+    viewCreators.miniBar = &CreateMiniBar;
     SetVantorViewCreators(&viewCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));

@@ -1,174 +1,17 @@
-#include "tests/views/TestTimetableWindow.h"
+#include "tests/views/panes/TestPaneBars.h"
 
 #include "app/VantorTutorialCheckPoint.h"
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/DockBar.h"
-#include "views/VantorViewCreators.h"
-#include "views/panes/VantorBarActivitiesObjects.h"
-#include "views/panes/VantorPaneCreators.h"
 
 #include <algorithm>
-#include <map>
-#include <string>
-#include <vector>
 
 namespace test {
 namespace {
 
 using Bar = CVantorBarActivitiesObjects;
-
-// What the stand-in panes and the solver pane were told, each with the pane's name.
-std::vector<std::string> g_told;
-
-// What every stand-in pane holds, found by its name while it lives.
-struct CStandInState {
-    std::string name;
-    CWnd window;
-    bool outOfDate = false;
-};
-std::map<std::string, CStandInState*> g_panes;
-
-template <class Base>
-class CStandIn : public Base, public CStandInState {
-public:
-    explicit CStandIn(const char* paneName)
-    {
-        name = paneName;
-        g_panes[name] = this;
-    }
-    ~CStandIn() override { g_panes.erase(name); }
-
-    bool Create(CWnd& parent, DWORD style) override
-    {
-        return window.CreateEx(0, nullptr, L"", style, 0, 0, 0, 0, parent.m_hWnd, nullptr) != FALSE;
-    }
-    CWnd& GetWindow() override { return window; }
-    void OnSelectionChanged(CVantorView*, CSchedBrowse*, CSchedFilter*, CSchedCellPtr*) override { Tell("selection"); }
-    void OnBrowseChanged(const CSchedBrowse&) override { Tell("browse"); }
-    void OnChangeApplied() override { Tell("change"); }
-    void SetEditingMode(bool on) override { Tell(on ? "editing" : "dragging"); }
-    void EmptyList() override { Tell("empty"); }
-    void FillList() override { Tell("fill"); }
-    bool IsListOutOfDate() const override { return outOfDate; }
-    void RunFilterJob() override { Tell("filter"); }
-
-protected:
-    void Tell(const std::string& what) const { g_told.push_back(name + " " + what); }
-};
-
-class CStandInObjects final : public CStandIn<CVantorObjectsPane> {
-public:
-    CStandInObjects() : CStandIn("objects") {}
-
-    bool ShowsResourceKind() const override { return showsKind; }
-    int GetRememberedKind() const override { return kind; }
-    UINT GetRememberedPage() const override { return page; }
-    void ShowKind(int shown) override
-    {
-        Tell("kind " + std::to_string(shown));
-        showsKind = true;
-        kind = shown;
-    }
-    void ShowPage(UINT shown) override
-    {
-        Tell("page " + std::to_string(shown));
-        showsKind = false;
-        page = shown;
-    }
-    void RevealPropertyDefinitions(int shown) override { Tell("definitions " + std::to_string(shown)); }
-    void RebuildTree() override { Tell("rebuild"); }
-    void SelectFirstItem() override { Tell("first"); }
-    void AnnounceSelection() override { Tell("announce"); }
-
-    bool showsKind = true;
-    int kind = kKindTeacher;
-    UINT page = kPageInstitution;
-};
-
-using CStandInPane = CStandIn<CVantorSidePanePane>;
-
-template <const char* name>
-std::unique_ptr<CVantorSidePanePane> MakePane(CVantorView&)
-{
-    return std::make_unique<CStandInPane>(name);
-}
-
-constexpr char kActivities[] = "activities";
-constexpr char kConflicts[] = "conflicts";
-constexpr char kChanges[] = "changes";
-constexpr char kConstraints[] = "constraints";
-constexpr char kViolations[] = "violations";
-
-constexpr CVantorPaneCreators kAllPanes{
-    [](CVantorView&) -> std::unique_ptr<CVantorObjectsPane> { return std::make_unique<CStandInObjects>(); },
-    &MakePane<kActivities>,
-    &MakePane<kConflicts>,
-    &MakePane<kChanges>,
-    &MakePane<kConstraints>,
-    &MakePane<kViolations>,
-    [](CVantorView&, UINT text, UINT title, UINT icon) {
-        g_told.push_back("solver " + std::to_string(text) + " " + std::to_string(title) + " " + std::to_string(icon));
-    },
-};
-
-constexpr CVantorPaneCreators kWithoutEnginePanes{
-    kAllPanes.objects, kAllPanes.activities, kAllPanes.conflicts, kAllPanes.changes, nullptr, nullptr, nullptr,
-};
-
-const CVantorViewCreators kViewCreators{
-    .sidePane = &CreateSidePaneBar,
-};
-
-constexpr const wchar_t* kPaneTeachers = L"<T><t i=\"T1\" N=\"Tom\"/></T>";
-constexpr const wchar_t* kPaneActivities = L"<A><a i=\"A1\"/><a i=\"A2\"/></A>";
-
-class SidePaneTest : public TimetableWindowTest {
-protected:
-    void TearDown() override
-    {
-        if (m_view != nullptr)
-            m_frame->CloseDocumentWindow();
-        SetVantorViewCreators(nullptr);
-        SetVantorPaneCreators(nullptr);
-    }
-
-    void Open(const CVantorPaneCreators& panes = kAllPanes, CParts parts = {{L"T", kPaneTeachers}, {L"A", kPaneActivities}})
-    {
-        g_told.clear();
-        SetVantorViewCreators(&kViewCreators);
-        SetVantorPaneCreators(&panes);
-        ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
-        m_bar = dynamic_cast<Bar*>(m_view->m_pObjectsBar.get());
-        ASSERT_NE(m_bar, nullptr);
-        g_told.clear();
-    }
-
-    // The tabs the strip shows, by their identity.
-    std::vector<int> VisibleTabs() const
-    {
-        std::vector<int> tabs;
-        for (int tab = 0; tab < Bar::kTabCount; ++tab)
-            if (m_bar->IsTabVisible(tab))
-                tabs.push_back(tab);
-        return tabs;
-    }
-
-    // The pane windows shown, by the name of their pane.
-    static std::vector<std::string> ShownPanes()
-    {
-        std::vector<std::string> shown;
-        for (const auto& [name, pane] : g_panes)
-            if (pane->window.IsWindowVisible())
-                shown.push_back(name);
-        return shown;
-    }
-
-    static CStandInObjects& Objects() { return static_cast<CStandInObjects&>(*g_panes.at("objects")); }
-
-    Bar* m_bar = nullptr;
-};
-
+using SidePaneTest = PaneBarsTest;
 TEST_F(SidePaneTest, OpensOnActivitiesOnlyWhenTheInstitutionHasResourcesAndActivities)
 {
     struct Case {
