@@ -4,11 +4,12 @@
 // (VantorMiniBarCreators.h). The mini bar owns the page: its window, a child of the bar, does not
 // delete it.
 
+#include "platform/ui/WindowTypes.h"
 #include "schedule/browse/SchedPropBrowse.h"
 
 class CSchedBrowse;
 class CSchedCellPtr;
-class CSchedFilter;
+struct CSchedFilter;
 class CVantorView;
 class CWnd;
 

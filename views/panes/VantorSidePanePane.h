@@ -8,7 +8,7 @@
 
 class CSchedBrowse;
 class CSchedCellPtr;
-class CSchedFilter;
+struct CSchedFilter;
 class CVantorView;
 class CWnd;
 
