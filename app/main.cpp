@@ -6,8 +6,11 @@
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
+#include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/dialogs/VantorDialogServices.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarMini.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
@@ -22,9 +25,14 @@ int main()
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
+    CVantorViewCreators viewCreators;
+    viewCreators.sidePane = &CreateSidePaneBar;
+    viewCreators.miniBar = &CreateMiniBar;
+    SetVantorViewCreators(&viewCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
+    SetVantorViewCreators(nullptr);
     SetGridHostLookup(nullptr);
     return result;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// What the side pane asks of each pane window it holds (objects bar, Activities, Conflicts, Changes,
+// Constraints, violations). Each pane's subsystem answers it and sets its maker in the side pane's
+// makers record (VantorPaneCreators.h). The side pane owns the pane: its window, a child of the
+// side pane, does not delete it.
+
+#include "platform/win/BaseTypes.h"
+
+class CSchedBrowse;
+class CSchedCellPtr;
+struct CSchedFilter;
+class CVantorView;
+class CWnd;
+
+class CVantorSidePanePane {
+public:
+    virtual ~CVantorSidePanePane() = default;
+
+    // The window as a child of the side pane with an empty rectangle and id 0, its initial update run.
+    virtual bool Create(CWnd& parent, DWORD style) = 0;
+    virtual CWnd& GetWindow() = 0;
+
+    // The view's grid selection, the timetable it shows, and a change step the document applied.
+    virtual void OnSelectionChanged(CVantorView*, CSchedBrowse*, CSchedFilter*, CSchedCellPtr*) {}
+    virtual void OnBrowseChanged(const CSchedBrowse&) {}
+    virtual void OnChangeApplied() {}
+    // Drag-and-drop rows or cells edited in place.
+    virtual void SetEditingMode(bool) {}
+    // The control that takes the focus when the pane's tab is active; null for none.
+    virtual CWnd* GetFocusControl() { return nullptr; }
+
+    // The pane's list: emptied with its drawing held off, filled from the institution, its caption.
+    virtual void EmptyList() {}
+    virtual void FillList() {}
+    virtual void UpdateListCaption() {}
+    // A list that went out of date while hidden runs its filter job again when shown.
+    virtual bool IsListOutOfDate() const { return false; }
+    virtual void RunFilterJob() {}
+};
