@@ -149,7 +149,7 @@ void CImpFields::WriteXml(CDataXml::xml_node fields, bool all)
 {
     if (m_fields.IsEmpty())
         return;
-    fields.append_attribute(L"validity", L"298");
+    fields.get_attribute_or_add(L"validity").set_value(L"298");
     for (POSITION position = m_fields.GetStartPosition(); position != nullptr;) {
         CString id;
         CImpField* field = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/data/DataTree.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "import/ImpFields.h"
+#include "import/ImpOptions.h"
 #include "import/ImpTextSettings.h"
 #include "platform/mfc/values/String.h"
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 class CDataMemoryFiles;
+class CImpFiles;
 class CImpPreviewHost;
 
 // The kinds of import source.
@@ -42,16 +45,26 @@ public:
     void Finish();
     void ReadText(const CString& path, bool fetched);
 
+    // The settings document of this source, with the fields of every source of the list when one is
+    // given. Into the output document, or without one into the current document's part "import".
+    void WriteSettingsXml(CDataMemoryXml* out, bool allFields, const CImpFiles* sources);
+    // From the document given, or without one from the current document's part "import"; a document
+    // without a root changes nothing.
+    void ReadSettingsXml(const CDataMemoryXml* in);
+
     CDataTreeNode* GetRootItem() const { return m_root; }
     void RemoveRootItem();
     // The field a column row of the preview stands for; null for any other row.
     CImpField* GetPreviewField(const CDataTreeNode* item) const;
 
     CImpTextSettings m_settings;
+    CImpOptions m_options;
     CImpFields m_fields{this};
     CString m_strPath;
     bool m_bFetched = false;
     int m_nType = kImpSourceText;
+    // The import the source belongs to, which holds the import's type and its definitions; may be null.
+    CImpFiles* m_pOwner = nullptr;
     // Kept for the callers of the import's result; a preview imports nothing.
     int m_nImportedObjects = 0;
     int m_nImportedRows = 0;
