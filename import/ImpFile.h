@@ -44,6 +44,11 @@ public:
     bool Prepare();
     void Finish();
     void ReadText(const CString& path, bool fetched);
+    // Every element, text and attribute as a field keyed by its path, from the file or the fetched file.
+    void ReadXml(const CString& path, bool fetched);
+    // Maps the preview fields by the definition's field records or by their own names; true when a
+    // field got a target. Import options come only from a definition's record, never from a heading.
+    bool AutoMapFields();
 
     // The settings document of this source, with the fields of every source of the list when one is
     // given. Into the output document, or without one into the current document's part "import".
@@ -70,6 +75,8 @@ public:
     int m_nImportedRows = 0;
 
 private:
+    friend class xml_import_outline;
+
     // Adds the value to its column's row: the first names the column, ten more are samples.
     void PreviewValue(int column, const CString& value);
     CDataTreeNode* AddValueRow(CDataTreeNode* column, const CString& text);

@@ -30,3 +30,14 @@ void CImpOptions::ReadXml(CDataXml::xml_node settings)
     m_bDeleteExistingActivities = ReadFlag(settings, L"delete-existing-activities", defaults.m_bDeleteExistingActivities);
     m_defaultTerms.FromText(OptXml::ChildText(settings, L"default-semesters", L""), kKindTerm, 0);
 }
+
+bool CImpOptions::SetByCode(int code)
+{
+    switch (code) {
+    case kImpOptionCreateSets: m_bCreateSets = true; return true;
+    case kImpOptionScheduleInTimeRange: m_bScheduleInTimeRange = true; return true;
+    case kImpOptionDeleteExistingCells: m_bDeleteExistingCells = true; return true;
+    case kImpOptionDeleteExistingActivities: m_bDeleteExistingActivities = true; return true;
+    default: return false;
+    }
+}
