@@ -63,8 +63,9 @@ bool CImpFile::AutoMapFields()
                     SetFieldOption(*field, HIWORD(row->GetItem().GetData()));
                 // A heading comes with the file; what the import deletes or creates is the user's choice.
                 if (record != nullptr) {
+                    // Set, they stand for the rest of the call, whichever field comes first.
                     if (CDataTreeNode* row = FindOptionRow(optionsList, part, nullptr))
-                        m_options.SetByCode(static_cast<int>(row->GetItem().GetData()));
+                        optionsReset |= m_options.SetByCode(static_cast<int>(row->GetItem().GetData()));
                 }
                 continue;
             }

@@ -48,7 +48,9 @@ bool xml_import_outline::OnBegin(CDataXml::xml_node)
 
 bool xml_import_outline::OnNode(CDataXml::xml_node node)
 {
-    if (node.kind() == CDataXml::node_comment)
+    // Comments, declarations and instructions hold no data.
+    const CDataXml::xml_node_type kind = node.kind();
+    if (kind != CDataXml::node_element && kind != CDataXml::node_text && kind != CDataXml::node_cdata)
         return true;
     CString path;
     for (CDataXml::xml_node parent = node.parent_node(); IsRealKind(parent); parent = parent.parent_node()) {

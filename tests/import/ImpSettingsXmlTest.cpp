@@ -1,4 +1,5 @@
 #include "foundation/xml/DataMemoryXml.h"
+#include "foundation/data/ObjKinds.h"
 #include "import/ImpFields.h"
 #include "import/ImpFieldProperty.h"
 #include "import/ImpOptions.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-constexpr int kKindTeacher = 0;
-constexpr int kKindRoom = 2;
-constexpr int kPropName = 246;
-constexpr int kPropShort = 250;
-constexpr int kPropNoKey = 9999;
+constexpr int kXmlName = 246;
+constexpr int kXmlShort = 250;
+constexpr int kXmlNoKey = 9999;
 
 CDataXml::xml_node Parse(CDataMemoryXml& document, LPCTSTR text)
 {
@@ -57,11 +56,11 @@ TEST_F(ImpFieldsXmlTest, EveryFlagAndTargetReadsBack)
     field->m_bHeading = field->m_bNewItem = field->m_bCommaSeparated = field->m_bSemicolonSeparated = true;
     field->m_bAddToExisting = field->m_bNewObj = true;
     field->m_strNewPropName = L"Badge";
-    CImpFieldProperty name(kKindTeacher, kPropName);
+    CImpFieldProperty name(kKindTeacher, kXmlName);
     name.m_nDateFormat = kImpYearMonthDay;
     name.m_nColorFormat = kImpColorHexadecimal;
     field->m_targets.Add(name);
-    field->m_targets.Add(CImpFieldProperty(kKindRoom, kPropShort));
+    field->m_targets.Add(CImpFieldProperty(kKindRoom, kXmlShort));
     Write(true);
     EXPECT_EQ(OptXml::AttributeText(m_element, L"validity"), CString(L"298"));
     ReadBack();
@@ -73,12 +72,12 @@ TEST_F(ImpFieldsXmlTest, EveryFlagAndTargetReadsBack)
                 read->m_bAddToExisting && read->m_bNewObj);
     EXPECT_EQ(read->m_strNewPropName, CString(L"Badge"));
     ASSERT_EQ(read->m_targets.GetCount(), 2);
-    const CImpFieldProperty* readName = read->FindTarget(kPropName);
+    const CImpFieldProperty* readName = read->FindTarget(kXmlName);
     ASSERT_NE(readName, nullptr);
     EXPECT_EQ(readName->m_nKind, kKindTeacher);
     EXPECT_EQ(readName->m_nDateFormat, kImpYearMonthDay);
     EXPECT_EQ(readName->m_nColorFormat, kImpColorHexadecimal);
-    EXPECT_EQ(read->FindTarget(kPropShort)->m_nKind, kKindRoom);
+    EXPECT_EQ(read->FindTarget(kXmlShort)->m_nKind, kKindRoom);
     EXPECT_NE(m_read.m_remembered.Find(L"Teacher"), nullptr);
 }
 
@@ -113,8 +112,8 @@ TEST_F(ImpFieldsXmlTest, OnlyNamedFieldsOfTheUserAreWrittenWithoutAll)
 
 TEST_F(ImpFieldsXmlTest, TargetWithoutKeyIsLeftOutButItsPropertiesStay)
 {
-    AddField(m_written, L"0", L"A")->m_targets.Add(CImpFieldProperty(kKindTeacher, kPropNoKey));
-    ASSERT_TRUE(GetPropertyKey(kKindTeacher, kPropNoKey, 0, false).IsEmpty());
+    AddField(m_written, L"0", L"A")->m_targets.Add(CImpFieldProperty(kKindTeacher, kXmlNoKey));
+    ASSERT_TRUE(GetPropertyKey(kKindTeacher, kXmlNoKey, 0, false).IsEmpty());
     Write(false);
     const CDataXml::xml_node properties = OptXml::FindChild(m_element.child_at(0), L"properties");
     EXPECT_FALSE(properties.empty());
@@ -135,16 +134,16 @@ TEST_F(ImpFieldsXmlTest, NoFieldWritesNothingAndAnEmptyElementReadsAsNone)
 TEST_F(ImpFieldsXmlTest, WritingRefreshesTheRememberedFieldOfItsName)
 {
     CImpField* field = AddField(m_written, L"0", L"Room");
-    field->m_targets.Add(CImpFieldProperty(kKindRoom, kPropName));
+    field->m_targets.Add(CImpFieldProperty(kKindRoom, kXmlName));
     Write(false);
     const CImpField* remembered = m_written.m_remembered.Find(L"Room");
     ASSERT_NE(remembered, nullptr);
     EXPECT_EQ(std::vector<int>({remembered->m_nX, remembered->m_nY}), std::vector<int>({0, 0}));
-    EXPECT_NE(remembered->FindTarget(kPropName), nullptr);
-    field->m_targets.Add(CImpFieldProperty(kKindRoom, kPropShort));
+    EXPECT_NE(remembered->FindTarget(kXmlName), nullptr);
+    field->m_targets.Add(CImpFieldProperty(kKindRoom, kXmlShort));
     Write(false);
     EXPECT_EQ(m_written.m_remembered.Find(L"Room"), remembered);
-    EXPECT_NE(remembered->FindTarget(kPropShort), nullptr);
+    EXPECT_NE(remembered->FindTarget(kXmlShort), nullptr);
 }
 
 TEST_F(ImpFieldsXmlTest, RepeatedIdentifiersAndNamesKeepTheirFirstField)
@@ -165,7 +164,7 @@ TEST_F(ImpFieldsXmlTest, RepeatedIdentifiersAndNamesKeepTheirFirstField)
 
 TEST_F(ImpFieldsXmlTest, UnknownOrMissingFormatsReadAsTheDefaults)
 {
-    const CString nameKey = GetPropertyKey(kKindTeacher, kPropName, 0, false);
+    const CString nameKey = GetPropertyKey(kKindTeacher, kXmlName, 0, false);
     ASSERT_FALSE(nameKey.IsEmpty());
     const struct {
         CString attributes;
