@@ -114,7 +114,8 @@ void WriteField(CDataXml::xml_node fields, const CImpField& field, bool all)
 
 std::unique_ptr<CImpField> ReadField(CDataXml::xml_node element)
 {
-    auto field = std::make_unique<CImpField>(OptXml::AttributeText(element, L"i"), OptXml::AttributeText(element, L"N"), 0, 0);
+    auto field =
+        std::make_unique<CImpField>(OptXml::AttributeText(element, L"i"), OptXml::AttributeText(element, L"N"), 0, 0);
     field->m_bHeading = ReadFlag(element, L"heading");
     field->m_bNewItem = ReadFlag(element, L"new-item");
     field->m_bCommaSeparated = ReadFlag(element, L"comma-separated");
@@ -136,7 +137,8 @@ std::unique_ptr<CImpField> ReadField(CDataXml::xml_node element)
         if (propertyId == 0)
             continue;
         CImpFieldProperty target(kind, propertyId);
-        target.m_nDateFormat = ReadFormat(p, L"date-fmt", kImpDayMonthYear, kImpYearDayMonth, GetDefaultImportDateFormat());
+        target.m_nDateFormat =
+            ReadFormat(p, L"date-fmt", kImpDayMonthYear, kImpYearDayMonth, GetDefaultImportDateFormat());
         target.m_nColorFormat = ReadFormat(p, L"color-fmt", kImpColorDecimal, kImpColorHexadecimal, kImpColorDecimal);
         field->m_targets.Add(target);
     }

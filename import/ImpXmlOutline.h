@@ -10,8 +10,8 @@ class CImpFile;
 
 // The walk of an XML source's document that gives every element, text and attribute a field keyed by
 // its path (its elements' names joined by backslashes, an attribute's name after its element's key),
-// each with up to ten samples and a total. The document node is begun and ended; every node below it is visited
-// before its children.
+// each with up to ten samples and a total. The document node is begun and ended; every node below it
+// is visited before its children.
 class xml_import_outline {
 public:
     explicit xml_import_outline(CImpFile& source) : m_source(source) {}
