@@ -18,6 +18,8 @@ public:
     static constexpr WPARAM kSenderEndedOperation = 43;
 
     virtual void BringProgressToTop() = 0;
+    // On the frame's thread as a run ends, before its sender goes: windows that call back let go.
+    virtual void OnRunEnded() {}
 
 protected:
     ~CVantorFrameSender() = default;

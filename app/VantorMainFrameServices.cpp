@@ -174,10 +174,13 @@ LRESULT CVantorMainFrame::OnThreadCall(WPARAM operation, LPARAM record)
                             operation == CVantorFrameSender::kSenderEndedOperation)) {
         const auto slot = *static_cast<const CVantorFrameSender::Slot*>(data->m_slots[0]);
         auto* const sender = static_cast<CVantorFrameSender*>(data->m_slots[1]);
-        if (operation == CVantorFrameSender::kSenderStartedOperation)
+        if (operation == CVantorFrameSender::kSenderStartedOperation) {
             SetSender(slot, sender);
-        else if (m_senders.at(static_cast<size_t>(slot)) == sender)
-            SetSender(slot, nullptr);
+        } else {
+            if (m_senders.at(static_cast<size_t>(slot)) == sender)
+                SetSender(slot, nullptr);
+            sender->OnRunEnded();
+        }
     }
     if (data != nullptr && data->OwnsSlots())
         delete data;

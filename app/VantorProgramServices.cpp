@@ -24,12 +24,25 @@
 #include "reports/RepUserData.h"
 #include "schedule/seams/SchedMessageWindow.h"
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kFirstProgramButtonSet = 7;
 constexpr UINT kLastProgramButtonSet = 8;
 
+std::vector<CVantorUpperServices>& UpperServices()
+{
+    static std::vector<CVantorUpperServices> layers;
+    return layers;
+}
+
 }  // namespace
+
+void SetUpperServices(std::vector<CVantorUpperServices> layers)
+{
+    UpperServices() = std::move(layers);
+}
 
 // The graphics layer installs its own seams (the colours, the locked windows, the vocabulary's strips
 // and fonts) as its member is made, before the body runs.
@@ -52,10 +65,14 @@ CVantorProgramServices::CVantorProgramServices()
     InstallIntelliHelpBusyWait();
     SetRestartProgram(&RestartProgram);
     // The installer of the tree controls goes here as its layer brings it.
+    for (const CVantorUpperServices& layer : UpperServices())
+        layer.install();
 }
 
 CVantorProgramServices::~CVantorProgramServices()
 {
+    for (auto layer = UpperServices().rbegin(); layer != UpperServices().rend(); ++layer)
+        layer->remove();
     SetRestartProgram(nullptr);
     CWaitable::SetBusyWait(nullptr);
     SetSchedMessageWindow(nullptr);

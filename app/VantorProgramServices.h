@@ -9,7 +9,20 @@
 #include "model/adapters/ObjTreeModel.h"
 #include "model/institution/ObjSchoolServices.h"
 
+#include <vector>
+
 class CDataStringID;
+
+// What a layer above the shell installs of its own for the program's services: its seams set as the
+// services have set theirs, and taken out before the services take out theirs.
+struct CVantorUpperServices {
+    void (*install)() = nullptr;
+    void (*remove)() = nullptr;
+};
+
+// Given once by app/main.cpp before the application starts: installed in this order at the end of
+// every CVantorProgramServices made, removed in the reverse order as it goes. None by default.
+void SetUpperServices(std::vector<CVantorUpperServices> layers);
 
 class CVantorProgramServices {
 public:

@@ -1,11 +1,13 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
+#include "app/VantorProgramServices.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
@@ -19,6 +21,7 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
+    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();

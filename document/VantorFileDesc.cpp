@@ -3,6 +3,7 @@
 #include "foundation/crypto/DataSha1.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/text/DataTextEncoding.h"
+#include "foundation/xml/DataMemoryXml.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,15 @@ CString LowerExtension(const CString& path)
     CString extension = GetPathExtension(path);
     extension.MakeLower();
     return extension;
+}
+
+// The timetable's header part, as the document reads it first.
+bool OpensWithEmptyPassword(const CString& path)
+{
+    static constexpr LPCTSTR kHeaderPart = L"merova";
+    CDataContainerFile container;
+    container.SetPassword(GetPasswordDigest(CString()), true);
+    return container.ReadFromFile(path) && container.ReadXml(kHeaderPart).GetRootElement().name_equals(kHeaderPart);
 }
 
 }  // namespace
@@ -78,5 +88,9 @@ bool CVantorFileDesc::IsStoredWithoutPassword(bool& readable)
             return false;
         }
     }
-    return (m_header.GetFlags() & CDataContainerFileHeader::kFlagPlainXml) != 0;
+    if ((m_header.GetFlags() & CDataContainerFileHeader::kFlagPlainXml) != 0)
+        return true;
+    // The container writer leaves the mark out: a local timetable is also stored without a password
+    // when its header part unpacks under the empty one.
+    return m_strServer.IsEmpty() && !IsVembrel8File() && OpensWithEmptyPassword(m_strPath);
 }

@@ -31,8 +31,9 @@ public:
     // and the files of the maker's other product.
     bool IsLegacyXmlFile() const;
     bool IsVembrel8File() const;
-    // Whether the container header marks a file stored without a password; a local file's header is
-    // read first while the one held is not valid. Unreadable (false) when that read fails.
+    // Whether the container header marks a file stored without a password, or a local container's
+    // header part opens under the empty password; a local file's header is read first while the one
+    // held is not valid. Unreadable (false) when that read fails.
     bool IsStoredWithoutPassword(bool& readable);
 
     CString m_strServer;  // empty for a local file

@@ -55,11 +55,13 @@ CPrintExpOutboxSender::CPrintExpOutboxSender(Slot slot, const CString& folder, c
 {
 }
 
-CPrintExpOutboxSender::~CPrintExpOutboxSender()
+void CPrintExpOutboxSender::OnRunEnded()
 {
-    // A window still open can no longer call back.
-    if (m_progress != nullptr && ::IsWindow(m_progressWnd.load()))
+    // A window that closed itself meanwhile is gone with its view.
+    const HWND window = m_progressWnd;
+    if (m_progress != nullptr && ::IsWindow(window) && CWnd::FromHandlePermanent(window) == m_progress)
         m_progress->GetView()->m_owner = nullptr;
+    m_progress = nullptr;
 }
 
 int CPrintExpOutboxSender::AskRetry(int queued, int sent, const RECT& rect, CWnd* owner)
@@ -201,10 +203,10 @@ CString CPrintExpOutboxSender::GetSentIcon() const
     return icon;
 }
 
-void CPrintExpOutboxSender::ShowSending()
+void CPrintExpOutboxSender::ShowSending(const CString& pleaseWait)
 {
-    SetProgressText(L"|{" + GetSentIcon() + L"}+{" + GetPhrase(kSendingPhrase) + L"}+{" + GetPhrase(kPleaseWaitPhrase) +
-                        L"}" + GetStopLink(),
+    SetProgressText(L"|{" + GetSentIcon() + L"}+{" + GetPhrase(kSendingPhrase) + L"}+{" +
+                        (pleaseWait.IsEmpty() ? GetPhrase(kPleaseWaitPhrase) : pleaseWait) + L"}" + GetStopLink(),
                     true);
     PostToProgress(WM_APP_HELP_START_ANIMATION);
 }
@@ -249,13 +251,13 @@ void CPrintExpOutboxSender::PostToProgress(UINT message) const
         ::PostMessage(window, message, 0, 0);
 }
 
-int CPrintExpOutboxSender::AskThroughMainFrame(const CString& title, const CString& text) const
+int CPrintExpOutboxSender::AskThroughMainFrame(const CString& title, const CString& text, int height) const
 {
     auto* const request = new CIntelliHelpParams;
     request->title = CDataStringID(title);
     request->text = CDataStringID(text);
     request->width = kWindowWidth;
-    request->height = kWindowHeight;
+    request->height = height;
     if (const HWND window = m_progressWnd; ::IsWindow(window))
         ::GetWindowRect(window, &request->anchorRect);
     return static_cast<int>(::SendMessage(m_mainWnd, WM_APP_SHOW_HELP_MESSAGE, reinterpret_cast<WPARAM>(request), 0));

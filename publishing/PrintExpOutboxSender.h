@@ -18,7 +18,7 @@ class CPrintExpOutboxSender : public CIntelliHelpOwner, public CVantorFrameSende
 public:
     CPrintExpOutboxSender(const CPrintExpOutboxSender&) = delete;
     CPrintExpOutboxSender& operator=(const CPrintExpOutboxSender&) = delete;
-    virtual ~CPrintExpOutboxSender();
+    virtual ~CPrintExpOutboxSender() = default;
 
     CPrintExpOutbox& GetOutbox() { return m_outbox; }
 
@@ -28,6 +28,8 @@ public:
     // the run starts. False, nothing started, when the window or the thread cannot be made.
     bool StartSending(const RECT& rect);
     void BringProgressToTop() override;
+    // The progress window, still open with the run's last text, no longer calls the sender.
+    void OnRunEnded() override;
     // Null before the run starts and once the window answered.
     HWND GetProgressWindow() const { return m_progressWnd; }
 
@@ -56,7 +58,8 @@ protected:
     void OnHelpCommand(CIntelliHelpView* view, int answer) override;
 
     void UpdateProgressTitle();
-    void ShowSending();
+    // With the text that tells what the run waits for; empty for the plain one.
+    void ShowSending(const CString& pleaseWait = CString());
     // The pass's outcome: the window closes for an empty run, and a pass that reached the server
     // shows its success or what failed.
     void ShowPassResult();
@@ -64,7 +67,7 @@ protected:
     void SetProgressText(const CString& markup, bool wait = false) const;
     void PostToProgress(UINT message) const;
     // Sent to the main frame, which shows it modally: its answer.
-    int AskThroughMainFrame(const CString& title, const CString& text) const;
+    int AskThroughMainFrame(const CString& title, const CString& text, int height = 400) const;
     // The pause before the next pass, ended early by a stop; false when stopped.
     bool PauseBeforeNextPass() const;
     // The Stop link that ends every text of a running pass.

@@ -352,6 +352,7 @@ bool CCtrlTree::CommitEdit(HTREEITEM item, int column, int kind, CString text, b
         edited.column = column;
         edited.text = text;
         edited.control = control;
+        edited.enter = byKey;
         NotifyItemEdited(edited);
         if (edited.revert && stored && FindShownNode(edited.item) != nullptr)
             store(edited.item, old, font != nullptr ? &oldFont : nullptr);

@@ -4,8 +4,11 @@
 #include "model/dates/DateSettings.h"
 #include "platform/mfc/WinApp.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <cwchar>
 #include <cwctype>
@@ -85,7 +88,8 @@ int ParseTimeOfDay(const CString& input, bool* am)
     int minutes = 0;
     const int colon = text.Find(L':');
     if (text.Find(L'.') >= 0) {
-        minutes = static_cast<int>(std::trunc(std::wcstod(text, nullptr) * 60));
+        const double value = std::trunc(std::wcstod(text, nullptr) * 60);
+        minutes = std::isfinite(value) ? static_cast<int>(std::clamp(value, double{INT_MIN}, double{INT_MAX})) : 0;
     } else if (colon >= 0) {
         hours = ReadLeadingInt(text.Left(colon));
         minutes = ReadLeadingInt(text.Mid(colon + 1));
@@ -106,7 +110,9 @@ int ParseTimeOfDay(const CString& input, bool* am)
         hours = 0;
     if (am != nullptr)
         *am = morning;
-    return days * kMinutesPerDay + hours * 60 + minutes;
+    // Digits enough to pass the range of a number saturate instead of wrapping round.
+    const std::int64_t total = std::int64_t{days} * kMinutesPerDay + std::int64_t{hours} * 60 + minutes;
+    return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
 CString FormatDuration(int minutes, bool plain)

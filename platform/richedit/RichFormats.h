@@ -15,6 +15,8 @@ class RichPicture;
 // Sizes and indents are twips, which RTF gives sizes of in half points.
 inline constexpr LONG kTwipsPerInch = 1440;
 inline constexpr LONG kTwipsPerHalfPoint = 10;
+// The largest font a rich edit holds, 1638 points.
+inline constexpr LONG kMaxFontHalfPoints = 3276;
 
 // Whether a record's cbSize names the record or its longer form (CHARFORMAT2W, PARAFORMAT2); none
 // for any other size.

@@ -448,7 +448,7 @@ private:
             format.SetEffect(CFE_STRIKEOUT, on);
         } else if (word == "fs") {
             if (value > 0)
-                format.height = value * kTwipsPerHalfPoint;
+                format.height = std::min(value, kMaxFontHalfPoints) * kTwipsPerHalfPoint;
         } else if (word == "f") {
             UseFont(value);
         } else if (word == "cf") {

@@ -16,7 +16,10 @@
 #include "schedule/cells/SchedDocument.h"
 #include "schedule/cells/SchedLessonArray.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <cwchar>
 
 namespace {
@@ -1075,7 +1078,9 @@ void CSchedCell::ReadXml(CDataXml::xml_node node, const CDataObj& day, const Par
         }
     } else {
         const int minutes = ParseTimeOfDay(start);
-        m_time = CSchedTime(m_time.m_obj, minutes, minutes + ParseTimeOfDay(read[kLengthAttr].value_or_null()));
+        // A damaged length must not wrap the end round.
+        const std::int64_t end = std::int64_t{minutes} + ParseTimeOfDay(read[kLengthAttr].value_or_null());
+        m_time = CSchedTime(m_time.m_obj, minutes, static_cast<int>(std::clamp<std::int64_t>(end, INT_MIN, INT_MAX)));
     }
     m_flags = read[kBlockedAttr].value_as_long() != 0 ? kBlocked : 0;
     if ((m_flags & kBlocked) != 0) {

@@ -101,7 +101,7 @@ TEST_F(MainFrameDocumentsTest, FilesOpenAsTheirPasswordsAllowAndStayAsTheyWere)
         std::vector<bool> retries;  // of the questions asked, in turn
         UINT boxStyle;              // 0: no box
     } cases[] = {
-        {"an unprotected file", L"open.plorx8", CString(), {CString()}, true, {false}, 0},
+        {"an unprotected file, not asked", L"open.plorx8", CString(), {}, true, {}, 0},
         {"a damaged container", L"cut.plorx8", CString(), {CString()}, false, {false}, 0x38},
         {"wrong, wrong, right", L"secret.plorx8", CString(), {CString(L"a"), CString(L"b"), CString(L"pass1!")}, true,
             {false, true, true}, 0},

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -60,6 +63,35 @@ TEST(VantorProgramServices, TheProgramsOwnButtonSetsShowOKAndTheOthersTheirOwn)
         EXPECT_EQ(ShowMessageDlg(L"Saved.", CDataStringID(L"Vantor"), c.style), c.answer);
         testing::internal::GetCapturedStderr();
     }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+std::vector<std::string>& UpperServiceSteps()
+{
+    static std::vector<std::string> steps;
+    return steps;
+}
+
+// The layers above the shell install theirs in the order given after the shell's own, and remove them
+// in the reverse order while the shell's message box is still there.
+TEST(VantorProgramServices, TheUpperLayersInstallInOrderAfterTheShellAndGoFirst)
+{
+    FileTestFolder folder;
+    UpperServiceSteps().clear();
+    SetUpperServices({
+        {[] { UpperServiceSteps().push_back(ShowMessageDlg(L"", CDataStringID(L""), kMessageOk) == IDOK ? "first, box" : "first"); },
+            [] { UpperServiceSteps().push_back(ShowMessageDlg(L"", CDataStringID(L""), kMessageOk) == IDOK ? "-first, box" : "-first"); }},
+        {[] { UpperServiceSteps().push_back("second"); }, [] { UpperServiceSteps().push_back("-second"); }},
+    });
+    { CVantorProgramServices services; }
+    SetUpperServices({});
+    { CVantorProgramServices services; }
+    EXPECT_EQ(UpperServiceSteps(), (std::vector<std::string>{"first, box", "second", "-second", "-first, box"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "document/VantorFileDesc.h"
 
 #include "foundation/files/InstallationSettings.h"
+#include "tests/document/TestTimetableFiles.h"
 #include "tests/support/FileTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,21 @@ TEST(VantorFileDesc, AFileStoredWithoutAPasswordIsToldByItsContainerHeader)
     EXPECT_TRUE(readable);
     EXPECT_FALSE(served.IsStoredWithoutPassword(readable));
     EXPECT_TRUE(readable);
+}
+
+// The container writer leaves the header's mark out: a timetable saved without a password is told by its
+// header part opening under the empty one, and is never asked for a password.
+TEST(VantorFileDesc, ATimetableSavedWithoutAPasswordOpensUnderTheEmptyOne)
+{
+    FileTestFolder folder;
+    ASSERT_TRUE(test::WriteTimetableFile(folder.Path(L"open.plorx8").c_str(), L""));
+    ASSERT_TRUE(test::WriteTimetableFile(folder.Path(L"secret.plorx8").c_str(), L"pass1!"));
+    for (const auto& [file, withoutPassword] : {std::pair(L"open.plorx8", true), std::pair(L"secret.plorx8", false)}) {
+        CVantorFileDesc desc(folder.Path(file).c_str(), L"", -1);
+        bool readable = false;
+        EXPECT_EQ(desc.IsStoredWithoutPassword(readable), withoutPassword);
+        EXPECT_TRUE(readable);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjTeacher.h"
 #include "options/export/OptAccountStore.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/processes/Thread.h"
 #include "tests/document/TestDocSchool.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,10 +44,13 @@ public:
     {
         if (message == WM_APP_THREAD_CALL) {
             const auto& record = *reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
-            if (*static_cast<CVantorFrameSender::Slot*>(record.m_slots[0]) == CVantorFrameSender::kEmail)
-                sender = wParam == CVantorFrameSender::kSenderStartedOperation
-                             ? static_cast<CVantorFrameSender*>(record.m_slots[1])
-                             : nullptr;
+            auto* const caller = static_cast<CVantorFrameSender*>(record.m_slots[1]);
+            if (wParam == CVantorFrameSender::kSenderStartedOperation) {
+                sender = caller;
+            } else {
+                sender = nullptr;
+                caller->OnRunEnded();
+            }
             ++calls;
             return 0;
         }
@@ -112,6 +117,7 @@ protected:
         CPrintExpEmailer* const running = sender.release();
         EXPECT_EQ(m_main.sender, running);
         const HWND progress = running->GetProgressWindow();
+        EXPECT_EQ(WindowTitle(progress), L"0/0 Sent (0%)");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
             if (stopWhen && stopWhen()) {
@@ -124,7 +130,15 @@ protected:
             PumpThroughThread();
             Sleep(5);
         }
+        m_lastTitle = WindowTitle(progress);
+        m_progress = progress;
         return m_main.calls >= 2 && m_main.sender == nullptr;
+    }
+    static CString WindowTitle(HWND window)
+    {
+        wchar_t title[100] = {};
+        ::GetWindowText(window, title, 100);
+        return title;
     }
     std::vector<std::string> Folder(const char* relative) const
     {
@@ -141,6 +155,8 @@ protected:
     FileTestFolder m_folder;
     RecordingMainWindow m_main;
     COptExport m_set;
+    CString m_lastTitle;  // the progress window's, as the run ended
+    HWND m_progress = nullptr;
 };
 
 #define SKIP_WITHOUT_SMTP_SERVER()                                                  \
@@ -170,6 +186,25 @@ TEST_F(PrintExpEmailerTest, ARunDeliversEveryItemToEachOfItsAddressesAndMovesItI
     EXPECT_NE(first.find("\"subject\": \"Your timetable\""), std::string::npos) << first;
     EXPECT_NE(first.find("Office <office@school.test>"), std::string::npos) << first;
     EXPECT_TRUE(m_main.questions.empty());
+    EXPECT_EQ(m_lastTitle, L"2/2 Sent (100%)");
+    // The success text stays after the sender is gone; its OK reaches nothing of the sender's.
+    auto* const window = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(m_progress));
+    ASSERT_NE(window, nullptr);
+    window->GetView()->SendAnswer(1);
+    PumpThroughThread();
+}
+
+TEST_F(PrintExpEmailerTest, ASenderWithoutAngleBracketsIsBothNameAndAddress)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    Queue({&ann});
+    std::ofstream(m_folder.Home() / "Email" / "Outbox" / "Email.Txt", std::ios::binary)
+        << "From: office@school.test\r\nSubject: Plans\r\n\r\nHello";
+    SmtpTestServer server(SmtpServerOptions{});
+    ASSERT_TRUE(Run(server));
+    const std::string message = server.Inspect(1);
+    EXPECT_NE(message.find(R"("from": "\"office@school.test\" <office@school.test>")"), std::string::npos) << message;
 }
 
 // A refusal for now ends the pass and the next pass sends the rest; a refusal for good sets the item

@@ -39,14 +39,21 @@ const NetTestCertificates* NetTestCertificates::Get()
         const int lock = open((folder.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
         if (lock < 0 || flock(lock, LOCK_EX) != 0)
             return nullptr;
-        bool made = std::filesystem::exists(folder / "other-server-both.pem");
+        // Certificates made for other host names than these are made again.
+        std::string hosts;
+        for (const char* host : kHosts)
+            hosts += std::string(" ") + host;
+        std::ostringstream madeFor;
+        madeFor << std::ifstream(folder / "hosts.txt").rdbuf();
+        bool made = std::filesystem::exists(folder / "other-server-both.pem") && madeFor.str() == hosts;
         if (!made) {
             std::filesystem::remove_all(folder);
             std::filesystem::create_directories(folder);
-            std::string command = "sh " + Quoted(Script("make_test_ca.sh").string()) + " " + Quoted(folder.string());
-            for (const char* host : kHosts)
-                command += std::string(" ") + host;
-            made = RunShellCommand(command + " >/dev/null 2>&1").exitCode == 0;
+            made = RunShellCommand("sh " + Quoted(Script("make_test_ca.sh").string()) + " " + Quoted(folder.string()) +
+                                   hosts + " >/dev/null 2>&1")
+                       .exitCode == 0;
+            if (made)
+                std::ofstream(folder / "hosts.txt") << hosts;
         }
         if (made) {
             const std::filesystem::path settings = BinaryFolder() / "Installation.ini";

@@ -20,7 +20,8 @@ struct NetTestCertificates {
 
     // The host names that the server certificates name.
     static constexpr const char* kHosts[] = {"files.school.example", "ftp.school.example", "logs3.s3.eu-west-1.amazonaws.com",
-        "plans.s3.eu-west-1.amazonaws.com", "vault.school.example", "sqs.eu-west-1.amazonaws.com"};
+        "plans.s3.eu-west-1.amazonaws.com", "vault.school.example", "sqs.eu-west-1.amazonaws.com",
+        "api.telegram.org", "telegram.merova.example"};
 
     // None when openssl could not make them.
     static const NetTestCertificates* Get();

@@ -150,6 +150,23 @@ TEST_F(TreeEditingTest, TheParentsRevertRestoresTheOldText)
     EXPECT_EQ(m_tree.GetItemText(name, 0), L"Ada");
 }
 
+// The parent hears whether the edit was ended by Enter, as a dialog that accepts on it needs to.
+TEST_F(TreeEditingTest, TheEditedNoticeSaysWhetherEnterEndedTheEdit)
+{
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "another way");
+        ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));
+        Type(byEnter ? L"Bea" : L"Cy");
+        if (byEnter)
+            m_tree.SendMessage(WM_APP_TREE_EDIT_RETURN, 0, 0);
+        else
+            EXPECT_TRUE(m_tree.EndEdit(true, false, false, false));
+        ASSERT_NE(m_notices.Last(TREEN_ITEMEDITED), nullptr);
+        EXPECT_EQ(m_notices.Last(TREEN_ITEMEDITED)->enter, byEnter);
+        EXPECT_EQ(m_notices.Last(TREEN_ENDEDIT)->enter, byEnter);
+    }
+}
+
 TEST_F(TreeEditingTest, SwitchingOffTheEditedCellsEditorStoresWhatWasTyped)
 {
     ASSERT_TRUE(m_tree.EditItem(name, 0, false, 0));

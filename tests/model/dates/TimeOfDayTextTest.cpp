@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeOfDayParsing, testing::Values(
     // Near the written form "H:MM" or "HH:MM", read by the general rules.
     TimeParseCase{L"0:00", 0},
     TimeParseCase{L"123:45", 7425},
+    // Numbers past every int saturate rather than wrap round.
+    TimeParseCase{L"0:40000000000000000000", 2147483647},
+    TimeParseCase{L"8:00+99999999", 2147483647},
+    TimeParseCase{L"1e300.", 2147483647},
     TimeParseCase{L"x:30", 30},
     TimeParseCase{L"9:3a", 543},
     TimeParseCase{L"9/30", 540},

@@ -158,6 +158,15 @@ TEST(RtfReaderTest, ReadsFormatsOfTheSamples)
     EXPECT_EQ(lastRight.paragraphs[1].alignment, PFA_RIGHT);
 }
 
+TEST(RtfReaderTest, AFontSizePastTheLargestIsTheLargest)
+{
+    for (const char* size : {"3276", "3277", "777777777", "2147483647"}) {
+        const RichFragment fragment = Read(std::string(R"({\rtf1\fs)") + size + " a}");
+        ASSERT_EQ(fragment.runs.size(), 1U) << size;
+        EXPECT_EQ(fragment.runs[0].format.height, 32760) << size;
+    }
+}
+
 TEST(RtfReaderTest, LeavesOutWhatItDoesNotShow)
 {
     const RichFragment fragment = Read(

@@ -1,0 +1,99 @@
+// The real program on the virtual X server, started on a protected timetable: it asks for the password
+// in its own dialog, a managed window under the file's title.
+
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace x11::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DWORD kStartPatience = 30000;
+
+std::vector<unsigned long> WindowsOf(pid_t program)
+{
+    std::istringstream lines(
+        RunCommand("xdotool search --onlyvisible --pid " + std::to_string(program) + " 2>/dev/null").output);
+    std::vector<unsigned long> windows;
+    for (unsigned long window = 0; lines >> window;)
+        windows.push_back(window);
+    return windows;
+}
+
+std::string TitleOf(unsigned long window)
+{
+    std::string title = RunCommand("xdotool getwindowname " + std::to_string(window) + " 2>/dev/null").output;
+    if (!title.empty() && title.back() == '\n')
+        title.pop_back();
+    return title;
+}
+
+// The window's name as the window manager reads it.
+std::string NetNameOf(unsigned long window)
+{
+    return RunCommand("xprop -id " + std::to_string(window) + " _NET_WM_NAME 2>/dev/null").output;
+}
+
+class X11PasswordDialogTest : public testing::Test {
+protected:
+    X11PasswordDialogTest()
+    {
+        fs::create_directories(m_work);
+        fs::create_directories(m_home);
+    }
+    ~X11PasswordDialogTest() override
+    {
+        if (m_program > 0 && !ExitStatus(m_program, 0))
+            kill(m_program, SIGKILL);
+        fs::remove_all(m_root);
+    }
+
+    // The visible window of the program under the title, 0 for none.
+    unsigned long WindowTitled(const std::string& title) const
+    {
+        for (const unsigned long window : WindowsOf(m_program)) {
+            if (TitleOf(window) == title)
+                return window;
+        }
+        return 0;
+    }
+
+    const fs::path m_root = fs::temp_directory_path() / ("x11-password-" + std::to_string(getpid()));
+    const fs::path m_work = m_root / "work";
+    const fs::path m_home = m_root / "home";
+    pid_t m_program = -1;
+};
+
+TEST_F(X11PasswordDialogTest, AProtectedTimetableAsksForItsPasswordInAManagedDialogUnderItsTitle)
+{
+    const WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
+    if (!Needed("xdotool") || !Needed("xprop"))
+        GTEST_SKIP() << "xdotool and xprop drive and read the program (tools/apt-packages.txt)";
+    const fs::path file = m_work / "Secret.plorx8";
+    ASSERT_TRUE(test::WriteTimetableParts(CString(file.c_str()), L"pass1!", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+
+    m_program = Start({"env", "-C", m_work.string(), "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM, file.string()});
+    unsigned long dialog = 0;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = WindowTitled("Secret")) != 0; }, kStartPatience))
+        << "the password dialog shows under the file's title";
+    EXPECT_NE(NetNameOf(dialog).find("\"Secret\""), std::string::npos) << NetNameOf(dialog);
+    EXPECT_NE(RunCommand("xprop -id " + std::to_string(dialog) + " _NET_FRAME_EXTENTS").output.find(" = "),
+        std::string::npos) << "the window manager manages it";
+}
+
+}  // namespace
