@@ -7,6 +7,7 @@
 // application thread whose connection received them.
 
 #include "document/VantorFileDesc.h"
+#include "document/VantorImportItem.h"
 #include "foundation/threads/UtilThreadSafe.h"
 #include "platform/mfc/values/Array.h"
 #include "platform/mfc/values/OleDateTime.h"
@@ -173,6 +174,13 @@ public:
     virtual int SendUploadRequest(const CString& path, const CString& serverFolder) = 0;
     virtual bool HasSharedFileOpen() const = 0;
     virtual void SendCloseFileRequest() = 0;
+
+    // The import's sources with their settings and data, which the server imports and acknowledges
+    // with type 37 to the request's sequence number; a cancellation's items carry no data. 0 when
+    // nothing was sent.
+    static constexpr int kMessageImport = 36;
+    static constexpr int kMessageImportResult = 37;
+    virtual int SendImport(const std::vector<CVantorImportItem>& items, bool cancel) = 0;
 
 protected:
     ~CVantorRemoteConnection() = default;

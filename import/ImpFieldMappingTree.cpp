@@ -7,6 +7,7 @@
 #include "import/ImpFieldProperty.h"
 #include "import/ImpMappingCodes.h"
 #include "import/ImpMappingKinds.h"
+#include "import/ImpOptions.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -234,6 +235,20 @@ void BuildFieldMappingTree(CDataTree& tree)
     }
     AddOptionRows(tree);
     tree.SetKeepIndependentChecks(true);
+}
+
+void BuildImportOptionsList(CDataTree& tree)
+{
+    tree.AddColumn(0, static_cast<int>(kPhraseOptions), 0, 100);
+    tree.AddColumn(0, CDataStringID(L"English"), 0, 100);
+    static constexpr CellField options[] = {
+        {6189, kImpOptionScheduleInTimeRange},
+        {5417, kImpOptionCreateSets},
+        {6543, kImpOptionDeleteExistingCells},
+        {6544, kImpOptionDeleteExistingActivities},
+    };
+    for (const CellField& option : options)
+        AddRow(tree, nullptr, option.phrase, kStyleCheck, static_cast<DWORD>(option.propId));
 }
 
 void AddDateFormatChoices(CDataTree& tree, CDataTreeNode* parent)

@@ -11,6 +11,9 @@ class CObjPropertyInfo;
 
 // Fills the empty tree from the current institution.
 void BuildFieldMappingTree(CDataTree& tree);
+// The options of the import as a whole, in the current and the default language, each row's data word
+// its option's code.
+void BuildImportOptionsList(CDataTree& tree);
 // The four orders of a date's parts, as exclusive choices under the row.
 void AddDateFormatChoices(CDataTree& tree, CDataTreeNode* parent);
 bool IsImportableProperty(int kind, const CObjPropertyInfo& row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/DataMap.h"
+#include "foundation/xml/DataXml.h"
 #include "import/ImpField.h"
 #include "platform/mfc/values/Array.h"
 #include "platform/mfc/values/String.h"
@@ -22,6 +23,11 @@ public:
     // Fills the sorted list with the mapped fields by row, then column, each with its targets in
     // ascending order of property.
     void SortFields();
+    // Into the "fields" element: every field with its user flag when all is set, else only the named
+    // fields the user mapped. The fields written by name refresh the remembered ones.
+    void WriteXml(CDataXml::xml_node fields, bool all);
+    // Replaces both maps; the sorted list is stale until the next SortFields.
+    void ReadXml(CDataXml::xml_node fields);
 
     CImpFile* m_pOwner;
     CDataMapSelfDeleting<CString, CImpField*> m_fields;

@@ -6,6 +6,7 @@
 #include "foundation/files/UtilPath.h"
 #include "import/ImpPreviewHost.h"
 #include "import/ImpTextLineSplitter.h"
+#include "import/ImpXmlOutline.h"
 #include "platform/mfc/files/FileException.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -49,6 +50,8 @@ void CImpFile::Read(const CString& path, int type, bool fetched)
     ShowProgress(GetPhrase(type == kImpSourceWebPage ? kPhraseLoadingWebPage : kPhraseReadingFile) + L"...", 0, 0);
     if (type == kImpSourceText || type == kImpSourceVault)
         ReadText(path, fetched);
+    else if (type == kImpSourceXml)
+        ReadXml(path, fetched);
     Finish();
 }
 
@@ -86,6 +89,8 @@ void CImpFile::RemoveRootItem()
 
 void CImpFile::Finish()
 {
+    if (AutoMapFields() && m_settings.m_skipLines < 1)
+        m_settings.m_skipLines = 1;
     if (m_host != nullptr) {
         m_host->AddOptionRows(m_root);
         m_host->ShowSourceSettings();
@@ -128,6 +133,22 @@ void CImpFile::ReadText(const CString& path, bool fetched)
     }
     reader.Close();
     AddTotals();
+}
+
+void CImpFile::ReadXml(const CString& path, bool fetched)
+{
+    CDataXml::xml_parser parser;
+    if (fetched) {
+        CDataMemoryFile* file = m_fetchedFiles != nullptr ? m_fetchedFiles->GetFile(path) : nullptr;
+        if (file == nullptr)
+            return;
+        file->SeekToBegin();
+        CDataTextFileRead reader(file, textEncodingUtf8, textLineEndsAny);
+        parser.parse_stream(reader, CDataXml::parse_keep_options);
+    } else {
+        parser.parse_file(path, CDataXml::parse_keep_options);
+    }
+    xml_import_outline(*this).Traverse(parser.document_node());
 }
 
 void CImpFile::PreviewValue(int column, const CString& value)

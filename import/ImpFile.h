@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/data/DataTree.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "import/ImpFields.h"
+#include "import/ImpOptions.h"
 #include "import/ImpTextSettings.h"
 #include "platform/mfc/values/String.h"
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 class CDataMemoryFiles;
+class CImpFiles;
 class CImpPreviewHost;
 
 // The kinds of import source.
@@ -41,6 +44,18 @@ public:
     bool Prepare();
     void Finish();
     void ReadText(const CString& path, bool fetched);
+    // Every element, text and attribute as a field keyed by its path, from the file or the fetched file.
+    void ReadXml(const CString& path, bool fetched);
+    // Maps the preview fields by the definition's field records or by their own names; true when a
+    // field got a target. Import options come only from a definition's record, never from a heading.
+    bool AutoMapFields();
+
+    // The settings document of this source, with the fields of every source of the list when one is
+    // given. Into the output document, or without one into the current document's part "import".
+    void WriteSettingsXml(CDataMemoryXml* out, bool allFields, const CImpFiles* sources);
+    // From the document given, or without one from the current document's part "import"; a document
+    // without a root changes nothing.
+    void ReadSettingsXml(const CDataMemoryXml* in);
 
     CDataTreeNode* GetRootItem() const { return m_root; }
     void RemoveRootItem();
@@ -48,15 +63,20 @@ public:
     CImpField* GetPreviewField(const CDataTreeNode* item) const;
 
     CImpTextSettings m_settings;
+    CImpOptions m_options;
     CImpFields m_fields{this};
     CString m_strPath;
     bool m_bFetched = false;
     int m_nType = kImpSourceText;
+    // The import the source belongs to, which holds the import's type and its definitions; may be null.
+    CImpFiles* m_pOwner = nullptr;
     // Kept for the callers of the import's result; a preview imports nothing.
     int m_nImportedObjects = 0;
     int m_nImportedRows = 0;
 
 private:
+    friend class xml_import_outline;
+
     // Adds the value to its column's row: the first names the column, ten more are samples.
     void PreviewValue(int column, const CString& value);
     CDataTreeNode* AddValueRow(CDataTreeNode* column, const CString& text);

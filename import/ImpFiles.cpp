@@ -1,11 +1,16 @@
 #include "import/ImpFiles.h"
 
+#include "foundation/files/UtilErrorText.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "import/ImpExpVault.h"
 #include "import/ImpLinkDownload.h"
 #include "import/ImpPreviewHost.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
+#include "options/xml/OptXml.h"
 #include "platform/mfc/WinThread.h"
+#include "platform/mfc/files/File.h"
+#include "platform/mfc/files/FileException.h"
 #include "platform/win/KernelObject.h"
 #include "platform/win/sync/Event.h"
 #include "sharing/vault/VantorVaultExchange.h"
@@ -67,6 +72,7 @@ std::vector<CString> SplitList(const CString& list)
 CImpFiles::CImpFiles(CDataTree& tree, CImpPreviewHost* host)
     : m_template(tree, nullptr, host), m_tree(tree), m_host(host)
 {
+    m_template.m_pOwner = this;
 }
 
 CImpFiles::~CImpFiles()
@@ -106,6 +112,7 @@ bool CImpFiles::Run(const CString& fileList, int type, const RECT& anchor, bool 
         source->m_bFetched = fetch;
         source->m_nType = sourceType;
         source->m_settings = m_template.m_settings;
+        source->m_pOwner = this;
         m_sources.push_back(std::move(source));
     }
     const bool read = ReadAll(anchor);
@@ -187,6 +194,102 @@ void CImpFiles::SetSkipLines(int count)
     m_template.m_settings.m_skipLines = count;
     for (const auto& source : m_sources)
         source->m_settings.m_skipLines = count;
+}
+
+void CImpFiles::SaveSettings(CDataMemoryXml* out)
+{
+    if (m_sources.empty())
+        m_template.WriteSettingsXml(out, false, nullptr);
+    else
+        m_sources.front()->WriteSettingsXml(out, false, this);
+}
+
+void CImpFiles::LoadSettings(const CDataMemoryXml* in)
+{
+    CStringArray problems;
+    m_selected = nullptr;
+    m_definitions.LoadAll(GetDataFolder(), true, problems);
+    m_template.ReadSettingsXml(in);
+}
+
+void CImpFiles::WriteVaultsXml(CDataXml::xml_node settings) const
+{
+    if (m_definitions.GetCount() == 0)
+        return;
+    CDataXml::xml_node vaults = OptXml::AppendElement(settings, L"vaults");
+    for (int i = 0; i < m_definitions.GetCount(); ++i) {
+        CDataXml::xml_node vault = OptXml::AppendElement(vaults, L"vault");
+        vault.append_attribute(L"id", m_definitions[i].m_strId);
+        vault.append_attribute(L"userid", m_definitions[i].m_strUserName);
+    }
+}
+
+void CImpFiles::ReadVaultsXml(CDataXml::xml_node settings)
+{
+    const CDataXml::xml_node vaults = OptXml::FindChild(settings, L"vaults");
+    for (unsigned i = 0; i < vaults.child_count(); ++i) {
+        const CDataXml::xml_node vault = vaults.child_at(i);
+        if (vault.kind() != CDataXml::node_element)
+            continue;
+        const CString id = OptXml::AttributeText(vault, L"id");
+        for (int k = 0; k < m_definitions.GetCount(); ++k) {
+            if (m_definitions[k].m_strId == id) {
+                m_definitions[k].m_strUserName = OptXml::AttributeText(vault, L"userid");
+                break;
+            }
+        }
+    }
+}
+
+bool CImpFiles::BuildImportItems(bool cancel, std::vector<CVantorImportItem>& items, CString& error)
+{
+    items.clear();
+    for (const auto& source : m_sources) {
+        CVantorImportItem& item = items.emplace_back();
+        item.type = cancel ? kImpSourceNone : source->m_nType;
+        item.path = source->m_strPath;
+        source->m_settings = m_template.m_settings;
+        source->WriteSettingsXml(&item.settings, true, nullptr);
+        if (cancel || source->m_nType == kImpSourceWebPage)
+            continue;
+        item.data.emplace();
+        if (!ReadSourceData(*source, *item.data, error)) {
+            items.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CImpFiles::ReadSourceData(const CImpFile& source, std::vector<BYTE>& data, CString& error) const
+{
+    // A definition's source names a file in its vault or folder, never one of this disk.
+    if (source.m_bFetched || source.m_nType == kImpSourceVault) {
+        CDataMemoryFile* file = m_fetched != nullptr ? m_fetched->GetFile(source.m_strPath) : nullptr;
+        if (file == nullptr) {
+            error = GetFileErrorText(CFileException(CFileException::fileNotFound, -1, source.m_strPath));
+            return false;
+        }
+        data.resize(static_cast<size_t>(file->GetLength()));
+        file->SeekToBegin();
+        file->Read(data.data(), static_cast<UINT>(data.size()));
+        file->SeekToBegin();
+        return true;
+    }
+    if (source.m_nType != kImpSourceText && source.m_nType != kImpSourceXml && source.m_nType != kImpSourceAccess)
+        return true;
+    CFile file;
+    CFileException problem;
+    if (!file.Open(source.m_strPath, CFile::modeRead | CFile::shareDenyWrite, &problem)) {
+        error = GetFileErrorText(problem);
+        return false;
+    }
+    data.resize(static_cast<size_t>(file.GetLength()));
+    if (file.Read(data.data(), static_cast<UINT>(data.size())) != data.size()) {
+        error = GetFileErrorText(CFileException(CFileException::genericException, -1, source.m_strPath));
+        return false;
+    }
+    return true;
 }
 
 void CImpFiles::ReportLinkProblem(const CImpLinkDownload& download) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/DataTree.h"
+#include "document/VantorImportItem.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "import/ImpExpVaults.h"
 #include "import/ImpFieldNames.h"
@@ -47,6 +48,19 @@ public:
     int GetImportedCount() const;
     void SetSkipLines(int count);
 
+    // The settings of the sources, or of the template without any, with only the fields the user
+    // mapped; into the output document, or without one into the current document's part "import".
+    void SaveSettings(CDataMemoryXml* out);
+    // The import definitions of the data folder, then the settings into the template.
+    void LoadSettings(const CDataMemoryXml* in);
+    // The user name typed for each definition, never its password.
+    void WriteVaultsXml(CDataXml::xml_node settings) const;
+    void ReadVaultsXml(CDataXml::xml_node settings);
+    // One item per source for the sharing server. A source fetched or of a definition sends the
+    // memory file of its name, never a disk file; only a file the user chose is read from the disk.
+    // False, with the file's error, when a source's data cannot be read: nothing is to be sent then.
+    bool BuildImportItems(bool cancel, std::vector<CVantorImportItem>& items, CString& error);
+
     // The message that shows the vault service's error: only the text of its "Message" element when it
     // has one, and as text, whatever markup it holds.
     static CString FormatVaultProblem(const CStringA& errorText);
@@ -61,6 +75,7 @@ public:
     CVantorVaultSettings m_vaultSettings = CVantorVaultSettings::Installation();
 
 private:
+    bool ReadSourceData(const CImpFile& source, std::vector<BYTE>& data, CString& error) const;
     void ReportLinkProblem(const CImpLinkDownload& download) const;
     void ReportVaultReply(const CVantorVaultExchange& exchange) const;
 

@@ -634,6 +634,22 @@ int CVantorRemoteClientThread::SendUploadRequest(const CString& path, const CStr
     return Send(message) ? message.GetHeader().sequence : 0;
 }
 
+int CVantorRemoteClientThread::SendImport(const std::vector<CVantorImportItem>& items, bool cancel)
+{
+    CRemoteDataChunks message(kMessageImport, *this);
+    CArchive& archive = message.GetArchive();
+    archive << static_cast<LONG>(items.size());
+    for (const CVantorImportItem& item : items) {
+        archive << static_cast<LONG>(cancel ? 0 : item.type) << item.path;
+        WriteXmlPayload(archive, item.settings.GetRootElement());
+        if (cancel || !item.data)
+            continue;
+        archive << static_cast<LONG>(item.data->size());
+        archive.Write(item.data->data(), static_cast<UINT>(item.data->size()));
+    }
+    return Send(message) ? message.GetHeader().sequence : 0;
+}
+
 int CVantorRemoteClientThread::SendDownloadRequest(const CString& name, const CString& localPath)
 {
     // Kept before the request goes, for a reply may come before the send returns.

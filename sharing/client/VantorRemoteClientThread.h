@@ -37,7 +37,6 @@ public:
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
     static constexpr BYTE kMessageFileCreated = 29;
-    static constexpr BYTE kMessageImportResult = 37;
     static constexpr BYTE kMessageDeleteResult = 38;
     static constexpr BYTE kMessageStoreResult = 40;
     static constexpr BYTE kMessageAnnouncements = 45;
@@ -190,6 +189,7 @@ public:
     void SendServerCommand(int command) override;
     // Type 39, while the socket is open.
     void SendCloseFileRequest() override;
+    int SendImport(const std::vector<CVantorImportItem>& items, bool cancel) override;
     // Type 6; nothing answers it. False when it was not sent, so that the save is not taken for done.
     bool SendSaveRequest() override;
     // The items the server's last import answer counted; -1 before any.

@@ -105,6 +105,7 @@ public:
     int SendUploadRequest(const CString&, const CString&) override { return 0; }
     bool HasSharedFileOpen() const override { return false; }
     void SendCloseFileRequest() override {}
+    int SendImport(const std::vector<CVantorImportItem>&, bool) override { return 0; }
 
     CLockable<CArray<CVantorFileDesc>> files;
     CVantorFileDesc opening;

@@ -321,6 +321,11 @@ void TestSharingClient::SendCloseFileRequest()
     m_relay.CloseFileRequested(*this);
 }
 
+int TestSharingClient::SendImport(const std::vector<CVantorImportItem>& items, bool cancel)
+{
+    return m_socketConnected ? m_relay.ImportRequested(*this, {items, cancel}) : 0;
+}
+
 void TestSharingClient::SetSharedFileOpen(bool open)
 {
     std::lock_guard lock(m_lock);
@@ -732,6 +737,22 @@ int TestSharingRelay::BackupListRequested(TestSharingClient& from, const CString
         from.SetReply(CVantorRemoteConnection::kMessageBackups, sequence);
     }
     return sequence;
+}
+
+int TestSharingRelay::ImportRequested(TestSharingClient& from, const TestImportRequest& request)
+{
+    std::lock_guard lock(m_lock);
+    m_imports.push_back(request);
+    const int sequence = Record(from, CVantorRemoteConnection::kMessageImport, CString());
+    if (KeepsReply(CVantorRemoteConnection::kMessageImportResult))
+        from.SetReply(CVantorRemoteConnection::kMessageImportResult, sequence);
+    return sequence;
+}
+
+std::vector<TestImportRequest> TestSharingRelay::Imports() const
+{
+    std::lock_guard lock(m_lock);
+    return m_imports;
 }
 
 int TestSharingRelay::RestoreRequested(TestSharingClient& from, const TestRestoreRequest& request)

@@ -56,6 +56,11 @@ struct TestRestoreRequest {
 };
 
 // A new file a client asked the server for.
+struct TestImportRequest {
+    std::vector<CVantorImportItem> items;
+    bool cancel = false;
+};
+
 struct TestNewFileRequest {
     CString name;
     CVantorFileDesc desc;
@@ -126,6 +131,7 @@ public:
     int SendUploadRequest(const CString& path, const CString& serverFolder) override;
     bool HasSharedFileOpen() const override;
     void SendCloseFileRequest() override;
+    int SendImport(const std::vector<CVantorImportItem>& items, bool cancel) override;
 
     const CString& UserName() const { return m_userName; }
     TestDocWindow& Window() { return *m_window; }
@@ -256,6 +262,8 @@ public:
     std::vector<TestRestoreRequest> Restores() const;
     // The new files that reached the relay, in order; their reply is the type 4 of the sequence.
     std::vector<TestNewFileRequest> NewFiles() const;
+    // The imports the clients sent, in order; each is answered by type 37.
+    std::vector<TestImportRequest> Imports() const;
     // The uploads are not sent from now on.
     void RefuseUploads() { m_uploadsRefused = true; }
     // Called on the sending thread as an upload arrives.
@@ -283,6 +291,7 @@ public:
     // The server stores the upload under the copies' name when one is set, else under the file's title.
     int UploadRequested(TestSharingClient& from, const CString& path, const CString& serverFolder);
     void CloseFileRequested(TestSharingClient& from);
+    int ImportRequested(TestSharingClient& from, const TestImportRequest& request);
 
 private:
     // Under the lock: the message recorded, and its sequence number.
@@ -329,6 +338,7 @@ private:
     std::vector<CDataMemoryXml> m_returnedSettings;
     std::vector<TestRestoreRequest> m_restores;
     std::vector<TestNewFileRequest> m_newFiles;
+    std::vector<TestImportRequest> m_imports;
     std::atomic<bool> m_uploadsRefused = false;
     std::function<void()> m_uploadSeen;
 };

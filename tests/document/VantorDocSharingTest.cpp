@@ -239,6 +239,26 @@ TEST_F(SharedDocumentTest, ASortOfACollectionsTreeIsSentOnceWhileConnectedWithWr
     EXPECT_EQ(m_relay.LockHolder(), nullptr);
 }
 
+TEST_F(SharedDocumentTest, AnImportReachesTheRelayWithItsItemsAndIsAcknowledged)
+{
+    std::vector<CVantorImportItem> items(1);
+    items[0].type = 1;
+    items[0].path = L"staff.csv";
+    items[0].data = std::vector<BYTE>{'a'};
+    int sequence = 0;
+    int waited = -1;
+    m_first.Run([&] {
+        sequence = m_firstClient.SendImport(items, true);
+        waited = m_firstClient.WaitForReply(CVantorRemoteConnection::kMessageImportResult, sequence, L"", RECT{});
+    });
+    EXPECT_GT(sequence, 0);
+    EXPECT_EQ(waited, CVantorRemoteConnection::kReplyReceived);
+    ASSERT_EQ(m_relay.Imports().size(), 1u);
+    EXPECT_TRUE(m_relay.Imports()[0].cancel);
+    EXPECT_EQ(m_relay.Imports()[0].items[0].path, CString(L"staff.csv"));
+    EXPECT_EQ(MessageTypes(), std::vector<int>{CVantorRemoteConnection::kMessageImport});
+}
+
 TEST_F(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutAStep)
 {
     AddServerTeacher();

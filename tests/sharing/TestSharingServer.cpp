@@ -58,6 +58,7 @@ bool KeptWhole(BYTE type)
     case CVantorRemoteConnection::kMessageRestore:
     case Session::kMessageDeleteAll:
     case Session::kMessageMoveAll:
+    case CVantorRemoteConnection::kMessageImport:
         return true;
     default:
         return false;
@@ -396,11 +397,15 @@ void TestSharingServer::OnWholeRequest(Connection& connection, CRemoteDataChunks
     m_requests.push_back(request);
     const FileResult open = m_openReply;
     const CString settings = m_settings;
+    const LONG importCount = m_importCount;
     lock.unlock();
     const int sequence = message.GetHeader().sequence;
     if (type == CVantorRemoteConnection::kMessageOpen) {
         Answer(connection, CVantorRemoteConnection::kMessageFileReceived, m_openAnswered.value_or(sequence),
                [&](CArchive& out) { out << open.code; });
+    } else if (type == CVantorRemoteConnection::kMessageImport) {
+        Answer(connection, CVantorRemoteConnection::kMessageImportResult, sequence,
+               [&](CArchive& out) { out << BYTE{1} << importCount; });
     } else if (type == CVantorRemoteConnection::kMessageSettings) {
         Answer(connection, CVantorRemoteConnection::kMessageSettingsReply, sequence, [&](CArchive& out) {
             CDataMemoryXml document;
@@ -415,6 +420,12 @@ void TestSharingServer::SetOpenReply(LONG code, std::optional<int> answered)
     std::lock_guard lock(m_lock);
     m_openReply = FileResult{code, CString(), false};
     m_openAnswered = answered;
+}
+
+void TestSharingServer::SetImportCount(LONG count)
+{
+    std::lock_guard lock(m_lock);
+    m_importCount = count;
 }
 
 void TestSharingServer::SetSettings(const CString& xml)

@@ -112,6 +112,8 @@ public:
     void SetOpenReply(LONG code, std::optional<int> answered = std::nullopt);
     // The administrator's settings that answer their request, as XML text.
     void SetSettings(const CString& xml);
+    // The count of items that type 37 reports for every import.
+    void SetImportCount(LONG count);
 
     CString GetPortText() const;
 
@@ -165,6 +167,7 @@ private:
     FileResult m_openReply{-1, CString(), false};  // the file cannot be read
     std::optional<int> m_openAnswered;
     CString m_settings = L"<settings/>";
+    LONG m_importCount = 0;
     std::vector<Login> m_logins;
     std::vector<Ping> m_pings;
     std::vector<PingReply> m_pingReplies;

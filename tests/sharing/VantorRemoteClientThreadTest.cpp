@@ -967,6 +967,57 @@ TEST_F(SessionTest, TheAdministratorsSettingsAreKeptFromTheAnswerUntilReleasedAn
     EXPECT_EQ(m_server.Requests().size(), sent) << "nothing without settings";
 }
 
+TEST_F(SessionTest, AnImportCarriesEachSourcesTypePathSettingsAndBytesAndIsAnsweredWithItsCount)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    m_server.SetImportCount(7);
+    std::vector<CVantorImportItem> items(2);
+    items[0].type = 1;
+    items[0].path = L"C:\\data\\staff.csv";
+    items[0].settings.CreateRoot(L"import").append_attribute(L"n", L"0");
+    items[0].data = std::vector<BYTE>{'a', ',', 'b', '\n'};
+    items[1].type = 4;
+    items[1].path = L"https://example.org/t.html";
+    items[1].settings.CreateRoot(L"import").append_attribute(L"n", L"1");
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        const int sequence = session->SendImport(items, cancel);
+        ASSERT_GT(sequence, 0);
+        ASSERT_EQ(session->WaitForReply(CVantorRemoteConnection::kMessageImportResult, sequence, L"Wait", nullptr),
+                  CWaitable::kDone);
+        EXPECT_EQ(session->GetImportResult(), 7);
+        const TestSharingServer::Request sent = m_server.Requests().back();
+        ASSERT_EQ(sent.type, CVantorRemoteConnection::kMessageImport);
+        CDataMemoryFile file(CString(), 4096);
+        file.Write(sent.bytes.data(), static_cast<UINT>(sent.bytes.size()));
+        file.SeekToBegin();
+        CArchive archive(&file, CArchive::load);
+        LONG count = 0;
+        archive >> count;
+        ASSERT_EQ(count, 2);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            LONG type = -1;
+            CString path;
+            archive >> type >> path;
+            EXPECT_EQ(type, cancel ? 0 : items[i].type);
+            EXPECT_EQ(path, items[i].path);
+            CDataXml::xml_parser parser;
+            ReadXmlPayload(archive, parser);
+            EXPECT_TRUE(parser.document_node().find_descendant_named(L"import").find_attribute(L"n").value_equals(
+                i == 0 ? L"0" : L"1"));
+            if (cancel || !items[i].data)
+                continue;
+            LONG length = 0;
+            archive >> length;
+            std::vector<BYTE> bytes(static_cast<std::size_t>(length));
+            EXPECT_EQ(archive.Read(bytes.data(), static_cast<UINT>(length)), static_cast<UINT>(length));
+            EXPECT_EQ(bytes, *items[i].data);
+        }
+        BYTE rest = 0;
+        EXPECT_EQ(archive.Read(&rest, 1), 0u) << "nothing after the last source";
+    }
+}
+
 TEST_F(SessionTest, TheSeamsWaitEndsAtOnceAsTimedOutOnceTheConnectionEnded)
 {
     const std::unique_ptr<Session> session = LoggedIn();
