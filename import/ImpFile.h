@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CDaoDatabase;
 class CDataMemoryFiles;
 class CImpPreviewHost;
 
@@ -41,6 +42,8 @@ public:
     bool Prepare();
     void Finish();
     void ReadText(const CString& path, bool fetched);
+    // Every column of the database's visible tables is a field, keyed (column << 16) | table.
+    void ReadAccess(const CString& path);
 
     CDataTreeNode* GetRootItem() const { return m_root; }
     void RemoveRootItem();
@@ -61,6 +64,9 @@ private:
     void PreviewValue(int column, const CString& value);
     CDataTreeNode* AddValueRow(CDataTreeNode* column, const CString& text);
     void AddTotals();
+    // The fields of one table of the database, their samples and their counts, by key.
+    void ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD, CDataTreeNode*>& items,
+        std::map<DWORD, int>& counts);
     void ShowProgress(const CString& text, int number, int total);
 
     CDataTree& m_tree;

@@ -6,66 +6,32 @@
 #include "platform/dao/MdbDatabaseFile.h"
 #include "platform/win/NativeText.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-// Days from 1 January 1970 back to the variant dates' day 0, 30 December 1899.
-constexpr long kVariantEpochDays = 25569;
+static_assert(std::endian::native == std::endian::little, "fixed-size values are copied as the file stores them");
 
 bool IsBound(int type)
 {
     return type != MDB_OLE && type != MDB_BINARY && type != MDB_COMPLEX;
 }
 
-template <typename Number>
-Number ParseNumber(std::string_view text)
+// The bytes of a fixed-size value on the current page, exactly as stored: libmdb's texts of dates and
+// numbers lose days before 1900 and digits. False when the column's place does not hold such a value.
+template <typename Value>
+bool CopyStored(const MdbColumn& column, Value& value)
 {
-    Number number {};
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
-// Days since 1 January 1970 of a day of the proleptic Gregorian calendar.
-long DaysFromCivil(long year, long month, long day)
-{
-    year -= month <= 2 ? 1 : 0;
-    const long era = (year >= 0 ? year : year - 399) / 400;
-    const long yearOfEra = year - era * 400;
-    const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-// "YYYY-MM-DD HH:MM:SS", as the file is told to write its dates. Days before day 0 count backwards
-// with the time still forwards, as variant dates do.
-DATE ParseDate(const char* text)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) < 3)
-        return 0;
-    const double days = static_cast<double>(DaysFromCivil(year, month, day) + kVariantEpochDays);
-    const double time = (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay;
-    return days < 0 ? days - time : days + time;
-}
-
-// A decimal text in ten-thousandths, exactly: "-12.3456" is -123456.
-LONGLONG ParseCurrency(std::string_view text)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    const size_t point = text.find('.');
-    LONGLONG value = ParseNumber<LONGLONG>(text.substr(0, point));
-    std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    for (int digit = 0; digit < 4; ++digit) {
-        const bool present = static_cast<size_t>(digit) < fraction.size();
-        value = value * 10 + (present ? fraction[static_cast<size_t>(digit)] - '0' : 0);
-    }
-    return negative ? -value : value;
+    const unsigned char* page = column.table->entry->mdb->pg_buf;
+    const int start = column.cur_value_start;
+    if (column.cur_value_len != static_cast<int>(sizeof(Value)) || start < 0
+        || static_cast<size_t>(start) + sizeof(Value) > sizeof column.table->entry->mdb->pg_buf)
+        return false;
+    std::memcpy(&value, page + start, sizeof(Value));
+    return true;
 }
 
 }  // namespace
@@ -146,49 +112,55 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const
     COleVariant value;
     if (!field.bound)
         return value;
-    const char* text = field.text.data();
-    const std::string_view view(text, strnlen(text, field.text.size()));
+    const std::string_view text(field.text.data(), strnlen(field.text.data(), field.text.size()));
     value.vt = VT_NULL;
     if (field.length == 0)
         return value;
+    const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(m_table->columns, static_cast<guint>(index)));
+    bool read = true;
     switch (field.type) {
     case MDB_BOOL:
         value.vt = VT_BOOL;
-        value.boolVal = view == "1" ? VARIANT_TRUE : VARIANT_FALSE;
+        value.boolVal = text == "1" ? VARIANT_TRUE : VARIANT_FALSE;
         break;
     case MDB_BYTE:
         value.vt = VT_UI1;
-        value.bVal = ParseNumber<BYTE>(view);
+        read = CopyStored(column, value.bVal);
         break;
     case MDB_INT:
         value.vt = VT_I2;
-        value.iVal = ParseNumber<SHORT>(view);
+        read = CopyStored(column, value.iVal);
         break;
     case MDB_LONGINT:
         value.vt = VT_I4;
-        value.lVal = ParseNumber<LONG>(view);
+        read = CopyStored(column, value.lVal);
         break;
     case MDB_FLOAT:
         value.vt = VT_R4;
-        value.fltVal = ParseNumber<float>(view);
+        read = CopyStored(column, value.fltVal);
         break;
     case MDB_DOUBLE:
-    case MDB_NUMERIC:
         value.vt = VT_R8;
-        value.dblVal = ParseNumber<double>(view);
+        read = CopyStored(column, value.dblVal);
         break;
     case MDB_MONEY:
         value.vt = VT_CY;
-        value.cyVal.int64 = ParseCurrency(view);
+        read = CopyStored(column, value.cyVal.int64);
         break;
     case MDB_DATETIME:
         value.vt = VT_DATE;
-        value.date = ParseDate(text);
+        read = CopyStored(column, value.date);
+        break;
+    case MDB_NUMERIC:
+        value.vt = VT_R8;
+        std::from_chars(text.data(), text.data() + text.size(), value.dblVal);
         break;
     default:
         value.vt = VT_BSTR;
-        value.bstrVal = Utf8ToWide(view);
+        value.bstrVal = Utf8ToWide(text);
         break;
     }
+    if (!read)
+        value.vt = VT_NULL;
     return value;
 }
