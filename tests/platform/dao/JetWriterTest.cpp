@@ -3,9 +3,12 @@
 #include "tests/support/OutsideTool.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SystemPython.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,16 @@ TEST_F(JetWriterTest, MdbtoolsExportEveryTypeAndItsNulls)
         "Flag|Small|Short|Long|Money|Real|When|Text|Memo\n"
         "1|255|-32768|2147483647|-12345.6789|-0.5|2025-01-01 18:00:00|Zürich €|long text\n"
         "0||||||||\n");
+}
+
+TEST(JetWriterSeedsTest, TheAccessFuzzersSeedsAreTheFixtures)
+{
+    const auto read = [](const char* name) {
+        std::ifstream file(TestDataPath("impmdb-seeds") / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("school.mdb"), JetDatabaseBytes(SchoolJetTables()));
+    EXPECT_EQ(read("all-types.mdb"), JetDatabaseBytes(AllTypesJetTables()));
 }
 
 }  // namespace
