@@ -117,40 +117,22 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const
     if (field.length == 0)
         return value;
     const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(m_table->columns, static_cast<guint>(index)));
-    bool read = true;
+    // A fixed-size value of that variant type; null when the column's place does not hold one.
+    const auto stored = [&](VARTYPE type, auto& member) {
+        value.vt = CopyStored(column, member) ? type : VT_NULL;
+    };
     switch (field.type) {
     case MDB_BOOL:
         value.vt = VT_BOOL;
         value.boolVal = text == "1" ? VARIANT_TRUE : VARIANT_FALSE;
         break;
-    case MDB_BYTE:
-        value.vt = VT_UI1;
-        read = CopyStored(column, value.bVal);
-        break;
-    case MDB_INT:
-        value.vt = VT_I2;
-        read = CopyStored(column, value.iVal);
-        break;
-    case MDB_LONGINT:
-        value.vt = VT_I4;
-        read = CopyStored(column, value.lVal);
-        break;
-    case MDB_FLOAT:
-        value.vt = VT_R4;
-        read = CopyStored(column, value.fltVal);
-        break;
-    case MDB_DOUBLE:
-        value.vt = VT_R8;
-        read = CopyStored(column, value.dblVal);
-        break;
-    case MDB_MONEY:
-        value.vt = VT_CY;
-        read = CopyStored(column, value.cyVal.int64);
-        break;
-    case MDB_DATETIME:
-        value.vt = VT_DATE;
-        read = CopyStored(column, value.date);
-        break;
+    case MDB_BYTE: stored(VT_UI1, value.bVal); break;
+    case MDB_INT: stored(VT_I2, value.iVal); break;
+    case MDB_LONGINT: stored(VT_I4, value.lVal); break;
+    case MDB_FLOAT: stored(VT_R4, value.fltVal); break;
+    case MDB_DOUBLE: stored(VT_R8, value.dblVal); break;
+    case MDB_MONEY: stored(VT_CY, value.cyVal.int64); break;
+    case MDB_DATETIME: stored(VT_DATE, value.date); break;
     case MDB_NUMERIC:
         value.vt = VT_R8;
         std::from_chars(text.data(), text.data() + text.size(), value.dblVal);
@@ -160,7 +142,5 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const
         value.bstrVal = Utf8ToWide(text);
         break;
     }
-    if (!read)
-        value.vt = VT_NULL;
     return value;
 }
