@@ -6,6 +6,7 @@
 #include "platform/dao/MdbDatabaseFile.h"
 #include "platform/win/NativeText.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -20,17 +21,14 @@ bool IsBound(int type)
     return type != MDB_OLE && type != MDB_BINARY && type != MDB_COMPLEX;
 }
 
-// The bytes of a fixed-size value on the current page, exactly as stored: libmdb's texts of dates and
-// numbers lose days before 1900 and digits. False when the column's place does not hold such a value.
+// A fixed-size value of the field's type from its bytes as stored: libmdb's texts of dates and numbers
+// lose days before 1900 and digits. False when the record does not hold such a value there.
 template <typename Value>
-bool CopyStored(const MdbColumn& column, Value& value)
+bool TakeStored(const std::array<unsigned char, 8>& stored, size_t length, Value& value)
 {
-    const unsigned char* page = column.table->entry->mdb->pg_buf;
-    const int start = column.cur_value_start;
-    if (column.cur_value_len != static_cast<int>(sizeof(Value)) || start < 0
-        || static_cast<size_t>(start) + sizeof(Value) > sizeof column.table->entry->mdb->pg_buf)
+    if (length != sizeof(Value))
         return false;
-    std::memcpy(&value, page + start, sizeof(Value));
+    std::memcpy(&value, stored.data(), sizeof(Value));
     return true;
 }
 
@@ -49,11 +47,9 @@ void CDaoRecordset::Open(CDaoTableDef* tableDef)
 {
     Close();
     MdbCatalogEntry* entry = tableDef->GetTable().entry;
-    m_table = mdb_read_table(entry);
-    if (m_table == nullptr || mdb_read_columns(m_table) == nullptr) {
-        Close();
+    m_table = MdbDatabaseFile::ReadTable(*entry);
+    if (m_table == nullptr)
         AfxThrowDaoException(kDaoErrorUnrecognizedFormat, L"The table's definition is damaged.");
-    }
     m_fields.resize(m_table->columns->len);
     for (guint index = 0; index < m_table->columns->len; ++index) {
         BoundField& field = m_fields[index];
@@ -93,6 +89,21 @@ BOOL CDaoRecordset::IsEOF() const
 void CDaoRecordset::Fetch()
 {
     m_eof = mdb_fetch_row(m_table) == 0;
+    if (m_eof)
+        return;
+    // The current page is libmdb's until the next read: what a field holds is copied now.
+    const MdbHandle& mdb = *m_table->entry->mdb;
+    for (guint index = 0; index < m_table->columns->len; ++index) {
+        const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(m_table->columns, index));
+        BoundField& field = m_fields[index];
+        const int start = column.cur_value_start;
+        const int length = field.length == 0 ? 0 : column.cur_value_len;
+        const bool fits = start >= 0 && length > 0 && static_cast<size_t>(length) <= field.stored.size()
+            && static_cast<size_t>(start + length) <= sizeof mdb.pg_buf;
+        field.storedLength = fits ? static_cast<size_t>(length) : 0;
+        if (fits)
+            std::memcpy(field.stored.data(), mdb.pg_buf + start, field.storedLength);
+    }
 }
 
 void CDaoRecordset::MoveNext()
@@ -116,10 +127,9 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const
     value.vt = VT_NULL;
     if (field.length == 0)
         return value;
-    const auto& column = *static_cast<const MdbColumn*>(g_ptr_array_index(m_table->columns, static_cast<guint>(index)));
     // A fixed-size value of that variant type; null when the column's place does not hold one.
     const auto stored = [&](VARTYPE type, auto& member) {
-        value.vt = CopyStored(column, member) ? type : VT_NULL;
+        value.vt = TakeStored(field.stored, field.storedLength, member) ? type : VT_NULL;
     };
     switch (field.type) {
     case MDB_BOOL:

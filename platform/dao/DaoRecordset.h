@@ -1,11 +1,14 @@
 #pragma once
 // The records of one table, read forward from the first: a table-type recordset on a table definition.
+// A database's recordsets read one at a time: libmdb keeps one current page per database.
 // Long binary values (OLE objects, attachments, binary columns) are not read: such a field's value is
 // empty.
 
 #include "platform/mfc/runtime/Object.h"
 #include "platform/ole/OleVariant.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 class CDaoDatabase;
@@ -38,6 +41,9 @@ private:
         bool bound = false;
         std::vector<char> text;
         int length = 0;
+        // A fixed-size value's bytes as the record stores them.
+        std::array<unsigned char, 8> stored {};
+        size_t storedLength = 0;
     };
 
     S_MdbTableDef& GetTable() const;

@@ -39,9 +39,8 @@ void CDaoTableDef::Open(LPCTSTR name)
         text.Format(L"Could not find the object '%s'.", name);
         AfxThrowDaoException(kDaoErrorObjectNotFound, text);
     }
-    m_table = mdb_read_table(entry);
-    if (m_table == nullptr || mdb_read_columns(m_table) == nullptr) {
-        Close();
+    m_table = MdbDatabaseFile::ReadTable(*entry);
+    if (m_table == nullptr) {
         CString text;
         text.Format(L"The table '%s' is damaged.", name);
         AfxThrowDaoException(kDaoErrorUnrecognizedFormat, text);

@@ -20,6 +20,8 @@ constexpr long kJet4PageSize = 4096;
 constexpr unsigned kNewestVersion = 5;
 // The header page, a page of usage maps and the catalog's definition on page 2.
 constexpr long kLeastPages = 3;
+// A usage map's type and the page it starts at.
+constexpr size_t kUsageMapHeader = 5;
 // The catalog's names and numbers are bound to buffers of this size inside libmdb.
 constexpr size_t kCatalogBindSize = 256;
 
@@ -93,4 +95,16 @@ MdbCatalogEntry* MdbDatabaseFile::FindTable(const CString& name) const
             return table;
     }
     return nullptr;
+}
+
+MdbTableDef* MdbDatabaseFile::ReadTable(MdbCatalogEntry& entry)
+{
+    MdbTableDef* table = mdb_read_table(&entry);
+    if (table == nullptr)
+        return nullptr;
+    if (table->usage_map == nullptr || table->map_sz < kUsageMapHeader || mdb_read_columns(table) == nullptr) {
+        mdb_free_tabledef(table);
+        return nullptr;
+    }
+    return table;
 }

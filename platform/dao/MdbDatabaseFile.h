@@ -24,6 +24,10 @@ public:
     MdbCatalogEntry& GetTable(int index) const;
     // Null when no table has the name, compared as the engine compares names: ASCII letters in any case.
     MdbCatalogEntry* FindTable(const CString& name) const;
+    // The table's definition with its columns, or null when it is damaged: its usage map, which
+    // libmdb follows without a check, must hold at least its type and first page. Freed with
+    // mdb_free_tabledef.
+    static MdbTableDef* ReadTable(MdbCatalogEntry& entry);
     // The size of the buffer each bound column receives its text in.
     static constexpr size_t kBindSize = 16384;
 

@@ -141,6 +141,20 @@ TEST_F(ImpFileAccessTest, AFileThatDoesNotOpenIsReportedAndGivesNoFields)
     EXPECT_EQ(m_file.GetRootItem()->GetFirstChild(), nullptr);
 }
 
+TEST_F(ImpFileAccessTest, ADamagedTableIsReportedAndTheOthersAreRead)
+{
+    // The Classes table's usage map, a row of page 1, is made as long as nothing.
+    std::string bytes = JetDatabaseBytes(SchoolJetTables());
+    const size_t offsets = 4096 + 0x0e;
+    bytes.replace(offsets + 2 * 2, 2, bytes.substr(offsets + 2 * 1, 2));
+    m_folder.WriteFile("damaged.mdb", bytes);
+    EXPECT_THAT(Read(m_folder.Path(L"damaged.mdb").c_str()),
+        testing::HasSubstr("Couldn't open tabledef--Exception: The table 'Classes' is damaged.\n"));
+    ASSERT_NE(m_file.GetRootItem()->GetFirstChild(), nullptr);
+    EXPECT_EQ(m_file.GetRootItem()->GetFirstChild()->GetItem().GetText(), L"Teachers");
+    EXPECT_EQ(m_file.GetRootItem()->GetFirstChild()->GetNext(), nullptr);
+}
+
 TEST_F(ImpFileAccessTest, TheStepsReportTheirFailuresOnlyWhenAsked)
 {
     CDaoDatabase* database = nullptr;

@@ -151,6 +151,20 @@ TEST_F(DaoDatabaseTest, WhatCannotBeOpenedRaisesTheEnginesError)
     EXPECT_EQ(DaoErrorOf([&] { m_database.Open(folder); }), kDaoErrorCannotOpenFile);
 }
 
+TEST_F(DaoDatabaseTest, ATableWhoseUsageMapIsEmptyIsDamaged)
+{
+    // The usage maps are the rows of page 1; the Classes table's first is made as long as nothing.
+    std::string bytes = JetDatabaseBytes(SchoolJetTables());
+    const size_t offsets = 4096 + 0x0e;
+    bytes.replace(offsets + 2 * 2, 2, bytes.substr(offsets + 2 * 1, 2));
+    m_database.Open(WriteBytes(bytes));
+    CDaoTableDef table(&m_database);
+    EXPECT_EQ(DaoErrorOf([&] { table.Open(L"Classes"); }), kDaoErrorUnrecognizedFormat);
+    EXPECT_FALSE(table.IsOpen());
+    table.Open(L"Teachers");
+    EXPECT_TRUE(table.IsOpen());
+}
+
 TEST_F(DaoDatabaseTest, WhatTheDatabaseDoesNotHoldRaisesTheEnginesError)
 {
     CDaoTableDef table(&m_database);
