@@ -16,9 +16,26 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "fixed-size values are copied as the file stores them");
 
+// The types whose values are read; long binary values, attachments and types libmdb does not know are not.
 bool IsBound(int type)
 {
-    return type != MDB_OLE && type != MDB_BINARY && type != MDB_COMPLEX;
+    switch (type) {
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+    case MDB_TEXT:
+    case MDB_MEMO:
+    case MDB_REPID:
+    case MDB_NUMERIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A fixed-size value of the field's type from its bytes as stored: libmdb's texts of dates and numbers

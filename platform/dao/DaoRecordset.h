@@ -1,8 +1,8 @@
 #pragma once
 // The records of one table, read forward from the first: a table-type recordset on a table definition.
 // A database's recordsets read one at a time: libmdb keeps one current page per database.
-// Long binary values (OLE objects, attachments, binary columns) are not read: such a field's value is
-// empty.
+// Long binary values (OLE objects, attachments, binary columns) and types unknown to libmdb are not
+// read: such a field's value is empty.
 
 #include "platform/mfc/runtime/Object.h"
 #include "platform/ole/OleVariant.h"
