@@ -1,10 +1,10 @@
 #include "import/ImpFile.h"
 
-#include "import/ImpAccessDatabase.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilPath.h"
+#include "import/ImpAccessDatabase.h"
 #include "import/ImpPreviewHost.h"
 #include "import/ImpTextLineSplitter.h"
 #include "platform/dao/DaoException.h"
