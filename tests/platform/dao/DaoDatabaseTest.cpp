@@ -49,7 +49,7 @@ protected:
 
 TEST_F(DaoDatabaseTest, TablesComeInCatalogOrderWithTheirSystemAndHiddenMarks)
 {
-    m_database.Open(Write(SchoolJetTables()));
+    m_database.Open(Write(SchoolJetTables(), "Schüler €.mdb"));  // the name reaches libmdb as UTF-8
     ASSERT_TRUE(m_database.IsOpen());
     ASSERT_EQ(m_database.GetTableDefCount(), 5);
     const struct {
