@@ -2,6 +2,7 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/dao/DaoTableDef.h"
+#include "platform/win/NativeText.h"
 #include "tests/support/JetFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/StringPrinter.h"
@@ -34,7 +35,7 @@ protected:
     {
         const auto path = m_folder.Path() / name;
         WriteJetDatabase(path, tables);
-        return CString(path.wstring().c_str());
+        return CString(Utf8ToWide(path.string()).c_str());
     }
     CString WriteBytes(const std::string& bytes) const
     {
