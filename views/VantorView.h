@@ -19,6 +19,7 @@
 #include "grid/cell/GridOwner.h"
 #include "grid/cells/GridView.h"
 #include "schedule/seams/SchedCellColorView.h"
+#include "views/VantorPrintGridOptions.h"
 #include "views/VantorViewBars.h"
 
 #include <array>
@@ -30,6 +31,7 @@
 class CGridCells;
 class CDataMapPtrToString;
 class CGridInnerTextCell;
+class CGridTextCell;
 class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
@@ -39,6 +41,7 @@ struct CSchedFilter;
 class CSchedBrowseOwner;
 class CSchedCell;
 class CSchedTime;
+struct CVantorCellLabel;
 
 // How a grid paints its cells: without colours (printed in black and white), all cells in one colour,
 // and in which colour theme (0 the current one).
@@ -244,6 +247,12 @@ public:
                       const CDataObjs& headerObjects, const COptFormatTextCell* format,
                       const CDataMapPtrToString* fieldMap, int forcedAngle, CDataObjs* objectList,
                       const CDataObj* headerObject) const;
+    // The blocks of a grid cell (VantorViewInnerCells.cpp): one per lesson of the chain, a blocked cell
+    // printed only with the print options' blocked cells, a grid-marked cell's in front.
+    void FillInnerCells(const CSchedBrowse& browse, CGridTextCell& target, const CSchedCell* first,
+                        const CDataObjs& headerObjects, const CDataMapPtrToString* fieldMap) const;
+    // The label's text alone in the first text block, as its kind's entry of the format shows it.
+    void SetCellLabel(const CVantorCellLabel& label) const;
     const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
     // The look of the grid that shows a browse; a grid never set is a colour grid in the current theme.
     CVantorGridLook GetGridLook(const CSchedBrowse& browse) const;
@@ -254,6 +263,8 @@ public:
 
     // Lessons are being dragged.
     bool m_bDragging = false;
+    // What printed grids take from the print options.
+    CVantorPrintGridOptions m_printGridOptions;
 
     // The caption strips of the timetable and the reports page.
     CCtrlCaption m_caption;
