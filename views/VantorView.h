@@ -192,6 +192,18 @@ public:
     // The dated days of the terms; without terms, the live days of the first planned week that has any.
     CDataObjs GetDaysOfTerms(const CDataObjs& terms);
 
+    // Filling a grid from a browse (VantorViewGridFill.cpp). The browse's grid rebuilt from scratch on
+    // a copy of the browse that it keeps, cut to what a grid can show, with its headers and bands; the
+    // body stays empty for the refresh to fill.
+    virtual void BuildGrid(CSchedBrowse& browse);
+    void FillGrid(CSchedBrowse& filled, CGridCells& grid);
+    // The warning of the grid's last build, taken once; empty without one.
+    CString TakeGridWarning(const CGridCells& grid);
+    // Every body position emptied, unmerged and queued for composition.
+    virtual void RedrawAllCells(CSchedBrowse& browse);
+    // The position is composed by the next refresh and repainted.
+    void RedrawGridCell(CGridCells& grid, int row, int col);
+
     // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
     // the browse's own for its object count, else the options' default.
     int GetBrowseViewType(const CSchedBrowse& browse) const;
@@ -290,11 +302,9 @@ protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
     // The view's own operations, each empty until its part of the view is built.
-    virtual void BuildGrid(CSchedBrowse&) {}
     virtual void UpdateGrid(CSchedBrowse&, int /*steps*/) {}
     // The caption's drop-down of the kind's objects (-1: the current kind).
     virtual CWnd* GetKindTree(int /*kind*/) { return nullptr; }
-    virtual void RedrawAllCells(CGridCells&) {}
     virtual void OnTermsChosen(UINT) {}
     virtual void OnDaysChosen(UINT) {}
     // A notification answered 0.
@@ -347,6 +357,8 @@ private:
     // Steps of a lesson's colours from the bottom pane's owner to its periods; none when nothing has one.
     CDataColors FindLessonColors(const CSchedBrowse& browse, const COptCellSettings* options,
                                  const CSchedCell& cell) const;
+    // At most 1000 object-day blocks, and fewer than 65,536 rows and columns; true when it cut any.
+    bool CutToShownBlocks(CSchedBrowse& filled) const;
     // The grid's browse when it shows objects.
     CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
     void ShowMergeResourcesTip();
@@ -374,6 +386,7 @@ private:
     int m_nLayoutLock = 1;
     std::array<CListThreads, kThreadListCount> m_threads;
     std::map<const CSchedBrowseOwner*, CVantorGridLook> m_gridLooks;
+    std::map<const CGridCells*, CString> m_gridWarnings;
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;

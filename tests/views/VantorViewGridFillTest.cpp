@@ -1,0 +1,211 @@
+#include "tests/views/TestTimetableWindow.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "grid/cell/GridInnerTextCell.h"
+#include "grid/cell/GridTextCell.h"
+#include "grid/cells/GridCells.h"
+#include "views/VantorBrowseFields.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <string>
+
+namespace test {
+namespace {
+
+// The teachers T1 to Tn.
+std::wstring Teachers(int count)
+{
+    std::wstring xml = L"<T>";
+    for (int i = 1; i <= count; ++i)
+        xml += L"<t i=\"T" + std::to_wstring(i) + L"\" N=\"Teacher " + std::to_wstring(i) + L"\"/>";
+    return xml + L"</T>";
+}
+
+// Weeks W1 to Wn of one term, each of five generic days; day D(5 (w - 1) + k) is the k-th of week w.
+std::wstring Weeks(int count)
+{
+    std::wstring xml = L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">";
+    for (int w = 1; w <= count; ++w) {
+        const std::wstring week = L"W" + std::to_wstring(w);
+        xml += L"<w i=\"" + week + L"\" N=\"Week " + std::to_wstring(w) + L"\" y=\"Y1\">";
+        for (int k = 1; k <= 5; ++k)
+            xml += L"<d i=\"D" + std::to_wstring(5 * (w - 1) + k) + L"\" N=\"Day " + std::to_wstring(k) + L"\" w=\"" +
+                   week + L"\" v=\"" + std::to_wstring(k) + L"\"/>";
+        xml += L"</w>";
+    }
+    return xml + L"</y></D>";
+}
+
+constexpr const wchar_t* kFourPeriods =
+    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
+    L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"10:00\" E=\"11:00\"/><l i=\"P4\" N=\"4\" M=\"M1\" I=\"11:00\" E=\"12:00\"/>"
+    L"</M></B></L>";
+
+class VantorViewGridFillTest : public TimetableWindowTest {
+protected:
+    void Open(int teachers, int weeks, const wchar_t* periods = kFourPeriods)
+    {
+        const std::wstring t = Teachers(teachers);
+        const std::wstring d = Weeks(weeks);
+        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", t.c_str()}, {L"D", d.c_str()}, {L"L", periods}}));
+        m_grid = m_view->m_gridView.GetGrid();
+        ASSERT_NE(m_grid, nullptr);
+    }
+    CDataObjs Range(const wchar_t* prefix, int first, int last) const
+    {
+        CDataObjs list;
+        for (int i = first; i <= last; ++i)
+            list.Add(Obj((std::wstring(prefix) + std::to_wstring(i)).c_str()));
+        return list;
+    }
+    // The teachers on the days, built into the grid view's grid in the layout code.
+    void Build(const CDataObjs& teachers, const CDataObjs& days, int code, bool merged = false)
+    {
+        m_browse = CSchedBrowse(kKindTeacher, teachers, days);
+        m_browse.m_viewKind = kKindTeacher;
+        m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_browse.m_owner = m_grid;
+        BrowseOwnLayout(m_browse, false) = code;
+        BrowseOwnLayout(m_browse, true) = code;
+        SetMergedBrowse(m_browse, merged);
+        int steps = 0;
+        m_view->PrepareBrowseTimes(m_browse, steps);
+        m_view->BuildGrid(m_browse);
+    }
+    const CSchedBrowse& Filled() const { return *m_grid->m_pOwnBrowse; }
+    DWORD Flags(int row, int col) const { return m_grid->GetCellFlags(row, col); }
+    CGridBase::CMergedCells Merged(int row, int col) const { return m_grid->GetMergedRange(CGridRowCol(row, col)); }
+
+    CGridCells* m_grid = nullptr;
+    CSchedBrowse m_browse;
+};
+
+TEST_F(VantorViewGridFillTest, EveryCodeHasItsCountsAndHeaderCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(3, 1));
+    struct Header {
+        int row, col;
+        DWORD flags;
+        int lastRow, lastCol;  // of its merged block
+    };
+    struct Case {
+        int code;
+        int rows, cols, fixedRows, fixedCols;
+        Header corner, group, day, object, period;
+    };
+    // Three teachers over five generic days of one week with four periods: the days share one group
+    // cell on the grouping line.
+    const Case cases[] = {
+        {0, 7, 16, 3, 1, {0, 0, 3, 2, 0}, {0, 1, 34, 0, 15}, {1, 4, 6, 1, 6}, {2, 4, 18, 2, 4}, {3, 0, 9, 3, 0}},
+        {1, 16, 7, 1, 3, {0, 0, 3, 0, 2}, {1, 0, 33, 15, 0}, {4, 1, 5, 6, 1}, {4, 2, 17, 4, 2}, {0, 3, 10, 0, 3}},
+        {2, 6, 21, 3, 1, {0, 0, 3, 2, 0}, {0, 1, 34, 0, 20}, {1, 5, 6, 1, 8}, {3, 0, 17, 3, 0}, {2, 1, 10, 2, 1}},
+        {3, 21, 6, 1, 3, {0, 0, 3, 0, 2}, {1, 0, 33, 20, 0}, {5, 1, 5, 8, 1}, {0, 3, 18, 0, 3}, {1, 2, 9, 1, 2}},
+        {4, 7, 14, 2, 2, {0, 0, 3, 1, 1}, {2, 0, 33, 6, 0}, {3, 1, 5, 3, 1}, {0, 2, 18, 0, 5}, {1, 2, 10, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code);
+        Build(Range(L"T", 1, 3), Range(L"D", 1, 5), c.code);
+        EXPECT_EQ(m_grid->GetRowCount(), c.rows);
+        EXPECT_EQ(m_grid->GetColCount(), c.cols);
+        EXPECT_EQ(m_grid->GetFixedRowCount(), c.fixedRows);
+        EXPECT_EQ(m_grid->GetFixedColCount(), c.fixedCols);
+        EXPECT_FALSE(m_grid->IsEmptyMode());
+        for (const Header& h : {c.corner, c.group, c.day, c.object, c.period}) {
+            SCOPED_TRACE(testing::Message() << "at " << h.row << ", " << h.col);
+            EXPECT_EQ(Flags(h.row, h.col), h.flags);
+            EXPECT_EQ(Merged(h.row, h.col).m_last, CGridRowCol(h.lastRow, h.lastCol));
+        }
+    }
+}
+
+TEST_F(VantorViewGridFillTest, TheDaysOfTwoWeeksTakeTwoGroupCellsAndTheirNamesAndDoubleLinesBetweenBlocks)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 2));
+    Build(Range(L"T", 1, 2), Range(L"D", 4, 7), 0);
+    // Days 4 and 5 of week 1, days 1 and 2 of week 2, two teachers each.
+    EXPECT_EQ(Merged(0, 1).m_last, CGridRowCol(0, 4));
+    EXPECT_EQ(Merged(0, 5).m_last, CGridRowCol(0, 8));
+    const CGridTextCell* const group = m_grid->GetCell(0, 5);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->m_innerCells.GetHead().m_blocks[0].GetPlainText(CDataArrMap<int>()) +
+                  group->m_innerCells.GetHead().m_blocks[4].GetPlainText(CDataArrMap<int>()),
+              L"Week 2");
+    // A day block of two columns ends in a double line.
+    EXPECT_EQ(m_grid->GetColExtra(2, false), m_grid->GetGridLineWidth());
+    EXPECT_EQ(m_grid->GetColExtra(1, false), 0);
+    EXPECT_EQ(m_grid->GetColExtra(8, false), 0);  // after the last day
+}
+
+TEST_F(VantorViewGridFillTest, LargeBrowsesAreCutToWhatAGridShowsWithAWarning)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1200, 6));
+    const CString warning = L"Warning\rNot all the cells are displayed because too many resources were selected.";
+    struct Case {
+        int teachers, days;
+        bool merged;
+        int keptTeachers, keptDays;
+        bool keptMerged;
+        bool warned;
+    };
+    const Case cases[] = {
+        {40, 30, false, 40, 25, false, true},  {1200, 1, false, 1000, 1, false, true},
+        {60, 1, true, 60, 1, false, false},   {50, 2, true, 50, 2, true, false},
+        {25, 30, false, 25, 30, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.teachers << " teachers on " << c.days << " days");
+        Build(Range(L"T", 1, c.teachers), Range(L"D", 1, c.days), 0, c.merged);
+        EXPECT_EQ(Filled().m_objects.GetCount(), c.keptTeachers);
+        EXPECT_EQ(Filled().m_filter.m_days.GetCount(), c.keptDays);
+        EXPECT_EQ(IsMergedBrowse(Filled()), c.keptMerged);
+        EXPECT_EQ(m_view->TakeGridWarning(*m_grid), c.warned ? warning : CString());
+        EXPECT_TRUE(m_view->TakeGridWarning(*m_grid).IsEmpty());  // taken once
+    }
+}
+
+TEST_F(VantorViewGridFillTest, AFiveMinuteScaleOverManyDaysStaysBelowWhatAMessageCarries)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 60, L"<L><B i=\"B1\" allobjects=\"1\" timeperiods=\"0:05\" timesubperiods=\"0:05\" "
+                                        L"I=\"0:00\" E=\"24:00\"/></L>"));
+    Build(Range(L"T", 1, 1), Range(L"D", 1, 300), 2);
+    ASSERT_GT(BrowseSlotCount(m_browse) * 300, 65536) << "the fixture's scale is too coarse";
+    EXPECT_LT(m_grid->GetColCount(), 65536);
+    EXPECT_GT(m_grid->GetColCount(), 60000);
+    EXPECT_LT(Filled().m_filter.m_days.GetCount(), 300);
+    EXPECT_FALSE(m_view->TakeGridWarning(*m_grid).IsEmpty());
+}
+
+TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1, L"<L/>"));
+    struct Case {
+        const char* what;
+        int host;
+        bool teachers, days;
+        WORD dayFlags;
+        CString message;
+    };
+    const Case cases[] = {
+        {"nothing selected", 0, false, false, CVantorView::kSelectedDays, GetPhrase(5321)},
+        {"the mini schedule's empty browse", 2, false, false, CVantorView::kSelectedDays, GetPhrase(5304)},
+        {"the bottom pane's empty browse", 1, false, false, CVantorView::kSelectedDays,
+         L"Teachers:\n" + GetPhrase(5293)},
+        {"a teacher never scheduled", 0, true, false, CVantorView::kOnlyScheduledDays,
+         L"Teacher 1, Teacher 2:\n" + GetPhrase(5322)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_browse = CSchedBrowse(kKindTeacher, c.teachers ? Range(L"T", 1, 2) : CDataObjs(),
+                                c.days ? Range(L"D", 1, 2) : CDataObjs());
+        m_browse.m_viewKind = kKindTeacher | (c.host << 16);
+        m_browse.m_filter.m_days.SetFlags(c.dayFlags);
+        m_browse.m_owner = m_grid;
+        m_view->BuildGrid(m_browse);
+        EXPECT_TRUE(m_grid->IsEmptyMode());
+        EXPECT_EQ(m_grid->GetEmptyText(), c.message);
+    }
+}
+
+}  // namespace
+}  // namespace test
