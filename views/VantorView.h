@@ -17,6 +17,8 @@
 #include "foundation/threads/ListThreads.h"
 #include "grid/cell/GridHost.h"
 #include "grid/cell/GridOwner.h"
+#include "model/SchedFilter.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "grid/cells/GridView.h"
 #include "schedule/seams/SchedCellColorView.h"
 #include "views/VantorPrintGridOptions.h"
@@ -35,9 +37,7 @@ class CGridTextCell;
 class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
-class CSchedCellPtr;
 class CVantorDoc;
-struct CSchedFilter;
 class CSchedBrowseOwner;
 class CSchedCell;
 class CSchedTime;
@@ -204,6 +204,42 @@ public:
     // The position is composed by the next refresh and repainted.
     void RedrawGridCell(CGridCells& grid, int row, int col);
 
+    // The selection of the browse's grid (VantorViewSelection.cpp), its ranges in order, the first the
+    // current one; a grid without a selection has the empty range (every bound -1) as current.
+    POSITION GetSelectionStart(const CSchedBrowse& browse) const;
+    CGridCellRange GetNextSelectedRange(const CSchedBrowse& browse, POSITION& position) const;
+    CGridCellRange GetCurrentRange(const CSchedBrowse& browse) const;
+    // With widen, each range grown to the merged blocks it touches.
+    CGridCellRanges GetGridSelection(const CSchedBrowse& browse, bool widen) const;
+    CRect GetRangeTimeRect(const CSchedBrowse& browse, const CGridCellRange& range) const;
+    // A range over several slots of the time axis is the union of its parts' filters.
+    CSchedFilter GetRangeFilter(const CSchedBrowse& browse, const CGridCellRange& range) const;
+    // Of every valid range, with the ranges' times listed, or plain without them.
+    CSchedFilter GetSelectionFilter(const CSchedBrowse& browse) const;
+    CSchedFilter GetSelectionFilterPlain(const CSchedBrowse& browse) const;
+    // The objects of every position, column by column.
+    void GetRangeObjects(const CSchedBrowse& browse, const CGridCellRange& range, CDataObjs& collector) const;
+    void GetSelectionObjectCount(const CSchedBrowse& browse, CDataObjs& collector) const;
+    CSchedBrowse GetRangeBrowse(const CSchedBrowse& browse, const CGridCellRange& range) const;
+    // Codes 0 and 1 of several objects over several days give a browse per object-day line of the range.
+    void SetBrowseToRanges(const CSchedBrowse& browse, const CGridCellRange& range,
+                           std::vector<CSchedBrowse>& browses) const;
+    std::vector<CSchedBrowse> SetBrowseToSelection(const CSchedBrowse& browse) const;
+    // The lessons at a body position, none on a dated day outside the browse's terms; the position's
+    // objects into objects when given.
+    CSchedCellPtr GetGridPositionCells(const CSchedBrowse& browse, int row, int col, CDataObjs* objects = nullptr) const;
+    // From the browse's own schedules when it has them, else the document's.
+    CSchedCellPtr GetCellsOfTime(const CSchedBrowse& browse, const CSchedTime& time, const CDataObjs& objects) const;
+    CSchedCellPtr GetCellsOfTimes(const CSchedBrowse& browse, const CSchedFilter& filter, const CDataObjs& objects) const;
+    // The object's day cut to the time's minutes; false when the grid does not show that day.
+    bool SelectObjectTime(const CSchedBrowse& browse, const CDataObj& object, const CSchedTime& time, bool add);
+    // What the saved browses covered selected again, on the browse's first object when none of theirs
+    // finds a place.
+    void SelectObjectTimes(const CSchedBrowse& browse, const std::vector<CSchedBrowse>& saved, bool scroll);
+    // The ranges that show the objects at the filter's times; one empty range without a grid.
+    CGridCellRanges GetRangesOfCells(const CSchedBrowse& browse, const CDataObjs& objects,
+                                     const CSchedFilter& filter) const;
+
     // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
     // the browse's own for its object count, else the options' default.
     int GetBrowseViewType(const CSchedBrowse& browse) const;
@@ -359,6 +395,7 @@ private:
                                  const CSchedCell& cell) const;
     // At most 1000 object-day blocks, and fewer than 65,536 rows and columns; true when it cut any.
     bool CutToShownBlocks(CSchedBrowse& filled) const;
+    CSchedFilter CollectSelectionFilter(const CSchedBrowse& browse, bool withTimes) const;
     // The grid's browse when it shows objects.
     CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
     void ShowMergeResourcesTip();

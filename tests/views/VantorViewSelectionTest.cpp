@@ -1,0 +1,142 @@
+#include "tests/views/TestTimetableWindow.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "grid/cells/GridCells.h"
+#include "model/SchedFilter.h"
+#include "views/VantorBrowseFields.h"
+
+namespace test {
+namespace {
+
+constexpr const wchar_t* kThreeTeachers =
+    L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2\" N=\"Tina\"/><t i=\"T3\" N=\"Ted\"/></T>";
+constexpr const wchar_t* kOneWeek =
+    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
+    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
+    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/><d i=\"D3\" N=\"Wednesday\" w=\"W1\" v=\"3\"/>"
+    L"<d i=\"D4\" N=\"Thursday\" w=\"W1\" v=\"4\"/><d i=\"D5\" N=\"Friday\" w=\"W1\" v=\"5\"/></w></y></D>";
+constexpr const wchar_t* kHourPeriods =
+    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
+    L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"10:00\" E=\"11:00\"/><l i=\"P4\" N=\"4\" M=\"M1\" I=\"11:00\" E=\"12:00\"/>"
+    L"</M></B></L>";
+
+// Three teachers over a week of five days in code 0: days across in blocks of three columns from
+// column 1, four periods of an hour down from row 3.
+class VantorViewSelectionTest : public TimetableWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers}, {L"D", kOneWeek}, {L"L", kHourPeriods}}));
+        m_grid = m_view->m_gridView.GetGrid();
+        ASSERT_NE(m_grid, nullptr);
+        m_browse = CSchedBrowse(kKindTeacher, Objs({L"T1", L"T2", L"T3"}), Objs({L"D1", L"D2", L"D3", L"D4", L"D5"}));
+        m_browse.m_viewKind = kKindTeacher;
+        m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_browse.m_owner = m_grid;
+        BrowseOwnLayout(m_browse, false) = 0;
+        BrowseOwnLayout(m_browse, true) = 0;
+        int steps = 0;
+        m_view->PrepareBrowseTimes(m_browse, steps);
+        m_view->BuildGrid(m_browse);
+        ASSERT_EQ(m_grid->GetFixedRowCount(), 3);
+    }
+    void Select(std::initializer_list<CGridCellRange> ranges)
+    {
+        CGridCellRanges list;
+        for (const CGridCellRange& range : ranges)
+            list.AddTail(range);
+        m_grid->SetSelection(list, false, 0, nullptr);
+    }
+    static int Minutes(int hour) { return hour * 60; }
+    // In the order the grid shows them.
+    const CDataObj& Teacher(int index) const { return *m_grid->m_pOwnBrowse->m_objects.GetPtrAt(index); }
+
+    CGridCells* m_grid = nullptr;
+    CSchedBrowse m_browse;
+};
+
+TEST_F(VantorViewSelectionTest, WithoutASelectionTheCurrentRangeIsEmpty)
+{
+    m_grid->ClearSelection(false);
+    const CGridCellRange current = m_view->GetCurrentRange(m_browse);
+    EXPECT_EQ(current.GetFirstRow(), -1);
+    EXPECT_EQ(current.GetFirstCol(), -1);
+    EXPECT_EQ(current.GetLastRow(), -1);
+    EXPECT_EQ(current.GetLastCol(), -1);
+    EXPECT_EQ(m_view->GetSelectionStart(m_browse), nullptr);
+    EXPECT_TRUE(m_view->SetBrowseToSelection(m_browse).empty());
+}
+
+TEST_F(VantorViewSelectionTest, TwoRangesGiveBothDaysAndTimesAndOnlyTheFullFilterListsTheTimes)
+{
+    // Tom's first period on Monday, Tina's third and fourth on Wednesday.
+    Select({CGridCellRange(3, 1, 3, 1), CGridCellRange(5, 8, 6, 8)});
+    const CSchedFilter full = m_view->GetSelectionFilter(m_browse);
+    const CSchedFilter plain = m_view->GetSelectionFilterPlain(m_browse);
+    for (const CSchedFilter* filter : {&full, &plain}) {
+        EXPECT_EQ(filter->m_days, Objs({L"D1", L"D3"}));
+        EXPECT_EQ(filter->m_start, Minutes(8));
+        EXPECT_EQ(filter->m_end, Minutes(12));
+    }
+    EXPECT_TRUE(plain.m_times.IsEmpty());
+    ASSERT_EQ(full.m_times.GetCount(), 2);
+    EXPECT_EQ(full.m_times.GetHead(), CSchedTime(Obj(L"D1"), Minutes(8), Minutes(9)));
+    EXPECT_EQ(full.m_times.GetTail(), CSchedTime(Obj(L"D3"), Minutes(10), Minutes(12)));
+    CDataObjs objects;
+    m_view->GetSelectionObjectCount(m_browse, objects);
+    CDataObjs expected(Teacher(0));
+    expected.Add(Teacher(1));
+    EXPECT_EQ(objects, expected);
+}
+
+TEST_F(VantorViewSelectionTest, ARangeOverFourColumnsStandsForFourBrowsesAndACellForOne)
+{
+    Select({CGridCellRange(3, 2, 4, 5)});
+    const std::vector<CSchedBrowse> browses = m_view->SetBrowseToSelection(m_browse);
+    ASSERT_EQ(browses.size(), 4u);
+    // The second and third teacher on Monday, the first and second on Tuesday.
+    const int teachers[] = {1, 2, 0, 1};
+    const wchar_t* const days[] = {L"D1", L"D1", L"D2", L"D2"};
+    for (size_t i = 0; i < browses.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "browse " << i);
+        EXPECT_EQ(browses[i].m_objects, CDataObjs(Teacher(teachers[i])));
+        EXPECT_EQ(browses[i].m_filter.m_days, Objs({days[i]}));
+        EXPECT_EQ(browses[i].m_filter.m_start, Minutes(8));
+        EXPECT_EQ(browses[i].m_filter.m_end, Minutes(10));
+    }
+    Select({CGridCellRange(6, 15, 6, 15)});
+    const std::vector<CSchedBrowse> one = m_view->SetBrowseToSelection(m_browse);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].m_objects, CDataObjs(Teacher(2)));
+    EXPECT_EQ(one[0].m_filter.m_days, Objs({L"D5"}));
+}
+
+TEST_F(VantorViewSelectionTest, AnObjectsTimeIsSelectedAndFoundAgainAsARange)
+{
+    EXPECT_TRUE(m_view->SelectObjectTime(m_browse, Teacher(1), CSchedTime(Obj(L"D2"), Minutes(9), Minutes(11)), false));
+    ASSERT_EQ(m_grid->GetSelection().GetCount(), 1);
+    const CSchedFilter filter = m_view->GetSelectionFilter(m_browse);
+    EXPECT_EQ(filter.m_days, Objs({L"D2"}));
+    EXPECT_EQ(filter.m_start, Minutes(9));
+    EXPECT_EQ(filter.m_end, Minutes(11));
+    CDataObjs objects;
+    m_view->GetSelectionObjectCount(m_browse, objects);
+    EXPECT_EQ(objects, CDataObjs(Teacher(1)));
+    // An object the grid does not show finds no place.
+    EXPECT_FALSE(m_view->SelectObjectTime(m_browse, CDataObj(), CSchedTime(Obj(L"D2"), Minutes(9), Minutes(11)), true));
+
+    CSchedFilter times;
+    times.m_times.AddTail(CSchedTime(Obj(L"D3"), Minutes(8), Minutes(10)));
+    const CGridCellRanges ranges = m_view->GetRangesOfCells(m_browse, CDataObjs(Teacher(0)), times);
+    ASSERT_EQ(ranges.GetCount(), 2);  // one per period
+    CSchedFilter found;
+    for (POSITION at = ranges.GetHeadPosition(); at != nullptr;)
+        found.Merge(m_view->GetRangeFilter(m_browse, ranges.GetNext(at)));
+    EXPECT_EQ(found.m_days, Objs({L"D3"}));
+    EXPECT_EQ(found.m_start, Minutes(8));
+    EXPECT_EQ(found.m_end, Minutes(10));
+}
+
+}  // namespace
+}  // namespace test
