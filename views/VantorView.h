@@ -299,6 +299,12 @@ public:
     // printed only with the print options' blocked cells, a grid-marked cell's in front.
     void FillInnerCells(const CSchedBrowse& browse, CGridTextCell& target, const CSchedCell* first,
                         const CDataObjs& headerObjects, const CDataMapPtrToString* fieldMap) const;
+    // A header's "Scheduled" sections with the quantities of its one object, a blank without any
+    // (VantorViewCellUpdates.cpp); the other sections keep their texts.
+    void FillScheduledCounts(const CSchedBrowse& browse, int row, int col);
+    // The period, start, end and length texts of a dragged block for the time its lessons now take,
+    // and its break mark.
+    void RefreshDraggedCellTimes(const CSchedBrowse& browse, CGridInnerTextCell& block);
     // The label's text alone in the first text block, as its kind's entry of the format shows it.
     void SetCellLabel(const CVantorCellLabel& label) const;
     const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
