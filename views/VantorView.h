@@ -43,6 +43,17 @@ class CSchedCell;
 class CSchedTime;
 struct CVantorCellLabel;
 
+// What SelectObjectCells selects.
+struct CVantorObjectCellsRequest {
+    const CSchedBrowse* browse = nullptr;
+    CDataObj object;
+    const CGridInnerTextCell* reference = nullptr;
+    bool keep = false;      // after the current selection
+    bool sameTime = false;  // only blocks at the reference's time
+    bool sameDay = false;   // only blocks on the reference's day
+    bool parent = false;    // the parent activity's blocks too
+};
+
 // How a grid paints its cells: without colours (printed in black and white), all cells in one colour,
 // and in which colour theme (0 the current one).
 struct CVantorGridLook {
@@ -239,6 +250,15 @@ public:
     // The ranges that show the objects at the filter's times; one empty range without a grid.
     CGridCellRanges GetRangesOfCells(const CSchedBrowse& browse, const CDataObjs& objects,
                                      const CSchedFilter& filter) const;
+
+    // The blocks of those ranges that show the lesson (or an equal one), each as a range naming it;
+    // none inside the limit.
+    CGridCellRanges GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
+                                         const CSchedFilter& filter, const CSchedCell& lesson,
+                                         const CGridCellRange* limit) const;
+    // The selection becomes every block whose lessons involve the object (and its parent activity),
+    // at the reference's time or day when asked, after the kept selection; the reference is current.
+    void SelectObjectCells(const CVantorObjectCellsRequest& request);
 
     // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
     // the browse's own for its object count, else the options' default.

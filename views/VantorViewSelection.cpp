@@ -3,12 +3,16 @@
 #include "views/VantorView.h"
 
 #include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
+#include "grid/cell/GridInnerTextCell.h"
+#include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/SchedTime.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
+#include "views/VantorCellComposer.h"
 
 namespace {
 
@@ -270,4 +274,86 @@ CGridCellRanges CVantorView::GetRangesOfCells(const CSchedBrowse& browse, const 
         }
     }
     return ranges;
+}
+
+CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
+                                                  const CSchedFilter& filter, const CSchedCell& lesson,
+                                                  const CGridCellRange* limit) const
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    CGridCellRanges found;
+    if (grid == nullptr)
+        return found;
+    const CGridCellRanges ranges = GetRangesOfCells(browse, objects, filter);
+    for (POSITION at = ranges.GetHeadPosition(); at != nullptr;) {
+        CGridCellIndicesList blocks;
+        grid->CollectInnerCellIndices(ranges.GetNext(at), blocks, false, true);
+        for (POSITION b = blocks.GetHeadPosition(); b != nullptr;) {
+            const CGridCellIndices& indices = blocks.GetNext(b);
+            const CGridInnerTextCell* const block = grid->GetInnerCell(indices);
+            if (block == nullptr || block->m_cells.IsEmpty())
+                continue;
+            bool holds = false;
+            for (const CSchedCell* cell = block->m_cells.GetFirst(); cell != nullptr && !holds; cell = cell->m_next)
+                holds = cell == &lesson || CVantorCellComposer::ShowsSameLesson(*cell, lesson);
+            if (!holds)
+                continue;
+            const CGridCellRange range(indices, (lesson.m_flags & CSchedCell::kGridMark) != 0);
+            if (limit != nullptr && limit->IsValid() && limit->Contains(indices, false))
+                continue;
+            if (found.Find(range) == nullptr)
+                found.AddTail(range);
+        }
+    }
+    return found;
+}
+
+void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
+{
+    CGridCells* const grid = request.browse != nullptr ? GetBrowseGrid(*request.browse) : nullptr;
+    if (grid == nullptr)
+        return;
+    CGridCellRanges ranges;
+    if (request.keep)
+        ranges = grid->GetSelection();
+    CDataObjs objects(request.object);
+    if (request.parent && request.object.GetKind() == kKindActivity && !request.object.GetParent().IsNull())
+        objects.Add(request.object.GetParent());
+    const CGridInnerTextCell* const reference = request.reference;
+    const CSchedCell* const referenceCell = reference != nullptr ? reference->m_cells.GetFirst() : nullptr;
+    auto involves = [&](const CSchedCell& cell) {
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            const CDataObj& object = *objects.GetPtrAt(i);
+            if (cell.m_activity.IsSame(object) || cell.Involves(object))
+                return true;
+        }
+        return false;
+    };
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
+        for (int col = grid->GetFixedColCount(); col < grid->GetColCount(); ++col) {
+            CGridTextCell* const cell = grid->GetCell(row, col, false);
+            if (cell == nullptr)
+                continue;
+            int index = 0;
+            for (POSITION at = cell->m_innerCells.GetHeadPosition(); at != nullptr; ++index) {
+                const CGridInnerTextCell& block = cell->m_innerCells.GetNext(at);
+                const CSchedCell* const first = block.m_cells.GetFirst();
+                bool counts = false;
+                for (const CSchedCell* lesson = first; lesson != nullptr && !counts; lesson = lesson->m_next)
+                    counts = involves(*lesson);
+                if (!counts)
+                    continue;
+                if (request.sameTime && referenceCell != nullptr &&
+                    (first->m_time.m_start != referenceCell->m_time.m_start ||
+                     first->m_time.m_end != referenceCell->m_time.m_end))
+                    continue;
+                if (request.sameDay && referenceCell != nullptr && !first->m_time.m_obj.IsSame(referenceCell->m_time.m_obj))
+                    continue;
+                const CGridCellIndices indices(row, col, index, false, block.m_span.left, block.m_span.top,
+                                               block.m_span.right, block.m_span.bottom);
+                ranges.AddTail(CGridCellRange(indices, &block == reference));
+            }
+        }
+    }
+    grid->SetSelection(ranges, true, 0, nullptr);
 }

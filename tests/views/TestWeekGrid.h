@@ -1,7 +1,7 @@
 #pragma once
 // For the view's tests: the grid view's grid built from a browse of three teachers over a week of five
 // generic days in code 0, days across in blocks of three columns from column 1 and four periods of an
-// hour down from row 3, with one activity to place.
+// hour down from row 3, with three activities to place.
 
 #include "tests/views/TestTimetableWindow.h"
 
@@ -28,7 +28,10 @@ class WeekGridTest : public TimetableWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers}, {L"D", kOneWeek}, {L"L", kHourPeriods}, {L"A", L"<A><a i=\"A1\"/></A>"}}));
+        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers},
+                                               {L"D", kOneWeek},
+                                               {L"L", kHourPeriods},
+                                               {L"A", L"<A><a i=\"A1\"/><a i=\"A2\"/><a i=\"A3\"/></A>"}}));
         m_grid = m_view->m_gridView.GetGrid();
         ASSERT_NE(m_grid, nullptr);
         m_browse = CSchedBrowse(kKindTeacher, Objs({L"T1", L"T2", L"T3"}), Objs({L"D1", L"D2", L"D3", L"D4", L"D5"}));

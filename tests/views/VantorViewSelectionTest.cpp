@@ -1,7 +1,14 @@
 #include "tests/views/TestWeekGrid.h"
 
+#include "grid/cell/GridInnerTextCell.h"
+#include "grid/cell/GridTextCell.h"
+#include "model/ObjActivity.h"
+#include "schedule/cells/SchedCell.h"
+
 #include "grid/cells/GridCells.h"
 #include "model/SchedFilter.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -88,6 +95,49 @@ TEST_F(VantorViewSelectionTest, AnObjectsTimeIsSelectedAndFoundAgainAsARange)
     EXPECT_EQ(found.m_days, Objs({L"D3"}));
     EXPECT_EQ(found.m_start, Minutes(8));
     EXPECT_EQ(found.m_end, Minutes(10));
+}
+
+TEST_F(VantorViewSelectionTest, AnActivitysBlocksAtTheReferencesTimeAreSelectedWithItsParents)
+{
+    Obj(L"A1").m_pObj->m_parents.Add(Obj(L"A2"));
+    // One block in each cell: at 8:00 A1, A2 and A3, at 9:00 A1 again.
+    struct Placed {
+        int row, col;
+        const wchar_t* activity;
+    };
+    const Placed placed[] = {{3, 1, L"A1"}, {3, 2, L"A2"}, {3, 3, L"A3"}, {4, 1, L"A1"}};
+    for (const Placed& p : placed) {
+        CSchedCell lesson(static_cast<CObjActivity*>(Obj(p.activity).m_pObj)->m_selfRef);
+        lesson.m_time = CSchedTime(Obj(L"D1"), p.row == 3 ? 8 * 60 : 9 * 60, p.row == 3 ? 9 * 60 : 10 * 60);
+        m_grid->CreateCell(p.row, p.col);
+        CGridInnerTextCell block;
+        block.m_cells = CSchedCellPtr(lesson, false);
+        m_grid->GetCell(p.row, p.col, false)->m_innerCells.AddTail(block);
+    }
+    const CGridInnerTextCell* const reference = &m_grid->GetCell(3, 1, false)->m_innerCells.GetHead();
+    auto selected = [&](bool sameTime, bool parent) {
+        CVantorObjectCellsRequest request;
+        request.browse = &m_browse;
+        request.object = Obj(L"A1");
+        request.reference = reference;
+        request.sameTime = sameTime;
+        request.parent = parent;
+        m_view->SelectObjectCells(request);
+        std::set<std::pair<int, int>> cells;
+        for (POSITION at = m_grid->GetSelection().GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = m_grid->GetSelection().GetNext(at);
+            EXPECT_TRUE(range.IsInner());
+            cells.emplace(range.GetFirstRow(), range.GetFirstCol());
+        }
+        return cells;
+    };
+    using Cells = std::set<std::pair<int, int>>;
+    EXPECT_EQ(selected(true, true), (Cells{{3, 1}, {3, 2}}));
+    EXPECT_EQ(selected(false, true), (Cells{{3, 1}, {3, 2}, {4, 1}}));
+    EXPECT_EQ(selected(true, false), (Cells{{3, 1}}));
+    ASSERT_NE(m_grid->GetSelection().GetPrimary(), nullptr);
+    EXPECT_EQ(m_grid->GetSelection().GetPrimary()->GetCellIndices().m_nInner, 0);
+    Obj(L"A1").m_pObj->m_parents.RemoveAll(true);
 }
 
 }  // namespace
