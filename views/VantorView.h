@@ -422,7 +422,7 @@ private:
     // At most 1000 object-day blocks, and fewer than 65,536 rows and columns; true when it cut any.
     bool CutToShownBlocks(CSchedBrowse& filled) const;
     CSchedFilter CollectSelectionFilter(const CSchedBrowse& browse, bool withTimes) const;
-    // The grid's browse when it shows objects.
+    // The grid's filled copy (before a build, the browse it shows) when it shows objects.
     CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
     void ShowMergeResourcesTip();
 

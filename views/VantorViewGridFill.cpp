@@ -129,7 +129,6 @@ void CVantorView::BuildGrid(CSchedBrowse& browse)
     filled = browse;
     if (CutToShownBlocks(filled))
         m_gridWarnings[grid] = kTooManyWarning;
-    grid->m_pCurrentBrowse = &filled;
     FillGrid(filled, *grid);
 }
 

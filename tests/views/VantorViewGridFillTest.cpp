@@ -21,7 +21,8 @@ std::wstring Teachers(int count)
     return xml + L"</T>";
 }
 
-// Weeks W1 to Wn of one term, each of five generic days; day D(5 (w - 1) + k) is the k-th of week w.
+// Weeks W1 to Wn of one term, each of five generic days (day D(5 (w - 1) + k) is the k-th of week w),
+// and a second term, Spring, of none.
 std::wstring Weeks(int count)
 {
     std::wstring xml = L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">";
@@ -33,7 +34,7 @@ std::wstring Weeks(int count)
                    week + L"\" v=\"" + std::to_wstring(k) + L"\"/>";
         xml += L"</w>";
     }
-    return xml + L"</y></D>";
+    return xml + L"</y><y i=\"Y2\" N=\"Spring\"/></D>";
 }
 
 constexpr const wchar_t* kFourPeriods =
@@ -179,6 +180,7 @@ TEST_F(VantorViewGridFillTest, AFiveMinuteScaleOverManyDaysStaysBelowWhatAMessag
 TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
 {
     ASSERT_NO_FATAL_FAILURE(Open(2, 1, L"<L/>"));
+    const CDataObj spring = Obj(L"Y2");  // a term without weeks or dates
     struct Case {
         const char* what;
         int host;
@@ -193,6 +195,11 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
          L"Teachers:\n" + GetPhrase(5293)},
         {"a teacher never scheduled", 0, true, false, CVantorView::kOnlyScheduledDays,
          L"Teacher 1, Teacher 2:\n" + GetPhrase(5322)},
+        {"a term without days", 0, true, false, CVantorView::kSelectedDays,
+         L"Spring:\nThe selected term does not contain any days.\nPlease define its start and end dates, or add "
+         L"generic days."},
+        {"days without periods", 0, true, true, CVantorView::kSelectedDays,
+         L"No time scales or periods have been defined."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,7 +207,14 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
                                 c.days ? Range(L"D", 1, 2) : CDataObjs());
         m_browse.m_viewKind = kKindTeacher | (c.host << 16);
         m_browse.m_filter.m_days.SetFlags(c.dayFlags);
+        if (c.message.Find(L"Spring") == 0)
+            m_browse.m_filter.m_terms = CDataObjs(spring);
         m_browse.m_owner = m_grid;
+        // Minute limits that no slot of the default time scale meets.
+        if (c.days)
+            m_browse.m_values = {1, 2};
+        int steps = 0;
+        m_view->PrepareBrowseTimes(m_browse, steps);
         m_view->BuildGrid(m_browse);
         EXPECT_TRUE(m_grid->IsEmptyMode());
         EXPECT_EQ(m_grid->GetEmptyText(), c.message);
