@@ -4,6 +4,10 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjHoliday.h"
+#include "model/Objs.h"
+#include "model/SchedDay.h"
+#include "model/institution/ObjSchool.h"
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -219,6 +223,61 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
         EXPECT_TRUE(m_grid->IsEmptyMode());
         EXPECT_EQ(m_grid->GetEmptyText(), c.message);
     }
+}
+
+TEST_F(VantorViewGridFillTest, DatedDaysGroupByMonthSeparateByWeekAndShowTodayAndHolidays)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 1));
+    const COleDateTime today = COleDateTime::GetCurrentTime();
+    const COleDateTime dates[] = {COleDateTime(2027, 1, 29, 0, 0, 0), COleDateTime(2027, 2, 1, 0, 0, 0),
+                                  COleDateTime(2027, 2, 2, 0, 0, 0),
+                                  COleDateTime(today.GetYear() + 2, 3, 1, 0, 0, 0)};
+    CDataObjs days;
+    for (const COleDateTime& date : dates) {
+        CSchedDay* const day = m_view->GetDoc()->GetDateSchedule(date, false, true);
+        ASSERT_NE(day, nullptr);
+        days.Add(day->m_day);
+    }
+    auto* const feast = new CObjHoliday;
+    feast->m_strName = L"Feast";
+    feast->m_startDate = dates[2];
+    feast->m_endDate = dates[2];
+    m_view->GetDoc()->GetSchool()->GetObjs(kKindHoliday)->Add(feast, false, nullptr, true);
+
+    Build(Range(L"T", 1, 1), days, 0);
+    // One teacher: the object line, the month line and the day line above four day columns.
+    ASSERT_EQ(m_grid->GetFixedRowCount(), 3);
+    ASSERT_EQ(m_grid->GetColCount(), 5);
+    EXPECT_EQ(Flags(1, 1), 34u);
+    EXPECT_EQ(Merged(1, 1).m_last, CGridRowCol(1, 1));  // January
+    EXPECT_EQ(Merged(1, 2).m_last, CGridRowCol(1, 3));  // February
+    EXPECT_EQ(Flags(2, 1), 6u);
+    // A double line only where the next day lies in another week (or year).
+    EXPECT_EQ(m_grid->GetColExtra(1, false), m_grid->GetGridLineWidth());
+    EXPECT_EQ(m_grid->GetColExtra(2, false), 0);
+    EXPECT_EQ(m_grid->GetColExtra(3, false), m_grid->GetGridLineWidth());
+    // The holiday's name on its day's header and a band over the teacher's day.
+    const CString header = m_grid->GetCell(2, 3)->m_innerCells.GetHead().m_blocks[4].GetPlainText(CDataArrMap<int>()) +
+                           m_grid->GetCell(2, 3)->m_innerCells.GetHead().m_blocks[0].GetPlainText(CDataArrMap<int>());
+    EXPECT_NE(header.Find(L"Feast"), -1);
+    const CGridBase::CUnitsMarkers* const bands = m_grid->GetColUnitsMarkers(3);
+    ASSERT_NE(bands, nullptr);
+    ASSERT_EQ(bands->GetCount(), 1);
+    EXPECT_EQ(bands->GetHead()->m_key, L"Feast");
+    EXPECT_EQ(m_grid->GetColUnitsMarkers(2), nullptr);
+
+    // Today is marked on screen only.
+    days.Add(m_view->GetDoc()->GetDateSchedule(COleDateTime(today.GetYear(), today.GetMonth(), today.GetDay(), 0, 0, 0),
+                                               false, true)->m_day);
+    Build(Range(L"T", 1, 1), days, 0);
+    const int todayCol = 1 + Filled().m_filter.m_days.Find(days.GetAt(days.GetCount() - 1));
+    EXPECT_TRUE(m_grid->GetCell(2, todayCol)->m_innerCells.GetHead().m_bCircled);
+    const int otherCol = 1 + Filled().m_filter.m_days.Find(days.GetAt(0));
+    ASSERT_NE(otherCol, todayCol);
+    EXPECT_FALSE(m_grid->GetCell(2, otherCol)->m_innerCells.GetHead().m_bCircled);
+    m_browse.m_printed = 1;
+    m_view->BuildGrid(m_browse);
+    EXPECT_FALSE(m_grid->GetCell(2, todayCol)->m_innerCells.GetHead().m_bCircled);
 }
 
 }  // namespace
