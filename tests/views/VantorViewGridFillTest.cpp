@@ -225,6 +225,36 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
     }
 }
 
+// The texts of the period header's slots, of a time scale of whole hours from the start.
+TEST_F(VantorViewGridFillTest, AWholeHourScaleShowsItsHoursWithoutZeroMinutesAndOtherMinutesRaised)
+{
+    struct Case {
+        const wchar_t* start;
+        const wchar_t* first;
+        const wchar_t* second;
+    };
+    const Case cases[] = {{L"8:00", L"8", L"9"}, {L"8:30", L"8\x00B3\x2070", L"9\x00B3\x2070"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.start);
+        const std::wstring scale = std::wstring(L"<L><B i=\"B1\" allobjects=\"1\" timeperiods=\"1:00\" "
+                                                L"timesubperiods=\"1:00\" I=\"") + c.start + L"\" E=\"12:00\"/></L>";
+        ASSERT_NO_FATAL_FAILURE(Open(1, 1, scale.c_str()));
+        Build(Range(L"T", 1, 1), Range(L"D", 1, 1), 0);
+        ASSERT_GE(m_grid->GetRowCount(), m_grid->GetFixedRowCount() + 2);
+        auto periodText = [&](int slot) {
+            const CGridTextCell* const cell = m_grid->GetCell(m_grid->GetFixedRowCount() + slot, 0);
+            CString text;
+            if (cell != nullptr && !cell->IsEmpty()) {
+                for (const CGrfxFormattedText& block : cell->m_innerCells.GetHead().m_blocks)
+                    text += block.GetPlainText(CDataArrMap<int>());
+            }
+            return text;
+        };
+        EXPECT_EQ(periodText(0), c.first);
+        EXPECT_EQ(periodText(1), c.second);
+    }
+}
+
 TEST_F(VantorViewGridFillTest, DatedDaysGroupByMonthSeparateByWeekAndShowTodayAndHolidays)
 {
     ASSERT_NO_FATAL_FAILURE(Open(1, 1));
