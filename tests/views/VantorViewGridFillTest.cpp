@@ -49,11 +49,17 @@ constexpr const wchar_t* kFourPeriods =
 
 class VantorViewGridFillTest : public TimetableWindowTest {
 protected:
-    void Open(int teachers, int weeks, const wchar_t* periods = kFourPeriods)
+    // With the activities A1 to An.
+    void Open(int teachers, int weeks, const wchar_t* periods = kFourPeriods, int activities = 0)
     {
         const std::wstring t = Teachers(teachers);
         const std::wstring d = Weeks(weeks);
-        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", t.c_str()}, {L"D", d.c_str()}, {L"L", periods}}));
+        std::wstring a = L"<A>";
+        for (int i = 1; i <= activities; ++i)
+            a += L"<a i=\"A" + std::to_wstring(i) + L"\"/>";
+        a += L"</A>";
+        ASSERT_NO_FATAL_FAILURE(
+            OpenTimetable({{L"T", t.c_str()}, {L"D", d.c_str()}, {L"L", periods}, {L"A", a.c_str()}}));
         m_grid = m_view->m_gridView.GetGrid();
         ASSERT_NE(m_grid, nullptr);
     }
@@ -223,6 +229,23 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
         EXPECT_TRUE(m_grid->IsEmptyMode());
         EXPECT_EQ(m_grid->GetEmptyText(), c.message);
     }
+}
+
+TEST_F(VantorViewGridFillTest, AResourceInOverAThousandActivitiesShowsABandInsteadOfItsTimetable)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1, kFourPeriods, 1001));
+    for (int i = 1; i <= 1001; ++i)
+        Obj(L"T1").m_pObj->m_activities.Add(Obj((L"A" + std::to_wstring(i)).c_str()));
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 1), 0);
+    // The teachers' columns in the order the grid shows them.
+    const int large = Filled().m_objects.Find(Obj(L"T1"));
+    const CGridBase::CUnitsMarkers* const band = m_grid->GetColUnitsMarkers(1 + large);
+    ASSERT_NE(band, nullptr);
+    ASSERT_EQ(band->GetCount(), 1);
+    EXPECT_EQ(band->GetHead()->m_key, GetPhrase(5583));
+    EXPECT_EQ(band->GetHead()->m_content.m_blocks[0].defaultFlags, 5u);  // centred
+    EXPECT_EQ(m_grid->GetColUnitsMarkers(2 - large), nullptr);
+    Obj(L"T1").m_pObj->m_activities.RemoveAll(true);
 }
 
 // The texts of the period header's slots, of a time scale of whole hours from the start.
