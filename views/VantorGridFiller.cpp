@@ -12,6 +12,7 @@
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "model/ObjDay.h"
+#include "model/ObjHoliday.h"
 #include "model/collections/ObjsHolidays.h"
 #include "model/dates/DateTexts.h"
 #include "model/institution/ObjSchool.h"
@@ -568,8 +569,8 @@ void CVantorGridFiller::FillBands(int day, int object)
         const CDataObj& holiday = *found.GetPtrAt(i);
         CDataColor text = silver;
         CDataColors colors;
-        const bool blocking = holidays->FindBlocking(date, nullptr) && holiday.m_pObj != nullptr &&
-                              holidays->CollectForDate(date, true).Find(holiday) >= 0;
+        const auto* const calendarObject = dynamic_cast<const CObjHoliday*>(holiday.m_pObj);
+        const bool blocking = calendarObject != nullptr && calendarObject->m_blocks;
         if (blocking) {
             m_view.GetBlockedCellColors(&m_browse, nullptr, text, colors);
         } else {

@@ -317,6 +317,12 @@ TEST_F(VantorViewGridFillTest, DatedDaysGroupByMonthSeparateByWeekAndShowTodayAn
     ASSERT_NE(bands, nullptr);
     ASSERT_EQ(bands->GetCount(), 1);
     EXPECT_EQ(bands->GetHead()->m_key, L"Feast");
+    // A blocking holiday takes the colours of a blocked cell.
+    CDataColor blockedText;
+    CDataColors blocked;
+    m_view->GetBlockedCellColors(&Filled(), nullptr, blockedText, blocked);
+    ASSERT_FALSE(bands->GetHead()->m_content.m_bkColors.IsEmpty());
+    EXPECT_EQ(bands->GetHead()->m_content.m_bkColors[0].GetRgb(), blocked[0].GetRgb());
     EXPECT_EQ(m_grid->GetColUnitsMarkers(2), nullptr);
 
     // Today is marked on screen only.
