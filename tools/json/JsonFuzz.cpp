@@ -1,6 +1,6 @@
 // libFuzzer target of the Telegram answers' readers (tools/fuzz json): the input is read as a getMe
-// answer, as an error answer and as the relay's chat list. No reader may throw, and every chat id the
-// list gives must be one that its own check takes or refuses without harm.
+// answer, as an error answer and as the relay's chat list. No reader may throw, no pair of the list may
+// lack both its target and its chat id (a NUL byte cut them), and every chat id goes through its check.
 
 #include "publishing/TelegramBotApi.h"
 
