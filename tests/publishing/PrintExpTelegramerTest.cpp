@@ -222,6 +222,11 @@ protected:
             PumpThroughThread();
             Sleep(5);
         }
+        // The window stays open with the run's last text until the user closes it; the texts posted
+        // to it go first.
+        PumpThroughThread();
+        if (::IsWindow(m_progress))
+            ::DestroyWindow(m_progress);
         return m_main.calls >= calls;
     }
     // The third field of each text given to the progress window, a change at a time.
