@@ -139,7 +139,8 @@ std::vector<std::pair<CString, CString>> ReadTelegramChatList(const CStringA& an
         start = end + 1;
         line.Trim();
         const int comma = line.Find(',');
-        if (comma >= 0 && comma + 1 < line.GetLength())
+        // A NUL would end the texts early: a line of another target could name this one's chat.
+        if (comma >= 0 && comma + 1 < line.GetLength() && line.Find('\0') < 0)
             chats.emplace_back(CString(line.Left(comma)), CString(line.Mid(comma + 1)));
     }
     return chats;

@@ -24,7 +24,7 @@ CStringA RemoveBotToken(const CStringA& text, const CString& token);
 // decoded text, any other value in its JSON form; empty when the text is no JSON or holds no such value.
 CStringA JsonGetField(const CStringA& json, const char* path);
 // The relay's chat list, one "target,chat id" a line: the pairs of the lines with something after their
-// first comma, each line trimmed.
+// first comma and no NUL byte, each line trimmed.
 std::vector<std::pair<CString, CString>> ReadTelegramChatList(const CStringA& answer);
 
 // The bot's names through getMe and, when asked, its updates pointed at the relay. The token is trimmed

@@ -89,10 +89,12 @@ CString FormatPhoneNumber(const CString& phone, const CString& countryCode)
 {
     CString number = phone;
     number.Trim(L" <>");
+    // Brackets round an area code, as in "(03) 555-1234", are no part of the number.
+    for (const wchar_t separator : {L'-', L' ', L'.', L'(', L')'})
+        number.Remove(separator);
+    // Separators alone are no number: the country code on its own would reach the relay.
     if (number.IsEmpty())
         return number;
-    for (const wchar_t separator : {L'-', L' ', L'.'})
-        number.Remove(separator);
     if (number.Left(1) != L"+") {
         number.TrimLeft(L'0');
         number = countryCode + number;

@@ -18,7 +18,7 @@ COptSmtpServer GetSmtpServer(const COptExport& set);
 // empty when none is missing or the export uploads nothing. A port of 0 counts as a missing server.
 CString FindMissingUploadSetting(const COptExport& set);
 
-// A resource's phone number for the Telegram sender: without blanks, angle brackets, dashes and dots,
-// and with the country code in place of leading zeros unless it begins with "+". Empty when nothing
-// but blanks and brackets is left.
+// A resource's phone number for the Telegram sender: without blanks, angle and round brackets, dashes
+// and dots, and with the country code in place of leading zeros unless it begins with "+". Empty when
+// nothing but these is left.
 CString FormatPhoneNumber(const CString& phone, const CString& countryCode);

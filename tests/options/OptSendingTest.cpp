@@ -82,13 +82,16 @@ TEST_F(OptSendingTest, AnExportToACloudTargetNamesItsFirstMissingUploadSetting)
     }
 }
 
-TEST(FormatPhoneNumberTest, SeparatorsGoAndTheCountryCodeTakesThePlaceOfLeadingZerosUnlessAPlusLeads)
+TEST(FormatPhoneNumberTest, SeparatorsAndBracketsGoAndTheCountryCodeTakesThePlaceOfLeadingZerosUnlessAPlusLeads)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"0123-456.789", L"1123456789"},
         {L"+ 44 20 1234", L"44201234"},
         {L" <  > ", L""},
         {L"<0049 30 12>", L"1493012"},
+        {L"(03) 555-1234", L"135551234"},
+        {L"+1 (555) 123 4567", L"15551234567"},
+        {L"( - )", L""},
     };
     for (const auto& [phone, formatted] : cases)
         EXPECT_EQ(FormatPhoneNumber(phone, L"1"), formatted) << formatted;

@@ -2,11 +2,13 @@
 
 #include "app/VantorFrameSender.h"
 #include "controls/ControlMessages.h"
+#include "controls/message/IntelliHelpDlg.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "platform/net/InternetRequest.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/processes/Thread.h"
 #include "publishing/TelegramBotApi.h"
 #include "tests/document/TestDocSchool.h"
@@ -21,16 +23,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
 namespace {
 
 constexpr const char* kToken = "123:abc_DEF-9";
+constexpr int kTelegramStopAnswer = 3611;
 
 // The fake Bot API and relay, reached as both default hosts for as long as it lives.
 class FakeBot : public NetTestServer {
@@ -93,16 +100,60 @@ public:
     std::vector<CString> texts;
 };
 
+// What the waits of a run slept; when held, the run stops at each step until the test's thread let
+// it go, so that the test sees every step's window text and disk.
+struct WaitSteps {
+    std::chrono::milliseconds Slept() const { return std::chrono::milliseconds(slept.load()); }
+
+    std::atomic<std::int64_t> slept{0};
+    std::atomic<bool> held{false};
+    bool hold = false;
+};
+
 // A clock that moves on by what is slept.
 class TestWaitClock final : public CPrintExpTelegramer::CWaitClock {
 public:
-    explicit TestWaitClock(std::chrono::milliseconds* slept) : m_slept(slept) {}
-    std::chrono::steady_clock::time_point Now() const override { return m_start + *m_slept; }
-    void Sleep(std::chrono::milliseconds time) const override { *m_slept += time; }
+    explicit TestWaitClock(WaitSteps* steps) : m_steps(steps) {}
+    std::chrono::steady_clock::time_point Now() const override { return m_start + m_steps->Slept(); }
+    void Sleep(std::chrono::milliseconds time) const override
+    {
+        m_steps->slept += time.count();
+        if (!m_steps->hold)
+            return;
+        m_steps->held = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_steps->held && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
 private:
-    std::chrono::milliseconds* m_slept;
+    WaitSteps* m_steps;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+// Notes the texts that the progress window is given while it lives.
+class ProgressRecorder {
+public:
+    ProgressRecorder(HWND window, std::vector<CString>& texts)
+    {
+        if (const auto before = reinterpret_cast<WNDPROC>(GetWindowLongPtr(window, GWLP_WNDPROC)); before != &Record)
+            s_before = before;
+        s_texts = &texts;
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Record));
+    }
+    // The window may stay open with the run's last text; it no longer notes.
+    ~ProgressRecorder() { s_texts = nullptr; }
+
+private:
+    static LRESULT Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_APP_HELP_SET_TEXT && wParam != 0 && s_texts != nullptr)
+            s_texts->push_back(*reinterpret_cast<const CString*>(wParam));
+        return CallWindowProc(s_before, window, message, wParam, lParam);
+    }
+
+    static inline WNDPROC s_before = nullptr;
+    static inline std::vector<CString>* s_texts = nullptr;
 };
 
 class PrintExpTelegramerTest : public DocSchoolTest {
@@ -116,15 +167,7 @@ protected:
         m_set.m_telegramAttachImage = m_set.m_telegramAttachPdfXps = m_set.m_telegramAttachICalendar = false;
         m_set.m_telegramMessage = L"Hello [Name].";
     }
-    ~PrintExpTelegramerTest() override
-    {
-        // A run's window stays with its last text until the user closes it.
-        for (const HWND window : m_progressWindows)
-            if (::IsWindow(window))
-                ::DestroyWindow(window);
-        PumpThroughThread();
-        m_thread.m_mainWnd = nullptr;
-    }
+    ~PrintExpTelegramerTest() override { m_thread.m_mainWnd = nullptr; }
 
     CObjTeacher& AddTeacher(const wchar_t* id, const wchar_t* phone)
     {
@@ -146,24 +189,58 @@ protected:
         ASSERT_EQ(queuing.QueueMessage(pages, false), 1);
         ASSERT_TRUE(queuing.GetOutbox().ReplaceOutboxWithPreview());
     }
-    // A run until it ends, with short pauses and a test clock for the waits.
-    bool Run(std::chrono::milliseconds* slept = nullptr)
+    // A run until it ends, with short pauses and a test clock for the waits. With a step, the run is
+    // held at each step of a wait while the step runs on this thread; its true presses Stop.
+    bool Run(WaitSteps* steps = nullptr, const std::function<bool()>& step = nullptr)
     {
         m_main.calls = 0;
         auto sender = std::make_unique<CPrintExpTelegramer>(m_set);
         sender->SetPassPause(std::chrono::milliseconds(50));
-        if (slept != nullptr)
-            sender->SetWaitClock(std::make_unique<TestWaitClock>(slept));
+        if (steps != nullptr) {
+            steps->hold = step != nullptr;
+            sender->SetWaitClock(std::make_unique<TestWaitClock>(steps));
+        }
         if (!sender->StartSending(CRect(0, 0, 100, 100)))
             return false;
-        m_progressWindows.push_back(sender->GetProgressWindow());
-        sender.release();
+        m_progress = sender.release()->GetProgressWindow();
+        m_progressTexts.clear();
+        const ProgressRecorder recorder(m_progress, m_progressTexts);
+        // The run's start and end call the frame, and so does a stop.
+        int calls = 2;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
+        while (m_main.calls < calls && std::chrono::steady_clock::now() < deadline) {
+            if (steps != nullptr && steps->held) {
+                if (step() && calls == 2) {
+                    auto* const window = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(m_progress));
+                    EXPECT_NE(window, nullptr);
+                    if (window != nullptr)
+                        window->GetView()->SendAnswer(kTelegramStopAnswer);
+                    calls = 3;
+                }
+                steps->held = false;
+            }
             PumpThroughThread();
             Sleep(5);
         }
-        return m_main.calls >= 2;
+        // The window stays open with the run's last text until the user closes it; the texts posted
+        // to it go first.
+        PumpThroughThread();
+        if (::IsWindow(m_progress))
+            ::DestroyWindow(m_progress);
+        return m_main.calls >= calls;
+    }
+    // The third field of each text given to the progress window, a change at a time.
+    std::vector<CString> ProgressBodies() const
+    {
+        std::vector<CString> bodies;
+        for (const CString& markup : m_progressTexts) {
+            const int title = markup.Find(L"}+{");
+            const int body = title >= 0 ? markup.Find(L"}+{", title + 3) : -1;
+            const CString text = body >= 0 ? markup.Mid(body + 3, markup.Find(L'}', body + 3) - body - 3) : CString();
+            if (bodies.empty() || bodies.back() != text)
+                bodies.push_back(text);
+        }
+        return bodies;
     }
     bool InSent(const char* item) const
     {
@@ -175,7 +252,8 @@ protected:
     FileTestFolder m_folder;
     TelegramMainWindow m_main;
     COptExport m_set;
-    std::vector<HWND> m_progressWindows;
+    HWND m_progress = nullptr;
+    std::vector<CString> m_progressTexts;
 };
 
 TEST(TelegramBotApiTest, JsonFieldsAreMembersOfTheObjectRead)
@@ -194,7 +272,9 @@ TEST(TelegramBotApiTest, JsonFieldsAreMembersOfTheObjectRead)
 
 TEST(TelegramBotApiTest, ChatListLinesAreTrimmedAndNeedSomethingAfterTheirComma)
 {
-    const auto chats = ReadTelegramChatList("972541234567,123\r\n Class 7A ,-100456\r\nbad\r\nempty,\r\n@chan,@school_news");
+    const char answer[] = "972541234567,123\r\n Class 7A ,-100456\r\nbad\r\nempty,\r\n972541234567\0x,555\n"
+                          "@chan,@school_news";
+    const auto chats = ReadTelegramChatList(CStringA(answer, static_cast<int>(sizeof answer) - 1));
     ASSERT_EQ(chats.size(), 3u);
     EXPECT_EQ(chats[0].first, L"972541234567");
     EXPECT_EQ(chats[0].second, L"123");
@@ -429,13 +509,120 @@ TEST_F(PrintExpTelegramerTest, TooManyRequestsWaitsAsToldAndTheFourthInARowEndsT
                         c.retry + "\"}\n";
         bot.Write("refusals", refusals);
         Queue(ann, {});
-        std::chrono::milliseconds slept{0};
-        ASSERT_TRUE(Run(&slept));
+        WaitSteps steps;
+        ASSERT_TRUE(Run(&steps));
         EXPECT_TRUE(InSent("Ann"));
-        EXPECT_GE(slept, c.wait);
-        EXPECT_LT(slept, c.wait + std::chrono::milliseconds(250));
+        EXPECT_GE(steps.Slept(), c.wait);
+        EXPECT_LT(steps.Slept(), c.wait + std::chrono::milliseconds(250));
         // Four refusals in a row end a pass; the next pass sends the item.
         EXPECT_EQ(bot.Requests("telegramChats").size(), c.refusals > 3 ? 2u : 1u);
+    }
+}
+
+// The disk of a run killed while it waits between the photo and the document: the next run sends the
+// document alone.
+TEST_F(PrintExpTelegramerTest, ARunKilledBetweenTwoPartsLeavesWhatTheNextRunSkips)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    CObjTeacher& ann = AddTeacher(L"Ann", L"054-1234567");
+    const std::filesystem::path telegram = m_folder.Home() / "Telegram";
+    const std::filesystem::path killed = m_folder.Home() / "Killed";
+    {
+        FakeBot bot;
+        bot.Write("chats", "972541234567,123\n");
+        bot.Write("refusals", "sendDocument 429 {\"ok\":false,\"description\":\"Too Many Requests: retry after 1\"}\n");
+        Queue(ann, {"Plan.Png", "Notes.Pdf"});
+        WaitSteps steps;
+        ASSERT_TRUE(Run(&steps, [&] {
+            if (!std::filesystem::exists(killed))
+                std::filesystem::copy(telegram, killed, std::filesystem::copy_options::recursive);
+            return false;
+        }));
+        ASSERT_TRUE(InSent("Ann"));
+    }
+    std::filesystem::remove_all(telegram);
+    std::filesystem::rename(killed, telegram);
+    EXPECT_FALSE(std::filesystem::exists(telegram / "Outbox" / "Ann" / "Sent.Txt.new"));
+
+    FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(InSent("Ann"));
+    EXPECT_TRUE(bot.Requests("sendMessage").empty());
+    EXPECT_TRUE(bot.Requests("sendPhoto").empty());
+    const auto documents = bot.Requests("sendDocument");
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents[0]["parts"][1]["filename"], "Notes.pdf");
+}
+
+TEST_F(PrintExpTelegramerTest, TheWaitCountsDownItsSecondsInTheProgressWindow)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    bot.Write("refusals", "sendMessage 429 {\"ok\":false,\"description\":\"Too Many Requests: retry after 7\"}\n");
+    Queue(AddTeacher(L"Ann", L"054-1234567"), {});
+    WaitSteps steps;
+    ASSERT_TRUE(Run(&steps));
+    EXPECT_TRUE(InSent("Ann"));
+    const CString sending = L"Please wait while the messages are being sent.";
+    std::vector<CString> expected{sending};
+    for (int seconds = 9; seconds > 0; --seconds) {
+        CString text;
+        text.Format(L"Please wait to resume sending messages in %d seconds.", seconds);
+        expected.push_back(text);
+    }
+    expected.push_back(sending);
+    std::vector<CString> bodies = ProgressBodies();
+    ASSERT_GT(bodies.size(), expected.size());
+    bodies.resize(expected.size());
+    EXPECT_EQ(bodies, expected);
+}
+
+TEST_F(PrintExpTelegramerTest, StopDuringTheWaitEndsTheRunAtOnce)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    bot.Write("refusals", "sendMessage 429 {\"ok\":false,\"description\":\"Too Many Requests: retry after 35\"}\n");
+    Queue(AddTeacher(L"Ann", L"054-1234567"), {});
+    WaitSteps steps;
+    ASSERT_TRUE(Run(&steps, [&] { return steps.Slept() >= std::chrono::seconds(2); }));
+    EXPECT_EQ(steps.Slept(), std::chrono::seconds(2));
+    EXPECT_FALSE(InSent("Ann"));
+    EXPECT_EQ(bot.Requests("sendMessage").size(), 1u);
+    EXPECT_EQ(bot.Requests("telegramChats").size(), 1u);
+}
+
+// The relay's failure is the pass's "Internet Problem" section, without the token, and leaves the
+// items as they were.
+TEST_F(PrintExpTelegramerTest, ARelayThatFailsGivesTheInternetProblemSection)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    Queue(AddTeacher(L"Ann", L"054-1234567"), {});
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers);
+        std::unique_ptr<FakeBot> bot;
+        if (answers) {
+            bot = std::make_unique<FakeBot>();
+            bot->Write("refusals", "telegramChats 503 Down at /bot123:abc_DEF-9/\n");
+        }
+        CPrintExpTelegramer sender(m_set);
+        CStringArray items;
+        items.Add(L"Ann");
+        CString notSubscribed;
+        EXPECT_FALSE(sender.FetchChats(items, &notSubscribed));
+        ASSERT_EQ(items.GetSize(), 1);
+        EXPECT_EQ(items[0], L"Ann");
+        EXPECT_TRUE(notSubscribed.IsEmpty());
+        const CString& lines = sender.GetErrorLines();
+        EXPECT_EQ(lines.Left(24), L"|{}+{Internet Problem}+{") << CStringA(lines);
+        EXPECT_EQ(lines.Right(1), L"}");
+        EXPECT_GT(lines.GetLength(), 25);
+        EXPECT_LT(lines.Find(CString(kToken)), 0) << CStringA(lines);
+        if (answers) {
+            EXPECT_GE(lines.Find(L"Down at /bot***/"), 0) << CStringA(lines);
+        }
     }
 }
 
