@@ -4,6 +4,7 @@
 
 #include "views/panes/properties/VantorPropertyEdits.h"
 
+#include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataObjStrs.h"
@@ -92,6 +93,11 @@ void CVantorPropertyEdits::ApplyActivityResources(CEditRun& run)
                 CDataObjs refs = value.GetRefs();
                 refs.SetFlags(static_cast<WORD>(refs.GetFlags() & ~kTagOpenForCells));
                 run.document.SetActivityRefs(activity->m_selfRef, kind, refs, false, false);
+                // The changed activity's cells are out of the timetable until they are placed again,
+                // and the next activity is allocated against them.
+                CSchedUndoDepth* open = run.document.GetUndo().GetOpenStepRecord();
+                if (allocate && open != nullptr)
+                    run.document.ReplaceActivityCells(*open);
             }
         }
     }

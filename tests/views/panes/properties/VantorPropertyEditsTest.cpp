@@ -398,6 +398,36 @@ TEST_F(PropertyEditsTest, ASubjectsNameAndCodeComeTogetherFromTheDictionary)
     EXPECT_EQ(room.m_strShortName, L"R");
 }
 
+TEST_F(PropertyEditsTest, TwoAllocationPassesServeTheActivitiesOfOneCandidateFirst)
+{
+    CObj& first = AddObject(kKindRoom, L"R1");
+    CObj& second = AddObject(kKindRoom, L"R2");
+    auto& lab = AddObject<CObjSubject>(kKindSubject, L"Lab");
+    lab.m_rooms = Refs({&first});
+    CDataObjs open;
+    open.SetFlags(CObjActivity::kListChoice);
+    // At the same time: one that any room suits, before one that only the first room suits.
+    CObjActivity& any = AddActivity(L"A");
+    CObjActivity& onlyOne = AddActivity(L"L", {&lab});
+    for (CObjActivity* activity : {&any, &onlyOne}) {
+        activity->ApplyRefs(kKindRoom, open);
+        Place(*activity, 480, 525);
+    }
+    const std::string before = Snapshot();
+    // Taken in the selection's order, or each against rooms the ones before hold in the open step
+    // without seeing them, the first room would go twice and the step be taken back.
+    const CCtrlTreeChoices checked = Checked({}, 0x60);
+    ASSERT_TRUE(Apply(ChoicesEdit(kPropActivityTeachers + kKindRoom, kKindActivity, checked), Refs({&any, &onlyOne})));
+    EXPECT_TRUE(SameObjects(onlyOne.GetRefs(kKindRoom), Refs({&first})));
+    EXPECT_TRUE(SameObjects(any.GetRefs(kKindRoom), Refs({&second})));
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    const CSchedCellPtr cells = CellsOf(second);
+    ASSERT_EQ(cells.GetCount(true), 1);
+    EXPECT_EQ(cells.GetFirst()->m_activity.m_pObj, &any);
+    m_document->GetUndo().UndoLastStep();
+    ExpectSameState(Snapshot(), before, "undone");
+}
+
 TEST_F(PropertyEditsTest, ALongRunShowsItsProgressOnTheMainFrameAndClosesIt)
 {
     std::vector<CObj*> rooms;
