@@ -1,29 +1,31 @@
 #pragma once
-// The progress of a run of an edit over a selection: a frame on the main frame's progress bar opens
-// only once the run has lasted 500 ms, with the objects still to do as its steps, and then steps
-// once per object; it closes with the run.
+// The progress of a run of an edit over a selection, on the main frame's progress bar: it shows only
+// once the run has lasted half a second, with the objects still to do as its steps, and closes with
+// the run.
 
+#include "foundation/threads/UtilProgressDelayed.h"
 #include "platform/mfc/values/String.h"
-#include "platform/win/BaseTypes.h"
+#include "platform/ui/WindowTypes.h"
 
 class CVantorPropertyEditHost;
 
 class CVantorPropertyEditProgress {
 public:
-    // Notes the start of the run.
+    // Without a host or its main frame there is nothing to show.
     CVantorPropertyEditProgress(CVantorPropertyEditHost* host, const CString& text);
-    ~CVantorPropertyEditProgress();
-    CVantorPropertyEditProgress(const CVantorPropertyEditProgress&) = delete;
-    CVantorPropertyEditProgress& operator=(const CVantorPropertyEditProgress&) = delete;
 
     // At each object, with the objects still to do counting the current one.
-    void Step(int remaining);
+    void Step(int remaining) { m_progress.Step(remaining, m_text); }
 
 private:
-    static constexpr DWORD kDelay = 500;
+    struct CWindows {
+        bool found = false;
+        HWND bar = nullptr;
+        HWND text = nullptr;
+    };
+    static CWindows FindWindows(CVantorPropertyEditHost* host);
 
-    CVantorPropertyEditHost* m_host;
+    CWindows m_windows;
     CString m_text;
-    DWORD m_start;
-    bool m_open = false;
+    CUtilProgressDelayed m_progress;
 };

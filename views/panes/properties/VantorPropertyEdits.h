@@ -107,8 +107,9 @@ private:
     // In the daily changes the cells' activities are edited through the day's change copies.
     static void MakeDailyChangeSelection(CEditRun& run);
     CObjProperty ParseValue(const CEditRun& run, const CString& text, const CObjPropertyInfo* info) const;
-    // The new-set placeholder in the value or the added entries becomes a set made by the view.
-    CObj* ReplaceNewSet(CObj& first, CObjProperty& value, CListDelta& delta) const;
+    // The new-set placeholder in the value or the added entries becomes a set made by the view; false
+    // when it stands there and no set was made.
+    bool ReplaceNewSet(CObj& first, CObjProperty& value, CListDelta& delta, CObj*& newSet) const;
 
     // Activities' resources and amounts (VantorPropertyEditsActivities.cpp).
     void ApplyActivityResources(CEditRun& run);

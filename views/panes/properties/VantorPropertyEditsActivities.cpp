@@ -4,6 +4,7 @@
 
 #include "views/panes/properties/VantorPropertyEdits.h"
 
+#include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataObjStrs.h"
@@ -57,39 +58,47 @@ void CVantorPropertyEdits::ApplyActivityResources(CEditRun& run)
     const int passes = (tag & kTagPerObject) != 0 ? 2 : 1;
     const bool allocate = (tag & kTagAllocate) != 0;
     CDataObjs visited;
-    CVantorPropertyEditProgress progress(m_host, GetPhrase(allocate ? phrases::kAllocatingResources
-                                                                     : phrases::kModifyingActivities));
     const int count = run.selection.GetCount();
-    for (int pass = 0; pass < passes; ++pass) {
-        const bool firstOfTwo = passes == 2 && pass == 0;
-        for (int i = 0; i < count; ++i) {
-            progress.Step(passes * count - (pass * count + i));
-            auto* activity = dynamic_cast<CObjActivity*>(run.selection.GetPtrAt(i)->m_pObj);
-            if (activity == nullptr || activity->m_kind != kKindActivity)
-                continue;
-            if (pass == 1 && visited.Find(activity->m_selfRef) >= 0)
-                continue;
-            CObjProperty value;
-            if (allocate) {
-                const CDataObjs allocated = run.document.AllocateForActivity(*activity, kind, firstOfTwo);
-                if (allocated.IsEmpty())
+    // The frame closes before the step ends.
+    {
+        CVantorPropertyEditProgress progress(m_host, GetPhrase(allocate ? phrases::kAllocatingResources
+                                                                         : phrases::kModifyingActivities));
+        for (int pass = 0; pass < passes; ++pass) {
+            const bool firstOfTwo = passes == 2 && pass == 0;
+            for (int i = 0; i < count; ++i) {
+                progress.Step(passes * count - (pass * count + i));
+                auto* activity = dynamic_cast<CObjActivity*>(run.selection.GetPtrAt(i)->m_pObj);
+                if (activity == nullptr || activity->m_kind != kKindActivity)
                     continue;
-                activity->GetPropertyValue(value, propId);
-                value.SetRefs(allocated);
-                if (firstOfTwo)
-                    visited.Add(activity->m_selfRef);
-            } else if (delta.used) {
-                CObjProperty own;
-                activity->GetPropertyValue(own, propId);
-                value = ApplyDelta(own, delta);
-            } else {
-                value = chosen;
+                if (pass == 1 && visited.Find(activity->m_selfRef) >= 0)
+                    continue;
+                CObjProperty value;
+                if (allocate) {
+                    const CDataObjs allocated = run.document.AllocateForActivity(*activity, kind, firstOfTwo);
+                    if (allocated.IsEmpty())
+                        continue;
+                    activity->GetPropertyValue(value, propId);
+                    value.SetRefs(allocated);
+                    if (firstOfTwo)
+                        visited.Add(activity->m_selfRef);
+                } else if (delta.used) {
+                    CObjProperty own;
+                    activity->GetPropertyValue(own, propId);
+                    value = ApplyDelta(own, delta);
+                } else {
+                    value = chosen;
+                }
+                if (value.GetValueType() != PROP_TYPE_OBJS)
+                    continue;
+                CDataObjs refs = value.GetRefs();
+                refs.SetFlags(static_cast<WORD>(refs.GetFlags() & ~kTagOpenForCells));
+                run.document.SetActivityRefs(activity->m_selfRef, kind, refs, false, false);
+                // The changed activity's cells are out of the timetable until they are placed again,
+                // and the next activity is allocated against them.
+                CSchedUndoDepth* open = run.document.GetUndo().GetOpenStepRecord();
+                if (allocate && open != nullptr)
+                    run.document.ReplaceActivityCells(*open);
             }
-            if (value.GetValueType() != PROP_TYPE_OBJS)
-                continue;
-            CDataObjs refs = value.GetRefs();
-            refs.SetFlags(static_cast<WORD>(refs.GetFlags() & ~kTagOpenForCells));
-            run.document.SetActivityRefs(activity->m_selfRef, kind, refs, false, false);
         }
     }
     Finish(run, step);

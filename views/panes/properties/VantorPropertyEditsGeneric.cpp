@@ -133,8 +133,13 @@ void CVantorPropertyEdits::ApplyGeneric(CEditRun& run)
             shift = IntOf(value) - IntOf(*shown);
         }
     }
-    CObj* newSet = propId == kPropActivitySet && first->m_kind == kKindActivity ? ReplaceNewSet(*first, value, delta)
-                                                                                : nullptr;
+    CObj* newSet = nullptr;
+    if (propId == kPropActivitySet && first->m_kind == kKindActivity && !ReplaceNewSet(*first, value, delta, newSet)) {
+        // Without the new set the activities would only leave theirs.
+        run.refused = true;
+        Finish(run, step);
+        return;
+    }
     WORD tag = 0;
     if ((propId == kPropGroupStudents || propId == kPropGroupTeachers) && edit.participateInAll.has_value())
         tag = *edit.participateInAll ? 1 : 2;
@@ -283,7 +288,7 @@ CObjProperty CVantorPropertyEdits::ParseValue(const CEditRun& run, const CString
     return CObjProperty(propId, nullptr);
 }
 
-CObj* CVantorPropertyEdits::ReplaceNewSet(CObj& first, CObjProperty& value, CListDelta& delta) const
+bool CVantorPropertyEdits::ReplaceNewSet(CObj& first, CObjProperty& value, CListDelta& delta, CObj*& newSet) const
 {
     const auto* activities = dynamic_cast<const CObjsActivities*>(first.GetObjs(kKindActivity));
     CObj* placeholder = activities != nullptr ? activities->m_pNewSet : nullptr;
@@ -293,19 +298,17 @@ CObj* CVantorPropertyEdits::ReplaceNewSet(CObj& first, CObjProperty& value, CLis
         return list != nullptr && list->Find(placeholder->m_selfRef) >= 0;
     };
     if (placeholder == nullptr || (!holds(chosen) && !holds(added)))
-        return nullptr;
-    for (CDataObjs* list : {chosen, added}) {
-        if (list != nullptr)
-            list->Remove(placeholder->m_selfRef);
-    }
+        return true;
     const CDataObj parent = first.GetParent();
     CObj* container = parent.m_pObj != nullptr ? parent.m_pObj->GetParent().m_pObj : nullptr;
-    CObj* set = m_host != nullptr ? m_host->CreateNewSet(container) : nullptr;
-    if (set == nullptr)
-        return nullptr;
+    newSet = m_host != nullptr ? m_host->CreateNewSet(container) : nullptr;
+    if (newSet == nullptr)
+        return false;
     for (CDataObjs* list : {chosen, added}) {
-        if (list != nullptr)
-            list->Add(set->m_selfRef);
+        if (list != nullptr) {
+            list->Remove(placeholder->m_selfRef);
+            list->Add(newSet->m_selfRef);
+        }
     }
-    return set;
+    return true;
 }

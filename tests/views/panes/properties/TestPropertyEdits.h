@@ -1,13 +1,17 @@
 #pragma once
-// The properties pane's edits over a document of the document tests, with a host that records what
-// the edits ask of the windows.
+// The properties pane's edits over a document of the document tests, whose activities offer the
+// placeholder of a new set as a loaded file's do, with a host that records what the edits ask of the
+// windows.
 
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataObjs.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
+#include "model/ObjSet.h"
+#include "model/collections/ObjsActivities.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocEdits.h"
+#include "tests/foundation/threads/TestProgressWindows.h"
 #include "views/panes/properties/VantorPropertyEditHost.h"
 #include "views/panes/properties/VantorPropertyEditInput.h"
 #include "views/panes/properties/VantorPropertyEdits.h"
@@ -27,21 +31,39 @@ public:
     };
 
     int GetScheduleMode() override { return scheduleMode; }
-    CObj* CreateNewSet(CObj* /*container*/) override { return newSet; }
+    CObj* CreateNewSet(CObj* container) override
+    {
+        newSetContainers.push_back(container);
+        return newSet;
+    }
     void GoToActivityRow(CObj* object) override { focusedRows.push_back(object); }
     void SelectActivityRow(CObj* object, bool /*notify*/) override { selectedRows.push_back(object); }
-    bool GetProgressWindows(HWND& /*bar*/, HWND& /*text*/) override { return false; }
+    bool GetProgressWindows(HWND& bar, HWND& text) override
+    {
+        if (progress == nullptr)
+            return false;
+        bar = progress->Bar();
+        text = progress->Text();
+        return true;
+    }
     void ShowTip(const CString& title, const CString& text, const RECT& anchor, int milliseconds) override
     {
         tips.push_back({title, text, anchor, milliseconds});
     }
-    bool ShowsCells(const CSchedCellPtr& cells, const CSchedBrowse* /*browse*/) override { return !cells.IsEmpty(); }
+    bool ShowsCells(const CSchedCellPtr& cells, const CSchedBrowse* /*browse*/) override
+    {
+        return showsCells && !cells.IsEmpty();
+    }
     void SelectCells(const CSchedCellPtr& cells) override { selectedCells.push_back(cells.GetCount(true)); }
     void ShowFirstTab() override { ++firstTabShown; }
     void RefreshProperties() override { ++refreshes; }
 
     int scheduleMode = 0;
     CObj* newSet = nullptr;
+    std::vector<CObj*> newSetContainers;
+    bool showsCells = true;
+    // The main frame's progress controls; none without.
+    TestProgressWindows* progress = nullptr;
     std::vector<CObj*> focusedRows;
     std::vector<CObj*> selectedRows;
     std::vector<Tip> tips;
@@ -52,7 +74,20 @@ public:
 
 class PropertyEditsTest : public DocEditsTest {
 protected:
-    PropertyEditsTest() { m_edits.SetHost(&m_host); }
+    PropertyEditsTest()
+    {
+        m_edits.SetHost(&m_host);
+        auto& activities = dynamic_cast<CObjsActivities&>(*School().GetObjs(kKindActivity));
+        auto* placeholder = new CObjSet();
+        placeholder->m_strId = L"_newset_";
+        activities.m_sets.Add(placeholder, true, nullptr, true);
+        activities.m_pNewSet = placeholder;
+    }
+
+    CObj& NewSetPlaceholder()
+    {
+        return *dynamic_cast<CObjsActivities&>(*School().GetObjs(kKindActivity)).m_pNewSet;
+    }
 
     static CDataObjs Refs(std::initializer_list<CObj*> objects)
     {

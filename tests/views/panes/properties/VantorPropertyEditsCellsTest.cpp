@@ -5,7 +5,10 @@
 #include "schedule/browse/SchedPropBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
+#include "platform/mfc/WinApp.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/views/panes/properties/TestPropertyEdits.h"
+#include "views/panes/properties/VantorPropertyRows.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +300,62 @@ TEST_F(PropertyEditsCellsTest, ARoomPerCellIsAssignedOrAllocatedToTheEmptyCellsO
         EXPECT_FALSE(cells.GetFirst()->m_next->GetObjects(kKindRoom).IsEmpty()) << index;
         // The pane's selection shows the cells that were edited.
         EXPECT_EQ(record.m_cells.GetCount(true), c.edited) << index;
+    }
+}
+
+TEST_F(PropertyEditsCellsTest, ChoicesOfCellsTellHowManyCellsWereAdded)
+{
+    CWinApp app{L"PropertyEditsCellsTest"};
+    const EnglishVocabulary english{app};
+    CObj& first = AddObject(kKindRoom, L"R1");
+    CObj& second = AddObject(kKindRoom, L"R2");
+    const struct {
+        const char* what;
+        int cells;
+        bool shown;  // the view shows the cells
+        bool inStep;  // an outer step is open
+        const wchar_t* tip;  // none: empty
+    } cases[] = {
+        {"one cell", 1, true, false, L"Added 1 cell."},
+        {"two cells", 2, true, false, L"Added 2 cells."},
+        {"cells the view does not show", 2, false, false, L""},
+        {"inside an outer step", 2, true, true, L""},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        CString id;
+        id.Format(L"X%d", index);
+        CObjActivity& activity = AddActivity(id);
+        CDataObjs rooms = Refs({&first, &second});
+        rooms.SetFlags(CObjActivity::kListChoice);
+        activity.ApplyRefs(kKindRoom, rooms);
+        for (int k = 0; k < c.cells; ++k)
+            Place(activity, 480 + 240 * index + 60 * k, 525 + 240 * index + 60 * k);
+        m_host.tips.clear();
+        m_host.showsCells = c.shown;
+        if (c.inStep) {
+            ASSERT_TRUE(BeginStep());
+        }
+        const CCtrlTreeChoices checked = Checked({&second});
+        CVantorPropertyEditInput edit =
+            CellsEdit(ChoicesEdit(property_rows::kCellChosenFirst + kKindRoom, kKindCell, checked), activity);
+        ASSERT_TRUE(Apply(edit, CDataObjs())) << c.what;
+        if (c.inStep) {
+            ASSERT_TRUE(m_document->GetUndo().EndStep());
+        }
+        const CSchedCellPtr cells = CellsOf(activity);
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            EXPECT_TRUE(SameObjects(cell->GetChoices(kKindRoom), Refs({&second}))) << c.what;
+        if (*c.tip == 0) {
+            EXPECT_TRUE(m_host.tips.empty()) << c.what;
+        } else {
+            ASSERT_EQ(m_host.tips.size(), 1U) << c.what;
+            EXPECT_EQ(m_host.tips[0].text, c.tip) << c.what;
+            EXPECT_EQ(m_host.tips[0].title, L"") << c.what;
+            EXPECT_EQ(m_host.tips[0].milliseconds, 2000) << c.what;
+            EXPECT_EQ(m_host.tips[0].anchor.top, 20) << c.what;
+        }
+        ++index;
     }
 }
 

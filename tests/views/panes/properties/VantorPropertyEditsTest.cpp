@@ -7,6 +7,8 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
+#include "model/ObjSubject.h"
+#include "platform/ui/messages/MessageClock.h"
 #include "tests/views/panes/properties/TestPropertyEdits.h"
 #include "platform/ui/windows/WindowLifetime.h"
 #include "schedule/browse/SchedPropBrowse.h"
@@ -15,10 +17,27 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace test {
 namespace {
 
 using PropertyValuesTest = PropertyEditsTest;
+
+// A clock that moves on each time it is read, so that a run over a few objects lasts long.
+class RunningClock final : public MessageClock {
+public:
+    explicit RunningClock(DWORD perRead) : m_perRead(perRead) { MessageClock::Use(this); }
+    ~RunningClock() override { MessageClock::Use(nullptr); }
+    RunningClock(const RunningClock&) = delete;
+    RunningClock& operator=(const RunningClock&) = delete;
+
+    DWORD Now() const override { return m_now += m_perRead; }
+
+private:
+    DWORD m_perRead;
+    mutable std::atomic<DWORD> m_now{5000};
+};
 
 TEST_F(PropertyValuesTest, ListsUniteAndSingleValuesShowOnlyWhenAllAgree)
 {
@@ -291,6 +310,182 @@ TEST_F(PropertyEditsTest, AQuantityPerEmployerIsAddedOrReplaced)
     type(L"Acme", L"5");
     EXPECT_EQ(quantityOf(L"Acme"), 5);
     EXPECT_EQ(quantityOf(L"Beta"), 2);
+}
+
+TEST_F(PropertyEditsTest, TheNewSetEntryPutsTheActivityIntoASetMadeByTheView)
+{
+    CObjSet& old = AddSet(L"S");
+    CObjActivity& loose = AddActivity(L"X");
+    CObjActivity& member = AddActivity(L"Y", {}, &old);
+    CObjSet& made = AddSet(L"N");
+    const CCtrlTreeChoices checked = Checked({&NewSetPlaceholder()});
+    const struct {
+        CObjActivity* activity;
+        CObj* container;  // of the set the activity is in; null: the institution
+    } cases[] = {{&loose, nullptr}, {&member, old.GetParent().m_pObj}};
+    for (const auto& c : cases) {
+        m_host.newSet = &made;
+        m_host.focusedRows.clear();
+        m_host.newSetContainers.clear();
+        ASSERT_TRUE(Apply(ChoicesEdit(kPropActivitySet, kKindActivity, checked), Refs({c.activity})));
+        EXPECT_TRUE(SameObjects(*c.activity->GetParents(), Refs({&made}))) << static_cast<LPCTSTR>(c.activity->m_strId);
+        EXPECT_EQ(m_host.newSetContainers, std::vector<CObj*>{c.container});
+        EXPECT_EQ(m_host.focusedRows, std::vector<CObj*>{&made});
+    }
+    EXPECT_EQ(NewSetPlaceholder().GetChildren()->GetCount(), 0);
+}
+
+TEST_F(PropertyEditsTest, TheNewSetEntryWithoutASetMadeChangesNothing)
+{
+    CObjSet& old = AddSet(L"S");
+    CObjActivity& member = AddActivity(L"Y", {}, &old);
+    const std::string before = Snapshot();
+    const CCtrlTreeChoices checked = Checked({&NewSetPlaceholder()});
+    EXPECT_FALSE(Apply(ChoicesEdit(kPropActivitySet, kKindActivity, checked), Refs({&member})));
+    m_edits.SetHost(nullptr);
+    EXPECT_FALSE(Apply(ChoicesEdit(kPropActivitySet, kKindActivity, checked), Refs({&member})));
+    ExpectSameState(Snapshot(), before, "no set made");
+    EXPECT_TRUE(SameObjects(*member.GetParents(), Refs({&old})));
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+}
+
+TEST_F(PropertyEditsTest, ASubjectsNameAndCodeComeTogetherFromTheDictionary)
+{
+    const struct {
+        int propId;
+        const wchar_t* text;  // what the row's editor holds
+        const wchar_t* secondName;
+        const wchar_t* secondCode;
+    } cases[] = {
+        {kPropName, L"Mathematics", L"Mathematics", L"B"},
+        {kPropShortName, L"Mathematics", L"B", L"MA"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        CString id;
+        id.Format(L"%d", index++);
+        CObj& first = AddObject(kKindSubject, L"A" + id);
+        CObj& second = AddObject(kKindSubject, L"B" + id);
+        first.m_strShortName = L"A";
+        second.m_strName = L"B";
+        second.m_strShortName = L"B";
+        const std::string before = Snapshot();
+        const CCtrlTreeChoices entry = Checked({});
+        CVantorPropertyEditInput edit = ChoicesEdit(c.propId, kKindSubject, entry);
+        edit.text = c.text;
+        edit.dictionaryName = CString(L"Mathematics");
+        edit.dictionaryCode = L"MA";
+        ASSERT_TRUE(Apply(edit, Refs({&first, &second}))) << index;
+        EXPECT_EQ(first.m_strName, L"Mathematics") << index;
+        EXPECT_EQ(first.m_strShortName, L"MA") << index;
+        EXPECT_EQ(second.m_strName, c.secondName) << index;
+        EXPECT_EQ(second.m_strShortName, c.secondCode) << index;
+        // Both of the first subject's texts are undone with the edit.
+        m_document->GetUndo().UndoLastStep();
+        ExpectSameState(Snapshot(), before, "undone");
+    }
+
+    // Another kind takes the text alone.
+    CObj& room = AddObject(kKindRoom, L"R");
+    room.m_strShortName = L"R";
+    const CCtrlTreeChoices entry = Checked({});
+    CVantorPropertyEditInput edit = ChoicesEdit(kPropName, kKindRoom, entry);
+    edit.text = L"Lab";
+    edit.dictionaryName = CString(L"Mathematics");
+    edit.dictionaryCode = L"MA";
+    ASSERT_TRUE(Apply(edit, Refs({&room})));
+    EXPECT_EQ(room.m_strName, L"Lab");
+    EXPECT_EQ(room.m_strShortName, L"R");
+}
+
+TEST_F(PropertyEditsTest, TwoAllocationPassesServeTheActivitiesOfOneCandidateFirst)
+{
+    CObj& first = AddObject(kKindRoom, L"R1");
+    CObj& second = AddObject(kKindRoom, L"R2");
+    auto& lab = AddObject<CObjSubject>(kKindSubject, L"Lab");
+    lab.m_rooms = Refs({&first});
+    CDataObjs open;
+    open.SetFlags(CObjActivity::kListChoice);
+    // At the same time: one that any room suits, before one that only the first room suits.
+    CObjActivity& any = AddActivity(L"A");
+    CObjActivity& onlyOne = AddActivity(L"L", {&lab});
+    for (CObjActivity* activity : {&any, &onlyOne}) {
+        activity->ApplyRefs(kKindRoom, open);
+        Place(*activity, 480, 525);
+    }
+    const std::string before = Snapshot();
+    // Taken in the selection's order, or each against rooms the ones before hold in the open step
+    // without seeing them, the first room would go twice and the step be taken back.
+    const CCtrlTreeChoices checked = Checked({}, 0x60);
+    ASSERT_TRUE(Apply(ChoicesEdit(kPropActivityTeachers + kKindRoom, kKindActivity, checked), Refs({&any, &onlyOne})));
+    EXPECT_TRUE(SameObjects(onlyOne.GetRefs(kKindRoom), Refs({&first})));
+    EXPECT_TRUE(SameObjects(any.GetRefs(kKindRoom), Refs({&second})));
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    const CSchedCellPtr cells = CellsOf(second);
+    ASSERT_EQ(cells.GetCount(true), 1);
+    EXPECT_EQ(cells.GetFirst()->m_activity.m_pObj, &any);
+    m_document->GetUndo().UndoLastStep();
+    ExpectSameState(Snapshot(), before, "undone");
+}
+
+TEST_F(PropertyEditsTest, ALongRunShowsItsProgressOnTheMainFrameAndClosesIt)
+{
+    std::vector<CObj*> rooms;
+    for (const wchar_t* id : {L"R1", L"R2", L"R3", L"R4"})
+        rooms.push_back(&AddObject(kKindRoom, id));
+    CDataObjs selection;
+    for (CObj* room : rooms)
+        selection.Add(room->m_selfRef);
+    const CString caption = School().GetObjs(kKindRoom)->m_infos.Find(kPropRoomMaxStudents)->GetCaption().GetText();
+    const struct {
+        const char* what;
+        DWORD perRead;
+        bool mainFrame;
+        bool shown;
+    } cases[] = {
+        {"a quick run", 1, true, false},
+        {"a run past half a second", 200, true, true},
+        {"without a main frame", 200, false, false},
+    };
+    for (const auto& c : cases) {
+        TestProgressWindows windows;
+        m_host.progress = c.mainFrame ? &windows : nullptr;
+        {
+            RunningClock clock(c.perRead);
+            ASSERT_TRUE(Apply(TextEdit(kPropRoomMaxStudents, kKindRoom, L"9"), selection)) << c.what;
+        }
+        m_host.progress = nullptr;
+        EXPECT_EQ(!windows.positions.empty(), c.shown) << c.what;
+        if (c.shown) {
+            ASSERT_FALSE(windows.texts.empty());
+            EXPECT_EQ(windows.texts.front(), caption) << c.what;
+        }
+        EXPECT_FALSE(IsProgressActive()) << c.what;
+        EXPECT_EQ(IntOf(*rooms.back(), kPropRoomMaxStudents), 9) << c.what;
+    }
+
+    // The activities' resources tell what they do.
+    CObj& teacher = AddObject(kKindTeacher, L"T");
+    CDataObjs activities;
+    for (const wchar_t* id : {L"X", L"Y", L"Z"})
+        activities.Add(AddActivity(id).m_selfRef);
+    const struct {
+        WORD tag;
+        UINT phrase;
+    } resourceCases[] = {{1, 5766}, {0x20, 5900}, {0x40, 5900}};
+    for (const auto& c : resourceCases) {
+        TestProgressWindows windows;
+        m_host.progress = &windows;
+        {
+            RunningClock clock(200);
+            const CCtrlTreeChoices checked = Checked({&teacher}, c.tag);
+            ASSERT_TRUE(Apply(ChoicesEdit(kPropActivityTeachers, kKindActivity, checked), activities)) << c.tag;
+        }
+        m_host.progress = nullptr;
+        ASSERT_FALSE(windows.texts.empty()) << c.tag;
+        EXPECT_EQ(windows.texts.front(), GetPhrase(c.phrase)) << c.tag;
+        EXPECT_FALSE(IsProgressActive()) << c.tag;
+    }
 }
 
 TEST_F(PropertyEditsTest, AStepThatCannotBeginRefusesTheEditAndChangesNothing)
