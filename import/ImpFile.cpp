@@ -4,9 +4,13 @@
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilPath.h"
+#include "import/ImpAccessDatabase.h"
 #include "import/ImpPreviewHost.h"
 #include "import/ImpTextLineSplitter.h"
 #include "import/ImpXmlOutline.h"
+#include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRecordset.h"
+#include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/files/FileException.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -24,6 +28,38 @@ constexpr UINT kPhraseTotal = 3514;
 constexpr UINT kPhraseReadingLine = 5749;
 constexpr UINT kPhraseReadingFile = 5752;
 constexpr UINT kPhraseLoadingWebPage = 5753;
+
+// A table's attributes that keep it out of the preview: a system or a hidden table.
+constexpr long kAccessHiddenTables = static_cast<long>(0x80000003);
+
+// A column of a table: the column in the high half, the table in the low half.
+DWORD AccessFieldKey(int table, int column)
+{
+    return (static_cast<DWORD>(column) << 16) | static_cast<DWORD>(table & 0xFFFF);
+}
+
+// Integers and text are sampled; dates, numbers with a fraction, currency, truth values and nulls are not.
+CString AccessValueText(const COleVariant& value)
+{
+    CString text;
+    switch (value.vt) {
+    case VT_I2:
+        text.Format(L"%d", static_cast<int>(value.iVal));
+        break;
+    case VT_UI1:
+        text.Format(L"%d", static_cast<int>(value.bVal));
+        break;
+    case VT_I4:
+        text.Format(L"%ld", static_cast<long>(value.lVal));
+        break;
+    case VT_BSTR:
+        text = value.bstrVal.c_str();
+        break;
+    default:
+        break;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -52,6 +88,8 @@ void CImpFile::Read(const CString& path, int type, bool fetched)
         ReadText(path, fetched);
     else if (type == kImpSourceXml)
         ReadXml(path, fetched);
+    else if (type == kImpSourceAccess)
+        ReadAccess(path);
     Finish();
 }
 
@@ -149,6 +187,80 @@ void CImpFile::ReadXml(const CString& path, bool fetched)
         parser.parse_file(path, CDataXml::parse_keep_options);
     }
     xml_import_outline(*this).Traverse(parser.document_node());
+}
+
+void CImpFile::ReadAccess(const CString& path)
+{
+    CDaoDatabase* database = nullptr;
+    if (OpenAccessDatabase(database, path, true) != kAccessOpened)
+        return;
+    std::map<DWORD, CDataTreeNode*> items;
+    std::map<DWORD, int> counts;
+    const int tables = database->GetTableDefCount();
+    for (int table = 0; table < tables; ++table)
+        ReadAccessTable(database, table, items, counts);
+    CloseAccessDatabase(database);
+    for (const auto& [key, count] : counts) {
+        const auto item = items.find(key);
+        if (count == 0 || item == items.end())
+            continue;
+        CDataTreeItem& column = item->second->GetItem();
+        column.SetCellBold(true, 0);
+        column.SetCellEditKind(true, kMappingEditKind, 1);
+        CString text;
+        text.Format(L"%s: %d.", GetPhrase(kPhraseTotal), count);
+        CDataTreeItem& total = AddValueRow(item->second, text)->GetItem();
+        total.SetCellColor(kSourceColor, 0);
+        total.SetCellBold(true, 0);
+    }
+}
+
+void CImpFile::ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD, CDataTreeNode*>& items,
+    std::map<DWORD, int>& counts)
+{
+    CDaoTableDefInfo info;
+    if (!GetAccessTableInfo(database, info, table, true) || (info.m_lAttributes & kAccessHiddenTables) != 0)
+        return;
+    CDaoTableDef* opened = nullptr;
+    if (!OpenAccessTableDef(database, opened, info.m_strName))
+        return;
+    const std::unique_ptr<CDaoTableDef> tableDef(opened);
+    const int columns = tableDef->GetFieldCount();
+    CDataTreeNode* tableItem = m_tree.InsertItem(info.m_strName, m_root, nullptr, nullptr, false);
+    for (int column = 0; column < columns; ++column) {
+        CDaoFieldInfo field;
+        if (!GetAccessFieldInfo(tableDef.get(), field, column, true))
+            continue;
+        const DWORD key = AccessFieldKey(table, column);
+        CDataTreeNode* item = m_tree.InsertItem(field.m_strName, tableItem, nullptr, nullptr, false);
+        items[key] = item;
+        CString id;
+        id.Format(L"%d", static_cast<int>(key));
+        m_previewFields[item] = std::make_unique<CImpField>(id, field.m_strName, column, 0);
+    }
+    try {
+        CDaoRecordset records(database);
+        for (records.Open(tableDef.get()); !records.IsEOF(); records.MoveNext()) {
+            for (int column = 0; column < columns; ++column) {
+                CString text = AccessValueText(records.GetFieldValue(column));
+                text.Trim();
+                if (text.IsEmpty())
+                    continue;
+                const DWORD key = AccessFieldKey(table, column);
+                int& count = counts[key];
+                const auto item = items.find(key);
+                if (item != items.end() && count <= kSampleCount)
+                    AddValueRow(item->second, count < kSampleCount ? text : CString(L"..."));
+                ++count;
+            }
+            if (m_host != nullptr)
+                m_host->StepIndefiniteProgress();
+        }
+    } catch (CDaoException* error) {
+        // A table whose records cannot be read keeps the samples read so far.
+        AfxMessageBox(error->m_pErrorInfo->m_strDescription, MB_OK);
+        error->Delete();
+    }
 }
 
 void CImpFile::PreviewValue(int column, const CString& value)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDaoDatabase;
 class CDataMemoryFiles;
 class CImpFiles;
 class CImpPreviewHost;
@@ -56,6 +57,8 @@ public:
     // From the document given, or without one from the current document's part "import"; a document
     // without a root changes nothing.
     void ReadSettingsXml(const CDataMemoryXml* in);
+    // Every column of the database's visible tables is a field, keyed (column << 16) | table.
+    void ReadAccess(const CString& path);
 
     CDataTreeNode* GetRootItem() const { return m_root; }
     void RemoveRootItem();
@@ -81,6 +84,9 @@ private:
     void PreviewValue(int column, const CString& value);
     CDataTreeNode* AddValueRow(CDataTreeNode* column, const CString& text);
     void AddTotals();
+    // The fields of one table of the database, their samples and their counts, by key.
+    void ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD, CDataTreeNode*>& items,
+        std::map<DWORD, int>& counts);
     void ShowProgress(const CString& text, int number, int total);
 
     CDataTree& m_tree;

@@ -12,6 +12,8 @@ public:
     // percentage when it changed.
     virtual void ShowProgress(CDataTreeNode* root, const CString& text, int number, int total) = 0;
     virtual void AddOptionRows(CDataTreeNode* root) = 0;
+    // One animation step of the main window's indefinite progress bar, as a record is read.
+    virtual void StepIndefiniteProgress() = 0;
     // The settings of the current source's type.
     virtual void ShowSourceSettings() = 0;
     // Keeps the text being edited in place.

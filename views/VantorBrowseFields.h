@@ -35,3 +35,8 @@ inline int BrowseSlotCount(const CSchedBrowse& browse) { return browse.m_rowValu
 // Minute limits of the times shown, -1 for none.
 inline int BrowseStartLimit(const CSchedBrowse& browse) { return browse.m_values[0]; }
 inline int BrowseEndLimit(const CSchedBrowse& browse) { return browse.m_values[1]; }
+// Copied from the cell options as the grid is built: how a changes day shows lessons no longer held
+// (0 not, 1 marked canceled, 2 struck through), and whether a printed changes day collects its cells
+// afresh for every time range.
+inline int& BrowseCanceledCells(CSchedBrowse& browse) { return browse.m_optionsSetting; }
+inline BYTE& BrowseRegroupsCells(CSchedBrowse& browse) { return browse.m_optionsFlag; }

@@ -531,8 +531,13 @@ void CVantorCellComposer::CenterLoneNote()
 
 CGrfxFont* CVantorCellComposer::ItemFont(const COptFormatTextCellProperty& item, const CFontStyle& style) const
 {
-    const bool mini = BrowseHost(m_browse) == kBrowseHostMiniSchedule;
-    const bool asItIs = !style.strike && !style.underline && style.size == 0 && m_request.forcedAngle == -1 && !mini;
+    return FontFor(item, style, m_request.forcedAngle, BrowseHost(m_browse) == kBrowseHostMiniSchedule);
+}
+
+CGrfxFont* CVantorCellComposer::FontFor(const COptFormatTextCellProperty& item, const CFontStyle& style, int forcedAngle,
+                                        bool mini)
+{
+    const bool asItIs = !style.strike && !style.underline && style.size == 0 && forcedAngle == -1 && !mini;
     if (item.m_font != nullptr && asItIs && style.bold == item.m_font->desc.bold)
         return item.m_font;
     CGrfxFontDesc desc = item.m_font != nullptr ? item.m_font->desc : CGrfxFontDesc();
@@ -549,8 +554,8 @@ CGrfxFont* CVantorCellComposer::ItemFont(const COptFormatTextCellProperty& item,
     desc.underline = desc.underline || style.underline;
     if (style.size != 0)
         desc.size = style.size;
-    if (m_request.forcedAngle != -1)
-        desc.angle = m_request.forcedAngle;
+    if (forcedAngle != -1)
+        desc.angle = forcedAngle;
     // The mini schedule writes a little smaller.
     if (mini)
         desc.size -= kMiniScheduleShrink;

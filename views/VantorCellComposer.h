@@ -50,6 +50,17 @@ public:
     // Two cells that compare equal in activity, time and flags show the same lesson.
     static bool ShowsSameLesson(const CSchedCell& a, const CSchedCell& b);
 
+    // How a section's font differs from its item's.
+    struct CFontStyle {
+        bool strike = false;
+        bool underline = false;
+        bool bold = false;
+        int size = 0;  // 0: the item's
+    };
+    // The item's font in the style, turned to a forced angle other than -1, smaller in the mini schedule.
+    static CGrfxFont* FontFor(const COptFormatTextCellProperty& item, const CFontStyle& style, int forcedAngle,
+                              bool miniSchedule);
+
 private:
     // What one item brings to its position.
     struct CText {
@@ -97,13 +108,6 @@ private:
 
     // The institution's answers, asked once a kind.
     bool IsKindUsed(int kind);
-    // How a section's font differs from its item's.
-    struct CFontStyle {
-        bool strike = false;
-        bool underline = false;
-        bool bold = false;
-        int size = 0;  // 0: the item's
-    };
     // The item's font as the style, the forced angle and the mini schedule make it.
     CGrfxFont* ItemFont(const COptFormatTextCellProperty& item, const CFontStyle& style) const;
     int Key(const COptFormatTextCellProperty& item, int formatKind) const;

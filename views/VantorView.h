@@ -17,8 +17,11 @@
 #include "foundation/threads/ListThreads.h"
 #include "grid/cell/GridHost.h"
 #include "grid/cell/GridOwner.h"
+#include "model/SchedFilter.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "grid/cells/GridView.h"
 #include "schedule/seams/SchedCellColorView.h"
+#include "views/VantorPrintGridOptions.h"
 #include "views/VantorViewBars.h"
 
 #include <array>
@@ -30,15 +33,26 @@
 class CGridCells;
 class CDataMapPtrToString;
 class CGridInnerTextCell;
+class CGridTextCell;
 class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
-class CSchedCellPtr;
 class CVantorDoc;
-struct CSchedFilter;
 class CSchedBrowseOwner;
 class CSchedCell;
 class CSchedTime;
+struct CVantorCellLabel;
+
+// What SelectObjectCells selects.
+struct CVantorObjectCellsRequest {
+    const CSchedBrowse* browse = nullptr;
+    CDataObj object;
+    const CGridInnerTextCell* reference = nullptr;
+    bool keep = false;      // after the current selection
+    bool sameTime = false;  // only blocks at the reference's time
+    bool sameDay = false;   // only blocks on the reference's day
+    bool parent = false;    // the parent activity's blocks too
+};
 
 // How a grid paints its cells: without colours (printed in black and white), all cells in one colour,
 // and in which colour theme (0 the current one).
@@ -189,6 +203,63 @@ public:
     // The dated days of the terms; without terms, the live days of the first planned week that has any.
     CDataObjs GetDaysOfTerms(const CDataObjs& terms);
 
+    // Filling a grid from a browse (VantorViewGridFill.cpp). The browse's grid rebuilt from scratch on
+    // a copy of the browse that it keeps, cut to what a grid can show, with its headers and bands; the
+    // body stays empty for the refresh to fill.
+    virtual void BuildGrid(CSchedBrowse& browse);
+    void FillGrid(CSchedBrowse& filled, CGridCells& grid);
+    // The warning of the grid's last build, taken once; empty without one.
+    CString TakeGridWarning(const CGridCells& grid);
+    // Every body position emptied, unmerged and queued for composition.
+    virtual void RedrawAllCells(CSchedBrowse& browse);
+    // The position is composed by the next refresh and repainted.
+    void RedrawGridCell(CGridCells& grid, int row, int col);
+
+    // The selection of the browse's grid (VantorViewSelection.cpp), its ranges in order, the first the
+    // current one; a grid without a selection has the empty range (every bound -1) as current.
+    POSITION GetSelectionStart(const CSchedBrowse& browse) const;
+    CGridCellRange GetNextSelectedRange(const CSchedBrowse& browse, POSITION& position) const;
+    CGridCellRange GetCurrentRange(const CSchedBrowse& browse) const;
+    // With widen, each range grown to the merged blocks it touches.
+    CGridCellRanges GetGridSelection(const CSchedBrowse& browse, bool widen) const;
+    CRect GetRangeTimeRect(const CSchedBrowse& browse, const CGridCellRange& range) const;
+    // A range over several slots of the time axis is the union of its parts' filters.
+    CSchedFilter GetRangeFilter(const CSchedBrowse& browse, const CGridCellRange& range) const;
+    // Of every valid range, with the ranges' times listed, or plain without them.
+    CSchedFilter GetSelectionFilter(const CSchedBrowse& browse) const;
+    CSchedFilter GetSelectionFilterPlain(const CSchedBrowse& browse) const;
+    // The objects of every position, column by column.
+    void GetRangeObjects(const CSchedBrowse& browse, const CGridCellRange& range, CDataObjs& collector) const;
+    void GetSelectionObjectCount(const CSchedBrowse& browse, CDataObjs& collector) const;
+    CSchedBrowse GetRangeBrowse(const CSchedBrowse& browse, const CGridCellRange& range) const;
+    // Codes 0 and 1 of several objects over several days give a browse per object-day line of the range.
+    void SetBrowseToRanges(const CSchedBrowse& browse, const CGridCellRange& range,
+                           std::vector<CSchedBrowse>& browses) const;
+    std::vector<CSchedBrowse> SetBrowseToSelection(const CSchedBrowse& browse) const;
+    // The lessons at a body position, none on a dated day outside the browse's terms; the position's
+    // objects into objects when given.
+    CSchedCellPtr GetGridPositionCells(const CSchedBrowse& browse, int row, int col, CDataObjs* objects = nullptr) const;
+    // From the browse's own schedules when it has them, else the document's.
+    CSchedCellPtr GetCellsOfTime(const CSchedBrowse& browse, const CSchedTime& time, const CDataObjs& objects) const;
+    CSchedCellPtr GetCellsOfTimes(const CSchedBrowse& browse, const CSchedFilter& filter, const CDataObjs& objects) const;
+    // The object's day cut to the time's minutes; false when the grid does not show that day.
+    bool SelectObjectTime(const CSchedBrowse& browse, const CDataObj& object, const CSchedTime& time, bool add);
+    // What the saved browses covered selected again, on the browse's first object when none of theirs
+    // finds a place.
+    void SelectObjectTimes(const CSchedBrowse& browse, const std::vector<CSchedBrowse>& saved, bool scroll);
+    // The ranges that show the objects at the filter's times; one empty range without a grid.
+    CGridCellRanges GetRangesOfCells(const CSchedBrowse& browse, const CDataObjs& objects,
+                                     const CSchedFilter& filter) const;
+
+    // The blocks of those ranges that show the lesson (or an equal one), each as a range naming it;
+    // none inside the limit.
+    CGridCellRanges GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
+                                         const CSchedFilter& filter, const CSchedCell& lesson,
+                                         const CGridCellRange* limit) const;
+    // The selection becomes every block whose lessons involve the object (and its parent activity),
+    // at the reference's time or day when asked, after the kept selection; the reference is current.
+    void SelectObjectCells(const CVantorObjectCellsRequest& request);
+
     // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
     // the browse's own for its object count, else the options' default.
     int GetBrowseViewType(const CSchedBrowse& browse) const;
@@ -244,6 +315,18 @@ public:
                       const CDataObjs& headerObjects, const COptFormatTextCell* format,
                       const CDataMapPtrToString* fieldMap, int forcedAngle, CDataObjs* objectList,
                       const CDataObj* headerObject) const;
+    // The blocks of a grid cell (VantorViewInnerCells.cpp): one per lesson of the chain, a blocked cell
+    // printed only with the print options' blocked cells, a grid-marked cell's in front.
+    void FillInnerCells(const CSchedBrowse& browse, CGridTextCell& target, const CSchedCell* first,
+                        const CDataObjs& headerObjects, const CDataMapPtrToString* fieldMap) const;
+    // A header's "Scheduled" sections with the quantities of its one object, a blank without any
+    // (VantorViewCellUpdates.cpp); the other sections keep their texts.
+    void FillScheduledCounts(const CSchedBrowse& browse, int row, int col);
+    // The period, start, end and length texts of a dragged block for the time its lessons now take,
+    // and its break mark.
+    void RefreshDraggedCellTimes(const CSchedBrowse& browse, CGridInnerTextCell& block);
+    // The label's text alone in the first text block, as its kind's entry of the format shows it.
+    void SetCellLabel(const CVantorCellLabel& label) const;
     const COptCellSettings* GetCellOptions(const CSchedBrowse& browse) const;
     // The look of the grid that shows a browse; a grid never set is a colour grid in the current theme.
     CVantorGridLook GetGridLook(const CSchedBrowse& browse) const;
@@ -254,6 +337,8 @@ public:
 
     // Lessons are being dragged.
     bool m_bDragging = false;
+    // What printed grids take from the print options.
+    CVantorPrintGridOptions m_printGridOptions;
 
     // The caption strips of the timetable and the reports page.
     CCtrlCaption m_caption;
@@ -279,11 +364,9 @@ protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
     // The view's own operations, each empty until its part of the view is built.
-    virtual void BuildGrid(CSchedBrowse&) {}
     virtual void UpdateGrid(CSchedBrowse&, int /*steps*/) {}
     // The caption's drop-down of the kind's objects (-1: the current kind).
     virtual CWnd* GetKindTree(int /*kind*/) { return nullptr; }
-    virtual void RedrawAllCells(CGridCells&) {}
     virtual void OnTermsChosen(UINT) {}
     virtual void OnDaysChosen(UINT) {}
     // A notification answered 0.
@@ -336,7 +419,10 @@ private:
     // Steps of a lesson's colours from the bottom pane's owner to its periods; none when nothing has one.
     CDataColors FindLessonColors(const CSchedBrowse& browse, const COptCellSettings* options,
                                  const CSchedCell& cell) const;
-    // The grid's browse when it shows objects.
+    // At most 1000 object-day blocks, and fewer than 65,536 rows and columns; true when it cut any.
+    bool CutToShownBlocks(CSchedBrowse& filled) const;
+    CSchedFilter CollectSelectionFilter(const CSchedBrowse& browse, bool withTimes) const;
+    // The grid's filled copy (before a build, the browse it shows) when it shows objects.
     CSchedBrowse* GetFilledBrowse(CGridBase* grid) const;
     void ShowMergeResourcesTip();
 
@@ -363,6 +449,7 @@ private:
     int m_nLayoutLock = 1;
     std::array<CListThreads, kThreadListCount> m_threads;
     std::map<const CSchedBrowseOwner*, CVantorGridLook> m_gridLooks;
+    std::map<const CGridCells*, CString> m_gridWarnings;
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;

@@ -227,7 +227,9 @@ void CVantorView::PrepareBrowseTimes(CSchedBrowse& browse, int& steps)
 CSchedBrowse* CVantorView::GetFilledBrowse(CGridBase* grid) const
 {
     CGridCells* const cells = dynamic_cast<CGridCells*>(grid);
-    CSchedBrowse* const browse = cells != nullptr ? cells->m_pCurrentBrowse : nullptr;
+    // The copy the last build filled; before any build, the browse the grid shows.
+    CSchedBrowse* const browse =
+        cells == nullptr ? nullptr : cells->m_pOwnBrowse != nullptr ? cells->m_pOwnBrowse : cells->m_pCurrentBrowse;
     return browse != nullptr && !browse->m_objects.IsEmpty() ? browse : nullptr;
 }
 

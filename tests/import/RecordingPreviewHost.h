@@ -10,6 +10,7 @@ class RecordingPreviewHost final : public CImpPreviewHost {
 public:
     void ShowProgress(CDataTreeNode*, const CString&, int, int) override {}
     void AddOptionRows(CDataTreeNode*) override {}
+    void StepIndefiniteProgress() override { ++m_progressSteps; }
     void ShowSourceSettings() override {}
     void EndEdit() override {}
     void EnableImport() override {}
@@ -25,4 +26,5 @@ public:
     void ShowMessage(const CString&, const CString& markup, SIZE, const RECT&) override { m_reports.push_back(markup); }
 
     std::vector<CString> m_reports;
+    int m_progressSteps = 0;
 };

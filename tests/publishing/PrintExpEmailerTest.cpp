@@ -83,7 +83,15 @@ protected:
         m_set.m_smtpServer = L"127.0.0.1";
         m_set.m_smtpSecurityType = 0;
     }
-    ~PrintExpEmailerTest() override { m_thread.m_mainWnd = nullptr; }
+    ~PrintExpEmailerTest() override
+    {
+        // A run's window stays with its last text until the user closes it.
+        for (const HWND window : m_progressWindows)
+            if (::IsWindow(window))
+                ::DestroyWindow(window);
+        PumpThroughThread();
+        m_thread.m_mainWnd = nullptr;
+    }
 
     CObjTeacher& AddTeacher(const wchar_t* id, const wchar_t* email)
     {
@@ -117,6 +125,7 @@ protected:
         CPrintExpEmailer* const running = sender.release();
         EXPECT_EQ(m_main.sender, running);
         const HWND progress = running->GetProgressWindow();
+        m_progressWindows.push_back(progress);
         EXPECT_EQ(WindowTitle(progress), L"0/0 Sent (0%)");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
@@ -157,6 +166,7 @@ protected:
     COptExport m_set;
     CString m_lastTitle;  // the progress window's, as the run ended
     HWND m_progress = nullptr;
+    std::vector<HWND> m_progressWindows;
 };
 
 #define SKIP_WITHOUT_SMTP_SERVER()                                                  \

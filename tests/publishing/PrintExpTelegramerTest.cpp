@@ -116,7 +116,15 @@ protected:
         m_set.m_telegramAttachImage = m_set.m_telegramAttachPdfXps = m_set.m_telegramAttachICalendar = false;
         m_set.m_telegramMessage = L"Hello [Name].";
     }
-    ~PrintExpTelegramerTest() override { m_thread.m_mainWnd = nullptr; }
+    ~PrintExpTelegramerTest() override
+    {
+        // A run's window stays with its last text until the user closes it.
+        for (const HWND window : m_progressWindows)
+            if (::IsWindow(window))
+                ::DestroyWindow(window);
+        PumpThroughThread();
+        m_thread.m_mainWnd = nullptr;
+    }
 
     CObjTeacher& AddTeacher(const wchar_t* id, const wchar_t* phone)
     {
@@ -148,6 +156,7 @@ protected:
             sender->SetWaitClock(std::make_unique<TestWaitClock>(slept));
         if (!sender->StartSending(CRect(0, 0, 100, 100)))
             return false;
+        m_progressWindows.push_back(sender->GetProgressWindow());
         sender.release();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
@@ -166,6 +175,7 @@ protected:
     FileTestFolder m_folder;
     TelegramMainWindow m_main;
     COptExport m_set;
+    std::vector<HWND> m_progressWindows;
 };
 
 TEST(TelegramBotApiTest, JsonFieldsAreMembersOfTheObjectRead)

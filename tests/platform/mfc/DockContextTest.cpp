@@ -3,6 +3,7 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/platform/mfc/DockingFixture.h"
