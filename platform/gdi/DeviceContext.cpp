@@ -99,7 +99,12 @@ std::shared_ptr<DeviceContext> DeviceContext::MakePage(const DcDevice& device)
 std::shared_ptr<DeviceContext> DeviceContext::MakeRecording(
     const DcDevice& device, std::unique_ptr<MetafileRecorder> recorder)
 {
-    std::shared_ptr<DeviceContext> context(new DeviceContext(Target(), false, device));
+    // Nothing to draw on, but clipped as the reference device is, so that a clip set on it is what
+    // the recording keeps rather than nothing.
+    Target target;
+    const SIZE pixels = device.Pixels();
+    target.clip = PixelRegion(RECT{0, 0, pixels.cx, pixels.cy});
+    std::shared_ptr<DeviceContext> context(new DeviceContext(std::move(target), false, device));
     context->m_recorder = std::move(recorder);
     return context;
 }

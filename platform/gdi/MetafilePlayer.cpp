@@ -11,6 +11,7 @@
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
 #include "platform/gdi/MetafileReading.h"
+#include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
@@ -124,6 +125,8 @@ MetafilePlayer::MetafilePlayer(
     if (m_frame.bottom == m_frame.top)
         m_frame.bottom = m_frame.top + (m_rect.bottom - m_rect.top);
     t_playersRunning.push_back(this);
+    if (MetafileRecorder* const recorder = m_context->Recorder())
+        recorder->Mark(EMR_SAVEDC);
     ApplyMapping();
 }
 
@@ -131,6 +134,7 @@ MetafilePlayer::~MetafilePlayer()
 {
     std::erase(t_playersRunning, this);
     m_context->Restore(m_level);
+    RecordRestore(m_level);
     for (std::size_t index = 1; index < m_handles.size(); ++index) {
         if (m_handles[index])
             DeleteObject(m_handles[index]);
@@ -162,7 +166,30 @@ DcMapping MetafilePlayer::Composed(const DcMapping& metafile) const
 
 void MetafilePlayer::ApplyMapping()
 {
-    m_context->State().mapping = Composed(m_mapping);
+    const DcMapping mapping = Composed(m_mapping);
+    m_context->State().mapping = mapping;
+    if (MetafileRecorder* const recorder = m_context->Recorder()) {
+        recorder->Value(EMR_SETMAPMODE, MM_ANISOTROPIC);
+        recorder->Point(EMR_SETWINDOWORGEX, mapping.windowOrigin);
+        recorder->Point(EMR_SETWINDOWEXTEX, POINT{mapping.windowExtent.cx, mapping.windowExtent.cy});
+        recorder->Point(EMR_SETVIEWPORTORGEX, mapping.viewportOrigin);
+        recorder->Point(EMR_SETVIEWPORTEXTEX, POINT{mapping.viewportExtent.cx, mapping.viewportExtent.cy});
+    }
+}
+
+void MetafilePlayer::RecordRestore(int level) const
+{
+    if (MetafileRecorder* const recorder = m_context->Recorder())
+        recorder->Value(EMR_RESTOREDC, static_cast<DWORD>(level));
+}
+
+void MetafilePlayer::SetClip(std::optional<PixelRegion> device)
+{
+    m_context->SetClip(std::move(device));
+    if (MetafileRecorder* const recorder = m_context->Recorder()) {
+        const std::optional<PixelRegion>& clip = m_context->State().clip;
+        recorder->ClipRegion(RGN_COPY, clip ? &*clip : nullptr);
+    }
 }
 
 LONG MetafilePlayer::ScaledX(LONG length) const
@@ -201,6 +228,7 @@ bool MetafilePlayer::RestoreLevel(int level)
     // The metafile restores only what it saved itself.
     if (restored < 1 || restored > saved || !m_context->Restore(m_level + restored))
         return false;
+    RecordRestore(m_level + restored);
     m_mapping = m_savedMappings[static_cast<std::size_t>(restored - 1)];
     m_savedMappings.resize(static_cast<std::size_t>(restored - 1));
     return true;
@@ -209,7 +237,7 @@ bool MetafilePlayer::RestoreLevel(int level)
 bool MetafilePlayer::SelectClip(int mode, const std::vector<RECT>& rects)
 {
     if (rects.empty() && mode == RGN_COPY) {
-        m_context->SetClip(m_contextClip);
+        SetClip(m_contextClip);
         return true;
     }
     // The recording context's device pixels are the frame's.
@@ -223,7 +251,7 @@ bool MetafilePlayer::SelectClip(int mode, const std::vector<RECT>& rects)
         return false;
     if (m_contextClip)
         combined->Intersect(*m_contextClip);
-    m_context->SetClip(std::move(*combined));
+    SetClip(std::move(*combined));
     return true;
 }
 
@@ -284,6 +312,8 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_EOF: return true;
     case EMR_SAVEDC:
         m_context->Save();
+        if (MetafileRecorder* const recorder = m_context->Recorder())
+            recorder->Mark(EMR_SAVEDC);
         m_savedMappings.push_back(m_mapping);
         return true;
     case EMR_CREATEPEN:

@@ -37,7 +37,11 @@ public:
 private:
     // The context's mapping made of its own, the frame's onto the rectangle and the metafile's.
     DcMapping Composed(const DcMapping& metafile) const;
+    // The changes of the context's state that the playing makes past the layer's calls are recorded
+    // by a recording context too, so that a page recorded with the playing shows it where it landed.
     void ApplyMapping();
+    void RecordRestore(int level) const;
+    void SetClip(std::optional<PixelRegion> device);
     bool SetMappingPoint(DWORD type, POINT point);
     bool RestoreLevel(int level);
     bool SelectClip(int mode, const std::vector<RECT>& rects);

@@ -199,9 +199,12 @@ void MetafileRecorder::Pixels(const RECT& destination, const PixelImage& image, 
 
 void MetafileRecorder::ClipRegion(int mode, const PixelRegion* region)
 {
-    const std::vector<RECT> rects = region ? region->Rects() : std::vector<RECT>();
+    std::vector<RECT> rects = region ? region->Rects() : std::vector<RECT>();
+    // No rectangles lift the clip; an empty region is kept as one empty rectangle.
+    if (region && rects.empty())
+        rects.push_back(RECT{0, 0, 0, 0});
     Add(MetaClipRegion{.emr = {}, .mode = static_cast<DWORD>(mode), .count = static_cast<DWORD>(rects.size())},
-        EMR_EXTSELECTCLIPRGN, {BytesOf(std::span(rects))});
+        EMR_EXTSELECTCLIPRGN, {BytesOf(std::span<const RECT>(rects))});
 }
 
 std::shared_ptr<Metafile> MetafileRecorder::Finish()

@@ -326,6 +326,7 @@ TEST_F(PrintExpPagesTest, EveryFileBeginsWithACoverWithoutHeaderAndTheNextPagesC
     const std::vector<std::string> pages = Written();
     ASSERT_EQ(pages.size(), 4u);
     for (const std::size_t cover : {0u, 2u}) {
+        EXPECT_NE(pages[cover].find("Cover sheet"), std::string::npos) << pages[cover];
         EXPECT_EQ(pages[cover].find("Header"), std::string::npos) << pages[cover];
         EXPECT_EQ(pages[cover].find('1'), std::string::npos) << pages[cover];
     }
