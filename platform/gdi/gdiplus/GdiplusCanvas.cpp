@@ -5,7 +5,12 @@
 #include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/ui/Rectangles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace Gdiplus {
 
@@ -38,6 +43,59 @@ ARGB BlendedStraight(ARGB source, ARGB target, double coverage, bool copy)
     return blended;
 }
 
+// How much of each pixel of the area, in the canvas's coordinates, paint covers.
+CairoSurface Coverage(const RECT& area, const std::function<void(cairo_t*)>& paint)
+{
+    CairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, area.right - area.left, area.bottom - area.top));
+    {
+        const CairoContext cairo(cairo_create(mask.get()));
+        cairo_translate(cairo.get(), -area.left, -area.top);
+        cairo_set_source_rgba(cairo.get(), 1, 1, 1, 1);
+        paint(cairo.get());
+    }
+    cairo_surface_flush(mask.get());
+    return mask;
+}
+
+// The source's premultiplied pixels over the area, asked for only near what paint covers: a brush's
+// colour costs far more than the shapes drawn in it, which seldom fill their bounds. Each row takes
+// the span its neighbours and itself cover with a pixel more at each end, so that no pixel the
+// drawing touches is left out; the rest stays transparent, as nothing draws there.
+CairoSurface CoveredSource(const RECT& area, const Canvas::Source& source, const std::function<void(cairo_t*)>& paint)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    const CairoSurface mask = Coverage(area, paint);
+    const unsigned char* const coverage = cairo_image_surface_get_data(mask.get());
+    const int maskStride = cairo_image_surface_get_stride(mask.get());
+    // Each row's first and last covered pixel; first after last in a row that has none.
+    std::vector<std::pair<int, int>> covered(static_cast<std::size_t>(height), {width, -1});
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* const row = coverage + static_cast<std::ptrdiff_t>(y) * maskStride;
+        const unsigned char* const first = std::find_if(row, row + width, [](unsigned char c) { return c != 0; });
+        if (first == row + width)
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+            [](unsigned char c) { return c != 0; });
+        covered[static_cast<std::size_t>(y)] = {static_cast<int>(first - row), static_cast<int>(last.base() - row) - 1};
+    }
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    auto* const data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
+    for (int y = 0; y < height; ++y) {
+        int from = width;
+        int to = -1;
+        for (int near = std::max(0, y - 1); near <= std::min(height - 1, y + 1); ++near) {
+            from = std::min(from, covered[static_cast<std::size_t>(near)].first);
+            to = std::max(to, covered[static_cast<std::size_t>(near)].second);
+        }
+        for (int x = std::max(0, from - 1); x <= std::min(width - 1, to + 1); ++x)
+            data[static_cast<std::ptrdiff_t>(y) * stride + x] = PremultipliedPixel(source.straightAt(area.left + x, area.top + y));
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
 class DcCanvas final : public Canvas {
 public:
     explicit DcCanvas(std::shared_ptr<DeviceContext> context)
@@ -60,8 +118,9 @@ public:
             changed.Intersect(inImage);
             for (const RECT& part : changed.Rects()) {
                 for (LONG y = part.top; y < part.bottom; ++y) {
-                    for (LONG x = part.left; x < part.right; ++x)
-                        image.At(x, y) = patch.At(x - inImage.left, y - inImage.top);
+                    const auto drawn = patch.Row(y - inImage.top).subspan(static_cast<std::size_t>(part.left - inImage.left),
+                        static_cast<std::size_t>(part.right - part.left));
+                    std::copy(drawn.begin(), drawn.end(), image.Row(y).begin() + part.left);
                 }
             }
         });
@@ -69,8 +128,20 @@ public:
 
     void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) override
     {
+        if (source.uniform) {
+            Paint(bounds, [&](cairo_t* cairo) {
+                SetCairoColor(cairo, *source.uniform);
+                paint(cairo);
+            });
+            return;
+        }
+        RECT area;
+        const RECT extent = Extent();
+        if (!IntersectRect(&area, &bounds, &extent))
+            return;
+        const CairoSurface pixels = CoveredSource(area, source, paint);
         Paint(bounds, [&](cairo_t* cairo) {
-            source.setPremultiplied(cairo);
+            cairo_set_source_surface(cairo, pixels.get(), area.left, area.top);
             paint(cairo);
         });
     }
@@ -132,14 +203,7 @@ public:
             return;
         const int width = area.right - area.left;
         const int height = area.bottom - area.top;
-        const CairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-        {
-            const CairoContext cairo(cairo_create(mask.get()));
-            cairo_translate(cairo.get(), -area.left, -area.top);
-            cairo_set_source_rgba(cairo.get(), 1, 1, 1, 1);
-            paint(cairo.get());
-        }
-        cairo_surface_flush(mask.get());
+        const CairoSurface mask = Coverage(area, paint);
         const unsigned char* coverage = cairo_image_surface_get_data(mask.get());
         const int stride = cairo_image_surface_get_stride(mask.get());
         for (int y = 0; y < height; ++y) {

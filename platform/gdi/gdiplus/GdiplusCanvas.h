@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DeviceContext;
 using cairo_t = struct _cairo;
@@ -22,11 +23,11 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    // What a drawing paints with: a cairo source of premultiplied pixels, and the straight colour at
-    // each pixel of the canvas for canvases that keep straight pixels.
+    // What a drawing paints with: the straight colour at each pixel of the canvas, or one colour
+    // everywhere, which spares asking pixel by pixel.
     struct Source {
-        std::function<void(cairo_t*)> setPremultiplied;
         std::function<ARGB(int x, int y)> straightAt;
+        std::optional<ARGB> uniform;
         bool copy = false;  // replaces what is under it rather than drawing over it
     };
 
