@@ -16,15 +16,21 @@ namespace Gdiplus {
 
 namespace {
 
-// Runs paint on the premultiplied patch, whose pixel (0, 0) lies at the point of the canvas.
-void PaintPatch(PixelImage& patch, POINT at, const std::function<void(cairo_t*)>& paint)
+// Runs paint on width by height premultiplied pixels, rows stride pixels apart, whose first lies at
+// the point of the canvas.
+void PaintPixels(std::uint32_t* pixels, int width, int height, int stride, POINT at, const std::function<void(cairo_t*)>& paint)
 {
-    const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(patch.Data()),
-        CAIRO_FORMAT_ARGB32, patch.Width(), patch.Height(), patch.Width() * 4));
+    const CairoSurface surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride * 4));
     const CairoContext cairo(cairo_create(surface.get()));
     cairo_translate(cairo.get(), -at.x, -at.y);
     paint(cairo.get());
     cairo_surface_flush(surface.get());
+}
+
+void PaintPatch(PixelImage& patch, POINT at, const std::function<void(cairo_t*)>& paint)
+{
+    PaintPixels(patch.Data(), patch.Width(), patch.Height(), patch.Width(), at, paint);
 }
 
 // The source drawn over the target with the coverage, or put in its place as far as it covers.
@@ -112,10 +118,17 @@ public:
             const RECT clipBox = clip.Box();
             if (!IntersectRect(&inImage, &inImage, &clipBox))
                 return;
-            PixelImage patch = image.Copy(inImage);
-            PaintPatch(patch, POINT{inImage.left - origin.x - shift.x, inImage.top - origin.y - shift.y}, paint);
+            const POINT at{inImage.left - origin.x - shift.x, inImage.top - origin.y - shift.y};
             PixelRegion changed = clip;
             changed.Intersect(inImage);
+            // Where the clip leaves the whole rectangle, its pixels are drawn where they are.
+            if (image.Order() == PixelImage::RowOrder::TopDown && changed == PixelRegion(inImage)) {
+                PaintPixels(&image.At(inImage.left, inImage.top), inImage.right - inImage.left, inImage.bottom - inImage.top,
+                    image.Width(), at, paint);
+                return;
+            }
+            PixelImage patch = image.Copy(inImage);
+            PaintPatch(patch, at, paint);
             for (const RECT& part : changed.Rects()) {
                 for (LONG y = part.top; y < part.bottom; ++y) {
                     const auto drawn = patch.Row(y - inImage.top).subspan(static_cast<std::size_t>(part.left - inImage.left),
