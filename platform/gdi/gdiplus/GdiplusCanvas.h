@@ -1,9 +1,10 @@
 #pragma once
 // What a Graphics draws on: a device context's pixels, from the context's origin and within its clip
-// but never mirrored, or an image's straight pixels. Each drawing runs on a premultiplied copy of the
-// pixels it may change, which is written back: to a context within its clip, to an image only where
-// the drawing changed a pixel, so that the pixels it leaves keep their exact straight values. Shapes
-// drawn on an image in a brush are blended on straight values from their coverage.
+// but never mirrored, or an image's straight pixels. Each drawing runs on premultiplied pixels: a
+// context's own where its clip leaves the drawn area whole, otherwise a copy of the pixels it may
+// change, which is written back: to a context within its clip, to an image only where the drawing
+// changed a pixel, so that the pixels it leaves keep their exact straight values. Shapes drawn on an
+// image in a brush are blended on straight values from their coverage.
 
 #include "platform/gdi/handles/GdiTypes.h"
 #include "platform/gdi/gdiplus/GdiplusTypes.h"
