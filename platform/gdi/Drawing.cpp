@@ -99,8 +99,14 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
 
 int FillSolidColour(HDC dc, const RECT* rect, COLORREF colour)
 {
-    const auto context = GdiHandleTable::Find<DeviceContext>(dc);
-    if (!context || !rect) {
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return 0;
+    MetafileRecorder* const recorder = context->Recorder();
+    if (recorder)
+        recorder->Value(EMR_SETBKCOLOR, colour);
+    context->State().background = colour;
+    if (!rect) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -108,7 +114,7 @@ int FillSolidColour(HDC dc, const RECT* rect, COLORREF colour)
     // A gradient's bands narrower than a pixel come out empty.
     if (rect->left != rect->right && rect->top != rect->bottom)
         context->Fill(PageFillArea(*context, *rect), colour);
-    if (MetafileRecorder* const recorder = context->Recorder())
+    if (recorder)
         recorder->FillRect(*rect, std::make_shared<const Brush>(colour, false));
     return 1;
 }

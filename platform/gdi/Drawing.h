@@ -9,8 +9,8 @@
 // Nonzero when the rectangle was filled (the hollow brush fills nothing); 0 for a handle that is not
 // a device context or a brush. The brush may be a system colour's index + 1.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
-// FillRect in a solid brush of the colour, without a brush made and deleted for it: the fills of a
-// gradient's bands come by the hundred.
+// SetBkColor and then FillRect in a solid brush of the colour, both recorded, with one look-up of the
+// context and no brush made and deleted: the fills of a gradient's bands come by the hundred.
 int FillSolidColour(HDC dc, const RECT* rect, COLORREF colour);
 // A frame one pixel wide, inside the rectangle, in the brush.
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);

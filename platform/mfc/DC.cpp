@@ -317,7 +317,6 @@ void CDC::FrameRect(LPCRECT rect, CBrush* brush)
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
 {
-    ::SetBkColor(m_hDC, colour);
     const RECT ordered{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
         std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
     ::FillSolidColour(m_hDC, &ordered, colour);
