@@ -18,6 +18,19 @@ Value ExchangeDcValue(HDC dc, Value DcState::*field, Value value, Value failed)
     return context ? std::exchange(context->State().*field, value) : failed;
 }
 
+// As ExchangeDcValue, the new value recorded as the record type first when the context records; one
+// look-up of the handle, as solid fills set their colour band by band.
+template <class Value>
+Value ExchangeRecordedDcValue(HDC dc, DWORD record, Value DcState::*field, Value value, Value failed)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return failed;
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Value(record, static_cast<DWORD>(value));
+    return std::exchange(context->State().*field, value);
+}
+
 template <class Value>
 Value ReadDcValue(HDC dc, Value DcState::*field, Value failed)
 {
@@ -109,9 +122,7 @@ BOOL RestoreDC(HDC dc, int level)
 
 COLORREF SetBkColor(HDC dc, COLORREF colour)
 {
-    if (MetafileRecorder* const recorder = RecorderOf(dc))
-        recorder->Value(EMR_SETBKCOLOR, colour);
-    return ExchangeDcValue(dc, &DcState::background, colour, CLR_INVALID);
+    return ExchangeRecordedDcValue(dc, EMR_SETBKCOLOR, &DcState::background, colour, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC dc)
@@ -121,9 +132,7 @@ COLORREF GetBkColor(HDC dc)
 
 COLORREF SetTextColor(HDC dc, COLORREF colour)
 {
-    if (MetafileRecorder* const recorder = RecorderOf(dc))
-        recorder->Value(EMR_SETTEXTCOLOR, colour);
-    return ExchangeDcValue(dc, &DcState::text, colour, CLR_INVALID);
+    return ExchangeRecordedDcValue(dc, EMR_SETTEXTCOLOR, &DcState::text, colour, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC dc)
@@ -135,9 +144,7 @@ int SetBkMode(HDC dc, int mode)
 {
     if (mode != TRANSPARENT && mode != OPAQUE)
         return 0;
-    if (MetafileRecorder* const recorder = RecorderOf(dc))
-        recorder->Value(EMR_SETBKMODE, static_cast<DWORD>(mode));
-    return ExchangeDcValue(dc, &DcState::backgroundMode, mode, 0);
+    return ExchangeRecordedDcValue(dc, EMR_SETBKMODE, &DcState::backgroundMode, mode, 0);
 }
 
 int GetBkMode(HDC dc)

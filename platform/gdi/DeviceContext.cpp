@@ -16,10 +16,25 @@
 #include "platform/win/MulDiv.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <utility>
 
 namespace {
+
+// std::fill, for a long run mostly in copies of its start, which go many pixels at a time: a screen's
+// backgrounds and gradients are filled a run at a time.
+void FillRun(std::span<std::uint32_t> run, std::uint32_t pixel)
+{
+    constexpr std::size_t kStart = 16;
+    const std::size_t start = std::min(run.size(), kStart);
+    std::fill_n(run.data(), start, pixel);
+    for (std::size_t filled = start; filled < run.size();) {
+        const std::size_t copied = std::min(filled, run.size() - filled);
+        std::memcpy(run.data() + filled, run.data(), copied * sizeof(pixel));
+        filled += copied;
+    }
+}
 
 // The stock object, held by the context for good measure: stock objects never go.
 HeldObject HeldStock(HGDIOBJ handle, const void* context)
@@ -252,9 +267,7 @@ void DeviceContext::DrawDevicePixels(const std::function<void(PixelImage&, POINT
 
 void DeviceContext::Fill(const PixelRegion& area, COLORREF colour)
 {
-    ChangeRuns(area, [pixel = OpaquePixel(colour)](std::span<std::uint32_t> run, int, int, int) {
-        std::fill(run.begin(), run.end(), pixel);
-    });
+    ChangeRuns(area, [pixel = OpaquePixel(colour)](std::span<std::uint32_t> run, int, int, int) { FillRun(run, pixel); });
 }
 
 void DeviceContext::Paint(const PixelRegion& area, const Brush& brush)

@@ -11,6 +11,7 @@
 #include "platform/win/ErrorCodes.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -93,6 +94,28 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
     context->Paint(PageFillArea(*context, *rect), *resolved);
     if (MetafileRecorder* const recorder = context->Recorder())
         recorder->FillRect(*rect, resolved);
+    return 1;
+}
+
+int FillSolidColour(HDC dc, const RECT* rect, COLORREF colour)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return 0;
+    MetafileRecorder* const recorder = context->Recorder();
+    if (recorder)
+        recorder->Value(EMR_SETBKCOLOR, colour);
+    context->State().background = colour;
+    if (!rect) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    colour &= 0x00FFFFFF;
+    // A gradient's bands narrower than a pixel come out empty.
+    if (rect->left != rect->right && rect->top != rect->bottom)
+        context->Fill(PageFillArea(*context, *rect), colour);
+    if (recorder)
+        recorder->FillRect(*rect, std::make_shared<const Brush>(colour, false));
     return 1;
 }
 

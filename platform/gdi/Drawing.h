@@ -9,6 +9,9 @@
 // Nonzero when the rectangle was filled (the hollow brush fills nothing); 0 for a handle that is not
 // a device context or a brush. The brush may be a system colour's index + 1.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+// SetBkColor and then FillRect in a solid brush of the colour, both recorded, with one look-up of the
+// context and no brush made and deleted: the fills of a gradient's bands come by the hundred.
+int FillSolidColour(HDC dc, const RECT* rect, COLORREF colour);
 // A frame one pixel wide, inside the rectangle, in the brush.
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 // A dotted frame one pixel wide inside the rectangle, every second pixel inverted: drawn again, it

@@ -317,12 +317,9 @@ void CDC::FrameRect(LPCRECT rect, CBrush* brush)
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
 {
-    ::SetBkColor(m_hDC, colour);
     const RECT ordered{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
         std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
-    const HBRUSH brush = ::CreateSolidBrush(colour);
-    ::FillRect(m_hDC, &ordered, brush);
-    ::DeleteObject(brush);
+    ::FillSolidColour(m_hDC, &ordered, colour);
 }
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour)

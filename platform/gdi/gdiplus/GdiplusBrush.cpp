@@ -7,6 +7,17 @@
 
 namespace Gdiplus {
 
+namespace {
+
+// std::lround of a channel between 0 and 255, without its call: adding a half is exact from a half
+// on, and below it the sum may round up to 1.
+ARGB RoundedChannel(double value)
+{
+    return value < 0.5 ? 0 : static_cast<ARGB>(value + 0.5);
+}
+
+}  // namespace
+
 ARGB BlendStraight(ARGB first, ARGB second, double fraction)
 {
     fraction = std::clamp(fraction, 0.0, 1.0);
@@ -14,7 +25,7 @@ ARGB BlendStraight(ARGB first, ARGB second, double fraction)
     for (int shift = 0; shift < 32; shift += 8) {
         const double a = (first >> shift) & 0xFF;
         const double b = (second >> shift) & 0xFF;
-        blended |= static_cast<ARGB>(std::lround(a + (b - a) * fraction)) << shift;
+        blended |= RoundedChannel(a + (b - a) * fraction) << shift;
     }
     return blended;
 }

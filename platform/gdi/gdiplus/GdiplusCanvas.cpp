@@ -5,21 +5,32 @@
 #include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/ui/Rectangles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace Gdiplus {
 
 namespace {
 
-// Runs paint on the premultiplied patch, whose pixel (0, 0) lies at the point of the canvas.
-void PaintPatch(PixelImage& patch, POINT at, const std::function<void(cairo_t*)>& paint)
+// Runs paint on width by height premultiplied pixels, rows stride pixels apart, whose first lies at
+// the point of the canvas.
+void PaintPixels(std::uint32_t* pixels, int width, int height, int stride, POINT at, const std::function<void(cairo_t*)>& paint)
 {
-    const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(patch.Data()),
-        CAIRO_FORMAT_ARGB32, patch.Width(), patch.Height(), patch.Width() * 4));
+    const CairoSurface surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride * 4));
     const CairoContext cairo(cairo_create(surface.get()));
     cairo_translate(cairo.get(), -at.x, -at.y);
     paint(cairo.get());
     cairo_surface_flush(surface.get());
+}
+
+void PaintPatch(PixelImage& patch, POINT at, const std::function<void(cairo_t*)>& paint)
+{
+    PaintPixels(patch.Data(), patch.Width(), patch.Height(), patch.Width(), at, paint);
 }
 
 // The source drawn over the target with the coverage, or put in its place as far as it covers.
@@ -38,6 +49,59 @@ ARGB BlendedStraight(ARGB source, ARGB target, double coverage, bool copy)
     return blended;
 }
 
+// How much of each pixel of the area, in the canvas's coordinates, paint covers.
+CairoSurface Coverage(const RECT& area, const std::function<void(cairo_t*)>& paint)
+{
+    CairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, area.right - area.left, area.bottom - area.top));
+    {
+        const CairoContext cairo(cairo_create(mask.get()));
+        cairo_translate(cairo.get(), -area.left, -area.top);
+        cairo_set_source_rgba(cairo.get(), 1, 1, 1, 1);
+        paint(cairo.get());
+    }
+    cairo_surface_flush(mask.get());
+    return mask;
+}
+
+// The source's premultiplied pixels over the area, asked for only near what paint covers: a brush's
+// colour costs far more than the shapes drawn in it, which seldom fill their bounds. Each row takes
+// the span its neighbours and itself cover with a pixel more at each end, so that no pixel the
+// drawing touches is left out; the rest stays transparent, as nothing draws there.
+CairoSurface CoveredSource(const RECT& area, const Canvas::Source& source, const std::function<void(cairo_t*)>& paint)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    const CairoSurface mask = Coverage(area, paint);
+    const unsigned char* const coverage = cairo_image_surface_get_data(mask.get());
+    const int maskStride = cairo_image_surface_get_stride(mask.get());
+    // Each row's first and last covered pixel; first after last in a row that has none.
+    std::vector<std::pair<int, int>> covered(static_cast<std::size_t>(height), {width, -1});
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* const row = coverage + static_cast<std::ptrdiff_t>(y) * maskStride;
+        const unsigned char* const first = std::find_if(row, row + width, [](unsigned char c) { return c != 0; });
+        if (first == row + width)
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+            [](unsigned char c) { return c != 0; });
+        covered[static_cast<std::size_t>(y)] = {static_cast<int>(first - row), static_cast<int>(last.base() - row) - 1};
+    }
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    auto* const data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    const int stride = cairo_image_surface_get_stride(surface.get()) / 4;
+    for (int y = 0; y < height; ++y) {
+        int from = width;
+        int to = -1;
+        for (int near = std::max(0, y - 1); near <= std::min(height - 1, y + 1); ++near) {
+            from = std::min(from, covered[static_cast<std::size_t>(near)].first);
+            to = std::max(to, covered[static_cast<std::size_t>(near)].second);
+        }
+        for (int x = std::max(0, from - 1); x <= std::min(width - 1, to + 1); ++x)
+            data[static_cast<std::ptrdiff_t>(y) * stride + x] = PremultipliedPixel(source.straightAt(area.left + x, area.top + y));
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
 class DcCanvas final : public Canvas {
 public:
     explicit DcCanvas(std::shared_ptr<DeviceContext> context)
@@ -54,14 +118,22 @@ public:
             const RECT clipBox = clip.Box();
             if (!IntersectRect(&inImage, &inImage, &clipBox))
                 return;
-            PixelImage patch = image.Copy(inImage);
-            PaintPatch(patch, POINT{inImage.left - origin.x - shift.x, inImage.top - origin.y - shift.y}, paint);
+            const POINT at{inImage.left - origin.x - shift.x, inImage.top - origin.y - shift.y};
             PixelRegion changed = clip;
             changed.Intersect(inImage);
+            // Where the clip leaves the whole rectangle, its pixels are drawn where they are.
+            if (image.Order() == PixelImage::RowOrder::TopDown && changed == PixelRegion(inImage)) {
+                PaintPixels(&image.At(inImage.left, inImage.top), inImage.right - inImage.left, inImage.bottom - inImage.top,
+                    image.Width(), at, paint);
+                return;
+            }
+            PixelImage patch = image.Copy(inImage);
+            PaintPatch(patch, at, paint);
             for (const RECT& part : changed.Rects()) {
                 for (LONG y = part.top; y < part.bottom; ++y) {
-                    for (LONG x = part.left; x < part.right; ++x)
-                        image.At(x, y) = patch.At(x - inImage.left, y - inImage.top);
+                    const auto drawn = patch.Row(y - inImage.top).subspan(static_cast<std::size_t>(part.left - inImage.left),
+                        static_cast<std::size_t>(part.right - part.left));
+                    std::copy(drawn.begin(), drawn.end(), image.Row(y).begin() + part.left);
                 }
             }
         });
@@ -69,8 +141,20 @@ public:
 
     void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) override
     {
+        if (source.uniform) {
+            Paint(bounds, [&](cairo_t* cairo) {
+                SetCairoColor(cairo, *source.uniform);
+                paint(cairo);
+            });
+            return;
+        }
+        RECT area;
+        const RECT extent = Extent();
+        if (!IntersectRect(&area, &bounds, &extent))
+            return;
+        const CairoSurface pixels = CoveredSource(area, source, paint);
         Paint(bounds, [&](cairo_t* cairo) {
-            source.setPremultiplied(cairo);
+            cairo_set_source_surface(cairo, pixels.get(), area.left, area.top);
             paint(cairo);
         });
     }
@@ -132,14 +216,7 @@ public:
             return;
         const int width = area.right - area.left;
         const int height = area.bottom - area.top;
-        const CairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-        {
-            const CairoContext cairo(cairo_create(mask.get()));
-            cairo_translate(cairo.get(), -area.left, -area.top);
-            cairo_set_source_rgba(cairo.get(), 1, 1, 1, 1);
-            paint(cairo.get());
-        }
-        cairo_surface_flush(mask.get());
+        const CairoSurface mask = Coverage(area, paint);
         const unsigned char* coverage = cairo_image_surface_get_data(mask.get());
         const int stride = cairo_image_surface_get_stride(mask.get());
         for (int y = 0; y < height; ++y) {

@@ -1,15 +1,17 @@
 #pragma once
 // What a Graphics draws on: a device context's pixels, from the context's origin and within its clip
-// but never mirrored, or an image's straight pixels. Each drawing runs on a premultiplied copy of the
-// pixels it may change, which is written back: to a context within its clip, to an image only where
-// the drawing changed a pixel, so that the pixels it leaves keep their exact straight values. Shapes
-// drawn on an image in a brush are blended on straight values from their coverage.
+// but never mirrored, or an image's straight pixels. Each drawing runs on premultiplied pixels: a
+// context's own where its clip leaves the drawn area whole, otherwise a copy of the pixels it may
+// change, which is written back: to a context within its clip, to an image only where the drawing
+// changed a pixel, so that the pixels it leaves keep their exact straight values. Shapes drawn on an
+// image in a brush are blended on straight values from their coverage.
 
 #include "platform/gdi/handles/GdiTypes.h"
 #include "platform/gdi/gdiplus/GdiplusTypes.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DeviceContext;
 using cairo_t = struct _cairo;
@@ -22,11 +24,11 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    // What a drawing paints with: a cairo source of premultiplied pixels, and the straight colour at
-    // each pixel of the canvas for canvases that keep straight pixels.
+    // What a drawing paints with: the straight colour at each pixel of the canvas, or one colour
+    // everywhere, which spares asking pixel by pixel.
     struct Source {
-        std::function<void(cairo_t*)> setPremultiplied;
         std::function<ARGB(int x, int y)> straightAt;
+        std::optional<ARGB> uniform;
         bool copy = false;  // replaces what is under it rather than drawing over it
     };
 

@@ -274,8 +274,7 @@ void Graphics::Render(const RECT& bounds, const Brush* brush, const std::functio
     }
     Matrix inverse = m_world;
     inverse.Invert();
-    const Canvas::Source source{[&](cairo_t* cairo) { SetSource(cairo, *brush, bounds, inverse); },
-        [&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); },
+    const Canvas::Source source{[&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); }, brush->Uniform(),
         m_compositing == CompositingModeSourceCopy};
     m_canvas->Paint(bounds, source, setUpAndDraw);
 }
@@ -285,21 +284,6 @@ RECT Graphics::CanvasBounds(const GraphicsPath& path, double margin) const
     RectF box;
     path.GetBounds(&box, &m_world);
     return OutwardRect(box.X - margin, box.Y - margin, box.GetRight() + margin, box.GetBottom() + margin);
-}
-
-void Graphics::SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds, const Matrix& inverse) const
-{
-    if (const std::optional<ARGB> uniform = brush.Uniform()) {
-        SetCairoColor(cairo, *uniform);
-        return;
-    }
-    RECT area = bounds;
-    const RECT extent = m_canvas->Extent();
-    if (!IntersectRect(&area, &area, &extent))
-        return;
-    const CairoSurface surface = PremultipliedSurface(area.right - area.left, area.bottom - area.top,
-        [&](int x, int y) { return ColorAtPixel(brush, inverse, area.left + x, area.top + y); });
-    cairo_set_source_surface(cairo, surface.get(), area.left, area.top);
 }
 
 Status Graphics::Fill(const Brush* brush, const GraphicsPath& path, Status built)

@@ -135,9 +135,6 @@ private:
     Status Stroke(const Pen* pen, const GraphicsPath& path, Status built = Ok);
     // A path's world bounds on the canvas, widened by the margin in pixels.
     RECT CanvasBounds(const GraphicsPath& path, double margin) const;
-    // Takes the brush as cairo's source over the bounds, in the canvas's coordinates, the inverse of
-    // the world transform given.
-    void SetSource(cairo_t* cairo, const Brush& brush, const RECT& bounds, const Matrix& inverse) const;
     Status AddClip(GraphicsPath shape, CombineMode mode);
     bool Smooth() const { return m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality; }
 

@@ -4,11 +4,14 @@
 #include "platform/gdi/images/ImageFormat.h"
 #include "platform/gdi/handles/ObjectHandles.h"
 #include "platform/ui/display/SystemMetrics.h"
+#include "platform/win/ErrorCodes.h"
 #include "platform/win/Resources.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -73,10 +76,42 @@ std::optional<PixelImage> SignPicture(LPCWSTR name)
     return picture;
 }
 
+// Icon resources decoded, by their bytes: the bytes are the program's own and never change, and a
+// list draws the same few icons in cell after cell.
+struct DecodedIcons {
+    std::mutex lock;
+    std::map<const BYTE*, PixelImage> pictures;
+};
+
+DecodedIcons& TheDecodedIcons()
+{
+    // Never destroyed, as the handles.
+    static auto* const decoded = new DecodedIcons;
+    return *decoded;
+}
+
 HICON LoadIconResource(LPCWSTR name)
 {
-    const auto image = DecodeImageResource(name, RT_ICON);
-    return image ? Icon::Open(ToPremultiplied(*image)) : nullptr;
+    const auto bytes = ResourceBytes(name, RT_ICON);
+    if (!bytes)
+        return nullptr;
+    DecodedIcons& decoded = TheDecodedIcons();
+    {
+        const std::lock_guard guard(decoded.lock);
+        if (const auto found = decoded.pictures.find(bytes->data()); found != decoded.pictures.end())
+            return Icon::Open(found->second);
+    }
+    const auto image = DecodeImage(*bytes);
+    if (!image) {
+        SetLastError(ERROR_INVALID_DATA);
+        return nullptr;
+    }
+    PixelImage picture = ToPremultiplied(*image);
+    {
+        const std::lock_guard guard(decoded.lock);
+        decoded.pictures.try_emplace(bytes->data(), picture);
+    }
+    return Icon::Open(std::move(picture));
 }
 
 }  // namespace

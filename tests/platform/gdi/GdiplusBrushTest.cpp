@@ -1,3 +1,5 @@
+#include "platform/gdi/Clipping.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 #include "tests/support/gdi/MemoryCanvas.h"
@@ -6,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -240,3 +243,99 @@ TEST(GdiplusBrushTest, APenOfABrushPaintsItsLineWithTheBrushesColours)
 }
 
 }  // namespace
+
+TEST(GdiplusBrushTest, BlendsRoundEachChannelHalfAwayFromZero)
+{
+    const struct {
+        gp::ARGB first, second;
+        double fraction;
+        gp::ARGB blended;
+    } cases[] = {
+        {0x00000000, 0x01010101, 0.5, 0x01010101},
+        {0x00000000, 0x01010101, std::nextafter(0.5, 0.0), 0x00000000},  // a half, but for the last bit
+        {0x00000000, 0x05050505, 0.5, 0x03030303},
+        {0xFFFFFFFF, 0x00000000, 0.5, 0x80808080},
+        {0x10203040, 0x20406080, 0.25, 0x14283C50},
+        {0x10203040, 0x20406080, 2.0, 0x20406080},
+        {0x10203040, 0x20406080, -1.0, 0x10203040},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gp::BlendStraight(c.first, c.second, c.fraction), c.blended) << std::hex << c.second << " " << c.fraction;
+}
+
+namespace {
+
+constexpr int kContextWidth = 60;
+constexpr int kContextHeight = 40;
+
+// Shapes that cover only part of each of their rows: a thin diagonal strip, and a ring with a hole.
+std::vector<gp::GraphicsPath> PartlyCoveringShapes()
+{
+    std::vector<gp::GraphicsPath> shapes(2);
+    const gp::PointF strip[] = {gp::PointF(2, 1), gp::PointF(6, 1), gp::PointF(57, 38), gp::PointF(53, 38)};
+    shapes[0].AddPolygon(strip, 4);
+    gp::GraphicsPath& ring = shapes[1];
+    ring.SetFillMode(gp::FillModeAlternate);
+    ring.AddEllipse(gp::RectF(10.3f, 4.6f, 40, 30));
+    ring.AddEllipse(gp::RectF(18.3f, 10.6f, 24, 18));
+    return shapes;
+}
+
+// The shape filled in the brush on a white context, within the clip when one is given.
+std::vector<std::uint32_t> FilledOnContext(const gp::Brush& brush, bool smooth, const gp::GraphicsPath& shape, HRGN clip)
+{
+    MemoryCanvas canvas(kContextWidth, kContextHeight);
+    canvas.Fill(RGB(255, 255, 255));
+    if (clip)
+        SelectClipRgn(canvas.Dc(), clip);
+    gp::Graphics graphics(canvas.Dc());
+    graphics.SetSmoothingMode(smooth ? gp::SmoothingModeAntiAlias : gp::SmoothingModeNone);
+    graphics.FillPath(&brush, &shape);
+    return canvas.Pixels();
+}
+
+}  // namespace
+
+TEST(GdiplusBrushTest, AGradientOfOneColourOnAContextPaintsEveryPixelTheSolidColourPaints)
+{
+    // A gradient's colours are worked out only about the pixels the shape covers: one left out
+    // would show as a pixel the solid brush paints and the gradient does not.
+    const gp::Color colour(255, 30, 120, 220);
+    const gp::SolidBrush solid(colour);
+    const gp::LinearGradientBrush gradient(gp::PointF(0, 0), gp::PointF(kContextWidth, kContextHeight), colour, colour);
+    const auto changed = [](const std::vector<std::uint32_t>& pixels) {
+        std::vector<bool> touched;
+        for (const std::uint32_t pixel : pixels)
+            touched.push_back(pixel != 0xFFFFFFFF);
+        return touched;
+    };
+    const std::vector<gp::GraphicsPath> shapes = PartlyCoveringShapes();
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        EXPECT_EQ(FilledOnContext(gradient, false, shapes[shape], nullptr), FilledOnContext(solid, false, shapes[shape], nullptr))
+            << "shape " << shape;
+        EXPECT_EQ(changed(FilledOnContext(gradient, true, shapes[shape], nullptr)), changed(FilledOnContext(solid, true, shapes[shape], nullptr)))
+            << "shape " << shape << ", smoothed";
+    }
+}
+
+TEST(GdiplusBrushTest, AGradientFillUnderAClipOfTwoPartsPaintsWhatTheWholeFillPaintsWithinThem)
+{
+    const gp::LinearGradientBrush gradient(gp::PointF(0, 0), gp::PointF(kContextWidth, 0), gp::Color(kGradientFrom), gp::Color(kGradientTo));
+    const HRGN clip = CreateRectRgn(0, 0, 25, kContextHeight);
+    const HRGN right = CreateRectRgn(35, 10, kContextWidth, 30);
+    CombineRgn(clip, clip, right, RGN_OR);
+    DeleteObject(right);
+    const std::vector<std::uint32_t> blank = FilledOnContext(gradient, true, gp::GraphicsPath(), nullptr);
+    for (const gp::GraphicsPath& shape : PartlyCoveringShapes()) {
+        const std::vector<std::uint32_t> whole = FilledOnContext(gradient, true, shape, nullptr);
+        const std::vector<std::uint32_t> clipped = FilledOnContext(gradient, true, shape, clip);
+        ASSERT_NE(whole, blank);
+        for (int y = 0; y < kContextHeight; ++y) {
+            for (int x = 0; x < kContextWidth; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * kContextWidth + x);
+                EXPECT_EQ(clipped[at], PtInRegion(clip, x, y) ? whole[at] : blank[at]) << x << ", " << y;
+            }
+        }
+    }
+    DeleteObject(clip);
+}

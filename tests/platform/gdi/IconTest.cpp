@@ -165,3 +165,25 @@ TEST(Icon, TheApplicationIconAndAClassesSmallIconFillAnImageList)
     DestroyIcon(application);
     ImageList_Destroy(list);
 }
+
+TEST(Icon, AnIconLoadedAgainIsAHandleOfItsOwnWithTheSamePictureAndADamagedOneFailsEachTime)
+{
+    ASSERT_TRUE(iconsRegistered);
+    const HICON first = LoadIconW(nullptr, MAKEINTRESOURCE(20698));
+    const HICON second = LoadIconW(nullptr, MAKEINTRESOURCE(20698));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    ASSERT_TRUE(DestroyIcon(first));
+    MemoryCanvas canvas(16, 16);
+    canvas.Fill(kIconBackdrop);
+    ASSERT_TRUE(DrawIconEx(canvas.Dc(), 0, 0, second, 0, 0, 0, nullptr, DI_NORMAL)) << "the other handle stays";
+    EXPECT_EQ(canvas.Count(kIconGreen), 16 * 15 - 1);
+    EXPECT_EQ(canvas.At(15, 15), 0xFF800064u);
+    DestroyIcon(second);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SetLastError(0);
+        EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCE(20699)), nullptr) << attempt;
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA) << attempt;
+    }
+}

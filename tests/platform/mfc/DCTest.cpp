@@ -84,6 +84,17 @@ TEST(DC, FillSolidRectFillsInTheColourThatBecomesTheBackground)
     EXPECT_EQ(canvas.Count(kLightSide), 10) << "by width and height";
 }
 
+TEST(DC, FillSolidRectFillsLongRowsToTheirLastPixelAndNoFurther)
+{
+    for (const int width : {15, 16, 17, 33, 200}) {
+        FrameworkCanvas canvas(width + 2, 3);
+        canvas.dc.FillSolidRect(1, 1, width, 1, kDarkSide);
+        EXPECT_EQ(canvas.Count(kDarkSide), width) << width;
+        EXPECT_EQ(canvas.Where(kDarkSide).begin()->first, 1) << width;
+        EXPECT_EQ(canvas.Where(kDarkSide).rbegin()->first, width) << width;
+    }
+}
+
 TEST(DC, SelectObjectHandsBackTheObjectSelectedBefore)
 {
     FrameworkCanvas canvas(4, 4);
