@@ -27,11 +27,6 @@ protected:
         m_browse = CSchedBrowse(kKindTeacher, Objs({L"T1"}), CDataObjs());
         m_browse.m_viewKind = kKindTeacher;
     }
-    void TearDown() override
-    {
-        if (m_first != nullptr)
-            m_first->m_next = nullptr;
-    }
 
     COptFormatTextCell& Format() const
     {
@@ -60,7 +55,12 @@ protected:
 
     CSchedBrowse m_browse;
     CGridTextCell m_target;
-    CSchedCell* m_first = nullptr;
+};
+
+// Cuts a test's chain of cells before its cells go, whatever their order of going.
+struct ChainCut {
+    CSchedCell& first;
+    ~ChainCut() { first.m_next = nullptr; }
 };
 
 TEST_F(VantorViewInnerCellsTest, EachLessonOfTheChainGetsABlockAndABlockedOneOnlyWherePrinted)
@@ -68,7 +68,7 @@ TEST_F(VantorViewInnerCellsTest, EachLessonOfTheChainGetsABlockAndABlockedOneOnl
     const auto blocked = Lesson(L"A1", CSchedCell::kBlocked);
     const auto lesson = Lesson(L"A2", CSchedCell::kFixated);
     blocked->m_next = lesson.get();
-    m_first = blocked.get();
+    const ChainCut cut{*blocked};
     EXPECT_EQ(Filled(blocked.get()), (std::vector<int>{CSchedCell::kBlocked, CSchedCell::kFixated}));
     EXPECT_FALSE(m_target.m_innerCells.GetHead().m_bCornerMark);
     EXPECT_TRUE(m_target.m_innerCells.GetTail().m_bCornerMark);  // fixated, on screen
@@ -86,7 +86,7 @@ TEST_F(VantorViewInnerCellsTest, AGridMarkedLessonComesFirstAndAnOnlineOneIsMark
     const auto plain = Lesson(L"A1", 0);
     const auto marked = Lesson(L"A2", CSchedCell::kGridMark);
     plain->m_next = marked.get();
-    m_first = plain.get();
+    const ChainCut cut{*plain};
     static_cast<CObjActivity*>(Obj(L"A2").m_pObj)->m_online = true;
     EXPECT_EQ(Filled(plain.get()), (std::vector<int>{CSchedCell::kGridMark, 0}));
     EXPECT_EQ(m_target.m_innerCells.GetHead().m_nStatusMark, 1);
