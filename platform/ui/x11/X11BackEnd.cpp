@@ -7,6 +7,7 @@
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/WindowTable.h"
 #include "platform/ui/windows/WindowTree.h"
@@ -110,6 +111,29 @@ std::shared_ptr<X11TopLevel> X11BackEnd::OnDisplay(xcb_window_t window) const
 {
     const auto found = m_onDisplay.find(window);
     return found == m_onDisplay.end() ? nullptr : found->second;
+}
+
+// The shown window that takes the input of a disabled one: owned by it, directly or not, and enabled;
+// the foreground window when it is one.
+std::shared_ptr<X11TopLevel> X11BackEnd::ModalPopupOf(HWND disabled) const
+{
+    const auto ownedBy = [disabled](HWND window) {
+        for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+            if (owner == disabled)
+                return true;
+        }
+        return false;
+    };
+    std::shared_ptr<X11TopLevel> popup;
+    for (const auto& [id, topLevel] : m_onDisplay) {
+        const HWND window = topLevel->Handle();
+        if (!topLevel->IsMapped() || !topLevel->TakesFocus() || !IsWindowEnabled(window) || !ownedBy(window))
+            continue;
+        if (window == GetForegroundWindow())
+            return topLevel;
+        popup = topLevel;
+    }
+    return popup;
 }
 
 void X11BackEnd::TopLevelCreated(HWND window)
@@ -421,6 +445,13 @@ void X11BackEnd::HandleFocus(const xcb_focus_in_event_t& event)
         if (!topLevel)
             return;
         m_focused = topLevel->Id();
+        // A window under a modal dialog is never activated: as a click on it would, its focus goes on
+        // to the dialog, which else would lose its focus and keys to a window that drops them.
+        if (!IsWindowEnabled(topLevel->Handle())) {
+            if (const auto popup = ModalPopupOf(topLevel->Handle()))
+                RequestFocus(*popup);
+            return;
+        }
         if (GetForegroundWindow() != topLevel->Handle()) {
             ++m_focusActivations[m_focused];
             SetForegroundWindow(topLevel->Handle());

@@ -69,6 +69,7 @@ private:
     void Grab();
     bool IsManaged() const;
     std::shared_ptr<X11TopLevel> OnDisplay(xcb_window_t window) const;
+    std::shared_ptr<X11TopLevel> ModalPopupOf(HWND disabled) const;
 
     const std::unique_ptr<X11Display> m_display;
     const X11Atoms m_atoms;

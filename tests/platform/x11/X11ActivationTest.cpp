@@ -132,3 +132,36 @@ TEST(X11ActivationTest, AFocusThatLeavesAsTheProgramActivatesAWindowLeavesItActi
     DestroyWindow(other);
     DestroyWindow(one);
 }
+
+// The display focuses a window under a modal dialog, as a click on it or the manager's list of windows
+// does: the disabled window is not activated, and the focus goes back to the dialog, which keeps the keys.
+void ExpectAFocusedDisabledOwnerPassesTheFocusToItsDialog(bool managed)
+{
+    ScriptedWindow owner;
+    ScriptedWindow dialog;
+    const HWND frame = owner.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{100, 100, 500, 400});
+    SetWindowText(frame, L"Owner");
+    const HWND modal = dialog.Create(frame, WS_POPUP | WS_VISIBLE, RECT{200, 200, 400, 300});
+    SetWindowText(modal, L"Modal");
+    EnableWindow(frame, FALSE);
+    SetActiveWindow(modal);
+    ASSERT_TRUE(PumpUntil([] { return XWindowTitled("Modal") != 0 && FocusedXWindow() == XWindowTitled("Modal"); }));
+    owner.ClearSeen();
+
+    RunCommand((managed ? "xdotool windowactivate " : "xdotool windowfocus ") + std::to_string(XWindowTitled("Owner")));
+    PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(PumpUntil([] { return FocusedXWindow() == XWindowTitled("Modal"); })) << "the focus goes back";
+    EXPECT_EQ(GetActiveWindow(), modal);
+    EXPECT_EQ(owner.Seen({WM_ACTIVATE}), std::vector<UINT>{});
+    DestroyWindow(modal);
+    DestroyWindow(frame);
+}
+
+TEST(X11ActivationTest, AFocusedDisabledOwnerPassesTheFocusToItsDialog)
+{
+    ExpectAFocusedDisabledOwnerPassesTheFocusToItsDialog(false);
+    const WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
+    ExpectAFocusedDisabledOwnerPassesTheFocusToItsDialog(true);
+}

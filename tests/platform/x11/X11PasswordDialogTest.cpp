@@ -1,5 +1,5 @@
 // The real program on the virtual X server, started on a protected timetable: it asks for the password
-// in its own dialog, a managed window under the file's title.
+// in its own dialog, a managed window under the file's title, which takes what is typed.
 
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/platform/x11/DisplayChecks.h"
@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,15 +24,35 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DWORD kStartPatience = 30000;
+constexpr DWORD kStepPatience = 10000;
 
-std::vector<unsigned long> WindowsOf(pid_t program)
+std::vector<unsigned long> WindowsFound(const std::string& search)
 {
-    std::istringstream lines(
-        RunCommand("xdotool search --onlyvisible --pid " + std::to_string(program) + " 2>/dev/null").output);
+    std::istringstream lines(RunCommand("xdotool search --onlyvisible " + search + " 2>/dev/null").output);
     std::vector<unsigned long> windows;
     for (unsigned long window = 0; lines >> window;)
         windows.push_back(window);
     return windows;
+}
+
+std::vector<unsigned long> WindowsOf(pid_t program)
+{
+    return WindowsFound("--pid " + std::to_string(program));
+}
+
+// The program's shown windows that no window manager frames (balloons and menus carry no process id).
+std::vector<unsigned long> UnframedWindowsOf(pid_t program)
+{
+    std::vector<unsigned long> windows = WindowsFound("--classname '^vantor$'");
+    std::erase_if(windows, [framed = WindowsOf(program)](unsigned long window) {
+        return std::find(framed.begin(), framed.end(), window) != framed.end();
+    });
+    return windows;
+}
+
+unsigned long FocusedWindow()
+{
+    return std::strtoul(RunCommand("xdotool getwindowfocus 2>/dev/null").output.c_str(), nullptr, 10);
 }
 
 std::string TitleOf(unsigned long window)
@@ -71,13 +93,20 @@ protected:
         return 0;
     }
 
+    // Types into the dialog once the display's focus is on it, as a user would wait for.
+    static void TypeInto(unsigned long dialog, const std::string& text)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return FocusedWindow() == dialog; }, kStepPatience)) << "the dialog has the focus";
+        RunCommand("xdotool type --delay 10 '" + text + "' && xdotool key Return");
+    }
+
     const fs::path m_root = fs::temp_directory_path() / ("x11-password-" + std::to_string(getpid()));
     const fs::path m_work = m_root / "work";
     const fs::path m_home = m_root / "home";
     pid_t m_program = -1;
 };
 
-TEST_F(X11PasswordDialogTest, AProtectedTimetableAsksForItsPasswordInAManagedDialogUnderItsTitle)
+TEST_F(X11PasswordDialogTest, AProtectedTimetableOpensWithItsPasswordAfterAWrongOneAskedAgainWithTheBalloon)
 {
     const WindowManager manager;
     if (!manager.Running())
@@ -94,6 +123,22 @@ TEST_F(X11PasswordDialogTest, AProtectedTimetableAsksForItsPasswordInAManagedDia
     EXPECT_NE(NetNameOf(dialog).find("\"Secret\""), std::string::npos) << NetNameOf(dialog);
     EXPECT_NE(RunCommand("xprop -id " + std::to_string(dialog) + " _NET_FRAME_EXTENTS").output.find(" = "),
         std::string::npos) << "the window manager manages it";
+    const std::vector<unsigned long> shown = WindowsOf(m_program);
+    const auto frame = std::find_if(shown.begin(), shown.end(), [&](unsigned long window) { return window != dialog; });
+    ASSERT_NE(frame, shown.end()) << "the main window shows under the dialog";
+    const unsigned long window = *frame;
+    const std::vector<unsigned long> unframed = UnframedWindowsOf(m_program);
+
+    TypeInto(dialog, "wrong");
+    EXPECT_TRUE(PumpUntil([&] { return UnframedWindowsOf(m_program) != unframed; }, kStepPatience))
+        << "a wrong password shows the balloon";
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = WindowTitled("Secret")) != 0; }, kStepPatience))
+        << "and the password is asked again";
+
+    TypeInto(dialog, "pass1!");
+    EXPECT_TRUE(PumpUntil([&] { return WindowTitled("Secret") == 0; }, kStepPatience)) << "the dialog ends";
+    EXPECT_TRUE(PumpUntil([&] { return NetNameOf(window).find("\"Secret (") != std::string::npos; }, kStepPatience))
+        << "the file opens under its title: " << NetNameOf(window);
 }
 
 }  // namespace
