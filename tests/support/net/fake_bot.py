@@ -11,15 +11,14 @@ Each request goes to the file "requests" as one JSON line: its method, path, que
 or the multipart parts that Python's email parser reads (names, file names and their %-escapes undone).
 """
 
-import argparse
 import email.parser
 import email.policy
 import http.server
 import json
 import os
-import ssl
-import sys
 import urllib.parse
+
+import serving
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -105,19 +104,4 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.handle_request(self.rfile.read(int(self.headers.get("Content-Length", 0))))
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--folder", required=True)
-    parser.add_argument("--cert", required=True)
-    options = parser.parse_args()
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.folder = options.folder
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(options.cert)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    print(server.server_address[1], flush=True)
-    sys.stdout.close()
-    server.serve_forever()
-
-
-main()
+serving.serve(Handler)

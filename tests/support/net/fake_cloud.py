@@ -7,18 +7,17 @@ path, and SendMessage answers with a MessageId, or without one for the message b
 "messages" lists each message sent as "id VaultId UserId body" for the tests that play its reader. Every
 request's line and headers go to the file "requests". The secret of every access key is "secret"."""
 
-import argparse
 import hashlib
 import http.server
 import os
 import re
-import ssl
-import sys
 import urllib.parse
 
 from botocore.auth import S3SigV4Auth, SigV4Auth
 from botocore.awsrequest import AWSRequest
 from botocore.credentials import Credentials
+
+import serving
 
 SECRET = "secret"
 
@@ -99,20 +98,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     do_GET = do_HEAD = do_PUT = handle_request
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--folder", required=True)
-    parser.add_argument("--cert", required=True)
-    options = parser.parse_args()
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.folder = options.folder
+def keep_objects(server):
     server.objects = {"/kept.txt": b"kept object"}
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(options.cert)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    print(server.server_address[1], flush=True)
-    sys.stdout.close()
-    server.serve_forever()
 
 
-main()
+serving.serve(Handler, prepare=keep_objects)

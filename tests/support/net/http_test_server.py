@@ -11,11 +11,10 @@
 Every request line and its headers go to the file "requests" of the folder.
 """
 
-import argparse
 import http.server
 import os
-import ssl
-import sys
+
+import serving
 
 
 def pattern(count):
@@ -85,21 +84,4 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer(200, self.rfile.read(int(self.headers.get("Content-Length", 0))))
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--folder", required=True)
-    parser.add_argument("--cert")
-    parser.add_argument("--key")
-    options = parser.parse_args()
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.folder = options.folder
-    if options.cert:
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(options.cert, options.key)
-        server.socket = context.wrap_socket(server.socket, server_side=True)
-    print(server.server_address[1], flush=True)
-    sys.stdout.close()
-    server.serve_forever()
-
-
-main()
+serving.serve(Handler, certificate_required=False)
