@@ -88,13 +88,15 @@ private:
         auto* record = reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
         auto* run = static_cast<CSchedChangesRecalcData*>(record->m_slots[0]);
         ChangesViewThread& view = *t_view;
+        const std::string title = WideToUtf8(static_cast<LPCTSTR>(run->GetTitle()));
+        // Released before it is counted: a test that saw every record may take the last reference.
+        run->Release();
         {
             const std::lock_guard lock(view.m_lock);
-            view.m_titles.push_back(WideToUtf8(static_cast<LPCTSTR>(run->GetTitle())));
+            view.m_titles.push_back(title);
             if (GetCurrentThreadId() != view.m_threadId)
                 ++view.m_foreignThreads;
         }
-        run->Release();
         if (record->OwnsSlots())
             delete record;
         view.m_arrived.notify_all();
