@@ -5,14 +5,13 @@
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "foundation/files/InstallationSettings.h"
 #include "foundation/files/UtilErrorText.h"
-#include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilFileLists.h"
 #include "foundation/files/UtilPath.h"
-#include "foundation/net/TransferFileText.h"
 #include "options/export/OptAccountStore.h"
 #include "options/export/OptSending.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/NativeText.h"
 #include "publishing/mime/UtilMimeMessage.h"
 #include "publishing/smtp/UtilSmtp.h"
 #include "vocabulary/PhraseLookup.h"
@@ -41,12 +40,12 @@ constexpr const wchar_t* kGmailAppPasswords = L"https://myaccount.google.com/app
 
 std::string Utf8(const CString& text)
 {
-    return std::string(static_cast<const char*>(CStringA(static_cast<LPCTSTR>(text))));
+    return WideToUtf8(static_cast<LPCTSTR>(text));
 }
 
 CString FromUtf8(const char* text)
 {
-    return CString(text != nullptr ? text : "");
+    return CString(Utf8ToWide(text != nullptr ? text : "").c_str());
 }
 
 // A refusal that another pass would only meet again: a 5xx reply to the sender, a recipient or the data.
@@ -172,9 +171,8 @@ void CPrintExpEmailer::CreateSmtpClient()
 
 void CPrintExpEmailer::LoadMessage()
 {
-    const CStringA bytes = LoadFileText(m_outbox.GetMessageFile());
     CUtilMimeMessage message;
-    message.Load(static_cast<const char*>(bytes), bytes.GetLength() + 1);
+    LoadMessageFile(message);
     CString from = FromUtf8(message.GetFieldValue("From"));
     CString replyTo = FromUtf8(message.GetFieldValue("Reply-To"));
     const CString subject = FromUtf8(message.GetFieldValue("Subject"));
@@ -185,14 +183,6 @@ void CPrintExpEmailer::LoadMessage()
     if (open >= 0 && close >= 0) {
         address = from.Mid(open + 1, close - open - 1);
         name = from.Left(open);
-    }
-    m_otherAttachments.RemoveAll();
-    for (const CUtilMimeField& field : message.GetFields()) {
-        if (field.GetName().CompareNoCase("Attach") != 0)
-            continue;
-        const CString path = FromUtf8(field.GetValue());
-        if (FileExistsMinSize(path, 0))
-            m_otherAttachments.Add(path);
     }
     name.Trim();
     address.Trim(L" <>");

@@ -50,7 +50,9 @@ int CPrintExpOutbox::QueueMessage(const std::vector<CPrintExpOutboxPage>& pages,
         }
         files.RemoveAll();
     }
-    WriteTextFile(m_preview + m_messageFileName, m_rules.GetMessageText());
+    // As it stands: a file without header lines begins with the empty line that ends the header, which
+    // the trimming of WriteTextFile would take.
+    SaveFileText(m_preview + m_messageFileName, CStringA(static_cast<LPCTSTR>(m_rules.GetMessageText())));
     if (openPreview && count > 0)
         ShellOpen(m_preview, SW_SHOWNORMAL);
     return count;

@@ -5,7 +5,9 @@
 #include "controls/message/IntelliHelpParams.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "document/VantorAppThread.h"
+#include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilFolder.h"
+#include "foundation/net/TransferFileText.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/dates/TimeOfDayText.h"
@@ -16,6 +18,7 @@
 #include "platform/win/PowerState.h"
 #include "platform/win/SystemTime.h"
 #include "platform/win/processes/Thread.h"
+#include "publishing/mime/UtilMimeMessage.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -172,6 +175,20 @@ CString CPrintExpOutboxSender::GetRetryText()
     SYSTEMTIME now{};
     GetLocalTime(&now);
     return retry + L" (" + FormatTimeOfDay((now.wHour * 60 + now.wMinute + 1) % (24 * 60)) + L").";
+}
+
+void CPrintExpOutboxSender::LoadMessageFile(CUtilMimeMessage& message)
+{
+    const CStringA bytes = LoadFileText(m_outbox.GetMessageFile());
+    message.Load(static_cast<const char*>(bytes), bytes.GetLength() + 1);
+    m_otherAttachments.RemoveAll();
+    for (const CUtilMimeField& field : message.GetFields()) {
+        if (field.GetName().CompareNoCase("Attach") != 0)
+            continue;
+        const CString path(static_cast<const char*>(field.GetValue()));
+        if (FileExistsMinSize(path, 0))
+            m_otherAttachments.Add(path);
+    }
 }
 
 CString CPrintExpOutboxSender::IconKey(UINT phrase)

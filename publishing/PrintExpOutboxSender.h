@@ -13,6 +13,7 @@
 #include <chrono>
 
 class CIntelliHelpDlg;
+class CUtilMimeMessage;
 
 class CPrintExpOutboxSender : public CIntelliHelpOwner, public CVantorFrameSender {
 public:
@@ -70,6 +71,9 @@ protected:
     int AskThroughMainFrame(const CString& title, const CString& text, int height = 400) const;
     // The pause before the next pass, ended early by a stop; false when stopped.
     bool PauseBeforeNextPass() const;
+    // The outbox's message file as a MIME message, its "Attach" fields that name existing files taken
+    // as the other attachments.
+    void LoadMessageFile(CUtilMimeMessage& message);
     // The Stop link that ends every text of a running pass.
     static CString GetStopLink();
     // A phrase's icon in the messages' size: its key text and its index.

@@ -383,21 +383,8 @@ CString CPrintExpTelegramer::FillMessageFields(const CString& text, const CDataO
 
 void CPrintExpTelegramer::LoadMessage()
 {
-    CStringA bytes = LoadFileText(m_outbox.GetMessageFile());
-    // Without any "Attach" field the file lost its empty first line to the trimming: the text would
-    // be read as a header.
-    if (bytes.Left(7).CompareNoCase("Attach:") != 0)
-        bytes = "\r\n" + bytes;
     CUtilMimeMessage message;
-    message.Load(static_cast<const char*>(bytes), bytes.GetLength() + 1);
-    m_otherAttachments.RemoveAll();
-    for (const CUtilMimeField& field : message.GetFields()) {
-        if (field.GetName().CompareNoCase("Attach") != 0)
-            continue;
-        const CString path = CString(field.GetValue());
-        if (FileExistsMinSize(path, 0))
-            m_otherAttachments.Add(path);
-    }
+    LoadMessageFile(message);
     CStringA text;
     message.GetText(text);
     m_messageText = CString(text);
