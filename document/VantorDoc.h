@@ -466,6 +466,9 @@ public:
     // The cells of each object in turn, joined into one chain.
     CSchedCellPtr GetObjectsCells(const CDataObjs& objects, int start, int end, bool withBlocked, bool blockedOnly,
                                   bool undatedOnly);
+    // Each cell of the chain that places an activity takes the free text and the extra properties of
+    // that activity's current cell at its time: planned lessons shown on a changes day keep its notes.
+    void CopyCellNotes(const CSchedCellPtr& cells);
     // Takes the object's cells out, the fixated ones only withFixated (the others count into
     // fixatedCount); the cells taken out go to removed. The title is the progress text of a long run.
     int RemoveObjectCells(CObj* obj, CSchedCellPtr* removed, const CString& title, bool withFixated, int* fixatedCount);

@@ -65,6 +65,7 @@ bool CRepReport::BuildFor(bool changesMode, int objKind, const CDataObjs& select
                           const CDataObjs* activities)
 {
     m_built = true;
+    changesMode = changesMode || WorksOnChangesDays();
     Init(changesMode, objKind);
     m_selection = selection;
     m_filter = filter;

@@ -58,6 +58,8 @@ public:
     // after the base. False without the document's report options.
     virtual bool Build();
     virtual void DefineColumns() {}
+    // A kind that lists the changes days whatever mode it is built in.
+    virtual bool WorksOnChangesDays() const { return false; }
     // The object kinds the report is made for: 1 offered, 2 preferred. The base's list is the first.
     virtual void GetObjectKinds(std::map<int, int>& kinds) const;
 
