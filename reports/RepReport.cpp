@@ -611,6 +611,25 @@ void CRepReport::PrepareFilter()
     }
 }
 
+void CRepReport::GetObjectKindsWithTimes(std::map<int, int>& kinds) const
+{
+    CRepReport::GetObjectKinds(kinds);
+    kinds[kKindPeriod] = 1;
+    kinds[kKindDay] = 1;
+}
+
+bool CRepReport::IsSchoolInCurrentMode()
+{
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr && school->IsCurrentMode();
+}
+
+void CRepReport::AddObjectKindColumn()
+{
+    if (const int kindColumn = GetColumnIdOfKind(m_objKind, false); m_objKind != kKindActivity && kindColumn >= 0)
+        AddColumn(kindColumn, 3, 0, 1, -1, 10, false, false);
+}
+
 CObjs* CRepReport::GetSchoolObjs() const
 {
     CObjInstitution* school = GetCurrentSchool();

@@ -201,6 +201,12 @@ protected:
     void ForEachSelectedObject(const std::function<void(CObj&)>& visit) const;
     // The day with the filter's start and end, the document's day start or end for an unset one.
     CSchedTime GetDayRange(const CDataObj& day, const CSchedFilter& filter) const;
+    // The base's kinds with periods and days, for the kinds that list times.
+    void GetObjectKindsWithTimes(std::map<int, int>& kinds) const;
+    // The institution works in its current mode, whose reports show periods rather than clock times.
+    static bool IsSchoolInCurrentMode();
+    // The column of the report's kind, sorted first; none for activities.
+    void AddObjectKindColumn();
     // The list holding the reference; empty for the empty reference.
     static CDataObjs ListOf(const CDataObj& obj) { return obj.IsSet() ? CDataObjs(obj) : CDataObjs(); }
 

@@ -88,18 +88,13 @@ std::vector<CDaySections> CopySections(CVantorDoc& document, const CDataObj& obj
 
 void CRepReportChanges::GetObjectKinds(std::map<int, int>& kinds) const
 {
-    CRepReport::GetObjectKinds(kinds);
-    kinds[kKindPeriod] = 1;
-    kinds[kKindDay] = 1;
+    GetObjectKindsWithTimes(kinds);
 }
 
 void CRepReportChanges::DefineColumns()
 {
-    CObjInstitution* school = GetCurrentSchool();
-    const bool current = school != nullptr && school->IsCurrentMode();
-    const int kindColumn = GetColumnIdOfKind(GetObjKind(), false);
-    if (GetObjKind() != kKindActivity && kindColumn >= 0)
-        AddColumn(kindColumn, 3, 0, 1, -1, 10, false, false);
+    const bool current = IsSchoolInCurrentMode();
+    AddObjectKindColumn();
     AddColumn(CRepColumn::kColumnDay, 3, 0, 2, -1, 10, false, false);
     AddColumn(CRepColumn::kColumnFrom, 3, 0, current ? 0 : 3, -1, 10, current, false);
     AddColumn(CRepColumn::kColumnTo, 3, 0, 0, -1, 10, current, false);
