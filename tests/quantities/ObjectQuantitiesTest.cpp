@@ -307,6 +307,11 @@ TEST_F(ObjectQuantitiesTest, WithoutAFilterTheViewsBrowseIsCountedIn)
     otherTerm.m_terms.Add(Take(Calendar().m_terms, new CObjSemester(), L"Y2").m_selfRef);
     s_browseFilter = otherTerm;
     EXPECT_EQ(ShowOverTheView(teacher, kPropTotalPlannedQty).text, L"") << "nothing planned in the other term";
+
+    SetQuantityBrowseFilterLookup(nullptr);
+    EXPECT_FALSE(GetQuantityBrowseFilter().has_value());
+    EXPECT_EQ(ShowOverTheView(teacher, kPropTotalPlannedQty), (Shown{L"", 0, kQuantityNoPercent})) << "no lookup";
+    EXPECT_EQ(Show(teacher, kPropTotalPlannedQty).text, L"3") << "a filter of the caller's own needs no view";
 }
 
 TEST_F(ObjectQuantitiesTest, TheCollectionsComputedColumnsShowTheTextsOnceInstalled)
