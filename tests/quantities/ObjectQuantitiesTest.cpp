@@ -364,6 +364,8 @@ TEST_F(ObjectQuantitiesTest, WorkerThreadsReadTheSameTextsAsTheWindowsThread)
             shown.push_back(ShowOverTheView(column.obj, column.propId));
         return shown;
     };
+    // Read once first, as the view fills its cells before its refresh jobs run: the schedules build
+    // their caches of statistics on the first read, without a lock of their own.
     const std::vector<Shown> expected = readAll();
     ASSERT_EQ(expected[0].text, L"4");
 
