@@ -440,6 +440,9 @@ public:
                       CDataObjsMap<CDataObjs>* offered, int* considered, int* met, CDataObjs* unmet);
     // The met elections of the students among the objects, term by term.
     int CountMetElections(const CDataObjs& objects, const CDataObjs& terms);
+    // Of the student's elections in the filter's terms: how many it must take, and how many of them an
+    // activity it takes part in meets. Both 0 for an object that is no student.
+    void CountStudentEnrolments(CObj& student, const CSchedFilter& filter, int& required, int& enrolled);
 
     // The objects that a browse shows that a cell, or a chain, involves; flag 0x02 on the result lets
     // any of them take the cell.
