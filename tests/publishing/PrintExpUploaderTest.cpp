@@ -1,6 +1,7 @@
 #include "publishing/PrintExpUploader.h"
 
 #include "app/VantorFrameSender.h"
+#include "app/VantorMainFrame.h"
 #include "controls/ControlMessages.h"
 #include "controls/message/IntelliHelpDlg.h"
 #include "document/ProcessObjects.h"
@@ -12,6 +13,7 @@
 #include "platform/win/NativeText.h"
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/processes/Thread.h"
+#include "tests/app/TestMainFrame.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
@@ -388,6 +390,30 @@ TEST_F(PrintExpUploaderRunTest, ClosingTheWindowEndsTheRunSilentlyAfterTheFileIn
         [&] { return server.Read("requests").find("PUT") != std::string::npos; }));
     EXPECT_EQ(m_texts.size(), 1u) << "no result text";
     EXPECT_EQ(server.Read("objects"), "/plans/first.csv text/csv 18\n") << "the file in hand finished its attempts";
+}
+
+class UploadAtWork final : public CVantorFrameSender {
+public:
+    void BringProgressToTop() override { ++raised; }
+    int raised = 0;
+};
+
+class PrintExpUploaderFrameTest : public MainFrameTest {};
+
+TEST_F(PrintExpUploaderFrameTest, ASecondUploadOnlyBringsTheRunningOnesWindowToTheFront)
+{
+    CVantorMainFrame& frame = BuildFrame();
+    m_owner.m_thread.SetMainFrame(&frame);
+    UploadAtWork running;
+    frame.SetSender(CVantorFrameSender::kUploader, &running);
+    COptExport set;
+    set.m_cloudType = 2;
+    set.m_lastExportFolder = CString(m_folder.Path().c_str());
+    EXPECT_FALSE(UploadExportedFiles(set, CRect(0, 0, 100, 100)));
+    EXPECT_EQ(running.raised, 1);
+    EXPECT_EQ(frame.GetSender(CVantorFrameSender::kUploader), &running);
+    frame.SetSender(CVantorFrameSender::kUploader, nullptr);
+    m_owner.m_thread.SetMainFrame(nullptr);
 }
 
 }  // namespace
