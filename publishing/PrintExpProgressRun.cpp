@@ -9,6 +9,7 @@
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/PowerState.h"
 #include "platform/win/processes/Thread.h"

@@ -16,6 +16,7 @@
 #include "options/export/OptAccountStore.h"
 #include "options/export/OptExport.h"
 #include "platform/net/FtpConnection.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/win/processes/Thread.h"
 #include "vocabulary/PhraseLookup.h"
 

@@ -12,6 +12,7 @@
 #include "platform/net/InternetRequest.h"
 #include "platform/win/NativeText.h"
 #include "platform/ui/windows/WindowProcedure.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/win/processes/Thread.h"
 #include "tests/app/TestMainFrame.h"
 #include "tests/document/TestDocSchool.h"

@@ -4,10 +4,10 @@ port, then re-signs every request with botocore over the headers that it names a
 X-Amz-Date, and answers 403 with an XML error document on any mismatch. Otherwise PUT keeps the body
 (its file "objects" lists "path content-type size") unless the file "refusals" names the path in a line
 "path times code": that many PUTs of it, or every one for "-", are answered 403 with that error code,
-counted down in the file. GET and HEAD answer the object kept under the
-path, and SendMessage answers with a MessageId, or without one for the message body "no-id"; the file
-"messages" lists each message sent as "id VaultId UserId body" for the tests that play its reader. Every
-request's line and headers go to the file "requests". The secret of every access key is "secret"."""
+counted down in the file. GET and HEAD answer the object kept under the path, and SendMessage answers
+with a MessageId, or without one for the message body "no-id"; the file "messages" lists each message
+sent as "id VaultId UserId body" for the tests that play its reader. Every request's line and headers go
+to the file "requests". The secret of every access key is "secret"."""
 
 import hashlib
 import http.server
