@@ -369,6 +369,14 @@ public:
     void OnStepApplied(const CSchedUndoDepth& step);
     // The cells of the schedule's object in the slot's time.
     void RefreshSlotCells(const CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
+    // The tree rows of the objects whose student counts changed, and the rows of the list's activities
+    // of those groups.
+    void RefreshStudentCounts(const CDataObjs& objects, bool groupRows, CVantorActivitiesList* list);
+    // Every tab's grid after a step: fully or its cells, selecting again in the step's own grid.
+    void RefreshStepGrids(const CSchedUndoDepth& step, bool structural, bool dayRelated, bool setRelated,
+                          const CDataObjs& newDays);
+    // Days added by a step join the days of their weeks that the browse shows, else replace them.
+    void TakeNewDays(CSchedBrowse& browse, const CDataObjs& newDays);
 
     // Lessons are being dragged.
     bool m_bDragging = false;

@@ -10,6 +10,7 @@
 
 class CObj;
 class CSchedBrowse;
+class CVantorConstInstance;
 class CSchedPropBrowse;
 class CWnd;
 
@@ -58,6 +59,10 @@ public:
     virtual CWnd* GetResourcesTree() { return nullptr; }
     // In the automatic mode only, unless all.
     virtual void RefreshConstraints(bool /*all*/) {}
+    // The constraints pane's row of the instance for a value kind and key.
+    virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*valueKind*/, int /*key*/) {}
+    // The groups' list shows the column of the property.
+    virtual bool ShowsGroupsColumn(int /*propId*/) const { return false; }
     // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the
     // constraints pane take the changed phrases (null: all) and the kinds switched off.
     virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}

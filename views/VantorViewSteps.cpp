@@ -11,6 +11,10 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Menu.h"
@@ -51,6 +55,8 @@ constexpr std::array kVocabularyLayoutProperties{6834, 6835};
 constexpr std::array kStructuralKinds{kKindDay, kKindChangesDay, kKindWeek, kKindTerm, kKindPeriod, kKindPeriodList,
                                       kKindTimeScale, kKindHoliday};
 constexpr int kCellsSelection = 7;
+// The schema row whose display the objects tree shows.
+constexpr int kTreeShownProperty = kPropUnassignedQty;
 
 constexpr int kCellsRefreshSteps = 4;
 constexpr int kFullRefreshSteps = 7;
@@ -67,7 +73,25 @@ bool IsStructural(const CObj& object, int propId, const COptViewSettings* settin
         return true;
     if (object.m_kind == kKindVocabulary && IsListed(kVocabularyLayoutProperties, propId))
         return true;
+    if (object.m_kind == kKindPropertyInfo && propId == kPropPossibleValues && settings != nullptr) {
+        const auto* const info = dynamic_cast<const CObjPropertyInfo*>(&object);
+        return info != nullptr && settings->UsesProperty(info->GetPropertyId());
+    }
     return propId == kPropStudentsMode || propId == kPropTeachersMode;
+}
+
+// The present references of the object's property.
+CDataObjs PresentRefs(CObj& object, int propId)
+{
+    CObjProperty present;
+    object.GetProperty(present, propId);
+    return present.GetRefs();
+}
+
+void AddAll(CDataObjs& target, const CDataObjs& objects)
+{
+    for (int index = 0; index < objects.GetCount(); ++index)
+        target.Add(objects.GetAt(index));
 }
 
 // The 'Undo "title"' text of the menu item, or the item's own text without a step.
@@ -153,6 +177,11 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
     COpts* const opts = GetOpts();
     COptView* const optionsView = opts != nullptr ? opts->GetActiveView(0) : nullptr;
     const COptViewSettings* const settings = optionsView != nullptr ? &optionsView->m_viewSettings : nullptr;
+    // The student counts that the lists show go out of date with the memberships.
+    const bool activityCounts = list != nullptr && list->ShowsColumn(kPropActivityStudentsTotal);
+    const bool groupCounts = m_pObjectsBar != nullptr && m_pObjectsBar->ShowsGroupsColumn(kPropGroupStudentsTotal);
+    const bool counts = activityCounts || groupCounts;
+    CDataObjs counted;
 
     bool propertiesMarked = false;
     bool treeMarked = false;
@@ -162,8 +191,13 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
     bool setRelated = false;
     CDataObjs newDays;
     if (const CSchedUndoRecords* const records = step.GetData()) {
-        for (const auto& [object, members] : records->m_electives)
+        for (const auto& [object, members] : records->m_electives) {
             RefreshChangedObject(CDataObj(object), nullptr);
+            if (counts) {
+                AddAll(counted, members);
+                AddAll(counted, PresentRefs(*object, kPropStudentGroups));
+            }
+        }
 
         for (const auto& [object, properties] : records->m_objects) {
             if (object->m_undoAdded) {
@@ -177,21 +211,36 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
                 const int propId = property.GetPropertyId();
                 if (object->m_kind == kKindPropertyInfo && propId == kPropEnabled) {
                     propertiesMarked = true;
+                    const auto* const info = dynamic_cast<const CObjPropertyInfo*>(object);
+                    treeMarked = treeMarked || (info != nullptr && info->GetPropertyId() == kTreeShownProperty && !info->m_bHidden);
                 } else if (object->m_kind == kKindDay && propId == kPropDeleted && !object->m_deleted) {
                     newDays.Add(CDataObj(object));
                 } else if (IsListed(kLinkProperties, propId)) {
-                    CObjProperty present;
-                    object->GetProperty(present, propId);
                     RefreshChangedObject(CDataObj(object), nullptr);
-                    for (const CDataObjs& linked : {property.GetRefs(), present.GetRefs()}) {
+                    for (const CDataObjs& linked : {property.GetRefs(), PresentRefs(*object, propId)}) {
                         for (int link = 0; link < linked.GetCount(); ++link)
                             RefreshChangedObject(linked.GetAt(link), nullptr);
                     }
                 } else if (propId == kPropActivityOnline) {
                     RefreshChangedObject(CDataObj(object), nullptr);
                 }
+                if (!counts)
+                    continue;
+                if (propId == kPropStudentGroups) {
+                    AddAll(counted, property.GetRefs());
+                    AddAll(counted, PresentRefs(*object, propId));
+                } else if (propId == kPropGroupStudents) {
+                    counted.Add(CDataObj(object));
+                } else if (propId == kPropDeleted && object->m_kind == kKindStudent) {
+                    AddAll(counted, PresentRefs(*object, kPropStudentGroups));
+                } else if (propId == kPropDeleted && object->m_kind == kKindTeacher) {
+                    AddAll(counted, PresentRefs(*object, kPropTeacherGroups));
+                }
             }
         }
+
+        if (!counted.IsEmpty())
+            RefreshStudentCounts(counted, groupCounts, activityCounts ? list : nullptr);
 
         for (const auto& [activity, record] : records->m_activities) {
             const int mask = record.m_mask;
@@ -226,6 +275,15 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
             }
             structural = structural || IsListed(kStructuralKinds, object->m_kind);
         }
+
+        if (m_pObjectsBar != nullptr) {
+            for (const auto& [instance, kinds] : records->m_constraints) {
+                for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+                    for (const auto& [key, values] : kinds[kind])
+                        m_pObjectsBar->RefreshConstraintRow(*instance, static_cast<int>(kind), key);
+                }
+            }
+        }
     }
 
     if (m_pObjectsBar != nullptr)
@@ -237,6 +295,41 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
         (treeMarked || resort) && tree != nullptr && tree->m_hWnd != nullptr)
         tree->Invalidate();
 
+    RefreshStepGrids(step, structural, dayRelated, setRelated, newDays);
+
+    if (selection.m_kind == kCellsSelection && !step.m_cellsAfter.IsEmpty())
+        propertiesMarked = true;
+    if (propertiesMarked && m_pMiniBar != nullptr)
+        m_pMiniBar->RefreshProperties(true);
+}
+
+void CVantorView::RefreshStudentCounts(const CDataObjs& objects, bool groupRows, CVantorActivitiesList* list)
+{
+    if (groupRows) {
+        for (int index = 0; index < objects.GetCount(); ++index)
+            objects.GetAt(index).m_pObj->RefreshTreeNodes();
+    }
+    CObjs* const activities = list != nullptr && m_pDoc != nullptr && m_pDoc->GetSchool() != nullptr
+                                  ? m_pDoc->GetSchool()->GetObjs(kKindActivity)
+                                  : nullptr;
+    if (activities == nullptr)
+        return;
+    for (POSITION position = activities->m_list.GetHeadPosition(); position != nullptr;) {
+        auto* const activity = dynamic_cast<CObjActivity*>(activities->m_list.GetNext(position));
+        if (activity == nullptr || !list->HasRow(*activity))
+            continue;
+        for (int index = 0; index < activity->m_groups.GetCount(); ++index) {
+            if (objects.Find(activity->m_groups.GetAt(index)) >= 0) {
+                list->RefreshRow(*activity);
+                break;
+            }
+        }
+    }
+}
+
+void CVantorView::RefreshStepGrids(const CSchedUndoDepth& step, bool structural, bool dayRelated, bool setRelated,
+                                   const CDataObjs& newDays)
+{
     for (int tab = 0; CSchedBrowse* const browse = GetTabBrowse(tab); ++tab) {
         CGridCells* const grid = GetTabGrid(tab);
         if (grid == nullptr)
@@ -244,22 +337,8 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
         const bool full = structural || IsGridMarkedForRebuild(*grid) ||
                           (browse->m_viewKind == kKindActivity && step.HasActivityData(browse->m_objects, kActivityLessonsMask)) ||
                           (dayRelated && browse->m_viewKind == kKindDay) || (setRelated && browse->m_viewKind == kKindSet);
-        if (!newDays.IsEmpty()) {
-            const CDataObjs parents = browse->m_filter.m_days.CollectParents(false);
-            CDataObjs common;
-            for (int index = 0; index < newDays.GetCount(); ++index) {
-                if (parents.Find(newDays.GetAt(index).m_pObj->GetParent()) >= 0)
-                    common.Add(newDays.GetAt(index));
-            }
-            if (!common.IsEmpty()) {
-                for (int index = 0; index < common.GetCount(); ++index)
-                    browse->m_filter.m_days.Add(common.GetAt(index));
-            } else if (GetScheduleMode() != kModeChanges) {
-                browse->m_filter.m_days = newDays.CollectParents(false);
-                browse->m_filter.ResolveObjects();
-            }
-            RefreshBrowse(false, false, browse, false);
-        }
+        if (!newDays.IsEmpty())
+            TakeNewDays(*browse, newDays);
         // The grid the step was made in selects its cells again, at once.
         const bool select = (!step.m_cellsAfter.IsEmpty() || step.m_inverse) &&
                             step.m_browse.m_owner == static_cast<const CSchedBrowseOwner*>(grid);
@@ -271,11 +350,23 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
         if (full && browse == m_pTabBrowse)
             UpdateBrowseTitle(browse);
     }
+}
 
-    if (selection.m_kind == kCellsSelection && !step.m_cellsAfter.IsEmpty())
-        propertiesMarked = true;
-    if (propertiesMarked && m_pMiniBar != nullptr)
-        m_pMiniBar->RefreshProperties(true);
+void CVantorView::TakeNewDays(CSchedBrowse& browse, const CDataObjs& newDays)
+{
+    const CDataObjs parents = browse.m_filter.m_days.CollectParents(false);
+    CDataObjs common;
+    for (int index = 0; index < newDays.GetCount(); ++index) {
+        if (parents.Find(newDays.GetAt(index).m_pObj->GetParent()) >= 0)
+            common.Add(newDays.GetAt(index));
+    }
+    if (!common.IsEmpty()) {
+        AddAll(browse.m_filter.m_days, common);
+    } else if (GetScheduleMode() != kModeChanges) {
+        browse.m_filter.m_days = newDays.CollectParents(false);
+        browse.m_filter.ResolveObjects();
+    }
+    RefreshBrowse(false, false, &browse, false);
 }
 
 void CVantorView::OnUndo()

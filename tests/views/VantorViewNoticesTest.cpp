@@ -5,17 +5,21 @@
 #include "controls/menu/CtrlMenuItemTexts.h"
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDepth.h"
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
+#include "model/Objs.h"
 #include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "schedule/Schedule.h"
 #include "schedule/seams/SchedPostToViews.h"
 #include "schedule/seams/SchedRecalcRecord.h"
 #include "tests/app/TestShownTip.h"
@@ -402,6 +406,49 @@ TEST_F(VantorViewStepAppliedTest, TheMembersOfAChangedGroupListRefreshTheirCells
     SendStep(kOpStepApplied, step);
     ASSERT_FALSE(view->changedObjects.empty());
     EXPECT_EQ(view->changedObjects[0], std::make_pair(teacher, false));
+}
+
+TEST_F(VantorViewStepAppliedTest, EveryRecordedSlotRefreshesTheCellsOfItsSchedulesObjectInItsTime)
+{
+    CObj* const teacher = Obj(L"T1").m_pObj;
+    CObj day(kKindDay);
+    CSchedule* const schedule = m_view->GetDoc()->GetSchedules().GetSchedule(CDataObj(teacher), true);
+    ASSERT_NE(schedule, nullptr);
+    CSchedUndoDepth step;
+    step.CreateData();
+    auto& slots = step.GetData()->m_cells[schedule];
+    slots.emplace(CSchedSlot(CDataObj(&day), 2), CSchedSlotCell());
+    slots.emplace(CSchedSlot(CDataObj(&day), 5), CSchedSlotCell());
+    view->changedObjects.clear();
+    SendStep(kOpStepApplied, step);
+    EXPECT_EQ(view->changedObjects, (std::vector<std::pair<CObj*, bool>>{{teacher, true}, {teacher, true}}));
+    ASSERT_EQ(view->requests.size(), 1u);
+    EXPECT_EQ(view->requests[0].steps, 4);
+}
+
+TEST_F(VantorViewStepAppliedTest, AStudentMovedBetweenGroupsRefreshesTheRowsOfTheGroupsActivitiesWhileTheirCountsShow)
+{
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    auto* const group = new CObj(kKindGroup);
+    group->m_strId = L"G1";
+    school.GetObjs(kKindGroup)->Add(group, false, nullptr, false);
+    auto* const activity = new CObjActivity(CDataObj());
+    activity->m_strId = L"A1";
+    activity->m_groups = CDataObjs(group->m_selfRef);
+    school.GetObjs(kKindActivity)->Add(activity, false, nullptr, false);
+    CObj student(kKindStudent);
+    CNoticesActivitiesList& stand = InstallList();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        stand.columns = shown ? std::set<int>{kPropActivityStudentsTotal} : std::set<int>{};
+        stand.calls.clear();
+        CSchedUndoDepth step;
+        step.CreateData();
+        step.GetData()->m_objects[&student].Add(
+            CObjPropertyNoValueCompare(kPropStudentGroups, CObjPropertyValue(CDataObjs(group->m_selfRef))));
+        SendStep(kOpStepApplied, step);
+        EXPECT_EQ(std::ranges::count(stand.calls, "row"), shown ? 1 : 0);
+    }
 }
 
 class VantorViewUndoCommandsTest : public VantorViewNoticesTest {
