@@ -36,7 +36,6 @@ class CObj;
 class CSchedUndoDepth;
 class CSchedule;
 class CSchedSlot;
-class CUtilWorkingThreadMessageData;
 class CGridInnerTextCell;
 class CGridTextCell;
 class COptCellSettings;
@@ -354,7 +353,7 @@ public:
     void RefreshPropertiesPane();
     void OnOptionsChanged();
     void OnDepartmentChanged();
-    // Null for every phrase; the initial update runs it so.
+    // Null for every phrase.
     void OnVocabularyChanged(const std::vector<UINT>* phrases);
     // The caption strips' kind buttons, days and periods in the vocabulary's words, icons and kind
     // order, switched-off kinds hidden (VantorViewCaptions.cpp).
@@ -377,6 +376,11 @@ public:
                           const CDataObjs& newDays);
     // Days added by a step join the days of their weeks that the browse shows, else replace them.
     void TakeNewDays(CSchedBrowse& browse, const CDataObjs& newDays);
+    // Undo and Redo: the journal's last step; the menu item names it.
+    void OnUndo();
+    void OnRedo();
+    void OnUpdateUndo(CCmdUI* item);
+    void OnUpdateRedo(CCmdUI* item);
 
     // Lessons are being dragged.
     bool m_bDragging = false;
@@ -455,12 +459,6 @@ protected:
     // What Save reaching the view does: nothing.
     virtual void OnSaveHook() {}
     virtual const CRuntimeClass* GetFormBaseClass() const { return RUNTIME_CLASS(CBaseFormView); }
-
-    // Undo and Redo: the journal's last step; the menu item names it.
-    void OnUndo();
-    void OnRedo();
-    void OnUpdateUndo(CCmdUI* item);
-    void OnUpdateRedo(CCmdUI* item);
 
     int OnCreate(CREATESTRUCT* creation);
     void OnDestroy();

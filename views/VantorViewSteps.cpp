@@ -343,10 +343,15 @@ void CVantorView::RefreshStepGrids(const CSchedUndoDepth& step, bool structural,
         const bool select = (!step.m_cellsAfter.IsEmpty() || step.m_inverse) &&
                             step.m_browse.m_owner == static_cast<const CSchedBrowseOwner*>(grid);
         const bool threaded = !select && (full || step.m_received || grid != m_pActiveGrid);
-        // A job may outlive the step: it takes copies of what it selects.
+        // The step lives only as long as this answer: the refresh takes copies.
         CGridCellRanges ranges;
+        if (select && step.m_rangesAfter != nullptr)
+            ranges = *step.m_rangesAfter;
         UpdateGrid(*browse, full ? kFullRefreshSteps : kCellsRefreshSteps, threaded, select ? &step.m_cellsAfter : nullptr,
                    select ? &ranges : nullptr);
+        // An undo or redo without cells of its own selects the ranges it left.
+        if (select && step.m_cellsAfter.IsEmpty() && !ranges.IsEmpty() && IsLiveGrid(grid))
+            grid->SetSelection(ranges, true, 0, nullptr);
         if (full && browse == m_pTabBrowse)
             UpdateBrowseTitle(browse);
     }

@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -112,7 +113,7 @@ public:
     void MarkKindRows(int kind) override { markedKinds.push_back(kind); }
     void MarkRow(const CObj&) override {}
     void RefreshRow(const CObj&) override { calls.push_back("row"); }
-    void RefreshCell(const CObj&, int) override {}
+    void RefreshCell(const CObj&, int column) override { calls.push_back("cell " + std::to_string(column)); }
     void RefreshProperty(const CObj&, int) override {}
     void Resort() override {}
 };
@@ -279,6 +280,20 @@ TEST_F(VantorViewNoticesTest, RenamingATeacherRefreshesTheTeacherColumnOfItsActi
     teacher->m_activitiesTagged = CDataObjs();
 }
 
+TEST_F(VantorViewNoticesTest, AnActivitysRowTextsAreWrittenInTheColumnsTheListShowsInTheirOrder)
+{
+    CNoticesActivitiesList& stand = InstallList();
+    stand.columns = {273, 274, 76};
+    CObj activity(kKindActivity);
+    CObj* pointer = &activity;
+    Send(kOpRefreshActivityRowTexts, {&pointer});
+    EXPECT_EQ(stand.calls, (std::vector<std::string>{"cell 274", "cell 273"}));
+    stand.calls.clear();
+    pointer = nullptr;
+    Send(kOpRefreshActivityRowTexts, {&pointer});
+    EXPECT_TRUE(stand.calls.empty());
+}
+
 TEST_F(VantorViewNoticesTest, AStepFreezesTheActivitiesListAndItsEndThawsAndRefreshesIt)
 {
     CNoticesActivitiesList& stand = InstallList();
@@ -392,6 +407,29 @@ TEST_F(VantorViewStepAppliedTest, AnUndoSelectsItsRangesInItsOwnGridAtOnceAndARe
         EXPECT_EQ(view->requests[0].ranges, test.select);
         EXPECT_EQ(view->requests[0].threaded, test.threaded);
         EXPECT_EQ(view->requests[0].steps, 4);
+    }
+}
+
+TEST_F(VantorViewStepAppliedTest, AnUndoWithoutCellsSelectsTheRangesItLeftInItsOwnGridOnly)
+{
+    CGridCells* const grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    grid->SetRowCount(6);
+    grid->SetColCount(6);
+    auto left = std::make_shared<CGridCellRanges>();
+    left->AddRange(CGridCellRange(2, 2, 3, 4));
+    for (const bool ownGrid : {false, true}) {
+        SCOPED_TRACE(ownGrid);
+        grid->SetSelection(CGridCellRanges(), false, 0, nullptr);
+        CSchedUndoDepth step;
+        step.m_inverse = true;
+        step.m_rangesAfter = left;
+        if (ownGrid)
+            step.m_browse.m_owner = grid;
+        SendStep(kOpStepApplied, step);
+        CGridCellRanges expected(*left);
+        expected.NormalizePrimary();
+        EXPECT_EQ(grid->GetSelection() == expected, ownGrid);
     }
 }
 
