@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -330,15 +331,19 @@ void CVantorView::RefreshStudentCounts(const CDataObjs& objects, bool groupRows,
 void CVantorView::RefreshStepGrids(const CSchedUndoDepth& step, bool structural, bool dayRelated, bool setRelated,
                                    const CDataObjs& newDays)
 {
-    for (int tab = 0; CSchedBrowse* const browse = GetTabBrowse(tab); ++tab) {
-        CGridCells* const grid = GetTabGrid(tab);
-        if (grid == nullptr)
+    if (!newDays.IsEmpty()) {
+        for (int tab = 0; CSchedBrowse* const browse = GetTabBrowse(tab); ++tab)
+            TakeNewDays(*browse, newDays);
+    }
+    // Each grid with the browse it shows: tabs that share a grid are refreshed as they come up.
+    const std::vector<CGridCells*> grids = m_grids;
+    for (CGridCells* const grid : grids) {
+        CSchedBrowse* const browse = IsLiveGrid(grid) ? grid->m_pCurrentBrowse : nullptr;
+        if (browse == nullptr)
             continue;
         const bool full = structural || IsGridMarkedForRebuild(*grid) ||
                           (browse->m_viewKind == kKindActivity && step.HasActivityData(browse->m_objects, kActivityLessonsMask)) ||
                           (dayRelated && browse->m_viewKind == kKindDay) || (setRelated && browse->m_viewKind == kKindSet);
-        if (!newDays.IsEmpty())
-            TakeNewDays(*browse, newDays);
         // The grid the step was made in selects its cells again, at once.
         const bool select = (!step.m_cellsAfter.IsEmpty() || step.m_inverse) &&
                             step.m_browse.m_owner == static_cast<const CSchedBrowseOwner*>(grid);
@@ -352,7 +357,7 @@ void CVantorView::RefreshStepGrids(const CSchedUndoDepth& step, bool structural,
         // An undo or redo without cells of its own selects the ranges it left.
         if (select && step.m_cellsAfter.IsEmpty() && !ranges.IsEmpty() && IsLiveGrid(grid))
             grid->SetSelection(ranges, true, 0, nullptr);
-        if (full && browse == m_pTabBrowse)
+        if (full && grid == m_pActiveGrid)
             UpdateBrowseTitle(browse);
     }
 }

@@ -370,10 +370,22 @@ TEST_F(VantorViewStepAppliedTest, APropertyTheCellTextsUseRefreshesEveryGridFull
         Record(step, *teacher, test.propId);
         SendStep(kOpStepApplied, step);
         ASSERT_EQ(view->requests.size(), 1u);
-        EXPECT_EQ(view->requests[0].browse, m_view->GetTabBrowse(0));
+        EXPECT_EQ(view->requests[0].browse, Grid()->m_pCurrentBrowse);
         EXPECT_EQ(view->requests[0].steps, test.steps);
         EXPECT_FALSE(view->requests[0].cells);
     }
+}
+
+TEST_F(VantorViewStepAppliedTest, TabsSharingAGridRefreshItOnceWithTheBrowseItShows)
+{
+    CGridCells* const grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    const int second = m_view->AddBrowseTab(*m_view->GetTabBrowse(0));
+    ASSERT_EQ(m_view->GetTabGrid(second), grid);
+    CSchedUndoDepth step;
+    SendStep(kOpStepApplied, step);
+    ASSERT_EQ(view->requests.size(), 1u);
+    EXPECT_EQ(view->requests[0].browse, grid->m_pCurrentBrowse);
 }
 
 TEST_F(VantorViewStepAppliedTest, AnUndoSelectsItsRangesInItsOwnGridAtOnceAndAReceivedStepRedraws)
