@@ -5,6 +5,7 @@
 #include "options/export/OptExports.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
+#include "sharing/dialogs/VantorSharingDialogServices.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -24,7 +25,7 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
-    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
+    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}, {&InstallSharingDialogs, &RemoveSharingDialogs}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
