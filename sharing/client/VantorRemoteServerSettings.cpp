@@ -76,12 +76,6 @@ CString CVantorRemoteServerSettings::GetDefaultPath()
     return app->m_strServerFolder + kSettingsFile;
 }
 
-COleDateTime CVantorRemoteServerSettings::GetRecordedTime()
-{
-    CUtilThreadSafeLock lock(*this);
-    return m_recordedTime;
-}
-
 CDataXml::xml_node CVantorRemoteServerSettings::GetSettingsNode()
 {
     CUtilThreadSafeLock lock(*this);

@@ -36,8 +36,6 @@ public:
     void ReloadIfChanged();
 
     CDataMemoryXml& GetDocument() { return m_document; }
-    // The last-write time seen at the last load or save, local time to the second.
-    COleDateTime GetRecordedTime();
 
     // The application's server folder followed by "Settings.bin"; empty without an application.
     static CString GetDefaultPath();
@@ -45,6 +43,7 @@ public:
 private:
     CDataMemoryXml m_ownDocument;
     CDataMemoryXml& m_document;
+    // The file's last-write time at the last load or save, local time to the second.
     COleDateTime m_recordedTime{2019, 1, 1, 0, 0, 0};
     // The file the last load could not read: saving over it would lose what it holds.
     CString m_unreadPath;

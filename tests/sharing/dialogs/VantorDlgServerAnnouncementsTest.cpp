@@ -77,7 +77,11 @@ TEST_F(VantorDlgServerAnnouncementsTest, EditsReachTheDocumentOnOkOnlyAndDeleteA
         IDCANCEL);
     EXPECT_EQ(Written(), (std::vector<std::pair<CString, CString>>{{L"A", L"a"}, {L"B", L"b"}}));
 
-    for (const auto& [button, kept] : {std::pair{Announcements::kNoCommand, 2u}, std::pair{Announcements::kYesCommand, 1u}}) {
+    const struct {
+        UINT button;
+        std::size_t kept;
+    } answers[] = {{Announcements::kNoCommand, 2}, {Announcements::kYesCommand, 1}};
+    for (const auto& answer : answers) {
         CString question;
         std::vector<CString> shown;
         ScriptedAnnouncements dialog(&m_settings);
@@ -90,7 +94,7 @@ TEST_F(VantorDlgServerAnnouncementsTest, EditsReachTheDocumentOnOkOnlyAndDeleteA
             },
             [&](ScriptedAnnouncements&) {
                 question = TipText();
-                EXPECT_TRUE(PressTipButton(button));
+                EXPECT_TRUE(PressTipButton(answer.button));
             },
             [&](ScriptedAnnouncements& open) {
                 shown = TitlesShown(open);
@@ -98,8 +102,8 @@ TEST_F(VantorDlgServerAnnouncementsTest, EditsReachTheDocumentOnOkOnlyAndDeleteA
             },
         });
         EXPECT_EQ(question, L"A\rDelete announcement?");
-        EXPECT_EQ(shown.size(), kept);
-        EXPECT_EQ(Written().size(), kept);
+        EXPECT_EQ(shown.size(), answer.kept);
+        EXPECT_EQ(Written().size(), answer.kept);
     }
     EXPECT_EQ(Written(), (std::vector<std::pair<CString, CString>>{{L"B", L"b"}}));
     ScriptedAnnouncements dialog(&m_settings);
