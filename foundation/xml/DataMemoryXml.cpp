@@ -36,6 +36,11 @@ CDataXml::xml_node CDataMemoryXml::GetRootElement() const
     return m_parser->document_node().child_at(0);
 }
 
+CDataXml::xml_node CDataMemoryXml::GetDocument() const
+{
+    return m_parser ? m_parser->document_node() : CDataXml::xml_node();
+}
+
 CDataXml::xml_node CDataMemoryXml::GetOrCreateDocument()
 {
     if (!m_parser)

@@ -430,7 +430,7 @@ void TestSharingServer::OnWholeRequest(Connection& connection, CRemoteDataChunks
         Answer(connection, CVantorRemoteConnection::kMessageSettingsReply, sequence, [&](CArchive& out) {
             CDataMemoryXml document;
             ASSERT_TRUE(document.CreateEmpty().parse_string(settings));
-            WriteXmlPayload(out, document.GetRootElement());
+            WriteXmlPayload(out, document.GetDocument());
         });
     }
 }

@@ -95,8 +95,9 @@ TEST_F(ServerAdministrationTest, TheDialogsAreTheFramesOnceInstalledAndGoneOnceR
 
 TEST_F(ServerAdministrationTest, TheServersSettingsAreEditedAndReturnedOnOkOnly)
 {
-    m_server.SetSettings(L"<settings version=\"22.40.0\"><announcements><announcement title=\"A\" text=\"a\"/>"
-                         L"</announcements></settings>");
+    // Whatever comes before the settings goes back with them.
+    m_server.SetSettings(L"<?xml version=\"1.0\" encoding=\"utf-8\"?><!-- kept --><settings version=\"22.40.0\">"
+                         L"<announcements><announcement title=\"A\" text=\"a\"/></announcements></settings>");
     const std::unique_ptr<Session> session = LogIn(L"admin", L"root");
     ASSERT_TRUE(m_connected);
 
@@ -106,7 +107,11 @@ TEST_F(ServerAdministrationTest, TheServersSettingsAreEditedAndReturnedOnOkOnly)
     }));
     ASSERT_TRUE(m_server.WaitFor([&] { return Returns() == 1; }));
     const CDataMemoryXml returned = Returned();
-    const CDataXml::xml_node settings = returned.GetRootElement();
+    const CDataXml::xml_node document = returned.GetDocument();
+    ASSERT_EQ(document.child_count(), 3u);
+    EXPECT_EQ(document.child_at(0).kind(), CDataXml::node_pi);
+    EXPECT_EQ(document.child_at(1).kind(), CDataXml::node_comment);
+    const CDataXml::xml_node settings = document.child_at(2);
     EXPECT_STREQ(settings.name_or_empty(), L"settings");
     EXPECT_TRUE(settings.find_attribute(L"version").value_equals(L"22.40.0")) << "the server's document, edited";
     const CDataXml::xml_node announcements(settings.find_child_record(L"announcements"));
