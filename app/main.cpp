@@ -6,6 +6,7 @@
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
+#include "sharing/dialogs/VantorSharingDialogServices.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -28,7 +29,8 @@ int main()
     SetGridHostLookup(&gridHosts);
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
-                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter}});
+                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},
+                      {&InstallSharingDialogs, &RemoveSharingDialogs}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
