@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace test {
 namespace {
@@ -59,12 +60,6 @@ protected:
     {
         CRepRow* row = report.AddRow(L"Math");
         return *row->SetCellObjects(CRepColumn::kColumnActivity, CDataObjs(math.m_selfRef), false);
-    }
-    void EnableAssistants()
-    {
-        CObjPropertyInfo* assistants = School().GetObjs(kKindActivity)->m_infos.Find(kPropAssistants);
-        ASSERT_NE(assistants, nullptr);
-        assistants->m_bEnabled = true;
     }
 
     CObj& ann = AddObject(kKindTeacher, L"Ann");
@@ -122,17 +117,22 @@ TEST_F(RepComputedCellTest, ACellWithTextAloneKeepsItsText)
     EXPECT_EQ(cell->GetText(&added), CString(L"1(Monday)"));
 }
 
-TEST_F(RepComputedCellTest, TeachersAreTheMainOnesWhileTheActivitiesHaveAssistants)
+TEST_F(RepComputedCellTest, TeachersAreTheMainOnesWhileTheActivitiesHaveAssistantsOrObservers)
 {
     const CRepColumn teachers = Computed(CRepColumn::kColumnActivity, kPropActivityTeachers);
     std::unique_ptr<CRepReport> before = Build();
     EXPECT_EQ(MathCell(*before).GetText(&teachers), CString(L"Ann, Bob (Assistant)"));
-    EnableAssistants();
-    EXPECT_EQ(MathCell(*before).GetText(&teachers), CString(L"Ann, Bob (Assistant)"))
-        << "read when the report was made";
-    std::unique_ptr<CRepReport> after = Build();
-    CRepCell& cell = MathCell(*after);
-    EXPECT_EQ(cell.GetText(&teachers), CString(L"Ann"));
+    for (int role : {kPropAssistants, kPropObservers}) {
+        CObjPropertyInfos& schema = School().GetObjs(kKindActivity)->m_infos;
+        for (int other : {kPropAssistants, kPropObservers}) {
+            ASSERT_NE(schema.Find(other), nullptr);
+            schema.Find(other)->m_bEnabled = other == role;
+        }
+        EXPECT_EQ(MathCell(*before).GetText(&teachers), CString(L"Ann, Bob (Assistant)"))
+            << "read when the report was made";
+        std::unique_ptr<CRepReport> after = Build();
+        EXPECT_EQ(MathCell(*after).GetText(&teachers), CString(L"Ann")) << role;
+    }
 }
 
 TEST_F(RepComputedCellTest, FormatCharactersAndTheInstitutionsColumns)
