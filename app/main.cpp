@@ -8,6 +8,7 @@
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
@@ -24,7 +25,7 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
-    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
+    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}, {&InstallVantorDatabase, &RemoveVantorDatabase}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;

@@ -203,7 +203,10 @@ CObjInstitutionScope CVantorDbWorkingCopy::Scope() const
 void CVantorDbWorkingCopy::CopyFrom(CVantorDoc& document)
 {
     CDataContainerFile& own = *document.GetContainer();
-    document.GetSchool()->SaveXml(own);
+    {
+        const CObjInstitutionScope scope(document.GetSchool());
+        document.GetSchool()->SaveXml(own);
+    }
     CDataContainerFile copy;
     own.CopyTo(copy);
     copy.SetPassword(own.GetPassword(), own.GetPasswordFlag());
