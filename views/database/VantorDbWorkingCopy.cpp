@@ -1,6 +1,7 @@
 #include "views/database/VantorDbWorkingCopy.h"
 
 #include "document/SchedUndo.h"
+#include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
@@ -184,6 +185,16 @@ private:
     CSchedUndo& m_journal;
 };
 
+// The journal lets every step through while the document's window is closed, as it is while the
+// dialog runs; a read-only file and a view-only user of a shared one still may not change it.
+bool MayBeEdited(const CVantorDoc& document)
+{
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const CVantorThreadConnection* const connection = thread != nullptr ? thread->GetConnection() : nullptr;
+    return !document.GetFileDesc().m_bReadOnly
+        && (connection == nullptr || connection->GetUserPermission() != CVantorThreadConnection::kPermissionViewOnly);
+}
+
 }  // namespace
 
 CVantorDbWorkingCopy::CVantorDbWorkingCopy() : m_school(std::make_unique<CObjSchool>(false, CString())) {}
@@ -232,7 +243,7 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
     CObjSchool& target = *document.GetSchool();
     const CObjInstitutionScope scope(&target);
     CSchedUndo& journal = document.GetUndo();
-    if (!journal.BeginStep(nullptr, GetPhrase(titlePhrase), CSchedUndoDepth().m_updateMask, rect))
+    if (!MayBeEdited(document) || !journal.BeginStep(nullptr, GetPhrase(titlePhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
     CDocumentWriter writer(target, journal);
     std::vector<std::pair<const CObjectImage*, CObj*>> written;

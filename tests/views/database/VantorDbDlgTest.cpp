@@ -14,10 +14,12 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbView.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +42,12 @@ std::vector<CTutorialCheckPoint> g_dbCheckPoints;
 
 class VantorDbDlgTest : public DialogsTest {
 protected:
-    VantorDbDlgTest()
+    // readOnly: a file that the user may only read.
+    explicit VantorDbDlgTest(bool readOnly = false)
     {
-        m_document = GetOrCreateDocument(TimetableDesc(L"", L""), nullptr);
+        CVantorFileDesc desc = TimetableDesc(L"", L"");
+        desc.m_bReadOnly = readOnly;
+        m_document = GetOrCreateDocument(desc, nullptr);
         School().CreateCollections();
         m_r1 = AddRoom(L"R1", L"Room 1", 30);
         m_r2 = AddRoom(L"R2", L"Room 2", 30);
@@ -381,6 +386,67 @@ TEST_F(VantorDbDlgTest, ACheckpointCommandPointsAtTheActivePagesAddButtonAndOnTh
         EXPECT_EQ(g_dbCheckPoints[5].toStep, 60032u);
         shown.EndDialog(IDCANCEL);
     }});
+}
+
+class VantorDbDlgReadOnlyTest : public VantorDbDlgTest {
+protected:
+    VantorDbDlgReadOnlyTest() : VantorDbDlgTest(true) {}
+};
+
+TEST_F(VantorDbDlgReadOnlyTest, ADocumentThatMayNotBeEditedRefusesOksStepAndTheDialogStaysOpenWithTheEdits)
+{
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kRooms);
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
+        Select(shown, rooms, {L"R1"});
+        ASSERT_TRUE(TypeValue(rooms, kPropName, L"Hall"));
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(::IsWindow(shown.m_hWnd));
+        EXPECT_EQ(NameOf(shown.GetSchool(), L"R1"), L"Hall");
+        shown.SendMessage(WM_COMMAND, ID_SHEET_SAVE, 0);
+        EXPECT_EQ(m_r1->m_strName, L"Room 1");
+        shown.EndDialog(IDCANCEL);
+    }});
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(m_r1->m_strName, L"Room 1");
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+}
+
+TEST_F(VantorDbDlgTest, OtherCheckpointCommandsAndKeysOfTheDialogGoOnToTheActivePage)
+{
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    dialog.Run({[&](DbDialog& shown) {
+        CVantorDbView& days = Show(shown, CVantorDbDlg::kDays);
+        shown.SendMessage(WM_COMMAND, 60500, 0);
+        MSG posted{};
+        ASSERT_TRUE(PeekMessage(&posted, days.m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+        EXPECT_EQ(LOWORD(posted.wParam), 60500);
+        shown.SendMessage(WM_KEYDOWN, VK_DOWN, 0x500001);
+        ASSERT_TRUE(PeekMessage(&posted, days.m_hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+        EXPECT_EQ(posted.wParam, static_cast<WPARAM>(VK_DOWN));
+        EXPECT_EQ(posted.lParam, 0x500001);
+        // Caption button 3 shows no menu while the tutorials offer none.
+        EXPECT_EQ(shown.SendMessage(WM_APP_CAPTION_MENU, 0, 0), 0);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(VantorDbDlgTest, RightToLeftTheMainSideListStandsOnTheRight)
+{
+    const bool wasRightToLeft = g_bRightToLeft;
+    g_bRightToLeft = true;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    dialog.Run({[&](DbDialog& shown) {
+        CRect main;
+        CRect second;
+        shown.GetSheet().MainList().GetWindowRect(&main);
+        shown.GetSheet().SecondList().GetWindowRect(&second);
+        EXPECT_GT(main.left, second.left);
+        EXPECT_EQ(shown.GetSheet().MainList().GetCount(), 6);
+        shown.EndDialog(IDCANCEL);
+    }});
+    g_bRightToLeft = wasRightToLeft;
 }
 
 }  // namespace
