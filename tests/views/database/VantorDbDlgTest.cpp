@@ -9,6 +9,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
+#include "model/ObjGroup.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSubject.h"
 #include "model/Objs.h"
@@ -16,6 +17,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbView.h"
@@ -90,7 +92,9 @@ protected:
         CDataArrMap<HTREEITEM> items;
         for (const wchar_t* id : ids) {
             CObj* obj = dialog.GetSchool().FindObjectById(id);
-            items.Add(obj->m_pObjs->m_tree.GetObjectItem(obj));
+            HTREEITEM item = obj != nullptr ? page.GetObjectsTree()->GetDataTree()->GetObjectItem(obj) : nullptr;
+            ASSERT_NE(item, nullptr) << "no row of " << WideToUtf8(id);
+            items.Add(item);
         }
         page.GetObjectsTree()->SetSelectedItems(items, true);
         page.UpdateProperties();
@@ -447,6 +451,47 @@ TEST_F(VantorDbDlgTest, RightToLeftTheMainSideListStandsOnTheRight)
         shown.EndDialog(IDCANCEL);
     }});
     g_bRightToLeft = wasRightToLeft;
+}
+
+TEST_F(VantorDbDlgTest, ANewGroupIsASiblingOfTheSelectedOne)
+{
+    CObj* group = AddShown(new CObjGroup(), L"G1", L"Class 1");
+    auto* subGroup = new CObjGroup();
+    subGroup->SetParents(CDataObjs(group->m_selfRef), false);
+    AddShown(subGroup, L"G1a", L"Class 1a");
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGroups);
+    dialog.Run({[&](DbDialog& shown) {
+        auto& groups = static_cast<CVantorDbKindView&>(Show(shown, CVantorDbDlg::kGroups));
+        Select(shown, groups, {L"G1a"});
+        CObj* sibling = groups.AddObjects(2575);
+        ASSERT_NE(sibling, nullptr);
+        EXPECT_EQ(sibling->GetParent().m_pObj, shown.GetSchool().FindObjectById(L"G1")) << "beside a sub-group";
+        Select(shown, groups, {L"G1"});
+        EXPECT_EQ(groups.AddObjects(2575)->GetParent().m_pObj, nullptr) << "beside a top-level group";
+
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    CObj* const applied = School().FindObjectById(L"G1");
+    EXPECT_EQ(applied->GetChildren()->GetCount(), 2) << "the new sub-group reaches the document under its parent";
+}
+
+TEST_F(VantorDbDlgTest, RandomColoursGoToEveryObjectOfTheTreeForOneSelectedAndToTheSelectionForMore)
+{
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kRooms);
+    dialog.Run({[&](DbDialog& shown) {
+        CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
+        EXPECT_NE(rooms.GetCaption().GetButton(ID_DB_COLORS), nullptr);
+        const auto colored = [&](const wchar_t* id) { return shown.GetSchool().FindObjectById(id)->m_color != CObj::kNoColor; };
+        Select(shown, rooms, {L"R1", L"R2"});
+        rooms.OnAssignRandomColors();
+        EXPECT_TRUE(colored(L"R1"));
+        EXPECT_TRUE(colored(L"R2"));
+        EXPECT_FALSE(colored(L"R3"));
+        Select(shown, rooms, {L"R1"});
+        rooms.OnAssignRandomColors();
+        EXPECT_TRUE(colored(L"R3"));
+        shown.EndDialog(IDCANCEL);
+    }});
 }
 
 }  // namespace
