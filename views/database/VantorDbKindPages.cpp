@@ -83,12 +83,12 @@ BOOL CVantorDbKindView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CObj* CVantorDbKindView::ParentForNew(HTREEITEM selected) const
 {
-    const CObj* const obj = selected != nullptr ? CCtrlTree::GetItemPtr(selected)->GetItemObject() : nullptr;
+    CObj* const obj = selected != nullptr ? CCtrlTree::GetItemPtr(selected)->GetItemObject() : nullptr;
     if (obj == nullptr || m_description.parentKind == -1)
         return nullptr;
     if (obj->m_kind == m_description.parentKind && m_description.parentKind != m_description.kind)
-        return const_cast<CObj*>(obj);
-    CDataObj parent = const_cast<CObj*>(obj)->GetParent();
+        return obj;
+    const CDataObj parent = obj->GetParent();
     return parent.m_pObj != nullptr && parent.m_pObj->m_kind == m_description.parentKind ? parent.m_pObj : nullptr;
 }
 

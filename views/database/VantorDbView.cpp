@@ -118,6 +118,9 @@ void CVantorDbView::CreatePanes()
     m_pHelpView->m_clrBackground = CDataColor(THEME_WINDOW, 0);
     m_pHelpView->m_clrButtonLight = CDataColor(THEME_WINDOW, 0);
     m_pHelpView->m_clrButtonDark = CDataColor(THEME_WINDOW, 0);
+    m_pHelpView->m_clrTree1 = CDataColor(RGB(196, 161, 111));
+    m_pHelpView->m_clrTree2 = CDataColor(THEME_TEXT, 0);
+    m_pHelpView->m_clrLink = CDataColor(THEME_TEXT_ACCENT, 0);
     m_pHelpView->m_host = GetDbDlg() != nullptr ? GetDbDlg()->GetSafeHwnd() : nullptr;
 
     m_split.MoveWindow(&area);

@@ -494,5 +494,21 @@ TEST_F(VantorDbDlgTest, RandomColoursGoToEveryObjectOfTheTreeForOneSelectedAndTo
     }});
 }
 
+TEST_F(VantorDbDlgTest, ThePropertiesTreeRefusesValuesOfObjectsOutsideTheUsersDepartment)
+{
+    School().FindObjectById(L"R3")->m_departments.Add(CDataObjStr(L"North"));
+    School().SetCurrentDepartment(L"South");
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kRooms);
+    dialog.Run({[&](DbDialog& shown) {
+        CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
+        Select(shown, rooms, {L"R3"});
+        EXPECT_FALSE(TypeValue(rooms, kPropName, L"Lab"));
+        EXPECT_EQ(NameOf(shown.GetSchool(), L"R3"), L"Room 3");
+        Select(shown, rooms, {L"R1"});
+        EXPECT_TRUE(TypeValue(rooms, kPropName, L"Hall")) << "an object without departments";
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
 }  // namespace
 }  // namespace test
