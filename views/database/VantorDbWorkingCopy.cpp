@@ -14,6 +14,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -28,7 +29,8 @@ struct CObjectImage {
     CObj* working = nullptr;
     int kind = -1;
     CString id;
-    std::vector<CString> parentIds;
+    // The parents' identifiers with their kinds: objects of different kinds may share an identifier.
+    std::vector<std::pair<CString, int>> parents;
     // The storage text of each stored property, by property id.
     std::vector<std::pair<int, CString>> values;
 };
@@ -45,13 +47,13 @@ CString StoredText(CObj& obj, const CObjPropertyInfo& row)
     return obj.GetPropertyValue(value, row.GetPropertyId()).ToText(row.GetTextOptions());
 }
 
-std::vector<CString> ParentIds(CObj& obj)
+std::vector<std::pair<CString, int>> ParentIds(CObj& obj)
 {
-    std::vector<CString> ids;
+    std::vector<std::pair<CString, int>> ids;
     const CDataObjs& parents = *obj.GetParents();
     for (int i = 0; i < parents.GetCount(); ++i) {
         if (const CObj* parent = parents.GetAt(i).m_pObj)
-            ids.push_back(parent->m_strId);
+            ids.emplace_back(parent->m_strId, parent->m_kind);
     }
     return ids;
 }
@@ -93,6 +95,22 @@ void ForEachWritten(CObjSchool& school, Visit visit)
     }
 }
 
+std::vector<CString> ChildIds(CDataTreeNode& parent)
+{
+    std::vector<CString> ids;
+    ForEachShownChild(&parent, [&ids](CDataTreeNode&, CObj& obj) { ids.push_back(obj.m_strId); });
+    return ids;
+}
+
+// The shown order of the children of every node of a tree, by the node's object (null: the top).
+using COrders = std::map<const CObj*, std::vector<CString>>;
+
+void RecordOrders(CDataTreeNode& parent, COrders& orders)
+{
+    orders.emplace(parent.GetItem().GetItemObject(), ChildIds(parent));
+    ForEachShownChild(&parent, [&orders](CDataTreeNode& child, CObj&) { RecordOrders(child, orders); });
+}
+
 class CDocumentWriter {
 public:
     CDocumentWriter(CObjSchool& document, CSchedUndo& journal) : m_document(document), m_journal(journal) {}
@@ -102,8 +120,8 @@ public:
     CDataObjs ParentsOf(const CObjectImage& image) const
     {
         CDataObjs parents;
-        for (const CString& id : image.parentIds) {
-            if (CObj* parent = Find(id, -1))
+        for (const auto& [id, kind] : image.parents) {
+            if (CObj* parent = Find(id, kind))
                 parents.Add(parent->m_selfRef);
         }
         return parents;
@@ -123,27 +141,49 @@ public:
         return obj;
     }
 
-    void CopyValues(const CObjectImage& image, CObj& obj) const
+    // What the user changed in the copy since it was made (everything, for a new object) into the
+    // document's object; a value the document words another way but holds alike stays as it is.
+    void CopyValues(const CObjectImage& image, const CObjectImage* copied, CObj& obj) const
     {
-        const CDataObjs parents = ParentsOf(image);
-        if (!(parents == *obj.GetParents()))
-            obj.SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(parents)));
+        if (copied != nullptr && copied->parents != image.parents)
+            obj.SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(ParentsOf(image))));
         const CObjs* objs = obj.m_pObjs;
-        for (const auto& [propId, text] : image.values) {
+        for (std::size_t i = 0; i < image.values.size(); ++i) {
+            const auto& [propId, text] = image.values[i];
+            if (copied != nullptr && i < copied->values.size() && copied->values[i] == image.values[i])
+                continue;
             const CObjPropertyInfo* row = objs != nullptr ? objs->m_infos.Find(propId) : nullptr;
             if (row == nullptr || StoredText(obj, *row) == text)
                 continue;
-            CObjProperty value(*row);
-            value.FromText(text, row->GetTextOptions());
-            obj.SetPropertyValue(std::move(value));
+            CObjProperty wanted(*row);
+            wanted.FromText(text, row->GetTextOptions());
+            CObjProperty current;
+            if (obj.GetPropertyValue(current, propId).IsDifferent(wanted))
+                obj.SetPropertyValue(std::move(wanted));
         }
     }
 
     // The document's siblings take the order the working tree shows, one recorded move at a time.
-    void CopyOrder(CDataTreeNode& working, CDataTreeNode& document)
+    void CopyOrder(CDataTreeNode& working, CDataTreeNode& document, const COrders& copied)
     {
-        std::vector<CString> wanted;
-        ForEachShownChild(&working, [&wanted](CDataTreeNode&, CObj& obj) { wanted.push_back(obj.m_strId); });
+        const std::vector<CString> wanted = ChildIds(working);
+        const auto before = copied.find(working.GetItem().GetItemObject());
+        if (before == copied.end() || before->second != wanted)
+            MoveToOrder(wanted, document);
+        ForEachShownChild(&working, [&](CDataTreeNode& child, CObj& obj) {
+            CDataTreeNode* match = nullptr;
+            ForEachShownChild(&document, [&](CDataTreeNode& node, CObj& other) {
+                if (match == nullptr && other.m_strId == obj.m_strId)
+                    match = &node;
+            });
+            if (match != nullptr)
+                CopyOrder(child, *match, copied);
+        });
+    }
+
+private:
+    void MoveToOrder(const std::vector<CString>& wanted, CDataTreeNode& document)
+    {
         const auto shown = [&document, &wanted] {
             std::vector<std::pair<CDataTreeNode*, CObj*>> nodes;
             ForEachShownChild(&document, [&](CDataTreeNode& node, CObj& obj) {
@@ -169,18 +209,8 @@ public:
             m_journal.RecordObjectMove(*moving->second, CSchedUndoObjectData::kMovedUp);
             moving->second->UpdateTreeNodes(true, moving->first);
         }
-        ForEachShownChild(&working, [this, &document](CDataTreeNode& child, CObj& obj) {
-            CDataTreeNode* match = nullptr;
-            ForEachShownChild(&document, [&](CDataTreeNode& node, CObj& other) {
-                if (match == nullptr && other.m_strId == obj.m_strId)
-                    match = &node;
-            });
-            if (match != nullptr)
-                CopyOrder(child, *match);
-        });
     }
 
-private:
     CObjSchool& m_document;
     CSchedUndo& m_journal;
 };
@@ -197,7 +227,19 @@ bool MayBeEdited(const CVantorDoc& document)
 
 }  // namespace
 
-CVantorDbWorkingCopy::CVantorDbWorkingCopy() : m_school(std::make_unique<CObjSchool>(false, CString())) {}
+// The working root as it was made, against which Apply finds what the user changed.
+struct CVantorDbWorkingCopy::CCopied {
+    // The objects that the copy holds and the document did not as the copy was made.
+    std::set<const CObj*> foreign;
+    std::map<const CObj*, CObjectImage> images;
+    // By the kind of the collection.
+    std::map<int, COrders> orders;
+};
+
+CVantorDbWorkingCopy::CVantorDbWorkingCopy()
+    : m_school(std::make_unique<CObjSchool>(false, CString())), m_copied(std::make_unique<CCopied>())
+{
+}
 
 CVantorDbWorkingCopy::~CVantorDbWorkingCopy()
 {
@@ -225,11 +267,16 @@ void CVantorDbWorkingCopy::CopyFrom(CVantorDoc& document)
     m_school->LoadXml(copy);
     m_school->SetCurrentDepartment(document.GetSchool()->GetCurrentDepartment());
     // What the load adds to an institution without a calendar or time scales is no edit of the user's.
-    m_foreign.clear();
+    *m_copied = CCopied();
     ForEachWritten(*m_school, [this, &document](CObj& obj, int kind) {
         if (document.GetSchool()->FindObjectById(obj.m_strId, kind) == nullptr)
-            m_foreign.insert(&obj);
+            m_copied->foreign.insert(&obj);
+        m_copied->images.emplace(&obj, ImageOf(obj, *obj.m_pObjs));
     });
+    for (const int kind : kWrittenKinds) {
+        if (CObjs* objs = m_school->GetObjs(kind))
+            RecordOrders(*objs->m_tree.GetRoot(), m_copied->orders[kind]);
+    }
 }
 
 bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect)
@@ -246,21 +293,37 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
     if (!MayBeEdited(document) || !journal.BeginStep(nullptr, GetPhrase(titlePhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
     CDocumentWriter writer(target, journal);
-    std::vector<std::pair<const CObjectImage*, CObj*>> written;
+    struct CWritten {
+        const CObjectImage* image;
+        const CObjectImage* copied;  // null for an object made in the dialog
+        CObj* obj;
+    };
+    std::vector<CWritten> written;
     for (const CObjectImage& image : images) {
+        if (m_copied->foreign.contains(image.working))
+            continue;
+        const auto copied = m_copied->images.find(image.working);
+        const CObjectImage* const before = copied != m_copied->images.end() ? &copied->second : nullptr;
         CObj* obj = writer.Find(image.id, image.kind);
-        if (obj == nullptr && !m_foreign.contains(image.working))
+        if (obj == nullptr && before == nullptr)
             obj = writer.Create(image);
         if (obj != nullptr)
-            written.emplace_back(&image, obj);
+            written.push_back({&image, before, obj});
     }
-    for (const auto& [image, obj] : written)
-        writer.CopyValues(*image, *obj);
+    for (const CWritten& object : written)
+        writer.CopyValues(*object.image, object.copied, *object.obj);
     for (const int kind : kWrittenKinds) {
         CObjs* working = m_school->GetObjs(kind);
         CObjs* own = target.GetObjs(kind);
         if (working != nullptr && own != nullptr)
-            writer.CopyOrder(*working->m_tree.GetRoot(), *own->m_tree.GetRoot());
+            writer.CopyOrder(*working->m_tree.GetRoot(), *own->m_tree.GetRoot(), m_copied->orders[kind]);
+    }
+    // What is applied is the state the next Apply starts from.
+    for (const CObjectImage& image : images)
+        m_copied->images.insert_or_assign(image.working, image);
+    for (const int kind : kWrittenKinds) {
+        if (CObjs* objs = m_school->GetObjs(kind))
+            RecordOrders(*objs->m_tree.GetRoot(), m_copied->orders[kind] = COrders());
     }
     journal.EndStep();
     return true;

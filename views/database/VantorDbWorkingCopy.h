@@ -10,7 +10,6 @@
 #include "platform/win/BaseTypes.h"
 
 #include <memory>
-#include <set>
 
 class CObj;
 class CObjs;
@@ -37,7 +36,8 @@ public:
     CObjInstitutionScope Scope() const;
 
 private:
+    struct CCopied;
+
     std::unique_ptr<CObjSchool> m_school;
-    // The objects that the copy holds and the document did not as the copy was made.
-    std::set<const CObj*> m_foreign;
+    std::unique_ptr<CCopied> m_copied;
 };

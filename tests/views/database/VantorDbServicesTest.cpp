@@ -8,8 +8,11 @@
 #include "platform/ui/messages/Timers.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/database/VantorDbDlg.h"
+#include "views/database/VantorDbWorkingCopy.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -62,6 +65,43 @@ TEST_F(VantorDbServicesTest, TheDatabaseCommandRunsTheDialogOnTheFramesDocumentA
     EXPECT_EQ(document->GetSchool()->FindObjectById(L"R1")->m_strName, L"Hall");
     EXPECT_NE(m_frame->GetView(), nullptr) << "the timetable window is back";
     EXPECT_EQ(document->GetUndo().GetUndoCount(), 1);
+}
+
+TEST_F(VantorDbServicesTest, TheCopyOfTheSampleHoldsNoDifferenceFromItsDocument)
+{
+    const std::filesystem::path sample =
+        std::filesystem::path(__FILE__).parent_path() / "../../../resources/samples/High School Week.plorx8";
+    std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
+    CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
+    desc.SetPassword(CString());
+    m_frame->OpenFile(desc, nullptr);
+    DrainMessages();
+    auto* const view = dynamic_cast<CVantorView*>(m_frame->GetView());
+    ASSERT_NE(view, nullptr);
+    CVantorDoc& document = *view->GetDoc();
+    ASSERT_GT(document.GetSchool()->GetObjs(kKindRoom)->m_list.GetCount(), 0);
+
+    CVantorDbWorkingCopy copy;
+    copy.CopyFrom(document);
+    EXPECT_EQ(copy.GetSchool().GetObjs(kKindRoom)->m_list.GetCount(), document.GetSchool()->GetObjs(kKindRoom)->m_list.GetCount());
+    ASSERT_TRUE(copy.Apply(document, CVantorDbDlg::kTitlePhrase, RECT{}));
+    EXPECT_EQ(document.GetUndo().GetUndoCount(), 0) << "an unchanged copy changes nothing";
+
+    // One room renamed is the one change of the step.
+    CObj* const room = document.GetSchool()->FindObjectById(L"R1", kKindRoom);
+    ASSERT_NE(room, nullptr);
+    {
+        const CObjInstitutionScope scope = copy.Scope();
+        CObj* const working = copy.GetSchool().FindObjectById(L"R1", kKindRoom);
+        ASSERT_NE(working, nullptr);
+        working->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Hall")));
+    }
+    ASSERT_TRUE(copy.Apply(document, CVantorDbDlg::kTitlePhrase, RECT{}));
+    ASSERT_EQ(document.GetUndo().GetUndoCount(), 1);
+    const auto& objects = document.GetUndo().GetUndoSteps().back().GetData()->m_objects;
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects.begin()->first, room);
+    EXPECT_EQ(room->m_strName, L"Hall");
 }
 
 }  // namespace
