@@ -38,7 +38,6 @@ public:
     bool ShowsExplanatoryText() const { return m_showText != 0; }
     CVantorDbView* GetPageView(int page) const { return m_pages[static_cast<std::size_t>(page)]; }
     CCtrlBarSheet& GetSheet() { return m_sheet; }
-    CCtrlButton& GetOkButton() { return m_okButton; }
 
     // The copy's edits into the document; false, with nothing changed, when the document refused the
     // step. Closing leaves the pages as they are; otherwise the active page shows its properties again.
@@ -70,8 +69,6 @@ private:
     void OnCheckPointCommand(UINT id);
     // The window that a checkpoint points at, by the kind of the table's entry.
     HWND CheckPointTarget(int target, CVantorDbView* page);
-    // The popup of a caption button or help answer, offered to the tutorials' menu hook.
-    void OfferTutorialMenu(bool helpAnswer);
 
     CVantorDoc& m_document;
     CVantorMainFrame* m_frame = nullptr;

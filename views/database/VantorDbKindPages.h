@@ -34,7 +34,6 @@ public:
 
     // The objects of a menu command, after the selected item, the first selected; null for none made.
     CObj* AddObjects(UINT command);
-    const Description& GetDescription() const { return m_description; }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -71,7 +71,6 @@ public:
     CCtrlCaption& GetCaption() { return m_caption; }
     CCtrlSplit& GetSplit() { return m_split; }
     CCtrlTree* GetPropertiesTree() const { return m_pPropertiesTree; }
-    CIntelliHelpView* GetHelpView() const { return m_pHelpView; }
     const CDataObjs& GetSelection() const { return m_selection; }
 
 protected:
