@@ -14,15 +14,18 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace {
 
 // Parents before the kinds that hang below them, so that a new object finds its new parents.
-constexpr int kWrittenKinds[] = {kKindTerm,    kKindWeek,  kKindDay,     kKindHoliday,  kKindTimeScale,
-                                 kKindPeriodList, kKindPeriod, kKindSubject, kKindGroup, kKindStudent,
-                                 kKindTeacher, kKindRoom,  kKindEquipment, kKindSet,    kKindActivity};
+constexpr int kWrittenKinds[] = {kKindTerm, kKindWeek, kKindDay, kKindHoliday, kKindTimeScale, kKindPeriodList,
+                                 kKindPeriod, kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom,
+                                 kKindEquipment, kKindSet, kKindActivity};
 
 // What the working root holds of one object, read while the working root is the thread's institution.
 struct CObjectImage {
@@ -69,7 +72,7 @@ CObjectImage ImageOf(CObj& obj, const CObjs& objs)
     return image;
 }
 
-// The objects of the kind's collection in the order of its own tree, children after their parent.
+// The node's shown children that stand for objects, in their order.
 template <class Visit>
 void ForEachShownChild(CDataTreeNode* parent, Visit visit)
 {

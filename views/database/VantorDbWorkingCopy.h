@@ -26,9 +26,10 @@ public:
     // The document's institution as it stands, read into a new working root; the document's unsaved
     // changes reach its container first, as a save would bring them there.
     void CopyFrom(CVantorDoc& document);
-    // The working root's values, new objects, deleted marks, parents and sibling orders into the
-    // document's objects in one step titled by the phrase of the title; rect is where the journal
-    // points at when it refuses. False when the document refused the step; nothing changed then.
+    // What changed in the working root since it was made or last applied (values, new objects,
+    // deleted marks, parents, sibling orders) into the document's objects, in one step titled by the
+    // phrase; rect is where the journal points at when it refuses. False when the document refused the
+    // step; nothing changed then.
     bool Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect);
 
     CObjSchool& GetSchool() const { return *m_school; }
