@@ -510,5 +510,32 @@ TEST_F(VantorDbDlgTest, ThePropertiesTreeRefusesValuesOfObjectsOutsideTheUsersDe
     }});
 }
 
+TEST_F(VantorDbDlgTest, AReferenceListRowCountsItsEntriesInItsCaptionFromTwoOn)
+{
+    CObj* maths = School().FindObjectById(L"S1");
+    CObj* physics = AddShown(new CObjSubject(), L"S2", L"Physics");
+    m_r1->SetPropertyValue(CObjProperty(kPropRoomSubjects, CObjPropertyValue(CDataObjs(maths->m_selfRef))));
+    CDataObjs both(maths->m_selfRef);
+    both.Add(physics->m_selfRef);
+    m_r2->SetPropertyValue(CObjProperty(kPropRoomSubjects, CObjPropertyValue(both)));
+    // The row in use, as the file's schema can have it.
+    CObjs& roomsSchema = *School().GetObjs(kKindRoom);
+    roomsSchema.m_infos.Find(kPropRoomSubjects)->m_bEnabled = true;
+    roomsSchema.m_bSchemaChanged = true;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kRooms);
+    dialog.Run({[&](DbDialog& shown) {
+        CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
+        const CString caption =
+            shown.GetSchool().GetObjs(kKindRoom)->m_infos.Find(kPropRoomSubjects)->GetCaption().GetText();
+        Select(shown, rooms, {L"R1"});
+        ASSERT_NE(Row(rooms, kPropRoomSubjects), nullptr);
+        EXPECT_EQ(rooms.GetPropertiesTree()->GetItemText(Row(rooms, kPropRoomSubjects), 0), caption);
+        EXPECT_EQ(ValueText(rooms, kPropRoomSubjects), L"Maths");
+        Select(shown, rooms, {L"R2"});
+        EXPECT_EQ(rooms.GetPropertiesTree()->GetItemText(Row(rooms, kPropRoomSubjects), 0), caption + L" (2)");
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
 }  // namespace
 }  // namespace test
