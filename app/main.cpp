@@ -11,6 +11,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
@@ -30,7 +31,8 @@ int main()
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
                       {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},
-                      {&InstallSharingDialogs, &RemoveSharingDialogs}});
+                      {&InstallSharingDialogs, &RemoveSharingDialogs},
+                      {&InstallVantorDatabase, &RemoveVantorDatabase}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
