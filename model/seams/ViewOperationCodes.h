@@ -2,10 +2,20 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
-// Sent by a refresh job that ran on a working thread, whose grid's release belongs to the view's thread.
-inline constexpr int kOpReleaseGridJob = 7;          // the grid's window handle, the job flag
+// The steps of a refresh job that runs on a working thread, sent to the view's thread; the first slot
+// points at the job's browse.
+inline constexpr int kOpFinishGridJob = 0;           // the browse, the job's steps
+inline constexpr int kOpBuildGrid = 1;               // the browse
+inline constexpr int kOpRedrawAllCells = 2;          // the browse
+inline constexpr int kOpUpdateChangeMarks = 3;       // the browse
+inline constexpr int kOpSetGridBrowse = 4;           // the browse
+inline constexpr int kOpTakePendingCells = 5;        // the browse, the job's pending positions
+inline constexpr int kOpCollectChangedCells = 6;     // the browse, the job's changed positions, its pending ones
+// The grid and the browse that the job kept alive; the grid's window may be gone with its tab.
+inline constexpr int kOpReleaseGridJob = 7;          // the grid, the use flag (a byte), the browse
 inline constexpr int kOpStepApplied = 8;             // the step, through a pointer to it
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
+inline constexpr int kOpRefreshChangedObject = 9;    // the object, the time (null: every time)
 inline constexpr int kOpRefreshDaySchedules = 12;    // a bool that the view sets when it agrees
 inline constexpr int kOpChangesRecalculated = 13;    // posted: the changes' run, a reference for the receiver
 // Posted, in an owning record whose first slot holds a reference the view releases.
