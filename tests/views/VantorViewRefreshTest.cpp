@@ -6,10 +6,16 @@
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "schedule/cells/SchedCell.h"
+#include "foundation/threads/UtilLockedWindows.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "views/VantorGridJob.h"
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace test {
 namespace {
@@ -120,6 +126,175 @@ TEST_F(VantorViewSampleTest, ATabSwitchedToAnotherObjectShowsThatObjectsWeek)
     ASSERT_TRUE(m_browse->m_objects == teacher.m_objects);
     ASSERT_TRUE(m_grid->m_pOwnBrowse->m_objects == teacher.m_objects);
     EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+// Threaded jobs wait at their first step until the test's thread serves the view's messages.
+class VantorViewJobsTest : public VantorViewSampleTest {
+protected:
+    static constexpr DWORD kMarker = 0x40000000;
+
+    int QueuedJobs()
+    {
+        CListThreads& list = m_view->GetThreadList(CVantorView::kGridJobList);
+        CUtilThreadSafeLock guard(list);
+        return static_cast<int>(list.GetCount());
+    }
+    // Serves the view's messages until the jobs left are as many; false after ten seconds.
+    bool ServeUntilQueued(int jobs)
+    {
+        for (int round = 0; round < 10000 && QueuedJobs() > jobs; ++round) {
+            MSG message;
+            while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessage(&message);
+            }
+            ::Sleep(1);
+        }
+        return QueuedJobs() == jobs;
+    }
+    // A header cell that only a rebuild replaces.
+    void MarkCorner() { m_grid->GetCell(0, 0, false)->m_nFlags |= kMarker; }
+    bool IsCornerMarked() { return (m_grid->GetCell(0, 0, false)->m_nFlags & kMarker) != 0; }
+};
+
+TEST_F(VantorViewJobsTest, TwoRefreshesAskedWhileAThreadedJobRunsEndInOneRebuildByTheLaterJob)
+{
+    m_view->UpdateGrid(m_browse, CGridJob::kCompose, true, CSchedCellPtr(), nullptr);
+    // The grid has a job in use: requests for at once run threaded, behind it.
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(m_browse, CGridJob::kCompose, false, CSchedCellPtr(), nullptr);
+    EXPECT_EQ(QueuedJobs(), 3);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 3);
+    ASSERT_TRUE(ServeUntilQueued(2));
+    MarkCorner();
+    ASSERT_TRUE(ServeUntilQueued(1));
+    EXPECT_TRUE(IsCornerMarked()) << "the earlier waiting job rebuilt the grid";
+    ASSERT_TRUE(ServeUntilQueued(0));
+    EXPECT_FALSE(IsCornerMarked()) << "the later job did not take the rebuild";
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+    EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+TEST_F(VantorViewJobsTest, ATabClosedWhileItsThreadedJobRunsGetsNothingMoreAndTheJobStillLetsGo)
+{
+    // The test's own reference keeps the grid to look at after the job.
+    CGridCells* const grid = m_grid;
+    grid->AddRef(false);
+    grid->ClearBodyCells();
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, true, CSchedCellPtr(), nullptr);
+    MarkCorner();
+    m_view->m_gridView.ReleaseGrid();
+    EXPECT_FALSE(m_view->IsLiveGrid(grid));
+    ASSERT_TRUE(ServeUntilQueued(0));
+    EXPECT_TRUE(IsCornerMarked());
+    EXPECT_TRUE(grid->IsBodyEmpty());
+    EXPECT_EQ(grid->GetPendingJobCount(), 0);
+    grid->Release(false);
+}
+
+TEST_F(VantorViewJobsTest, DestroyingTheViewWhileJobsWaitEndsEveryJobWithItsReleases)
+{
+    CGridCells* const grid = m_grid;
+    grid->AddRef(false);
+    for (const int steps : {CGridJob::kAllSteps, CGridJob::kAllSteps, CGridJob::kCompose})
+        m_view->UpdateGrid(m_browse, steps, true, CSchedCellPtr(), nullptr);
+    EXPECT_TRUE(m_frame->CloseDocumentWindow());
+    EXPECT_EQ(m_frame->GetView(), nullptr);
+    EXPECT_EQ(grid->GetPendingJobCount(), 0);
+    grid->Release(false);
+}
+
+TEST_F(VantorViewJobsTest, AJobLocksTheGridWhileItIsVisibleOnly)
+{
+    static std::vector<std::pair<HWND, bool>> redraws;
+    redraws.clear();
+    const CUtilLockedWindowServices kept = GetUtilLockedWindowServices();
+    CUtilLockedWindowServices recording = kept;
+    recording.setRedraw = [](HWND window, bool on, bool) { redraws.emplace_back(window, on); };
+    SetUtilLockedWindowServices(recording);
+    const HWND window = m_grid->m_hWnd;
+    m_grid->ShowWindow(SW_HIDE);
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    EXPECT_TRUE(redraws.empty());
+    m_grid->ShowWindow(SW_SHOW);
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    const std::vector<std::pair<HWND, bool>> expected{{window, false}, {window, true}};
+    EXPECT_EQ(redraws, expected);
+    SetUtilLockedWindowServices(kept);
+}
+
+TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)
+{
+    const int rows = m_grid->GetRowCount();
+    const int cols = m_grid->GetColCount();
+    const CGridTextCell* const last = m_grid->GetCell(rows - 1, cols - 1, false);
+    for (const CGridRowCol& position : {CGridRowCol(rows, 1), CGridRowCol(1, cols), CGridRowCol(0xFFFF, 0xFFFF)})
+        m_view->SendMessage(WM_APP_GRID_FILL_CELL, reinterpret_cast<WPARAM>(m_grid->m_hWnd), CGridJob::PositionParam(position));
+    m_view->SendMessage(WM_APP_GRID_FILL_CELL, reinterpret_cast<WPARAM>(m_view->m_hWnd),
+                        CGridJob::PositionParam(CGridRowCol(rows - 1, cols - 1)));
+    m_view->SendMessage(WM_APP_GRID_UPDATE_CELL, 0, CGridJob::PositionParam(CGridRowCol(1, 1)));
+    EXPECT_EQ(m_grid->GetRowCount(), rows);
+    EXPECT_EQ(m_grid->GetCell(rows - 1, cols - 1, false), last);
+}
+
+TEST_F(VantorViewJobsTest, WaitingForThePendingJobsEndsARunningJobAndAgreesOutsideTheChangesMode)
+{
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, true, CSchedCellPtr(), nullptr);
+    bool agreed = false;
+    CUtilWorkingThreadMessageData data(false, 0);
+    data.m_slots[0] = &agreed;
+    m_view->SendMessage(WM_APP_THREAD_CALL, kOpRefreshDaySchedules, reinterpret_cast<LPARAM>(&data));
+    EXPECT_TRUE(agreed);
+    EXPECT_EQ(QueuedJobs(), 0);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeChanges);
+    ASSERT_EQ(m_view->GetScheduleMode(), CVantorView::kModeChanges);
+    agreed = true;
+    m_view->SendMessage(WM_APP_THREAD_CALL, kOpRefreshDaySchedules, reinterpret_cast<LPARAM>(&data));
+    EXPECT_FALSE(agreed);
+}
+
+TEST_F(VantorViewJobsTest, NewLessonTimesLeaveNoBrowseWithTheOldLessonArrays)
+{
+    ASSERT_FALSE(m_browse->m_browseDays.empty());
+    CUtilWorkingThreadMessageData data(false, 0);
+    m_view->SendMessage(WM_APP_THREAD_CALL, kOpReloadLessonTimes, reinterpret_cast<LPARAM>(&data));
+    for (const CSchedLessonArrayHold& lessons : m_browse->m_lessonArrays)
+        EXPECT_EQ(lessons, nullptr);
+    for (const CSchedBrowseDay& day : m_browse->m_browseDays)
+        EXPECT_EQ(day.m_lessons, nullptr);
+    // The next refresh takes the document's.
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+TEST_F(VantorViewJobsTest, AChangedObjectMarksItsPositionsAtItsTimeOrItsGridsForARebuild)
+{
+    ASSERT_FALSE(m_grid->GetPendingCells().GetCount() != 0);
+    const CDataObj shown = m_browse->m_objects.GetAt(0);
+    const CDataObj day = m_grid->m_pOwnBrowse->m_filter.m_days.GetAt(0);
+    CSchedTime time;
+    time.m_obj = day;
+    time.m_start = 0;
+    time.m_end = 24 * 60;
+    m_view->RefreshChangedObject(shown, &time);
+    std::vector<CGridRowCol> positions;
+    m_view->AddTimePositions(m_grid, day, 0, 24 * 60, shown, CVantorView::kEqualDays, positions);
+    ASSERT_FALSE(positions.empty());
+    for (const CGridRowCol& position : positions) {
+        int value = 0;
+        EXPECT_TRUE(m_grid->GetPendingCells().Lookup(position, value)) << position.m_nRow << ", " << position.m_nCol;
+    }
+    EXPECT_FALSE(m_view->NeedsRebuild(*m_grid));
+    // An object the grid does not show changes nothing there.
+    CObjs* const rooms = m_view->GetDoc()->GetSchool()->GetObjs(kKindRoom);
+    m_view->RefreshChangedObject(CDataObj(rooms->FindFirstObj(true, nullptr, true)), nullptr);
+    EXPECT_FALSE(m_view->NeedsRebuild(*m_grid));
+    m_view->RefreshChangedObject(shown, nullptr);
+    EXPECT_TRUE(m_view->NeedsRebuild(*m_grid));
+    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    EXPECT_FALSE(m_view->NeedsRebuild(*m_grid));
 }
 
 }  // namespace
