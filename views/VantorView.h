@@ -516,12 +516,15 @@ private:
         bool rebuild = false;
     };
 
+    // Once, at the first layout that finds the active grid filled.
+    void SelectFirstDataCell();
     CGridCells* FindLiveGrid(HWND window) const;
     bool ShowsSequenceNumbers(const CSchedBrowse& browse) const;
     // The activities of the cell's lessons, and of the sets among them their members.
     void RecordCellActivities(CGridCells& grid, const CGridTextCell* cell);
 
     std::map<const CGridCells*, CGridRefresh> m_gridRefresh;
+    bool m_bInitialSelectionPending = true;
 };
 
 // The calling thread's view when it is a timetable view, null otherwise.

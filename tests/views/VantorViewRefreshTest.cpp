@@ -110,6 +110,20 @@ TEST_F(VantorViewSampleTest, TheFirstTabShowsEveryLessonOfItsObjectComposedColou
     EXPECT_GT(merged, 0);
 }
 
+TEST_F(VantorViewSampleTest, TheFirstDataCellIsSelectedAfterTheFirstLayoutAndOnlyThen)
+{
+    const CGridCellRanges& selection = m_grid->GetSelection();
+    ASSERT_EQ(selection.GetCount(), 1);
+    const CGridCellRange first = selection.GetHead();
+    EXPECT_EQ(first, m_grid->HitTestRange(m_grid->GetFixedColsWidth() + 2, m_grid->GetFixedRowsHeight() + 2, false,
+                                          nullptr, false));
+    const CGridCellRange other(m_grid->GetFixedRowCount() + 1, m_grid->GetFixedColCount() + 1,
+                               m_grid->GetFixedRowCount() + 1, m_grid->GetFixedColCount() + 1);
+    m_grid->SelectRange(other, false, 0, nullptr);
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(700, 500));
+    EXPECT_EQ(m_grid->GetSelection().GetHead(), other);
+}
+
 TEST_F(VantorViewSampleTest, ATabSwitchedToAnotherObjectShowsThatObjectsWeek)
 {
     const CDataObjs before = m_browse->m_objects;
