@@ -464,7 +464,8 @@ public:
     // The browse's grid brought up to date by the steps (CGridJob): on a working thread when asked or
     // while the grid has a job in use, else at once, then the cells selected and their selection added
     // to the ranges. A browse holding deleted objects loses them and is refreshed whole.
-    int UpdateGrid(CSchedBrowse* browse, int steps, bool threaded, const CSchedCellPtr& cells, CGridCellRanges* ranges);
+    virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
+                           CGridCellRanges* ranges);
     // A job's step on the view's thread: the operation's slots as the job fills them.
     void RunGridJobOperation(int code, const CUtilWorkingThreadMessageData& data);
     // The answers to the jobs' positions: headers get their scheduled counts, body positions their
@@ -481,7 +482,7 @@ public:
     void RedrawGridCells(const CSchedBrowse& browse, const std::vector<CGridRowCol>& positions, bool all);
     // Repainted without being composed again.
     void UpdateGridCell(CGridCells& grid, int row, int col);
-    void SetGridBrowse(CSchedBrowse& browse);
+    virtual void SetGridBrowse(CSchedBrowse& browse);
     // The grid's pending positions move into the map.
     void TakePendingCells(const CSchedBrowse& browse, CGridMapRowCol<int>& positions);
     // The positions that show an activity composed in this job, but for the pending ones.
@@ -489,22 +490,22 @@ public:
                              const CGridMapRowCol<int>& pending);
     // The job's last step: the marks cleared, after a rebuild the selection and scroll position
     // restored, and the grid's warning shown.
-    void FinishGridJob(CSchedBrowse& browse, int steps);
+    virtual void FinishGridJob(CSchedBrowse& browse, int steps);
     // Every grid's current browse, rebuilt at once.
-    void RefreshAllGrids();
+    virtual void RefreshAllGrids();
     // The positions of every grid that shows the object at the time marked for the next job; without
     // a time, the grids that show it are marked for a rebuild.
-    void RefreshChangedObject(const CDataObj& object, const CSchedTime* time);
-    bool NeedsRebuild(const CGridCells& grid) const;
+    virtual void RefreshChangedObject(const CDataObj& object, const CSchedTime* time);
+    virtual bool IsGridMarkedForRebuild(const CGridCells& grid) const;
     // The browse's days on which the time falls.
     CDataObjs CollectTouchedDays(const CSchedBrowse& browse, const CSchedTime& time) const;
     // The browse's objects that the cell's objects concern.
     void GetTouchedObjects(const CSchedBrowse& browse, const CSchedCell& cell, CDataObjs& list) const;
     void CollectRelatedObjects(const CSchedBrowse& browse, const CDataObj& object, CDataObjs& list) const;
     // The lesson arrays the browses hold go: the document rebuilt the lesson times.
-    void ClearBrowseCaches();
+    virtual void ClearBrowseCaches();
     // Until the refresh jobs are done, with the busy window; false in the changes mode.
-    bool WaitForPendingJobs();
+    virtual bool WaitForPendingJobs();
     LRESULT OnThreadCall(WPARAM code, LPARAM data);
 
 private:

@@ -11,6 +11,7 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "model/Obj.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
@@ -56,18 +57,16 @@ bool IsBody(const CGridCells& grid, const CGridRowCol& position)
 
 void CVantorView::UpdateGrid(CSchedBrowse& browse, int steps)
 {
-    UpdateGrid(&browse, steps, false, CSchedCellPtr(), nullptr);
+    UpdateGrid(browse, steps, false, nullptr, nullptr);
 }
 
-int CVantorView::UpdateGrid(CSchedBrowse* browse, int steps, bool threaded, const CSchedCellPtr& cells,
+int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
                             CGridCellRanges* ranges)
 {
-    if (browse == nullptr)
-        return 0;
-    CSchedFilter& filter = browse->m_filter;
-    const bool withoutDays = filter.m_days.IsEmpty() && BrowseHost(*browse) == kBrowseHostTab &&
+    CSchedFilter& filter = browse.m_filter;
+    const bool withoutDays = filter.m_days.IsEmpty() && BrowseHost(browse) == kBrowseHostTab &&
                              filter.m_days.GetFlags() != kOnlyScheduledDays;
-    const bool objectsLost = browse->m_objects.RemoveDeleted();
+    const bool objectsLost = browse.m_objects.RemoveDeleted();
     const bool termsLost = filter.m_terms.RemoveDeleted();
     const bool periodsLost = filter.m_periods.RemoveDeleted();
     const bool daysLost = filter.m_days.RemoveDeleted();
@@ -78,10 +77,10 @@ int CVantorView::UpdateGrid(CSchedBrowse* browse, int steps, bool threaded, cons
             filter.m_days.RemoveAll(true);
             filter.m_days.SetFlags(dayMode);
         }
-        RefreshBrowse(false, false, browse, false);
+        RefreshBrowse(false, false, &browse, false);
         steps = CGridJob::kAllSteps;
     }
-    CGridCells* const grid = GetBrowseGrid(*browse);
+    CGridCells* const grid = GetBrowseGrid(browse);
     if (grid == nullptr)
         return 0;
 
@@ -93,17 +92,18 @@ int CVantorView::UpdateGrid(CSchedBrowse* browse, int steps, bool threaded, cons
     job->lockGrid = grid->m_hWnd != nullptr && grid->IsWindowVisible();
     job->viewWindow = m_hWnd;
     job->steps = steps;
-    job->browse = browse;
+    job->browse = &browse;
     job->grid = grid;
     job->gridWindow = grid->m_hWnd;
     job->answerWindow = m_hWnd;
-    job->cells = cells;
+    if (cells != nullptr)
+        job->cells = *cells;
     job->ranges = ranges;
     if (job->lockGrid)
         CUtilLockedWindows::Instance().LockWindowWhileBusy(grid->m_hWnd);
-    browse->AddRef();
+    browse.AddRef();
     grid->AddRef(true);
-    PrepareBrowseTimes(*browse, job->steps);
+    PrepareBrowseTimes(browse, job->steps);
     if (job->threaded) {
         CListThreads& list = *job->jobList;
         CUtilThreadSafeLock guard(list);
@@ -182,8 +182,8 @@ LRESULT CVantorView::OnThreadCall(WPARAM code, LPARAM data)
     if (operation >= kOpFinishGridJob && operation <= kOpReleaseGridJob) {
         RunGridJobOperation(operation, *record);
     } else if (operation == kOpRefreshChangedObject) {
-        if (const CDataObj* const object = SlotValue<const CDataObj>(*record, 0))
-            RefreshChangedObject(*object, SlotValue<const CSchedTime>(*record, 1));
+        if (CObj* const* const object = SlotValue<CObj*>(*record, 0); object != nullptr && *object != nullptr)
+            RefreshChangedObject(CDataObj(*object), SlotValue<const CSchedTime>(*record, 1));
     } else if (operation == kOpRefreshDaySchedules) {
         const bool agreed = WaitForPendingJobs();
         if (bool* const answer = SlotValue<bool>(*record, 0))
@@ -406,7 +406,7 @@ void CVantorView::RefreshAllGrids()
     }
 }
 
-bool CVantorView::NeedsRebuild(const CGridCells& grid) const
+bool CVantorView::IsGridMarkedForRebuild(const CGridCells& grid) const
 {
     const auto state = m_gridRefresh.find(&grid);
     return state != m_gridRefresh.end() && state->second.rebuild;

@@ -173,10 +173,10 @@ protected:
 
 TEST_F(VantorViewJobsTest, TwoRefreshesAskedWhileAThreadedJobRunsEndInOneRebuildByTheLaterJob)
 {
-    m_view->UpdateGrid(m_browse, CGridJob::kCompose, true, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kCompose, true, nullptr, nullptr);
     // The grid has a job in use: requests for at once run threaded, behind it.
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
-    m_view->UpdateGrid(m_browse, CGridJob::kCompose, false, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kCompose, false, nullptr, nullptr);
     EXPECT_EQ(QueuedJobs(), 3);
     EXPECT_EQ(m_grid->GetPendingJobCount(), 3);
     ASSERT_TRUE(ServeUntilQueued(2));
@@ -195,7 +195,7 @@ TEST_F(VantorViewJobsTest, ATabClosedWhileItsThreadedJobRunsGetsNothingMoreAndTh
     CGridCells* const grid = m_grid;
     grid->AddRef(false);
     grid->ClearBodyCells();
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, true, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, true, nullptr, nullptr);
     MarkCorner();
     m_view->m_gridView.ReleaseGrid();
     EXPECT_FALSE(m_view->IsLiveGrid(grid));
@@ -211,7 +211,7 @@ TEST_F(VantorViewJobsTest, DestroyingTheViewWhileJobsWaitEndsEveryJobWithItsRele
     CGridCells* const grid = m_grid;
     grid->AddRef(false);
     for (const int steps : {CGridJob::kAllSteps, CGridJob::kAllSteps, CGridJob::kCompose})
-        m_view->UpdateGrid(m_browse, steps, true, CSchedCellPtr(), nullptr);
+        m_view->UpdateGrid(*m_browse, steps, true, nullptr, nullptr);
     EXPECT_TRUE(m_frame->CloseDocumentWindow());
     EXPECT_EQ(m_frame->GetView(), nullptr);
     EXPECT_EQ(grid->GetPendingJobCount(), 0);
@@ -228,10 +228,10 @@ TEST_F(VantorViewJobsTest, AJobLocksTheGridWhileItIsVisibleOnly)
     SetUtilLockedWindowServices(recording);
     const HWND window = m_grid->m_hWnd;
     m_grid->ShowWindow(SW_HIDE);
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_TRUE(redraws.empty());
     m_grid->ShowWindow(SW_SHOW);
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     const std::vector<std::pair<HWND, bool>> expected{{window, false}, {window, true}};
     EXPECT_EQ(redraws, expected);
     SetUtilLockedWindowServices(kept);
@@ -253,7 +253,7 @@ TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)
 
 TEST_F(VantorViewJobsTest, WaitingForThePendingJobsEndsARunningJobAndAgreesOutsideTheChangesMode)
 {
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, true, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, true, nullptr, nullptr);
     bool agreed = false;
     CUtilWorkingThreadMessageData data(false, 0);
     data.m_slots[0] = &agreed;
@@ -279,7 +279,7 @@ TEST_F(VantorViewJobsTest, NewLessonTimesLeaveNoBrowseWithTheOldLessonArrays)
     for (const CSchedBrowseDay& day : m_browse->m_browseDays)
         EXPECT_EQ(day.m_lessons, nullptr);
     // The next refresh takes the document's.
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_GT(ExpectEveryLessonShown(), 0);
 }
 
@@ -300,15 +300,15 @@ TEST_F(VantorViewJobsTest, AChangedObjectMarksItsPositionsAtItsTimeOrItsGridsFor
         int value = 0;
         EXPECT_TRUE(m_grid->GetPendingCells().Lookup(position, value)) << position.m_nRow << ", " << position.m_nCol;
     }
-    EXPECT_FALSE(m_view->NeedsRebuild(*m_grid));
+    EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
     // An object the grid does not show changes nothing there.
     CObjs* const rooms = m_view->GetDoc()->GetSchool()->GetObjs(kKindRoom);
     m_view->RefreshChangedObject(CDataObj(rooms->FindFirstObj(true, nullptr, true)), nullptr);
-    EXPECT_FALSE(m_view->NeedsRebuild(*m_grid));
+    EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
     m_view->RefreshChangedObject(shown, nullptr);
-    EXPECT_TRUE(m_view->NeedsRebuild(*m_grid));
-    m_view->UpdateGrid(m_browse, CGridJob::kAllSteps, false, CSchedCellPtr(), nullptr);
-    EXPECT_FALSE(m_view->NeedsRebuild(*m_grid));
+    EXPECT_TRUE(m_view->IsGridMarkedForRebuild(*m_grid));
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
 }
 
 }  // namespace
