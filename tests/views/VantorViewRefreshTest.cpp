@@ -1,16 +1,18 @@
 #include "tests/views/TestTimetableWindow.h"
 
 #include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilLockedWindows.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
-#include "schedule/cells/SchedCell.h"
-#include "foundation/threads/UtilLockedWindows.h"
-#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "schedule/cells/SchedCell.h"
 #include "views/VantorGridJob.h"
 
 #include <filesystem>
