@@ -7,9 +7,7 @@
 
 #include "grid/cell/GridMapRowCol.h"
 #include "platform/ui/WindowTypes.h"
-#include "schedule/cells/SchedCellPtr.h"
 
-class CGridCellRanges;
 class CGridCells;
 class CListThreads;
 class CSchedBrowse;
@@ -50,9 +48,6 @@ struct CGridJob {
     HWND answerWindow = nullptr;
     CGridMapRowCol<int> pending;
     CGridMapRowCol<int> changed;
-    // Selected when a job that ran at once ends, the selection then added to the ranges.
-    CSchedCellPtr cells;
-    CGridCellRanges* ranges = nullptr;
 };
 
 // The body of a job, on its working thread or at once; deletes the job and answers 0.

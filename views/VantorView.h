@@ -42,6 +42,7 @@ class COpts;
 class CVantorDoc;
 class CSchedBrowseOwner;
 class CSchedCell;
+class CObj;
 class CSchedTime;
 class CUtilWorkingThreadMessageData;
 struct CVantorCellLabel;
@@ -462,8 +463,9 @@ public:
     // Refresh jobs (VantorViewRefresh.cpp, VantorGridJob.h). The third thread list is the jobs' list.
     static constexpr int kGridJobList = 2;
     // The browse's grid brought up to date by the steps (CGridJob): on a working thread when asked or
-    // while the grid has a job in use, else at once, then the cells selected and their selection added
-    // to the ranges. A browse holding deleted objects loses them and is refreshed whole.
+    // while the grid has a job in use, else at once. A browse holding deleted objects loses them and is
+    // refreshed whole. The cells to select after a job that ran at once, and the ranges that take their
+    // selection, wait for the view's selection of lessons.
     virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
                            CGridCellRanges* ranges);
     // A job's step on the view's thread: the operation's slots as the job fills them.
@@ -512,7 +514,7 @@ private:
     // What the refresh of each grid keeps between its jobs: the activities composed, whose other
     // lessons' sequence numbers follow, the selection a rebuild restores, and the rebuild mark.
     struct CGridRefresh {
-        std::set<const void*> activities;
+        std::set<const CObj*> activities;
         std::vector<CSchedBrowse> selection;
         bool rebuild = false;
     };

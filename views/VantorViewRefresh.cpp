@@ -60,8 +60,8 @@ void CVantorView::UpdateGrid(CSchedBrowse& browse, int steps)
     UpdateGrid(browse, steps, false, nullptr, nullptr);
 }
 
-int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
-                            CGridCellRanges* ranges)
+int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* /*cells*/,
+                            CGridCellRanges* /*ranges*/)
 {
     CSchedFilter& filter = browse.m_filter;
     const bool withoutDays = filter.m_days.IsEmpty() && BrowseHost(browse) == kBrowseHostTab &&
@@ -96,9 +96,6 @@ int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, cons
     job->grid = grid;
     job->gridWindow = grid->m_hWnd;
     job->answerWindow = m_hWnd;
-    if (cells != nullptr)
-        job->cells = *cells;
-    job->ranges = ranges;
     if (job->lockGrid)
         CUtilLockedWindows::Instance().LockWindowWhileBusy(grid->m_hWnd);
     browse.AddRef();
@@ -254,7 +251,7 @@ void CVantorView::RecordCellActivities(CGridCells& grid, const CGridTextCell* ce
 {
     if (cell == nullptr)
         return;
-    std::set<const void*>& activities = m_gridRefresh[&grid].activities;
+    std::set<const CObj*>& activities = m_gridRefresh[&grid].activities;
     for (POSITION at = cell->m_innerCells.GetHeadPosition(); at != nullptr;) {
         for (const CSchedCell* lesson = cell->m_innerCells.GetNext(at).m_cells.GetFirst(); lesson != nullptr;
              lesson = lesson->m_next) {
@@ -349,7 +346,7 @@ void CVantorView::CollectChangedCells(const CSchedBrowse& browse, CGridMapRowCol
     const auto state = grid != nullptr ? m_gridRefresh.find(grid) : m_gridRefresh.end();
     if (state == m_gridRefresh.end() || state->second.activities.empty())
         return;
-    const std::set<const void*>& activities = state->second.activities;
+    const std::set<const CObj*>& activities = state->second.activities;
     for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row) {
         for (int col = grid->GetFixedColCount(); col < grid->GetColCount(); ++col) {
             const CGridRowCol position(row, col);
