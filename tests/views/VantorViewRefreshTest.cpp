@@ -208,7 +208,7 @@ TEST_F(VantorViewJobsTest, ATabClosedWhileItsThreadedJobRunsGetsNothingMoreAndTh
     grid->Release(false);
 }
 
-TEST_F(VantorViewJobsTest, DestroyingTheViewWhileJobsWaitEndsEveryJobWithItsReleases)
+TEST_F(VantorViewJobsTest, DestroyingTheViewWhileThreadedJobsWaitEndsEveryJobWithItsReleases)
 {
     CGridCells* const grid = m_grid;
     grid->AddRef(false);
@@ -253,7 +253,7 @@ TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)
     EXPECT_EQ(m_grid->GetCell(rows - 1, cols - 1, false), last);
 }
 
-TEST_F(VantorViewJobsTest, WaitingForThePendingJobsEndsARunningJobAndAgreesOutsideTheChangesMode)
+TEST_F(VantorViewJobsTest, WaitingForThePendingJobsEndsARunningThreadedJobAndAgreesOutsideTheChangesMode)
 {
     m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, true, nullptr, nullptr);
     bool agreed = false;
