@@ -35,6 +35,7 @@
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
 #include "views/VantorCellCodes.h"
+#include "views/VantorGridJob.h"
 #include "views/VantorView.h"
 #include "views/VantorViewGridHosts.h"
 
@@ -185,10 +186,14 @@ private:
 
 int OpenAndSwitch(bool open, const CString& path, int lessons)
 {
+    // The document opened with its days read, as the main frame's open does before the view shows it.
     double documentAlone = 0;
     {
         bench::BenchDocumentThread thread;
-        documentAlone = SecondsOf([&] { thread.Open(path); });
+        documentAlone = SecondsOf([&] {
+            if (CVantorDoc* const document = thread.Open(path))
+                document->PrepareSchedules();
+        });
         thread.Close();
     }
     ViewWindow window;
@@ -198,6 +203,7 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
     }
     if (open) {
         std::vector<double> times;
+        std::vector<double> refreshes;
         for (int run = 0; run < kOpenRuns; ++run) {
             CVantorView* view = nullptr;
             times.push_back(SecondsOf([&] { view = window.Open(path); }));
@@ -205,14 +211,20 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
                 std::fprintf(stderr, "the timetable did not open into the view\n");
                 return 1;
             }
+            // The first tab's refresh job again, rebuilt and painted.
+            refreshes.push_back(SecondsOf([&] {
+                view->UpdateGrid(*view->GetTabBrowse(0), CGridJob::kAllSteps, false, nullptr, nullptr);
+                ViewWindow::Paint(*view);
+            }));
             window.Close();
             DrainMessages();
         }
         const double median = Median(times);
-        std::printf("%d lessons, median of %d opens to the first tab's grid painted:\n", lessons, kOpenRuns);
-        std::printf("  opened and painted            %7.3f s   (goal the view's part under 0.3 s)\n", median);
-        std::printf("  the document's open alone     %7.3f s   (peer); the view's part %.3f s\n", documentAlone,
+        std::printf("%d lessons, medians of %d opens to the first tab's grid painted:\n", lessons, kOpenRuns);
+        std::printf("  opened and painted                      %7.3f s   (goal: after the load, under 0.3 s)\n", median);
+        std::printf("  the document's open with its days read  %7.3f s   (peer); the rest %.3f s\n", documentAlone,
                     median - documentAlone);
+        std::printf("  of which the first tab's refresh job    %7.3f s\n", Median(refreshes));
         return 0;
     }
     CVantorView* const view = window.Open(path);
