@@ -34,6 +34,10 @@
 
 class CGridCells;
 class CDataMapPtrToString;
+class CObj;
+class CSchedUndoDepth;
+class CSchedule;
+class CSchedSlot;
 class CGridInnerTextCell;
 class CGridTextCell;
 class COptCellSettings;
@@ -339,6 +343,49 @@ public:
     CDataColor GetCellColor(const CSchedCell& cell) override;
     void SetGridLook(const CSchedBrowseOwner* grid, const CVantorGridLook& look);
 
+    // The document's notices (VantorViewNotices.cpp): WM_APP_THREAD_CALL with the operation in wParam
+    // and its record in lParam, run on the view's thread while the sender waits; a record that owns
+    // its slots is deleted, with the reference it carries. Always 0.
+    LRESULT OnThreadCall(WPARAM operation, LPARAM record);
+    // Every thread's view of the document refreshes all its grids.
+    static void RefreshAllViewsOfDocument(CVantorDoc& document);
+    void RefreshConstraintsPane(bool all);
+    void RefreshGridsNow();
+    void RefreshActivityRowTexts(CObj* activity);
+    void OnObjectPropertyChanged(CObj* object, int propId);
+    void RefreshObjectRow(CObj* object);
+    void RefreshPropertiesPane();
+    void OnOptionsChanged();
+    void OnDepartmentChanged();
+    // Null for every phrase.
+    void OnVocabularyChanged(const std::vector<UINT>* phrases);
+    // The caption strips' kind buttons, days and periods in the vocabulary's words, icons and kind
+    // order, switched-off kinds hidden (VantorViewCaptions.cpp).
+    void UpdateCaptionVocabulary();
+
+    // The answers to the journal's steps (VantorViewSteps.cpp); none waits for the document's lock,
+    // which the sender holds.
+    void OnStepBegin();
+    void OnStepEnd();
+    void OnEditBegin();
+    void ShowAppliedTip(const CSchedUndoDepth& step);
+    void OnStepApplied(const CSchedUndoDepth& step);
+    // The cells of the schedule's object in the slot's time.
+    void RefreshSlotCells(const CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
+    // The tree rows of the objects whose student counts changed, and the rows of the list's activities
+    // of those groups.
+    void RefreshStudentCounts(const CDataObjs& objects, bool groupRows, CVantorActivitiesList* list);
+    // Every tab's grid after a step: fully or its cells, selecting again in the step's own grid.
+    void RefreshStepGrids(const CSchedUndoDepth& step, bool structural, bool dayRelated, bool setRelated,
+                          const CDataObjs& newDays);
+    // Days added by a step join the days of their weeks that the browse shows, else replace them.
+    void TakeNewDays(CSchedBrowse& browse, const CDataObjs& newDays);
+    // Undo and Redo: the journal's last step; the menu item names it.
+    void OnUndo();
+    void OnRedo();
+    void OnUpdateUndo(CCmdUI* item);
+    void OnUpdateRedo(CCmdUI* item);
+
     // Lessons are being dragged.
     bool m_bDragging = false;
     // What printed grids take from the print options.
@@ -366,6 +413,9 @@ public:
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+
+    // The activities list's handlers, empty until they are built.
+    virtual void OnActivityPropertyChanged(CObj* /*object*/, int /*propId*/) {}
 
     // The view's own operations, each empty until its part of the view is built.
     // At once, without cells to select.
@@ -508,7 +558,6 @@ public:
     virtual void ClearBrowseCaches();
     // Until the refresh jobs are done, with the busy window; false in the changes mode.
     virtual bool WaitForPendingJobs();
-    LRESULT OnThreadCall(WPARAM code, LPARAM data);
 
 private:
     // What the refresh of each grid keeps between its jobs: the activities composed, whose other

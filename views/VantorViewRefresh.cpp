@@ -19,6 +19,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
+#include "views/VantorThreadCallSlots.h"
 
 #include <memory>
 
@@ -27,19 +28,6 @@ namespace {
 constexpr int kWarningTimeout = 5000;
 // A print browse's grid lies three windows below the one its warning points at.
 constexpr int kPrintAnchorDepth = 3;
-
-template <typename T>
-T* SlotValue(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    return data.m_slots[static_cast<size_t>(slot)] != nullptr ? static_cast<T*>(data.m_slots[static_cast<size_t>(slot)])
-                                                               : nullptr;
-}
-
-CSchedBrowse* SlotBrowse(const CUtilWorkingThreadMessageData& data)
-{
-    CSchedBrowse* const* const browse = SlotValue<CSchedBrowse*>(data, 0);
-    return browse != nullptr ? *browse : nullptr;
-}
 
 bool IsInside(const CGridCells& grid, const CGridRowCol& position)
 {
@@ -118,17 +106,17 @@ int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, cons
 
 void CVantorView::RunGridJobOperation(int code, const CUtilWorkingThreadMessageData& data)
 {
-    CSchedBrowse* const browse = SlotBrowse(data);
+    CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(data, 0);
     switch (code) {
     case kOpReleaseGridJob:
-        if (CGridCells* const* const grid = SlotValue<CGridCells*>(data, 0); grid != nullptr && *grid != nullptr) {
+        if (CGridCells* const grid = SlotPointer<CGridCells>(data, 0)) {
             const BYTE* const use = SlotValue<BYTE>(data, 1);
-            if (!IsLiveGrid(*grid))
-                m_gridRefresh.erase(*grid);
-            (*grid)->Release(use != nullptr && *use != 0);
+            if (!IsLiveGrid(grid))
+                m_gridRefresh.erase(grid);
+            grid->Release(use != nullptr && *use != 0);
         }
-        if (CSchedBrowse* const* const kept = SlotValue<CSchedBrowse*>(data, 2); kept != nullptr && *kept != nullptr)
-            (*kept)->Release();
+        if (CSchedBrowse* const kept = SlotPointer<CSchedBrowse>(data, 2))
+            kept->Release();
         return;
     default:
         break;
@@ -137,8 +125,7 @@ void CVantorView::RunGridJobOperation(int code, const CUtilWorkingThreadMessageD
         return;
     switch (code) {
     case kOpFinishGridJob:
-        if (const int* const steps = SlotValue<int>(data, 1))
-            FinishGridJob(*browse, *steps);
+        FinishGridJob(*browse, SlotInt(data, 1));
         break;
     case kOpBuildGrid:
         // The selection outlives the rebuild as the objects and times it covered.
@@ -168,31 +155,6 @@ void CVantorView::RunGridJobOperation(int code, const CUtilWorkingThreadMessageD
         // The change marks of the browse's days come with the daily changes.
         break;
     }
-}
-
-LRESULT CVantorView::OnThreadCall(WPARAM code, LPARAM data)
-{
-    auto* const record = reinterpret_cast<CUtilWorkingThreadMessageData*>(data);
-    if (record == nullptr)
-        return 0;
-    const int operation = static_cast<int>(code);
-    if (operation >= kOpFinishGridJob && operation <= kOpReleaseGridJob) {
-        RunGridJobOperation(operation, *record);
-    } else if (operation == kOpRefreshChangedObject) {
-        if (CObj* const* const object = SlotValue<CObj*>(*record, 0); object != nullptr && *object != nullptr)
-            RefreshChangedObject(CDataObj(*object), SlotValue<const CSchedTime>(*record, 1));
-    } else if (operation == kOpRefreshDaySchedules) {
-        const bool agreed = WaitForPendingJobs();
-        if (bool* const answer = SlotValue<bool>(*record, 0))
-            *answer = agreed;
-    } else if (operation == kOpRefreshViews) {
-        RefreshAllGrids();
-    } else if (operation == kOpReloadLessonTimes) {
-        ClearBrowseCaches();
-    }
-    if (record->OwnsSlots())
-        delete record;
-    return 0;
 }
 
 LRESULT CVantorView::OnGridFillCell(WPARAM gridWindow, LPARAM position)
