@@ -60,6 +60,8 @@ void CVantorView::OnInitialUpdate()
     }
     if (m_pObjectsBar != nullptr)
         m_pObjectsBar->FillLists();
+    // Every pane, bar and caption takes the institution's words once.
+    OnVocabularyChanged(nullptr);
     --m_nLayoutLock;
     Layout();
 }
