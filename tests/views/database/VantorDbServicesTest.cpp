@@ -69,7 +69,7 @@ TEST_F(VantorDbServicesTest, TheDatabaseCommandRunsTheDialogOnTheFramesDocumentA
 
 TEST_F(VantorDbServicesTest, TheCopyOfTheSampleHoldsNoDifferenceFromItsDocument)
 {
-    std::filesystem::copy_file(VANTOR_SAMPLE_FILE, m_folder.Native("Sample.plorx8"));
+    std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
     CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
     desc.SetPassword(CString());
     m_frame->OpenFile(desc, nullptr);
