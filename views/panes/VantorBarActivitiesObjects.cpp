@@ -383,7 +383,8 @@ void CVantorBarActivitiesObjects::ReloadPanes()
 
 void CVantorBarActivitiesObjects::FillLists()
 {
-    for (CVantorSidePanePane* pane : {static_cast<CVantorSidePanePane*>(m_objects.get()), m_activities.get()})
+    for (CVantorSidePanePane* pane : {static_cast<CVantorSidePanePane*>(m_objects.get()), m_activities.get(),
+             m_conflicts.get(), m_changes.get()})
         if (pane != nullptr)
             pane->FillList();
 }
