@@ -12,6 +12,7 @@
 #include "views/VantorViewQuantities.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -37,6 +38,7 @@ int main()
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;
+    paneCreators.changes = &MakeVantorBarChanges;
     SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));

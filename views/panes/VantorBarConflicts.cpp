@@ -97,23 +97,6 @@ void CVantorBarConflicts::LabelBrowseTab(int position)
                        CDataStringID(CDataStringID(&m_browse), L"\r", static_cast<int>(m_texts.browseTip)));
 }
 
-void CVantorBarConflicts::FilterRows()
-{
-    if (m_list != nullptr && m_list->m_hWnd != nullptr)
-        GetConflictsList().ShowCheckedConflicts();
-}
-
-void CVantorBarConflicts::FillList()
-{
-    if (m_list != nullptr && m_list->m_hWnd != nullptr)
-        GetConflictsList().FillList();
-}
-
-bool CVantorBarConflicts::IsListOutOfDate() const
-{
-    return m_list != nullptr && m_list->m_hWnd != nullptr && GetConflictsList().IsStale();
-}
-
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarConflicts(CVantorView& view)
 {
     return std::make_unique<CVantorBarConflicts>(view);

@@ -22,9 +22,6 @@ public:
     // The side pane's pane.
     void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     void OnBrowseChanged(const CSchedBrowse& browse) override;
-    void FillList() override;
-    bool IsListOutOfDate() const override;
-    void RunFilterJob() override { FilterRows(); }
 
     // The filter item's kind name, a carriage return and its explanation; empty for another word.
     CString GetToolTip(CCtrlTree* control, CDataTreeNode* item, DWORD data, CObj* object, int column) override;
@@ -33,7 +30,6 @@ protected:
     CVantorBarPaneList* MakeList() override;
     std::vector<CFilterItem> GetFilterItems() const override;
     void OnFilterTreeMade(CCtrlTree& tree) override;
-    void FilterRows() override;
     void LabelBrowseTab(int position) override;
 
 private:

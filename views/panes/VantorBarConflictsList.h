@@ -28,13 +28,14 @@ public:
     void OnInitialUpdate() override;
 
     // Every stored conflict again, from the objects that the schedules hold.
-    void FillList();
+    void FillList() override;
+    void FilterRows() override { ShowCheckedConflicts(); }
     // By the object, the day, the partner, then the start; then the filter job, and the notice of a
     // truncation once while the list shows.
     void SortRows();
     void ShowCheckedConflicts();
     void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation);
-    bool IsStale() const { return m_jobs != nullptr && m_jobs->IsStale(); }
+    bool IsStale() const override { return m_jobs != nullptr && m_jobs->IsStale(); }
     bool HasShownTruncation() const { return m_truncationShown; }
     // Null for a row without data.
     const CConflictData* GetRowInfo(int row) const;

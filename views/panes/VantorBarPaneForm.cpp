@@ -241,6 +241,23 @@ void CVantorBarPaneForm::TakeBrowse(const CSchedBrowse& browse)
         FilterRows();
 }
 
+void CVantorBarPaneForm::FillList()
+{
+    if (m_list != nullptr && m_list->m_hWnd != nullptr)
+        m_list->FillList();
+}
+
+bool CVantorBarPaneForm::IsListOutOfDate() const
+{
+    return m_list != nullptr && m_list->m_hWnd != nullptr && m_list->IsStale();
+}
+
+void CVantorBarPaneForm::FilterRows()
+{
+    if (m_list != nullptr && m_list->m_hWnd != nullptr)
+        m_list->FilterRows();
+}
+
 BOOL CVantorBarPaneForm::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == m_filterId) {

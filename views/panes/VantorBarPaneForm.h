@@ -31,6 +31,9 @@ public:
     // The form's window as a child of the side pane, its initial update run.
     bool Create(CWnd& parent, DWORD style) override;
     CWnd& GetWindow() override { return *this; }
+    void FillList() override;
+    bool IsListOutOfDate() const override;
+    void RunFilterJob() override { FilterRows(); }
 
     void OnInitialUpdate() override;
     void RecalcLayout();
@@ -76,7 +79,7 @@ protected:
     // The filter's tree before its column and items are added.
     virtual void OnFilterTreeMade(CCtrlTree&) {}
     // The list's filter job over what the pane now shows.
-    virtual void FilterRows() = 0;
+    void FilterRows();
     // The browse tab for a browse that holds objects.
     virtual void LabelBrowseTab(int position) = 0;
 

@@ -23,6 +23,13 @@ public:
     // The grid set up with its four headers, width shares and cell controls, the marker among them.
     void OnInitialUpdate() override;
 
+    // Every row again from the document's store.
+    virtual void FillList() = 0;
+    // The list's filter job over what the pane now shows; while the pane is hidden, the list only
+    // becomes stale, for good.
+    virtual void FilterRows() = 0;
+    virtual bool IsStale() const = 0;
+
     // Ascending, descending when the same column was last sorted ascending; nothing below two rows.
     void SortByColumn(int column);
     // The text of every row hidden, with the labels of the pane's resource or kind tab and time tab.
