@@ -29,6 +29,7 @@ public:
     enum ScopeTab : int { kTabAll = 0, kTabKind = 1, kTabBrowse = 2, kTabTime = 3 };
 
     // The form's window as a child of the side pane, its initial update run.
+    using CBaseFormView::Create;
     bool Create(CWnd& parent, DWORD style) override;
     CWnd& GetWindow() override { return *this; }
     void FillList() override;

@@ -8,6 +8,7 @@
 #include "grid/list/ListCtrlIcon.h"
 #include "grid/list/ListCtrlImage.h"
 #include "grid/list/ListImageStrip.h"
+#include "model/Obj.h"
 #include "platform/ui/input/Activation.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarMini.h"

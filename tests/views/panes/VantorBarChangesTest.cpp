@@ -3,6 +3,7 @@
 #include "tests/views/panes/TestListPanes.h"
 
 #include "controls/tree/CtrlTree.h"
+#include "platform/ui/input/KeyState.h"
 #include "model/ObjDay.h"
 #include "model/Objs.h"
 #include "schedule/SchedChanges.h"

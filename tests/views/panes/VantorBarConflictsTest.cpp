@@ -3,6 +3,7 @@
 #include "tests/views/panes/TestListPanes.h"
 
 #include "controls/tree/CtrlTree.h"
+#include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflict.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "schedule/conflicts/SchedConflicts.h"
