@@ -396,6 +396,18 @@ void CVantorBarActivitiesObjects::UpdateListCaptions()
             pane->UpdateListCaption();
 }
 
+void CVantorBarActivitiesObjects::UpdateAllChanges(const CSchedChangesRecalcData& recalculation)
+{
+    if (m_changes != nullptr)
+        m_changes->UpdateAllChanges(recalculation);
+}
+
+void CVantorBarActivitiesObjects::UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation)
+{
+    if (m_conflicts != nullptr)
+        m_conflicts->UpdateAllConflicts(recalculation);
+}
+
 int CVantorBarActivitiesObjects::GetFittedHeight(int available)
 {
     const int mini = std::clamp(available * 4 / 10, 30, 350);

@@ -53,6 +53,12 @@ void CVantorBarChanges::LabelBrowseTab(int position)
                        CDataStringID(title, L"\r", static_cast<int>(m_texts.browseTip)));
 }
 
+void CVantorBarChanges::UpdateAllChanges(const CSchedChangesRecalcData& recalculation)
+{
+    if (m_list != nullptr && m_list->m_hWnd != nullptr)
+        GetChangesList().UpdateAllChanges(recalculation);
+}
+
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarChanges(CVantorView& view)
 {
     return std::make_unique<CVantorBarChanges>(view);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CSchedChangesRecalcData;
 class CVantorBarChangesList;
 
 class CVantorBarChanges final : public CVantorBarPaneForm {
@@ -20,6 +21,7 @@ public:
     // The side pane's pane.
     void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     void OnBrowseChanged(const CSchedBrowse& browse) override { TakeBrowse(browse); }
+    void UpdateAllChanges(const CSchedChangesRecalcData& recalculation) override;
 
 protected:
     CVantorBarPaneList* MakeList() override;

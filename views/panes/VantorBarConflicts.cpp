@@ -97,6 +97,12 @@ void CVantorBarConflicts::LabelBrowseTab(int position)
                        CDataStringID(CDataStringID(&m_browse), L"\r", static_cast<int>(m_texts.browseTip)));
 }
 
+void CVantorBarConflicts::UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation)
+{
+    if (m_list != nullptr && m_list->m_hWnd != nullptr)
+        GetConflictsList().UpdateAllConflicts(recalculation);
+}
+
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarConflicts(CVantorView& view)
 {
     return std::make_unique<CVantorBarConflicts>(view);

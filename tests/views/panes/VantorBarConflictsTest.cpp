@@ -7,6 +7,7 @@
 #include "schedule/conflicts/SchedConflict.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "schedule/conflicts/SchedConflicts.h"
+#include "schedule/conflicts/SchedConflictsRecalcData.h"
 #include "schedule/conflicts/SchedObjectConflicts.h"
 #include "views/panes/VantorBarConflictsList.h"
 #include "vocabulary/PhraseLookup.h"
@@ -190,6 +191,27 @@ TEST_F(ConflictsPaneTest, ADoubleClickOnARowWithATimeSelectsItsCellInTheView)
     CDataObjs objects;
     m_view->GetSelectionObjectCount(m_browse, objects);
     EXPECT_EQ(objects, Objs({L"T2"}));
+}
+
+TEST_F(ConflictsPaneTest, TheSidePanePassesTheStoresRecalculationOnToTheList)
+{
+    ShowConflictsTab();
+    ThePane().OnBrowseChanged(m_browse);
+    List().FillList();
+    ServeJobs(kConflictsQueue);
+    ASSERT_EQ(List().GetRowCount(), 0);
+
+    AddConflict(L"T2", L"D3", 10, CONFLICT_DOUBLE_BOOKED);
+    CSchedConflictsRecalcData recalculation;
+    recalculation.m_removedCount = 1;
+    CSchedConflictsRecalcData::CObjectEntry& entry = *recalculation.GetEntry(Obj(L"T2"), true);
+    entry.m_dayFlags = CONFLICT_CHECK_DAYS;
+    entry.m_days.Add(Obj(L"D3"));
+    m_view->m_pObjectsBar->UpdateAllConflicts(recalculation);
+    ServeJobs(kConflictsQueue);
+    ASSERT_EQ(List().GetRowCount(), 1);
+    EXPECT_EQ(List().GetRowInfo(1)->object, Obj(L"T2"));
+    EXPECT_FALSE(List().GetCells().IsRowHidden(1));
 }
 
 }  // namespace
