@@ -94,9 +94,14 @@ void CVantorBarPaneForm::OnInitialUpdate()
     m_tabs.m_bRightToLeft = g_bRightToLeft;
     if (m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabsId))
         AddScopeTabs();
+    // A list window deletes itself as it goes, but a list whose window was not made is still ours.
     m_list = MakeList();
-    if (m_list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(), this, kListId, nullptr))
+    if (m_list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(), this, kListId, nullptr)) {
         m_list->OnInitialUpdate();
+    } else {
+        delete m_list;
+        m_list = nullptr;
+    }
     RecalcLayout();
 }
 
