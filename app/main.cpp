@@ -6,10 +6,12 @@
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
+#include "sharing/dialogs/VantorSharingDialogServices.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarChanges.h"
@@ -31,7 +33,9 @@ int main()
     SetGridHostLookup(&gridHosts);
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
-                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter}});
+                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},
+                      {&InstallSharingDialogs, &RemoveSharingDialogs},
+                      {&InstallVantorDatabase, &RemoveVantorDatabase}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;

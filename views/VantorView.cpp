@@ -15,6 +15,7 @@
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "schedule/browse/SchedPropBrowse.h"
+#include "views/VantorGridJob.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorView::OnLanguageChanged)
     ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorView::OnThreadCall)
+    ON_MESSAGE(WM_APP_GRID_FILL_CELL, &CVantorView::OnGridFillCell)
+    ON_MESSAGE(WM_APP_GRID_UPDATE_CELL, &CVantorView::OnGridUpdateCell)
     ON_COMMAND(kUndoCommand, &CVantorView::OnUndo)
     ON_COMMAND(kUndoKey, &CVantorView::OnUndo)
     ON_COMMAND(kRedoCommand, &CVantorView::OnRedo)
@@ -308,6 +311,8 @@ int CVantorView::OnCreate(CREATESTRUCT* creation)
 
 void CVantorView::OnDestroy()
 {
+    // The refresh jobs send their last steps, the releases among them, to the window while it lives.
+    GetThreadList(kGridJobList).WaitUntilEmpty(false, nullptr);
     ReleaseAllBrowses();
     if (GetCellColorView() == this)
         SetCellColorView(nullptr);

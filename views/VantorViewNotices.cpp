@@ -12,6 +12,7 @@
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "schedule/seams/SchedRecalcRecord.h"
+#include "views/VantorThreadCallSlots.h"
 
 #include <algorithm>
 #include <array>
@@ -32,26 +33,6 @@ constexpr UINT kInstitutionPhrase = 5295;
 // The mini bar's caption, and the titles of the mode strip and the mini bar's pages.
 constexpr UINT kResourcesPhrase = 3606;
 constexpr std::array<UINT, 11> kPageTitlePhrases{3436, 5483, 3576, 6527, 3432, 3433, 3423, 3422, 6206, 3865, 5295};
-
-template <class T>
-T* SlotValue(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    return static_cast<T*>(data.m_slots[static_cast<std::size_t>(slot)]);
-}
-
-// The object that a slot points at a pointer to; null for none.
-template <class T>
-T* SlotPointer(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    T** const pointer = SlotValue<T*>(data, slot);
-    return pointer != nullptr ? *pointer : nullptr;
-}
-
-int SlotInt(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    const int* const value = SlotValue<int>(data, slot);
-    return value != nullptr ? *value : 0;
-}
 
 bool Holds(const std::vector<UINT>* phrases, UINT phrase)
 {
@@ -76,31 +57,15 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     std::unique_ptr<CUtilWorkingThreadMessageData> owned(data->OwnsSlots() ? data : nullptr);
     switch (static_cast<int>(operation)) {
     case kOpFinishGridJob:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            FinishGridJob(*browse, SlotInt(*data, 1));
-        break;
     case kOpBuildGrid:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            BuildGrid(*browse);
-        break;
     case kOpRedrawAllCells:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            RedrawAllCells(*browse);
-        break;
+    case kOpUpdateChangeMarks:
     case kOpSetGridBrowse:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            SetGridBrowse(*browse);
+    case kOpTakePendingCells:
+    case kOpCollectChangedCells:
+    case kOpReleaseGridJob:
+        RunGridJobOperation(static_cast<int>(operation), *data);
         break;
-    case kOpReleaseGridJob: {
-        // Also a grid whose tab closed while the job ran: its last release deletes it here.
-        const HWND* const window = SlotValue<HWND>(*data, 0);
-        const BYTE* const job = SlotValue<BYTE>(*data, 1);
-        if (window != nullptr) {
-            if (auto* const grid = dynamic_cast<CGridCells*>(CWnd::FromHandlePermanent(*window)))
-                grid->Release(job != nullptr && *job != 0);
-        }
-        break;
-    }
     case kOpStepApplied:
         if (const CSchedUndoDepth* const step = SlotPointer<const CSchedUndoDepth>(*data, 0))
             OnStepApplied(*step);
