@@ -14,7 +14,10 @@
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarChanges.h"
+#include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
@@ -37,9 +40,14 @@ int main()
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
     SetVantorViewCreators(&viewCreators);
+    CVantorPaneCreators paneCreators;
+    paneCreators.conflicts = &MakeVantorBarConflicts;
+    paneCreators.changes = &MakeVantorBarChanges;
+    SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
+    SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
     SetGridHostLookup(nullptr);
     return result;
