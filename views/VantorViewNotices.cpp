@@ -11,6 +11,8 @@
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "schedule/SchedChangesRecalcData.h"
+#include "schedule/conflicts/SchedConflictsRecalcData.h"
 #include "schedule/seams/SchedRecalcRecord.h"
 #include "views/VantorThreadCallSlots.h"
 
@@ -80,9 +82,15 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         break;
     case kOpChangesRecalculated:
     case kOpConflictsRecalculated:
-        // The panes that take the results are not made yet; the reference is let go all the same.
-        if (data->OwnsSlots() && data->m_slots[0] != nullptr)
-            static_cast<CSchedRecalcRecord*>(data->m_slots[0])->Release();
+        if (data->OwnsSlots() && data->m_slots[0] != nullptr) {
+            auto* record = static_cast<CSchedRecalcRecord*>(data->m_slots[0]);
+            if (m_pObjectsBar != nullptr && static_cast<int>(operation) == kOpChangesRecalculated)
+                m_pObjectsBar->UpdateAllChanges(static_cast<const CSchedChangesRecalcData&>(*record));
+            else if (m_pObjectsBar != nullptr)
+                m_pObjectsBar->UpdateAllConflicts(static_cast<const CSchedConflictsRecalcData&>(*record));
+            // The lists keep what they need of the run; its reference goes whether a pane took it or not.
+            record->Release();
+        }
         break;
     case kOpRefreshActivityRowTexts:
         RefreshActivityRowTexts(SlotPointer<CObj>(*data, 0));
