@@ -6,6 +6,7 @@
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
+#include "sharing/dialogs/SharingDialogServices.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -27,6 +28,7 @@ int main()
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
+                      {&InstallSharingDialogs, &RemoveSharingDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
                       {&InstallViewQuantityFilter, &RemoveViewQuantityFilter}});
     CVantorViewCreators viewCreators;

@@ -9,7 +9,11 @@
 #include "sharing/client/VantorRemoteClientThread.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <atomic>
+
 namespace {
+
+std::atomic<CVantorServerConnector::ConnectDialog> g_connectDialog = nullptr;
 
 constexpr UINT kConnectedPhrase = 5453;
 constexpr WORD kConnectedTime = 4000;
@@ -31,9 +35,16 @@ void ShowConnected(HWND frame)
 
 }  // namespace
 
-bool CVantorServerConnector::RunConnectDialog(CVantorMainFrame&, int, const CString&, int, bool)
+void CVantorServerConnector::SetConnectDialog(ConnectDialog dialog)
 {
-    return false;
+    g_connectDialog = dialog;
+}
+
+bool CVantorServerConnector::RunConnectDialog(CVantorMainFrame& frame, int serverChoice, const CString& text, int,
+                                              bool flag)
+{
+    const ConnectDialog dialog = g_connectDialog;
+    return dialog != nullptr && dialog(frame, serverChoice, text, flag);
 }
 
 bool CVantorServerConnector::Connect(CVantorUIThread& thread, const CVantorServerLogin& login, const CString& text,
