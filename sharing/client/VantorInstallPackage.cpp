@@ -34,11 +34,6 @@ constexpr wchar_t kSecureScheme[] = L"https://";
 constexpr wchar_t kUpgradeFolder[] = L"Upgrade\\";
 constexpr wchar_t kSignatureSuffix[] = L".sig";
 
-CString IconKey(UINT phrase)
-{
-    return GetPhraseImage(phrase, kMarkupIconSizeClass).GetKeyText();
-}
-
 // The PEM of the setting, whose lines may be joined by blanks in the one line the setting has.
 CStringA PublicKeyPem(const CString& setting)
 {
@@ -81,27 +76,42 @@ CVantorPackageResult Refuse(CVantorPackageResult result, const wchar_t* why)
     return result;
 }
 
-// The host and path of the link when it is an https one (or has no scheme) on the upgrade host, with a
-// file name that stays inside the folder.
+// The host and path of the link when it is an https one on the upgrade host, with a file name that
+// stays inside the folder.
 bool SplitLink(const CString& link, const CString& upgradeHost, CStringA& host, CStringA& path, CString& fileName)
 {
-    CString rest = link;
-    if (rest.Left(static_cast<int>(wcslen(kSecureScheme))).CompareNoCase(kSecureScheme) == 0)
-        rest = rest.Mid(static_cast<int>(wcslen(kSecureScheme)));
-    else if (rest.Find(L"://") >= 0)
-        return false;
-    const int slash = rest.Find(L'/');
-    if (slash <= 0 || upgradeHost.IsEmpty() || rest.Left(slash).CompareNoCase(upgradeHost) != 0)
+    CString rest;
+    const CString linkHost = HostOfSecureLink(link, false, &rest);
+    if (linkHost.IsEmpty() || rest.IsEmpty() || upgradeHost.IsEmpty() || linkHost.CompareNoCase(upgradeHost) != 0)
         return false;
     fileName = rest.Mid(rest.ReverseFind(L'/') + 1);
     if (fileName.IsEmpty() || fileName == L"." || fileName == L".." || fileName.Find(L'\\') >= 0)
         return false;
-    host = CStringA(rest.Left(slash));
-    path = CStringA(rest.Mid(slash));
+    host = CStringA(linkHost);
+    path = CStringA(rest);
     return true;
 }
 
 }  // namespace
+
+CString HostOfSecureLink(const CString& link, bool schemeRequired, CString* path)
+{
+    const int schemeLength = static_cast<int>(wcslen(kSecureScheme));
+    CString rest = link;
+    if (link.Left(schemeLength).CompareNoCase(kSecureScheme) == 0)
+        rest = link.Mid(schemeLength);
+    else if (schemeRequired || link.Find(L"://") >= 0)
+        return CString();
+    const int end = rest.FindOneOf(L"/?#");
+    if (path != nullptr)
+        *path = end < 0 || rest[end] != L'/' ? CString() : rest.Mid(end);
+    return end < 0 ? rest : rest.Left(end);
+}
+
+CString UpgradeIconKey(UINT phrase)
+{
+    return GetPhraseImage(phrase, kMarkupIconSizeClass).GetKeyText();
+}
 
 CVantorUpgradeSettings CVantorUpgradeSettings::Read()
 {
@@ -140,9 +150,9 @@ CString InstallProgressMarkup(ULONGLONG done, ULONGLONG total, int percentage)
     if (total != 0)
         sizes.Format(L" (%.1f/%.1fMB)", static_cast<double>(done) / kMegabyte, static_cast<double>(total) / kMegabyte);
     CString markup;
-    markup.Format(L"|{[%s]}+{%s - %d%%%s...}+{%s}@{}+{[%s] %s}+{2}", static_cast<LPCTSTR>(IconKey(kInstallPhrase)),
+    markup.Format(L"|{[%s]}+{%s - %d%%%s...}+{%s}@{}+{[%s] %s}+{2}", static_cast<LPCTSTR>(UpgradeIconKey(kInstallPhrase)),
         static_cast<LPCTSTR>(GetPhrase(kDownloadingPhrase)), percentage, static_cast<LPCTSTR>(sizes),
-        static_cast<LPCTSTR>(GetPhrase(kDownloadNotePhrase)), static_cast<LPCTSTR>(IconKey(kCancelPhrase)),
+        static_cast<LPCTSTR>(GetPhrase(kDownloadNotePhrase)), static_cast<LPCTSTR>(UpgradeIconKey(kCancelPhrase)),
         static_cast<LPCTSTR>(GetPhrase(kCancelPhrase)));
     return markup;
 }

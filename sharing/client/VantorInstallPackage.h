@@ -57,6 +57,12 @@ enum class CVantorPackageResult {
     kStartFailed,
 };
 
+// The host of an https link, the rest from the first "/" on going to the path; a link without a
+// scheme counts as https unless the scheme is required. Empty for any other link.
+CString HostOfSecureLink(const CString& link, bool schemeRequired, CString* path);
+// The message window's key of the phrase's icon.
+CString UpgradeIconKey(UINT phrase);
+
 // Done of total in percent without overflow for any size; 0 while the total is unknown.
 int DownloadPercentage(ULONGLONG done, ULONGLONG total);
 // The progress window's markup for the step.
@@ -70,7 +76,7 @@ bool VerifyPackageSignature(const CStringA& bytes, const CStringA& signature, co
 
 // The worker's part for the program file (its folder gets "Upgrade\", its name is the new program's):
 // the folder emptied, the package and its signature downloaded, verified and extracted there, and the
-// new program started by the function with "-upgrade". A package that fails is deleted.
+// new program handed to the function to start with "-upgrade". A package that fails is deleted.
 using StartUpgradeProgram = bool (*)(const CString& program, const CString& folder);
 CVantorPackageResult DownloadInstallPackage(CVantorInstallVersionData& record, const CVantorUpgradeSettings& settings,
     const CString& programFile, StartUpgradeProgram start);

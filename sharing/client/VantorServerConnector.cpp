@@ -1,5 +1,6 @@
 #include "sharing/client/VantorServerConnector.h"
 
+#include "app/VantorApp.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
 #include "document/VantorFrameMessages.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/WindowTypes.h"
 #include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/client/VantorUpgradeOffer.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <atomic>
@@ -31,6 +33,23 @@ void ShowConnected(HWND frame)
     if (frame == nullptr || !PostMessage(frame, WM_APP_SERVER_STATUS_TEXT, reinterpret_cast<WPARAM>(text),
                                          MAKELPARAM(0, kConnectedTime)))
         delete text;
+}
+
+// Over the frame, at the anchor or else the frame.
+void OfferUpgrade(const CVantorRemoteClientThread& session, LPCRECT anchor, HWND frame)
+{
+    const CVantorApp* const app = CVantorApp::Get();
+    if (app == nullptr)
+        return;
+    RECT placement{};
+    if (anchor != nullptr)
+        placement = *anchor;
+    else
+        GetWindowRect(frame, &placement);
+    const CVantorUpgradeOffer offer({session.GetServerVersion(), session.GetUpgradePackage(), session.GetUpgradeText(),
+                                        session.GetManualDownload()},
+                                    CVantorUpgradeSettings::Read(), app->m_strProgramFile);
+    offer.Run(placement, CWnd::FromHandle(frame));
 }
 
 }  // namespace
@@ -71,6 +90,8 @@ bool CVantorServerConnector::ConnectThread(CVantorUIThread& thread, const CVanto
         recentServers->AddToTop(CUtilRecentFile(RecentServerText(login), false));
         recentServers->SaveToProfile();
     }
+    if (session->IsUpgradeOffered() && interactive && frame != nullptr)
+        OfferUpgrade(*session, anchor, frame);
     if (connected)
         ShowConnected(frame);
     return connected;
