@@ -1,9 +1,9 @@
 #include "sharing/client/VantorServerConnector.h"
 
-#include "app/VantorApp.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilRecentList.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/WindowTypes.h"
@@ -38,9 +38,6 @@ void ShowConnected(HWND frame)
 // Over the frame, at the anchor or else the frame.
 void OfferUpgrade(const CVantorRemoteClientThread& session, LPCRECT anchor, HWND frame)
 {
-    const CVantorApp* const app = CVantorApp::Get();
-    if (app == nullptr)
-        return;
     RECT placement{};
     if (anchor != nullptr)
         placement = *anchor;
@@ -48,7 +45,7 @@ void OfferUpgrade(const CVantorRemoteClientThread& session, LPCRECT anchor, HWND
         GetWindowRect(frame, &placement);
     const CVantorUpgradeOffer offer({session.GetServerVersion(), session.GetUpgradePackage(), session.GetUpgradeText(),
                                         session.GetManualDownload()},
-                                    CVantorUpgradeSettings::Read(), app->m_strProgramFile);
+                                    CVantorUpgradeSettings::Read(), GetModulePath());
     offer.Run(placement, CWnd::FromHandle(frame));
 }
 

@@ -168,6 +168,15 @@ TEST_F(InstallPackageTest, APackageThatFailsAnyCheckIsNeitherExtractedNorStarted
     EXPECT_TRUE(g_starts.empty());
 }
 
+TEST_F(InstallPackageTest, APackageChangedAfterItWasSignedIsRefused)
+{
+    Sign("signing");
+    std::ofstream(Served("upgrade.cab"), std::ios::binary | std::ios::app) << "x";
+    EXPECT_EQ(Download(L"files.school.example/page/upgrade.cab", m_settings), CVantorPackageResult::kBadSignature);
+    EXPECT_EQ(UpgradeFiles(), std::vector<std::string>{});
+    EXPECT_TRUE(g_starts.empty());
+}
+
 TEST_F(InstallPackageTest, ACancelledDownloadStopsAndLeavesNoFile)
 {
     Sign("signing");

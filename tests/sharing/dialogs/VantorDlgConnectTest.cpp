@@ -7,6 +7,8 @@
 #include "foundation/threads/UtilWaitable.h"
 #include "platform/win/sync/Wait.h"
 #include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/client/VantorServerConnector.h"
+#include "tests/app/TestMessageWindowWatch.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "vocabulary/PhraseLookup.h"
@@ -149,57 +151,68 @@ TEST_F(VantorDlgConnectTest, AnEmptyHostPortOrUserIsShownAtItsRowAndNothingConne
     }
 }
 
-TEST_F(VantorDlgConnectTest, ARefusedLogInIsShownAtTheUserAndKeepsTheDialogWithTheTypedValues)
+TEST_F(VantorDlgConnectTest, AFailedLogInIsShownAtItsRowAndKeepsTheDialogWithTheTypedValues)
 {
-    ScriptedConnect dialog(Window(), 0, CString(), true);
-    CString tip;
-    bool atRow = false;
-    CString typedPassword;
-    bool sessionKept = true;
-    const INT_PTR result = dialog.Run({
-        [&](ScriptedConnect& open) {
-            Fill(open, L"127.0.0.1", Port(), L"ann", L"wrong");
-            open.OnAnswer(IDOK);
-            Pass(1000);
-        },
-        [&](ScriptedConnect& open) {
-            tip = TipText();
-            atRow = TipAtRow(open, CVantorDlgConnect::kUserRow);
-            typedPassword = open.GetTree().GetItemText(open.FindRow(CVantorDlgConnect::kPasswordRow), 1);
-            sessionKept = m_thread.GetConnection() != nullptr;
-            PressKey(open.m_hWnd, VK_ESCAPE);
-        },
-    });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(tip, GetPhrase(5452));
-    EXPECT_TRUE(atRow);
-    EXPECT_EQ(typedPassword, L"wrong");
-    EXPECT_FALSE(sessionKept) << "a refused session is released";
-    EXPECT_EQ(m_recent[0].m_path, L"");
+    const struct {
+        const char* name;
+        CString password;
+        CString upgradeText;
+        bool silent;
+        CString tip;
+        DWORD row;
+        bool remembered;
+    } cases[] = {
+        {"refused", L"wrong", L"", false, GetPhrase(5452), CVantorDlgConnect::kUserRow, false},
+        {"kept out for an upgrade", L"abc", L"A newer version is ready", false, L"", 0, true},
+        {"silent", L"abc", L"", true, GetPhrase(5458), CVantorDlgConnect::kHostRow, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.SetResult(L"26.1.0", 6, c.upgradeText);
+        m_server.SetSilent(c.silent);
+        m_recent.AddToTop(CUtilRecentFile(L"other\n1\nzoe", false));
+        ScriptedConnect dialog(Window(), 0, CString(), true);
+        CString tip = L"none yet";
+        bool atRow = false;
+        CString typedPassword;
+        bool sessionKept = true;
+        const INT_PTR result = dialog.Run({
+            [&](ScriptedConnect& open) {
+                Fill(open, L"127.0.0.1", Port(), L"ann", c.password);
+                open.OnAnswer(IDOK);
+                Pass(1000);
+            },
+            [&](ScriptedConnect& open) {
+                tip = TipText();
+                atRow = c.row == 0 || TipAtRow(open, c.row);
+                typedPassword = open.GetTree().GetItemText(open.FindRow(CVantorDlgConnect::kPasswordRow), 1);
+                sessionKept = m_thread.GetConnection() != nullptr;
+                PressKey(open.m_hWnd, VK_ESCAPE);
+            },
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(tip, c.tip);
+        EXPECT_TRUE(atRow);
+        EXPECT_EQ(typedPassword, c.password);
+        EXPECT_FALSE(sessionKept) << "a failed session is released";
+        EXPECT_EQ(m_recent[0].m_path, c.remembered ? ServerEntry() : CString(L"other\n1\nzoe"));
+        HideTip();
+    }
 }
 
-TEST_F(VantorDlgConnectTest, ASilentServerIsShownAtTheHost)
+TEST_F(VantorDlgConnectTest, AnInteractiveLogInKeptOutForANewerVersionShowsTheOfferOverTheFrame)
 {
-    m_server.SetSilent(true);
-    ScriptedConnect dialog(Window(), 0, CString(), true);
-    CString tip;
-    bool atRow = false;
-    const INT_PTR result = dialog.Run({
-        [&](ScriptedConnect& open) {
-            Fill(open, L"127.0.0.1", Port(), L"ann", L"abc");
-            open.OnAnswer(IDOK);
-            Pass(1000);
-        },
-        [&](ScriptedConnect& open) {
-            tip = TipText();
-            atRow = TipAtRow(open, CVantorDlgConnect::kHostRow);
-            open.OnAnswer(IDCANCEL);
-        },
-    });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(tip, GetPhrase(5458));
-    EXPECT_TRUE(atRow);
-    EXPECT_EQ(m_thread.GetConnection(), nullptr);
+    m_server.SetResult(L"26.1.0", 6, L"A newer version is ready");
+    const HWND frame = CreateWindowEx(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    MessageWindowWatch offers;
+    offers.Arm();
+    EXPECT_FALSE(CVantorServerConnector::ConnectThread(m_thread, {L"127.0.0.1", m_server.GetPort(), L"ann", L"abc"},
+        CString(), L"Connecting", nullptr, true, frame, &m_recent));
+    ASSERT_EQ(offers.m_shown.size(), 1u);
+    EXPECT_EQ(offers.m_shown[0].title, GetPhrase(1765) + L" 26.1.0");
+    EXPECT_EQ(offers.m_shown[0].width, 370);
+    EXPECT_EQ(m_recent[0].m_path, ServerEntry()) << "remembered though cancelled";
+    DestroyWindow(frame);
 }
 
 TEST_F(VantorDlgConnectTest, TheRecentServerOrTheSessionFillsTheFieldsAndTheFocusGoesToTheFirstMissing)
