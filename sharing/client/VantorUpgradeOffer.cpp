@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 namespace {
 
 constexpr UINT kVersionPhrase = 1765;
@@ -156,10 +158,11 @@ bool CVantorUpgradeOffer::StartInstallPackageDownload(const RECT& anchor, CWnd* 
     record->progressWindow = window != nullptr ? window->GetSafeHwnd() : nullptr;
     InstallDownloadProgress(0, 0, record);
     record->AddRef();
-    HANDLE thread = CreateThread(nullptr, 0, &DownloadInstallPackageThread,
-        new WorkerContext{record, m_settings, m_programFile}, 0, nullptr);
+    auto context = std::make_unique<WorkerContext>(WorkerContext{record, m_settings, m_programFile});
+    HANDLE thread = CreateThread(nullptr, 0, &DownloadInstallPackageThread, context.get(), 0, nullptr);
     DWORD exitCode = kWorkerFailed;
     if (thread != nullptr) {
+        context.release();
         CWaitableHandle waitable(&thread);
         if (waitable.WaitWithBusyWindow(CString(), &anchor, &window, nullptr, -1, true) != CWaitable::kDone)
             record->cancel = true;
