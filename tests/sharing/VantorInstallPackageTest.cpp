@@ -5,15 +5,14 @@
 
 #include "controls/ControlMessages.h"
 #include "foundation/cabinet/UtilCabinetCompress.h"
-#include "platform/ui/messages/MessagePump.h"
-#include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/windows/WindowLifetime.h"
-#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/NativePath.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/OutsideTool.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +66,38 @@ bool RecordStart(const CString& program, const CString& folder)
     return true;
 }
 
+// The progress window's stand-in: the texts posted to it, taken as the test's thread serves them.
+class ProgressWindow {
+public:
+    ProgressWindow()
+        : m_script([this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message != WM_APP_HELP_SET_TEXT)
+                return std::nullopt;
+            const std::unique_ptr<CString> text(reinterpret_cast<CString*>(wParam));
+            EXPECT_EQ(lParam, 1);
+            m_texts.push_back(*text);
+            return 0;
+        })
+        , m_window(m_script.Create())
+    {
+    }
+    ~ProgressWindow() { DestroyWindow(m_window); }
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+    HWND Handle() const { return m_window; }
+    std::vector<CString> Take()
+    {
+        PumpUntilIdle();
+        return std::exchange(m_texts, {});
+    }
+
+private:
+    std::vector<CString> m_texts;
+    ScriptedWindow m_script;
+    HWND m_window;
+};
+
 class InstallPackageTest : public testing::Test {
 protected:
     void SetUp() override
@@ -94,11 +128,13 @@ protected:
             + " -out " + Served("upgrade.cab.sig").string()));
     }
     std::filesystem::path Upgrade() const { return m_installation.Path() / "Upgrade"; }
-    CVantorPackageResult Download(const CString& link, const CVantorUpgradeSettings& settings, bool cancelled = false)
+    CVantorPackageResult Download(
+        const CString& link, const CVantorUpgradeSettings& settings, bool cancelled = false, HWND progress = nullptr)
     {
         auto* const record = new CVantorInstallVersionData(link, kPackagePhrase);
         record->AddRef();
         record->cancel = cancelled;
+        record->progressWindow = progress;
         const CVantorPackageResult result =
             DownloadInstallPackage(*record, settings, NativeToProgram(m_installation.Path() / kProgram), &RecordStart);
         record->Release();
@@ -177,6 +213,41 @@ TEST_F(InstallPackageTest, APackageChangedAfterItWasSignedIsRefused)
     EXPECT_TRUE(g_starts.empty());
 }
 
+TEST_F(InstallPackageTest, TheProgressOfALargePackageRisesInStepsOfFiveToAHundred)
+{
+    constexpr std::size_t kSize = 20u << 20;
+    std::string noise(kSize, '\0');
+    unsigned state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    std::ofstream(m_keys.Path() / "data.bin", std::ios::binary) << noise;
+    {
+        CUtilCabinetCompress cabinet(NativeToProgram(Served("upgrade.cab")), kPackagePhrase, false, true, nullptr);
+        ASSERT_TRUE(cabinet.AddFile(NativeToProgram(m_keys.Path() / kProgram), CString(), true));
+        ASSERT_TRUE(cabinet.AddFile(NativeToProgram(m_keys.Path() / "data.bin"), CString(), false));
+        ASSERT_TRUE(cabinet.CloseCabinet());
+    }
+    Sign("signing");
+    CWinApp app(L"InstallPackageTest");
+    test::EnglishVocabulary english(app);
+    ProgressWindow window;
+    EXPECT_EQ(Download(L"files.school.example/page/upgrade.cab", m_settings, false, window.Handle()),
+        CVantorPackageResult::kStarted);
+    std::vector<int> percentages;
+    for (const CString& text : window.Take()) {
+        const int dash = text.Find(GetPhrase(5465) + L" - ");
+        ASSERT_GE(dash, 0);
+        percentages.push_back(static_cast<int>(std::wcstol(static_cast<LPCTSTR>(text.Mid(dash + GetPhrase(5465).GetLength() + 3)), nullptr, 10)));
+    }
+    std::vector<int> steps;
+    for (int step = 5; step <= 100; step += 5)
+        steps.push_back(step);
+    EXPECT_EQ(percentages, steps);
+    EXPECT_EQ(std::filesystem::file_size(Upgrade() / "data.bin"), kSize);
+}
+
 TEST_F(InstallPackageTest, ACancelledDownloadStopsAndLeavesNoFile)
 {
     Sign("signing");
@@ -203,46 +274,6 @@ TEST(InstallDownloadProgressTest, ThePercentageHoldsForAnySizeAndIsZeroWhileTheT
     for (const auto& c : cases)
         EXPECT_EQ(DownloadPercentage(c.done, c.total), c.percentage) << c.done << " of " << c.total;
 }
-
-// The progress window's stand-in: a window whose posted texts the test takes.
-class ProgressWindow {
-public:
-    ProgressWindow()
-    {
-        static const ATOM registered = [] {
-            WNDCLASS description;
-            description.lpfnWndProc = &DefWindowProc;
-            description.lpszClassName = L"VantorTestInstallProgress";
-            return RegisterClass(&description);
-        }();
-        EXPECT_NE(registered, 0);
-        m_window = CreateWindowEx(0, L"VantorTestInstallProgress", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~ProgressWindow()
-    {
-        Take();
-        DestroyWindow(m_window);
-    }
-    ProgressWindow(const ProgressWindow&) = delete;
-    ProgressWindow& operator=(const ProgressWindow&) = delete;
-
-    HWND Handle() const { return m_window; }
-    std::vector<CString> Take()
-    {
-        std::vector<CString> texts;
-        MSG message;
-        while (PeekMessage(&message, m_window, WM_APP_HELP_SET_TEXT, WM_APP_HELP_SET_TEXT, PM_REMOVE)) {
-            auto* const text = reinterpret_cast<CString*>(message.wParam);
-            EXPECT_EQ(message.lParam, 1);
-            texts.push_back(*text);
-            delete text;
-        }
-        return texts;
-    }
-
-private:
-    HWND m_window = nullptr;
-};
 
 TEST(InstallDownloadProgressTest, ATextGoesToTheWindowAtEveryFifthPercentUntilCancelled)
 {
