@@ -6,11 +6,12 @@
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
-#include "sharing/dialogs/SharingDialogServices.h"
+#include "sharing/dialogs/VantorSharingDialogServices.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
@@ -28,9 +29,10 @@ int main()
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
-                      {&InstallSharingDialogs, &RemoveSharingDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
-                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter}});
+                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},
+                      {&InstallSharingDialogs, &RemoveSharingDialogs},
+                      {&InstallVantorDatabase, &RemoveVantorDatabase}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;

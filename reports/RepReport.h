@@ -169,6 +169,21 @@ public:
     // print.
     COLORREF GetStatusColor(int code) const;
 
+    // Format characters of FormatActivityValue: the institution's text of the property, the selection's,
+    // and the year.
+    static constexpr wchar_t kInstitutionText = L'(';
+    static constexpr wchar_t kSelectionText = L'\'';
+    static constexpr wchar_t kYearText = L')';
+    // A computed cell's text for the object (may be null) by the format character, else by the property:
+    // the object's quantity text counted over the report's filter and its days, its placement with a
+    // green check mark when it is complete; empty for other properties. The teachers are the main ones
+    // while the activities have assistants or observers. out's colour, image and glyph start empty;
+    // its value takes the quantity's.
+    CString FormatActivityValue(CObj* activity, wchar_t format, int propId, int fallbackPropId,
+                                CRepCellValue& out) const;
+    // The institution of the report's document as an object; null without one.
+    CObj* GetSchoolObject() const;
+
     // Of the print flag; null for a document without options.
     COptReportsOptions* GetReportsOptions() const;
 
@@ -223,6 +238,9 @@ private:
 
     int m_reportType;
     int m_category;
+    // Whether the activities' schema has assistants and observers.
+    bool m_assistantsEnabled = false;
+    bool m_observersEnabled = false;
     CRepUserData* m_userData;
     CVantorDoc* m_doc;
     bool m_built = false;

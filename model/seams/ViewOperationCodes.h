@@ -2,8 +2,9 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
-// Sent by a refresh job that ran on a working thread, whose grid's release belongs to the view's thread.
-inline constexpr int kOpReleaseGridJob = 7;          // the grid's window handle, the job flag
+// Sent by a refresh job: the grid and the browse it kept alive, whose releases belong to the view's
+// thread; the grid's window may be gone with its tab.
+inline constexpr int kOpReleaseGridJob = 7;          // the grid, the use flag (a byte), the browse
 inline constexpr int kOpStepApplied = 8;             // the step, through a pointer to it
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
 inline constexpr int kOpRefreshDaySchedules = 12;    // a bool that the view sets when it agrees
@@ -28,3 +29,29 @@ inline constexpr int kOpStepTip = 37;                // the step, through a poin
 // Posted, in an owning record without slots.
 inline constexpr int kOpFileChangedOnDisk = 43;      // the view offers to read the file again
 inline constexpr int kOpFilePresenceChanged = 44;    // the file vanished or came back
+
+// The view's own operations, sent by its refresh jobs, panes, feasible-cells and notification threads.
+inline constexpr int kOpFinishGridJob = 0;          // the browse, the job's steps
+inline constexpr int kOpBuildGrid = 1;              // the browse
+inline constexpr int kOpRedrawAllCells = 2;         // the browse
+inline constexpr int kOpUpdateChangeMarks = 3;      // the browse
+inline constexpr int kOpSetGridBrowse = 4;          // the browse
+inline constexpr int kOpTakePendingCells = 5;       // the browse, the job's positions
+inline constexpr int kOpCollectChangedCells = 6;    // the browse, the job's positions, its pending ones
+inline constexpr int kOpRefreshChangedObject = 9;   // the object, its time or null
+inline constexpr int kOpRefreshSidePane = 11;       // no slots
+inline constexpr int kOpAppendActivityRow = 15;     // the activity
+inline constexpr int kOpRefreshActivityRowTexts = 16;  // the activity
+inline constexpr int kOpObjectPropertyChanged = 17;    // the object, the property id
+inline constexpr int kOpRefreshObjectRow = 18;      // the object
+inline constexpr int kOpRefreshObjectRowAlso = 19;  // the object: answered as 18
+inline constexpr int kOpRefreshPropertiesPane = 20; // no slots
+inline constexpr int kOpRebuildReport = 25;         // no slots
+inline constexpr int kOpShowSolverMessage = 35;     // the text
+inline constexpr int kOpFeasibleCellsBegin = 38;    // the browse
+inline constexpr int kOpFeasibleCellsResult = 39;   // three slots of one result table
+inline constexpr int kOpFeasibleCellsEnd = 40;      // the browse
+inline constexpr int kOpStepProgress = 41;          // no slots
+inline constexpr int kOpNotificationsReady = 42;    // no slots
+// The highest code a view answers.
+inline constexpr int kOpLastViewOperation = 44;
