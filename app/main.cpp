@@ -1,6 +1,8 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
 #include "app/VantorProgramServices.h"
+#include "export/PrintExpMainViewServices.h"
+#include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
@@ -28,11 +30,15 @@ int main()
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
+    viewCreators.printExportDialog = &ShowPrintExportDialog;
+    const CPrintExpMainViewServices exportViewServices;
+    CPrintExpViewServices::Install(&exportViewServices);
     SetVantorViewCreators(&viewCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorViewCreators(nullptr);
+    CPrintExpViewServices::Install(nullptr);
     SetGridHostLookup(nullptr);
     return result;
 }
