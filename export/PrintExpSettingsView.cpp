@@ -8,7 +8,6 @@
 #include "options/export/OptExports.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "schedule/browse/SchedBrowse.h"
-#include "views/VantorView.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -38,8 +37,6 @@ CPrintExpSettingsView::~CPrintExpSettingsView()
 
 void CPrintExpSettingsView::OnInitialUpdate()
 {
-    if (auto* frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandle(GetThreadMainWnd())))
-        m_view = dynamic_cast<CVantorView*>(frame->GetView());
     CCtrlBarSheetView::OnInitialUpdate();
 
     CRect client;
@@ -52,7 +49,9 @@ void CPrintExpSettingsView::OnInitialUpdate()
     m_settingsTree.m_bClickTogglesParent = true;
     m_settingsTree.SetImageSize(2);
 
-    CreateExportGrid(this, m_view);
+    // Exported tables are composed as the main view composes its own.
+    const auto* frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandle(GetThreadMainWnd()));
+    CreateExportGrid(this, frame != nullptr ? frame->GetView() : nullptr);
     if (CWnd* ok = GetParent() != nullptr ? GetParent()->GetParent() : nullptr) {
         if (CWnd* button = ok->GetDlgItem(IDOK))
             button->SetWindowText(GetPhrase(kPhraseOkPrint));
@@ -69,18 +68,6 @@ void CPrintExpSettingsView::GetPageSize(SIZE& size)
         size = m_layoutSize;
     else
         CCtrlBarSheetView::GetPageSize(size);
-}
-
-void CPrintExpSettingsView::PostNcDestroy()
-{
-    CCtrlBarSheetView::PostNcDestroy();
-    m_view = nullptr;
-}
-
-void CPrintExpSettingsView::FillExportGrid(CSchedBrowse& browse, CGridCells& grid)
-{
-    if (m_view != nullptr)
-        m_view->FillGrid(browse, grid);
 }
 
 void CPrintExpSettingsView::InitializeSettings()

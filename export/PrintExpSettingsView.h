@@ -21,7 +21,6 @@
 
 class CGrfxImageList;
 class COpts;
-class CVantorView;
 
 class CPrintExpSettingsView : public CCtrlBarSheetView, public CPrintExpPages, public CDataTreeOwner {
 public:
@@ -53,8 +52,6 @@ public:
 
 protected:
     void OnInitialUpdate() override;
-    void PostNcDestroy() override;
-    void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override;
 
     // The choice lists and the sections of the targets; nothing until their set-up is built.
     virtual void BuildChoiceLists() {}
@@ -71,8 +68,6 @@ private:
     static CDataObjs* ChoiceOf(COptExport& set, int kind);
 
     COpts& m_options;
-    // The view that fills the export grid; null in a headless run.
-    CVantorView* m_view = nullptr;
     CSize m_layoutSize;
 
     CCtrlTree m_settingsTree;
