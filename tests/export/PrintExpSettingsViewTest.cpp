@@ -1,5 +1,7 @@
 #include "export/PrintExpSettingsView.h"
 
+#include "export/PrintExpDlg.h"
+
 #include "export/run/ExportTargetPhrase.h"
 #include "export/run/PrintExpRunHost.h"
 #include "model/ObjSemester.h"
@@ -228,6 +230,43 @@ TEST_F(PrintExpSettingsViewTest, ADatabaseSetWithoutAVaultPrintsAndTheSlideshowH
     Open();
     EXPECT_EQ(sets.GetAt(1).m_exportTo, COptExport::kExportPrinter);
     EXPECT_EQ(GetExportTargetPhrase(COptExport::kExportSlideshow), 0u);
+}
+
+// A page whose text writer keeps the flags it is given.
+class TextFlagsPage final : public CPrintExpSettingsView {
+public:
+    using CPrintExpSettingsView::CPrintExpSettingsView;
+
+    std::vector<bool> flags;
+
+protected:
+    bool ExportCsv(bool show) override
+    {
+        flags.push_back(show);
+        return true;
+    }
+};
+
+TEST_F(PrintExpSettingsViewTest, TheHeadlessRunExportsThroughADialogAndAPageWithoutWindows)
+{
+    CObj& term = AddObject(kKindTerm, L"T");
+    CObjPlannedDay& monday = AddDay(AddWeek(L"W", &term), L"Mon");
+    COptExport& set = First();
+    set.m_exportTo = COptExport::kExportText;
+    set.m_contentType = 2;
+    set.m_reportType = 12;
+    Choose({anna, bob});
+    set.m_filter.m_terms = Refs({&term});
+    set.m_filter.m_days = Refs({&monday});
+
+    CPrintExpDlg dialog(options, -1, nullptr);
+    TextFlagsPage page(options, sets, host);
+    dialog.SetSettingsPage(&page);
+    EXPECT_TRUE(dialog.DoExport(false));
+    EXPECT_EQ(page.flags, std::vector<bool>{false});
+    EXPECT_EQ(page.GetTables().size(), 2u);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_EQ(page.m_hWnd, nullptr);
 }
 
 }  // namespace
