@@ -3,6 +3,8 @@
 #include "export/PrintExpDlg.h"
 
 #include "export/run/ExportTargetPhrase.h"
+#include "graphics/GrfxImageList.h"
+#include "graphics/theme/ThemeColors.h"
 #include "export/run/PrintExpRunHost.h"
 #include "model/ObjSemester.h"
 #include "model/ObjTeacher.h"
@@ -267,6 +269,37 @@ TEST_F(PrintExpSettingsViewTest, TheHeadlessRunExportsThroughADialogAndAPageWith
     EXPECT_EQ(page.GetTables().size(), 2u);
     EXPECT_EQ(dialog.m_hWnd, nullptr);
     EXPECT_EQ(page.m_hWnd, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintExpDecorationSamplesTest, SevenFramedSamplesOfWhichTheFiveStylesAreDrawnAndNoneAndImagesEmpty)
+{
+    CGrfxImageList& samples = CPrintExpSettingsView::GetDecorationSamples();
+    EXPECT_EQ(&samples, &CPrintExpSettingsView::GetDecorationSamples());
+    ASSERT_EQ(samples.count, 7);
+    const Gdiplus::Bitmap& strip = *samples.GetBitmap(0);
+    ASSERT_EQ(strip.GetWidth(), 7u * 72u);
+    ASSERT_GE(strip.GetHeight(), 72u);
+    const COLORREF frame = GetThemeColor(5);
+    const auto pixel = [&strip](int x, int y) {
+        Gdiplus::Color color;
+        strip.GetPixel(x, y, &color);
+        return RGB(color.GetR(), color.GetG(), color.GetB());
+    };
+    for (int index = 0; index < 7; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(pixel(72 * index + 36, 0), frame);
+        EXPECT_EQ(pixel(72 * index + 71, 36), frame);
+        EXPECT_EQ(pixel(72 * index, 71), frame);
+        EXPECT_EQ(pixel(72 * index + 36, 36), RGB(249, 249, 249)) << "the body stays the ground";
+    }
+    const std::uint64_t empty = samples.GetFingerprint(0, 72);
+    EXPECT_EQ(samples.GetFingerprint(6, 72), empty);
+    for (int style = 1; style <= 5; ++style)
+        EXPECT_NE(samples.GetFingerprint(style, 72), empty) << style;
 }
 
 }  // namespace
