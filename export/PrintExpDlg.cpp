@@ -350,6 +350,8 @@ void CPrintExpDlg::OnOK()
     // the target reports what it could not do.
     if (set.m_exportTo == COptExport::kExportPrinter)
         DoPrint();
+    else if (set.m_exportTo == COptExport::kExportPdf)
+        DoPdf(writerFlag);
     else
         DoExport(writerFlag);
 }
@@ -386,6 +388,11 @@ bool CPrintExpDlg::DoPrint()
     if (!RunExport(true))
         return false;
     return m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
+}
+
+bool CPrintExpDlg::DoPdf(bool writerFlag)
+{
+    return RunExport(writerFlag) && m_settingsPage->ExportDocuments();
 }
 
 bool CPrintExpDlg::DoExport(bool writerFlag)

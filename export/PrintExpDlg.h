@@ -57,9 +57,11 @@ public:
     void UpdatePages();
     void UpdateOkButton();
 
-    // The actions of OK. Printing asks the print control to print the pages the run made; the other
-    // targets end with their writer. True when the run succeeded and was not cancelled.
+    // The actions of OK. Printing asks the print control to print the pages the run made, PDF has the
+    // Settings page write them; the other targets end with their writer. True when the run succeeded,
+    // was not cancelled and its output was written.
     bool DoPrint();
+    bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
 
     // The day the OK caption compares the set's day with.

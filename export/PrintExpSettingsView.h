@@ -42,6 +42,10 @@ public:
     // The images of the decoration choices, made once for the process.
     static CGrfxImageList& GetDecorationSamples();
 
+    // The PDF documents of the pages the run made, one file or one per file key; the PDF writer
+    // overrides it, and until then it fails and says so in the log.
+    virtual bool ExportDocuments();
+
     CCtrlTree& GetTree() { return m_settingsTree; }
     CDataTree& GetSectionTree(int target) { return *m_sectionTrees[static_cast<std::size_t>(target)]; }
     int GetSavedContentType() const { return m_savedContentType; }

@@ -309,10 +309,19 @@ private:
     CWnd& m_dialog;
 };
 
-// Its export grid shows the name of the table's first object in one cell.
+// Its export grid shows the name of the table's first object in one cell; its PDF writer counts the
+// pages it is given.
 class NamingPage final : public CPrintExpSettingsView {
 public:
     using CPrintExpSettingsView::CPrintExpSettingsView;
+
+    bool ExportDocuments() override
+    {
+        documentPages.push_back(GetRunPageCount());
+        return true;
+    }
+
+    std::vector<int> documentPages;
 
 protected:
     void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override
@@ -364,6 +373,22 @@ TEST_F(PrintExpDlgTest, OkPrintsTheTimetableOfTheViewsTabOnThePrinterWhosePagesA
         ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
         EXPECT_EQ(PdfPages(file).size(), static_cast<std::size_t>(page.GetRunPageCount()));
         EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
+    });
+}
+
+TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMade)
+{
+    OpenSample();
+    Sets().GetAt(0).m_exportTo = COptExport::kExportPdf;
+    NamingPage* page = nullptr;
+    OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+        return page = new NamingPage(opened, *COptExports::Of(opened), host);
+    });
+    dialog.Run([&] {
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_EQ(page->documentPages.size(), 1u);
+        EXPECT_GT(page->documentPages[0], 0);
+        EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
     });
 }
 
