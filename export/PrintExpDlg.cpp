@@ -277,8 +277,12 @@ void CPrintExpDlg::ReloadPages()
             page->m_reloadPending = true;
     }
     CCtrlBarSheetView* active = m_sheet.GetPage(m_sheet.GetActivePage(), false);
-    if (active == m_emailPage || active == m_messagePage)
+    if (active != nullptr && active == m_settingsPage) {
+        m_settingsPage->ShowTargetSection();
+        m_settingsPage->m_refreshPending = false;
+    } else if (active != nullptr && (active == m_emailPage || active == m_messagePage)) {
         static_cast<CPrintExpSendPage*>(active)->ReloadSettings();
+    }
 }
 
 LRESULT CPrintExpDlg::OnTabClose(WPARAM, LPARAM)

@@ -30,11 +30,6 @@ CPrintExpSettingsView::CPrintExpSettingsView(COpts& options, COptExports& sets, 
         section = std::make_unique<CDataTree>(this, 0);
 }
 
-CPrintExpSettingsView::~CPrintExpSettingsView()
-{
-    ClearBrowses();
-}
-
 void CPrintExpSettingsView::OnInitialUpdate()
 {
     CCtrlBarSheetView::OnInitialUpdate();

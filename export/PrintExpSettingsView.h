@@ -33,7 +33,6 @@ public:
 
     // The options and the host must outlive the page.
     CPrintExpSettingsView(COpts& options, COptExports& sets, CPrintExpRunHost& host);
-    ~CPrintExpSettingsView() override;
 
     // Fits the sets to the view and builds the lists and sections; once per opening.
     void InitializeSettings();
@@ -45,6 +44,9 @@ public:
     // The PDF documents of the pages the run made, one file or one per file key; the PDF writer
     // overrides it, and until then it fails and says so in the log.
     virtual bool ExportDocuments();
+
+    // Shows the section of the current set's target in the tree; nothing until the sections are built.
+    virtual void ShowTargetSection() {}
 
     CCtrlTree& GetTree() { return m_settingsTree; }
     CDataTree& GetSectionTree(int target) { return *m_sectionTrees[static_cast<std::size_t>(target)]; }
@@ -59,8 +61,6 @@ protected:
 
     // The choice lists and the sections of the targets; nothing until their set-up is built.
     virtual void BuildChoiceLists() {}
-    // Shows the section of the current set's target in the tree.
-    virtual void ShowTargetSection() {}
 
 private:
     // Step by step, InitializeSettings on the first set.
