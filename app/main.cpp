@@ -5,11 +5,13 @@
 #include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
+#include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/VantorViewQuantities.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
@@ -26,7 +28,9 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
-    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
+    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
+                      {&InstallObjectQuantities, &RemoveObjectQuantities},
+                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;

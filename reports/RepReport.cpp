@@ -65,6 +65,7 @@ bool CRepReport::BuildFor(bool changesMode, int objKind, const CDataObjs& select
                           const CDataObjs* activities)
 {
     m_built = true;
+    changesMode = changesMode || WorksOnChangesDays();
     Init(changesMode, objKind);
     m_selection = selection;
     m_filter = filter;
@@ -608,6 +609,25 @@ void CRepReport::PrepareFilter()
         if (day.GetKind() == kKindChangesDay)
             m_doc->GetSchedules().LoadChangesDay(day);
     }
+}
+
+void CRepReport::GetObjectKindsWithTimes(std::map<int, int>& kinds) const
+{
+    CRepReport::GetObjectKinds(kinds);
+    kinds[kKindPeriod] = 1;
+    kinds[kKindDay] = 1;
+}
+
+bool CRepReport::IsSchoolInCurrentMode()
+{
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr && school->IsCurrentMode();
+}
+
+void CRepReport::AddObjectKindColumn()
+{
+    if (const int kindColumn = GetColumnIdOfKind(m_objKind, false); m_objKind != kKindActivity && kindColumn >= 0)
+        AddColumn(kindColumn, 3, 0, 1, -1, 10, false, false);
 }
 
 CObjs* CRepReport::GetSchoolObjs() const

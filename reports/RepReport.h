@@ -58,6 +58,8 @@ public:
     // after the base. False without the document's report options.
     virtual bool Build();
     virtual void DefineColumns() {}
+    // A kind that lists the changes days whatever mode it is built in.
+    virtual bool WorksOnChangesDays() const { return false; }
     // The object kinds the report is made for: 1 offered, 2 preferred. The base's list is the first.
     virtual void GetObjectKinds(std::map<int, int>& kinds) const;
 
@@ -199,6 +201,12 @@ protected:
     void ForEachSelectedObject(const std::function<void(CObj&)>& visit) const;
     // The day with the filter's start and end, the document's day start or end for an unset one.
     CSchedTime GetDayRange(const CDataObj& day, const CSchedFilter& filter) const;
+    // The base's kinds with periods and days, for the kinds that list times.
+    void GetObjectKindsWithTimes(std::map<int, int>& kinds) const;
+    // The institution works in its current mode, whose reports show periods rather than clock times.
+    static bool IsSchoolInCurrentMode();
+    // The column of the report's kind, sorted first; none for activities.
+    void AddObjectKindColumn();
     // The list holding the reference; empty for the empty reference.
     static CDataObjs ListOf(const CDataObj& obj) { return obj.IsSet() ? CDataObjs(obj) : CDataObjs(); }
 
