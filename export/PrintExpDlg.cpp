@@ -4,6 +4,7 @@
 #include "export/run/ExportTargetPhrase.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
+#include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/ObjDay.h"
 #include "model/dates/DateSettings.h"
@@ -11,6 +12,7 @@
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "platform/mfc/WaitCursor.h"
+#include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/ErrorCodes.h"
@@ -89,6 +91,22 @@ CString ChangesPhrase(const COptExport& set, const COleDateTime& today)
     text.Replace(kDateMarker, dayText);
     return text;
 }
+
+// Set while it lives, however the run ends.
+class RunningMark {
+public:
+    explicit RunningMark(bool& running)
+        : m_running(running)
+    {
+        m_running = true;
+    }
+    ~RunningMark() { m_running = false; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    bool& m_running;
+};
 
 }  // namespace
 
@@ -380,11 +398,16 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
 {
     if (m_settingsPage == nullptr)
         return false;
-    m_running = true;
+    // The run serves the thread's messages as it shows its progress, so OK and Close may come meanwhile.
+    const RunningMark running(m_running);
     m_settingsPage->BeginRun();
-    const bool done = m_settingsPage->Export(writerFlag, nullptr);
-    m_running = false;
-    return done;
+    try {
+        return m_settingsPage->Export(writerFlag, nullptr);
+    } catch (COleDispatchException* failure) {
+        WriteLog2(g_logsFile, kLogError, CString(), L"The print control failed:", failure->m_strDescription);
+        failure->Delete();
+        return false;
+    }
 }
 
 bool CPrintExpDlg::DoPrint()

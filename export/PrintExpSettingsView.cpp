@@ -36,7 +36,7 @@ void CPrintExpSettingsView::OnInitialUpdate()
 
     CRect client;
     GetClientRect(&client);
-    const CRect treeRect(2, 0, client.Width() - 4 + 2, client.Height() - 2);
+    const CRect treeRect(2, 0, client.Width() - 2, client.Height() - 2);
     m_settingsTree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, treeRect, this, kTreeCreateId);
     m_settingsTree.ModifyStyleEx(0, WS_EX_STATICEDGE);
     m_settingsTree.m_nHeaderHeight = 0;
@@ -47,9 +47,10 @@ void CPrintExpSettingsView::OnInitialUpdate()
     // Exported tables are composed as the main view composes its own.
     const auto* frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandle(GetThreadMainWnd()));
     CreateExportGrid(this, frame != nullptr ? frame->GetView() : nullptr);
-    if (CWnd* ok = GetParent() != nullptr ? GetParent()->GetParent() : nullptr) {
-        if (CWnd* button = ok->GetDlgItem(IDOK))
-            button->SetWindowText(GetPhrase(kPhraseOkPrint));
+    // The sheet's parent is the dialog.
+    if (CWnd* dialog = GetParent() != nullptr ? GetParent()->GetParent() : nullptr) {
+        if (CWnd* ok = dialog->GetDlgItem(IDOK))
+            ok->SetWindowText(GetPhrase(kPhraseOkPrint));
     }
     InitializeSettings();
 

@@ -8,6 +8,7 @@
 #include "export/PrintExpSettingsView.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
+#include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPdf.h"
 #include "platform/win/ErrorCodes.h"
@@ -309,6 +310,15 @@ private:
     CWnd& m_dialog;
 };
 
+// Its text writer fails as a failing call of the print control does.
+class FailingPage final : public CPrintExpSettingsView {
+public:
+    using CPrintExpSettingsView::CPrintExpSettingsView;
+
+protected:
+    bool ExportCsv(bool) override { AfxThrowOleDispatchException(1, L"the printer went away"); }
+};
+
 // Its export grid shows the name of the table's first object in one cell; its PDF writer counts the
 // pages it is given.
 class NamingPage final : public CPrintExpSettingsView {
@@ -348,6 +358,21 @@ TEST_F(PrintExpDlgTest, OkAndCloseDoNothingWhileARunIsInProgress)
         EXPECT_FALSE(page->endedInRun) << "Close during the run did not end the dialog";
         EXPECT_FALSE(dialog.IsRunInProgress());
     });
+}
+
+TEST_F(PrintExpDlgTest, ARunThatTheControlEndsLeavesOkAndCloseWorking)
+{
+    OpenSample();
+    Sets().GetAt(0).m_exportTo = COptExport::kExportText;
+    OwnPageDialog dialog(*options, m_frame, [](COpts& opened, CPrintExpRunHost& host) {
+        return new FailingPage(opened, *COptExports::Of(opened), host);
+    });
+    const INT_PTR result = dialog.Run([&] {
+        EXPECT_FALSE(dialog.DoExport(true));
+        EXPECT_FALSE(dialog.IsRunInProgress());
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(PrintExpDlgTest, OkPrintsTheTimetableOfTheViewsTabOnThePrinterWhosePagesAreReadBack)
