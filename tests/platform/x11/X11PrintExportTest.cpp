@@ -74,6 +74,8 @@ protected:
     }
     void TearDown() override
     {
+        // Where no later test's window shows a tip under it.
+        RunCommand("xdotool mousemove 0 0");
         if (m_program > 0) {
             kill(m_program, SIGKILL);
             ExitStatus(m_program, kStepPatience);
