@@ -17,6 +17,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace x11::test;
@@ -58,7 +59,7 @@ std::vector<ShownWindow> ShownWindows(pid_t program)
     return shown;
 }
 
-class X11PrintExportTest : public testing::Test {
+class X11SamplePrintExportTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,6 +67,8 @@ protected:
             GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
         if (!Needed("xdotool") || !Needed("xwininfo"))
             GTEST_SKIP() << "xdotool and xwininfo drive the program (tools/apt-packages.txt)";
+        const std::string at = RunCommand("xdotool getmouselocation --shell").output;
+        m_pointer = {InfoNumber(at, "X="), InfoNumber(at, "Y=")};
         fs::create_directories(m_work);
         const fs::path sample = fs::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
         fs::copy_file(sample, m_work / "Week.plorx8");
@@ -74,8 +77,8 @@ protected:
     }
     void TearDown() override
     {
-        // Where no later test's window shows a tip under it.
-        RunCommand("xdotool mousemove 0 0");
+        // The later tests find the pointer where they would have found it.
+        RunCommand("xdotool mousemove " + std::to_string(m_pointer.first) + " " + std::to_string(m_pointer.second));
         if (m_program > 0) {
             kill(m_program, SIGKILL);
             ExitStatus(m_program, kStepPatience);
@@ -112,9 +115,10 @@ protected:
     const fs::path m_work = m_root / "work";
     const fs::path m_home = m_root / "home";
     pid_t m_program = -1;
+    std::pair<int, int> m_pointer{0, 0};
 };
 
-TEST_F(X11PrintExportTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAndEscapeClosesIt)
+TEST_F(X11SamplePrintExportTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAndEscapeClosesIt)
 {
     ShownWindow frame;
     ASSERT_TRUE(Shows("Week (Offline) - ", frame)) << "the sample's window shows";
