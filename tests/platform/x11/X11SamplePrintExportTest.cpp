@@ -139,7 +139,9 @@ TEST_F(X11SamplePrintExportTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsAS
     EXPECT_TRUE(PumpUntil([&] { return PixelOf(dialog, 200, 55) != before; }, kStepPatience)) << "a tab is added";
     ClickAt(dialog, 124, 55);
 
-    RunCommand("xdotool key --window " + std::to_string(dialog.id) + " Escape");
+    // Pressed as a keyboard presses it, for the dialog that has the focus: a key sent to one window
+    // left the later tests' drags unanswered.
+    RunCommand("xdotool key Escape");
     EXPECT_TRUE(PumpUntil([&] { return ShownWindows(m_program).size() == 1; }, kStepPatience)) << "Escape closes it";
     EXPECT_TRUE(PumpUntil([&] {
         std::ifstream profile(m_home / "Merova" / "vantor.xml");
