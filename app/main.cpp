@@ -1,6 +1,8 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
 #include "app/VantorProgramServices.h"
+#include "export/PrintExpMainViewServices.h"
+#include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
 #include "quantities/ObjectQuantities.h"
@@ -39,6 +41,9 @@ int main()
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
+    viewCreators.printExportDialog = &ShowPrintExportDialog;
+    const CPrintExpMainViewServices exportViewServices;
+    CPrintExpViewServices::Install(&exportViewServices);
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;
@@ -49,6 +54,7 @@ int main()
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
+    CPrintExpViewServices::Install(nullptr);
     SetGridHostLookup(nullptr);
     return result;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/painting/Invalidation.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "views/VantorGridJob.h"
+#include "views/VantorViewCreators.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <algorithm>
@@ -38,6 +39,9 @@ constexpr UINT kUndoCommand = 3922;
 constexpr UINT kUndoKey = 29519;
 constexpr UINT kRedoCommand = 3923;
 constexpr UINT kRedoKey = 29518;
+// Print/Export from the menu, and from its key.
+constexpr UINT kPrintExportCommand = 3914;
+constexpr UINT kPrintExportKey = 33581;
 // The status panes that speak of the shown document.
 constexpr UINT kDocumentStatusPanes[] = {20144, 20145, kStatusRepaintOnly};
 
@@ -77,6 +81,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
     ON_COMMAND(kSaveCommand, &CVantorView::OnSaveHook)
     ON_COMMAND(kSaveAgainCommand, &CVantorView::OnSaveHook)
+    ON_COMMAND(kPrintExportCommand, &CVantorView::OnPrintExport)
+    ON_COMMAND(kPrintExportKey, &CVantorView::OnPrintExport)
     ON_COMMAND_RANGE(3941, 3941, &CVantorView::OnConsumedCommand)
     ON_COMMAND_RANGE(3943, 3943, &CVantorView::OnConsumedCommand)
     ON_COMMAND_RANGE(3948, 3948, &CVantorView::OnConsumedCommand)
@@ -293,6 +299,12 @@ BOOL CVantorView::AnswerNotification(NMHDR* header, LRESULT* result)
 void CVantorView::OnDaysNotify(NMHDR* header, LRESULT* result)
 {
     AnswerNotification(header, result);
+}
+
+void CVantorView::OnPrintExport()
+{
+    if (const auto open = GetVantorViewCreators().printExportDialog)
+        open(-1);
 }
 
 void CVantorView::OnAlwaysEnabled(CCmdUI* item)

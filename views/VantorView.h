@@ -161,6 +161,8 @@ public:
     void ReleaseAllBrowses();
     // Null for the placeholder and past the tabs.
     CSchedBrowse* GetTabBrowse(int tab) const;
+    // The browse of the active grid; null before the first.
+    CSchedBrowse* GetActiveBrowse() const { return m_pActiveBrowse; }
     CGridCells* GetTabGrid(int tab) const;
     // The pane of the tab's grid, of the active grid for -1.
     CWnd* GetTabPane(int tab) const;
@@ -459,6 +461,8 @@ protected:
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
     void OnDaysNotify(NMHDR* header, LRESULT* result);
     void OnConsumedCommand(UINT) {}
+    // The print/export dialog on its first set, through its opener.
+    void OnPrintExport();
     void OnAlwaysEnabled(CCmdUI* item);
     void OnKeepState(CCmdUI*) {}
 
