@@ -3,9 +3,11 @@
 #include "app/VantorFilePassword.h"
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgPassword.h"
+#include "views/dialogs/VantorDlgRestore.h"
 
 namespace {
 
@@ -42,10 +44,24 @@ bool RunNewFileForm(CVantorMainFrame&, CString& name, CString& password)
     return ShellDialogs().AskFileName({name, true, RequiresStrongPassword(name), CString()}, name, password);
 }
 
-void SetNewFileForm(bool (*form)(CVantorMainFrame&, CString&, CString&))
+bool ChooseBackups(CVantorMainFrame&, const CString& fileTitle, const std::vector<CString>& backups, bool fromServer,
+    const COleDateTimeSpan& span, CVantorRestoreChoice& choice)
+{
+    CVantorDlgRestore dialog(fileTitle);
+    dialog.LoadBackups(backups, fromServer, span);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    choice.backups = dialog.chosenBackups;
+    choice.targets = dialog.restoreNames;
+    return true;
+}
+
+// The frame's slots that these dialogs answer, the others as they are.
+void SetShellFrameDialogs(bool install)
 {
     CVantorFrameDialogs dialogs = GetFrameDialogs();
-    dialogs.runNewFileForm = form;
+    dialogs.runNewFileForm = install ? &RunNewFileForm : nullptr;
+    dialogs.chooseBackups = install ? &ChooseBackups : nullptr;
     SetFrameDialogs(dialogs);
 }
 
@@ -55,12 +71,12 @@ void InstallVantorDialogs()
 {
     SetDataMessageBox(&ShowVantorDlgMessage);
     SetPasswordDialogs(&ShellDialogs());
-    SetNewFileForm(&RunNewFileForm);
+    SetShellFrameDialogs(true);
 }
 
 void RemoveVantorDialogs()
 {
-    SetNewFileForm(nullptr);
+    SetShellFrameDialogs(false);
     SetPasswordDialogs(nullptr);
     SetDataMessageBox(&ShowVantorMessageBox);
 }
