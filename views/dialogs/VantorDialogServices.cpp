@@ -8,6 +8,7 @@
 #include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgPassword.h"
 #include "views/dialogs/VantorDlgRestore.h"
+#include "views/dialogs/VantorDlgSaveBackupSettings.h"
 
 namespace {
 
@@ -56,12 +57,19 @@ bool ChooseBackups(CVantorMainFrame&, const CString& fileTitle, const std::vecto
     return true;
 }
 
+bool RunSaveBackupSettings(CVantorMainFrame&)
+{
+    CVantorDlgSaveBackupSettings dialog;
+    return dialog.DoModal() == IDOK;
+}
+
 // The frame's slots that these dialogs answer, the others as they are.
 void SetShellFrameDialogs(bool install)
 {
     CVantorFrameDialogs dialogs = GetFrameDialogs();
     dialogs.runNewFileForm = install ? &RunNewFileForm : nullptr;
     dialogs.chooseBackups = install ? &ChooseBackups : nullptr;
+    dialogs.runSaveBackupSettings = install ? &RunSaveBackupSettings : nullptr;
     SetFrameDialogs(dialogs);
 }
 
