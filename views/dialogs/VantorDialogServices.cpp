@@ -5,6 +5,7 @@
 #include "app/VantorProgramServices.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/data/UtilMessageDlg.h"
+#include "views/dialogs/VantorDlgAutoBackup.h"
 #include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgPassword.h"
 #include "views/dialogs/VantorDlgRestore.h"
@@ -63,6 +64,15 @@ bool RunSaveBackupSettings(CVantorMainFrame&)
     return dialog.DoModal() == IDOK;
 }
 
+bool EditAutoBackup(CVantorMainFrame&, CVantorAutoBackupSettings& settings)
+{
+    CVantorDlgAutoBackup dialog(settings);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    settings = dialog.settings;
+    return true;
+}
+
 // The frame's slots that these dialogs answer, the others as they are.
 void SetShellFrameDialogs(bool install)
 {
@@ -70,6 +80,7 @@ void SetShellFrameDialogs(bool install)
     dialogs.runNewFileForm = install ? &RunNewFileForm : nullptr;
     dialogs.chooseBackups = install ? &ChooseBackups : nullptr;
     dialogs.runSaveBackupSettings = install ? &RunSaveBackupSettings : nullptr;
+    dialogs.editAutoBackup = install ? &EditAutoBackup : nullptr;
     SetFrameDialogs(dialogs);
 }
 

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr UINT kTextPhrase = 5715;
-constexpr UINT kCaptionPhrase = 5714;
+constexpr UINT kRestoreTextPhrase = 5715;
+constexpr UINT kRestoreCaptionPhrase = 5714;
 constexpr UINT kTodayPhrase = 5716;
 constexpr UINT kYesterdayPhrase = 5717;
 constexpr UINT kNoBackupsPhrase = 5718;
@@ -121,7 +121,7 @@ BEGIN_MESSAGE_MAP(CVantorDlgRestore, CVantorDlgProperties)
 END_MESSAGE_MAP()
 
 CVantorDlgRestore::CVantorDlgRestore(const CString& fileName)
-    : CVantorDlgProperties(GetPhrase(kTextPhrase), GetPhrase(kCaptionPhrase) + L" - " + fileName, kRestoreStyle,
+    : CVantorDlgProperties(GetPhrase(kRestoreTextPhrase), GetPhrase(kRestoreCaptionPhrase) + L" - " + fileName, kRestoreStyle,
           kTreeLines * UiTextHeight)
 {
 }
