@@ -9,6 +9,7 @@
 #include "tests/app/TestMainFrame.h"
 #include "tests/support/StringPrinter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,6 +22,7 @@ struct ScriptedBackupDialogs {
     int runs = 0;
     CVantorAutoBackupSettings shown;
     CVantorAutoBackupSettings entered;
+    std::vector<CString> listed;  // what the restore dialog was given
 };
 ScriptedBackupDialogs g_backupDialogs;
 
@@ -39,6 +41,13 @@ bool EditScriptedAutoBackup(CVantorMainFrame&, CVantorAutoBackupSettings& settin
     return g_backupDialogs.confirm;
 }
 
+bool ListScriptedBackups(CVantorMainFrame&, const CString&, const std::vector<CString>& backups, bool,
+    const COleDateTimeSpan&, CVantorRestoreChoice&)
+{
+    g_backupDialogs.listed = backups;
+    return false;
+}
+
 // The scripted dialogs in the frame's slots while it lives.
 class ScriptedBackupSlots {
 public:
@@ -48,6 +57,7 @@ public:
         CVantorFrameDialogs dialogs;
         dialogs.runSaveBackupSettings = &RunScriptedSettings;
         dialogs.editAutoBackup = &EditScriptedAutoBackup;
+        dialogs.chooseBackups = &ListScriptedBackups;
         SetFrameDialogs(dialogs);
     }
     ~ScriptedBackupSlots()
@@ -107,25 +117,37 @@ TEST_F(MainFrameBackupsTest, TheAutomaticBackupEntryStoresTheFourSettingsAndThei
     click(other);
     EXPECT_EQ(g_backupDialogs.runs, 0) << "another entry";
     g_backupDialogs.confirm = true;
-    g_backupDialogs.entered = {true, L"\\backups", L"\\more", 250};
+    m_folder.MakeFolder("first");
+    m_folder.MakeFolder("second");
+    m_folder.WriteFile("first/week 1-3-2026 (10-00-00).plorx8");
+    m_folder.WriteFile("second/week 2-3-2026 (10-00-00).plorx8");
+    g_backupDialogs.entered = {true, m_folder.Path(L"first\\").c_str(), m_folder.Path(L"second\\").c_str(), 250};
     click(entry);
     ASSERT_EQ(g_backupDialogs.runs, 1);
     EXPECT_FALSE(g_backupDialogs.shown.afterSave);
     EXPECT_TRUE(g_backupDialogs.shown.folder.IsEmpty());
     EXPECT_EQ(g_backupDialogs.shown.diskLimit, 100) << "as at start";
     EXPECT_TRUE(g_bAutoBackup);
-    EXPECT_EQ(CVantorMainFrame::GetAutoBackupFolders()[0], L"\\backups");
-    EXPECT_EQ(CVantorMainFrame::GetAutoBackupFolders()[1], L"\\more");
+    const CVantorAutoBackupSettings& entered = g_backupDialogs.entered;
+    EXPECT_EQ(CVantorMainFrame::GetAutoBackupFolders()[0], entered.folder);
+    EXPECT_EQ(CVantorMainFrame::GetAutoBackupFolders()[1], entered.otherFolder);
     EXPECT_EQ(CVantorMainFrame::GetAutoBackupDiskLimit(), 250);
     CWinApp& app = *AfxGetApp();
     EXPECT_EQ(app.GetProfileInt(L"Options", L"AutoBackup", -1), 1u);
-    EXPECT_EQ(app.GetProfileString(L"Options", L"AutoBackupFolder"), L"\\backups");
-    EXPECT_EQ(app.GetProfileString(L"Options", L"AutoBackupFolder2"), L"\\more");
+    EXPECT_EQ(app.GetProfileString(L"Options", L"AutoBackupFolder"), entered.folder);
+    EXPECT_EQ(app.GetProfileString(L"Options", L"AutoBackupFolder2"), entered.otherFolder);
     EXPECT_EQ(app.GetProfileInt(L"Options", L"AutoBackupDiskLimit", -1), 250u);
+
+    frame.RestoreFromLocalBackups(m_folder.Path(L"week.plorx8").c_str(), CRect());
+    std::vector<CString> listed = g_backupDialogs.listed;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<CString>{m_folder.Path(L"first\\week 1-3-2026 (10-00-00).plorx8").c_str(),
+                                          m_folder.Path(L"second\\week 2-3-2026 (10-00-00).plorx8").c_str()}))
+        << "the local restore looks in the folders entered";
 
     g_backupDialogs.confirm = false;
     click(entry);
-    EXPECT_EQ(g_backupDialogs.shown.folder, L"\\backups") << "the settings stored";
+    EXPECT_EQ(g_backupDialogs.shown.folder, entered.folder) << "the settings stored";
     EXPECT_EQ(CVantorMainFrame::GetAutoBackupDiskLimit(), 250) << "a cancel keeps them";
 }
 

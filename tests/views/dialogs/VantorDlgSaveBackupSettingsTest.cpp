@@ -4,9 +4,11 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -182,5 +184,42 @@ TEST_F(VantorDlgSaveBackupSettingsTest, CancelLeavesTheProfileAsItWas)
     EXPECT_EQ(HomeFiles(), before);
 }
 
+// The caption check boxes on the groups' frames fit their texts keeping their leading edge: the left
+// one, or right to left (the mirrored template) the right one.
+TEST_F(VantorDlgSaveBackupSettingsTest, TheGroupCaptionChecksFitTheirTextsKeepingTheirLeadingEdge)
+{
+    using D = CVantorDlgSaveBackupSettings;
+    const std::pair<int, int> checks[] = {{D::kSaveReminderId, 21803}, {D::kBackupReminderId, 21804}};
+    // The boxes' widths in the template, in dialog units.
+    const std::map<int, int> templateWidth = {{D::kSaveReminderId, 139}, {D::kBackupReminderId, 212}};
+    std::map<int, int> templatePixels;
+    std::map<bool, std::map<int, std::pair<int, int>>> leadAndWidth;
+    for (const bool rightToLeft : {false, true}) {
+        const ScopedValue<bool> layout(g_bRightToLeft, rightToLeft);
+        ScriptedSettings dialog;
+        dialog.Run({[&](ScriptedSettings& open) {
+            for (const auto& [check, frame] : checks) {
+                CRect box;
+                CRect group;
+                open.GetDlgItem(check)->GetWindowRect(&box);
+                open.GetDlgItem(frame)->GetWindowRect(&group);
+                const int lead = rightToLeft ? group.right - box.right : box.left - group.left;
+                leadAndWidth[rightToLeft][check] = {lead, box.Width()};
+                CRect units(0, 0, templateWidth.at(check), 10);
+                open.MapDialogRect(&units);
+                templatePixels[check] = units.Width();
+            }
+            open.SendMessage(WM_COMMAND, IDCANCEL);
+        }});
+    }
+    for (const auto& [check, frame] : checks) {
+        SCOPED_TRACE(check);
+        EXPECT_EQ(leadAndWidth[true][check], leadAndWidth[false][check]);
+        EXPECT_GT(leadAndWidth[false][check].first, 0);
+        EXPECT_LT(leadAndWidth[false][check].second, templatePixels[check]) << "fitted to the text";
+    }
+    EXPECT_LT(leadAndWidth[false][D::kSaveReminderId].second, leadAndWidth[false][D::kBackupReminderId].second)
+        << "\"Save Notification\" is the shorter text";
+}
 }  // namespace
 }  // namespace test
