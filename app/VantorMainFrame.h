@@ -556,6 +556,7 @@ public:
     {
         m_senders.at(static_cast<size_t>(slot)) = sender;
     }
+    CVantorFrameSender* GetSender(CVantorFrameSender::Slot slot) const { return m_senders.at(static_cast<size_t>(slot)); }
     // From the start of a close until it stops or the window is gone.
     bool IsClosing() const { return m_bClosing; }
 

@@ -3,11 +3,14 @@
 #include "app/VantorProgramServices.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
+#include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
+#include "sharing/dialogs/VantorSharingDialogServices.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
+#include "views/VantorViewQuantities.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
@@ -24,7 +27,10 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
-    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs}});
+    SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
+                      {&InstallObjectQuantities, &RemoveObjectQuantities},
+                      {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},
+                      {&InstallSharingDialogs, &RemoveSharingDialogs}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;

@@ -440,6 +440,9 @@ public:
                       CDataObjsMap<CDataObjs>* offered, int* considered, int* met, CDataObjs* unmet);
     // The met elections of the students among the objects, term by term.
     int CountMetElections(const CDataObjs& objects, const CDataObjs& terms);
+    // Of the student's elections in the filter's terms: how many it must take, and how many of them an
+    // activity it takes part in meets. Both 0 for an object that is no student.
+    void CountStudentEnrolments(CObj& student, const CSchedFilter& filter, int& required, int& enrolled);
 
     // The objects that a browse shows that a cell, or a chain, involves; flag 0x02 on the result lets
     // any of them take the cell.
@@ -466,6 +469,9 @@ public:
     // The cells of each object in turn, joined into one chain.
     CSchedCellPtr GetObjectsCells(const CDataObjs& objects, int start, int end, bool withBlocked, bool blockedOnly,
                                   bool undatedOnly);
+    // Each cell of the chain that places an activity takes the free text and the extra properties of
+    // that activity's current cell at its time: planned lessons shown on a changes day keep its notes.
+    void CopyCellNotes(const CSchedCellPtr& cells);
     // Takes the object's cells out, the fixated ones only withFixated (the others count into
     // fixatedCount); the cells taken out go to removed. The title is the progress text of a long run.
     int RemoveObjectCells(CObj* obj, CSchedCellPtr* removed, const CString& title, bool withFixated, int* fixatedCount);

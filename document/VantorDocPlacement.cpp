@@ -164,6 +164,19 @@ CSchedCellPtr CVantorDoc::GetObjectsCells(const CDataObjs& objects, int start, i
     return result;
 }
 
+void CVantorDoc::CopyCellNotes(const CSchedCellPtr& cells)
+{
+    for (CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+        if (cell->GetActivity() == nullptr)
+            continue;
+        const CSchedCellPtr current = m_Schedules.GetCells(cell->m_activity, cell->m_time, CSchedCellQuery{});
+        if (const CSchedCell* match = current.GetFirst(); match != nullptr) {
+            cell->SetText(match->GetText());
+            cell->SetUserProperties(match->GetUserProperties());
+        }
+    }
+}
+
 int CVantorDoc::RemoveObjectCells(CObj* obj, CSchedCellPtr* removed, const CString& title, bool withFixated,
                                   int* fixatedCount)
 {

@@ -253,3 +253,8 @@ int CVantorDoc::CountMetElections(const CDataObjs& objects, const CDataObjs& ter
     }
     return total;
 }
+
+void CVantorDoc::CountStudentEnrolments(CObj& student, const CSchedFilter& filter, int& required, int& enrolled)
+{
+    CountElections(false, student, filter.m_terms, nullptr, &required, &enrolled, nullptr);
+}

@@ -1,23 +1,11 @@
 #include "import/ImpFieldProperty.h"
 
 #include "foundation/data/ObjPropertyIds.h"
-
-#include <atomic>
-
-namespace {
-
-std::atomic<int> g_dateFormatOption{0};
-
-}  // namespace
-
-void SetImportDateFormatOption(int option)
-{
-    g_dateFormatOption.store(option, std::memory_order_relaxed);
-}
+#include "model/dates/DateSettings.h"
 
 int GetDefaultImportDateFormat()
 {
-    return g_dateFormatOption.load(std::memory_order_relaxed) == 0 ? kImpDayMonthYear : kImpMonthDayYear;
+    return GetDateSettings().dateOrder == kDateOrderDayMonthYear ? kImpDayMonthYear : kImpMonthDayYear;
 }
 
 CImpFieldProperty::CImpFieldProperty(int kind, int propertyId)

@@ -22,9 +22,8 @@ enum : int {
     kImpPropGrandParentsCode = 45,
 };
 
-// The program's "DateFormat" option, which start-up hands over after reading the options: 0 reads
-// dates day first, anything else month first.
-void SetImportDateFormatOption(int option);
+// By the program's date order, which start-up reads from the "DateFormat" option: day first for the
+// day-month-year order, month first for any other.
 int GetDefaultImportDateFormat();
 
 class CImpFieldProperty {

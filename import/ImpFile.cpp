@@ -1,6 +1,7 @@
 #include "import/ImpFile.h"
 
 #include "foundation/data/UtilMessageDlg.h"
+#include "foundation/files/DataMemoryFile.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilPath.h"
@@ -9,10 +10,13 @@
 #include "import/ImpTextLineSplitter.h"
 #include "import/ImpXmlOutline.h"
 #include "platform/dao/DaoException.h"
+#include "platform/html/HtmlPage.h"
 #include "platform/dao/DaoRecordset.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/files/FileException.h"
 #include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,10 @@ constexpr UINT kPhraseTotal = 3514;
 constexpr UINT kPhraseReadingLine = 5749;
 constexpr UINT kPhraseReadingFile = 5752;
 constexpr UINT kPhraseLoadingWebPage = 5753;
+constexpr UINT kPhraseReadingPageTexts = 5750;
+constexpr UINT kPhraseExaminingPage = 5751;
+// Fewer texts at one left edge in one font are no column.
+constexpr int kLeastPageFieldTexts = 3;
 
 // A table's attributes that keep it out of the preview: a system or a hidden table.
 constexpr long kAccessHiddenTables = static_cast<long>(0x80000003);
@@ -90,6 +98,8 @@ void CImpFile::Read(const CString& path, int type, bool fetched)
         ReadXml(path, fetched);
     else if (type == kImpSourceAccess)
         ReadAccess(path);
+    else if (type == kImpSourceWebPage)
+        ReadHtml(path);
     Finish();
 }
 
@@ -204,15 +214,123 @@ void CImpFile::ReadAccess(const CString& path)
         const auto item = items.find(key);
         if (count == 0 || item == items.end())
             continue;
-        CDataTreeItem& column = item->second->GetItem();
-        column.SetCellBold(true, 0);
-        column.SetCellEditKind(true, kMappingEditKind, 1);
-        CString text;
-        text.Format(L"%s: %d.", GetPhrase(kPhraseTotal), count);
-        CDataTreeItem& total = AddValueRow(item->second, text)->GetItem();
-        total.SetCellColor(kSourceColor, 0);
-        total.SetCellBold(true, 0);
+        MarkFieldTotal(item->second, count);
     }
+}
+
+void CImpFile::MarkFieldTotal(CDataTreeNode* item, int count)
+{
+    CDataTreeItem& column = item->GetItem();
+    column.SetCellBold(true, 0);
+    column.SetCellEditKind(true, kMappingEditKind, 1);
+    CString text;
+    text.Format(L"%s: %d.", GetPhrase(kPhraseTotal), count);
+    CDataTreeItem& total = AddValueRow(item, text)->GetItem();
+    total.SetCellColor(kSourceColor, 0);
+    total.SetCellBold(true, 0);
+}
+
+void CImpFile::ReadHtml(const CString& url)
+{
+    CDataMemoryFile* file = m_fetchedFiles != nullptr ? m_fetchedFiles->GetFile(url) : nullptr;
+    if (file == nullptr)
+        return;
+    if (m_page == nullptr)
+        m_page = std::make_unique<CHtmlPage>();
+    UINT length = 0;
+    const BYTE* bytes = file->GetBuffer(length);
+    m_page->Load(bytes, length);
+    OnPageLoaded(*m_page, url);
+}
+
+void CImpFile::OnPageLoaded(const CHtmlPage& page, const CString& url)
+{
+    m_strPath = url;
+    m_nType = kImpSourceWebPage;
+    CollectPageTexts(page);
+    ReadPageTexts();
+}
+
+void CImpFile::CollectPageTexts(const CHtmlPage& page)
+{
+    m_pageTexts.clear();
+    m_pageTextOrder.clear();
+    m_largestLeft = m_largestTop = 0;
+    const auto& elements = page.GetAll();
+    int examined = 0;
+    for (const auto& element : elements) {
+        ++examined;
+        int left = 0;
+        int top = 0;
+        for (const CHtmlElement* at = element.get(); at != nullptr; at = at->GetOffsetParent()) {
+            left += at->GetOffsetLeft();
+            top += at->GetOffsetTop();
+        }
+        if (element->GetChildCount() != 0)
+            continue;
+        const CString text = element->GetInnerText();
+        if (text.IsEmpty() || left <= 0 || top <= 0)
+            continue;
+        const CHtmlElement::CStyle& style = element->GetCurrentStyle();
+        CString family = style.fontFamily;
+        family.Remove(L'"');
+        CString fontKey;
+        fontKey.Format(L"%s %s %d", static_cast<LPCTSTR>(family), static_cast<LPCTSTR>(style.fontSize), style.fontWeight);
+        CString key;
+        key.Format(L"%d %s", left, static_cast<LPCTSTR>(fontKey));
+        m_pageTexts[key].push_back({left, top, key, text});
+        m_largestLeft = std::max(m_largestLeft, left);
+        m_largestTop = std::max(m_largestTop, top);
+        if (examined % 10 == 0)
+            ShowProgress(GetPhrase(kPhraseExaminingPage) + L"...", examined, static_cast<int>(elements.size()));
+    }
+    for (const auto& [key, texts] : m_pageTexts) {
+        for (const CImpHtmlText& text : texts)
+            m_pageTextOrder.push_back(&text);
+    }
+    std::ranges::stable_sort(m_pageTextOrder, [](const CImpHtmlText* a, const CImpHtmlText* b) {
+        return a->top != b->top ? a->top < b->top : a->left < b->left;
+    });
+}
+
+void CImpFile::ReadPageTexts()
+{
+    std::map<CString, CDataTreeNode*> items;
+    std::map<CString, int> counts;
+    const int total = static_cast<int>(m_pageTextOrder.size());
+    for (int n = 0; n < total; ++n) {
+        const CImpHtmlText& text = *m_pageTextOrder[static_cast<size_t>(n)];
+        CString value = text.text;
+        value.Trim();
+        value.Remove(L'\t');
+        if (const int end = value.FindOneOf(L"\r\n"); end >= 0)
+            value = value.Left(end);
+        value.Trim();
+        if (!value.IsEmpty()) {
+            CDataTreeNode*& item = items[text.key];
+            if (item == nullptr) {
+                item = m_tree.InsertItem(value, m_root, nullptr, nullptr, false);
+                m_previewFields[item] = std::make_unique<CImpField>(text.key, value, text.left, text.top);
+            }
+            int& count = counts[text.key];
+            if (count <= kSampleCount)
+                AddValueRow(item, count < kSampleCount ? value : CString(L"..."));
+            ++count;
+        }
+        if ((n + 1) % 10 == 0)
+            ShowProgress(GetPhrase(kPhraseReadingPageTexts) + L"...", n + 1, total);
+    }
+    for (const auto& [key, item] : items) {
+        const int count = counts[key];
+        if (count >= kLeastPageFieldTexts) {
+            MarkFieldTotal(item, count);
+            continue;
+        }
+        m_previewFields.erase(item);
+        m_tree.DeleteNode(item, true);
+    }
+    if (m_host != nullptr)
+        m_host->RedrawTree();
 }
 
 void CImpFile::ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD, CDataTreeNode*>& items,

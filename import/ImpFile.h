@@ -13,6 +13,7 @@
 
 class CDaoDatabase;
 class CDataMemoryFiles;
+class CHtmlPage;
 class CImpFiles;
 class CImpPreviewHost;
 
@@ -60,6 +61,11 @@ public:
     // Every column of the database's visible tables is a field, keyed (column << 16) | table.
     void ReadAccess(const CString& path);
 
+    // The fetched page's leaf texts as fields: texts at one left edge in one font form a field, listed
+    // when it has at least three.
+    void ReadHtml(const CString& url);
+    void OnPageLoaded(const CHtmlPage& page, const CString& url);
+
     CDataTreeNode* GetRootItem() const { return m_root; }
     void RemoveRootItem();
     // The field a column row of the preview stands for; null for any other row.
@@ -80,10 +86,22 @@ public:
 private:
     friend class xml_import_outline;
 
+    // A text of a page with its position in pixels and the key of its field: its left and its font.
+    struct CImpHtmlText {
+        int left = 0;
+        int top = 0;
+        CString key;
+        CString text;
+    };
+
     // Adds the value to its column's row: the first names the column, ten more are samples.
     void PreviewValue(int column, const CString& value);
     CDataTreeNode* AddValueRow(CDataTreeNode* column, const CString& text);
     void AddTotals();
+    // The field's row shown as a field with its total.
+    void MarkFieldTotal(CDataTreeNode* item, int count);
+    void CollectPageTexts(const CHtmlPage& page);
+    void ReadPageTexts();
     // The fields of one table of the database, their samples and their counts, by key.
     void ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD, CDataTreeNode*>& items,
         std::map<DWORD, int>& counts);
@@ -96,4 +114,9 @@ private:
     std::vector<CDataTreeNode*> m_columnItems;
     std::vector<int> m_columnCounts;
     std::map<const CDataTreeNode*, std::unique_ptr<CImpField>> m_previewFields;
+    std::unique_ptr<CHtmlPage> m_page;  // kept for the source's next read
+    std::map<CString, std::vector<CImpHtmlText>> m_pageTexts;
+    std::vector<const CImpHtmlText*> m_pageTextOrder;
+    int m_largestLeft = 0;
+    int m_largestTop = 0;
 };

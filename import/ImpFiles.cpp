@@ -83,6 +83,8 @@ CImpFiles::~CImpFiles()
 bool CImpFiles::Run(const CString& fileList, int type, const RECT& anchor, bool fetch)
 {
     Clear(true);
+    // A page is only ever read from the bytes its link downloads: no browser opens it.
+    fetch = fetch || type == kImpSourceWebPage;
     m_template.m_nType = type;
     m_template.m_strPath = fileList;
     m_template.m_bFetched = fetch;

@@ -1,10 +1,13 @@
 #include "reports/RepCell.h"
 
+#include "foundation/data/DataObjStrs.h"
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "graphics/GrfxFont.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/dates/DateTexts.h"
 #include "reports/RepColumn.h"
 #include "reports/RepReport.h"
@@ -13,6 +16,12 @@
 namespace {
 
 constexpr int kPhraseWeekdays = 212;  // + the day of the week: "Su" to "Sa"
+
+// The columns whose computed texts are the institution's, whatever the cell holds.
+bool IsOfInstitution(const CRepColumn& column)
+{
+    return column.columnId == CRepColumn::kColumnTerm || column.columnId == CRepColumn::kColumnInstitution;
+}
 
 }  // namespace
 
@@ -121,15 +130,22 @@ void CRepCell::Reapply()
 CString CRepCell::GetText(const CRepColumn* column, COLORREF* color, int* image, CString* glyphText)
 {
     const CRepCellValue* shown = this;
-    const int propId = column != nullptr ? column->propertyId : 0;
-    const int secondPropId = column != nullptr ? column->secondPropertyId : kPropName;
-    if (CRepCellValue* stored = FindValue(propId)) {
-        text = stored->value.FormatWith(nullptr, secondPropId, nullptr, 0, 0);
+    const CacheKey key =
+        column != nullptr ? CacheKey{column->propertyId, column->secondPropertyId} : CacheKey{0, kPropName};
+    if (CRepCellValue* stored = FindValue(key.propId)) {
+        text = stored->value.FormatWith(nullptr, key.secondPropId, nullptr, 0, 0);
         shown = stored;
         m_cacheKey = CacheKey();
-    } else if (propId != 0 && !m_objects.IsEmpty() && m_cacheKey != CacheKey{propId, secondPropId}) {
-        m_cacheKey = {propId, secondPropId};
-        text = FormatObjects(propId, secondPropId);
+    } else if (IsComputedIn(column)) {
+        if (m_cacheKey != key) {
+            m_cacheKey = key;
+            FillCache(*column);
+        }
+        text = m_cache.text;
+        shown = &m_cache;
+    } else if (key.propId != 0 && !m_objects.IsEmpty() && m_cacheKey != key) {
+        m_cacheKey = key;
+        text = FormatObjects(key.propId, key.secondPropId);
     }
     if (color != nullptr)
         *color = shown->textColor;
@@ -138,6 +154,35 @@ CString CRepCell::GetText(const CRepColumn* column, COLORREF* color, int* image,
     if (glyphText != nullptr)
         *glyphText = shown->glyph;
     return text;
+}
+
+bool CRepCell::IsComputedIn(const CRepColumn* column) const
+{
+    return column != nullptr && column->computed && (!m_objects.IsEmpty() || IsOfInstitution(*column));
+}
+
+void CRepCell::FillCache(const CRepColumn& column)
+{
+    m_cache = CRepCellValue();
+    const CRepReport* report = m_row->GetReport();
+    if (report == nullptr)
+        return;
+    const auto format = [&](CObj* obj, wchar_t formatChar) {
+        return report->FormatActivityValue(obj, formatChar, column.propertyId, column.secondPropertyId, m_cache);
+    };
+    // Distinct texts, each once; joined as they stand, since a display text is never split again.
+    CDataObjStrs texts;
+    if (IsOfInstitution(column)) {
+        texts.Add(CDataObjStr(format(report->GetSchoolObject(), CRepReport::kInstitutionText)));
+    } else {
+        for (int i = 0; i < m_objects.GetCount(); ++i)
+            texts.Add(CDataObjStr(format(m_objects.GetAt(i).m_pObj, 0)));
+    }
+    for (int i = 0; i < texts.GetCount(); ++i) {
+        if (i > 0)
+            m_cache.text += L", ";
+        m_cache.text += texts.GetAt(i).m_strText;
+    }
 }
 
 CString CRepCell::FormatObjects(int propId, int secondPropId) const
@@ -157,9 +202,24 @@ CString CRepCell::FormatObjects(int propId, int secondPropId) const
         }
         return CDataStringID(kPhraseWeekdays + date.GetDayOfWeek()).GetText();
     }
+    if (m_objects.GetCount() == 1 && propId == kPropActivityStudentsTotal && first.GetKind() == kKindActivity) {
+        if (auto* activity = dynamic_cast<CObjActivity*>(first.m_pObj))
+            return CountParticipants(*activity);
+    }
     CObjTextFormat format;
     format.SetPropIds(propId, secondPropId).SetDateFormat(dateFormat);
     return m_objects.Format(format);
+}
+
+CString CRepCell::CountParticipants(CObjActivity& activity) const
+{
+    const CDataObjs& students = m_row->GetCell(CRepColumn::kColumnStudents, true)->GetObjects();
+    int unnamed = 0;
+    CDataObjs listed;
+    activity.CollectPersons(kKindStudent, &students, &unnamed, &listed);
+    CString count;
+    count.Format(L"%d", unnamed + listed.GetCount());
+    return count;
 }
 
 CObjProperty CRepCell::GetValue(const CRepColumn* column)
@@ -167,6 +227,10 @@ CObjProperty CRepCell::GetValue(const CRepColumn* column)
     const int propId = column != nullptr ? column->propertyId : 0;
     if (const CRepCellValue* stored = FindValue(propId))
         return stored->value;
+    if (IsComputedIn(column)) {
+        GetText(column);
+        return m_cache.value;
+    }
     CObjProperty value(propId, nullptr);
     for (int i = 0; i < m_objects.GetCount(); ++i) {
         CObjProperty objectValue;

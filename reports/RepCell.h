@@ -9,6 +9,7 @@
 #include <memory>
 
 class CGrfxFontDesc;
+class CObjActivity;
 class CRepColumn;
 class CRepRow;
 
@@ -44,7 +45,8 @@ public:
     void Reapply();
 
     // The text the cell shows in the column (null: the name of objects), with its colour, image and
-    // glyph where asked.
+    // glyph where asked. A computed column's text is the report's for each object, kept until the
+    // column's properties or the objects change; a cell with a text alone keeps it.
     CString GetText(const CRepColumn* column, COLORREF* color = nullptr, int* image = nullptr,
                     CString* glyphText = nullptr);
     CObjProperty GetValue(const CRepColumn* column);
@@ -60,7 +62,12 @@ private:
     };
 
     void ChangeObjects(const CDataObjs& objects, bool add);
+    // The column's texts are the report's: the cell holds objects, or the column the institution's.
+    bool IsComputedIn(const CRepColumn* column) const;
+    void FillCache(const CRepColumn& column);
     CString FormatObjects(int propId, int secondPropId) const;
+    // An activity's students with those of the row's students column standing for its own.
+    CString CountParticipants(CObjActivity& activity) const;
 
     CRepRow* m_row;
     int m_columnId;
@@ -68,4 +75,5 @@ private:
     CDataObjs m_objects;
     std::unique_ptr<CRepCellValues> m_values;
     CacheKey m_cacheKey;
+    CRepCellValue m_cache;  // of a computed column, for m_cacheKey
 };

@@ -22,6 +22,7 @@ public:
         kColumnEquipment = 8,
         kColumnLength = 9,
         kColumnText = 13,
+        kColumnChange = 20,
         kColumnNote = 21,
         kColumnPeriod = 25,
         kColumnActivity = 26,

@@ -3,7 +3,9 @@
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/DataObjStr.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/theme/ThemeColors.h"
 #include "model/Obj.h"
@@ -12,7 +14,9 @@
 #include "model/Objs.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ObjInstitution.h"
+#include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
+#include "quantities/ObjectQuantities.h"
 #include "platform/mfc/values/Array.h"
 #include "reports/RepBuildProgress.h"
 #include "reports/RepColumnFormats.h"
@@ -27,6 +31,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -42,6 +47,21 @@ constexpr UINT kTotalWritten = 32;
 constexpr int kScreenMargin = 16;
 constexpr int kScreenReserve = 80;
 constexpr UINT kPhraseTitleFontPercent = 264;
+// The counting mode of the objects' statistics that sums them day by day.
+constexpr int kCountPerDay = 1;
+
+// The properties whose computed cells show the objects' quantity texts.
+bool ShowsQuantity(int propId)
+{
+    constexpr std::array kSingle = {kPropSubjectStudents,   kPropStudentSubjects,     kPropOccurrences,
+                                    kPropWeekdays,          kPropStartTime,           kPropEndTime,
+                                    kPropFromDate,          kPropToDate,              kPropTotalPlannedQty,
+                                    kPropScheduled,         kPropUnscheduled,         kPropUnassignedQty,
+                                    kPropActivityScheduled, kPropActivityUnscheduled, kPropStudentEnrolled,
+                                    kPropActivityStudentsTotal};
+    return (propId >= kPropActivityTeachers && propId <= kPropObservers)
+        || (propId >= kPropDays && propId <= kPropTerms) || std::ranges::find(kSingle, propId) != kSingle.end();
+}
 
 }  // namespace
 
@@ -54,6 +74,11 @@ void CRepRowDeleter::operator()(CRepRow* row) const
 CRepReport::CRepReport(int reportType, int category, CRepUserData* userData)
     : m_reportType(reportType), m_category(category), m_userData(userData), m_doc(GetCurrentDoc())
 {
+    CObjInstitution* school = GetCurrentSchool();
+    if (CObjs* activities = school != nullptr ? school->GetObjs(kKindActivity) : nullptr) {
+        m_assistantsEnabled = activities->m_infos.IsEnabled(kPropAssistants);
+        m_observersEnabled = activities->m_infos.IsEnabled(kPropObservers);
+    }
 }
 
 CRepReport::~CRepReport()
@@ -65,6 +90,7 @@ bool CRepReport::BuildFor(bool changesMode, int objKind, const CDataObjs& select
                           const CDataObjs* activities)
 {
     m_built = true;
+    changesMode = changesMode || WorksOnChangesDays();
     Init(changesMode, objKind);
     m_selection = selection;
     m_filter = filter;
@@ -610,6 +636,25 @@ void CRepReport::PrepareFilter()
     }
 }
 
+void CRepReport::GetObjectKindsWithTimes(std::map<int, int>& kinds) const
+{
+    CRepReport::GetObjectKinds(kinds);
+    kinds[kKindPeriod] = 1;
+    kinds[kKindDay] = 1;
+}
+
+bool CRepReport::IsSchoolInCurrentMode()
+{
+    CObjInstitution* school = GetCurrentSchool();
+    return school != nullptr && school->IsCurrentMode();
+}
+
+void CRepReport::AddObjectKindColumn()
+{
+    if (const int kindColumn = GetColumnIdOfKind(m_objKind, false); m_objKind != kKindActivity && kindColumn >= 0)
+        AddColumn(kindColumn, 3, 0, 1, -1, 10, false, false);
+}
+
 CObjs* CRepReport::GetSchoolObjs() const
 {
     CObjInstitution* school = GetCurrentSchool();
@@ -680,6 +725,45 @@ COLORREF CRepReport::GetStatusColor(int code) const
     default:
         return 0;
     }
+}
+
+CObj* CRepReport::GetSchoolObject() const
+{
+    CObjSchool* school = m_doc != nullptr ? m_doc->GetSchool() : nullptr;
+    return school != nullptr ? &school->GetInstitutionObject() : nullptr;
+}
+
+CString CRepReport::FormatActivityValue(CObj* activity, wchar_t format, int propId, int fallbackPropId,
+                                        CRepCellValue& out) const
+{
+    out.textColor = 0;
+    out.imageIndex = -1;
+    out.glyph.Empty();
+    if (propId == kPropActivityTeachers && (m_assistantsEnabled || m_observersEnabled))
+        propId = kPropMainTeachers;
+    CObjTextFormat textFormat;
+    textFormat.SetPropIds(propId, fallbackPropId);
+    if (format == kInstitutionText) {
+        CObj* school = GetSchoolObject();
+        return school != nullptr ? CDataObjs(school->m_selfRef).Format(textFormat) : CString();
+    }
+    if (format == kSelectionText)
+        return m_selection.Format(textFormat);
+    if (format == kYearText)
+        return L"2024";
+    if (activity == nullptr || !ShowsQuantity(propId))
+        return CString();
+    // The scheduled quantity over the days the filter lists counts by day.
+    const int countingMode = propId == kPropScheduled && !m_filter.m_days.IsEmpty() ? kCountPerDay : -1;
+    int percent = kQuantityNoPercent;
+    CDataObjStr text;
+    FormatObjectQuantities(text, activity, propId, true, &m_filter, &m_filter.m_days, countingMode, fallbackPropId, 1,
+                           &percent, &out.value);
+    if (propId == kPropActivityScheduled && percent == 100) {
+        out.textColor = GetStatusColor(2);
+        out.glyph = L"Wingdings:\xF0FC";
+    }
+    return text.m_strText;
 }
 
 CString CRepReport::GetTitle() const

@@ -58,6 +58,8 @@ public:
     // after the base. False without the document's report options.
     virtual bool Build();
     virtual void DefineColumns() {}
+    // A kind that lists the changes days whatever mode it is built in.
+    virtual bool WorksOnChangesDays() const { return false; }
     // The object kinds the report is made for: 1 offered, 2 preferred. The base's list is the first.
     virtual void GetObjectKinds(std::map<int, int>& kinds) const;
 
@@ -167,6 +169,21 @@ public:
     // print.
     COLORREF GetStatusColor(int code) const;
 
+    // Format characters of FormatActivityValue: the institution's text of the property, the selection's,
+    // and the year.
+    static constexpr wchar_t kInstitutionText = L'(';
+    static constexpr wchar_t kSelectionText = L'\'';
+    static constexpr wchar_t kYearText = L')';
+    // A computed cell's text for the object (may be null) by the format character, else by the property:
+    // the object's quantity text counted over the report's filter and its days, its placement with a
+    // green check mark when it is complete; empty for other properties. The teachers are the main ones
+    // while the activities have assistants or observers. out's colour, image and glyph start empty;
+    // its value takes the quantity's.
+    CString FormatActivityValue(CObj* activity, wchar_t format, int propId, int fallbackPropId,
+                                CRepCellValue& out) const;
+    // The institution of the report's document as an object; null without one.
+    CObj* GetSchoolObject() const;
+
     // Of the print flag; null for a document without options.
     COptReportsOptions* GetReportsOptions() const;
 
@@ -199,6 +216,12 @@ protected:
     void ForEachSelectedObject(const std::function<void(CObj&)>& visit) const;
     // The day with the filter's start and end, the document's day start or end for an unset one.
     CSchedTime GetDayRange(const CDataObj& day, const CSchedFilter& filter) const;
+    // The base's kinds with periods and days, for the kinds that list times.
+    void GetObjectKindsWithTimes(std::map<int, int>& kinds) const;
+    // The institution works in its current mode, whose reports show periods rather than clock times.
+    static bool IsSchoolInCurrentMode();
+    // The column of the report's kind, sorted first; none for activities.
+    void AddObjectKindColumn();
     // The list holding the reference; empty for the empty reference.
     static CDataObjs ListOf(const CDataObj& obj) { return obj.IsSet() ? CDataObjs(obj) : CDataObjs(); }
 
@@ -215,6 +238,9 @@ private:
 
     int m_reportType;
     int m_category;
+    // Whether the activities' schema has assistants and observers.
+    bool m_assistantsEnabled = false;
+    bool m_observersEnabled = false;
     CRepUserData* m_userData;
     CVantorDoc* m_doc;
     bool m_built = false;

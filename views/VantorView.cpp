@@ -5,6 +5,7 @@
 #include "controls/CtrlToolBar.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/cells/GridCells.h"
 #include "platform/mfc/CmdUI.h"
@@ -31,6 +32,11 @@ constexpr int kDaysNotification = 1682;
 constexpr UINT kDaysDrop = 20999;
 constexpr UINT kSaveCommand = 3908;
 constexpr UINT kSaveAgainCommand = 27969;
+// Undo and Redo: the menu items' and the main frame's keys.
+constexpr UINT kUndoCommand = 3922;
+constexpr UINT kUndoKey = 29519;
+constexpr UINT kRedoCommand = 3923;
+constexpr UINT kRedoKey = 29518;
 // The status panes that speak of the shown document.
 constexpr UINT kDocumentStatusPanes[] = {20144, 20145, kStatusRepaintOnly};
 
@@ -56,6 +62,15 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorView::OnLanguageChanged)
+    ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorView::OnThreadCall)
+    ON_COMMAND(kUndoCommand, &CVantorView::OnUndo)
+    ON_COMMAND(kUndoKey, &CVantorView::OnUndo)
+    ON_COMMAND(kRedoCommand, &CVantorView::OnRedo)
+    ON_COMMAND(kRedoKey, &CVantorView::OnRedo)
+    ON_UPDATE_COMMAND_UI(kUndoCommand, &CVantorView::OnUpdateUndo)
+    ON_UPDATE_COMMAND_UI(kUndoKey, &CVantorView::OnUpdateUndo)
+    ON_UPDATE_COMMAND_UI(kRedoCommand, &CVantorView::OnUpdateRedo)
+    ON_UPDATE_COMMAND_UI(kRedoKey, &CVantorView::OnUpdateRedo)
     ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
     ON_COMMAND(kSaveCommand, &CVantorView::OnSaveHook)
     ON_COMMAND(kSaveAgainCommand, &CVantorView::OnSaveHook)

@@ -32,6 +32,10 @@
 
 class CGridCells;
 class CDataMapPtrToString;
+class CObj;
+class CSchedUndoDepth;
+class CSchedule;
+class CSchedSlot;
 class CGridInnerTextCell;
 class CGridTextCell;
 class COptCellSettings;
@@ -335,6 +339,49 @@ public:
     CDataColor GetCellColor(const CSchedCell& cell) override;
     void SetGridLook(const CSchedBrowseOwner* grid, const CVantorGridLook& look);
 
+    // The document's notices (VantorViewNotices.cpp): WM_APP_THREAD_CALL with the operation in wParam
+    // and its record in lParam, run on the view's thread while the sender waits; a record that owns
+    // its slots is deleted, with the reference it carries. Always 0.
+    LRESULT OnThreadCall(WPARAM operation, LPARAM record);
+    // Every thread's view of the document refreshes all its grids.
+    static void RefreshAllViewsOfDocument(CVantorDoc& document);
+    void RefreshConstraintsPane(bool all);
+    void RefreshGridsNow();
+    void RefreshActivityRowTexts(CObj* activity);
+    void OnObjectPropertyChanged(CObj* object, int propId);
+    void RefreshObjectRow(CObj* object);
+    void RefreshPropertiesPane();
+    void OnOptionsChanged();
+    void OnDepartmentChanged();
+    // Null for every phrase.
+    void OnVocabularyChanged(const std::vector<UINT>* phrases);
+    // The caption strips' kind buttons, days and periods in the vocabulary's words, icons and kind
+    // order, switched-off kinds hidden (VantorViewCaptions.cpp).
+    void UpdateCaptionVocabulary();
+
+    // The answers to the journal's steps (VantorViewSteps.cpp); none waits for the document's lock,
+    // which the sender holds.
+    void OnStepBegin();
+    void OnStepEnd();
+    void OnEditBegin();
+    void ShowAppliedTip(const CSchedUndoDepth& step);
+    void OnStepApplied(const CSchedUndoDepth& step);
+    // The cells of the schedule's object in the slot's time.
+    void RefreshSlotCells(const CSchedUndoDepth& step, CSchedule& schedule, const CSchedSlot& slot);
+    // The tree rows of the objects whose student counts changed, and the rows of the list's activities
+    // of those groups.
+    void RefreshStudentCounts(const CDataObjs& objects, bool groupRows, CVantorActivitiesList* list);
+    // Every tab's grid after a step: fully or its cells, selecting again in the step's own grid.
+    void RefreshStepGrids(const CSchedUndoDepth& step, bool structural, bool dayRelated, bool setRelated,
+                          const CDataObjs& newDays);
+    // Days added by a step join the days of their weeks that the browse shows, else replace them.
+    void TakeNewDays(CSchedBrowse& browse, const CDataObjs& newDays);
+    // Undo and Redo: the journal's last step; the menu item names it.
+    void OnUndo();
+    void OnRedo();
+    void OnUpdateUndo(CCmdUI* item);
+    void OnUpdateRedo(CCmdUI* item);
+
     // Lessons are being dragged.
     bool m_bDragging = false;
     // What printed grids take from the print options.
@@ -362,6 +409,26 @@ public:
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+
+    // The refresh jobs' entries that the notices call, empty until the jobs are built: the grid's
+    // refresh with its steps, on a working thread when asked, selecting the cells and receiving the
+    // ranges; every grid; the positions that show a changed object in its time (null: all of it).
+    virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool /*threaded*/, const CSchedCellPtr* /*cells*/,
+                           CGridCellRanges* /*ranges*/)
+    {
+        UpdateGrid(browse, steps);
+        return 0;
+    }
+    virtual void RefreshAllGrids() {}
+    virtual void RefreshChangedObject(const CDataObj& /*object*/, const CSchedTime* /*time*/) {}
+    virtual bool IsGridMarkedForRebuild(const CGridCells& /*grid*/) const { return false; }
+    virtual void FinishGridJob(CSchedBrowse& /*browse*/, int /*steps*/) {}
+    virtual void SetGridBrowse(CSchedBrowse& /*browse*/) {}
+    virtual void ClearBrowseCaches() {}
+    // False in the changes mode, else true once the refresh jobs ended.
+    virtual bool WaitForPendingJobs() { return true; }
+    // The activities list's handlers, empty until they are built.
+    virtual void OnActivityPropertyChanged(CObj* /*object*/, int /*propId*/) {}
 
     // The view's own operations, each empty until its part of the view is built.
     virtual void UpdateGrid(CSchedBrowse&, int /*steps*/) {}

@@ -6,9 +6,40 @@
 #include "document/VantorAppThread.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <vector>
+
+class CObj;
 class CSchedBrowse;
+class CVantorConstInstance;
 class CSchedPropBrowse;
 class CWnd;
+
+// The side pane's activities list as the document's notices reach it: columns by their ids, rows by
+// their objects.
+class CVantorActivitiesList {
+public:
+    virtual ~CVantorActivitiesList() = default;
+    // While frozen, rows change without being redrawn; the thaw refreshes what changed.
+    virtual void SetFrozen(bool frozen) = 0;
+    // Its rows brought up to date with what changed, redrawn.
+    virtual void Refresh() = 0;
+    virtual void SetRedraw(bool redraw) = 0;
+    virtual bool HasRow(const CObj& object) const = 0;
+    // Shown: visible and with a width.
+    virtual bool ShowsColumn(int column) const = 0;
+    // The column that shows the property of the objects in the kind's column; -1 for none.
+    virtual int FindPropertyColumn(int kindColumn, int propId) const = 0;
+    // The kind's objects are rows of the list themselves, and all of them go out of date.
+    virtual bool HasKindRows(int kind) const = 0;
+    virtual void MarkKindRows(int kind) = 0;
+    // The row is written again at the list's next refresh.
+    virtual void MarkRow(const CObj& object) = 0;
+    virtual void RefreshRow(const CObj& object) = 0;
+    virtual void RefreshCell(const CObj& object, int column) = 0;
+    // The cells that show the object's property.
+    virtual void RefreshProperty(const CObj& object, int propId) = 0;
+    virtual void Resort() = 0;
+};
 
 // The side pane of the activities and objects lists.
 class CVantorSidePaneBar : public CVantorThreadPane {
@@ -22,6 +53,21 @@ public:
     virtual void UpdateListCaptions() = 0;
     // The activities list's type filter: bit 32 curricular, bit 64 extracurricular activities shown.
     virtual int GetActivitiesTypeFilter() const { return 127; }
+
+    // What the document's notices reach of the side pane; nothing while it was not made.
+    virtual CVantorActivitiesList* GetActivitiesList() { return nullptr; }
+    virtual CWnd* GetResourcesTree() { return nullptr; }
+    // In the automatic mode only, unless all.
+    virtual void RefreshConstraints(bool /*all*/) {}
+    // The constraints pane's row of the instance for a value kind and key.
+    virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*valueKind*/, int /*key*/) {}
+    // The groups' list shows the column of the property.
+    virtual bool ShowsGroupsColumn(int /*propId*/) const { return false; }
+    // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the
+    // constraints pane take the changed phrases (null: all) and the kinds switched off.
+    virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
+    // A change step's updates end.
+    virtual void FinishUpdate() {}
 };
 
 // The combinations bar, which the view so far only makes and owns.
@@ -42,6 +88,16 @@ public:
     // The mini schedule shows several objects merged.
     virtual bool IsMiniScheduleMerged() const { return false; }
     virtual bool IsMiniScheduleGrid(HWND window) const = 0;
+
+    // The properties pane shows its selection again: now, or at the end of the change it is marked in.
+    virtual void RefreshProperties(bool /*now*/) {}
+    // Its in-place edit saved and closed.
+    virtual void EndPropertiesEdit() {}
+    // The properties pane and the two mini panes refresh.
+    virtual void RefreshPanes() {}
+    // The caption repainted; the mode strip's and the pages' titles in the vocabulary's words.
+    virtual void RepaintCaption() {}
+    virtual void RetitlePages() {}
 };
 
 // The bottom schedule pane, a child window of the view along its bottom.

@@ -1,8 +1,14 @@
 #include "views/VantorView.h"
 
+#include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "model/institution/ObjSchool.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <array>
 
 #include <span>
 #include <vector>
@@ -33,6 +39,9 @@ constexpr CSize kActivitiesPageExtra{200, 100};
 constexpr CSize kDaysPage{167, 300};
 constexpr CSize kResourcesPage{1000, 300};
 constexpr CSize kReportPage{200, 300};
+constexpr UINT kTimetableDaysDrop = 20999;
+constexpr UINT kReportDaysDrop = 21851;
+constexpr UINT kReportPeriodsDrop = 20436;
 
 const CaptionElement kSeparator{ElementKind::kSeparator, 0, 0, 0, 0, 0, {}};
 
@@ -129,7 +138,83 @@ void AddElements(CCtrlCaption& caption, std::span<const CaptionElement> elements
     caption.AddRadioText(CRect(), 0, radio);
 }
 
+// The kind buttons of a strip, the six resource kinds first: their kind's phrase, and the phrase of
+// the kind's place in the institution's kind order.
+struct KindButton {
+    UINT id;
+    UINT kind;
+    UINT order;
+};
+using KindButtons = std::array<KindButton, 7>;
+constexpr KindButtons kTimetableKindPlaces{{{29501, 2576, 235}, {20405, 2575, 231}, {20406, 3441, 234}, {20404, 2577, 230},
+                                       {20401, 2581, 232}, {20402, 3843, 233}, {33592, 3842, 0}}};
+constexpr KindButtons kReportKindPlaces{{{20428, 2576, 235}, {20441, 2575, 231}, {20425, 3441, 234}, {20424, 2577, 230},
+                                    {20426, 2581, 232}, {20427, 3843, 233}, {21856, 3842, 0}}};
+constexpr UINT kActivityKindTip = 5637;
+constexpr UINT kDaysPhrase = 3765;
+constexpr UINT kDaysTip = 5635;
+constexpr UINT kDayPhrase = 3615;
+constexpr UINT kPeriodsPhrase = 2503;
+// Hidden in the changes mode.
+constexpr std::array<UINT, 2> kChangesHiddenButtons{33593, 33601};
+constexpr int kLastKindPlace = 5;
+
+// Icons and, with tips, the tips; the resource kinds' buttons stand in the kinds' order, and those of
+// switched-off kinds are hidden.
+void UpdateKindButtons(CCtrlCaption& caption, const KindButtons& buttons, bool tips, const CObjSchool* school)
+{
+    for (const KindButton& button : buttons) {
+        caption.SetButtonImage(button.id, GetPhraseImage(button.kind, UiIconSizeClass));
+        if (tips) {
+            const UINT tip = button.order != 0 ? kKindButtonsTip : kActivityKindTip;
+            caption.UpdateElementText(button.id, CString(), 0,
+                                      CDataStringID(static_cast<int>(button.kind), L"\r", static_cast<int>(tip)));
+        }
+    }
+    std::array<UINT, 6> ids{};
+    std::ranges::transform(buttons.begin(), buttons.begin() + 6, ids.begin(), &KindButton::id);
+    std::array<CRect, 6> places;
+    caption.GetSortedElementRects(ids, places);
+    // Ranked by their entries, so that two equal entries (an order being rewritten) still give every
+    // button a place of its own.
+    std::array<std::size_t, 6> ranked{0, 1, 2, 3, 4, 5};
+    std::ranges::stable_sort(ranked, {}, [&buttons](std::size_t index) {
+        return std::clamp(GetPhraseInt(buttons[index].order), 0, kLastKindPlace);
+    });
+    for (std::size_t place = 0; place < ranked.size(); ++place) {
+        const CRect& rect = places[place];
+        caption.SetElementRect(ids[ranked[place]], rect.left, rect.top, rect.right, rect.bottom);
+    }
+    for (const KindButton& button : buttons) {
+        const int kind = GetKindFromPhrase(button.kind);
+        caption.HideElement(button.id, school != nullptr && kind >= 0 && !school->IsKindUsed(kind), false);
+    }
+}
+
 }  // namespace
+
+void CVantorView::UpdateCaptionVocabulary()
+{
+    const CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr;
+    if (m_caption.m_hWnd != nullptr) {
+        UpdateKindButtons(m_caption, kTimetableKindPlaces, true, school);
+        m_caption.UpdateElementText(kTimetableDaysDrop, CString(), 0,
+                                    CDataStringID(static_cast<int>(kDaysPhrase), L"\r", static_cast<int>(kDaysTip)));
+        m_caption.SetButtonImage(kTimetableDaysDrop, GetPhraseImage(kDayPhrase, UiIconSizeClass));
+        for (const UINT id : kChangesHiddenButtons)
+            m_caption.HideElement(id, GetScheduleMode() == kModeChanges, false);
+        m_caption.RecalcLayout();
+        m_caption.Invalidate();
+    }
+    if (m_reportCaption.m_hWnd != nullptr) {
+        UpdateKindButtons(m_reportCaption, kReportKindPlaces, false, school);
+        m_reportCaption.SetElementText(kReportDaysDrop, kDaysPhrase, CDataStringID());
+        m_reportCaption.SetButtonImage(kReportDaysDrop, GetPhraseImage(kDayPhrase, UiIconSizeClass));
+        m_reportCaption.SetElementText(kReportPeriodsDrop, kPeriodsPhrase, CDataStringID());
+        m_reportCaption.RecalcLayout();
+        m_reportCaption.Invalidate();
+    }
+}
 
 void CVantorView::CreateCaptions()
 {

@@ -149,6 +149,11 @@ CString CutAtLastDot(const CString& text)
     return dot < 0 ? text : text.Left(dot);
 }
 
+CString RemovePathPrefix(const CString& path, const CString& prefix)
+{
+    return path.Left(prefix.GetLength()).CompareNoCase(prefix) == 0 ? path.Mid(prefix.GetLength()) : path;
+}
+
 CString RemoveSuffixNoCase(const CString& text, const CString& suffix)
 {
     const int kept = text.GetLength() - suffix.GetLength();

@@ -29,6 +29,9 @@ CString ChangePathFileName(const CString& path, const CString& name);
 // The path's folder and the sub-folder below it, without its leading backslash and with a trailing one.
 CString GetPathSubFolder(const CString& path, const CString& subFolder);
 
+// The path without the prefix in front when it begins with it in any case, else the whole path.
+CString RemovePathPrefix(const CString& path, const CString& prefix);
+
 // The text before its last dot, wherever that dot is.
 CString CutAtLastDot(const CString& text);
 // The text without the suffix when it ends with it in any case.

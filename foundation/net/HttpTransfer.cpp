@@ -255,10 +255,11 @@ CStringA HttpReadResponse(const CInternetRequest& request)
 }
 
 std::unique_ptr<CFtpConnection> FtpConnect(const CStringA& host, const CStringA& user, const CStringA& password,
-                                           DWORD timeout, CStringA* error, bool passive, bool plainPermitted)
+                                           DWORD timeout, CStringA* error, bool passive, bool plainPermitted,
+                                           unsigned short port)
 {
-    auto connection =
-        std::make_unique<CFtpConnection>(host, user, password, timeout, TrustedCertificates(), passive, plainPermitted);
+    auto connection = std::make_unique<CFtpConnection>(host, user, password, timeout, TrustedCertificates(), passive,
+                                                       plainPermitted, port);
     CStringA failure;
     if (connection->Connect(failure))
         return connection;

@@ -44,14 +44,14 @@ bool HttpRequest(const CStringA& host, const CStringA& objectPath, CArray<BYTE, 
                  bool head);
 // The whole body of a request that was performed without a sink, zero bytes included.
 CStringA HttpReadResponse(const CInternetRequest& request);
-// A logged-in connection to port 21 of host for several uploads, asking for TLS as FtpUploadFile does;
-// null with the error text when the server cannot be reached, offers no TLS that is required, or
+// A logged-in connection to the port of host for several uploads, asking for TLS as FtpUploadFile
+// does; null with the error text when the server cannot be reached, offers no TLS that is required, or
 // refuses the log-in.
 std::unique_ptr<CFtpConnection> FtpConnect(const CStringA& host, const CStringA& user, const CStringA& password,
                                            DWORD timeout, CStringA* error, bool passive = true,
-                                           bool plainPermitted = false);
-// Stores the file in binary under the remote path, sent as UTF-8, over the connection when one is given,
-// which stays open and whose own server, log-in and modes are used. Without one the call connects by
+                                           bool plainPermitted = false, unsigned short port = 21);
+// Stores the file in binary under the remote path, sent as UTF-8, its missing folders made, over the
+// connection when one is given, which stays open and whose own server, log-in and modes are used. Without one the call connects by
 // itself with explicit TLS on the control and data connections; a server without TLS fails the call
 // before the user name is sent, unless plainPermitted. Passive unless asked otherwise: libcurl 7.88
 // leaves an active data connection without its TLS, which a server that requires it refuses. A refused

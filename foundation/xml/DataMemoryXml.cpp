@@ -35,3 +35,16 @@ CDataXml::xml_node CDataMemoryXml::GetRootElement() const
         return m_root;
     return m_parser->document_node().child_at(0);
 }
+
+CDataXml::xml_node CDataMemoryXml::GetDocument() const
+{
+    return m_parser ? m_parser->document_node() : CDataXml::xml_node();
+}
+
+CDataXml::xml_node CDataMemoryXml::GetOrCreateDocument()
+{
+    if (!m_parser)
+        CreateEmpty();
+    const CDataXml::xml_node document = m_parser->document_node();
+    return document.empty() ? m_parser->create_document() : document;
+}

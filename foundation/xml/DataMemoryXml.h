@@ -23,6 +23,10 @@ public:
     CDataXml::xml_node CreateRoot(LPCTSTR name);
     // The root stored in this handle, else the document's first child; empty without a document.
     CDataXml::xml_node GetRootElement() const;
+    // The document node; empty without a document.
+    CDataXml::xml_node GetDocument() const;
+    // The document node, an empty document made first when there is none.
+    CDataXml::xml_node GetOrCreateDocument();
 
 private:
     std::shared_ptr<CDataXml::xml_parser> m_parser;  // owns the tree and the text it was parsed from

@@ -28,3 +28,29 @@ inline constexpr int kOpStepTip = 37;                // the step, through a poin
 // Posted, in an owning record without slots.
 inline constexpr int kOpFileChangedOnDisk = 43;      // the view offers to read the file again
 inline constexpr int kOpFilePresenceChanged = 44;    // the file vanished or came back
+
+// The view's own operations, sent by its refresh jobs, panes, feasible-cells and notification threads.
+inline constexpr int kOpFinishGridJob = 0;          // the browse, the job's steps
+inline constexpr int kOpBuildGrid = 1;              // the browse
+inline constexpr int kOpRedrawAllCells = 2;         // the browse
+inline constexpr int kOpUpdateChangeMarks = 3;      // the browse
+inline constexpr int kOpSetGridBrowse = 4;          // the browse
+inline constexpr int kOpTakePendingCells = 5;       // the browse, the job's positions
+inline constexpr int kOpCollectChangedCells = 6;    // the browse, the job's positions
+inline constexpr int kOpRefreshChangedObject = 9;   // the object, its time or null
+inline constexpr int kOpRefreshSidePane = 11;       // no slots
+inline constexpr int kOpAppendActivityRow = 15;     // the activity
+inline constexpr int kOpRefreshActivityRowTexts = 16;  // the activity
+inline constexpr int kOpObjectPropertyChanged = 17;    // the object, the property id
+inline constexpr int kOpRefreshObjectRow = 18;      // the object
+inline constexpr int kOpRefreshObjectRowAlso = 19;  // the object: answered as 18
+inline constexpr int kOpRefreshPropertiesPane = 20; // no slots
+inline constexpr int kOpRebuildReport = 25;         // no slots
+inline constexpr int kOpShowSolverMessage = 35;     // the text
+inline constexpr int kOpFeasibleCellsBegin = 38;    // the browse
+inline constexpr int kOpFeasibleCellsResult = 39;   // three slots of one result table
+inline constexpr int kOpFeasibleCellsEnd = 40;      // the browse
+inline constexpr int kOpStepProgress = 41;          // no slots
+inline constexpr int kOpNotificationsReady = 42;    // no slots
+// The highest code a view answers.
+inline constexpr int kOpLastViewOperation = 44;

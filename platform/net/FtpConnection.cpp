@@ -1,8 +1,11 @@
 #include "platform/net/FtpConnection.h"
 
+#include <string>
+
 CFtpConnection::CFtpConnection(const CStringA& host, const CStringA& user, const CStringA& password, DWORD timeout,
-                               const CStringA& trustedCertificates, bool passive, bool plainPermitted)
-    : m_root("ftp://" + host + ":21/"), m_request(m_root)
+                               const CStringA& trustedCertificates, bool passive, bool plainPermitted,
+                               unsigned short port)
+    : m_root("ftp://" + host + ":" + CStringA(std::to_string(port).c_str()) + "/"), m_request(m_root)
 {
     m_request.SetTimeout(timeout);
     m_request.SetTrustedCertificates(trustedCertificates);
@@ -27,7 +30,7 @@ bool CFtpConnection::Store(const CStringA& remotePath, CInternetRequest::Source 
         return true;
     const CStringA response = m_request.GetLastResponse();
     // A refusal is the server's own reply; anything else is the transfer's failure.
-    if (response.Left(1) == "4" || response.Left(1) == "5")
+    if (!m_request.FoundNoProtection() && (response.Left(1) == "4" || response.Left(1) == "5"))
         error = response;
     return false;
 }

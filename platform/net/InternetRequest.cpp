@@ -145,6 +145,8 @@ void CInternetRequest::SetFtpMode(bool passive, bool plainPermitted)
 {
     curl_easy_setopt(m_curl, CURLOPT_FTPPORT, passive ? nullptr : "-");
     curl_easy_setopt(m_curl, CURLOPT_USE_SSL, static_cast<long>(plainPermitted ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    // A store into a folder that is not there yet makes it; one made meanwhile by another is taken.
+    curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
 }
 
 bool CInternetRequest::Perform(CStringA& error)
@@ -173,7 +175,11 @@ bool CInternetRequest::Perform(CStringA& error)
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, nullptr);
     if (code == CURLE_OK)
         return true;
-    error = *message ? message : curl_easy_strerror(code);
+    m_noProtection = code == CURLE_USE_SSL_FAILED;
+    if (m_noProtection)
+        error = "The FTP server offers no protected connection; nothing was sent.";
+    else
+        error = *message ? message : curl_easy_strerror(code);
     return false;
 }
 

@@ -44,11 +44,14 @@ public:
     // Without a sink the response body is kept, for GetBody.
     void SetSink(Sink sink);
     void SetLogin(const CStringA& user, const CStringA& password);
+    // FTP stores also make the missing folders of their path.
     void SetFtpMode(bool passive, bool plainPermitted);
 
     // False with the error text on a failure of the transfer, or when the source or sink stopped it.
     bool Perform(CStringA& error);
     bool WasStopped() const { return m_stopped; }
+    // The FTP server offered no TLS that was required: nothing was sent.
+    bool FoundNoProtection() const { return m_noProtection; }
     long GetStatus() const;
     // -1 when the response named no length.
     long long GetContentLength() const;
@@ -75,6 +78,7 @@ private:
     Source m_source;
     Sink m_sink;
     bool m_stopped = false;
+    bool m_noProtection = false;
     CStringA m_rawHeaders;
     CStringA m_body;
     CStringA m_lastResponse;

@@ -52,9 +52,7 @@ int StatusOf(UINT flags)
 
 void CRepReportAvailability::GetObjectKinds(std::map<int, int>& kinds) const
 {
-    CRepReport::GetObjectKinds(kinds);
-    kinds[kKindDay] = 1;
-    kinds[kKindPeriod] = 1;
+    GetObjectKindsWithTimes(kinds);
 }
 
 CString CRepReportAvailability::GetTitle() const
@@ -67,8 +65,7 @@ CString CRepReportAvailability::GetTitle() const
 
 void CRepReportAvailability::DefineColumns()
 {
-    CObjInstitution* school = GetCurrentSchool();
-    const bool current = school != nullptr && school->IsCurrentMode();
+    const bool current = IsSchoolInCurrentMode();
     AddColumn(CRepColumn::kColumnDay, 3, 0, 1, -1, 15, false, false);
     AddColumn(CRepColumn::kColumnFrom, 3, 0, 2, -1, 10, false, false);
     AddColumn(CRepColumn::kColumnTo, 3, 0, 0, -1, 10, false, false);

@@ -56,18 +56,13 @@ void CRepReportConflicts::SetConflictsUpdater(ConflictsUpdater updater)
 
 void CRepReportConflicts::GetObjectKinds(std::map<int, int>& kinds) const
 {
-    CRepReport::GetObjectKinds(kinds);
-    kinds[kKindPeriod] = 1;
-    kinds[kKindDay] = 1;
+    GetObjectKindsWithTimes(kinds);
 }
 
 void CRepReportConflicts::DefineColumns()
 {
-    CObjInstitution* school = GetCurrentSchool();
-    const bool current = school != nullptr && school->IsCurrentMode();
-    const int kindColumn = GetColumnIdOfKind(GetObjKind(), false);
-    if (GetObjKind() != kKindActivity && kindColumn >= 0)
-        AddColumn(kindColumn, 3, 0, 1, -1, 10, false, false);
+    const bool current = IsSchoolInCurrentMode();
+    AddObjectKindColumn();
     AddColumn(CRepColumn::kColumnConflict, 3, 0, 0, -1, 10, false, false);
     AddColumn(CRepColumn::kColumnDay, 3, 0, 2, -1, 10, false, false);
     AddColumn(CRepColumn::kColumnFrom, 3, 0, current ? 0 : 3, -1, 10, current, false);

@@ -3,6 +3,7 @@
 #include "reports/RepUserData.h"
 #include "reports/kinds/RepReportActivities.h"
 #include "reports/kinds/RepReportAvailability.h"
+#include "reports/kinds/RepReportChanges.h"
 #include "reports/kinds/RepReportConflicts.h"
 #include "reports/kinds/RepReportCoparticipation.h"
 #include "reports/kinds/RepReportObjects.h"
@@ -19,6 +20,8 @@ std::unique_ptr<CRepReport> CreateReport(CVantorDoc& document, int reportType)
         return std::make_unique<CRepReportConflicts>(userData);
     case CRepReportAvailability::kReportType:
         return std::make_unique<CRepReportAvailability>(userData);
+    case CRepReportChanges::kReportType:
+        return std::make_unique<CRepReportChanges>(userData);
     case CRepReportActivities::kReportType:
     case CRepReportActivities::kSecondReportType:
         return std::make_unique<CRepReportActivities>(reportType, userData);

@@ -95,8 +95,7 @@ void CRepReportUtilization::GetObjectKinds(std::map<int, int>& kinds) const
 
 void CRepReportUtilization::DefineColumns()
 {
-    CObjInstitution* school = GetCurrentSchool();
-    const bool current = school != nullptr && school->IsCurrentMode();
+    const bool current = IsSchoolInCurrentMode();
     const int kind = GetObjKind();
     if (const int kindColumn = GetColumnIdOfKind(kind, false); kindColumn >= 0)
         AddColumn(kindColumn, 3, 0, 0, -1, 10, false, false);

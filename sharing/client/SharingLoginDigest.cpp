@@ -3,10 +3,19 @@
 #include "foundation/crypto/DataSha1.h"
 #include "foundation/files/InstallationSettings.h"
 
+#include <openssl/rand.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 // The key the sharing servers outside this program make their users' digests with.
 constexpr LPCTSTR kDefaultPasswordDigestKey = L"k7Rw2";
+// The salts the servers read: 1000 to 1999.
+constexpr std::uint32_t kLowestSalt = 1000;
+constexpr std::uint32_t kSaltCount = 1000;
 
 }  // namespace
 
@@ -55,4 +64,21 @@ CString SharingLoginDigest(const CString& password, const CString& salt)
     AppendUtf16(message, salt);
     const std::vector<BYTE>& key = SharingPasswordDigestKey();
     return HmacSha1Base64(key.data(), static_cast<UINT>(key.size()), message.data(), static_cast<UINT>(message.size()));
+}
+
+SharingPasswordDigest MakePasswordDigest(const CString& password)
+{
+    // Draws above the last whole run of kSaltCount values are drawn again, so that every salt is as likely.
+    constexpr std::uint32_t kUnbiasedLimit = std::numeric_limits<std::uint32_t>::max() / kSaltCount * kSaltCount;
+    std::uint32_t draw = kUnbiasedLimit;
+    while (draw >= kUnbiasedLimit) {
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&draw), sizeof draw) != 1)
+            throw std::runtime_error("the system's random source failed");
+    }
+    SharingPasswordDigest made;
+    made.salt = static_cast<int>(kLowestSalt + draw % kSaltCount);
+    CString salt;
+    salt.Format(L"%d", made.salt);
+    made.digest = SharingLoginDigest(password, salt);
+    return made;
 }

@@ -511,11 +511,12 @@ void CVantorRemoteClientThread::ReleaseServerSettings()
 
 void CVantorRemoteClientThread::SendServerSettings(const CDataMemoryXml& settings)
 {
-    const CDataXml::xml_node root = settings.GetRootElement();
-    if (root.empty())
+    // The whole document as the server sent it: its first node may be a declaration or a comment.
+    const CDataXml::xml_node document = settings.GetDocument();
+    if (!document.has_children())
         return;
     CRemoteDataChunks message(kMessagePutSettings, *this);
-    WriteXmlPayload(message.GetArchive(), root);
+    WriteXmlPayload(message.GetArchive(), document);
     Send(message);
 }
 

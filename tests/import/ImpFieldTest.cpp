@@ -1,10 +1,12 @@
 #include "import/ImpField.h"
 #include "import/ImpFields.h"
+#include "model/dates/DateSettings.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,12 +132,18 @@ TEST(ImpFieldPropertyTest, ParentsVariantsShareTheParentsSchemaRow)
         EXPECT_EQ(CImpFieldProperty(0, id).GetSchemaPropertyId(), schema) << id;
 }
 
-TEST(ImpFieldPropertyTest, TheDateOptionChoosesTheDefaultOrder)
+TEST(ImpFieldPropertyTest, TheProgramsDateOrderChoosesTheDefaultOrder)
 {
-    SetImportDateFormatOption(1);
-    EXPECT_EQ(CImpFieldProperty(0, 219).m_nDateFormat, kImpMonthDayYear);
-    SetImportDateFormatOption(0);
-    EXPECT_EQ(CImpFieldProperty(0, 219).m_nDateFormat, kImpDayMonthYear);
+    const CDateSettings saved = GetDateSettings();
+    for (const auto& [order, format] : {std::pair{kDateOrderMonthDayYear, kImpMonthDayYear},
+                                        {kDateOrderYearMonthDay, kImpMonthDayYear},
+                                        {kDateOrderDayMonthYear, kImpDayMonthYear}}) {
+        CDateSettings settings = saved;
+        settings.dateOrder = order;
+        SetDateSettings(settings);
+        EXPECT_EQ(CImpFieldProperty(0, 219).m_nDateFormat, format) << order;
+    }
+    SetDateSettings(saved);
 }
 
 TEST(ImpFieldsTest, SortsByRowThenColumnWithEachFieldsTargetsByProperty)

@@ -3,11 +3,17 @@
 #include "import/ImpFiles.h"
 #include "tests/import/ImpSchoolTest.h"
 #include "tests/import/RecordingPreviewHost.h"
+#include "document/VantorImportItem.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/HttpsTestServer.h"
+#include "tests/support/OutsideTool.h"
+#include "tests/support/SystemPython.h"
+#include "tests/support/TestData.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +100,13 @@ TEST_F(ImpFilesTest, LinksThatTheTransportCannotReachFetchNothing)
                                      L"Internet Problem\rThere was a problem while importing data from the server."}))
             << static_cast<const char*>(CStringA(link));
     }
+    // A web page is fetched as a link is, never opened in a browser, so nothing else reaches its address.
+    for (const wchar_t* page : {L"javascript:alert(1)", L"file:///etc/passwd", L"about:blank"}) {
+        m_host.m_reports.clear();
+        EXPECT_FALSE(m_files.Run(page, kImpSourceWebPage, m_anchor, false)) << static_cast<const char*>(CStringA(page));
+        EXPECT_EQ(m_files.GetCount(), 0);
+        EXPECT_EQ(m_host.m_reports.size(), 1u);
+    }
 }
 
 TEST_F(ImpFilesTest, VaultLoginNeedsUserPasswordAndFiles)
@@ -161,6 +174,69 @@ TEST_F(ImpFilesLinkThreadTest, LinkIsDownloadedAndPreviewedUnderItsName)
     EXPECT_EQ(m_files[0].m_strPath, link);
     EXPECT_EQ(m_files[0].GetRootItem()->GetFirstChild()->GetItem().GetText(), CString(L"status 200 (Column 1)"));
     EXPECT_TRUE(m_host.m_reports.empty());
+}
+
+// The fields of a page's texts in the preview's order: the name and the samples of each.
+std::vector<std::vector<std::string>> PageFields(const CImpFile& source)
+{
+    std::vector<std::vector<std::string>> fields;
+    for (const CDataTreeNode* field = source.GetRootItem()->GetFirstChild(); field != nullptr; field = field->GetNext()) {
+        std::vector<std::string> texts{WideToUtf8(static_cast<LPCTSTR>(field->GetItem().GetText()))};
+        for (const CDataTreeNode* sample = field->GetFirstChild(); sample != nullptr; sample = sample->GetNext())
+            texts.push_back(WideToUtf8(static_cast<LPCTSTR>(sample->GetItem().GetText())));
+        fields.push_back(texts);
+    }
+    return fields;
+}
+
+TEST_F(ImpFilesLinkThreadTest, APageGivesAFieldPerColumnOfThreeTextsOrMore)
+{
+    const std::filesystem::path fixture = TestDataPath("impweb-seeds/staff.html");
+    std::filesystem::copy_file(fixture, m_server->Folder() / "page-staff.html");
+    const CString link = L"https://files.school.example/page/staff.html";
+    ASSERT_TRUE(m_files.Run(link, kImpSourceWebPage, m_anchor, false));
+    ASSERT_EQ(m_files.GetCount(), 1);
+    EXPECT_EQ(m_files[0].m_strPath, link);
+    EXPECT_EQ(m_files[0].m_nType, kImpSourceWebPage);
+    // The server reads the page itself: the import sends it no data.
+    std::vector<CVantorImportItem> items;
+    CString error;
+    ASSERT_TRUE(m_files.BuildImportItems(false, items, error));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].type, kImpSourceWebPage);
+    EXPECT_FALSE(items[0].data);
+    const std::vector<std::vector<std::string>> fields = PageFields(m_files[0]);
+    // The bold headings at the cells' padding, the names, the rooms, the notes' first lines; the lone
+    // headers and the two texts of the second table's font make no field.
+    EXPECT_EQ(fields, (std::vector<std::vector<std::string>>{
+                          {"Science", "Science", "Languages", "Arts", "Total: 3."},
+                          {"Ann Lee", "Ann Lee", "Bob Ray", "Chen Wu", "Dana \xC3\x96z", "Total: 4."},
+                          {"Lab 1", "Lab 1", "Lab 2", "R 12", "R 14", "Total: 4."},
+                          {"Mornings", "Mornings", "Afternoons", "Tuesdays", "Total: 3."},
+                      }));
+    // What html5lib, a parser of the HTML standard, reads as the first table's plain cells.
+    if (!OutsideComponentFound(SystemPythonHas("html5lib"), "python3-html5lib"))
+        return;
+    const CommandOutput columns = RunCommand({SystemPython(), "-c",
+        "import sys, html5lib\n"
+        "document = html5lib.parse(open(sys.argv[1], 'rb'), namespaceHTMLElements=False)\n"
+        "rows = document.find('body').find('table').iter('tr')\n"
+        "columns = {}\n"
+        "for row in rows:\n"
+        "    for index, cell in enumerate(row.findall('td')):\n"
+        "        if len(cell) == 0 and (cell.text or '').strip():\n"
+        "            columns.setdefault(index, []).append(cell.text.strip())\n"
+        "for index in sorted(columns):\n"
+        "    print('|'.join(columns[index]))\n",
+        fixture.string()});
+    ASSERT_EQ(columns.exitCode, 0) << columns.output;
+    const auto joined = [](const std::vector<std::string>& field) {
+        std::string text;
+        for (std::size_t i = 1; i + 1 < field.size(); ++i)
+            text += (i > 1 ? "|" : "") + field[i];
+        return text;
+    };
+    EXPECT_EQ(columns.output, joined(fields[1]) + "\n" + joined(fields[2]) + "\n");
 }
 
 TEST_F(ImpFilesLinkThreadTest, LinkDefinitionDownloadsItsLink)

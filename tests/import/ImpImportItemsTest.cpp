@@ -164,17 +164,6 @@ TEST_F(ImpImportSettingsTest, ItemsCarryTypesPathsSettingsAndBytes)
     }
 }
 
-TEST_F(ImpImportSettingsTest, WebPageSendsNoData)
-{
-    ASSERT_TRUE(m_files.Run(Local("page.html", "<table/>"), kImpSourceWebPage, RECT{}, false));
-    std::vector<CVantorImportItem> items;
-    CString error;
-    ASSERT_TRUE(m_files.BuildImportItems(false, items, error));
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].type, kImpSourceWebPage);
-    EXPECT_FALSE(items[0].data);
-}
-
 TEST_F(ImpImportSettingsTest, UnreadableSourceFailsTheBuildWithItsError)
 {
     const CString secret = Local("id_rsa", "PRIVATE KEY");

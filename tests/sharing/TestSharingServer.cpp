@@ -6,6 +6,7 @@
 #include "platform/net/SocketHandle.h"
 #include "sharing/client/SharingLoginDigest.h"
 #include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/client/VantorRemoteServerSettings.h"
 #include "sharing/transport/RemoteDataChunks.h"
 #include "sharing/transport/RemotePayloads.h"
 
@@ -120,6 +121,25 @@ void TestSharingServer::AddUser(const CString& name, const CString& password, co
 {
     std::lock_guard lock(m_lock);
     m_users[name] = User{salt, ServerDigest(DigestInput(password, salt)), permission};
+}
+
+bool TestSharingServer::LoadUsers(const CString& settingsPath)
+{
+    CVantorRemoteServerSettings settings;
+    if (!settings.Load(settingsPath))
+        return false;
+    const CDataXml::xml_node users(settings.GetSettingsNode().find_child_record(L"users"));
+    const auto text = [](CDataXml::xml_node user, LPCTSTR name) {
+        const LPCTSTR value = user.find_attribute(name).value_or_null();
+        return value != nullptr ? CString(value) : CString();
+    };
+    std::lock_guard lock(m_lock);
+    for (unsigned i = 0; i < users.child_count(); ++i) {
+        const CDataXml::xml_node user = users.child_at(i);
+        m_users[text(user, L"name")] = User{text(user, L"salt"), text(user, L"hash"),
+            static_cast<DWORD>(user.find_attribute(L"permission").value_as_long())};
+    }
+    return true;
 }
 
 void TestSharingServer::SetResult(const CString& version, int resultFields, const CString& upgradeText)
@@ -410,7 +430,7 @@ void TestSharingServer::OnWholeRequest(Connection& connection, CRemoteDataChunks
         Answer(connection, CVantorRemoteConnection::kMessageSettingsReply, sequence, [&](CArchive& out) {
             CDataMemoryXml document;
             ASSERT_TRUE(document.CreateEmpty().parse_string(settings));
-            WriteXmlPayload(out, document.GetRootElement());
+            WriteXmlPayload(out, document.GetDocument());
         });
     }
 }

@@ -93,6 +93,9 @@ public:
 
     // Made by the test: the password's digest over the salt.
     void AddUser(const CString& name, const CString& password, const CString& salt, DWORD permission);
+    // The accounts of a settings file as the servers keep them: each one's salt, stored digest and
+    // permission. False when the file cannot be read.
+    bool LoadUsers(const CString& settingsPath);
 
     // The log-in result's fields; the first `resultFields` of permission, version, upgrade text,
     // upgrade package, manual download and server text are sent.

@@ -19,6 +19,7 @@
 #include "sharing/client/VantorRemoteClientThread.h"
 #include "sharing/transport/RemotePayloads.h"
 #include "sharing/client/VantorServerConnector.h"
+#include "tests/sharing/TestFrameWindow.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/sharing/TransportTestSupport.h"
 #include "tests/support/EnglishVocabulary.h"
@@ -38,6 +39,7 @@
 #include <thread>
 #include <utility>
 
+using test::FrameWindow;
 using test::ProgramLogLines;
 using test::ServerLogLines;
 using test::TestSharingServer;
@@ -48,46 +50,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr WORD kPermissionModify = 1;
-
-// The frame's stand-in: a window whose posted messages the test takes.
-class FrameWindow {
-public:
-    FrameWindow()
-    {
-        static const ATOM registered = [] {
-            WNDCLASS description;
-            description.lpfnWndProc = &DefWindowProc;
-            description.lpszClassName = L"VantorTestSharingFrame";
-            return RegisterClass(&description);
-        }();
-        EXPECT_NE(registered, 0);
-        m_window = CreateWindowEx(0, L"VantorTestSharingFrame", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~FrameWindow()
-    {
-        Take(WM_APP_SERVER_STATUS_TEXT);
-        DestroyWindow(m_window);
-    }
-    FrameWindow(const FrameWindow&) = delete;
-    FrameWindow& operator=(const FrameWindow&) = delete;
-
-    HWND Handle() const { return m_window; }
-    // The posted messages of the number that are waiting now; status texts are freed.
-    std::vector<MSG> Take(UINT number)
-    {
-        std::vector<MSG> taken;
-        MSG message;
-        while (PeekMessage(&message, m_window, number, number, PM_REMOVE)) {
-            if (number == WM_APP_SERVER_STATUS_TEXT)
-                delete reinterpret_cast<CString*>(message.wParam);
-            taken.push_back(message);
-        }
-        return taken;
-    }
-
-private:
-    HWND m_window = nullptr;
-};
 
 CVantorServerLogin LoginTo(const TestSharingServer& server, const CString& user, const CString& password)
 {

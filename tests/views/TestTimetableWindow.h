@@ -31,14 +31,15 @@ class TimetableWindowTest : public testing::Test {
 protected:
     static constexpr UINT kDocumentResource = 129;
 
-    TimetableWindowTest()
+    // The template's view of the given class, a timetable view.
+    explicit TimetableWindowTest(const CRuntimeClass* viewClass = RUNTIME_CLASS(CVantorView))
     {
         SetGridHostLookup(&m_gridHosts);
         // As the program's start makes them.
         InitUiMetrics();
         RegisterDropDownClass();
         m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+                                                   RUNTIME_CLASS(CVantorChildFrame), viewClass));
         m_frame = new CVantorMainFrame(m_owner.m_thread);
         EXPECT_TRUE(m_frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW));
         m_app.m_pMainWnd = m_frame;

@@ -18,7 +18,6 @@ namespace {
 constexpr UINT kPropertyPhrase = 3890;
 constexpr UINT kValuePhrase = 3891;
 constexpr int kColumnShare = 50;
-constexpr int kBothColumns = 2;
 constexpr UINT kEmptyPasswordNote = 6301;
 constexpr UINT kPasswordWarning = 6303;
 constexpr UINT kWarningImagePhrase = 2981;
@@ -37,9 +36,7 @@ CVantorDlgProperties::CVantorDlgProperties(const CString& text, const CString& c
     : CVantorDlgMessage(text, caption, style, CString())
     , m_nTreeHeight(treeHeight)
 {
-    CDataTree& rows = *m_tree.GetOwnDataTree();
-    for (const auto& [column, title] : {std::pair(kNameColumn, kPropertyPhrase), std::pair(kValueColumn, kValuePhrase)})
-        rows.AddColumn(column, CDataStringID(static_cast<int>(title)), 0, -1, kColumnShare, 0, CDataColor(THEME_WINDOW, 0));
+    AddPropertyColumns(*m_tree.GetOwnDataTree());
     m_tree.m_nTreeLines = 0;
     m_tree.m_nRowLines = 1;
     m_tree.m_nColumnLines = 1;
@@ -50,6 +47,18 @@ CVantorDlgProperties::~CVantorDlgProperties()
 {
     if (m_tree.m_hWnd != nullptr)
         m_tree.DestroyWindow();
+}
+
+void CVantorDlgProperties::AddPropertyColumns(CDataTree& rows)
+{
+    for (const auto& [column, title] : {std::pair(kNameColumn, kPropertyPhrase), std::pair(kValueColumn, kValuePhrase)})
+        rows.AddColumn(column, CDataStringID(static_cast<int>(title)), 0, -1, kColumnShare, 0, CDataColor(THEME_WINDOW, 0));
+}
+
+void CVantorDlgProperties::ShowOwnRows(CDataTree& rows)
+{
+    AddPropertyColumns(rows);
+    m_tree.SetDataTree(&rows, true, true, false);
 }
 
 HTREEITEM CVantorDlgProperties::AddValueRow(DWORD itemData, UINT namePhrase, const CString& value, int editKind)
@@ -111,7 +120,7 @@ BOOL CVantorDlgProperties::OnInitDialog()
     CVantorDlgMessage::OnInitDialog();
     StyleTree();
     m_tree.Create(kTreeStyle, CRect(0, 0, 0, 0), this, kTreeId);
-    m_tree.SetDataTree(m_tree.GetOwnDataTree(), true, true, true);
+    m_tree.SetDataTree(m_tree.GetDataTree(), true, true, true);
     if (m_tree.GetItemCount() <= 2) {
         m_tree.m_nRowLines = 0;
         m_tree.m_nColumnLines = 0;

@@ -15,6 +15,8 @@ public:
     static constexpr int kFitRows = -1;
     static constexpr int kNameColumn = 0;
     static constexpr int kValueColumn = 1;
+    // The span of a cell across both columns.
+    static constexpr int kBothColumns = 2;
     // How long a balloon at a bad value stays.
     static constexpr int kTipTime = 3000;
 
@@ -45,6 +47,10 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // The rows in a model of the derived dialog's own, so that its owner answers the tree (drop pages,
+    // edits), with the property columns; the rows added from then on go to it.
+    void ShowOwnRows(CDataTree& rows);
+
     // The rows and balloons of a password.
     static constexpr UINT kPasswordPhrase = 2814;
     static constexpr UINT kRetypePhrase = 5448;
@@ -71,6 +77,7 @@ protected:
     CCtrlTree m_tree;
 
 private:
+    static void AddPropertyColumns(CDataTree& rows);
     void StyleTree();
     // The lower of the text's and the icon's bottoms, and the margin.
     int TreeTop() const;

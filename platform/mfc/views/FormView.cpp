@@ -102,8 +102,8 @@ void CFormView::OnDraw(CDC*) {}
 
 void CFormView::OnSetFocus(CWnd*)
 {
-    if (m_hWndFocus != nullptr && ::IsWindow(m_hWndFocus) && ::IsChild(m_hWnd, m_hWndFocus))
-        ::SetFocus(m_hWndFocus);
+    if (const HWND saved = FocusableSelfOrAncestor(m_hWnd, m_hWndFocus))
+        ::SetFocus(saved);
     else
         Default();
 }

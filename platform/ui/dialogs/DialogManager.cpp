@@ -112,8 +112,8 @@ void RestoreFocus(HWND dialog, DialogRecord* record)
 {
     if (IsChild(dialog, GetFocus()))
         return;
-    if (record && IsWindow(record->savedFocus) && IsChild(dialog, record->savedFocus))
-        SetFocus(record->savedFocus);
+    if (const HWND saved = record ? FocusableSelfOrAncestor(dialog, record->savedFocus) : nullptr)
+        SetFocus(saved);
     else
         FocusFirstTabStop(dialog);
 }

@@ -152,6 +152,15 @@ void SendDialogCommand(HWND dialog, int id, int code)
         reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
+HWND FocusableSelfOrAncestor(HWND container, HWND window)
+{
+    for (; window && window != container && IsChild(container, window); window = GetParent(window)) {
+        if (CanTakeFocus(window))
+            return window;
+    }
+    return nullptr;
+}
+
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
     const std::vector<HWND> controls = DialogControls(dialog);

@@ -36,5 +36,10 @@ void FocusDlgControl(HWND control);
 // WM_COMMAND to the dialog from its control of the id with the notification code, a click's by default.
 void SendDialogCommand(HWND dialog, int id, int code = 0);
 
+// The window, or its nearest ancestor inside the container, that can take the focus by its own
+// styles: an in-place editor hidden while its dialog was inactive gives the focus to the control it
+// edited for. Null when none below the container can.
+HWND FocusableSelfOrAncestor(HWND container, HWND window);
+
 // The control whose text has the character as its mnemonic ("&x", compared without case).
 HWND FindDlgMnemonic(HWND dialog, wchar_t character);

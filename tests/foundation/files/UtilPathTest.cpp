@@ -107,6 +107,10 @@ TEST(UtilPathTest, DotsAndSuffixes)
         {RemoveSuffixNoCase(L"abc", L"b"), L"abc"},
         {RemoveSuffixAndExtension(L"Report.pdf.TMP", L".tmp"), L"Report"},
         {RemoveSuffixAndExtension(L"Report.pdf", L".tmp"), L"Report"},
+        {RemovePathPrefix(L"C:\\Export\\Run\\img\\a.png", L"c:\\export\\RUN\\"), L"img\\a.png"},
+        {RemovePathPrefix(L"C:\\Other\\a.png", L"C:\\Export\\"), L"C:\\Other\\a.png"},
+        {RemovePathPrefix(L"C:\\Export", L"C:\\Export\\"), L"C:\\Export"},
+        {RemovePathPrefix(L"a.png", L""), L"a.png"},
     };
     for (const BuildCase& c : cases)
         EXPECT_EQ(c.built, c.expected);

@@ -146,7 +146,7 @@ TEST_F(FtpTransferTest, APlainServerGetsNoLogInUnlessPlainFtpIsPermitted)
     StartServer({});
     CStringA error;
     EXPECT_FALSE(Upload(L"plan.pdf", &error));
-    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_EQ(std::string(error), "The FTP server offers no protected connection; nothing was sent.");
     const std::string commands = m_server->Read("commands");
     EXPECT_EQ(commands.find("USER"), std::string::npos) << commands;
     EXPECT_EQ(commands.find("PASS"), std::string::npos) << commands;
@@ -154,6 +154,18 @@ TEST_F(FtpTransferTest, APlainServerGetsNoLogInUnlessPlainFtpIsPermitted)
 
     EXPECT_TRUE(Upload(L"plan.pdf", &error, true)) << error;
     EXPECT_TRUE(Stored("plan.pdf") == m_content);
+}
+
+TEST_F(FtpTransferTest, AStoreMakesTheFoldersOfItsPathThatAreMissing)
+{
+    StartServer(TlsServer(NetTestCertificates::Get()->serverBoth));
+    CStringA error;
+    const std::unique_ptr<CFtpConnection> connection = FtpConnect(kFtpHost, "anna", "secret", kFtpTimeout, &error);
+    ASSERT_TRUE(connection) << error;
+    for (const wchar_t* remote : {L"/web/2024/a.pdf", L"/web/2024/img/b.pdf", L"/web/c.pdf"})
+        EXPECT_TRUE(Upload(remote, &error, false, true, connection.get())) << error;
+    for (const char* stored : {"web/2024/a.pdf", "web/2024/img/b.pdf", "web/c.pdf"})
+        EXPECT_TRUE(Stored(stored) == m_content) << stored;
 }
 
 TEST_F(FtpTransferTest, AServerCertificateFromAnotherAuthorityFailsBeforeTheLogIn)

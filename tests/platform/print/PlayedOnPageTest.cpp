@@ -6,6 +6,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Region.h"
 #include "platform/print/PageImage.h"
 #include "platform/print/PrintDocument.h"

@@ -580,6 +580,30 @@ TEST_F(DialogTest, TheFocusComesBackAfterTheDialogWasInactive)
     DestroyWindow(dialog);
 }
 
+// An in-place editor that a focus loss ended is hidden while the dialog is inactive: the focus
+// comes back to the control it edited for, or to the first tab stop when it stood in the dialog itself.
+TEST_F(DialogTest, TheFocusSavedOnAHiddenEditorComesBackToAWindowThatCanTakeIt)
+{
+    for (const bool insideControl : {true, false}) {
+        SCOPED_TRACE(insideControl ? "editor inside control 30" : "editor in the dialog");
+        const HWND dialog = MakeScriptedDialog(61002, answerFalse);
+        const HWND edited = GetDlgItem(dialog, 30);
+        const HWND editor = CreateWindowEx(0, kDialogProbeClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+            insideControl ? edited : dialog, nullptr, nullptr, nullptr);
+        const HWND other = CreateWindowEx(0, kDialogProbeClass, L"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+            nullptr, nullptr);
+        SetActiveWindow(dialog);
+        SetFocus(editor);
+        SetActiveWindow(other);
+        SetFocus(other);
+        ShowWindow(editor, SW_HIDE);
+        SetActiveWindow(dialog);
+        EXPECT_EQ(GetFocus(), insideControl ? edited : GetNextDlgTabItem(dialog, nullptr, FALSE));
+        DestroyWindow(other);
+        DestroyWindow(dialog);
+    }
+}
+
 TEST_F(DialogTest, DialogItemsAreReachedByTheirIds)
 {
     const HWND dialog = MakeScriptedDialog(61002, answerFalse);

@@ -2,10 +2,12 @@
 """A fake S3 bucket and SQS queue over HTTPS on 127.0.0.1 for the signed requests' tests: prints its
 port, then re-signs every request with botocore over the headers that it names as signed, at its own
 X-Amz-Date, and answers 403 with an XML error document on any mismatch. Otherwise PUT keeps the body
-(its file "objects" lists "path content-type size"), GET and HEAD answer the object kept under the
-path, and SendMessage answers with a MessageId, or without one for the message body "no-id"; the file
-"messages" lists each message sent as "id VaultId UserId body" for the tests that play its reader. Every
-request's line and headers go to the file "requests". The secret of every access key is "secret"."""
+(its file "objects" lists "path content-type size") unless the file "refusals" names the path in a line
+"path times code": that many PUTs of it, or every one for "-", are answered 403 with that error code,
+counted down in the file. GET and HEAD answer the object kept under the path, and SendMessage answers
+with a MessageId, or without one for the message body "no-id"; the file "messages" lists each message
+sent as "id VaultId UserId body" for the tests that play its reader. Every request's line and headers go
+to the file "requests". The secret of every access key is "secret"."""
 
 import hashlib
 import http.server
@@ -60,6 +62,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         expected = signer.signature(signer.string_to_sign(request, canonical), request)
         return None if expected == signature else "signature mismatch for:\n" + canonical
 
+    def refusal(self, path):
+        name = os.path.join(self.server.folder, "refusals")
+        if not os.path.exists(name):
+            return None
+        with open(name, encoding="utf-8") as file:
+            lines = [line.split() for line in file if line.strip()]
+        code = None
+        for line in lines:
+            if line[0] == path and line[1] != "0":
+                code = line[2]
+                line[1] = line[1] if line[1] == "-" else str(int(line[1]) - 1)
+                break
+        with open(name, "w", encoding="utf-8") as file:
+            file.writelines(" ".join(line) + "\n" for line in lines)
+        return code
+
     def handle_request(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
         with open(os.path.join(self.server.folder, "requests"), "a", encoding="utf-8") as log:
@@ -87,6 +105,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                                      "</MD5OfMessageBody><MessageId>id-" + digest[:8] +
                                      "</MessageId></SendMessageResult></SendMessageResponse>").encode())
         if self.command == "PUT":
+            code = self.refusal(path)
+            if code:
+                return self.answer(403, error(code, f"The test refuses {path}."))
             self.server.objects[path] = body
             with open(os.path.join(self.server.folder, "objects"), "a", encoding="utf-8") as log:
                 log.write(f"{path} {self.headers.get('Content-Type', '-')} {len(body)}\n")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The transfer tests' FTP server on 127.0.0.1 (pyftpdlib): prints its port, then serves the user "anna"
 with the password "secret" in the folder "home" of the folder given, with TLS required on the control
-and data connections when a certificate is given. Every command received goes to the file "commands"."""
+and data connections when a certificate is given. Every command received goes to the file "commands",
+and the argument of each STOR to the file "stored"."""
 
 import argparse
 import os
@@ -24,10 +25,13 @@ def main():
     authorizer.add_user("anna", "secret", home, perm="elr" if options.read_only else "elradfmw")
     base = TLS_FTPHandler if options.cert else FTPHandler
     log = open(os.path.join(options.folder, "commands"), "a", encoding="utf-8", buffering=1)
+    stored = open(os.path.join(options.folder, "stored"), "a", encoding="utf-8", buffering=1)
 
     class Handler(base):
         def pre_process_command(self, line, cmd, arg):
             log.write(cmd + "\n")
+            if cmd == "STOR":
+                stored.write(arg + "\n")
             return super().pre_process_command(line, cmd, arg)
 
     class DataHandler(TLS_DTPHandler):

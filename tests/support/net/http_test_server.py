@@ -6,6 +6,7 @@
   GET    /bytes/N            N bytes (i * 7 mod 256) with their Content-Length
   GET    /unsized/N          N bytes without a Content-Length, closing the connection after them
   GET    /cut/N              declares N bytes, sends a tenth of them and closes the connection
+  GET    /page/NAME          the file page-NAME of the folder as text/html, 404 without it
   HEAD   /bytes/N            the headers of the GET
   POST   /echo               the request body
 Every request line and its headers go to the file "requests" of the folder.
@@ -50,6 +51,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         kind, _, number = self.path.strip("/").partition("/")
         return kind, int(number) if number.isdigit() else 0
 
+    def page(self):
+        name = self.path.strip("/").partition("/")[2]
+        path = os.path.join(self.server.folder, "page-" + os.path.basename(name))
+        if not name or not os.path.isfile(path):
+            self.answer(404, b"not here")
+            return
+        with open(path, "rb") as file:
+            self.answer(200, file.read(), headers=[("Content-Type", "text/html")])
+
     def do_PUT(self):
         self.record()
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
@@ -61,7 +71,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         self.record()
         kind, number = self.parts()
-        if kind == "status":
+        if kind == "page":
+            self.page()
+        elif kind == "status":
             self.answer(number, b"status %d" % number)
         elif kind == "bytes":
             self.answer(200, pattern(number), headers=[("X-Test", "bytes")])
