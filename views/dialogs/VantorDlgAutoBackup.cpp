@@ -29,7 +29,6 @@ constexpr int kNameShare = 60;
 constexpr int kValueShare = 40;
 constexpr int kLinkWidth = 23;
 constexpr int kCentred = 2;
-constexpr int kValueAndNextColumn = 2;
 constexpr int kSmallImages = 1;
 
 CString LimitText(int megabytes)
@@ -88,7 +87,7 @@ HTREEITEM CVantorDlgAutoBackup::AddRow(HTREEITEM parent, DWORD data, const CStri
     m_tree.SetItemText(row, kValueColumn, value);
     m_tree.SetItemEditKind(row, kValueColumn, editKind);
     m_tree.SetItemBold(row, kValueColumn, true);
-    m_tree.SetItemSpan(row, kValueColumn, kValueAndNextColumn);
+    m_tree.SetItemSpan(row, kValueColumn, kBothColumns);
     m_tree.SetItemData(row, data);
     return row;
 }

@@ -36,9 +36,6 @@ constexpr int kAnchorWidth = 40;
 constexpr int kSelectTipTime = 2000;
 constexpr int kLeastPathTipTime = 4000;
 constexpr int kPathTipTimePerChar = 55;
-constexpr int kGroupColumn = 0;
-constexpr int kTimeColumn = 1;
-constexpr int kNoteSpan = 2;
 constexpr DWORD kMonthShift = 16;
 
 // The last position before `before` that holds the character, never position 0; -1 for none.
@@ -174,14 +171,14 @@ BOOL CVantorDlgRestore::OnInitDialog()
         if (!backup.remark.IsEmpty())
             time += L" (" + backup.remark + L")";
         const HTREEITEM row = m_tree.InsertItem(DateText(backup.stamp), GroupOf(backup.stamp, now), TVI_LAST);
-        m_tree.SetItemText(row, kTimeColumn, time);
+        m_tree.SetItemText(row, kValueColumn, time);
         m_tree.SetItemCheckBox(row, true, false, false);
         m_tree.SetItemData(row, static_cast<DWORD>(index));
         shown = true;
     }
     if (!shown) {
         const HTREEITEM row = m_tree.InsertItem(GetPhrase(kNoBackupsPhrase), TVI_ROOT, TVI_LAST);
-        m_tree.SetItemSpan(row, kGroupColumn, kNoteSpan);
+        m_tree.SetItemSpan(row, kNameColumn, kBothColumns);
         m_tree.SetItemData(row, kNoBackupsRow);
     }
     m_tree.RefreshLayout();
@@ -209,7 +206,7 @@ HTREEITEM CVantorDlgRestore::GroupOf(const COleDateTime& stamp, const COleDateTi
     if (const HTREEITEM group = m_tree.FindItemByData(data, TVI_ROOT, false))
         return group;
     const HTREEITEM group = m_tree.InsertItem(title, TVI_ROOT, TVI_LAST);
-    m_tree.SetItemBold(group, kGroupColumn, true);
+    m_tree.SetItemBold(group, kNameColumn, true);
     m_tree.SetItemData(group, data);
     if (expanded)
         m_tree.Expand(group, CCtrlTree::kExpand, false, false, false);
@@ -283,7 +280,7 @@ void CVantorDlgRestore::OnAnswer(int result)
         }
         const HTREEITEM first = m_tree.GetRootItem();
         if (chosenBackups.empty() && first != nullptr && m_tree.GetItemData(first) != kNoBackupsRow) {
-            const CRect anchor = LeadingAnchor(first, kTimeColumn);
+            const CRect anchor = LeadingAnchor(first, kValueColumn);
             ShowTip(GetPhrase(kSelectPhrase), &anchor, kSelectTipTime, 0, 0, m_hWnd);
             return;
         }
