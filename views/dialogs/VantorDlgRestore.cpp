@@ -156,6 +156,7 @@ CString CVantorDlgRestore::RestoreNameOf(const CVantorDlgRestoreFile& backup)
 BOOL CVantorDlgRestore::OnInitDialog()
 {
     CVantorDlgProperties::OnInitDialog();
+    // A click on a backup's date toggles its check.
     m_tree.m_bCheckListMode = true;
     const COleDateTime now(MessageClock::LocalNow());
     bool shown = false;
@@ -172,6 +173,7 @@ BOOL CVantorDlgRestore::OnInitDialog()
             time += L" (" + backup.remark + L")";
         const HTREEITEM row = m_tree.InsertItem(DateText(backup.stamp), GroupOf(backup.stamp, now), TVI_LAST);
         m_tree.SetItemText(row, kValueColumn, time);
+        // Check boxes rather than radio buttons: several backups may be restored at once.
         m_tree.SetItemCheckBox(row, true, false, false);
         m_tree.SetItemData(row, static_cast<DWORD>(index));
         shown = true;

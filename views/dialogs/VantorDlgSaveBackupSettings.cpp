@@ -5,6 +5,7 @@
 #include "foundation/files/UtilPath.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/controls/Button.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 

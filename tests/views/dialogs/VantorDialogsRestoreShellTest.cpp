@@ -3,6 +3,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "document/VantorFileDesc.h"
 #include "document/VantorRemoteConnection.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/Hooks.h"
 #include "platform/ui/messages/Timers.h"
 #include "platform/ui/windows/WindowStyles.h"

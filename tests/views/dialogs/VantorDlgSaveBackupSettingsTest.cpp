@@ -3,7 +3,13 @@
 #include "foundation/files/UtilFolder.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/dialogs/FolderBrowser.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "platform/win/NativePath.h"
+#include "tests/support/ui/OpenDialogScript.h"
+#include "tests/support/ui/TestDisplay.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
@@ -221,5 +227,54 @@ TEST_F(VantorDlgSaveBackupSettingsTest, TheGroupCaptionChecksFitTheirTextsKeepin
     EXPECT_LT(leadAndWidth[false][D::kSaveReminderId].second, leadAndWidth[false][D::kBackupReminderId].second)
         << "\"Save Notification\" is the shorter text";
 }
+// Browse offers the folder browser at the current path: a choice becomes the path as chosen, a cancel
+// leaves it, and the browser of a suffix answers the folder with it, or an empty path when cancelled.
+TEST_F(VantorDlgSaveBackupSettingsTest, BrowseTakesTheChosenFolderAndACancelLeavesThePath)
+{
+    using D = CVantorDlgSaveBackupSettings;
+    ui::test::SetDriven(true);
+    ScratchFolder folders;
+    std::filesystem::create_directories(folders.Path() / "Work");
+    const CString work = WindowsPathFromNative((folders.Path() / "Work").string()).c_str();
+    AfxGetApp()->WriteProfileString(kSection, L"BackupPath", work);
+    const struct {
+        const char* name;
+        WPARAM key;
+    } cases[] = {{"chosen", VK_RETURN}, {"cancelled", VK_ESCAPE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedSettings dialog;
+        CString title;
+        CString shown;
+        dialog.Run({[&](ScriptedSettings& open) {
+            open.SetText(D::kPathId, work + L"\\..\\Work");
+            OpenDialogScript::Run(open.m_hWnd, [&](HWND browser) {
+                wchar_t text[MAX_PATH] = {};
+                GetDlgItemTextW(browser, kBrowseTitleId, text, MAX_PATH);
+                title = text;
+                Tap(browser, c.key);
+            }, [&] { return open.SendMessage(WM_COMMAND, D::kBrowseId); });
+            shown = open.Text(D::kPathId);
+            open.SendMessage(WM_COMMAND, IDCANCEL);
+        }});
+        EXPECT_EQ(title, L"Please choose the path below.");
+        EXPECT_EQ(shown, c.key == VK_RETURN ? work : work + L"\\..\\Work");
+    }
+
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "with a suffix" : "cancelled");
+        CString path = L"before";
+        BOOL result = FALSE;
+        OpenDialogScript::Run(nullptr, [&](HWND browser) { Tap(browser, chosen ? VK_RETURN : VK_ESCAPE); },
+            [&] {
+                result = BrowseForFolderEx(path, L"Title", nullptr, nullptr, work, L"Backups");
+                return INT_PTR{0};
+            });
+        EXPECT_EQ(result, chosen ? TRUE : FALSE);
+        EXPECT_EQ(path, chosen ? work + L"\\Backups" : CString());
+    }
+    ui::test::SetDriven(false);
+}
+
 }  // namespace
 }  // namespace test
