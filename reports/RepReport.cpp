@@ -13,6 +13,7 @@
 #include "model/ObjGroup.h"
 #include "model/Objs.h"
 #include "model/dates/CalendarDates.h"
+#include "model/dates/DateSpanTexts.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
@@ -794,6 +795,11 @@ CString CRepReport::GetTitle() const
         }
     } else if (m_reportType == kConflictsReport || m_reportType == kChangesReport) {
         append(GetKindPluralName(m_objKind));
+    }
+    if (const CString filter = m_filter.GetDescription(false, false, kDateStyleDefault); !filter.IsEmpty()) {
+        if (!title.IsEmpty())
+            title += L'\n';
+        title += filter;
     }
     return title;
 }

@@ -149,7 +149,8 @@ public:
     static int GetColumnIdOfKind(int objKind, bool studentsAsGroups);
 
     // The title column's caption or the report's name, with one activity, the selected objects or,
-    // for conflicts and changes without a selection, the kind's plural.
+    // for conflicts and changes without a selection, the kind's plural; what the filter admits on a
+    // line of its own.
     virtual CString GetTitle() const;
     // With the title column's prefix and postfix.
     CString GetFullTitle() const;

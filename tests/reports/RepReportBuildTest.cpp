@@ -108,9 +108,10 @@ protected:
         row->SetCellText(kNote, note, false);
         return *userData.AddUserRow(kConflictsCategory, std::move(row));
     }
-    bool Build(int objKind = kKindTeacher, const CDataObjs& selection = CDataObjs())
+    bool Build(int objKind = kKindTeacher, const CDataObjs& selection = CDataObjs(),
+               const CSchedFilter& filter = CSchedFilter())
     {
-        return report.BuildFor(false, objKind, selection, CSchedFilter(), nullptr);
+        return report.BuildFor(false, objKind, selection, filter, nullptr);
     }
 
     // A row as "type key-or-title texts #number ends".
@@ -394,20 +395,24 @@ TEST_F(RepReportBuildTest, TitlesNameTheReportTheSelectionAndTheKind)
         CDataObjs selection;
         const wchar_t* caption;
         CString title;
+        CDataEnums weekdays;
     };
     const CString teachers = GetKindPluralName(kKindTeacher);
     const Case cases[] = {
-        {"no selection", CDataObjs(), L"", L"Conflicts - " + teachers},
-        {"one teacher", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann"},
-        {"two teachers", both, L"", L"Conflicts - " + FormatKindCount(2, kKindTeacher, false, CString(), CString())},
-        {"a caption of its own", CDataObjs(ann.m_selfRef), L" Clashes ", L"Clashes - Ann"},
+        {"no selection", CDataObjs(), L"", L"Conflicts - " + teachers, {}},
+        {"one teacher", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann", {}},
+        {"two teachers", both, L"", L"Conflicts - " + FormatKindCount(2, kKindTeacher, false, CString(), CString()), {}},
+        {"the filter on a line of its own", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann\nMonday", {1}},
+        {"a caption of its own", CDataObjs(ann.m_selfRef), L" Clashes ", L"Clashes - Ann", {}},
     };
     for (const Case& c : cases) {
         COptFormatReportColumn* format = Formats().GetColumnFormat(29, true);
         format->m_initialised[kKindTeacher] = true;
         format->GetPropertyFormat(0, true)->m_visible[kKindTeacher] = true;
         format->GetPropertyFormat(0, true)->m_title = c.caption;
-        ASSERT_TRUE(Build(kKindTeacher, c.selection));
+        CSchedFilter filter;
+        filter.m_weekdays = c.weekdays;
+        ASSERT_TRUE(Build(kKindTeacher, c.selection, filter));
         EXPECT_EQ(report.GetTitle(), c.title) << c.name;
     }
     report.GetTitleColumn().prefix = L"<";
