@@ -1,6 +1,7 @@
 #include "reports/RepReport.h"
 
 #include "document/VantorDoc.h"
+#include "graphics/theme/ThemeColors.h"
 #include "model/institution/LangVocabulary.h"
 #include "options/Opts.h"
 #include "reports/RepUserData.h"
@@ -524,6 +525,72 @@ TEST_F(RepReportBuildTest, TheTableHoldsTheTitleTheCaptionsTheRowsAndTheTotal)
         gridRows.push_back(report.GetGrandTotal()->position);
         EXPECT_EQ(gridRows, c.gridRows) << c.name;
     }
+}
+
+TEST_F(RepReportBuildTest, EachRowWritesItsLookAndOnlyTheUserRowsAreEditable)
+{
+    userData.SetExcluded(L"r2", true);
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 1, -1, 10, false, false)->caption = L"Name"; },
+                      [](CRepReport& r) { r.AddColumn(kLength, 2, 2, 0, -1, 10, false, false)->caption = L"Hours"; }};
+    AddRows({{L"r1", {L"A", L"", L"", L"1"}}, {L"r2", {L"B", L"", L"", L"2"}}, {L"r3", {L"C", L"", L"", L"4"}}});
+    StoreUserRow(kKindTeacher, L"mine");
+    ASSERT_TRUE(Build());
+    auto table = std::make_unique<TestReportTable>(false, 400, 1280);
+    table->visibleRows = 1;
+    table->topLeft = {0, 0};
+    report.FillGrid(*table);
+    using Look = TestReportTable::Look;
+    auto look = [&table](int row, int column) -> const Look& { return table->looks[{row, column}]; };
+    auto color = [&table](int row, int column) { return table->colors[{row, column}]; };
+    auto borders = [&table](int row, int column) { return table->borders[{row, column}]; };
+
+    EXPECT_TRUE(look(0, 1).font.bold);
+    EXPECT_TRUE(look(0, 1).wordWrap);
+    EXPECT_TRUE(look(1, 3).font.bold);
+    EXPECT_EQ(look(1, 3).alignment, 2);
+    EXPECT_EQ(borders(1, 3).bottom, 1);
+    EXPECT_EQ(borders(1, 3).color, GetThemeColor(THEME_LINE));
+
+    // Grid rows: 2 the user's, 3 A, 4 B left out, 5 C, 6 the total.
+    EXPECT_EQ(table->GetCellValue(2, 1), CString(L"^Webdings:\xF0EB"));
+    EXPECT_EQ(look(2, 1).control, CRepTableSink::kEmojiControl);
+    EXPECT_EQ(look(2, 2).control, CRepTableSink::kEditControl);
+    EXPECT_TRUE(look(2, 2).takesEnter);
+    EXPECT_FALSE(look(2, 3).takesEnter) << "a number cell keeps to one line";
+    EXPECT_FALSE(look(2, 2).readOnly);
+    EXPECT_FALSE(look(2, 3).readOnly);
+    for (int row : {3, 4, 5})
+        EXPECT_TRUE(look(row, 2).readOnly && look(row, 3).readOnly) << row;
+    EXPECT_EQ(color(3, 2), GetThemeColor(THEME_TEXT));
+    EXPECT_EQ(color(4, 2), GetThemeColor(THEME_TEXT_ACCENT));
+    EXPECT_EQ(look(4, 1).control, CRepTableSink::kEmojiControl);
+    EXPECT_EQ(look(4, 1).alignment, 1);
+    EXPECT_EQ(look(3, 3).alignment, 2);
+    EXPECT_EQ(borders(3, 2).bottom, 2) << "A ends its group of level 1";
+    EXPECT_EQ(borders(5, 2).bottom, 0) << "the total follows the last row";
+    EXPECT_TRUE(look(6, 2).font.bold);
+    EXPECT_EQ(look(6, 1).control, CRepTableSink::kImageControl);
+    EXPECT_EQ(table->GetCellValue(6, 3), CString(L"5"));
+
+    EXPECT_EQ(table->redrawnAfterRow, (std::vector<int>{3})) << "once, when a screen and a row are written";
+    EXPECT_EQ(table->fitted, (std::vector<bool>{false}));
+    EXPECT_EQ(table->baseStyles, 1);
+    EXPECT_EQ(table->colorsApplied, 0);
+    EXPECT_EQ(table->defaultRowHeightResets, 1);
+    EXPECT_TRUE(table->protection);
+    EXPECT_EQ(table->topLeft, std::make_pair(2, 1));
+
+    // The report writes its changes into the table while the table lasts.
+    report.GetRows()[1]->SetCellText(kLength, L"3", false);
+    EXPECT_EQ(table->GetCellValue(6, 3), CString(L"7"));
+    table.reset();
+    report.GetRows()[1]->SetCellText(kLength, L"6", false);
+    EXPECT_EQ(report.GetGrandTotal()->FindSum(report.FindColumn(kLength))->GetText(CString()), CString(L"10"));
+
+    TestReportTable print(true, 400, 1280);
+    report.FillGrid(print);
+    EXPECT_EQ(print.colorsApplied, 1);
+    EXPECT_EQ(print.colors[std::make_pair(3, 2)], GetThemeColor(THEME_EDIT_TEXT));
 }
 
 // User rows as the report data reads their elements.
