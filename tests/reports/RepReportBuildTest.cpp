@@ -7,6 +7,7 @@
 #include "reports/RepUserData.h"
 #include "reports/RepUserRow.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/options/PrintSetsTestSupport.h"
 #include "tests/reports/TestReportTable.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/StringPrinter.h"
@@ -39,7 +40,7 @@ std::string Utf8(const CString& text)
     return WideToUtf8(static_cast<LPCTSTR>(text));
 }
 
-struct OptsInstalled {
+struct OptsInstalled : InstalledPrintSets {
     OptsInstalled() { SetDocPartFactories({nullptr, &COpts::MakeForDocument, nullptr}); }
     ~OptsInstalled() { SetDocPartFactories({}); }
 };
@@ -349,6 +350,41 @@ TEST_F(RepReportBuildTest, TheTitleColumnTakesTheFormatOfItsId)
     ASSERT_NE(column.font, nullptr);
     EXPECT_EQ(column.font->desc.size, 160);
     EXPECT_TRUE(report.GetColumns().empty());
+}
+
+TEST_F(RepReportBuildTest, APrintBuildTakesTheFontOfTheActivePrintSet)
+{
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); }};
+    COptFormatReportColumn* format = Formats().GetColumnFormat(kLevel1, true);
+    format->m_initialised[kKindTeacher] = true;
+    COptFormatReportProperty* property = format->GetPropertyFormat(0, true);
+    property->m_visible[kKindTeacher] = true;
+    property->m_fontSize = 100;
+    property->m_fontName = L"Sans";
+    COptExport& set = COptExports::Of(dynamic_cast<COpts&>(*m_document->GetOptions()))->GetActive();
+    set.m_printFont = CGrfxFontDesc(90, L"Mono", false, false, false, false, 0);
+    set.m_incFontSize = 2;
+    struct Case {
+        const char* name;
+        bool print;
+        int overrideFont;
+        int size;
+        const wchar_t* face;
+    };
+    const Case cases[] = {
+        {"on the screen", false, 1, 100, L"Sans"},
+        {"printed in the formats' font, larger", true, 0, 120, L"Sans"},
+        {"printed in the set's font, larger", true, 1, 110, L"Mono"},
+    };
+    for (const Case& c : cases) {
+        set.m_overridePrintFont = c.overrideFont;
+        report.printFlag = c.print;
+        ASSERT_TRUE(Build());
+        const CRepColumn* column = report.FindColumn(kLevel1);
+        ASSERT_NE(column->font, nullptr) << c.name;
+        EXPECT_EQ(column->font->desc.size, c.size) << c.name;
+        EXPECT_EQ(column->font->desc.face, CString(c.face)) << c.name;
+    }
 }
 
 TEST_F(RepReportBuildTest, CellsOfSelectedObjectsAtAdmittedTimesAreIncluded)
