@@ -455,6 +455,11 @@ TEST_F(RepReportBuildTest, TitlesNameTheReportTheSelectionAndTheKind)
     report.GetTitleColumn().prefix = L"<";
     report.GetTitleColumn().postfix = L">";
     EXPECT_EQ(report.GetFullTitle(), CString(L"<Clashes - Ann>"));
+
+    CObjActivity& lesson = AddActivity(L"A1", {&ann});
+    const CDataObjs one(lesson.m_selfRef);
+    ASSERT_TRUE(report.BuildFor(false, kKindTeacher, both, CSchedFilter(), &one));
+    EXPECT_EQ(report.GetTitle(), L"Clashes - " + lesson.Describe(false, -1, kPropName)) << "the activity, not the teachers";
 }
 
 TEST_F(RepReportBuildTest, GridRowsFollowTheHeaderAndSkipRowsNotPrintedInPrint)
