@@ -85,7 +85,6 @@ CRepReport::CRepReport(int reportType, int category, CRepUserData* userData)
 
 CRepReport::~CRepReport()
 {
-    AttachTable(nullptr);
     Clear();
 }
 
@@ -142,6 +141,8 @@ void CRepReport::GetObjectKinds(std::map<int, int>& kinds) const
 
 void CRepReport::Clear()
 {
+    // The table shows rows that go now.
+    AttachTable(nullptr);
     // The rows point at the sum rows they feed.
     m_rows.clear();
     m_sumRows.clear();

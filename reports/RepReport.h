@@ -64,7 +64,7 @@ public:
     // The object kinds the report is made for: 1 offered, 2 preferred. The base's list is the first.
     virtual void GetObjectKinds(std::map<int, int>& kinds) const;
 
-    // Rows, sum rows and columns go; the title column stays.
+    // Rows, sum rows and columns go, and the table they were written into; the title column stays.
     void Clear();
 
     // Id 29 gives the title column with the values set; an id that has a column gives that column as it

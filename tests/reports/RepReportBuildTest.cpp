@@ -628,6 +628,14 @@ TEST_F(RepReportBuildTest, EachRowWritesItsLookAndOnlyTheUserRowsAreEditable)
     report.GetRows()[1]->SetCellText(kLength, L"6", false);
     EXPECT_EQ(report.GetGrandTotal()->FindSum(report.FindColumn(kLength))->GetText(CString()), CString(L"10"));
 
+    // A build anew leaves the table it was written into as it was.
+    TestReportTable shown(false, 400, 1280);
+    report.FillGrid(shown);
+    AddRows({{L"r4", {L"D", L"", L"", L"8"}}, {L"r5", {L"E", L"", L"", L"16"}}});
+    ASSERT_TRUE(Build());
+    EXPECT_EQ(shown.GetRowCount(), 7);
+    EXPECT_EQ(shown.GetCellValue(6, 3), CString(L"10"));
+
     TestReportTable print(true, 400, 1280);
     report.FillGrid(print);
     EXPECT_EQ(print.colorsApplied, 1);
