@@ -269,6 +269,8 @@ TEST_F(VantorViewJobsTest, WaitingForThePendingJobsEndsARunningThreadedJobAndAgr
     agreed = true;
     m_view->SendMessage(WM_APP_THREAD_CALL, kOpRefreshDaySchedules, reinterpret_cast<LPARAM>(&data));
     EXPECT_FALSE(agreed);
+    // The thread's next view opens in the last mode: the tests after this one start where the others do.
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeInteractive);
 }
 
 TEST_F(VantorViewJobsTest, NewLessonTimesLeaveNoBrowseWithTheOldLessonArrays)
