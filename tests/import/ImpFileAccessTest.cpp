@@ -4,6 +4,7 @@
 #include "import/ImpFile.h"
 #include "tests/import/ImpSchoolTest.h"
 #include "tests/import/RecordingPreviewHost.h"
+#include "tests/support/TestData.h"
 #include "tests/support/JetFixtures.h"
 #include "platform/win/NativeText.h"
 #include "tests/support/StringPrinter.h"
@@ -139,6 +140,12 @@ TEST_F(ImpFileAccessTest, AFileThatDoesNotOpenIsReportedAndGivesNoFields)
     EXPECT_THAT(Read(m_folder.Path(L"damaged.mdb").c_str()),
         testing::HasSubstr("Couldn't open database--Exception: Unrecognized database format '"));
     EXPECT_EQ(m_file.GetRootItem()->GetFirstChild(), nullptr);
+
+    // Catalog rows whose offsets send libmdb outside its page (found by the fuzzer) crashed the program
+    // inside libmdb where that memory is not mapped, as under the address checks: the file is read in a
+    // child process first, so the program reports it, as unreadable or as damaged tables, and goes on.
+    const std::filesystem::path rows = TestDataPath("impmdb-seeds/damaged-row-offsets.mdb");
+    EXPECT_THAT(Read(rows.wstring().c_str()), testing::HasSubstr("Couldn't open "));
 }
 
 TEST_F(ImpFileAccessTest, ADamagedTableIsReportedAndTheOthersAreRead)
