@@ -14,6 +14,8 @@
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorPaneCreators.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
 #include <cstdio>
@@ -35,9 +37,13 @@ int main()
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
     SetVantorViewCreators(&viewCreators);
+    CVantorPaneCreators paneCreators;
+    paneCreators.properties = &MakeVantorBarMiniProperties;
+    SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
+    SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
     SetGridHostLookup(nullptr);
     return result;
