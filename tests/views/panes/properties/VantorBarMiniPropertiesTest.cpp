@@ -2,8 +2,12 @@
 
 #include "controls/ControlMessages.h"
 #include "document/VantorDoc.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "schedule/conflicts/SchedConflicts.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <cstdint>
 
 namespace test {
 namespace {
@@ -194,6 +198,53 @@ TEST_F(BarMiniPropertiesTest, TheTreeIsEditableWhileTheDocumentAllowsProperties)
     EXPECT_EQ(Pane().m_tree.GetColumnCount(), 4);
     Show(Teachers({L"T1"}));
     EXPECT_TRUE(Pane().m_tree.m_bEditable);
+}
+
+TEST_F(BarMiniPropertiesTest, ObjectsOfAnotherDepartmentOnlyAreShownReadOnly)
+{
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"North");
+    Obj(L"T1").m_pObj->m_departments.Add(CDataObjStr(L"North"));
+    Obj(L"T2").m_pObj->m_departments.Add(CDataObjStr(L"South"));
+    Show(Teachers({L"T2"}));
+    EXPECT_FALSE(Pane().m_tree.m_bEditable);
+    Show(Teachers({L"T1", L"T2"}));
+    EXPECT_TRUE(Pane().m_tree.m_bEditable);
+    Show(Teachers({L"T2"}));
+    EXPECT_FALSE(Pane().m_tree.m_bEditable);
+    Show(Teachers({L"T3"}));
+    EXPECT_TRUE(Pane().m_tree.m_bEditable) << "an object of no department is everyone's";
+}
+
+TEST_F(BarMiniPropertiesTest, WorkingThreadsCallsRunOnThePanesThread)
+{
+    CDataObj teacher = Obj(L"T1");
+    CDataObj activity = Obj(L"A1");
+    CSchedFilter filter;
+    int result = -7;
+    CUtilWorkingThreadMessageData data(false, 0);
+    data.m_slots[0] = &teacher;
+    data.m_slots[1] = &filter;
+    data.m_slots[2] = &activity;
+    data.m_result = &result;
+    const auto call = [&](int code) {
+        return Pane().SendMessage(WM_APP_THREAD_CALL, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(&data));
+    };
+    EXPECT_EQ(call(99), 0);
+    EXPECT_EQ(result, -7) << "an unknown code does nothing";
+    EXPECT_EQ(call(CVantorBarMiniProperties::kCallCellConflicts), 0);
+    EXPECT_EQ(result, m_view->GetDoc()->GetConflicts().GetCellConflicts(teacher, filter, activity, nullptr, nullptr));
+
+    CCtrlTree& tree = Pane().m_tree;
+    const HTREEITEM row = tree.InsertItem(CString(L"Row"), TVI_ROOT, TVI_LAST);
+    tree.SetItemCheckBox(row, true, false, false);
+    data.m_slots = {};
+    data.m_slots[0] = &tree;
+    data.m_slots[1] = row;
+    data.m_slots[2] = reinterpret_cast<void*>(std::uintptr_t{0x101});
+    call(CVantorBarMiniProperties::kCallSetCheck);
+    int value = 0;
+    EXPECT_TRUE(tree.GetCheck(row, &value));
+    EXPECT_EQ(value, 1) << "the low byte is the check value";
 }
 
 TEST_F(BarMiniPropertiesTest, EditLimitsOfTheQuantityHoldForAnyKind)
