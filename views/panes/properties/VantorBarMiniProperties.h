@@ -63,6 +63,7 @@ public:
     ~CVantorBarMiniProperties() override;
 
     // The mini bar's page.
+    using CCtrlTreeView::Create;
     bool Create(CWnd& parent) override;
     CWnd& GetWindow() override { return *this; }
     void ShowPropBrowse(const CSchedPropBrowse& selection) override { ShowProperties(selection, true, true, false); }
@@ -79,7 +80,8 @@ public:
     // Shows a selection: nothing when it holds nothing to show, deferred while an undo step is open
     // unless forced, recorded in the history when asked and not held.
     void ShowProperties(const CSchedPropBrowse& selection, bool updateTabs, bool addToHistory, bool force);
-    void RefreshProperties();
+    // The current selection again; also what the edits ask for.
+    void RefreshProperties() override;
     bool IsSelectionKind(int kind) const { return m_browses.GetCurrentSelection().m_kind == kind; }
     const CSchedPropBrowses& GetBrowses() const { return m_browses; }
     const CVantorPropertyHistory& GetHistory() const { return m_history; }

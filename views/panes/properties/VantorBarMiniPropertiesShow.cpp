@@ -6,6 +6,7 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
+#include "views/VantorView.h"
 #include "views/panes/VantorBarMini.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/menus/PopupMenu.h"

@@ -2,6 +2,7 @@
 
 #include "controls/ControlMessages.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
