@@ -332,14 +332,16 @@ CObj* CVantorBarMiniProperties::CreateNewSet(CObj*)
     return nullptr;
 }
 
-bool CVantorBarMiniProperties::GetProgressWindows(HWND&, HWND&)
+bool CVantorBarMiniProperties::GetProgressWindows(HWND& bar, HWND& text)
 {
-    return false;
+    CVantorDoc* const document = Doc();
+    return document != nullptr && document->GetProgressWindows(bar, text);
 }
 
 void CVantorBarMiniProperties::ShowTip(const CString& title, const CString& text, const RECT& anchor, int milliseconds)
 {
-    ::ShowTip(title.IsEmpty() ? text : title + L"\n" + text, &anchor, milliseconds, 0, 0, m_hWnd);
+    // The balloon takes what stands before a carriage return as its title.
+    ::ShowTip(title.IsEmpty() ? text : title + L"\r" + text, &anchor, milliseconds, 0, 0, m_hWnd);
 }
 
 void CVantorBarMiniProperties::ShowFirstTab()
