@@ -4,6 +4,8 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/SchedFilter.h"
+#include "model/SchedTime.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -78,6 +80,27 @@ TEST_F(BarMiniPropertiesTest, SelectionsWithNothingToShowLeaveEverythingAsItWas)
     EXPECT_TRUE(Shown() == Objs({L"T1"}));
     EXPECT_EQ(Pane().GetHistory().GetCount(), 1);
     EXPECT_TRUE(g_told.empty());
+}
+
+TEST_F(BarMiniPropertiesTest, AnEmptyCellSelectionWithoutTimesReplacesOnlyACellSelection)
+{
+    CSchedBrowse browse;
+    browse.m_objects = Objs({L"T1"});
+    CSchedFilter untimed;
+    CSchedFilter timed;
+    timed.m_times.AddTail(CSchedTime(Obj(L"T1"), 60, 120));
+    ASSERT_TRUE(timed.HasTimeRestriction());
+    const CSchedPropBrowse emptySlot(7, browse, Objs({L"T1"}), timed, nullptr);
+    const CSchedPropBrowse anywhere(7, browse, Objs({L"T2"}), untimed, nullptr);
+
+    Show(Teachers({L"T3"}));
+    Show(anywhere);
+    EXPECT_TRUE(Shown() == Objs({L"T3"}));
+    Show(emptySlot);
+    EXPECT_TRUE(Pane().IsSelectionKind(7));
+    Show(anywhere);
+    EXPECT_TRUE(Shown() == Objs({L"T2"}));
+    EXPECT_EQ(Pane().GetHistory().GetCount(), 1) << "cell selections without cells are not recorded";
 }
 
 TEST_F(BarMiniPropertiesTest, BackAndForwardWalkTheHistoryAndANewSelectionCutsForward)
