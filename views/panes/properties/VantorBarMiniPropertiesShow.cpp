@@ -7,6 +7,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/menus/PopupMenu.h"
@@ -254,6 +255,9 @@ void CVantorBarMiniProperties::OnRButtonDown(UINT, CPoint point)
         MSG message;
         ::PeekMessage(&message, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
         ::PeekMessage(&message, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE);
+    } else if (chosen == kMorePropertiesPhrase) {
+        if (auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get()))
+            sidePane->ShowPropertyDefinitions(tabKind);
     } else if (chosen == kDeleteCellsCommand || chosen == kRemoveFromActivitiesCommand) {
         // The view's commands act on the selection of the current tab.
         m_view.SendMessage(WM_COMMAND, chosen, 0);
