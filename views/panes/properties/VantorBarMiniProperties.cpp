@@ -51,12 +51,6 @@ struct PropertyColumn {
 constexpr int kHeaderWidth = 60;
 constexpr std::array<PropertyColumn, 4> kColumns{{{3890, 0, 20}, {3886, 1, 20}, {3891, 0, 30}, {2579, 1, 30}}};
 
-// The kinds whose rows the institution, vocabulary and property-definition tabs show.
-bool IsSchoolTab(int kind)
-{
-    return kind == 19 || kind == 20 || kind == 21;
-}
-
 template <class T>
 T* Slot(const CUtilWorkingThreadMessageData& data, int index)
 {
@@ -68,9 +62,9 @@ T* Slot(const CUtilWorkingThreadMessageData& data, int index)
 CVantorBarMiniProperties::CVantorBarMiniProperties(CVantorView& view) : CCtrlTreeView(false), m_view(view)
 {
     m_tree.m_editCellFill = CDataColor(THEME_TEXT_ACCENT, 0);
-    m_tree.m_bMultipleSelection = false;
     m_tree.m_bEnterMovesOn = true;
-    m_tree.m_bReopenAfterEdit = true;
+    m_tree.m_bStatusHint = true;
+    m_tree.m_bClickTogglesParent = true;
     m_edits.SetHost(this);
 }
 
@@ -230,7 +224,7 @@ void CVantorBarMiniProperties::OnBeginEdit(CCtrlTree* control, CDataTreeNode* it
         if (auto* const dropTree = dynamic_cast<CCtrlTreeDrop*>(drop->GetDropTree()))
             dropTree->SetOwner(m_tree.GetOwner());
     // The institution, vocabulary and definition rows edit on their own path; the drop-down lists of
-    // the reference rows are built here once their rows come.
+    // the reference rows are not built yet.
     if (IsSchoolTab(m_browses.GetCurrentType()) || control != &m_tree || item == nullptr)
         return;
 }

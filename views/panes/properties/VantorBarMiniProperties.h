@@ -140,6 +140,8 @@ private:
     void SelectCells(const CSchedCellPtr&) override {}
     void ShowFirstTab() override;
 
+    // The tabs of the institution, the vocabulary and the property definitions.
+    static bool IsSchoolTab(int kind) { return kind == 19 || kind == 20 || kind == 21; }
     CVantorDoc* Doc() const;
     bool IsEditAllowed() const;
     // The history entry now at the position, shown without recording.

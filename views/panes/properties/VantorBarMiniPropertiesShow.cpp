@@ -6,12 +6,12 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
-#include "views/VantorView.h"
-#include "views/panes/VantorBarActivitiesObjects.h"
-#include "views/panes/VantorBarMini.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/menus/PopupMenu.h"
 #include "platform/ui/messages/MessagePump.h"
+#include "views/VantorView.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarMini.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -63,11 +63,8 @@ void CVantorBarMiniProperties::ShowProperties(const CSchedPropBrowse& selection,
     }
 
     const int tabKind = m_browses.GetCurrentType();
-    if (tabKind == kKindCell) {
-        // The cell rows come with their own part; until then the tree shows none.
-        ClearRows();
-    } else if (tabKind == 19 || tabKind == 20 || tabKind == 21) {
-        // So do the institution, vocabulary and definition rows.
+    if (tabKind == kKindCell || IsSchoolTab(tabKind)) {
+        // No rows are built yet for cells, the institution, the vocabulary or the definitions.
         ClearRows();
     } else {
         ShowObjects(m_browses.GetSelection());
@@ -169,7 +166,7 @@ void CVantorBarMiniProperties::ShowObjects(CDataObjs objects)
         m_tree.EndEdit(true, false, false, false);
     const int redraw = m_tree.SetRedraw(FALSE);
     ClearRows();
-    // The rows of the objects come with their own part.
+    // The objects' own rows are not built yet.
     if (!IsTipDismissed(static_cast<int>(kMorePropertiesTip)))
         AddMorePropertiesRow();
     if (redraw != 0)
