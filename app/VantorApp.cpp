@@ -210,6 +210,12 @@ void CVantorApp::OnAbout()
     ShowAboutBox();
 }
 
+void CVantorApp::StartProgramAtEnd(const CString& program, const CString& folder, const CString& arguments)
+{
+    std::lock_guard lock(m_endLock);
+    m_programAtEnd = {program, folder, arguments};
+}
+
 void CVantorApp::KeepEndingThread()
 {
     std::lock_guard lock(m_endLock);
@@ -225,7 +231,9 @@ void CVantorApp::EndAfterLastThread(CVantorUIThread& ending, int runResult)
     m_bEnded = true;
     m_runResult = runResult;
     ending.QuitAllAppThreads();
-    if (g_bRestartFlag)
+    if (m_programAtEnd)
+        StartProgramIn((*m_programAtEnd)[0], (*m_programAtEnd)[1], (*m_programAtEnd)[2]);
+    else if (g_bRestartFlag)
         RestartProgram();
     if (m_pMainWnd != nullptr)
         PostMessage(m_pMainWnd->GetSafeHwnd(), WM_CLOSE, 0, 0);
@@ -237,12 +245,14 @@ void RestartProgram()
         StartProgramIn(app->m_strProgramFile, app->m_strProgramFolder);
 }
 
-bool StartProgramIn(const CString& program, const CString& folder)
+bool StartProgramIn(const CString& program, const CString& folder, const CString& arguments)
 {
     STARTUPINFOW startup;
     startup.dwFlags = STARTF_FORCEONFEEDBACK;
     PROCESS_INFORMATION process;
-    if (!CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process))
+    CString commandLine = L"\"" + program + L"\" " + arguments;
+    if (!CreateProcessW(program, arguments.IsEmpty() ? nullptr : commandLine.GetBuffer(), nullptr, nullptr, FALSE, 0,
+            nullptr, folder, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

@@ -11,6 +11,7 @@
 #include "platform/mfc/values/String.h"
 #include "platform/mfc/WinApp.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -60,6 +61,9 @@ public:
     // the other threads asked to quit, the program started again when the restart flag is set, and
     // the hidden window closed.
     void EndAfterLastThread(CVantorUIThread& ending, int runResult);
+    // Started by EndAfterLastThread in place of a restart, once every window has closed: a downloaded
+    // program that must not run beside this one.
+    void StartProgramAtEnd(const CString& program, const CString& folder, const CString& arguments);
     // The calling document thread is near its end, which the process waits for before it ends.
     void KeepEndingThread();
 
@@ -85,6 +89,8 @@ private:
     std::mutex m_endLock;
     bool m_bEnded = false;
     std::vector<HANDLE> m_endingThreads;
+    // Program, folder and arguments; under the end lock.
+    std::optional<std::array<CString, 3>> m_programAtEnd;
     // What the run without a window or the upgrade gave; the framework's code stands without one.
     std::optional<int> m_runResult;
     const CRuntimeClass* m_pDocumentViewClass = nullptr;
@@ -94,5 +100,6 @@ private:
 
 // Starts the program file with no arguments in the program folder; nothing of the new process is kept.
 void RestartProgram();
-// The program without arguments, in the folder, with the busy cursor; nothing of it is kept.
-bool StartProgramIn(const CString& program, const CString& folder);
+// The program with the arguments (none when empty), in the folder, with the busy cursor; nothing of it
+// is kept.
+bool StartProgramIn(const CString& program, const CString& folder, const CString& arguments = CString());

@@ -6,7 +6,8 @@
 // starts; until one is installed, nothing covers the frame while it loads (its progress runs on the
 // status bar), the Database command leaves the window as it is, dropped data files are not imported,
 // Import and the Sharing command do nothing, the server's users and announcements are not edited and a
-// restore chooses nothing, as when cancelled, and New while connected makes no file.
+// restore chooses nothing, as when cancelled, New while connected makes no file and the backup settings
+// are not edited.
 
 #include "platform/mfc/values/OleDateTime.h"
 #include "platform/mfc/values/String.h"
@@ -30,6 +31,14 @@ public:
     // The progress bar and text that a load runs on while no document window was there to picture.
     virtual HWND GetProgressBar() const = 0;
     virtual HWND GetProgressText() const = 0;
+};
+
+// The automatic backup's process-wide settings as its dialog edits them.
+struct CVantorAutoBackupSettings {
+    bool afterSave = false;
+    CString folder;
+    CString otherFolder;
+    int diskLimit = 0;  // megabytes per file
 };
 
 struct CVantorFrameDialogs {
@@ -60,6 +69,10 @@ struct CVantorFrameDialogs {
     // The property-tree dialog's new-file form, modally, its name preset; true when confirmed, with the
     // name and the password entered.
     bool (*runNewFileForm)(CVantorMainFrame& frame, CString& name, CString& password) = nullptr;
+    // The Save and Backup Settings dialog, modally: true when confirmed, its values stored.
+    bool (*runSaveBackupSettings)(CVantorMainFrame& frame) = nullptr;
+    // The Automatic Backup dialog, modally, on the settings given: true when confirmed, with the new ones.
+    bool (*editAutoBackup)(CVantorMainFrame& frame, CVantorAutoBackupSettings& settings) = nullptr;
 };
 
 // Empty parts remove them.

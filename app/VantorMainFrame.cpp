@@ -221,6 +221,8 @@ BEGIN_MESSAGE_MAP(CVantorMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_FILE_DUPLICATE, &CVantorMainFrame::OnFileSaveAs)
     ON_COMMAND(ID_FILE_CLOSE_COMMAND, &CVantorMainFrame::OnFileClose)
     ON_COMMAND(ID_SKIN_NEW_WINDOW, &CVantorMainFrame::OnFileNewWindow)
+    ON_COMMAND(kSaveBackupSettingsCommand, &CVantorMainFrame::OnSaveBackupSettings)
+    ON_NOTIFY(TREEN_LINKCLICK, CVantorSettingsTree::kId, &CVantorMainFrame::OnSettingsItemClicked)
 END_MESSAGE_MAP()
 
 CVantorMainFrame::CVantorMainFrame(CVantorUIThread& thread)

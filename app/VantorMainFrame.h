@@ -309,6 +309,17 @@ public:
     // The two folders that the local restore looks in, in this order: process-wide, empty at start, an
     // empty one passed over.
     static void SetAutoBackupFolders(const CString& first, const CString& second);
+    static std::array<CString, 2> GetAutoBackupFolders();
+    // The most megabytes the backups of one file may take: process-wide, 100 at start.
+    static void SetAutoBackupDiskLimit(int megabytes);
+    static int GetAutoBackupDiskLimit();
+    // Save and Backup Settings, and the settings tree's Automatic Backup entry (1026), whose values
+    // go to the process-wide settings and to the profile's "Options".
+    static constexpr UINT kSaveBackupSettingsCommand = 3913;
+    static constexpr DWORD kAutoBackupEntry = 1026;
+    void OnSaveBackupSettings();
+    void OnSettingsItemClicked(NMHDR* notification, LRESULT* result);
+    void EditAutoBackup();
     // The "Problem" window's text of a refused request: the server's reason shown as plain text.
     static CString RefusalMarkup(const CString& reason);
     // The File commands, connected to the sharing server or offline.

@@ -27,22 +27,18 @@ constexpr UINT kStartFileMenuContext = 280;
 // Beyond this many days either way the clocks' difference is no span.
 constexpr double kLongestClockSpan = 3615897;
 
-struct AutoBackupFolders {
+// The auto-backup settings beside the enabled flag: the folders that the local restore looks in, and
+// the disk limit.
+struct AutoBackupSettings {
     std::mutex lock;
     std::array<CString, 2> folders;
+    int diskLimit = 100;
 };
 
-AutoBackupFolders& TheAutoBackupFolders()
+AutoBackupSettings& TheAutoBackupSettings()
 {
-    static AutoBackupFolders folders;
-    return folders;
-}
-
-std::array<CString, 2> ReadAutoBackupFolders()
-{
-    AutoBackupFolders& shared = TheAutoBackupFolders();
-    std::lock_guard lock(shared.lock);
-    return shared.folders;
+    static AutoBackupSettings settings;
+    return settings;
 }
 
 COleDateTimeSpan SpanToServerClock(const COleDateTime& serverTime)
@@ -72,9 +68,30 @@ bool ReplaceWithBackup(const CString& backup, const CString& path)
 
 void CVantorMainFrame::SetAutoBackupFolders(const CString& first, const CString& second)
 {
-    AutoBackupFolders& shared = TheAutoBackupFolders();
+    AutoBackupSettings& shared = TheAutoBackupSettings();
     std::lock_guard lock(shared.lock);
     shared.folders = {first, second};
+}
+
+std::array<CString, 2> CVantorMainFrame::GetAutoBackupFolders()
+{
+    AutoBackupSettings& shared = TheAutoBackupSettings();
+    std::lock_guard lock(shared.lock);
+    return shared.folders;
+}
+
+void CVantorMainFrame::SetAutoBackupDiskLimit(int megabytes)
+{
+    AutoBackupSettings& shared = TheAutoBackupSettings();
+    std::lock_guard lock(shared.lock);
+    shared.diskLimit = megabytes;
+}
+
+int CVantorMainFrame::GetAutoBackupDiskLimit()
+{
+    AutoBackupSettings& shared = TheAutoBackupSettings();
+    std::lock_guard lock(shared.lock);
+    return shared.diskLimit;
 }
 
 void CVantorMainFrame::OnUpdateRestore(CCmdUI* command)
@@ -131,7 +148,7 @@ void CVantorMainFrame::RestoreFromLocalBackups(const CString& path, const RECT& 
 {
     const CString title = GetPathFileTitle(path);
     CStringArray found;
-    for (const CString& folder : ReadAutoBackupFolders()) {
+    for (const CString& folder : GetAutoBackupFolders()) {
         if (!folder.IsEmpty())
             FindFiles(folder, found, false, CompareFilesNewestFirst, title + L"*");
     }

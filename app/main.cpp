@@ -1,6 +1,8 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
 #include "app/VantorProgramServices.h"
+#include "export/PrintExpMainViewServices.h"
+#include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
 #include "options/export/OptExports.h"
 #include "quantities/ObjectQuantities.h"
@@ -11,12 +13,15 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarChanges.h"
+#include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorPaneCreators.h"
-#include "views/panes/properties/VantorBarMiniProperties.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include <cstdio>
 
@@ -32,12 +37,18 @@ int main()
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
                       {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},
-                      {&InstallSharingDialogs, &RemoveSharingDialogs}});
+                      {&InstallSharingDialogs, &RemoveSharingDialogs},
+                      {&InstallVantorDatabase, &RemoveVantorDatabase}});
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
+    viewCreators.printExportDialog = &ShowPrintExportDialog;
+    const CPrintExpMainViewServices exportViewServices;
+    CPrintExpViewServices::Install(&exportViewServices);
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
+    paneCreators.conflicts = &MakeVantorBarConflicts;
+    paneCreators.changes = &MakeVantorBarChanges;
     paneCreators.properties = &MakeVantorBarMiniProperties;
     SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
@@ -45,6 +56,7 @@ int main()
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
+    CPrintExpViewServices::Install(nullptr);
     SetGridHostLookup(nullptr);
     return result;
 }

@@ -7,13 +7,12 @@
 
 namespace {
 
-constexpr UINT kPhraseGeneratingReport = 3453;
 constexpr int kProgressRange = 100;
 
 }  // namespace
 
-CRepBuildProgress::CRepBuildProgress(CVantorDoc* document)
-    : m_shown(document != nullptr && GetThreadMainWnd() != nullptr)
+CRepBuildProgress::CRepBuildProgress(CVantorDoc* document, UINT phrase)
+    : m_shown(document != nullptr && GetThreadMainWnd() != nullptr), m_phrase(phrase)
 {
     if (!m_shown)
         return;
@@ -32,7 +31,7 @@ CRepBuildProgress::~CRepBuildProgress()
 void CRepBuildProgress::BeginSteps(int steps, int fromPercent, int toPercent)
 {
     if (m_shown)
-        BeginProgressSteps(steps, toPercent - fromPercent, GetPhrase(kPhraseGeneratingReport), fromPercent, toPercent);
+        BeginProgressSteps(steps, toPercent - fromPercent, GetPhrase(m_phrase), fromPercent, toPercent);
 }
 
 void CRepBuildProgress::Step()

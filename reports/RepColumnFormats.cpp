@@ -1,11 +1,15 @@
 #include "reports/RepColumnFormats.h"
 
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxFont.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
+#include "options/Opts.h"
+#include "options/export/OptExport.h"
+#include "options/export/OptExports.h"
 #include "options/reports/OptReportsOptions.h"
 #include "reports/RepReport.h"
 #include "vocabulary/KindNames.h"
@@ -44,6 +48,18 @@ std::size_t At(int kind)
 }
 
 }  // namespace
+
+CRepColumnFormats::CRepColumnFormats(CRepReport& report, COptReportsOptions& options)
+    : m_report(report), m_options(options)
+{
+    CVantorDoc* doc = report.GetDocument();
+    auto* opts = report.printFlag && doc != nullptr ? dynamic_cast<COpts*>(doc->GetOptions()) : nullptr;
+    if (COptExports* sets = opts != nullptr ? COptExports::Of(*opts) : nullptr) {
+        const COptExport& set = sets->GetActive();
+        m_printFont = set.m_overridePrintFont != 0 ? &set.m_printFont : nullptr;
+        m_printSizeChange = set.m_incFontSize * 10;
+    }
+}
 
 bool CRepColumnFormats::IsKindUsed(const CRepReport& report, int kind)
 {
@@ -193,7 +209,7 @@ void CRepColumnFormats::ApplyItem(CRepColumn& column, COptFormatReportProperty& 
     const bool relative = !width.IsEmpty() && width[width.GetLength() - 1] == L'%';
     column.relativeWidth = relative ? number : -1;
     column.fixedWidth = relative ? -1 : number;
-    column.font = property.GetFont(kind, 0);
+    column.font = property.GetFont(kind, m_printSizeChange, m_printFont);
     column.alignment = property.m_alignment;
     column.newLine = property.m_newLine;
     column.prefix = property.m_prefix;

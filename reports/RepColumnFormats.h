@@ -2,8 +2,9 @@
 // The stored column formats of a report type made into the report's columns: columns the user added,
 // the kind's declared layout written into the formats the first time the report is built for an
 // object kind, one column per shown property and linked item, each with what its format says, and
-// the columns in their display order.
+// the columns in their display order. A print build takes the fonts of the active print set.
 
+class CGrfxFontDesc;
 class COptFormatReportColumn;
 class COptFormatReportProperty;
 class COptReportsOptions;
@@ -13,7 +14,7 @@ class CRepReport;
 
 class CRepColumnFormats {
 public:
-    CRepColumnFormats(CRepReport& report, COptReportsOptions& options) : m_report(report), m_options(options) {}
+    CRepColumnFormats(CRepReport& report, COptReportsOptions& options);
 
     void Apply();
 
@@ -33,4 +34,7 @@ private:
     CRepReport& m_report;
     COptReportsOptions& m_options;
     int m_displayOrder = 1;
+    // Of a print build: the font that stands in for the formats' own, if any, and the size added.
+    const CGrfxFontDesc* m_printFont = nullptr;
+    int m_printSizeChange = 0;
 };

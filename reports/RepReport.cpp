@@ -7,12 +7,14 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "graphics/GrfxFont.h"
+#include "graphics/GrfxFontDesc.h"
 #include "graphics/theme/ThemeColors.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjGroup.h"
 #include "model/Objs.h"
 #include "model/dates/CalendarDates.h"
+#include "model/dates/DateSpanTexts.h"
 #include "model/seams/ObjInstitution.h"
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
@@ -139,6 +141,8 @@ void CRepReport::GetObjectKinds(std::map<int, int>& kinds) const
 
 void CRepReport::Clear()
 {
+    // The table shows rows that go now.
+    AttachTable(nullptr);
     // The rows point at the sum rows they feed.
     m_rows.clear();
     m_sumRows.clear();
@@ -425,8 +429,10 @@ void CRepReport::OnInsertingRow(int, CRepRow*)
 {
 }
 
-void CRepReport::OnRowInserted(int, CRepRow* row)
+void CRepReport::OnRowInserted(int index, CRepRow* row)
 {
+    if (m_table != nullptr)
+        NumberGridRows(index);
     // The cells' values join the sums as the row takes them in again.
     row->AttachToReport(this);
     if (IsCounted(*row))
@@ -437,8 +443,10 @@ void CRepReport::OnRemovingRow(int, CRepRow*)
 {
 }
 
-bool CRepReport::OnRowRemoved(int, CRepRow* row)
+bool CRepReport::OnRowRemoved(int index, CRepRow* row)
 {
+    if (m_table != nullptr)
+        NumberGridRows(index);
     if (IsCounted(*row))
         UpdateSums(false, row, nullptr, true, true);
     auto* user = dynamic_cast<CRepUserRow*>(row);
@@ -451,8 +459,13 @@ void CRepReport::OnSumRowChanging(CRepSumRow*)
 {
 }
 
-void CRepReport::UpdateRowInGrid(CRepRow*)
+void CRepReport::UpdateRowInGrid(CRepRow* row)
 {
+    if (m_table == nullptr || row->position == -1)
+        return;
+    m_table->SetReadOnlyProtection(false);
+    row->WriteToTable(*m_table, row->position, m_columns, exportTarget == kExportCsv);
+    m_table->SetReadOnlyProtection(true);
 }
 
 void CRepReport::UpdateSums(bool add, CRepRow* row, CRepCell* cell, bool allColumns, bool count)
@@ -795,6 +808,11 @@ CString CRepReport::GetTitle() const
     } else if (m_reportType == kConflictsReport || m_reportType == kChangesReport) {
         append(GetKindPluralName(m_objKind));
     }
+    if (const CString filter = m_filter.GetDescription(false, false, kDateStyleDefault); !filter.IsEmpty()) {
+        if (!title.IsEmpty())
+            title += L'\n';
+        title += filter;
+    }
     return title;
 }
 
@@ -803,40 +821,102 @@ CString CRepReport::GetFullTitle() const
     return m_titleColumn.prefix + GetTitle() + m_titleColumn.postfix;
 }
 
-void CRepReport::FillGrid(CRepTableSink& table)
+void CRepReport::FillGrid(CRepTableSink& table, bool fitColumns)
 {
+    AttachTable(&table);
+    table.SetReadOnlyProtection(false);
+    int topRow = 0;
+    int leftColumn = 0;
+    table.GetTopLeftCell(topRow, leftColumn);
     const bool print = table.IsPrintTable();
     const int shown = static_cast<int>(
         std::ranges::count_if(m_rows, [print](const CRepRowPtr& row) { return !print || row->IsIncluded(); }));
     CRepSumRow* total = GetGrandTotal();
     const int lastColumn = kFirstGridColumn + GetVisibleColumnCount() - 1;
-    table.SetTableSize(kFirstGridRow + shown + (total != nullptr ? 1 : 0), lastColumn + 1);
+    const int rowCount = kFirstGridRow + shown + (total != nullptr ? 1 : 0);
+    table.SetTableSize(rowCount, lastColumn + 1);
+    const COLORREF text = GetThemeColor(THEME_TEXT);
+    const COLORREF line = GetThemeColor(THEME_LINE);
+
     table.SetCellValue(kTitleGridRow, kMarkGridColumn, GetFullTitle());
     table.CoverCells(kTitleGridRow, kMarkGridColumn, lastColumn);
+    table.SetCellFont(kTitleGridRow, kMarkGridColumn, GetHeadingFont(m_titleColumn), true);
+    table.SetCellAlignment(kTitleGridRow, kMarkGridColumn, m_titleColumn.alignment);
+    table.SetCellTextColor(kTitleGridRow, kMarkGridColumn, text);
     for (const auto& column : m_columns) {
         if (column->hidden)
             continue;
         CString caption = column->caption;
         if (column->sortLevel >= 1 && column->sortLevel <= 3 && !printFlag)
             caption.AppendFormat(L"^%d", column->sortLevel);
-        table.SetCellValue(kCaptionGridRow, column->gridColumn, caption);
+        const int at = column->gridColumn;
+        table.SetCellValue(kCaptionGridRow, at, caption);
+        table.SetCellFont(kCaptionGridRow, at, GetHeadingFont(*column), false);
+        table.SetCellAlignment(kCaptionGridRow, at, column->alignment);
+        table.SetBorders(kCaptionGridRow, at, at, 0, 1, line);
+        table.SetCellTextColor(kCaptionGridRow, at, text);
     }
+    table.SetBorders(kCaptionGridRow, kMarkGridColumn, kMarkGridColumn, 0, 1, line);
+    table.SetCellTextColor(kCaptionGridRow, kMarkGridColumn, text);
     LayoutColumnWidths(table);
+    table.ApplyBaseStyles();
+
     if (total != nullptr && !m_rows.empty()) {
         m_rows.back()->borderFlags &= ~CRepRow::kEndsGroup;
         total->borderFlags = kTotalWritten;
     }
     const bool csv = exportTarget == kExportCsv;
-    int gridRow = kFirstGridRow;
-    for (const auto& row : m_rows) {
-        if (!print || row->IsIncluded())
-            row->WriteToTable(table, gridRow++, m_columns, csv);
-    }
-    if (total != nullptr) {
-        total->borderFlags |= kWritingTotal;
-        total->WriteToTable(table, gridRow, m_columns, csv);
+    {
+        CRepBuildProgress progress(m_doc, CRepBuildProgress::kPhraseDisplayingReport);
+        progress.BeginSteps(static_cast<int>(m_rows.size()), 0, table.HasProgressTarget() ? 100 : 50);
+        // The first screen shows while the rest is written.
+        const int firstScreen = table.GetVisibleRowCount() + 1;
+        int written = 0;
+        for (const auto& row : m_rows) {
+            progress.Step();
+            if (print && !row->IsIncluded())
+                continue;
+            row->WriteToTable(table, kFirstGridRow + written++, m_columns, csv);
+            if (written == firstScreen)
+                table.Redraw();
+        }
+        if (total != nullptr) {
+            total->borderFlags |= kWritingTotal;
+            total->WriteToTable(table, kFirstGridRow + written, m_columns, csv);
+            table.SetBorders(kFirstGridRow + written, kMarkGridColumn, kMarkGridColumn, 0, 1, line);
+        }
+        if (!table.HasProgressTarget())
+            table.FitRowsAndColumns(fitColumns);
     }
     NumberGridRows(0);
+    if (print)
+        table.ApplyColors();
+    table.SetTopLeftCell(std::clamp(topRow, kFirstGridRow, std::max(rowCount - 1, kFirstGridRow)),
+                         std::clamp(leftColumn, kMarkGridColumn, std::max(lastColumn, kMarkGridColumn)));
+    table.SetReadOnlyProtection(true);
+}
+
+void CRepReport::AttachTable(CRepTableSink* table)
+{
+    if (m_table == table)
+        return;
+    if (m_table != nullptr)
+        m_table->m_report = nullptr;
+    if (table != nullptr) {
+        if (table->m_report != nullptr)
+            table->m_report->DetachTable();
+        table->m_report = this;
+    }
+    m_table = table;
+}
+
+CGrfxFontDesc CRepReport::GetHeadingFont(const CRepColumn& column)
+{
+    CGrfxFontDesc font;
+    if (column.font != nullptr)
+        font.size = column.font->desc.size * 120 / 100;
+    font.bold = true;
+    return font;
 }
 
 CRepCell* CRepReport::GetGridCell(int rowIndex, int columnIndex) const
@@ -847,7 +927,8 @@ CRepCell* CRepReport::GetGridCell(int rowIndex, int columnIndex) const
 void CRepReport::NumberGridRows(int firstIndex)
 {
     const int first = std::max(firstIndex, 0);
-    auto shown = [this](const CRepRow& row) { return !printFlag || row.IsIncluded(); };
+    const bool print = m_table != nullptr ? m_table->IsPrintTable() : printFlag;
+    auto shown = [print](const CRepRow& row) { return !print || row.IsIncluded(); };
     int gridRow = kFirstGridRow
         + static_cast<int>(std::count_if(m_rows.begin(), m_rows.begin() + std::min(first, static_cast<int>(m_rows.size())),
                                          [&shown](const CRepRowPtr& row) { return shown(*row); }));
@@ -910,6 +991,7 @@ void CRepReport::LayoutColumnWidths(CRepTableSink& table) const
     for (std::size_t i = 0; i < shown.size(); ++i)
         table.SetColumnWidth(shown[i]->gridColumn, widths[i]);
     table.SetColumnWidth(0, std::max(margin, 0));
+    table.ResetDefaultRowHeight();
 }
 
 COptReportsOptions* CRepReport::GetReportsOptions() const

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class CGrfxFontDesc;
 class CObj;
 class CObjs;
 class COptFormatReportColumn;
@@ -63,7 +64,7 @@ public:
     // The object kinds the report is made for: 1 offered, 2 preferred. The base's list is the first.
     virtual void GetObjectKinds(std::map<int, int>& kinds) const;
 
-    // Rows, sum rows and columns go; the title column stays.
+    // Rows, sum rows and columns go, and the table they were written into; the title column stays.
     void Clear();
 
     // Id 29 gives the title column with the values set; an id that has a column gives that column as it
@@ -120,7 +121,7 @@ public:
     // True for a user row, whose stored row leaves the user data.
     virtual bool OnRowRemoved(int index, CRepRow* row);
     virtual void OnSumRowChanging(CRepSumRow* sumRow);
-    // Nothing to draw before the report has a grid.
+    // A shown row is written again into the report's table, if any.
     virtual void UpdateRowInGrid(CRepRow* row);
 
     // Every sum row the row feeds: the grand total, then its subtotals.
@@ -149,13 +150,18 @@ public:
     static int GetColumnIdOfKind(int objKind, bool studentsAsGroups);
 
     // The title column's caption or the report's name, with one activity, the selected objects or,
-    // for conflicts and changes without a selection, the kind's plural.
+    // for conflicts and changes without a selection, the kind's plural; what the filter admits on a
+    // line of its own.
     virtual CString GetTitle() const;
     // With the title column's prefix and postfix.
     CString GetFullTitle() const;
     // The title, the captions with their sort levels on the screen, the rows (in print those printed)
-    // and the grand total, each in its table row, with the columns' widths.
-    void FillGrid(CRepTableSink& table);
+    // and the grand total, each in its table row, with the columns' widths; the table fits its rows,
+    // and its columns when asked. From now on the report writes its changes into the table, until
+    // the table goes or the report is written into another.
+    void FillGrid(CRepTableSink& table, bool fitColumns = false);
+    // The report stops writing into its table.
+    void DetachTable() { AttachTable(nullptr); }
     // The cell of the row under the column at the index, made when missing; a text row's one cell.
     CRepCell* GetGridCell(int rowIndex, int columnIndex) const;
     // The grid rows of the rows from the index on, after the title and header rows; a row not printed
@@ -232,6 +238,9 @@ private:
     friend class CRepRowSorter;
 
     // Whether the objects, or else for students and teachers the groups of the holder, are selected.
+    void AttachTable(CRepTableSink* table);
+    // The face of the interface, the column's size enlarged by a fifth, bold.
+    static CGrfxFontDesc GetHeadingFont(const CRepColumn& column);
     template <class GroupsOf>
     bool IsSelectedOrByGroups(const CDataObjs& objects, GroupsOf groupsOf) const;
     CRepRow* InsertAt(int position, std::unique_ptr<CRepRow> row);
@@ -252,4 +261,5 @@ private:
     std::vector<std::unique_ptr<CRepColumn>> m_columns;
     std::vector<CRepRowPtr> m_rows;
     std::vector<std::unique_ptr<CRepSumRow>> m_sumRows;
+    CRepTableSink* m_table = nullptr;  // not owned
 };

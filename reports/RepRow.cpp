@@ -1,5 +1,9 @@
 #include "reports/RepRow.h"
 
+#include "graphics/GrfxFont.h"
+#include "graphics/GrfxTextSettings.h"
+#include "graphics/theme/ThemeColors.h"
+#include "model/ObjProperty.h"
 #include "reports/RepReport.h"
 #include "reports/RepTableSink.h"
 #include "reports/RepUserData.h"
@@ -49,7 +53,12 @@ CRepCell* CRepRow::GetCell(int columnId, bool create)
 void CRepRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
                            bool csv)
 {
-    WriteMarkCell(table, gridRow);
+    SetupCellControls(table, gridRow, columns);
+    ApplyBorders(table, gridRow);
+    const int theme = table.GetTheme();
+    const COLORREF ownColor = !m_included ? GetThemeColor(THEME_TEXT_ACCENT, theme)
+                                          : GetThemeColor(table.IsPrintTable() ? THEME_EDIT_TEXT : THEME_TEXT, theme);
+    const CGrfxTextSettings& settings = GetGrfxTextSettings();
     const int lastColumn = table.GetColumnCount() - 1;
     for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
         CRepColumn& column = *columns[index];
@@ -57,33 +66,74 @@ void CRepRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vector<
         if (detail ? index != detailColumn : column.hidden || column.gridColumn < 0)
             continue;
         const int gridColumn = detail ? CRepReport::kFirstGridColumn : column.gridColumn;
+        CGrfxFontDesc font = column.font != nullptr ? column.font->desc : CGrfxFontDesc();
         CRepCell* cell = GetCell(column.columnId, false);
-        if (cell != nullptr) {
+        if (cell == nullptr) {
+            table.SetCellFont(gridRow, gridColumn, font, column.wordWrap);
+        } else {
+            cell->ApplyFont(font, column);
+            table.SetCellTextColor(gridRow, gridColumn, ownColor);
             COLORREF color = 0;
             int image = -1;
             CString glyph;
             CString value = column.prefix + cell->GetText(&column, &color, &image, &glyph) + column.postfix;
-            if (!csv && image != -1)
+            if (csv) {
+                image = -1;
+                glyph.Empty();
+            }
+            if (image != -1)
                 value.AppendFormat(L"^%d", image);
-            if (!csv && !glyph.IsEmpty())
+            if (!glyph.IsEmpty())
                 value += L"^" + glyph;
             table.SetCellValue(gridRow, gridColumn, value);
+            table.SetCellFont(gridRow, gridColumn, font,
+                              settings.wordWrapOverride ? settings.wordWrap : column.wordWrap);
             if (color == 0)
                 color = textColor;
             if (m_included && color != 0)
                 table.SetCellTextColor(gridRow, gridColumn, color);
+            if (image != -1)
+                table.SetCellControl(gridRow, gridColumn, CRepTableSink::kImageControl, false);
+            if (!glyph.IsEmpty())
+                table.SetCellControl(gridRow, gridColumn, CRepTableSink::kEmojiControl, false);
+            table.SetCellAlignment(gridRow, gridColumn, column.alignment);
+            if (GetPropertyValueType(column.propertyId) == PROP_TYPE_COLOR)
+                table.SetCellControl(gridRow, gridColumn, CRepTableSink::kColorControl, false);
         }
         if (detail && lastColumn > gridColumn)
             table.CoverCells(gridRow, gridColumn, lastColumn);
     }
+    if (lastColumn > CRepReport::kMarkGridColumn)
+        table.SetReadOnly(gridRow, CRepReport::kFirstGridColumn, lastColumn, true);
 }
 
 void CRepRow::WriteMarkCell(CRepTableSink& table, int gridRow)
 {
     // The cross of the symbol font.
     static constexpr const wchar_t* kLeftOut = L"^Wingdings:\xF0FB";
-    if (!m_key.IsEmpty() && rowType != kDetailRow)
-        table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, m_included ? CString() : CString(kLeftOut));
+    if (m_key.IsEmpty() || rowType == kDetailRow)
+        return;
+    const int mark = CRepReport::kMarkGridColumn;
+    table.SetCellControl(gridRow, mark, CRepTableSink::kEmojiControl, false);
+    table.SetCellAlignment(gridRow, mark, 1);
+    table.SetCellValue(gridRow, mark, m_included ? CString() : CString(kLeftOut));
+    table.SetCellTextColor(gridRow, mark, GetThemeColor(THEME_TEXT_ACCENT, table.GetTheme()));
+}
+
+void CRepRow::ApplyBorders(CRepTableSink& table, int gridRow) const
+{
+    const int lastColumn = table.GetColumnCount() - 1;
+    if (lastColumn <= CRepReport::kMarkGridColumn)
+        return;
+    const int top = (borderFlags & kThickLineAbove) != 0 ? 2 : (borderFlags & kLineAbove) != 0 ? 1 : 0;
+    const int bottom = (borderFlags & kEndsLevel1) != 0 ? 2 : (borderFlags & kEndsGroup) != 0 ? 1 : 0;
+    const COLORREF color = GetThemeColor((borderFlags & kStrongLines) != 0 ? THEME_LINE : THEME_FRAME, table.GetTheme());
+    table.SetBorders(gridRow, CRepReport::kFirstGridColumn, lastColumn, top, bottom, color);
+}
+
+void CRepRow::SetupCellControls(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>&)
+{
+    WriteMarkCell(table, gridRow);
 }
 
 void CRepRow::OnCellChanging(CRepCell* cell)

@@ -41,13 +41,21 @@ public:
     virtual bool IsUserRow() const { return false; }
     virtual bool IsSumRow() const { return false; }
     // The cells into the table row, each shown column at its grid column: its prefix, the text, its
-    // postfix and the image and glyph parts, which CSV text leaves out, in the cell's colour while the
-    // row is included. A detail row shows its one column across the row.
+    // postfix and the image and glyph parts, which CSV text leaves out, with the cell's font, the
+    // column's alignment and the control of an image, glyph or colour, in the cell's colour while the
+    // row is included and muted while it is left out. A detail row shows its one column across the
+    // row. The report's columns are read-only.
     virtual void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
                               bool csv);
     // The row's mark in the table's mark column: a cross for a row left out; none for a row without a
     // key or a detail row.
     virtual void WriteMarkCell(CRepTableSink& table, int gridRow);
+    // The lines above and below the row that its border flags ask for.
+    void ApplyBorders(CRepTableSink& table, int gridRow) const;
+    // The mark cell, and what the kind of row edits its cells with.
+    virtual void SetupCellControls(CRepTableSink& table, int gridRow,
+                                   const std::vector<std::unique_ptr<CRepColumn>>& columns);
+    virtual void SetupColumnControl(CRepTableSink& /*table*/, int /*gridRow*/, const CRepColumn& /*column*/) {}
     // Around every change of a cell; an attached row tells its report.
     virtual void OnCellChanging(CRepCell* cell);
     virtual void OnCellChanged(CRepCell* cell);
@@ -82,6 +90,9 @@ public:
         kEndsLevel2 = 2,
         kEndsLevel1 = 4,
         kEndsGroup = kEndsLevel1 | kEndsLevel2 | kEndsLevel3,
+        kLineAbove = 0x08 | 0x10,
+        kThickLineAbove = 0x20,
+        kStrongLines = 0x40,  // drawn in the theme's strong line colour
     };
 
     RepRowType rowType = kDataRow;

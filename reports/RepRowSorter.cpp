@@ -1,5 +1,6 @@
 #include "reports/RepRowSorter.h"
 
+#include "foundation/data/DataPriorityQueue.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
@@ -10,8 +11,9 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -65,19 +67,38 @@ void CRepRowSorter::SortLevel(int level, std::vector<CRepRow*>& rows)
         SortLevel(level + 1, rows);
         return;
     }
+    // Rows of equal keys form a group in their order; the keys hash by their texts. The user rows are
+    // a group of their own before the others.
     std::vector<CRepRow*> userRows;
-    std::map<CRepSortKey, std::vector<CRepRow*>> groups;
+    std::vector<std::pair<CRepSortKey, std::vector<CRepRow*>>> groups;
+    std::unordered_map<std::wstring, std::vector<int>> groupsByText;
+    CDataPriorityQueue<int, CRepSortKey, void> queue(false);
     for (CRepRow* row : rows) {
-        if (row->rowType == CRepRow::kUserRow)
+        if (row->rowType == CRepRow::kUserRow) {
             userRows.push_back(row);
-        else
-            groups[GetKey(*row, *column)].push_back(row);
+            continue;
+        }
+        const CRepSortKey key = GetKey(*row, *column);
+        std::vector<int>& sameText = groupsByText[static_cast<LPCTSTR>(key.text)];
+        const auto found = std::ranges::find_if(sameText, [&](int group) { return groups[group].first == key; });
+        int group = found != sameText.end() ? *found : -1;
+        if (group < 0) {
+            group = static_cast<int>(groups.size());
+            groups.emplace_back(key, std::vector<CRepRow*>());
+            sameText.push_back(group);
+            queue.Push(group, key);
+        }
+        groups[group].second.push_back(row);
     }
     rows.clear();
     if (!userRows.empty())
         PlaceGroup(level, CRepSortKey(), userRows, rows);
-    for (auto& [key, group] : groups)
-        PlaceGroup(level, key, group, rows);
+    int group = -1;
+    CRepSortKey priority;
+    while (queue.Top(group, priority)) {
+        queue.Remove(group);
+        PlaceGroup(level, groups[group].first, groups[group].second, rows);
+    }
 }
 
 void CRepRowSorter::PlaceGroup(int level, const CRepSortKey& key, std::vector<CRepRow*>& group,

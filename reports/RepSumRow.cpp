@@ -6,6 +6,8 @@
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
+#include "graphics/GrfxFont.h"
+#include "graphics/theme/ThemeColors.h"
 #include "model/seams/ObjInstitution.h"
 #include "reports/RepColumn.h"
 #include "reports/RepReport.h"
@@ -92,15 +94,34 @@ void CRepSumRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vect
     const int lastColumn = table.GetColumnCount() - 1;
     if (lastColumn < CRepReport::kFirstGridColumn)
         return;
+    const COLORREF text = GetThemeColor(THEME_TEXT);
+    const auto bold = [](const CRepColumn* column) {
+        CGrfxFontDesc font = column != nullptr && column->font != nullptr ? column->font->desc : CGrfxFontDesc();
+        font.bold = true;
+        return font;
+    };
+    for (int column = CRepReport::kMarkGridColumn; column <= lastColumn; ++column) {
+        table.SetCellFont(gridRow, column, bold(nullptr), false);
+        table.SetCellTextColor(gridRow, column, text);
+    }
+    for (int column = CRepReport::kFirstGridColumn; column < lastColumn; ++column)
+        table.CoverCells(gridRow, column, column);
     std::set<int> taken;
     for (const auto& [column, sum] : m_sums) {
         if (column == nullptr || column->gridColumn < 0)
             continue;
         CString value = sum->IsEmpty() ? CString() : sum->GetText(CString());
-        if (!sum->mark.IsEmpty() && !csv)
+        const bool marked = !sum->mark.IsEmpty() && !csv;
+        if (marked)
             value += L"^" + sum->mark;
-        table.SetCellValue(gridRow, column->gridColumn, value);
-        taken.insert(column->gridColumn);
+        const int at = column->gridColumn;
+        table.SetCellValue(gridRow, at, value);
+        table.SetCellFont(gridRow, at, bold(column), false);
+        table.SetCellAlignment(gridRow, at, column->alignment);
+        table.SetCellTextColor(gridRow, at, sum->color == CRepSum::kDefaultColor ? text : sum->color);
+        if (marked)
+            table.SetCellControl(gridRow, at, CRepTableSink::kEmojiControl, false);
+        taken.insert(at);
     }
     CString title = m_title;
     if (const CRepSum* count = FindSum(nullptr))
@@ -115,6 +136,9 @@ void CRepSumRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vect
         while (last < lastColumn && !taken.contains(last + 1))
             ++last;
         table.SetCellValue(gridRow, first, title);
+        table.SetCellFont(gridRow, first, bold(nullptr), false);
+        table.SetCellTextColor(gridRow, first, text);
+        table.SetCellAlignment(gridRow, first, 0);
         table.CoverCells(gridRow, first, last);
         return;
     }
@@ -122,7 +146,11 @@ void CRepSumRow::WriteToTable(CRepTableSink& table, int gridRow, const std::vect
 
 void CRepSumRow::WriteMarkCell(CRepTableSink& table, int gridRow)
 {
-    table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, m_sums.empty() ? CString() : CString(L"^0"));
+    const int mark = CRepReport::kMarkGridColumn;
+    table.SetCellValue(gridRow, mark, m_sums.empty() ? CString() : CString(L"^0"));
+    table.SetCellControl(gridRow, mark, CRepTableSink::kImageControl, false);
+    table.SetCellAlignment(gridRow, mark, 1);
+    table.SetCellTextColor(gridRow, mark, GetThemeColor(THEME_LINK));
 }
 
 void CRepSumRow::Finish()

@@ -2,13 +2,30 @@
 
 #include "document/VantorDoc.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataTreeNode.h"
 #include "foundation/xml/DataMemoryXml.h"
+#include "reports/RepReportTypes.h"
 #include "reports/RepUserRow.h"
 #include "reports/RepXmlText.h"
 #include "vocabulary/KeywordTables.h"
+#include "vocabulary/PhraseLookup.h"
+
+namespace {
+
+constexpr UINT kPhraseReports = 3422;
+constexpr UINT kPhrasePleaseChoose = 3748;
+constexpr int kWholeWidth = 100;
+// A row chosen alone, as a radio button is.
+constexpr DWORD kTypeRowStyle = 0x400;
+// The report types are numbered below this.
+constexpr int kReportTypeLimit = 16;
+
+}  // namespace
 
 CRepUserData::CRepUserData(CVantorDoc* doc) : m_doc(doc)
 {
+    FillReportTypesTree();
 }
 
 CRepUserData::~CRepUserData() = default;
@@ -99,6 +116,46 @@ void CRepUserData::RemoveUserRow(int category, const CRepUserRow* row)
 {
     if (std::erase_if(m_userRows.at(category), [row](const auto& stored) { return stored.get() == row; }) != 0)
         MarkModified();
+}
+
+void CRepUserData::FillReportTypesTree()
+{
+    m_typesTree.ClearAll(false);
+    m_typesTree.RemoveAllColumns();
+    m_typesTree.AddColumn(0, GetPhrase(kPhraseReports), 0, -1, kWholeWidth);
+    for (const CReportType& type : GetReportTypes()) {
+        CDataTreeItem& item = m_typesTree.InsertItem(type.name, nullptr, nullptr, nullptr, false)->GetItem();
+        item.SetData(static_cast<DWORD>(type.reportType));
+        item.SetStyle(kTypeRowStyle);
+        item.SetCellBold(true, 0);
+        item.GetImage().imageList = type.icon.GetImageList();
+        item.GetImage().index = type.icon.GetIndex();
+        item.GetImage().sizeClass = type.icon.GetSizeClass();
+    }
+    m_typesTree.UpdateControls(false, false);
+}
+
+bool CRepUserData::GetChoicesText(CCtrlTree*, CDataTree* model, const CCtrlTreeChoices& choices, int, CString& text)
+{
+    if (model != &m_typesTree)
+        return false;
+    for (int i = 0; i < choices.GetCount(); ++i) {
+        const CDataTreeNode* chosen = choices.GetAt(i).item;
+        const int type = chosen != nullptr ? static_cast<int>(chosen->GetItem().GetData()) : -1;
+        if (type == -1 || type >= kReportTypeLimit)
+            continue;
+        if (CDataTreeNode* row = m_typesTree.FindItemByData(static_cast<DWORD>(type), nullptr, false)) {
+            text = row->GetItem().GetText();
+            return true;
+        }
+    }
+    text = GetPhrase(kPhrasePleaseChoose);
+    return true;
+}
+
+CString CRepUserData::GetToolTip(CCtrlTree*, CDataTreeNode*, DWORD data, CObj*, int)
+{
+    return GetReportTypeToolTip(static_cast<int>(data));
 }
 
 void CRepUserData::MarkModified()

@@ -1,9 +1,12 @@
 #pragma once
 // What a document keeps of its reports beside the computed rows: the keys of the rows the user left
 // out of the sums and the print, and per report category the user's own rows in their order. It is the
-// document's report-rows part, stored in the file's part "reports".
+// document's report-rows part, stored in the file's part "reports". It also keeps the tree of the
+// report types the user picks from.
 
 #include "document/VantorDocPart.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeOwner.h"
 #include "foundation/xml/DataXml.h"
 #include "platform/mfc/values/String.h"
 
@@ -16,7 +19,7 @@ class CDataContainerFile;
 class CRepUserRow;
 class CVantorDoc;
 
-class CRepUserData : public CVantorDocPart {
+class CRepUserData : public CVantorDocPart, public CDataTreeOwner {
 public:
     static constexpr int kCategories = 15;
     static constexpr const wchar_t* kPartName = L"reports";
@@ -26,7 +29,7 @@ public:
     // Null for a document whose part is not this one.
     static CRepUserData* Of(const CVantorDoc& document);
 
-    // The document is marked modified when the keys change; null for none.
+    // The document is marked modified when the keys change; null for none. The types tree is filled.
     explicit CRepUserData(CVantorDoc* doc);
     CRepUserData(const CRepUserData&) = delete;
     CRepUserData& operator=(const CRepUserData&) = delete;
@@ -53,10 +56,22 @@ public:
     CRepUserRow* AddUserRow(int category, std::unique_ptr<CRepUserRow> row);
     void RemoveUserRow(int category, const CRepUserRow* row);
 
+    // One bold row per report type offered, its data the type, under one column; again whenever the
+    // language or the institution's words change.
+    void FillReportTypesTree();
+    CDataTree& GetReportTypesTree() { return m_typesTree; }
+
+    // CDataTreeOwner. Of the types tree, the name of the first type chosen, else "Please choose".
+    bool GetChoicesText(CCtrlTree* control, CDataTree* model, const CCtrlTreeChoices& choices, int summaryMode,
+                        CString& text) override;
+    // Of a type row, its name and what the type reports.
+    CString GetToolTip(CCtrlTree* control, CDataTreeNode* item, DWORD data, CObj* object, int column) override;
+
 private:
     void MarkModified();
 
     CVantorDoc* m_doc;
     std::set<CString> m_excludedKeys;
     std::array<std::list<std::unique_ptr<CRepUserRow>>, kCategories> m_userRows;
+    CDataTree m_typesTree{this, 0};
 };

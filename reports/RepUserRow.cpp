@@ -1,10 +1,13 @@
 #include "reports/RepUserRow.h"
 
+#include "graphics/theme/ThemeColors.h"
 #include "reports/RepColumn.h"
 #include "reports/RepReport.h"
 #include "reports/RepTableSink.h"
 #include "reports/RepXmlText.h"
 #include "vocabulary/KeywordTables.h"
+
+#include <algorithm>
 
 CRepUserRow::CRepUserRow(int mode, int objKind) : CRepRow(mode, CString(), nullptr), m_objKind(objKind)
 {
@@ -35,21 +38,65 @@ void CRepUserRow::OnCellChanged(CRepCell* cell)
 void CRepUserRow::WriteToTable(CRepTableSink& table, int gridRow,
                                const std::vector<std::unique_ptr<CRepColumn>>& columns, bool csv)
 {
+    const int first = CRepReport::kFirstGridColumn;
+    const int last = table.GetColumnCount() - 1;
+    const COLORREF text = GetThemeColor(THEME_TEXT);
     if (!m_textRow) {
         CRepRow::WriteToTable(table, gridRow, columns, csv);
-        return;
+    } else {
+        ApplyBorders(table, gridRow);
+        SetupCellControls(table, gridRow, columns);
+        CRepCell* cell = GetCell(CRepColumn::kColumnText, true);
+        CGrfxFontDesc font;
+        const auto shown = std::ranges::find(columns, first, &CRepColumn::gridColumn);
+        if (shown != columns.end())
+            cell->ApplyFont(font, **shown);
+        if (last > first)
+            table.CoverCells(gridRow, first, last);
+        table.SetCellValue(gridRow, first, cell->text);
+        table.SetCellFont(gridRow, first, font, true);
+        table.SetCellTextColor(gridRow, first, text);
     }
-    WriteMarkCell(table, gridRow);
-    const int first = CRepReport::kFirstGridColumn;
-    table.SetCellValue(gridRow, first, GetCellText(CRepColumn::kColumnText));
-    if (table.GetColumnCount() - 1 > first)
-        table.CoverCells(gridRow, first, table.GetColumnCount() - 1);
+    if (last < first)
+        return;
+    table.SetReadOnly(gridRow, first, last, false);
+    for (int column = first; column <= last; ++column)
+        table.SetCellTextColor(gridRow, column, text);
 }
 
 void CRepUserRow::WriteMarkCell(CRepTableSink& table, int gridRow)
 {
     // A pencil of the symbol font.
-    table.SetCellValue(gridRow, CRepReport::kMarkGridColumn, L"^Webdings:\xF0EB");
+    const int mark = CRepReport::kMarkGridColumn;
+    table.SetCellControl(gridRow, mark, CRepTableSink::kEmojiControl, false);
+    table.SetCellAlignment(gridRow, mark, 1);
+    table.SetCellValue(gridRow, mark, L"^Webdings:\xF0EB");
+}
+
+void CRepUserRow::SetupCellControls(CRepTableSink& table, int gridRow,
+                                    const std::vector<std::unique_ptr<CRepColumn>>& columns)
+{
+    WriteMarkCell(table, gridRow);
+    for (const auto& column : columns) {
+        if (!column->hidden)
+            SetupColumnControl(table, gridRow, *column);
+    }
+}
+
+void CRepUserRow::SetupColumnControl(CRepTableSink& table, int gridRow, const CRepColumn& column)
+{
+    const int first = CRepReport::kFirstGridColumn;
+    if (m_textRow) {
+        if (table.GetColumnCount() - 1 > first)
+            table.CoverCells(gridRow, first, table.GetColumnCount() - 1);
+        table.SetCellControl(gridRow, first, CRepTableSink::kEditControl, true);
+        table.SetCellAlignment(gridRow, first, 0);
+    } else if (column.gridColumn >= first) {
+        // Cells of one line only: a text or a number.
+        const bool oneLine = column.cellKind == 1 || column.cellKind == 2;
+        table.SetCellControl(gridRow, column.gridColumn, CRepTableSink::kEditControl, !oneLine);
+        table.SetCellAlignment(gridRow, column.gridColumn, column.alignment);
+    }
 }
 
 void CRepUserRow::ReadXml(CDataXml::xml_node element)

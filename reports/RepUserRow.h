@@ -23,9 +23,14 @@ public:
     void OnCellChanged(CRepCell* cell) override;
     // The user row's own mark.
     void WriteMarkCell(CRepTableSink& table, int gridRow) override;
-    // A text row's text across the row, without the column's prefix, postfix or images.
+    // A text row's text across the row, without the column's prefix, postfix or images; either kind
+    // of row editable.
     void WriteToTable(CRepTableSink& table, int gridRow, const std::vector<std::unique_ptr<CRepColumn>>& columns,
                       bool csv) override;
+    // The mark, then an edit control per shown column, or one across a text row.
+    void SetupCellControls(CRepTableSink& table, int gridRow,
+                           const std::vector<std::unique_ptr<CRepColumn>>& columns) override;
+    void SetupColumnControl(CRepTableSink& table, int gridRow, const CRepColumn& column) override;
 
     // The attributes of a stored row's element; a row without "print" is left out.
     void ReadXml(CDataXml::xml_node element);

@@ -15,6 +15,8 @@
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "schedule/browse/SchedPropBrowse.h"
+#include "views/VantorGridJob.h"
+#include "views/VantorViewCreators.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <algorithm>
@@ -37,6 +39,9 @@ constexpr UINT kUndoCommand = 3922;
 constexpr UINT kUndoKey = 29519;
 constexpr UINT kRedoCommand = 3923;
 constexpr UINT kRedoKey = 29518;
+// Print/Export from the menu, and from its key.
+constexpr UINT kPrintExportCommand = 3914;
+constexpr UINT kPrintExportKey = 33581;
 // The status panes that speak of the shown document.
 constexpr UINT kDocumentStatusPanes[] = {20144, 20145, kStatusRepaintOnly};
 
@@ -63,6 +68,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_APP_LANGUAGE_CHANGED, &CVantorView::OnLanguageChanged)
     ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorView::OnThreadCall)
+    ON_MESSAGE(WM_APP_GRID_FILL_CELL, &CVantorView::OnGridFillCell)
+    ON_MESSAGE(WM_APP_GRID_UPDATE_CELL, &CVantorView::OnGridUpdateCell)
     ON_COMMAND(kUndoCommand, &CVantorView::OnUndo)
     ON_COMMAND(kUndoKey, &CVantorView::OnUndo)
     ON_COMMAND(kRedoCommand, &CVantorView::OnRedo)
@@ -74,6 +81,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
     ON_COMMAND(kSaveCommand, &CVantorView::OnSaveHook)
     ON_COMMAND(kSaveAgainCommand, &CVantorView::OnSaveHook)
+    ON_COMMAND(kPrintExportCommand, &CVantorView::OnPrintExport)
+    ON_COMMAND(kPrintExportKey, &CVantorView::OnPrintExport)
     ON_COMMAND_RANGE(3941, 3941, &CVantorView::OnConsumedCommand)
     ON_COMMAND_RANGE(3943, 3943, &CVantorView::OnConsumedCommand)
     ON_COMMAND_RANGE(3948, 3948, &CVantorView::OnConsumedCommand)
@@ -292,6 +301,12 @@ void CVantorView::OnDaysNotify(NMHDR* header, LRESULT* result)
     AnswerNotification(header, result);
 }
 
+void CVantorView::OnPrintExport()
+{
+    if (const auto open = GetVantorViewCreators().printExportDialog)
+        open(-1);
+}
+
 void CVantorView::OnAlwaysEnabled(CCmdUI* item)
 {
     item->Enable(TRUE);
@@ -308,6 +323,8 @@ int CVantorView::OnCreate(CREATESTRUCT* creation)
 
 void CVantorView::OnDestroy()
 {
+    // The refresh jobs send their last steps, the releases among them, to the window while it lives.
+    GetThreadList(kGridJobList).WaitUntilEmpty(false, nullptr);
     ReleaseAllBrowses();
     if (GetCellColorView() == this)
         SetCellColorView(nullptr);

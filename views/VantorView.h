@@ -16,6 +16,7 @@
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/threads/ListThreads.h"
 #include "grid/cell/GridHost.h"
+#include "grid/cell/GridMapRowCol.h"
 #include "grid/cell/GridOwner.h"
 #include "model/SchedFilter.h"
 #include "schedule/cells/SchedCellPtr.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CGridCells;
@@ -44,7 +46,9 @@ class COpts;
 class CVantorDoc;
 class CSchedBrowseOwner;
 class CSchedCell;
+class CObj;
 class CSchedTime;
+class CUtilWorkingThreadMessageData;
 struct CVantorCellLabel;
 
 // What SelectObjectCells selects.
@@ -157,6 +161,8 @@ public:
     void ReleaseAllBrowses();
     // Null for the placeholder and past the tabs.
     CSchedBrowse* GetTabBrowse(int tab) const;
+    // The browse of the active grid; null before the first.
+    CSchedBrowse* GetActiveBrowse() const { return m_pActiveBrowse; }
     CGridCells* GetTabGrid(int tab) const;
     // The pane of the tab's grid, of the active grid for -1.
     CWnd* GetTabPane(int tab) const;
@@ -410,28 +416,12 @@ public:
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
-    // The refresh jobs' entries that the notices call, empty until the jobs are built: the grid's
-    // refresh with its steps, on a working thread when asked, selecting the cells and receiving the
-    // ranges; every grid; the positions that show a changed object in its time (null: all of it).
-    virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool /*threaded*/, const CSchedCellPtr* /*cells*/,
-                           CGridCellRanges* /*ranges*/)
-    {
-        UpdateGrid(browse, steps);
-        return 0;
-    }
-    virtual void RefreshAllGrids() {}
-    virtual void RefreshChangedObject(const CDataObj& /*object*/, const CSchedTime* /*time*/) {}
-    virtual bool IsGridMarkedForRebuild(const CGridCells& /*grid*/) const { return false; }
-    virtual void FinishGridJob(CSchedBrowse& /*browse*/, int /*steps*/) {}
-    virtual void SetGridBrowse(CSchedBrowse& /*browse*/) {}
-    virtual void ClearBrowseCaches() {}
-    // False in the changes mode, else true once the refresh jobs ended.
-    virtual bool WaitForPendingJobs() { return true; }
     // The activities list's handlers, empty until they are built.
     virtual void OnActivityPropertyChanged(CObj* /*object*/, int /*propId*/) {}
 
     // The view's own operations, each empty until its part of the view is built.
-    virtual void UpdateGrid(CSchedBrowse&, int /*steps*/) {}
+    // At once, without cells to select.
+    virtual void UpdateGrid(CSchedBrowse& browse, int steps);
     // The caption's drop-down of the kind's objects (-1: the current kind).
     virtual CWnd* GetKindTree(int /*kind*/) { return nullptr; }
     virtual void OnTermsChosen(UINT) {}
@@ -471,6 +461,8 @@ protected:
     LRESULT OnLanguageChanged(WPARAM, LPARAM);
     void OnDaysNotify(NMHDR* header, LRESULT* result);
     void OnConsumedCommand(UINT) {}
+    // The print/export dialog on its first set, through its opener.
+    void OnPrintExport();
     void OnAlwaysEnabled(CCmdUI* item);
     void OnKeepState(CCmdUI*) {}
 
@@ -520,6 +512,75 @@ private:
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;
+
+public:
+    // Refresh jobs (VantorViewRefresh.cpp, VantorGridJob.h). The third thread list is the jobs' list.
+    static constexpr int kGridJobList = 2;
+    // The browse's grid brought up to date by the steps (CGridJob): on a working thread when asked or
+    // while the grid has a job in use, else at once. A browse holding deleted objects loses them and is
+    // refreshed whole. The cells to select after a job that ran at once, and the ranges that take their
+    // selection, wait for the view's selection of lessons.
+    virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
+                           CGridCellRanges* ranges);
+    // A job's step on the view's thread: the operation's slots as the job fills them.
+    void RunGridJobOperation(int code, const CUtilWorkingThreadMessageData& data);
+    // The answers to the jobs' positions: headers get their scheduled counts, body positions their
+    // lessons; a window that is no live grid of the view, a grid without a browse and a position
+    // outside the grid are ignored.
+    LRESULT OnGridFillCell(WPARAM gridWindow, LPARAM position);
+    LRESULT OnGridUpdateCell(WPARAM gridWindow, LPARAM position);
+    void FillBodyCell(const CSchedBrowse& browse, int row, int col);
+    // The position's cell built anew from the chain, emptied without one.
+    void SetGridCellContent(const CSchedBrowse& browse, int row, int col, const CSchedCell* first);
+    // On a changes day: the canceled placeholders or the planned day's lessons, by the browse's setting.
+    void AddPlannedCells(const CSchedBrowse& browse, int row, int col, CSchedCellPtr& cells);
+    // Every body position with all, else the positions of the list inside the grid.
+    void RedrawGridCells(const CSchedBrowse& browse, const std::vector<CGridRowCol>& positions, bool all);
+    // Repainted without being composed again.
+    void UpdateGridCell(CGridCells& grid, int row, int col);
+    virtual void SetGridBrowse(CSchedBrowse& browse);
+    // The grid's pending positions move into the map.
+    void TakePendingCells(const CSchedBrowse& browse, CGridMapRowCol<int>& positions);
+    // The positions that show an activity composed in this job, but for the pending ones.
+    void CollectChangedCells(const CSchedBrowse& browse, CGridMapRowCol<int>& positions,
+                             const CGridMapRowCol<int>& pending);
+    // The job's last step: the marks cleared, after a rebuild the selection and scroll position
+    // restored, and the grid's warning shown.
+    virtual void FinishGridJob(CSchedBrowse& browse, int steps);
+    // Every grid's current browse, rebuilt at once.
+    virtual void RefreshAllGrids();
+    // The positions of every grid that shows the object at the time marked for the next job; without
+    // a time, the grids that show it are marked for a rebuild.
+    virtual void RefreshChangedObject(const CDataObj& object, const CSchedTime* time);
+    virtual bool IsGridMarkedForRebuild(const CGridCells& grid) const;
+    // The browse's days on which the time falls.
+    CDataObjs CollectTouchedDays(const CSchedBrowse& browse, const CSchedTime& time) const;
+    // The browse's objects that the cell's objects concern.
+    void GetTouchedObjects(const CSchedBrowse& browse, const CSchedCell& cell, CDataObjs& list) const;
+    void CollectRelatedObjects(const CSchedBrowse& browse, const CDataObj& object, CDataObjs& list) const;
+    // The lesson arrays the browses hold go: the document rebuilt the lesson times.
+    virtual void ClearBrowseCaches();
+    // Until the refresh jobs are done, with the busy window; false in the changes mode.
+    virtual bool WaitForPendingJobs();
+
+private:
+    // What the refresh of each grid keeps between its jobs: the activities composed, whose other
+    // lessons' sequence numbers follow, the selection a rebuild restores, and the rebuild mark.
+    struct CGridRefresh {
+        std::set<const CObj*> activities;
+        std::vector<CSchedBrowse> selection;
+        bool rebuild = false;
+    };
+
+    // Once, at the first layout that finds the active grid filled.
+    void SelectFirstDataCell();
+    CGridCells* FindLiveGrid(HWND window) const;
+    bool ShowsSequenceNumbers(const CSchedBrowse& browse) const;
+    // The activities of the cell's lessons, and of the sets among them their members.
+    void RecordCellActivities(CGridCells& grid, const CGridTextCell* cell);
+
+    std::map<const CGridCells*, CGridRefresh> m_gridRefresh;
+    bool m_bInitialSelectionPending = true;
 };
 
 // The calling thread's view when it is a timetable view, null otherwise.

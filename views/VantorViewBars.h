@@ -10,6 +10,8 @@
 
 class CObj;
 class CSchedBrowse;
+class CSchedChangesRecalcData;
+class CSchedConflictsRecalcData;
 class CVantorConstInstance;
 class CSchedPropBrowse;
 class CWnd;
@@ -68,6 +70,9 @@ public:
     virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
     // A change step's updates end.
     virtual void FinishUpdate() {}
+    // A recalculation of the change tracking or the conflict store, for the Changes and Conflicts lists.
+    virtual void UpdateAllChanges(const CSchedChangesRecalcData& /*recalculation*/) {}
+    virtual void UpdateAllConflicts(const CSchedConflictsRecalcData& /*recalculation*/) {}
 };
 
 // The combinations bar, which the view so far only makes and owns.

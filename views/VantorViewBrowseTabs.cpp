@@ -8,6 +8,7 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/windows/WindowTree.h"
 #include "views/VantorBrowseFields.h"
+#include "views/VantorGridJob.h"
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
@@ -205,6 +206,8 @@ void CVantorView::RefreshBrowse(bool recompute, bool /*updateCaptions*/, CSchedB
         m_browseTabs.ModifyTabStyle(CCtrlTabs::kForward, entries > 0 && position >= 0 && position < entries - 1);
     }
     RememberDaySelection(*target);
+    if (recompute)
+        UpdateGrid(*target, CGridJob::kAllSteps);
     UpdateBrowseTitle(target);
     if (target == m_pTabBrowse) {
         if (m_pObjectsBar != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
-// The makers of what the timetable view shows from the subsystems above it, which each sets as the
-// program starts; a window whose maker is not set is not made, and nothing stands in for it.
+// The makers of what the timetable view shows from the subsystems above it, and the openers of their
+// dialogs, which each sets as the program starts; a window whose maker is not set is not made, a
+// dialog without an opener does not open, and nothing stands in for them.
 
 #include "views/VantorViewBars.h"
 
@@ -20,6 +21,8 @@ struct CVantorViewCreators {
     std::unique_ptr<CVantorSidePaneBar> (*sidePane)(CVantorView& view) = nullptr;
     std::unique_ptr<CVantorMiniBar> (*miniBar)(CVantorView& view) = nullptr;
     std::unique_ptr<CVantorBottomPane> (*bottomPane)(CVantorView& view) = nullptr;
+    // The print/export dialog, modal on the set of the index (-1 the first).
+    void (*printExportDialog)(int startSetting) = nullptr;
 };
 
 // The record stays the caller's; null takes it away again.

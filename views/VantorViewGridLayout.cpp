@@ -16,6 +16,7 @@
 #include "schedule/cells/SchedLessons.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
+#include "views/VantorGridJob.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace {
 constexpr UINT kMergeResourcesPhrase = 5941;
 constexpr UINT kMergeResourcesTipPhrase = 5942;
 constexpr int kMergeTipTimeout = 5000;
-constexpr int kAllSteps = 7;
 
 // The next code of Rotate Axes: one object turns 0 and 4 in turn; several on one day never take 1 or 3.
 int RotatedCode(int code, bool oneObject, bool oneDay)
@@ -120,7 +120,7 @@ void CVantorView::RotateOrMerge(CSchedBrowse& browse, bool merge)
         ShowMergeResourcesTip();
     }
     if (!ordinary) {
-        UpdateGrid(browse, kAllSteps);
+        UpdateGrid(browse, CGridJob::kAllSteps);
         return;
     }
     if (opts != nullptr)
@@ -147,7 +147,7 @@ void CVantorView::PrepareBrowseTimes(CSchedBrowse& browse, int& steps)
         RederiveBrowseDays(browse) = 0;
         const bool changesDays = GetScheduleMode() == kModeChanges;
         if (m_pDoc != nullptr && m_pDoc->FillBrowseDays(&browse, changesDays, false, false))
-            steps = kAllSteps;
+            steps = CGridJob::kAllSteps;
     }
     CDataObjs days;
     for (int i = 0; i < filter.m_days.GetCount(); ++i) {

@@ -25,6 +25,8 @@ constexpr UINT kBrowseTabsId = 100;
 constexpr UINT kReportTabsId = 100;
 constexpr UINT kReportPhrase = 3646;
 constexpr UINT kSettingsCommand = 3940;
+// The first data cell is the one under the point this far inside the header rows and columns.
+constexpr int kFirstCellInset = 2;
 
 bool IsMainFrameClosing()
 {
@@ -58,6 +60,8 @@ void CVantorView::OnInitialUpdate()
     }
     if (m_pObjectsBar != nullptr)
         m_pObjectsBar->FillLists();
+    // Every pane, bar and caption takes the institution's words once.
+    OnVocabularyChanged(nullptr);
     --m_nLayoutLock;
     Layout();
 }
@@ -195,4 +199,19 @@ void CVantorView::Layout()
         m_gridView.MoveWindow(&content);
     if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)
         m_pReportView->MoveWindow(content.left, content.top - 1, content.Width(), content.Height() + 5);
+    SelectFirstDataCell();
+}
+
+void CVantorView::SelectFirstDataCell()
+{
+    CGridCells* const grid = m_pActiveGrid;
+    if (!m_bInitialSelectionPending || grid == nullptr || grid->m_hWnd == nullptr)
+        return;
+    grid->UpdateWindow();
+    const CGridCellRange range = grid->HitTestRange(grid->GetFixedColsWidth() + kFirstCellInset,
+                                                    grid->GetFixedRowsHeight() + kFirstCellInset, false, nullptr, false);
+    if (!range.IsValid())
+        return;
+    m_bInitialSelectionPending = false;
+    grid->SelectRange(range, true, 0, nullptr);
 }

@@ -11,7 +11,10 @@
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "schedule/SchedChangesRecalcData.h"
+#include "schedule/conflicts/SchedConflictsRecalcData.h"
 #include "schedule/seams/SchedRecalcRecord.h"
+#include "views/VantorThreadCallSlots.h"
 
 #include <algorithm>
 #include <array>
@@ -32,26 +35,6 @@ constexpr UINT kInstitutionPhrase = 5295;
 // The mini bar's caption, and the titles of the mode strip and the mini bar's pages.
 constexpr UINT kResourcesPhrase = 3606;
 constexpr std::array<UINT, 11> kPageTitlePhrases{3436, 5483, 3576, 6527, 3432, 3433, 3423, 3422, 6206, 3865, 5295};
-
-template <class T>
-T* SlotValue(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    return static_cast<T*>(data.m_slots[static_cast<std::size_t>(slot)]);
-}
-
-// The object that a slot points at a pointer to; null for none.
-template <class T>
-T* SlotPointer(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    T** const pointer = SlotValue<T*>(data, slot);
-    return pointer != nullptr ? *pointer : nullptr;
-}
-
-int SlotInt(const CUtilWorkingThreadMessageData& data, int slot)
-{
-    const int* const value = SlotValue<int>(data, slot);
-    return value != nullptr ? *value : 0;
-}
 
 bool Holds(const std::vector<UINT>* phrases, UINT phrase)
 {
@@ -76,31 +59,15 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     std::unique_ptr<CUtilWorkingThreadMessageData> owned(data->OwnsSlots() ? data : nullptr);
     switch (static_cast<int>(operation)) {
     case kOpFinishGridJob:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            FinishGridJob(*browse, SlotInt(*data, 1));
-        break;
     case kOpBuildGrid:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            BuildGrid(*browse);
-        break;
     case kOpRedrawAllCells:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            RedrawAllCells(*browse);
-        break;
+    case kOpUpdateChangeMarks:
     case kOpSetGridBrowse:
-        if (CSchedBrowse* const browse = SlotPointer<CSchedBrowse>(*data, 0))
-            SetGridBrowse(*browse);
+    case kOpTakePendingCells:
+    case kOpCollectChangedCells:
+    case kOpReleaseGridJob:
+        RunGridJobOperation(static_cast<int>(operation), *data);
         break;
-    case kOpReleaseGridJob: {
-        // Also a grid whose tab closed while the job ran: its last release deletes it here.
-        const HWND* const window = SlotValue<HWND>(*data, 0);
-        const BYTE* const job = SlotValue<BYTE>(*data, 1);
-        if (window != nullptr) {
-            if (auto* const grid = dynamic_cast<CGridCells*>(CWnd::FromHandlePermanent(*window)))
-                grid->Release(job != nullptr && *job != 0);
-        }
-        break;
-    }
     case kOpStepApplied:
         if (const CSchedUndoDepth* const step = SlotPointer<const CSchedUndoDepth>(*data, 0))
             OnStepApplied(*step);
@@ -115,9 +82,15 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         break;
     case kOpChangesRecalculated:
     case kOpConflictsRecalculated:
-        // The panes that take the results are not made yet; the reference is let go all the same.
-        if (data->OwnsSlots() && data->m_slots[0] != nullptr)
-            static_cast<CSchedRecalcRecord*>(data->m_slots[0])->Release();
+        if (data->OwnsSlots() && data->m_slots[0] != nullptr) {
+            auto* record = static_cast<CSchedRecalcRecord*>(data->m_slots[0]);
+            if (m_pObjectsBar != nullptr && static_cast<int>(operation) == kOpChangesRecalculated)
+                m_pObjectsBar->UpdateAllChanges(static_cast<const CSchedChangesRecalcData&>(*record));
+            else if (m_pObjectsBar != nullptr)
+                m_pObjectsBar->UpdateAllConflicts(static_cast<const CSchedConflictsRecalcData&>(*record));
+            // The lists keep what they need of the run; its reference goes whether a pane took it or not.
+            record->Release();
+        }
         break;
     case kOpRefreshActivityRowTexts:
         RefreshActivityRowTexts(SlotPointer<CObj>(*data, 0));

@@ -11,6 +11,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/images/ImageList.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/ui/painting/PathCompaction.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/controls/ImageList.h"
 #include "platform/ui/input/Cursor.h"
@@ -19,6 +20,7 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace {
@@ -237,6 +239,24 @@ void CCtrlStatic::SetEllipsis(bool ellipsis)
     Redraw();
 }
 
+void CCtrlStatic::SetPathEllipsis(bool ellipsis)
+{
+    m_bPathEllipsis = ellipsis;
+    Redraw();
+}
+
+CString CCtrlStatic::GetShownText(CDC& dc, int width) const
+{
+    CString text;
+    GetWindowText(text);
+    if (!m_bPathEllipsis)
+        return text;
+    wchar_t path[MAX_PATH] = {};
+    wcsncpy(path, text, MAX_PATH - 1);
+    PathCompactPathW(dc, path, static_cast<UINT>(std::max(width, 0)));
+    return path;
+}
+
 void CCtrlStatic::SetVCenter(bool centre)
 {
     m_bVCenter = centre;
@@ -371,9 +391,10 @@ void CCtrlStatic::PaintContent(CDC& dc, const CRect& client)
 
 void CCtrlStatic::PaintText(CDC& dc, const CRect& client, UINT format)
 {
-    CString text;
-    GetWindowText(text);
+    const CString text = GetShownText(dc, client.Width());
     format |= DT_EXPANDTABS;
+    if (m_bPathEllipsis)
+        format = (format & ~DT_WORDBREAK) | DT_SINGLELINE;
     CRect measured = client;
     dc.DrawText(text, &measured, format | DT_CALCRECT);
     if (measured.Height() > client.Height() && m_bEllipsis) {

@@ -58,6 +58,11 @@ public:
     virtual void SetAlternatingImages(int index, int secondIndex);
     // A text too high for the label goes on one line, shortened in the middle.
     virtual void SetEllipsis(bool ellipsis);
+    // A path wider than the label goes on one line with folders from its middle left out; the text
+    // itself stays whole.
+    virtual void SetPathEllipsis(bool ellipsis);
+    // The text as it is drawn in the context at that width.
+    CString GetShownText(CDC& dc, int width) const;
     virtual void SetVCenter(bool centre);
     virtual void SetHCenter(bool centre);
 
@@ -124,6 +129,7 @@ private:
     COLORREF m_crImageTint = static_cast<COLORREF>(-1);
     bool m_bAlternating = false;
     bool m_bEllipsis = false;
+    bool m_bPathEllipsis = false;
     bool m_bVCenter = true;
     bool m_bHCenter = false;
 };

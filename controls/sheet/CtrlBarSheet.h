@@ -18,6 +18,8 @@ public:
     CCtrlBarSheet(const CCtrlBarSheet&) = delete;
     CCtrlBarSheet& operator=(const CCtrlBarSheet&) = delete;
 
+    // One or two side lists; before Init.
+    void SetListCount(int lists) { m_nLists = lists; }
     // Once the sheet has its window: makes the side lists.
     void Init();
     // List 0 is the main list, 1 the second. The page's index.

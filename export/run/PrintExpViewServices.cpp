@@ -33,6 +33,11 @@ CString CPrintExpViewServices::GetLessonText(const CSchedCell& cell, const CSche
     return text;
 }
 
+CPrintExpViewState CPrintExpViewServices::GetViewState() const
+{
+    return {};
+}
+
 const CPrintExpViewServices& CPrintExpViewServices::Get()
 {
     const CPrintExpViewServices* installed = g_installed.load();

@@ -53,6 +53,8 @@ public:
     // The flag is kept for the caller; nothing here reads it.
     void SetPassword(const CString& password, bool flag);
     bool GetPasswordFlag() const { return m_passwordFlag; }
+    // What a copy of the parts (CopyTo) needs to unpack them.
+    const CString& GetPassword() const { return m_password; }
 
     // False for a missing file, another format or a failure, which is logged and kept as the last
     // error; a damaged container still reads (IsDamaged).

@@ -102,6 +102,8 @@ public:
     int GetColsExtra(int first, int last, bool withGridLine) const;
     // A pending cell's refresh is queued; the view reads the marks.
     void SetCellPending(const CGridRowCol& cell, bool pending);
+    const CGridMapRowCol<int>& GetPendingCells() const { return m_pendingCells; }
+    void ClearPendingCells() { m_pendingCells.RemoveAll(); }
     // Sums of the sizes with extra.
     int GetFixedColsWidth() const { return GetColsWidth(0, m_nFixedCols - 1); }
     int GetBodyWidth() const { return GetColsWidth(m_nFixedCols, m_nCols - 1); }

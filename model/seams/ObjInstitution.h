@@ -133,8 +133,22 @@ using CObjInstitutionLookup = CObjInstitution* (*)();
 
 // Null removes the lookup.
 void SetInstitutionLookup(CObjInstitutionLookup lookup);
-// Null without a lookup or without a document.
+// Null without a lookup or without a document; while a scope lives on the thread, its institution.
 CObjInstitution* GetCurrentSchool();
+
+// While it lives, the calling thread's objects belong to the given institution instead of the
+// document's, as a working copy of the document needs; scopes nest.
+class CObjInstitutionScope {
+public:
+    explicit CObjInstitutionScope(CObjInstitution* institution);
+    ~CObjInstitutionScope();
+    CObjInstitutionScope(const CObjInstitutionScope&) = delete;
+    CObjInstitutionScope& operator=(const CObjInstitutionScope&) = delete;
+
+private:
+    CObjInstitution* m_previous;
+    bool m_previousSet;
+};
 
 // Whether a length without a colon may be a count of periods: as the institution counts, and always
 // without one.

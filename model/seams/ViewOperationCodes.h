@@ -2,8 +2,9 @@
 // The operation codes of WM_APP_THREAD_CALL by which objects tell the views of a change
 // (NotifyViews); beside each, what the argument slots point at.
 
-// Sent by a refresh job that ran on a working thread, whose grid's release belongs to the view's thread.
-inline constexpr int kOpReleaseGridJob = 7;          // the grid's window handle, the job flag
+// Sent by a refresh job: the grid and the browse it kept alive, whose releases belong to the view's
+// thread; the grid's window may be gone with its tab.
+inline constexpr int kOpReleaseGridJob = 7;          // the grid, the use flag (a byte), the browse
 inline constexpr int kOpStepApplied = 8;             // the step, through a pointer to it
 inline constexpr int kOpUpdateCommandState = 10;     // no slots: the frame's command bars
 inline constexpr int kOpRefreshDaySchedules = 12;    // a bool that the view sets when it agrees
@@ -36,7 +37,7 @@ inline constexpr int kOpRedrawAllCells = 2;         // the browse
 inline constexpr int kOpUpdateChangeMarks = 3;      // the browse
 inline constexpr int kOpSetGridBrowse = 4;          // the browse
 inline constexpr int kOpTakePendingCells = 5;       // the browse, the job's positions
-inline constexpr int kOpCollectChangedCells = 6;    // the browse, the job's positions
+inline constexpr int kOpCollectChangedCells = 6;    // the browse, the job's positions, its pending ones
 inline constexpr int kOpRefreshChangedObject = 9;   // the object, its time or null
 inline constexpr int kOpRefreshSidePane = 11;       // no slots
 inline constexpr int kOpAppendActivityRow = 15;     // the activity

@@ -28,6 +28,13 @@ COptExports* COptExports::Of(COpts& options)
     return static_cast<COptExports*>(options.GetPrintSets());
 }
 
+void COptExports::Remove(int index)
+{
+    if (index <= 0 || index >= GetCount() || m_exports[index].get() == m_active)
+        return;
+    m_exports.erase(m_exports.begin() + index);
+}
+
 COptExport& COptExports::Add(const COptExport& set)
 {
     COptExport& added = *m_exports.emplace_back(std::make_unique<COptExport>(set));

@@ -29,6 +29,8 @@ public:
     void SetActive(int index) { m_active = m_exports[index].get(); }
     // Appends a set that keeps its values in this document's store.
     COptExport& Add(const COptExport& set);
+    // Any set but the first and the active one.
+    void Remove(int index);
     // The definitions that the sets' vaults come from; null without them.
     COptExportVaults* GetVaults() const { return m_vaults; }
 

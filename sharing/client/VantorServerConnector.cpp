@@ -3,13 +3,19 @@
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
 #include "document/VantorFrameMessages.h"
+#include "foundation/files/UtilFolder.h"
 #include "foundation/files/UtilRecentList.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/WindowTypes.h"
 #include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/client/VantorUpgradeOffer.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <atomic>
+
 namespace {
+
+std::atomic<CVantorServerConnector::ConnectDialog> g_connectDialog = nullptr;
 
 constexpr UINT kConnectedPhrase = 5453;
 constexpr WORD kConnectedTime = 4000;
@@ -29,11 +35,32 @@ void ShowConnected(HWND frame)
         delete text;
 }
 
+// Over the frame, at the anchor or else the frame.
+void OfferUpgrade(const CVantorRemoteClientThread& session, LPCRECT anchor, HWND frame)
+{
+    RECT placement{};
+    if (anchor != nullptr)
+        placement = *anchor;
+    else
+        GetWindowRect(frame, &placement);
+    const CVantorUpgradeOffer offer({session.GetServerVersion(), session.GetUpgradePackage(), session.GetUpgradeText(),
+                                        session.GetManualDownload()},
+                                    CVantorUpgradeSettings::Read(), GetModulePath());
+    offer.Run(placement, CWnd::FromHandle(frame));
+}
+
 }  // namespace
 
-bool CVantorServerConnector::RunConnectDialog(CVantorMainFrame&, int, const CString&, int, bool)
+void CVantorServerConnector::SetConnectDialog(ConnectDialog dialog)
 {
-    return false;
+    g_connectDialog = dialog;
+}
+
+bool CVantorServerConnector::RunConnectDialog(CVantorMainFrame& frame, int serverChoice, const CString& text, int,
+                                              bool flag)
+{
+    const ConnectDialog dialog = g_connectDialog;
+    return dialog != nullptr && dialog(frame, serverChoice, text, flag);
 }
 
 bool CVantorServerConnector::Connect(CVantorUIThread& thread, const CVantorServerLogin& login, const CString& text,
@@ -60,6 +87,8 @@ bool CVantorServerConnector::ConnectThread(CVantorUIThread& thread, const CVanto
         recentServers->AddToTop(CUtilRecentFile(RecentServerText(login), false));
         recentServers->SaveToProfile();
     }
+    if (session->IsUpgradeOffered() && interactive && frame != nullptr)
+        OfferUpgrade(*session, anchor, frame);
     if (connected)
         ShowConnected(frame);
     return connected;

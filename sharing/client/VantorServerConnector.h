@@ -7,7 +7,13 @@ class CUtilRecentList;
 
 class CVantorServerConnector final : public CVantorRemoteConnector {
 public:
-    // No dialog connects yet.
+    // The connect dialog for the frame: the recent server to preset, the text and whether an upgrade
+    // is offered; true when the session logged in. The sharing dialogs install it; until then no
+    // dialog runs and nothing connects.
+    using ConnectDialog = bool (*)(CVantorMainFrame& frame, int serverChoice, const CString& text, bool interactive);
+    static void SetConnectDialog(ConnectDialog dialog);
+
+    // The value is not used.
     bool RunConnectDialog(CVantorMainFrame& frame, int serverChoice, const CString& text, int value,
                           bool flag) override;
     // Not interactive: a server's upgrade offer does not keep the session from logging in.

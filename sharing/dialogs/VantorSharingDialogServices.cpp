@@ -1,7 +1,10 @@
 #include "sharing/dialogs/VantorSharingDialogServices.h"
 
 #include "app/VantorFrameDialogs.h"
+#include "app/VantorMainFrame.h"
+#include "sharing/client/VantorServerConnector.h"
 #include "sharing/client/VantorRemoteServerSettings.h"
+#include "sharing/dialogs/VantorDlgConnect.h"
 #include "sharing/dialogs/VantorDlgServerAnnouncements.h"
 #include "sharing/dialogs/VantorDlgServerUsers.h"
 
@@ -15,12 +18,21 @@ bool EditServerSettings(CVantorMainFrame&, CDataMemoryXml& settings)
     return dialog.DoModal() == IDOK;
 }
 
+bool RunConnectDialog(CVantorMainFrame& frame, int serverChoice, const CString& text, bool interactive)
+{
+    CVantorDlgConnect dialog({frame.GetThread(), frame.GetSafeHwnd(), frame.GetMDIClient().GetRecentServers(),
+                                 [&frame] { frame.OnDisconnect(); }},
+        serverChoice, text, interactive);
+    return dialog.DoModal() == IDOK;
+}
+
 void SetSettingsDialogs(bool installed)
 {
     CVantorFrameDialogs dialogs = GetFrameDialogs();
     dialogs.editServerUsers = installed ? &EditServerSettings<CVantorDlgServerUsers> : nullptr;
     dialogs.editServerAnnouncements = installed ? &EditServerSettings<CVantorDlgServerAnnouncements> : nullptr;
     SetFrameDialogs(dialogs);
+    CVantorServerConnector::SetConnectDialog(installed ? &RunConnectDialog : nullptr);
 }
 
 }  // namespace

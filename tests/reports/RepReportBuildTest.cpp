@@ -1,11 +1,13 @@
 #include "reports/RepReport.h"
 
 #include "document/VantorDoc.h"
+#include "graphics/theme/ThemeColors.h"
 #include "model/institution/LangVocabulary.h"
 #include "options/Opts.h"
 #include "reports/RepUserData.h"
 #include "reports/RepUserRow.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/options/PrintSetsTestSupport.h"
 #include "tests/reports/TestReportTable.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/StringPrinter.h"
@@ -38,7 +40,7 @@ std::string Utf8(const CString& text)
     return WideToUtf8(static_cast<LPCTSTR>(text));
 }
 
-struct OptsInstalled {
+struct OptsInstalled : InstalledPrintSets {
     OptsInstalled() { SetDocPartFactories({nullptr, &COpts::MakeForDocument, nullptr}); }
     ~OptsInstalled() { SetDocPartFactories({}); }
 };
@@ -108,9 +110,10 @@ protected:
         row->SetCellText(kNote, note, false);
         return *userData.AddUserRow(kConflictsCategory, std::move(row));
     }
-    bool Build(int objKind = kKindTeacher, const CDataObjs& selection = CDataObjs())
+    bool Build(int objKind = kKindTeacher, const CDataObjs& selection = CDataObjs(),
+               const CSchedFilter& filter = CSchedFilter())
     {
-        return report.BuildFor(false, objKind, selection, CSchedFilter(), nullptr);
+        return report.BuildFor(false, objKind, selection, filter, nullptr);
     }
 
     // A row as "type key-or-title texts #number ends".
@@ -349,6 +352,41 @@ TEST_F(RepReportBuildTest, TheTitleColumnTakesTheFormatOfItsId)
     EXPECT_TRUE(report.GetColumns().empty());
 }
 
+TEST_F(RepReportBuildTest, APrintBuildTakesTheFontOfTheActivePrintSet)
+{
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); }};
+    COptFormatReportColumn* format = Formats().GetColumnFormat(kLevel1, true);
+    format->m_initialised[kKindTeacher] = true;
+    COptFormatReportProperty* property = format->GetPropertyFormat(0, true);
+    property->m_visible[kKindTeacher] = true;
+    property->m_fontSize = 100;
+    property->m_fontName = L"Sans";
+    COptExport& set = COptExports::Of(dynamic_cast<COpts&>(*m_document->GetOptions()))->GetActive();
+    set.m_printFont = CGrfxFontDesc(90, L"Mono", false, false, false, false, 0);
+    set.m_incFontSize = 2;
+    struct Case {
+        const char* name;
+        bool print;
+        int overrideFont;
+        int size;
+        const wchar_t* face;
+    };
+    const Case cases[] = {
+        {"on the screen", false, 1, 100, L"Sans"},
+        {"printed in the formats' font, larger", true, 0, 120, L"Sans"},
+        {"printed in the set's font, larger", true, 1, 110, L"Mono"},
+    };
+    for (const Case& c : cases) {
+        set.m_overridePrintFont = c.overrideFont;
+        report.printFlag = c.print;
+        ASSERT_TRUE(Build());
+        const CRepColumn* column = report.FindColumn(kLevel1);
+        ASSERT_NE(column->font, nullptr) << c.name;
+        EXPECT_EQ(column->font->desc.size, c.size) << c.name;
+        EXPECT_EQ(column->font->desc.face, CString(c.face)) << c.name;
+    }
+}
+
 TEST_F(RepReportBuildTest, CellsOfSelectedObjectsAtAdmittedTimesAreIncluded)
 {
     CObj& teacher = AddObject(kKindTeacher, L"T1");
@@ -394,25 +432,34 @@ TEST_F(RepReportBuildTest, TitlesNameTheReportTheSelectionAndTheKind)
         CDataObjs selection;
         const wchar_t* caption;
         CString title;
+        CDataEnums weekdays;
     };
     const CString teachers = GetKindPluralName(kKindTeacher);
     const Case cases[] = {
-        {"no selection", CDataObjs(), L"", L"Conflicts - " + teachers},
-        {"one teacher", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann"},
-        {"two teachers", both, L"", L"Conflicts - " + FormatKindCount(2, kKindTeacher, false, CString(), CString())},
-        {"a caption of its own", CDataObjs(ann.m_selfRef), L" Clashes ", L"Clashes - Ann"},
+        {"no selection", CDataObjs(), L"", L"Conflicts - " + teachers, {}},
+        {"one teacher", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann", {}},
+        {"two teachers", both, L"", L"Conflicts - " + FormatKindCount(2, kKindTeacher, false, CString(), CString()), {}},
+        {"the filter on a line of its own", CDataObjs(ann.m_selfRef), L"", L"Conflicts - Ann\nMonday", {1}},
+        {"a caption of its own", CDataObjs(ann.m_selfRef), L" Clashes ", L"Clashes - Ann", {}},
     };
     for (const Case& c : cases) {
         COptFormatReportColumn* format = Formats().GetColumnFormat(29, true);
         format->m_initialised[kKindTeacher] = true;
         format->GetPropertyFormat(0, true)->m_visible[kKindTeacher] = true;
         format->GetPropertyFormat(0, true)->m_title = c.caption;
-        ASSERT_TRUE(Build(kKindTeacher, c.selection));
+        CSchedFilter filter;
+        filter.m_weekdays = c.weekdays;
+        ASSERT_TRUE(Build(kKindTeacher, c.selection, filter));
         EXPECT_EQ(report.GetTitle(), c.title) << c.name;
     }
     report.GetTitleColumn().prefix = L"<";
     report.GetTitleColumn().postfix = L">";
     EXPECT_EQ(report.GetFullTitle(), CString(L"<Clashes - Ann>"));
+
+    CObjActivity& lesson = AddActivity(L"A1", {&ann});
+    const CDataObjs one(lesson.m_selfRef);
+    ASSERT_TRUE(report.BuildFor(false, kKindTeacher, both, CSchedFilter(), &one));
+    EXPECT_EQ(report.GetTitle(), L"Clashes - " + lesson.Describe(false, -1, kPropName)) << "the activity, not the teachers";
 }
 
 TEST_F(RepReportBuildTest, GridRowsFollowTheHeaderAndSkipRowsNotPrintedInPrint)
@@ -519,6 +566,80 @@ TEST_F(RepReportBuildTest, TheTableHoldsTheTitleTheCaptionsTheRowsAndTheTotal)
         gridRows.push_back(report.GetGrandTotal()->position);
         EXPECT_EQ(gridRows, c.gridRows) << c.name;
     }
+}
+
+TEST_F(RepReportBuildTest, EachRowWritesItsLookAndOnlyTheUserRowsAreEditable)
+{
+    userData.SetExcluded(L"r2", true);
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 1, -1, 10, false, false)->caption = L"Name"; },
+                      [](CRepReport& r) { r.AddColumn(kLength, 2, 2, 0, -1, 10, false, false)->caption = L"Hours"; }};
+    AddRows({{L"r1", {L"A", L"", L"", L"1"}}, {L"r2", {L"B", L"", L"", L"2"}}, {L"r3", {L"C", L"", L"", L"4"}}});
+    StoreUserRow(kKindTeacher, L"mine");
+    ASSERT_TRUE(Build());
+    auto table = std::make_unique<TestReportTable>(false, 400, 1280);
+    table->visibleRows = 1;
+    table->topLeft = {0, 0};
+    report.FillGrid(*table);
+    using Look = TestReportTable::Look;
+    auto look = [&table](int row, int column) -> const Look& { return table->looks[{row, column}]; };
+    auto color = [&table](int row, int column) { return table->colors[{row, column}]; };
+    auto borders = [&table](int row, int column) { return table->borders[{row, column}]; };
+
+    EXPECT_TRUE(look(0, 1).font.bold);
+    EXPECT_TRUE(look(0, 1).wordWrap);
+    EXPECT_TRUE(look(1, 3).font.bold);
+    EXPECT_EQ(look(1, 3).alignment, 2);
+    EXPECT_EQ(borders(1, 3).bottom, 1);
+    EXPECT_EQ(borders(1, 3).color, GetThemeColor(THEME_LINE));
+
+    // Grid rows: 2 the user's, 3 A, 4 B left out, 5 C, 6 the total.
+    EXPECT_EQ(table->GetCellValue(2, 1), CString(L"^Webdings:\xF0EB"));
+    EXPECT_EQ(look(2, 1).control, CRepTableSink::kEmojiControl);
+    EXPECT_EQ(look(2, 2).control, CRepTableSink::kEditControl);
+    EXPECT_TRUE(look(2, 2).takesEnter);
+    EXPECT_FALSE(look(2, 3).takesEnter) << "a number cell keeps to one line";
+    EXPECT_FALSE(look(2, 2).readOnly);
+    EXPECT_FALSE(look(2, 3).readOnly);
+    for (int row : {3, 4, 5})
+        EXPECT_TRUE(look(row, 2).readOnly && look(row, 3).readOnly) << row;
+    EXPECT_EQ(color(3, 2), GetThemeColor(THEME_TEXT));
+    EXPECT_EQ(color(4, 2), GetThemeColor(THEME_TEXT_ACCENT));
+    EXPECT_EQ(look(4, 1).control, CRepTableSink::kEmojiControl);
+    EXPECT_EQ(look(4, 1).alignment, 1);
+    EXPECT_EQ(look(3, 3).alignment, 2);
+    EXPECT_EQ(borders(3, 2).bottom, 2) << "A ends its group of level 1";
+    EXPECT_EQ(borders(5, 2).bottom, 0) << "the total follows the last row";
+    EXPECT_TRUE(look(6, 2).font.bold);
+    EXPECT_EQ(look(6, 1).control, CRepTableSink::kImageControl);
+    EXPECT_EQ(table->GetCellValue(6, 3), CString(L"5"));
+
+    EXPECT_EQ(table->redrawnAfterRow, (std::vector<int>{3})) << "once, when a screen and a row are written";
+    EXPECT_EQ(table->fitted, (std::vector<bool>{false}));
+    EXPECT_EQ(table->baseStyles, 1);
+    EXPECT_EQ(table->colorsApplied, 0);
+    EXPECT_EQ(table->defaultRowHeightResets, 1);
+    EXPECT_TRUE(table->protection);
+    EXPECT_EQ(table->topLeft, std::make_pair(2, 1));
+
+    // The report writes its changes into the table while the table lasts.
+    report.GetRows()[1]->SetCellText(kLength, L"3", false);
+    EXPECT_EQ(table->GetCellValue(6, 3), CString(L"7"));
+    table.reset();
+    report.GetRows()[1]->SetCellText(kLength, L"6", false);
+    EXPECT_EQ(report.GetGrandTotal()->FindSum(report.FindColumn(kLength))->GetText(CString()), CString(L"10"));
+
+    // A build anew leaves the table it was written into as it was.
+    TestReportTable shown(false, 400, 1280);
+    report.FillGrid(shown);
+    AddRows({{L"r4", {L"D", L"", L"", L"8"}}, {L"r5", {L"E", L"", L"", L"16"}}});
+    ASSERT_TRUE(Build());
+    EXPECT_EQ(shown.GetRowCount(), 7);
+    EXPECT_EQ(shown.GetCellValue(6, 3), CString(L"10"));
+
+    TestReportTable print(true, 400, 1280);
+    report.FillGrid(print);
+    EXPECT_EQ(print.colorsApplied, 1);
+    EXPECT_EQ(print.colors[std::make_pair(3, 2)], GetThemeColor(THEME_EDIT_TEXT));
 }
 
 // User rows as the report data reads their elements.

@@ -198,18 +198,17 @@ TEST_F(VantorViewNoticesTest, APostedRecalculationLetsGoOfTheReferenceItsMessage
     }
 }
 
-TEST_F(VantorViewNoticesTest, TheReleaseOfAJobDropsTheGridsJobReferenceAndAnUnknownWindowIsIgnored)
+TEST_F(VantorViewNoticesTest, TheReleaseOfAJobDropsTheGridsJobReferenceAndAnEmptySlotIsIgnored)
 {
-    CGridCells* const grid = m_view->m_gridView.GetGrid();
+    // The job names the grid itself, whose window may have gone with its tab.
+    CGridCells* grid = m_view->m_gridView.GetGrid();
     ASSERT_NE(grid, nullptr);
     grid->AddRef(true);
     ASSERT_EQ(grid->GetPendingJobCount(), 1);
-    HWND window = grid->m_hWnd;
     BYTE job = 1;
-    Send(kOpReleaseGridJob, {&window, &job});
+    Send(kOpReleaseGridJob, {&grid, &job});
     EXPECT_EQ(grid->GetPendingJobCount(), 0);
-    window = m_view->m_hWnd;
-    Send(kOpReleaseGridJob, {&window, &job});
+    Send(kOpReleaseGridJob, {nullptr, &job});
     EXPECT_EQ(m_view->m_gridView.GetGrid(), grid);
 }
 

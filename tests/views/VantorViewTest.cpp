@@ -5,6 +5,7 @@
 #include "model/ObjDay.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSemester.h"
+#include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "foundation/threads/UtilWorkingThread.h"
@@ -401,17 +402,19 @@ TEST_F(VantorViewTest, AHistoryEntryKeepsTheSelectionItLeftAndACopiedBrowseCarri
     grid->SetRowCount(3);
     grid->SelectRange(CGridCellRange(1, 1, 2, 2), false, 0, nullptr);
     ASSERT_FALSE(grid->GetSelection().IsEmpty());
+    // The refresh rebuilds the grid under its own selection.
+    const CGridCellRanges left = grid->GetSelection();
     CSchedBrowse* const browse = m_view->m_pActiveBrowse;
     ASSERT_EQ(browse->GetHistoryCount(), 1);
     browse->m_viewKind = kKindTeacher;
     browse->m_objects.RemoveAll(true);
     m_view->RefreshBrowse(true, true, nullptr, true);
     ASSERT_EQ(browse->GetHistoryCount(), 2);
-    const CSchedBrowse* const left = browse->GetHistoryEntry(0);
-    ASSERT_NE(left->GetSavedSelection(), nullptr);
-    EXPECT_TRUE(*left->GetSavedSelection() == grid->GetSelection());
+    const CSchedBrowse* const entry = browse->GetHistoryEntry(0);
+    ASSERT_NE(entry->GetSavedSelection(), nullptr);
+    EXPECT_TRUE(*entry->GetSavedSelection() == left);
     EXPECT_EQ(browse->GetHistoryEntry(1)->GetSavedSelection(), nullptr);
-    EXPECT_EQ(CSchedBrowse(*left).GetSavedSelection(), nullptr);
+    EXPECT_EQ(CSchedBrowse(*entry).GetSavedSelection(), nullptr);
 }
 
 TEST_F(VantorViewTest, ActivatingABrowseOfAGridOutsideTheGridViewLeavesTheSelectedTab)
@@ -531,7 +534,7 @@ protected:
     void SetUp() override
     {
         VantorViewGoToTest::SetUp();
-        ann = Enter(new CObj(kKindTeacher), L"Ann");
+        ann = Enter(new CObjTeacher(), L"Ann");
         room = Enter(new CObjRoom(), L"R1");
         m_view->m_pTabBrowse->m_viewKind = kKindTeacher;
         m_view->m_pTabBrowse->m_objects = CDataObjs(tom);

@@ -2,23 +2,42 @@
 // cell formats, on the headless back end. Mode "compose": every lesson block of the week of each of the
 // 60 groups composed by FillGridCell, beside its peer, the same blocks' property texts alone
 // (CSchedCell::GetPropertyText of every visible item), and the colours of every cell (GetCellColors).
-// Medians per block of several rounds. Used by tools/bench-view.
+// Medians per block of several rounds. Mode "open": the timetable written as a file and opened into the
+// main frame until the first tab's grid is painted, beside the document's open alone; mode "switch":
+// the current tab gone to each teacher with its grid painted, beside the same grid painted again.
+// Used by tools/bench-view.
 
+#include "app/VantorChildFrame.h"
+#include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
+#include "document/VantorDocView.h"
 #include "document/VantorDocPart.h"
 #include "foundation/data/ObjKinds.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
+#include "model/institution/ObjSchool.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
 #include "options/Opts.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tools/BenchAppThread.h"
+#include "tools/BenchSeconds.h"
+#include "tools/document/DocumentBenchFile.h"
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
 #include "views/VantorCellCodes.h"
+#include "views/VantorGridJob.h"
 #include "views/VantorView.h"
+#include "views/VantorViewGridHosts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -96,12 +115,171 @@ int Compose(const CVantorView& view, const bench::BenchTimetable& timetable)
     return 0;
 }
 
+constexpr int kOpenRuns = 10;
+constexpr int kSwitchTeachers = 50;
+constexpr UINT kDocumentResource = 129;
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+void DrainMessages()
+{
+    MSG message;
+    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessage(&message);
+}
+
+// The main frame of a document thread, headless at 1024 x 768, whose documents show the timetable view.
+class ViewWindow {
+public:
+    ViewWindow()
+    {
+        SetGridHostLookup(&m_gridHosts);
+        InitUiMetrics();
+        m_shell.App().AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                                           RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+        m_frame = new CVantorMainFrame(m_shell.Thread());
+        m_made = m_frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW) != FALSE;
+        m_shell.App().m_pMainWnd = m_frame;
+        m_frame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
+        m_frame->ShowWindow(SW_SHOW);
+    }
+    ~ViewWindow()
+    {
+        m_frame->DestroyWindow();
+        m_shell.App().m_pMainWnd = nullptr;
+        SetGridHostLookup(nullptr);
+    }
+    ViewWindow(const ViewWindow&) = delete;
+    ViewWindow& operator=(const ViewWindow&) = delete;
+
+    bool IsMade() const { return m_made; }
+    // The file opened as the File commands open it, until its first tab's grid is painted.
+    CVantorView* Open(const CString& path)
+    {
+        CVantorFileDesc desc(path, CString(), -1);
+        desc.SetPassword(CString());
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        auto* const view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        if (view != nullptr)
+            Paint(*view);
+        return view;
+    }
+    void Close() { m_frame->CloseDocumentWindow(); }
+    static void Paint(CVantorView& view)
+    {
+        if (CGridCells* const grid = view.m_gridView.GetGrid())
+            RenderWindow(grid->m_hWnd);
+    }
+
+private:
+    BenchAppThread m_shell{"vantor-view-bench"};
+    const test::EnglishVocabulary m_vocabulary{m_shell.App()};
+    CVantorViewGridHosts m_gridHosts;
+    CVantorMainFrame* m_frame = nullptr;
+    bool m_made = false;
+};
+
+int OpenAndSwitch(bool open, const CString& path, int lessons)
+{
+    // The document opened with its days read, as the main frame's open does before the view shows it.
+    double documentAlone = 0;
+    {
+        bench::BenchDocumentThread thread;
+        documentAlone = SecondsOf([&] {
+            if (CVantorDoc* const document = thread.Open(path))
+                document->PrepareSchedules();
+        });
+        thread.Close();
+    }
+    ViewWindow window;
+    if (!window.IsMade()) {
+        std::fprintf(stderr, "the main frame could not be made\n");
+        return 1;
+    }
+    if (open) {
+        std::vector<double> times;
+        std::vector<double> refreshes;
+        for (int run = 0; run < kOpenRuns; ++run) {
+            CVantorView* view = nullptr;
+            times.push_back(SecondsOf([&] { view = window.Open(path); }));
+            if (view == nullptr) {
+                std::fprintf(stderr, "the timetable did not open into the view\n");
+                return 1;
+            }
+            // The first tab's refresh job again, rebuilt and painted.
+            refreshes.push_back(SecondsOf([&] {
+                view->UpdateGrid(*view->GetTabBrowse(0), CGridJob::kAllSteps, false, nullptr, nullptr);
+                ViewWindow::Paint(*view);
+            }));
+            window.Close();
+            DrainMessages();
+        }
+        const double median = Median(times);
+        std::printf("%d lessons, medians of %d opens to the first tab's grid painted:\n", lessons, kOpenRuns);
+        std::printf("  opened and painted                      %7.3f s   (goal: after the load, under 0.3 s)\n", median);
+        std::printf("  the document's open with its days read  %7.3f s   (peer); the rest %.3f s\n", documentAlone,
+                    median - documentAlone);
+        std::printf("  of which the first tab's refresh job    %7.3f s\n", Median(refreshes));
+        return 0;
+    }
+    CVantorView* const view = window.Open(path);
+    // The teachers T1 to T50 of the written timetable.
+    CDataObjs teachers;
+    for (int index = 0; view != nullptr && index < kSwitchTeachers; ++index) {
+        if (CObj* const teacher = view->GetDoc()->GetSchool()->FindObjectById((L"T" + std::to_wstring(index + 1)).c_str()))
+            teachers.Add(CDataObj(teacher));
+    }
+    if (teachers.IsEmpty()) {
+        std::fprintf(stderr, "the timetable did not open into the view\n");
+        return 1;
+    }
+    std::vector<double> switches;
+    std::vector<double> repaints;
+    for (int index = 0; index < teachers.GetCount(); ++index) {
+        CSchedBrowse browse = *view->GetTabBrowse(0);
+        browse.m_viewKind = kKindTeacher;
+        browse.m_objectKind = kKindTeacher;
+        browse.m_objects = CDataObjs(teachers.GetAt(index));
+        switches.push_back(SecondsOf([&] {
+            view->GoToBrowse(browse, false, nullptr, false);
+            ViewWindow::Paint(*view);
+        }));
+        repaints.push_back(SecondsOf([&] {
+            view->m_gridView.GetGrid()->Invalidate(FALSE);
+            ViewWindow::Paint(*view);
+        }));
+    }
+    std::printf("%d lessons, median over %zu teachers:\n", lessons, switches.size());
+    std::printf("  switched and painted          %7.2f ms  (goal at most 30 ms)\n", Median(switches) * 1e3);
+    std::printf("  painted again (peer)          %7.2f ms\n", Median(repaints) * 1e3);
+    window.Close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || std::strcmp(argv[1], "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose\n", argv[0]);
+    const char* const mode = argc == 2 ? argv[1] : "";
+    if (std::strcmp(mode, "open") == 0 || std::strcmp(mode, "switch") == 0) {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
+        const CString path = WindowsPathFromNative(file.string()).c_str();
+        bench::DocumentBenchFile written(1);
+        if (!written.Write(path)) {
+            std::fprintf(stderr, "%s: the timetable file could not be written\n", file.c_str());
+            return 1;
+        }
+        const int result = OpenAndSwitch(std::strcmp(mode, "open") == 0, path, written.Lessons());
+        std::filesystem::remove(file);
+        return result;
+    }
+    if (std::strcmp(mode, "compose") != 0) {
+        std::fprintf(stderr, "usage: %s compose|open|switch\n", argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";

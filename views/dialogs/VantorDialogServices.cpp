@@ -3,9 +3,13 @@
 #include "app/VantorFilePassword.h"
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
+#include "document/VantorRemoteConnection.h"
 #include "foundation/data/UtilMessageDlg.h"
+#include "views/dialogs/VantorDlgAutoBackup.h"
 #include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgPassword.h"
+#include "views/dialogs/VantorDlgRestore.h"
+#include "views/dialogs/VantorDlgSaveBackupSettings.h"
 
 namespace {
 
@@ -42,10 +46,41 @@ bool RunNewFileForm(CVantorMainFrame&, CString& name, CString& password)
     return ShellDialogs().AskFileName({name, true, RequiresStrongPassword(name), CString()}, name, password);
 }
 
-void SetNewFileForm(bool (*form)(CVantorMainFrame&, CString&, CString&))
+bool ChooseBackups(CVantorMainFrame&, const CString& fileTitle, const std::vector<CString>& backups, bool fromServer,
+    const COleDateTimeSpan& span, CVantorRestoreChoice& choice)
+{
+    CVantorDlgRestore dialog(fileTitle);
+    dialog.LoadBackups(backups, fromServer, span);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    choice.backups = dialog.chosenBackups;
+    choice.targets = dialog.restoreNames;
+    return true;
+}
+
+bool RunSaveBackupSettings(CVantorMainFrame&)
+{
+    CVantorDlgSaveBackupSettings dialog;
+    return dialog.DoModal() == IDOK;
+}
+
+bool EditAutoBackup(CVantorMainFrame&, CVantorAutoBackupSettings& settings)
+{
+    CVantorDlgAutoBackup dialog(settings);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    settings = dialog.settings;
+    return true;
+}
+
+// The frame's slots that these dialogs answer, the others as they are.
+void SetShellFrameDialogs(bool install)
 {
     CVantorFrameDialogs dialogs = GetFrameDialogs();
-    dialogs.runNewFileForm = form;
+    dialogs.runNewFileForm = install ? &RunNewFileForm : nullptr;
+    dialogs.chooseBackups = install ? &ChooseBackups : nullptr;
+    dialogs.runSaveBackupSettings = install ? &RunSaveBackupSettings : nullptr;
+    dialogs.editAutoBackup = install ? &EditAutoBackup : nullptr;
     SetFrameDialogs(dialogs);
 }
 
@@ -55,12 +90,12 @@ void InstallVantorDialogs()
 {
     SetDataMessageBox(&ShowVantorDlgMessage);
     SetPasswordDialogs(&ShellDialogs());
-    SetNewFileForm(&RunNewFileForm);
+    SetShellFrameDialogs(true);
 }
 
 void RemoveVantorDialogs()
 {
-    SetNewFileForm(nullptr);
+    SetShellFrameDialogs(false);
     SetPasswordDialogs(nullptr);
     SetDataMessageBox(&ShowVantorMessageBox);
 }

@@ -383,7 +383,8 @@ void CVantorBarActivitiesObjects::ReloadPanes()
 
 void CVantorBarActivitiesObjects::FillLists()
 {
-    for (CVantorSidePanePane* pane : {static_cast<CVantorSidePanePane*>(m_objects.get()), m_activities.get()})
+    for (CVantorSidePanePane* pane : {static_cast<CVantorSidePanePane*>(m_objects.get()), m_activities.get(),
+             m_conflicts.get(), m_changes.get()})
         if (pane != nullptr)
             pane->FillList();
 }
@@ -393,6 +394,18 @@ void CVantorBarActivitiesObjects::UpdateListCaptions()
     for (CVantorSidePanePane* pane : {m_activities.get(), m_changes.get(), m_conflicts.get()})
         if (pane != nullptr)
             pane->UpdateListCaption();
+}
+
+void CVantorBarActivitiesObjects::UpdateAllChanges(const CSchedChangesRecalcData& recalculation)
+{
+    if (m_changes != nullptr)
+        m_changes->UpdateAllChanges(recalculation);
+}
+
+void CVantorBarActivitiesObjects::UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation)
+{
+    if (m_conflicts != nullptr)
+        m_conflicts->UpdateAllConflicts(recalculation);
 }
 
 int CVantorBarActivitiesObjects::GetFittedHeight(int available)

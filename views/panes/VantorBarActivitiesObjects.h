@@ -68,6 +68,8 @@ public:
     void FillLists() override;
     void ShowBrowse(const CSchedBrowse& browse) override { OnBrowseChanged(browse); }
     void UpdateListCaptions() override;
+    void UpdateAllChanges(const CSchedChangesRecalcData& recalculation) override;
+    void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation) override;
 
     void OnMaximizeInRow() override;
 

@@ -8,6 +8,8 @@
 
 class CSchedBrowse;
 class CSchedCellPtr;
+class CSchedChangesRecalcData;
+class CSchedConflictsRecalcData;
 struct CSchedFilter;
 class CVantorView;
 class CWnd;
@@ -36,4 +38,7 @@ public:
     // A list that went out of date while hidden runs its filter job again when shown.
     virtual bool IsListOutOfDate() const { return false; }
     virtual void RunFilterJob() {}
+    // A recalculation of the change tracking or the conflict store, for the pane that lists it.
+    virtual void UpdateAllChanges(const CSchedChangesRecalcData&) {}
+    virtual void UpdateAllConflicts(const CSchedConflictsRecalcData&) {}
 };

@@ -49,6 +49,7 @@ constexpr std::array kNamedDialogStyles{
     NamedDialogStyle{L"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
     NamedDialogStyle{L"BS_CHECKBOX", BS_CHECKBOX},
     NamedDialogStyle{L"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX},
+    NamedDialogStyle{L"BS_GROUPBOX", BS_GROUPBOX},
     NamedDialogStyle{L"BS_OWNERDRAW", BS_OWNERDRAW},
     NamedDialogStyle{L"ES_AUTOHSCROLL", ES_AUTOHSCROLL},
     NamedDialogStyle{L"ES_READONLY", ES_READONLY},

@@ -1,10 +1,15 @@
 #include "app/VantorApp.h"
+#include "app/VantorChildFrame.h"
 #include "app/VantorIconStrips.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
+#include "controls/drop/CtrlDropDown.h"
+#include "document/VantorDocView.h"
 #include "foundation/files/UtilRecentList.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
+#include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/messages/PostMessage.h"
@@ -18,6 +23,8 @@
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
+#include "views/VantorView.h"
+#include "views/VantorViewGridHosts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +39,7 @@ using namespace x11::test;
 namespace {
 
 constexpr DWORD kPatience = 10000;
+constexpr UINT kDocumentResource = 129;
 
 // The window run of a document thread, as the program starts it, on the test's display.
 class X11MainFrameTest : public testing::Test {
@@ -52,15 +60,19 @@ protected:
         EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
     }
 
-    // The frame once it shows.
-    HWND StartFrame()
+    // The frame once it shows, with the file opened in it when one is given.
+    HWND StartFrame(const CString& file = CString())
     {
         m_thread.reset(static_cast<CVantorUIThread*>(
             AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
         if (m_thread == nullptr)
             return nullptr;
         m_thread->m_bAutoDelete = FALSE;
-        m_thread->m_bNewWindow = true;
+        m_thread->m_bNewWindow = file.IsEmpty();
+        if (!file.IsEmpty()) {
+            m_thread->m_FileDesc = CVantorFileDesc(file, CString(), -1);
+            m_thread->m_FileDesc.SetPassword(CString());
+        }
         m_thread->ResumeThread();
         HWND frame = nullptr;
         PumpUntil([&] { return (frame = m_thread->GetMainWnd()) != nullptr && IsWindowVisible(frame); }, kPatience);
@@ -73,6 +85,17 @@ protected:
     CVantorProgramServices m_services;
     std::unique_ptr<CVantorUIThread> m_thread;
 };
+
+// How many colours the area of the image holds.
+std::size_t ColoursIn(const PixelImage& image, const RECT& area)
+{
+    std::set<std::uint32_t> colours;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            colours.insert(image.At(x, y));
+    }
+    return colours.size();
+}
 
 // The text of the message box that shows, read from its window; empty while none shows.
 CString ShownMessageText()
@@ -104,13 +127,39 @@ TEST_F(X11MainFrameTest, TheServerShowsThePixelsOfTheMainFrameThatTheLayerCompos
     EXPECT_EQ(placed.bottom - placed.top, 768);
     EXPECT_TRUE(ShowsAsComposed(placed)) << "the caption, bars, status bar and start area as composed";
     // A frame of one colour would show the same on both.
-    const PixelImage composed = RenderScreen();
-    std::set<std::uint32_t> colours;
-    for (int y = placed.top; y < placed.bottom; ++y) {
-        for (int x = placed.left; x < placed.right; ++x)
-            colours.insert(composed.At(x, y));
-    }
-    EXPECT_GT(colours.size(), 20u) << "the caption's text and buttons, the bars and the start area";
+    EXPECT_GT(ColoursIn(RenderScreen(), placed), 20u) << "the caption's text and buttons, the bars and the start area";
+}
+
+TEST_F(X11MainFrameTest, TheSamplesTimetableShowsOnTheServerAsTheLayerComposesIt)
+{
+    CVantorViewGridHosts gridHosts;
+    SetGridHostLookup(&gridHosts);
+    // As the program's start makes the document template of the timetable view.
+    RegisterDropDownClass();
+    m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                               RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+    const std::filesystem::path sample =
+        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
+    const HWND frame = StartFrame(m_folder.Path(L"Sample.plorx8").c_str());
+    ASSERT_NE(frame, nullptr);
+    auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+    ASSERT_NE(mainFrame, nullptr);
+    CGridCells* grid = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* const view = dynamic_cast<CVantorView*>(mainFrame->GetView());
+        grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
+        return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
+    }, kPatience)) << "the first tab's grid shows its lessons";
+    RECT placed{};
+    GetWindowRect(grid->m_hWnd, &placed);
+    EXPECT_TRUE(ShowsAsComposed(placed)) << "the grid with its lessons as composed";
+    // The test's fonts draw without shades: the lines, the headers, the lessons and the texts.
+    EXPECT_GE(ColoursIn(RenderScreen(), placed), 4u) << "headers, lessons and their texts";
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+    m_thread.reset();
+    SetGridHostLookup(nullptr);
 }
 
 TEST_F(X11MainFrameTest, ARecentFileMovedAwayBeforeItsClickIsReportedAsNotFoundUnderItsNativePath)

@@ -30,29 +30,23 @@
 
 namespace test {
 
-// The dialog with its parts open to the test. Once it is shown, each step runs as the modal loop falls idle, the next one
-// at the next idle time; a step that leaves the dialog open posts a message, so that one comes. A
-// dialog still open a while after its last step fails the test and is ended with kStuck.
-template <class Dialog>
-class ScriptedDialog : public Dialog {
+// A dialog run modally whose steps run as its modal loop falls idle, the next one at the next idle time;
+// a step that leaves the dialog open posts a message, so that one comes. A dialog still open a while
+// after its last step fails the test and is ended with kStuck. Self is the class the steps are given.
+template <class Dialog, class Self>
+class ScriptedModal : public Dialog {
 public:
     using Dialog::Dialog;
-    using Dialog::m_buttons;
-    using Dialog::m_iconLabel;
-    using Dialog::m_nVisibleButtons;
-    using Dialog::m_optionCheck;
-    using Dialog::m_textLabel;
-    using Step = std::function<void(ScriptedDialog&)>;
+    using Step = std::function<void(Self&)>;
     static constexpr int kStuck = -2;
 
     INT_PTR Run(std::initializer_list<Step> steps)
     {
         // The first idle time shows the dialog; the steps run once it is shown.
-        m_steps.assign(1, [](ScriptedDialog&) {});
+        m_steps.assign(1, [](Self&) {});
         m_steps.insert(m_steps.end(), steps.begin(), steps.end());
         return this->DoModal();
     }
-    CRect RectOf(const CWnd& control) const { return this->ControlRect(control); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -63,7 +57,7 @@ protected:
         if (message == WM_KICKIDLE && !m_steps.empty()) {
             Step step = std::move(m_steps.front());
             m_steps.pop_front();
-            step(*this);
+            step(static_cast<Self&>(*this));
             if (::IsWindow(this->m_hWnd))
                 ::PostMessage(this->m_hWnd, WM_NULL, 0, 0);
         } else if (message == WM_KICKIDLE && ++m_idleAfterSteps < kIdleTimesAfterSteps) {
@@ -81,6 +75,19 @@ private:
 
     std::deque<Step> m_steps;
     int m_idleAfterSteps = 0;
+};
+
+// A message box with its parts open to the test, run by steps.
+template <class Dialog>
+class ScriptedDialog : public ScriptedModal<Dialog, ScriptedDialog<Dialog>> {
+public:
+    using ScriptedModal<Dialog, ScriptedDialog<Dialog>>::ScriptedModal;
+    using Dialog::m_buttons;
+    using Dialog::m_iconLabel;
+    using Dialog::m_nVisibleButtons;
+    using Dialog::m_optionCheck;
+    using Dialog::m_textLabel;
+    CRect RectOf(const CWnd& control) const { return this->ControlRect(control); }
 };
 
 class DialogsTest : public testing::Test {

@@ -1,0 +1,103 @@
+#pragma once
+// The print/export dialog: a tab per print and export set of the document above the pages that edit
+// the current set, the Settings page first, and an OK button that carries out the action of the set's
+// target. The last tab adds a copy of the current set. Close stores the pages and ends the dialog; OK
+// leaves it open. The headless export run makes it without a window and calls its actions directly.
+
+#include "controls/sheet/CtrlBarSheetDlg.h"
+#include "controls/tabs/CtrlTabs.h"
+#include "export/run/PrintExpRunHost.h"
+#include "platform/mfc/values/OleDateTime.h"
+#include "platform/print/VSPrinter8.h"
+
+#include <functional>
+
+class COptExport;
+class COptExports;
+class COpts;
+class CPrintExpSendPage;
+class CPrintExpSettingsView;
+
+class CPrintExpDlg : public CCtrlBarSheetDlg {
+public:
+    static constexpr UINT kTabsId = 105;
+    static constexpr int kSideItemHeight = 48;
+
+    // Which pages a set shows besides Settings and Preview.
+    struct PageVisibility {
+        bool contents = false;
+        bool columns = false;
+        bool titles = false;
+        bool email = false;
+        bool message = false;
+        bool operator==(const PageVisibility&) const = default;
+    };
+
+    // startSetting: the index of the set whose tab opens, -1 for the first. The options are the
+    // document's and must outlive the dialog.
+    CPrintExpDlg(COpts& options, int startSetting, CWnd* parent);
+    ~CPrintExpDlg() override;
+
+    static PageVisibility GetPageVisibility(const COptExport& set);
+    // The OK button's caption for the set on the day.
+    static CString GetOkCaption(COptExport& set, const COleDateTime& today);
+    // Whether the written files go to the set's cloud target afterwards.
+    static bool UploadFollows(const COptExport& set);
+
+    // The headless run's page, which stays its own; the dialog's window makes its own page.
+    void SetSettingsPage(CPrintExpSettingsView* page) { m_settingsPage = page; }
+    CPrintExpSettingsView* GetSettingsPage() const { return m_settingsPage; }
+    CCtrlTabs& GetTabs() { return m_tabs; }
+    CVSPrinter8& GetPrintControl() { return m_printControl; }
+    // From the start of an action to its end, OK and Close do nothing.
+    bool IsRunInProgress() const { return m_running; }
+
+    // Null stores every page; false when a page refused its values.
+    bool ApplyPages(CCtrlBarSheetView* page);
+    void UpdatePages();
+    void UpdateOkButton();
+
+    // The actions of OK. Printing asks the print control to print the pages the run made, PDF has the
+    // Settings page write them; the other targets end with their writer. True when the run succeeded,
+    // was not cancelled and its output was written.
+    bool DoPrint();
+    bool DoPdf(bool writerFlag);
+    bool DoExport(bool writerFlag);
+
+    // The day the OK caption compares the set's day with.
+    std::function<COleDateTime()> m_clock;
+
+protected:
+    BOOL OnInitDialog() override;
+    void AddPages() override;
+    void SelectInitialPage() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    LRESULT OnTabSelected(WPARAM tab, LPARAM how);
+    LRESULT OnTabClose(WPARAM, LPARAM);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    COptExports& Sets() const;
+    void CreateTabs();
+    void LayOutTabs();
+    void SetMinimumSize();
+    void AddSetting();
+    // Marks every page's reload pending and shows the set on the active page.
+    void ReloadPages();
+    // The run of an action, with the guard of OK and Close around it.
+    bool RunExport(bool writerFlag);
+
+    COpts& m_options;
+    int m_startSetting;
+    CCtrlTabs m_tabs;
+    // Made before the pages: the run's host and the print control that the pages draw into.
+    CPrintExpHeadlessHost m_host;
+    CVSPrinter8 m_printControl;
+    CPrintExpSettingsView* m_settingsPage = nullptr;
+    CPrintExpSendPage* m_emailPage = nullptr;
+    CPrintExpSendPage* m_messagePage = nullptr;
+    bool m_running = false;
+};

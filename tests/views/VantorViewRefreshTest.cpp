@@ -1,0 +1,317 @@
+#include "tests/views/TestTimetableWindow.h"
+
+#include "foundation/data/ObjKinds.h"
+#include "foundation/threads/UtilLockedWindows.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "grid/cell/GridInnerTextCell.h"
+#include "grid/cell/GridTextCell.h"
+#include "grid/cells/GridCells.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "schedule/cells/SchedCell.h"
+#include "views/VantorGridJob.h"
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace test {
+namespace {
+
+CString BlockText(const CGridInnerTextCell& block)
+{
+    CString text;
+    for (const CGrfxFormattedText& part : block.m_blocks)
+        for (const CGrfxFormattedTextSection& section : part.sections)
+            text += section.text + L"|";
+    return text;
+}
+
+// The program's sample, copied so that nothing of it changes, opened as the File commands open it.
+class VantorViewSampleTest : public TimetableWindowTest {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path copy = m_folder.Native("Sample.plorx8");
+        std::filesystem::copy_file(VANTOR_SAMPLE, copy);
+        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
+        desc.SetPassword(CString());
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        ASSERT_NE(m_view, nullptr);
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetTabBrowse(0);
+        ASSERT_NE(m_grid, nullptr);
+        ASSERT_NE(m_browse, nullptr);
+    }
+
+    // Every lesson of every body position shown in the position's own cell, one block each with its
+    // lesson's colours and its groups named; the number of positions with lessons.
+    int ExpectEveryLessonShown()
+    {
+        int shown = 0;
+        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
+            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+                SCOPED_TRACE(testing::Message() << "at " << row << ", " << col);
+                std::set<const CObj*> expected;
+                const CSchedCellPtr lessons = m_view->GetGridPositionCells(*m_browse, row, col);
+                for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+                    if (!lesson->m_activity.IsNull())
+                        expected.insert(lesson->m_activity.m_pObj);
+                std::set<const CObj*> found;
+                if (const CGridTextCell* const cell = m_grid->GetCell(row, col, false)) {
+                    for (POSITION at = cell->m_innerCells.GetHeadPosition(); at != nullptr;) {
+                        const CGridInnerTextCell& block = cell->m_innerCells.GetNext(at);
+                        const CSchedCell* const lesson = block.m_cells.GetFirst();
+                        if (lesson == nullptr) {
+                            ADD_FAILURE() << "a block without its lesson";
+                            continue;
+                        }
+                        found.insert(lesson->m_activity.m_pObj);
+                        CDataColor text;
+                        CDataColors colors;
+                        m_view->GetCellColors(m_browse, *lesson, text, colors);
+                        EXPECT_EQ(block.m_bkColors.GetCount(), colors.GetCount());
+                        EXPECT_TRUE(!colors.IsEmpty() && block.m_bkColors.GetAt(0) == colors.GetAt(0));
+                        const CDataObjs groups = lesson->GetObjects(kKindGroup);
+                        const CString shownText = BlockText(block);
+                        if (!groups.IsEmpty()) {
+                            EXPECT_NE(shownText.Find(groups.GetAt(0).m_pObj->GetName()), -1)
+                                << static_cast<const wchar_t*>(shownText);
+                        }
+                    }
+                }
+                EXPECT_EQ(found, expected);
+                shown += expected.empty() ? 0 : 1;
+            }
+        }
+        return shown;
+    }
+
+    CGridCells* m_grid = nullptr;
+    CSchedBrowse* m_browse = nullptr;
+};
+
+TEST_F(VantorViewSampleTest, TheFirstTabShowsEveryLessonOfItsObjectComposedColouredAndMerged)
+{
+    EXPECT_FALSE(m_grid->IsEmptyMode());
+    EXPECT_GT(ExpectEveryLessonShown(), 0);
+    // A lesson over two periods is one block over both positions.
+    int merged = 0;
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row)
+        for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+            const CGridBase::CMergedCells block = m_grid->GetMergedRange(CGridRowCol(row, col));
+            if (block.m_first == CGridRowCol(row, col) && block.m_last != block.m_first)
+                ++merged;
+        }
+    EXPECT_GT(merged, 0);
+}
+
+TEST_F(VantorViewSampleTest, TheFirstDataCellIsSelectedAfterTheFirstLayoutAndOnlyThen)
+{
+    const CGridCellRanges& selection = m_grid->GetSelection();
+    ASSERT_EQ(selection.GetCount(), 1);
+    const CGridCellRange first = selection.GetHead();
+    EXPECT_EQ(first, m_grid->HitTestRange(m_grid->GetFixedColsWidth() + 2, m_grid->GetFixedRowsHeight() + 2, false,
+                                          nullptr, false));
+    const CGridCellRange other(m_grid->GetFixedRowCount() + 1, m_grid->GetFixedColCount() + 1,
+                               m_grid->GetFixedRowCount() + 1, m_grid->GetFixedColCount() + 1);
+    m_grid->SelectRange(other, false, 0, nullptr);
+    m_view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(700, 500));
+    EXPECT_EQ(m_grid->GetSelection().GetHead(), other);
+}
+
+TEST_F(VantorViewSampleTest, ATabSwitchedToAnotherObjectShowsThatObjectsWeek)
+{
+    const CDataObjs before = m_browse->m_objects;
+    CObjs* const teachers = m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
+    ASSERT_NE(teachers, nullptr);
+    CSchedBrowse teacher = *m_browse;
+    teacher.m_viewKind = kKindTeacher;
+    teacher.m_objectKind = kKindTeacher;
+    teacher.m_objects.RemoveAll(true);
+    teacher.m_objects.Add(CDataObj(teachers->FindFirstObj(true, nullptr, true)));
+    m_view->GoToBrowse(teacher, false, nullptr, false);
+    DrainMessages();
+    m_browse = m_view->GetTabBrowse(0);
+    ASSERT_TRUE(m_browse->m_objects == teacher.m_objects);
+    ASSERT_TRUE(m_grid->m_pOwnBrowse->m_objects == teacher.m_objects);
+    EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+// Threaded jobs wait at their first step until the test's thread serves the view's messages.
+class VantorViewJobsTest : public VantorViewSampleTest {
+protected:
+    static constexpr DWORD kMarker = 0x40000000;
+
+    int QueuedJobs()
+    {
+        CListThreads& list = m_view->GetThreadList(CVantorView::kGridJobList);
+        CUtilThreadSafeLock guard(list);
+        return static_cast<int>(list.GetCount());
+    }
+    // Serves the view's messages until the jobs left are as many; false after ten seconds.
+    bool ServeUntilQueued(int jobs)
+    {
+        for (int round = 0; round < 10000 && QueuedJobs() > jobs; ++round) {
+            MSG message;
+            while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessage(&message);
+            }
+            ::Sleep(1);
+        }
+        return QueuedJobs() == jobs;
+    }
+    // A header cell that only a rebuild replaces.
+    void MarkCorner() { m_grid->GetCell(0, 0, false)->m_nFlags |= kMarker; }
+    bool IsCornerMarked() { return (m_grid->GetCell(0, 0, false)->m_nFlags & kMarker) != 0; }
+};
+
+TEST_F(VantorViewJobsTest, TwoRefreshesAskedWhileAThreadedJobRunsEndInOneRebuildByTheLaterJob)
+{
+    m_view->UpdateGrid(*m_browse, CGridJob::kCompose, true, nullptr, nullptr);
+    // The grid has a job in use: requests for at once run threaded, behind it.
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    m_view->UpdateGrid(*m_browse, CGridJob::kCompose, false, nullptr, nullptr);
+    EXPECT_EQ(QueuedJobs(), 3);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 3);
+    ASSERT_TRUE(ServeUntilQueued(2));
+    MarkCorner();
+    ASSERT_TRUE(ServeUntilQueued(1));
+    EXPECT_TRUE(IsCornerMarked()) << "the earlier waiting job rebuilt the grid";
+    ASSERT_TRUE(ServeUntilQueued(0));
+    EXPECT_FALSE(IsCornerMarked()) << "the later job did not take the rebuild";
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+    EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+TEST_F(VantorViewJobsTest, ATabClosedWhileItsThreadedJobRunsGetsNothingMoreAndTheJobStillLetsGo)
+{
+    // The test's own reference keeps the grid to look at after the job.
+    CGridCells* const grid = m_grid;
+    grid->AddRef(false);
+    grid->ClearBodyCells();
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, true, nullptr, nullptr);
+    MarkCorner();
+    m_view->m_gridView.ReleaseGrid();
+    EXPECT_FALSE(m_view->IsLiveGrid(grid));
+    ASSERT_TRUE(ServeUntilQueued(0));
+    EXPECT_TRUE(IsCornerMarked());
+    EXPECT_TRUE(grid->IsBodyEmpty());
+    EXPECT_EQ(grid->GetPendingJobCount(), 0);
+    grid->Release(false);
+}
+
+TEST_F(VantorViewJobsTest, DestroyingTheViewWhileThreadedJobsWaitEndsEveryJobWithItsReleases)
+{
+    CGridCells* const grid = m_grid;
+    grid->AddRef(false);
+    for (const int steps : {CGridJob::kAllSteps, CGridJob::kAllSteps, CGridJob::kCompose})
+        m_view->UpdateGrid(*m_browse, steps, true, nullptr, nullptr);
+    EXPECT_TRUE(m_frame->CloseDocumentWindow());
+    EXPECT_EQ(m_frame->GetView(), nullptr);
+    EXPECT_EQ(grid->GetPendingJobCount(), 0);
+    grid->Release(false);
+}
+
+TEST_F(VantorViewJobsTest, AJobLocksTheGridWhileItIsVisibleOnly)
+{
+    static std::vector<std::pair<HWND, bool>> redraws;
+    redraws.clear();
+    const CUtilLockedWindowServices kept = GetUtilLockedWindowServices();
+    CUtilLockedWindowServices recording = kept;
+    recording.setRedraw = [](HWND window, bool on, bool) { redraws.emplace_back(window, on); };
+    SetUtilLockedWindowServices(recording);
+    const HWND window = m_grid->m_hWnd;
+    m_grid->ShowWindow(SW_HIDE);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    EXPECT_TRUE(redraws.empty());
+    m_grid->ShowWindow(SW_SHOW);
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    const std::vector<std::pair<HWND, bool>> expected{{window, false}, {window, true}};
+    EXPECT_EQ(redraws, expected);
+    SetUtilLockedWindowServices(kept);
+}
+
+TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)
+{
+    const int rows = m_grid->GetRowCount();
+    const int cols = m_grid->GetColCount();
+    const CGridTextCell* const last = m_grid->GetCell(rows - 1, cols - 1, false);
+    for (const CGridRowCol& position : {CGridRowCol(rows, 1), CGridRowCol(1, cols), CGridRowCol(0xFFFF, 0xFFFF)})
+        m_view->SendMessage(WM_APP_GRID_FILL_CELL, reinterpret_cast<WPARAM>(m_grid->m_hWnd), CGridJob::PositionParam(position));
+    m_view->SendMessage(WM_APP_GRID_FILL_CELL, reinterpret_cast<WPARAM>(m_view->m_hWnd),
+                        CGridJob::PositionParam(CGridRowCol(rows - 1, cols - 1)));
+    m_view->SendMessage(WM_APP_GRID_UPDATE_CELL, 0, CGridJob::PositionParam(CGridRowCol(1, 1)));
+    EXPECT_EQ(m_grid->GetRowCount(), rows);
+    EXPECT_EQ(m_grid->GetCell(rows - 1, cols - 1, false), last);
+}
+
+TEST_F(VantorViewJobsTest, WaitingForThePendingJobsEndsARunningThreadedJobAndAgreesOutsideTheChangesMode)
+{
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, true, nullptr, nullptr);
+    bool agreed = false;
+    CUtilWorkingThreadMessageData data(false, 0);
+    data.m_slots[0] = &agreed;
+    m_view->SendMessage(WM_APP_THREAD_CALL, kOpRefreshDaySchedules, reinterpret_cast<LPARAM>(&data));
+    EXPECT_TRUE(agreed);
+    EXPECT_EQ(QueuedJobs(), 0);
+    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeChanges);
+    ASSERT_EQ(m_view->GetScheduleMode(), CVantorView::kModeChanges);
+    agreed = true;
+    m_view->SendMessage(WM_APP_THREAD_CALL, kOpRefreshDaySchedules, reinterpret_cast<LPARAM>(&data));
+    EXPECT_FALSE(agreed);
+}
+
+TEST_F(VantorViewJobsTest, NewLessonTimesLeaveNoBrowseWithTheOldLessonArrays)
+{
+    ASSERT_FALSE(m_browse->m_browseDays.empty());
+    CUtilWorkingThreadMessageData data(false, 0);
+    m_view->SendMessage(WM_APP_THREAD_CALL, kOpReloadLessonTimes, reinterpret_cast<LPARAM>(&data));
+    for (const CSchedLessonArrayHold& lessons : m_browse->m_lessonArrays)
+        EXPECT_EQ(lessons, nullptr);
+    for (const CSchedBrowseDay& day : m_browse->m_browseDays)
+        EXPECT_EQ(day.m_lessons, nullptr);
+    // The next refresh takes the document's.
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+TEST_F(VantorViewJobsTest, AChangedObjectMarksItsPositionsAtItsTimeOrItsGridsForARebuild)
+{
+    ASSERT_FALSE(m_grid->GetPendingCells().GetCount() != 0);
+    const CDataObj shown = m_browse->m_objects.GetAt(0);
+    const CDataObj day = m_grid->m_pOwnBrowse->m_filter.m_days.GetAt(0);
+    CSchedTime time;
+    time.m_obj = day;
+    time.m_start = 0;
+    time.m_end = 24 * 60;
+    m_view->RefreshChangedObject(shown, &time);
+    std::vector<CGridRowCol> positions;
+    m_view->AddTimePositions(m_grid, day, 0, 24 * 60, shown, CVantorView::kEqualDays, positions);
+    ASSERT_FALSE(positions.empty());
+    for (const CGridRowCol& position : positions) {
+        int value = 0;
+        EXPECT_TRUE(m_grid->GetPendingCells().Lookup(position, value)) << position.m_nRow << ", " << position.m_nCol;
+    }
+    EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
+    // An object the grid does not show changes nothing there.
+    CObjs* const rooms = m_view->GetDoc()->GetSchool()->GetObjs(kKindRoom);
+    m_view->RefreshChangedObject(CDataObj(rooms->FindFirstObj(true, nullptr, true)), nullptr);
+    EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
+    m_view->RefreshChangedObject(shown, nullptr);
+    EXPECT_TRUE(m_view->IsGridMarkedForRebuild(*m_grid));
+    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+    EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
+}
+
+}  // namespace
+}  // namespace test

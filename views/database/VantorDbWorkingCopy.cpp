@@ -1,0 +1,333 @@
+#include "views/database/VantorDbWorkingCopy.h"
+
+#include "document/SchedUndo.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "foundation/container/DataContainerFile.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/Obj.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Parents before the kinds that hang below them, so that a new object finds its new parents.
+constexpr int kWrittenKinds[] = {kKindTerm, kKindWeek, kKindDay, kKindHoliday, kKindTimeScale, kKindPeriodList,
+                                 kKindPeriod, kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom,
+                                 kKindEquipment, kKindSet, kKindActivity};
+
+// What the working root holds of one object, read while the working root is the thread's institution.
+struct CObjectImage {
+    CObj* working = nullptr;
+    int kind = -1;
+    CString id;
+    // The parents' identifiers with their kinds: objects of different kinds may share an identifier.
+    std::vector<std::pair<CString, int>> parents;
+    // The storage text of each stored property, by property id.
+    std::vector<std::pair<int, CString>> values;
+};
+
+bool IsStoredValue(const CObjPropertyInfo& row)
+{
+    const int propId = row.GetPropertyId();
+    return !row.m_strAttr.IsEmpty() && propId != kPropId && propId != kPropParents && propId != kPropChildren;
+}
+
+CString StoredText(CObj& obj, const CObjPropertyInfo& row)
+{
+    CObjProperty value;
+    return obj.GetPropertyValue(value, row.GetPropertyId()).ToText(row.GetTextOptions());
+}
+
+std::vector<std::pair<CString, int>> ParentIds(CObj& obj)
+{
+    std::vector<std::pair<CString, int>> ids;
+    const CDataObjs& parents = *obj.GetParents();
+    for (int i = 0; i < parents.GetCount(); ++i) {
+        if (const CObj* parent = parents.GetAt(i).m_pObj)
+            ids.emplace_back(parent->m_strId, parent->m_kind);
+    }
+    return ids;
+}
+
+CObjectImage ImageOf(CObj& obj, const CObjs& objs)
+{
+    CObjectImage image{&obj, objs.m_nItemKind, obj.m_strId, ParentIds(obj), {}};
+    for (int i = 0; i < objs.m_infos.GetCount(); ++i) {
+        const CObjPropertyInfo& row = *objs.m_infos.GetAt(i);
+        if (IsStoredValue(row))
+            image.values.emplace_back(row.GetPropertyId(), StoredText(obj, row));
+    }
+    return image;
+}
+
+// The node's shown children that stand for objects, in their order.
+template <class Visit>
+void ForEachShownChild(CDataTreeNode* parent, Visit visit)
+{
+    for (CDataTreeNode* node = parent->GetFirstChild(); node != nullptr; node = node->GetNext()) {
+        if (CObj* obj = node->GetItem().GetItemObject(); obj != nullptr && node->IsVisible())
+            visit(*node, *obj);
+    }
+}
+
+// The stored objects of the written kinds, parents' kinds first.
+template <class Visit>
+void ForEachWritten(CObjSchool& school, Visit visit)
+{
+    for (const int kind : kWrittenKinds) {
+        const CObjs* objs = school.GetObjs(kind);
+        if (objs == nullptr)
+            continue;
+        for (POSITION pos = objs->m_list.GetHeadPosition(); pos != nullptr;) {
+            CObj* obj = objs->m_list.GetNext(pos);
+            if (obj->IsPersistent() && !obj->m_strId.IsEmpty())
+                visit(*obj, kind);
+        }
+    }
+}
+
+std::vector<CString> ChildIds(CDataTreeNode& parent)
+{
+    std::vector<CString> ids;
+    ForEachShownChild(&parent, [&ids](CDataTreeNode&, CObj& obj) { ids.push_back(obj.m_strId); });
+    return ids;
+}
+
+// The shown order of the children of every node of a tree, by the node's object (null: the top).
+using COrders = std::map<const CObj*, std::vector<CString>>;
+
+void RecordOrders(CDataTreeNode& parent, COrders& orders)
+{
+    orders.emplace(parent.GetItem().GetItemObject(), ChildIds(parent));
+    ForEachShownChild(&parent, [&orders](CDataTreeNode& child, CObj&) { RecordOrders(child, orders); });
+}
+
+class CDocumentWriter {
+public:
+    CDocumentWriter(CObjSchool& document, CSchedUndo& journal) : m_document(document), m_journal(journal) {}
+
+    CObj* Find(const CString& id, int kind) const { return m_document.FindObjectById(id, kind); }
+
+    CDataObjs ParentsOf(const CObjectImage& image) const
+    {
+        CDataObjs parents;
+        for (const auto& [id, kind] : image.parents) {
+            if (CObj* parent = Find(id, kind))
+                parents.Add(parent->m_selfRef);
+        }
+        return parents;
+    }
+
+    // The object made anew in the document's collection, recorded as added by the open step.
+    CObj* Create(const CObjectImage& image)
+    {
+        CObjs* objs = m_document.GetObjs(image.kind);
+        std::unique_ptr<CObj> made = CObj::CreateObj(image.kind);
+        if (objs == nullptr || made == nullptr)
+            return nullptr;
+        made->m_strId = image.id;
+        made->SetParents(ParentsOf(image), false);
+        CObj* obj = made.release();
+        objs->Add(obj, true, nullptr, true);
+        return obj;
+    }
+
+    // What the user changed in the copy since it was made (everything, for a new object) into the
+    // document's object; a value the document words another way but holds alike stays as it is.
+    void CopyValues(const CObjectImage& image, const CObjectImage* copied, CObj& obj) const
+    {
+        if (copied != nullptr && copied->parents != image.parents)
+            obj.SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(ParentsOf(image))));
+        const CObjs* objs = obj.m_pObjs;
+        for (std::size_t i = 0; i < image.values.size(); ++i) {
+            const auto& [propId, text] = image.values[i];
+            if (copied != nullptr && i < copied->values.size() && copied->values[i] == image.values[i])
+                continue;
+            const CObjPropertyInfo* row = objs != nullptr ? objs->m_infos.Find(propId) : nullptr;
+            if (row == nullptr || StoredText(obj, *row) == text)
+                continue;
+            CObjProperty wanted(*row);
+            wanted.FromText(text, row->GetTextOptions());
+            CObjProperty current;
+            if (obj.GetPropertyValue(current, propId).IsDifferent(wanted))
+                obj.SetPropertyValue(std::move(wanted));
+        }
+    }
+
+    // The document's siblings take the order the working tree shows, one recorded move at a time.
+    void CopyOrder(CDataTreeNode& working, CDataTreeNode& document, const COrders& copied)
+    {
+        const std::vector<CString> wanted = ChildIds(working);
+        const auto before = copied.find(working.GetItem().GetItemObject());
+        if (before == copied.end() || before->second != wanted)
+            MoveToOrder(wanted, document);
+        ForEachShownChild(&working, [&](CDataTreeNode& child, CObj& obj) {
+            CDataTreeNode* match = nullptr;
+            ForEachShownChild(&document, [&](CDataTreeNode& node, CObj& other) {
+                if (match == nullptr && other.m_strId == obj.m_strId)
+                    match = &node;
+            });
+            if (match != nullptr)
+                CopyOrder(child, *match, copied);
+        });
+    }
+
+private:
+    void MoveToOrder(const std::vector<CString>& wanted, CDataTreeNode& document)
+    {
+        const auto shown = [&document, &wanted] {
+            std::vector<std::pair<CDataTreeNode*, CObj*>> nodes;
+            ForEachShownChild(&document, [&](CDataTreeNode& node, CObj& obj) {
+                if (std::ranges::find(wanted, obj.m_strId) != wanted.end())
+                    nodes.emplace_back(&node, &obj);
+            });
+            return nodes;
+        };
+        // Each move passes one shown sibling; a sibling the copy does not know may take a move of its own.
+        const std::size_t limit = (wanted.size() + 1) * (wanted.size() + 1);
+        for (std::size_t moves = 0; moves < limit; ++moves) {
+            const auto nodes = shown();
+            std::vector<CString> order;
+            std::ranges::copy_if(wanted, std::back_inserter(order), [&nodes](const CString& id) {
+                return std::ranges::any_of(nodes, [&id](const auto& node) { return node.second->m_strId == id; });
+            });
+            std::size_t first = 0;
+            while (first < nodes.size() && nodes[first].second->m_strId == order[first])
+                ++first;
+            if (first == nodes.size())
+                break;
+            const auto moving = std::ranges::find_if(nodes, [&](const auto& node) { return node.second->m_strId == order[first]; });
+            m_journal.RecordObjectMove(*moving->second, CSchedUndoObjectData::kMovedUp);
+            moving->second->UpdateTreeNodes(true, moving->first);
+        }
+    }
+
+    CObjSchool& m_document;
+    CSchedUndo& m_journal;
+};
+
+// The journal lets every step through while the document's window is closed, as it is while the
+// dialog runs; a read-only file and a view-only user of a shared one still may not change it.
+bool MayBeEdited(const CVantorDoc& document)
+{
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const CVantorThreadConnection* const connection = thread != nullptr ? thread->GetConnection() : nullptr;
+    return !document.GetFileDesc().m_bReadOnly
+        && (connection == nullptr || connection->GetUserPermission() != CVantorThreadConnection::kPermissionViewOnly);
+}
+
+}  // namespace
+
+// The working root as it was made, against which Apply finds what the user changed.
+struct CVantorDbWorkingCopy::CCopied {
+    // The objects that the copy holds and the document did not as the copy was made.
+    std::set<const CObj*> foreign;
+    std::map<const CObj*, CObjectImage> images;
+    // By the kind of the collection.
+    std::map<int, COrders> orders;
+};
+
+CVantorDbWorkingCopy::CVantorDbWorkingCopy()
+    : m_school(std::make_unique<CObjSchool>(false, CString())), m_copied(std::make_unique<CCopied>())
+{
+}
+
+CVantorDbWorkingCopy::~CVantorDbWorkingCopy()
+{
+    // The working objects leave their collections as the thread's institution, not the document's.
+    const CObjInstitutionScope scope(m_school.get());
+    m_school.reset();
+}
+
+CObjInstitutionScope CVantorDbWorkingCopy::Scope() const
+{
+    return CObjInstitutionScope(m_school.get());
+}
+
+void CVantorDbWorkingCopy::CopyFrom(CVantorDoc& document)
+{
+    CDataContainerFile& own = *document.GetContainer();
+    {
+        const CObjInstitutionScope scope(document.GetSchool());
+        document.GetSchool()->SaveXml(own);
+    }
+    CDataContainerFile copy;
+    own.CopyTo(copy);
+    copy.SetPassword(own.GetPassword(), own.GetPasswordFlag());
+    const CObjInstitutionScope scope(m_school.get());
+    m_school->LoadXml(copy);
+    m_school->SetCurrentDepartment(document.GetSchool()->GetCurrentDepartment());
+    // What the load adds to an institution without a calendar or time scales is no edit of the user's.
+    *m_copied = CCopied();
+    ForEachWritten(*m_school, [this, &document](CObj& obj, int kind) {
+        if (document.GetSchool()->FindObjectById(obj.m_strId, kind) == nullptr)
+            m_copied->foreign.insert(&obj);
+        m_copied->images.emplace(&obj, ImageOf(obj, *obj.m_pObjs));
+    });
+    for (const int kind : kWrittenKinds) {
+        if (CObjs* objs = m_school->GetObjs(kind))
+            RecordOrders(*objs->m_tree.GetRoot(), m_copied->orders[kind]);
+    }
+}
+
+bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect)
+{
+    std::vector<CObjectImage> images;
+    {
+        const CObjInstitutionScope scope(m_school.get());
+        ForEachWritten(*m_school, [&images](CObj& obj, int) { images.push_back(ImageOf(obj, *obj.m_pObjs)); });
+    }
+
+    CObjSchool& target = *document.GetSchool();
+    const CObjInstitutionScope scope(&target);
+    CSchedUndo& journal = document.GetUndo();
+    if (!MayBeEdited(document) || !journal.BeginStep(nullptr, GetPhrase(titlePhrase), CSchedUndoDepth().m_updateMask, rect))
+        return false;
+    CDocumentWriter writer(target, journal);
+    struct CWritten {
+        const CObjectImage* image;
+        const CObjectImage* copied;  // null for an object made in the dialog
+        CObj* obj;
+    };
+    std::vector<CWritten> written;
+    for (const CObjectImage& image : images) {
+        if (m_copied->foreign.contains(image.working))
+            continue;
+        const auto copied = m_copied->images.find(image.working);
+        const CObjectImage* const before = copied != m_copied->images.end() ? &copied->second : nullptr;
+        CObj* obj = writer.Find(image.id, image.kind);
+        if (obj == nullptr && before == nullptr)
+            obj = writer.Create(image);
+        if (obj != nullptr)
+            written.push_back({&image, before, obj});
+    }
+    for (const CWritten& object : written)
+        writer.CopyValues(*object.image, object.copied, *object.obj);
+    for (const int kind : kWrittenKinds) {
+        CObjs* working = m_school->GetObjs(kind);
+        CObjs* own = target.GetObjs(kind);
+        if (working != nullptr && own != nullptr)
+            writer.CopyOrder(*working->m_tree.GetRoot(), *own->m_tree.GetRoot(), m_copied->orders[kind]);
+    }
+    // What is applied is the state the next Apply starts from.
+    for (const CObjectImage& image : images)
+        m_copied->images.insert_or_assign(image.working, image);
+    for (const int kind : kWrittenKinds) {
+        if (CObjs* objs = m_school->GetObjs(kind))
+            RecordOrders(*objs->m_tree.GetRoot(), m_copied->orders[kind] = COrders());
+    }
+    journal.EndStep();
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The institution that the database dialog edits: a copy of the document's, made as the dialog opens,
+// whose objects keep the document's identifiers. Its edits reach the document only through Apply,
+// which brings every difference into the document's objects as one undo step; dropping the copy
+// discards them. While the copy's objects are worked on, the thread's institution must be the copy
+// (Scope), so that references are read and collections found among its own objects.
+
+#include "model/seams/ObjInstitution.h"
+#include "platform/mfc/values/String.h"
+#include "platform/win/BaseTypes.h"
+
+#include <memory>
+
+class CObj;
+class CObjs;
+class CObjSchool;
+class CVantorDoc;
+
+class CVantorDbWorkingCopy {
+public:
+    CVantorDbWorkingCopy();
+    ~CVantorDbWorkingCopy();
+    CVantorDbWorkingCopy(const CVantorDbWorkingCopy&) = delete;
+    CVantorDbWorkingCopy& operator=(const CVantorDbWorkingCopy&) = delete;
+
+    // The document's institution as it stands, read into a new working root; the document's unsaved
+    // changes reach its container first, as a save would bring them there.
+    void CopyFrom(CVantorDoc& document);
+    // What changed in the working root since it was made or last applied (values, new objects,
+    // deleted marks, parents, sibling orders) into the document's objects, in one step titled by the
+    // phrase; rect is where the journal points at when it refuses. False when the document refused the
+    // step; nothing changed then.
+    bool Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect);
+
+    CObjSchool& GetSchool() const { return *m_school; }
+    // The thread's institution is the working root while it lives.
+    CObjInstitutionScope Scope() const;
+
+private:
+    struct CCopied;
+
+    std::unique_ptr<CObjSchool> m_school;
+    std::unique_ptr<CCopied> m_copied;
+};
