@@ -21,6 +21,7 @@
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include <cstdio>
 
@@ -48,6 +49,7 @@ int main()
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.changes = &MakeVantorBarChanges;
+    paneCreators.properties = &MakeVantorBarMiniProperties;
     SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));

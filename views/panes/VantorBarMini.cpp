@@ -298,6 +298,27 @@ bool CVantorBarMini::IsMiniScheduleGrid(HWND window) const
     return schedule != nullptr && schedule->HoldsGrid(window);
 }
 
+void CVantorBarMini::RefreshProperties(bool now)
+{
+    if (CVantorMiniBarPage* properties = GetPage(kTabProperties))
+        properties->RefreshProperties(now);
+}
+
+void CVantorBarMini::EndPropertiesEdit()
+{
+    if (CVantorMiniBarPage* properties = GetPage(kTabProperties))
+        properties->EndEdit();
+}
+
+void CVantorBarMini::RefreshPanes()
+{
+    if (CVantorMiniBarPage* properties = GetPage(kTabProperties))
+        properties->OnDocumentUpdated();
+    for (const int tab : {kTabSchedule, kTabCalendar})
+        if (CVantorMiniBarPage* page = GetPage(tab))
+            page->Refresh();
+}
+
 std::unique_ptr<CVantorMiniBar> CreateMiniBar(CVantorView& view)
 {
     auto bar = std::make_unique<CVantorBarMini>(view);

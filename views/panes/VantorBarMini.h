@@ -53,6 +53,9 @@ public:
     void ShowInMiniSchedule(const CSchedBrowse& browse) override;
     bool IsMiniScheduleMerged() const override;
     bool IsMiniScheduleGrid(HWND window) const override;
+    void RefreshProperties(bool now) override;
+    void EndPropertiesEdit() override;
+    void RefreshPanes() override;
 
     CCtrlTabs m_tabs;
 

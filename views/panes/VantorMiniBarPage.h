@@ -29,6 +29,11 @@ public:
     // The current browse of the view (properties) or one of the mini schedule's own.
     virtual void ShowBrowse(const CSchedBrowse&) {}
     virtual void Refresh() {}
+    // The properties pane: its selection shown again now, or marked to be once the change has ended;
+    // a change ended, which shows a marked selection again; its in-place edit saved and closed.
+    virtual void RefreshProperties(bool /*now*/) {}
+    virtual void OnDocumentUpdated() {}
+    virtual void EndEdit() {}
 
     // The mini schedule: the tab it shows for the object kind it shows now, merged objects, its grids.
     virtual void SetKindTab(int) {}

@@ -1,0 +1,182 @@
+#pragma once
+// The properties pane, the mini bar's first page: the properties of what the document window selects
+// in a four-column property tree, with a tab strip of the selection's kinds above it and a caption
+// strip of kind buttons beside it. It keeps a history of its selections behind Back and Forward,
+// defers a show while an undo step is open, remembers expanded list rows, and owns the window-free
+// edits that apply what is typed in its rows. VantorBarMiniProperties.cpp holds the window, its
+// messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection.
+
+#include "controls/caption/CtrlCaption.h"
+#include "controls/panes/CtrlPaneKindCaption.h"
+#include "controls/panes/CtrlPaneTabs.h"
+#include "controls/tabs/CtrlTabs.h"
+#include "controls/tree/CtrlTreeView.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeOwner.h"
+#include "model/ObjProperty.h"
+#include "schedule/browse/SchedPropBrowses.h"
+#include "views/panes/VantorMiniBarPage.h"
+#include "views/panes/model/VantorPropertyHistory.h"
+#include "views/panes/model/VantorPropertyRowMemory.h"
+#include "views/panes/properties/VantorPropertyEditHost.h"
+#include "views/panes/properties/VantorPropertyEdits.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+class CVantorDoc;
+class CVantorView;
+
+class CVantorBarMiniProperties : public CCtrlTreeView,
+                                 public CDataTreeOwner,
+                                 public CVantorMiniBarPage,
+                                 private CVantorPropertyEditHost {
+public:
+    static constexpr UINT kTabsId = 100;
+    static constexpr UINT kCaptionId = 101;
+    static constexpr UINT kTreeId = 28464;
+    static constexpr UINT kPropertiesCommand = 5233;
+    static constexpr UINT kPossibleValuesPhrase = 6253;
+    static constexpr UINT kMorePropertiesPhrase = 6309;
+    static constexpr UINT kMorePropertiesTip = 6310;
+    static constexpr UINT kDeleteCellsCommand = 5589;
+    static constexpr UINT kRemoveFromActivitiesCommand = 6311;
+    static constexpr UINT kContextMenu = 33756;
+    // The caption strip's width at the normal text size and at a larger one.
+    static constexpr int kCaptionWidth = 39;
+    static constexpr int kLargeCaptionWidth = 47;
+    static constexpr int kMargin = 2;
+
+    // The group rows whose expansion the pane keeps, by their item data.
+    enum Group : int { kGroupRecurrence, kGroupResources, kGroupDays, kGroupCapacity, kGroupNewCell, kGroupCount };
+    // The operations that working threads send as WM_APP_THREAD_CALL.
+    enum ThreadCall : int {
+        kCallCellConflicts = 0,
+        kCallConflictsWithCells = 1,
+        kCallRepaintNode = 2,
+        kCallSetCheck = 3,
+        kCallLoadDay = 4,
+    };
+
+    explicit CVantorBarMiniProperties(CVantorView& view);
+    ~CVantorBarMiniProperties() override;
+
+    // The mini bar's page.
+    using CCtrlTreeView::Create;
+    bool Create(CWnd& parent) override;
+    CWnd& GetWindow() override { return *this; }
+    void ShowPropBrowse(const CSchedPropBrowse& selection) override { ShowProperties(selection, true, true, false); }
+    CSchedPropBrowse GetPropBrowse() const override { return m_browses.GetCurrentSelection(); }
+    // The view's current browse, which a selection of list objects is re-read from.
+    void ShowBrowse(const CSchedBrowse& browse) override;
+    void Refresh() override { RefreshProperties(); }
+    void RefreshProperties(bool now) override;
+    void OnDocumentUpdated() override;
+    void EndEdit() override;
+
+    void OnInitialUpdate() override;
+
+    // Shows a selection: nothing when it holds nothing to show, deferred while an undo step is open
+    // unless forced, recorded in the history when asked and not held.
+    void ShowProperties(const CSchedPropBrowse& selection, bool updateTabs, bool addToHistory, bool force);
+    // The current selection again; also what the edits ask for.
+    void RefreshProperties() override;
+    bool IsSelectionKind(int kind) const { return m_browses.GetCurrentSelection().m_kind == kind; }
+    const CSchedPropBrowses& GetBrowses() const { return m_browses; }
+    const CVantorPropertyHistory& GetHistory() const { return m_history; }
+    bool IsShowPending() const { return m_showPending; }
+    // The view's applied step changed what the pane shows: it is rebuilt when the step has ended.
+    void MarkShowPending() { m_showPending = true; }
+
+    // The numeric limits of a property row; false when it has none. The unit is emptied on true.
+    bool GetPropertyEditLimits(int propId, int& minimum, int& maximum, CString& unit, int& decimals, bool& flagA,
+                               bool& flagB, bool& flagC) const;
+
+    // The row memory of expanded list rows.
+    bool IsRowExpanded(int propId, const CDataObjs* related) const { return m_rowCache.IsRowExpanded(propId, related); }
+    bool IsItemExpanded(HTREEITEM item) const;
+    void SetRowExpanded(int propId, const CDataObjs* related, bool expanded);
+    void SetItemExpanded(HTREEITEM item, bool expanded);
+    void ForgetRowsOfProperty(int propId) { m_rowCache.ForgetRowsOfProperty(propId); }
+    bool IsGroupExpanded(Group group) const { return m_expanded[static_cast<size_t>(group)]; }
+
+    // The edits, under the names the other subsystems call them by.
+    bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
+    bool CanEditSelection(CDataObjs& selection, CString* message) { return m_edits.CanEditSelection(selection, message); }
+
+    // The tree owner.
+    void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
+    void OnEditChange(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
+    void GetEditLimits(CCtrlTree* control, CDataTreeNode* item, int& minimum, int& maximum, CString& format,
+                       int& decimals, bool& zeroIsInfinite, bool& negativeIsInfinite, bool& zeroIsEmpty) override;
+
+    CCtrlTabs m_tabs;
+    CCtrlCaption m_caption;
+
+protected:
+    // The mini bar owns the page; its window going does not delete it.
+    void PostNcDestroy() override {}
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy);
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
+    void OnRButtonDown(UINT flags, CPoint point);
+    LRESULT OnTabSelected(WPARAM index, LPARAM);
+    LRESULT OnTabsBack(WPARAM, LPARAM);
+    LRESULT OnTabsForward(WPARAM, LPARAM);
+    LRESULT OnThreadCall(WPARAM code, LPARAM data);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // What the edits ask of the windows.
+    int GetScheduleMode() override;
+    CObj* CreateNewSet(CObj* container) override;
+    void GoToActivityRow(CObj*) override {}
+    void SelectActivityRow(CObj*, bool) override {}
+    bool GetProgressWindows(HWND& bar, HWND& text) override;
+    void ShowTip(const CString& title, const CString& text, const RECT& anchor, int milliseconds) override;
+    bool ShowsCells(const CSchedCellPtr&, const CSchedBrowse*) override { return false; }
+    void SelectCells(const CSchedCellPtr&) override {}
+    void ShowFirstTab() override;
+
+    // The tabs of the institution, the vocabulary and the property definitions.
+    static bool IsSchoolTab(int kind) { return kind == 19 || kind == 20 || kind == 21; }
+    CVantorDoc* Doc() const;
+    bool IsEditAllowed() const;
+    // The history entry now at the position, shown without recording.
+    void ShowHistoryEntry(const CSchedPropBrowse* entry);
+    // Re-reads the current selection from its source; true when it rewrote any of it.
+    bool ResyncSelection(bool keep);
+    void ShowObjects(CDataObjs objects);
+    void ClearRows();
+    void AddMorePropertiesRow();
+    // The sibling panes follow the shown selection.
+    void PropagateSelection(const CSchedPropBrowse& selection);
+    void UpdateHistoryButtons();
+    const CDataObjs* GetItemRelated(HTREEITEM item) const;
+
+    CVantorView& m_view;
+    CCtrlPaneTabs m_paneTabs{m_tabs};
+    CCtrlPaneKindCaption m_paneCaption{m_caption};
+    CSchedPropBrowses m_browses{&m_paneTabs, &m_paneCaption};
+    CDataArrMap<CObjProperty> m_values;
+    std::array<bool, kGroupCount> m_expanded{false, false, false, false, true};
+    CVantorPropertyRowMemory m_rowCache;
+    // The property of the referenced objects a reference row shows; none: the name.
+    std::map<HTREEITEM, int> m_rowProperty;
+    // The related objects of the rows that carry a list.
+    std::map<HTREEITEM, CDataObjs> m_rowRelated;
+    CDataTree m_rows{this, 0};
+    CDataTree m_choiceTree{this, 0};
+    CDataObjs m_choiceObjects;
+    CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
+    CDataTree m_multipleSelectionTree{this, 0};
+    bool m_showPending = false;
+    CVantorPropertyHistory m_history;
+    std::unique_ptr<CSchedBrowse> m_viewBrowse;
+    CVantorPropertyEdits m_edits{m_browses.GetSelection()};
+};
+
+// The maker that app/main.cpp sets for the mini bar's first page.
+std::unique_ptr<CVantorMiniBarPage> MakeVantorBarMiniProperties(CVantorView& view);
