@@ -325,6 +325,7 @@ void CVantorView::OnDestroy()
 {
     // The refresh jobs send their last steps, the releases among them, to the window while it lives.
     GetThreadList(kGridJobList).WaitUntilEmpty(false, nullptr);
+    DiscardPostedThreadCalls();
     ReleaseAllBrowses();
     if (GetCellColorView() == this)
         SetCellColorView(nullptr);

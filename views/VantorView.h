@@ -349,6 +349,9 @@ public:
     // and its record in lParam, run on the view's thread while the sender waits; a record that owns
     // its slots is deleted, with the reference it carries. Always 0.
     LRESULT OnThreadCall(WPARAM operation, LPARAM record);
+    // The owning records posted to the view that it will not dispatch any more are deleted, and the
+    // references the recalculation reports carry let go.
+    void DiscardPostedThreadCalls();
     // Every thread's view of the document refreshes all its grids.
     static void RefreshAllViewsOfDocument(CVantorDoc& document);
     void RefreshConstraintsPane(bool all);

@@ -10,6 +10,7 @@
 #include "model/Obj.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "schedule/SchedChangesRecalcData.h"
 #include "schedule/conflicts/SchedConflictsRecalcData.h"
@@ -49,6 +50,20 @@ bool HoldsKindSwitch(const std::vector<UINT>& phrases)
 }
 
 }  // namespace
+
+void CVantorView::DiscardPostedThreadCalls()
+{
+    MSG message;
+    while (::PeekMessage(&message, m_hWnd, WM_APP_THREAD_CALL, WM_APP_THREAD_CALL, PM_REMOVE)) {
+        auto* const data = reinterpret_cast<CUtilWorkingThreadMessageData*>(message.lParam);
+        if (data == nullptr || !data->OwnsSlots())
+            continue;
+        const std::unique_ptr<CUtilWorkingThreadMessageData> owned(data);
+        const int operation = static_cast<int>(message.wParam);
+        if ((operation == kOpChangesRecalculated || operation == kOpConflictsRecalculated) && data->m_slots[0] != nullptr)
+            static_cast<CSchedRecalcRecord*>(data->m_slots[0])->Release();
+    }
+}
 
 LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
 {

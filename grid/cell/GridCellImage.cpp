@@ -1,6 +1,7 @@
 #include "grid/cell/GridCellImage.h"
 
 #include "platform/gdi/Blits.h"
+#include "platform/gdi/DcAttributes.h"
 
 CGridCellImage::~CGridCellImage()
 {
@@ -10,7 +11,7 @@ CGridCellImage::~CGridCellImage()
 void CGridCellImage::Clear()
 {
     if (m_previous)
-        m_dc.SelectObject(m_previous);
+        ::SelectObject(m_dc.GetSafeHdc(), m_previous);
     m_previous = nullptr;
     m_bitmap.DeleteObject();
     m_size = CSize(0, 0);
@@ -26,7 +27,7 @@ void CGridCellImage::Fit(CSize size)
     if (!m_dc.GetSafeHdc())
         m_dc.CreateCompatibleDC(nullptr);
     m_bitmap.CreateBitmap(size.cx, size.cy, 1, 32, nullptr);
-    m_previous = m_dc.SelectObject(&m_bitmap);
+    m_previous = ::SelectObject(m_dc.GetSafeHdc(), m_bitmap.GetSafeHandle());
     m_size = size;
     m_stale.DeleteObject();
     m_stale.CreateRectRgn(0, 0, size.cx, size.cy);

@@ -31,6 +31,7 @@ private:
     CSize m_size{0, 0};
     CDC m_dc;
     CBitmap m_bitmap;
-    CBitmap* m_previous = nullptr;
+    // A handle: the object SelectObject answers is the framework's temporary, gone at the next idle time.
+    HGDIOBJ m_previous = nullptr;
     CRgn m_stale;
 };
