@@ -11,12 +11,14 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/bars/VantorBarMode.h"
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 
@@ -39,10 +41,13 @@ int main()
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
+    viewCreators.modeStrip = &CreateModeStrip;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.changes = &MakeVantorBarChanges;
+    paneCreators.solver = &CreateSolverPane;
+    paneCreators.solverNotice = &ShowSolverNotice;
     SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
