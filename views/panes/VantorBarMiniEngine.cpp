@@ -18,7 +18,6 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
-#include "platform/ui/messages/PostMessage.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarMini.h"
@@ -32,7 +31,6 @@ BEGIN_MESSAGE_MAP(CVantorBarMiniEngine, CBaseFormView)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_SETCURSOR()
-    ON_WM_CLOSE()
     ON_MESSAGE(WM_APP_HELP_ANSWER, &CVantorBarMiniEngine::OnHelpAnswer)
     ON_MESSAGE(WM_APP_HELP_LAYOUT, &CVantorBarMiniEngine::OnHelpLayout)
 END_MESSAGE_MAP()
@@ -349,10 +347,6 @@ void CVantorBarMiniEngine::RunEngine()
     m_engine->Run(0);
     EndRun();
     ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
-    if (m_closeAfterRun) {
-        m_closeAfterRun = false;
-        ::PostMessage(GetThreadMainWnd(), WM_CLOSE, 0, 0);
-    }
 }
 
 void CVantorBarMiniEngine::OnSolveAll()
@@ -466,18 +460,6 @@ BOOL CVantorBarMiniEngine::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
         return CBaseFormView::OnSetCursor(window, hitTest, message);
     SetCursor(LoadCursorW(nullptr, IsOverStop() ? IDC_ARROW : IDC_WAIT));
     return TRUE;
-}
-
-void CVantorBarMiniEngine::OnClose()
-{
-    // The run is on the stack: destroying the pane now would delete the engine under it.
-    if (m_running) {
-        m_closeAfterRun = true;
-        if (m_engine != nullptr)
-            m_engine->RequestRunStop();
-        return;
-    }
-    CBaseFormView::OnClose();
 }
 
 LRESULT CVantorBarMiniEngine::OnHelpAnswer(WPARAM id, LPARAM)

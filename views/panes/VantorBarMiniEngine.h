@@ -72,7 +72,6 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-    void OnClose();
     LRESULT OnHelpAnswer(WPARAM id, LPARAM);
     LRESULT OnHelpLayout(WPARAM, LPARAM) { return 0; }
 
@@ -92,8 +91,6 @@ private:
     CAutoEngine* m_engine = nullptr;
     bool m_running = false;
     bool m_engineReady = false;
-    // A close that came while the run was on the stack, done once it returned.
-    bool m_closeAfterRun = false;
     bool m_overStop = false;
     int m_lastWidth = 0;
     int m_lastTextHeight = 0;

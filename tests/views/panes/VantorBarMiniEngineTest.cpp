@@ -55,7 +55,11 @@ protected:
         SetVantorPaneCreators(&kSolver);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
         m_pane = FindSolverPane(*m_view);
-        // Tom's week, the grid the run's lessons show in.
+    }
+
+    // Tom's week, the grid the run's lessons show in.
+    void ShowTom()
+    {
         CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1", L"D2"}));
         tom.m_viewKind = kKindTeacher;
         tom.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
@@ -126,6 +130,7 @@ protected:
 TEST_F(SolverPaneTest, SolveAllInTheAutomaticModePlacesTheLessonsInOneStepThatUndoTakesBack)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    ASSERT_NO_FATAL_FAILURE(ShowTom());
     ASSERT_NE(m_pane, nullptr);
     const std::multiset<std::wstring> before = Lessons();
     const int steps = m_view->GetDoc()->GetUndo().GetUndoCount();
@@ -137,6 +142,7 @@ TEST_F(SolverPaneTest, SolveAllInTheAutomaticModePlacesTheLessonsInOneStepThatUn
     EXPECT_GT(m_pane->GetWantedHeight(), 39 + 50);
     EXPECT_TRUE(m_pane->IsWindowVisible()) << "the solver page is shown alone";
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps) << "attaching writes nothing";
+    EXPECT_FALSE(m_pane->m_help->GetSections().IsEmpty()) << "the automatic mode's notice";
 
     m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
 
@@ -183,6 +189,45 @@ TEST_F(SolverPaneTest, WithoutASolverPaneTheAutomaticModeIsRefused)
     EXPECT_EQ(m_pane, nullptr);
     SwitchMode(CVantorThreadView::kModeAutomatic);
     EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+}
+
+TEST_F(SolverPaneTest, ATimetableWithoutDaysPeriodsOrScheduledActivitiesRefusesTheAutomaticMode)
+{
+    constexpr const wchar_t* kWithoutResources = L"<A><a i=\"A1\" K=\"2\"/></A>";
+    const CParts full = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}};
+    struct Case {
+        const char* name;
+        CParts parts;
+        void (*damage)(CVantorView& view);
+    };
+    const Case cases[] = {
+        {"no days", full,
+         [](CVantorView& view) {
+             view.m_pActiveBrowse->m_filter.m_terms = CDataObjs();
+             view.m_pActiveBrowse->m_filter.m_days = CDataObjs();
+         }},
+        {"no periods", full,
+         [](CVantorView& view) {
+             CArray<CObj*> periods;
+             view.GetDoc()->GetSchool()->GetObjs(kKindPeriod)->GetObjArray(periods);
+             for (INT_PTR i = 0; i < periods.GetSize(); ++i)
+                 periods[i]->m_deleted = true;
+         }},
+        {"no activity with a resource",
+         {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kWithoutResources}},
+         [](CVantorView&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverStripAndBar, c.parts));
+        c.damage(*m_view);
+        SwitchMode(CVantorThreadView::kModeAutomatic);
+        EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+        EXPECT_EQ(m_pane->GetEngine(), nullptr);
+        m_frame->CloseDocumentWindow();
+        DrainMessages();
+        m_view = nullptr;
+    }
 }
 
 TEST_F(SolverPaneTest, StopAndIgnoreOutsideARunChangeNothing)
