@@ -5,6 +5,7 @@
 #include "engine/AutoEngine.h"
 #include "grid/cells/GridCells.h"
 #include "schedule/SchedSchedules.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarMode.h"
@@ -228,6 +229,25 @@ TEST_F(SolverPaneTest, ATimetableWithoutDaysPeriodsOrScheduledActivitiesRefusesT
         DrainMessages();
         m_view = nullptr;
     }
+}
+
+TEST_F(SolverPaneTest, AReleaseInsideStopDuringTheRunEndsItAndWritesBackWhatItHas)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_NE(m_pane->GetEngine(), nullptr);
+    // Taken by the run, while Stop is the pane's one button.
+    CRect stop;
+    m_pane->m_stop.GetWindowRect(&stop);
+    Click(stop.CenterPoint());
+
+    m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
+
+    EXPECT_TRUE(m_pane->GetEngine()->IsRunStopRequested());
+    EXPECT_FALSE(m_pane->IsRunning());
+    EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
+    EXPECT_TRUE(m_pane->m_solveAll.IsWindowVisible());
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoTitle(), GetPhrase(3610));
 }
 
 TEST_F(SolverPaneTest, StopAndIgnoreOutsideARunChangeNothing)
