@@ -18,6 +18,7 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowState.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarMini.h"

@@ -10,6 +10,8 @@
 #include "engine/AutoEngineView.h"
 #include "views/panes/VantorMiniBarPage.h"
 
+#include <memory>
+
 class CAutoEngine;
 class CVantorView;
 
@@ -25,6 +27,7 @@ public:
     explicit CVantorBarMiniEngine(CVantorView& view);
     ~CVantorBarMiniEngine() override;
 
+    using CBaseFormView::Create;
     bool Create(CWnd& parent) override;
     CWnd& GetWindow() override { return *this; }
 

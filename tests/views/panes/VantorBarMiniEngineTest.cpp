@@ -4,6 +4,7 @@
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
 #include "grid/cells/GridCells.h"
+#include "model/Objs.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
