@@ -6,6 +6,7 @@
 #include "grid/cells/GridCells.h"
 #include "model/Objs.h"
 #include "schedule/SchedSchedules.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorViewCreators.h"
@@ -249,6 +250,33 @@ TEST_F(SolverPaneTest, AReleaseInsideStopDuringTheRunEndsItAndWritesBackWhatItHa
     EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
     EXPECT_TRUE(m_pane->m_solveAll.IsWindowVisible());
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoTitle(), GetPhrase(3610));
+}
+
+TEST_F(SolverPaneTest, AModelWithContradictionsIsUsedOnlyWhenTheUserContinues)
+{
+    // Nine lessons of Ann's in eight periods.
+    constexpr const wchar_t* kTooMany = L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A3\" t=\"T2\" K=\"9\"/></A>";
+    const struct {
+        int answer;
+        int mode;
+        bool ready;
+    } cases[] = {{CAutoEngine::kCancelAnswer, CVantorThreadView::kModeInteractive, false},
+                 {CAutoEngine::kContinueAnswer, CVantorThreadView::kModeAutomatic, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        AnsweringMessageWindow question(c.answer);
+        ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverStripAndBar, {{L"D", kSolverWeek}, {L"L", kSolverPeriods},
+                                                                {L"T", kSolverTeachers}, {L"A", kTooMany}}));
+        SwitchMode(CVantorThreadView::kModeAutomatic);
+        EXPECT_EQ(question.shown.size(), 1U);
+        EXPECT_EQ(m_view->GetScheduleMode(), c.mode);
+        EXPECT_EQ(m_pane->IsEngineReady(), c.ready);
+        EXPECT_EQ(m_pane->GetWantedHeight() > 0, c.ready);
+        EXPECT_EQ(m_pane->m_help->GetSections().IsEmpty(), !c.ready) << "engine texts only from a usable model";
+        m_frame->CloseDocumentWindow();
+        DrainMessages();
+        m_view = nullptr;
+    }
 }
 
 TEST_F(SolverPaneTest, StopAndIgnoreOutsideARunChangeNothing)
