@@ -13,12 +13,14 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/bars/VantorBarMode.h"
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
@@ -45,11 +47,14 @@ int main()
     viewCreators.printExportDialog = &ShowPrintExportDialog;
     const CPrintExpMainViewServices exportViewServices;
     CPrintExpViewServices::Install(&exportViewServices);
+    viewCreators.modeStrip = &CreateModeStrip;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.changes = &MakeVantorBarChanges;
     paneCreators.properties = &MakeVantorBarMiniProperties;
+    paneCreators.solver = &CreateSolverPane;
+    paneCreators.solverNotice = &ShowSolverNotice;
     SetVantorPaneCreators(&paneCreators);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));

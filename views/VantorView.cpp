@@ -153,7 +153,12 @@ void CVantorView::SetPageAndMode(int page, int mode)
     const int oldMode = m_nMode;
     m_nPage = page;
     m_nMode = mode;
-    t_lastViewPage = page;
+    ApplyPageAndMode(oldMode, mode);
+}
+
+void CVantorView::ApplyPageAndMode(int oldMode, int mode)
+{
+    t_lastViewPage = GetViewPage();
     t_lastViewMode = mode;
     ShowPageWindows();
     Layout();

@@ -416,6 +416,10 @@ public:
     std::unique_ptr<CVantorMiniBar> m_pMiniBar;
     std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
 
+    // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
+    // laid out, the browses moved between the modes.
+    void ApplyPageAndMode(int oldMode, int mode);
+
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 

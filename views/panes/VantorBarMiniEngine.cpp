@@ -1,0 +1,515 @@
+#include "views/panes/VantorBarMiniEngine.h"
+
+#include "controls/ControlMessages.h"
+#include "controls/TipBalloons.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "engine/AutoEngine.h"
+#include "foundation/data/ObjKinds.h"
+#include "graphics/GrfxSetRedraw.h"
+#include "graphics/theme/FontSizeOption.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSemester.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/mfc/FrameWnd.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowState.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "views/VantorView.h"
+#include "views/panes/VantorBarMini.h"
+#include "vocabulary/GrfxImage.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+BEGIN_MESSAGE_MAP(CVantorBarMiniEngine, CBaseFormView)
+    ON_WM_SIZE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_APP_HELP_ANSWER, &CVantorBarMiniEngine::OnHelpAnswer)
+    ON_MESSAGE(WM_APP_HELP_LAYOUT, &CVantorBarMiniEngine::OnHelpLayout)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kSolveAllPhrase = 3610;
+constexpr UINT kStopPhrase = 3611;
+constexpr UINT kSolvePhrase = 3612;
+constexpr UINT kIgnorePhrase = 2741;
+constexpr UINT kAutomaticModePhrase = 3438;
+constexpr UINT kAutomaticPhrase = 3433;
+constexpr UINT kAutomaticNoticePhrase = 5403;
+constexpr UINT kSelectViolationPhrase = 6147;
+constexpr UINT kHerePhrase = 5732;
+constexpr UINT kButtonFacesPhrase = 258;
+constexpr UINT kButtonFontSizePhrase = 264;
+constexpr int kTipMilliseconds = 5000;
+constexpr int kSelectionTipMilliseconds = 4000;
+constexpr int kButtonGap = 10;
+constexpr int kTextGap = 8;
+constexpr int kWantedExtra = 50;
+constexpr int kButtonBoldWeight = 600;
+
+struct Precondition {
+    UINT title;
+    UINT text;
+};
+constexpr Precondition kNoDays{3765, 6196};
+constexpr Precondition kNoPeriods{2503, 6197};
+constexpr Precondition kNoActivities{2507, 6198};
+
+int CaptionStripSize()
+{
+    return IsFontSizeNormal() ? 39 : 47;
+}
+
+bool HasDays(const CSchedBrowse& browse)
+{
+    const CSchedFilter& filter = browse.m_filter;
+    if (filter.m_terms.GetCount() > 0)
+        if (auto* const term = dynamic_cast<CObjSemester*>(filter.m_terms.GetAt(0).m_pObj); term != nullptr && term->HasLength())
+            return true;
+    return filter.m_days.GetCount() > 0 && filter.m_days.GetAt(0).IsDatedDay();
+}
+
+bool HasLiveObject(CObjs* objects, bool (*accepts)(CObj&))
+{
+    if (objects == nullptr)
+        return false;
+    CArray<CObj*> all;
+    objects->GetObjArray(all);
+    for (INT_PTR i = 0; i < all.GetSize(); ++i)
+        if (!all[i]->IsDeleted() && accepts(*all[i]))
+            return true;
+    return false;
+}
+
+bool HasResources(CObj& object)
+{
+    const auto* const activity = dynamic_cast<const CObjActivity*>(&object);
+    if (activity == nullptr)
+        return false;
+    for (int kind = 0; kind <= kKindLastResource; ++kind)
+        if (activity->GetRefs(kind).GetCount() > 0)
+            return true;
+    return false;
+}
+
+void ShowPreconditionTip(const Precondition& failed, HWND anchor)
+{
+    ShowTipAtWindow(GetPhrase(failed.title) + L"\r" + GetPhrase(failed.text), anchor, kTipMilliseconds, 0, kHerePhrase);
+}
+
+}  // namespace
+
+CVantorBarMiniEngine::CVantorBarMiniEngine(CVantorView& view) : CBaseFormView(kTemplateId), m_view(view) {}
+
+CVantorBarMiniEngine::~CVantorBarMiniEngine()
+{
+    StopEngine();
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
+
+bool CVantorBarMiniEngine::Create(CWnd& parent)
+{
+    if (!CBaseFormView::Create(nullptr, nullptr, WS_CHILD, CRect(), &parent, 0, nullptr))
+        return false;
+    OnInitialUpdate();
+    return true;
+}
+
+void CVantorBarMiniEngine::OnInitialUpdate()
+{
+    CBaseFormView::OnInitialUpdate();
+    auto help = std::make_unique<CIntelliHelpView>(0);
+    if (!help->Create(kIntelliHelpClassName, L"IntelliHelp", WS_CHILD | WS_VISIBLE, CRect(), this, kHelpId))
+        return;
+    // The view deletes itself as its window goes.
+    m_help = help.release();
+    m_help->m_clrBackground = CDataColor(1, 0);
+    m_help->m_clrButtonLight = CDataColor(1, 0);
+    m_help->m_clrButtonDark = CDataColor(1, 0);
+    m_help->m_clrTree1 = CDataColor(RGB(196, 161, 111));
+    m_help->m_clrTree2 = CDataColor(8, 0);
+    m_help->m_clrSeparator = CDataColor(9, 0);
+    m_help->m_sectionPictureSize = IsFontSizeNormal() ? 32 : 48;
+    m_help->m_bRightToLeft = g_bRightToLeft;
+    m_help->SendMessage(WM_INITIALUPDATE);
+    m_help->m_host = m_hWnd;
+    CreateButtons();
+    LayoutButtons();
+}
+
+void CVantorBarMiniEngine::CreateButtons()
+{
+    struct Made {
+        CCtrlButton& button;
+        UINT phrase;
+        UINT command;
+        bool bold;
+    };
+    const Made buttons[] = {{m_solveAll, kSolveAllPhrase, kSolveAllCommand, true},
+                            {m_stop, kStopPhrase, kStopCommand, true},
+                            {m_solve, kSolvePhrase, kSolveCommand, false},
+                            {m_ignore, kIgnorePhrase, kIgnoreCommand, false}};
+    const int sizeClass = IsFontSizeNormal() ? 2 : 3;
+    for (const Made& made : buttons) {
+        const DWORD visible = &made.button == &m_stop ? 0 : WS_VISIBLE;
+        if (!made.button.Create(GetPhrase(made.phrase), WS_CHILD | BS_OWNERDRAW | visible, CRect(), this, made.command))
+            continue;
+        made.button.SetImageLayout(g_bRightToLeft ? CCtrlButton::kImageRight : CCtrlButton::kImageLeading);
+        made.button.SetImage(GetPhraseImage(made.phrase, sizeClass), sizeClass);
+        made.button.SetFont(GetPhrase(kButtonFacesPhrase), made.bold ? kButtonBoldWeight : GetPhraseInt(kButtonFontSizePhrase),
+                            made.bold ? 1 : 0);
+    }
+}
+
+void CVantorBarMiniEngine::LayoutButtons()
+{
+    if (m_help == nullptr || m_solveAll.m_hWnd == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int strip = CaptionStripSize();
+    m_help->MoveWindow(0, 0, client.Width(), std::max(0, client.Height() - strip - kTextGap));
+    const auto width = [](CCtrlButton& button) { return button.GetIdealSize().cx + kButtonGap; };
+    const int solve = width(m_solve);
+    const int ignore = width(m_ignore);
+    const int solveAll = std::min(width(m_solveAll), std::max(0, client.Width() - solve - ignore - 15));
+    const int stop = width(m_stop);
+    const int y = client.bottom - strip;
+    const int height = strip - 3;
+    if (g_bRightToLeft) {
+        m_solveAll.MoveWindow(client.right - solveAll - 4, y, solveAll, height);
+        m_stop.MoveWindow(client.right - stop - 4, y, stop, height);
+        m_ignore.MoveWindow(client.left, y, ignore, height);
+        m_solve.MoveWindow(ignore + 6, y, solve, height);
+    } else {
+        m_solveAll.MoveWindow(client.left + 2, y, solveAll, height);
+        m_stop.MoveWindow(client.left + 2, y, stop, height);
+        m_ignore.MoveWindow(client.right - ignore - 1, y, ignore, height);
+        m_solve.MoveWindow(client.right - solve - ignore - 3, y, solve, height);
+    }
+    for (CWnd* window : {static_cast<CWnd*>(m_help), static_cast<CWnd*>(&m_solveAll), static_cast<CWnd*>(&m_stop),
+                         static_cast<CWnd*>(&m_solve), static_cast<CWnd*>(&m_ignore)})
+        Repaint(*window);
+}
+
+void CVantorBarMiniEngine::Repaint(CWnd& window)
+{
+    window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+}
+
+void CVantorBarMiniEngine::OnSize(UINT type, int cx, int cy)
+{
+    CBaseFormView::OnSize(type, cx, cy);
+    if (m_help != nullptr)
+        LayoutButtons();
+}
+
+bool CVantorBarMiniEngine::StartEngine(HWND tipAnchor)
+{
+    CVantorDoc* const document = m_view.GetDoc();
+    CObjSchool* const school = document != nullptr ? document->GetSchool() : nullptr;
+    if (school == nullptr)
+        return false;
+    if (!HasDays(GetBrowse())) {
+        ShowPreconditionTip(kNoDays, tipAnchor);
+        return false;
+    }
+    if (!HasLiveObject(school->GetObjs(kKindPeriod), [](CObj&) { return true; })) {
+        ShowPreconditionTip(kNoPeriods, tipAnchor);
+        return false;
+    }
+    if (!HasLiveObject(school->GetObjs(kKindActivity), &HasResources)) {
+        ShowPreconditionTip(kNoActivities, tipAnchor);
+        return false;
+    }
+    CRect lockRect;
+    if (tipAnchor != nullptr)
+        ::GetWindowRect(tipAnchor, &lockRect);
+    // An earlier engine gives its lock back first.
+    StopEngine();
+    if (!document->SetAutomaticOwner(true, lockRect))
+        return false;
+    const HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    m_engineReady = false;
+    m_engine = new CAutoEngine(this);
+    const bool valid = m_engine->m_bReady != 0;
+    if (valid)
+        UpdateSolveAllCaption();
+    SetCursor(cursor);
+    return valid;
+}
+
+void CVantorBarMiniEngine::StopEngine()
+{
+    if (m_engine == nullptr)
+        return;
+    CAutoEngine* const engine = m_engine;
+    m_engine = nullptr;
+    m_engineReady = false;
+    engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
+    if (CVantorDoc* const document = m_view.GetDoc())
+        document->SetAutomaticOwner(false, RECT{});
+}
+
+void CVantorBarMiniEngine::AttachEngine(CAutoEngine* engine, int flag)
+{
+    m_engineReady = true;
+    m_engine = engine;
+    if (m_hWnd != nullptr)
+        Repaint(*this);
+    engine->WriteBack(true, flag == 1);
+}
+
+int CVantorBarMiniEngine::GetWantedHeight() const
+{
+    if (m_engine == nullptr || m_engine->m_bReady == 0 || m_help == nullptr)
+        return 0;
+    return m_help->GetContentHeight() + CaptionStripSize() + kWantedExtra;
+}
+
+bool CVantorBarMiniEngine::FitToText(bool growOnly)
+{
+    if (m_help == nullptr)
+        return false;
+    CRect text;
+    m_help->GetClientRect(&text);
+    const int height = m_help->GetContentHeight();
+    if ((text.Width() == m_lastWidth && height == m_lastTextHeight) || (growOnly && text.Height() >= height))
+        return false;
+    const CGrfxSetRedraw redraw(GetThreadMainWnd());
+    m_lastWidth = text.Width();
+    m_lastTextHeight = height;
+    if (auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd())))
+        frame->RecalcLayout();
+    return true;
+}
+
+void CVantorBarMiniEngine::UpdateSolveAllCaption()
+{
+    // Without the violations bar there is neither a scope nor a category to name.
+    const CString label = GetPhrase(kSolveAllPhrase);
+    if (m_solveAll.m_hWnd != nullptr) {
+        m_solveAll.SetWindowText(label);
+        m_solveAll.painter.SetText(label);
+    }
+    LayoutButtons();
+}
+
+void CVantorBarMiniEngine::ShowNotice(UINT text, UINT title, UINT icon, bool relayout, bool growOnly)
+{
+    CString markup;
+    markup.Format(L"|{[%s]}+{%s}+{%s}", static_cast<LPCTSTR>(GetPhraseImage(icon, 0).GetKeyText()), static_cast<LPCTSTR>(GetPhrase(title)),
+                  static_cast<LPCTSTR>(GetPhrase(text)));
+    ShowSolverText(markup, true, false);
+    if (relayout)
+        FitToText(growOnly);
+}
+
+void CVantorBarMiniEngine::ShowSolverText(const CString& text, bool redraw, bool /*scroll*/)
+{
+    if (!m_engineReady || m_help == nullptr)
+        return;
+    m_help->SetText(text);
+    if (redraw)
+        Repaint(*m_help);
+}
+
+void CVantorBarMiniEngine::BeginRun()
+{
+    m_running = true;
+    for (CCtrlButton* button : {&m_solveAll, &m_solve, &m_ignore})
+        button->ShowWindow(SW_HIDE);
+    m_stop.ShowWindow(SW_SHOW);
+    ReleaseCapture();
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+}
+
+void CVantorBarMiniEngine::EndRun()
+{
+    m_running = false;
+    m_overStop = false;
+    for (CCtrlButton* button : {&m_solveAll, &m_solve, &m_ignore})
+        button->ShowWindow(SW_SHOW);
+    m_stop.ShowWindow(SW_HIDE);
+}
+
+void CVantorBarMiniEngine::RunEngine()
+{
+    m_engine->Run(0);
+    EndRun();
+    ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
+}
+
+void CVantorBarMiniEngine::OnSolveAll()
+{
+    if (m_engine == nullptr || !m_engineReady || m_running)
+        return;
+    BeginRun();
+    // Without the violations list no category or object narrows the run.
+    m_engine->m_constraints.SelectByFilter(0, nullptr);
+    RunEngine();
+}
+
+void CVantorBarMiniEngine::OnSolve()
+{
+    if (m_engine == nullptr || !m_engineReady || m_running)
+        return;
+    // Without the violations and constraints lists the run keeps the targets it has.
+    BeginRun();
+    RunEngine();
+}
+
+void CVantorBarMiniEngine::OnIgnore()
+{
+    // Without the violations and constraints lists nothing can be selected.
+    ShowNoSelectionTip();
+}
+
+void CVantorBarMiniEngine::ShowNoSelectionTip()
+{
+    ShowTipAtWindow(GetPhrase(kSelectViolationPhrase), m_hWnd, kSelectionTipMilliseconds, 0, kHerePhrase);
+}
+
+BOOL CVantorBarMiniEngine::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam)) {
+    case kSolveAllCommand:
+        OnSolveAll();
+        return TRUE;
+    case kSolveCommand:
+        OnSolve();
+        return TRUE;
+    case kIgnoreCommand:
+        OnIgnore();
+        return TRUE;
+    case kStopCommand:
+        // The button's own click, which the run leaves to it.
+        if (m_running && m_engine != nullptr)
+            m_engine->RequestRunStop();
+        return TRUE;
+    default:
+        return CBaseFormView::OnCommand(wParam, lParam);
+    }
+}
+
+bool CVantorBarMiniEngine::IsOverStop() const
+{
+    if (m_stop.m_hWnd == nullptr || !m_stop.IsWindowVisible())
+        return false;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    CRect stop;
+    m_stop.GetWindowRect(&stop);
+    return stop.PtInRect(cursor) != FALSE;
+}
+
+void CVantorBarMiniEngine::OnMouseMove(UINT flags, CPoint point)
+{
+    if (!m_running) {
+        CBaseFormView::OnMouseMove(flags, point);
+        return;
+    }
+    const bool over = IsOverStop();
+    if (over != m_overStop) {
+        m_overStop = over;
+        m_stop.SetState(over && (flags & MK_LBUTTON) != 0);
+        m_stop.UpdateHover();
+        Repaint(m_stop);
+    }
+    SetCursor(LoadCursorW(nullptr, over ? IDC_ARROW : IDC_WAIT));
+}
+
+void CVantorBarMiniEngine::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (!m_running) {
+        CBaseFormView::OnLButtonDown(flags, point);
+        return;
+    }
+    if (IsOverStop()) {
+        m_stop.SetState(TRUE);
+        Repaint(m_stop);
+    }
+}
+
+void CVantorBarMiniEngine::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (!m_running) {
+        CBaseFormView::OnLButtonUp(flags, point);
+        return;
+    }
+    if (IsOverStop()) {
+        m_stop.SetState(FALSE);
+        Repaint(m_stop);
+        if (m_engine != nullptr)
+            m_engine->RequestRunStop();
+    }
+}
+
+BOOL CVantorBarMiniEngine::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    if (!m_running)
+        return CBaseFormView::OnSetCursor(window, hitTest, message);
+    SetCursor(LoadCursorW(nullptr, IsOverStop() ? IDC_ARROW : IDC_WAIT));
+    return TRUE;
+}
+
+LRESULT CVantorBarMiniEngine::OnHelpAnswer(WPARAM id, LPARAM)
+{
+    if (m_engine != nullptr && m_engineReady)
+        m_engine->OnHelpAnswer(static_cast<int>(id));
+    return 0;
+}
+
+CVantorDoc* CVantorBarMiniEngine::GetDoc()
+{
+    return m_view.GetDoc();
+}
+
+const CSchedBrowse& CVantorBarMiniEngine::GetBrowse()
+{
+    static const CSchedBrowse none;
+    return m_view.m_pActiveBrowse != nullptr ? *m_view.m_pActiveBrowse : none;
+}
+
+RECT CVantorBarMiniEngine::GetEngineBarRect()
+{
+    CRect rect;
+    if (m_hWnd != nullptr)
+        GetWindowRect(&rect);
+    return rect;
+}
+
+RECT CVantorBarMiniEngine::GetSolverTextRect()
+{
+    CRect rect;
+    if (m_help != nullptr)
+        m_help->GetWindowRect(&rect);
+    return rect;
+}
+
+std::unique_ptr<CVantorMiniBarPage> CreateSolverPane(CVantorView& view)
+{
+    return std::make_unique<CVantorBarMiniEngine>(view);
+}
+
+CVantorBarMiniEngine* FindSolverPane(CVantorView& view)
+{
+    auto* const bar = dynamic_cast<CVantorBarMini*>(view.m_pMiniBar.get());
+    return bar != nullptr ? dynamic_cast<CVantorBarMiniEngine*>(bar->GetPage(CVantorBarMini::kTabSolver)) : nullptr;
+}
+
+void ShowSolverNotice(CVantorView& view, UINT text, UINT title, UINT icon)
+{
+    if (CVantorBarMiniEngine* const pane = FindSolverPane(view))
+        pane->ShowNotice(text, title, icon, true, false);
+}
