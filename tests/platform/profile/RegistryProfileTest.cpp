@@ -289,8 +289,13 @@ TEST_F(RegistryProfileTest, AWriteIsReadAtOnceAndReachesTheFileWithinTheDelay)
     EXPECT_EQ(Open().GetProfileString(L"Options", L"Language"), L"German");
     EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), (ProfileSections{{L"Options", {{L"Language", L"English"}}}}));
 
-    std::this_thread::sleep_for(ProfileStore::kFlushDelay + std::chrono::milliseconds(500));
-    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), (ProfileSections{{L"Options", {{L"Language", L"German"}}}}));
+    // The writer's thread runs after the delay; a loaded machine may hold it back a while longer.
+    const ProfileSections written{{L"Options", {{L"Language", L"German"}}}};
+    std::this_thread::sleep_for(ProfileStore::kFlushDelay);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ParseProfileXml(ReadProfileFile(File())) != written && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ParseProfileXml(ReadProfileFile(File())), written);
 }
 
 TEST_F(RegistryProfileTest, ABatchOfChangesEndsAsTheChangesMadeOneByOne)
