@@ -80,9 +80,15 @@ CCtrlTreeHeader::CCtrlTreeHeader(CCtrlTree* tree)
 {
 }
 
-// The window goes while the header is whole: its procedure reads the header up to the last message.
+// The window goes while the header is whole: its procedure reads the header up to the last message. A
+// window whose destruction is already under way (its parent going, a pane deleted from one of the
+// messages of that) outlives this object: it stops reading it first.
 CCtrlTreeHeader::~CCtrlTreeHeader()
 {
+    if (m_hWnd != nullptr && ::GetProp(m_hWnd, kHeaderProperty) == this) {
+        ::RemoveProp(m_hWnd, kHeaderProperty);
+        ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousProcedure));
+    }
     DestroyWindow();
 }
 
