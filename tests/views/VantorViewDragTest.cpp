@@ -7,10 +7,13 @@
 #include "model/Obj.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
+#include "schedule/conflicts/SchedConflictMessage.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace test {
@@ -105,29 +108,43 @@ protected:
         return time;
     }
 
-    // Clicked to select it, then pressed on its handle, moved by the cells' distance and released.
-    void DragLesson(const DragCase& drag)
+    // Clicked to select it, then pressed on its handle: the screen point of the press.
+    CPoint PressOnHandle(const DragCase& drag)
     {
         Click(ScreenPoint(CellPoint(drag.from, CPoint(6, 6))));
         PumpUntilIdle();
         m_grid->UpdateWindow();
         const CRect handle = m_grid->GetHandleRect();
-        ASSERT_FALSE(handle.IsRectEmpty());
+        EXPECT_FALSE(handle.IsRectEmpty());
         const CPoint press = ScreenPoint(handle.CenterPoint());
         MoveTo(press);
         PumpUntilIdle();
         Press(press);
         PumpUntilIdle();
-        ASSERT_TRUE(m_view->m_bDragging);
+        EXPECT_TRUE(m_view->m_bDragging);
+        return press;
+    }
+    // Where the pointer puts the lesson at the target position.
+    CPoint AtTarget(const DragCase& drag, CPoint press) const
+    {
         const CPoint to = CellPoint(drag.to, CPoint());
         const CPoint from = CellPoint(drag.from, CPoint());
-        const CPoint distance(to.x - from.x, to.y - from.y);
-        MoveTo(press + CPoint(distance.x / 2, distance.y / 2));
-        MoveTo(press + distance);
+        return CPoint(press.x + to.x - from.x, press.y + to.y - from.y);
+    }
+    void ReleaseAt(CPoint screen)
+    {
+        MoveTo(screen);
         PumpUntilIdle();
-        Release(press + distance);
+        Release(screen);
         PumpUntilIdle();
         DrainMessages();
+    }
+    void DragLesson(const DragCase& drag)
+    {
+        const CPoint press = PressOnHandle(drag);
+        const CPoint target = AtTarget(drag, press);
+        MoveTo(CPoint((press.x + target.x) / 2, (press.y + target.y) / 2));
+        ReleaseAt(target);
     }
 
     void TypeUndo()
@@ -143,6 +160,8 @@ protected:
 
     CGridCells* m_grid = nullptr;
     CSchedBrowse* m_browse = nullptr;
+    // A move that makes conflicts keeps them.
+    AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};
 };
 
 TEST_F(VantorViewDragTest, ALessonDraggedToAFreePeriodMovesThereInOneStepThatUndoTakesBack)
@@ -169,6 +188,70 @@ TEST_F(VantorViewDragTest, ALessonDraggedToAFreePeriodMovesThereInOneStepThatUnd
     EXPECT_FALSE(HasLessonAt(drag->lesson, after));
     EXPECT_TRUE(GridShowsActivity(drag->from, drag->lesson.m_activity));
     EXPECT_FALSE(GridShowsActivity(drag->to, drag->lesson.m_activity));
+}
+
+// The copy gives its activity a lesson too many: the new-conflicts message asks, and the answer
+// decides whether the copy stays.
+TEST_F(VantorViewDragTest, ACtrlDragLeavesTheLessonAndPlacesACopyThatTheConflictsAnswerKeepsOrTakesBack)
+{
+    const std::optional<DragCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const HWND top = m_frame->GetSafeHwnd();
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "continued" : "cancelled");
+        AnsweringMessageWindow messages(keep ? CSchedConflictMessage::kContinueAnswer : CSchedConflictMessage::kCancelAnswer);
+        Key(top, {VK_CONTROL, true});
+        PumpUntilIdle();
+        DragLesson(*drag);
+        Key(top, {VK_CONTROL, false});
+        PumpUntilIdle();
+        EXPECT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(journal.GetUndoCount(), keep ? 1 : 0);
+        EXPECT_TRUE(HasLessonAt(drag->lesson, drag->lesson.m_time));
+        EXPECT_EQ(HasLessonAt(drag->lesson, TimeOf(drag->to)), keep);
+        EXPECT_TRUE(GridShowsActivity(drag->from, drag->lesson.m_activity));
+        EXPECT_EQ(GridShowsActivity(drag->to, drag->lesson.m_activity), keep);
+    }
+    EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
+}
+
+// Each ends the drag without a step: the lesson stays where it was, in the document and the grid.
+TEST_F(VantorViewDragTest, ADropThatPlacesNothingChangesNothing)
+{
+    const std::optional<DragCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CObj* const activity = drag->lesson.m_activity.m_pObj;
+    ASSERT_NE(activity, nullptr);
+    const struct {
+        const char* name;
+        std::function<void(CPoint press)> release;
+    } cases[] = {
+        {"back where it began",
+         [&](CPoint press) {
+             MoveTo(AtTarget(*drag, press));
+             PumpUntilIdle();
+             ReleaseAt(press);
+         }},
+        {"outside the program's windows", [&](CPoint) { ReleaseAt(CPoint(5000, 5000)); }},
+        {"its activity deleted meanwhile by another window",
+         [&](CPoint press) {
+             activity->m_deleted = true;
+             ReleaseAt(AtTarget(*drag, press));
+             activity->m_deleted = false;
+         }},
+    };
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.release(PressOnHandle(*drag));
+        EXPECT_FALSE(m_view->m_bDragging);
+        EXPECT_EQ(journal.GetUndoCount(), 0);
+        EXPECT_TRUE(HasLessonAt(drag->lesson, drag->lesson.m_time));
+        EXPECT_FALSE(HasLessonAt(drag->lesson, TimeOf(drag->to)));
+        EXPECT_TRUE(GridShowsActivity(drag->from, drag->lesson.m_activity));
+        EXPECT_FALSE(GridShowsActivity(drag->to, drag->lesson.m_activity));
+    }
 }
 
 }  // namespace
