@@ -621,6 +621,9 @@ private:
         bool rightButton = false;
         bool overGrid = false;
     };
+    // The lessons of the grid's selection; a moving drag leaves out fixated lessons and those of other
+    // departments, with a tip when nothing is left.
+    void CollectDraggedLessons(CGridCells& grid);
     // The lessons as they would be placed with the block's corner at the units point, each piece a
     // block of its lesson when blocks is given; false when the point is no place for them.
     bool ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks);

@@ -4,6 +4,7 @@
 
 #include "views/VantorView.h"
 
+#include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDepth.h"
 #include "document/VantorDoc.h"
@@ -11,6 +12,7 @@
 #include "model/Obj.h"
 #include "platform/ui/input/Cursor.h"
 #include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/SchedSchedules.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr UINT kEditCellsCommand = 3357;
 constexpr UINT kDragAndDropPhrase = 3791;
+constexpr UINT kFixatedPhrase = 5679;
+constexpr UINT kOtherDepartmentPhrase = 6551;
+constexpr int kRefusalTipMilliseconds = 4000;
 
 // The handle tab is hard to hit: the pointer arms the grid a little around it.
 CRect HandleHoverRect(const CRect& handle)
@@ -73,25 +78,27 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
     m_drag.copy = copy;
     m_drag.rightButton = rightButton;
     m_drag.overGrid = true;
-    m_bDragging = true;
-    grid.BeginCellDrag(x, y, copy, nullptr, 0, 0, 0, 0);
+    CollectDraggedLessons(grid);
     if (m_drag.lessons.empty()) {
-        EndCellsDrag(true);
+        m_drag = CLessonDrag();
         return;
     }
+    m_bDragging = true;
+    grid.BeginCellDrag(x, y, copy, nullptr, 0, 0, 0, 0);
     SetCapture();
 }
 
-void CVantorView::OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool /*copy*/)
+void CVantorView::CollectDraggedLessons(CGridCells& grid)
 {
-    CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd());
-    if (cells == nullptr || cells != m_drag.grid)
-        return;
-    m_drag.units.SetRect(left, top, right, bottom);
     CGridTextCell::CInnerCells blocks;
-    for (POSITION at = cells->GetSelection().GetHeadPosition(); at != nullptr;)
-        cells->CollectInnerCells(cells->GetSelection().GetNext(at), blocks, false, false);
+    for (POSITION at = grid.GetSelection().GetHeadPosition(); at != nullptr;)
+        grid.CollectInnerCells(grid.GetSelection().GetNext(at), blocks, false, false);
     CSchedCellPtr seen;
+    bool outsideDepartment = false;
+    bool fixated = false;
+    // A moved lesson leaves its place: outside the changes mode, not one of another department nor a
+    // fixated one.
+    const bool moving = !m_drag.copy && GetScheduleMode() != kModeChanges;
     for (POSITION at = blocks.GetHeadPosition(); at != nullptr;) {
         const CGridInnerTextCell& block = blocks.GetNext(at);
         // A lesson over several positions comes as one piece per position.
@@ -99,9 +106,28 @@ void CVantorView::OnCellsDragBegin(CGridBase* grid, int left, int top, int right
             if (lesson->m_activity.IsNull() || seen.FindMatch(*lesson, 0) != nullptr)
                 continue;
             seen.AddCell(*lesson);
-            m_drag.lessons.push_back({*lesson, block});
+            if (moving && !lesson->IsInDepartment(CString())) {
+                outsideDepartment = true;
+            } else if (moving && lesson->IsFixated()) {
+                fixated = true;
+            } else {
+                m_drag.lessons.push_back({*lesson, block});
+                m_drag.lessons.back().lesson.m_next = nullptr;
+            }
         }
     }
+    if (m_drag.lessons.empty() && (outsideDepartment || fixated)) {
+        POINT pointer{};
+        ::GetCursorPos(&pointer);
+        ShowTipAtPoint(GetPhrase(outsideDepartment ? kOtherDepartmentPhrase : kFixatedPhrase), pointer, m_hWnd,
+                       kRefusalTipMilliseconds, 0);
+    }
+}
+
+void CVantorView::OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool /*copy*/)
+{
+    if (m_bDragging && grid == m_drag.grid)
+        m_drag.units.SetRect(left, top, right, bottom);
 }
 
 bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks)
@@ -125,7 +151,6 @@ bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& plac
             return false;
         for (POSITION at = times.GetHeadPosition(); at != nullptr;) {
             CSchedCell piece(dragged.lesson);
-            piece.m_next = nullptr;
             piece.m_time = times.GetNext(at);
             placed.AddCell(piece);
             if (blocks == nullptr)

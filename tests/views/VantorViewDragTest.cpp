@@ -45,6 +45,12 @@ protected:
         ASSERT_NE(m_browse, nullptr);
         m_grid->UpdateWindow();
     }
+    // The pointer leaves where the next test's windows come.
+    void TearDown() override
+    {
+        MoveTo(CPoint(0, 0));
+        PumpUntilIdle();
+    }
 
     bool IsBody(const CGridRowCol& cell) const
     {
@@ -252,6 +258,30 @@ TEST_F(VantorViewDragTest, ADropThatPlacesNothingChangesNothing)
         EXPECT_TRUE(GridShowsActivity(drag->from, drag->lesson.m_activity));
         EXPECT_FALSE(GridShowsActivity(drag->to, drag->lesson.m_activity));
     }
+}
+
+TEST_F(VantorViewDragTest, APressOnTheHandleOfOnlyFixatedLessonsStartsNoMovingDrag)
+{
+    const std::optional<DragCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CGridTextCell* const cell = m_grid->GetCell(drag->from.m_nRow, drag->from.m_nCol, false);
+    ASSERT_TRUE(cell != nullptr && !cell->m_innerCells.IsEmpty());
+    CSchedCell* const shown = cell->m_innerCells.GetHead().m_cells.GetFirst();
+    ASSERT_NE(shown, nullptr);
+    shown->m_flags |= CSchedCell::kFixated;
+    Click(ScreenPoint(CellPoint(drag->from, CPoint(6, 6))));
+    PumpUntilIdle();
+    m_grid->UpdateWindow();
+    const CPoint press = ScreenPoint(m_grid->GetHandleRect().CenterPoint());
+    MoveTo(press);
+    PumpUntilIdle();
+    Press(press);
+    PumpUntilIdle();
+    EXPECT_FALSE(m_view->m_bDragging);
+    ReleaseAt(AtTarget(*drag, press));
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
+    EXPECT_TRUE(HasLessonAt(drag->lesson, drag->lesson.m_time));
+    EXPECT_TRUE(GridShowsActivity(drag->from, drag->lesson.m_activity));
 }
 
 }  // namespace
