@@ -19,6 +19,8 @@
 #include "grid/cell/GridMapRowCol.h"
 #include "grid/cell/GridOwner.h"
 #include "model/SchedFilter.h"
+#include "grid/cell/GridInnerTextCell.h"
+#include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "grid/cells/GridView.h"
 #include "schedule/seams/SchedCellColorView.h"
@@ -588,6 +590,54 @@ private:
 
     std::map<const CGridCells*, CGridRefresh> m_gridRefresh;
     bool m_bInitialSelectionPending = true;
+
+public:
+    // Dragging lessons to another time (VantorViewDrag.cpp). The pointer over the selection's handle
+    // arms the grid; a press there starts the drag, which the view follows under its capture until
+    // the button that started it comes up. The drop is one "Drag and Drop" step.
+    void OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y) override;
+    void OnOwnerClick(CGridBase* grid, int x, int y) override;
+    void OnOwnerRightClick(CGridBase* grid, int x, int y) override;
+    void OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool copy) override;
+    bool GetDropCells(CGridBase* grid, int x, int y, CList<CGridInnerTextCell>& cells) override;
+    bool OnCellsDrop(CGridBase* grid, int left, int top, int right, int bottom, int x, int y) override;
+    // With copy the lessons stay where they are and copies are placed.
+    void BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton);
+    // The pointer at a point of the view's client area.
+    void TrackCellsDrag(CPoint point);
+    // Without cancel, a drop on the grid under the pointer.
+    void EndCellsDrag(bool cancel);
+
+protected:
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnCaptureChanged(CWnd* window);
+
+private:
+    // A dragged lesson with the block that shows it, whose texts its preview takes.
+    struct CDraggedLesson {
+        CSchedCell lesson;
+        CGridInnerTextCell block;
+    };
+    struct CLessonDrag {
+        CGridCells* grid = nullptr;
+        std::vector<CDraggedLesson> lessons;
+        CRect units;  // the dragged block, in the grid's units
+        bool copy = false;
+        bool rightButton = false;
+        bool overGrid = false;
+    };
+    // The lessons of the grid's selection; a moving drag leaves out fixated lessons and those of other
+    // departments, with a tip when nothing is left.
+    void CollectDraggedLessons(CGridCells& grid);
+    // The lessons as they would be placed with the block's corner at the units point, each piece a
+    // block of its lesson when blocks is given; false when the point is no place for them.
+    bool ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks);
+    // Moves or copies the lessons in one step; false when nothing was placed, which changes nothing.
+    bool PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed);
+
+    CLessonDrag m_drag;
 };
 
 // The calling thread's view when it is a timetable view, null otherwise.

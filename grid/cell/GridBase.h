@@ -252,6 +252,15 @@ public:
     const CGridCellRanges& GetSelection() const { return m_selection; }
     // Empty when none is primary.
     CGridCellRange GetFirstSelectedRange() const;
+    // Where the last paint put the primary range's handle tab; empty without one.
+    const CRect& GetHandleRect() const { return m_handleRect; }
+    // While set, a press on the handles goes to the owner instead: the drag of the selection's lessons,
+    // or the hold.
+    void SetOwnerClicks(bool drag, bool hold)
+    {
+        m_bOwnerClicks[0] = drag;
+        m_bOwnerClicks[1] = hold;
+    }
     // Without telling the owner.
     void ClearSelection(bool redraw);
 

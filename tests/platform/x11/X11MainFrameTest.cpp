@@ -8,6 +8,8 @@
 #include "document/VantorDocView.h"
 #include "foundation/files/UtilRecentList.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
 #include "grid/cells/GridCells.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/WinThread.h"
@@ -200,6 +202,79 @@ TEST_F(X11MainFrameTest, ARecentFileMovedAwayBeforeItsClickIsReportedAsNotFoundU
     RunCommand("xdotool windowfocus --sync " + std::to_string(box) + " key Return");
     EXPECT_TRUE(PumpUntil([] { return ShownMessageText().IsEmpty(); }, kPatience)) << "the box closes";
     EXPECT_FALSE(mainFrame->HoldsFile());
+}
+
+// The sample's first tab on the display: a lesson of one period dragged by xdotool to the same
+// period of the next day moves there in one step, and Ctrl+Z puts it back.
+TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThatCtrlZTakesBack)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drags the lesson (tools/apt-packages.txt)";
+    CVantorViewGridHosts gridHosts;
+    SetGridHostLookup(&gridHosts);
+    RegisterDropDownClass();
+    m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                               RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+    const std::filesystem::path sample =
+        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
+    const HWND frame = StartFrame(m_folder.Path(L"Sample.plorx8").c_str());
+    ASSERT_NE(frame, nullptr);
+    auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+    ASSERT_NE(mainFrame, nullptr);
+    CVantorView* view = nullptr;
+    CGridCells* grid = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        view = dynamic_cast<CVantorView*>(mainFrame->GetView());
+        grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
+        return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
+    }, kPatience));
+    const CSchedBrowse& browse = *view->GetTabBrowse(0);
+    // A lesson of one position whose next day's position is free.
+    CGridRowCol from(-1, -1);
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount() && from.m_nRow < 0; ++row) {
+        for (int col = grid->GetFixedColCount(); col + 1 < grid->GetColCount() && from.m_nRow < 0; ++col) {
+            const CGridBase::CMergedCells block = grid->GetMergedRange(CGridRowCol(row, col));
+            if (view->GetGridPositionCells(browse, row, col).IsSingle() && block.m_first == block.m_last
+                && view->GetGridPositionCells(browse, row, col + 1).IsEmpty())
+                from = CGridRowCol(row, col);
+        }
+    }
+    ASSERT_GE(from.m_nRow, 0);
+    const CSchedUndo& journal = view->GetDoc()->GetUndo();
+    const auto screen = [&](CPoint point) {
+        ClientToScreen(grid->m_hWnd, &point);
+        return std::to_string(point.x) + " " + std::to_string(point.y);
+    };
+    const CPoint inside(grid->GetColLeft(from.m_nCol) + 6, grid->GetRowTop(from.m_nRow) + 6);
+    RunCommand("xdotool mousemove " + screen(inside) + " click 1");
+    ASSERT_TRUE(PumpUntil([&] { return !grid->GetHandleRect().IsRectEmpty() && grid->GetSelection().GetCount() == 1; },
+                          kPatience));
+    RECT placed{};
+    GetWindowRect(grid->m_hWnd, &placed);
+    EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the selected lesson as composed";
+    const CPoint press = grid->GetHandleRect().CenterPoint();
+    const int step = grid->GetColLeft(from.m_nCol + 1) - grid->GetColLeft(from.m_nCol);
+    RunCommand("xdotool mousemove " + screen(press) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove "
+               + screen(press + CPoint(step / 2, 0)) + " sleep 0.2 mousemove " + screen(press + CPoint(step, 0))
+               + " sleep 0.2 mouseup 1");
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kPatience)) << "one step";
+    EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
+    EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsSingle(); },
+                          kPatience));
+    EXPECT_TRUE(view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol).IsEmpty());
+    EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the moved lesson as composed";
+
+    RunCommand("xdotool key ctrl+z");
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 0; }, kPatience)) << "Ctrl+Z undoes the step";
+    EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol).IsSingle(); },
+                          kPatience));
+    EXPECT_TRUE(view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsEmpty());
+    EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the lesson back as composed";
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+    m_thread.reset();
+    SetGridHostLookup(nullptr);
 }
 
 }  // namespace

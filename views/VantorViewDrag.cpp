@@ -1,0 +1,279 @@
+// Dragging lessons to another time: the grid shows the lessons where the document would place them
+// while the pointer moves, and the drop moves (or copies) them in one undoable step. The view keeps
+// the capture from the press to the release, so that a release anywhere ends the drag.
+
+#include "views/VantorView.h"
+
+#include "controls/TipBalloons.h"
+#include "document/SchedUndo.h"
+#include "document/SchedUndoDepth.h"
+#include "document/VantorDoc.h"
+#include "grid/cells/GridCells.h"
+#include "model/Obj.h"
+#include "platform/ui/input/Cursor.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
+#include "platform/ui/input/KeyState.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "schedule/SchedSchedules.h"
+#include "vocabulary/PhraseLookup.h"
+
+namespace {
+
+constexpr UINT kEditCellsCommand = 3357;
+constexpr UINT kDragAndDropPhrase = 3791;
+constexpr UINT kFixatedPhrase = 5679;
+constexpr UINT kOtherDepartmentPhrase = 6551;
+constexpr int kRefusalTipMilliseconds = 4000;
+
+// The handle tab is hard to hit: the pointer arms the grid a little around it.
+CRect HandleHoverRect(const CRect& handle)
+{
+    return CRect(handle.left + 1, handle.top - 3, handle.right + 14, handle.bottom + 14);
+}
+
+bool IsDeletedActivity(const CSchedCell& lesson)
+{
+    return lesson.m_activity.m_pObj != nullptr && lesson.m_activity.m_pObj->IsDeleted();
+}
+
+}  // namespace
+
+void CVantorView::OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y)
+{
+    CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd());
+    if (cells == nullptr || m_bDragging)
+        return;
+    bool arm = false;
+    const CRect handle = cells->GetHandleRect();
+    if ((flags & (MK_LBUTTON | MK_RBUTTON)) == 0 && !handle.IsRectEmpty() && HandleHoverRect(handle).PtInRect(CPoint(x, y))
+        && m_pDoc != nullptr && m_pDoc->IsCommandEnabled(kEditCellsCommand)) {
+        CGridTextCell::CInnerCells blocks;
+        for (POSITION at = cells->GetSelection().GetHeadPosition(); at != nullptr && blocks.IsEmpty();)
+            cells->CollectInnerCells(cells->GetSelection().GetNext(at), blocks, false, false);
+        arm = !blocks.IsEmpty();
+    }
+    cells->SetOwnerClicks(arm, false);
+}
+
+void CVantorView::OnOwnerClick(CGridBase* grid, int x, int y)
+{
+    if (CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd()))
+        BeginCellsDrag(*cells, x, y, ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0, false);
+}
+
+void CVantorView::OnOwnerRightClick(CGridBase* grid, int x, int y)
+{
+    if (CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd()))
+        BeginCellsDrag(*cells, x, y, true, true);
+}
+
+void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton)
+{
+    grid.SetOwnerClicks(false, false);
+    if (m_bDragging || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand) || GetFilledBrowse(&grid) == nullptr)
+        return;
+    m_drag = CLessonDrag();
+    m_drag.grid = &grid;
+    m_drag.copy = copy;
+    m_drag.rightButton = rightButton;
+    m_drag.overGrid = true;
+    CollectDraggedLessons(grid);
+    if (m_drag.lessons.empty()) {
+        m_drag = CLessonDrag();
+        return;
+    }
+    m_bDragging = true;
+    grid.BeginCellDrag(x, y, copy, nullptr, 0, 0, 0, 0);
+    SetCapture();
+}
+
+void CVantorView::CollectDraggedLessons(CGridCells& grid)
+{
+    CGridTextCell::CInnerCells blocks;
+    for (POSITION at = grid.GetSelection().GetHeadPosition(); at != nullptr;)
+        grid.CollectInnerCells(grid.GetSelection().GetNext(at), blocks, false, false);
+    CSchedCellPtr seen;
+    bool outsideDepartment = false;
+    bool fixated = false;
+    // A moved lesson leaves its place: outside the changes mode, not one of another department nor a
+    // fixated one.
+    const bool moving = !m_drag.copy && GetScheduleMode() != kModeChanges;
+    for (POSITION at = blocks.GetHeadPosition(); at != nullptr;) {
+        const CGridInnerTextCell& block = blocks.GetNext(at);
+        // A lesson over several positions comes as one piece per position.
+        for (const CSchedCell* lesson = block.m_cells.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+            if (lesson->m_activity.IsNull() || seen.FindMatch(*lesson, 0) != nullptr)
+                continue;
+            seen.AddCell(*lesson);
+            if (moving && !lesson->IsInDepartment(CString())) {
+                outsideDepartment = true;
+            } else if (moving && lesson->IsFixated()) {
+                fixated = true;
+            } else {
+                m_drag.lessons.push_back({*lesson, block});
+                m_drag.lessons.back().lesson.m_next = nullptr;
+            }
+        }
+    }
+    if (m_drag.lessons.empty() && (outsideDepartment || fixated)) {
+        POINT pointer{};
+        ::GetCursorPos(&pointer);
+        ShowTipAtPoint(GetPhrase(outsideDepartment ? kOtherDepartmentPhrase : kFixatedPhrase), pointer, m_hWnd,
+                       kRefusalTipMilliseconds, 0);
+    }
+}
+
+void CVantorView::OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool /*copy*/)
+{
+    if (m_bDragging && grid == m_drag.grid)
+        m_drag.units.SetRect(left, top, right, bottom);
+}
+
+bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks)
+{
+    CSchedBrowse* const browse = GetFilledBrowse(grid);
+    if (browse == nullptr || grid != m_drag.grid || m_drag.lessons.empty())
+        return false;
+    const CSchedFilter from = GetTimeRectFilter(grid, CRect(m_drag.units.TopLeft(), CSize(1, 1)));
+    const CSchedFilter to = GetTimeRectFilter(grid, CRect(x, y, x + 1, y + 1));
+    const CDataObjs fromObjects = GetMergedCellObjects(grid, m_drag.units.left, m_drag.units.top);
+    // The lessons keep their objects: another object's line takes no drop.
+    if (from.m_times.IsEmpty() || to.m_times.IsEmpty() || fromObjects.IsEmpty()
+        || !(GetMergedCellObjects(grid, x, y) == fromObjects))
+        return false;
+    const CSchedTime origin = from.m_times.GetHead();
+    const CSchedTime target = to.m_times.GetHead();
+    const CDataObj& object = *fromObjects.GetPtrAt(0);
+    for (const CDraggedLesson& dragged : m_drag.lessons) {
+        CSchedTimes times;
+        if (!m_pDoc->LayOutCell(dragged.lesson, browse, origin, target, times, true, false))
+            return false;
+        for (POSITION at = times.GetHeadPosition(); at != nullptr;) {
+            CSchedCell piece(dragged.lesson);
+            piece.m_time = times.GetNext(at);
+            placed.AddCell(piece);
+            if (blocks == nullptr)
+                continue;
+            CGridInnerTextCell block(dragged.block);
+            block.m_cells = CSchedCellPtr(piece, false);
+            block.m_span = MakeTimeRect(grid, GetObjectDayRect(grid, object, piece.m_time.m_obj), piece.m_time.m_start,
+                                        piece.m_time.m_end);
+            RefreshDraggedCellTimes(*browse, block);
+            blocks->AddTail(block);
+        }
+    }
+    return !placed.IsEmpty();
+}
+
+bool CVantorView::GetDropCells(CGridBase* grid, int x, int y, CList<CGridInnerTextCell>& cells)
+{
+    CSchedCellPtr placed;
+    return ComputeDrop(grid, x, y, placed, &cells);
+}
+
+bool CVantorView::OnCellsDrop(CGridBase* grid, int left, int top, int /*right*/, int /*bottom*/, int x, int y)
+{
+    // Back where it began, a moving drag changes nothing.
+    if (!m_drag.copy && CPoint(left, top) == CPoint(x, y))
+        return false;
+    CSchedCellPtr placed;
+    CSchedBrowse* const browse = GetFilledBrowse(grid);
+    if (browse == nullptr || !ComputeDrop(grid, x, y, placed, nullptr))
+        return false;
+    return PlaceDroppedLessons(*browse, placed);
+}
+
+bool CVantorView::PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed)
+{
+    // Another window or user may have deleted an activity while its lesson was dragged.
+    placed.RemoveDeletedActivityCells();
+    CSchedCellPtr moved;
+    for (const CDraggedLesson& dragged : m_drag.lessons) {
+        if (!IsDeletedActivity(dragged.lesson))
+            moved.AddCell(dragged.lesson);
+    }
+    if (placed.IsEmpty() || moved.IsEmpty())
+        return false;
+    CRect rect;
+    m_drag.grid->GetWindowRect(&rect);
+    CSchedUndo& journal = m_pDoc->GetUndo();
+    if (!journal.BeginStep(&browse, GetPhrase(kDragAndDropPhrase), CSchedUndoDepth().m_updateMask, rect))
+        return false;
+    if (!m_drag.copy)
+        m_pDoc->GetSchedules().RemoveCells(moved.GetFirst(), CString());
+    CSchedCellPtr result;
+    const int placing = m_pDoc->PlaceCells(placed.GetFirst(), nullptr, m_drag.copy, false, nullptr, &result, nullptr);
+    // Without a placed lesson the journal takes the removal back.
+    const bool done = (placing & CVantorDoc::kPlaced) != 0;
+    journal.EndStep(done, &result);
+    return done;
+}
+
+void CVantorView::TrackCellsDrag(CPoint point)
+{
+    if (!m_bDragging || m_drag.grid == nullptr || !IsLiveGrid(m_drag.grid)) {
+        EndCellsDrag(true);
+        return;
+    }
+    POINT screen = point;
+    ::ClientToScreen(m_hWnd, &screen);
+    CGridCells& grid = *m_drag.grid;
+    m_drag.overGrid = ::WindowFromPoint(screen) == grid.m_hWnd;
+    if (!m_drag.overGrid) {
+        grid.ShowCellDragAtSource(true);
+        ::SetCursor(::LoadCursorW(nullptr, IDC_NO));
+        return;
+    }
+    POINT local = screen;
+    ::ScreenToClient(grid.m_hWnd, &local);
+    grid.MoveCellDrag(local.x, local.y);
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+}
+
+void CVantorView::EndCellsDrag(bool cancel)
+{
+    if (!m_bDragging)
+        return;
+    // Cleared first: releasing the capture comes back here.
+    m_bDragging = false;
+    CLessonDrag drag = m_drag;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (drag.grid != nullptr && IsLiveGrid(drag.grid))
+        drag.grid->EndCellDrag(cancel || !drag.overGrid, true);
+    m_drag = CLessonDrag();
+}
+
+void CVantorView::OnMouseMove(UINT flags, CPoint point)
+{
+    if (m_bDragging)
+        TrackCellsDrag(point);
+    CBaseFormView::OnMouseMove(flags, point);
+}
+
+void CVantorView::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_bDragging && !m_drag.rightButton) {
+        TrackCellsDrag(point);
+        EndCellsDrag(false);
+        return;
+    }
+    CBaseFormView::OnLButtonUp(flags, point);
+}
+
+void CVantorView::OnRButtonUp(UINT flags, CPoint point)
+{
+    if (m_bDragging && m_drag.rightButton) {
+        TrackCellsDrag(point);
+        EndCellsDrag(false);
+        return;
+    }
+    CBaseFormView::OnRButtonUp(flags, point);
+}
+
+void CVantorView::OnCaptureChanged(CWnd* window)
+{
+    EndCellsDrag(true);
+    CBaseFormView::OnCaptureChanged(window);
+}
