@@ -59,6 +59,15 @@ void CheckHeader(const std::string& native, const CString& path)
         AfxThrowDaoException(kDaoErrorUnrecognizedFormat, Quoted(L"Unrecognized database format '%s'.", path));
 }
 
+// The catalog's tables, read into buffers no larger than libmdb's own; null when it cannot be read.
+GPtrArray* ReadCatalog(MdbHandle* mdb)
+{
+    mdb_set_bind_size(mdb, kCatalogBindSize);
+    GPtrArray* catalog = mdb_read_catalog(mdb, MDB_TABLE);
+    mdb_set_bind_size(mdb, MdbDatabaseFile::kBindSize);
+    return catalog;
+}
+
 // Everything the layer reads of the file: the catalog, each table's definition and columns, and every
 // row with every column bound. False when libmdb cannot read it.
 bool ReadEverything(const std::string& native)
@@ -66,9 +75,7 @@ bool ReadEverything(const std::string& native)
     MdbHandle* mdb = mdb_open(native.c_str(), MDB_NOFLAGS);
     if (mdb == nullptr)
         return false;
-    mdb_set_bind_size(mdb, kCatalogBindSize);
-    GPtrArray* catalog = mdb_read_catalog(mdb, MDB_TABLE);
-    mdb_set_bind_size(mdb, MdbDatabaseFile::kBindSize);
+    GPtrArray* catalog = ReadCatalog(mdb);
     if (catalog != nullptr) {
         std::vector<std::string> buffers;
         for (guint i = 0; i < catalog->len; ++i) {
@@ -127,9 +134,7 @@ MdbDatabaseFile::MdbDatabaseFile(const CString& path)
     m_mdb = mdb_open(native->c_str(), MDB_NOFLAGS);
     if (m_mdb == nullptr)
         AfxThrowDaoException(kDaoErrorUnrecognizedFormat, Quoted(L"Unrecognized database format '%s'.", path));
-    mdb_set_bind_size(m_mdb, kCatalogBindSize);
-    GPtrArray* catalog = mdb_read_catalog(m_mdb, MDB_TABLE);
-    mdb_set_bind_size(m_mdb, kBindSize);
+    GPtrArray* catalog = ReadCatalog(m_mdb);
     if (catalog == nullptr) {
         mdb_close(m_mdb);
         AfxThrowDaoException(kDaoErrorUnrecognizedFormat, Quoted(L"Unrecognized database format '%s'.", path));
