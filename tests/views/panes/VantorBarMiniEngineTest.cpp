@@ -10,7 +10,7 @@
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorViewCreators.h"
-#include "views/bars/VantorBarMode.h"
+#include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
