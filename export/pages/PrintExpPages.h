@@ -86,6 +86,15 @@ public:
     int GetRunPageCount() const { return m_runPageNumber; }
     const std::vector<CSchedBrowsesArrMap>& GetPageTables() const { return m_pageTables; }
 
+    // The PDF or XPS documents of the pages made (PrintExpPagesDocuments.cpp): one for the run, or one
+    // per file key, each path kept as its tables' document file. With openAfter the one document is
+    // shown in its folder, or the folder of several opened. False unless every document was written.
+    virtual bool ExportDocuments(bool openAfter);
+    // Pages first to last (from 1) of the control's document, every page for 0 and -1, by the set's
+    // producer: a file printer that the control took, else the PDF control. path gets the extension
+    // and the unique name that the file was moved to.
+    bool WriteDocumentFile(CString& path, int firstPage, int lastPage);
+
 protected:
     bool ExportPages(bool& pagesMade) override;
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
@@ -99,6 +108,9 @@ protected:
     CDC* GetPageDc();
 
 private:
+    // The PDF control's device name, which the PDF target keeps on the control's own printer.
+    static constexpr const wchar_t* kOwnPdfDevice = L"vsPDF";
+
     void SetUpDocument();
     void ComputePageGeometry();
     // The tables one by one, each starting its own pages; or several tables on each page.
@@ -110,6 +122,13 @@ private:
     // Mirrors the context about the page's right edge for a right-to-left language.
     void MirrorForRightToLeft(CDC& dc) const;
     bool IsFilled(CSchedBrowse& browse, CGridCells& grid);
+    static bool FileKeysDiffer(CSchedBrowse& a, CSchedBrowse& b);
+    // The documents of the run: one per file key, or one named after the set.
+    bool WriteKeyDocuments(const CString& folder);
+    bool WriteSingleDocument(const CString& folder, bool openAfter);
+    // Writes the control's pages into the temporary file by the set's producer; false, logged, when
+    // the producer reports that it failed.
+    bool ProduceDocument(const CString& temporary, int firstPage, int lastPage);
     static CPrintExpGridLines GetLines(const CGridCells& grid, bool rows);
 
     CVSPrinter8* m_control = nullptr;

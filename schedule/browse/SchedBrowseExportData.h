@@ -1,7 +1,8 @@
 #pragma once
 // What an export or a message of a browse's output carries beside the browse: the recipients that the
-// senders add (a list and two single ones), a second list of texts, objects and one item. The browse
-// owns it and copies it with itself.
+// senders add (a list and two single ones), a second list of texts, objects and one item, and the
+// files that the writers made of the browse for the senders to attach. The browse owns it and copies
+// it with itself.
 
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/values/List.h"
@@ -24,4 +25,7 @@ public:
     CStringList m_texts{10};
     CDataObjs m_objects;
     CDataObjText m_item;
+
+    // The printable document that holds the browse's pages.
+    CString m_documentFile;
 };
