@@ -95,8 +95,17 @@ public:
     // and the unique name that the file was moved to.
     bool WriteDocumentFile(CString& path, int firstPage, int lastPage);
 
+    // The PNG images of the tables (PrintExpPagesImages.cpp). One timetable table as path + ".Png",
+    // made unique: a title strip unless plain, the table under it, a reflection band for presentations,
+    // white transparent when plain; auto-sized to the table or width x height. False, with the item to
+    // blame noted, for a dropped table or an image too large to make.
+    bool WriteTimetableImage(CSchedBrowse& table, int width, int height, const CString& path, bool plain);
+    // The page images of a report table; how many were written.
+    int WriteReportImages(CSchedBrowse& table, int width, int height, const CString& path);
+
 protected:
     bool ExportPages(bool& pagesMade) override;
+    bool ExportImages(bool openAfter) override;
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
@@ -119,8 +128,11 @@ private:
     // A table that starts another output file, with one PDF file per key.
     bool StartsNewFile(std::size_t index) const;
     void DrawTitles(int kind, const CRect& rect, int page);
-    // Mirrors the context about the page's right edge for a right-to-left language.
-    void MirrorForRightToLeft(CDC& dc) const;
+    // Mirrors the context about the right edge for a right-to-left language.
+    static void MirrorForRightToLeft(CDC& dc, int right);
+    // Marks the table as exported through the grid and sets the thread's text options of the set;
+    // the caller saves the thread's globals around it.
+    void PrepareExportTable(CSchedBrowse& browse, CGridCells& grid, bool shrinkText);
     bool IsFilled(CSchedBrowse& browse, CGridCells& grid);
     static bool FileKeysDiffer(CSchedBrowse& a, CSchedBrowse& b);
     // The documents of the run: one per file key, or one named after the set.

@@ -13,5 +13,6 @@ void CSchedBrowseExportData::CopyFrom(const CSchedBrowseExportData& other)
     m_texts.AddTail(&other.m_texts);
     m_objects = other.m_objects;
     m_item = other.m_item;
+    m_imageFiles.Copy(other.m_imageFiles);
     m_documentFile = other.m_documentFile;
 }

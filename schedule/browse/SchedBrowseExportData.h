@@ -5,6 +5,7 @@
 // it with itself.
 
 #include "foundation/data/DataObjs.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/values/List.h"
 #include "platform/mfc/values/String.h"
 #include "schedule/browse/DataObjText.h"
@@ -26,6 +27,7 @@ public:
     CDataObjs m_objects;
     CDataObjText m_item;
 
-    // The printable document that holds the browse's pages.
+    // The images of the browse, newest last, and the printable document that holds its pages.
+    CStringArray m_imageFiles;
     CString m_documentFile;
 };
