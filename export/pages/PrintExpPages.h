@@ -102,6 +102,12 @@ public:
     bool WriteTimetableImage(CSchedBrowse& table, int width, int height, const CString& path, bool plain);
     // The page images of a report table; how many were written.
     int WriteReportImages(CSchedBrowse& table, int width, int height, const CString& path);
+    // The links and web notes of the lessons in the export grid, each once, as UTF-8 text; false, and
+    // no file, when there are none (PrintExpPagesLinks.cpp).
+    bool WriteCellLinksText(const CString& path);
+
+    // Set while a sender exports images: each image gets the links text of its lessons beside it.
+    bool m_linksText = false;
 
 protected:
     bool ExportPages(bool& pagesMade) override;

@@ -246,7 +246,10 @@ bool CPrintExpPages::WriteTimetableImage(CSchedBrowse& table, int width, int hei
         WriteLog2(g_logsFile, kLogError, CString(), L"The image could not be saved:", file);
         return false;
     }
-    table.GetExportData(true)->m_imageFiles.Add(file);
+    CSchedBrowseExportData& data = *table.GetExportData(true);
+    data.m_imageFiles.Add(file);
+    if (m_linksText && WriteCellLinksText(file + L".Txt"))
+        data.m_linksFiles.Add(file + L".Txt");
     return true;
 }
 

@@ -27,7 +27,9 @@ public:
     CDataObjs m_objects;
     CDataObjText m_item;
 
-    // The images of the browse, newest last, and the printable document that holds its pages.
+    // The images of the browse, newest last, the links texts written beside them, and the printable
+    // document that holds its pages.
     CStringArray m_imageFiles;
+    CStringArray m_linksFiles;
     CString m_documentFile;
 };

@@ -6,6 +6,8 @@
 #include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
+#include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellPtr.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/grid/CellsGridLayout.h"
 #include "tests/platform/print/OutsideTools.h"
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +56,14 @@ protected:
         CGridInnerTextCell inner;
         inner.m_span = CRect(1, 0, 2, 10);
         inner.m_blocks[0].AppendFormattedTextSection(TextSection(browse.m_title));
+        inner.m_cells = m_lessons;
         PutInnerCell(grid, 1, 1, inner);
+        PutInnerCell(grid, 2, 1, inner);
     }
+
+public:
+    // The lessons of the first two cells of the first body column.
+    CSchedCellPtr m_lessons;
 };
 
 class PrintExpImagesTest : public test::DocSchoolTest {
@@ -179,6 +189,39 @@ TEST_F(PrintExpImagesTest, TablesOfOneNameGetNumbersAndADroppedTableMarksItsItem
     EXPECT_FALSE(run.WriteTimetableImage(empty, 100, 100, run.m_dataFolder + L"Empty", false));
     EXPECT_EQ(run.GetNothingToExportItem(), CPrintExpRun::kItemSkipEmptyTables);
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "Empty.Png"));
+}
+
+TEST_F(PrintExpImagesTest, LessonsWithALinkOrAWebNoteGiveTheImageALinksTextEachOnce)
+{
+    CObj& maths = AddObject(kKindActivity, L"Maths");
+    CObj& art = AddObject(kKindActivity, L"Art");
+    CObj& music = AddObject(kKindActivity, L"Music");
+    CSchedCell linked{CDataObj(&maths)};
+    linked.SetLink(L"https://example.org/maths|room 4");
+    linked.SetText(L"see http://example.org/notes");
+    CSchedCell noted{CDataObj(&art)};
+    noted.SetText(L"HTTP://example.org/art");
+    CSchedCell plain{CDataObj(&music)};
+    plain.SetText(L"bring a recorder");
+    for (const CSchedCell* lesson : {&linked, &noted, &plain})
+        run.m_lessons.AddCell(*lesson);
+    run.m_linksText = true;
+    Set().m_imageAutoSize = false;
+    CSchedBrowse& table = run.Add(L"Adams");
+    ASSERT_TRUE(run.WriteTimetableImage(table, 200, 200, run.m_dataFolder + L"Linked", false));
+
+    const std::filesystem::path text = scratch.Path() / "Linked.Png.Txt";
+    ASSERT_EQ(table.GetExportData(true)->m_linksFiles.GetSize(), 1);
+    std::stringstream written;
+    written << std::ifstream(text, std::ios::binary).rdbuf();
+    EXPECT_EQ(written.str(), "Maths\nhttps://example.org/maths\nroom 4\nsee http://example.org/notes\n\n"
+                             "Art\nHTTP://example.org/art");
+
+    run.m_lessons = CSchedCellPtr(plain, false);
+    CSchedBrowse& other = run.Add(L"Brown");
+    ASSERT_TRUE(run.WriteTimetableImage(other, 200, 200, run.m_dataFolder + L"Unlinked", false));
+    EXPECT_EQ(other.GetExportData(true)->m_linksFiles.GetSize(), 0);
+    EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "Unlinked.Png.Txt"));
 }
 
 TEST_F(PrintExpImagesTest, ImagesTooLargeOrUnsavableAreRefusedAndNotRecorded)
