@@ -8,6 +8,7 @@
 // reports it.
 
 #include "export/run/PrintExpRun.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/values/Rect.h"
 #include "platform/ui/WindowTypes.h"
 
@@ -144,6 +145,8 @@ private:
     // The documents of the run: one per file key, or one named after the set.
     bool WriteKeyDocuments(const CString& folder);
     bool WriteSingleDocument(const CString& folder, bool openAfter);
+    // The set's letter subfolders for the files written, the tables' paths of those moved following them.
+    void GroupWrittenFiles(const CStringArray& files);
     // Writes the control's pages into the temporary file by the set's producer; false, logged, when
     // the producer reports that it failed.
     bool ProduceDocument(const CString& temporary, int firstPage, int lastPage);

@@ -3,6 +3,7 @@
 #include "export/pages/PrintExpPages.h"
 
 #include "export/run/PrintExpRunHost.h"
+#include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilFileMoves.h"
 #include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
@@ -125,8 +126,30 @@ bool CPrintExpPages::WriteKeyDocuments(const CString& folder)
         key = nullptr;
     }
     if (set.m_subfolders)
-        GroupFilesByInitial(written, set.m_subfoldersMinFiles);
+        GroupWrittenFiles(written);
     return !failed && written.GetSize() > 0;
+}
+
+void CPrintExpPages::GroupWrittenFiles(const CStringArray& files)
+{
+    GroupFilesByInitial(files, GetSetting().m_subfoldersMinFiles);
+    // A file that left its place lies in the folder of its title's initial.
+    const auto follow = [](CString& path) {
+        if (path.IsEmpty() || FileExistsMinSize(path, 0))
+            return;
+        CString initial = GetPathFileTitle(path).Left(1);
+        const CString grouped = GetPathFolder(path) + initial.MakeUpper() + L"\\" + GetPathFileName(path);
+        if (FileExistsMinSize(grouped, 0))
+            path = grouped;
+    };
+    for (CSchedBrowse* table : m_tables) {
+        CSchedBrowseExportData* data = table->GetExportData(false);
+        if (data == nullptr)
+            continue;
+        follow(data->m_documentFile);
+        for (INT_PTR i = 0; i < data->m_imageFiles.GetSize(); ++i)
+            follow(data->m_imageFiles[i]);
+    }
 }
 
 bool CPrintExpPages::WriteSingleDocument(const CString& folder, bool openAfter)

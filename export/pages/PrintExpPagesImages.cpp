@@ -5,7 +5,6 @@
 
 #include "app/VantorAppThreadGlobals.h"
 #include "export/run/PrintExpRunHost.h"
-#include "foundation/files/UtilFileMoves.h"
 #include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
@@ -149,7 +148,7 @@ bool CPrintExpPages::ExportImages(bool openAfter)
     }
     m_currentTable = nullptr;
     if (set.m_subfolders)
-        GroupFilesByInitial(written, set.m_subfoldersMinFiles);
+        GroupWrittenFiles(written);
     if (images > 0 && openAfter && !IsCancelled())
         m_host.OpenFolder(folder);
     return images > 0 && !IsCancelled();

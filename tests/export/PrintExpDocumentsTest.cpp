@@ -182,6 +182,21 @@ TEST_F(PrintExpDocumentsTest, EachFileKeyGetsADocumentOfItsPagesNamedAfterItWith
     EXPECT_EQ(Native(host.m_openedFolders[0]), folder.string() + "/");
 }
 
+TEST_F(PrintExpDocumentsTest, LetterSubfoldersTakeTheDocumentsAndTheTablesFollowThem)
+{
+    Set().m_objectPerFile = 1;
+    Set().m_subfolders = true;
+    Set().m_subfoldersMinFiles = 1;
+    run.Use({{L"A one", L"adams"}, {L"B one", L"Brown"}});
+    ASSERT_TRUE(run.PrintPages());
+    ASSERT_TRUE(run.ExportDocuments(false));
+
+    const std::filesystem::path folder = scratch.Path() / kRunFolder;
+    EXPECT_EQ(FilesBelow(folder), (std::vector<std::string>{"A/adams.Pdf", "B/Brown.Pdf"}));
+    EXPECT_EQ(Native(run.DocumentOf(0)), folder / "A" / "adams.Pdf");
+    EXPECT_EQ(Native(run.DocumentOf(1)), folder / "B" / "Brown.Pdf");
+}
+
 TEST_F(PrintExpDocumentsTest, TheUsersSubfolderLosesItsEarlierDocumentsAndOneNameTwiceGetsANumber)
 {
     Set().m_objectPerFile = 1;
