@@ -135,11 +135,8 @@ private:
     // A table that starts another output file, with one PDF file per key.
     bool StartsNewFile(std::size_t index) const;
     void DrawTitles(int kind, const CRect& rect, int page);
-    // Mirrors the context about the right edge for a right-to-left language.
-    static void MirrorForRightToLeft(CDC& dc, int right);
-    // Marks the table as exported through the grid and sets the thread's text options of the set;
-    // the caller saves the thread's globals around it.
-    void PrepareExportTable(CSchedBrowse& browse, CGridCells& grid, bool shrinkText);
+    // Mirrors the context about the page's right edge for a right-to-left language.
+    void MirrorForRightToLeft(CDC& dc) const;
     bool IsFilled(CSchedBrowse& browse, CGridCells& grid);
     static bool FileKeysDiffer(CSchedBrowse& a, CSchedBrowse& b);
     // The documents of the run: one per file key, or one named after the set.

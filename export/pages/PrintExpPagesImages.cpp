@@ -14,6 +14,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "grid/cells/GridCells.h"
 #include "options/export/OptExports.h"
+#include "platform/gdi/DcMapping.h"
 #include "platform/gdi/gdiplus/GdiplusBrush.h"
 #include "platform/gdi/gdiplus/GdiplusEncoders.h"
 #include "platform/gdi/gdiplus/GdiplusGraphics.h"
@@ -44,6 +45,17 @@ constexpr int kLongestImageSide = 32767;
 constexpr int kItemImageWidth = 76;
 constexpr int kItemImageHeight = 77;
 constexpr COLORREF kTableBackground = RGB(255, 255, 255);
+
+// The table's link to the export grid while its image is made.
+struct ExportLink {
+    CSchedBrowse& table;
+    CGridCells& grid;
+    ~ExportLink()
+    {
+        table.m_owner = nullptr;
+        grid.m_pCurrentBrowse = nullptr;
+    }
+};
 
 // The strip's two elements: the table's title and its period.
 struct TitleStrip {
@@ -163,11 +175,22 @@ bool CPrintExpPages::WriteTimetableImage(CSchedBrowse& table, int width, int hei
     }
     const CVantorAppThreadGlobalsSave saved;
     const COptExport& set = GetSetting();
+    table.m_exportFlag = 1;
+    table.m_owner = grid;
+    grid->m_pCurrentBrowse = &table;
+    // Unlinked as the image is done, so that no refresh of the grid reaches a table gone by then.
+    const ExportLink link{table, *grid};
+    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
+    text.replaceFont = set.m_overridePrintFont != 0;
+    text.replacement = set.m_printFont;
+    text.wordWrapOverride = set.m_overrideWordWrap != 0;
+    text.wordWrap = set.m_wordWrap != 0;
     // A table sized to its content has no reason to shrink its text.
-    PrepareExportTable(table, *grid, set.m_decreaseFont != 0 && !set.m_imageAutoSize);
+    text.minimumSizeSet = set.m_decreaseFont != 0 && !set.m_imageAutoSize;
+    text.minimumSize = set.m_smallestFontSize;
     // Images take the set's increase as it is, without the language's correction that pages get.
     const int sizeDelta = 10 * set.m_incFontSize;
-    GetThreadGlobals()->m_text.sizeDelta = sizeDelta;
+    text.sizeDelta = sizeDelta;
     if (!IsFilled(table, *grid))
         return false;
 
@@ -218,7 +241,7 @@ bool CPrintExpPages::WriteTimetableImage(CSchedBrowse& table, int width, int hei
                      &memory);
     const int state = memory.SaveDC();
     if (g_bRightToLeft)
-        MirrorForRightToLeft(memory, width);
+        memory.SetLayout(LAYOUT_RTL);
     grid->DrawGrid(&memory, range, area, false, false);
     memory.RestoreDC(state);
     memory.SelectObject(previous);

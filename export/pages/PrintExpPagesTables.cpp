@@ -69,22 +69,6 @@ bool CPrintExpPages::IsFilled(CSchedBrowse& browse, CGridCells& grid)
 
 void CPrintExpPages::FillExportGrid(CSchedBrowse&, CGridCells&) {}
 
-void CPrintExpPages::PrepareExportTable(CSchedBrowse& browse, CGridCells& grid, bool shrinkText)
-{
-    const COptExport& set = GetSetting();
-    browse.m_exportFlag = 1;
-    browse.m_owner = &grid;
-    grid.m_pCurrentBrowse = &browse;
-    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
-    text.replaceFont = set.m_overridePrintFont != 0;
-    text.replacement = set.m_printFont;
-    text.wordWrapOverride = set.m_overrideWordWrap != 0;
-    text.wordWrap = set.m_wordWrap != 0;
-    // Text that shrinks to fit stops at the set's smallest size.
-    text.minimumSizeSet = shrinkText;
-    text.minimumSize = set.m_smallestFontSize;
-}
-
 bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect, int pagesAcross, int pagesDown,
                                         int indexOnPage)
 {
@@ -94,8 +78,19 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
         return false;
     }
     const CVantorAppThreadGlobalsSave saved;
-    PrepareExportTable(browse, *grid, GetSetting().m_decreaseFont != 0);
+    const COptExport& set = GetSetting();
+    browse.m_exportFlag = 1;
     browse.m_printed = 1;
+    browse.m_owner = grid;
+    grid->m_pCurrentBrowse = &browse;
+    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
+    text.replaceFont = set.m_overridePrintFont != 0;
+    text.replacement = set.m_printFont;
+    text.wordWrapOverride = set.m_overrideWordWrap != 0;
+    text.wordWrap = set.m_wordWrap != 0;
+    // Text that shrinks to fit stops at the set's smallest size.
+    text.minimumSizeSet = set.m_decreaseFont != 0;
+    text.minimumSize = set.m_smallestFontSize;
     if (!IsFilled(browse, *grid))
         return false;
 
@@ -125,7 +120,7 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
             CheckNarrowCells(browse, rect,
                              CSize(columnSpan.last - columnSpan.first + 1, rowSpan.last - rowSpan.first + 1), dc);
             if (g_bRightToLeft)
-                MirrorForRightToLeft(*dc, GetPageRect(kPage).right);
+                MirrorForRightToLeft(*dc);
             grid->DrawGrid(dc, range, rect, false, false);
             drawn = true;
         }
@@ -133,12 +128,12 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
     return drawn;
 }
 
-void CPrintExpPages::MirrorForRightToLeft(CDC& dc, int right)
+void CPrintExpPages::MirrorForRightToLeft(CDC& dc) const
 {
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(-1, 1);
     dc.SetViewportExt(1, 1);
-    dc.SetWindowOrg(right, 0);
+    dc.SetWindowOrg(GetPageRect(kPage).right, 0);
     dc.SetTextAlign(TA_RTLREADING | TA_RIGHT);
 }
 

@@ -4,6 +4,7 @@
 #include "grid/cells/GridCells.h"
 #include "options/export/OptExports.h"
 #include "platform/gdi/gdiplus/GdiplusImage.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
