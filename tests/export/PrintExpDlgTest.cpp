@@ -407,22 +407,6 @@ TEST_F(PrintExpDlgTest, OkPrintsTheTimetableOfTheViewsTabOnThePrinterWhosePagesA
     });
 }
 
-TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMade)
-{
-    OpenSample();
-    Sets().GetAt(0).m_exportTo = COptExport::kExportPdf;
-    NamingPage* page = nullptr;
-    OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
-        return page = new NamingPage(opened, *COptExports::Of(opened), host);
-    });
-    dialog.Run([&] {
-        dialog.SendMessage(WM_COMMAND, IDOK, 0);
-        ASSERT_EQ(page->documentPages.size(), 1u);
-        EXPECT_GT(page->documentPages[0], 0);
-        EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
-    });
-}
-
 TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentShownInItsFolder)
 {
     SKIP_WITHOUT("qpdf", "qpdf");
@@ -457,6 +441,22 @@ TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentS
         EXPECT_EQ(RunCommand({"qpdf", "--check", file.string()}).exitCode, 0);
         EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
         EXPECT_EQ(NativePathFromWindows(page->GetTables()[0]->GetExportData(true)->m_documentFile), file.string());
+    });
+}
+
+TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMade)
+{
+    OpenSample();
+    Sets().GetAt(0).m_exportTo = COptExport::kExportPdf;
+    NamingPage* page = nullptr;
+    OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+        return page = new NamingPage(opened, *COptExports::Of(opened), host);
+    });
+    dialog.Run([&] {
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_EQ(page->documentPages.size(), 1u);
+        EXPECT_GT(page->documentPages[0], 0);
+        EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
     });
 }
 
