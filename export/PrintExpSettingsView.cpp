@@ -28,6 +28,8 @@ CPrintExpSettingsView::CPrintExpSettingsView(COpts& options, COptExports& sets, 
 {
     for (std::unique_ptr<CDataTree>& section : m_sectionTrees)
         section = std::make_unique<CDataTree>(this, 0);
+    for (std::unique_ptr<CDataTree>& list : m_choiceLists)
+        list = std::make_unique<CDataTree>(this, 0);
 }
 
 void CPrintExpSettingsView::OnInitialUpdate()

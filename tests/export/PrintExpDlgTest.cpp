@@ -5,6 +5,7 @@
 #include "controls/BaseDialog.h"
 #include "controls/ControlMessages.h"
 #include "export/PrintExpSendPage.h"
+#include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
@@ -414,6 +415,37 @@ TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMad
         ASSERT_EQ(page->documentPages.size(), 1u);
         EXPECT_GT(page->documentPages[0], 0);
         EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
+    });
+}
+
+TEST_F(PrintExpDlgTest, TheSamplesSettingsTreeShowsTheTargetsSectionAndTypedValuesReachTheSet)
+{
+    OpenSample();
+    AddNamed(L"Week").m_marginTop = 30;
+    ScriptedDialog dialog(*options, 1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        ASSERT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportPrinter));
+        EXPECT_GT(tree.GetDataTree()->GetRoot()->GetDescendantCount(), 60);
+        const HTREEITEM resources = tree.FindItemByData(kSetResources, TVI_ROOT, true);
+        ASSERT_NE(resources, nullptr);
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(resources));
+        EXPECT_GT(CCtrlTree::GetNode(resources)->GetChildCount(), 2) << "the sample's kinds";
+
+        const auto type = [&](DWORD id, const wchar_t* text) {
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            ASSERT_NE(item, nullptr) << id;
+            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            tree.GetVisibleEdit().SetWindowText(text);
+            tree.EndEdit(true, false, false, false);
+        };
+        type(kSetName, L"Weekly");
+        EXPECT_EQ(Sets().GetAt(1).m_name, L"Weekly");
+        EXPECT_EQ(dialog.GetTabs().GetTabLabel(1), L"Weekly");
+        type(kSetMarginTop, L"1.5");
+        EXPECT_EQ(Sets().GetAt(1).m_marginTop, 15);
+        EXPECT_EQ(tree.GetItemText(tree.FindItemByData(kSetMarginTop, TVI_ROOT, true), 1), L"1.5 cm");
     });
 }
 
