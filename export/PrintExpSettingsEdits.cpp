@@ -3,10 +3,13 @@
 
 #include "export/PrintExpSettingsView.h"
 
+#include "controls/ShellHelpers.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorAppThread.h"
 #include "export/PrintExpDlg.h"
 #include "export/PrintExpSettingItems.h"
+#include "export/PrintExpTelegramBot.h"
 #include "foundation/data/DataDecimal.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Objs.h"
@@ -31,6 +34,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
+
+constexpr int kBalloonTime = 5000;
 
 int ReadNumber(const CString& text)
 {
@@ -400,7 +405,10 @@ void CPrintExpSettingsView::ApplyEdit(HTREEITEM item, DWORD id, const CString& t
     case kSetSmtpPort: set.m_smtpPort = number; return;
     case kSetSmtpLogin: set.m_smtpLogin = text; return;
     case kSetSmtpPassword: set.m_smtpPassword = text; return;
-    case kSetBotToken: set.m_telegramBotToken = text; refreshItem(); return;
+    case kSetBotToken:
+        set.m_telegramBotToken = text;
+        CheckBot();
+        return;
     case kSetCountryCode: set.m_countryCode = text; return;
     case kSetFixedWidth: set.m_fixedWidth = number; return;
     case kSetFieldBeginning: set.m_fieldBeginning = text; return;
@@ -719,9 +727,32 @@ void CPrintExpSettingsView::OnTreeExpandClick(NMHDR* header, LRESULT* result)
         m_expandedItems.erase(id);
 }
 
+void CPrintExpSettingsView::CheckBot()
+{
+    COptExport& set = GetSetting();
+    const bool wasNamed = !set.m_telegramBotName.IsEmpty();
+    CPrintExpBotInfo bot;
+    CString error;
+    m_host.SetWaitCursor(true);
+    const bool found = LookUpPrintExpBot(set.m_telegramBotToken, bot, error);
+    m_host.SetWaitCursor(false);
+    if (found) {
+        set.m_telegramBotName = bot.name;
+        set.m_telegramBotUserName = bot.userName;
+    }
+    Refresh(kSetBot);
+    if (wasNamed != !set.m_telegramBotName.IsEmpty() && m_settingsTree.GetSafeHwnd() != nullptr)
+        m_settingsTree.UpdateAutoSpans();
+    // The answer comes from outside: it must not add links or commands to the balloon.
+    if (!found && !set.m_telegramBotToken.IsEmpty())
+        m_host.PointAtSetting(static_cast<int>(kSetBotToken), EscapeMarkup(error), kBalloonTime);
+}
+
 void CPrintExpSettingsView::OnTreeLinkClick(NMHDR* header, LRESULT* result)
 {
-    NoticeOf(header, result);
+    const CCtrlTreeNotify& notice = NoticeOf(header, result);
+    if (notice.item != nullptr && m_settingsTree.GetItemData(notice.item) == kSetBot)
+        ShellOpen(GetTelegramBotLink(GetSetting().m_telegramBotUserName), SW_SHOWNORMAL);
 }
 
 void CPrintExpSettingsView::OnTreeEditorShown(NMHDR* header, LRESULT* result)

@@ -116,6 +116,8 @@ void CPrintExpSettingsView::InitializeSettings()
 
     BuildChoiceLists();
     ShowTargetSection();
+    const CDataArrMap<int> kinds = set.m_objTypes;
+    SetObjectKinds(kinds);
 }
 
 void CPrintExpSettingsView::ClearChoices(COptExport& set)

@@ -170,6 +170,8 @@ private:
     void Rebuild();
     // The dialog's tab of the set shows its new name.
     void ShowSettingName();
+    // Asks for the bot of the token, and points at the token when it has none.
+    void CheckBot();
     void Refresh(DWORD id);
     // The first checked entry of the editor's drop-down tree, null without one.
     CDataTreeNode* GetPick() const;
