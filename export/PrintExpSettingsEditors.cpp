@@ -80,7 +80,6 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
     CCtrlTree* const list = drop != nullptr ? drop->GetDropTree() : nullptr;
     if (list == nullptr || control != &m_settingsTree)
         return;
-    list->SetOwner(this);
     drop->SetTabsVisible(false);
     list->SetImageSize(0);
     drop->SetDropSize(kDefaultDropWidth, kDefaultDropHeight);

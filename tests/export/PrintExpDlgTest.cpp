@@ -449,4 +449,62 @@ TEST_F(PrintExpDlgTest, TheSamplesSettingsTreeShowsTheTargetsSectionAndTypedValu
     });
 }
 
+TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        // Opens the item's drop-down, checks the entry alone and closes the drop-down accepting it.
+        const auto pick = [&](DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf) {
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            ASSERT_NE(item, nullptr) << id;
+            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
+            const HTREEITEM entry = entryOf(list);
+            ASSERT_NE(entry, nullptr) << id;
+            list.SetChoices(CCtrlTreeChoices(), false);
+            list.SetCheck(entry, true, 1, false);
+            tree.GetEditDrop()->SetChanged();
+            tree.GetEditDrop()->ShowDropDown(false, 0, 0, 0, 0, true);
+            DrainMessages();
+        };
+
+        pick(kSetTarget, [&](CCtrlTree& list) {
+            EXPECT_EQ(list.GetDataTree(), &page.GetChoiceList(CPrintExpSettingsView::kTargetList));
+            const CCtrlTreeChoices& checked = list.GetChoices();
+            EXPECT_EQ(checked.GetCount(), 1);
+            if (checked.GetCount() == 1)
+                EXPECT_EQ(checked.GetPtrAt(0)->item->GetItem().GetText(), kPdfFilePrinter) << "the set's printer";
+            return list.FindItemByData(COptExport::kExportText, TVI_ROOT, false);
+        });
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportText);
+        EXPECT_EQ(set.m_contentType, 2);
+        EXPECT_EQ(set.m_reportType, kReportOfSchedule);
+        EXPECT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportText));
+
+        const HTREEITEM timetables = tree.FindItemByData(kSetSchedule, TVI_ROOT, true);
+        ASSERT_NE(timetables, nullptr);
+        tree.OnItemCheckClicked(timetables, tree.GetItemStyle(timetables), false);
+        EXPECT_EQ(set.m_contentType, 1);
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportPrinter) << "the target before the text comes back";
+        EXPECT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportPrinter));
+
+        // Rooms chosen as a kind without rooms go when teachers are picked.
+        set.m_objTypes.RemoveAll(true);
+        set.m_objTypes.Add(kKindRoom);
+        set.m_choices.Lookup(kKindRoom)->RemoveAll(true);
+        set.m_choices.Lookup(kKindRoom)->SetFlags(0);
+        pick(kSetFirstKind + kKindTeacher, [](CCtrlTree& list) { return list.GetRootItem(); });
+        EXPECT_EQ(set.m_objTypes.GetCount(), 1);
+        EXPECT_GE(set.m_objTypes.Find(kKindTeacher), 0);
+        EXPECT_EQ(set.m_choices.Lookup(kKindTeacher)->GetCount(), 1);
+        EXPECT_TRUE(tree.IsItemChecked(tree.FindItemByData(kSetFirstKind + kKindTeacher, TVI_ROOT, true)));
+    });
+}
+
 }  // namespace
