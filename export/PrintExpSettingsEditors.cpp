@@ -265,3 +265,12 @@ void CPrintExpSettingsView::GetFileFilter(CCtrlTree*, CDataTreeNode* item, CStri
         break;
     }
 }
+
+CString CPrintExpSettingsView::GetToolTip(CCtrlTree*, CDataTreeNode*, DWORD data, CObj*, int)
+{
+    if (data == kSetPlainLogin)
+        return L"The password then crosses the network unprotected.";
+    if (data == kSetPlainFtp)
+        return L"The password and the files then cross the network unprotected.";
+    return CString();
+}

@@ -151,10 +151,11 @@ void CPrintExpSettingsView::ApplyCheck(HTREEITEM item, DWORD id, bool checked)
     case kSetScheduledTimes: set.m_onlyScheduledTimes = checked; break;
     case kSetWeekdays:
         filter.m_weekdays.RemoveAll(true);
-        if (checked) {
-            for (int day = 1; day <= 5; ++day)
-                filter.m_weekdays.Add(day);
-        }
+        if (checked)
+            filter.CollectTermWeekdays();
+        // The working week when no term names its own.
+        for (int day = 1; checked && filter.m_weekdays.GetCount() == 0 && day <= 5; ++day)
+            filter.m_weekdays.Add(day);
         refreshItem();
         RefreshTotals();
         break;
@@ -618,6 +619,8 @@ void CPrintExpSettingsView::ApplyPick(DWORD id, CDataTreeNode* pick)
                 if (id != kSetDays || object.GetKind() == kKindDay || object.GetKind() == kKindChangesDay)
                     chosen.Add(object);
             }
+            if (id == kSetTerms)
+                set.m_filter.KeepObjectsInTerms();
         }
         RefreshItems(nullptr);
         RefreshTotals();

@@ -90,6 +90,7 @@ protected:
                        int& decimals, bool& zeroIsInfinite, bool& negativeIsInfinite, bool& zeroIsEmpty) override;
     void GetFileFilter(CCtrlTree* control, CDataTreeNode* item, CString& defaultExtension, CString& filter,
                        bool& severalFiles) override;
+    CString GetToolTip(CCtrlTree* control, CDataTreeNode* item, DWORD data, CObj* object, int column) override;
 
     // The tree's notices, each with the notice record.
     void OnTreeItemEdited(NMHDR* header, LRESULT* result);

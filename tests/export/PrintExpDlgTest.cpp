@@ -478,8 +478,9 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
             EXPECT_EQ(list.GetDataTree(), &page.GetChoiceList(CPrintExpSettingsView::kTargetList));
             const CCtrlTreeChoices& checked = list.GetChoices();
             EXPECT_EQ(checked.GetCount(), 1);
-            if (checked.GetCount() == 1)
+            if (checked.GetCount() == 1) {
                 EXPECT_EQ(checked.GetPtrAt(0)->item->GetItem().GetText(), kPdfFilePrinter) << "the set's printer";
+            }
             return list.FindItemByData(COptExport::kExportText, TVI_ROOT, false);
         });
         EXPECT_EQ(set.m_exportTo, COptExport::kExportText);
