@@ -15,9 +15,12 @@
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/ui/windows/WindowState.h"
 #include "options/export/ImpDelimiter.h"
 #include "options/export/OptAccountStore.h"
+#include "options/Opts.h"
 #include "options/export/OptExports.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 

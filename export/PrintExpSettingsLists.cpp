@@ -82,7 +82,7 @@ void CPrintExpSettingsView::BuildChoiceLists()
     GetChoiceList(kPdfDeviceList).AddColumn(0, PleaseChoose(), 0, -1, 100);
     FillPrinterLists(set);
     FillTargetList();
-    FillSplitLists(set);
+    FillSplitLists();
     FillSendingLists();
     FillLayoutLists();
     FillTextLists();
@@ -130,13 +130,13 @@ void CPrintExpSettingsView::FillTargetList()
     targets.SetExpanded(targets.GetRoot()->GetFirstChild(), true);
 }
 
-void CPrintExpSettingsView::FillSplitLists(const COptExport& set)
+void CPrintExpSettingsView::FillSplitLists()
 {
     FillEntries(GetChoiceList(kPerPageList), PleaseChoose(), {{2620, 1}, {3842, 2}, {6256, 3}});
     FillEntries(GetChoiceList(kPerFileList), PleaseChoose(), {{2620, 1}, {6533, 3}, {3842, 2}, {6256, 4}});
     CDataTree& time = GetChoiceList(kTimeSplitList);
     FillEntries(time, PleaseChoose(), {{3615, 1}, {3671, 2}});
-    if (set.m_changes || IsChangesOrNoPlannedDays())
+    if (IsChangesOrNoPlannedDays())
         AddEntry(time, 5337, 3, kOptionStyle);
     AddEntry(time, 3886, 4, kOptionStyle);
 }

@@ -547,6 +547,13 @@ void CPrintExpSettingsView::BuildSections()
     BuildDataBaseSection();
 }
 
+int CPrintExpSettingsView::OnSetActive()
+{
+    if (m_refreshPending)
+        ShowTargetSection();
+    return 1;
+}
+
 void CPrintExpSettingsView::ShowTargetSection()
 {
     m_refreshPending = false;

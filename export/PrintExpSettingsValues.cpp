@@ -3,6 +3,7 @@
 
 #include "export/PrintExpSettingsView.h"
 
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "export/PrintExpSettingItems.h"

@@ -81,6 +81,9 @@ public:
 protected:
     void OnInitialUpdate() override;
 
+    // Shows the section again when the set changed while another page was shown.
+    int OnSetActive() override;
+
     // The settings tree.
     void BuildChoiceLists();
 
@@ -116,7 +119,7 @@ private:
     // The lists and the sections.
     void FillPrinterLists(COptExport& set);
     void FillTargetList();
-    void FillSplitLists(const COptExport& set);
+    void FillSplitLists();
     void FillSendingLists();
     void FillLayoutLists();
     void FillTextLists();
