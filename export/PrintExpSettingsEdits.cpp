@@ -561,9 +561,15 @@ void CPrintExpSettingsView::ApplyPick(DWORD id, CDataTreeNode* pick)
         if (pick != nullptr && data == kCustomPaper) {
             const CDataTreeNode* const width = pick->GetFirstChild();
             const CDataTreeNode* const height = width != nullptr ? width->GetNext() : nullptr;
+            // The cells carry their unit after the number.
+            const auto tenths = [](const CDataTreeNode* side) {
+                const CString text = side->GetItem().GetCellText(1);
+                const int blank = text.Find(L' ');
+                return CDataDecimal(blank >= 0 ? text.Left(blank) : text).GetScaled(1);
+            };
             if (width != nullptr && height != nullptr) {
-                set.m_paperWidth = CDataDecimal(width->GetItem().GetCellText(1)).GetScaled(1);
-                set.m_paperHeight = CDataDecimal(height->GetItem().GetCellText(1)).GetScaled(1);
+                set.m_paperWidth = tenths(width);
+                set.m_paperHeight = tenths(height);
             }
         }
         Refresh(kSetPaperSize);

@@ -432,6 +432,7 @@ TEST_F(PrintExpDlgTest, TheSamplesSettingsTreeShowsTheTargetsSectionAndTypedValu
         ASSERT_NE(resources, nullptr);
         EXPECT_TRUE(CCtrlTree::IsItemExpanded(resources));
         EXPECT_GT(CCtrlTree::GetNode(resources)->GetChildCount(), 2) << "the sample's kinds";
+        EXPECT_EQ(Sets().GetAt(0).m_pdfXpsDevice, kPdfFilePrinter) << "the first set, current at the opening, takes the PDF printer";
 
         const auto type = [&](DWORD id, const wchar_t* text) {
             const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +49,18 @@ public:
     {
         GetTree().SetItemText(Item(id), 1, text);
         Notify(id, &TreePage::OnTreeItemEdited, text);
+    }
+    // The limits that the page leaves the number editor of the item.
+    std::pair<int, int> BeginEdit(DWORD id, int minimum, int maximum)
+    {
+        CCtrlTreeNotify notice;
+        notice.item = Item(id);
+        notice.value = static_cast<int>(id);
+        notice.minimum = minimum;
+        notice.maximum = maximum;
+        LRESULT result = 1;
+        OnTreeBeginEdit(&notice.header, &result);
+        return {notice.minimum, notice.maximum};
     }
     void Expand(DWORD id, bool expanded)
     {
@@ -390,6 +403,8 @@ TEST_F(PrintExpSettingsTreeTest, TheEditorsLimitsAndFileFilters)
         EXPECT_TRUE(unit.IsEmpty());
         EXPECT_FALSE(a || b || z);
     }
+    EXPECT_EQ(shown.BeginEdit(kSetFtpPort, 0, 100), std::make_pair(1, 65535));
+    EXPECT_EQ(shown.BeginEdit(kSetSmtpPort, 0, 65535), std::make_pair(0, 65535)) << "other items keep theirs";
     CDataTreeNode cover(nullptr);
     cover.GetItem().SetData(kSetCover);
     CString extension, filter;
