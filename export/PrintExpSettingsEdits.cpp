@@ -15,7 +15,10 @@
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowStyles.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "options/export/ImpDelimiter.h"
 #include "options/export/OptAccountStore.h"
 #include "options/Opts.h"
@@ -233,7 +236,8 @@ void CPrintExpSettingsView::ApplyOwnContents(DWORD id, bool checked)
     if (flag == checked)
         return;
     flag = checked;
-    if (checked && m_firstUpdate && &set == &m_sets.GetAt(0)) {
+    const bool copy = (m_firstUpdate && &set == &m_sets.GetAt(0)) || GetKeyState(VK_CONTROL) < 0;
+    if (checked && copy) {
         // The screen's own formats are the starting point of the set's.
         if (id == kSetOwnCells) {
             if (const COptView* view = m_options.GetActiveView(COptView::kTypeTimetable))
@@ -770,6 +774,11 @@ void CPrintExpSettingsView::OnTreeLinkClick(NMHDR* header, LRESULT* result)
 void CPrintExpSettingsView::OnTreeEditorShown(NMHDR* header, LRESULT* result)
 {
     const CCtrlTreeNotify& notice = NoticeOf(header, result);
-    if (notice.item != nullptr && m_settingsTree.GetItemData(notice.item) == kSetBotToken)
-        m_settingsTree.GetVisibleEdit().SetWindowText(GetSetting().m_telegramBotToken);
+    if (notice.item == nullptr || m_settingsTree.GetItemData(notice.item) != kSetBotToken)
+        return;
+    CCtrlTreeEdit& edit = m_settingsTree.GetVisibleEdit();
+    edit.SetWindowText(GetSetting().m_telegramBotToken);
+    // A token reads left to right in every language.
+    if (g_bRightToLeft)
+        edit.ModifyStyleEx(WS_EX_RTLREADING | WS_EX_RIGHT, 0);
 }

@@ -163,12 +163,17 @@ void CPrintExpSettingsView::FillLayoutLists()
 
     CDataTree& colors = GetChoiceList(kColorList);
     colors.AddColumn(0, PleaseChoose(), 0, -1, 100);
-    const std::pair<DWORD, COLORREF> swatches[] = {{kColorYes, kNoSingleColor},
-                                                   {kColorSame, GetThemeColor(20)},
-                                                   {kColorGray, RGB(200, 200, 200)},
-                                                   {kColorWhite, RGB(254, 254, 254)}};
-    for (const auto& [phrase, color] : swatches) {
-        CDataTreeNode* const entry = AddEntry(colors, static_cast<int>(phrase), phrase, kOptionStyle);
+    // The data words are phrases; the first entry's text is the plain "Yes".
+    const struct {
+        UINT text;
+        DWORD data;
+        COLORREF color;
+    } swatches[] = {{kPhraseYesText, kColorYes, kNoSingleColor},
+                    {kColorSame, kColorSame, GetThemeColor(20)},
+                    {kColorGray, kColorGray, RGB(200, 200, 200)},
+                    {kColorWhite, kColorWhite, RGB(254, 254, 254)}};
+    for (const auto& [text, data, color] : swatches) {
+        CDataTreeNode* const entry = AddEntry(colors, static_cast<int>(text), data, kOptionStyle);
         CGrfxImage swatch(nullptr, static_cast<int>(color), kColorSwatchSize);
         swatch.SetDrawFlag(true);
         SetEntryImage(entry, swatch);

@@ -509,4 +509,54 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
     });
 }
 
+TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheSetAllows)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPdf;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        // The texts of the drop-down's shown entries and of its checked ones.
+        const auto open = [&](DWORD id, std::vector<CString>& shown, std::vector<CString>& checked) {
+            shown.clear();
+            checked.clear();
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            ASSERT_NE(item, nullptr) << id;
+            tree.ExpandParents(item, false);
+            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
+            for (HTREEITEM entry = list.GetRootItem(); entry != nullptr; entry = CCtrlTree::GetNextSiblingItem(entry, true))
+                shown.push_back(list.GetItemText(entry, 0));
+            for (int index = 0; index < list.GetChoices().GetCount(); ++index)
+                checked.push_back(list.GetChoices().GetPtrAt(index)->item->GetItem().GetText());
+            tree.EndEdit(false, true, false, false);
+        };
+        std::vector<CString> shown;
+        std::vector<CString> checked;
+        set.m_pdfXpsDevice.Empty();
+        open(kSetPdfDevice, shown, checked);
+        EXPECT_EQ(checked, std::vector<CString>{L"vsPDF (English only)"});
+
+        set.m_color = false;
+        set.m_allCellsSameColor = true;
+        open(kSetColor, shown, checked);
+        EXPECT_EQ(shown.size(), 4u);
+        EXPECT_EQ(checked, std::vector<CString>{L"No; All cells are white"});
+        set.m_contentType = 2;
+        open(kSetColor, shown, checked);
+        EXPECT_EQ(shown, (std::vector<CString>{L"Yes", L"No; Alternating gray and white rows", L"No; All rows are white"}));
+
+        set.m_contentType = 1;
+        set.m_objectPerPage = 2;
+        open(kSetPerPage, shown, checked);
+        EXPECT_EQ(shown.size(), 3u);
+        EXPECT_EQ(checked, std::vector<CString>{L"Activity"});
+        set.m_exportTo = COptExport::kExportWebsite;
+        dialog.GetSettingsPage()->ShowTargetSection();
+        open(kSetPerPage, shown, checked);
+        EXPECT_EQ(shown, (std::vector<CString>{L"Resource", L"Department"})) << "no activities on the website";
+    });
+}
+
 }  // namespace
