@@ -102,11 +102,6 @@ void CPrintExpSettingsView::Refresh(DWORD id)
         RefreshItems(item);
 }
 
-void CPrintExpSettingsView::Rebuild()
-{
-    ShowTargetSection();
-}
-
 void CPrintExpSettingsView::OnTreeCheckChanged(NMHDR* header, LRESULT* result)
 {
     const CCtrlTreeNotify& notice = NoticeOf(header, result);
@@ -325,7 +320,7 @@ void CPrintExpSettingsView::ApplyChosen(HTREEITEM, DWORD id, bool checked)
         rebuild = true;
     }
     if (rebuild)
-        Rebuild();
+        ShowTargetSection();
     else
         RefreshTotals();
 }
@@ -675,7 +670,7 @@ void CPrintExpSettingsView::ApplyTarget(CDataTreeNode* pick)
         m_previousTarget = previous;
         set.m_contentType = kContentTimetables;
     }
-    Rebuild();
+    ShowTargetSection();
 }
 
 void CPrintExpSettingsView::SetObjectKinds(const CDataArrMap<int>& kinds)

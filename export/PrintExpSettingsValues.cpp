@@ -10,6 +10,7 @@
 #include "export/run/ExportTargetPhrase.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
+#include "foundation/files/InstallationSettings.h"
 #include "model/dates/TimeOfDayText.h"
 #include "options/export/ImpDelimiter.h"
 #include "options/export/OptAccountStore.h"
@@ -595,8 +596,9 @@ void CPrintExpSettingsView::RefreshSendingItem(HTREEITEM handle, DWORD id, CCtrl
         hasValue = false;
         break;
     case kSetCloud: {
-        static const wchar_t* const kClouds[] = {L"OneDrive", L"Google Drive", L"Amazon S3", L"FTP", L"velmarin.com"};
-        value = set.m_cloudType >= 0 && set.m_cloudType <= 4 ? CString(kClouds[set.m_cloudType]) : CString();
+        static const CString clouds[] = {L"OneDrive", L"Google Drive", L"Amazon S3", L"FTP",
+                                         GetInstallationSetting(L"PartnerServiceName", L"velmarin.com")};
+        value = set.m_cloudType >= 0 && set.m_cloudType <= 4 ? clouds[set.m_cloudType] : CString();
         checked = set.m_folderType == 1;
         break;
     }

@@ -171,7 +171,6 @@ private:
     void ApplyOwnContents(DWORD id, bool checked);
     void AlignPerPageToPerFile();
     void AlignPerFileToPerPage();
-    void Rebuild();
     // The dialog's tab of the set shows its new name.
     void ShowSettingName();
     // Asks for the bot of the token, and points at the token when it has none.
