@@ -3,6 +3,7 @@
 
 #include "export/PrintExpSettingsView.h"
 
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
@@ -24,6 +25,7 @@ constexpr int kWiderDrop = 100;
 constexpr int kDefaultDropWidth = 250;
 constexpr int kDefaultDropHeight = 200;
 constexpr DWORD kPerPageActivity = 2;
+constexpr int kMostCalendarDays = 365;
 
 // Cairo's image surfaces take no side above this.
 constexpr int kLargestImageSide = 32767;
@@ -77,15 +79,25 @@ CDataTree* KindTree(int kind)
 
 void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop)
 {
-    CCtrlTree* const list = drop != nullptr ? drop->GetDropTree() : nullptr;
-    if (list == nullptr || control != &m_settingsTree)
+    if (drop == nullptr || control != &m_settingsTree)
+        return;
+    COptExport& set = GetSetting();
+    const DWORD id = item->GetItem().GetData();
+    if (auto* calendar = dynamic_cast<CCtrlCalendarDrop*>(drop->GetCurCtrl())) {
+        // The days of the changes are picked by their dates.
+        std::vector<COleDateTime> dates;
+        if (id == kSetDays)
+            CVantorDoc::CollectDayDates(set.m_filter.m_days, dates, kMostCalendarDays);
+        calendar->SelectDates(dates);
+        return;
+    }
+    CCtrlTree* const list = drop->GetDropTree();
+    if (list == nullptr)
         return;
     drop->SetTabsVisible(false);
     list->SetImageSize(0);
     drop->SetDropSize(kDefaultDropWidth, kDefaultDropHeight);
 
-    COptExport& set = GetSetting();
-    const DWORD id = item->GetItem().GetData();
     const auto show = [&](CDataTree& tree, int imageSize) {
         list->SetDataTree(&tree, true, true, true);
         list->SetImageSize(imageSize);

@@ -5,8 +5,10 @@
 
 #include "controls/ShellHelpers.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
 #include "export/PrintExpDlg.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpTelegramBot.h"
@@ -42,6 +44,7 @@ namespace {
 
 
 constexpr int kBalloonTime = 5000;
+constexpr int kMostPickedDays = 365;
 
 int ReadNumber(const CString& text)
 {
@@ -611,8 +614,19 @@ void CPrintExpSettingsView::ApplyPick(DWORD id, CDataTreeNode* pick)
         if (pick != nullptr)
             (id == kSetFieldBeginning ? set.m_fieldBeginning : set.m_fieldEnding) = pick->GetItem().GetText();
         return;
-    case kSetTerms:
     case kSetDays:
+        if (const auto* calendar = drop != nullptr ? dynamic_cast<CCtrlCalendarDrop*>(drop->GetCurCtrl()) : nullptr) {
+            std::vector<COleDateTime> dates;
+            int selection = 0;
+            CVantorDoc* const document = GetCurrentDoc();
+            if (document != nullptr && calendar->GetSelectedDates(dates, selection))
+                set.m_filter.m_days = document->GetDatesSchedules(0, dates, set.m_changes, kMostPickedDays);
+            RefreshItems(nullptr);
+            RefreshTotals();
+            return;
+        }
+        [[fallthrough]];
+    case kSetTerms:
     case kSetPeriods:
         if (list != nullptr) {
             CDataObjs& chosen = id == kSetTerms  ? set.m_filter.m_terms

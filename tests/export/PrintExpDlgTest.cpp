@@ -3,6 +3,7 @@
 #include "export/PrintExpMainViewServices.h"
 
 #include "controls/BaseDialog.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
@@ -556,6 +557,42 @@ TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheS
         dialog.GetSettingsPage()->ShowTargetSection();
         open(kSetPerPage, shown, checked);
         EXPECT_EQ(shown, (std::vector<CString>{L"Resource", L"Department"})) << "no activities on the website";
+    });
+}
+
+TEST_F(PrintExpDlgTest, InTheChangesModeTheDaysArePickedByTheirDatesInTheCalendar)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        set.m_changes = true;
+        set.m_filter.m_days.RemoveAll(true);
+        page.ShowTargetSection();
+        const HTREEITEM days = tree.FindItemByData(kSetDays, TVI_ROOT, true);
+        ASSERT_NE(days, nullptr);
+        tree.ExpandParents(days, false);
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        CCtrlDrop& drop = *tree.GetEditDrop();
+        auto* const calendar = dynamic_cast<CCtrlCalendarDrop*>(drop.GetCurCtrl());
+        ASSERT_NE(calendar, nullptr);
+        calendar->SelectDates({COleDateTime(2026, 3, 4, 0, 0, 0), COleDateTime(2026, 3, 5, 0, 0, 0)});
+        drop.SetChanged();
+        drop.ShowDropDown(false, 0, 0, 0, 0, true);
+        DrainMessages();
+        EXPECT_EQ(set.m_filter.m_days.GetCount(), 2);
+        EXPECT_TRUE(tree.GetItemText(days, 0).Find(L"(2)") > 0) << LPCTSTR(tree.GetItemText(days, 0));
+
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        std::vector<COleDateTime> shown;
+        int kind = 0;
+        auto* const reopened = dynamic_cast<CCtrlCalendarDrop*>(tree.GetEditDrop()->GetCurCtrl());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_TRUE(reopened->GetSelectedDates(shown, kind));
+        EXPECT_EQ(shown.size(), 2u) << "the calendar opens on the chosen days' dates";
+        tree.EndEdit(false, true, false, false);
     });
 }
 
