@@ -51,11 +51,6 @@ int ReadNumber(const CString& text)
     return static_cast<int>(wcstol(text, nullptr, 10));
 }
 
-CDataObjs* ChoiceOfKind(COptExport& set, int kind)
-{
-    return set.m_choices.Lookup(kind);
-}
-
 }  // namespace
 
 CCtrlTreeNotify& CPrintExpSettingsView::NoticeOf(NMHDR* header, LRESULT* result) const
@@ -124,7 +119,7 @@ void CPrintExpSettingsView::ApplyCheck(HTREEITEM item, DWORD id, bool checked)
     if (id >= kSetFirstKind && id <= kSetActivities) {
         const int kind = static_cast<int>(id - kSetFirstKind);
         CDataArrMap<int> kinds = set.m_objTypes;
-        if (CDataObjs* objects = ChoiceOfKind(set, kind)) {
+        if (CDataObjs* objects = ChoiceOf(set, kind)) {
             objects->RemoveAll(true);
             objects->SetFlags(checked ? COptExport::kChoiceAll : 0);
         }
@@ -468,14 +463,14 @@ void CPrintExpSettingsView::ApplyPick(DWORD id, CDataTreeNode* pick)
     CCtrlTree* const list = drop != nullptr ? drop->GetDropTree() : nullptr;
     if (id >= kSetFirstKind && id <= kSetLastResourceKind) {
         const int kind = static_cast<int>(id - kSetFirstKind);
-        CDataObjs* const objects = ChoiceOfKind(set, kind);
+        CDataObjs* const objects = ChoiceOf(set, kind);
         if (objects == nullptr || list == nullptr)
             return;
         objects->SetFromCountedList(list->GetChoices(), kind);
         // Kinds left without objects go, unless they are chosen whole.
         CDataArrMap<int> kinds = set.m_objTypes;
         const auto isEmpty = [&](int other) {
-            const CDataObjs* chosen = ChoiceOfKind(set, other);
+            const CDataObjs* chosen = ChoiceOf(set, other);
             return chosen == nullptr || (chosen->GetCount() == 0 && (chosen->GetFlags() & COptExport::kChoiceAll) == 0);
         };
         if (isEmpty(kind)) {
