@@ -4,11 +4,13 @@
 #include "export/PrintExpSettingsView.h"
 
 #include "controls/calendar/CtrlCalendarDrop.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "export/PrintExpSettingItems.h"
 #include "foundation/data/ObjKinds.h"
+#include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/dates/WeekdayChoices.h"
 #include "model/seams/ObjInstitution.h"
@@ -26,6 +28,9 @@ constexpr int kDefaultDropWidth = 250;
 constexpr int kDefaultDropHeight = 200;
 constexpr DWORD kPerPageActivity = 2;
 constexpr int kMostCalendarDays = 365;
+constexpr UINT kPhraseDays = 3765;
+constexpr UINT kPhraseDay = 3615;
+constexpr UINT kPhraseCalendar = 5513;
 
 // Cairo's image surfaces take no side above this.
 constexpr int kLargestImageSide = 32767;
@@ -75,7 +80,36 @@ CDataTree* KindTree(int kind)
     return objects != nullptr ? &objects->m_tree : nullptr;
 }
 
+// Terms with dates of their own.
+bool AreAllDated(const CDataObjs& terms)
+{
+    if (terms.GetCount() == 0)
+        return false;
+    for (int index = 0; index < terms.GetCount(); ++index) {
+        const auto* term = dynamic_cast<const CObjSemester*>(terms.GetPtrAt(index)->m_pObj);
+        if (term == nullptr || term->m_startDate.GetStatus() != COleDateTime::valid ||
+            term->m_endDate.GetStatus() != COleDateTime::valid)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void CPrintExpSettingsView::AddCalendarTab(CCtrlDrop& drop, const CDataObjs& days)
+{
+    auto* const calendar = new CCtrlCalendarDrop(static_cast<int>(kTreeDropCalendarId));
+    drop.AddCtrl(calendar);
+    drop.SetTabsVisible(true);
+    CCtrlTabs& tabs = drop.GetTabs();
+    tabs.AddTab(CDataStringID(kPhraseDays), GetPhraseImage(kPhraseDay, 1), nullptr, nullptr, nullptr, CDataStringID());
+    tabs.AddTab(CDataStringID(kPhraseCalendar), CGrfxImage(), nullptr, nullptr, nullptr, CDataStringID());
+    std::vector<COleDateTime> dates;
+    CVantorDoc::CollectDayDates(days, dates, kMostCalendarDays);
+    calendar->SelectDates(dates);
+    if (!dates.empty() || IsChangesOrNoPlannedDays())
+        drop.SelectCtrl(calendar);
+}
 
 void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop)
 {
@@ -94,6 +128,9 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
     CCtrlTree* const list = drop->GetDropTree();
     if (list == nullptr)
         return;
+    // A tab added at an earlier opening goes with its page.
+    if (drop->GetCtrlCount() > 1)
+        drop->RemoveAllCtrls(true);
     drop->SetTabsVisible(false);
     list->SetImageSize(0);
     drop->SetDropSize(kDefaultDropWidth, kDefaultDropHeight);
@@ -155,6 +192,8 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
             chosen.FillTreeChoices(choices, true);
             list->SetChoices(choices, false);
         }
+        if (id == kSetDays && AreAllDated(set.m_filter.m_terms))
+            AddCalendarTab(*drop, set.m_filter.m_days);
         break;
     }
     case kSetWeekdays: {

@@ -149,6 +149,9 @@ private:
     bool HasPeriods() const;
     bool IsChangesOrNoPlannedDays() const;
 
+    // The days picker's second tab, the calendar of the days' dates.
+    void AddCalendarTab(CCtrlDrop& drop, const CDataObjs& days);
+
     // The values.
     void RefreshItem(HTREEITEM item, CCtrlTreeChoices& choices);
     void RefreshTimeItem(HTREEITEM item, DWORD id, CCtrlTreeChoices& choices);

@@ -8,6 +8,9 @@
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "model/ObjSemester.h"
+#include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
@@ -592,6 +595,49 @@ TEST_F(PrintExpDlgTest, InTheChangesModeTheDaysArePickedByTheirDatesInTheCalenda
         ASSERT_NE(reopened, nullptr);
         EXPECT_TRUE(reopened->GetSelectedDates(shown, kind));
         EXPECT_EQ(shown.size(), 2u) << "the calendar opens on the chosen days' dates";
+        tree.EndEdit(false, true, false, false);
+    });
+}
+
+TEST_F(PrintExpDlgTest, TheDaysPickerOfDatedTermsOffersTheCalendarTab)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    auto* const term = dynamic_cast<CObjSemester*>(GetCurrentSchool()->GetObjs(kKindTerm)->FindFirstObj(false, nullptr, true));
+    ASSERT_NE(term, nullptr);
+    term->m_startDate = COleDateTime(2026, 2, 2, 0, 0, 0);
+    term->m_endDate = COleDateTime(2026, 6, 26, 0, 0, 0);
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        set.m_changes = false;
+        set.m_filter.m_terms.RemoveAll(true);
+        set.m_filter.m_terms.Add(term->m_selfRef);
+        set.m_filter.m_days.RemoveAll(true);
+        page.ShowTargetSection();
+        const HTREEITEM days = tree.FindItemByData(kSetDays, TVI_ROOT, true);
+        ASSERT_NE(days, nullptr);
+        tree.ExpandParents(days, false);
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        CCtrlDrop& drop = *tree.GetEditDrop();
+        ASSERT_EQ(drop.GetCtrlCount(), 2);
+        EXPECT_EQ(drop.GetTabs().GetTabCount(), 2);
+        EXPECT_EQ(drop.GetCurSel(), 0) << "no dates yet: the days tab";
+        auto* const calendar = dynamic_cast<CCtrlCalendarDrop*>(drop.GetCtrlWnd(1));
+        ASSERT_NE(calendar, nullptr);
+        drop.SelectCtrl(calendar);
+        calendar->SelectDates({COleDateTime(2026, 3, 4, 0, 0, 0)});
+        drop.SetChanged();
+        drop.ShowDropDown(false, 0, 0, 0, 0, true);
+        DrainMessages();
+        EXPECT_EQ(set.m_filter.m_days.GetCount(), 1);
+
+        const HTREEITEM name = tree.FindItemByData(kSetPerTime, TVI_ROOT, true);
+        ASSERT_NE(name, nullptr);
+        tree.ExpandParents(name, false);
+        ASSERT_TRUE(tree.EditItem(name, 1, false, 0));
+        EXPECT_EQ(tree.GetEditDrop()->GetCtrlCount(), 1) << "another item's list has no calendar";
         tree.EndEdit(false, true, false, false);
     });
 }
