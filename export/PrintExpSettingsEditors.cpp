@@ -17,6 +17,7 @@
 #include "options/export/ImpDelimiter.h"
 #include "options/export/OptExports.h"
 #include "reports/RepUserData.h"
+#include "vocabulary/PhraseLookup.h"
 
 namespace {
 
