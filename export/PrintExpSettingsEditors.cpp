@@ -10,7 +10,10 @@
 #include "document/VantorDoc.h"
 #include "export/PrintExpSettingItems.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
+#include "model/collections/ObjsHumans.h"
 #include "model/Objs.h"
 #include "model/dates/WeekdayChoices.h"
 #include "model/seams/ObjInstitution.h"
@@ -32,6 +35,17 @@ constexpr int kMostCalendarDays = 365;
 constexpr UINT kPhraseDays = 3765;
 constexpr UINT kPhraseDay = 3615;
 constexpr UINT kPhraseCalendar = 5513;
+constexpr int kPhraseList = 3300;
+constexpr int kPhraseListTip = 5669;
+constexpr int kPhraseBy = 3636;
+constexpr int kPhraseGroups = 2501;
+constexpr int kPhraseSubjects = 2500;
+constexpr UINT kPhraseGroupsImage = 2575;
+constexpr UINT kPhraseSubjectsImage = 2576;
+constexpr int kPhraseGroupsTip = 5670;
+constexpr int kPhraseTeacherSubjectsTip = 5672;
+constexpr int kPhraseStudentSubjectsTip = 5671;
+
 
 // Cairo's image surfaces take no side above this.
 constexpr int kLargestImageSide = 32767;
@@ -96,6 +110,37 @@ bool AreAllDated(const CDataObjs& terms)
 }
 
 }  // namespace
+
+void CPrintExpSettingsView::AddArrangementTabs(CCtrlDrop& drop, int kind)
+{
+    CObjInstitution* const school = GetCurrentSchool();
+    CObjs* const people = school != nullptr ? school->GetObjs(kind) : nullptr;
+    if (people == nullptr)
+        return;
+    // Teachers offer an arrangement only while their list of it is enabled.
+    const auto offered = [&](int holderKind, int teacherList) {
+        const CObjPropertyInfo* list = people->m_infos.Find(teacherList);
+        return school->IsKindUsed(holderKind) && (kind == kKindStudent || (list != nullptr && list->m_bEnabled));
+    };
+    // The tabs show the one tree page in the collection's arrangements.
+    CCtrlDropCtrl* const page = drop.GetCurCtrl();
+    drop.SetTabsVisible(true);
+    CCtrlTabs& tabs = drop.GetTabs();
+    tabs.AddTab(CDataStringID(kPhraseList), GetPhraseImage(kPhraseList, 1), nullptr, nullptr, nullptr,
+                CDataStringID(kPhraseListTip));
+    if (offered(kKindGroup, kPropTeacherGroups)) {
+        drop.AddCtrl(page);
+        tabs.AddTab(CDataStringID(kPhraseBy, L" ", kPhraseGroups), GetPhraseImage(kPhraseGroupsImage, 1), nullptr,
+                    nullptr, reinterpret_cast<void*>(INT_PTR{CObjsHumans::kByGroupsChoice}), CDataStringID(kPhraseGroupsTip));
+    }
+    if (offered(kKindSubject, kPropTeacherSubjects)) {
+        drop.AddCtrl(page);
+        tabs.AddTab(CDataStringID(kPhraseBy, L" ", kPhraseSubjects), GetPhraseImage(kPhraseSubjectsImage, 1), nullptr,
+                    nullptr, reinterpret_cast<void*>(INT_PTR{CObjsHumans::kBySubjectsChoice}),
+                    CDataStringID(kind == kKindTeacher ? kPhraseTeacherSubjectsTip : kPhraseStudentSubjectsTip));
+    }
+    drop.SelectCtrl(page);
+}
 
 void CPrintExpSettingsView::AddCalendarTab(CCtrlDrop& drop, const CDataObjs& days)
 {
@@ -173,6 +218,8 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
         const int kind = static_cast<int>(id - kSetFirstKind);
         if (CDataTree* tree = KindTree(kind)) {
             show(*tree, 0);
+            if (kind == kKindTeacher || kind == kKindStudent)
+                AddArrangementTabs(*drop, kind);
             CCtrlTreeChoices choices;
             if (const CDataObjs* chosen = set.m_choices.Lookup(kind))
                 chosen->FillTreeChoices(choices, true);

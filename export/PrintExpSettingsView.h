@@ -149,6 +149,8 @@ private:
     bool HasPeriods() const;
     bool IsChangesOrNoPlannedDays() const;
 
+    // The teachers' and students' pickers' tabs of their arrangements by groups and by subjects.
+    void AddArrangementTabs(CCtrlDrop& drop, int kind);
     // The days picker's second tab, the calendar of the days' dates.
     void AddCalendarTab(CCtrlDrop& drop, const CDataObjs& days);
 

@@ -8,6 +8,8 @@
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -460,6 +462,9 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
     COptExport& set = Sets().GetAt(0);
     set.m_exportTo = COptExport::kExportPrinter;
     set.m_device = kPdfFilePrinter;
+    // The teachers' lists of groups and subjects, which their picker's arrangements need.
+    for (const int list : {kPropTeacherGroups, kPropTeacherSubjects})
+        GetCurrentSchool()->GetObjs(kKindTeacher)->m_infos.Find(list)->m_bEnabled = true;
     ScriptedDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
         CPrintExpSettingsView& page = *dialog.GetSettingsPage();
@@ -505,7 +510,13 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
         set.m_objTypes.Add(kKindRoom);
         set.m_choices.Lookup(kKindRoom)->RemoveAll(true);
         set.m_choices.Lookup(kKindRoom)->SetFlags(0);
-        pick(kSetFirstKind + kKindTeacher, [](CCtrlTree& list) { return list.GetRootItem(); });
+        pick(kSetFirstKind + kKindTeacher, [&](CCtrlTree& list) {
+            CCtrlDrop& drop = *tree.GetEditDrop();
+            EXPECT_EQ(drop.GetTabs().GetTabCount(), 3) << "the list, by groups and by subjects";
+            EXPECT_EQ(drop.GetCtrlCount(), drop.GetTabs().GetTabCount()) << "a tab for each arrangement";
+            EXPECT_EQ(drop.GetCurSel(), 0) << "the plain list first";
+            return list.GetRootItem();
+        });
         EXPECT_EQ(set.m_objTypes.GetCount(), 1);
         EXPECT_GE(set.m_objTypes.Find(kKindTeacher), 0);
         EXPECT_EQ(set.m_choices.Lookup(kKindTeacher)->GetCount(), 1);
