@@ -643,8 +643,10 @@ void CPrintExpSettingsView::ApplyPick(DWORD id, CDataTreeNode* pick)
         RefreshTotals();
         return;
     case kSetWeekdays:
-        if (list != nullptr)
+        if (list != nullptr) {
             set.m_filter.m_weekdays.FromChoices(list->GetChoices());
+            set.m_filter.m_weekdays.SortDays();
+        }
         Refresh(kSetWeekdays);
         RefreshTotals();
         return;
