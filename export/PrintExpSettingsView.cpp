@@ -28,6 +28,8 @@ CPrintExpSettingsView::CPrintExpSettingsView(COpts& options, COptExports& sets, 
 {
     for (std::unique_ptr<CDataTree>& section : m_sectionTrees)
         section = std::make_unique<CDataTree>(this, 0);
+    for (std::unique_ptr<CDataTree>& list : m_choiceLists)
+        list = std::make_unique<CDataTree>(this, 0);
 }
 
 void CPrintExpSettingsView::OnInitialUpdate()
@@ -108,6 +110,8 @@ void CPrintExpSettingsView::InitializeSettings()
 
     BuildChoiceLists();
     ShowTargetSection();
+    const CDataArrMap<int> kinds = set.m_objTypes;
+    SetObjectKinds(kinds);
 }
 
 void CPrintExpSettingsView::ClearChoices(COptExport& set)

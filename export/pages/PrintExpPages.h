@@ -51,6 +51,7 @@ public:
     // without a control a run fails, without titles pages carry none. Both must outlive the runs.
     void SetPrintControl(CVSPrinter8* control) { m_control = control; }
     void SetTitles(CPrintExpTitlesView* titles) { m_titles = titles; }
+    CVSPrinter8* GetPrintControl() const { return m_control; }
     // The export grid's window is a hidden child of the parent; its cells take the owner's colours.
     void CreateExportGrid(CWnd* parent, CWnd* owner);
     CGridCells* GetExportGrid() const;
