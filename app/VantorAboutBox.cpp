@@ -41,13 +41,31 @@ CString GetAboutText()
                 GetProgramVersion(false), GetPhrase(kReleaseDatePhrase), CString(__DATE__));
     text.AppendFormat(L"|{}+{}+{%s, the Vantor project. All rights reserved.\n\n%s}", GetPhrase(kProductPhrase), kLibraryNotices);
     text.AppendFormat(L"|{}+{Warning:}+{%s}", kCopyingWarning);
-    const CString ok = GetPhraseImage(kOkPhrase, kAboutIconSizeClass).GetKeyText();
-    text.AppendFormat(L"@{}+{%s>%s}+{%d}", ok.IsEmpty() ? CString() : L"[" + ok + L"]", GetPhrase(kOkPhrase), IDOK);
     return text;
 }
 
+namespace {
+
+// The message window has no button of its own.
+CString OkLink()
+{
+    const CString ok = GetPhraseImage(kOkPhrase, kAboutIconSizeClass).GetKeyText();
+    CString link;
+    link.Format(L"@{}+{%s>%s}+{%d}", ok.IsEmpty() ? CString() : L"[" + ok + L"]", GetPhrase(kOkPhrase), IDOK);
+    return link;
+}
+
+void (*g_aboutBoxShower)() = nullptr;
+
+}  // namespace
+
+void SetAboutBoxShower(void (*shower)())
+{
+    g_aboutBoxShower = shower;
+}
+
 CVantorAboutBox::CVantorAboutBox()
-    : CIntelliHelpDlg(GetAboutText(), nullptr)
+    : CIntelliHelpDlg(GetAboutText() + OkLink(), nullptr)
 {
     titlePhrase = CDataStringID(kProductPhrase);
     width = kAboutSize;
@@ -85,6 +103,10 @@ void ShowAboutBox()
 {
     // The press on the Version button may still hold the mouse.
     ::ReleaseCapture();
+    if (g_aboutBoxShower != nullptr) {
+        g_aboutBoxShower();
+        return;
+    }
     CVantorAboutBox box;
     box.DoModal();
 }

@@ -5,7 +5,7 @@
 #include "controls/message/IntelliHelpDlg.h"
 #include "platform/mfc/values/String.h"
 
-// The box's text in the message markup; the version has three parts.
+// The box's text in the message markup, without an answer; the version has three parts.
 CString GetAboutText();
 
 // Run modally, it ends with IDOK by its link or Enter, and with IDCANCEL by Escape, its close button,
@@ -22,5 +22,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// Modal, shown on the calling thread.
+// Modal, shown on the calling thread: by the shower when one is set, else in the message window.
 void ShowAboutBox();
+// The dialogs' box in place of the message window; null puts the message window back.
+void SetAboutBoxShower(void (*shower)());

@@ -1,5 +1,6 @@
 #include "views/dialogs/VantorDialogServices.h"
 
+#include "app/VantorAboutBox.h"
 #include "app/VantorFilePassword.h"
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
@@ -7,10 +8,12 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
 #include "views/dialogs/VantorDlgFileName.h"
+#include "views/dialogs/VantorDlgIntelliHelp.h"
 #include "views/dialogs/VantorDlgLoading.h"
 #include "views/dialogs/VantorDlgPassword.h"
 #include "views/dialogs/VantorDlgRestore.h"
 #include "views/dialogs/VantorDlgSaveBackupSettings.h"
+#include "vocabulary/PhraseLookup.h"
 
 namespace {
 
@@ -74,6 +77,14 @@ bool EditAutoBackup(CVantorMainFrame&, CVantorAutoBackupSettings& settings)
     return true;
 }
 
+// The About box as a message box with its one OK button, a little taller than its text needs at first.
+void ShowAbout()
+{
+    constexpr UINT kProductPhrase = 128;
+    constexpr int kAboutExtraHeight = 100;
+    ShowVantorDlgIntelliHelp(GetPhrase(kProductPhrase), GetAboutText(), 0, kAboutExtraHeight);
+}
+
 // The frame's slots that these dialogs answer, the others as they are.
 void SetShellFrameDialogs(bool install)
 {
@@ -93,10 +104,12 @@ void InstallVantorDialogs()
     SetDataMessageBox(&ShowVantorDlgMessage);
     SetPasswordDialogs(&ShellDialogs());
     SetShellFrameDialogs(true);
+    SetAboutBoxShower(&ShowAbout);
 }
 
 void RemoveVantorDialogs()
 {
+    SetAboutBoxShower(nullptr);
     SetShellFrameDialogs(false);
     SetPasswordDialogs(nullptr);
     SetDataMessageBox(&ShowVantorMessageBox);

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 constexpr DWORD kStartPatience = 30000;
 constexpr DWORD kStepPatience = 15000;
 constexpr DWORD kKeyPatience = 2000;
+constexpr DWORD kSettlePatience = 500;
 
 std::string Bytes(const fs::path& path)
 {
@@ -130,12 +131,15 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
         window = std::strtoul(WindowsOf(m_program).c_str(), nullptr, 10);
         return window != 0;
     }, kStartPatience)) << "the program shows a window";
-    EXPECT_EQ(RunCommand("xdotool search --onlyvisible --pid " + std::to_string(m_program) + " | wc -l").output, "1\n");
     EXPECT_NE(RunCommand("xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS").output.find(" = "),
         std::string::npos) << "the window manager manages it";
     const std::string sampleTitlePrefix = "High School Week (Offline) - ";
     ASSERT_TRUE(PumpUntil([&] { return TitleOf(window).rfind(sampleTitlePrefix, 0) == 0; }, kStartPatience))
         << TitleOf(window);
+    // The loading window that covered it while the file loaded has gone.
+    EXPECT_TRUE(PumpUntil([&] {
+        return RunCommand("xdotool search --onlyvisible --pid " + std::to_string(m_program) + " | wc -l").output == "1\n";
+    }, kStepPatience)) << "one window";
     const std::string sampleTitle = TitleOf(window);
     const std::string product = sampleTitle.substr(sampleTitlePrefix.size());
     EXPECT_FALSE(product.empty());
@@ -144,18 +148,24 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     EXPECT_TRUE(PressUntil(window, "ctrl+n", [&] { return TitleOf(window) == newTitle; })) << TitleOf(window);
 
     unsigned long dialog = 0;
-    const auto dialogShown = [&] {
+    const auto otherWindow = [&] {
         const std::string shown = WindowsOf(m_program);
+        unsigned long other = 0;
         for (const char* at = shown.c_str(); *at != '\0';) {
             char* end = nullptr;
             const unsigned long found = std::strtoul(at, &end, 10);
             if (end == at)
                 break;
             if (found != window)
-                dialog = found;
+                other = found;
             at = end;
         }
-        return dialog != 0;
+        return other;
+    };
+    // One that stays: the loading window of the new file comes and goes.
+    const auto dialogShown = [&] {
+        dialog = otherWindow();
+        return dialog != 0 && !PumpUntil([&] { return otherWindow() != dialog; }, kSettlePatience);
     };
     ASSERT_TRUE(PressUntil(window, "ctrl+o", dialogShown)) << "the file dialog comes up";
     RunCommand("xdotool windowactivate --sync " + std::to_string(dialog) + " type --delay 10 '"
