@@ -62,6 +62,11 @@ protected:
     // The choice lists and the sections of the targets; nothing until their set-up is built.
     virtual void BuildChoiceLists() {}
 
+    // The export grid filled and prepared by the main window's timetable view, with the set's print
+    // options (PrintExpSettingsGrid.cpp); without that view the grid stays empty, which the log says.
+    void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override;
+    void PrepareExportGrid(CGridCells& grid, CDC& dc) override;
+
 private:
     // Step by step, InitializeSettings on the first set.
     void FitToTimetable(COptExport& set, const CSchedBrowse& table) const;

@@ -91,6 +91,9 @@ protected:
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
+    // The filled grid made ready for the page's context (lines, padding, text sizes) before each layout;
+    // the settings page has its document's view do it. Nothing here.
+    virtual void PrepareExportGrid(CGridCells& grid, CDC& dc);
     // The printer cannot be reached: the log here; the settings page shows its message window.
     virtual void ShowPrinterProblem();
     // The message markup of the printer problem, for the control's printer.

@@ -4,6 +4,10 @@
 
 #include "controls/BaseDialog.h"
 #include "controls/ControlMessages.h"
+#include "foundation/data/ObjKinds.h"
+#include "grid/cells/GridCells.h"
+#include "model/Obj.h"
+#include "schedule/cells/SchedCell.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
 #include "options/Opts.h"
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -415,6 +420,54 @@ TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMad
         EXPECT_GT(page->documentPages[0], 0);
         EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
     });
+}
+
+// The names of the groups of every lesson that the view's tab shows.
+std::set<std::string> TabGroupNames(CVantorView& view)
+{
+    std::set<std::string> names;
+    const CSchedBrowse& tab = *view.GetActiveBrowse();
+    const CGridCells& grid = *view.m_gridView.GetGrid();
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+        for (int col = grid.GetFixedColCount(); col < grid.GetColCount(); ++col) {
+            const CSchedCellPtr lessons = view.GetGridPositionCells(tab, row, col);
+            for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+                const CDataObjs groups = lesson->GetObjects(kKindGroup);
+                for (int index = 0; index < groups.GetCount(); ++index)
+                    names.insert(WideToUtf8(std::wstring(groups.GetPtrAt(index)->m_pObj->GetName())));
+            }
+        }
+    }
+    return names;
+}
+
+TEST_F(PrintExpDlgTest, PrintingTheSamplesTabFromTheDialogPrintsItsLessonsAsTheViewComposesThem)
+{
+    SKIP_WITHOUT("pdftotext", "poppler-utils");
+    OpenSample();
+    const std::set<std::string> groups = TabGroupNames(*m_view);
+    ASSERT_FALSE(groups.empty());
+    const CSchedBrowse* const tab = m_view->GetActiveBrowse();
+    ScratchFolder scratch;
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        const CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        ASSERT_GT(page.GetRunPageCount(), 0) << "nothing to export at item " << page.GetNothingToExportItem();
+        const std::filesystem::path file = scratch.Path() / "printed.pdf";
+        ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
+        const std::string printed = RunCommand({"pdftotext", file.string(), "-"}).output;
+        for (const std::string& group : groups)
+            EXPECT_NE(printed.find(group), std::string::npos) << group << " in\n" << printed;
+        ASSERT_NE(page.GetExportGrid(), nullptr);
+        EXPECT_EQ(page.GetExportGrid()->m_pCurrentBrowse, nullptr) << "the grid let the run's table go";
+    });
+    EXPECT_EQ(m_view->GetActiveBrowse(), tab);
+    EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, tab) << "the view's own grid still shows its tab";
+    EXPECT_EQ(TabGroupNames(*m_view), groups);
 }
 
 }  // namespace

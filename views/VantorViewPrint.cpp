@@ -1,0 +1,37 @@
+// The print and export side: the export grid filled from a printed table at once, and made ready for
+// the context it draws into.
+#include "views/VantorView.h"
+
+#include "app/VantorAppThreadGlobals.h"
+#include "grid/cells/GridCells.h"
+#include "platform/mfc/DC.h"
+#include "views/VantorGridJob.h"
+
+#include <algorithm>
+
+void CVantorView::FillExportGrid(CSchedBrowse& table, CGridCells& grid, const CVantorPrintGridOptions& options)
+{
+    m_printGridOptions = options;
+    table.m_printed = 1;
+    table.m_owner = &grid;
+    grid.m_pCurrentBrowse = &table;
+    // A grid made away from this view's thread is live only for its fill.
+    const bool borrowed = !IsLiveGrid(&grid);
+    if (borrowed)
+        AddLiveGrid(&grid);
+    // Without cells to select and with no job of its own in use, the refresh runs at once.
+    UpdateGrid(table, CGridJob::kAllSteps, false, nullptr, nullptr);
+    if (borrowed)
+        RemoveLiveGrid(&grid);
+}
+
+void CVantorView::PrepareGridForDC(CGridCells& grid, const CDC* dc) const
+{
+    const CVantorPrintGridOptions& options = m_printGridOptions;
+    grid.SetGridLineWidth(std::max(options.lineThickness, 1));
+    const int padding = dc != nullptr && dc->IsPrinting() ? std::max(options.cellPadding, 0) : 0;
+    const CRect margins(padding, padding, padding, padding);
+    grid.SetCellMargins(margins, margins);
+    grid.SetTextShrinking(options.shrinkText, options.smallestTextSize);
+    GetThreadGlobals()->m_text.sizeDelta = options.textSizeOffset;
+}
