@@ -24,6 +24,8 @@ CVantorPrintGridOptions PrintGridOptionsOf(const COptExport& set)
 {
     CVantorPrintGridOptions options;
     options.blockedCells = set.m_blockedCells;
+    options.onlyScheduledDays = set.m_onlyScheduledDays;
+    options.onlyScheduledTimes = set.m_onlyScheduledTimes;
     options.lineThickness = set.m_lineThickness;
     options.cellPadding = set.m_cellPadding;
     options.shrinkText = set.m_decreaseFont != 0;

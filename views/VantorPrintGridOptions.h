@@ -9,6 +9,9 @@ struct CVantorPrintGridOptions {
     bool proportionalTime = false;
     // Period headers show the periods' details, not their bare labels.
     bool periodDetails = true;
+    // A table of objects shown apart leaves out the days and the times without lessons.
+    bool onlyScheduledDays = false;
+    bool onlyScheduledTimes = false;
     // The thickness of the lines and the padding inside the cells, in units of the printing context.
     int lineThickness = 5;
     int cellPadding = 10;

@@ -5,6 +5,8 @@
 #include "app/VantorAppThreadGlobals.h"
 #include "grid/cells/GridCells.h"
 #include "platform/mfc/DC.h"
+#include "views/VantorBrowseFields.h"
+#include "views/VantorBrowseLayout.h"
 #include "views/VantorGridJob.h"
 
 #include <algorithm>
@@ -23,6 +25,22 @@ void CVantorView::FillExportGrid(CSchedBrowse& table, CGridCells& grid, const CV
     UpdateGrid(table, CGridJob::kAllSteps, false, nullptr, nullptr);
     if (borrowed)
         RemoveLiveGrid(&grid);
+    if (table.m_objects.IsEmpty() || IsMergedBrowse(table))
+        return;
+    // Lines without lessons are hidden on the axis of the days or of the times. Where both share
+    // an axis, a line is one time of one day: hiding it serves the times, and the days go with them.
+    const CVantorBrowseLayout layout(table, GetBrowseViewType(table));
+    const int code = layout.GetCode();
+    const bool shared = code == 2 || code == 3;
+    const bool daysAcross = code == 0 || code == 2;
+    const bool slotsAcross = layout.AreSlotsAcross();
+    bool rows = false;
+    bool cols = false;
+    if (options.onlyScheduledDays && !shared)
+        (daysAcross ? cols : rows) = true;
+    if (options.onlyScheduledTimes)
+        (slotsAcross ? cols : rows) = true;
+    grid.SetHideEmptyLines(rows, cols);
 }
 
 void CVantorView::PrepareGridForDC(CGridCells& grid, const CDC* dc) const
