@@ -7,7 +7,12 @@
 #include "foundation/log/UtilLogs.h"
 #include "grid/cells/GridCells.h"
 #include "options/export/OptExport.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "views/VantorBrowseFields.h"
+#include "views/VantorBrowseLayout.h"
 #include "views/VantorView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -55,4 +60,14 @@ void CPrintExpSettingsView::PrepareExportGrid(CGridCells& grid, CDC& dc)
 {
     if (const CVantorView* view = MainTimetableView())
         view->PrepareGridForDC(grid, &dc);
+}
+
+CSize CPrintExpSettingsView::GetObjectLines(const CSchedBrowse& browse) const
+{
+    const CVantorView* view = MainTimetableView();
+    const int objects = IsMergedBrowse(browse) ? 1 : std::max(browse.m_objects.GetCount(), 1);
+    if (view == nullptr || objects == 1)
+        return CSize(1, 1);
+    return CVantorBrowseLayout::AreObjectsAcross(view->GetBrowseViewType(browse)) ? CSize(objects, 1)
+                                                                                  : CSize(1, objects);
 }

@@ -63,9 +63,11 @@ protected:
     virtual void BuildChoiceLists() {}
 
     // The export grid filled and prepared by the main window's timetable view, with the set's print
-    // options (PrintExpSettingsGrid.cpp); without that view the grid stays empty, which the log says.
+    // options, and the axis of its objects (PrintExpSettingsGrid.cpp); without that view the grid
+    // stays empty, which the log says.
     void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override;
     void PrepareExportGrid(CGridCells& grid, CDC& dc) override;
+    CSize GetObjectLines(const CSchedBrowse& browse) const override;
 
 private:
     // Step by step, InitializeSettings on the first set.

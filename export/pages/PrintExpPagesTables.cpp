@@ -148,13 +148,20 @@ void CPrintExpPages::MirrorForRightToLeft(CDC& dc) const
     dc.SetTextAlign(TA_RTLREADING | TA_RIGHT);
 }
 
-void CPrintExpPages::CheckNarrowCells(const CSchedBrowse&, const CRect& drawn, CSize lines, CDC* dc)
+CSize CPrintExpPages::GetObjectLines(const CSchedBrowse&) const
+{
+    return CSize(1, 1);
+}
+
+void CPrintExpPages::CheckNarrowCells(const CSchedBrowse& browse, const CRect& drawn, CSize lines, CDC* dc)
 {
     if (m_narrowCells != 0 || lines.cx < 1 || lines.cy < 1)
         return;
     const CSize limit = dc != nullptr && dc->IsPrinting() ? kNarrowPrinted : kNarrowShown;
-    const int column = drawn.Width() / lines.cx;
-    const int row = drawn.Height() / lines.cy;
+    // The objects of one day or time together make the cell the reader sees.
+    const CSize objects = GetObjectLines(browse);
+    const int column = static_cast<int>(drawn.Width() / lines.cx * std::max<LONG>(objects.cx, 1));
+    const int row = static_cast<int>(drawn.Height() / lines.cy * std::max<LONG>(objects.cy, 1));
     if (column < limit.cx || row < limit.cy)
         m_narrowCells = 1;
 }
