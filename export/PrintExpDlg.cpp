@@ -2,6 +2,7 @@
 
 #include "controls/ControlMessages.h"
 #include "export/run/ExportTargetPhrase.h"
+#include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/log/UtilLogs.h"
@@ -360,7 +361,7 @@ bool CPrintExpDlg::ApplyPages(CCtrlBarSheetView* page)
 
 void CPrintExpDlg::OnOK()
 {
-    if (m_running)
+    if (IsRunInProgress())
         return;
     SavePlacement(kPlacement);
     if (m_settingsPage == nullptr || !m_settingsPage->IsSetUp())
@@ -380,7 +381,7 @@ void CPrintExpDlg::OnOK()
 
 void CPrintExpDlg::OnCancel()
 {
-    if (m_running)
+    if (IsRunInProgress())
         return;
     SavePlacement(kPlacement);
     if (m_settingsPage != nullptr && m_settingsPage->GetTree().m_hWnd != nullptr)
@@ -400,7 +401,6 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
         return false;
     // The run serves the thread's messages as it shows its progress, so OK and Close may come meanwhile.
     const RunningMark running(m_running);
-    m_settingsPage->BeginRun();
     try {
         return m_settingsPage->Export(writerFlag, nullptr);
     } catch (COleDispatchException* failure) {
@@ -410,19 +410,50 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
     }
 }
 
+void CPrintExpDlg::StartWait()
+{
+    if (m_settingsPage == nullptr)
+        return;
+    m_settingsPage->BeginRun();
+    if (m_hWnd == nullptr)
+        return;
+    CRect anchor;
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->GetWindowRect(&anchor);
+    m_wait = CPrintExpPreviewWaitThread::Start(*m_settingsPage, Sets().GetActive().m_exportTo, anchor, false);
+}
+
+void CPrintExpDlg::StopWait()
+{
+    m_wait.reset();
+}
+
 bool CPrintExpDlg::DoPrint()
 {
-    if (!RunExport(true))
-        return false;
-    return m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
+    StartWait();
+    const bool done = RunExport(true);
+    StopWait();
+    return done && m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
 }
 
 bool CPrintExpDlg::DoPdf(bool writerFlag)
 {
-    return RunExport(writerFlag) && m_settingsPage->ExportDocuments();
+    StartWait();
+    bool done = RunExport(writerFlag);
+    if (done) {
+        // One document is written without the window; the files of several keep it open.
+        if (Sets().GetActive().m_objectPerFile == 0)
+            StopWait();
+        done = m_settingsPage->ExportDocuments();
+    }
+    StopWait();
+    return done;
 }
 
 bool CPrintExpDlg::DoExport(bool writerFlag)
 {
-    return RunExport(writerFlag);
+    StartWait();
+    const bool done = RunExport(writerFlag);
+    StopWait();
+    return done;
 }

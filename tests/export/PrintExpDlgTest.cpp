@@ -8,6 +8,7 @@
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "schedule/cells/SchedCell.h"
+#include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
 #include "options/Opts.h"
@@ -24,6 +25,8 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
 #include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/win/processes/Thread.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
@@ -468,6 +471,133 @@ TEST_F(PrintExpDlgTest, PrintingTheSamplesTabFromTheDialogPrintsItsLessonsAsTheV
     EXPECT_EQ(m_view->GetActiveBrowse(), tab);
     EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, tab) << "the view's own grid still shows its tab";
     EXPECT_EQ(TabGroupNames(*m_view), groups);
+}
+
+TEST(PrintExpPreviewWaitThreadTest, TheWaitTextSaysWhetherAPrintoutAPreviewOrAnExportIsGenerated)
+{
+    CWinApp app{L"PrintExpPreviewWaitThreadTest"};
+    const test::EnglishVocabulary english{app};
+    const struct {
+        int target;
+        bool preview;
+        const wchar_t* text;
+    } cases[] = {
+        {COptExport::kExportPrinter, false, L"Please wait while generating the printout."},
+        {COptExport::kExportPrinter, true, L"Please wait while generating the preview."},
+        {COptExport::kExportPdf, true, L"Please wait while generating the preview."},
+        {COptExport::kExportPdf, false, L"Please wait while exporting."},
+        {COptExport::kExportImages, false, L"Please wait while exporting."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const CString markup = CPrintExpPreviewWaitThread::FormatWaitText(c.target, c.preview);
+        EXPECT_NE(markup.Find(CString(L"+{") + c.text + L"}@{}"), -1) << static_cast<const wchar_t*>(markup);
+        EXPECT_NE(markup.Find(L"]>Cancel}+{2}"), -1) << static_cast<const wchar_t*>(markup);
+    }
+}
+
+// Its pages are written in a hundred steps with their progress; at the fourth it answers its wait
+// window's Cancel as the window's link does, and goes on until the run sees it.
+class CancelledPage final : public CPrintExpSettingsView {
+public:
+    CancelledPage(COpts& options, CPrintExpRunHost& host)
+        : CPrintExpSettingsView(options, *COptExports::Of(options), host)
+        , host(dynamic_cast<CPrintExpHeadlessHost&>(host))
+    {
+    }
+
+    bool ExportDocuments() override
+    {
+        documentsWithWindow.push_back(m_progressWindow != nullptr);
+        return true;
+    }
+
+    const CPrintExpHeadlessHost& host;
+    bool cancelAtFourth = true;
+    int steps = 0;
+    bool windowShown = false;
+    std::vector<bool> documentsWithWindow;
+
+protected:
+    bool ExportPages(bool& pagesMade) override
+    {
+        pagesMade = false;
+        for (steps = 0; steps < 100 && !IsCancelled(); ++steps) {
+            ShowProgress({steps, 100, false, CString()});
+            if (steps == 3 && cancelAtFourth && m_progressWindow != nullptr) {
+                windowShown = true;
+                ::SendMessage(m_progressWindow, WM_APP_HELP_ANSWER, CPrintExpPreviewWaitThread::kCancelAnswer, 0);
+                for (int wait = 0; wait < 2000 && !IsCancelled(); ++wait)
+                    ::Sleep(1);
+            }
+        }
+        pagesMade = !IsCancelled();
+        return pagesMade;
+    }
+};
+
+class PrintExpDlgWaitTest : public PrintExpDlgTest {
+protected:
+    // The dialog on the set's target with the page, its checks run inside its modal loop.
+    void SetUp() override { OpenSample(); }
+
+    void Run(int target, std::function<void(OwnPageDialog&, CancelledPage&)> checks)
+    {
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = target;
+        set.m_device = kPdfFilePrinter;
+        CancelledPage* page = nullptr;
+        OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+            return page = new CancelledPage(opened, host);
+        });
+        dialog.Run([&] { checks(dialog, *page); });
+    }
+    // The progress texts the run showed.
+    static bool Showed(const CancelledPage& page, const wchar_t* text)
+    {
+        for (const CString& shown : page.host.m_progressTexts) {
+            if (shown.Find(text) != -1)
+                return true;
+        }
+        return false;
+    }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(PrintExpDlgWaitTest, CancelInTheWaitWindowStopsTheRunAndNothingIsPrintedOrWritten)
+{
+    for (const int target : {COptExport::kExportPrinter, COptExport::kExportPdf}) {
+        SCOPED_TRACE(target);
+        Run(target, [&](OwnPageDialog& dialog, CancelledPage& page) {
+            const std::filesystem::path file = scratch.Path() / "printed.pdf";
+            dialog.GetPrintControl().SetOutputFile(file);
+            const bool done = target == COptExport::kExportPrinter ? dialog.DoPrint() : dialog.DoPdf(true);
+            EXPECT_FALSE(done);
+            ASSERT_TRUE(page.windowShown) << "the wait window came up";
+            EXPECT_TRUE(page.IsCancelled());
+            EXPECT_LT(page.steps, 100) << "the run stopped";
+            EXPECT_TRUE(Showed(page, L"(4%)"));
+            EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was printed";
+            EXPECT_TRUE(page.documentsWithWindow.empty()) << "no document was written";
+            EXPECT_FALSE(dialog.IsRunInProgress());
+        });
+    }
+}
+
+TEST_F(PrintExpDlgWaitTest, OneDocumentIsWrittenWithoutTheWaitWindowAndTheFilesOfEachKeyWithIt)
+{
+    for (const int perFile : {0, 1}) {
+        SCOPED_TRACE(perFile);
+        Sets().GetAt(0).m_objectPerFile = perFile;
+        Run(COptExport::kExportPdf, [&](OwnPageDialog& dialog, CancelledPage& page) {
+            page.cancelAtFourth = false;
+            EXPECT_TRUE(dialog.DoPdf(true));
+            EXPECT_EQ(page.steps, 100);
+            EXPECT_EQ(page.documentsWithWindow, std::vector<bool>{perFile != 0});
+            EXPECT_EQ(page.m_progressWindow, nullptr) << "the window went with the action";
+        });
+    }
 }
 
 }  // namespace
