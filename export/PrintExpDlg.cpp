@@ -444,7 +444,7 @@ bool CPrintExpDlg::DoPdf(bool writerFlag)
         // One document is written without the window; the files of several keep it open.
         if (Sets().GetActive().m_objectPerFile == 0)
             StopWait();
-        done = m_settingsPage->ExportDocuments();
+        done = m_settingsPage->ExportDocuments(true);
     }
     StopWait();
     return done;

@@ -66,12 +66,6 @@ void CPrintExpSettingsView::GetPageSize(SIZE& size)
         CCtrlBarSheetView::GetPageSize(size);
 }
 
-bool CPrintExpSettingsView::ExportDocuments()
-{
-    WriteLog2(g_logsFile, kLogWarning, CString(), L"The export writer is not built:", L"PDF documents");
-    return false;
-}
-
 void CPrintExpSettingsView::InitializeSettings()
 {
     if (m_settingsTree.m_hWnd != nullptr) {

@@ -41,10 +41,6 @@ public:
     // The images of the decoration choices, made once for the process.
     static CGrfxImageList& GetDecorationSamples();
 
-    // The PDF documents of the pages the run made, one file or one per file key; the PDF writer
-    // overrides it, and until then it fails and says so in the log.
-    virtual bool ExportDocuments();
-
     // Shows the section of the current set's target in the tree; nothing until the sections are built.
     virtual void ShowTargetSection() {}
 

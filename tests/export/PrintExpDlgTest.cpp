@@ -17,6 +17,7 @@
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPdf.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "tests/grid/CellsGridLayout.h"
@@ -327,19 +328,10 @@ protected:
     bool ExportCsv(bool) override { AfxThrowOleDispatchException(1, L"the printer went away"); }
 };
 
-// Its export grid shows the name of the table's first object in one cell; its PDF writer counts the
-// pages it is given.
-class NamingPage final : public CPrintExpSettingsView {
+// Its export grid shows the name of the table's first object in one cell.
+class FillingPage : public CPrintExpSettingsView {
 public:
     using CPrintExpSettingsView::CPrintExpSettingsView;
-
-    bool ExportDocuments() override
-    {
-        documentPages.push_back(GetRunPageCount());
-        return true;
-    }
-
-    std::vector<int> documentPages;
 
 protected:
     void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override
@@ -350,6 +342,20 @@ protected:
         inner.m_blocks[0].AppendFormattedTextSection(TextSection(browse.m_objects.GetPtrAt(0)->m_pObj->GetName()));
         PutInnerCell(grid, 1, 1, inner);
     }
+};
+
+// Its PDF writer counts the pages it is given.
+class NamingPage final : public FillingPage {
+public:
+    using FillingPage::FillingPage;
+
+    bool ExportDocuments(bool) override
+    {
+        documentPages.push_back(GetRunPageCount());
+        return true;
+    }
+
+    std::vector<int> documentPages;
 };
 
 TEST_F(PrintExpDlgTest, OkAndCloseDoNothingWhileARunIsInProgress)
@@ -406,6 +412,43 @@ TEST_F(PrintExpDlgTest, OkPrintsTheTimetableOfTheViewsTabOnThePrinterWhosePagesA
         ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
         EXPECT_EQ(PdfPages(file).size(), static_cast<std::size_t>(page.GetRunPageCount()));
         EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
+    });
+}
+
+TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentShownInItsFolder)
+{
+    SKIP_WITHOUT("qpdf", "qpdf");
+    OpenSample();
+    const CSchedBrowse& tab = *m_view->GetActiveBrowse();
+    ASSERT_GT(tab.m_objects.GetCount(), 0);
+    const std::string name = WideToUtf8(std::wstring(tab.m_objects.GetPtrAt(0)->m_pObj->GetName()));
+    ScratchFolder scratch;
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPdf;
+    set.m_pdfXpsDevice = L"vsPDF";
+    set.m_folderType = 2;
+    set.m_otherFolder = WindowsPathFromNative(scratch.Path().native()).c_str();
+    set.m_createSubfolder = true;
+    set.m_subfolder = L"Run";
+    FillingPage* page = nullptr;
+    OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+        return page = new FillingPage(opened, *COptExports::Of(opened), host);
+    });
+    dialog.Run([&] {
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_GT(page->GetRunPageCount(), 0) << "nothing to export at item " << page->GetNothingToExportItem();
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path() / "Run")) {
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        }
+        ASSERT_EQ(files.size(), 1u);
+        const std::filesystem::path& file = files[0];
+        EXPECT_EQ(file.extension(), ".Pdf");
+        EXPECT_EQ(PdfPages(file).size(), static_cast<std::size_t>(page->GetRunPageCount()));
+        EXPECT_EQ(RunCommand({"qpdf", "--check", file.string()}).exitCode, 0);
+        EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
+        EXPECT_EQ(NativePathFromWindows(page->GetTables()[0]->GetExportData(true)->m_documentFile), file.string());
     });
 }
 
@@ -506,7 +549,7 @@ public:
     {
     }
 
-    bool ExportDocuments() override
+    bool ExportDocuments(bool) override
     {
         documentsWithWindow.push_back(m_progressWindow != nullptr);
         return true;
