@@ -487,30 +487,43 @@ std::set<std::string> TabGroupNames(CVantorView& view)
     return names;
 }
 
-TEST_F(PrintExpDlgTest, PrintingTheSamplesTabFromTheDialogPrintsItsLessonsAsTheViewComposesThem)
+TEST_F(PrintExpDlgTest, PrintingTheSamplesTabOrItsPdfFromTheDialogHoldsItsLessonsAsTheViewComposesThem)
 {
     SKIP_WITHOUT("pdftotext", "poppler-utils");
     OpenSample();
     const std::set<std::string> groups = TabGroupNames(*m_view);
     ASSERT_FALSE(groups.empty());
     const CSchedBrowse* const tab = m_view->GetActiveBrowse();
-    ScratchFolder scratch;
-    COptExport& set = Sets().GetAt(0);
-    set.m_exportTo = COptExport::kExportPrinter;
-    set.m_device = kPdfFilePrinter;
-    ScriptedDialog dialog(*options, -1, m_frame);
-    dialog.Run([&] {
-        dialog.SendMessage(WM_COMMAND, IDOK, 0);
-        const CPrintExpSettingsView& page = *dialog.GetSettingsPage();
-        ASSERT_GT(page.GetRunPageCount(), 0) << "nothing to export at item " << page.GetNothingToExportItem();
-        const std::filesystem::path file = scratch.Path() / "printed.pdf";
-        ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
-        const std::string printed = RunCommand({"pdftotext", file.string(), "-"}).output;
-        for (const std::string& group : groups)
-            EXPECT_NE(printed.find(group), std::string::npos) << group << " in\n" << printed;
-        ASSERT_NE(page.GetExportGrid(), nullptr);
-        EXPECT_EQ(page.GetExportGrid()->m_pCurrentBrowse, nullptr) << "the grid let the run's table go";
-    });
+    for (const int target : {COptExport::kExportPrinter, COptExport::kExportPdf}) {
+        SCOPED_TRACE(target);
+        ScratchFolder scratch;
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = target;
+        set.m_device = kPdfFilePrinter;
+        set.m_pdfXpsDevice = L"vsPDF";
+        set.m_folderType = 2;
+        set.m_otherFolder = WindowsPathFromNative(scratch.Path().native()).c_str();
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            const CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+            ASSERT_GT(page.GetRunPageCount(), 0) << "nothing to export at item " << page.GetNothingToExportItem();
+            std::filesystem::path file = scratch.Path() / "printed.pdf";
+            if (target == COptExport::kExportPrinter) {
+                ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
+            } else {
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
+                    if (entry.is_regular_file() && entry.path().extension() == ".Pdf")
+                        file = entry.path();
+                }
+            }
+            const std::string printed = RunCommand({"pdftotext", file.string(), "-"}).output;
+            for (const std::string& group : groups)
+                EXPECT_NE(printed.find(group), std::string::npos) << group << " in\n" << printed;
+            ASSERT_NE(page.GetExportGrid(), nullptr);
+            EXPECT_EQ(page.GetExportGrid()->m_pCurrentBrowse, nullptr) << "the grid let the run's table go";
+        });
+    }
     EXPECT_EQ(m_view->GetActiveBrowse(), tab);
     EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, tab) << "the view's own grid still shows its tab";
     EXPECT_EQ(TabGroupNames(*m_view), groups);
