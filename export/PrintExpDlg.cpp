@@ -1,6 +1,7 @@
 #include "export/PrintExpDlg.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/TipBalloons.h"
 #include "export/run/ExportTargetPhrase.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
@@ -54,6 +55,9 @@ constexpr int kLeastWidth = 700;
 // The OK caption names the chosen objects up to this many characters.
 constexpr int kNamesLength = 40;
 constexpr int kTimetables = 1;
+// The balloon's pointer side at a settings item in a left-to-right and a right-to-left layout.
+constexpr int kItemPointerLeftToRight = 2;
+constexpr int kItemPointerRightToLeft = 3;
 constexpr int kReports = 2;
 
 // The days between the dates, whatever their times of day.
@@ -456,4 +460,26 @@ bool CPrintExpDlg::DoExport(bool writerFlag)
     const bool done = RunExport(writerFlag);
     StopWait();
     return done;
+}
+
+bool CPrintExpDlg::PointAtSetting(const CPrintExpPointRequest& request)
+{
+    if (m_settingsPage == nullptr || m_hWnd == nullptr)
+        return true;
+    m_sheet.SetActivePage(0);
+    CCtrlTree& tree = m_settingsPage->GetTree();
+    const HTREEITEM item =
+        tree.m_hWnd != nullptr ? tree.FindItemByData(static_cast<DWORD>(request.item), nullptr, true) : nullptr;
+    if (item == nullptr)
+        return true;
+    if (request.reveal) {
+        tree.Expand(item, CCtrlTree::kExpand, true, true, false);
+        tree.EnsureVisible(item, false);
+    }
+    if (request.balloon) {
+        const CRect anchor = tree.GetItemScreenRect(item, true, request.column, false);
+        ShowTip(request.text, &anchor, request.timeout, g_bRightToLeft ? kItemPointerRightToLeft : kItemPointerLeftToRight,
+                request.titlePhrase, tree.m_hWnd);
+    }
+    return true;
 }

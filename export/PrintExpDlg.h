@@ -20,6 +20,19 @@ class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
 
+// What a check of the dialog points at: a settings item by its data word and the column of its row,
+// with a balloon of the text ("\r" and "[br]" break lines) for the time in milliseconds under the
+// title phrase (0 the balloon's own); reveal expands the item and scrolls it into view.
+struct CPrintExpPointRequest {
+    int item = 0;
+    int column = 0;
+    int timeout = 4000;
+    CString text;
+    bool reveal = true;
+    bool balloon = true;
+    UINT titlePhrase = 0;
+};
+
 class CPrintExpDlg : public CCtrlBarSheetDlg {
 public:
     static constexpr UINT kTabsId = 105;
@@ -66,6 +79,9 @@ public:
     bool DoPrint();
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
+    // The Settings page shown and its item pointed at; true also when the item is not in the tree,
+    // which then shows nothing.
+    bool PointAtSetting(const CPrintExpPointRequest& request);
 
     // The day the OK caption compares the set's day with.
     std::function<COleDateTime()> m_clock;

@@ -4,6 +4,8 @@
 
 #include "controls/BaseDialog.h"
 #include "controls/ControlMessages.h"
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
@@ -527,6 +529,42 @@ TEST_F(PrintExpDlgTest, PrintingTheSamplesTabOrItsPdfFromTheDialogHoldsItsLesson
     EXPECT_EQ(m_view->GetActiveBrowse(), tab);
     EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, tab) << "the view's own grid still shows its tab";
     EXPECT_EQ(TabGroupNames(*m_view), groups);
+}
+
+TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMissingItemShowsNothing)
+{
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        ASSERT_NE(tree.m_hWnd, nullptr);
+        const HTREEITEM group = tree.InsertItem(CDataStringID(L"Group"), nullptr, nullptr);
+        HTREEITEM item = nullptr;
+        for (int row = 0; row < 60; ++row)
+            item = tree.InsertItem(CDataStringID(L"Row"), group, nullptr);
+        tree.SetItemData(item, 96);
+        tree.InsertItem(CDataStringID(L"Detail"), item, nullptr);
+        ASSERT_FALSE(tree.IsItemInView(item));
+
+        // A balloon comes up after its delay.
+        const auto awaitTip = [] {
+            for (int wait = 0; wait < 100 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+                DrainMessages();
+                ::Sleep(10);
+            }
+            return CCtrlTip::CurrentTipWindow();
+        };
+        EXPECT_TRUE(dialog.PointAtSetting({.item = 95, .text = L"Elsewhere."}));
+        EXPECT_EQ(awaitTip(), nullptr) << "a missing item shows nothing";
+
+        EXPECT_TRUE(dialog.PointAtSetting({.item = 96, .timeout = 6000, .text = L"Here."}));
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(item));
+        EXPECT_TRUE(tree.IsItemInView(item));
+        awaitTip();
+        const auto* tip = dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+        ASSERT_NE(tip, nullptr) << "the balloon shows";
+        EXPECT_EQ(tip->Text(), L"Here.");
+        HideTip();
+    });
 }
 
 TEST(PrintExpPreviewWaitThreadTest, TheWaitTextSaysWhetherAPrintoutAPreviewOrAnExportIsGenerated)
