@@ -7,7 +7,6 @@
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 
-#include <filesystem>
 #include <set>
 
 namespace test {
@@ -19,12 +18,7 @@ class VantorViewPrintTest : public TimetableWindowTest {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
-        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        OpenCopy(VANTOR_SAMPLE);
         ASSERT_NE(m_view, nullptr);
         ASSERT_NE(m_view->GetActiveBrowse(), nullptr);
         m_exportView = new CGridView();
