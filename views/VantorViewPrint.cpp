@@ -17,7 +17,7 @@ void CVantorView::FillExportGrid(CSchedBrowse& table, CGridCells& grid, const CV
     table.m_printed = 1;
     table.m_owner = &grid;
     grid.m_pCurrentBrowse = &table;
-    // A grid made away from this view's thread is live only for its fill.
+    // A grid that this view does not host is one of its live grids only for the fill.
     const bool borrowed = !IsLiveGrid(&grid);
     if (borrowed)
         AddLiveGrid(&grid);
