@@ -1,7 +1,9 @@
 #include "export/PrintExpDlg.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/TipBalloons.h"
 #include "export/run/ExportTargetPhrase.h"
+#include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/log/UtilLogs.h"
@@ -53,6 +55,9 @@ constexpr int kLeastWidth = 700;
 // The OK caption names the chosen objects up to this many characters.
 constexpr int kNamesLength = 40;
 constexpr int kTimetables = 1;
+// The balloon's pointer side at a settings item in a left-to-right and a right-to-left layout.
+constexpr int kItemPointerLeftToRight = 2;
+constexpr int kItemPointerRightToLeft = 3;
 constexpr int kReports = 2;
 
 // The days between the dates, whatever their times of day.
@@ -360,7 +365,7 @@ bool CPrintExpDlg::ApplyPages(CCtrlBarSheetView* page)
 
 void CPrintExpDlg::OnOK()
 {
-    if (m_running)
+    if (IsRunInProgress())
         return;
     SavePlacement(kPlacement);
     if (m_settingsPage == nullptr || !m_settingsPage->IsSetUp())
@@ -380,7 +385,7 @@ void CPrintExpDlg::OnOK()
 
 void CPrintExpDlg::OnCancel()
 {
-    if (m_running)
+    if (IsRunInProgress())
         return;
     SavePlacement(kPlacement);
     if (m_settingsPage != nullptr && m_settingsPage->GetTree().m_hWnd != nullptr)
@@ -400,7 +405,6 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
         return false;
     // The run serves the thread's messages as it shows its progress, so OK and Close may come meanwhile.
     const RunningMark running(m_running);
-    m_settingsPage->BeginRun();
     try {
         return m_settingsPage->Export(writerFlag, nullptr);
     } catch (COleDispatchException* failure) {
@@ -410,19 +414,72 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
     }
 }
 
+void CPrintExpDlg::StartWait()
+{
+    if (m_settingsPage == nullptr)
+        return;
+    m_settingsPage->BeginRun();
+    if (m_hWnd == nullptr)
+        return;
+    CRect anchor;
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->GetWindowRect(&anchor);
+    m_wait = CPrintExpPreviewWaitThread::Start(*m_settingsPage, Sets().GetActive().m_exportTo, anchor, false);
+}
+
+void CPrintExpDlg::StopWait()
+{
+    m_wait.reset();
+}
+
 bool CPrintExpDlg::DoPrint()
 {
-    if (!RunExport(true))
-        return false;
-    return m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
+    StartWait();
+    const bool done = RunExport(true);
+    StopWait();
+    return done && m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
 }
 
 bool CPrintExpDlg::DoPdf(bool writerFlag)
 {
-    return RunExport(writerFlag) && m_settingsPage->ExportDocuments(true);
+    StartWait();
+    bool done = RunExport(writerFlag);
+    if (done) {
+        // One document is written without the window; the files of several keep it open.
+        if (Sets().GetActive().m_objectPerFile == 0)
+            StopWait();
+        done = m_settingsPage->ExportDocuments(true);
+    }
+    StopWait();
+    return done;
 }
 
 bool CPrintExpDlg::DoExport(bool writerFlag)
 {
-    return RunExport(writerFlag);
+    StartWait();
+    const bool done = RunExport(writerFlag);
+    StopWait();
+    return done;
+}
+
+bool CPrintExpDlg::PointAtSetting(const CPrintExpPointRequest& request)
+{
+    if (m_settingsPage == nullptr || m_hWnd == nullptr)
+        return true;
+    m_sheet.SetActivePage(0);
+    CCtrlTree& tree = m_settingsPage->GetTree();
+    const HTREEITEM item =
+        tree.m_hWnd != nullptr ? tree.FindItemByData(static_cast<DWORD>(request.item), nullptr, true) : nullptr;
+    if (item == nullptr)
+        return true;
+    if (request.reveal) {
+        tree.Expand(item, CCtrlTree::kExpand, true, true, false);
+        tree.EnsureVisible(item, false);
+    }
+    if (request.balloon) {
+        const CRect anchor = tree.GetItemScreenRect(item, true, request.column, false);
+        ShowTip(request.text, &anchor, request.timeout, g_bRightToLeft ? kItemPointerRightToLeft : kItemPointerLeftToRight,
+                request.titlePhrase, tree.m_hWnd);
+    }
+    return true;
 }

@@ -11,12 +11,27 @@
 #include "platform/print/VSPrinter8.h"
 
 #include <functional>
+#include <memory>
 
 class COptExport;
 class COptExports;
 class COpts;
+class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
+
+// What a check of the dialog points at: a settings item by its data word and the column of its row,
+// with a balloon of the text ("\r" and "[br]" break lines) for the time in milliseconds under the
+// title phrase (0 the balloon's own); reveal expands the item and scrolls it into view.
+struct CPrintExpPointRequest {
+    int item = 0;
+    int column = 0;
+    int timeout = 4000;
+    CString text;
+    bool reveal = true;
+    bool balloon = true;
+    UINT titlePhrase = 0;
+};
 
 class CPrintExpDlg : public CCtrlBarSheetDlg {
 public:
@@ -50,19 +65,23 @@ public:
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVSPrinter8& GetPrintControl() { return m_printControl; }
     // From the start of an action to its end, OK and Close do nothing.
-    bool IsRunInProgress() const { return m_running; }
+    bool IsRunInProgress() const { return m_running || m_wait != nullptr; }
 
     // Null stores every page; false when a page refused its values.
     bool ApplyPages(CCtrlBarSheetView* page);
     void UpdatePages();
     void UpdateOkButton();
 
-    // The actions of OK. Printing asks the print control to print the pages the run made, PDF has the
-    // Settings page write them; the other targets end with their writer. True when the run succeeded,
-    // was not cancelled and its output was written.
+    // The actions of OK, each inside the wait window whose Cancel stops the run at its next step.
+    // Printing asks the print control to print the pages the run made, PDF has the Settings page write
+    // them; the other targets end with their writer. True when the run succeeded, was not cancelled and
+    // its output was written; nothing is printed or written after a Cancel.
     bool DoPrint();
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
+    // The Settings page shown and its item pointed at; true also when the item is not in the tree,
+    // which then shows nothing.
+    bool PointAtSetting(const CPrintExpPointRequest& request);
 
     // The day the OK caption compares the set's day with.
     std::function<COleDateTime()> m_clock;
@@ -87,8 +106,12 @@ private:
     void AddSetting();
     // Marks every page's reload pending and shows the set on the active page.
     void ReloadPages();
-    // The run of an action, with the guard of OK and Close around it.
+    // The run of an action, with the guard of OK and Close around it; its cancel flag is cleared
+    // before the wait window starts, so that no Cancel is lost.
     bool RunExport(bool writerFlag);
+    // The wait window of the action's run at the OK button; none without the dialog's window.
+    void StartWait();
+    void StopWait();
 
     COpts& m_options;
     int m_startSetting;
@@ -100,4 +123,5 @@ private:
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
     bool m_running = false;
+    std::unique_ptr<CPrintExpPreviewWaitThread> m_wait;
 };

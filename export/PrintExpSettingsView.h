@@ -103,6 +103,13 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // The export grid filled and prepared by the main window's timetable view, with the set's print
+    // options, and the axis of its objects (PrintExpSettingsGrid.cpp); without that view the grid
+    // stays empty, which the log says.
+    void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override;
+    void PrepareExportGrid(CGridCells& grid, CDC& dc) override;
+    CSize GetObjectLines(const CSchedBrowse& browse) const override;
+
 private:
     // Step by step, InitializeSettings on the first set.
     void FitToTimetable(COptExport& set, const CSchedBrowse& table) const;

@@ -45,6 +45,8 @@ public:
     const std::vector<CLine>& GetFixedCols() const { return m_colLines; }
     // Whether the slots of a day run along the columns.
     bool AreSlotsAcross() const { return m_code == 1 || m_code == 2 || m_code == 4; }
+    // Whether the objects shown apart lie side by side along the columns, for a layout code.
+    static bool AreObjectsAcross(int code) { return code == 0 || code == 3 || code == 4; }
 
     // False for a header position, past the body, past the day's slots and for a browse without
     // objects, days or slots.

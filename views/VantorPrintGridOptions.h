@@ -9,4 +9,15 @@ struct CVantorPrintGridOptions {
     bool proportionalTime = false;
     // Period headers show the periods' details, not their bare labels.
     bool periodDetails = true;
+    // A table of objects shown apart leaves out the days and the times without lessons.
+    bool onlyScheduledDays = false;
+    bool onlyScheduledTimes = false;
+    // The thickness of the lines and the padding inside the cells, in units of the printing context.
+    int lineThickness = 5;
+    int cellPadding = 10;
+    // Text that does not fit shrinks, not below the smallest size; every text grows by the offset
+    // (both in tenths of a point).
+    bool shrinkText = true;
+    int smallestTextSize = 50;
+    int textSizeOffset = 0;
 };

@@ -524,6 +524,16 @@ private:
     int m_nMode;
 
 public:
+    // The print and export side (VantorViewPrint.cpp). The export grid filled from a printed table at
+    // once, as a refresh with every step, under the print options given, which the view keeps; the grid
+    // is one of the view's live grids for the fill, and the caller unlinks grid and table after drawing.
+    void FillExportGrid(CSchedBrowse& table, CGridCells& grid, const CVantorPrintGridOptions& options);
+    // The filled export grid made ready to draw into the context with the print options: its line
+    // thickness, its cells' padding when the context prints, and the shrinking floor and size offset of
+    // its text, the last in the thread's text settings.
+    void PrepareGridForDC(CGridCells& grid, const CDC* dc) const;
+
+public:
     // Refresh jobs (VantorViewRefresh.cpp, VantorGridJob.h). The third thread list is the jobs' list.
     static constexpr int kGridJobList = 2;
     // The browse's grid brought up to date by the steps (CGridJob): on a working thread when asked or

@@ -117,6 +117,12 @@ protected:
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
+    // The filled grid made ready for the page's context (lines, padding, text sizes) before each layout;
+    // the settings page has its document's view do it. Nothing here.
+    virtual void PrepareExportGrid(CGridCells& grid, CDC& dc);
+    // How many lines of the grid show the table's objects side by side, across and down, at least 1
+    // each; the settings page asks its document's view for the axis. One each here.
+    virtual CSize GetObjectLines(const CSchedBrowse& browse) const;
     // The printer cannot be reached: the log here; the settings page shows its message window.
     virtual void ShowPrinterProblem();
     // The message markup of the printer problem, for the control's printer.

@@ -69,6 +69,8 @@ bool CPrintExpPages::IsFilled(CSchedBrowse& browse, CGridCells& grid)
 
 void CPrintExpPages::FillExportGrid(CSchedBrowse&, CGridCells&) {}
 
+void CPrintExpPages::PrepareExportGrid(CGridCells&, CDC&) {}
+
 bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect, int pagesAcross, int pagesDown,
                                         int indexOnPage)
 {
@@ -83,14 +85,21 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
     browse.m_printed = 1;
     browse.m_owner = grid;
     grid->m_pCurrentBrowse = &browse;
+    // Unlinked again as the table is done, so that no refresh of the grid reaches a table gone by then.
+    const struct CUnlink {
+        CSchedBrowse& browse;
+        CGridCells& grid;
+        ~CUnlink()
+        {
+            browse.m_owner = nullptr;
+            grid.m_pCurrentBrowse = nullptr;
+        }
+    } unlink{browse, *grid};
     CGrfxTextSettings& text = GetThreadGlobals()->m_text;
     text.replaceFont = set.m_overridePrintFont != 0;
     text.replacement = set.m_printFont;
     text.wordWrapOverride = set.m_overrideWordWrap != 0;
     text.wordWrap = set.m_wordWrap != 0;
-    // Text that shrinks to fit stops at the set's smallest size.
-    text.minimumSizeSet = set.m_decreaseFont != 0;
-    text.minimumSize = set.m_smallestFontSize;
     if (!IsFilled(browse, *grid))
         return false;
 
@@ -116,6 +125,8 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
             if (dc == nullptr)
                 return drawn;
             const CGridCellRange range(rowSpan.first, columnSpan.first, rowSpan.last, columnSpan.last);
+            // Line thickness and padding change the layout, so they come first.
+            PrepareExportGrid(*grid, *dc);
             grid->RecalcLayout(range, rect, dc, false, false, false);
             CheckNarrowCells(browse, rect,
                              CSize(columnSpan.last - columnSpan.first + 1, rowSpan.last - rowSpan.first + 1), dc);
@@ -137,13 +148,20 @@ void CPrintExpPages::MirrorForRightToLeft(CDC& dc) const
     dc.SetTextAlign(TA_RTLREADING | TA_RIGHT);
 }
 
-void CPrintExpPages::CheckNarrowCells(const CSchedBrowse&, const CRect& drawn, CSize lines, CDC* dc)
+CSize CPrintExpPages::GetObjectLines(const CSchedBrowse&) const
+{
+    return CSize(1, 1);
+}
+
+void CPrintExpPages::CheckNarrowCells(const CSchedBrowse& browse, const CRect& drawn, CSize lines, CDC* dc)
 {
     if (m_narrowCells != 0 || lines.cx < 1 || lines.cy < 1)
         return;
     const CSize limit = dc != nullptr && dc->IsPrinting() ? kNarrowPrinted : kNarrowShown;
-    const int column = drawn.Width() / lines.cx;
-    const int row = drawn.Height() / lines.cy;
+    // The objects of one day or time together make the cell the reader sees.
+    const CSize objects = GetObjectLines(browse);
+    const int column = static_cast<int>(drawn.Width() / lines.cx * std::max<LONG>(objects.cx, 1));
+    const int row = static_cast<int>(drawn.Height() / lines.cy * std::max<LONG>(objects.cy, 1));
     if (column < limit.cx || row < limit.cy)
         m_narrowCells = 1;
 }

@@ -83,6 +83,18 @@ public:
     void SetColWidth(int col, int width) { m_colWidths.SetAt(col, static_cast<UINT>(width)); }
     void SetGridLineWidth(int width) { m_nGridLineWidth = width; }
     int GetGridLineWidth() const { return m_nGridLineWidth; }
+    // Text that does not fit shrinks, down to the smallest size (tenths of a point).
+    void SetTextShrinking(bool shrink, int smallestSize)
+    {
+        m_bShrinkToFit = shrink ? 1 : 0;
+        m_nSmallestTextSize = smallestSize;
+    }
+    // The padding inside body and header cells.
+    void SetCellMargins(const CRect& body, const CRect& header)
+    {
+        m_bodyCellMargins = body;
+        m_headerCellMargins = header;
+    }
     COLORREF GetGridLineColor() const { return m_gridLineColor; }
     bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
     int GetRowHeight(int row, bool withExtra) const;

@@ -5,6 +5,13 @@
 #include "controls/BaseDialog.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
+#include "foundation/data/ObjKinds.h"
+#include "grid/cells/GridCells.h"
+#include "model/Obj.h"
+#include "schedule/cells/SchedCell.h"
+#include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
@@ -28,11 +35,14 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
 #include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/win/processes/Thread.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -694,6 +704,230 @@ TEST_F(PrintExpDlgTest, TheDaysPickerOfDatedTermsOffersTheCalendarTab)
         EXPECT_EQ(tree.GetEditDrop()->GetCtrlCount(), 1) << "another item's list has no calendar";
         tree.EndEdit(false, true, false, false);
     });
+}
+
+// The names of the groups of every lesson that the view's tab shows.
+std::set<std::string> TabGroupNames(CVantorView& view)
+{
+    std::set<std::string> names;
+    const CSchedBrowse& tab = *view.GetActiveBrowse();
+    const CGridCells& grid = *view.m_gridView.GetGrid();
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+        for (int col = grid.GetFixedColCount(); col < grid.GetColCount(); ++col) {
+            const CSchedCellPtr lessons = view.GetGridPositionCells(tab, row, col);
+            for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+                const CDataObjs groups = lesson->GetObjects(kKindGroup);
+                for (int index = 0; index < groups.GetCount(); ++index)
+                    names.insert(WideToUtf8(std::wstring(groups.GetPtrAt(index)->m_pObj->GetName())));
+            }
+        }
+    }
+    return names;
+}
+
+TEST_F(PrintExpDlgTest, PrintingTheSamplesTabOrItsPdfFromTheDialogHoldsItsLessonsAsTheViewComposesThem)
+{
+    SKIP_WITHOUT("pdftotext", "poppler-utils");
+    OpenSample();
+    const std::set<std::string> groups = TabGroupNames(*m_view);
+    ASSERT_FALSE(groups.empty());
+    const CSchedBrowse* const tab = m_view->GetActiveBrowse();
+    for (const int target : {COptExport::kExportPrinter, COptExport::kExportPdf}) {
+        SCOPED_TRACE(target);
+        ScratchFolder scratch;
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = target;
+        set.m_device = kPdfFilePrinter;
+        set.m_pdfXpsDevice = L"vsPDF";
+        set.m_folderType = 2;
+        set.m_otherFolder = WindowsPathFromNative(scratch.Path().native()).c_str();
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            const CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+            ASSERT_GT(page.GetRunPageCount(), 0) << "nothing to export at item " << page.GetNothingToExportItem();
+            std::filesystem::path file = scratch.Path() / "printed.pdf";
+            if (target == COptExport::kExportPrinter) {
+                ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
+            } else {
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
+                    if (entry.is_regular_file() && entry.path().extension() == ".Pdf")
+                        file = entry.path();
+                }
+            }
+            const std::string printed = RunCommand({"pdftotext", file.string(), "-"}).output;
+            for (const std::string& group : groups)
+                EXPECT_NE(printed.find(group), std::string::npos) << group << " in\n" << printed;
+            ASSERT_NE(page.GetExportGrid(), nullptr);
+            EXPECT_EQ(page.GetExportGrid()->m_pCurrentBrowse, nullptr) << "the grid let the run's table go";
+        });
+    }
+    EXPECT_EQ(m_view->GetActiveBrowse(), tab);
+    EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, tab) << "the view's own grid still shows its tab";
+    EXPECT_EQ(TabGroupNames(*m_view), groups);
+}
+
+TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMissingItemShowsNothing)
+{
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        ASSERT_NE(tree.m_hWnd, nullptr);
+        const HTREEITEM group = tree.InsertItem(CDataStringID(L"Group"), nullptr, nullptr);
+        HTREEITEM item = nullptr;
+        for (int row = 0; row < 60; ++row)
+            item = tree.InsertItem(CDataStringID(L"Row"), group, nullptr);
+        tree.SetItemData(item, 96);
+        tree.InsertItem(CDataStringID(L"Detail"), item, nullptr);
+        ASSERT_FALSE(tree.IsItemInView(item));
+
+        // A balloon comes up after its delay.
+        const auto awaitTip = [] {
+            for (int wait = 0; wait < 100 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+                DrainMessages();
+                ::Sleep(10);
+            }
+            return CCtrlTip::CurrentTipWindow();
+        };
+        EXPECT_TRUE(dialog.PointAtSetting({.item = 95, .text = L"Elsewhere."}));
+        EXPECT_EQ(awaitTip(), nullptr) << "a missing item shows nothing";
+
+        EXPECT_TRUE(dialog.PointAtSetting({.item = 96, .timeout = 6000, .text = L"Here."}));
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(item));
+        EXPECT_TRUE(tree.IsItemInView(item));
+        awaitTip();
+        const auto* tip = dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+        ASSERT_NE(tip, nullptr) << "the balloon shows";
+        EXPECT_EQ(tip->Text(), L"Here.");
+        HideTip();
+    });
+}
+
+TEST(PrintExpPreviewWaitThreadTest, TheWaitTextSaysWhetherAPrintoutAPreviewOrAnExportIsGenerated)
+{
+    CWinApp app{L"PrintExpPreviewWaitThreadTest"};
+    const test::EnglishVocabulary english{app};
+    const struct {
+        int target;
+        bool preview;
+        const wchar_t* text;
+    } cases[] = {
+        {COptExport::kExportPrinter, false, L"Please wait while generating the printout."},
+        {COptExport::kExportPrinter, true, L"Please wait while generating the preview."},
+        {COptExport::kExportPdf, true, L"Please wait while generating the preview."},
+        {COptExport::kExportPdf, false, L"Please wait while exporting."},
+        {COptExport::kExportImages, false, L"Please wait while exporting."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const CString markup = CPrintExpPreviewWaitThread::FormatWaitText(c.target, c.preview);
+        EXPECT_NE(markup.Find(CString(L"+{") + c.text + L"}@{}"), -1) << static_cast<const wchar_t*>(markup);
+        EXPECT_NE(markup.Find(L"]>Cancel}+{2}"), -1) << static_cast<const wchar_t*>(markup);
+    }
+}
+
+// Its pages are written in a hundred steps with their progress; at the fourth it answers its wait
+// window's Cancel as the window's link does, and goes on until the run sees it.
+class CancelledPage final : public CPrintExpSettingsView {
+public:
+    CancelledPage(COpts& options, CPrintExpRunHost& host)
+        : CPrintExpSettingsView(options, *COptExports::Of(options), host)
+        , host(dynamic_cast<CPrintExpHeadlessHost&>(host))
+    {
+    }
+
+    bool ExportDocuments(bool) override
+    {
+        documentsWithWindow.push_back(m_progressWindow != nullptr);
+        return true;
+    }
+
+    const CPrintExpHeadlessHost& host;
+    bool cancelAtFourth = true;
+    int steps = 0;
+    bool windowShown = false;
+    std::vector<bool> documentsWithWindow;
+
+protected:
+    bool ExportPages(bool& pagesMade) override
+    {
+        pagesMade = false;
+        for (steps = 0; steps < 100 && !IsCancelled(); ++steps) {
+            ShowProgress({steps, 100, false, CString()});
+            if (steps == 3 && cancelAtFourth && m_progressWindow != nullptr) {
+                windowShown = true;
+                ::SendMessage(m_progressWindow, WM_APP_HELP_ANSWER, CPrintExpPreviewWaitThread::kCancelAnswer, 0);
+                for (int wait = 0; wait < 2000 && !IsCancelled(); ++wait)
+                    ::Sleep(1);
+            }
+        }
+        pagesMade = !IsCancelled();
+        return pagesMade;
+    }
+};
+
+class PrintExpDlgWaitTest : public PrintExpDlgTest {
+protected:
+    // The dialog on the set's target with the page, its checks run inside its modal loop.
+    void SetUp() override { OpenSample(); }
+
+    void Run(int target, std::function<void(OwnPageDialog&, CancelledPage&)> checks)
+    {
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = target;
+        set.m_device = kPdfFilePrinter;
+        CancelledPage* page = nullptr;
+        OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+            return page = new CancelledPage(opened, host);
+        });
+        dialog.Run([&] { checks(dialog, *page); });
+    }
+    // The progress texts the run showed.
+    static bool Showed(const CancelledPage& page, const wchar_t* text)
+    {
+        for (const CString& shown : page.host.m_progressTexts) {
+            if (shown.Find(text) != -1)
+                return true;
+        }
+        return false;
+    }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(PrintExpDlgWaitTest, CancelInTheWaitWindowStopsTheRunAndNothingIsPrintedOrWritten)
+{
+    for (const int target : {COptExport::kExportPrinter, COptExport::kExportPdf}) {
+        SCOPED_TRACE(target);
+        Run(target, [&](OwnPageDialog& dialog, CancelledPage& page) {
+            const std::filesystem::path file = scratch.Path() / "printed.pdf";
+            dialog.GetPrintControl().SetOutputFile(file);
+            const bool done = target == COptExport::kExportPrinter ? dialog.DoPrint() : dialog.DoPdf(true);
+            EXPECT_FALSE(done);
+            ASSERT_TRUE(page.windowShown) << "the wait window came up";
+            EXPECT_TRUE(page.IsCancelled());
+            EXPECT_LT(page.steps, 100) << "the run stopped";
+            EXPECT_TRUE(Showed(page, L"(4%)"));
+            EXPECT_FALSE(std::filesystem::exists(file)) << "nothing was printed";
+            EXPECT_TRUE(page.documentsWithWindow.empty()) << "no document was written";
+            EXPECT_FALSE(dialog.IsRunInProgress());
+        });
+    }
+}
+
+TEST_F(PrintExpDlgWaitTest, OneDocumentIsWrittenWithoutTheWaitWindowAndTheFilesOfEachKeyWithIt)
+{
+    for (const int perFile : {0, 1}) {
+        SCOPED_TRACE(perFile);
+        Sets().GetAt(0).m_objectPerFile = perFile;
+        Run(COptExport::kExportPdf, [&](OwnPageDialog& dialog, CancelledPage& page) {
+            page.cancelAtFourth = false;
+            EXPECT_TRUE(dialog.DoPdf(true));
+            EXPECT_EQ(page.steps, 100);
+            EXPECT_EQ(page.documentsWithWindow, std::vector<bool>{perFile != 0});
+            EXPECT_EQ(page.m_progressWindow, nullptr) << "the window went with the action";
+        });
+    }
 }
 
 }  // namespace

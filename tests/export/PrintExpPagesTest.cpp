@@ -81,6 +81,22 @@ TEST(PrintExpPageSplitTest, TablesOnAPageShareTheBodyInCellsAGapApartAndNeverLes
     EXPECT_EQ(CPrintExpPages::TableCellSize(CRect(0, 0, 100, 100), 3, 1), CSize(0, 0));
 }
 
+// Its tables show their objects side by side as told.
+class ObjectLinesPages final : public CPrintExpPages {
+public:
+    ObjectLinesPages(COptExports& sets, CPrintExpRunHost& host, CSize objects)
+        : CPrintExpPages(sets, host)
+        , m_objects(objects)
+    {
+    }
+
+protected:
+    CSize GetObjectLines(const CSchedBrowse&) const override { return m_objects; }
+
+private:
+    CSize m_objects;
+};
+
 TEST(PrintExpPageSplitTest, ColumnsNarrowerThanThePrintedLimitSetTheNarrowCellsFlag)
 {
     COptExports sets{nullptr};
@@ -91,16 +107,20 @@ TEST(PrintExpPageSplitTest, ColumnsNarrowerThanThePrintedLimitSetTheNarrowCellsF
         int width;
         int height;
         bool printing;
+        CSize objects;
         bool narrow;
     } cases[] = {
-        {"columns of 100 printed", 1000, 1000, true, true},
-        {"columns of 113 printed", 1130, 1000, true, false},
-        {"rows of 55 printed", 1130, 275, true, true},
-        {"columns of 100 on a screen", 1000, 1000, false, false},
+        {"columns of 100 printed", 1000, 1000, true, {1, 1}, true},
+        {"columns of 113 printed", 1130, 1000, true, {1, 1}, false},
+        {"rows of 55 printed", 1130, 275, true, {1, 1}, true},
+        {"columns of 100 on a screen", 1000, 1000, false, {1, 1}, false},
+        {"two objects of 100 side by side", 1000, 1000, true, {2, 1}, false},
+        {"two objects of 100 one above the other", 1000, 1000, true, {1, 2}, true},
+        {"rows of 55 for two objects each", 1130, 275, true, {1, 2}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CPrintExpPages pages(sets, host);
+        ObjectLinesPages pages(sets, host, c.objects);
         CDC dc;
         dc.m_bPrinting = c.printing;
         pages.CheckNarrowCells(table, CRect(0, 0, c.width, c.height), CSize(10, 5), &dc);

@@ -7,37 +7,29 @@
 // the current tab gone to each teacher with its grid painted, beside the same grid painted again.
 // Used by tools/bench-view.
 
-#include "app/VantorChildFrame.h"
-#include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
-#include "document/VantorDocView.h"
 #include "document/VantorDocPart.h"
 #include "foundation/data/ObjKinds.h"
-#include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
 #include "model/institution/ObjSchool.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
 #include "options/Opts.h"
-#include "platform/mfc/DocTemplate.h"
 #include "platform/ui/messages/MessagePump.h"
-#include "platform/ui/painting/WindowRendering.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/document/TestTimetableFiles.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tools/BenchAppThread.h"
 #include "tools/BenchSeconds.h"
+#include "tools/BenchViewWindow.h"
 #include "tools/document/DocumentBenchFile.h"
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
 #include "views/VantorCellCodes.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorView.h"
-#include "views/VantorViewGridHosts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -117,7 +109,6 @@ int Compose(const CVantorView& view, const bench::BenchTimetable& timetable)
 
 constexpr int kOpenRuns = 10;
 constexpr int kSwitchTeachers = 50;
-constexpr UINT kDocumentResource = 129;
 
 double Median(std::vector<double> values)
 {
@@ -125,64 +116,8 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void DrainMessages()
-{
-    MSG message;
-    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessage(&message);
-}
-
-// The main frame of a document thread, headless at 1024 x 768, whose documents show the timetable view.
-class ViewWindow {
-public:
-    ViewWindow()
-    {
-        SetGridHostLookup(&m_gridHosts);
-        InitUiMetrics();
-        m_shell.App().AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                                           RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
-        m_frame = new CVantorMainFrame(m_shell.Thread());
-        m_made = m_frame->LoadFrame(kMainFrameResource, WS_OVERLAPPEDWINDOW) != FALSE;
-        m_shell.App().m_pMainWnd = m_frame;
-        m_frame->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOZORDER);
-        m_frame->ShowWindow(SW_SHOW);
-    }
-    ~ViewWindow()
-    {
-        m_frame->DestroyWindow();
-        m_shell.App().m_pMainWnd = nullptr;
-        SetGridHostLookup(nullptr);
-    }
-    ViewWindow(const ViewWindow&) = delete;
-    ViewWindow& operator=(const ViewWindow&) = delete;
-
-    bool IsMade() const { return m_made; }
-    // The file opened as the File commands open it, until its first tab's grid is painted.
-    CVantorView* Open(const CString& path)
-    {
-        CVantorFileDesc desc(path, CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        auto* const view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        if (view != nullptr)
-            Paint(*view);
-        return view;
-    }
-    void Close() { m_frame->CloseDocumentWindow(); }
-    static void Paint(CVantorView& view)
-    {
-        if (CGridCells* const grid = view.m_gridView.GetGrid())
-            RenderWindow(grid->m_hWnd);
-    }
-
-private:
-    BenchAppThread m_shell{"vantor-view-bench"};
-    const test::EnglishVocabulary m_vocabulary{m_shell.App()};
-    CVantorViewGridHosts m_gridHosts;
-    CVantorMainFrame* m_frame = nullptr;
-    bool m_made = false;
-};
+using bench::DrainMessages;
+using bench::ViewWindow;
 
 int OpenAndSwitch(bool open, const CString& path, int lessons)
 {
@@ -196,7 +131,7 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
         });
         thread.Close();
     }
-    ViewWindow window;
+    ViewWindow window("vantor-view-bench");
     if (!window.IsMade()) {
         std::fprintf(stderr, "the main frame could not be made\n");
         return 1;
