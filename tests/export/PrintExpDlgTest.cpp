@@ -769,6 +769,7 @@ TEST_F(PrintExpDlgTest, PrintingTheSamplesTabOrItsPdfFromTheDialogHoldsItsLesson
 
 TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMissingItemShowsNothing)
 {
+    constexpr int kPointedItem = 9096;
     ScriptedDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
         CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
@@ -777,7 +778,8 @@ TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMiss
         HTREEITEM item = nullptr;
         for (int row = 0; row < 60; ++row)
             item = tree.InsertItem(CDataStringID(L"Row"), group, nullptr);
-        tree.SetItemData(item, 96);
+        // Numbers that no settings item of the filled tree has.
+        tree.SetItemData(item, kPointedItem);
         tree.InsertItem(CDataStringID(L"Detail"), item, nullptr);
         ASSERT_FALSE(tree.IsItemInView(item));
 
@@ -789,10 +791,10 @@ TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMiss
             }
             return CCtrlTip::CurrentTipWindow();
         };
-        EXPECT_TRUE(dialog.PointAtSetting({.item = 95, .text = L"Elsewhere."}));
+        EXPECT_TRUE(dialog.PointAtSetting({.item = kPointedItem + 1, .text = L"Elsewhere."}));
         EXPECT_EQ(awaitTip(), nullptr) << "a missing item shows nothing";
 
-        EXPECT_TRUE(dialog.PointAtSetting({.item = 96, .timeout = 6000, .text = L"Here."}));
+        EXPECT_TRUE(dialog.PointAtSetting({.item = kPointedItem, .timeout = 6000, .text = L"Here."}));
         EXPECT_TRUE(CCtrlTree::IsItemExpanded(item));
         EXPECT_TRUE(tree.IsItemInView(item));
         awaitTip();

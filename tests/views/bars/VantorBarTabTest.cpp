@@ -20,8 +20,11 @@ class ModeStripTest : public TimetableWindowTest {
 protected:
     ~ModeStripTest() override
     {
-        if (m_view != nullptr)
+        // The next view starts in the mode this one leaves.
+        if (m_view != nullptr) {
+            m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
             m_frame->CloseDocumentWindow();
+        }
         SetVantorViewCreators(nullptr);
         SetVantorPaneCreators(nullptr);
         g_bRightToLeft = false;
