@@ -1,6 +1,8 @@
 #include "tests/views/TestTimetableWindow.h"
 
 #include "document/SchedUndo.h"
+#include "grid/cell/GridInnerTextCell.h"
+#include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "platform/ui/input/KeyState.h"
@@ -10,9 +12,12 @@
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
+#include "foundation/data/UtilMessageDlg.h"
+#include "views/VantorLaterDialogs.h"
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace test {
 namespace {
@@ -123,6 +128,35 @@ protected:
     }
     CSchedUndo& Journal() const { return m_view->GetDoc()->GetUndo(); }
 
+    // The free positions next to the free case along its day, the case's first: the periods of one day.
+    std::vector<CGridRowCol> FreeRun() const
+    {
+        const bool daysAcross = m_case->free.m_nCol != m_case->lesson.m_nCol;
+        std::vector<CGridRowCol> run{m_case->free};
+        for (CGridRowCol next = m_case->free;;) {
+            next = daysAcross ? CGridRowCol(next.m_nRow + 1, next.m_nCol) : CGridRowCol(next.m_nRow, next.m_nCol + 1);
+            if (!IsBody(next) || !IsSinglePosition(next)
+                || !m_view->GetGridPositionCells(*m_browse, next.m_nRow, next.m_nCol).IsEmpty()
+                || !m_view->GetCellDay(m_grid, next.m_nRow, next.m_nCol).IsSame(m_view->GetCellDay(m_grid, m_case->free.m_nRow, m_case->free.m_nCol)))
+                break;
+            run.push_back(next);
+        }
+        return run;
+    }
+    void SelectRun(const std::vector<CGridRowCol>& run)
+    {
+        m_grid->SetSelection(CGridCellRanges(CGridCellRange(run.front().m_nRow, run.front().m_nCol, run.back().m_nRow,
+                                                            run.back().m_nCol)),
+                             true, 0, nullptr);
+        PumpUntilIdle();
+    }
+    // The shown lesson at the case's position, as the grid holds it.
+    CSchedCell* ShownLesson() const
+    {
+        CGridTextCell* const text = m_grid->GetCell(m_case->lesson.m_nRow, m_case->lesson.m_nCol, false);
+        return text != nullptr && !text->m_innerCells.IsEmpty() ? text->m_innerCells.GetHead().m_cells.GetFirst() : nullptr;
+    }
+
     CGridCells* m_grid = nullptr;
     CSchedBrowse* m_browse = nullptr;
     std::optional<LessonCase> m_case;
@@ -200,6 +234,225 @@ TEST_F(VantorViewCellCommandsTest, BlockOfAFreePeriodBlocksItInOneStepThatCtrlZT
     TypeUndo();
     EXPECT_EQ(Journal().GetUndoCount(), 0);
     EXPECT_FALSE(IsBlockedAt(time));
+}
+
+
+// A one-period lesson pasted onto a run of free periods of another day: one copy per period.
+TEST_F(VantorViewCellCommandsTest, PasteRepeatsTheCopiedPeriodOverEverySelectedPeriodInOneStep)
+{
+    const std::vector<CGridRowCol> run = FreeRun();
+    Select(m_case->lesson);
+    Run(kCopy);
+    SelectRun(run);
+    Run(kPaste);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    for (const CGridRowCol& cell : run)
+        EXPECT_TRUE(HasLessonAt(TimeOf(cell))) << cell.m_nRow << "," << cell.m_nCol;
+    TypeUndo();
+    for (const CGridRowCol& cell : run)
+        EXPECT_FALSE(HasLessonAt(TimeOf(cell))) << cell.m_nRow << "," << cell.m_nCol;
+}
+
+TEST_F(VantorViewCellCommandsTest, CutRemovesTheLessonAndKeepsItOnTheClipboardForAPasteElsewhere)
+{
+    const CSchedTime from = m_case->cell.m_time;
+    const CSchedTime to = TimeOf(m_case->free);
+    Select(m_case->lesson);
+    Run(kCut);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Cut"));
+    EXPECT_FALSE(HasLessonAt(from));
+    EXPECT_EQ(m_view->m_nClipKind, 1);
+    Select(m_case->free);
+    Run(kPaste);
+    EXPECT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_TRUE(HasLessonAt(to));
+    TypeUndo();
+    TypeUndo();
+    EXPECT_TRUE(HasLessonAt(from));
+    EXPECT_FALSE(HasLessonAt(to));
+}
+
+// Paste refuses a second equal lesson of the activity at the same time; Duplicate Cell places one,
+// its free text followed by a space.
+TEST_F(VantorViewCellCommandsTest, DuplicateCellTakesTheEqualLessonThatPasteRefuses)
+{
+    const CSchedTime time = m_case->cell.m_time;
+    const CString text = LessonsAt(time).GetFirst()->GetText();
+    Select(m_case->lesson);
+    Run(kCopy);
+    Run(kPaste);
+    EXPECT_EQ(Journal().GetUndoCount(), 0) << "an empty step is not kept";
+    EXPECT_EQ(LessonsAt(time).GetCount(false), 1);
+
+    Run(kDuplicateCell);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Paste"));
+    const CSchedCellPtr after = LessonsAt(time);
+    bool duplicated = false;
+    for (const CSchedCell* lesson = after.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+        duplicated = duplicated || lesson->GetText() == text + L" ";
+    EXPECT_TRUE(duplicated);
+    TypeUndo();
+    EXPECT_EQ(LessonsAt(time).GetCount(false), 1);
+}
+
+// Paste finds nothing to lay down: no step is kept, and nothing changes.
+TEST_F(VantorViewCellCommandsTest, APasteWithoutValidLessonsKeepsNoStep)
+{
+    const CSchedTime target = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kPaste);
+    EXPECT_EQ(Journal().GetUndoCount(), 0) << "empty clipboard";
+    EXPECT_FALSE(HasLessonAt(target));
+
+    Select(m_case->lesson);
+    Run(kCopy);
+    ASSERT_EQ(m_view->m_nClipKind, 1);
+    CObj* const activity = m_case->cell.m_activity.m_pObj;
+    activity->m_deleted = true;
+    Select(m_case->free);
+    Run(kPaste);
+    activity->m_deleted = false;
+    EXPECT_EQ(Journal().GetUndoCount(), 0) << "the copied lessons' activity deleted";
+    EXPECT_EQ(m_view->m_nClipKind, 0);
+    EXPECT_TRUE(m_view->m_clipCells.IsEmpty());
+    EXPECT_FALSE(HasLessonAt(target));
+}
+
+TEST_F(VantorViewCellCommandsTest, DeleteOfOnlyBlockedOrOnlyFixatedLessonsDeletesNothing)
+{
+    const CSchedTime time = m_case->cell.m_time;
+    Select(m_case->lesson);
+    Run(kFixate);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    Run(kDelete);
+    EXPECT_EQ(Journal().GetUndoCount(), 1) << "fixated";
+    EXPECT_TRUE(HasLessonAt(time));
+
+    const CSchedTime free = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kBlock);
+    ASSERT_EQ(Journal().GetUndoCount(), 2);
+    Run(kDelete);
+    EXPECT_EQ(Journal().GetUndoCount(), 2) << "blocked";
+    EXPECT_TRUE(IsBlockedAt(free));
+}
+
+TEST_F(VantorViewCellCommandsTest, BlockOverOnlyALessonBlocksNothing)
+{
+    Select(m_case->lesson);
+    for (const UINT command : {kBlock, kInvertBlocks}) {
+        Run(command);
+        EXPECT_EQ(Journal().GetUndoCount(), 0) << command;
+        EXPECT_FALSE(IsBlockedAt(m_case->cell.m_time)) << command;
+    }
+}
+
+// Unblock of blocked cells and Invert Blocks over them both take the block away, titled "Block".
+TEST_F(VantorViewCellCommandsTest, UnblockAndInvertBlocksTakeASelectedBlockAwayInAStepTitledBlock)
+{
+    const CSchedTime time = TimeOf(m_case->free);
+    for (const UINT command : {kUnblock, kInvertBlocks}) {
+        SCOPED_TRACE(command);
+        Select(m_case->free);
+        Run(kBlock);
+        ASSERT_TRUE(IsBlockedAt(time));
+        const int steps = Journal().GetUndoCount();
+        Run(command);
+        ASSERT_EQ(Journal().GetUndoCount(), steps + 1);
+        EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Block"));
+        EXPECT_FALSE(IsBlockedAt(time));
+        TypeUndo();
+        EXPECT_TRUE(IsBlockedAt(time));
+        TypeUndo();
+        EXPECT_FALSE(IsBlockedAt(time));
+    }
+}
+
+// The whole-timetable commands with stand-in dialogs and answers.
+std::vector<int> g_answers;
+int g_questions = 0;
+int AnswerInTurn(const CString&, const CDataStringID&, UINT)
+{
+    const int answer = g_questions < static_cast<int>(g_answers.size()) ? g_answers[static_cast<std::size_t>(g_questions)] : 0;
+    ++g_questions;
+    return answer;
+}
+std::optional<CVantorDeleteAllChoice> ChooseWholeTimetable(const COleDateTime*, int)
+{
+    return CVantorDeleteAllChoice{};
+}
+
+class VantorViewWholeTimetableTest : public VantorViewCellCommandsTest {
+protected:
+    VantorViewWholeTimetableTest()
+    {
+        SetDataMessageBox(&AnswerInTurn);
+        g_questions = 0;
+    }
+    ~VantorViewWholeTimetableTest() override
+    {
+        SetDataMessageBox(nullptr);
+        SetVantorLaterDialogs(nullptr);
+    }
+    // The document reads its timetable again after the command, into a new window: the lessons
+    // (blocks too) at the position of its first tab.
+    CSchedCellPtr ReopenedLessonsAt(const CGridRowCol& cell)
+    {
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        if (m_view == nullptr || m_view->GetTabBrowse(0) == nullptr)
+            return CSchedCellPtr();
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetTabBrowse(0);
+        m_grid->UpdateWindow();
+        return m_view->GetGridPositionCells(*m_browse, cell.m_nRow, cell.m_nCol);
+    }
+};
+
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+
+TEST_F(VantorViewWholeTimetableTest, DeleteAllDoesNothingWithoutItsDialogNorWithoutAYes)
+{
+    Run(3932);
+    EXPECT_EQ(g_questions, 0) << "no dialog";
+    const CVantorLaterDialogs dialogs{&ChooseWholeTimetable, nullptr};
+    SetVantorLaterDialogs(&dialogs);
+    g_answers = {kNo};
+    Run(3932);
+    EXPECT_EQ(g_questions, 1);
+    EXPECT_TRUE(HasLessonAt(m_case->cell.m_time));
+}
+
+TEST_F(VantorViewWholeTimetableTest, DeleteAllOfTheWholeTimetableAnsweredYesDeletesTheLessonsWithoutAStep)
+{
+    const CVantorLaterDialogs dialogs{&ChooseWholeTimetable, nullptr};
+    SetVantorLaterDialogs(&dialogs);
+    g_answers = {kYes};
+    Run(3932);
+    EXPECT_EQ(g_questions, 1);
+    EXPECT_TRUE(ReopenedLessonsAt(m_case->lesson).IsEmpty());
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
+}
+
+TEST_F(VantorViewWholeTimetableTest, UnblockAllAnsweredNoAtTheSecondQuestionKeepsTheBlocks)
+{
+    const CSchedTime time = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kBlock);
+    ASSERT_TRUE(IsBlockedAt(time));
+    g_answers = {kYes, kNo};
+    Run(3933);
+    EXPECT_EQ(g_questions, 2);
+    EXPECT_TRUE(IsBlockedAt(time));
+
+    g_questions = 0;
+    g_answers = {kYes, kYes};
+    Run(3933);
+    EXPECT_EQ(g_questions, 2);
+    EXPECT_FALSE(ReopenedLessonsAt(m_case->lesson).IsEmpty()) << "only the blocks go";
+    EXPECT_TRUE(ReopenedLessonsAt(m_case->free).IsEmpty());
 }
 
 }  // namespace
