@@ -693,6 +693,8 @@ private:
     void ShowSelectionTip(UINT phrase) const;
     // Leaves out the lessons of other departments; true when there were any.
     static bool DropOutsideDepartment(CSchedCellPtr& lessons);
+    // The Paste commands' step, once the document allows them.
+    bool BeginPasteStep(const RECT& rect);
     // Enables the toolbar's Paste while the clipboard holds lessons in a mode that pastes.
     void UpdatePasteButton() const;
     // The lessons of one pair of days, on the target day, placed for the target objects.

@@ -155,43 +155,40 @@ void CVantorView::OnCutCells()
     journal.EndStep(true);
 }
 
+bool CVantorView::BeginPasteStep(const RECT& rect)
+{
+    return m_pDoc != nullptr && m_pDoc->IsCommandEnabled(kPasteCommand) && m_pActiveBrowse != nullptr
+        && m_pDoc->GetUndo().BeginStep(m_pActiveBrowse, GetPhrase(kPastePhrase), CSchedUndoDepth().m_updateMask, rect);
+}
+
 void CVantorView::OnPasteCells()
 {
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kPasteCommand) || m_pActiveBrowse == nullptr)
-        return;
-    CSchedUndo& journal = m_pDoc->GetUndo();
     const CRect rect = GetSelectionRect();
-    if (!journal.BeginStep(m_pActiveBrowse, GetPhrase(kPastePhrase), CSchedUndoDepth().m_updateMask, rect))
+    if (!BeginPasteStep(rect))
         return;
     int added = 0;
     int skipped = 0;
     PasteCells(IsKeyHeld(VK_CONTROL) && IsKeyHeld(VK_SHIFT), false, &added, &skipped);
-    const bool done = journal.EndStep(true);
+    const bool done = m_pDoc->GetUndo().EndStep(true);
     if ((done && added > 0) || skipped > 0)
         ShowAddedActivitiesTip(added, skipped, rect);
 }
 
 void CVantorView::OnPasteAsNewActivity()
 {
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kPasteCommand) || m_pActiveBrowse == nullptr)
-        return;
-    CSchedUndo& journal = m_pDoc->GetUndo();
-    if (!journal.BeginStep(m_pActiveBrowse, GetPhrase(kPastePhrase), CSchedUndoDepth().m_updateMask, GetSelectionRect()))
+    if (!BeginPasteStep(GetSelectionRect()))
         return;
     PasteCells(true, false, nullptr, nullptr);
-    journal.EndStep(true);
+    m_pDoc->GetUndo().EndStep(true);
 }
 
 void CVantorView::OnDuplicateCell()
 {
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kPasteCommand) || m_pActiveBrowse == nullptr)
-        return;
-    CSchedUndo& journal = m_pDoc->GetUndo();
-    if (!journal.BeginStep(m_pActiveBrowse, GetPhrase(kPastePhrase), CSchedUndoDepth().m_updateMask, GetSelectionRect()))
+    if (!BeginPasteStep(GetSelectionRect()))
         return;
     OnCopyCells();
     for (CSchedCell* lesson = m_clipCells.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
         lesson->SetText(lesson->GetText() + L" ");
     PasteCells(false, true, nullptr, nullptr);
-    journal.EndStep(true);
+    m_pDoc->GetUndo().EndStep(true);
 }

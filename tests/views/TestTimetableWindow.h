@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace test {
 
 class TimetableWindowTest : public testing::Test {
@@ -62,6 +64,18 @@ protected:
         const CString path = m_folder.Path(L"One.plorx8").c_str();
         ASSERT_TRUE(WriteTimetableParts(path, L"", parts));
         CVantorFileDesc desc(path, CString(), -1);
+        desc.SetPassword(CString());
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        ASSERT_NE(m_view, nullptr);
+    }
+
+    // The program's sample, copied so that nothing of it changes, opened as the File commands open it.
+    void OpenSample()
+    {
+        std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
+        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
         desc.SetPassword(CString());
         m_frame->OpenFile(desc, nullptr);
         DrainMessages();

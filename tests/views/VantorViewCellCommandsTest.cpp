@@ -4,7 +4,9 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
+#include "model/Objs.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -15,7 +17,6 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/VantorLaterDialogs.h"
 
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -44,14 +45,9 @@ class VantorViewCellCommandsTest : public TimetableWindowTest {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path copy = m_folder.Native("Sample.plorx8");
-        std::filesystem::copy_file(VANTOR_SAMPLE, copy);
-        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
+        OpenSample();
+        if (HasFatalFailure())
+            return;
         m_grid = m_view->m_gridView.GetGrid();
         m_browse = m_view->GetTabBrowse(0);
         ASSERT_NE(m_grid, nullptr);
@@ -271,6 +267,47 @@ TEST_F(VantorViewCellCommandsTest, CutRemovesTheLessonAndKeepsItOnTheClipboardFo
     TypeUndo();
     EXPECT_TRUE(HasLessonAt(from));
     EXPECT_FALSE(HasLessonAt(to));
+}
+
+// Paste As New Activity, and Paste with Ctrl and Shift held, give the copy an activity of its own.
+TEST_F(VantorViewCellCommandsTest, PasteAsNewActivityPlacesTheCopyUnderANewActivity)
+{
+    CObjs* const activities = m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity);
+    // An undone activity stays in its collection, marked deleted.
+    const auto live = [activities] {
+        int count = 0;
+        for (POSITION at = activities->m_list.GetHeadPosition(); at != nullptr;)
+            count += activities->m_list.GetNext(at)->IsDeleted() ? 0 : 1;
+        return count;
+    };
+    const int before = live();
+    const CSchedTime target = TimeOf(m_case->free);
+    const HWND top = m_frame->GetSafeHwnd();
+    for (const bool keys : {false, true}) {
+        SCOPED_TRACE(keys ? "Paste with Ctrl and Shift" : "Paste As New Activity");
+        Select(m_case->lesson);
+        Run(kCopy);
+        Select(m_case->free);
+        if (keys) {
+            Key(top, {VK_CONTROL, true});
+            Key(top, {VK_SHIFT, true});
+            PumpUntilIdle();
+            Run(kPaste);
+            Key(top, {VK_SHIFT, false});
+            Key(top, {VK_CONTROL, false});
+            PumpUntilIdle();
+        } else {
+            Run(6547);
+        }
+        ASSERT_EQ(Journal().GetUndoCount(), 1);
+        EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Paste"));
+        EXPECT_FALSE(HasLessonAt(target)) << "not a lesson of the copied activity";
+        EXPECT_FALSE(m_view->GetCellsOfTime(*m_browse, target, m_browse->m_objects).IsEmpty());
+        EXPECT_EQ(live(), before + 1);
+        TypeUndo();
+        EXPECT_TRUE(m_view->GetCellsOfTime(*m_browse, target, m_browse->m_objects).IsEmpty());
+        EXPECT_EQ(live(), before);
+    }
 }
 
 // Paste refuses a second equal lesson of the activity at the same time; Duplicate Cell places one,
