@@ -1,5 +1,6 @@
 #include "tests/views/TestTimetableWindow.h"
 
+#include "controls/CtrlToolBar.h"
 #include "document/SchedUndo.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
@@ -13,6 +14,7 @@
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/ClipboardText.h"
 #include "tests/support/ui/InputScript.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/VantorLaterDialogs.h"
@@ -308,6 +310,42 @@ TEST_F(VantorViewCellCommandsTest, PasteAsNewActivityPlacesTheCopyUnderANewActiv
         EXPECT_TRUE(m_view->GetCellsOfTime(*m_browse, target, m_browse->m_objects).IsEmpty());
         EXPECT_EQ(live(), before);
     }
+}
+
+bool IsPasteButtonEnabled(CVantorMainFrame& frame)
+{
+    CCtrlToolBar& bar = frame.GetEditToolBar();
+    const int index = bar.CommandToIndex(kPaste);
+    return index >= 0 && bar.GetButton(index).m_enabled;
+}
+
+// Only a cell clipboard with lessons in a mode that pastes enables the toolbar's Paste; text of another
+// program on the system clipboard is no lesson.
+TEST_F(VantorViewCellCommandsTest, TheToolbarsPasteFollowsTheCellClipboardAndTheMode)
+{
+    Select(m_case->lesson);
+    Run(kCopy);
+    EXPECT_TRUE(IsPasteButtonEnabled(*m_frame));
+
+    Select(m_case->free);
+    Run(kCopy);
+    EXPECT_EQ(m_view->m_nClipKind, 0) << "an empty selection";
+    EXPECT_FALSE(IsPasteButtonEnabled(*m_frame));
+    PutClipboardText(L"Lesson\tRoom 12");
+    Run(kPaste);
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
+    EXPECT_FALSE(HasLessonAt(TimeOf(m_case->free)));
+    EXPECT_FALSE(IsPasteButtonEnabled(*m_frame));
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic);
+    DrainMessages();
+    // Without the side pane's constraints tab the document keeps the clipboard out of the automatic mode.
+    Select(m_case->lesson);
+    Run(kCopy);
+    EXPECT_EQ(m_view->m_nClipKind, 0);
+    EXPECT_FALSE(IsPasteButtonEnabled(*m_frame));
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
 }
 
 // Paste refuses a second equal lesson of the activity at the same time; Duplicate Cell places one,
