@@ -59,7 +59,7 @@ CSchedCellPtr CVantorView::GetSelectionLessons(const CSchedBrowse& browse) const
         for (const CSchedCell* lesson = found.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
             CSchedCellPtr probe(*lesson, false);
             probe.RestrictToFilter(filter);
-            if (!probe.IsEmpty() && lessons.FindMatch(*lesson, 0) == nullptr)
+            if (!probe.IsEmpty() && !lessons.HasOverlappingMatch(*lesson, 0))
                 lessons.AddCell(*lesson);
         }
     }

@@ -312,6 +312,112 @@ TEST_F(VantorViewCellCommandsTest, PasteAsNewActivityPlacesTheCopyUnderANewActiv
     }
 }
 
+// The sample's week: days across the columns, periods down the rows, the last period free every day.
+class VantorViewPasteDaysTest : public VantorViewCellCommandsTest {
+protected:
+    void SetUp() override
+    {
+        VantorViewCellCommandsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_lastRow = m_grid->GetRowCount() - 1;
+        m_firstCol = m_grid->GetFixedColCount();
+        for (int col = m_firstCol; col < m_grid->GetColCount(); ++col)
+            ASSERT_TRUE(Lessons(m_lastRow, col).IsEmpty()) << "the last period is free";
+        ASSERT_GE(m_grid->GetColCount() - m_firstCol, 4);
+    }
+    CSchedCellPtr Lessons(int row, int col) const { return m_view->GetGridPositionCells(*m_browse, row, col); }
+    // The activities of the position's lessons, each once.
+    CDataObjs ActivitiesAt(int row, int col) const
+    {
+        CDataObjs activities;
+        const CSchedCellPtr lessons = Lessons(row, col);
+        for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+            if (!lesson->IsBlocked() && activities.Find(lesson->m_activity) < 0)
+                activities.Add(lesson->m_activity);
+        }
+        return activities;
+    }
+    // How many of the activities have a lesson at the position.
+    int CountShown(int row, int col, const CDataObjs& activities) const
+    {
+        int shown = 0;
+        for (int index = 0; index < activities.GetCount(); ++index)
+            shown += Lessons(row, col).SelectByObject(activities.GetAt(index)).IsEmpty() ? 0 : 1;
+        return shown;
+    }
+    bool ShowsAll(int row, int col, const CDataObjs& activities) const
+    {
+        return CountShown(row, col, activities) == activities.GetCount();
+    }
+    // A row and a first day with lessons on it and the next two days, none of the first day's
+    // activities on the second.
+    std::optional<CGridRowCol> FindDistinctDays() const
+    {
+        for (int row = m_grid->GetFixedRowCount(); row < m_lastRow; ++row) {
+            for (int col = m_firstCol; col + 2 < m_grid->GetColCount(); ++col) {
+                const CDataObjs first = ActivitiesAt(row, col);
+                const CDataObjs second = ActivitiesAt(row, col + 1);
+                if (!first.IsEmpty() && !second.IsEmpty() && !ActivitiesAt(row, col + 2).IsEmpty()
+                    && CountShown(row, col + 1, first) == 0)
+                    return CGridRowCol(row, col);
+            }
+        }
+        return std::nullopt;
+    }
+    void SelectRange(int firstRow, int firstCol, int lastRow, int lastCol)
+    {
+        m_grid->SetSelection(CGridCellRanges(CGridCellRange(firstRow, firstCol, lastRow, lastCol)), true, 0, nullptr);
+        PumpUntilIdle();
+    }
+
+    int m_lastRow = 0;
+    int m_firstCol = 0;
+};
+
+// Source day i goes to target days i, i + n, i + 2n ...
+TEST_F(VantorViewPasteDaysTest, TwoDaysPastedOntoThreeGiveTheFirstDayToTheFirstAndThirdTargets)
+{
+    const std::optional<CGridRowCol> days = FindDistinctDays();
+    ASSERT_TRUE(days.has_value());
+    const int row = days->m_nRow;
+    const CDataObjs first = ActivitiesAt(row, days->m_nCol);
+    const CDataObjs second = ActivitiesAt(row, days->m_nCol + 1);
+    SelectRange(row, days->m_nCol, row, days->m_nCol + 1);
+    Run(kCopy);
+    SelectRange(m_lastRow, m_firstCol, m_lastRow, m_firstCol + 2);
+    Run(kPaste);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    EXPECT_TRUE(ShowsAll(m_lastRow, m_firstCol, first));
+    EXPECT_TRUE(ShowsAll(m_lastRow, m_firstCol + 1, second));
+    EXPECT_TRUE(ShowsAll(m_lastRow, m_firstCol + 2, first));
+    EXPECT_EQ(CountShown(m_lastRow, m_firstCol + 2, second), 0);
+    TypeUndo();
+    for (int col = m_firstCol; col <= m_firstCol + 2; ++col)
+        EXPECT_TRUE(Lessons(m_lastRow, col).IsEmpty()) << col;
+}
+
+// Several days onto one: the block moves whole, each lesson as many days on as it was.
+TEST_F(VantorViewPasteDaysTest, ThreeDaysPastedOntoOneMoveAsABlock)
+{
+    const std::optional<CGridRowCol> days = FindDistinctDays();
+    ASSERT_TRUE(days.has_value());
+    const int row = days->m_nRow;
+    const CDataObjs activities[] = {ActivitiesAt(row, days->m_nCol), ActivitiesAt(row, days->m_nCol + 1),
+                                    ActivitiesAt(row, days->m_nCol + 2)};
+    SelectRange(row, days->m_nCol, row, days->m_nCol + 2);
+    Run(kCopy);
+    Select(CGridRowCol(m_lastRow, m_firstCol + 1));
+    Run(kPaste);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    EXPECT_TRUE(Lessons(m_lastRow, m_firstCol).IsEmpty());
+    for (int day = 0; day < 3; ++day)
+        EXPECT_TRUE(ShowsAll(m_lastRow, m_firstCol + 1 + day, activities[day])) << day;
+    TypeUndo();
+    for (int day = 0; day < 3; ++day)
+        EXPECT_TRUE(Lessons(m_lastRow, m_firstCol + 1 + day).IsEmpty()) << day;
+}
+
 bool IsPasteButtonEnabled(CVantorMainFrame& frame)
 {
     CCtrlToolBar& bar = frame.GetEditToolBar();
