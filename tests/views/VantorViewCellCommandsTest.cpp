@@ -19,6 +19,7 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/VantorLaterDialogs.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -520,6 +521,25 @@ TEST_F(VantorViewCellCommandsTest, DeleteOfOnlyBlockedOrOnlyFixatedLessonsDelete
     EXPECT_TRUE(IsBlockedAt(free));
 }
 
+TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
+{
+    const CSchedTime free = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kBlock);
+    ASSERT_TRUE(IsBlockedAt(free));
+    m_grid->SetSelection(CGridCellRanges(CGridCellRange(std::min(m_case->lesson.m_nRow, m_case->free.m_nRow),
+                                                        std::min(m_case->lesson.m_nCol, m_case->free.m_nCol),
+                                                        std::max(m_case->lesson.m_nRow, m_case->free.m_nRow),
+                                                        std::max(m_case->lesson.m_nCol, m_case->free.m_nCol))),
+                         true, 0, nullptr);
+    PumpUntilIdle();
+    Run(kDelete);
+    ASSERT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Delete"));
+    EXPECT_FALSE(HasLessonAt(m_case->cell.m_time));
+    EXPECT_TRUE(IsBlockedAt(free));
+}
+
 TEST_F(VantorViewCellCommandsTest, BlockOverOnlyALessonBlocksNothing)
 {
     Select(m_case->lesson);
@@ -615,6 +635,35 @@ TEST_F(VantorViewWholeTimetableTest, DeleteAllOfTheWholeTimetableAnsweredYesDele
     EXPECT_EQ(g_questions, 1);
     EXPECT_TRUE(ReopenedLessonsAt(m_case->lesson).IsEmpty());
     EXPECT_EQ(Journal().GetUndoCount(), 0);
+}
+
+// The stand-in Move All dialog: what it was asked, and whether it answers OK.
+CString g_moveTitle;
+CDataObj g_movePreset;
+bool g_moveAnswer = false;
+bool AnswerMoveAll(const CString& title, CVantorDoc&, const CDataObj& preset, CMoveAllSettings&)
+{
+    g_moveTitle = title;
+    g_movePreset = preset;
+    return g_moveAnswer;
+}
+
+TEST_F(VantorViewWholeTimetableTest, MoveAllAsksItsDialogWithTheTabsObjectAndThenTheWarning)
+{
+    const CVantorLaterDialogs dialogs{nullptr, &AnswerMoveAll};
+    SetVantorLaterDialogs(&dialogs);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "cancelled");
+        g_moveAnswer = ok;
+        g_questions = 0;
+        g_answers = {kNo};
+        Run(5431);
+        EXPECT_EQ(g_moveTitle, CString(L"Move All"));
+        EXPECT_TRUE(g_movePreset.IsSame(m_browse->m_objects.GetAt(0)));
+        EXPECT_EQ(g_questions, ok ? 1 : 0);
+        EXPECT_TRUE(HasLessonAt(m_case->cell.m_time));
+        EXPECT_EQ(Journal().GetUndoCount(), 0);
+    }
 }
 
 TEST_F(VantorViewWholeTimetableTest, UnblockAllAnsweredNoAtTheSecondQuestionKeepsTheBlocks)
