@@ -149,11 +149,15 @@ protected:
                              true, 0, nullptr);
         PumpUntilIdle();
     }
-    // The shown lesson at the case's position, as the grid holds it.
-    CSchedCell* ShownLesson() const
+    // The case's lesson and its free neighbour in one range.
+    void SelectLessonAndFree()
     {
-        CGridTextCell* const text = m_grid->GetCell(m_case->lesson.m_nRow, m_case->lesson.m_nCol, false);
-        return text != nullptr && !text->m_innerCells.IsEmpty() ? text->m_innerCells.GetHead().m_cells.GetFirst() : nullptr;
+        const CGridRowCol& a = m_case->lesson;
+        const CGridRowCol& b = m_case->free;
+        m_grid->SetSelection(CGridCellRanges(CGridCellRange(std::min(a.m_nRow, b.m_nRow), std::min(a.m_nCol, b.m_nCol),
+                                                            std::max(a.m_nRow, b.m_nRow), std::max(a.m_nCol, b.m_nCol))),
+                             true, 0, nullptr);
+        PumpUntilIdle();
     }
 
     CGridCells* m_grid = nullptr;
@@ -527,17 +531,59 @@ TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndK
     Select(m_case->free);
     Run(kBlock);
     ASSERT_TRUE(IsBlockedAt(free));
-    m_grid->SetSelection(CGridCellRanges(CGridCellRange(std::min(m_case->lesson.m_nRow, m_case->free.m_nRow),
-                                                        std::min(m_case->lesson.m_nCol, m_case->free.m_nCol),
-                                                        std::max(m_case->lesson.m_nRow, m_case->free.m_nRow),
-                                                        std::max(m_case->lesson.m_nCol, m_case->free.m_nCol))),
-                         true, 0, nullptr);
-    PumpUntilIdle();
+    SelectLessonAndFree();
     Run(kDelete);
     ASSERT_EQ(Journal().GetUndoCount(), 2);
     EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Delete"));
     EXPECT_FALSE(HasLessonAt(m_case->cell.m_time));
     EXPECT_TRUE(IsBlockedAt(free));
+}
+
+// Over several periods a block is made per period, cut to it: the breaks between stay free.
+TEST_F(VantorViewCellCommandsTest, BlockOverFreePeriodsBlocksEachPeriodAndNotTheBreaksBetween)
+{
+    const std::vector<CGridRowCol> run = FreeRun();
+    ASSERT_GE(run.size(), 2u);
+    SelectRun(run);
+    Run(kBlock);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    for (const CGridRowCol& cell : run)
+        EXPECT_TRUE(IsBlockedAt(TimeOf(cell))) << cell.m_nRow;
+    const CSchedTime first = TimeOf(run[0]);
+    const CSchedTime second = TimeOf(run[1]);
+    ASSERT_LT(first.m_end, second.m_start) << "a break between the periods";
+    EXPECT_FALSE(IsBlockedAt(CSchedTime(first.m_obj, first.m_end, second.m_start)));
+}
+
+// Invert Blocks over a half-blocked range swaps the halves in one step.
+TEST_F(VantorViewCellCommandsTest, InvertBlocksOverAHalfBlockedRangeSwapsTheHalves)
+{
+    const std::vector<CGridRowCol> run = FreeRun();
+    ASSERT_GE(run.size(), 2u);
+    Select(run[0]);
+    Run(kBlock);
+    SelectRun({run[0], run[1]});
+    Run(kInvertBlocks);
+    ASSERT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_FALSE(IsBlockedAt(TimeOf(run[0])));
+    EXPECT_TRUE(IsBlockedAt(TimeOf(run[1])));
+    TypeUndo();
+    EXPECT_TRUE(IsBlockedAt(TimeOf(run[0])));
+    EXPECT_FALSE(IsBlockedAt(TimeOf(run[1])));
+}
+
+// With a lesson in the selection Unblock frees the whole selected time and leaves the lesson.
+TEST_F(VantorViewCellCommandsTest, UnblockOfASelectionWithALessonUnblocksItsWholeTime)
+{
+    const CSchedTime free = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kBlock);
+    ASSERT_TRUE(IsBlockedAt(free));
+    SelectLessonAndFree();
+    Run(kUnblock);
+    ASSERT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_FALSE(IsBlockedAt(free));
+    EXPECT_TRUE(HasLessonAt(m_case->cell.m_time));
 }
 
 TEST_F(VantorViewCellCommandsTest, BlockOverOnlyALessonBlocksNothing)
