@@ -1,5 +1,7 @@
 #include "tests/views/TestTimetableWindow.h"
 
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "controls/CtrlToolBar.h"
 #include "document/SchedUndo.h"
 #include "grid/cell/GridInnerTextCell.h"
@@ -13,6 +15,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/ClipboardText.h"
 #include "tests/support/ui/InputScript.h"
@@ -20,7 +23,9 @@
 #include "views/VantorLaterDialogs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -149,6 +154,16 @@ protected:
                              true, 0, nullptr);
         PumpUntilIdle();
     }
+    // The balloon that the last command showed, once its short delay has passed; empty without one.
+    static CString TipText()
+    {
+        for (int wait = 0; wait < 20 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            PumpUntilIdle();
+        }
+        const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+        return tip != nullptr ? tip->Text() : CString();
+    }
     // The case's lesson and its free neighbour in one range.
     void SelectLessonAndFree()
     {
@@ -165,6 +180,7 @@ protected:
     std::optional<LessonCase> m_case;
     // A paste that makes conflicts keeps them.
     AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};
+    ScopedValue<bool> m_tips{TooltipsEnabled, true};
 };
 
 TEST_F(VantorViewCellCommandsTest, DeleteOfASelectedLessonRemovesItInOneStepThatCtrlZTakesBack)
@@ -300,11 +316,14 @@ TEST_F(VantorViewCellCommandsTest, PasteAsNewActivityPlacesTheCopyUnderANewActiv
             Key(top, {VK_SHIFT, true});
             PumpUntilIdle();
             Run(kPaste);
+            EXPECT_EQ(TipText(), CString(L"Added 1 activity."));
             Key(top, {VK_SHIFT, false});
             Key(top, {VK_CONTROL, false});
             PumpUntilIdle();
         } else {
+            HideTip();
             Run(6547);
+            EXPECT_TRUE(TipText().IsEmpty());
         }
         ASSERT_EQ(Journal().GetUndoCount(), 1);
         EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Paste"));
@@ -515,14 +534,17 @@ TEST_F(VantorViewCellCommandsTest, DeleteOfOnlyBlockedOrOnlyFixatedLessonsDelete
     Run(kDelete);
     EXPECT_EQ(Journal().GetUndoCount(), 1) << "fixated";
     EXPECT_TRUE(HasLessonAt(time));
+    EXPECT_EQ(TipText(), CString(L"The cells cannot be moved or deleted because they are fixated."));
 
     const CSchedTime free = TimeOf(m_case->free);
     Select(m_case->free);
     Run(kBlock);
     ASSERT_EQ(Journal().GetUndoCount(), 2);
+    HideTip();
     Run(kDelete);
     EXPECT_EQ(Journal().GetUndoCount(), 2) << "blocked";
     EXPECT_TRUE(IsBlockedAt(free));
+    EXPECT_EQ(TipText(), CString(L"Please use the \"Unblock\" function to remove the blocked cells."));
 }
 
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
@@ -589,11 +611,13 @@ TEST_F(VantorViewCellCommandsTest, UnblockOfASelectionWithALessonUnblocksItsWhol
 TEST_F(VantorViewCellCommandsTest, BlockOverOnlyALessonBlocksNothing)
 {
     Select(m_case->lesson);
-    for (const UINT command : {kBlock, kInvertBlocks}) {
-        Run(command);
-        EXPECT_EQ(Journal().GetUndoCount(), 0) << command;
-        EXPECT_FALSE(IsBlockedAt(m_case->cell.m_time)) << command;
-    }
+    Run(kBlock);
+    EXPECT_EQ(TipText(), CString(L"Please select an empty range of cells or delete the scheduled cells first."));
+    HideTip();
+    Run(kInvertBlocks);
+    EXPECT_TRUE(TipText().IsEmpty()) << "Invert Blocks tells nothing";
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
+    EXPECT_FALSE(IsBlockedAt(m_case->cell.m_time));
 }
 
 // Unblock of blocked cells and Invert Blocks over them both take the block away, titled "Block".
