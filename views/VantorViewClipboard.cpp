@@ -125,7 +125,7 @@ void CVantorView::OnCopyCells()
     m_nClipKind = m_clipCells.IsEmpty() ? 0 : 1;
     UpdatePasteButton();
     if (m_pActiveGrid != nullptr)
-        NotifyTutorialCheckPoint({kCopyTutorialStep, kCopiedTutorialStep, const_cast<CVantorView*>(this), {}, m_pActiveGrid->m_hWnd});
+        NotifyTutorialCheckPoint({kCopyTutorialStep, kCopiedTutorialStep, this, {}, m_pActiveGrid->m_hWnd});
 }
 
 void CVantorView::OnCutCells()

@@ -442,6 +442,12 @@ TEST_F(VantorViewPasteDaysTest, ThreeDaysPastedOntoOneMoveAsABlock)
         EXPECT_TRUE(Lessons(m_lastRow, m_firstCol + 1 + day).IsEmpty()) << day;
 }
 
+TEST_F(VantorViewCellCommandsTest, TheDaysLimitTipTellsOf31DaysPerTerm)
+{
+    m_view->ShowDaysLimitTip(m_grid->m_hWnd);
+    EXPECT_EQ(TipText(), CString(L"The program supports only up to 31 days per term."));
+}
+
 bool IsPasteButtonEnabled(CVantorMainFrame& frame)
 {
     CCtrlToolBar& bar = frame.GetEditToolBar();
@@ -734,6 +740,35 @@ TEST_F(VantorViewWholeTimetableTest, MoveAllAsksItsDialogWithTheTabsObjectAndThe
         EXPECT_TRUE(HasLessonAt(m_case->cell.m_time));
         EXPECT_EQ(Journal().GetUndoCount(), 0);
     }
+}
+
+// The dialog's range becomes the document's filter: only the chosen day loses its lessons.
+CDataObjs g_chosenDays;
+std::optional<CVantorDeleteAllChoice> ChooseDays(const COleDateTime*, int)
+{
+    CVantorDeleteAllChoice choice;
+    choice.wholeTimetable = false;
+    choice.days = g_chosenDays;
+    return choice;
+}
+
+TEST_F(VantorViewWholeTimetableTest, DeleteAllOfAChosenDayDeletesOnlyThatDaysLessons)
+{
+    const CGridRowCol lesson = m_case->lesson;
+    // A lesson of another day at the same period.
+    std::optional<CGridRowCol> other;
+    for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount() && !other; ++col) {
+        if (col != lesson.m_nCol && !m_view->GetGridPositionCells(*m_browse, lesson.m_nRow, col).IsEmpty())
+            other = CGridRowCol(lesson.m_nRow, col);
+    }
+    ASSERT_TRUE(other.has_value());
+    g_chosenDays = CDataObjs(m_view->GetCellDay(m_grid, lesson.m_nRow, lesson.m_nCol));
+    const CVantorLaterDialogs dialogs{&ChooseDays, nullptr};
+    SetVantorLaterDialogs(&dialogs);
+    g_answers = {kYes};
+    Run(3932);
+    EXPECT_TRUE(ReopenedLessonsAt(lesson).IsEmpty());
+    EXPECT_FALSE(ReopenedLessonsAt(*other).IsEmpty());
 }
 
 TEST_F(VantorViewWholeTimetableTest, UnblockAllAnsweredNoAtTheSecondQuestionKeepsTheBlocks)
