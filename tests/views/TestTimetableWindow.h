@@ -71,10 +71,10 @@ protected:
         ASSERT_NE(m_view, nullptr);
     }
 
-    // The program's sample, copied so that nothing of it changes, opened as the File commands open it.
-    void OpenSample()
+    // A copy of the sample file, so that nothing of it changes, opened as the File commands open it.
+    void OpenSampleCopy(const std::filesystem::path& sample)
     {
-        std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
+        std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
         CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
         desc.SetPassword(CString());
         m_frame->OpenFile(desc, nullptr);

@@ -53,7 +53,7 @@ class VantorViewCellCommandsTest : public TimetableWindowTest {
 protected:
     void SetUp() override
     {
-        OpenSample();
+        OpenSampleCopy(VANTOR_SAMPLE);
         if (HasFatalFailure())
             return;
         m_grid = m_view->m_gridView.GetGrid();
