@@ -1,13 +1,12 @@
-#include "tests/views/TestTimetableWindow.h"
+#include "tests/views/TestSampleWeek.h"
 
 #include "controls/CtrlTip.h"
-#include "controls/TipBalloons.h"
 #include "controls/CtrlToolBar.h"
+#include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
-#include "grid/cell/GridInnerTextCell.h"
-#include "grid/cell/GridTextCell.h"
-#include "grid/cells/GridCells.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/UtilMessageDlg.h"
+#include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "platform/ui/input/KeyState.h"
@@ -19,7 +18,6 @@
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/ClipboardText.h"
 #include "tests/support/ui/InputScript.h"
-#include "foundation/data/UtilMessageDlg.h"
 #include "views/VantorLaterDialogs.h"
 
 #include <algorithm>
@@ -42,56 +40,16 @@ constexpr UINT kDelete = 3924;
 constexpr UINT kFixate = 5382;
 constexpr UINT kUnfixate = 5383;
 
-// A lesson of one period in the sample's first tab, and a free position of its object on another day.
-struct LessonCase {
-    CGridRowCol lesson;
-    CGridRowCol free;
-    CSchedCell cell;
-};
-
-class VantorViewCellCommandsTest : public TimetableWindowTest {
+class VantorViewCellCommandsTest : public SampleWeekTest {
 protected:
     void SetUp() override
     {
-        OpenSampleCopy(VANTOR_SAMPLE);
+        SampleWeekTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_grid = m_view->m_gridView.GetGrid();
-        m_browse = m_view->GetTabBrowse(0);
-        ASSERT_NE(m_grid, nullptr);
-        ASSERT_NE(m_browse, nullptr);
-        m_grid->UpdateWindow();
         const std::optional<LessonCase> found = FindCase();
         ASSERT_TRUE(found.has_value());
         m_case.emplace(*found);
-    }
-
-    bool IsBody(const CGridRowCol& cell) const
-    {
-        return cell.m_nRow >= m_grid->GetFixedRowCount() && cell.m_nCol >= m_grid->GetFixedColCount()
-            && cell.m_nRow < m_grid->GetRowCount() && cell.m_nCol < m_grid->GetColCount();
-    }
-    bool IsSinglePosition(const CGridRowCol& cell) const
-    {
-        const CGridBase::CMergedCells block = m_grid->GetMergedRange(cell);
-        return block.m_first == cell && block.m_last == cell;
-    }
-    std::optional<LessonCase> FindCase() const
-    {
-        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
-            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
-                const CSchedCellPtr lessons = m_view->GetGridPositionCells(*m_browse, row, col);
-                if (!lessons.IsSingle() || lessons.GetFirst()->IsBlocked() || !IsSinglePosition(CGridRowCol(row, col)))
-                    continue;
-                for (const CGridRowCol free : {CGridRowCol(row, col + 1), CGridRowCol(row + 1, col)}) {
-                    if (!IsBody(free) || !m_view->GetGridPositionCells(*m_browse, free.m_nRow, free.m_nCol).IsEmpty()
-                        || m_view->GetCellDay(m_grid, free.m_nRow, free.m_nCol).IsSame(m_view->GetCellDay(m_grid, row, col)))
-                        continue;
-                    return LessonCase{CGridRowCol(row, col), free, *lessons.GetFirst()};
-                }
-            }
-        }
-        return std::nullopt;
     }
 
     void Select(const CGridRowCol& cell)
@@ -175,8 +133,6 @@ protected:
         PumpUntilIdle();
     }
 
-    CGridCells* m_grid = nullptr;
-    CSchedBrowse* m_browse = nullptr;
     std::optional<LessonCase> m_case;
     // A paste that makes conflicts keeps them.
     AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};

@@ -16,7 +16,6 @@
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -37,14 +36,9 @@ class VantorViewSampleTest : public TimetableWindowTest {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path copy = m_folder.Native("Sample.plorx8");
-        std::filesystem::copy_file(VANTOR_SAMPLE, copy);
-        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
+        OpenSampleCopy(VANTOR_SAMPLE);
+        if (HasFatalFailure())
+            return;
         m_grid = m_view->m_gridView.GetGrid();
         m_browse = m_view->GetTabBrowse(0);
         ASSERT_NE(m_grid, nullptr);
