@@ -4,7 +4,10 @@
 // free position of its object on another day.
 
 #include "grid/cells/GridCells.h"
+#include "platform/ui/input/KeyState.h"
 #include "schedule/cells/SchedCell.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <optional>
@@ -59,6 +62,18 @@ protected:
             }
         }
         return std::nullopt;
+    }
+
+    // Ctrl+Z to the main window, as the user types it.
+    void TypeUndo()
+    {
+        const HWND top = m_frame->GetSafeHwnd();
+        Key(top, {VK_CONTROL, true});
+        Tap(top, 'Z');
+        Key(top, {VK_CONTROL, false});
+        // The accelerators are the frame's pre-translation.
+        PumpThroughThread();
+        DrainMessages();
     }
 
     CGridCells* m_grid = nullptr;

@@ -79,15 +79,6 @@ protected:
         return m_view->GetDoc()->GetSchedules().HasBlockedCell(m_browse->m_objects.GetAt(0), time);
     }
 
-    void TypeUndo()
-    {
-        const HWND top = m_frame->GetSafeHwnd();
-        Key(top, {VK_CONTROL, true});
-        Tap(top, 'Z');
-        Key(top, {VK_CONTROL, false});
-        PumpThroughThread();
-        DrainMessages();
-    }
     CSchedUndo& Journal() const { return m_view->GetDoc()->GetUndo(); }
 
     // The free positions next to the free case along its day, the case's first: the periods of one day.

@@ -99,17 +99,6 @@ protected:
         ReleaseAt(target);
     }
 
-    void TypeUndo()
-    {
-        const HWND top = m_frame->GetSafeHwnd();
-        Key(top, {VK_CONTROL, true});
-        Tap(top, 'Z');
-        Key(top, {VK_CONTROL, false});
-        // The accelerators are the frame's pre-translation.
-        PumpThroughThread();
-        DrainMessages();
-    }
-
     // A move that makes conflicts keeps them.
     AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};
 };

@@ -1,4 +1,4 @@
-#include "tests/views/TestTimetableWindow.h"
+#include "tests/views/TestSampleWeek.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilLockedWindows.h"
@@ -31,20 +31,8 @@ CString BlockText(const CGridInnerTextCell& block)
     return text;
 }
 
-// The program's sample, copied so that nothing of it changes, opened as the File commands open it.
-class VantorViewSampleTest : public TimetableWindowTest {
+class VantorViewSampleTest : public SampleWeekTest {
 protected:
-    void SetUp() override
-    {
-        OpenSampleCopy(VANTOR_SAMPLE);
-        if (HasFatalFailure())
-            return;
-        m_grid = m_view->m_gridView.GetGrid();
-        m_browse = m_view->GetTabBrowse(0);
-        ASSERT_NE(m_grid, nullptr);
-        ASSERT_NE(m_browse, nullptr);
-    }
-
     // Every lesson of every body position shown in the position's own cell, one block each with its
     // lesson's colours and its groups named; the number of positions with lessons.
     int ExpectEveryLessonShown()
@@ -88,8 +76,6 @@ protected:
         return shown;
     }
 
-    CGridCells* m_grid = nullptr;
-    CSchedBrowse* m_browse = nullptr;
 };
 
 TEST_F(VantorViewSampleTest, TheFirstTabShowsEveryLessonOfItsObjectComposedColouredAndMerged)
