@@ -694,6 +694,10 @@ private:
     void ShowSelectionTip(UINT phrase) const;
     // Leaves out the lessons of other departments; true when there were any.
     static bool DropOutsideDepartment(CSchedCellPtr& lessons);
+    // The selection's lessons and region on the clipboard, once the document allows the command.
+    bool FillClipboard(UINT command);
+    // The tutorial's checkpoint of a copy, at the active grid.
+    void ReportClipboardCheckPoint();
     // The Paste commands' step, once the document allows them.
     bool BeginPasteStep(const RECT& rect);
     // Enables the toolbar's Paste while the clipboard holds lessons in a mode that pastes.

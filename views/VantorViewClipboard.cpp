@@ -116,25 +116,34 @@ void CVantorView::UpdatePasteButton() const
     frame->GetEditToolBar().EnableButton(kPasteButton, m_nClipKind != 0 && (mode == kModeInteractive || mode == kModeChanges));
 }
 
-void CVantorView::OnCopyCells()
+bool CVantorView::FillClipboard(UINT command)
 {
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kCopyCommand) || m_pActiveBrowse == nullptr)
-        return;
+    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(command) || m_pActiveBrowse == nullptr)
+        return false;
     m_clipCells = GetSelectionLessons(*m_pActiveBrowse);
     m_clipFilter = GetSelectionFilter(*m_pActiveBrowse);
     m_nClipKind = m_clipCells.IsEmpty() ? 0 : 1;
-    UpdatePasteButton();
+    return true;
+}
+
+void CVantorView::ReportClipboardCheckPoint()
+{
     if (m_pActiveGrid != nullptr)
         NotifyTutorialCheckPoint({kCopyTutorialStep, kCopiedTutorialStep, this, {}, m_pActiveGrid->m_hWnd});
 }
 
+void CVantorView::OnCopyCells()
+{
+    if (!FillClipboard(kCopyCommand))
+        return;
+    UpdatePasteButton();
+    ReportClipboardCheckPoint();
+}
+
 void CVantorView::OnCutCells()
 {
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kCutCommand) || m_pActiveBrowse == nullptr)
+    if (!FillClipboard(kCutCommand))
         return;
-    m_clipCells = GetSelectionLessons(*m_pActiveBrowse);
-    m_clipFilter = GetSelectionFilter(*m_pActiveBrowse);
-    m_nClipKind = m_clipCells.IsEmpty() ? 0 : 1;
     CSchedCellPtr removed(m_clipCells.GetFirst(), false);
     removed.RemoveBlocked();
     bool outsideDepartment = false;
@@ -153,6 +162,7 @@ void CVantorView::OnCutCells()
         return;
     m_pDoc->GetSchedules().RemoveCells(removed.GetFirst(), CString());
     journal.EndStep(true);
+    ReportClipboardCheckPoint();
 }
 
 bool CVantorView::BeginPasteStep(const RECT& rect)
