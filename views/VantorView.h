@@ -675,7 +675,9 @@ public:
     void OnDeleteAll() { DeleteAll(nullptr, 0); }
     void OnUnblockAll();
     void OnMoveAll();
+    // The tip of the Add Day commands at the window.
     void ShowDaysLimitTip(HWND window);
+    // The lesson's background colours, for the thumbnails of the combinations search.
     void GetCellColorList(const CSchedBrowse* browse, const CSchedCell& cell, CDataColors& colorList) const;
 
     // The clipboard's lessons, the region they were copied from, and its kind: 0 empty, 1 from a grid,
@@ -691,6 +693,7 @@ private:
         CSchedTime time;
         bool block = true;
     };
+    // At the top centre of the active grid's selection.
     void ShowSelectionTip(UINT phrase) const;
     // Leaves out the lessons of other departments; true when there were any.
     static bool DropOutsideDepartment(CSchedCellPtr& lessons);
@@ -709,6 +712,7 @@ private:
     CSchedCell MakePastedCopy(const CSchedCell& lesson, const CSchedTime& time, CListTempActivities* temps);
     // The pieces placed for the objects; true when the department refused some.
     bool PlacePasted(CSchedCellPtr& pieces, const CDataObjs& objects, bool allowDuplicates, CListTempActivities* temps);
+    // The block and unblock items of the object's time, by the sections its cells make there.
     void CollectBlocks(const CDataObj& object, const CSchedTime& time, bool invert, bool changes,
                        std::vector<CSchedBlock>& items);
 };

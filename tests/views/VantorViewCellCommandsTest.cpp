@@ -395,6 +395,30 @@ TEST_F(VantorViewCellCommandsTest, TheDaysLimitTipTellsOf31DaysPerTerm)
     EXPECT_EQ(TipText(), CString(L"The program supports only up to 31 days per term."));
 }
 
+TEST_F(VantorViewCellCommandsTest, TheAddedActivitiesTipCountsTheActivitiesAndTellsOfTheDepartment)
+{
+    const CString department = L"Some cells were not scheduled because they do not belong to this department.";
+    const struct {
+        int added;
+        int skipped;
+        CString text;
+    } cases[] = {
+        {1, 0, L"Added 1 activity."},
+        {2, 0, L"Added 2 activities."},
+        {0, 1, department},
+        {3, 2, L"Added 3 activities.\n" + department},
+        {0, 0, CString()},
+    };
+    const RECT rect = m_view->GetSelectionRect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.added << " added, " << c.skipped << " skipped");
+        HideTip();
+        PumpUntilIdle();
+        m_view->ShowAddedActivitiesTip(c.added, c.skipped, rect);
+        EXPECT_EQ(TipText(), c.text);
+    }
+}
+
 bool IsPasteButtonEnabled(CVantorMainFrame& frame)
 {
     CCtrlToolBar& bar = frame.GetEditToolBar();
