@@ -50,6 +50,8 @@ class CSchedBrowseOwner;
 class CSchedCell;
 class CObj;
 class CSchedTime;
+class CListTempActivities;
+class COleDateTime;
 class CUtilWorkingThreadMessageData;
 struct CVantorCellLabel;
 
@@ -649,6 +651,80 @@ private:
     bool PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed);
 
     CLessonDrag m_drag;
+
+public:
+    // The commands on the lessons of the active grid's selection (VantorViewClipboard.cpp,
+    // VantorViewPaste.cpp, VantorViewBlocks.cpp, VantorViewCellCommands.cpp); each change is one undo
+    // step. Each asks the document first and does nothing when it refuses.
+    // The lessons of every selected range, each once.
+    CSchedCellPtr GetSelectionLessons(const CSchedBrowse& browse) const;
+    // The active grid's selection on the screen; empty without one.
+    CRect GetSelectionRect() const;
+    // The view's own cell clipboard: the lessons with the region they came from.
+    void OnCopyCells();
+    void OnCutCells();
+    void OnPasteCells();
+    void OnPasteAsNewActivity();
+    void OnDuplicateCell();
+    // Lays the clipboard over the selection period by period inside the caller's step, repeating the
+    // copied pattern until the selection is full; the counters, when given, take the new activities and
+    // the placings refused for the department.
+    void PasteCells(bool asNewActivity, bool allowDuplicates, int* addedActivities, int* skippedForDepartment);
+    void ShowAddedActivitiesTip(int added, int skipped, const RECT& rect);
+    void OnBlock();
+    void OnInvertBlocks();
+    void OnUnblock();
+    // Blocks the free parts of the selected objects' time; with invert unblocks the blocked parts too.
+    void BlockSelection(bool invert);
+    void OnDeleteCells();
+    void SetCellsFixated(bool fixate);
+    void OnFixate() { SetCellsFixated(true); }
+    void OnUnfixate() { SetCellsFixated(false); }
+    // Through the later dialogs (VantorLaterDialogs.h); none of them is undoable.
+    void DeleteAll(const COleDateTime* presetDate, int presetFlag);
+    void OnDeleteAll() { DeleteAll(nullptr, 0); }
+    void OnUnblockAll();
+    void OnMoveAll();
+    // The tip of the Add Day commands at the window.
+    void ShowDaysLimitTip(HWND window);
+    // The lesson's background colours, for the thumbnails of the combinations search.
+    void GetCellColorList(const CSchedBrowse* browse, const CSchedCell& cell, CDataColors& colorList) const;
+
+    // The clipboard's lessons, the region they were copied from, and its kind: 0 empty, 1 from a grid,
+    // 2 from the activities list.
+    CSchedCellPtr m_clipCells;
+    CSchedFilter m_clipFilter;
+    int m_nClipKind = 0;
+
+private:
+    // The pending changes of Block, collected before the step opens.
+    struct CSchedBlock {
+        CDataObj object;
+        CSchedTime time;
+        bool block = true;
+    };
+    // At the top centre of the active grid's selection.
+    void ShowSelectionTip(UINT phrase) const;
+    // Leaves out the lessons of other departments; true when there were any.
+    static bool DropOutsideDepartment(CSchedCellPtr& lessons);
+    // The selection's lessons and region on the clipboard, once the document allows the command.
+    bool FillClipboard(UINT command);
+    // The tutorial's checkpoint of a copy, at the active grid.
+    void ReportClipboardCheckPoint();
+    // The Paste commands' step, once the document allows them.
+    bool BeginPasteStep(const RECT& rect);
+    // Enables the toolbar's Paste while the clipboard holds lessons in a mode that pastes.
+    void UpdatePasteButton() const;
+    // The lessons of one pair of days, on the target day, placed for the target objects.
+    void PasteDayPair(const CDataObj& sourceDay, const CDataObj& targetDay, bool asNewActivity, bool allowDuplicates,
+                      CListTempActivities* temps, int& skipped);
+    // The lesson as a new copy at the time, with its new activity when temps is given.
+    CSchedCell MakePastedCopy(const CSchedCell& lesson, const CSchedTime& time, CListTempActivities* temps);
+    // The pieces placed for the objects; true when the department refused some.
+    bool PlacePasted(CSchedCellPtr& pieces, const CDataObjs& objects, bool allowDuplicates, CListTempActivities* temps);
+    // The block and unblock items of the object's time, by the sections its cells make there.
+    void CollectBlocks(const CDataObj& object, const CSchedTime& time, bool invert, bool changes,
+                       std::vector<CSchedBlock>& items);
 };
 
 // The calling thread's view when it is a timetable view, null otherwise.

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <optional>
+
 namespace {
 
 constexpr DWORD kCellUpright = 0x2;  // a cell flag: the texts stand upright
@@ -38,21 +40,29 @@ struct SymbolBlocks {
     CGrfxFormattedText printing[2];
 };
 
-CGrfxFormattedText SymbolBlock(const wchar_t* symbol)
+CGrfxFormattedText SymbolBlock(const wchar_t* symbol, CGrfxFont* font)
 {
     CGrfxFormattedText block;
-    block.AppendFormattedTextSection(CGrfxFormattedTextSection(
-        symbol, GetGrfxFont(kSymbolFontSize, GetPhrase(kUIFaceNamePhrase), false, false, false, false, 0),
-        CDataColor(), 1, 0, CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    block.AppendFormattedTextSection(CGrfxFormattedTextSection(symbol, font, CDataColor(), 1, 0,
+                                                               CDataColor(CGrfxFormattedTextSection::kNoBackground), 0,
+                                                               true, false, false, false));
     return block;
 }
 
 SymbolBlocks& ThreadSymbolBlocks()
 {
-    thread_local SymbolBlocks blocks{SymbolBlock(L"(l)"),
-                                     {SymbolBlock(L"(o)"), SymbolBlock(L"(f)")},
-                                     {SymbolBlock(L"(o)"), SymbolBlock(L"(f)")}};
-    return blocks;
+    // The font cache may have let its fonts go since (DeleteAllFonts, as an application ends): the
+    // blocks are made again whenever the cache gives another font.
+    thread_local CGrfxFont* font = nullptr;
+    thread_local std::optional<SymbolBlocks> blocks;
+    CGrfxFont* const current = GetGrfxFont(kSymbolFontSize, GetPhrase(kUIFaceNamePhrase), false, false, false, false, 0);
+    if (!blocks.has_value() || current != font) {
+        blocks.emplace(SymbolBlocks{SymbolBlock(L"(l)", current),
+                                    {SymbolBlock(L"(o)", current), SymbolBlock(L"(f)", current)},
+                                    {SymbolBlock(L"(o)", current), SymbolBlock(L"(f)", current)}});
+        font = current;
+    }
+    return *blocks;
 }
 
 // Measured in the rectangle, the block drawn at the corner it is placed at when it fits, in the colour.

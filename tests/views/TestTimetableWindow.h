@@ -81,6 +81,18 @@ protected:
         ASSERT_NE(m_view, nullptr);
     }
 
+    // A copy of the sample file, so that nothing of it changes, opened as the File commands open it.
+    void OpenSampleCopy(const std::filesystem::path& sample)
+    {
+        std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
+        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
+        desc.SetPassword(CString());
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        ASSERT_NE(m_view, nullptr);
+    }
+
     // Objects of the opened timetable by their ids.
     CDataObj Obj(const wchar_t* id) const { return CDataObj(m_view->GetDoc()->GetSchool()->FindObjectById(id)); }
     CDataObjs Objs(std::initializer_list<const wchar_t*> ids) const

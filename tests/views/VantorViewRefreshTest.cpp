@@ -1,4 +1,4 @@
-#include "tests/views/TestTimetableWindow.h"
+#include "tests/views/TestSampleWeek.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilLockedWindows.h"
@@ -16,7 +16,6 @@
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -32,25 +31,8 @@ CString BlockText(const CGridInnerTextCell& block)
     return text;
 }
 
-// The program's sample, copied so that nothing of it changes, opened as the File commands open it.
-class VantorViewSampleTest : public TimetableWindowTest {
+class VantorViewSampleTest : public SampleWeekTest {
 protected:
-    void SetUp() override
-    {
-        const std::filesystem::path copy = m_folder.Native("Sample.plorx8");
-        std::filesystem::copy_file(VANTOR_SAMPLE, copy);
-        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
-        m_grid = m_view->m_gridView.GetGrid();
-        m_browse = m_view->GetTabBrowse(0);
-        ASSERT_NE(m_grid, nullptr);
-        ASSERT_NE(m_browse, nullptr);
-    }
-
     // Every lesson of every body position shown in the position's own cell, one block each with its
     // lesson's colours and its groups named; the number of positions with lessons.
     int ExpectEveryLessonShown()
@@ -94,8 +76,6 @@ protected:
         return shown;
     }
 
-    CGridCells* m_grid = nullptr;
-    CSchedBrowse* m_browse = nullptr;
 };
 
 TEST_F(VantorViewSampleTest, TheFirstTabShowsEveryLessonOfItsObjectComposedColouredAndMerged)

@@ -211,7 +211,7 @@ TEST_F(VantorViewRoutingTest, UpdatesAreTheDocumentsAllowanceAndPlainCommandsRea
 {
     ASSERT_EQ(m_view->m_pReportView, &report);
     constexpr UINT kUnhandled = 61234;
-    constexpr UINT kTimetableEditing = 3924;
+    constexpr UINT kTimetableEditing = 3930;
     const struct {
         int page;
         UINT id;

@@ -1,0 +1,83 @@
+#pragma once
+// For the view's tests on the program's sample: a copy of it opened in the timetable view, with the
+// grid and browse of its first tab, a week of one class; and a lesson of one position there with a
+// free position of its object on another day.
+
+#include "grid/cells/GridCells.h"
+#include "platform/ui/input/KeyState.h"
+#include "schedule/cells/SchedCell.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/views/TestTimetableWindow.h"
+
+#include <optional>
+
+namespace test {
+
+class SampleWeekTest : public TimetableWindowTest {
+protected:
+    struct LessonCase {
+        CGridRowCol lesson;
+        CGridRowCol free;  // the same period of another day
+        CSchedCell cell;
+    };
+
+    void SetUp() override
+    {
+        OpenSampleCopy(VANTOR_SAMPLE);
+        if (HasFatalFailure())
+            return;
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetTabBrowse(0);
+        ASSERT_NE(m_grid, nullptr);
+        ASSERT_NE(m_browse, nullptr);
+        m_grid->UpdateWindow();
+    }
+
+    bool IsBody(const CGridRowCol& cell) const
+    {
+        return cell.m_nRow >= m_grid->GetFixedRowCount() && cell.m_nCol >= m_grid->GetFixedColCount()
+            && cell.m_nRow < m_grid->GetRowCount() && cell.m_nCol < m_grid->GetColCount();
+    }
+    bool IsSinglePosition(const CGridRowCol& cell) const
+    {
+        const CGridBase::CMergedCells block = m_grid->GetMergedRange(cell);
+        return block.m_first == cell && block.m_last == cell;
+    }
+    // The first lesson alone at a position of its own, not a block, whose next line across the days
+    // is free.
+    std::optional<LessonCase> FindCase() const
+    {
+        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
+            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+                const CSchedCellPtr lessons = m_view->GetGridPositionCells(*m_browse, row, col);
+                if (!lessons.IsSingle() || lessons.GetFirst()->IsBlocked() || !IsSinglePosition(CGridRowCol(row, col)))
+                    continue;
+                for (const CGridRowCol free : {CGridRowCol(row, col + 1), CGridRowCol(row + 1, col)}) {
+                    if (!IsBody(free) || !m_view->GetGridPositionCells(*m_browse, free.m_nRow, free.m_nCol).IsEmpty()
+                        || m_view->GetCellDay(m_grid, free.m_nRow, free.m_nCol).IsSame(m_view->GetCellDay(m_grid, row, col)))
+                        continue;
+                    return LessonCase{CGridRowCol(row, col), free, *lessons.GetFirst()};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Ctrl+Z to the main window, as the user types it.
+    void TypeUndo()
+    {
+        const HWND top = m_frame->GetSafeHwnd();
+        Key(top, {VK_CONTROL, true});
+        Tap(top, 'Z');
+        Key(top, {VK_CONTROL, false});
+        // The accelerators are the frame's pre-translation.
+        PumpThroughThread();
+        DrainMessages();
+    }
+
+    CGridCells* m_grid = nullptr;
+    CSchedBrowse* m_browse = nullptr;
+};
+
+}  // namespace test
