@@ -11,9 +11,12 @@
 #include "platform/print/VSPrinter8.h"
 
 #include <functional>
+#include <memory>
 
 class COptExport;
 class COptExports;
+class CPrintExpOutboxSender;
+struct CIntelliHelpParams;
 class COpts;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
@@ -64,8 +67,27 @@ public:
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
 
-    // The day the OK caption compares the set's day with.
+    // The sending actions (PrintExpDlgSend.cpp): the set's messages generated into the sender's
+    // outbox, unless the user retries what an earlier run left, and the sender started. False when
+    // nothing was started.
+    bool DoEmail();
+    bool DoTelegram();
+    // Each true when the action may go on; else a balloon points at the first missing value.
+    bool CheckEmailSettings();
+    bool CheckTelegramBot();
+    bool CheckUploadSettings();
+    // False when a chosen day of changes to send is past and the user did not go on.
+    bool ConfirmPastDates();
+    // The upload of the last run's files to the set's cloud target.
+    bool UploadExport();
+    // The screen rectangle of OK, which questions and balloons point at; empty without a window.
+    CRect GetOkRect() const;
+    CPrintExpRunHost& GetHost() { return m_host; }
+
+    // The day the OK caption compares the set's day with, and the time the past dates are taken from.
     std::function<COleDateTime()> m_clock;
+    // Asks the user through the modal message window: the answer.
+    std::function<int(const CString& text, const CString& title, const CIntelliHelpParams& params)> m_ask;
 
 protected:
     BOOL OnInitDialog() override;
@@ -89,6 +111,10 @@ private:
     void ReloadPages();
     // The run of an action, with the guard of OK and Close around it.
     bool RunExport(bool writerFlag);
+    // The steps both senders share, from the outbox's count on.
+    bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
+    // Shows the Email page and points at its field; false.
+    bool PointAtEmailField(int item);
 
     COpts& m_options;
     int m_startSetting;

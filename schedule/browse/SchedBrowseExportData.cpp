@@ -13,4 +13,8 @@ void CSchedBrowseExportData::CopyFrom(const CSchedBrowseExportData& other)
     m_texts.AddTail(&other.m_texts);
     m_objects = other.m_objects;
     m_item = other.m_item;
+    m_imageFiles = other.m_imageFiles;
+    m_documentFile = other.m_documentFile;
+    m_calendarFile = other.m_calendarFile;
+    m_linksFiles = other.m_linksFiles;
 }

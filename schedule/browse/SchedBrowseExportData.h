@@ -1,12 +1,14 @@
 #pragma once
 // What an export or a message of a browse's output carries beside the browse: the recipients that the
-// senders add (a list and two single ones), a second list of texts, objects and one item. The browse
-// owns it and copies it with itself.
+// senders add (a list and two single ones), a second list of texts, objects and one item, and the
+// files written of it. The browse owns it and copies it with itself.
 
 #include "foundation/data/DataObjs.h"
 #include "platform/mfc/values/List.h"
 #include "platform/mfc/values/String.h"
 #include "schedule/browse/DataObjText.h"
+
+#include <vector>
 
 class CSchedBrowseExportData {
 public:
@@ -24,4 +26,10 @@ public:
     CStringList m_texts{10};
     CDataObjs m_objects;
     CDataObjText m_item;
+
+    // The files the writers made of the table for the senders: empty when a writer made none.
+    std::vector<CString> m_imageFiles;
+    CString m_documentFile;  // PDF or XPS
+    CString m_calendarFile;
+    std::vector<CString> m_linksFiles;
 };

@@ -1,0 +1,182 @@
+#include "export/PrintExpDlg.h"
+
+#include "controls/BaseDialog.h"
+#include "export/PrintExpMainViewServices.h"
+#include "export/PrintExpSettingsView.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjTeacher.h"
+#include "options/Opts.h"
+#include "options/export/OptAccountStore.h"
+#include "options/export/OptExports.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "publishing/PrintExpProgressRun.h"
+#include "platform/ui/windows/WindowState.h"
+#include "tests/options/PrintSetsTestSupport.h"
+#include "tests/publishing/smtp/SmtpTestServer.h"
+#include "tests/support/OutsideTool.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/views/TestTimetableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr INT_PTR kStillOpen = 78;
+
+// The dialog with checks that run once inside its modal loop, once it is shown.
+class SendingDialog : public CPrintExpDlg {
+public:
+    using CPrintExpDlg::CPrintExpDlg;
+
+    INT_PTR Run(std::function<void()> checks)
+    {
+        m_checks = std::move(checks);
+        return DoModal();
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
+            std::exchange(m_checks, nullptr)();
+            if (ContinueModal())
+                EndDialog(kStillOpen);
+        }
+        return CPrintExpDlg::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::function<void()> m_checks;
+};
+
+class PrintExpDlgSendTest : public test::TimetableWindowTest {
+protected:
+    PrintExpDlgSendTest()
+    {
+        RegisterBaseDialogClass();
+        CPrintExpViewServices::Install(&m_viewServices);
+        OpenTimetable();
+    }
+    ~PrintExpDlgSendTest() override
+    {
+        for (const HWND window : m_progressWindows) {
+            if (::IsWindow(window))
+                ::DestroyWindow(window);
+        }
+        PumpThroughThread();
+        CPrintExpViewServices::Install(nullptr);
+    }
+
+    // The program's sample, copied, in place of the opened timetable; its first teacher gets the
+    // address and the e-mail property is shown.
+    void OpenSample()
+    {
+        std::filesystem::copy_file(VANTOR_SAMPLE_FILE, m_folder.Native("Sample.plorx8"));
+        CVantorFileDesc desc(CString(m_folder.Path(L"Sample.plorx8").c_str()), CString(), -1);
+        desc.SetPassword(CString());
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        ASSERT_NE(m_view, nullptr);
+        options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
+        CObjs* teachers = m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
+        ASSERT_NE(teachers, nullptr);
+        ASSERT_GT(teachers->m_list.GetCount(), 0);
+        teacher = dynamic_cast<CObjTeacher*>(teachers->m_list.GetHead());
+        ASSERT_NE(teacher, nullptr);
+        teachers->m_infos.Find(kPropEmail)->m_bEnabled = true;
+    }
+
+    COptExports& Sets() { return *COptExports::Of(*options); }
+
+    // The active set sends the teacher's timetable of the sample's first week with its calendar.
+    void SetUpEmail(unsigned short port)
+    {
+        COptExport& set = Sets().GetActive();
+        set.m_exportTo = COptExport::kExportEmail;
+        set.m_contentType = 1;
+        set.m_objTypes.RemoveAll(true);
+        set.m_objTypes.Add(kKindTeacher);
+        set.m_choices.Lookup(kKindTeacher)->RemoveAll(true);
+        set.m_choices.Lookup(kKindTeacher)->Add(teacher->m_selfRef);
+        set.m_attachImage = set.m_attachPdfXps = false;
+        set.m_attachICalendar = true;
+        set.m_emailFrom = L"Office";
+        set.m_emailFromAddress = L"office@school.test";
+        set.m_emailSubject = L"Your timetable";
+        set.m_emailMessage = L"Here it is.";
+        set.m_emailProvider = 0;
+        set.m_smtpServer = L"127.0.0.1";
+        set.m_smtpPort = port;
+        set.m_smtpSecurityType = 0;
+        set.m_smtpLogin = L"user";
+        set.m_smtpPassword = L"secret";
+    }
+
+    // Pumps the thread until the condition holds or half a minute passed.
+    static bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            PumpThroughThread();
+            Sleep(5);
+        }
+        return condition();
+    }
+    bool SenderRuns(CVantorFrameSender::Slot slot) const { return m_frame->GetSender(slot) != nullptr; }
+    void KeepProgressWindow(CVantorFrameSender::Slot slot)
+    {
+        if (auto* run = dynamic_cast<CPrintExpProgressRun*>(m_frame->GetSender(slot)))
+            m_progressWindows.push_back(run->GetProgressWindow());
+    }
+
+    const test::InstalledPrintSets m_printSets;
+    const CPrintExpMainViewServices m_viewServices;
+    COpts* options = nullptr;
+    CObjTeacher* teacher = nullptr;
+    std::vector<HWND> m_progressWindows;
+};
+
+#define SKIP_WITHOUT_SMTP_SERVER()                                                  \
+    if (const std::optional<std::string> why = SmtpTestServer::WhyUnavailable()) { \
+        if (UnderCi())                                                              \
+            FAIL() << *why;                                                         \
+        GTEST_SKIP() << *why;                                                       \
+    }
+
+TEST_F(PrintExpDlgSendTest, OkOnTheEmailTargetDeliversTheTeachersMessageWithItsCalendarToTheServer)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    OpenSample();
+    teacher->m_strEmail = L"ann@x.test";
+    SmtpServerOptions serverOptions;
+    serverOptions.auth = "PLAIN LOGIN";
+    SmtpTestServer server(serverOptions);
+    ASSERT_TRUE(COptAccountStore(COptAccountStore::GetUserFile(), CString())
+                    .SetAllowed(COptAccountStore::Permission::PlainLogin, L"127.0.0.1", true));
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpEmail(server.Port());
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(SenderRuns(CVantorFrameSender::kEmail)) << "nothing to export at item "
+                                                             << dialog.GetSettingsPage()->GetNothingToExportItem();
+        KeepProgressWindow(CVantorFrameSender::kEmail);
+        EXPECT_TRUE(PumpUntil([&] { return !SenderRuns(CVantorFrameSender::kEmail); }));
+    });
+    ASSERT_EQ(server.MessageCount(), 1);
+    const std::string mail = server.Inspect(1);
+    EXPECT_NE(mail.find("\"subject\": \"Your timetable\""), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\"to\": \"ann@x.test\""), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\"text\": \"Here it is."), std::string::npos) << mail;
+    EXPECT_NE(mail.find(".Ics\""), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\"type\": \"text/calendar\""), std::string::npos) << mail;
+    const std::filesystem::path sent = m_folder.Home() / "Email" / "Outbox" / "Sent";
+    EXPECT_FALSE(std::filesystem::is_empty(sent));
+}
+
+}  // namespace
