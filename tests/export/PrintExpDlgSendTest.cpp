@@ -13,6 +13,7 @@
 #include "publishing/PrintExpProgressRun.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/options/PrintSetsTestSupport.h"
+#include "tests/publishing/FakeBot.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
 #include "tests/support/OutsideTool.h"
 #include "tests/support/mfc/ThreadPump.h"
@@ -118,6 +119,21 @@ protected:
         set.m_smtpPassword = L"secret";
     }
 
+    // The active set sends the teacher's timetable with its calendar to the teacher's chat.
+    void SetUpTelegram()
+    {
+        COptExport& set = Sets().GetActive();
+        SetUpEmail(0);
+        set.m_exportTo = COptExport::kExportTelegram;
+        set.m_telegramBotToken = L"123:abc_DEF-9";
+        set.m_telegramBotName.Empty();
+        set.m_telegramBotUserName.Empty();
+        set.m_countryCode = L"972";
+        set.m_telegramAttachImage = set.m_telegramAttachPdfXps = false;
+        set.m_telegramAttachICalendar = true;
+        set.m_telegramMessage = L"Hello.";
+    }
+
     // Pumps the thread until the condition holds or half a minute passed.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
@@ -177,6 +193,57 @@ TEST_F(PrintExpDlgSendTest, OkOnTheEmailTargetDeliversTheTeachersMessageWithItsC
     EXPECT_NE(mail.find("\"type\": \"text/calendar\""), std::string::npos) << mail;
     const std::filesystem::path sent = m_folder.Home() / "Email" / "Outbox" / "Sent";
     EXPECT_FALSE(std::filesystem::is_empty(sent));
+}
+
+TEST_F(PrintExpDlgSendTest, OkOnTheTelegramTargetAsksTheBotItsNamesAndSendsTheCalendarToTheTeachersChat)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    OpenSample();
+    teacher->m_strPhone = L"054-1234567";
+    test::FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpTelegram();
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(Sets().GetActive().m_telegramBotName, L"Ann");
+        EXPECT_EQ(Sets().GetActive().m_telegramBotUserName, L"ann_bot");
+        ASSERT_TRUE(SenderRuns(CVantorFrameSender::kTelegram));
+        KeepProgressWindow(CVantorFrameSender::kTelegram);
+        EXPECT_TRUE(PumpUntil([&] { return !SenderRuns(CVantorFrameSender::kTelegram); }));
+    });
+    const auto documents = bot.Requests("sendDocument");
+    ASSERT_EQ(documents.size(), 1u);
+    const nlohmann::json& file = documents[0]["parts"].back();
+    EXPECT_EQ(file["name"], "document");
+    EXPECT_EQ(file["type"], "text/calendar");
+    EXPECT_TRUE(file["data"].get<std::string>().starts_with("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(bot.Requests("telegramChats")[0]["lines"], nlohmann::json::array({"972541234567"}));
+}
+
+TEST_F(PrintExpDlgSendTest, ARefusedBotTokenPointsAtItsItemWithTheBotApisTextAndStartsNothing)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    OpenSample();
+    test::FakeBot bot;
+    bot.Write("refusals", "getMe 401 {\"ok\":false,\"error_code\":401,\"description\":\"Unauthorized\"}\n");
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpTelegram();
+        auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+        EXPECT_FALSE(dialog.DoTelegram());
+        ASSERT_EQ(host.m_balloons.size(), 1u);
+        EXPECT_EQ(host.m_balloons[0].item, 88);
+        EXPECT_EQ(host.m_balloons[0].timeout, 5000);
+        EXPECT_FALSE(SenderRuns(CVantorFrameSender::kTelegram));
+
+        Sets().GetActive().m_telegramBotToken.Empty();
+        EXPECT_FALSE(dialog.DoTelegram());
+        ASSERT_EQ(host.m_balloons.size(), 2u);
+        EXPECT_EQ(host.m_balloons[1].item, 88);
+        EXPECT_EQ(host.m_balloons[1].text, L"Please enter this value.");
+    });
+    EXPECT_TRUE(bot.Requests("sendMessage").empty());
 }
 
 }  // namespace
