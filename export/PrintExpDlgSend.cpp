@@ -142,7 +142,7 @@ bool CPrintExpDlg::Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRe
     const CRect okRect = GetOkRect();
     bool generate = true;
     if (queued > 0) {
-        const int answer = sender->AskRetry(queued, sent, okRect, this);
+        const int answer = sender->AskRetry(queued, sent, okRect, m_hWnd != nullptr ? this : nullptr);
         if (answer != kRetry && answer != kSendAnew)
             return false;
         generate = answer != kRetry;
