@@ -13,6 +13,7 @@
 #include "publishing/PrintExpProgressRun.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/options/PrintSetsTestSupport.h"
+#include "platform/net/InternetRequest.h"
 #include "tests/publishing/FakeBot.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
 #include "tests/support/OutsideTool.h"
@@ -244,6 +245,41 @@ TEST_F(PrintExpDlgSendTest, ARefusedBotTokenPointsAtItsItemWithTheBotApisTextAnd
         EXPECT_EQ(host.m_balloons[1].text, L"Please enter this value.");
     });
     EXPECT_TRUE(bot.Requests("sendMessage").empty());
+}
+
+TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFilesOverTls)
+{
+    SKIP_UNLESS_NET_SERVERS_RUN("pyftpdlib", "python3-pyftpdlib");
+    SKIP_UNLESS_NET_SERVERS_RUN("OpenSSL", "python3-openssl");
+    OpenSample();
+    const NetTestServer server("ftp_test_server.py", {"--cert", NetTestCertificates::Get()->serverBoth.string()});
+    CStringA target;
+    target.Format("127.0.0.1:%d", server.Port());
+    CInternetRequest::MapConnection("ftp.school.example:2121", target);
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpEmail(0);
+        COptExport& set = Sets().GetActive();
+        set.m_exportTo = COptExport::kExportCalendar;
+        set.m_folderType = 1;
+        set.m_cloudType = 3;
+        set.m_ftpDomain = L"ftp.school.example";
+        set.m_ftpPort = 2121;
+        set.m_ftpPassive = true;
+        set.m_ftpFolder = L"web";
+        set.m_ftpUserName = L"anna";
+        set.m_ftpPassword = L"secret";
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(SenderRuns(CVantorFrameSender::kUploader));
+        KeepProgressWindow(CVantorFrameSender::kUploader);
+        EXPECT_TRUE(PumpUntil([&] { return !SenderRuns(CVantorFrameSender::kUploader); }));
+    });
+    CInternetRequest::MapConnection("ftp.school.example:2121", "");
+    const std::string stored = server.Read("stored");
+    EXPECT_NE(stored.find(".Ics\n"), std::string::npos) << stored;
+    EXPECT_EQ(server.Read("commands").find("AUTH"), 0u) << "protected before the log-in";
+    ASSERT_TRUE(std::filesystem::is_directory(server.Folder() / "home" / "web"));
+    EXPECT_FALSE(std::filesystem::is_empty(server.Folder() / "home" / "web"));
 }
 
 }  // namespace
