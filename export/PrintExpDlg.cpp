@@ -5,6 +5,7 @@
 #include "export/run/ExportTargetPhrase.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
+#include "foundation/files/DataMemoryFiles.h"
 #include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/ObjDay.h"
@@ -376,6 +377,7 @@ void CPrintExpDlg::OnOK()
     case COptExport::kExportPrinter: DoPrint(); return;
     case COptExport::kExportEmail: DoEmail(); return;
     case COptExport::kExportTelegram: DoTelegram(); return;
+    case COptExport::kExportDatabase: DoDatabaseExport(true); return;
     case COptExport::kExportPdf:
         if (DoPdf(!upload) && upload)
             UploadExport();

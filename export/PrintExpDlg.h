@@ -9,13 +9,17 @@
 #include "export/run/PrintExpRunHost.h"
 #include "platform/mfc/values/OleDateTime.h"
 #include "platform/print/VSPrinter8.h"
+#include "sharing/vault/VantorVaultSettings.h"
 
 #include <functional>
 #include <memory>
 
 class COptExport;
 class COptExports;
+class CDataMemoryFiles;
 class CPrintExpOutboxSender;
+class CVantorVaultExchange;
+struct CPrintExpExportDefinition;
 struct CIntelliHelpParams;
 class COpts;
 class CPrintExpSendPage;
@@ -83,6 +87,16 @@ public:
     // The screen rectangle of OK, which questions and balloons point at; empty without a window.
     CRect GetOkRect() const;
     CPrintExpRunHost& GetHost() { return m_host; }
+    // The balloons at OK go to the host as this settings item.
+    static constexpr int kOkButtonItem = 0;
+
+    // The database target (PrintExpDlgVault.cpp): a vault definition's files written into memory and
+    // exchanged with the vault on a worker while the busy window waits; any other definition exports as
+    // every target does. True when files were written and, for a vault, acknowledged.
+    bool DoDatabaseExport(bool writerFlag);
+    bool CheckVaultSettings(const CPrintExpExportDefinition& definition);
+    // Where the vault exchange sends its requests.
+    CVantorVaultSettings m_vaultSettings = CVantorVaultSettings::Installation();
 
     // The day the OK caption compares the set's day with, and the time the past dates are taken from.
     std::function<COleDateTime()> m_clock;
@@ -115,6 +129,7 @@ private:
     bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
     // Shows the Email page and points at its field; false.
     bool PointAtEmailField(int item);
+    void ShowVaultReply(const CVantorVaultExchange& exchange);
 
     COpts& m_options;
     int m_startSetting;
@@ -126,4 +141,6 @@ private:
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
     bool m_running = false;
+    // The database export's files for the vault, kept while the dialog lives.
+    std::unique_ptr<CDataMemoryFiles> m_memoryFiles;
 };

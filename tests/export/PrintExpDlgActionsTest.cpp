@@ -11,6 +11,9 @@
 #include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "publishing/PrintExpEmailer.h"
+#include "export/run/PrintExpExportDefinition.h"
+#include "reports/RepUserData.h"
+#include "reports/kinds/RepReportConflicts.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/publishing/RecordingMainWindow.h"
@@ -91,7 +94,7 @@ class PrintExpDlgActionsTest : public DocSchoolTest {
 protected:
     PrintExpDlgActionsTest()
     {
-        SetDocPartFactories({nullptr, &COpts::MakeForDocument, nullptr});
+        SetDocPartFactories({nullptr, &COpts::MakeForDocument, &CRepUserData::MakeForDocument});
         EXPECT_TRUE(m_document->InitializeContents());
         m_thread.m_mainWnd = m_main.m_hWnd;
         m_dialog.emplace(Options(), -1, nullptr);
@@ -388,6 +391,87 @@ TEST_F(PrintExpDlgActionsTest, TheHandOffWithoutAttachmentsQueuesAMessageWithout
     EXPECT_EQ(set.m_subfolders, before.m_subfolders);
     EXPECT_EQ(set.m_color, before.m_color);
     EXPECT_EQ(set.m_colorImages, before.m_colorImages);
+}
+
+// The definitions that the sets name, as the import layer gives them.
+std::optional<CPrintExpExportDefinition> g_definition;
+
+std::optional<CPrintExpExportDefinition> TestDefinition(const COptExport&)
+{
+    return g_definition;
+}
+
+// A set of the database target whose definition has a teachers file.
+class PrintExpDlgDatabaseTest : public PrintExpDlgActionsTest {
+protected:
+    PrintExpDlgDatabaseTest()
+    {
+        SetPrintExpExportDefinitionLookup(&TestDefinition);
+        CPrintExpExportDefinition definition;
+        definition.vaultId = L"vault";
+        definition.userName = L"user";
+        definition.password = L"Anna";
+        definition.files.name = L"School office";
+        CPrintExpDatabaseFile& teachers = definition.files.files[L"Teachers"];
+        teachers.reportType = CRepReportConflicts::kReportType;
+        teachers.objKind = kKindTeacher;
+        g_definition = definition;
+        Set().m_exportTo = COptExport::kExportDatabase;
+        Set().m_vaultFiles = L"Teachers";
+    }
+    ~PrintExpDlgDatabaseTest() override
+    {
+        SetPrintExpExportDefinitionLookup(nullptr);
+        g_definition.reset();
+    }
+    // The definition's own folder of the data folder.
+    std::filesystem::path Office() const { return m_folder.Home() / "Export" / "Data Base" / "School office"; }
+};
+
+TEST_F(PrintExpDlgDatabaseTest, WithoutADefinitionTheActionPointsAtTheFilesAndDoesNothingElse)
+{
+    g_definition.reset();
+    EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+    EXPECT_EQ(PointedItems(), std::vector<int>{106});
+    EXPECT_FALSE(std::filesystem::exists(Office()));
+}
+
+TEST_F(PrintExpDlgDatabaseTest, ADefinitionOfFilesOnDiskExportsLikeAnyOtherTarget)
+{
+    g_definition->vault = false;
+    EXPECT_TRUE(m_dialog->DoDatabaseExport(false));
+    EXPECT_EQ(Entries(Office()), std::set<std::string>{"Teachers.Csv"});
+    EXPECT_TRUE(Host().m_balloons.empty());
+}
+
+TEST_F(PrintExpDlgDatabaseTest, TheVaultsChecksPointAtTheLoginThenTheFiles)
+{
+    g_definition->vault = true;
+    const struct {
+        std::function<void()> change;
+        int item;
+    } cases[] = {
+        {[this] { Set().m_vaultFiles.Empty(); }, 106},
+        {[] { g_definition->password.Empty(); }, 109},
+        {[] { g_definition->userName.Empty(); }, 108},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Host().m_balloons.clear();
+        c.change();
+        EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+        EXPECT_EQ(PointedItems(), std::vector<int>{c.item});
+    }
+}
+
+TEST_F(PrintExpDlgDatabaseTest, AVaultThatCannotBeReachedIsAProblemAndNoSuccess)
+{
+    g_definition->vault = true;
+    m_dialog->m_vaultSettings = CVantorVaultSettings();
+    EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+    ASSERT_EQ(PointedItems(), std::vector<int>{CPrintExpDlg::kOkButtonItem});
+    EXPECT_EQ(Host().m_balloons[0].text, L"Warning\rThere was a problem while importing data from the server.");
+    EXPECT_TRUE(Entries(Office()).empty()) << "the files went into memory";
 }
 
 }  // namespace
