@@ -10,6 +10,7 @@
 #include "options/export/OptExports.h"
 #include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/messages/PostMessage.h"
+#include "controls/message/markup/IntelliHelpMarkup.h"
 #include "publishing/PrintExpEmailer.h"
 #include "export/run/PrintExpExportDefinition.h"
 #include "reports/RepUserData.h"
@@ -18,6 +19,7 @@
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/publishing/RecordingMainWindow.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
+#include "tests/sharing/vault/VaultServiceTest.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/OutsideTool.h"
@@ -31,6 +33,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -472,6 +475,102 @@ TEST_F(PrintExpDlgDatabaseTest, AVaultThatCannotBeReachedIsAProblemAndNoSuccess)
     ASSERT_EQ(PointedItems(), std::vector<int>{CPrintExpDlg::kOkButtonItem});
     EXPECT_EQ(Host().m_balloons[0].text, L"Warning\rThere was a problem while importing data from the server.");
     EXPECT_TRUE(Entries(Office()).empty()) << "the files went into memory";
+}
+
+// The vault tests' cloud with the test in the vault service's place, for a test of another fixture.
+class VaultService final : public VaultServiceTest {
+public:
+    using VaultServiceTest::kKeyText;
+    using VaultServiceTest::kUserId;
+    using VaultServiceTest::kVaultId;
+    using VaultServiceTest::Settings;
+    using VaultServiceTest::SetUp;
+    using VaultServiceTest::TearDown;
+    ~VaultService() override
+    {
+        if (m_answering.joinable())
+            m_answering.join();
+    }
+    // Answers the next request with the bytes from a thread of its own, or not at all when there are none.
+    void AnswerWith(std::string answer)
+    {
+        m_answering = std::thread([this, answer, index = m_requests++] {
+            const QueuedMessage request = WaitForMessage(index);
+            if (!answer.empty() && !request.id.empty())
+                Answer(request.id, answer);
+        });
+    }
+    void Join() { m_answering.join(); }
+    std::vector<QueuedMessage> Requests() const { return Messages(); }
+    static std::string DataReply() { return LandedCabinet({{"Accepted.txt", "ok"}}); }
+
+private:
+    void TestBody() override {}
+    std::thread m_answering;
+    std::size_t m_requests = 0;
+};
+
+class PrintExpDlgVaultTest : public PrintExpDlgDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        m_vault.SetUp();
+        if (IsSkipped())
+            return;
+        g_definition->vault = true;
+        g_definition->vaultId = CString(VaultService::kVaultId);
+        g_definition->userName = CString(VaultService::kUserId);
+        g_definition->password = VaultService::kKeyText;
+        m_dialog->m_vaultSettings = VaultService::Settings();
+        m_dialog->m_vaultSettings.replyTimeout = 3'000;
+    }
+    void TearDown() override { m_vault.TearDown(); }
+
+    VaultService m_vault;
+};
+
+TEST_F(PrintExpDlgVaultTest, TheVaultsAcknowledgementIsASuccessAtOk)
+{
+    m_vault.AnswerWith(VaultService::DataReply());
+    EXPECT_TRUE(m_dialog->DoDatabaseExport(true));
+    m_vault.Join();
+    ASSERT_EQ(PointedItems(), std::vector<int>{CPrintExpDlg::kOkButtonItem});
+    EXPECT_EQ(Host().m_balloons[0].text, L"School office\rThe data was exported successfully.");
+    EXPECT_EQ(Host().m_balloons[0].timeout, 5000);
+    const std::vector<QueuedMessage> requests = m_vault.Requests();
+    ASSERT_EQ(requests.size(), 2u) << "the request and the notice of the upload";
+    EXPECT_NE(requests[0].text.find("Teachers"), std::string::npos) << requests[0].text;
+}
+
+TEST_F(PrintExpDlgVaultTest, TheVaultsRepliesAreShownAndNoneIsASuccess)
+{
+    m_vault.AnswerWith("reply\nupi");
+    EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+    m_vault.Join();
+    ASSERT_EQ(PointedItems(), std::vector<int>{109});
+    EXPECT_EQ(Host().m_balloons[0].text, L"Warning\rThe password was incorrect. Please try again.");
+
+    // Another code of the vault is shown, as a text of the vault's.
+    std::vector<CString> texts;
+    m_dialog->m_ask = [&texts](const CString& text, const CString&, const CIntelliHelpParams&) {
+        texts.push_back(text);
+        return 2;
+    };
+    m_vault.AnswerWith("reply\nnf<b>");
+    EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+    m_vault.Join();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].Find(L"There was a problem while exporting the data to the server."), -1);
+    EXPECT_NE(texts[0].Find(EscapeMarkup(L"nf<b>")), -1) << CStringA(texts[0]).GetBuffer();
+
+    // A vault that does not answer in time.
+    Host().m_balloons.clear();
+    m_dialog->m_vaultSettings.replyTimeout = 1'000;
+    m_vault.AnswerWith("");
+    EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+    m_vault.Join();
+    ASSERT_EQ(PointedItems(), std::vector<int>{CPrintExpDlg::kOkButtonItem});
+    EXPECT_EQ(Host().m_balloons[0].text, L"Warning\rThere was a problem while importing data from the server.");
 }
 
 }  // namespace
