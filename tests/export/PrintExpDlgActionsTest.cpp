@@ -326,13 +326,6 @@ TEST_F(PrintExpDlgActionsTest, ChangesOfAPastDayOrOfTodayAfterItsEndAskBeforeSen
     }
 }
 
-#define SKIP_WITHOUT_SMTP_SERVER()                                                  \
-    if (const std::optional<std::string> why = SmtpTestServer::WhyUnavailable()) { \
-        if (UnderCi())                                                              \
-            FAIL() << *why;                                                         \
-        GTEST_SKIP() << *why;                                                       \
-    }
-
 TEST_F(PrintExpDlgActionsTest, RetryGeneratesNothingAndSendsTheItemsAnEarlierRunLeft)
 {
     SKIP_WITHOUT_SMTP_SERVER();
@@ -569,6 +562,7 @@ TEST_F(PrintExpDlgVaultTest, TheVaultsRepliesAreShownAndNoneIsASuccess)
     m_vault.AnswerWith("");
     EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
     m_vault.Join();
+    EXPECT_EQ(texts.size(), 1u) << "shown: " << CStringA(texts.back()).GetBuffer();
     ASSERT_EQ(PointedItems(), std::vector<int>{CPrintExpDlg::kOkButtonItem});
     EXPECT_EQ(Host().m_balloons[0].text, L"Warning\rThere was a problem while importing data from the server.");
 }

@@ -6,6 +6,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjTeacher.h"
+#include "model/Objs.h"
 #include "options/Opts.h"
 #include "options/export/OptAccountStore.h"
 #include "options/export/OptExports.h"
@@ -78,13 +79,9 @@ protected:
     // address and the e-mail property is shown.
     void OpenSample()
     {
-        std::filesystem::copy_file(VANTOR_SAMPLE_FILE, m_folder.Native("Sample.plorx8"));
-        CVantorFileDesc desc(CString(m_folder.Path(L"Sample.plorx8").c_str()), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
+        OpenCopyOf(VANTOR_SAMPLE_FILE);
+        if (HasFatalFailure())
+            return;
         options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
         CObjs* teachers = m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
         ASSERT_NE(teachers, nullptr);
@@ -158,13 +155,6 @@ protected:
     CObjTeacher* teacher = nullptr;
     std::vector<HWND> m_progressWindows;
 };
-
-#define SKIP_WITHOUT_SMTP_SERVER()                                                  \
-    if (const std::optional<std::string> why = SmtpTestServer::WhyUnavailable()) { \
-        if (UnderCi())                                                              \
-            FAIL() << *why;                                                         \
-        GTEST_SKIP() << *why;                                                       \
-    }
 
 TEST_F(PrintExpDlgSendTest, OkOnTheEmailTargetDeliversTheTeachersMessageWithItsCalendarToTheServer)
 {

@@ -136,13 +136,6 @@ protected:
     std::vector<HWND> m_progressWindows;
 };
 
-#define SKIP_WITHOUT_SMTP_SERVER()                                                  \
-    if (const std::optional<std::string> why = SmtpTestServer::WhyUnavailable()) { \
-        if (UnderCi())                                                              \
-            FAIL() << *why;                                                         \
-        GTEST_SKIP() << *why;                                                       \
-    }
-
 TEST_F(PrintExpEmailerTest, ARunDeliversEveryItemToEachOfItsAddressesAndMovesItIntoSent)
 {
     SKIP_WITHOUT_SMTP_SERVER();

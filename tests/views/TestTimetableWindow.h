@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace test {
 
 class TimetableWindowTest : public testing::Test {
@@ -61,6 +63,16 @@ protected:
     {
         const CString path = m_folder.Path(L"One.plorx8").c_str();
         ASSERT_TRUE(WriteTimetableParts(path, L"", parts));
+        OpenFile(path);
+    }
+    // A copy of the file, as the sample beside the program, in place of the opened timetable.
+    void OpenCopyOf(const std::filesystem::path& file)
+    {
+        std::filesystem::copy_file(file, m_folder.Native("Copy.plorx8"));
+        OpenFile(CString(m_folder.Path(L"Copy.plorx8").c_str()));
+    }
+    void OpenFile(const CString& path)
+    {
         CVantorFileDesc desc(path, CString(), -1);
         desc.SetPassword(CString());
         m_frame->OpenFile(desc, nullptr);
