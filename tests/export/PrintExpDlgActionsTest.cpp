@@ -16,6 +16,7 @@
 #include "reports/RepUserData.h"
 #include "reports/kinds/RepReportConflicts.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/export/EmailSetSupport.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/publishing/RecordingMainWindow.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
@@ -116,20 +117,7 @@ protected:
         COptExport& set = Set();
         set.m_filter.m_terms.Add(term.m_selfRef);
         set.m_filter.m_days.Add(monday.m_selfRef);
-        set.m_exportTo = COptExport::kExportEmail;
-        set.m_contentType = 1;
-        set.m_objTypes.Add(kKindTeacher);
-        set.m_choices.Lookup(kKindTeacher)->Add(ann->m_selfRef);
-        set.m_attachImage = set.m_attachPdfXps = set.m_attachICalendar = false;
-        set.m_emailFrom = L"Office";
-        set.m_emailFromAddress = L"office@school.test";
-        set.m_emailSubject = L"Your timetable";
-        set.m_emailMessage = L"Here it is.";
-        set.m_emailProvider = 0;
-        set.m_smtpServer = L"127.0.0.1";
-        set.m_smtpPort = 25;
-        set.m_smtpLogin = L"user";
-        set.m_smtpPassword = L"secret";
+        SetUpEmailTarget(set, *ann, 25);
     }
     ~PrintExpDlgActionsTest() override
     {

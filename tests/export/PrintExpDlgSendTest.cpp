@@ -13,6 +13,7 @@
 #include "platform/ui/messages/PostMessage.h"
 #include "publishing/PrintExpProgressRun.h"
 #include "platform/ui/windows/WindowState.h"
+#include "tests/export/EmailSetSupport.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "platform/net/InternetRequest.h"
 #include "tests/publishing/FakeBot.h"
@@ -97,24 +98,8 @@ protected:
     void SetUpEmail(unsigned short port)
     {
         COptExport& set = Sets().GetActive();
-        set.m_exportTo = COptExport::kExportEmail;
-        set.m_contentType = 1;
-        set.m_objTypes.RemoveAll(true);
-        set.m_objTypes.Add(kKindTeacher);
-        set.m_choices.Lookup(kKindTeacher)->RemoveAll(true);
-        set.m_choices.Lookup(kKindTeacher)->Add(teacher->m_selfRef);
-        set.m_attachImage = set.m_attachPdfXps = false;
+        test::SetUpEmailTarget(set, *teacher, port);
         set.m_attachICalendar = true;
-        set.m_emailFrom = L"Office";
-        set.m_emailFromAddress = L"office@school.test";
-        set.m_emailSubject = L"Your timetable";
-        set.m_emailMessage = L"Here it is.";
-        set.m_emailProvider = 0;
-        set.m_smtpServer = L"127.0.0.1";
-        set.m_smtpPort = port;
-        set.m_smtpSecurityType = 0;
-        set.m_smtpLogin = L"user";
-        set.m_smtpPassword = L"secret";
     }
 
     // The active set sends the teacher's timetable with its calendar to the teacher's chat.
