@@ -537,6 +537,8 @@ TEST_F(PrintExpDlgVaultTest, TheVaultsRepliesAreShownAndNoneIsASuccess)
         texts.push_back(text);
         return 2;
     };
+    // The fake queue names a request by its text, which has the time in seconds: each asks for other files.
+    Set().m_vaultFiles = L"Teachers; Rooms";
     m_vault.AnswerWith("reply\nnf<b>");
     EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
     m_vault.Join();
@@ -547,6 +549,7 @@ TEST_F(PrintExpDlgVaultTest, TheVaultsRepliesAreShownAndNoneIsASuccess)
     // A vault that does not answer in time.
     Host().m_balloons.clear();
     m_dialog->m_vaultSettings.replyTimeout = 1'000;
+    Set().m_vaultFiles = L"Teachers; Subjects";
     m_vault.AnswerWith("");
     EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
     m_vault.Join();
