@@ -2,10 +2,12 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/message/IntelliHelpParams.h"
 #include "export/run/ExportTargetPhrase.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
+#include "foundation/files/DataMemoryFiles.h"
 #include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/ObjDay.h"
@@ -123,6 +125,9 @@ END_MESSAGE_MAP()
 CPrintExpDlg::CPrintExpDlg(COpts& options, int startSetting, CWnd* parent)
     : CCtrlBarSheetDlg(parent, 0)
     , m_clock(&COleDateTime::GetCurrentTime)
+    , m_ask([](const CString& text, const CString& title, const CIntelliHelpParams& params) {
+        return ShowIntelliHelp(CDataStringID(text), CDataStringID(title), &params);
+    })
     , m_options(options)
     , m_startSetting(startSetting)
 {
@@ -372,15 +377,21 @@ void CPrintExpDlg::OnOK()
         return;
     ApplyPages(nullptr);
     const COptExport& set = Sets().GetActive();
-    const bool writerFlag = !UploadFollows(set);
-    // The sending, database and upload actions come with their own writers; until then the run of
-    // the target reports what it could not do.
-    if (set.m_exportTo == COptExport::kExportPrinter)
-        DoPrint();
-    else if (set.m_exportTo == COptExport::kExportPdf)
-        DoPdf(writerFlag);
-    else
-        DoExport(writerFlag);
+    const bool upload = UploadFollows(set);
+    switch (set.m_exportTo) {
+    case COptExport::kExportPrinter: DoPrint(); return;
+    case COptExport::kExportEmail: DoEmail(); return;
+    case COptExport::kExportTelegram: DoTelegram(); return;
+    case COptExport::kExportDatabase: DoDatabaseExport(true); return;
+    case COptExport::kExportPdf:
+        if (DoPdf(!upload) && upload)
+            UploadExport();
+        return;
+    default:
+        if (DoExport(!upload) && upload)
+            UploadExport();
+        return;
+    }
 }
 
 void CPrintExpDlg::OnCancel()

@@ -9,12 +9,18 @@
 #include "export/run/PrintExpRunHost.h"
 #include "platform/mfc/values/OleDateTime.h"
 #include "platform/print/VSPrinter8.h"
+#include "sharing/vault/VantorVaultSettings.h"
 
 #include <functional>
 #include <memory>
 
 class COptExport;
 class COptExports;
+class CDataMemoryFiles;
+class CPrintExpOutboxSender;
+class CVantorVaultExchange;
+struct CPrintExpExportDefinition;
+struct CIntelliHelpParams;
 class COpts;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
@@ -83,8 +89,37 @@ public:
     // which then shows nothing.
     bool PointAtSetting(const CPrintExpPointRequest& request);
 
-    // The day the OK caption compares the set's day with.
+    // The sending actions (PrintExpDlgSend.cpp): the set's messages generated into the sender's
+    // outbox, unless the user retries what an earlier run left, and the sender started. False when
+    // nothing was started.
+    bool DoEmail();
+    bool DoTelegram();
+    // Each true when the action may go on; else a balloon points at the first missing value.
+    bool CheckEmailSettings();
+    bool CheckTelegramBot();
+    bool CheckUploadSettings();
+    // False when a chosen day of changes to send is past and the user did not go on.
+    bool ConfirmPastDates();
+    // The upload of the last run's files to the set's cloud target.
+    bool UploadExport();
+    // The screen rectangle of OK, which questions and balloons point at; empty without a window.
+    CRect GetOkRect() const;
+    CPrintExpRunHost& GetHost() { return m_host; }
+    // The balloons at OK go to the host as this settings item.
+    static constexpr int kOkButtonItem = 0;
+
+    // The database target (PrintExpDlgVault.cpp): a vault definition's files written into memory and
+    // exchanged with the vault on a worker while the busy window waits; any other definition exports as
+    // every target does. True when files were written and, for a vault, acknowledged.
+    bool DoDatabaseExport(bool writerFlag);
+    bool CheckVaultSettings(const CPrintExpExportDefinition& definition);
+    // Where the vault exchange sends its requests.
+    CVantorVaultSettings m_vaultSettings = CVantorVaultSettings::Installation();
+
+    // The day the OK caption compares the set's day with, and the time the past dates are taken from.
     std::function<COleDateTime()> m_clock;
+    // Asks the user through the modal message window: the answer.
+    std::function<int(const CString& text, const CString& title, const CIntelliHelpParams& params)> m_ask;
 
 protected:
     BOOL OnInitDialog() override;
@@ -112,6 +147,11 @@ private:
     // The wait window of the action's run at the OK button; none without the dialog's window.
     void StartWait();
     void StopWait();
+    // The steps both senders share, from the outbox's count on.
+    bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
+    // Shows the Email page and points at its field; false.
+    bool PointAtEmailField(int item);
+    void ShowVaultReply(const CVantorVaultExchange& exchange);
 
     COpts& m_options;
     int m_startSetting;
@@ -124,4 +164,6 @@ private:
     CPrintExpSendPage* m_messagePage = nullptr;
     bool m_running = false;
     std::unique_ptr<CPrintExpPreviewWaitThread> m_wait;
+    // The database export's files for the vault, kept while the dialog lives.
+    std::unique_ptr<CDataMemoryFiles> m_memoryFiles;
 };

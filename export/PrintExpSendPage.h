@@ -15,6 +15,8 @@ public:
     virtual void ReloadSettings() = 0;
     // The page's values into the current set; false when the page refuses them, having said why.
     virtual bool StoreSettings() = 0;
+    // A balloon at the page's item of a sending field that the send action misses.
+    virtual void PointAtField(int /*item*/, const CString& /*text*/, int /*timeout*/) {}
 
     bool m_reloadPending = false;
 };

@@ -110,7 +110,18 @@ protected:
     void PrepareExportGrid(CGridCells& grid, CDC& dc) override;
     CSize GetObjectLines(const CSchedBrowse& browse) const override;
 
+    // The e-mail and Telegram targets (PrintExpSettingsViewSend.cpp): the chosen attachments written
+    // under temporary settings, put back afterwards, and one message per recipient queued in the
+    // sender's preview folder. True when a message was queued.
+    bool ExportEmail(bool writerFlag) override;
+    bool ExportTelegram(bool writerFlag) override;
+
 private:
+    struct SendAttachments;
+    // The tables collected and their attachments written; the set is as before afterwards.
+    void CollectForSending(const SendAttachments& chosen);
+    void WriteSendAttachments(const SendAttachments& chosen);
+
     // Step by step, InitializeSettings on the first set.
     void FitToTimetable(COptExport& set, const CSchedBrowse& table) const;
     void FitToReports(COptExport& set, const CPrintExpViewState& view) const;

@@ -121,11 +121,6 @@ bool CPrintExpRun::ExportEmail(bool)
     return NotBuilt(L"e-mail");
 }
 
-bool CPrintExpRun::ExportDatabase(bool, int, int)
-{
-    return NotBuilt(L"database text");
-}
-
 bool CPrintExpRun::ExportTelegram(bool)
 {
     return NotBuilt(L"Telegram");

@@ -129,6 +129,7 @@ protected:
     virtual bool ExportCsv(bool show);
     // One calendar file per table; with openAfter the folder opens when every file was written.
     virtual bool ExportCalendar(bool openAfter);
+    // The files of the set's export definition into its folder; with writerFlag they are shown.
     virtual bool ExportDatabase(bool writerFlag, int first, int second);
     virtual bool ExportTelegram(bool writerFlag);
     virtual bool ExportWebsite(bool writerFlag);

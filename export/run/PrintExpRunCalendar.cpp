@@ -191,6 +191,7 @@ bool CPrintExpRun::ExportCalendar(bool openAfter)
             failure->Delete();
             continue;
         }
+        table.GetExportData(true)->m_calendarFile = path;
         written = true;
     }
     m_currentTable = nullptr;

@@ -3,6 +3,7 @@
 #include "export/run/PrintExpRun.h"
 
 #include "export/run/PrintExpDatabaseDefinition.h"
+#include "export/run/PrintExpExportDefinition.h"
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/files/UtilFolder.h"
@@ -146,4 +147,14 @@ bool CPrintExpRun::ExportDataBase(const CPrintExpDatabaseDefinition& definition,
     if (show)
         ShowWritten(written, lastFile, folder);
     return true;
+}
+
+bool CPrintExpRun::ExportDatabase(bool writerFlag, int, int)
+{
+    const std::optional<CPrintExpExportDefinition> definition = FindPrintExpExportDefinition(GetSetting());
+    if (!definition) {
+        m_host.PointAtSetting(kItemFiles, GetPhrase(kPhraseEnterValue), kEnterValueTimeout);
+        return false;
+    }
+    return ExportDataBase(definition->files, writerFlag, nullptr, false);
 }

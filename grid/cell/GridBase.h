@@ -399,6 +399,9 @@ public:
     void EnsureRangeVisible(const CGridCellRange& range);
     // Each step adds 5 pixels per body column and 3 per body row; below the window the body fits it again.
     void Zoom(int steps);
+    // The colour theme the grid draws with; 0 the current one.
+    void SetTheme(int theme) { m_nTheme = theme; }
+    int GetTheme() const { return m_nTheme; }
 
 protected:
     // In the window's client coordinates, (x, y) the cell's top-left corner before mirroring.

@@ -16,4 +16,5 @@ void CSchedBrowseExportData::CopyFrom(const CSchedBrowseExportData& other)
     m_imageFiles.Copy(other.m_imageFiles);
     m_linksFiles.Copy(other.m_linksFiles);
     m_documentFile = other.m_documentFile;
+    m_calendarFile = other.m_calendarFile;
 }

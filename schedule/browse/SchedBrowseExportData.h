@@ -10,6 +10,7 @@
 #include "platform/mfc/values/String.h"
 #include "schedule/browse/DataObjText.h"
 
+
 class CSchedBrowseExportData {
 public:
     CSchedBrowseExportData() = default;
@@ -27,9 +28,11 @@ public:
     CDataObjs m_objects;
     CDataObjText m_item;
 
-    // The images of the browse, newest last, the links texts written beside them, and the printable
-    // document that holds its pages.
+    // The files the writers made of the table for the senders, each empty when a writer made none:
+    // its images, newest last, the links texts written beside them, the printable document (PDF or
+    // XPS) that holds its pages, and its calendar.
     CStringArray m_imageFiles;
     CStringArray m_linksFiles;
     CString m_documentFile;
+    CString m_calendarFile;
 };

@@ -135,13 +135,9 @@ protected:
     // The program's sample, copied, in place of the opened timetable.
     void OpenSample()
     {
-        std::filesystem::copy_file(VANTOR_SAMPLE_FILE, m_folder.Native("Sample.plorx8"));
-        CVantorFileDesc desc(CString(m_folder.Path(L"Sample.plorx8").c_str()), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
+        OpenCopy(VANTOR_SAMPLE_FILE);
+        if (HasFatalFailure())
+            return;
         options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
     }
 

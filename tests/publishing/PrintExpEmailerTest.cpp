@@ -12,6 +12,7 @@
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/processes/Thread.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/publishing/RecordingMainWindow.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
@@ -33,40 +34,6 @@ namespace test {
 namespace {
 
 constexpr int kStopAnswer = 3611;
-
-// The main frame's part in a run: the slot it keeps and the questions it is asked.
-class RecordingMainWindow final : public CWnd {
-public:
-    RecordingMainWindow() { CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr); }
-    ~RecordingMainWindow() override { DestroyWindow(); }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_APP_THREAD_CALL) {
-            const auto& record = *reinterpret_cast<CUtilWorkingThreadMessageData*>(lParam);
-            auto* const caller = static_cast<CVantorFrameSender*>(record.m_slots[1]);
-            if (wParam == CVantorFrameSender::kSenderStartedOperation) {
-                sender = caller;
-            } else {
-                sender = nullptr;
-                caller->OnRunEnded();
-            }
-            ++calls;
-            return 0;
-        }
-        if (message == WM_APP_SHOW_HELP_MESSAGE) {
-            const std::unique_ptr<CIntelliHelpParams> request(reinterpret_cast<CIntelliHelpParams*>(wParam));
-            questions.push_back(request->title.GetText());
-            return answer;
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-    CVantorFrameSender* sender = nullptr;
-    int calls = 0;
-    int answer = 1;
-    std::vector<CString> questions;
-};
 
 class PrintExpEmailerTest : public DocSchoolTest {
 protected:
@@ -168,13 +135,6 @@ protected:
     HWND m_progress = nullptr;
     std::vector<HWND> m_progressWindows;
 };
-
-#define SKIP_WITHOUT_SMTP_SERVER()                                                  \
-    if (const std::optional<std::string> why = SmtpTestServer::WhyUnavailable()) { \
-        if (UnderCi())                                                              \
-            FAIL() << *why;                                                         \
-        GTEST_SKIP() << *why;                                                       \
-    }
 
 TEST_F(PrintExpEmailerTest, ARunDeliversEveryItemToEachOfItsAddressesAndMovesItIntoSent)
 {

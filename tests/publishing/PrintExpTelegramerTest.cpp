@@ -12,6 +12,7 @@
 #include "platform/win/processes/Thread.h"
 #include "publishing/TelegramBotApi.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/publishing/FakeBot.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/NetTestServer.h"
@@ -38,40 +39,6 @@ namespace {
 
 constexpr const char* kToken = "123:abc_DEF-9";
 constexpr int kTelegramStopAnswer = 3611;
-
-// The fake Bot API and relay, reached as both default hosts for as long as it lives.
-class FakeBot : public NetTestServer {
-public:
-    FakeBot() : NetTestServer("fake_bot.py", {"--cert", NetTestCertificates::Get()->serverBoth.string()})
-    {
-        CStringA target;
-        target.Format("127.0.0.1:%d", Port());
-        for (const char* host : kHosts)
-            CInternetRequest::MapConnection(CStringA(host) + ":443", target);
-    }
-    ~FakeBot()
-    {
-        for (const char* host : kHosts)
-            CInternetRequest::MapConnection(CStringA(host) + ":443", "");
-    }
-    void Write(const char* name, const std::string& text) const { std::ofstream(Folder() / name, std::ios::binary) << text; }
-    std::vector<nlohmann::json> Requests(const std::string& method = std::string()) const
-    {
-        std::vector<nlohmann::json> requests;
-        std::istringstream lines(Read("requests"));
-        for (std::string line; std::getline(lines, line);) {
-            nlohmann::json request = nlohmann::json::parse(line);
-            if (method.empty() || request["method"] == method)
-                requests.push_back(request);
-        }
-        return requests;
-    }
-
-private:
-    static constexpr const char* kHosts[] = {"api.telegram.org", "telegram.merova.example"};
-};
-
-#define SKIP_WITHOUT_FAKE_BOT() SKIP_UNLESS_NET_SERVERS_RUN("ssl", "python3")
 
 // The main frame's part in a run: the slot it keeps and the questions it is asked.
 class TelegramMainWindow final : public CWnd {

@@ -2,6 +2,7 @@
 // The SMTP server of the client's tests: tests/data/smtp/smtp_test_server.py run by python3 on the
 // loopback address, with certificates made by openssl for the test run.
 
+#include "tests/support/OutsideTool.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ServerProcess.h"
 
@@ -57,3 +58,11 @@ private:
     ScratchFolder m_folder;
     ServerProcess m_process;
 };
+
+// Skips the test, or with CI=true fails it, when the server cannot run here.
+#define SKIP_WITHOUT_SMTP_SERVER()                                                  \
+    if (const std::optional<std::string> why = SmtpTestServer::WhyUnavailable()) { \
+        if (UnderCi())                                                              \
+            FAIL() << *why;                                                         \
+        GTEST_SKIP() << *why;                                                       \
+    }

@@ -1,0 +1,20 @@
+#include "export/run/PrintExpExportDefinition.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<CPrintExpExportDefinitionLookup> g_lookup{nullptr};
+
+}  // namespace
+
+void SetPrintExpExportDefinitionLookup(CPrintExpExportDefinitionLookup lookup)
+{
+    g_lookup.store(lookup);
+}
+
+std::optional<CPrintExpExportDefinition> FindPrintExpExportDefinition(const COptExport& set)
+{
+    const CPrintExpExportDefinitionLookup lookup = g_lookup.load();
+    return lookup != nullptr ? lookup(set) : std::nullopt;
+}

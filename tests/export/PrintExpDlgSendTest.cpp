@@ -1,0 +1,260 @@
+#include "export/PrintExpDlg.h"
+
+#include "controls/BaseDialog.h"
+#include "export/PrintExpMainViewServices.h"
+#include "export/PrintExpSettingsView.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjTeacher.h"
+#include "model/Objs.h"
+#include "options/Opts.h"
+#include "options/export/OptAccountStore.h"
+#include "options/export/OptExports.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "publishing/PrintExpProgressRun.h"
+#include "platform/ui/windows/WindowState.h"
+#include "tests/export/EmailSetSupport.h"
+#include "tests/options/PrintSetsTestSupport.h"
+#include "platform/net/InternetRequest.h"
+#include "tests/publishing/FakeBot.h"
+#include "tests/publishing/smtp/SmtpTestServer.h"
+#include "tests/support/OutsideTool.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/views/TestTimetableWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr INT_PTR kStillOpen = 78;
+
+// The dialog with checks that run once inside its modal loop, once it is shown.
+class SendingDialog : public CPrintExpDlg {
+public:
+    using CPrintExpDlg::CPrintExpDlg;
+
+    INT_PTR Run(std::function<void()> checks)
+    {
+        m_checks = std::move(checks);
+        return DoModal();
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
+            std::exchange(m_checks, nullptr)();
+            if (ContinueModal())
+                EndDialog(kStillOpen);
+        }
+        return CPrintExpDlg::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::function<void()> m_checks;
+};
+
+class PrintExpDlgSendTest : public test::TimetableWindowTest {
+protected:
+    PrintExpDlgSendTest()
+    {
+        RegisterBaseDialogClass();
+        CPrintExpViewServices::Install(&m_viewServices);
+        OpenTimetable();
+    }
+    ~PrintExpDlgSendTest() override
+    {
+        for (const HWND window : m_progressWindows) {
+            if (::IsWindow(window))
+                ::DestroyWindow(window);
+        }
+        PumpThroughThread();
+        CPrintExpViewServices::Install(nullptr);
+    }
+
+    // The program's sample, copied, in place of the opened timetable; its first teacher gets the
+    // address and the e-mail property is shown.
+    void OpenSample()
+    {
+        OpenCopy(VANTOR_SAMPLE_FILE);
+        if (HasFatalFailure())
+            return;
+        options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
+        CObjs* teachers = m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
+        ASSERT_NE(teachers, nullptr);
+        ASSERT_GT(teachers->m_list.GetCount(), 0);
+        teacher = dynamic_cast<CObjTeacher*>(teachers->m_list.GetHead());
+        ASSERT_NE(teacher, nullptr);
+        teachers->m_infos.Find(kPropEmail)->m_bEnabled = true;
+    }
+
+    COptExports& Sets() { return *COptExports::Of(*options); }
+
+    // The active set sends the teacher's timetable of the sample's first week with its calendar.
+    void SetUpEmail(unsigned short port)
+    {
+        COptExport& set = Sets().GetActive();
+        test::SetUpEmailTarget(set, *teacher, port);
+        set.m_attachICalendar = true;
+    }
+
+    // The active set sends the teacher's timetable with its calendar to the teacher's chat.
+    void SetUpTelegram()
+    {
+        COptExport& set = Sets().GetActive();
+        SetUpEmail(0);
+        set.m_exportTo = COptExport::kExportTelegram;
+        set.m_telegramBotToken = L"123:abc_DEF-9";
+        set.m_telegramBotName.Empty();
+        set.m_telegramBotUserName.Empty();
+        set.m_countryCode = L"972";
+        set.m_telegramAttachImage = set.m_telegramAttachPdfXps = false;
+        set.m_telegramAttachICalendar = true;
+        set.m_telegramMessage = L"Hello.";
+    }
+
+    // Pumps the thread until the condition holds or half a minute passed.
+    static bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            PumpThroughThread();
+            Sleep(5);
+        }
+        return condition();
+    }
+    bool SenderRuns(CVantorFrameSender::Slot slot) const { return m_frame->GetSender(slot) != nullptr; }
+    void KeepProgressWindow(CVantorFrameSender::Slot slot)
+    {
+        if (auto* run = dynamic_cast<CPrintExpProgressRun*>(m_frame->GetSender(slot)))
+            m_progressWindows.push_back(run->GetProgressWindow());
+    }
+
+    const test::InstalledPrintSets m_printSets;
+    const CPrintExpMainViewServices m_viewServices;
+    COpts* options = nullptr;
+    CObjTeacher* teacher = nullptr;
+    std::vector<HWND> m_progressWindows;
+};
+
+TEST_F(PrintExpDlgSendTest, OkOnTheEmailTargetDeliversTheTeachersMessageWithItsCalendarToTheServer)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    OpenSample();
+    teacher->m_strEmail = L"ann@x.test";
+    SmtpServerOptions serverOptions;
+    serverOptions.auth = "PLAIN LOGIN";
+    SmtpTestServer server(serverOptions);
+    ASSERT_TRUE(COptAccountStore(COptAccountStore::GetUserFile(), CString())
+                    .SetAllowed(COptAccountStore::Permission::PlainLogin, L"127.0.0.1", true));
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpEmail(server.Port());
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(SenderRuns(CVantorFrameSender::kEmail)) << "nothing to export at item "
+                                                             << dialog.GetSettingsPage()->GetNothingToExportItem();
+        KeepProgressWindow(CVantorFrameSender::kEmail);
+        EXPECT_TRUE(PumpUntil([&] { return !SenderRuns(CVantorFrameSender::kEmail); }));
+    });
+    ASSERT_EQ(server.MessageCount(), 1);
+    const std::string mail = server.Inspect(1);
+    EXPECT_NE(mail.find("\"subject\": \"Your timetable\""), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\"to\": \"ann@x.test\""), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\"text\": \"Here it is."), std::string::npos) << mail;
+    EXPECT_NE(mail.find(".Ics\""), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\"type\": \"text/calendar\""), std::string::npos) << mail;
+    const std::filesystem::path sent = m_folder.Home() / "Email" / "Outbox" / "Sent";
+    EXPECT_FALSE(std::filesystem::is_empty(sent));
+}
+
+TEST_F(PrintExpDlgSendTest, OkOnTheTelegramTargetAsksTheBotItsNamesAndSendsTheCalendarToTheTeachersChat)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    OpenSample();
+    teacher->m_strPhone = L"054-1234567";
+    test::FakeBot bot;
+    bot.Write("chats", "972541234567,123\n");
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpTelegram();
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(Sets().GetActive().m_telegramBotName, L"Ann");
+        EXPECT_EQ(Sets().GetActive().m_telegramBotUserName, L"ann_bot");
+        ASSERT_TRUE(SenderRuns(CVantorFrameSender::kTelegram));
+        KeepProgressWindow(CVantorFrameSender::kTelegram);
+        EXPECT_TRUE(PumpUntil([&] { return !SenderRuns(CVantorFrameSender::kTelegram); }));
+    });
+    const auto documents = bot.Requests("sendDocument");
+    ASSERT_EQ(documents.size(), 1u);
+    const nlohmann::json& file = documents[0]["parts"].back();
+    EXPECT_EQ(file["name"], "document");
+    EXPECT_EQ(file["type"], "text/calendar");
+    EXPECT_TRUE(file["data"].get<std::string>().starts_with("BEGIN:VCALENDAR\r\n"));
+    EXPECT_EQ(bot.Requests("telegramChats")[0]["lines"], nlohmann::json::array({"972541234567"}));
+}
+
+TEST_F(PrintExpDlgSendTest, ARefusedBotTokenPointsAtItsItemWithTheBotApisTextAndStartsNothing)
+{
+    SKIP_WITHOUT_FAKE_BOT();
+    OpenSample();
+    test::FakeBot bot;
+    bot.Write("refusals", "getMe 401 {\"ok\":false,\"error_code\":401,\"description\":\"Unauthorized\"}\n");
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpTelegram();
+        auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+        EXPECT_FALSE(dialog.DoTelegram());
+        ASSERT_EQ(host.m_balloons.size(), 1u);
+        EXPECT_EQ(host.m_balloons[0].item, 88);
+        EXPECT_EQ(host.m_balloons[0].timeout, 5000);
+        EXPECT_FALSE(SenderRuns(CVantorFrameSender::kTelegram));
+
+        Sets().GetActive().m_telegramBotToken.Empty();
+        EXPECT_FALSE(dialog.DoTelegram());
+        ASSERT_EQ(host.m_balloons.size(), 2u);
+        EXPECT_EQ(host.m_balloons[1].item, 88);
+        EXPECT_EQ(host.m_balloons[1].text, L"Please enter this value.");
+    });
+    EXPECT_TRUE(bot.Requests("sendMessage").empty());
+}
+
+TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFilesOverTls)
+{
+    SKIP_UNLESS_NET_SERVERS_RUN("pyftpdlib", "python3-pyftpdlib");
+    SKIP_UNLESS_NET_SERVERS_RUN("OpenSSL", "python3-openssl");
+    OpenSample();
+    const NetTestServer server("ftp_test_server.py", {"--cert", NetTestCertificates::Get()->serverBoth.string()});
+    CStringA target;
+    target.Format("127.0.0.1:%d", server.Port());
+    CInternetRequest::MapConnection("ftp.school.example:2121", target);
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpEmail(0);
+        COptExport& set = Sets().GetActive();
+        set.m_exportTo = COptExport::kExportCalendar;
+        set.m_folderType = 1;
+        set.m_cloudType = 3;
+        set.m_ftpDomain = L"ftp.school.example";
+        set.m_ftpPort = 2121;
+        set.m_ftpPassive = true;
+        set.m_ftpFolder = L"web";
+        set.m_ftpUserName = L"anna";
+        set.m_ftpPassword = L"secret";
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(SenderRuns(CVantorFrameSender::kUploader));
+        KeepProgressWindow(CVantorFrameSender::kUploader);
+        EXPECT_TRUE(PumpUntil([&] { return !SenderRuns(CVantorFrameSender::kUploader); }));
+    });
+    CInternetRequest::MapConnection("ftp.school.example:2121", "");
+    const std::string stored = server.Read("stored");
+    EXPECT_NE(stored.find(".Ics\n"), std::string::npos) << stored;
+    EXPECT_EQ(server.Read("commands").find("AUTH"), 0u) << "protected before the log-in";
+    ASSERT_TRUE(std::filesystem::is_directory(server.Folder() / "home" / "web"));
+    EXPECT_FALSE(std::filesystem::is_empty(server.Folder() / "home" / "web"));
+}
+
+}  // namespace
