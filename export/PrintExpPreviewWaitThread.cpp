@@ -17,7 +17,7 @@ namespace {
 constexpr UINT kPhraseExporting = 5816;
 constexpr UINT kPhrasePrintout = 5817;
 constexpr UINT kPhrasePreview = 5819;
-constexpr UINT kPhraseCancel = 2;
+constexpr UINT kWaitCancelPhrase = 2;
 constexpr UINT kPhraseTitle = 5780;
 constexpr UINT kAnimation = 33603;
 constexpr int kMarkupIconSizeClass = 2;
@@ -38,7 +38,7 @@ CString CPrintExpPreviewWaitThread::FormatWaitText(int target, bool preview)
     const UINT wait = preview ? kPhrasePreview : target == COptExport::kExportPrinter ? kPhrasePrintout : kPhraseExporting;
     CString text;
     text.Format(L"|{[%s]}+{}+{%s}@{}+{[%s]>%s}+{%d}", LPCTSTR(MarkupIcon(GetExportTargetPhrase(static_cast<unsigned>(target)))),
-                LPCTSTR(GetPhrase(wait)), LPCTSTR(MarkupIcon(kPhraseCancel)), LPCTSTR(GetPhrase(kPhraseCancel)),
+                LPCTSTR(GetPhrase(wait)), LPCTSTR(MarkupIcon(kWaitCancelPhrase)), LPCTSTR(GetPhrase(kWaitCancelPhrase)),
                 kCancelAnswer);
     return text;
 }

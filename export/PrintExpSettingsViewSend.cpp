@@ -111,7 +111,7 @@ void CPrintExpSettingsView::WriteSendAttachments(const SendAttachments& chosen)
         set.m_allCellsSameColor = false;
         set.m_subfolders = false;
         if (PrintPages() && !IsCancelled())
-            ExportDocuments();
+            ExportDocuments(false);
     }
     if (chosen.calendars && !IsCancelled()) {
         set.m_exportTo = COptExport::kExportCalendar;
