@@ -28,13 +28,13 @@
 namespace test {
 namespace {
 
-TEST(VantorAboutBox, ShowsTheThreePartVersionTheBuildsDateTheNoticesTheWarningAndAnOkLink)
+TEST(VantorAboutBox, ShowsTheThreePartVersionTheBuildsDateTheNoticesAndTheWarning)
 {
     FileTestFolder folder;
     CWinApp app(L"AboutBoxTest");
     EnglishVocabulary vocabulary(app);
     const CIntelliHelpMarkup about = CIntelliHelpMarkup::Parse(GetAboutText());
-    ASSERT_EQ(about.sections.size(), 4u);
+    ASSERT_EQ(about.sections.size(), 3u) << "no answer of its own: the box it is shown in has that";
 
     const CString& lines = about.sections[0].body;
     const int lineBreak = lines.Find(L'\n');
@@ -48,9 +48,6 @@ TEST(VantorAboutBox, ShowsTheThreePartVersionTheBuildsDateTheNoticesTheWarningAn
     EXPECT_GE(notices.Find(L"OpenSSL Project"), 0);
     EXPECT_EQ(about.sections[2].title, L"Warning:");
     EXPECT_FALSE(about.sections[2].body.IsEmpty());
-    ASSERT_EQ(about.sections[3].links.size(), 1u);
-    EXPECT_EQ(about.sections[3].links[0].label, L"OK");
-    EXPECT_EQ(about.sections[3].links[0].GetNumber(), IDOK);
 }
 
 // Runs the test's step once the box's modal loop falls idle with the box laid out and shown.

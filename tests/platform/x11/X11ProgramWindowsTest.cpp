@@ -106,8 +106,8 @@ TEST_F(X11ProgramWindowsTest, TheAboutBoxClosesEachWayAndAltThenOpensTheFirstMen
         std::string command;
     } ways[] = {
         {"Escape", "xdotool key Escape"},
-        {"a click outside it", "xdotool mousemove " + std::to_string(m_frame.x + m_frame.width - 100) + " " +
-                                   std::to_string(m_frame.y + m_frame.height - 100) + " click 1"},
+        // Its OK button is the default.
+        {"Return", "xdotool key Return"},
         {"the window manager's close", ""},
     };
     for (const auto& way : ways) {
