@@ -408,6 +408,30 @@ void CVantorBarActivitiesObjects::UpdateAllConflicts(const CSchedConflictsRecalc
         m_conflicts->UpdateAllConflicts(recalculation);
 }
 
+void CVantorBarActivitiesObjects::RefreshConstraints(bool all)
+{
+    if (m_constraints != nullptr)
+        m_constraints->RefreshConstraints(all);
+}
+
+void CVantorBarActivitiesObjects::RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key)
+{
+    if (m_constraints != nullptr)
+        m_constraints->RefreshConstraintRow(instance, variant, key);
+}
+
+void CVantorBarActivitiesObjects::FinishUpdate()
+{
+    if (m_constraints != nullptr)
+        m_constraints->FinishConstraintUpdate();
+}
+
+void CVantorBarActivitiesObjects::ShowConstraintObjects(const CSchedBrowse& browse)
+{
+    if (m_constraints != nullptr)
+        m_constraints->ShowConstraintObjects(browse);
+}
+
 int CVantorBarActivitiesObjects::GetFittedHeight(int available)
 {
     const int mini = std::clamp(available * 4 / 10, 30, 350);

@@ -70,6 +70,10 @@ public:
     void UpdateListCaptions() override;
     void UpdateAllChanges(const CSchedChangesRecalcData& recalculation) override;
     void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation) override;
+    void RefreshConstraints(bool all) override;
+    void RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key) override;
+    void FinishUpdate() override;
+    void ShowConstraintObjects(const CSchedBrowse& browse) override;
 
     void OnMaximizeInRow() override;
 

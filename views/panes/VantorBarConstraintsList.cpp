@@ -229,7 +229,7 @@ CDataTree* CVantorBarConstraintsList::PrepareTree(int objKind, const CDataObjs* 
         return &objs->m_tree;
     m_ownTree = std::make_unique<CDataTree>(objs, 0);
     objs->InitColumns(m_ownTree.get());
-    objs->FillTreeLevel(m_ownTree.get(), restricted ? restrict : nullptr, nullptr, nullptr, false, true);
+    objs->FillTreeLevel(m_ownTree.get(), restricted ? restrict : nullptr, nullptr, nullptr, false, false);
     return m_ownTree.get();
 }
 
