@@ -98,6 +98,8 @@ public:
     BOOL SetCurrentCell(int row, int col, UINT flags = kGridCellScrollIntoView) override;
 
 protected:
+    // The raw value texts, nothing for the other cells.
+    CString GetCopyText(int row, int col) const override { return GetRawValueText(row, col); }
     BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     void OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -13,6 +13,7 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "tests/support/ui/ClipboardText.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <filesystem>
@@ -295,6 +296,44 @@ TEST_F(ConstraintsListTest, DeletingASelectionEmptiesItsValueCellsInOneStepAndLe
     journal.UndoLastStep();
     DrainMessages();
     EXPECT_EQ(m_list->GetInstanceAt(first + 4, 1)->GetValues(0, -1).m_strMax, L"6");
+}
+
+TEST_F(ConstraintsListTest, CopyingARowGivesItsRawValuesAndNothingOfItsOtherCells)
+{
+    m_list->Fill(Word(kConstraintLessonRange, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const int row = RowOf(L"Music 10");
+    ASSERT_GT(row, 0);
+    CGXRangeList ranges;
+    ranges.Add(CGXRange(row, 1, row, m_list->GetColCount()));
+    m_list->SetSelection(ranges, kGridNoRedraw);
+    m_list->OnCopy();
+    std::wstring expected = L"1\t6";
+    for (int col = 3; col <= m_list->GetColCount(); ++col)
+        expected += L"\t";
+    EXPECT_EQ(ClipboardText().value_or(L"none"), expected + L"\r\n");
+}
+
+TEST_F(ConstraintsListTest, APastedBlockWithABadValueAppliesTheOthersInOneStep)
+{
+    m_list->Fill(Word(kConstraintFilledDays, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const int first = CVantorBarConstraintsList::kFirstDataRow;
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    // The second row's maximum lies below its minimum.
+    PutClipboardText(L"1\t3\r\n4\t2\r\n2\t5\r\n");
+    ASSERT_TRUE(m_list->SetCurrentCell(first, 1, 0));
+    m_list->OnPaste();
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1);
+    const auto values = [this](int row) { return m_list->GetInstanceAt(row, 1)->GetValues(0, -1); };
+    EXPECT_EQ(values(first).m_strMin, L"1");
+    EXPECT_EQ(values(first).m_strMax, L"3");
+    EXPECT_EQ(values(first + 1).m_strMin, L"4");
+    EXPECT_EQ(values(first + 1).m_strMax, L"");
+    EXPECT_EQ(values(first + 2).m_strMin, L"2");
+    EXPECT_EQ(values(first + 2).m_strMax, L"5");
+    journal.UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(values(first + 2).m_strMax, L"");
 }
 
 }  // namespace
