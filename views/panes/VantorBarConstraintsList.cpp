@@ -15,7 +15,6 @@
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListControlIds.h"
 #include "grid/list/ListCtrlColor.h"
-#include "grid/list/ListCtrlConstraint.h"
 #include "grid/list/ListCtrlIcon.h"
 #include "grid/list/ListCtrlImage.h"
 #include "grid/list/ListCtrlMultiLine.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/messages/WindowMessages.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorConstraintValueEdit.h"
 #include "views/panes/VantorConstraintsScope.h"
 #include "views/panes/model/VantorConstraintEdit.h"
 #include "views/panes/model/VantorViolationColors.h"
@@ -126,7 +126,7 @@ CVantorBarConstraintsList::~CVantorBarConstraintsList()
 void CVantorBarConstraintsList::OnInitialUpdate()
 {
     CListBase::OnInitialUpdate();
-    RegisterControl(kListConstraintControl, std::make_unique<CListCtrlConstraint>(this), kGridControlListByName,
+    RegisterControl(kListConstraintControl, std::make_unique<CVantorConstraintValueEdit>(*this), kGridControlListByName,
                     kListConstraintControlName);
     RegisterControl(kListViolationControl, std::make_unique<CListCtrlViolation>(this), kGridControlListByName,
                     kListViolationControlName);

@@ -13,6 +13,9 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/grid/controls/GridEditControl.h"
+#include "platform/grid/controls/GridEditWindow.h"
+#include "platform/ui/input/KeyState.h"
 #include "tests/support/ui/ClipboardText.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -334,6 +337,29 @@ TEST_F(ConstraintsListTest, APastedBlockWithABadValueAppliesTheOthersInOneStep)
     journal.UndoLastStep();
     DrainMessages();
     EXPECT_EQ(values(first + 2).m_strMax, L"");
+}
+
+TEST_F(ConstraintsListTest, ReturnOnARefusedTypedValueKeepsTheEditorOpenAndTheStoredValue)
+{
+    m_list->Fill(Word(kConstraintLessonRange, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const int row = RowOf(L"Music 10");
+    ASSERT_GT(row, 0);
+    CConstInstance& instance = *m_list->GetInstanceAt(row, 1);
+    // Minimum 7 over the stored maximum 6.
+    ASSERT_TRUE(m_list->SetCurrentCell(row, 1, 0));
+    auto& editor = dynamic_cast<CGXEditControl&>(m_list->GetControl(row, 1));
+    ASSERT_TRUE(editor.OnChar(row, 1, L'7'));
+    ASSERT_TRUE(editor.IsActive());
+    editor.OnEditKey(VK_RETURN);
+    EXPECT_TRUE(editor.IsActive());
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMin, L"1");
+    EXPECT_TRUE(m_list->GetWarningText().IsEmpty());
+
+    // An accepted text closes it and is stored.
+    editor.GetEditWindow()->SetWindowText(L"2");
+    editor.OnEditKey(VK_RETURN);
+    EXPECT_FALSE(editor.IsActive());
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMin, L"2");
 }
 
 }  // namespace
