@@ -270,7 +270,7 @@ void CVantorBarConstraintsList::SetHeader(const CString& title)
     SetFrozenRows(kFirstDataRow - 1, 0, kGridNoRedraw);
     SetRowHeight(1, 1, 2 * GetDefaultListRowHeight() + 4, kGridNoRedraw);
     SetRowHeight(2, 2, GetDefaultListRowHeight(), kGridNoRedraw);
-    const auto header = [this](const CString& text) {
+    const auto header = [](const CString& text) {
         CGXStyle style;
         style.m_value = text;
         style.m_fontWeight = kConstBold;

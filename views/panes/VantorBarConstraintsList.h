@@ -18,9 +18,11 @@
 class CConstInstance;
 class CConstraint;
 class CConstraints;
+class CDataObjs;
 class CDataTree;
 class CInstances;
 class CObj;
+class CSchedBrowse;
 class CVantorConstraintsScope;
 class CVantorView;
 

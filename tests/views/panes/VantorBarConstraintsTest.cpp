@@ -12,6 +12,10 @@
 #include "engine/constraints/Instances.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/SchedSchedules.h"
+#include "schedule/cells/SchedCell.h"
 #include "views/panes/VantorBarConstraintsList.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -157,6 +161,35 @@ TEST_F(ConstraintsPaneTest, TheViewsBrowseFillsTheResourceTabAndATabKeepsItsOwnK
     Pane().ShowObjects(Pane().GetScopeRecord(CVantorBarConstraints::kTabAll).m_selections[2],
                        CVantorBarConstraints::kTabAll, nullptr, false);
     EXPECT_EQ(CInstances::ObjKindOf(Pane().GetFilterWord()), kKindTeacher);
+}
+
+TEST_F(ConstraintsPaneTest, CellsOfOneSetsActivityFillTheActivitiesTabWithTheWholeSet)
+{
+    CArray<CObj*> activities;
+    m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity)->GetObjArray(activities);
+    const CDataObjs& days = m_view->m_pActiveBrowse->m_filter.m_days;
+    CSchedCellPtr cells;
+    CObj* set = nullptr;
+    for (INT_PTR a = 0; a < activities.GetSize() && set == nullptr; ++a) {
+        if (activities[a]->IsDeleted() || activities[a]->m_parents.IsEmpty())
+            continue;
+        for (int d = 0; d < days.GetCount() && set == nullptr; ++d) {
+            cells = m_view->GetDoc()->GetSchedules().GetCells(activities[a]->m_selfRef, CSchedTime(days.GetAt(d), 0, 1440),
+                                                              CSchedCellQuery{});
+            if (!cells.IsEmpty())
+                set = cells.GetFirst()->GetActivitySet();
+        }
+    }
+    if (set == nullptr)
+        GTEST_SKIP() << "the sample places no activity of a set";
+    Pane().OnCellsSelected(&cells);
+    const CDataObjs& listed = Pane().GetScopeRecord(CVantorBarConstraints::kTabActivities).m_objects;
+    EXPECT_EQ(listed.GetCount(), set->GetChildren()->GetCount());
+    for (int i = 0; i < set->GetChildren()->GetCount(); ++i)
+        EXPECT_GE(listed.Find(set->GetChildren()->GetAt(i)), 0);
+    EXPECT_TRUE(Pane().IsScopeTabVisible(CVantorBarConstraints::kTabActivities));
+    EXPECT_EQ(CInstances::ObjKindOf(Pane().GetScopeRecord(CVantorBarConstraints::kTabActivities).m_selections[2]),
+              kKindActivity);
 }
 
 }  // namespace
