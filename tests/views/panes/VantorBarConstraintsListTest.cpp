@@ -13,7 +13,10 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "controls/CtrlTip.h"
+#include "controls/ControlMessages.h"
 #include "platform/grid/controls/GridEditControl.h"
+#include "platform/ui/messages/SendMessage.h"
 #include "platform/grid/controls/GridEditWindow.h"
 #include "platform/ui/input/KeyState.h"
 #include "tests/support/ui/ClipboardText.h"
@@ -360,6 +363,36 @@ TEST_F(ConstraintsListTest, ReturnOnARefusedTypedValueKeepsTheEditorOpenAndTheSt
     editor.OnEditKey(VK_RETURN);
     EXPECT_FALSE(editor.IsActive());
     EXPECT_EQ(instance.GetValues(0, -1).m_strMin, L"2");
+}
+
+TEST_F(ConstraintsListTest, TheSecondHeaderRowExplainsTheValueColumnsAndDataCellsHaveNoTip)
+{
+    m_list->Fill(Word(kConstraintFilledDays, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const auto query = [this](int row, int col) {
+        const CPoint at = m_list->CalcRectFromRowCol(row, col).CenterPoint();
+        CCtrlTipToolInfo info;
+        info.id = 99;
+        m_list->SendMessage(WM_APP_TIP_QUERY, reinterpret_cast<WPARAM>(&info), MAKELPARAM(at.x, at.y));
+        return info;
+    };
+    const CCtrlTipToolInfo desirable = query(2, m_list->GetDesColumn());
+    EXPECT_EQ(desirable.id, m_list->GetDesColumn());
+    EXPECT_EQ(desirable.text.GetText(), GetPhrase(5702));
+    EXPECT_EQ(query(2, m_list->GetViolationColumn()).text.GetText(), GetPhrase(5703));
+    EXPECT_EQ(query(CVantorBarConstraintsList::kFirstDataRow, 1).id, 0);
+}
+
+TEST_F(ConstraintsListTest, ADoubleClickOnATeachersValueShowsThatTeachersTimetable)
+{
+    m_list->Fill(Word(kConstraintFilledDays, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const int row = RowOf(L"Music 10");
+    ASSERT_GT(row, 0);
+    const CPoint at = m_list->CalcRectFromRowCol(row, 2).CenterPoint();
+    m_list->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+    DrainMessages();
+    ASSERT_NE(m_view->m_pActiveBrowse, nullptr);
+    ASSERT_EQ(m_view->m_pActiveBrowse->m_objects.GetCount(), 1);
+    EXPECT_EQ(m_view->m_pActiveBrowse->m_objects.GetAt(0).m_pObj->GetName(), L"Music 10");
 }
 
 }  // namespace
