@@ -1,6 +1,7 @@
 #include "views/panes/VantorBarConstraintsList.h"
 
 #include "controls/ControlMessages.h"
+#include "app/VantorMainFrame.h"
 #include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
@@ -42,6 +43,7 @@
 BEGIN_MESSAGE_MAP(CVantorBarConstraintsList, CListBase)
     ON_WM_SIZE()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
     ON_MESSAGE(WM_APP_TIP_QUERY, &CVantorBarConstraintsList::OnTipQuery)
 END_MESSAGE_MAP()
 
@@ -75,6 +77,7 @@ constexpr int kConstPlain = 400;
 constexpr int kConstIndentPerLevel = 4;
 constexpr int kConstMostIndent = 256;
 constexpr int kConstTipTimeout = 3500;
+constexpr int kConstEditMenuPosition = 4;
 
 struct ConstColumnTip {
     UINT caption;
@@ -109,6 +112,17 @@ int CountLiveChildren(CObj& object)
             if (CObj* child = children->GetAt(i).m_pObj; child != nullptr && !child->IsDeleted())
                 ++count;
     return count;
+}
+
+// Black on a colour of HSL lightness 0.5 or more, else white.
+COLORREF ContrastingText(COLORREF colour)
+{
+    const int red = GetRValue(colour);
+    const int green = GetGValue(colour);
+    const int blue = GetBValue(colour);
+    const int lightest = std::max({red, green, blue});
+    const int darkest = std::min({red, green, blue});
+    return lightest + darkest >= 255 ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
 }  // namespace
@@ -191,7 +205,6 @@ void CVantorBarConstraintsList::Fill(int filterWord, int mode, bool online, cons
             ClearEmptyText();
             m_constraint = constraint;
             m_instances = constraints->GetInstances(filterWord, true);
-            m_mode = mode;
             m_filterWord = filterWord;
             BuildColumns(mode, online, *tree);
             CString size;
@@ -452,8 +465,7 @@ void CVantorBarConstraintsList::AddSetRows(CDataTreeNode& node, int row, bool sh
     if (const auto [first, last] = FindSetHeaderColumns(-100, m_firstTreeColumn, m_lastColumn); first != -1) {
         CGXStyle name;
         name.m_interior = CGXInterior{colour};
-        name.m_textColour = GetContrastColor(row, first, colour) == colour ? GetThemeColor(kConstRowTextSlot)
-                                                                           : GetContrastColor(row, first, colour);
+        name.m_textColour = ContrastingText(colour);
         SetStyleRange(CGXRange(row, first), name, GridStyleMode::override, kGridNoRedraw);
     }
     AddInstanceRow(set, row, 0);
@@ -839,6 +851,15 @@ BOOL CVantorBarConstraintsList::OnCommand(WPARAM wParam, LPARAM lParam)
     m_view.SendMessage(WM_COMMAND, wParam, lParam);
     g_routingToView = false;
     return TRUE;
+}
+
+void CVantorBarConstraintsList::OnRButtonDown(UINT, CPoint point)
+{
+    auto* const frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandlePermanent(GetThreadMainWnd()));
+    if (frame == nullptr)
+        return;
+    ClientToScreen(&point);
+    frame->TrackMainMenuPopup(ID_MENU_EDIT, kConstEditMenuPosition, point.x, point.y, nullptr);
 }
 
 void CVantorBarConstraintsList::OnLButtonDblClk(UINT flags, CPoint point)

@@ -108,6 +108,8 @@ protected:
     BOOL ProcessKeys(UINT message, WPARAM key, LPARAM keyData) override;
 
     void OnSize(UINT type, int cx, int cy);
+    // The main menu's Edit menu at the point.
+    void OnRButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     LRESULT OnTipQuery(WPARAM tool, LPARAM point);
 
@@ -154,7 +156,6 @@ private:
     std::array<std::map<const CConstInstance*, std::vector<int>>, kVariants> m_rows;
     CConstraint* m_constraint = nullptr;
     CInstances* m_instances = nullptr;
-    int m_mode = -1;
     int m_filterWord = -1;
     CDataTree* m_sourceTree = nullptr;
     int m_sourceChangeCounter = -1;
