@@ -7,6 +7,7 @@
 #include "engine/constraints/Constraints.h"
 #include "engine/constraints/Instances.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
@@ -39,7 +40,6 @@ constexpr UINT kKindDropPhrase = 3423;
 constexpr UINT kKindDropTipPhrase = 5873;
 constexpr CSize kKindDropSize(300, 270);
 constexpr int kKindSeparatorGap = 6;
-constexpr int kOnlineProperty = 20;
 constexpr int kTitleProperty = 246;
 
 // The kind buttons in their order: the command (the kind's singular phrase) and the kind.
@@ -307,7 +307,7 @@ void CVantorBarConstraints::UpdateScopeTabs()
     CVantorDoc* const document = m_view.GetDoc();
     CObjSchool* const school = document != nullptr ? document->GetSchool() : nullptr;
     CObjs* const activities = school != nullptr ? school->GetObjs(kKindActivity) : nullptr;
-    m_tabs.HideTab(TabPosition(kTabOnline), activities == nullptr || !activities->m_infos.IsEnabled(kOnlineProperty));
+    m_tabs.HideTab(TabPosition(kTabOnline), activities == nullptr || !activities->m_infos.IsEnabled(kPropActivityOnline));
     m_tabs.RecalcLayout();
     m_tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

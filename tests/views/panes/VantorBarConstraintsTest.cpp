@@ -12,6 +12,8 @@
 #include "engine/constraints/Instances.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/SchedSchedules.h"
@@ -190,6 +192,37 @@ TEST_F(ConstraintsPaneTest, CellsOfOneSetsActivityFillTheActivitiesTabWithTheWho
     EXPECT_TRUE(Pane().IsScopeTabVisible(CVantorBarConstraints::kTabActivities));
     EXPECT_EQ(CInstances::ObjKindOf(Pane().GetScopeRecord(CVantorBarConstraints::kTabActivities).m_selections[2]),
               kKindActivity);
+}
+
+TEST_F(ConstraintsPaneTest, TheOnlineTabFollowsTheActivitiesOnlinePropertyAndSplitsEveryKindButActivities)
+{
+    CObjs& activities = *m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity);
+    CObjPropertyInfo* const online = activities.m_infos.Find(kPropActivityOnline);
+    ASSERT_NE(online, nullptr);
+    online->m_bEnabled = false;
+    Pane().UpdateScopeTabs();
+    EXPECT_FALSE(Pane().IsScopeTabVisible(CVantorBarConstraints::kTabOnline));
+    online->m_bEnabled = true;
+    Pane().UpdateScopeTabs();
+    ASSERT_TRUE(Pane().IsScopeTabVisible(CVantorBarConstraints::kTabOnline));
+
+    Pane().ShowObjects(Word(kConstraintFilledDays, kKindTeacher), CVantorBarConstraints::kTabOnline, nullptr, false);
+    EXPECT_TRUE(Pane().IsOnline());
+    EXPECT_NE(List().GetOnlineColumn(), -1);
+    Pane().ShowObjects(Word(kConstraintFilledDays, kKindActivity), CVantorBarConstraints::kTabOnline, nullptr, false);
+    EXPECT_FALSE(Pane().IsOnline());
+    EXPECT_EQ(List().GetOnlineColumn(), -1);
+}
+
+TEST_F(ConstraintsPaneTest, BroughtToTheFrontThePaneTakesTheSidePanesConstraintsTab)
+{
+    auto* const bar = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(bar, nullptr);
+    bar->SelectTab(CVantorBarActivitiesObjects::kTabActivities);
+    Pane().ShowObjects(Word(kConstraintFilledDays, kKindTeacher), CVantorBarConstraints::kTabAll, nullptr, true);
+    EXPECT_EQ(bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabConstraints);
+    Pane().ShowObjects(CVantorBarConstraints::kViolationsWord, CVantorBarConstraints::kTabAll, nullptr, true);
+    EXPECT_EQ(bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabViolations);
 }
 
 }  // namespace
