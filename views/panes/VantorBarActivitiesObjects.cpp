@@ -216,7 +216,7 @@ LRESULT CVantorBarActivitiesObjects::OnTabSelected(WPARAM, LPARAM)
     if (batch != nullptr)
         EndDeferWindowPos(batch);
     // A list gone out of date while hidden is refilled as its tab shows.
-    for (CVantorSidePanePane* list : {m_conflicts.get(), m_changes.get()}) {
+    for (CVantorSidePanePane* list : {m_conflicts.get(), m_changes.get(), m_constraints.get()}) {
         if (list != nullptr && list->GetWindow().m_hWnd != nullptr && list->GetWindow().IsWindowVisible() &&
             list->IsListOutOfDate()) {
             list->RunFilterJob();

@@ -312,14 +312,21 @@ void CVantorBarConstraints::UpdateScopeTabs()
     m_tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+bool CVantorBarConstraints::IsListOutOfDate() const
+{
+    if (m_view.GetScheduleMode() != CVantorThreadView::kModeAutomatic || m_list->m_hWnd == nullptr)
+        return false;
+    const CDataTree* const source = m_list->GetSourceTree();
+    return source == nullptr || source->GetChangeCounter() != m_list->GetSourceChangeCounter() ||
+           m_list->GetFilterWord() != m_filterWord;
+}
+
 void CVantorBarConstraints::RefreshList(bool onlyIfChanged)
 {
     if (m_view.GetScheduleMode() != CVantorThreadView::kModeAutomatic || m_list->m_hWnd == nullptr)
         return;
     SelectConstraintKind(CInstances::ConstraintKindOf(m_filterWord) & 0xFFFF);
-    const CDataTree* const source = m_list->GetSourceTree();
-    if (onlyIfChanged && source != nullptr && source->GetChangeCounter() == m_list->GetSourceChangeCounter() &&
-        m_list->GetFilterWord() == m_filterWord)
+    if (onlyIfChanged && !IsListOutOfDate())
         return;
     const int tab = GetScopeTab();
     const CDataObjs& objects = m_records[static_cast<size_t>(tab)].m_objects;

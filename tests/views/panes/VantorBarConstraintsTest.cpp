@@ -225,5 +225,24 @@ TEST_F(ConstraintsPaneTest, BroughtToTheFrontThePaneTakesTheSidePanesConstraints
     EXPECT_EQ(bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabViolations);
 }
 
+TEST_F(ConstraintsPaneTest, ShowingTheTabFillsAListThatIsOutOfDateAndOnlyThen)
+{
+    auto* const bar = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(bar, nullptr);
+    Pane().SendMessage(WM_COMMAND, kTeacherButton, 0);
+    bar->SelectTab(CVantorBarActivitiesObjects::kTabActivities);
+    EXPECT_FALSE(Pane().IsListOutOfDate());
+    // Another kind chosen while the view was in another mode leaves the list as it was.
+    m_view->SetPageAndMode(m_view->GetViewPage(), CVantorThreadView::kModeInteractive);
+    Pane().ShowObjects(Word(kConstraintLessonRange, kKindTeacher), CVantorBarConstraints::kTabAll, nullptr, false);
+    EXPECT_EQ(List().GetFilterWord(), Word(kConstraintLessonsPerDay, kKindTeacher));
+    m_view->SetPageAndMode(m_view->GetViewPage(), CVantorThreadView::kModeAutomatic);
+    EXPECT_TRUE(Pane().IsListOutOfDate());
+    bar->SelectTab(CVantorBarActivitiesObjects::kTabConstraints);
+    DrainMessages();
+    EXPECT_EQ(List().GetFilterWord(), Word(kConstraintLessonRange, kKindTeacher));
+    EXPECT_FALSE(Pane().IsListOutOfDate());
+}
+
 }  // namespace
 }  // namespace test
