@@ -478,7 +478,7 @@ void CVantorBarConstraintsList::AddInstanceRow(CObj& object, int row, int varian
         return;
     if (static_cast<int>(m_bindings.size()) <= row)
         m_bindings.resize(static_cast<size_t>(row + 1));
-    m_bindings[static_cast<size_t>(row)] = CBinding{instance, -1, variant};
+    m_bindings[static_cast<size_t>(row)] = CBinding{instance, &object, -1, variant};
     m_rows[static_cast<size_t>(variant)][instance].push_back(row);
     ShowInstanceValues(*instance, variant, true, -1);
 }
@@ -491,7 +491,20 @@ const CVantorBarConstraintsList::CBinding* CVantorBarConstraintsList::BindingAt(
         row >= static_cast<int>(m_bindings.size()))
         return nullptr;
     const CBinding& binding = m_bindings[static_cast<size_t>(row)];
-    return binding.instance != nullptr ? &binding : nullptr;
+    return IsLive(binding) ? &binding : nullptr;
+}
+
+bool CVantorBarConstraintsList::IsLive(const CBinding& binding) const
+{
+    // Only pointers found in the document's live sets are followed.
+    CConstraints* const constraints = binding.instance != nullptr ? GetConstraints() : nullptr;
+    if (constraints == nullptr)
+        return false;
+    const auto set = constraints->GetAllInstances().find(m_filterWord);
+    if (set == constraints->GetAllInstances().end() || set->second.get() != m_instances)
+        return false;
+    const auto listed = m_instances->GetListed().find(binding.object);
+    return listed != m_instances->GetListed().end() && listed->second == binding.instance;
 }
 
 bool CVantorBarConstraintsList::IsValueCell(int row, int col) const
@@ -532,7 +545,7 @@ int CVantorBarConstraintsList::ShowInstanceValues(CConstInstance& instance, int 
     int last = -1;
     for (const int row : GetInstanceRows(instance, variant)) {
         const CBinding& binding = m_bindings[static_cast<size_t>(row)];
-        if (!allKeys && binding.key != key)
+        if (!IsLive(binding) || (!allKeys && binding.key != key))
             continue;
         const CInstanceValues values = instance.GetValues(variant, binding.key);
         const std::pair<const CString*, bool> cells[] = {
@@ -580,7 +593,7 @@ void CVantorBarConstraintsList::UpdateInstance(CConstInstance& instance, int var
     if (row == -1)
         ShowViolation(instance, variant, key, -1);
     for (const int other : GetInstanceRows(instance, variant))
-        if (other != row)
+        if (other != row && IsLive(m_bindings[static_cast<size_t>(other)]))
             ShowViolation(instance, variant, -1, other);
     if (CVantorDoc* document = m_view.GetDoc())
         document->MarkModified(0);

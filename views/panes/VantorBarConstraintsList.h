@@ -116,14 +116,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The instance, key and variant bound to a row's three value cells.
+    // The instance, key and variant bound to a row's three value cells, with the row's object.
     struct CBinding {
         CConstInstance* instance = nullptr;
+        CObj* object = nullptr;
         int key = -1;
         int variant = 0;
     };
 
+    // Null unless the binding's instance is still the one the document lists for its object: a reading
+    // of the file's contents replaces every instance, and the list may not have been filled since.
     const CBinding* BindingAt(int row, int col) const;
+    bool IsLive(const CBinding& binding) const;
     CConstraints* GetConstraints() const;
     void BuildColumns(int mode, bool online, const CDataTree& tree);
     void SetHeader(const CString& title);

@@ -395,5 +395,23 @@ TEST_F(ConstraintsListTest, ADoubleClickOnATeachersValueShowsThatTeachersTimetab
     EXPECT_EQ(m_view->m_pActiveBrowse->m_objects.GetAt(0).m_pObj->GetName(), L"Music 10");
 }
 
+TEST_F(ConstraintsListTest, AfterTheInstancesAreReadAgainTheOldRowsBindNothingUntilTheNextFill)
+{
+    m_list->Fill(Word(kConstraintFilledDays, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const int music = RowOf(L"Music 10");
+    ASSERT_GT(music, 0);
+    ASSERT_TRUE(m_list->IsValueCell(music, 2));
+    // As a reading of the file's contents does.
+    Constraints().RemoveAllInstances();
+    EXPECT_FALSE(m_list->IsValueCell(music, 2));
+    EXPECT_EQ(m_list->GetInstanceAt(music, 2), nullptr);
+    EXPECT_TRUE(m_list->SetCurrentCell(music, 2, 0));
+    EXPECT_EQ(m_list->GetRawValueText(music, 2), L"");
+    m_list->ApplyValue(music, 2, L"3");
+    m_list->Fill(Word(kConstraintFilledDays, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    EXPECT_TRUE(m_list->IsValueCell(music, 2));
+    EXPECT_EQ(m_list->GetRawValueText(music, 2), L"");
+}
+
 }  // namespace
 }  // namespace test
