@@ -858,7 +858,8 @@ BOOL CVantorBarConstraintsList::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (CListBase::OnCommand(wParam, lParam))
         return TRUE;
-    if (m_view.m_hWnd == nullptr)
+    // A control's notice is the list's own; menu and key commands go on to the view.
+    if (lParam != 0 || m_view.m_hWnd == nullptr)
         return FALSE;
     g_routingToView = true;
     m_view.SendMessage(WM_COMMAND, wParam, lParam);

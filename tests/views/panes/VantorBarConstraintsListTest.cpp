@@ -413,5 +413,29 @@ TEST_F(ConstraintsListTest, AfterTheInstancesAreReadAgainTheOldRowsBindNothingUn
     EXPECT_EQ(m_list->GetRawValueText(music, 2), L"");
 }
 
+TEST_F(ConstraintsListTest, TheEditCommandsAreTheListsOwnAndEachIsOneStep)
+{
+    m_list->Fill(Word(kConstraintFilledDays, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    const int music = RowOf(L"Music 10");
+    ASSERT_GT(music, 0);
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    ASSERT_TRUE(m_list->SetCurrentCell(music, 2, 0));
+    // Copy, then Cut: the cut value leaves the instance in one step and comes back with Paste.
+    m_list->SendMessage(WM_COMMAND, 3920, 0);
+    EXPECT_EQ(ClipboardText().value_or(L""), L"4!\r\n");
+    m_list->OnCut();
+    EXPECT_EQ(m_list->GetInstanceAt(music, 2)->GetValues(0, -1).m_strMax, L"");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1);
+    m_list->SendMessage(WM_COMMAND, 3921, 0);
+    EXPECT_EQ(m_list->GetInstanceAt(music, 2)->GetValues(0, -1).m_strMax, L"4!");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 2);
+    // Without a constraint listed, Delete and Paste do nothing.
+    m_list->Fill(Word(19, kKindTeacher), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    m_list->OnDelete();
+    m_list->OnPaste();
+    EXPECT_EQ(journal.GetUndoCount(), steps + 2);
+}
+
 }  // namespace
 }  // namespace test
