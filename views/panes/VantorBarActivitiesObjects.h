@@ -50,6 +50,8 @@ public:
     // Brings a tab forward on a change of the scheduling mode and shows the tabs of the new one.
     void SetScheduleMode(int oldMode, int newMode);
     bool HasTab(int tab) const { return TabPosition(tab) != -1; }
+    // Null for a tab whose pane was not made.
+    CVantorSidePanePane* GetTabPane(int tab) const { return PaneOfTab(tab); }
     bool IsTabVisible(int tab) const;
 
     // Passed on to every pane.

@@ -74,6 +74,7 @@ public:
     void OnCellsSelected(const CSchedCellPtr* cells);
     void LayoutChildren();
 
+    CVantorView& GetView() const { return m_view; }
     bool IsOnline() const { return m_online; }
     bool IsScopeTabVisible(int tab) const;
     const CSchedBrowse& GetScopeRecord(int tab) const { return m_records[static_cast<size_t>(tab)]; }

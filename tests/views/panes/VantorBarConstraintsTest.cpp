@@ -19,6 +19,7 @@
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/panes/VantorBarConstraintsList.h"
+#include "views/panes/VantorConstraintIgnore.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <filesystem>
@@ -242,6 +243,32 @@ TEST_F(ConstraintsPaneTest, ShowingTheTabFillsAListThatIsOutOfDateAndOnlyThen)
     DrainMessages();
     EXPECT_EQ(List().GetFilterWord(), Word(kConstraintLessonRange, kKindTeacher));
     EXPECT_FALSE(Pane().IsListOutOfDate());
+}
+
+TEST_F(ConstraintsPaneTest, IgnoreTogglesTheSelectedInstancesInOneStepAndNeedsASelection)
+{
+    Pane().ShowObjects(Word(kConstraintFilledDays, kKindTeacher), CVantorBarConstraints::kTabAll, nullptr, false);
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    List().SetSelection(CGXRangeList(), kGridNoRedraw);
+    EXPECT_FALSE(ToggleIgnoredConstraints(Pane(), RECT{}));
+    EXPECT_EQ(journal.GetUndoCount(), steps);
+
+    const int music = RowOf(L"Music 10");
+    ASSERT_GT(music, 0);
+    CConstInstance& instance = *List().GetInstanceAt(music, List().GetMaxColumn());
+    // Ignored at a score above the present one (none, without an engine): Ignore clears it.
+    instance.SetIgnoredScore(0, -1, CAutoScore(0, 0, 3, 0, 0));
+    CGXRangeList ranges;
+    ranges.Add(CGXRange(music, 1, music, List().GetColCount()));
+    List().SetSelection(ranges, kGridNoRedraw);
+    EXPECT_TRUE(ToggleIgnoredConstraints(Pane(), RECT{}));
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1);
+    EXPECT_TRUE(instance.GetValues(0, -1).m_ignored.IsZero());
+    EXPECT_EQ(journal.GetUndoSteps().back().m_browse.m_selections[2], Word(kConstraintFilledDays, kKindTeacher));
+    journal.UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(instance.GetValues(0, -1).m_ignored, CAutoScore(0, 0, 3, 0, 0));
 }
 
 }  // namespace
