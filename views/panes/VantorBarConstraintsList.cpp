@@ -3,6 +3,7 @@
 #include "controls/ControlMessages.h"
 #include "app/VantorMainFrame.h"
 #include "controls/TipBalloons.h"
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "engine/AutoEngine.h"
@@ -424,7 +425,7 @@ void CVantorBarConstraintsList::AddObjectRow(const CDataTree& tree, CDataTreeNod
             text = CString(L' ', std::min(kConstIndentPerLevel * (node.GetLevel() - 1), kConstMostIndent)) + text;
         SetCellText(CGXRange(row, col), text, DT_LEFT, bold, false);
         if (const CDataTreeColumn* column = tree.GetColumn(treeColumn);
-            column != nullptr && (column->editKind == 5 || column->editKind == 6)) {
+            column != nullptr && (column->editKind == kEditColor || column->editKind == kEditReadOnlyColor)) {
             CGXStyle colour;
             colour.m_controlId = kListColorControl;
             SetStyleRange(CGXRange(row, col), colour, GridStyleMode::override, kGridNoRedraw);
