@@ -26,7 +26,7 @@ namespace {
 
 inline const CVantorViewCreators kSolverStripAndBar{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
 inline const CVantorViewCreators kSolverStripOnly{.modeStrip = &CreateModeStrip};
-inline const CVantorPaneCreators kSolver{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+inline const CVantorPaneCreators kSolverPanes{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
 
 // Two days of four periods, two teachers, and five lessons of three activities, none placed yet.
 constexpr const wchar_t* kSolverWeek =
@@ -55,7 +55,7 @@ protected:
                     CParts parts = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}})
     {
         SetVantorViewCreators(&views);
-        SetVantorPaneCreators(&kSolver);
+        SetVantorPaneCreators(&kSolverPanes);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
         m_pane = FindSolverPane(*m_view);
     }
