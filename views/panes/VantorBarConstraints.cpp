@@ -80,7 +80,7 @@ bool SameObjects(const CDataObjs& first, const CDataObjs& second)
 }  // namespace
 
 CVantorBarConstraints::CVantorBarConstraints(CVantorView& view)
-    : CBaseFormView(kTemplateId), m_view(view), m_list(new CVantorBarConstraintsList(view, this))
+    : CBaseFormView(kTemplateId), m_view(view), m_list(std::make_unique<CVantorBarConstraintsList>(view, this))
 {
     for (CSchedBrowse& record : m_records)
         record.m_selections[2] = kInitialFilterWord;
@@ -88,9 +88,7 @@ CVantorBarConstraints::CVantorBarConstraints(CVantorView& view)
 
 CVantorBarConstraints::~CVantorBarConstraints()
 {
-    // A list window deletes itself as it goes; one whose window was never made is still ours.
-    if (m_list->m_hWnd == nullptr)
-        delete m_list;
+    // The list's window goes with the pane's, before the list.
     if (m_hWnd != nullptr)
         DestroyWindow();
 }
@@ -194,7 +192,7 @@ CCtrlTree* CVantorBarConstraints::GetKindTree()
 
 CWnd* CVantorBarConstraints::GetFocusControl()
 {
-    return m_list->m_hWnd != nullptr ? m_list : nullptr;
+    return m_list->m_hWnd != nullptr ? m_list.get() : nullptr;
 }
 
 void CVantorBarConstraints::ShowObjects(int filterWord, int tab, const CDataObjs* objects, bool bringToFront)

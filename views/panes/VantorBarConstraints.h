@@ -14,6 +14,7 @@
 #include "views/panes/VantorSidePanePane.h"
 
 #include <array>
+#include <memory>
 
 class CCtrlTree;
 class CVantorBarConstraintsList;
@@ -100,7 +101,7 @@ private:
     int TabPosition(int tab) const;
 
     CVantorView& m_view;
-    CVantorBarConstraintsList* m_list;
+    std::unique_ptr<CVantorBarConstraintsList> m_list;
     std::array<CSchedBrowse, kScopeTabs> m_records;
     int m_filterWord = kInitialFilterWord;
     bool m_online = false;

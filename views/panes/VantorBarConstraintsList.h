@@ -105,6 +105,8 @@ protected:
     BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     void OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The pane owns the list: its window going, with the pane's or before it, leaves the object.
+    void PostNcDestroy() override {}
     BOOL ProcessKeys(UINT message, WPARAM key, LPARAM keyData) override;
 
     void OnSize(UINT type, int cx, int cy);

@@ -23,6 +23,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace test {
 namespace {
@@ -39,7 +40,8 @@ protected:
         DrainMessages();
         m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
         ASSERT_NE(m_view, nullptr);
-        m_list = new CVantorBarConstraintsList(*m_view, nullptr);
+        m_owned = std::make_unique<CVantorBarConstraintsList>(*m_view, nullptr);
+        m_list = m_owned.get();
         ASSERT_TRUE(m_list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), m_view, 20498, nullptr));
         m_list->OnInitialUpdate();
     }
@@ -72,6 +74,7 @@ protected:
         return -1;
     }
 
+    std::unique_ptr<CVantorBarConstraintsList> m_owned;
     CVantorBarConstraintsList* m_list = nullptr;
 };
 
