@@ -23,6 +23,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace test {
 namespace {
@@ -269,6 +270,18 @@ TEST_F(ConstraintsPaneTest, IgnoreTogglesTheSelectedInstancesInOneStepAndNeedsAS
     journal.UndoLastStep();
     DrainMessages();
     EXPECT_EQ(instance.GetValues(0, -1).m_ignored, CAutoScore(0, 0, 3, 0, 0));
+}
+
+TEST_F(ConstraintsPaneTest, APaneWhoseWindowsWentFirstKeepsItsListUntilItGoes)
+{
+    // As a document window that is closed destroys its windows before the side pane deletes its panes.
+    auto pane = std::make_unique<CVantorBarConstraints>(*m_view);
+    ASSERT_TRUE(pane->Create(*m_view, WS_CHILD));
+    ASSERT_NE(pane->GetList().m_hWnd, nullptr);
+    pane->DestroyWindow();
+    EXPECT_EQ(pane->GetList().m_hWnd, nullptr);
+    EXPECT_EQ(pane->GetFocusControl(), nullptr);
+    pane.reset();
 }
 
 }  // namespace
