@@ -19,6 +19,7 @@
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
+#include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -51,6 +52,7 @@ int main()
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;
+    paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;
     paneCreators.properties = &MakeVantorBarMiniProperties;
     paneCreators.solver = &CreateSolverPane;

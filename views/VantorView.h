@@ -121,7 +121,11 @@ public:
     void SetPageAndMode(int page, int mode) override;
     // A copy of the browse in the current tab, with the ranges selected.
     void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override;
-    void ShowConstraintObjects(const CSchedBrowse&) override {}
+    void ShowConstraintObjects(const CSchedBrowse& browse) override
+    {
+        if (m_pObjectsBar != nullptr)
+            m_pObjectsBar->ShowConstraintObjects(browse);
+    }
     void ShowStepViolations(const CSchedUndoDepth&) override {}
     RECT GetBrowseRect(const CSchedBrowse&) const override { return {}; }
     RECT GetCommandButtonRect(UINT command) const override;

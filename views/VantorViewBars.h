@@ -63,6 +63,8 @@ public:
     virtual void RefreshConstraints(bool /*all*/) {}
     // The constraints pane's row of the instance for a value kind and key.
     virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*valueKind*/, int /*key*/) {}
+    // The constraints pane shows the scope of an undone or redone value edit.
+    virtual void ShowConstraintObjects(const CSchedBrowse& /*browse*/) {}
     // The groups' list shows the column of the property.
     virtual bool ShowsGroupsColumn(int /*propId*/) const { return false; }
     // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the

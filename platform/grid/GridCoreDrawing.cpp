@@ -189,12 +189,14 @@ void CGXGridCoreDrawing::DrawBorder(CDC* dc, const CRect& cell, GridBorderSide s
 CFont* CGXGridCoreDrawing::SelectFontForStyle(CDC* dc, const CGXStyle& style)
 {
     FontKey key{static_cast<LPCTSTR>(style.m_fontFace.value_or(CString())), style.m_fontSize.value_or(8) * 10 * GetZoom() / 100,
-        style.m_fontWeight.value_or(FW_NORMAL), style.m_fontOrientation.value_or(0), dc->GetDeviceCaps(LOGPIXELSY)};
+        style.m_fontWeight.value_or(FW_NORMAL), style.m_fontItalic.value_or(false), style.m_fontOrientation.value_or(0),
+        dc->GetDeviceCaps(LOGPIXELSY)};
     auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
         LOGFONT description{};
         description.lfHeight = key.tenthsOfPoint;
         description.lfWeight = key.weight;
+        description.lfItalic = key.italic ? TRUE : FALSE;
         description.lfEscapement = description.lfOrientation = key.orientation;
         std::copy_n(key.face.c_str(), std::min<std::size_t>(key.face.size(), LF_FACESIZE - 1), description.lfFaceName);
         auto font = std::make_unique<CFont>();

@@ -83,6 +83,7 @@ private:
         std::wstring face;
         int tenthsOfPoint = 0;
         int weight = 0;
+        bool italic = false;
         int orientation = 0;
         int dotsPerInch = 0;
         auto operator<=>(const FontKey&) const = default;

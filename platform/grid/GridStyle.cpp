@@ -10,6 +10,7 @@ void CGXStyle::ForEachAttribute(Visit visit)
     visit(&CGXStyle::m_fontFace);
     visit(&CGXStyle::m_fontSize);
     visit(&CGXStyle::m_fontWeight);
+    visit(&CGXStyle::m_fontItalic);
     visit(&CGXStyle::m_fontOrientation);
     visit(&CGXStyle::m_textColour);
     visit(&CGXStyle::m_interior);

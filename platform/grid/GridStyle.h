@@ -59,6 +59,7 @@ public:
     // In points, at a zoom of 100 %.
     std::optional<int> m_fontSize;
     std::optional<int> m_fontWeight;
+    std::optional<bool> m_fontItalic;
     // In tenths of a degree, counter-clockwise: 900 and 2700 draw the text rotated.
     std::optional<int> m_fontOrientation;
     std::optional<COLORREF> m_textColour;

@@ -216,7 +216,7 @@ LRESULT CVantorBarActivitiesObjects::OnTabSelected(WPARAM, LPARAM)
     if (batch != nullptr)
         EndDeferWindowPos(batch);
     // A list gone out of date while hidden is refilled as its tab shows.
-    for (CVantorSidePanePane* list : {m_conflicts.get(), m_changes.get()}) {
+    for (CVantorSidePanePane* list : {m_conflicts.get(), m_changes.get(), m_constraints.get()}) {
         if (list != nullptr && list->GetWindow().m_hWnd != nullptr && list->GetWindow().IsWindowVisible() &&
             list->IsListOutOfDate()) {
             list->RunFilterJob();
@@ -406,6 +406,30 @@ void CVantorBarActivitiesObjects::UpdateAllConflicts(const CSchedConflictsRecalc
 {
     if (m_conflicts != nullptr)
         m_conflicts->UpdateAllConflicts(recalculation);
+}
+
+void CVantorBarActivitiesObjects::RefreshConstraints(bool all)
+{
+    if (m_constraints != nullptr)
+        m_constraints->RefreshConstraints(all);
+}
+
+void CVantorBarActivitiesObjects::RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key)
+{
+    if (m_constraints != nullptr)
+        m_constraints->RefreshConstraintRow(instance, variant, key);
+}
+
+void CVantorBarActivitiesObjects::FinishUpdate()
+{
+    if (m_constraints != nullptr)
+        m_constraints->FinishConstraintUpdate();
+}
+
+void CVantorBarActivitiesObjects::ShowConstraintObjects(const CSchedBrowse& browse)
+{
+    if (m_constraints != nullptr)
+        m_constraints->ShowConstraintObjects(browse);
 }
 
 int CVantorBarActivitiesObjects::GetFittedHeight(int available)

@@ -50,6 +50,8 @@ public:
     // Brings a tab forward on a change of the scheduling mode and shows the tabs of the new one.
     void SetScheduleMode(int oldMode, int newMode);
     bool HasTab(int tab) const { return TabPosition(tab) != -1; }
+    // Null for a tab whose pane was not made.
+    CVantorSidePanePane* GetTabPane(int tab) const { return PaneOfTab(tab); }
     bool IsTabVisible(int tab) const;
 
     // Passed on to every pane.
@@ -70,6 +72,10 @@ public:
     void UpdateListCaptions() override;
     void UpdateAllChanges(const CSchedChangesRecalcData& recalculation) override;
     void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation) override;
+    void RefreshConstraints(bool all) override;
+    void RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key) override;
+    void FinishUpdate() override;
+    void ShowConstraintObjects(const CSchedBrowse& browse) override;
 
     void OnMaximizeInRow() override;
 

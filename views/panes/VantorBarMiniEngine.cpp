@@ -23,7 +23,10 @@
 #include "platform/ui/windows/WindowState.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorConstraintIgnore.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -391,8 +394,16 @@ void CVantorBarMiniEngine::OnSolve()
 
 void CVantorBarMiniEngine::OnIgnore()
 {
-    // Without the violations and constraints lists nothing can be selected.
-    ShowNoSelectionTip();
+    // Without the violations list only the Constraints tab has a selection to ignore.
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+    auto* const constraints = sidePane != nullptr && sidePane->GetActiveTab() == CVantorBarActivitiesObjects::kTabConstraints
+                                  ? dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints))
+                                  : nullptr;
+    CRect button;
+    if (m_ignore.m_hWnd != nullptr)
+        m_ignore.GetWindowRect(&button);
+    if (constraints == nullptr || !ToggleIgnoredConstraints(*constraints, button))
+        ShowNoSelectionTip();
 }
 
 void CVantorBarMiniEngine::ShowNoSelectionTip()

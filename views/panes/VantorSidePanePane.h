@@ -11,6 +11,7 @@ class CSchedCellPtr;
 class CSchedChangesRecalcData;
 class CSchedConflictsRecalcData;
 struct CSchedFilter;
+class CVantorConstInstance;
 class CVantorView;
 class CWnd;
 
@@ -41,4 +42,10 @@ public:
     // A recalculation of the change tracking or the conflict store, for the pane that lists it.
     virtual void UpdateAllChanges(const CSchedChangesRecalcData&) {}
     virtual void UpdateAllConflicts(const CSchedConflictsRecalcData&) {}
+    // The constraints pane: its list again, an instance's rows after a change step, the step's end,
+    // and the scope of an undone or redone value edit.
+    virtual void RefreshConstraints(bool /*all*/) {}
+    virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*variant*/, int /*key*/) {}
+    virtual void FinishConstraintUpdate() {}
+    virtual void ShowConstraintObjects(const CSchedBrowse&) {}
 };

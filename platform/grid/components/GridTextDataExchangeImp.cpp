@@ -40,11 +40,16 @@ CString CGXGridTextDataExchangeImp::GetRangeText(const CGXRange& range) const
         for (int col = cells.m_nLeft; col <= cells.m_nRight; ++col) {
             if (col > cells.m_nLeft)
                 text += L'\t';
-            text += GetCells().GetValue(row, col);
+            text += GetCopyText(row, col);
         }
         text += L"\r\n";
     }
     return text;
+}
+
+CString CGXGridTextDataExchangeImp::GetCopyText(int row, int col) const
+{
+    return GetCells().GetValue(row, col);
 }
 
 CString CGXGridTextDataExchangeImp::GetSelectionText() const

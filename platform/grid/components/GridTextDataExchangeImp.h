@@ -9,6 +9,8 @@ public:
     // The values of the range's cells, whole rows, columns and the table as the body cells they
     // hold, without row 0 and column 0. Empty outside the grid.
     CString GetRangeText(const CGXRange& range) const;
+    // The text a cell gives to a copied block: its value, unless a grid gives another.
+    virtual CString GetCopyText(int row, int col) const;
     // The texts of the selected ranges one after another, or of the current cell when none is.
     CString GetSelectionText() const;
     // The text's block from the target's top-left cell on, every cell through StoreCellText, so
