@@ -4,12 +4,16 @@
 // strip of kind buttons beside it. It keeps a history of its selections behind Back and Forward,
 // defers a show while an undo step is open, remembers expanded list rows, and owns the window-free
 // edits that apply what is typed in its rows. VantorBarMiniProperties.cpp holds the window, its
-// messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection.
+// messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection;
+// VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
+// one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand and
+// VantorBarMiniPropertiesNotify.cpp the tree's notifications.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/panes/CtrlPaneKindCaption.h"
 #include "controls/panes/CtrlPaneTabs.h"
 #include "controls/tabs/CtrlTabs.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "controls/tree/CtrlTreeView.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
@@ -25,6 +29,7 @@
 #include <map>
 #include <memory>
 
+class CObjPropertyInfo;
 class CVantorDoc;
 class CVantorView;
 
@@ -106,6 +111,9 @@ public:
     bool CanEditSelection(CDataObjs& selection, CString* message) { return m_edits.CanEditSelection(selection, message); }
 
     // The tree owner.
+    void FillChildren(CDataTree* model, CDataTreeNode* node) override;
+    bool DrawCellText(CCtrlTree* control, CDataTree* model, CDataTreeNode* node, int column, const CString& text,
+                      CGrfxDC* dc, const RECT& cell, int alignment) override;
     void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
     void OnEditChange(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
     void GetEditLimits(CCtrlTree* control, CDataTreeNode* item, int& minimum, int& maximum, CString& format,
@@ -118,6 +126,7 @@ protected:
     // The mini bar owns the page; its window going does not delete it.
     void PostNcDestroy() override {}
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy);
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     void OnRButtonDown(UINT flags, CPoint point);
@@ -155,6 +164,50 @@ private:
     void PropagateSelection(const CSchedPropBrowse& selection);
     void UpdateHistoryButtons();
     const CDataObjs* GetItemRelated(HTREEITEM item) const;
+
+    // The rows of an object's kind, in schema order under their group rows.
+    void ShowObjectRows(CObj* object, HTREEITEM parent);
+    void AddDeletedRows(CObj& object, CObjs& objs, HTREEITEM parent);
+    void AddObjectRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent);
+    // The row the schema row's row goes under; ok cleared while that row is still missing.
+    HTREEITEM GetGroupRow(bool& ok, CObj& object, const CObjPropertyInfo& info, HTREEITEM parent);
+    HTREEITEM FindGroupRow(HTREEITEM parent, DWORD data);
+    HTREEITEM MakeGroupRow(HTREEITEM parent, UINT phrase, Group group);
+    // Opens a flag's group row when it was left open or the object's flag is off.
+    void OpenFlagGroup(HTREEITEM row, CObj& object, int flagId, Group group);
+    // May replace the schema row by the one that stands for it.
+    bool IsPropertyShown(CObj& object, const CObjPropertyInfo*& info) const;
+    bool IsPropertyIdShown(CObj& object, int propId) const;
+    bool IsKindRowShown(CObj& object, int propId) const;
+    void AddSubPropertyRows(CObj& object, const CObjPropertyInfo& info, HTREEITEM row);
+    void AddScheduleByPatternRow(CObj& object, HTREEITEM group);
+    // The objects' schema row of the property; null without one.
+    const CObjPropertyInfo* FindInfo(int kind, int propId) const;
+
+    // One property row.
+    HTREEITEM AddPropertyRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent, CObj* extra);
+    int GetPropertyEditKind(CObj* object, const CObjPropertyInfo& info);
+    void FillPropertyRow(HTREEITEM row, CObj* object, const CObjPropertyInfo* info);
+    bool SetRowCountCaption(HTREEITEM row, int count);
+    void UpdateRowCountCaption(HTREEITEM row, CObj& object, const CObjProperty& value);
+    void ShowScheduledColumn(HTREEITEM row, CObj& object, int propId);
+    void MarkInvalidValue(HTREEITEM row, CObj& object, int propId, const CObjProperty& value);
+    void AddEnrollLinkRow(HTREEITEM parent);
+    void OnTreeGetDispText(CCtrlTreeNotify& record);
+    int CountSelected(int kind) const { return m_browses.GetSelection().CountKind(kind); }
+
+    // The rows of listed objects, filled when opened or remembered open.
+    // The lazy rule: false when the row keeps its children pending; else its old children are gone.
+    bool BeginListFill(HTREEITEM row, int liveCount);
+    void FillPersonRefRows(CObj& group, int kind, HTREEITEM row);
+    void FillObjectListRows(int kind, CDataObjs list, HTREEITEM row, bool withImages);
+    void FillGroupTreeRows(CObj& person, HTREEITEM row);
+    void FillGroupStudentRows(CObj& activity, HTREEITEM row);
+    void FillEmployerRows(CObj& teacher, HTREEITEM row);
+    void FillListRow(int propId, CObj& object, HTREEITEM row);
+
+    // The tree's notifications.
+    void OnTreeItemEdited(CCtrlTreeNotify& record);
 
     CVantorView& m_view;
     CCtrlPaneTabs m_paneTabs{m_tabs};
