@@ -110,6 +110,18 @@ public:
     bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
     bool CanEditSelection(CDataObjs& selection, CString* message) { return m_edits.CanEditSelection(selection, message); }
 
+    // The rows of an object's kind, in schema order under their group rows, from the root: the tree
+    // is rebuilt.
+    void ShowObjectRows(CObj* object, HTREEITEM parent);
+    // One property row: none when the property gets no row.
+    HTREEITEM AddPropertyRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent, CObj* extra);
+    // The editor of the row's value cell; 0 read-only.
+    int GetPropertyEditKind(CObj* object, const CObjPropertyInfo& info);
+    // The value common to the selection, its count in the caption, the Scheduled column, the mark.
+    void FillPropertyRow(HTREEITEM row, CObj* object, const CObjPropertyInfo* info);
+    // True when the caption changed.
+    bool SetRowCountCaption(HTREEITEM row, int count);
+
     // The tree owner.
     void FillChildren(CDataTree* model, CDataTreeNode* node) override;
     bool DrawCellText(CCtrlTree* control, CDataTree* model, CDataTreeNode* node, int column, const CString& text,
@@ -165,8 +177,6 @@ private:
     void UpdateHistoryButtons();
     const CDataObjs* GetItemRelated(HTREEITEM item) const;
 
-    // The rows of an object's kind, in schema order under their group rows.
-    void ShowObjectRows(CObj* object, HTREEITEM parent);
     void AddDeletedRows(CObj& object, CObjs& objs, HTREEITEM parent);
     void AddObjectRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent);
     // The row the schema row's row goes under; ok cleared while that row is still missing.
@@ -184,11 +194,7 @@ private:
     // The objects' schema row of the property; null without one.
     const CObjPropertyInfo* FindInfo(int kind, int propId) const;
 
-    // One property row.
-    HTREEITEM AddPropertyRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent, CObj* extra);
-    int GetPropertyEditKind(CObj* object, const CObjPropertyInfo& info);
-    void FillPropertyRow(HTREEITEM row, CObj* object, const CObjPropertyInfo* info);
-    bool SetRowCountCaption(HTREEITEM row, int count);
+    // The parts of a property row.
     void UpdateRowCountCaption(HTREEITEM row, CObj& object, const CObjProperty& value);
     void ShowScheduledColumn(HTREEITEM row, CObj& object, int propId);
     void MarkInvalidValue(HTREEITEM row, CObj& object, int propId, const CObjProperty& value);

@@ -1,5 +1,5 @@
 // What the property tree tells the properties pane: an edited value goes to the edits as one step,
-// callback cells ask for their texts, and opened or closed rows are remembered.
+// callback cells ask for their texts, and the rows the user opens or closes are remembered.
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include "foundation/data/ObjPropertyIds.h"
@@ -30,11 +30,10 @@ BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
     case TREEN_GETDISPTEXT:
         OnTreeGetDispText(record);
         break;
-    case TREEN_ITEMEXPANDED:
     case TREEN_CLICKEXPAND:
         if (record.item != nullptr) {
             const DWORD data = m_tree.GetItemData(record.item);
-            const bool open = CCtrlTree::IsItemExpanded(record.item);
+            const bool open = record.value != 0;
             const auto kept = std::ranges::find(kKeptGroups, data, &std::pair<DWORD, Group>::first);
             if (kept != kKeptGroups.end())
                 m_expanded[static_cast<size_t>(kept->second)] = open;

@@ -6,7 +6,6 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/data/ObjTextFormat.h"
 #include "foundation/text/UtilString.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
@@ -125,16 +124,23 @@ void CVantorBarMiniProperties::AddDeletedRows(CObj& object, CObjs& objs, HTREEIT
     const int nameId = object.m_kind == kKindActivity ? kPropShortName : kPropName;
     if (const CObjPropertyInfo* const nameInfo = objs.m_infos.Find(nameId); nameInfo != nullptr && nameInfo->m_bEnabled)
         if (const HTREEITEM row = AddPropertyRow(object, *nameInfo, parent, nullptr)) {
+            // The list's text form leaves deleted objects out.
             const CDataObjs shown = m_browses.GetSelection().SelectKind(object.m_kind, true);
+            CString names;
+            for (int index = 0; index < shown.GetCount(); ++index) {
+                CString name;
+                shown.GetPtrAt(index)->m_pObj->GetPropertyText(name, nameId);
+                names += (index > 0 ? L", " : L"") + name;
+            }
             m_tree.SetItemObject(row, &object);
-            m_tree.SetItemText(row, 2, CDataStringID(shown.Format(CObjTextFormat().SetPropIds(nameId, kPropName))));
-            m_tree.SetItemEditKind(row, 2, 0);
+            m_tree.SetItemText(row, values::kValueColumn, CDataStringID(names));
+            m_tree.SetItemEditKind(row, values::kValueColumn, values::kEditNone);
         }
     CObjPropertyInfo deleted(kPropDeleted, object.m_kind, CString(), CDataStringID(static_cast<int>(kDeletedPhrase)),
                              CString(), -1, 0, nullptr, CString(), false);
     if (const HTREEITEM row = AddPropertyRow(object, deleted, parent, nullptr)) {
         FillPropertyRow(row, &object, &deleted);
-        m_tree.SetItemEditKind(row, 2, 0);
+        m_tree.SetItemEditKind(row, values::kValueColumn, values::kEditNone);
     }
 }
 
@@ -236,6 +242,9 @@ bool CVantorBarMiniProperties::IsPropertyShown(CObj& object, const CObjPropertyI
     if (object.m_kind == kKindSet && IsTimeProperty(propId))
         if (const CObjPropertyInfo* const activities = FindInfo(kKindActivity, propId))
             info = activities;
+    // The first teachers' row only ever stands for the teachers' row.
+    if (propId == kPropMainTeachers && object.m_kind == kKindActivity)
+        return false;
     bool shown = propId != kPropId && propId != kPropDeleted && info->m_bEnabled && !info->m_deleted && !info->m_bHidden;
     if (shown && (object.m_kind == kKindPeriod || object.m_kind == kKindPeriodList || object.m_kind == kKindTimeScale))
         shown = IsKindRowShown(object, propId);
@@ -316,7 +325,7 @@ void CVantorBarMiniProperties::AddSubPropertyRows(CObj& object, const CObjProper
         m_rowProperty[sub] = entry.m_nPropertyId;
         FillPropertyRow(sub, &object, &info);
         if (entry.m_nPropertyId != kPropShortName)
-            m_tree.SetItemEditKind(sub, 2, 0);
+            m_tree.SetItemEditKind(sub, values::kValueColumn, values::kEditNone);
         if (entry.m_nPropertyId == kPropShortName || entry.m_nPropertyId == kPropParents) {
             m_tree.MoveItem(sub, parent != nullptr ? parent : TVI_ROOT, before != nullptr ? before : TVI_FIRST, false);
             before = sub;
