@@ -47,6 +47,8 @@ public:
     static constexpr UINT kMorePropertiesTip = 6310;
     static constexpr UINT kDeleteCellsCommand = 5589;
     static constexpr UINT kRemoveFromActivitiesCommand = 6311;
+    static constexpr UINT kScheduleByPatternCommand = 5339;
+    static constexpr UINT kEnrollCommand = 6305;
     static constexpr UINT kContextMenu = 33756;
     // The caption strip's width at the normal text size and at a larger one.
     static constexpr int kCaptionWidth = 39;
@@ -105,6 +107,10 @@ public:
     void SetItemExpanded(HTREEITEM item, bool expanded);
     void ForgetRowsOfProperty(int propId) { m_rowCache.ForgetRowsOfProperty(propId); }
     bool IsGroupExpanded(Group group) const { return m_expanded[static_cast<size_t>(group)]; }
+
+    // The checks of a membership list become the memberships of the selected students or teachers, in
+    // one step; false, and the checks restored, when refused.
+    bool ApplyMembershipChecks(CCtrlTreeNotify& record);
 
     // The edits, under the names the other subsystems call them by.
     bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
@@ -214,6 +220,10 @@ private:
 
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);
+    void OnTreeCheck(CCtrlTreeNotify& record);
+    void OnTreeLinkClick(CCtrlTreeNotify& record);
+    // The item data of the row's top-level ancestor; 0 for a top-level row.
+    DWORD TopLevelData(HTREEITEM item) const;
 
     CVantorView& m_view;
     CCtrlPaneTabs m_paneTabs{m_tabs};

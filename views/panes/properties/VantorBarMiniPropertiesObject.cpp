@@ -27,7 +27,6 @@ namespace {
 constexpr UINT kDeletedPhrase = 3809;
 constexpr UINT kRecurrencePhrase = 5741;
 constexpr UINT kCapacityPhrase = 5932;
-constexpr UINT kScheduleByPatternCommand = 5339;
 
 bool IsTimeProperty(int propId)
 {

@@ -30,7 +30,6 @@ namespace values = property_row_values;
 
 namespace {
 
-constexpr UINT kEnrollCommand = 6305;
 constexpr COLORREF kInvalidColor = 255;
 
 bool IsActivityOrSet(const CObj& object)

@@ -1,4 +1,4 @@
-#include "tests/views/panes/TestPaneBars.h"
+#include "tests/views/panes/properties/TestPropertyRows.h"
 
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
@@ -9,90 +9,13 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
-#include "vocabulary/KindNames.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
+#include "vocabulary/KindNames.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace test {
 namespace {
-
-const CVantorPaneCreators kRowsPanes{
-    kAllPanes.objects, kAllPanes.activities, kAllPanes.conflicts, kAllPanes.changes, nullptr, nullptr, nullptr,
-    &MakeVantorBarMiniProperties, kAllPanes.miniSchedule, kAllPanes.calendar, nullptr,
-};
-
-// The pane's tree, read and told as the user's clicks and typing would.
-class PropertyRowsTest : public PaneBarsTest {
-protected:
-    CVantorBarMiniProperties& Pane() const
-    {
-        auto* const pane = dynamic_cast<CVantorBarMiniProperties*>(m_mini->GetPage(CVantorBarMini::kTabProperties));
-        EXPECT_NE(pane, nullptr);
-        return *pane;
-    }
-    CCtrlTree& Tree() const { return Pane().m_tree; }
-    CObjSchool& School() const { return *m_view->GetDoc()->GetSchool(); }
-    void Show(int selectionKind, const CDataObjs& objects) const
-    {
-        Pane().ShowProperties(CSchedPropBrowse(selectionKind, objects), true, true, false);
-    }
-    // The property ids of the rows under the parent, in order.
-    std::vector<int> RowIds(HTREEITEM parent = nullptr) const
-    {
-        std::vector<int> ids;
-        for (HTREEITEM row = parent == nullptr ? Tree().GetRootItem() : CCtrlTree::GetChildItem(parent); row != nullptr;
-             row = CCtrlTree::GetNextSiblingItem(row, false))
-            ids.push_back(static_cast<int>(Tree().GetItemData(row)));
-        return ids;
-    }
-    HTREEITEM Row(int propId) const { return Tree().FindItemByData(static_cast<DWORD>(propId), TVI_ROOT, true); }
-    CString Value(int propId) const { return Tree().GetItemText(Row(propId), 2); }
-    CString Caption(int propId) const { return Tree().GetItemText(Row(propId), 0); }
-    // The tree's notice of an edited value cell; false when the pane asked for the old value back.
-    bool Edit(HTREEITEM row, const CString& text) const
-    {
-        CCtrlTreeNotify edited;
-        edited.item = row;
-        edited.column = 2;
-        edited.text = text;
-        edited.control = &Tree();
-        edited.header.hwndFrom = Tree().m_hWnd;
-        edited.header.idFrom = CVantorBarMiniProperties::kTreeId;
-        edited.header.code = TREEN_ITEMEDITED;
-        Pane().SendMessage(WM_NOTIFY, CVantorBarMiniProperties::kTreeId, reinterpret_cast<LPARAM>(&edited));
-        DrainMessages();
-        return !edited.revert;
-    }
-    // The schema rows of the kind that stand at the top level for any object of it.
-    static bool IsTopLevelRow(const CObjPropertyInfo& info)
-    {
-        const int id = info.GetPropertyId();
-        return info.m_bEnabled && !info.m_deleted && !info.m_bHidden && id != kPropId && id != kPropDeleted;
-    }
-};
-
-// The program's sample, opened as the user opens it.
-class SamplePropertyRowsTest : public PropertyRowsTest {
-protected:
-    void SetUp() override
-    {
-        g_told.clear();
-        SetVantorViewCreators(&kViewCreators);
-        SetVantorPaneCreators(&kRowsPanes);
-        std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
-        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        desc.SetPassword(CString());
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
-        m_mini = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
-        ASSERT_NE(m_mini, nullptr);
-    }
-    CObj* First(int kind) const { return School().GetObjs(kind)->FindFirstObj(false, nullptr, true); }
-};
 
 TEST_F(SamplePropertyRowsTest, ATeacherShowsItsSchemaRowsWithItsValues)
 {
