@@ -218,6 +218,9 @@ private:
     void FillEmployerRows(CObj& teacher, HTREEITEM row);
     void FillListRow(int propId, CObj& object, HTREEITEM row);
 
+    // The drop-down of a reference row.
+    void BuildChoiceList(HTREEITEM row, CCtrlDrop& drop);
+
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);
     void OnTreeCheck(CCtrlTreeNotify& record);

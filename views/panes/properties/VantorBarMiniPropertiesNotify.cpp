@@ -100,6 +100,11 @@ void CVantorBarMiniProperties::OnTreeItemEdited(CCtrlTreeNotify& record)
     edit.rowRect = m_tree.GetItemScreenRect(record.item, false, record.column, false);
     edit.shownValues = &m_values;
     edit.rowCaption = m_tree.GetItemText(record.item, 0);
+    // A value chosen in the drop-down comes with its page's checks.
+    if (record.control != nullptr && record.control != &m_tree) {
+        edit.editor = CVantorPropertyEditInput::kChoicesEditor;
+        edit.choices = &record.control->GetChoices(true);
+    }
     CDataObjs selection = m_browses.GetSelection();
     if (!ApplyPropertyEdit(edit, selection))
         record.revert = true;

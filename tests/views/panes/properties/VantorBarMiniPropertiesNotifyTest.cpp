@@ -171,5 +171,50 @@ TEST_F(PropertyNotifyTest, ALinkToAListedObjectShowsThatObject)
     EXPECT_EQ(Value(kPropName), student->GetName());
 }
 
+TEST_F(PropertyNotifyTest, ATeacherTickedInTheDropDownJoinsTheLesson)
+{
+    CObj* const activity = First(kKindActivity);
+    Show(6, CDataObjs(activity->m_selfRef));
+    const HTREEITEM row = Row(kPropActivityTeachers);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tree().EditItem(row, 2, true, 0));
+    CCtrlTree* const list = Tree().GetEditDrop()->GetDropTree();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetDataTree(), &School().GetObjs(kKindTeacher)->m_tree);
+    const CDataObjs before = Refs(*activity, kPropActivityTeachers);
+    EXPECT_EQ(list->GetCheckCount(), before.GetCount()) << "the lesson's teachers are checked";
+
+    CObj* added = nullptr;
+    for (int index = 0; added == nullptr && Nth(kKindTeacher, index) != nullptr; ++index)
+        if (before.Find(Nth(kKindTeacher, index)->m_selfRef) < 0)
+            added = Nth(kKindTeacher, index);
+    ASSERT_NE(added, nullptr);
+    const HTREEITEM entry = list->FindItemByObject(added, TVI_ROOT, true);
+    ASSERT_NE(entry, nullptr);
+    AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
+    list->SetCheck(entry, true, 1, false);
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Tree().GetEditDrop()->GetField().m_hWnd));
+    DrainMessages();
+    const CDataObjs after = Refs(*activity, kPropActivityTeachers);
+    EXPECT_GE(after.Find(added->m_selfRef), 0);
+    EXPECT_EQ(after.GetCount(), before.GetCount() + 1);
+}
+
+TEST_F(PropertyNotifyTest, AContainerCannotBeChosenAmongTheObjectItContains)
+{
+    CObj* const group = First(kKindGroup);
+    Show(3, CDataObjs(group->m_selfRef));
+    const HTREEITEM row = Row(kPropParents);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tree().EditItem(row, 2, true, 0));
+    CCtrlTree* const list = Tree().GetEditDrop()->GetDropTree();
+    ASSERT_NE(list, nullptr);
+    const HTREEITEM own = list->FindItemByObject(group, TVI_ROOT, true);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(list->IsItemReadOnlyChoice(own));
+    Tree().EndEdit(false, true, false, false);
+}
+
 }  // namespace
 }  // namespace test
