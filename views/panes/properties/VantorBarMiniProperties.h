@@ -26,6 +26,7 @@
 #include "views/panes/properties/VantorPropertyEdits.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -220,6 +221,12 @@ private:
 
     // The drop-down of a reference row.
     void BuildChoiceList(HTREEITEM row, CCtrlDrop& drop);
+    // The availability of the candidates of a kind for the activity, computed in the background.
+    void StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind);
+    // The background worker of the drop-down's availability states, under the document's read lock;
+    // it writes only the rows' states and hands their repaint to the pane.
+    static void UpdateChoiceStates(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
+                                   const std::atomic<bool>* stop);
 
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);

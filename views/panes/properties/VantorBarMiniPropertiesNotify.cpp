@@ -20,14 +20,22 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace {
 
 // The group rows whose open state the pane keeps for itself, by their item data.
-constexpr std::array<std::pair<DWORD, CVantorBarMiniProperties::Group>, 4> kKeptGroups{{
+constexpr DWORD kNewCellRow = 5351;
+constexpr DWORD kRecurrenceRow = 5741;
+constexpr DWORD kCapacityRow = 5932;
+constexpr std::array<std::pair<DWORD, CVantorBarMiniProperties::Group>, 5> kKeptGroups{{
     {kPropScaleAllObjects, CVantorBarMiniProperties::kGroupResources},
     {kPropListAllDays, CVantorBarMiniProperties::kGroupDays},
-    {5741, CVantorBarMiniProperties::kGroupRecurrence},
-    {5932, CVantorBarMiniProperties::kGroupCapacity},
+    {kNewCellRow, CVantorBarMiniProperties::kGroupNewCell},
+    {kRecurrenceRow, CVantorBarMiniProperties::kGroupRecurrence},
+    {kCapacityRow, CVantorBarMiniProperties::kGroupCapacity},
 }};
 
 constexpr UINT kYesPhrase = 2616;
