@@ -1,5 +1,6 @@
 // The drop-down of a reference row in the properties pane: the referenced kind's objects, the shown
 // value's objects checked with their quantities, and the objects the value may not take read-only;
+// for a value with possible values, those values with the shown one checked;
 // for the resources of an activity, the availability of each candidate computed in the background.
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
@@ -46,15 +47,16 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     CObj* const object = m_tree.GetItemObject(row);
     const CObjPropertyInfo* const info =
         object != nullptr ? FindInfo(object->m_kind, static_cast<int>(m_tree.GetItemData(row))) : nullptr;
-    if (choices == nullptr || info == nullptr || info->m_nRefKind < 0)
+    if (choices == nullptr || info == nullptr)
         return;
     const int type = info->GetValueType();
-    if (type != PROP_TYPE_OBJ && type != PROP_TYPE_OBJS && type != PROP_TYPE_OBJS_MAP)
+    const bool references = type == PROP_TYPE_OBJ || type == PROP_TYPE_OBJS || type == PROP_TYPE_OBJS_MAP;
+    CObjs* const referenced = references && info->m_nRefKind >= 0 ? Doc()->GetSchool()->GetObjs(info->m_nRefKind) : nullptr;
+    // Other values choose among the schema row's possible values.
+    CDataTree* const offered = referenced != nullptr ? &referenced->m_tree : references ? nullptr : info->m_pChoices;
+    if (offered == nullptr)
         return;
-    CObjs* const referenced = Doc()->GetSchool()->GetObjs(info->m_nRefKind);
-    if (referenced == nullptr)
-        return;
-    choices->SetDataTree(&referenced->m_tree, true, false, true);
+    choices->SetDataTree(offered, true, false, true);
 
     const int propId = info->GetPropertyId();
     const CDataObjs* const related = GetItemRelated(row);
@@ -62,6 +64,10 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     CObjProperty value = m_edits.GetSelectionValue(object->m_kind, propId, nullptr);
     CCtrlTreeChoices chosen;
     value.ToTreeChoices(chosen, const_cast<CObjPropertyInfo*>(info), true, owner);
+    if (referenced == nullptr) {
+        choices->SetChoices(chosen, false);
+        return;
+    }
     if (ExcludesSelection(propId)) {
         // No object becomes its own container, nor one of its descendants' container.
         CCtrlTreeChoices fixed;

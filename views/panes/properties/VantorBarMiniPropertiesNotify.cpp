@@ -24,6 +24,8 @@
 #include <array>
 #include <utility>
 
+namespace values = property_row_values;
+
 namespace {
 
 // The group rows whose open state the pane keeps for itself, by their item data.

@@ -216,5 +216,32 @@ TEST_F(PropertyNotifyTest, AContainerCannotBeChosenAmongTheObjectItContains)
     Tree().EndEdit(false, true, false, false);
 }
 
+TEST_F(PropertyNotifyTest, APossibleValueChosenInTheDropDownBecomesTheValue)
+{
+    CObj* const group = First(kKindGroup);
+    Show(3, CDataObjs(group->m_selfRef));
+    const CObjPropertyInfo* const info = School().GetObjs(kKindGroup)->m_infos.Find(kPropCheckConflicts);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->m_pChoices, nullptr);
+    ASSERT_NE(Row(kPropCheckConflicts), nullptr);
+    ASSERT_TRUE(Tree().EditItem(Row(kPropCheckConflicts), 2, true, 0));
+    CCtrlTree& list = *Tree().GetEditDrop()->GetDropTree();
+    EXPECT_EQ(list.GetDataTree(), info->m_pChoices);
+    ASSERT_EQ(list.GetCheckCount(), 1) << "the shown value is checked";
+    const HTREEITEM shown = list.GetFirstCheckedChild(TVI_ROOT);
+    HTREEITEM other = list.GetRootItem();
+    while (other != nullptr && other == shown)
+        other = CCtrlTree::GetNextSiblingItem(other, false);
+    ASSERT_NE(other, nullptr);
+    const CString otherText = list.GetItemText(other, 0);
+    list.SetCheck(shown, false, 0, false);
+    list.SetCheck(other, true, 1, false);
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Tree().GetEditDrop()->GetField().m_hWnd));
+    DrainMessages();
+    // The rows are built again from the document.
+    EXPECT_EQ(Value(kPropCheckConflicts), otherText);
+}
+
 }  // namespace
 }  // namespace test
