@@ -271,10 +271,12 @@ void CVantorChildFrame::OnClose()
 {
     if (GetCapture() == this)
         ReleaseCapture();
+    CVantorMainFrame* const main = MainFrame();
+    if (main != nullptr && main->GetFrameView() != nullptr && main->GetFrameView()->DeferCloseUntilRunEnds(m_hWnd))
+        return;
     if (CVantorDoc* const document = GetCurrentDoc(); document != nullptr && document->CountViews() == 1
                                                      && !document->PrepareClose())
         return;
-    CVantorMainFrame* const main = MainFrame();
     if (main != nullptr && main->GetFrameView() != nullptr)
         main->GetFrameView()->HideDocumentWindows();
     t_closingChildFrame = true;

@@ -27,6 +27,10 @@ public:
     // As its child frame closes: the bottom bar as its own setting has it, the docking bars and the
     // windows that only a shown document has hidden.
     virtual void HideDocumentWindows() = 0;
+    // A close while the engine runs on the window's thread would destroy the engine under its loop: the
+    // run is told to stop and the window's close posted again once the run has ended. False when no
+    // run lasts, and the close goes on.
+    virtual bool DeferCloseUntilRunEnds(HWND window) = 0;
 
 protected:
     ~CVantorFrameView() = default;

@@ -4,6 +4,7 @@
 
 #include "app/VantorFilePassword.h"
 #include "app/VantorFrameDialogs.h"
+#include "app/VantorFrameView.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
 #include "controls/WindowPlacement.h"
@@ -236,6 +237,8 @@ void CVantorMainFrame::OnClose()
         m_bCloseWaiting = true;
         return;
     }
+    if (m_pFrameView != nullptr && m_pFrameView->DeferCloseUntilRunEnds(m_hWnd))
+        return;
     // While marked, the document window's close leaves the frame as it is rather than back at its
     // start state; the mark goes again wherever the close stops.
     m_bClosing = true;

@@ -35,6 +35,7 @@ public:
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}
     void HideDocumentWindows() override {}
+    bool DeferCloseUntilRunEnds(HWND) override { return false; }
 
 protected:
     CVantorPlainView();

@@ -13,7 +13,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
-#include "views/bars/VantorBarMode.h"
+#include "views/bars/VantorBarTab.h"
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"

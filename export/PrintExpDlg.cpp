@@ -419,7 +419,7 @@ bool CPrintExpDlg::DoPrint()
 
 bool CPrintExpDlg::DoPdf(bool writerFlag)
 {
-    return RunExport(writerFlag) && m_settingsPage->ExportDocuments();
+    return RunExport(writerFlag) && m_settingsPage->ExportDocuments(true);
 }
 
 bool CPrintExpDlg::DoExport(bool writerFlag)

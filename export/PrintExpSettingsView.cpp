@@ -28,6 +28,8 @@ CPrintExpSettingsView::CPrintExpSettingsView(COpts& options, COptExports& sets, 
 {
     for (std::unique_ptr<CDataTree>& section : m_sectionTrees)
         section = std::make_unique<CDataTree>(this, 0);
+    for (std::unique_ptr<CDataTree>& list : m_choiceLists)
+        list = std::make_unique<CDataTree>(this, 0);
 }
 
 void CPrintExpSettingsView::OnInitialUpdate()
@@ -64,12 +66,6 @@ void CPrintExpSettingsView::GetPageSize(SIZE& size)
         size = m_layoutSize;
     else
         CCtrlBarSheetView::GetPageSize(size);
-}
-
-bool CPrintExpSettingsView::ExportDocuments()
-{
-    WriteLog2(g_logsFile, kLogWarning, CString(), L"The export writer is not built:", L"PDF documents");
-    return false;
 }
 
 void CPrintExpSettingsView::InitializeSettings()
@@ -114,6 +110,8 @@ void CPrintExpSettingsView::InitializeSettings()
 
     BuildChoiceLists();
     ShowTargetSection();
+    const CDataArrMap<int> kinds = set.m_objTypes;
+    SetObjectKinds(kinds);
 }
 
 void CPrintExpSettingsView::ClearChoices(COptExport& set)

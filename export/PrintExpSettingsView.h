@@ -5,9 +5,10 @@
 // without a window and uses only its run.
 //
 // Opening the page fits the first set to what the main timetable view shows (its page, mode, table or
-// report), once per opening. The choice lists and the sections are built by the set-up of the settings
-// editors, which add their lists here; until it overrides BuildChoiceLists and ShowTargetSection the
-// tree stays empty.
+// report), once per opening, with the choice lists of the editors and the section of every target
+// (PrintExpSettingsLists.cpp, PrintExpSettingsSections.cpp). The page answers the tree's questions of
+// lists, limits and file filters (PrintExpSettingsEditors.cpp), shows the set's values in the items
+// (PrintExpSettingsValues.cpp) and writes every edit of the tree into the set (PrintExpSettingsEdits.cpp).
 
 #include "controls/sheet/CtrlBarSheetView.h"
 #include "controls/tree/CtrlTree.h"
@@ -17,10 +18,14 @@
 #include "foundation/data/DataTreeOwner.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <unordered_map>
 
 class CGrfxImageList;
 class COpts;
+class CPrintExpDlg;
+struct CCtrlTreeNotify;
 
 class CPrintExpSettingsView : public CCtrlBarSheetView, public CPrintExpPages, public CDataTreeOwner {
 public:
@@ -41,12 +46,25 @@ public:
     // The images of the decoration choices, made once for the process.
     static CGrfxImageList& GetDecorationSamples();
 
-    // The PDF documents of the pages the run made, one file or one per file key; the PDF writer
-    // overrides it, and until then it fails and says so in the log.
-    virtual bool ExportDocuments();
+    // Shows the section of the current set's target in the tree with the set's values.
+    void ShowTargetSection();
 
-    // Shows the section of the current set's target in the tree; nothing until the sections are built.
-    virtual void ShowTargetSection() {}
+    // The settings item of the id in the shown section, null when it has none.
+    HTREEITEM FindSettingItem(DWORD id);
+    // The item and everything below it (null: the whole shown section) show the set's values.
+    void RefreshItems(HTREEITEM root);
+    // Makes the kinds the set's chosen kinds and shows them in the kind items.
+    void SetObjectKinds(const CDataArrMap<int>& kinds);
+
+    // The choice lists of the editors.
+    enum ChoiceList : int {
+        kTargetList, kPdfDeviceList, kPerPageList, kPerFileList, kTimeSplitList, kEmailProviderList,
+        kSmtpSecurityList, kFontStepList, kColorList, kOrientationList, kDecorationList, kPaperSizeList,
+        kDelimiterList, kFieldBeginList, kFieldEndList, kCloudTypeList, kChoiceListCount
+    };
+    CDataTree& GetChoiceList(ChoiceList list) { return *m_choiceLists[static_cast<std::size_t>(list)]; }
+    // The PDF control's entry of the device list, in the current language.
+    static CString GetPdfControlEntry();
 
     CCtrlTree& GetTree() { return m_settingsTree; }
     CDataTree& GetSectionTree(int target) { return *m_sectionTrees[static_cast<std::size_t>(target)]; }
@@ -59,8 +77,31 @@ public:
 protected:
     void OnInitialUpdate() override;
 
-    // The choice lists and the sections of the targets; nothing until their set-up is built.
-    virtual void BuildChoiceLists() {}
+    // Shows the section again when the set changed while another page was shown.
+    int OnSetActive() override;
+
+    // The settings tree.
+    void BuildChoiceLists();
+
+    // The tree's questions of its owner.
+    void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
+    void GetEditLimits(CCtrlTree* control, CDataTreeNode* item, int& minimum, int& maximum, CString& format,
+                       int& decimals, bool& zeroIsInfinite, bool& negativeIsInfinite, bool& zeroIsEmpty) override;
+    void GetFileFilter(CCtrlTree* control, CDataTreeNode* item, CString& defaultExtension, CString& filter,
+                       bool& severalFiles) override;
+    CString GetToolTip(CCtrlTree* control, CDataTreeNode* item, DWORD data, CObj* object, int column) override;
+
+    // The tree's notices, each with the notice record.
+    void OnTreeItemEdited(NMHDR* header, LRESULT* result);
+    void OnTreeEndEdit(NMHDR* header, LRESULT* result);
+    void OnTreeCheckChanged(NMHDR* header, LRESULT* result);
+    void OnTreeItemChosen(NMHDR* header, LRESULT* result);
+    void OnTreeBeginEdit(NMHDR* header, LRESULT* result);
+    void OnTreeExpandClick(NMHDR* header, LRESULT* result);
+    void OnTreeLinkClick(NMHDR* header, LRESULT* result);
+    void OnTreeEditorShown(NMHDR* header, LRESULT* result);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     // Step by step, InitializeSettings on the first set.
@@ -71,8 +112,83 @@ private:
     // The kind's list of chosen objects; null for a kind that has none.
     static CDataObjs* ChoiceOf(COptExport& set, int kind);
 
+    // The lists and the sections.
+    void FillPrinterLists(COptExport& set);
+    void FillTargetList();
+    void FillSplitLists();
+    void FillSendingLists();
+    void FillLayoutLists();
+    void FillTextLists();
+    void BuildSections();
+    HTREEITEM AddSettingItem(int target, DWORD id, HTREEITEM parent);
+    void AddHead(int target, UINT totalsPhrase);
+    void AddContentsGroups(int target);
+    void AddResourcesGroup(int target);
+    void AddTimeGroup(int target);
+    void AddAxesGroup(int target);
+    void AddPublishGroup(int target, bool withCatalog);
+    HTREEITEM AddGroup(int target, UINT phrase, HTREEITEM parent);
+    void AddItems(int target, HTREEITEM parent, std::initializer_list<DWORD> ids);
+    void AddTextGroup(int target, HTREEITEM options);
+    void AddTimetableBlocks(int target);
+    void BuildPrintSection(int target);
+    void BuildImagesSection();
+    void BuildPresentationSection();
+    void BuildWebsiteSection();
+    void BuildSlideShowSection();
+    void BuildTextSection();
+    void BuildCalendarSection();
+    void BuildEmailSection();
+    void BuildTelegramSection();
+    void BuildDataBaseSection();
+    static int CompareResourceItems(CDataTree& model, CDataTreeNode* a, CDataTreeNode* b, int column, bool ascending);
+    bool HasPeriods() const;
+    bool IsChangesOrNoPlannedDays() const;
+
+    // The teachers' and students' pickers' tabs of their arrangements by groups and by subjects.
+    void AddArrangementTabs(CCtrlDrop& drop, int kind);
+    // The days picker's second tab, the calendar of the days' dates.
+    void AddCalendarTab(CCtrlDrop& drop, const CDataObjs& days);
+
+    // The values.
+    void RefreshItem(HTREEITEM item, CCtrlTreeChoices& choices);
+    void RefreshTimeItem(HTREEITEM item, DWORD id, CCtrlTreeChoices& choices);
+    void RefreshLayoutItem(HTREEITEM item, DWORD id, CCtrlTreeChoices& choices);
+    void RefreshSendingItem(HTREEITEM item, DWORD id, CCtrlTreeChoices& choices);
+    void RefreshAxesItem(HTREEITEM item, DWORD id, CCtrlTreeChoices& choices);
+    void RefreshGroupExpansion(HTREEITEM item, DWORD id);
+    // The layout code of an axes item, and whether it merges several objects into one table.
+    static int GetAxesLayout(DWORD id, bool& merged);
+    void RefreshTotals();
+    CString GetListCaption(ChoiceList list, DWORD data);
+    CString GetKindCaption(int kind) const;
+
+    // The edits.
+    void ApplyCheck(HTREEITEM item, DWORD id, bool checked);
+    void ApplyChosen(HTREEITEM item, DWORD id, bool checked);
+    void ApplyEdit(HTREEITEM item, DWORD id, const CString& text);
+    void ApplyPick(DWORD id, CDataTreeNode* pick);
+    void ApplyTarget(CDataTreeNode* pick);
+    void ApplyOwnContents(DWORD id, bool checked);
+    void AlignPerPageToPerFile();
+    void AlignPerFileToPerPage();
+    // The dialog's tab of the set shows its new name.
+    void ShowSettingName();
+    // Asks for the bot of the token, and points at the token when it has none.
+    void CheckBot();
+    void Refresh(DWORD id);
+    // The first checked entry of the editor's drop-down tree, null without one.
+    CDataTreeNode* GetPick() const;
+    CPrintExpDlg* GetDialog() const;
+    CCtrlTreeNotify& NoticeOf(NMHDR* header, LRESULT* result) const;
+
     COpts& m_options;
     CSize m_layoutSize;
+    std::array<std::unique_ptr<CDataTree>, kChoiceListCount> m_choiceLists;
+    // The expanded state of the items by id, across rebuilds.
+    std::unordered_map<DWORD, bool> m_expandedItems;
+    int m_previousTarget = 0;
+    bool m_firstUpdate = true;
 
     CCtrlTree m_settingsTree;
     // The settings of each target, one shown at a time.

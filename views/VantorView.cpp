@@ -200,6 +200,11 @@ void CVantorView::OnFrameSize(UINT, int, int)
     Layout();
 }
 
+bool CVantorView::DeferCloseUntilRunEnds(HWND window)
+{
+    return m_pMiniBar != nullptr && m_pMiniBar->DeferCloseUntilRunEnds(window);
+}
+
 void CVantorView::HideDocumentWindows()
 {
     CVantorMainFrame* const frame = ThreadMainFrame();

@@ -136,6 +136,7 @@ public:
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}
     void HideDocumentWindows() override;
+    bool DeferCloseUntilRunEnds(HWND window) override;
 
     // CGridHost: the view owns every grid of its grid view and lists those alive.
     CGridOwner* GetHostedGridOwner() override { return this; }

@@ -103,6 +103,8 @@ public:
     // The caption repainted; the mode strip's and the pages' titles in the vocabulary's words.
     virtual void RepaintCaption() {}
     virtual void RetitlePages() {}
+    // The solver pane's run stops, and the window's close comes again once it has ended.
+    virtual bool DeferCloseUntilRunEnds(HWND) { return false; }
 };
 
 // The bottom schedule pane, a child window of the view along its bottom.

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr const wchar_t* kDocumentName = L"Merova Printout";
-// The control's own PDF device, which the PDF target keeps.
-constexpr const wchar_t* kOwnPdfDevice = L"vsPDF";
 // A header and a footer sit this far inside their margins.
 constexpr int kTitleDistance = 2;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -174,11 +172,16 @@ bool CPrintExpPages::StartsNewFile(std::size_t index) const
     const COptExport& set = GetSetting();
     if (set.m_exportTo != COptExport::kExportPdf || set.m_objectPerFile == 0 || index == 0)
         return false;
-    const CSchedBrowseExportData* previous = m_tables[index - 1]->GetExportData(false);
-    const CSchedBrowseExportData* current = m_tables[index]->GetExportData(false);
-    if (previous == nullptr || current == nullptr)
-        return previous != current;
-    return previous->m_item.Compare(current->m_item) != 0;
+    return FileKeysDiffer(*m_tables[index - 1], *m_tables[index]);
+}
+
+bool CPrintExpPages::FileKeysDiffer(CSchedBrowse& a, CSchedBrowse& b)
+{
+    const CSchedBrowseExportData* first = a.GetExportData(false);
+    const CSchedBrowseExportData* second = b.GetExportData(false);
+    if (first == nullptr || second == nullptr)
+        return first != second;
+    return first->m_item.Compare(second->m_item) != 0;
 }
 
 bool CPrintExpPages::DrawTablePerPage()

@@ -8,6 +8,7 @@
 // reports it.
 
 #include "export/run/PrintExpRun.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/values/Rect.h"
 #include "platform/ui/WindowTypes.h"
 
@@ -50,6 +51,7 @@ public:
     // without a control a run fails, without titles pages carry none. Both must outlive the runs.
     void SetPrintControl(CVSPrinter8* control) { m_control = control; }
     void SetTitles(CPrintExpTitlesView* titles) { m_titles = titles; }
+    CVSPrinter8* GetPrintControl() const { return m_control; }
     // The export grid's window is a hidden child of the parent; its cells take the owner's colours.
     void CreateExportGrid(CWnd* parent, CWnd* owner);
     CGridCells* GetExportGrid() const;
@@ -86,8 +88,32 @@ public:
     int GetRunPageCount() const { return m_runPageNumber; }
     const std::vector<CSchedBrowsesArrMap>& GetPageTables() const { return m_pageTables; }
 
+    // The PDF or XPS documents of the pages made (PrintExpPagesDocuments.cpp): one for the run, or one
+    // per file key, each path kept as its tables' document file. With openAfter the one document is
+    // shown in its folder, or the folder of several opened. False unless every document was written.
+    virtual bool ExportDocuments(bool openAfter);
+    // Pages first to last (from 1) of the control's document, every page for 0 and -1, by the set's
+    // producer: a file printer that the control took, else the PDF control. path gets the extension
+    // and the unique name that the file was moved to.
+    bool WriteDocumentFile(CString& path, int firstPage, int lastPage);
+
+    // The PNG images of the tables (PrintExpPagesImages.cpp). One timetable table as path + ".Png",
+    // made unique: a title strip unless plain, the table under it, a reflection band for presentations,
+    // white transparent when plain; auto-sized to the table or width x height. False, with the item to
+    // blame noted, for a dropped table or an image too large to make.
+    bool WriteTimetableImage(CSchedBrowse& table, int width, int height, const CString& path, bool plain);
+    // The page images of a report table; how many were written.
+    int WriteReportImages(CSchedBrowse& table, int width, int height, const CString& path);
+    // The links and web notes of the lessons in the export grid, each once, as UTF-8 text; false, and
+    // no file, when there are none (PrintExpPagesLinks.cpp).
+    bool WriteCellLinksText(const CString& path);
+
+    // Set while a sender exports images: each image gets the links text of its lessons beside it.
+    bool m_linksText = false;
+
 protected:
     bool ExportPages(bool& pagesMade) override;
+    bool ExportImages(bool openAfter) override;
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
@@ -99,6 +125,9 @@ protected:
     CDC* GetPageDc();
 
 private:
+    // The PDF control's device name, which the PDF target keeps on the control's own printer.
+    static constexpr const wchar_t* kOwnPdfDevice = L"vsPDF";
+
     void SetUpDocument();
     void ComputePageGeometry();
     // The tables one by one, each starting its own pages; or several tables on each page.
@@ -110,6 +139,15 @@ private:
     // Mirrors the context about the page's right edge for a right-to-left language.
     void MirrorForRightToLeft(CDC& dc) const;
     bool IsFilled(CSchedBrowse& browse, CGridCells& grid);
+    static bool FileKeysDiffer(CSchedBrowse& a, CSchedBrowse& b);
+    // The documents of the run: one per file key, or one named after the set.
+    bool WriteKeyDocuments(const CString& folder);
+    bool WriteSingleDocument(const CString& folder, bool openAfter);
+    // The set's letter subfolders for the files written, the tables' paths of those moved following them.
+    void GroupWrittenFiles(const CStringArray& files);
+    // Writes the control's pages into the temporary file by the set's producer; false, logged, when
+    // the producer reports that it failed.
+    bool ProduceDocument(const CString& temporary, int firstPage, int lastPage);
     static CPrintExpGridLines GetLines(const CGridCells& grid, bool rows);
 
     CVSPrinter8* m_control = nullptr;

@@ -98,8 +98,10 @@ void CPrintExpTitlesView::DrawDecoration(int layer, CDC* dc, const CRect& body, 
     const CRect band(page.left, top ? page.top : body.bottom, page.right, top ? body.top : page.bottom);
     if (band.IsRectEmpty())
         return;
-    if (style == kStyleImages)
-        return;  // the titles page draws the image files once it shows them
+    if (style == kStyleImages) {
+        DrawImageFile(top, top ? m_headerImageFile : m_footerImageFile, dc, band);
+        return;
+    }
     dc->SaveDC();
     DrawBandShapes(dc, band, top, style, GetColours(colour));
     dc->RestoreDC(-1);

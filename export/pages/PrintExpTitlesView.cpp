@@ -86,6 +86,7 @@ bool CPrintExpTitlesView::CreateEditors(CWnd* parent, const COptExport& set)
     }
     m_headerImageFile = set.m_headerImageFile;
     m_footerImageFile = set.m_footerImageFile;
+    FreeImageCache();
     return true;
 }
 

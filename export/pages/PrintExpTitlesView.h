@@ -8,11 +8,14 @@
 #include "platform/mfc/values/Rect.h"
 #include "platform/mfc/values/String.h"
 #include "platform/ui/WindowTypes.h"
+#include "platform/gdi/pixels/DibFormat.h"
 #include "platform/win/BaseTypes.h"
 #include "schedule/browse/SchedBrowsesArrMap.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class CCtrlRichEditView;
 class CDC;
@@ -39,6 +42,11 @@ public:
                    COLORREF background);
     // Layer 1 the band above the body, 0 the band below; style 0 draws nothing.
     void DrawDecoration(int layer, CDC* dc, const CRect& body, const CRect& page, int style, bool colour) const;
+
+    // The image file stretched into the rectangle; nothing for a missing or unreadable file. Each of
+    // the header's and the footer's images is decoded once, until the cache is freed.
+    void DrawImageFile(bool header, const CString& path, CDC* dc, const CRect& rect) const;
+    void FreeImageCache() const;
 
     // "3", or "3/5" with a count.
     static CString FormatPage(int page, int pageCount);
@@ -68,4 +76,10 @@ private:
 
     // The editors delete themselves with their windows, which may go with their parent first.
     std::array<HWND, 3> m_editors{};
+    // The decoded pixels of the header's and the footer's image, as drawing takes them.
+    struct CachedImage {
+        BITMAPINFO info{};
+        std::vector<std::uint32_t> pixels;  // empty: not decoded
+    };
+    mutable std::array<CachedImage, 2> m_imageCache;
 };

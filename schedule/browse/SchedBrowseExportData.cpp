@@ -13,4 +13,7 @@ void CSchedBrowseExportData::CopyFrom(const CSchedBrowseExportData& other)
     m_texts.AddTail(&other.m_texts);
     m_objects = other.m_objects;
     m_item = other.m_item;
+    m_imageFiles.Copy(other.m_imageFiles);
+    m_linksFiles.Copy(other.m_linksFiles);
+    m_documentFile = other.m_documentFile;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What an export or a message of a browse's output carries beside the browse: the recipients that the
-// senders add (a list and two single ones), a second list of texts, objects and one item. The browse
-// owns it and copies it with itself.
+// senders add (a list and two single ones), a second list of texts, objects and one item, and the
+// files that the writers made of the browse for the senders to attach. The browse owns it and copies
+// it with itself.
 
 #include "foundation/data/DataObjs.h"
+#include "platform/mfc/values/Array.h"
 #include "platform/mfc/values/List.h"
 #include "platform/mfc/values/String.h"
 #include "schedule/browse/DataObjText.h"
@@ -24,4 +26,10 @@ public:
     CStringList m_texts{10};
     CDataObjs m_objects;
     CDataObjText m_item;
+
+    // The images of the browse, newest last, the links texts written beside them, and the printable
+    // document that holds its pages.
+    CStringArray m_imageFiles;
+    CStringArray m_linksFiles;
+    CString m_documentFile;
 };

@@ -3,15 +3,23 @@
 #include "export/PrintExpMainViewServices.h"
 
 #include "controls/BaseDialog.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
 #include "export/PrintExpSendPage.h"
+#include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjSemester.h"
+#include "model/Objs.h"
+#include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPdf.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "tests/grid/CellsGridLayout.h"
@@ -319,19 +327,10 @@ protected:
     bool ExportCsv(bool) override { AfxThrowOleDispatchException(1, L"the printer went away"); }
 };
 
-// Its export grid shows the name of the table's first object in one cell; its PDF writer counts the
-// pages it is given.
-class NamingPage final : public CPrintExpSettingsView {
+// Its export grid shows the name of the table's first object in one cell.
+class FillingPage : public CPrintExpSettingsView {
 public:
     using CPrintExpSettingsView::CPrintExpSettingsView;
-
-    bool ExportDocuments() override
-    {
-        documentPages.push_back(GetRunPageCount());
-        return true;
-    }
-
-    std::vector<int> documentPages;
 
 protected:
     void FillExportGrid(CSchedBrowse& browse, CGridCells& grid) override
@@ -342,6 +341,20 @@ protected:
         inner.m_blocks[0].AppendFormattedTextSection(TextSection(browse.m_objects.GetPtrAt(0)->m_pObj->GetName()));
         PutInnerCell(grid, 1, 1, inner);
     }
+};
+
+// Its PDF writer counts the pages it is given.
+class NamingPage final : public FillingPage {
+public:
+    using FillingPage::FillingPage;
+
+    bool ExportDocuments(bool) override
+    {
+        documentPages.push_back(GetRunPageCount());
+        return true;
+    }
+
+    std::vector<int> documentPages;
 };
 
 TEST_F(PrintExpDlgTest, OkAndCloseDoNothingWhileARunIsInProgress)
@@ -401,6 +414,43 @@ TEST_F(PrintExpDlgTest, OkPrintsTheTimetableOfTheViewsTabOnThePrinterWhosePagesA
     });
 }
 
+TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentShownInItsFolder)
+{
+    SKIP_WITHOUT("qpdf", "qpdf");
+    OpenSample();
+    const CSchedBrowse& tab = *m_view->GetActiveBrowse();
+    ASSERT_GT(tab.m_objects.GetCount(), 0);
+    const std::string name = WideToUtf8(std::wstring(tab.m_objects.GetPtrAt(0)->m_pObj->GetName()));
+    ScratchFolder scratch;
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPdf;
+    set.m_pdfXpsDevice = L"vsPDF";
+    set.m_folderType = 2;
+    set.m_otherFolder = WindowsPathFromNative(scratch.Path().native()).c_str();
+    set.m_createSubfolder = true;
+    set.m_subfolder = L"Run";
+    FillingPage* page = nullptr;
+    OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+        return page = new FillingPage(opened, *COptExports::Of(opened), host);
+    });
+    dialog.Run([&] {
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        ASSERT_GT(page->GetRunPageCount(), 0) << "nothing to export at item " << page->GetNothingToExportItem();
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path() / "Run")) {
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        }
+        ASSERT_EQ(files.size(), 1u);
+        const std::filesystem::path& file = files[0];
+        EXPECT_EQ(file.extension(), ".Pdf");
+        EXPECT_EQ(PdfPages(file).size(), static_cast<std::size_t>(page->GetRunPageCount()));
+        EXPECT_EQ(RunCommand({"qpdf", "--check", file.string()}).exitCode, 0);
+        EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
+        EXPECT_EQ(NativePathFromWindows(page->GetTables()[0]->GetExportData(true)->m_documentFile), file.string());
+    });
+}
+
 TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMade)
 {
     OpenSample();
@@ -414,6 +464,235 @@ TEST_F(PrintExpDlgTest, OkOnThePdfTargetHasTheSettingsPageWriteThePagesTheRunMad
         ASSERT_EQ(page->documentPages.size(), 1u);
         EXPECT_GT(page->documentPages[0], 0);
         EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
+    });
+}
+
+TEST_F(PrintExpDlgTest, TheSamplesSettingsTreeShowsTheTargetsSectionAndTypedValuesReachTheSet)
+{
+    OpenSample();
+    AddNamed(L"Week").m_marginTop = 30;
+    ScriptedDialog dialog(*options, 1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        ASSERT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportPrinter));
+        EXPECT_GT(tree.GetDataTree()->GetRoot()->GetDescendantCount(), 60);
+        const HTREEITEM resources = tree.FindItemByData(kSetResources, TVI_ROOT, true);
+        ASSERT_NE(resources, nullptr);
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(resources));
+        EXPECT_GT(CCtrlTree::GetNode(resources)->GetChildCount(), 2) << "the sample's kinds";
+        EXPECT_EQ(Sets().GetAt(0).m_pdfXpsDevice, kPdfFilePrinter) << "the first set, current at the opening, takes the PDF printer";
+
+        const auto type = [&](DWORD id, const wchar_t* text) {
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            ASSERT_NE(item, nullptr) << id;
+            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            tree.GetVisibleEdit().SetWindowText(text);
+            tree.EndEdit(true, false, false, false);
+        };
+        type(kSetName, L"Weekly");
+        EXPECT_EQ(Sets().GetAt(1).m_name, L"Weekly");
+        EXPECT_EQ(dialog.GetTabs().GetTabLabel(1), L"Weekly");
+        type(kSetMarginTop, L"1.5");
+        EXPECT_EQ(Sets().GetAt(1).m_marginTop, 15);
+        EXPECT_EQ(tree.GetItemText(tree.FindItemByData(kSetMarginTop, TVI_ROOT, true), 1), L"1.5 cm");
+    });
+}
+
+TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    // The teachers' lists of groups and subjects, which their picker's arrangements need.
+    for (const int list : {kPropTeacherGroups, kPropTeacherSubjects})
+        GetCurrentSchool()->GetObjs(kKindTeacher)->m_infos.Find(list)->m_bEnabled = true;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        // Opens the item's drop-down, checks the entry alone and closes the drop-down accepting it.
+        const auto pick = [&](DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf) {
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            ASSERT_NE(item, nullptr) << id;
+            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
+            const HTREEITEM entry = entryOf(list);
+            ASSERT_NE(entry, nullptr) << id;
+            list.SetChoices(CCtrlTreeChoices(), false);
+            list.SetCheck(entry, true, 1, false);
+            tree.GetEditDrop()->SetChanged();
+            tree.GetEditDrop()->ShowDropDown(false, 0, 0, 0, 0, true);
+            DrainMessages();
+        };
+
+        pick(kSetTarget, [&](CCtrlTree& list) {
+            EXPECT_EQ(list.GetDataTree(), &page.GetChoiceList(CPrintExpSettingsView::kTargetList));
+            const CCtrlTreeChoices& checked = list.GetChoices();
+            EXPECT_EQ(checked.GetCount(), 1);
+            if (checked.GetCount() == 1) {
+                EXPECT_EQ(checked.GetPtrAt(0)->item->GetItem().GetText(), kPdfFilePrinter) << "the set's printer";
+            }
+            return list.FindItemByData(COptExport::kExportText, TVI_ROOT, false);
+        });
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportText);
+        EXPECT_EQ(set.m_contentType, 2);
+        EXPECT_EQ(set.m_reportType, kReportOfSchedule);
+        EXPECT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportText));
+
+        const HTREEITEM timetables = tree.FindItemByData(kSetSchedule, TVI_ROOT, true);
+        ASSERT_NE(timetables, nullptr);
+        tree.OnItemCheckClicked(timetables, tree.GetItemStyle(timetables), false);
+        EXPECT_EQ(set.m_contentType, 1);
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportPrinter) << "the target before the text comes back";
+        EXPECT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportPrinter));
+
+        // Rooms chosen as a kind without rooms go when teachers are picked.
+        set.m_objTypes.RemoveAll(true);
+        set.m_objTypes.Add(kKindRoom);
+        set.m_choices.Lookup(kKindRoom)->RemoveAll(true);
+        set.m_choices.Lookup(kKindRoom)->SetFlags(0);
+        pick(kSetFirstKind + kKindTeacher, [&](CCtrlTree& list) {
+            CCtrlDrop& drop = *tree.GetEditDrop();
+            EXPECT_EQ(drop.GetTabs().GetTabCount(), 3) << "the list, by groups and by subjects";
+            EXPECT_EQ(drop.GetCtrlCount(), drop.GetTabs().GetTabCount()) << "a tab for each arrangement";
+            EXPECT_EQ(drop.GetCurSel(), 0) << "the plain list first";
+            return list.GetRootItem();
+        });
+        EXPECT_EQ(set.m_objTypes.GetCount(), 1);
+        EXPECT_GE(set.m_objTypes.Find(kKindTeacher), 0);
+        EXPECT_EQ(set.m_choices.Lookup(kKindTeacher)->GetCount(), 1);
+        EXPECT_TRUE(tree.IsItemChecked(tree.FindItemByData(kSetFirstKind + kKindTeacher, TVI_ROOT, true)));
+    });
+}
+
+TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheSetAllows)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPdf;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        // The texts of the drop-down's shown entries and of its checked ones.
+        const auto open = [&](DWORD id, std::vector<CString>& shown, std::vector<CString>& checked) {
+            shown.clear();
+            checked.clear();
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            ASSERT_NE(item, nullptr) << id;
+            tree.ExpandParents(item, false);
+            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
+            for (HTREEITEM entry = list.GetRootItem(); entry != nullptr; entry = CCtrlTree::GetNextSiblingItem(entry, true))
+                shown.push_back(list.GetItemText(entry, 0));
+            for (int index = 0; index < list.GetChoices().GetCount(); ++index)
+                checked.push_back(list.GetChoices().GetPtrAt(index)->item->GetItem().GetText());
+            tree.EndEdit(false, true, false, false);
+        };
+        std::vector<CString> shown;
+        std::vector<CString> checked;
+        set.m_pdfXpsDevice.Empty();
+        open(kSetPdfDevice, shown, checked);
+        EXPECT_EQ(checked, std::vector<CString>{L"vsPDF (English only)"});
+
+        set.m_color = false;
+        set.m_allCellsSameColor = true;
+        open(kSetColor, shown, checked);
+        EXPECT_EQ(shown.size(), 4u);
+        EXPECT_EQ(checked, std::vector<CString>{L"No; All cells are white"});
+        set.m_contentType = 2;
+        open(kSetColor, shown, checked);
+        EXPECT_EQ(shown, (std::vector<CString>{L"Yes", L"No; Alternating gray and white rows", L"No; All rows are white"}));
+
+        set.m_contentType = 1;
+        set.m_objectPerPage = 2;
+        open(kSetPerPage, shown, checked);
+        EXPECT_EQ(shown.size(), 3u);
+        EXPECT_EQ(checked, std::vector<CString>{L"Activity"});
+        set.m_exportTo = COptExport::kExportWebsite;
+        dialog.GetSettingsPage()->ShowTargetSection();
+        open(kSetPerPage, shown, checked);
+        EXPECT_EQ(shown, (std::vector<CString>{L"Resource", L"Department"})) << "no activities on the website";
+    });
+}
+
+TEST_F(PrintExpDlgTest, InTheChangesModeTheDaysArePickedByTheirDatesInTheCalendar)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        set.m_changes = true;
+        set.m_filter.m_days.RemoveAll(true);
+        page.ShowTargetSection();
+        const HTREEITEM days = tree.FindItemByData(kSetDays, TVI_ROOT, true);
+        ASSERT_NE(days, nullptr);
+        tree.ExpandParents(days, false);
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        CCtrlDrop& drop = *tree.GetEditDrop();
+        auto* const calendar = dynamic_cast<CCtrlCalendarDrop*>(drop.GetCurCtrl());
+        ASSERT_NE(calendar, nullptr);
+        calendar->SelectDates({COleDateTime(2026, 3, 4, 0, 0, 0), COleDateTime(2026, 3, 5, 0, 0, 0)});
+        drop.SetChanged();
+        drop.ShowDropDown(false, 0, 0, 0, 0, true);
+        DrainMessages();
+        EXPECT_EQ(set.m_filter.m_days.GetCount(), 2);
+        EXPECT_TRUE(tree.GetItemText(days, 0).Find(L"(2)") > 0) << LPCTSTR(tree.GetItemText(days, 0));
+
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        std::vector<COleDateTime> shown;
+        int kind = 0;
+        auto* const reopened = dynamic_cast<CCtrlCalendarDrop*>(tree.GetEditDrop()->GetCurCtrl());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_TRUE(reopened->GetSelectedDates(shown, kind));
+        EXPECT_EQ(shown.size(), 2u) << "the calendar opens on the chosen days' dates";
+        tree.EndEdit(false, true, false, false);
+    });
+}
+
+TEST_F(PrintExpDlgTest, TheDaysPickerOfDatedTermsOffersTheCalendarTab)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    auto* const term = dynamic_cast<CObjSemester*>(GetCurrentSchool()->GetObjs(kKindTerm)->FindFirstObj(false, nullptr, true));
+    ASSERT_NE(term, nullptr);
+    term->m_startDate = COleDateTime(2026, 2, 2, 0, 0, 0);
+    term->m_endDate = COleDateTime(2026, 6, 26, 0, 0, 0);
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        set.m_changes = false;
+        set.m_filter.m_terms.RemoveAll(true);
+        set.m_filter.m_terms.Add(term->m_selfRef);
+        set.m_filter.m_days.RemoveAll(true);
+        page.ShowTargetSection();
+        const HTREEITEM days = tree.FindItemByData(kSetDays, TVI_ROOT, true);
+        ASSERT_NE(days, nullptr);
+        tree.ExpandParents(days, false);
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        CCtrlDrop& drop = *tree.GetEditDrop();
+        ASSERT_EQ(drop.GetCtrlCount(), 2);
+        EXPECT_EQ(drop.GetTabs().GetTabCount(), 2);
+        EXPECT_EQ(drop.GetCurSel(), 0) << "no dates yet: the days tab";
+        auto* const calendar = dynamic_cast<CCtrlCalendarDrop*>(drop.GetCtrlWnd(1));
+        ASSERT_NE(calendar, nullptr);
+        drop.SelectCtrl(calendar);
+        calendar->SelectDates({COleDateTime(2026, 3, 4, 0, 0, 0)});
+        drop.SetChanged();
+        drop.ShowDropDown(false, 0, 0, 0, 0, true);
+        DrainMessages();
+        EXPECT_EQ(set.m_filter.m_days.GetCount(), 1);
+
+        const HTREEITEM name = tree.FindItemByData(kSetPerTime, TVI_ROOT, true);
+        ASSERT_NE(name, nullptr);
+        tree.ExpandParents(name, false);
+        ASSERT_TRUE(tree.EditItem(name, 1, false, 0));
+        EXPECT_EQ(tree.GetEditDrop()->GetCtrlCount(), 1) << "another item's list has no calendar";
+        tree.EndEdit(false, true, false, false);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
 #include "views/dialogs/VantorDlgFileName.h"
+#include "views/dialogs/VantorDlgLoading.h"
 #include "views/dialogs/VantorDlgPassword.h"
 #include "views/dialogs/VantorDlgRestore.h"
 #include "views/dialogs/VantorDlgSaveBackupSettings.h"
@@ -77,6 +78,7 @@ bool EditAutoBackup(CVantorMainFrame&, CVantorAutoBackupSettings& settings)
 void SetShellFrameDialogs(bool install)
 {
     CVantorFrameDialogs dialogs = GetFrameDialogs();
+    dialogs.makeLoadingWindow = install ? &MakeVantorDlgLoading : nullptr;
     dialogs.runNewFileForm = install ? &RunNewFileForm : nullptr;
     dialogs.chooseBackups = install ? &ChooseBackups : nullptr;
     dialogs.runSaveBackupSettings = install ? &RunSaveBackupSettings : nullptr;

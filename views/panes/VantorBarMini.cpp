@@ -310,6 +310,12 @@ void CVantorBarMini::EndPropertiesEdit()
         properties->EndEdit();
 }
 
+bool CVantorBarMini::DeferCloseUntilRunEnds(HWND window)
+{
+    CVantorMiniBarPage* const solver = GetPage(kTabSolver);
+    return solver != nullptr && solver->DeferCloseUntilRunEnds(window);
+}
+
 void CVantorBarMini::RefreshPanes()
 {
     if (CVantorMiniBarPage* properties = GetPage(kTabProperties))

@@ -56,6 +56,7 @@ public:
     void RefreshProperties(bool now) override;
     void EndPropertiesEdit() override;
     void RefreshPanes() override;
+    bool DeferCloseUntilRunEnds(HWND window) override;
 
     CCtrlTabs m_tabs;
 

@@ -18,6 +18,8 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowState.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "views/VantorView.h"
@@ -25,6 +27,9 @@
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <utility>
 
 BEGIN_MESSAGE_MAP(CVantorBarMiniEngine, CBaseFormView)
     ON_WM_SIZE()
@@ -348,6 +353,21 @@ void CVantorBarMiniEngine::RunEngine()
     m_engine->Run(0);
     EndRun();
     ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
+    // Posted, so that each close comes once the run's command is off the stack.
+    for (HWND window : std::exchange(m_closesAfterRun, {})) {
+        if (::IsWindow(window))
+            ::PostMessage(window, WM_CLOSE, 0, 0);
+    }
+}
+
+bool CVantorBarMiniEngine::DeferCloseUntilRunEnds(HWND window)
+{
+    if (!m_running || m_engine == nullptr)
+        return false;
+    m_engine->RequestRunStop();
+    if (std::find(m_closesAfterRun.begin(), m_closesAfterRun.end(), window) == m_closesAfterRun.end())
+        m_closesAfterRun.push_back(window);
+    return true;
 }
 
 void CVantorBarMiniEngine::OnSolveAll()

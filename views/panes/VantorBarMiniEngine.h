@@ -11,6 +11,7 @@
 #include "views/panes/VantorMiniBarPage.h"
 
 #include <memory>
+#include <vector>
 
 class CAutoEngine;
 class CVantorView;
@@ -50,6 +51,7 @@ public:
     CAutoEngine* GetEngine() const { return m_engine; }
     bool IsEngineReady() const { return m_engineReady; }
     bool IsRunning() const { return m_running; }
+    bool DeferCloseUntilRunEnds(HWND window) override;
 
     // The engine's view.
     CVantorDoc* GetDoc() override;
@@ -97,6 +99,7 @@ private:
     bool m_overStop = false;
     int m_lastWidth = 0;
     int m_lastTextHeight = 0;
+    std::vector<HWND> m_closesAfterRun;
 };
 
 std::unique_ptr<CVantorMiniBarPage> CreateSolverPane(CVantorView& view);

@@ -39,4 +39,7 @@ public:
     virtual void SetKindTab(int) {}
     virtual bool IsMerged() const { return false; }
     virtual bool HoldsGrid(HWND) const { return false; }
+
+    // The solver: a window's close waits for the run on the window's thread to end (CVantorFrameView).
+    virtual bool DeferCloseUntilRunEnds(HWND) { return false; }
 };

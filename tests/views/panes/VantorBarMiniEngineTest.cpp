@@ -10,7 +10,7 @@
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorViewCreators.h"
-#include "views/bars/VantorBarMode.h"
+#include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -250,6 +250,27 @@ TEST_F(SolverPaneTest, AReleaseInsideStopDuringTheRunEndsItAndWritesBackWhatItHa
     EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
     EXPECT_TRUE(m_pane->m_solveAll.IsWindowVisible());
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoTitle(), GetPhrase(3610));
+}
+
+TEST_F(SolverPaneTest, ClosingTheDocumentWindowDuringARunStopsTheRunAndClosesOnceItHasEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_NE(m_pane->GetEngine(), nullptr);
+    CFrameWnd* const window = m_view->GetParentFrame();
+    ASSERT_NE(window, nullptr);
+    const HWND handle = window->GetSafeHwnd();
+    // Taken by the run's own loop, where closing would destroy the pane and its engine under it.
+    window->PostMessage(WM_CLOSE);
+
+    m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
+
+    EXPECT_TRUE(m_pane->GetEngine()->IsRunStopRequested());
+    EXPECT_FALSE(m_pane->IsRunning());
+    EXPECT_TRUE(::IsWindow(handle)) << "still open as the run returns";
+    DrainMessages();
+    EXPECT_FALSE(::IsWindow(handle)) << "closed once the run has ended";
+    m_view = nullptr;
 }
 
 TEST_F(SolverPaneTest, AModelWithContradictionsIsUsedOnlyWhenTheUserContinues)

@@ -1,6 +1,7 @@
 // The real program on the virtual X server, driven by the mouse and keys: on the sample's view, File's
 // Print/Export opens the print/export dialog, whose add tab adds a set beside the first, and Escape
-// closes it, keeping its place in the profile.
+// closes it, keeping its place in the profile; the mode strip's Automatic button shows the solver pane,
+// whose Solve All runs the engine, and the window closed during the run ends the program.
 
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +36,8 @@ struct ShownWindow {
     unsigned long id = 0;
     int x = 0;
     int y = 0;
+    int width = 0;
+    int height = 0;
     std::string title;
 };
 
@@ -54,12 +58,12 @@ std::vector<ShownWindow> ShownWindows(pid_t program)
         if (!title.empty() && title.back() == '\n')
             title.pop_back();
         shown.push_back({id, InfoNumber(info, "Absolute upper-left X: "), InfoNumber(info, "Absolute upper-left Y: "),
-            title});
+            InfoNumber(info, "Width: "), InfoNumber(info, "Height: "), title});
     }
     return shown;
 }
 
-class X11SamplePrintExportTest : public testing::Test {
+class X11SampleProgramTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -110,6 +114,17 @@ protected:
         return screen ? screen->At(window.x + x, window.y + y) : 0;
     }
 
+    // The colours of the screen over the window's rectangle, row by row; empty without a screen.
+    static std::vector<std::uint32_t> RegionOf(const ShownWindow& window, const RECT& rect)
+    {
+        std::vector<std::uint32_t> pixels;
+        if (const auto screen = ScreenByXwd())
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
+                    pixels.push_back(screen->At(window.x + x, window.y + y));
+        return pixels;
+    }
+
     WindowManager m_manager;
     const fs::path m_root = fs::temp_directory_path() / ("x11-print-" + std::to_string(getpid()));
     const fs::path m_work = m_root / "work";
@@ -118,7 +133,7 @@ protected:
     std::pair<int, int> m_pointer{0, 0};
 };
 
-TEST_F(X11SamplePrintExportTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAndEscapeClosesIt)
+TEST_F(X11SampleProgramTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAndEscapeClosesIt)
 {
     ShownWindow frame;
     ASSERT_TRUE(Shows("Week (Offline) - ", frame)) << "the sample's window shows";
@@ -148,6 +163,50 @@ TEST_F(X11SamplePrintExportTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsAS
         const std::string text{std::istreambuf_iterator<char>(profile), std::istreambuf_iterator<char>()};
         return text.find("PrintExp") != std::string::npos;
     }, kStepPatience)) << "its place is kept";
+}
+
+TEST_F(X11SampleProgramTest, TheAutomaticButtonShowsTheSolverWhoseRunEndsWhenTheWindowIsClosed)
+{
+    ShownWindow frame;
+    ASSERT_TRUE(Shows("Week (Offline) - ", frame)) << "the sample's window shows";
+    // From the window's bottom right: the strip's Automatic button, and Solve All and Solve on the
+    // solver pane at the foot of the side column.
+    const int right = frame.width;
+    const int bottom = frame.height;
+    const RECT automatic{right - 215, bottom - 44, right - 105, bottom - 30};
+    const RECT solve{right - 180, bottom - 138, right - 100, bottom - 120};
+    const std::pair<int, int> solveAll{right - 254, bottom - 129};
+    // The strip painted and still before the click, so that what changes after it is the switch.
+    std::vector<std::uint32_t> unchecked;
+    ASSERT_TRUE(PumpUntil([&] {
+        std::vector<std::uint32_t> now = RegionOf(frame, automatic);
+        PumpUntil([] { return false; }, kMenuPatience);
+        return std::exchange(unchecked, std::move(now)) == unchecked && !unchecked.empty();
+    }, kStartPatience)) << "the strip is painted";
+    const std::vector<std::uint32_t> properties = RegionOf(frame, solve);
+    ClickAt(frame, (automatic.left + automatic.right) / 2, (automatic.top + automatic.bottom) / 2);
+    ASSERT_TRUE(PumpUntil([&] { return RegionOf(frame, automatic) != unchecked; }, kStepPatience))
+        << "the Automatic button is checked";
+    ASSERT_TRUE(PumpUntil([&] { return RegionOf(frame, solve) != properties; }, kStepPatience))
+        << "the solver pane shows its buttons";
+
+    PumpUntil([] { return false; }, kMenuPatience);
+    const std::vector<std::uint32_t> idle = RegionOf(frame, solve);
+    ClickAt(frame, solveAll.first, solveAll.second);
+    ASSERT_TRUE(PumpUntil([&] { return RegionOf(frame, solve) != idle; }, kStepPatience))
+        << "the run hides Solve behind Stop";
+
+    // The window manager's close, which the run's own loop takes as Stop: the run writes back what it
+    // has and the window stays; closed again, with no question for a file that is not shared, the
+    // program ends.
+    RunCommand("wmctrl -i -c " + std::to_string(frame.id));
+    EXPECT_TRUE(PumpUntil([&] { return RegionOf(frame, solve) == idle; }, kStartPatience)) << "the run ends";
+    EXPECT_EQ(ShownWindows(m_program).size(), 1U);
+    RunCommand("wmctrl -i -c " + std::to_string(frame.id));
+    const std::optional<int> status = ExitStatus(m_program, kStartPatience);
+    ASSERT_TRUE(status.has_value()) << "the program ends";
+    EXPECT_EQ(*status, 0);
+    m_program = -1;
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// The mode strip along the bottom of the document's main window: docked there at its height, its page
+// tabs and mode buttons laid out both ways and narrowed step by step, and its buttons and tabs
+// switching the view's page and mode, the automatic mode only with an engine.
+#include "tests/views/TestWeekGrid.h"
+#include "views/VantorViewCreators.h"
+#include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorPaneCreators.h"
+#include "vocabulary/ProgramLanguage.h"
+
+namespace test {
+namespace {
+
+inline const CVantorViewCreators kModeStripWithBar{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
+inline const CVantorViewCreators kModeStripAlone{.modeStrip = &CreateModeStrip};
+inline const CVantorPaneCreators kModeStripSolver{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+
+class ModeStripTest : public TimetableWindowTest {
+protected:
+    ~ModeStripTest() override
+    {
+        if (m_view != nullptr)
+            m_frame->CloseDocumentWindow();
+        SetVantorViewCreators(nullptr);
+        SetVantorPaneCreators(nullptr);
+        g_bRightToLeft = false;
+    }
+
+    void OpenSchool(const CVantorViewCreators& views = kModeStripWithBar)
+    {
+        SetVantorViewCreators(&views);
+        SetVantorPaneCreators(&kModeStripSolver);
+        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers},
+                                               {L"D", kOneWeek},
+                                               {L"L", kHourPeriods},
+                                               {L"A", L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A2\" t=\"T2\" K=\"1\"/></A>"}}));
+        m_strip = dynamic_cast<CVantorBarTab*>(m_view->m_pModeBar.get());
+        ASSERT_NE(m_strip, nullptr);
+        ASSERT_NE(m_strip->m_hWnd, nullptr);
+        // A view starts in the mode its thread's last view showed.
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    }
+
+    CRect Place(CWnd& child) const
+    {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        m_strip->ScreenToClient(&rect);
+        return rect;
+    }
+
+    // The strip alone, as the main window's least width would not let the frame go as narrow.
+    void SetStripWidth(int width)
+    {
+        m_strip->SetWindowPos(nullptr, 0, 0, width, CVantorBarTab::kHeight, SWP_NOZORDER | SWP_NOMOVE);
+        DrainMessages();
+    }
+
+    bool ButtonCaptionsShown() const
+    {
+        return m_strip->m_manual.painter.m_showCaption && m_strip->m_automatic.painter.m_showCaption &&
+               m_strip->m_changes.painter.m_showCaption;
+    }
+    bool TabTitlesShown() const { return !m_strip->m_tabs.GetTabLabel(0).IsEmpty(); }
+
+    CVantorBarTab* m_strip = nullptr;
+};
+
+TEST_F(ModeStripTest, ItSpansTheBottomOfTheMainWindowWithThePageTabsAtTheLeftAndTheModeButtonsAtTheRight)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    CRect strip;
+    m_strip->GetWindowRect(&strip);
+    CRect frame;
+    m_frame->GetClientRect(&frame);
+    m_frame->ClientToScreen(&frame);
+    EXPECT_EQ(strip.Height(), CVantorBarTab::kHeight);
+    EXPECT_GE(strip.Width(), frame.Width() - 8);
+    EXPECT_LE(frame.bottom - strip.bottom, 40) << "along the bottom, above the status bar at most";
+    CRect documents;
+    m_frame->GetMDIClient().GetWindowRect(&documents);
+    // A docked bar lies over its dock bar's border line, as every docked bar does.
+    EXPECT_LE(documents.bottom, strip.top + 2) << "the document windows end above it";
+
+    ASSERT_EQ(m_strip->m_tabs.GetTabCount(), 3);
+    EXPECT_EQ(m_strip->m_tabs.GetTabLabel(2), L"User's Guide");
+    const CRect tabs = Place(m_strip->m_tabs);
+    const CRect manual = Place(m_strip->m_manual);
+    const CRect automatic = Place(m_strip->m_automatic);
+    const CRect changes = Place(m_strip->m_changes);
+    EXPECT_EQ(tabs.left, 38);
+    EXPECT_LT(tabs.right, manual.left);
+    EXPECT_LT(manual.right, automatic.left);
+    EXPECT_EQ(automatic.right, changes.left);
+    EXPECT_EQ(changes.right, strip.Width() - 6);
+    EXPECT_EQ(m_strip->m_manual.GetCheck(), 1);
+    EXPECT_EQ(m_strip->m_automatic.GetCheck(), 0);
+}
+
+TEST_F(ModeStripTest, RightToLeftPutsTheTabsAtTheRightAndTheChangesButtonOutermostAtTheLeft)
+{
+    g_bRightToLeft = true;
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    const CRect tabs = Place(m_strip->m_tabs);
+    const CRect manual = Place(m_strip->m_manual);
+    const CRect automatic = Place(m_strip->m_automatic);
+    const CRect changes = Place(m_strip->m_changes);
+    EXPECT_EQ(changes.left, 5);
+    EXPECT_EQ(automatic.left, changes.right);
+    EXPECT_LT(automatic.right, manual.left);
+    EXPECT_LT(manual.right, tabs.left);
+    CRect client;
+    m_strip->GetClientRect(&client);
+    EXPECT_EQ(tabs.right, client.right - 1 - 37);
+}
+
+TEST_F(ModeStripTest, ANarrowWindowDropsTheButtonCaptionsFirstThenTheTabTitlesAndWideningBringsBothBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    EXPECT_TRUE(ButtonCaptionsShown());
+    EXPECT_TRUE(TabTitlesShown());
+    const int wide = Place(m_strip->m_changes).right - Place(m_strip->m_manual).left;
+    const int tabs = Place(m_strip->m_tabs).Width();
+
+    // Too narrow for the captions beside the tabs, wide enough for the images.
+    SetStripWidth(tabs + wide + 30);
+    EXPECT_FALSE(ButtonCaptionsShown());
+    EXPECT_TRUE(TabTitlesShown());
+
+    SetStripWidth(tabs);
+    EXPECT_FALSE(ButtonCaptionsShown());
+    EXPECT_FALSE(TabTitlesShown());
+    EXPECT_LT(Place(m_strip->m_tabs).Width(), tabs);
+
+    SetStripWidth(1024);
+    EXPECT_TRUE(ButtonCaptionsShown());
+    EXPECT_TRUE(TabTitlesShown());
+}
+
+TEST_F(ModeStripTest, TheModeButtonsSwitchTheModeAndTheAutomaticOneBuildsTheEngineThatPlanningReleases)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    CVantorBarMiniEngine* const solver = FindSolverPane(*m_view);
+    ASSERT_NE(solver, nullptr);
+
+    m_strip->m_automatic.SendClick();
+    DrainMessages();
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeAutomatic);
+    EXPECT_NE(solver->GetEngine(), nullptr);
+    EXPECT_EQ(m_strip->m_automatic.GetCheck(), 1);
+    EXPECT_EQ(m_strip->m_manual.GetCheck(), 0);
+    EXPECT_TRUE(solver->IsWindowVisible());
+
+    // The current mode's button runs the switch again and keeps the engine.
+    CAutoEngine* const engine = solver->GetEngine();
+    m_strip->m_automatic.SendClick();
+    EXPECT_EQ(solver->GetEngine(), engine);
+
+    m_strip->m_manual.SendClick();
+    DrainMessages();
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+    EXPECT_EQ(solver->GetEngine(), nullptr);
+    EXPECT_EQ(m_strip->m_manual.GetCheck(), 1);
+
+    m_strip->m_changes.SendClick();
+    DrainMessages();
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeDailyChanges);
+    EXPECT_EQ(m_strip->m_changes.GetCheck(), 1);
+}
+
+TEST_F(ModeStripTest, WithoutASolverPaneTheAutomaticButtonLeavesTheMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(kModeStripAlone));
+    m_strip->m_automatic.SendClick();
+    DrainMessages();
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+    EXPECT_EQ(m_strip->m_manual.GetCheck(), 1);
+    EXPECT_EQ(m_strip->m_automatic.GetCheck(), 0);
+}
+
+TEST_F(ModeStripTest, ATabSwitchesThePageAndKeepsTheMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    m_strip->m_tabs.ActivateTabByUser(CVantorBarTab::TabFromPage(CVantorThreadView::kPageReports));
+    DrainMessages();
+    EXPECT_EQ(m_view->GetViewPage(), CVantorThreadView::kPageReports);
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+    EXPECT_FALSE(m_view->m_gridView.GetGrid()->IsWindowVisible()) << "the timetable's grid gives way";
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    int active = -1;
+    ASSERT_TRUE(m_strip->m_tabs.GetActiveTab(active));
+    EXPECT_EQ(active, 0) << "a switch from the view selects the page's tab";
+}
+
+TEST_F(ModeStripTest, TheCaptionButtonShowsItsTextOnLinesBetweenTheTabsAndTheButtonsAndHidesWhenEmpty)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    m_strip->SetCaption(L"High School|Week", L"");
+    EXPECT_TRUE(m_strip->m_caption.IsWindowVisible());
+    EXPECT_EQ(m_strip->m_caption.painter.GetText(), L"High School\nWeek");
+    const CRect caption = Place(m_strip->m_caption);
+    EXPECT_GE(caption.left, Place(m_strip->m_tabs).right + 3);
+    EXPECT_LE(caption.right, Place(m_strip->m_manual).left - 3);
+
+    m_strip->SetCaption(L"", L"");
+    EXPECT_FALSE(m_strip->m_caption.IsWindowVisible()) << "the institution has no note to fall back on";
+}
+
+}  // namespace
+}  // namespace test
