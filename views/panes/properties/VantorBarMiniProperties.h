@@ -120,6 +120,8 @@ public:
     // The rows of an object's kind, in schema order under their group rows, from the root: the tree
     // is rebuilt.
     void ShowObjectRows(CObj* object, HTREEITEM parent);
+    // The object's rows built again from the root, laid out once.
+    void RefillObjectRows(CObj* object);
     // One property row: none when the property gets no row.
     HTREEITEM AddPropertyRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent, CObj* extra);
     // The editor of the row's value cell; 0 read-only.

@@ -118,6 +118,19 @@ void CVantorBarMiniProperties::ShowObjectRows(CObj* object, HTREEITEM parent)
     }
 }
 
+void CVantorBarMiniProperties::RefillObjectRows(CObj* object)
+{
+    if (object == nullptr || m_tree.m_hWnd == nullptr)
+        return;
+    // One layout for the whole rebuild.
+    const int layout = m_tree.EnableLayout(FALSE);
+    ShowObjectRows(object, TVI_ROOT);
+    if (layout != 0) {
+        m_tree.EnableLayout(TRUE);
+        m_tree.RefreshLayout();
+    }
+}
+
 void CVantorBarMiniProperties::AddDeletedRows(CObj& object, CObjs& objs, HTREEITEM parent)
 {
     const int nameId = object.m_kind == kKindActivity ? kPropShortName : kPropName;

@@ -167,7 +167,7 @@ void CVantorBarMiniProperties::ShowObjects(CDataObjs objects)
         ClearRows();
         return;
     }
-    ShowObjectRows(shown.GetPtrAt(0)->m_pObj, TVI_ROOT);
+    RefillObjectRows(shown.GetPtrAt(0)->m_pObj);
     if (!IsTipDismissed(static_cast<int>(kMorePropertiesTip))) {
         AddMorePropertiesRow();
         m_tree.RefreshLayout();
