@@ -429,6 +429,10 @@ public:
     // laid out, the browses moved between the modes.
     void ApplyPageAndMode(int oldMode, int mode);
 
+    // The properties pane's questions (VantorViewProperties.cpp).
+    // The activities' schema enables a time row (86, 196, 204 or 290) and a date row (85, 187, 226 or 227).
+    bool HasRecurrenceProperties() const;
+
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 

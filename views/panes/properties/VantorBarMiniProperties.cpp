@@ -223,10 +223,10 @@ void CVantorBarMiniProperties::OnBeginEdit(CCtrlTree* control, CDataTreeNode* it
     if (drop != nullptr)
         if (auto* const dropTree = dynamic_cast<CCtrlTreeDrop*>(drop->GetDropTree()))
             dropTree->SetOwner(m_tree.GetOwner());
-    // The institution, vocabulary and definition rows edit on their own path; the drop-down lists of
-    // the reference rows are not built yet.
-    if (IsSchoolTab(m_browses.GetCurrentType()) || control != &m_tree || item == nullptr)
+    // The institution, vocabulary and definition rows edit on their own path.
+    if (IsSchoolTab(m_browses.GetCurrentType()) || control != &m_tree || item == nullptr || drop == nullptr)
         return;
+    BuildChoiceList(item, *drop);
 }
 
 void CVantorBarMiniProperties::OnEditChange(CCtrlTree*, CDataTreeNode*, CCtrlDrop* drop)

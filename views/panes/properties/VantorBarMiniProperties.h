@@ -4,12 +4,16 @@
 // strip of kind buttons beside it. It keeps a history of its selections behind Back and Forward,
 // defers a show while an undo step is open, remembers expanded list rows, and owns the window-free
 // edits that apply what is typed in its rows. VantorBarMiniProperties.cpp holds the window, its
-// messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection.
+// messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection;
+// VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
+// one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand and
+// VantorBarMiniPropertiesNotify.cpp the tree's notifications.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/panes/CtrlPaneKindCaption.h"
 #include "controls/panes/CtrlPaneTabs.h"
 #include "controls/tabs/CtrlTabs.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "controls/tree/CtrlTreeView.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
@@ -22,9 +26,11 @@
 #include "views/panes/properties/VantorPropertyEdits.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 
+class CObjPropertyInfo;
 class CVantorDoc;
 class CVantorView;
 
@@ -42,6 +48,8 @@ public:
     static constexpr UINT kMorePropertiesTip = 6310;
     static constexpr UINT kDeleteCellsCommand = 5589;
     static constexpr UINT kRemoveFromActivitiesCommand = 6311;
+    static constexpr UINT kScheduleByPatternCommand = 5339;
+    static constexpr UINT kEnrollCommand = 6305;
     static constexpr UINT kContextMenu = 33756;
     // The caption strip's width at the normal text size and at a larger one.
     static constexpr int kCaptionWidth = 39;
@@ -101,11 +109,32 @@ public:
     void ForgetRowsOfProperty(int propId) { m_rowCache.ForgetRowsOfProperty(propId); }
     bool IsGroupExpanded(Group group) const { return m_expanded[static_cast<size_t>(group)]; }
 
+    // The checks of a membership list become the memberships of the selected students or teachers, in
+    // one step; false, and the checks restored, when refused.
+    bool ApplyMembershipChecks(CCtrlTreeNotify& record);
+
     // The edits, under the names the other subsystems call them by.
     bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
     bool CanEditSelection(CDataObjs& selection, CString* message) { return m_edits.CanEditSelection(selection, message); }
 
+    // The rows of an object's kind, in schema order under their group rows, from the root: the tree
+    // is rebuilt.
+    void ShowObjectRows(CObj* object, HTREEITEM parent);
+    // The object's rows built again from the root, laid out once.
+    void RefillObjectRows(CObj* object);
+    // One property row: none when the property gets no row.
+    HTREEITEM AddPropertyRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent, CObj* extra);
+    // The editor of the row's value cell; 0 read-only.
+    int GetPropertyEditKind(CObj* object, const CObjPropertyInfo& info);
+    // The value common to the selection, its count in the caption, the Scheduled column, the mark.
+    void FillPropertyRow(HTREEITEM row, CObj* object, const CObjPropertyInfo* info);
+    // True when the caption changed.
+    bool SetRowCountCaption(HTREEITEM row, int count);
+
     // The tree owner.
+    void FillChildren(CDataTree* model, CDataTreeNode* node) override;
+    bool DrawCellText(CCtrlTree* control, CDataTree* model, CDataTreeNode* node, int column, const CString& text,
+                      CGrfxDC* dc, const RECT& cell, int alignment) override;
     void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
     void OnEditChange(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
     void GetEditLimits(CCtrlTree* control, CDataTreeNode* item, int& minimum, int& maximum, CString& format,
@@ -118,6 +147,7 @@ protected:
     // The mini bar owns the page; its window going does not delete it.
     void PostNcDestroy() override {}
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy);
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
     void OnRButtonDown(UINT flags, CPoint point);
@@ -155,6 +185,57 @@ private:
     void PropagateSelection(const CSchedPropBrowse& selection);
     void UpdateHistoryButtons();
     const CDataObjs* GetItemRelated(HTREEITEM item) const;
+
+    void AddDeletedRows(CObj& object, CObjs& objs, HTREEITEM parent);
+    void AddObjectRow(CObj& object, const CObjPropertyInfo& info, HTREEITEM parent);
+    // The row the schema row's row goes under; ok cleared while that row is still missing.
+    HTREEITEM GetGroupRow(bool& ok, CObj& object, const CObjPropertyInfo& info, HTREEITEM parent);
+    HTREEITEM FindGroupRow(HTREEITEM parent, DWORD data);
+    HTREEITEM MakeGroupRow(HTREEITEM parent, UINT phrase, Group group);
+    // Opens a flag's group row when it was left open or the object's flag is off.
+    void OpenFlagGroup(HTREEITEM row, CObj& object, int flagId, Group group);
+    // May replace the schema row by the one that stands for it.
+    bool IsPropertyShown(CObj& object, const CObjPropertyInfo*& info) const;
+    bool IsPropertyIdShown(CObj& object, int propId) const;
+    bool IsKindRowShown(CObj& object, int propId) const;
+    void AddSubPropertyRows(CObj& object, const CObjPropertyInfo& info, HTREEITEM row);
+    void AddScheduleByPatternRow(CObj& object, HTREEITEM group);
+    // The objects' schema row of the property; null without one.
+    const CObjPropertyInfo* FindInfo(int kind, int propId) const;
+
+    // The parts of a property row.
+    void UpdateRowCountCaption(HTREEITEM row, CObj& object, const CObjProperty& value);
+    void ShowScheduledColumn(HTREEITEM row, CObj& object, int propId);
+    void MarkInvalidValue(HTREEITEM row, CObj& object, int propId, const CObjProperty& value);
+    void AddEnrollLinkRow(HTREEITEM parent);
+    void OnTreeGetDispText(CCtrlTreeNotify& record);
+    int CountSelected(int kind) const { return m_browses.GetSelection().CountKind(kind); }
+
+    // The rows of listed objects, filled when opened or remembered open.
+    // The lazy rule: false when the row keeps its children pending; else its old children are gone.
+    bool BeginListFill(HTREEITEM row, int liveCount);
+    void FillPersonRefRows(CObj& group, int kind, HTREEITEM row);
+    void FillObjectListRows(int kind, CDataObjs list, HTREEITEM row, bool withImages);
+    void FillGroupTreeRows(CObj& person, HTREEITEM row);
+    void FillGroupStudentRows(CObj& activity, HTREEITEM row);
+    void FillEmployerRows(CObj& teacher, HTREEITEM row);
+    void FillListRow(int propId, CObj& object, HTREEITEM row);
+
+    // The drop-down of a reference row.
+    void BuildChoiceList(HTREEITEM row, CCtrlDrop& drop);
+    // The availability of the candidates of a kind for the activity, computed in the background.
+    void StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind);
+    // The background worker of the drop-down's availability states, under the document's read lock;
+    // it writes only the rows' states and hands their repaint to the pane.
+    static void UpdateChoiceStates(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
+                                   const std::atomic<bool>* stop);
+
+    // The tree's notifications.
+    void OnTreeItemEdited(CCtrlTreeNotify& record);
+    void OnTreeCheck(CCtrlTreeNotify& record);
+    void OnTreeLinkClick(CCtrlTreeNotify& record);
+    // The item data of the row's top-level ancestor; 0 for a top-level row.
+    DWORD TopLevelData(HTREEITEM item) const;
 
     CVantorView& m_view;
     CCtrlPaneTabs m_paneTabs{m_tabs};

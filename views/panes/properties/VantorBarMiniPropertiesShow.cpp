@@ -162,16 +162,16 @@ void CVantorBarMiniProperties::ShowObjects(CDataObjs objects)
     m_tree.m_bEditable = editable;
     if (m_tree.m_hWnd == nullptr)
         return;
-    if (m_tree.GetEditItem() != nullptr)
-        m_tree.EndEdit(true, false, false, false);
-    const int redraw = m_tree.SetRedraw(FALSE);
-    ClearRows();
-    // The objects' own rows are not built yet.
-    if (!IsTipDismissed(static_cast<int>(kMorePropertiesTip)))
+    const CDataObjs shown = objects.SelectKind(m_browses.GetCurrentType(), true);
+    if (shown.IsEmpty()) {
+        ClearRows();
+        return;
+    }
+    RefillObjectRows(shown.GetPtrAt(0)->m_pObj);
+    if (!IsTipDismissed(static_cast<int>(kMorePropertiesTip))) {
         AddMorePropertiesRow();
-    if (redraw != 0)
-        m_tree.SetRedraw(TRUE);
-    m_tree.RefreshLayout();
+        m_tree.RefreshLayout();
+    }
 }
 
 void CVantorBarMiniProperties::ClearRows()

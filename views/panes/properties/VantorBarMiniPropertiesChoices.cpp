@@ -1,0 +1,154 @@
+// The drop-down of a reference row in the properties pane: the referenced kind's objects, the shown
+// value's objects checked with their quantities, and the objects the value may not take read-only;
+// for a value with possible values, those values with the shown one checked;
+// for the resources of an activity, the availability of each candidate computed in the background.
+#include "views/panes/properties/VantorBarMiniProperties.h"
+
+#include "controls/tree/CtrlTreeDrop.h"
+#include "document/VantorDoc.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/Obj.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "views/panes/model/VantorConflictStates.h"
+#include "views/panes/properties/UpdatePropertiesStatesData.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// The rows whose value may not name the selected objects themselves.
+bool ExcludesSelection(int propId)
+{
+    static constexpr std::array kRows{kPropParents, kPropRoomDistances, kPropSameDayAs, kPropGroupMayNotOverlap,
+                                      kPropGroupMayOverlap};
+    return std::ranges::find(kRows, propId) != kRows.end();
+}
+
+// The kinds whose candidates get their availability even when inactive.
+bool IsPersonOrPlace(int kind)
+{
+    return kind == kKindTeacher || kind == kKindRoom || kind == kKindStudent || kind == kKindSubject;
+}
+
+}  // namespace
+
+void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
+{
+    CCtrlTree* const choices = drop.GetDropTree();
+    CObj* const object = m_tree.GetItemObject(row);
+    const CObjPropertyInfo* const info =
+        object != nullptr ? FindInfo(object->m_kind, static_cast<int>(m_tree.GetItemData(row))) : nullptr;
+    if (choices == nullptr || info == nullptr)
+        return;
+    const int type = info->GetValueType();
+    const bool references = type == PROP_TYPE_OBJ || type == PROP_TYPE_OBJS || type == PROP_TYPE_OBJS_MAP;
+    CObjs* const referenced = references && info->m_nRefKind >= 0 ? Doc()->GetSchool()->GetObjs(info->m_nRefKind) : nullptr;
+    // Other values choose among the schema row's possible values.
+    CDataTree* const offered = referenced != nullptr ? &referenced->m_tree : references ? nullptr : info->m_pChoices;
+    if (offered == nullptr)
+        return;
+    choices->SetDataTree(offered, true, false, true);
+
+    const int propId = info->GetPropertyId();
+    const CDataObjs* const related = GetItemRelated(row);
+    CObj* const owner = related != nullptr && !related->IsEmpty() ? related->GetPtrAt(0)->m_pObj : nullptr;
+    CObjProperty value = m_edits.GetSelectionValue(object->m_kind, propId, nullptr);
+    CCtrlTreeChoices chosen;
+    value.ToTreeChoices(chosen, const_cast<CObjPropertyInfo*>(info), true, owner);
+    if (referenced == nullptr) {
+        choices->SetChoices(chosen, false);
+        return;
+    }
+    if (ExcludesSelection(propId)) {
+        // No object becomes its own container, nor one of its descendants' container.
+        CCtrlTreeChoices fixed;
+        const CDataObjs selected = m_browses.GetSelection().SelectKind(object->m_kind, false);
+        for (int index = 0; index < selected.GetCount(); ++index) {
+            CObj* const own = selected.GetPtrAt(index)->m_pObj;
+            fixed.Add(CCtrlTreeChoice(own, 0));
+            const CDataObjs* const below = propId == kPropParents ? own->GetCachedDescendants(false) : nullptr;
+            for (int child = 0; below != nullptr && child < below->GetCount(); ++child)
+                fixed.Add(CCtrlTreeChoice(below->GetPtrAt(child)->m_pObj, 0));
+        }
+        choices->SetReadOnlyChoices(fixed);
+    }
+    choices->SetChoices(chosen, false);
+
+    if (object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects)
+        StartChoiceStates(*choices, *object, info->m_nRefKind);
+}
+
+void CVantorBarMiniProperties::StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind)
+{
+    // The candidates are checked against the lesson's cells, or against the lesson while it has none.
+    const CSchedCellPtr cells = Doc()->GetObjectCells(&activity, -1, -1, false, false, false);
+    if (cells.IsEmpty() && !IsPersonOrPlace(kind))
+        return;
+    auto request = std::make_unique<CUpdatePropertiesStatesData>();
+    request->document = Doc();
+    request->targetWindow = m_hWnd;
+    request->kinds.Add(kind);
+    request->reference = activity.m_selfRef;
+    request->cells = cells;
+    request->filter = cells.GetFilter();
+    choices.UpdateImages(&CVantorBarMiniProperties::UpdateChoiceStates, std::move(request), !cells.IsEmpty());
+}
+
+void CVantorBarMiniProperties::UpdateChoiceStates(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
+                                                  const std::atomic<bool>* stop)
+{
+    auto* const data = dynamic_cast<CUpdatePropertiesStatesData*>(request);
+    if (model == nullptr || data == nullptr || data->document == nullptr)
+        return;
+    CSchedConflicts& conflicts = data->document->GetConflicts();
+    const CSchedCell* const firstCell = data->cells.GetFirst();
+    const auto stopped = [stop] { return stop != nullptr && stop->load(); };
+    const auto visit = [&](CDataTreeNode* node) {
+        CObj* const object = node->GetItem().GetObject();
+        if (!node->IsVisible() || object == nullptr)
+            return;
+        const bool active = object->IsActive();
+        if ((!active && !IsPersonOrPlace(object->m_kind))
+            || (!data->kinds.IsEmpty() && data->kinds.Find(object->m_kind) < 0))
+            return;
+        int flags = firstCell != nullptr
+            ? conflicts.GetCellConflictsForCells(object->m_selfRef, data->filter, firstCell, nullptr, false)
+            : conflicts.GetCellConflicts(object->m_selfRef, data->filter, data->reference, nullptr, nullptr);
+        if (!active)
+            flags &= ~0xFF;
+        if (stopped())
+            return;
+        node->GetItem().SetImageOptions(static_cast<DWORD>(ConflictFlagsToState(flags)));
+        node->GetItem().SetImageStamp(generation);
+        // The pane repaints the row on its own thread.
+        CUtilWorkingThreadMessageData repaint(false, 0);
+        repaint.m_slots[0] = node;
+        repaint.m_slots[1] = model;
+        repaint.m_slots[2] = reinterpret_cast<void*>(static_cast<std::intptr_t>(generation));
+        ::SendMessage(data->targetWindow, WM_APP_THREAD_CALL, kCallRepaintNode, reinterpret_cast<LPARAM>(&repaint));
+    };
+    const auto walk = [&](const auto& self, CDataTreeNode* node) -> void {
+        for (; node != nullptr && !stopped(); node = node->GetNext()) {
+            visit(node);
+            self(self, node->GetFirstChild());
+        }
+    };
+    if (data->items.IsEmpty()) {
+        walk(walk, model->GetRoot()->GetFirstChild());
+        return;
+    }
+    for (int index = 0; index < data->items.GetCount() && !stopped(); ++index)
+        if (auto* const node = static_cast<CDataTreeNode*>(data->items.GetAt(index))) {
+            visit(node);
+            walk(walk, node->GetFirstChild());
+        }
+}
