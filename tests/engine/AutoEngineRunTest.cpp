@@ -100,7 +100,7 @@ protected:
     void BuildReady(bool contradictions = false)
     {
         Build();
-        ASSERT_EQ(m_engine->m_messages.empty(), !contradictions);
+        ASSERT_EQ(m_engine->m_messages.empty(), !contradictions) << (m_engine->m_messages.empty() ? "" : static_cast<const char*>(CStringA(m_engine->m_messages.front())));
         m_engine->m_bReady = 1;
         m_engine->SetWorkerCount(1);
     }
@@ -487,30 +487,68 @@ const ChainCase kChainCases[] = {
      {{1, {3, 4, 5}}, {2, {0, 4, 5}}}},
 };
 
-// "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
-// only once the class's singles have moved out of its way, one displacing the next.
-class AutoEngineChainTest : public AutoEngineRunTest, public ::testing::WithParamInterface<ChainCase> {
+// A place of the week: the day and the period.
+struct Slot {
+    int day;
+    int period;
+    auto operator<=>(const Slot&) const = default;
+};
+void PrintTo(const Slot& slot, std::ostream* out)
+{
+    *out << "day " << slot.day << " period " << slot.period;
+}
+
+// Solving one problem where lessons have to move one after another.
+class ChainFixture : public AutoEngineRunTest {
 protected:
-    void PlaceAt(const CObj& activity, int period)
+    void PlaceAt(const CObj& activity, Slot slot)
     {
-        m_document->GetSchedules().AddCell(
-            Cell(activity, m_view.m_browse.m_filter.m_days.GetAt(0), kStarts[period], kStarts[period] + kMinutes));
+        const int start = kStarts[slot.period];
+        m_document->GetSchedules().AddCell(Cell(activity, m_view.m_browse.m_filter.m_days.GetAt(slot.day), start, start + kMinutes));
     }
-    // The periods of the activity's cells on the first day.
+    // The places of the activity's cells, day by day.
+    std::vector<Slot> SlotsOf(const CObj& activity)
+    {
+        std::vector<Slot> slots;
+        for (int day = 0; day < m_view.m_browse.m_filter.m_days.GetCount(); ++day) {
+            const CSchedTime whole(m_view.m_browse.m_filter.m_days.GetAt(day), 0, 1440);
+            const CSchedCellPtr found = m_document->GetSchedules().GetCells(activity.m_selfRef, whole, CSchedCellQuery{});
+            for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next) {
+                for (int period = 0; period < 6; ++period) {
+                    if (cell->m_time.m_start < kStarts[period] + kMinutes && kStarts[period] < cell->m_time.m_end)
+                        slots.push_back({day, period});
+                }
+            }
+        }
+        std::ranges::sort(slots);
+        return slots;
+    }
     std::vector<int> PeriodsOf(const CObj& activity)
     {
         std::vector<int> periods;
-        const CSchedTime whole(m_view.m_browse.m_filter.m_days.GetAt(0), 0, 1440);
-        const CSchedCellPtr found = m_document->GetSchedules().GetCells(activity.m_selfRef, whole, CSchedCellQuery{});
-        for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next) {
-            for (int period = 0; period < 6; ++period) {
-                if (cell->m_time.m_start < kStarts[period] + kMinutes && kStarts[period] < cell->m_time.m_end)
-                    periods.push_back(period);
-            }
-        }
+        for (const Slot& slot : SlotsOf(activity))
+            periods.push_back(slot.period);
         return periods;
     }
+    // The instance of the kind that the start breaks, the only problem "Solve" is given.
+    CAutoConstraintInstance* SelectBrokenOnly(int kind)
+    {
+        CAutoConstraintInstance* broken = nullptr;
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
+            if (instance->m_pConstraint->m_typeCode == kind && !instance->ComputeScore(nullptr).IsZero())
+                broken = instance.get();
+        }
+        if (broken != nullptr) {
+            m_engine->m_constraints.ExcludeAll();
+            m_engine->m_constraints.Include(broken);
+        }
+        return broken;
+    }
 };
+
+// "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
+// only once the class's singles have moved out of its way, one displacing the next.
+class AutoEngineChainTest : public ChainFixture, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
@@ -536,18 +574,10 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
     }
     for (const auto& [activity, periods] : start) {
         for (const int period : periods)
-            PlaceAt(*activity, period);
+            PlaceAt(*activity, {0, period});
     }
     BuildReady();
-    CAutoConstraintInstance* range = nullptr;
-    for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
-        if (instance->m_pConstraint->m_typeCode == kConstraintLessonRange)
-            range = instance.get();
-    }
-    ASSERT_NE(range, nullptr);
-    ASSERT_FALSE(range->ComputeScore(nullptr).IsZero());
-    m_engine->m_constraints.ExcludeAll();
-    m_engine->m_constraints.Include(range);
+    ASSERT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
@@ -562,6 +592,116 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest, ::testing::ValuesIn(kChainCases));
+
+// Lessons of one activity of the class, with a teacher of its own.
+struct ChainLessons {
+    int periods;  // in all
+    int length;
+    std::vector<Slot> start;  // each period taken; a lesson left out is not placed
+    std::vector<Slot> teacherFree;  // on the class's open days; none, free all the time
+};
+struct LimitChainCase {
+    const char* what;
+    int kind;
+    bool onFirstActivity;  // else on the class
+    const wchar_t* min;
+    const wchar_t* max;
+    int openDays;  // the class's, from the first day
+    std::vector<ChainLessons> activities;
+};
+void PrintTo(const LimitChainCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+std::vector<Slot> OnDay(int day, std::initializer_list<int> periods)
+{
+    std::vector<Slot> slots;
+    for (const int period : periods)
+        slots.push_back({day, period});
+    return slots;
+}
+
+// Each start breaks one hard limit of the class (or of its first activity) that no single move mends:
+// the lesson that would mend it has to take a place another lesson holds, which moves on in turn.
+const LimitChainCase kLimitChainCases[] = {
+    {"no late start, two moves: the double takes the first period from a single, which goes to a free one",
+     kConstraintWeeklyLateStarts, false, nullptr, L"0", 1,
+     {{2, 2, OnDay(0, {4, 5}), {}}, {1, 1, OnDay(0, {1}), OnDay(0, {1, 2, 3, 4, 5})},
+      {1, 1, OnDay(0, {3}), OnDay(0, {1, 2, 3, 4, 5})}}},
+    {"no late start, three moves: the displaced single can only take the other's place",
+     kConstraintWeeklyLateStarts, false, nullptr, L"0", 1,
+     {{2, 2, OnDay(0, {4, 5}), {}}, {1, 1, OnDay(0, {1}), OnDay(0, {1, 3})}, {1, 1, OnDay(0, {3}), OnDay(0, {2, 3})}}},
+    {"two consecutive periods at most, two moves: the double goes to the day's start, a single to its place",
+     kConstraintAdjacency, false, nullptr, L"2", 1,
+     {{2, 2, OnDay(0, {4, 5}), OnDay(0, {0, 1, 4, 5})}, {1, 1, OnDay(0, {3}), OnDay(0, {3})},
+      {1, 1, OnDay(0, {2}), OnDay(0, {2, 5})}}},
+    {"two consecutive periods at most, three moves: the double's place goes to one single, its place to the other",
+     kConstraintAdjacency, false, nullptr, L"2", 1,
+     {{2, 2, OnDay(0, {4, 5}), OnDay(0, {0, 1, 4, 5})}, {1, 1, OnDay(0, {3}), OnDay(0, {3, 5})},
+      {1, 1, OnDay(0, {2}), OnDay(0, {2, 3})}}},
+    {"a lesson whose one free period the class takes, two moves: the class's lesson there goes to a free one",
+     kConstraintScheduling, false, nullptr, nullptr, 1,
+     {{1, 1, {}, OnDay(0, {1})}, {1, 1, OnDay(0, {1}), OnDay(0, {1, 2})}, {1, 1, OnDay(0, {3}), OnDay(0, {3})}}},
+    {"a lesson whose one free period the class takes, three moves: the lesson there can only take another's",
+     kConstraintScheduling, false, nullptr, nullptr, 1,
+     {{1, 1, {}, OnDay(0, {1})}, {1, 1, OnDay(0, {1}), OnDay(0, {1, 3})}, {1, 1, OnDay(0, {3}), OnDay(0, {3, 4})}}},
+    {"a split activity on two days at least, two moves: its lesson takes the other day's one place from a single",
+     kConstraintFilledDays, true, L"2", nullptr, 2,
+     {{2, 1, OnDay(0, {0, 1}), {}}, {1, 1, OnDay(1, {0}), OnDay(1, {0, 1})}}},
+    {"a split activity on two days at least, three moves: the displaced single can only take the other's place",
+     kConstraintFilledDays, true, L"2", nullptr, 2,
+     {{2, 1, OnDay(0, {0, 1}), {}}, {1, 1, OnDay(1, {0}), OnDay(1, {0, 1})}, {1, 1, OnDay(1, {1}), OnDay(1, {1, 2})}}},
+};
+
+class AutoEngineLimitChainTest : public ChainFixture, public ::testing::WithParamInterface<LimitChainCase> {};
+
+TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
+{
+    const LimitChainCase& c = GetParam();
+    CObj& group = AddObject(kKindGroup, L"C");
+    std::vector<std::pair<const CObjActivity*, std::vector<Slot>>> start;
+    for (size_t i = 0; i < c.activities.size(); ++i) {
+        const ChainLessons& lessons = c.activities[i];
+        const CString id = std::to_wstring(i).c_str();
+        CObj& teacher = AddObject(kKindTeacher, L"T" + id);
+        start.push_back({&AddLessons(L"A" + id, {&teacher, &group}, lessons.periods, lessons.length), lessons.start});
+        for (int day = 0; day < c.openDays && !lessons.teacherFree.empty(); ++day) {
+            for (int period = 0; period < 6; ++period) {
+                if (std::ranges::find(lessons.teacherFree, Slot{day, period}) == lessons.teacherFree.end())
+                    BlockAt(teacher, day, period);
+            }
+        }
+    }
+    for (int day = c.openDays; day < 3; ++day) {
+        for (int period = 0; period < 6; ++period)
+            BlockAt(group, day, period);
+    }
+    for (const auto& [activity, slots] : start) {
+        for (const Slot& slot : slots)
+            PlaceAt(*activity, slot);
+    }
+    if (c.min != nullptr || c.max != nullptr) {
+        CConstInstance& limit = InstanceOf(c.kind, c.onFirstActivity ? static_cast<const CObj&>(*start.front().first) : group);
+        if (c.min != nullptr)
+            limit.SetMinText(0, -1, c.min);
+        if (c.max != nullptr)
+            limit.SetMaxText(0, -1, c.max);
+    }
+    BuildReady();
+    ASSERT_NE(SelectBrokenOnly(c.kind), nullptr);
+    CSchedUndo& journal = m_document->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    m_engine->Run(0);
+
+    EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    journal.UndoLastStep();
+    for (const auto& [activity, slots] : start)
+        EXPECT_EQ(SlotsOf(*activity), slots) << static_cast<LPCTSTR>(activity->m_strId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest, ::testing::ValuesIn(kLimitChainCases));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)

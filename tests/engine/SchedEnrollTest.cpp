@@ -230,10 +230,12 @@ TEST_F(SchedEnrollTest, APerfectChoiceEndsTheStudentAtOnce)
         }
         CObjStudent& student = AddStudent((L"S" + suffix).c_str(), requests);
         CDataObjs students = Students({&student});
-        CSchedEnroll job = MakeJob(students, false);
+        CSchedEnroll job = MakeJob(students, true);
         const SteppingClock clock(400);
         EXPECT_EQ(job.Run(), 2) << "full " << full;
         EXPECT_EQ(job.m_timedOut, full ? 1 : 0) << "full " << full;
+        // Cut short or not, a choice that meets more than the student had is his.
+        EXPECT_EQ(student.m_activities.GetCount(), 2) << "full " << full;
     }
 }
 
