@@ -12,6 +12,7 @@
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "platform/win/TickCount.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
@@ -136,16 +137,19 @@ protected:
         CUtilThreadSafeLock guard(list);
         return static_cast<int>(list.GetCount());
     }
-    // Serves the view's messages until the jobs left are as many; false after ten seconds.
+    // Serves the view's messages until the jobs left are as many; false after ten seconds. One message
+    // at a time, so that two jobs ending close together are seen one after the other.
     bool ServeUntilQueued(int jobs)
     {
-        for (int round = 0; round < 10000 && QueuedJobs() > jobs; ++round) {
+        const DWORD start = ::GetTickCount();
+        while (QueuedJobs() > jobs && ::GetTickCount() - start < 10000) {
             MSG message;
-            while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
                 ::TranslateMessage(&message);
                 ::DispatchMessage(&message);
+            } else {
+                ::Sleep(1);
             }
-            ::Sleep(1);
         }
         return QueuedJobs() == jobs;
     }
