@@ -617,6 +617,9 @@ public:
     // arms the grid; a press there starts the drag, which the view follows under its capture until
     // the button that started it comes up. The drop is one "Drag and Drop" step.
     void OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y) override;
+    // The panes learn the new selection of a grid of the view's grid area or bottom pane: its objects,
+    // filter and lessons (VantorViewGridOwner.cpp).
+    void OnSelectionChanged(CGridBase* grid) override;
     void OnOwnerClick(CGridBase* grid, int x, int y) override;
     void OnOwnerRightClick(CGridBase* grid, int x, int y) override;
     void OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool copy) override;

@@ -8,8 +8,12 @@
 
 #include <vector>
 
+class CDataObjs;
 class CObj;
 class CSchedBrowse;
+class CSchedCellPtr;
+struct CSchedFilter;
+class CVantorView;
 class CSchedChangesRecalcData;
 class CSchedConflictsRecalcData;
 class CVantorConstInstance;
@@ -89,6 +93,10 @@ public:
     virtual ~CVantorMiniBar() = default;
     // The properties pane shows the current browse.
     virtual void ShowProperties(const CSchedBrowse& browse) = 0;
+    // The view's grid selection: its objects, filter and lessons; the properties pane is left as it is
+    // while lessons are dragged.
+    virtual void ShowSelection(CVantorView* view, CSchedBrowse* browse, const CDataObjs& objects, CSchedFilter* filter,
+                               CSchedCellPtr* cells, bool skipProperties) = 0;
     // What the properties pane shows.
     virtual CSchedPropBrowse GetPropertiesSelection() const = 0;
     virtual void ShowInMiniSchedule(const CSchedBrowse& browse) = 0;

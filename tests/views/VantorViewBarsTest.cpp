@@ -1,4 +1,4 @@
-#include "tests/views/TestTimetableWindow.h"
+#include "tests/views/TestWeekGrid.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
@@ -37,6 +37,13 @@ public:
     CSchedPropBrowse GetPropertiesSelection() const override { return CSchedPropBrowse(kPropertiesKind); }
     void ShowInMiniSchedule(const CSchedBrowse& browse) override { Ask("mini schedule shows", &browse); }
     bool IsMiniScheduleGrid(HWND window) const override { return window == grid; }
+    void ShowSelection(CVantorView*, CSchedBrowse* browse, const CDataObjs& objects, CSchedFilter* filter, CSchedCellPtr*,
+                       bool skipProperties) override
+    {
+        const std::string what = std::string(skipProperties ? "selection during a drag" : "selection") + " of " +
+                                 std::to_string(objects.GetCount()) + (filter != nullptr ? " filtered" : "");
+        Ask(what.c_str(), browse);
+    }
 
     HWND grid = nullptr;
 };
@@ -166,6 +173,36 @@ TEST_F(VantorViewBarsTest, TheModeStripHoldsPageAndModeAndThePropertiesPaneItsSe
     EXPECT_EQ(m_view->GetPropertiesSelection().m_kind, CStandInMiniBar::kPropertiesKind);
     MiniBar().grid = m_view->m_gridView.GetGrid()->m_hWnd;
     EXPECT_TRUE(m_view->IsMiniScheduleGrid(MiniBar().grid));
+}
+
+TEST_F(VantorViewBarsTest, ASelectionInTheGridTellsTheMiniBarItsObjectsAndFilterAndADragLeavesThePropertiesAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers}, {L"D", kOneWeek}, {L"L", kHourPeriods}}));
+    CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1", L"D2", L"D3", L"D4", L"D5"}));
+    tom.m_viewKind = kKindTeacher;
+    tom.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    m_view->GoToBrowse(tom, nullptr);
+    DrainMessages();
+    CGridCells* const grid = m_view->m_gridView.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    const int row = grid->GetFixedRowCount();
+    const int col = grid->GetFixedColCount();
+    ASSERT_GT(grid->GetRowCount(), row);
+    g_asked.clear();
+    grid->SelectRange(CGridCellRange(row, col, row, col), false, 1, nullptr);
+    ASSERT_EQ(g_asked.size(), 1U);
+    EXPECT_EQ(g_asked[0].rfind("selection of 1 filtered", 0), 0U) << g_asked[0] << ": Tom's cell";
+
+    g_asked.clear();
+    m_view->m_bDragging = true;
+    grid->SelectRange(CGridCellRange(row + 1, col, row + 1, col), false, 1, nullptr);
+    m_view->m_bDragging = false;
+    ASSERT_EQ(g_asked.size(), 1U);
+    EXPECT_EQ(g_asked[0].rfind("selection during a drag", 0), 0U) << g_asked[0];
+
+    g_asked.clear();
+    grid->SelectRange(CGridCellRange(row, col, row, col), false, 0, nullptr);
+    EXPECT_TRUE(g_asked.empty()) << "a selection made without notice tells nobody";
 }
 
 TEST_F(VantorViewBarsTest, TheBottomPaneTakesItsHeightBelowTheGridViewWhenShown)

@@ -33,7 +33,7 @@ public:
     // The view's grid selection, to the properties pane unless skipped, and to the mini schedule and
     // the calendar.
     void ShowSelection(CVantorView* view, CSchedBrowse* browse, const CDataObjs& objects, CSchedFilter* filter,
-                       CSchedCellPtr* cells, bool skipProperties);
+                       CSchedCellPtr* cells, bool skipProperties) override;
     void ShowMiniScheduleTab(int tab);
     void OnModeChanged(int oldMode, int newMode);
     void SetCollapsed(bool collapse);
