@@ -149,6 +149,17 @@ CSchedObject* CSchedSchedules::FindSchedObject(const CDataObj& obj, bool create)
     return data;
 }
 
+void CSchedSchedules::ForgetObject(CObj* obj)
+{
+    CUtilThreadSafeLock lock(m_lock.get());
+    const auto found = m_objects.find(obj);
+    if (found == m_objects.end())
+        return;
+    if (obj->m_pSchedObject == found->second.get())
+        obj->m_pSchedObject = nullptr;
+    m_objects.erase(found);
+}
+
 CSchedule* CSchedSchedules::GetSchedule(const CDataObj& obj, bool create)
 {
     CUtilThreadSafeLock lock(m_lock.get());

@@ -65,6 +65,9 @@ public:
 
     // Null for the empty reference, and when missing unless create.
     CSchedObject* GetSchedObject(const CDataObj& obj, bool create);
+    // The object's data dropped before the object goes: a temporary activity's, which the checks of
+    // candidates make and destroy.
+    void ForgetObject(CObj* obj);
     CSchedule* GetSchedule(const CDataObj& obj, bool create) override;
     // An object's schedule with the lock held for as long as the lock lives.
     struct CLockedSchedule {

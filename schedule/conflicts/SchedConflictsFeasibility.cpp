@@ -123,6 +123,9 @@ int CSchedConflicts::GetCellConflictsForCells(const CDataObj& obj, const CSchedF
         // Only what the object's own kind meets, and its being in the cell already, tell about it.
         found.AddTable(here, -1, objectBit);
     }
+    // The schedules filed the candidates' copies, which go with this list.
+    for (POSITION position = temporary.GetHeadPosition(); position != nullptr;)
+        m_schedules.ForgetObject(&temporary.GetNext(position));
     return hasSubObjects ? 0 : CellFlagsFromTable(filter, found, cancel) | extra;
 }
 

@@ -29,6 +29,8 @@ protected:
     }
     void TearDown() override
     {
+        // The tables go before the grid view that their cells point into.
+        m_tables.clear();
         if (m_exportView != nullptr)
             m_exportView->DestroyWindow();
     }

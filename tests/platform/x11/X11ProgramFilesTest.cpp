@@ -136,16 +136,19 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     const std::string sampleTitlePrefix = "High School Week (Offline) - ";
     ASSERT_TRUE(PumpUntil([&] { return TitleOf(window).rfind(sampleTitlePrefix, 0) == 0; }, kStartPatience))
         << TitleOf(window);
-    // The loading window that covered it while the file loaded has gone.
-    EXPECT_TRUE(PumpUntil([&] {
+    const auto oneWindow = [&] {
         return RunCommand("xdotool search --onlyvisible --pid " + std::to_string(m_program) + " | wc -l").output == "1\n";
-    }, kStepPatience)) << "one window";
+    };
+    // The loading window that covered it while the file loaded has gone.
+    EXPECT_TRUE(PumpUntil(oneWindow, kStepPatience)) << "one window";
     const std::string sampleTitle = TitleOf(window);
     const std::string product = sampleTitle.substr(sampleTitlePrefix.size());
     EXPECT_FALSE(product.empty());
 
     const std::string newTitle = "New File (Offline) - " + product;
     EXPECT_TRUE(PressUntil(window, "ctrl+n", [&] { return TitleOf(window) == newTitle; })) << TitleOf(window);
+    // The new file's loading window goes once the file is shown.
+    EXPECT_TRUE(PumpUntil(oneWindow, kStepPatience)) << "one window";
 
     unsigned long dialog = 0;
     const auto otherWindow = [&] {
