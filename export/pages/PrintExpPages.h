@@ -114,6 +114,9 @@ public:
 protected:
     bool ExportPages(bool& pagesMade) override;
     bool ExportImages(bool openAfter) override;
+    // The website of the tables' images: a folder per resource with its page, its week and day images
+    // and its printable document, and a selection page per kind (PrintExpPagesWebsite.cpp).
+    bool ExportWebsite(bool openAfter) override;
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
@@ -131,6 +134,8 @@ protected:
     CDC* GetPageDc();
 
 private:
+    class Website;
+
     // The PDF control's device name, which the PDF target keeps on the control's own printer.
     static constexpr const wchar_t* kOwnPdfDevice = L"vsPDF";
 
