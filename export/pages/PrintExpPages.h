@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDC;
+class CDataTextFileWrite;
 class CGridCells;
 class CPrintExpTitlesView;
 class CVSPrinter8;
@@ -43,6 +44,8 @@ class CPrintExpPages : public CPrintExpRun {
 public:
     // Units of the page's device context between the cells of several tables on a page.
     static constexpr int kTableGap = 56;
+    // The object-per-page value of one table per activity.
+    static constexpr int kPerActivityPage = 2;
 
     CPrintExpPages(COptExports& sets, CPrintExpRunHost& host);
     ~CPrintExpPages() override;
@@ -107,6 +110,16 @@ public:
     // The links and web notes of the lessons in the export grid, each once, as UTF-8 text; false, and
     // no file, when there are none (PrintExpPagesLinks.cpp).
     bool WriteCellLinksText(const CString& path);
+
+    // The pieces of the presentation's and the report tables' HTML pages (PrintExpPagesHtml.cpp), in
+    // the theme's colours. The body start ends the head that the caller opened inside its style element.
+    void WriteHtmlBodyStart(CDataTextFileWrite& page) const;
+    // One table, or a list that advances by itself, needs no list to choose from.
+    bool HideSelectionList() const;
+    // The selection page's head and form start: a drop-down list switching the frame (empty: "schedule")
+    // after which the caller writes the options, or the check-box form of "selection.js".
+    void WriteSelectionPageHead(CDataTextFileWrite& page, bool dropDown, const CString& frameName) const;
+    void WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDown) const;
 
     // Set while a sender exports images: each image gets the links text of its lessons beside it.
     bool m_linksText = false;
