@@ -1,14 +1,20 @@
 """Reads back an exported website as a browser on a case-sensitive host would.
 
-Prints one line per finding: ERROR lines for a parse error, a missing file or a link outside its
-image; PAGE lines with each page's title; LINK lines with each entry of a page's "links".
+Prints one line per finding: ERROR lines for a parse error, a missing file, a link outside its image
+or an address the site's server does not answer with 200; PAGE lines with each page's title; LINK lines
+with each entry of a page's "links". The site is served by http.server on 127.0.0.1 and every page and
+every address it names fetched.
 """
+import functools
+import http.server
 import json
 import os
 import re
 import struct
 import sys
+import threading
 import urllib.parse
+import urllib.request
 
 import html5lib
 
@@ -26,7 +32,17 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_page(site, page):
+def fetch(base, relative, address):
+    url = urllib.parse.urljoin(base + urllib.parse.quote(relative.replace(os.sep, "/")), address)
+    try:
+        with urllib.request.urlopen(url, timeout=10) as answer:
+            if answer.status != 200:
+                print("ERROR served", answer.status, url)
+    except Exception as error:  # noqa: BLE001 - every failure is a finding
+        print("ERROR served", url, error)
+
+
+def check_page(site, page, base):
     relative = os.path.relpath(page, site)
     with open(page, "rb") as f:
         data = f.read()
@@ -41,6 +57,7 @@ def check_page(site, page):
     title = tree.find(".//title")
     print("PAGE", relative, "|", (title.text or "") if title is not None else "")
     folder = os.path.dirname(page)
+    fetch(base, relative, "")
     for element in tree.iter():
         for attribute in ("src", "href"):
             value = element.get(attribute)
@@ -49,6 +66,7 @@ def check_page(site, page):
             target = urllib.parse.unquote(urllib.parse.urlsplit(value).path)
             if not exists_in_case(os.path.join(folder, target)):
                 print("ERROR missing", relative, target)
+            fetch(base, relative, value)
     for script in tree.iter("script"):
         for match in LINK.finditer(script.text or ""):
             src = json.loads(match.group(1)).split("?")[0]
@@ -64,12 +82,23 @@ def check_page(site, page):
             print("LINK", relative, "|", src, "|", link)
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
 def main():
     site = sys.argv[1]
-    for root, _, files in sorted(os.walk(site)):
-        for name in sorted(files):
-            if name.endswith(".htm"):
-                check_page(site, os.path.join(root, name))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = "http://127.0.0.1:%d/" % server.server_address[1]
+    try:
+        for root, _, files in sorted(os.walk(site)):
+            for name in sorted(files):
+                if name.endswith(".htm"):
+                    check_page(site, os.path.join(root, name), base)
+    finally:
+        server.shutdown()
 
 
 main()
