@@ -4,11 +4,13 @@
 #include "grid/cells/GridCells.h"
 #include "model/ObjTeacher.h"
 #include "options/export/OptExports.h"
+#include "platform/print/VSPrinter8.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/grid/CellsGridLayout.h"
+#include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScratchFolder.h"
@@ -54,6 +56,14 @@ protected:
         PutInnerCell(grid, 1, 1, inner);
     }
 };
+
+// The name as a page's address writes it.
+std::string UrlPath(std::string name)
+{
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' '))
+        name.replace(at, 1, "%20");
+    return name;
+}
 
 std::string ReadFile(const std::filesystem::path& file)
 {
@@ -202,6 +212,27 @@ TEST_F(PrintExpWebsiteTest, OneKindGivesAFolderPerResourceWithWeekAndDayImagesRe
     }
     EXPECT_EQ(stamps.size(), 1u);
     EXPECT_EQ(page.find(".Png??"), std::string::npos);
+}
+
+TEST_F(PrintExpWebsiteTest, EachResourcesPrintableDocumentLiesBesideItsPageAsItsPrintLink)
+{
+    SKIP_WITHOUT("pdfinfo", "poppler-utils");
+    CVSPrinter8 control;
+    run.SetPrintControl(&control);
+    Set().m_pdfXpsDevice = L"vsPDF";
+    ASSERT_TRUE(run.ExportWebsite(false));
+    run.SetPrintControl(nullptr);
+
+    for (const char* name : {"Anna Smith", "Bob Stone"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path document = Site() / name / (std::string(name) + ".Pdf");
+        ASSERT_TRUE(std::filesystem::exists(document));
+        EXPECT_EQ(PdfPages(document).size(), 2u) << "a page per week";
+        const std::string page = ReadFile(Site() / name / "index.htm");
+        EXPECT_NE(page.find("<a id=\"btnPrint\" href=\"" + UrlPath(name) + ".Pdf\">"), std::string::npos);
+    }
+    EXPECT_EQ(Set().m_exportTo, COptExport::kExportWebsite) << "the set is as before";
+    ReadBack();
 }
 
 TEST_F(PrintExpWebsiteTest, TwoKindsGiveAKindListAndASingleWeekHidesItsListAndPushesTheRestAside)
