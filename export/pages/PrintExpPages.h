@@ -120,6 +120,9 @@ public:
     // after which the caller writes the options, or the check-box form of "selection.js".
     void WriteSelectionPageHead(CDataTextFileWrite& page, bool dropDown, const CString& frameName) const;
     void WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDown) const;
+    // The table's report as the column rules of the page's style, the body start and one HTML table;
+    // false, with nothing written, when there is no report to write (item 2 without a report kind).
+    bool WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page);
 
     // Set while a sender exports images: each image gets the links text of its lessons beside it.
     bool m_linksText = false;

@@ -1,12 +1,22 @@
 #include "export/pages/PrintExpPages.h"
 
+#include "app/VantorAppThreadGlobals.h"
+#include "document/VantorAppThread.h"
+#include "export/pages/PrintExpHtmlReportTable.h"
 #include "foundation/text/DataTextFile.h"
 #include "graphics/theme/ThemeColors.h"
 #include "options/export/OptExports.h"
+#include "reports/RepReport.h"
+#include "reports/kinds/RepReportFactory.h"
+#include "schedule/browse/SchedBrowse.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <memory>
 
 namespace {
 
+// The view kind of a table of the daily changes.
+constexpr int kChangesView = 2;
 constexpr const wchar_t* kDefaultFrame = L"schedule";
 // The drop-down list's choice, as its scripts read it.
 constexpr const wchar_t* kSelectedLink =
@@ -92,4 +102,38 @@ void CPrintExpPages::WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDo
         page.WriteString(L"<input type=\"button\" onclick=\"clearAll();\" value=\"Clear All\" />");
     }
     page.WriteString(L"</form></center>\r\n</body>\r\n</html>\r\n");
+}
+
+bool CPrintExpPages::WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page)
+{
+    const CVantorAppThreadGlobalsSave saved;
+    const COptExport& set = GetSetting();
+    CVantorDoc* document = GetCurrentDoc();
+    const std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, set.m_reportType) : nullptr;
+    if (report == nullptr) {
+        m_nothingToExportItem = kItemReport;
+        return false;
+    }
+    report->printFlag = true;
+    report->exportTarget = set.m_exportTo;
+    report->selectionText = table.m_title;
+    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
+    text.wordWrapOverride = set.m_overrideWordWrap != 0;
+    text.wordWrap = set.m_wordWrap != 0;
+    if (!report->BuildFor(table.m_viewKind == kChangesView, table.m_objectKind, table.m_objects, table.m_filter,
+                          &table.GetExportData(true)->m_objects))
+        return false;
+    if (set.m_skipEmptyTables && report->GetRows().empty())
+        return false;
+    CPrintExpHtmlReportTable grid(width);
+    report->FillGrid(grid);
+    if (grid.GetLastColumn() < 2) {
+        report->DetachTable();
+        return false;
+    }
+    CPrintExpHtmlReportTable::WriteColumnStyles(*report, page);
+    WriteHtmlBodyStart(page);
+    grid.WriteTable(*report, page);
+    report->DetachTable();
+    return true;
 }
