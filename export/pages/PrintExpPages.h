@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDC;
+class CDataTextFileWrite;
 class CGridCells;
 class CPrintExpTitlesView;
 class CVSPrinter8;
@@ -43,6 +44,8 @@ class CPrintExpPages : public CPrintExpRun {
 public:
     // Units of the page's device context between the cells of several tables on a page.
     static constexpr int kTableGap = 56;
+    // The object-per-page value of one table per activity.
+    static constexpr int kPerActivityPage = 2;
 
     CPrintExpPages(COptExports& sets, CPrintExpRunHost& host);
     ~CPrintExpPages() override;
@@ -108,12 +111,28 @@ public:
     // no file, when there are none (PrintExpPagesLinks.cpp).
     bool WriteCellLinksText(const CString& path);
 
+    // The pieces of the presentation's and the report tables' HTML pages (PrintExpPagesHtml.cpp), in
+    // the theme's colours. The body start ends the head that the caller opened inside its style element.
+    void WriteHtmlBodyStart(CDataTextFileWrite& page) const;
+    // One table, or a list that advances by itself, needs no list to choose from.
+    bool HideSelectionList() const;
+    // The selection page's head and form start: a drop-down list switching the frame (empty: "schedule")
+    // after which the caller writes the options, or the check-box form of "selection.js".
+    void WriteSelectionPageHead(CDataTextFileWrite& page, bool dropDown, const CString& frameName) const;
+    void WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDown) const;
+    // The table's report as the column rules of the page's style, the body start and one HTML table;
+    // false, with nothing written, when there is no report to write (item 2 without a report kind).
+    bool WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page);
+
     // Set while a sender exports images: each image gets the links text of its lessons beside it.
     bool m_linksText = false;
 
 protected:
     bool ExportPages(bool& pagesMade) override;
     bool ExportImages(bool openAfter) override;
+    // The website of the tables' images: a folder per resource with its page, its week and day images
+    // and its printable document, and a selection page per kind (PrintExpPagesWebsite.cpp).
+    bool ExportWebsite(bool openAfter) override;
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
@@ -131,6 +150,8 @@ protected:
     CDC* GetPageDc();
 
 private:
+    class Website;
+
     // The PDF control's device name, which the PDF target keeps on the control's own printer.
     static constexpr const wchar_t* kOwnPdfDevice = L"vsPDF";
 

@@ -24,9 +24,6 @@ constexpr UINT kPhraseNote = 3882;
 constexpr UINT kPhraseDay = 3615;
 constexpr UINT kPhraseWeek = 3671;
 constexpr UINT kPhraseTerm = 3886;
-constexpr int kPropName = 246;
-constexpr int kPropCode = 250;
-constexpr int kPropNote = 256;
 // DrawRichText's placements.
 constexpr int kAlignTop = 0;
 constexpr int kAlignMiddle = 4;
@@ -145,7 +142,7 @@ void CPrintExpTitlesView::ReplaceMacros(CCtrlRichEditView& editor, int page, int
         for (int o = 0; o < objects.GetCount(); ++o) {
             CObj& object = *objects.GetPtrAt(o)->m_pObj;
             AddOnce(objectNames, Property(object, kPropName));
-            AddOnce(codes, Property(object, kPropCode));
+            AddOnce(codes, Property(object, kPropShortName));
             const CString note = Property(object, kPropNote);
             if (objects.GetCount() == 1)
                 AddOnce(notes, note);

@@ -28,6 +28,8 @@ public:
     virtual void OpenFolder(const CString& folder) = 0;
     // Opens the file's folder in the desktop's file manager with the file selected.
     virtual void ShowFileInFolder(const CString& path) = 0;
+    // Opens the file with the desktop's program for its type.
+    virtual void OpenFile(const CString& path) = 0;
     // Tells the user that the file could not be created.
     virtual void ShowFileNotCreated(const CString& path) = 0;
 };
@@ -50,6 +52,7 @@ public:
     void ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout) override;
     void OpenFolder(const CString& folder) override { m_openedFolders.push_back(folder); }
     void ShowFileInFolder(const CString& path) override { m_shownFiles.push_back(path); }
+    void OpenFile(const CString& path) override { m_openedFiles.push_back(path); }
     void ShowFileNotCreated(const CString& path) override { m_filesNotCreated.push_back(path); }
 
     std::vector<CString> m_progressTexts;
@@ -57,5 +60,6 @@ public:
     std::vector<UINT> m_tips;         // the phrases of the one-time tips
     std::vector<CString> m_openedFolders;
     std::vector<CString> m_shownFiles;
+    std::vector<CString> m_openedFiles;
     std::vector<CString> m_filesNotCreated;
 };

@@ -27,16 +27,5 @@ void CUtilLogMessage::Append(const CString& text, const CString& html)
 
 CString EscapeMarkup(const CString& text)
 {
-    CString escaped;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        switch (const wchar_t ch = text[i]) {
-        case L'&': escaped += L"&amp;"; break;
-        case L'<': escaped += L"&lt;"; break;
-        case L'>': escaped += L"&gt;"; break;
-        case L'"': escaped += L"&quot;"; break;
-        case L'\'': escaped += L"&#39;"; break;
-        default: escaped += ch; break;
-        }
-    }
-    return escaped;
+    return EscapeHtml(text);
 }

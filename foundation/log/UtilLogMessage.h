@@ -24,6 +24,5 @@ private:
     CString m_html;
 };
 
-// The text with "&", "<", ">", '"' and "'" written as character references, as HTML and the echo's
-// rich text both read them.
+// The message's text as HTML and the echo's rich text both read it: EscapeHtml (UtilEscape.h).
 CString EscapeMarkup(const CString& text);

@@ -99,3 +99,44 @@ CString UnescapeJsonText(const CString& text)
     }
     return plain;
 }
+
+CString EscapeHtml(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        switch (const wchar_t ch = text[i]) {
+        case L'&': escaped += L"&amp;"; break;
+        case L'<': escaped += L"&lt;"; break;
+        case L'>': escaped += L"&gt;"; break;
+        case L'"': escaped += L"&quot;"; break;
+        case L'\'': escaped += L"&#39;"; break;
+        default: escaped += ch; break;
+        }
+    }
+    return escaped;
+}
+
+CString EscapeJsonText(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        switch (ch) {
+        case L'"': escaped += L"\\\""; break;
+        case L'\\': escaped += L"\\\\"; break;
+        case L'\n': escaped += L"\\n"; break;
+        case L'\r': escaped += L"\\r"; break;
+        case L'\t': escaped += L"\\t"; break;
+        default:
+            // Line and paragraph separators end a script's string before ES2019.
+            if (ch < 0x20 || ch == L'<' || ch == L'>' || ch == L'&' || ch == 0x2028 || ch == 0x2029) {
+                CString unit;
+                unit.Format(L"\\u%04x", static_cast<unsigned>(ch));
+                escaped += unit;
+            } else {
+                escaped += ch;
+            }
+        }
+    }
+    return escaped;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Texts for web requests and from their answers: percent-encoding for URLs and the string escapes of
-// JSON.
+// Texts for web requests and pages and from their answers: percent-encoding for URLs, the text escape
+// of HTML and the string escapes of JSON.
 
 #include "platform/mfc/values/String.h"
 
@@ -13,3 +13,11 @@ CString UrlEscape(const CString& text, bool escapeSlash, bool escapeEquals);
 // pair giving one character above U+FFFF. A malformed escape is kept as written; a lone surrogate
 // becomes U+FFFD.
 CString UnescapeJsonText(const CString& text);
+
+// The text with "&", "<", ">", '"' and "'" written as character references, so that it reads as text
+// in an HTML element or a quoted attribute.
+CString EscapeHtml(const CString& text);
+
+// The text as the body of a JSON string: quote, backslash and control characters escaped, and "<",
+// ">" and "&" as \uXXXX, so that the string can stand in a script element of a page.
+CString EscapeJsonText(const CString& text);
