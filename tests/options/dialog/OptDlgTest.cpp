@@ -7,6 +7,7 @@
 #include "options/dialog/OptPageContents.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "views/VantorLaterDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,24 @@ TEST_F(OptDlgTest, CancelCopiesNothingBack)
     EXPECT_EQ(options->GetViewCount(), 1);
     EXPECT_EQ(options->GetView(0).m_viewSettings.GetAt(-1).m_switches.mergeSubjectCells, 0);
     EXPECT_FALSE(options->IsModified());
+}
+
+int g_openedType = -1;
+
+bool RecordOpened(int optionsType)
+{
+    g_openedType = optionsType;
+    return false;
+}
+
+TEST_F(OptDlgTest, TheViewsSettingsCommandOpensTheDialogForTheSetsOfItsPage)
+{
+    const CVantorLaterDialogs dialogs{.options = &RecordOpened};
+    SetVantorLaterDialogs(&dialogs);
+    g_openedType = -1;
+    m_view->SendMessage(WM_COMMAND, 3940, 0);
+    SetVantorLaterDialogs(nullptr);
+    EXPECT_EQ(g_openedType, COptView::kTypeTimetable);
 }
 
 }  // namespace
