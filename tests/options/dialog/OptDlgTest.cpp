@@ -3,6 +3,10 @@
 #include "controls/BaseDialog.h"
 #include "controls/ControlMessages.h"
 #include "document/VantorDoc.h"
+#include "model/ObjProperty.h"
+#include "model/institution/LangVocabulary.h"
+#include "model/institution/ObjSchool.h"
+#include "vocabulary/PhraseLookup.h"
 #include "options/Opts.h"
 #include "options/dialog/OptPageContents.h"
 #include "platform/ui/messages/PostMessage.h"
@@ -11,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -239,6 +245,43 @@ TEST_F(OptDlgTest, CancelCopiesNothingBack)
     EXPECT_EQ(options->GetViewCount(), 1);
     EXPECT_EQ(options->GetView(0).m_viewSettings.GetAt(-1).m_switches.mergeSubjectCells, 0);
     EXPECT_FALSE(options->IsModified());
+}
+
+TEST_F(OptDlgTest, TheTypeButtonsStandInTheInstitutionsOrderAndShowTheChosenTypePressed)
+{
+    // Students switched off.
+    document->GetSchool()->m_vocabulary.SetPropertyValue(
+        CObjProperty(CLangVocabulary::PropertyOfPhrase(3858), CObjPropertyValue(L"0")));
+    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    dialog.Run([&] {
+        COptPageContents& page = *dialog.GetContentsPage();
+        CCtrlCaption& caption = page.GetCaption();
+        ASSERT_NE(caption.m_hWnd, nullptr);
+        // Subject, group, student, teacher, room, equipment with the places of their kinds.
+        const std::array<std::pair<UINT, UINT>, 6> resources{
+            {{29501, 235}, {20405, 231}, {20406, 234}, {20404, 230}, {20401, 232}, {20402, 233}}};
+        std::array<std::pair<UINT, UINT>, 6> byPlace = resources;
+        std::ranges::stable_sort(byPlace, {}, [](const auto& button) { return GetPhraseInt(button.second); });
+        for (std::size_t index = 1; index < byPlace.size(); ++index)
+            EXPECT_LT(caption.GetElementRect(byPlace[index - 1].first).left, caption.GetElementRect(byPlace[index].first).left)
+                << byPlace[index].first;
+        EXPECT_LT(caption.GetElementRect(33740).left, caption.GetElementRect(byPlace[0].first).left);
+        EXPECT_GT(caption.GetElementRect(33592).left, caption.GetElementRect(byPlace[5].first).left);
+        // The switched-off kind's button is hidden and keeps its place.
+        EXPECT_FALSE(caption.GetButton(20406)->IsWindowVisible());
+        EXPECT_TRUE(caption.GetButton(20404)->IsWindowVisible());
+        EXPECT_FALSE(caption.GetElementRect(20406).IsRectEmpty());
+
+        EXPECT_EQ(page.GetObjectType(), -1);
+        EXPECT_EQ(caption.GetButton(33740)->GetCheck(), 1);
+        page.SendMessage(WM_COMMAND, 20404, 0);
+        EXPECT_EQ(page.GetObjectType(), 0);
+        EXPECT_EQ(caption.GetButton(20404)->GetCheck(), 1);
+        EXPECT_EQ(caption.GetButton(33740)->GetCheck(), 0);
+        page.SendMessage(WM_COMMAND, 33592, 0);
+        EXPECT_EQ(page.GetObjectType(), 6);
+        EXPECT_EQ(caption.GetButton(20404)->GetCheck(), 0);
+    });
 }
 
 int g_openedType = -1;
