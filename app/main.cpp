@@ -4,11 +4,13 @@
 #include "export/PrintExpMainViewServices.h"
 #include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
+#include "options/dialog/OptDlg.h"
 #include "options/export/OptExports.h"
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "sharing/dialogs/VantorSharingDialogServices.h"
+#include "views/VantorLaterDialogs.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -58,9 +60,13 @@ int main()
     paneCreators.solver = &CreateSolverPane;
     paneCreators.solverNotice = &ShowSolverNotice;
     SetVantorPaneCreators(&paneCreators);
+    CVantorLaterDialogs laterDialogs;
+    laterDialogs.options = &COptDlg::Run;
+    SetVantorLaterDialogs(&laterDialogs);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
+    SetVantorLaterDialogs(nullptr);
     SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
     CPrintExpViewServices::Install(nullptr);

@@ -85,6 +85,21 @@ void COpts::Copy(const COpts& other)
         m_printSets->Copy(*other.m_printSets);
 }
 
+COptView& COpts::AddView(const COptView& source)
+{
+    return *m_views.emplace_back(std::make_unique<COptView>(source));
+}
+
+void COpts::RemoveView(int index)
+{
+    if (index <= 0 || index >= GetViewCount())
+        return;
+    for (COptView*& active : m_activeViews)
+        if (active == m_views[index].get())
+            active = m_views.front().get();
+    m_views.erase(m_views.begin() + index);
+}
+
 COptCellSettings* COpts::GetCellOptions(int objectType, bool forPrint, bool create)
 {
     COptViewSettings* own = forPrint && m_printSets != nullptr ? m_printSets->GetCellOptions() : nullptr;

@@ -43,7 +43,13 @@ public:
 
     int GetViewCount() const { return static_cast<int>(m_views.size()); }
     COptView& GetView(int index) { return *m_views[index]; }
+    const COptView& GetView(int index) const { return *m_views[index]; }
     COptView* GetActiveView(int optionsType) const { return m_activeViews[optionsType]; }
+    void SetActiveView(int optionsType, int index) { m_activeViews[optionsType] = m_views[index].get(); }
+    // A copy of the set, appended.
+    COptView& AddView(const COptView& source);
+    // Never the first set; a removed set in force gives way to the first.
+    void RemoveView(int index);
     CDataTree& GetChoiceTree() { return m_choiceTree; }
 
     // CVantorDocPart. A missing or damaged part reads as one set with the factory formats.

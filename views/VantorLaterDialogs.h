@@ -33,6 +33,9 @@ struct CVantorLaterDialogs {
     // Modal under the title, with the source preset to the object; true when the settings were filled.
     bool (*moveAll)(const CString& title, CVantorDoc& document, const CDataObj& preset,
                     CMoveAllSettings& settings) = nullptr;
+    // The Settings dialog of the current document's options, modal, for the timetable's sets (0) or the
+    // reports' (1); true when it ended with OK.
+    bool (*options)(int optionsType) = nullptr;
 };
 
 // The record stays the caller's; null takes it away again.

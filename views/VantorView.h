@@ -696,6 +696,8 @@ public:
     void OnDeleteAll() { DeleteAll(nullptr, 0); }
     void OnUnblockAll();
     void OnMoveAll();
+    // The options' Settings dialog, for the reports' sets unless the timetable page is shown.
+    void OnSettings();
     // The tip of the Add Day commands at the window.
     void ShowDaysLimitTip(HWND window);
     // The lesson's background colours, for the thumbnails of the combinations search.

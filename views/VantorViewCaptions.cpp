@@ -173,18 +173,10 @@ void UpdateKindButtons(CCtrlCaption& caption, const KindButtons& buttons, bool t
     }
     std::array<UINT, 6> ids{};
     std::ranges::transform(buttons.begin(), buttons.begin() + 6, ids.begin(), &KindButton::id);
-    std::array<CRect, 6> places;
-    caption.GetSortedElementRects(ids, places);
-    // Ranked by their entries, so that two equal entries (an order being rewritten) still give every
-    // button a place of its own.
-    std::array<std::size_t, 6> ranked{0, 1, 2, 3, 4, 5};
-    std::ranges::stable_sort(ranked, {}, [&buttons](std::size_t index) {
-        return std::clamp(GetPhraseInt(buttons[index].order), 0, kLastKindPlace);
-    });
-    for (std::size_t place = 0; place < ranked.size(); ++place) {
-        const CRect& rect = places[place];
-        caption.SetElementRect(ids[ranked[place]], rect.left, rect.top, rect.right, rect.bottom);
-    }
+    std::array<int, 6> ranks{};
+    std::ranges::transform(buttons.begin(), buttons.begin() + 6, ranks.begin(),
+                           [](const KindButton& button) { return std::clamp(GetPhraseInt(button.order), 0, kLastKindPlace); });
+    caption.ArrangeElements(ids, ranks);
     for (const KindButton& button : buttons) {
         const int kind = GetKindFromPhrase(button.kind);
         caption.HideElement(button.id, school != nullptr && kind >= 0 && !school->IsKindUsed(kind), false);

@@ -136,6 +136,13 @@ void CVantorView::OnUnblockAll()
     m_pDoc->DeleteAll(false, false, true, false, false, nullptr);
 }
 
+void CVantorView::OnSettings()
+{
+    const auto open = GetVantorLaterDialogs().options;
+    if (open != nullptr && m_pDoc != nullptr)
+        open(GetViewPage() == kPageTimetable ? 0 : 1);
+}
+
 void CVantorView::OnMoveAll()
 {
     const auto open = GetVantorLaterDialogs().moveAll;

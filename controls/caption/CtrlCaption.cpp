@@ -361,6 +361,18 @@ void CCtrlCaption::GetSortedElementRects(const std::array<UINT, 6>& ids, std::ar
     std::ranges::stable_sort(rects, {}, &CRect::left);
 }
 
+void CCtrlCaption::ArrangeElements(const std::array<UINT, 6>& ids, const std::array<int, 6>& ranks)
+{
+    std::array<CRect, 6> places;
+    GetSortedElementRects(ids, places);
+    std::array<std::size_t, 6> ranked{0, 1, 2, 3, 4, 5};
+    std::ranges::stable_sort(ranked, {}, [&ranks](std::size_t index) { return ranks[index]; });
+    for (std::size_t place = 0; place < ranked.size(); ++place) {
+        const CRect& rect = places[place];
+        SetElementRect(ids[ranked[place]], rect.left, rect.top, rect.right, rect.bottom);
+    }
+}
+
 void CCtrlCaption::SetElementText(UINT id, UINT phrase, const CDataStringID& tip)
 {
     if (phrase == 0 && tip.IsEmpty())

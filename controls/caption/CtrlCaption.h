@@ -70,6 +70,9 @@ public:
     CRect GetElementRect(UINT id);
     // By their left edges.
     void GetSortedElementRects(const std::array<UINT, 6>& ids, std::array<CRect, 6>& rects);
+    // The elements move among their own places, left to right by rank; equal ranks keep the given
+    // order, so that every element still has a place of its own.
+    void ArrangeElements(const std::array<UINT, 6>& ids, const std::array<int, 6>& ranks);
     const std::vector<std::unique_ptr<CCtrlCaptionSeparator>>& GetSeparators() const { return m_separators; }
     const std::vector<std::unique_ptr<CCtrlCaptionRadioText>>& GetRadioTexts() const { return m_radioTexts; }
     bool IsRadioTextElement(UINT id) const { return m_radioTextIds.contains(id); }

@@ -1,5 +1,7 @@
 #include "options/Opts.h"
 
+#include "options/dialog/OptDlg.h"
+
 #include "document/VantorDoc.h"
 #include "document/VantorDocLookups.h"
 #include "document/VantorRemoteConnection.h"
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace test {
@@ -55,6 +59,38 @@ TEST_F(OptsSharingTest, AChangeSentAtOnceWritesThePartAndSendsItOnce)
     m_window.Run([&] { m_options.SetModified(true, true); });
     EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageOptions).size(), 1u);
     EXPECT_TRUE(m_options.IsModified());
+}
+
+// The Settings dialog's Save without its window: what OK copies back, on the document window's thread.
+class SavingDialog : public COptDlg {
+public:
+    SavingDialog()
+        : COptDlg(COptView::kTypeTimetable, nullptr)
+    {
+    }
+    using COptDlg::OnSave;
+};
+
+TEST_F(OptsSharingTest, TheSettingsDialogsSaveSendsTheOptionsOnceAndTheViewReadsThem)
+{
+    const std::size_t before = m_log.Entries().size();
+    m_window.Run([&] {
+        SavingDialog dialog;
+        dialog.GetWorkingOptions().Copy(m_options);
+        dialog.GetWorkingOptions().GetView(0).m_miscOptions.m_splitCells = true;
+        dialog.OnSave();
+    });
+    const std::vector<TestSharedMessage> sent = m_relay.Messages(CVantorRemoteConnection::kMessageOptions);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(std::wstring(sent[0].text).find(L"<split-cells>1</split-cells>"), std::wstring::npos);
+    EXPECT_TRUE(m_options.GetView(0).m_miscOptions.m_splitCells);
+    // The send's undo step updates the command bars on the way; the view reads the options once, last.
+    const auto entries = m_log.Entries();
+    ASSERT_GT(entries.size(), before);
+    EXPECT_EQ(std::ranges::count(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end(), kOpOptionsChanged,
+                                 [](const auto& entry) { return entry.second; }),
+              1);
+    EXPECT_EQ(entries.back().second, kOpOptionsChanged);
 }
 
 // A timetable file shown in the windows of two threads, its contents built.

@@ -1,0 +1,141 @@
+#include "options/dialog/OptPageContents.h"
+
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "graphics/theme/FontSizeOption.h"
+#include "model/institution/ObjSchool.h"
+#include "options/Opts.h"
+#include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A type button: its command, the object type it shows, the phrase of its kind and, for the six
+// resource kinds, the phrase of the kind's place in the institution's order.
+struct TypeButton {
+    UINT id;
+    int objectType;
+    UINT kindPhrase;
+    UINT placePhrase;
+};
+constexpr std::array<TypeButton, 8> kTypeButtons{{{33740, -1, 3606, 0}, {29501, 5, 2576, 235}, {20405, 1, 2575, 231},
+    {20406, 4, 3441, 234}, {20404, 0, 2577, 230}, {20401, 2, 2581, 232}, {20402, 3, 3843, 233}, {33592, 6, 3842, 0}}};
+constexpr std::size_t kFirstResource = 1;
+constexpr int kLastPlace = 5;
+constexpr UINT kPhraseTypeTip = 5636;
+constexpr UINT kPhraseActivityTip = 5637;
+constexpr int kCaptionHeight = 41;
+constexpr int kLargeCaptionHeight = 49;
+constexpr int kButtonInset = 2;
+constexpr int kLeastButtonWidth = 40;
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(COptPageContents, CCtrlBarSheetView)
+
+COptPageContents::COptPageContents()
+    : COptPageContents(kScreen, nullptr)
+{
+}
+
+COptPageContents::COptPageContents(int context, COpts* options)
+    : CCtrlBarSheetView(kTemplate)
+    , m_context(context)
+    , m_options(options)
+{
+    if (const COptViewSettings* source = SourceRecords())
+        m_cellOptions = *source;
+}
+
+const COptViewSettings* COptPageContents::SourceRecords() const
+{
+    if (m_options == nullptr)
+        return nullptr;
+    if (m_context != kScreen) {
+        COptPrintSets* const sets = m_options->GetPrintSets();
+        return sets != nullptr ? sets->GetCellOptions() : nullptr;
+    }
+    return &m_options->GetActiveView(COptView::kTypeTimetable)->m_viewSettings;
+}
+
+void COptPageContents::ReloadOptions()
+{
+    m_firstActivation = false;
+    m_reloadPending = false;
+    if (const COptViewSettings* source = SourceRecords())
+        m_cellOptions = *source;
+}
+
+int COptPageContents::OnSetActive()
+{
+    if (m_firstActivation || m_reloadPending)
+        ReloadOptions();
+    return 1;
+}
+
+void COptPageContents::OnInitialUpdate()
+{
+    CCtrlBarSheetView::OnInitialUpdate();
+    CRect client;
+    GetClientRect(&client);
+    const int height = IsFontSizeNormal() ? kCaptionHeight : kLargeCaptionHeight;
+    if (!m_caption.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), height), this, kCaptionId))
+        return;
+    CreateTypeButtons();
+    m_resize.AddDlgItem(kCaptionId, 0, 0, 100, 0);
+}
+
+void COptPageContents::CreateTypeButtons()
+{
+    CRect strip;
+    m_caption.GetClientRect(&strip);
+    CRect rect(kButtonInset, kButtonInset, kButtonInset + kLeastButtonWidth, strip.bottom - kButtonInset);
+    for (const TypeButton& button : kTypeButtons) {
+        const UINT tip = button.objectType == 6 ? kPhraseActivityTip : kPhraseTypeTip;
+        const CString text = GetPhrase(button.kindPhrase) + L"\r" + GetPhrase(tip);
+        m_caption.AddButton(&rect, g_bRightToLeft, GetPhraseImage(button.kindPhrase, UiIconSizeClass), button.id, text,
+            false);
+        rect = CRect(rect.right + UiBarGap, rect.top, rect.right + UiBarGap + kLeastButtonWidth, rect.bottom);
+    }
+
+    std::array<UINT, 6> ids{};
+    std::array<int, 6> ranks{};
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const TypeButton& button = kTypeButtons[kFirstResource + index];
+        ids[index] = button.id;
+        ranks[index] = std::clamp(GetPhraseInt(button.placePhrase), 0, kLastPlace);
+    }
+    m_caption.ArrangeElements(ids, ranks);
+    const CVantorDoc* const document = GetCurrentDoc();
+    const CObjSchool* const school = document != nullptr ? document->GetSchool() : nullptr;
+    for (const TypeButton& button : kTypeButtons) {
+        const int kind = GetKindFromPhrase(button.kindPhrase);
+        m_caption.HideElement(button.id, school != nullptr && kind >= 0 && !school->IsKindUsed(kind), false);
+    }
+    m_caption.RecalcLayout();
+    SelectObjectType(m_objectType);
+}
+
+void COptPageContents::SelectObjectType(int objectType)
+{
+    m_objectType = objectType;
+    for (const TypeButton& button : kTypeButtons) {
+        if (CCtrlButton* const shown = m_caption.GetButton(button.id))
+            shown->SetCheck(button.objectType == objectType ? 1 : 0, true, false);
+    }
+}
+
+BOOL COptPageContents::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const auto button = std::ranges::find(kTypeButtons, id, &TypeButton::id);
+    if (button == kTypeButtons.end())
+        return CCtrlBarSheetView::OnCommand(wParam, lParam);
+    SelectObjectType(button->objectType);
+    return TRUE;
+}
