@@ -80,6 +80,8 @@ void CVantorDlgLoading::DoDataExchange(CDataExchange* exchange)
 BOOL CVantorDlgLoading::OnInitDialog()
 {
     CBaseDialog::OnInitDialog();
+    // No caption shows it; the window lists and the tests name it by it.
+    SetWindowText(GetPhrase(kTitleId));
     m_title.SetFontSize(GetPhraseInt(kFontSizePhrase) + 10);
     m_title.SetBold(true);
     m_title.ModifyStyle(0, SS_CENTER);

@@ -159,7 +159,8 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
             const unsigned long found = std::strtoul(at, &end, 10);
             if (end == at)
                 break;
-            if (found != window)
+            // The loading window of a file, which names itself so, is no dialog.
+            if (found != window && TitleOf(found) != "Loading file. Please wait...")
                 other = found;
             at = end;
         }

@@ -81,6 +81,9 @@ TEST_F(LoadingWindowTest, WithoutAPictureItCentresTheTitleBarAndTextInTheAreaItI
     window.m_title.GetWindowText(title);
     EXPECT_EQ(title, GetPhrase(CVantorDlgLoading::kTitleId));
     EXPECT_EQ(title, L"Loading file. Please wait...");
+    CString name;
+    window.GetWindowText(name);
+    EXPECT_EQ(name, title) << "the window lists name it so";
 
     CRect bar;
     window.m_progress.GetWindowRect(&bar);
