@@ -443,14 +443,10 @@ protected:
     // The view's own operations, each empty until its part of the view is built.
     // At once, without cells to select.
     virtual void UpdateGrid(CSchedBrowse& browse, int steps);
-    virtual void OnTermsChosen(UINT) {}
-    virtual void OnDaysChosen(UINT) {}
     // A notification answered 0.
     virtual BOOL AnswerNotification(NMHDR* header, LRESULT* result);
     virtual void SwitchBrowseMode(CSchedBrowse&, int /*fromMode*/, int /*toMode*/) {}
     virtual void SwitchBrowsesMode(int /*fromMode*/, int /*toMode*/) {}
-    virtual void OnSelectedDays() {}
-    virtual void OnOnlyScheduledDays() {}
     // What Save reaching the view does: nothing.
     virtual void OnSaveHook() {}
     virtual const CRuntimeClass* GetFormBaseClass() const { return RUNTIME_CLASS(CBaseFormView); }
@@ -533,8 +529,24 @@ public:
     virtual void UpdateCaption();
     // Every caption tree connected to its collection, once at the initial update.
     void SetupCaptionTrees();
+    // The terms and days of the timetable page's strip (VantorViewCaptionsTime.cpp). The terms checked
+    // in the terms drop-down; the days checked in the days list, tagged with the day mode.
+    void GetSelectedObjects(CDataObjs& out);
+    void GetSelectedDays(CDataObjs& out);
+    // The days list shows the days of the terms.
+    void FillDaysList(const CDataObjs& terms);
+    // The day mode's buttons pressed and, but for only scheduled days, the days checked in the list.
+    void ShowDays(const CDataObjs& days);
+    // The terms checked, and the days list refilled for them when they changed.
+    void ShowTerms(const CDataObjs& terms);
+    // The current tab takes the checked terms with the days last chosen in them and their mode.
+    void ApplyTermsAndDays();
 
 protected:
+    virtual void OnTermsChosen(UINT);
+    virtual void OnDaysChosen(UINT);
+    virtual void OnSelectedDays();
+    virtual void OnOnlyScheduledDays();
     virtual void OnActivitiesButton();
     virtual void OnRoomsButton();
     virtual void OnEquipmentButton();
@@ -558,6 +570,10 @@ private:
     void StepResource(bool next);
     // UpdateCaption's steps on the strip, before the title.
     void ShowBrowseInCaption(const CSchedBrowse& browse);
+    CCtrlTree* GetCaptionTree(UINT drop);
+
+    // The days list's model, filled from the planned days for the chosen terms.
+    std::unique_ptr<CDataTree> m_pDayTree;
 
 public:
     // The print and export side (VantorViewPrint.cpp). The export grid filled from a printed table at

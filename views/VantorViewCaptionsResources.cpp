@@ -150,6 +150,8 @@ void CVantorView::ShowBrowseInCaption(const CSchedBrowse& shown)
                                     ? CDataStringID(only.GetTextFor(kPropName))
                                     : CDataStringID(browse->GetTitle(kPropName, kActivitiesTitleMaxObjects)));
         }
+    ShowTerms(browse->m_filter.m_terms);
+    ShowDays(browse->m_filter.m_days);
     m_caption.HideElement(kResourcesLabel, true, true);
     for (const CVantorCaptionType& entry : kVantorCaptionTypes)
         m_caption.HideElement(entry.drop, entry.type != type, true);

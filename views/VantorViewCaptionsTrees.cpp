@@ -14,6 +14,8 @@ constexpr DWORD kCheckStyle = 2;
 // A check box that shows its children's state and ticks them.
 constexpr DWORD kGroupCheckStyle = 0x202;
 constexpr int kChoicesTextMode = 3;
+constexpr UINT kTimetableTermsDrop = 29512;
+constexpr UINT kReportTermsDrop = 29513;
 
 using KindStyles = std::initializer_list<std::pair<int, DWORD>>;
 
@@ -67,5 +69,9 @@ void CVantorView::SetupCaptionTrees()
             continue;
         AttachTree(m_caption, entry.timetableDrop, *collection, entry.timetableStyles);
         AttachTree(m_reportCaption, entry.reportDrop, *collection, entry.reportStyles);
+    }
+    if (CObjs* const terms = school->GetObjs(kKindTerm)) {
+        AttachTree(m_caption, kTimetableTermsDrop, *terms, {{kKindTerm, kCheckStyle}});
+        AttachTree(m_reportCaption, kReportTermsDrop, *terms, {{kKindTerm, kCheckStyle}});
     }
 }

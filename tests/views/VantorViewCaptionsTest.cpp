@@ -15,6 +15,10 @@ namespace {
 constexpr UINT kTeachersButton = 20404;
 constexpr UINT kTeachersDrop = 20414;
 constexpr UINT kGroupsDrop = 20411;
+constexpr UINT kTermsDrop = 29512;
+constexpr UINT kDaysDrop = 20999;
+constexpr UINT kOnlyScheduledDaysButton = 33593;
+constexpr UINT kSelectedDaysButton = 33601;
 
 class VantorViewCaptionsTest : public SampleWeekTest {
 protected:
@@ -131,6 +135,51 @@ TEST_F(VantorViewCaptionsTest, AltDownAndAltUpStepToTheNextAndThePreviousTeacher
     TypeAltArrow(VK_UP);
     EXPECT_TRUE(m_browse->m_objects == teachers.GetAt(0));
     EXPECT_TRUE(GridShowsOnly(CDataObjs(teachers.GetAt(0)), kKindTeacher));
+}
+
+TEST_F(VantorViewCaptionsTest, OnlyScheduledDaysShowsTheScheduledDaysAndChoosingDaysSwitchesBackToSelectedDays)
+{
+    ClickCaptionButton(kOnlyScheduledDaysButton);
+    EXPECT_EQ(m_browse->m_filter.m_days.GetFlags(), CVantorView::kOnlyScheduledDays);
+    EXPECT_EQ(m_view->m_caption.GetButton(kOnlyScheduledDaysButton)->GetCheck(), 1);
+    EXPECT_EQ(m_view->m_caption.GetButton(kSelectedDaysButton)->GetCheck(), 0);
+    // The grid takes the days on which the object is scheduled.
+    m_grid->UpdateWindow();
+    PumpUntilIdle();
+    EXPECT_TRUE(GridShowsOnly(m_browse->m_objects, m_browse->m_objectKind));
+
+    const CDataObjs termDays = m_view->GetDaysOfTerms(m_browse->m_filter.m_terms);
+    ASSERT_GE(termDays.GetCount(), 2);
+    const CDataObjs chosen(termDays.GetAt(1));
+    ChooseInDrop(kDaysDrop, chosen);
+    EXPECT_EQ(m_browse->m_filter.m_days.GetFlags(), CVantorView::kSelectedDays);
+    EXPECT_TRUE(m_browse->m_filter.m_days.HasSameElements(chosen) && chosen.HasSameElements(m_browse->m_filter.m_days));
+    EXPECT_EQ(m_view->m_caption.GetButton(kSelectedDaysButton)->GetCheck(), 1);
+    EXPECT_EQ(m_view->m_caption.GetButton(kOnlyScheduledDaysButton)->GetCheck(), 0);
+}
+
+TEST_F(VantorViewCaptionsTest, SelectedDaysWithNothingChosenShowsTheDaysOfTheTabsTerms)
+{
+    ClickCaptionButton(kOnlyScheduledDaysButton);
+    auto* const list = dynamic_cast<CCtrlTree*>(m_view->m_caption.GetDropPageWnd(kDaysDrop));
+    ASSERT_NE(list, nullptr);
+    list->SetCheck(TVI_ROOT, false, 0, true);
+    ClickCaptionButton(kSelectedDaysButton);
+    const CDataObjs expected = m_view->GetDaysOfTerms(m_browse->m_filter.m_terms);
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_EQ(m_browse->m_filter.m_days.GetFlags(), CVantorView::kSelectedDays);
+    EXPECT_TRUE(m_browse->m_filter.m_days.HasSameElements(expected) && expected.HasSameElements(m_browse->m_filter.m_days));
+}
+
+TEST_F(VantorViewCaptionsTest, TheTermsDropDownShowsTheTabsTermAndItsDaysAreCheckedInTheDaysList)
+{
+    CDataObjs terms;
+    m_view->GetSelectedObjects(terms);
+    EXPECT_TRUE(terms.HasSameElements(m_browse->m_filter.m_terms) && m_browse->m_filter.m_terms.HasSameElements(terms));
+    CDataObjs days;
+    m_view->GetSelectedDays(days);
+    EXPECT_TRUE(days.HasSameElements(m_browse->m_filter.m_days) && m_browse->m_filter.m_days.HasSameElements(days));
+    EXPECT_FALSE(days.IsEmpty());
 }
 
 }  // namespace
