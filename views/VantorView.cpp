@@ -2,6 +2,7 @@
 
 #include "app/VantorMainFrame.h"
 #include "controls/CtrlButton.h"
+#include "controls/ControlMessages.h"
 #include "controls/CtrlToolBar.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
@@ -83,6 +84,7 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_UPDATE_COMMAND_UI(kRedoCommand, &CVantorView::OnUpdateRedo)
     ON_UPDATE_COMMAND_UI(kRedoKey, &CVantorView::OnUpdateRedo)
     ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
+    ON_MESSAGE(WM_APP_DROP_OPENING, &CVantorView::OnDropOpening)
     ON_COMMAND_RANGE(29512, 29512, &CVantorView::OnTermsChosen)
     ON_COMMAND_RANGE(20998, 20999, &CVantorView::OnDaysChosen)
     ON_COMMAND(33601, &CVantorView::OnSelectedDays)

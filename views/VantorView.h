@@ -561,6 +561,8 @@ protected:
     virtual void OnGroupsChosen();
     virtual void OnSubjectsChosen();
     virtual void OnActivitiesChosen();
+    // 2 keeps the drop-down closed.
+    LRESULT OnDropOpening(WPARAM element, LPARAM drop);
     virtual void OnNextResource() { StepResource(true); }
     virtual void OnPreviousResource() { StepResource(false); }
 

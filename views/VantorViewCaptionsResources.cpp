@@ -21,6 +21,7 @@ constexpr UINT kResourcesLabel = 20410;
 constexpr int kOwnDaysLimit = 14;
 constexpr int kTabByGroups = 1;
 constexpr int kTabBySubjects = 2;
+constexpr LRESULT kDropOpeningRefused = 2;
 constexpr UINT kChoiceDaysDrop = 20999;
 constexpr int kOnlyScheduledDaysPhrase = 5512;
 // The activities drop-down's text for several objects: their names, as many as fit in three.
@@ -175,6 +176,12 @@ void CVantorView::ShowBrowseInCaption(const CSchedBrowse& shown)
         tree->SetChoices(choices, false);
         drop->UpdateText();
     }
+}
+
+LRESULT CVantorView::OnDropOpening(WPARAM element, LPARAM)
+{
+    // Activities are chosen in the side pane's list, never in the drop-down.
+    return element == FindCaptionType(kKindActivity)->drop ? kDropOpeningRefused : 0;
 }
 
 void CVantorView::StepResource(bool next)

@@ -1,5 +1,6 @@
 #include "views/VantorView.h"
 
+#include "controls/calendar/CtrlCalendar.h"
 #include "controls/tree/CtrlTree.h"
 #include "document/VantorDoc.h"
 #include "model/Objs.h"
@@ -16,6 +17,9 @@ constexpr DWORD kGroupCheckStyle = 0x202;
 constexpr int kChoicesTextMode = 3;
 constexpr UINT kTimetableTermsDrop = 29512;
 constexpr UINT kReportTermsDrop = 29513;
+constexpr UINT kTimetableCalendarDrop = 20998;
+constexpr UINT kReportCalendarDrop = 21852;
+constexpr int kMaxCalendarDays = 365;
 
 using KindStyles = std::initializer_list<std::pair<int, DWORD>>;
 
@@ -60,6 +64,9 @@ void AttachTree(CCtrlCaption& caption, UINT drop, CObjs& collection, KindStyles 
 
 void CVantorView::SetupCaptionTrees()
 {
+    for (auto [caption, drop] : {std::pair{&m_caption, kTimetableCalendarDrop}, std::pair{&m_reportCaption, kReportCalendarDrop}})
+        if (auto* const calendar = caption->m_hWnd != nullptr ? dynamic_cast<CCtrlCalendar*>(caption->GetDropPageWnd(drop)) : nullptr)
+            calendar->SetMaxSelCount(kMaxCalendarDays);
     CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr;
     if (school == nullptr)
         return;

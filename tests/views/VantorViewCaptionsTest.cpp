@@ -1,6 +1,7 @@
 #include "tests/views/TestSampleWeek.h"
 
 #include "controls/CtrlButton.h"
+#include "controls/calendar/CtrlCalendar.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "controls/tree/CtrlTree.h"
@@ -180,6 +181,21 @@ TEST_F(VantorViewCaptionsTest, TheTermsDropDownShowsTheTabsTermAndItsDaysAreChec
     m_view->GetSelectedDays(days);
     EXPECT_TRUE(days.HasSameElements(m_browse->m_filter.m_days) && m_browse->m_filter.m_days.HasSameElements(days));
     EXPECT_FALSE(days.IsEmpty());
+}
+
+TEST_F(VantorViewCaptionsTest, TheActivitiesDropDownNeverOpensAndBothCaptionCalendarsAreLimitedTo365Days)
+{
+    ClickCaptionButton(33592);
+    CCtrlDrop* const activities = m_view->m_caption.GetDrop(33604);
+    ASSERT_NE(activities, nullptr);
+    activities->ShowDropDown(true, 0, 0, 0, 0, false);
+    PumpUntilIdle();
+    EXPECT_FALSE(activities->IsDropped());
+    for (auto [caption, id] : {std::pair{&m_view->m_caption, 20998u}, std::pair{&m_view->m_reportCaption, 21852u}}) {
+        auto* const calendar = dynamic_cast<CCtrlCalendar*>(caption->GetDropPageWnd(id));
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(calendar->GetMaxSelCount(), 365);
+    }
 }
 
 }  // namespace
