@@ -2,6 +2,7 @@
 
 #include "app/VantorMainFrame.h"
 #include "controls/CtrlButton.h"
+#include "controls/ControlMessages.h"
 #include "controls/CtrlToolBar.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
@@ -83,6 +84,27 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_UPDATE_COMMAND_UI(kRedoCommand, &CVantorView::OnUpdateRedo)
     ON_UPDATE_COMMAND_UI(kRedoKey, &CVantorView::OnUpdateRedo)
     ON_NOTIFY(kDaysNotification, kDaysDrop, &CVantorView::OnDaysNotify)
+    ON_MESSAGE(WM_APP_DROP_OPENING, &CVantorView::OnDropOpening)
+    ON_COMMAND_RANGE(29512, 29512, &CVantorView::OnTermsChosen)
+    ON_COMMAND_RANGE(20998, 20999, &CVantorView::OnDaysChosen)
+    ON_COMMAND(33601, &CVantorView::OnSelectedDays)
+    ON_COMMAND(33593, &CVantorView::OnOnlyScheduledDays)
+    ON_COMMAND(33592, &CVantorView::OnActivitiesButton)
+    ON_COMMAND(20401, &CVantorView::OnRoomsButton)
+    ON_COMMAND(20402, &CVantorView::OnEquipmentButton)
+    ON_COMMAND(20406, &CVantorView::OnStudentsButton)
+    ON_COMMAND(20404, &CVantorView::OnTeachersButton)
+    ON_COMMAND(20405, &CVantorView::OnGroupsButton)
+    ON_COMMAND(29501, &CVantorView::OnSubjectsButton)
+    ON_COMMAND(20413, &CVantorView::OnRoomsChosen)
+    ON_COMMAND(20415, &CVantorView::OnEquipmentChosen)
+    ON_COMMAND(20412, &CVantorView::OnStudentsChosen)
+    ON_COMMAND(20414, &CVantorView::OnTeachersChosen)
+    ON_COMMAND(20411, &CVantorView::OnGroupsChosen)
+    ON_COMMAND(29502, &CVantorView::OnSubjectsChosen)
+    ON_COMMAND(33604, &CVantorView::OnActivitiesChosen)
+    ON_COMMAND(3715, &CVantorView::OnNextResource)
+    ON_COMMAND(3716, &CVantorView::OnPreviousResource)
     ON_COMMAND(3925, &CVantorView::OnCopyCells)
     ON_COMMAND(3926, &CVantorView::OnCutCells)
     ON_COMMAND(3927, &CVantorView::OnPasteCells)

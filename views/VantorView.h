@@ -34,6 +34,7 @@
 #include <set>
 #include <vector>
 
+class CCtrlTree;
 class CGridCells;
 class CDataMapPtrToString;
 class CObj;
@@ -442,30 +443,10 @@ protected:
     // The view's own operations, each empty until its part of the view is built.
     // At once, without cells to select.
     virtual void UpdateGrid(CSchedBrowse& browse, int steps);
-    // The caption's drop-down of the kind's objects (-1: the current kind).
-    virtual CWnd* GetKindTree(int /*kind*/) { return nullptr; }
-    virtual void OnTermsChosen(UINT) {}
-    virtual void OnDaysChosen(UINT) {}
     // A notification answered 0.
     virtual BOOL AnswerNotification(NMHDR* header, LRESULT* result);
     virtual void SwitchBrowseMode(CSchedBrowse&, int /*fromMode*/, int /*toMode*/) {}
     virtual void SwitchBrowsesMode(int /*fromMode*/, int /*toMode*/) {}
-    virtual void OnSelectedDays() {}
-    virtual void OnOnlyScheduledDays() {}
-    virtual void OnActivitiesButton() {}
-    virtual void OnRoomsButton() {}
-    virtual void OnEquipmentButton() {}
-    virtual void OnStudentsButton() {}
-    virtual void OnTeachersButton() {}
-    virtual void OnGroupsButton() {}
-    virtual void OnSubjectsButton() {}
-    virtual void OnRoomsChosen() {}
-    virtual void OnEquipmentChosen() {}
-    virtual void OnStudentsChosen() {}
-    virtual void OnTeachersChosen() {}
-    virtual void OnGroupsChosen() {}
-    virtual void OnSubjectsChosen() {}
-    virtual void OnActivitiesChosen() {}
     // What Save reaching the view does: nothing.
     virtual void OnSaveHook() {}
     virtual const CRuntimeClass* GetFormBaseClass() const { return RUNTIME_CLASS(CBaseFormView); }
@@ -532,6 +513,69 @@ private:
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;
+
+public:
+    // Choosing what the current tab shows in the caption strip (VantorViewCaptionsResources.cpp,
+    // VantorViewCaptionsTrees.cpp). The types are the object kinds 0 to 6. The browse (the current
+    // one for null) takes the type and its objects: those of the selected lessons, the whole
+    // collection, or the checked entries of the type's tree; then its own days and activation.
+    virtual void ShowTypeTimetable(int type, bool fromSelection, bool wholeCollection, CSchedBrowse* browse);
+    // A single object whose own lesson days the browse shows none of brings at most 14 of them.
+    virtual void ApplyOwnDays(CSchedBrowse* browse);
+    // The tree of the type's resource drop-down (-1: the current tab's type); null without one.
+    virtual CCtrlTree* GetKindTree(int type);
+    virtual void GetTreeObjects(CDataObjs& out, int type);
+    // The strip shows the current tab's browse: its type pressed, its drop-down alone, its checks.
+    virtual void UpdateCaption();
+    // Every caption tree connected to its collection, once at the initial update.
+    void SetupCaptionTrees();
+    // The terms and days of the timetable page's strip (VantorViewCaptionsTime.cpp). The terms checked
+    // in the terms drop-down; the days checked in the days list, tagged with the day mode.
+    void GetSelectedObjects(CDataObjs& out);
+    void GetSelectedDays(CDataObjs& out);
+    // The days list shows the days of the terms.
+    void FillDaysList(const CDataObjs& terms);
+    // The day mode's buttons pressed and, but for only scheduled days, the days checked in the list.
+    void ShowDays(const CDataObjs& days);
+    // The terms checked, and the days list refilled for them when they changed.
+    void ShowTerms(const CDataObjs& terms);
+    // The current tab takes the checked terms with the days last chosen in them and their mode.
+    void ApplyTermsAndDays();
+
+protected:
+    virtual void OnTermsChosen(UINT);
+    virtual void OnDaysChosen(UINT);
+    virtual void OnSelectedDays();
+    virtual void OnOnlyScheduledDays();
+    virtual void OnActivitiesButton();
+    virtual void OnRoomsButton();
+    virtual void OnEquipmentButton();
+    virtual void OnStudentsButton();
+    virtual void OnTeachersButton();
+    virtual void OnGroupsButton();
+    virtual void OnSubjectsButton();
+    virtual void OnRoomsChosen();
+    virtual void OnEquipmentChosen();
+    virtual void OnStudentsChosen();
+    virtual void OnTeachersChosen();
+    virtual void OnGroupsChosen();
+    virtual void OnSubjectsChosen();
+    virtual void OnActivitiesChosen();
+    // 2 keeps the drop-down closed.
+    LRESULT OnDropOpening(WPARAM element, LPARAM drop);
+    virtual void OnNextResource() { StepResource(true); }
+    virtual void OnPreviousResource() { StepResource(false); }
+
+private:
+    // The type's drop-down page steps its check, or without a tree the browse takes the neighbour
+    // of its first object in the collection.
+    void StepResource(bool next);
+    // UpdateCaption's steps on the strip, before the title.
+    void ShowBrowseInCaption(const CSchedBrowse& browse);
+    CCtrlTree* GetCaptionTree(UINT drop);
+
+    // The days list's model, filled from the planned days for the chosen terms.
+    std::unique_ptr<CDataTree> m_pDayTree;
 
 public:
     // The print and export side (VantorViewPrint.cpp). The export grid filled from a printed table at

@@ -160,7 +160,7 @@ int CVantorView::GetDefaultType() const
     return kKindEquipment;
 }
 
-void CVantorView::RefreshBrowse(bool recompute, bool /*updateCaptions*/, CSchedBrowse* browse, bool recordHistory)
+void CVantorView::RefreshBrowse(bool recompute, bool updateCaptions, CSchedBrowse* browse, bool recordHistory)
 {
     CSchedBrowse* const target = browse != nullptr ? browse : m_pActiveBrowse;
     if (target == nullptr)
@@ -208,7 +208,10 @@ void CVantorView::RefreshBrowse(bool recompute, bool /*updateCaptions*/, CSchedB
     RememberDaySelection(*target);
     if (recompute)
         UpdateGrid(*target, CGridJob::kAllSteps);
-    UpdateBrowseTitle(target);
+    if (updateCaptions && target == m_pTabBrowse)
+        UpdateCaption();
+    else
+        UpdateBrowseTitle(target);
     if (target == m_pTabBrowse) {
         if (m_pObjectsBar != nullptr)
             m_pObjectsBar->ShowBrowse(*target);

@@ -3,6 +3,7 @@
 #include "views/VantorView.h"
 
 #include "controls/TipBalloons.h"
+#include "controls/tree/CtrlTree.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"

@@ -46,6 +46,7 @@ void CVantorView::OnInitialUpdate()
     if (const auto makeReportView = GetVantorViewCreators().reportView)
         m_pReportView = makeReportView(*this);
     CreateCaptions();
+    SetupCaptionTrees();
     CreateReportTabs();
     OpenFirstBrowse();
     ShowPageWindows();

@@ -5,6 +5,7 @@
 #include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilLockedWindows.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
