@@ -4,8 +4,9 @@
 // make one or several objects of the kind, each named with the kind's name phrase, with an identifier
 // that no object holds, after the selected item, the first of them selected. A new object takes its
 // parent from the selection: a day its week, a period its periods list, a group or subject the parent
-// of the selected one. The days, periods, students and teachers pages offer only their kinds' own
-// Add commands here; the activities page lists its activities without an Add menu.
+// of the selected one. The days and periods pages offer only their kinds' own Add commands here; the
+// activities page lists its activities without an Add menu. The students and teachers pages are
+// VantorDbPersonsViews.
 
 #include "views/database/VantorDbView.h"
 
@@ -34,8 +35,12 @@ public:
 
     // The objects of a menu command, after the selected item, the first selected; null for none made.
     CObj* AddObjects(UINT command);
+    int GetKind() const { return m_description.kind; }
 
 protected:
+    // The kind's name command, and its plural's for the count.
+    static std::vector<AddItem> KindMenu(int kind, int count);
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -64,16 +69,6 @@ public:
 class CVantorDbGroupsView : public CVantorDbKindView {
 public:
     CVantorDbGroupsView();
-};
-
-class CVantorDbStudentsView : public CVantorDbKindView {
-public:
-    CVantorDbStudentsView();
-};
-
-class CVantorDbTeachersView : public CVantorDbKindView {
-public:
-    CVantorDbTeachersView();
 };
 
 class CVantorDbRoomsView : public CVantorDbKindView {
