@@ -11,6 +11,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/messages/WindowMessages.h"
 #include "views/database/VantorDbKindPages.h"
+#include "views/database/VantorDbLessonsView.h"
 #include "views/database/VantorDbPersonsViews.h"
 #include "views/database/VantorDbView.h"
 #include "vocabulary/PhraseLookup.h"

@@ -133,20 +133,23 @@ CObj* CVantorDbKindView::AddObjects(UINT command)
             firstItem = shownTree->GetObjectItem(obj);
         }
     }
-    tree->RefreshLayout();
-    if (firstItem != nullptr) {
-        tree->SelectItem(firstItem, 0, true, true, true, false);
-        tree->EnsureVisible(firstItem, false);
-    }
+    ShowNewItem(firstItem);
     return first;
 }
 
-CVantorDbDaysView::CVantorDbDaysView() : CVantorDbKindView({kKindDay, false, KindMenu(kKindDay, 7), kKindWeek}) {}
-
-CVantorDbLessonsView::CVantorDbLessonsView()
-    : CVantorDbKindView({kKindPeriod, false, KindMenu(kKindPeriod, 5), kKindPeriodList})
+void CVantorDbKindView::ShowNewItem(HTREEITEM item)
 {
+    CCtrlTree* const tree = GetObjectsTree();
+    if (tree == nullptr)
+        return;
+    tree->RefreshLayout();
+    if (item != nullptr) {
+        tree->SelectItem(item, 0, true, true, true, false);
+        tree->EnsureVisible(item, false);
+    }
 }
+
+CVantorDbDaysView::CVantorDbDaysView() : CVantorDbKindView({kKindDay, false, KindMenu(kKindDay, 7), kKindWeek}) {}
 
 CVantorDbSubjectsView::CVantorDbSubjectsView()
     : CVantorDbKindView({kKindSubject, true, KindMenu(kKindSubject, 5), kKindSubject})

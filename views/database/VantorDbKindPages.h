@@ -3,10 +3,10 @@
 // objects tree, with the Colors button where its objects have colours, and an Add menu whose commands
 // make one or several objects of the kind, each named with the kind's name phrase, with an identifier
 // that no object holds, after the selected item, the first of them selected. A new object takes its
-// parent from the selection: a day its week, a period its periods list, a group or subject the parent
-// of the selected one. The days and periods pages offer only their kinds' own Add commands here; the
-// activities page lists its activities without an Add menu. The students and teachers pages are
-// VantorDbPersonsViews.
+// parent from the selection: a day its week, a group or subject the parent
+// of the selected one. The days page offers only its kind's own Add commands here; the
+// activities page lists its activities without an Add menu. The periods, students and teachers pages
+// have files of their own.
 
 #include "views/database/VantorDbView.h"
 
@@ -34,12 +34,14 @@ public:
     void OnAdd() override;
 
     // The objects of a menu command, after the selected item, the first selected; null for none made.
-    CObj* AddObjects(UINT command);
+    virtual CObj* AddObjects(UINT command);
     int GetKind() const { return m_description.kind; }
 
 protected:
     // The kind's name command, and its plural's for the count.
     static std::vector<AddItem> KindMenu(int kind, int count);
+    // The objects tree laid out again with the item, when there is one, selected and shown.
+    void ShowNewItem(HTREEITEM item);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -54,11 +56,6 @@ private:
 class CVantorDbDaysView : public CVantorDbKindView {
 public:
     CVantorDbDaysView();
-};
-
-class CVantorDbLessonsView : public CVantorDbKindView {
-public:
-    CVantorDbLessonsView();
 };
 
 class CVantorDbSubjectsView : public CVantorDbKindView {
