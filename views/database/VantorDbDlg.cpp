@@ -10,6 +10,7 @@
 #include "graphics/GrfxSetRedraw.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "views/database/VantorDbCalendarViews.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbLessonsView.h"
 #include "views/database/VantorDbPersonsViews.h"

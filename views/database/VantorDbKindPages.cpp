@@ -137,6 +137,15 @@ CObj* CVantorDbKindView::AddObjects(UINT command)
     return first;
 }
 
+void CVantorDbKindView::PlaceNew(CObjs& objs, CObj* obj, HTREEITEM& item)
+{
+    obj->m_strId = GetSchool().NewObjectId(CString());
+    objs.Add(obj, true, CCtrlTree::GetNode(item), true);
+    CDataTree* const shown = GetObjectsTree() != nullptr ? GetObjectsTree()->GetDataTree() : nullptr;
+    if (HTREEITEM placed = shown != nullptr ? shown->GetObjectItem(obj) : nullptr)
+        item = placed;
+}
+
 void CVantorDbKindView::ShowNewItem(HTREEITEM item)
 {
     CCtrlTree* const tree = GetObjectsTree();
@@ -148,8 +157,6 @@ void CVantorDbKindView::ShowNewItem(HTREEITEM item)
         tree->EnsureVisible(item, false);
     }
 }
-
-CVantorDbDaysView::CVantorDbDaysView() : CVantorDbKindView({kKindDay, false, KindMenu(kKindDay, 7), kKindWeek}) {}
 
 CVantorDbSubjectsView::CVantorDbSubjectsView()
     : CVantorDbKindView({kKindSubject, true, KindMenu(kKindSubject, 5), kKindSubject})
@@ -175,5 +182,3 @@ CVantorDbEquipmentView::CVantorDbEquipmentView()
 }
 
 CVantorDbActivitiesView::CVantorDbActivitiesView() : CVantorDbKindView({kKindActivity, false, {}, -1}) {}
-
-CVantorDbChangesView::CVantorDbChangesView() : CVantorDbKindView({kKindChangesDay, false, {}, -1}) {}

@@ -3,10 +3,9 @@
 // objects tree, with the Colors button where its objects have colours, and an Add menu whose commands
 // make one or several objects of the kind, each named with the kind's name phrase, with an identifier
 // that no object holds, after the selected item, the first of them selected. A new object takes its
-// parent from the selection: a day its week, a group or subject the parent
-// of the selected one. The days page offers only its kind's own Add commands here; the
-// activities page lists its activities without an Add menu. The periods, students and teachers pages
-// have files of their own.
+// parent from the selection: a group or subject the parent of the selected one. The activities page
+// lists its activities without an Add menu. The calendar, periods, students and teachers pages have
+// files of their own.
 
 #include "views/database/VantorDbView.h"
 
@@ -42,6 +41,9 @@ protected:
     static std::vector<AddItem> KindMenu(int kind, int count);
     // The objects tree laid out again with the item, when there is one, selected and shown.
     void ShowNewItem(HTREEITEM item);
+    // A new object with a new identifier into its collection and the trees after the item, which
+    // becomes the object's item in the tree shown when it is there.
+    void PlaceNew(CObjs& objs, CObj* obj, HTREEITEM& item);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -51,11 +53,6 @@ private:
     CObj* ParentForNew(HTREEITEM selected) const;
 
     Description m_description;
-};
-
-class CVantorDbDaysView : public CVantorDbKindView {
-public:
-    CVantorDbDaysView();
 };
 
 class CVantorDbSubjectsView : public CVantorDbKindView {
@@ -84,9 +81,4 @@ public:
 class CVantorDbActivitiesView : public CVantorDbKindView {
 public:
     CVantorDbActivitiesView();
-};
-
-class CVantorDbChangesView : public CVantorDbKindView {
-public:
-    CVantorDbChangesView();
 };

@@ -109,22 +109,13 @@ CObjDayLessons* CVantorDbLessonsView::FindPeriodsList(bool create)
     return create ? AddPeriodsList(*timeScale, own) : nullptr;
 }
 
-void CVantorDbLessonsView::Place(CObjs& objs, CObj* obj, HTREEITEM& item)
-{
-    obj->m_strId = GetSchool().NewObjectId(CString());
-    objs.Add(obj, true, CCtrlTree::GetNode(item), true);
-    CDataTree* const shown = m_pObjectsTree != nullptr ? m_pObjectsTree->GetDataTree() : nullptr;
-    if (HTREEITEM placed = shown != nullptr ? shown->GetObjectItem(obj) : nullptr)
-        item = placed;
-}
-
 CObjObjectLessons* CVantorDbLessonsView::AddTimeScale(HTREEITEM& item)
 {
     CObjs* const timeScales = GetSchool().GetObjs(kKindTimeScale);
     if (timeScales == nullptr)
         return nullptr;
     auto* const timeScale = new CObjObjectLessons();
-    Place(*timeScales, timeScale, item);
+    PlaceNew(*timeScales, timeScale, item);
     return timeScale;
 }
 
@@ -136,7 +127,7 @@ CObjDayLessons* CVantorDbLessonsView::AddPeriodsList(CObjObjectLessons& timeScal
     auto* const list = new CObjDayLessons(timeScale.m_selfRef);
     list->m_allDays = CObjDayLessons::kAllDays;
     list->UpdateName();
-    Place(*lists, list, item);
+    PlaceNew(*lists, list, item);
     return list;
 }
 
@@ -147,7 +138,7 @@ CObjLesson* CVantorDbLessonsView::AddPeriod(const CString& name, CObjDayLessons&
         return nullptr;
     auto* const period = new CObjLesson(list.m_selfRef);
     period->m_strName = name;
-    Place(*periods, period, item);
+    PlaceNew(*periods, period, item);
     return period;
 }
 

@@ -33,8 +33,6 @@ private:
     static std::vector<AddItem> Menu();
     // The selected item's object when it is of the kind, else null.
     CObj* SelectedOfKind(int kind) const;
-    // The new object into its collection and the objects tree after the item, which becomes its own.
-    void Place(CObjs& objs, CObj* obj, HTREEITEM& item);
     HTREEITEM AddHeading(UINT phrase);
 
     HTREEITEM m_resourcesHeading = nullptr;
