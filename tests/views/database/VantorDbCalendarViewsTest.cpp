@@ -9,13 +9,16 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/database/VantorDbDlg.h"
 #include "views/database/VantorDbDlgDatesFromTo.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace test {
@@ -179,6 +182,28 @@ TEST_F(VantorDbCalendarViewsTest, TheDateRangeDialogReturnsBothDatesAsPickedOrAC
     EXPECT_EQ(cancelled.Run({[](DatesDialog& shown) { shown.SendMessage(WM_COMMAND, IDCANCEL, 0); }}), IDCANCEL);
     EXPECT_EQ(cancelled.m_start.m_dt, 0.0);
     EXPECT_EQ(cancelled.m_end.m_dt, 0.0);
+}
+
+TEST_F(VantorDbCalendarViewsTest, RightToLeftTheDateRangeDialogIsMirroredWithTheSameLabels)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        const ScopedValue<bool> layout(g_bRightToLeft, mirrored);
+        DatesDialog dates;
+        dates.Run({[&](DatesDialog& shown) {
+            CString label;
+            shown.GetDlgItem(3876)->GetWindowText(label);
+            EXPECT_EQ(label, L"End Date");
+            const auto leftOf = [&](int id) {
+                CRect place;
+                shown.GetDlgItem(id)->GetWindowRect(&place);
+                shown.ScreenToClient(&place);
+                return std::min(place.left, place.right);
+            };
+            EXPECT_EQ(leftOf(IDOK) < leftOf(3876), mirrored) << "the buttons at the leading side";
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    }
 }
 
 }  // namespace
