@@ -19,16 +19,15 @@ namespace {
 
 constexpr UINT kAddMenu = 20962;
 
-// The Add menu of a kind: its name's command, and its plural's for the count.
-std::vector<CVantorDbKindView::AddItem> KindMenu(int kind, int count)
+}  // namespace
+
+CVantorDbKindView::CVantorDbKindView(Description description) : m_description(std::move(description)) {}
+
+std::vector<CVantorDbKindView::AddItem> CVantorDbKindView::KindMenu(int kind, int count)
 {
     return {{static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId()), 1},
             {static_cast<UINT>(GetKindPluralPhrase(kind).GetPhraseId()), count}};
 }
-
-}  // namespace
-
-CVantorDbKindView::CVantorDbKindView(Description description) : m_description(std::move(description)) {}
 
 void CVantorDbKindView::OnInitialUpdate()
 {
@@ -107,6 +106,14 @@ CObj* CVantorDbKindView::AddObjects(UINT command)
     if (needsParent && parent == nullptr)
         return nullptr;
     const CString name = GetPhrase(m_description.menu.front().command);
+    // The objects go into the collection's own tree after the selected object, and are selected in
+    // the tree shown, which may be another arrangement of them.
+    CDataTree* const shownTree = tree->GetDataTree() != nullptr ? tree->GetDataTree() : &objs->m_tree;
+    if (shownTree != &objs->m_tree) {
+        CObj* const selected = after != nullptr ? CCtrlTree::GetItemPtr(after)->GetItemObject() : nullptr;
+        after = selected != nullptr && selected->m_kind == m_description.kind ? objs->m_tree.GetObjectItem(selected)
+                                                                              : nullptr;
+    }
     CObj* first = nullptr;
     HTREEITEM firstItem = nullptr;
     for (int i = 0; i < item->count; ++i) {
@@ -119,26 +126,36 @@ CObj* CVantorDbKindView::AddObjects(UINT command)
         made->m_strId = GetSchool().NewObjectId(CString());
         CObj* const obj = made.release();
         objs->Add(obj, true, CCtrlTree::GetNode(after), true);
-        if (HTREEITEM shown = objs->m_tree.GetObjectItem(obj))
-            after = shown;
+        if (HTREEITEM placed = objs->m_tree.GetObjectItem(obj))
+            after = placed;
         if (first == nullptr) {
             first = obj;
-            firstItem = after;
+            firstItem = shownTree->GetObjectItem(obj);
         }
     }
-    tree->RefreshLayout();
-    if (firstItem != nullptr) {
-        tree->SelectItem(firstItem, 0, true, true, true, false);
-        tree->EnsureVisible(firstItem, false);
-    }
+    ShowNewItem(firstItem);
     return first;
 }
 
-CVantorDbDaysView::CVantorDbDaysView() : CVantorDbKindView({kKindDay, false, KindMenu(kKindDay, 7), kKindWeek}) {}
-
-CVantorDbLessonsView::CVantorDbLessonsView()
-    : CVantorDbKindView({kKindPeriod, false, KindMenu(kKindPeriod, 5), kKindPeriodList})
+void CVantorDbKindView::PlaceNew(CObjs& objs, CObj* obj, HTREEITEM& item)
 {
+    obj->m_strId = GetSchool().NewObjectId(CString());
+    objs.Add(obj, true, CCtrlTree::GetNode(item), true);
+    CDataTree* const shown = GetObjectsTree() != nullptr ? GetObjectsTree()->GetDataTree() : nullptr;
+    if (HTREEITEM placed = shown != nullptr ? shown->GetObjectItem(obj) : nullptr)
+        item = placed;
+}
+
+void CVantorDbKindView::ShowNewItem(HTREEITEM item)
+{
+    CCtrlTree* const tree = GetObjectsTree();
+    if (tree == nullptr)
+        return;
+    tree->RefreshLayout();
+    if (item != nullptr) {
+        tree->SelectItem(item, 0, true, true, true, false);
+        tree->EnsureVisible(item, false);
+    }
 }
 
 CVantorDbSubjectsView::CVantorDbSubjectsView()
@@ -147,16 +164,6 @@ CVantorDbSubjectsView::CVantorDbSubjectsView()
 }
 
 CVantorDbGroupsView::CVantorDbGroupsView() : CVantorDbKindView({kKindGroup, true, KindMenu(kKindGroup, 5), kKindGroup})
-{
-}
-
-CVantorDbStudentsView::CVantorDbStudentsView()
-    : CVantorDbKindView({kKindStudent, true, KindMenu(kKindStudent, 5), -1})
-{
-}
-
-CVantorDbTeachersView::CVantorDbTeachersView()
-    : CVantorDbKindView({kKindTeacher, true, KindMenu(kKindTeacher, 5), -1})
 {
 }
 
@@ -175,5 +182,3 @@ CVantorDbEquipmentView::CVantorDbEquipmentView()
 }
 
 CVantorDbActivitiesView::CVantorDbActivitiesView() : CVantorDbKindView({kKindActivity, false, {}, -1}) {}
-
-CVantorDbChangesView::CVantorDbChangesView() : CVantorDbKindView({kKindChangesDay, false, {}, -1}) {}

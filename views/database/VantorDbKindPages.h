@@ -3,9 +3,9 @@
 // objects tree, with the Colors button where its objects have colours, and an Add menu whose commands
 // make one or several objects of the kind, each named with the kind's name phrase, with an identifier
 // that no object holds, after the selected item, the first of them selected. A new object takes its
-// parent from the selection: a day its week, a period its periods list, a group or subject the parent
-// of the selected one. The days, periods, students and teachers pages offer only their kinds' own
-// Add commands here; the activities page lists its activities without an Add menu.
+// parent from the selection: a group or subject the parent of the selected one. The activities page
+// lists its activities without an Add menu. The calendar, periods, students and teachers pages have
+// files of their own.
 
 #include "views/database/VantorDbView.h"
 
@@ -33,9 +33,18 @@ public:
     void OnAdd() override;
 
     // The objects of a menu command, after the selected item, the first selected; null for none made.
-    CObj* AddObjects(UINT command);
+    virtual CObj* AddObjects(UINT command);
+    int GetKind() const { return m_description.kind; }
 
 protected:
+    // The kind's name command, and its plural's for the count.
+    static std::vector<AddItem> KindMenu(int kind, int count);
+    // The objects tree laid out again with the item, when there is one, selected and shown.
+    void ShowNewItem(HTREEITEM item);
+    // A new object with a new identifier into its collection and the trees after the item, which
+    // becomes the object's item in the tree shown when it is there.
+    void PlaceNew(CObjs& objs, CObj* obj, HTREEITEM& item);
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -46,16 +55,6 @@ private:
     Description m_description;
 };
 
-class CVantorDbDaysView : public CVantorDbKindView {
-public:
-    CVantorDbDaysView();
-};
-
-class CVantorDbLessonsView : public CVantorDbKindView {
-public:
-    CVantorDbLessonsView();
-};
-
 class CVantorDbSubjectsView : public CVantorDbKindView {
 public:
     CVantorDbSubjectsView();
@@ -64,16 +63,6 @@ public:
 class CVantorDbGroupsView : public CVantorDbKindView {
 public:
     CVantorDbGroupsView();
-};
-
-class CVantorDbStudentsView : public CVantorDbKindView {
-public:
-    CVantorDbStudentsView();
-};
-
-class CVantorDbTeachersView : public CVantorDbKindView {
-public:
-    CVantorDbTeachersView();
 };
 
 class CVantorDbRoomsView : public CVantorDbKindView {
@@ -92,9 +81,4 @@ public:
 class CVantorDbActivitiesView : public CVantorDbKindView {
 public:
     CVantorDbActivitiesView();
-};
-
-class CVantorDbChangesView : public CVantorDbKindView {
-public:
-    CVantorDbChangesView();
 };

@@ -1,0 +1,210 @@
+#include "views/database/VantorDbCalendarViews.h"
+
+#include "controls/tree/CtrlTree.h"
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/ObjDay.h"
+#include "model/ObjWeek.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/StringPrinter.h"
+#include "tests/views/dialogs/TestDialogs.h"
+#include "views/database/VantorDbDlg.h"
+#include "views/database/VantorDbDlgDatesFromTo.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace test {
+namespace {
+
+class DbCalendarDialog : public ScriptedModal<CVantorDbDlg, DbCalendarDialog> {
+public:
+    using ScriptedModal::ScriptedModal;
+};
+
+class DatesDialog : public ScriptedModal<CVantorDbDlgDatesFromTo, DatesDialog> {
+public:
+    using ScriptedModal::ScriptedModal;
+};
+
+constexpr UINT kCalendarWeek = 3671;
+constexpr UINT kCalendarDay = 3615;
+constexpr UINT kCalendarDays = 3765;
+constexpr UINT kCalendarDaysOfWeek = 3874;
+
+class VantorDbCalendarViewsTest : public DialogsTest {
+protected:
+    VantorDbCalendarViewsTest()
+    {
+        m_document = GetOrCreateDocument(TimetableDesc(L"", L""), nullptr);
+        School().CreateCollections();
+    }
+    ~VantorDbCalendarViewsTest() override
+    {
+        m_document->GetUndo().ClearAll();
+        LeaveDocument(m_owner.m_thread);
+    }
+
+    CObjSchool& School() { return *m_document->GetSchool(); }
+    static CVantorDbCalendarView& Page(CVantorDbDlg& dialog, int page)
+    {
+        dialog.GetSheet().SetActivePage(page);
+        return dynamic_cast<CVantorDbCalendarView&>(*dialog.GetPageView(page));
+    }
+    static void SelectNothing(CVantorDbView& page)
+    {
+        const CDataArrMap<HTREEITEM> none;
+        page.GetObjectsTree()->SetSelectedItems(none, true);
+    }
+    static void SelectObj(CVantorDbView& page, CObj* obj)
+    {
+        CDataArrMap<HTREEITEM> items;
+        items.Add(page.GetObjectsTree()->GetDataTree()->GetObjectItem(obj));
+        page.GetObjectsTree()->SetSelectedItems(items, true);
+    }
+    // The live weeks of the kind, in creation order, each with its days' names.
+    static std::vector<CString> Weeks(CObjSchool& school, int weekKind)
+    {
+        std::vector<CString> weeks;
+        CObjs& all = *school.GetObjs(weekKind);
+        for (POSITION at = all.m_list.GetHeadPosition(); at != nullptr;) {
+            CObj* week = all.m_list.GetNext(at);
+            if (week->IsDeleted())
+                continue;
+            CString days;
+            const CDataObjs& children = *week->GetChildren();
+            for (int i = 0; i < children.GetCount(); ++i)
+                days += children.GetPtrAt(i)->m_pObj->m_strName + L" ";
+            weeks.push_back(days);
+        }
+        return weeks;
+    }
+
+    CVantorDoc* m_document = nullptr;
+};
+
+// Wednesday 6 January 2027 to Tuesday 19 January 2027.
+const COleDateTime kWednesday(2027, 1, 6, 0, 0, 0);
+const COleDateTime kTuesdayAfter(2027, 1, 19, 0, 0, 0);
+
+TEST_F(VantorDbCalendarViewsTest, DatesMakeSundayBasedWeeksOfTheirDaysNamedByDate)
+{
+    DbCalendarDialog dialog(*m_document, nullptr, CVantorDbDlg::kDays);
+    dialog.Run({[&](DbCalendarDialog& shown) {
+        const std::vector<CString> expected{L"06/01/2027 07/01/2027 08/01/2027 09/01/2027 ",
+            L"10/01/2027 11/01/2027 12/01/2027 13/01/2027 14/01/2027 15/01/2027 16/01/2027 ",
+            L"17/01/2027 18/01/2027 19/01/2027 "};
+        {
+            const int weekKind = kKindWeek;
+            const size_t before = Weeks(shown.GetSchool(), weekKind).size();
+            CVantorDbCalendarView& page = Page(shown, CVantorDbDlg::kDays);
+            SelectNothing(page);
+            CObj* first = page.AddDates(kWednesday, kTuesdayAfter);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->m_kind, weekKind);
+            std::vector<CString> weeks = Weeks(shown.GetSchool(), weekKind);
+            ASSERT_EQ(weeks.size(), before + 3);
+            EXPECT_EQ(std::vector<CString>(weeks.end() - 3, weeks.end()), expected);
+
+            EXPECT_EQ(page.AddDates(kTuesdayAfter, kWednesday), nullptr) << "an end before the start";
+            EXPECT_EQ(Weeks(shown.GetSchool(), weekKind).size(), before + 3);
+            ASSERT_NE(page.AddDates(kWednesday, kWednesday), nullptr);
+            EXPECT_EQ(Weeks(shown.GetSchool(), weekKind).back(), L"06/01/2027 ") << "one day, one week";
+        }
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(VantorDbCalendarViewsTest, TheDayCommandsMakeTheirWeekFirstWhenThereIsNone)
+{
+    DbCalendarDialog dialog(*m_document, nullptr, CVantorDbDlg::kDays);
+    dialog.Run({[&](DbCalendarDialog& shown) {
+        shown.GetSchool().GetObjs(kKindDay)->RemoveAll();
+        shown.GetSchool().GetObjs(kKindWeek)->RemoveAll();
+        auto& page = dynamic_cast<CVantorDbDaysView&>(Page(shown, CVantorDbDlg::kDays));
+        SelectNothing(page);
+        CObj* day = page.AddObjects(kCalendarDay);
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->m_strName, L"Day");
+        ASSERT_NE(day->GetParent().m_pObj, nullptr);
+        EXPECT_EQ(day->GetParent().m_pObj->m_kind, kKindWeek);
+
+        SelectObj(page, day->GetParent().m_pObj);
+        CObj* sunday = page.AddObjects(kCalendarDaysOfWeek);
+        ASSERT_NE(sunday, nullptr);
+        EXPECT_EQ(Weeks(shown.GetSchool(), kKindWeek).front(),
+                  L"Day Sunday Monday Tuesday Wednesday Thursday Friday Saturday ");
+
+        SelectObj(page, day);
+        ASSERT_NE(page.AddObjects(kCalendarDays), nullptr);
+        EXPECT_EQ(Weeks(shown.GetSchool(), kKindWeek).size(), 1u) << "into the selected day's week";
+
+        SelectNothing(page);
+        CObj* week = page.AddObjects(kCalendarWeek);
+        ASSERT_NE(week, nullptr);
+        EXPECT_EQ(week->m_kind, kKindWeek);
+        EXPECT_EQ(week->m_strName, L"Week");
+        EXPECT_EQ(Weeks(shown.GetSchool(), kKindWeek).size(), 2u);
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(VantorDbCalendarViewsTest, TheDateRangeDialogReturnsBothDatesAsPickedOrACancel)
+{
+    DatesDialog dates;
+    const INT_PTR result = dates.Run({[&](DatesDialog& shown) {
+        CString title;
+        shown.GetWindowText(title);
+        EXPECT_EQ(title, L"Dates");
+        CString label;
+        shown.GetDlgItem(3875)->GetWindowText(label);
+        EXPECT_EQ(label, L"Start Date");
+        EXPECT_FALSE(shown.GetDlgItem(21169)->IsWindowVisible());
+        ASSERT_NE(shown.GetStartPicker().GetSafeHwnd(), nullptr);
+        EXPECT_EQ(shown.GetStartPicker().GetDlgCtrlID(), 28468);
+        shown.GetStartPicker().SetTime(kTuesdayAfter);
+        shown.GetEndPicker().SetTime(kWednesday);
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(dates.m_start.GetYear(), 2027);
+    EXPECT_EQ(dates.m_start.GetDay(), 19);
+    EXPECT_EQ(dates.m_end.GetDay(), 6) << "an end before the start comes back as picked";
+
+    DatesDialog cancelled;
+    EXPECT_EQ(cancelled.Run({[](DatesDialog& shown) { shown.SendMessage(WM_COMMAND, IDCANCEL, 0); }}), IDCANCEL);
+    EXPECT_EQ(cancelled.m_start.m_dt, 0.0);
+    EXPECT_EQ(cancelled.m_end.m_dt, 0.0);
+}
+
+TEST_F(VantorDbCalendarViewsTest, RightToLeftTheDateRangeDialogIsMirroredWithTheSameLabels)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        const ScopedValue<bool> layout(g_bRightToLeft, mirrored);
+        DatesDialog dates;
+        dates.Run({[&](DatesDialog& shown) {
+            CString label;
+            shown.GetDlgItem(3876)->GetWindowText(label);
+            EXPECT_EQ(label, L"End Date");
+            const auto leftOf = [&](int id) {
+                CRect place;
+                shown.GetDlgItem(id)->GetWindowRect(&place);
+                shown.ScreenToClient(&place);
+                return std::min(place.left, place.right);
+            };
+            EXPECT_EQ(leftOf(IDOK) < leftOf(3876), mirrored) << "the buttons at the leading side";
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }});
+    }
+}
+
+}  // namespace
+}  // namespace test
