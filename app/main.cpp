@@ -9,6 +9,7 @@
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "sharing/dialogs/VantorSharingDialogServices.h"
+#include "views/VantorLaterDialogs.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -37,6 +38,7 @@ int main()
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
     SetGridHostLookup(&gridHosts);
+    SetVantorLaterDialogs(&GetVantorLaterDialogOpeners());
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},
                       {&InstallViewQuantityFilter, &RemoveViewQuantityFilter},

@@ -5,3 +5,7 @@
 
 void InstallVantorDialogs();
 void RemoveVantorDialogs();
+
+struct CVantorLaterDialogs;
+// The Delete All and Move All dialogs for the timetable view; app/main.cpp sets them.
+const CVantorLaterDialogs& GetVantorLaterDialogOpeners();
