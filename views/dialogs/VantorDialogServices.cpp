@@ -5,11 +5,14 @@
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
 #include "document/VantorRemoteConnection.h"
+#include "foundation/data/ObjKinds.h"
+#include "model/Obj.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/VantorLaterDialogs.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
 #include "views/dialogs/VantorDlgDeleteAll.h"
 #include "views/dialogs/VantorDlgFileName.h"
+#include "views/dialogs/VantorDlgMoveAll.h"
 #include "views/dialogs/VantorDlgIntelliHelp.h"
 #include "views/dialogs/VantorDlgLoading.h"
 #include "views/dialogs/VantorDlgPassword.h"
@@ -105,6 +108,18 @@ std::optional<CVantorDeleteAllChoice> AskDeleteAll(const COleDateTime* presetDat
     return choice;
 }
 
+// The source starts at the preset object only when it is a term.
+bool AskMoveAll(const CString& title, CVantorDoc& document, const CDataObj& preset, CMoveAllSettings& settings)
+{
+    CVantorDlgMoveAll dialog(title, document);
+    if (KindOf(preset) == kKindTerm)
+        dialog.settings.m_sourceTerm = preset;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    settings = dialog.settings;
+    return true;
+}
+
 // The About box as a message box with its one OK button, a little taller than its text needs at first.
 void ShowAbout()
 {
@@ -129,7 +144,7 @@ void SetShellFrameDialogs(bool install)
 
 const CVantorLaterDialogs& GetVantorLaterDialogOpeners()
 {
-    static constexpr CVantorLaterDialogs kOpeners{&AskDeleteAll, nullptr};
+    static constexpr CVantorLaterDialogs kOpeners{&AskDeleteAll, &AskMoveAll};
     return kOpeners;
 }
 

@@ -9,9 +9,8 @@
 #include "model/ObjProperty.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/dates/DateTexts.h"
+#include "views/dialogs/VantorDlgEditedDate.h"
 #include "vocabulary/PhraseLookup.h"
-
-#include <vector>
 
 namespace {
 
@@ -54,7 +53,8 @@ CString RangeDateText(const COleDateTime& date)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVantorDlgDeleteAll, CVantorDlgProperties)
-    ON_NOTIFY(TREEN_ITEMEDITED, kTreeId, &CVantorDlgDeleteAll::OnItemEdited)
+    ON_NOTIFY(TREEN_ITEMEDITED, kTreeId,
+        static_cast<void (CVantorDlgDeleteAll::*)(NMHDR*, LRESULT*)>(&CVantorDlgDeleteAll::OnItemEdited))
 END_MESSAGE_MAP()
 
 CVantorDlgDeleteAll::CVantorDlgDeleteAll()
@@ -163,20 +163,6 @@ void CVantorDlgDeleteAll::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, C
     }
 }
 
-COleDateTime CVantorDlgDeleteAll::EditedDate(bool endOfDay) const
-{
-    CCtrlDrop* const drop = m_tree.GetEditDrop();
-    const auto* const calendar = drop != nullptr ? dynamic_cast<const CCtrlCalendarDrop*>(drop->GetCurCtrlWnd()) : nullptr;
-    std::vector<COleDateTime> dates;
-    int kind = 0;
-    if (calendar == nullptr || !calendar->GetSelectedDates(dates, kind) || dates.empty())
-        return NoDate();
-    COleDateTime date;
-    const COleDateTime& day = dates.front();
-    date.SetDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), endOfDay ? 23 : 0, endOfDay ? 59 : 0, endOfDay ? 59 : 0);
-    return date;
-}
-
 int& CVantorDlgDeleteAll::AnswerOf(DWORD row)
 {
     switch (row) {
@@ -217,8 +203,8 @@ void CVantorDlgDeleteAll::OnItemEdited(NMHDR* notification, LRESULT* result)
         }
         break;
     }
-    case kStartDateRow: startDate = EditedDate(false); break;
-    case kEndDateRow: endDate = EditedDate(true); break;
+    case kStartDateRow: startDate = GetEditedDay(m_tree, false); break;
+    case kEndDateRow: endDate = GetEditedDay(m_tree, true); break;
     case kFixatedRow:
     case kUnblockRow:
     case kDeletedActivitiesRow:

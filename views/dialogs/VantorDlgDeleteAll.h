@@ -47,6 +47,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The tree's notice; the owner's call of the same name keeps its default.
+    using CDataTreeOwner::OnItemEdited;
     void OnItemEdited(NMHDR* notification, LRESULT* result);
 
     DECLARE_MESSAGE_MAP()
@@ -56,8 +58,6 @@ private:
     HTREEITEM AddGroup(UINT phrase);
     // The member that holds the question's answer.
     int& AnswerOf(DWORD row);
-    // The date the calendar editor of the row chose, at the start or end of its day.
-    COleDateTime EditedDate(bool endOfDay) const;
 
     CDataTree m_rows;
 };
