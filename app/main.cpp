@@ -9,7 +9,7 @@
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "sharing/dialogs/VantorSharingDialogServices.h"
-#include "views/VantorLaterDialogs.h"
+#include "views/VantorLaterDialogOpeners.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"

@@ -5,14 +5,9 @@
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
 #include "document/VantorRemoteConnection.h"
-#include "foundation/data/ObjKinds.h"
-#include "model/Obj.h"
 #include "foundation/data/UtilMessageDlg.h"
-#include "views/VantorLaterDialogs.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
-#include "views/dialogs/VantorDlgDeleteAll.h"
 #include "views/dialogs/VantorDlgFileName.h"
-#include "views/dialogs/VantorDlgMoveAll.h"
 #include "views/dialogs/VantorDlgIntelliHelp.h"
 #include "views/dialogs/VantorDlgLoading.h"
 #include "views/dialogs/VantorDlgPassword.h"
@@ -82,44 +77,6 @@ bool EditAutoBackup(CVantorMainFrame&, CVantorAutoBackupSettings& settings)
     return true;
 }
 
-// From a date: the range starts at it, and the first three questions are answered Yes.
-std::optional<CVantorDeleteAllChoice> AskDeleteAll(const COleDateTime* presetDate, int presetFlag)
-{
-    CVantorDlgDeleteAll dialog;
-    if (presetDate != nullptr) {
-        dialog.allDays = false;
-        dialog.startDate.SetDate(presetDate->GetYear(), presetDate->GetMonth(), presetDate->GetDay());
-        dialog.unblockCells = dialog.deleteFixated = dialog.removeDeleted = CVantorDlgDeleteAll::kYes;
-    }
-    dialog.pointedRow = static_cast<DWORD>(presetFlag);
-    if (dialog.DoModal() != IDOK)
-        return std::nullopt;
-    CVantorDeleteAllChoice choice;
-    choice.wholeTimetable = dialog.allDays;
-    choice.days = dialog.days;
-    choice.weeks = dialog.weeks;
-    choice.terms = dialog.terms;
-    choice.startDate = dialog.startDate;
-    choice.endDate = dialog.endDate;
-    choice.blocks = dialog.unblockCells == CVantorDlgDeleteAll::kYes;
-    choice.fixated = dialog.deleteFixated == CVantorDlgDeleteAll::kYes;
-    choice.deletedActivities = dialog.removeDeleted == CVantorDlgDeleteAll::kYes;
-    choice.unscheduledActivities = dialog.removeUnscheduled == CVantorDlgDeleteAll::kYes;
-    return choice;
-}
-
-// The source starts at the preset object only when it is a term.
-bool AskMoveAll(const CString& title, CVantorDoc& document, const CDataObj& preset, CMoveAllSettings& settings)
-{
-    CVantorDlgMoveAll dialog(title, document);
-    if (KindOf(preset) == kKindTerm)
-        dialog.settings.m_sourceTerm = preset;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    settings = dialog.settings;
-    return true;
-}
-
 // The About box as a message box with its one OK button, a little taller than its text needs at first.
 void ShowAbout()
 {
@@ -141,12 +98,6 @@ void SetShellFrameDialogs(bool install)
 }
 
 }  // namespace
-
-const CVantorLaterDialogs& GetVantorLaterDialogOpeners()
-{
-    static constexpr CVantorLaterDialogs kOpeners{&AskDeleteAll, &AskMoveAll};
-    return kOpeners;
-}
 
 void InstallVantorDialogs()
 {

@@ -5,7 +5,3 @@
 
 void InstallVantorDialogs();
 void RemoveVantorDialogs();
-
-struct CVantorLaterDialogs;
-// The Delete All and Move All dialogs for the timetable view; app/main.cpp sets them.
-const CVantorLaterDialogs& GetVantorLaterDialogOpeners();

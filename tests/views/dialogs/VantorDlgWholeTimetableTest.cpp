@@ -10,7 +10,7 @@
 #include "platform/ui/input/Activation.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "tests/views/TestSampleWeek.h"
-#include "views/VantorLaterDialogs.h"
+#include "views/VantorLaterDialogOpeners.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/dialogs/VantorDlgDeleteAll.h"
 #include "views/dialogs/VantorDlgMoveAll.h"
