@@ -10,7 +10,7 @@
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "sharing/dialogs/VantorSharingDialogServices.h"
-#include "views/VantorLaterDialogs.h"
+#include "views/VantorLaterDialogOpeners.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -60,7 +60,7 @@ int main()
     paneCreators.solver = &CreateSolverPane;
     paneCreators.solverNotice = &ShowSolverNotice;
     SetVantorPaneCreators(&paneCreators);
-    CVantorLaterDialogs laterDialogs;
+    CVantorLaterDialogs laterDialogs = GetVantorLaterDialogOpeners();
     laterDialogs.options = &COptDlg::Run;
     SetVantorLaterDialogs(&laterDialogs);
     CVantorApp app;

@@ -1,0 +1,194 @@
+#include "views/dialogs/VantorDlgDeleteAll.h"
+
+#include "controls/tree/CtrlTreeNotify.h"
+#include "model/ObjProperty.h"
+#include "tests/support/StringPrinter.h"
+#include "tests/views/dialogs/TestDialogs.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <optional>
+#include <vector>
+
+namespace test {
+namespace {
+
+using ScriptedDeleteAll = ScriptedDialog<CVantorDlgDeleteAll>;
+using DA = CVantorDlgDeleteAll;
+
+// What the tree tells its owner as the user ends an edit of a Yes/No cell.
+void TellDeleteAllAnswer(ScriptedDeleteAll& dialog, DWORD row, UINT phrase)
+{
+    CCtrlTree& tree = dialog.GetTree();
+    CCtrlTreeNotify told;
+    told.item = dialog.FindRow(row);
+    told.column = 1;
+    told.control = &tree;
+    told.text = GetPhrase(phrase);
+    tree.SetItemText(told.item, 1, told.text);
+    tree.SendNotify(TREEN_ITEMEDITED, told);
+}
+
+constexpr UINT kDeleteAllYes = 2616;
+constexpr UINT kDeleteAllNo = 2617;
+constexpr DWORD kDeleteAllQuestions[] = {DA::kFixatedRow, DA::kUnblockRow, DA::kDeletedActivitiesRow, DA::kUnscheduledRow};
+
+class VantorDlgDeleteAllTest : public DialogsTest {
+protected:
+    struct Outcome {
+        INT_PTR result = 0;
+        CString tip;
+        std::optional<DWORD> tipRow;
+    };
+    // The balloon's text and the row it points at, none when no balloon shows.
+    // Rows next to each other share an edge: the one expected is asked first.
+    static void ReadTip(ScriptedDeleteAll& open, Outcome& outcome, std::optional<DWORD> expected)
+    {
+        outcome.tip = TipText();
+        if (outcome.tip.IsEmpty())
+            return;
+        const CRect tip = TipRect();
+        std::vector<DWORD> rows;
+        if (expected)
+            rows.push_back(*expected);
+        for (DWORD row = DA::kAllDaysRow; row <= DA::kUnscheduledRow; ++row)
+            rows.push_back(row);
+        for (const DWORD row : rows) {
+            const HTREEITEM item = open.FindRow(row);
+            if (!outcome.tipRow && item != nullptr && !open.GetTree().IsItemHidden(item)
+                && PointsAt(tip, open.GetTree().GetItemScreenRect(item, true, 1, false)))
+                outcome.tipRow = row;
+        }
+    }
+    // The step, then OK; a refusal leaves the balloon, and the dialog is cancelled.
+    Outcome Answer(ScriptedDeleteAll& dialog, std::optional<DWORD> expected,
+        const std::function<void(ScriptedDeleteAll&)>& edits)
+    {
+        Outcome outcome;
+        outcome.result = dialog.Run({
+            [&](ScriptedDeleteAll& open) {
+                edits(open);
+                open.OnAnswer(IDOK);
+                Pass(1000);
+            },
+            [&](ScriptedDeleteAll& open) {
+                ReadTip(open, outcome, expected);
+                if (::IsWindow(open.m_hWnd))
+                    open.OnAnswer(IDCANCEL);
+            },
+        });
+        return outcome;
+    }
+    static COleDateTime Day(int year, int month, int day)
+    {
+        COleDateTime date;
+        date.SetDate(year, month, day);
+        return date;
+    }
+};
+
+TEST_F(VantorDlgDeleteAllTest, TheWholeTimetableIsAcceptedOnlyOnceEveryQuestionIsAnswered)
+{
+    const CString missing = GetPhrase(5810);
+    for (std::size_t answered = 0; answered <= std::size(kDeleteAllQuestions); ++answered) {
+        SCOPED_TRACE(answered);
+        ScriptedDeleteAll dialog;
+        const std::optional<DWORD> expected = answered < std::size(kDeleteAllQuestions)
+            ? std::optional<DWORD>(kDeleteAllQuestions[answered]) : std::nullopt;
+        const Outcome outcome = Answer(dialog, expected, [&](ScriptedDeleteAll& open) {
+            for (std::size_t i = 0; i < answered; ++i)
+                TellDeleteAllAnswer(open, kDeleteAllQuestions[i], i % 2 == 0 ? kDeleteAllYes : kDeleteAllNo);
+        });
+        if (answered < std::size(kDeleteAllQuestions)) {
+            EXPECT_EQ(outcome.result, IDCANCEL);
+            EXPECT_EQ(outcome.tip, missing);
+            EXPECT_EQ(outcome.tipRow, kDeleteAllQuestions[answered]);
+            continue;
+        }
+        EXPECT_EQ(outcome.result, IDOK);
+        EXPECT_TRUE(dialog.allDays);
+        EXPECT_EQ(dialog.deleteFixated, DA::kYes);
+        EXPECT_EQ(dialog.unblockCells, DA::kNo) << "No reaches the document as false";
+        EXPECT_EQ(dialog.removeDeleted, DA::kYes);
+        EXPECT_EQ(dialog.removeUnscheduled, DA::kNo);
+    }
+}
+
+TEST_F(VantorDlgDeleteAllTest, WithoutAllDaysOkPointsAtTheMissingSideOfTheRange)
+{
+    const struct {
+        const char* name;
+        bool start;
+        bool end;
+        std::optional<DWORD> refusedAt;
+    } cases[] = {
+        {"nothing chosen", false, false, DA::kDaysRow},
+        {"only a start date", true, false, DA::kEndDateRow},
+        {"only an end date", false, true, DA::kStartDateRow},
+        {"both dates", true, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDeleteAll dialog;
+        if (c.start)
+            dialog.startDate = Day(2026, 3, 2);
+        if (c.end)
+            dialog.endDate = Day(2026, 3, 6);
+        const Outcome outcome = Answer(dialog, c.refusedAt, [&](ScriptedDeleteAll& open) {
+            TellDeleteAllAnswer(open, DA::kAllDaysRow, kDeleteAllNo);
+            for (const DWORD row : kDeleteAllQuestions)
+                TellDeleteAllAnswer(open, row, kDeleteAllYes);
+        });
+        EXPECT_EQ(outcome.result, c.refusedAt ? IDCANCEL : IDOK);
+        EXPECT_EQ(outcome.tipRow, c.refusedAt);
+        EXPECT_FALSE(dialog.allDays);
+    }
+}
+
+TEST_F(VantorDlgDeleteAllTest, TheDayRowsAreEditableOnlyWhileAllDaysIsOff)
+{
+    ScriptedDeleteAll dialog;
+    std::vector<int> kinds;
+    dialog.Run({[&](ScriptedDeleteAll& open) {
+        CCtrlTree& tree = open.GetTree();
+        for (const UINT answer : {kDeleteAllNo, kDeleteAllYes}) {
+            TellDeleteAllAnswer(open, DA::kAllDaysRow, answer);
+            for (const DWORD row : {DA::kDaysRow, DA::kStartDateRow, DA::kEndDateRow}) {
+                int kind = 0;
+                tree.GetItemEditKind(open.FindRow(row), 1, kind, true);
+                kinds.push_back(kind);
+            }
+        }
+        open.OnAnswer(IDCANCEL);
+    }});
+    EXPECT_EQ(kinds, (std::vector<int>{15, 16, 16, 0, 0, 0}));
+}
+
+TEST_F(VantorDlgDeleteAllTest, APresetStartHidesDaysAndPointsHereAtTheEndDate)
+{
+    ScriptedDeleteAll dialog;
+    dialog.allDays = false;
+    dialog.startDate = Day(2026, 5, 4);
+    dialog.pointedRow = DA::kEndDateRow;
+    Outcome shown;
+    CString later = L"unread";
+    bool daysHidden = false;
+    dialog.Run({
+        [&](ScriptedDeleteAll&) { Pass(1000); },
+        [&](ScriptedDeleteAll& open) {
+            daysHidden = open.GetTree().IsItemHidden(open.FindRow(DA::kDaysRow));
+            ReadTip(open, shown, DA::kEndDateRow);
+            Pass(2500);
+        },
+        [&](ScriptedDeleteAll& open) {
+            later = TipText();
+            open.OnAnswer(IDCANCEL);
+        },
+    });
+    EXPECT_TRUE(daysHidden);
+    EXPECT_EQ(shown.tip, GetPhrase(5732) + L"\r");
+    EXPECT_EQ(shown.tipRow, DA::kEndDateRow);
+    EXPECT_EQ(later, shown.tip) << "still shown after 3.5 s";
+}
+
+}  // namespace
+}  // namespace test
