@@ -5,7 +5,6 @@
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/files/UtilFileInfo.h"
 #include "foundation/files/UtilFileMoves.h"
-#include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "options/export/OptExports.h"
@@ -68,12 +67,8 @@ bool CPrintExpPages::ExportDocuments(bool openAfter)
     const CString folder = GetExportFolder(userSubfolder, cloudUpload);
     if (folder.IsEmpty() || m_control == nullptr)
         return false;
-    if (userSubfolder) {
-        CMapStringToPtr ours;
-        ours.SetAt(L".Pdf", nullptr);
-        ours.SetAt(L".Xps", nullptr);
-        DeleteFolderTree(folder, &ours, true, true);
-    }
+    if (userSubfolder)
+        ClearEarlierFiles(folder, {L".Pdf", L".Xps"});
     if (GetSetting().m_objectPerFile != 0) {
         const bool written = WriteKeyDocuments(folder);
         if (openAfter && written && !IsCancelled())

@@ -15,8 +15,6 @@
 
 namespace {
 
-// The view kind of a table of the daily changes.
-constexpr int kChangesView = 2;
 constexpr const wchar_t* kDefaultFrame = L"schedule";
 // The drop-down list's choice, as its scripts read it.
 constexpr const wchar_t* kSelectedLink =
@@ -120,7 +118,7 @@ bool CPrintExpPages::WriteReportHtmlTable(CSchedBrowse& table, int width, CDataT
     CGrfxTextSettings& text = GetThreadGlobals()->m_text;
     text.wordWrapOverride = set.m_overrideWordWrap != 0;
     text.wordWrap = set.m_wordWrap != 0;
-    if (!report->BuildFor(table.m_viewKind == kChangesView, table.m_objectKind, table.m_objects, table.m_filter,
+    if (!report->BuildFor(table.m_viewKind == kChangesBrowse, table.m_objectKind, table.m_objects, table.m_filter,
                           &table.GetExportData(true)->m_objects))
         return false;
     if (set.m_skipEmptyTables && report->GetRows().empty())

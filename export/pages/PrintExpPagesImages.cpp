@@ -5,7 +5,6 @@
 
 #include "app/VantorAppThreadGlobals.h"
 #include "export/run/PrintExpRunHost.h"
-#include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxButton.h"
@@ -134,12 +133,8 @@ bool CPrintExpPages::ExportImages(bool openAfter)
     const CString folder = GetExportFolder(userSubfolder, cloudUpload);
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder) {
-        CMapStringToPtr ours;
-        for (const wchar_t* extension : {L".Png", L".Jpg", L".Txt"})
-            ours.SetAt(extension, nullptr);
-        DeleteFolderTree(folder, &ours, true, true);
-    }
+    if (userSubfolder)
+        ClearEarlierFiles(folder, {L".Png", L".Jpg", L".Txt"});
     const COptExport& set = GetSetting();
     int images = 0;
     CStringArray written;

@@ -6,7 +6,6 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/files/UtilFolder.h"
-#include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/text/DataTextEncoding.h"
@@ -400,12 +399,8 @@ bool CPrintExpPages::ExportWebsite(bool openAfter)
     const CString folder = GetExportFolder(userSubfolder, cloudUpload);
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder) {
-        CMapStringToPtr ours;
-        for (const wchar_t* ending : {L".Htm", L".Png", L".Pdf", L".Xps", L"index.htm"})
-            ours.SetAt(ending, nullptr);
-        DeleteFolderTree(folder, &ours, true, true);
-    }
+    if (userSubfolder)
+        ClearEarlierFiles(folder, {L".Htm", L".Png", L".Pdf", L".Xps", L"index.htm"});
 
     COptExport& set = GetSetting();
     {

@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class CDataMemoryFiles;
@@ -77,6 +78,9 @@ public:
     // not installed. userSubfolder: the user's subfolder took the place of the time stamp; cloudUpload:
     // the output is uploaded afterwards.
     CString GetExportFolder(bool& userSubfolder, bool& cloudUpload);
+    // The files of the endings (exact case), in the folder and below it, that an earlier run of the
+    // same target left there.
+    static void ClearEarlierFiles(const CString& folder, std::initializer_list<const wchar_t*> endings);
     // The path without extension of a file of the table in the folder; an empty name is made from the
     // table. The folder levels it adds are created.
     CString GetExportFilePath(const CString& folder, CSchedBrowse& table, const CString& name, bool addPeriod);
@@ -116,6 +120,8 @@ public:
     int m_narrowCells = 0;
 
 protected:
+    // The view kind of a table of the daily changes.
+    static constexpr int kChangesBrowse = 2;
     COptExport& GetSetting() const;
     // Records the cause unless an earlier one is.
     void NoteNothingToExport(int item);
@@ -158,8 +164,6 @@ private:
     // The button of the tips that show the user what to change, and how long the tips with a button stay.
     static constexpr UINT kPhraseShowMe = 5731;
     static constexpr int kButtonTipTimeout = 6000;
-    // The view kind of a table of the daily changes.
-    static constexpr int kChangesBrowse = 2;
     // Opens the one file's folder with the file selected, or the folder.
     void ShowWritten(int written, const CString& lastFile, const CString& folder);
     // The range of a day's cells, those that run past midnight included.

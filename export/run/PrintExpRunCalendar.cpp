@@ -9,7 +9,6 @@
 #include "export/run/PrintExpViewServices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/files/UtilFolderTree.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/text/DataTextFile.h"
 #include "model/ObjDay.h"
@@ -146,11 +145,8 @@ bool CPrintExpRun::ExportCalendar(bool openAfter)
     CVantorDoc* document = GetCurrentDoc();
     if (folder.IsEmpty() || document == nullptr)
         return false;
-    if (userSubfolder) {
-        CMapStringToPtr ours;
-        ours.SetAt(L".Ics", nullptr);
-        DeleteFolderTree(folder, &ours, true, true);
-    }
+    if (userSubfolder)
+        ClearEarlierFiles(folder, {L".Ics"});
 
     const CString stamp = FormatIcsUtcTime(m_clock());
     MissingDates missing;

@@ -7,7 +7,6 @@
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/files/UtilFolder.h"
-#include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -80,10 +79,7 @@ bool CPrintExpRun::ExportDataBase(const CPrintExpDatabaseDefinition& definition,
     if (folder.IsEmpty()) {
         folder = m_dataFolder + L"Export\\Data Base\\" + MakeValidFileName(definition.name) + L"\\";
         CreateFolderPath(folder);
-        CMapStringToPtr ours;
-        ours.SetAt(L".Txt", nullptr);
-        ours.SetAt(L".Csv", nullptr);
-        DeleteFolderTree(folder, &ours, true, true);
+        ClearEarlierFiles(folder, {L".Txt", L".Csv"});
     } else if (folder.Right(1) != L"\\") {
         folder += L'\\';
     }

@@ -7,6 +7,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/files/UtilCloudFolders.h"
 #include "foundation/files/UtilFolder.h"
+#include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "model/Obj.h"
 #include "options/export/OptExports.h"
@@ -62,6 +63,14 @@ CString WithShortName(const CString& text, const CDataObj& obj)
 }
 
 }  // namespace
+
+void CPrintExpRun::ClearEarlierFiles(const CString& folder, std::initializer_list<const wchar_t*> endings)
+{
+    CMapStringToPtr ours;
+    for (const wchar_t* ending : endings)
+        ours.SetAt(ending, nullptr);
+    DeleteFolderTree(folder, &ours, true, true);
+}
 
 CString CPrintExpRun::GetExportFolder(bool& userSubfolder, bool& cloudUpload)
 {

@@ -7,7 +7,6 @@
 #include "export/run/PrintExpRunHost.h"
 #include "export/run/ReportTextFormat.h"
 #include "foundation/files/DataMemoryFiles.h"
-#include "foundation/files/UtilFolderTree.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
 #include "foundation/text/DataTextFile.h"
@@ -32,12 +31,8 @@ bool CPrintExpRun::ExportCsv(bool show)
     const CString folder = GetExportFolder(userSubfolder, cloudUpload);
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder) {
-        CMapStringToPtr ours;
-        ours.SetAt(L".Txt", nullptr);
-        ours.SetAt(L".Csv", nullptr);
-        DeleteFolderTree(folder, &ours, true, true);
-    }
+    if (userSubfolder)
+        ClearEarlierFiles(folder, {L".Txt", L".Csv"});
     CString lastFile;
     int written = 0;
     for (std::size_t t = 0; t < m_tables.size() && !IsCancelled(); ++t)
