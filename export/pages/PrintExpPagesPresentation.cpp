@@ -268,12 +268,12 @@ void CPrintExpPages::Presentation::WriteDisplayPage()
 {
     CString image;
     if (!m_run.m_tables.empty()) {
-        const CSchedBrowse& first = *m_run.m_tables.front();
-        auto* empty = new CSchedBrowse();
+        // The first table's layout and period, without objects.
+        auto* empty = new CSchedBrowse(*m_run.m_tables.front());
         empty->AddRef();
-        empty->m_objectKind = first.m_objectKind;
-        empty->m_viewKind = first.m_viewKind;
-        empty->m_filter = first.m_filter;
+        empty->m_objects.RemoveAll(true);
+        if (CSchedBrowseExportData* data = empty->GetExportData(false))
+            data->m_imageFiles.RemoveAll();
         const CDataArrMap<int>& kinds = m_set.m_objTypes;
         empty->m_title = kinds.GetCount() > 0 ? GetKindPluralName(kinds.GetAt(0)) : CString();
         {

@@ -4,17 +4,17 @@
 #include "grid/cells/GridCells.h"
 #include "model/ObjTeacher.h"
 #include "options/export/OptExports.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/export/PresentationReadBack.h"
 #include "tests/grid/CellsGridLayout.h"
-#include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/platform/print/OutsideTools.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/support/SystemPython.h"
-#include "tests/support/TestData.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,13 +78,6 @@ protected:
     }
 };
 
-std::string PresentationText(const std::filesystem::path& file)
-{
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
-
 bool PresentationHas(const std::string& text, const std::string& piece)
 {
     return text.find(piece) != std::string::npos;
@@ -136,36 +128,15 @@ protected:
         return names;
     }
 
-    std::string Page(const char* name) { return PresentationText(Folder() / name); }
+    std::string Page(const char* name) { return test::ReadPresentationFile(Folder() / name); }
 
-    // The read-back of tests/data/presentation/check_presentation.py, no line of it an error.
     std::vector<std::string> ReadBack(std::initializer_list<std::string> outside = {})
     {
-        std::vector<std::string> lines;
-        if (!SystemPythonHas("html5lib")) {
-            ADD_FAILURE() << "python3-html5lib is not installed (tools/apt-packages.txt)";
-            return lines;
-        }
-        std::vector<std::string> command = {SystemPython(), TestDataPath("presentation/check_presentation.py").string(),
-                                            Folder().string()};
-        command.insert(command.end(), outside);
-        const CommandOutput output = RunCommand(command);
-        EXPECT_EQ(output.exitCode, 0) << output.output;
-        std::istringstream text(output.output);
-        for (std::string line; std::getline(text, line);) {
-            EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
-            lines.push_back(line);
-        }
-        return lines;
+        return test::ReadBackPresentation(Folder(), outside);
     }
-
-    // The lines that begin so, in order.
     static std::vector<std::string> Lines(const std::vector<std::string>& lines, const std::string& start)
     {
-        std::vector<std::string> found;
-        std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
-                     [&](const std::string& line) { return line.rfind(start, 0) == 0; });
-        return found;
+        return test::ReadBackLines(lines, start);
     }
 
     static std::string Plural(int kind) { return std::string(CStringA(GetKindPluralName(kind))); }
@@ -256,6 +227,10 @@ TEST_F(PrintExpPresentationTest, CheckBoxesLayTheImagesOverAnEmptyTimetableAndAF
     EXPECT_TRUE(PresentationHas(Page("schedule.Htm"), "\"><img src=\"Empty.Png\" /></div>\r\n<div id=\"pngs\">\r\n</div>\r\n"));
     EXPECT_TRUE(PresentationHas(Page("selection.htm"), "<script src=\"selection.js\" type=\"text/javascript\"></script>"));
     EXPECT_FALSE(PresentationHas(Page("selection.htm"), "clearCur();")) << "Clear is for groups of activities";
+    const Gdiplus::Bitmap footer(WindowsPathFromNative((Folder() / "footer.Png").native()).c_str());
+    EXPECT_EQ(footer.GetWidth(), 200u);
+    EXPECT_EQ(footer.GetHeight(), 40u);
+    EXPECT_TRUE(PresentationHas(Page("footer.Htm"), "<div align=\"center\"><img align=\"center\" src=\"footer.Png\" /></div>"));
 
     SKIP_WITHOUT("node", "nodejs");
     const CommandOutput checked = RunCommand({"node", "--check", (Folder() / "selection.js").string()});
