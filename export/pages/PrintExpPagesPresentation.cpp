@@ -141,6 +141,8 @@ private:
     void WriteSlideshowPage();
     // The table's file-safe name: its one object's, or its kind's, with the period.
     CString TableName(const CSchedBrowse& table) const;
+    // The plural name of the set's first kind, and the title of the pages that it ends.
+    CString FirstKindName() const;
     CString TitleText() const;
 
     CPrintExpPages& m_run;
@@ -193,11 +195,15 @@ CString CPrintExpPages::Presentation::TableName(const CSchedBrowse& table) const
     return MakeValidFileName(m_run.AddPeriodToName(name, table));
 }
 
-CString CPrintExpPages::Presentation::TitleText() const
+CString CPrintExpPages::Presentation::FirstKindName() const
 {
     const CDataArrMap<int>& kinds = m_set.m_objTypes;
-    const CString kind = kinds.GetCount() > 0 ? GetKindPluralName(kinds.GetAt(0)) : CString();
-    return GetPhrase(m_reports && !m_slideshow ? kPhraseReport : kPhraseSchedule) + L" - " + kind;
+    return kinds.GetCount() > 0 ? GetKindPluralName(kinds.GetAt(0)) : CString();
+}
+
+CString CPrintExpPages::Presentation::TitleText() const
+{
+    return GetPhrase(m_reports && !m_slideshow ? kPhraseReport : kPhraseSchedule) + L" - " + FirstKindName();
 }
 
 int CPrintExpPages::Presentation::Write()
@@ -274,8 +280,7 @@ void CPrintExpPages::Presentation::WriteDisplayPage()
         empty->m_objects.RemoveAll(true);
         if (CSchedBrowseExportData* data = empty->GetExportData(false))
             data->m_imageFiles.RemoveAll();
-        const CDataArrMap<int>& kinds = m_set.m_objTypes;
-        empty->m_title = kinds.GetCount() > 0 ? GetKindPluralName(kinds.GetAt(0)) : CString();
+        empty->m_title = FirstKindName();
         {
             // An empty grid is what this image is for.
             const CDataSave skip(&m_set.m_skipEmptyTables);
@@ -353,12 +358,12 @@ void CPrintExpPages::Presentation::AddTable(std::size_t index)
     }
     const bool startsGroup = m_grouped && table.m_objectKind != kKindActivity;
     const CString text = EscapeHtml(name);
-    CString target = FileAddress(GetPathFileName(path));
-    if (startsGroup)
-        target = StartGroup(name);
-    if (!m_displayFrame && (!m_grouped || !target.IsEmpty()))
+    const CString target = startsGroup ? StartGroup(name) : FileAddress(GetPathFileName(path));
+    // The list names the pages and the group pages; the check boxes of a group need its page.
+    const bool listed = !target.IsEmpty() && (!m_multiple || startsGroup);
+    if (!m_displayFrame && (listed || !m_grouped))
         AddDisplayFrame(target);
-    if ((!m_multiple || startsGroup) && !target.IsEmpty()) {
+    if (listed) {
         m_selection.WriteString(CString(m_firstOption ? L"<option selected value=\"" : L"<option value=\"") + target
                                 + L"\">" + text + L"</option>\r\n");
         m_firstOption = false;

@@ -244,6 +244,8 @@ TEST_F(PrintExpPresentationTest, GroupedModeOpensAGroupPagePerResourceWithAllFir
 {
     Set().m_htmlMultipleSelection = true;
     Set().m_objectPerPage = CPrintExpPages::kPerActivityPage;
+    // An activity before any resource belongs to no group: no frame or list names its page.
+    run.Add(kKindActivity, *art);
     run.Add(kKindTeacher, *anna);
     run.Add(kKindActivity, *maths);
     run.Add(kKindTeacher, *tom);
@@ -261,7 +263,7 @@ TEST_F(PrintExpPresentationTest, GroupedModeOpensAGroupPagePerResourceWithAllFir
               (std::vector<std::string>{"CHECKBOX selection Anna Smith.Htm | Anna Smith | All",
                                         "CHECKBOX selection Anna Smith.Htm | Maths | Maths",
                                         "CHECKBOX selection Tom & Jerry.Htm | Tom & Jerry | All",
-                                        "CHECKBOX selection Tom & Jerry.Htm | Art | Art"}));
+                                        "CHECKBOX selection Tom & Jerry.Htm | Art (2) | Art"}));
     EXPECT_TRUE(PresentationHas(Page("selection.htm"), "onChange=\"top.selectionbottom.location="));
     EXPECT_TRUE(PresentationHas(Page("selection Anna Smith.Htm"), "<input type=\"button\" onclick=\"clearCur();\" value=\"Clear\" />"));
 }
