@@ -4,8 +4,9 @@ Usage: check_presentation.py FOLDER [OUTSIDE_NAME ...]. Prints one line per find
 parse error, a missing byte-order mark or a referenced file that is not there in exact case (names given
 as OUTSIDE_NAME are the outside player's, never in the folder); PAGE lines with each page's title;
 FRAMES lines with the frameset tree of a page; META, OPTION and CHECKBOX (value and label) lines; SETTING, ALBUM and IMAGE
-lines of "gallery.xml" in document order. Pages without frames are HTML 4 documents: only the doctype's
-findings are allowed; a frameset page is read leniently.
+lines of "gallery.xml" in document order. The pages are HTML 4 documents: only the doctype's findings are
+allowed, and on a frameset page the empty body after the frames; a frame or frameset out of its place is
+an error, so an unbalanced frameset shows.
 """
 import os
 import sys
@@ -15,6 +16,7 @@ import xml.etree.ElementTree as ElementTree
 import html5lib
 
 DOCTYPE_FINDINGS = {"unknown-doctype", "expected-doctype-but-got-start-tag"}
+FRAMESET_FINDINGS = {"unexpected-start-tag-after-frameset", "unexpected-end-tag-after-frameset"}
 
 
 def exists_in_case(path):
@@ -51,11 +53,12 @@ def check_page(folder, name, outside):
     parser = html5lib.HTMLParser(strict=False, namespaceHTMLElements=False)
     tree = parser.parse(data)
     frameset = tree.find(".//frameset")
-    if frameset is None:
-        for _, code, variables in parser.errors:
-            if code not in DOCTYPE_FINDINGS:
-                print("ERROR parse", name, code, variables)
-    else:
+    for _, code, variables in parser.errors:
+        # The empty body that a frameset page carries after its frames is all it may hold there.
+        after_frames = frameset is not None and code in FRAMESET_FINDINGS and variables.get("name") == "body"
+        if code not in DOCTYPE_FINDINGS and not after_frames:
+            print("ERROR parse", name, code, variables)
+    if frameset is not None:
         print("FRAMES", name, "|", frames(frameset))
     title = tree.find(".//title")
     print("PAGE", name, "|", (title.text or "") if title is not None else "")
