@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <map>
+#include <mutex>
 #include <numeric>
 
 BEGIN_MESSAGE_MAP(CVantorBarPaneList, CListBase)
@@ -40,14 +41,20 @@ constexpr int kRowTextSlot = 16;
 constexpr int kObjectBackSlot = 21;
 constexpr int kPlainWeight = 400;
 
-// The images of every strip a list names, made once and kept for the cells that point at them.
+// The images of every strip a list names, made once and kept for the cells that point at them. They
+// are kept by the strip itself, not its id: the registry's strips go with the application, and one
+// made later loads them anew. Every document window's thread asks.
 const CGXItemImages* ImagesOf(UINT imageList)
 {
-    static std::map<UINT, std::unique_ptr<CListImageStrip>> strips;
-    auto& strip = strips[imageList];
+    static std::mutex lock;
+    static std::map<const CGrfxImageList*, std::unique_ptr<CListImageStrip>> strips;
+    CGrfxImageList* const list = FindImageList(imageList);
+    if (list == nullptr)
+        return nullptr;
+    const std::lock_guard guard(lock);
+    auto& strip = strips[list];
     if (strip == nullptr)
-        if (CGrfxImageList* const list = FindImageList(imageList))
-            strip = std::make_unique<CListImageStrip>(*list);
+        strip = std::make_unique<CListImageStrip>(*list);
     return strip.get();
 }
 

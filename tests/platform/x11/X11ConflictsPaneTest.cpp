@@ -1,0 +1,235 @@
+// The side pane's Conflicts tab of a timetable whose teacher has two lessons at once, on the virtual X
+// server and driven by xdotool as a user drives it: the tab clicked shows the clash, a double click on
+// its row selects the clash's cell in the view, and a kind unticked in the Type filter hides its rows.
+
+#include "app/VantorApp.h"
+#include "app/VantorChildFrame.h"
+#include "app/VantorIconStrips.h"
+#include "app/VantorMainFrame.h"
+#include "app/VantorProgramServices.h"
+#include "app/VantorUIThread.h"
+#include "controls/caption/CtrlCaption.h"
+#include "controls/drop/CtrlDrop.h"
+#include "controls/drop/CtrlDropDown.h"
+#include "controls/tree/CtrlTree.h"
+#include "document/VantorDocView.h"
+#include "foundation/threads/ListThreads.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/mfc/WinThread.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/win/sync/Wait.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflictMessage.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/platform/x11/VirtualDisplay.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
+#include "views/VantorView.h"
+#include "views/VantorViewCreators.h"
+#include "views/VantorViewGridHosts.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarConflicts.h"
+#include "views/panes/VantorBarConflictsList.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorPaneCreators.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace x11::test;
+
+namespace {
+
+constexpr DWORD kPatience = 10000;
+constexpr UINT kDocumentResource = 129;
+// The view's queue of the conflicts list's jobs.
+constexpr int kConflictsQueue = 3;
+
+// Tom teaches both lessons at eight on Monday.
+constexpr const wchar_t* kClashTeachers = L"<T><t i=\"T1\" N=\"Tom\"/></T>";
+constexpr const wchar_t* kClashCalendar =
+    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
+    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
+    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/></w></y></D>";
+constexpr const wchar_t* kClashPeriods =
+    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
+    L"</M></B></L>";
+constexpr const wchar_t* kClashActivities = L"<A><a i=\"A1\" t=\"T1\"/><a i=\"A2\" t=\"T1\"/></A>";
+constexpr const wchar_t* kClashMonday =
+    L"<x><c l=\"8:00\" n=\"1:00\" a=\"A1\"/><c l=\"8:00\" n=\"1:00\" a=\"A2\"/></x>";
+
+CVantorBarConflicts* g_conflictsPane = nullptr;
+
+std::unique_ptr<CVantorSidePanePane> MakeNotedConflictsPane(CVantorView& view)
+{
+    std::unique_ptr<CVantorSidePanePane> pane = MakeVantorBarConflicts(view);
+    g_conflictsPane = dynamic_cast<CVantorBarConflicts*>(pane.get());
+    return pane;
+}
+
+std::string At(POINT point)
+{
+    return std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
+void ClickAt(POINT point)
+{
+    RunCommand("xdotool mousemove " + At(point) + " click 1");
+}
+
+// The document window of the program's thread, with the side pane the program gives it.
+class X11ConflictsPaneTest : public testing::Test {
+protected:
+    X11ConflictsPaneTest()
+    {
+        InitUiMetrics();
+        LoadFirstIconStrip();
+        LoadOtherIconStrips();
+        RegisterDropDownClass();
+        SetGridHostLookup(&m_gridHosts);
+        m_viewCreators.sidePane = &CreateSidePaneBar;
+        m_viewCreators.miniBar = &CreateMiniBar;
+        SetVantorViewCreators(&m_viewCreators);
+        m_paneCreators.conflicts = &MakeNotedConflictsPane;
+        SetVantorPaneCreators(&m_paneCreators);
+        m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+    }
+    ~X11ConflictsPaneTest() override
+    {
+        if (m_thread != nullptr) {
+            if (const HWND frame = m_thread->GetMainWnd())
+                PostMessage(frame, WM_CLOSE, 0, 0);
+            EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+        }
+        g_conflictsPane = nullptr;
+        SetVantorPaneCreators(nullptr);
+        SetVantorViewCreators(nullptr);
+        SetGridHostLookup(nullptr);
+    }
+
+    // The view once its grid shows the file's lessons.
+    CVantorView* Open(const CString& file)
+    {
+        m_thread.reset(static_cast<CVantorUIThread*>(
+            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
+        if (m_thread == nullptr)
+            return nullptr;
+        m_thread->m_bAutoDelete = FALSE;
+        m_thread->m_FileDesc = CVantorFileDesc(file, CString(), -1);
+        m_thread->m_FileDesc.SetPassword(CString());
+        m_thread->ResumeThread();
+        CVantorView* view = nullptr;
+        PumpUntil([&] {
+            auto* const frame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+            view = frame != nullptr ? dynamic_cast<CVantorView*>(frame->GetView()) : nullptr;
+            CGridCells* const grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
+            return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
+        }, kPatience);
+        return view;
+    }
+
+    FileTestFolder m_folder;
+    CVantorApp m_app;
+    test::EnglishVocabulary m_vocabulary{m_app};
+    CVantorProgramServices m_services;
+    test::AnsweringMessageWindow m_message{CSchedConflictMessage::kContinueAnswer};
+    CVantorViewGridHosts m_gridHosts;
+    CVantorViewCreators m_viewCreators;
+    CVantorPaneCreators m_paneCreators;
+    std::unique_ptr<CVantorUIThread> m_thread;
+};
+
+TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntickedKindHidesIt)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
+    const CString file = m_folder.Path(L"Clash.plorx8").c_str();
+    ASSERT_TRUE(test::WriteTimetableParts(file, CString(),
+        {{L"T", kClashTeachers}, {L"D", kClashCalendar}, {L"L", kClashPeriods}, {L"A", kClashActivities},
+         {L"schedule\\D1", kClashMonday}}));
+    CVantorView* const view = Open(file);
+    ASSERT_NE(view, nullptr);
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    ASSERT_NE(g_conflictsPane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(sidePane->m_tabs.m_hWnd) != FALSE; }, kPatience));
+
+    ClickAt(sidePane->m_tabs.GetTabScreenRect(CVantorBarActivitiesObjects::kTabConflicts).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_conflictsPane->m_hWnd) != FALSE; }, kPatience));
+    // The first tab shows the subjects, which clash nowhere: all the conflicts are asked for, and the
+    // store, finding the clash as it computes them, says so in its message, answered with Continue.
+    ClickAt(g_conflictsPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());
+    CVantorBarConflictsList& list = g_conflictsPane->GetConflictsList();
+    int row = 0;
+    CListThreads& jobs = view->GetThreadList(kConflictsQueue);
+    ASSERT_TRUE(PumpUntil([&] {
+        row = 0;
+        {
+            // Rows move while the list's jobs sort and filter them.
+            const CUtilThreadSafeLock guard(jobs);
+            if (!jobs.IsEmpty())
+                return false;
+        }
+        for (int at = 1; at <= list.GetRowCount() && row == 0; ++at)
+            if (const auto* const data = list.GetRowInfo(at); data != nullptr && !list.GetCells().IsRowHidden(at)
+                && (data->GetKindBits() & CONFLICT_DOUBLE_BOOKED) != 0)
+                row = at;
+        return row != 0;
+    }, kPatience)) << "the Conflicts tab shows the double booking";
+    EXPECT_EQ(m_message.shown.size(), 1u) << "the store told of the clash it found";
+    const CSchedTime clash = list.GetRowInfo(row)->range;
+
+    CRect cell = list.CalcRectFromRowCol(row, CVantorBarConflictsList::kObjectColumn);
+    list.ClientToScreen(&cell);
+    RunCommand("xdotool mousemove " + At(cell.CenterPoint()) + " sleep 0.2 click --repeat 2 --delay 80 1");
+    EXPECT_TRUE(PumpUntil([&] {
+        const CSchedBrowse* const browse = view->m_pActiveBrowse;
+        if (browse == nullptr)
+            return false;
+        const CSchedFilter selected = view->GetSelectionFilter(*browse);
+        return selected.m_days.GetCount() == 1 && selected.m_days.GetAt(0) == clash.m_obj
+            && selected.m_start == clash.m_start && selected.m_end == clash.m_end;
+    }, kPatience)) << "the double click selects the clash's cell in the view";
+
+    // The Type filter dropped, the double booking's kind unticked at its check box.
+    CCtrlCaption& caption = g_conflictsPane->m_caption;
+    CRect filter = caption.GetElementRect(CVantorBarConflicts::kFilterId);
+    caption.ClientToScreen(&filter);
+    ClickAt(filter.CenterPoint());
+    CCtrlTree* tree = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        CCtrlDrop* const drop = caption.GetDrop(CVantorBarConflicts::kFilterId);
+        tree = drop != nullptr && drop->IsDropped() ? g_conflictsPane->GetFilterTree() : nullptr;
+        return tree != nullptr && IsWindowVisible(tree->m_hWnd);
+    }, kPatience)) << "the filter's tree drops";
+    const HTREEITEM doubleBooked = tree->FindItemByData(CONFLICT_DOUBLE_BOOKED | CONFLICT_SAME_ACTIVITY, TVI_ROOT, true);
+    ASSERT_NE(doubleBooked, nullptr);
+    const CRect item = tree->GetItemScreenRect(doubleBooked, false, 0, false);
+    CPoint box(-1, -1);
+    for (int x = item.left; x < item.right && box.x < 0; ++x) {
+        CPoint client(x, item.CenterPoint().y);
+        tree->ScreenToClient(&client);
+        int part = 0;
+        if (tree->HitTestItem(client.x, client.y, &part) == doubleBooked && (part & CCtrlTree::kHitCheckBox) != 0)
+            box = CPoint(x, item.CenterPoint().y);
+    }
+    ASSERT_GE(box.x, 0) << "the kind's row has a check box";
+    ClickAt(box);
+    EXPECT_TRUE(PumpUntil([&] { return (g_conflictsPane->GetFilterMask() & CONFLICT_DOUBLE_BOOKED) == 0; }, kPatience))
+        << "the kind is unticked";
+    // The drop closed again by its button, the list is filtered anew.
+    ClickAt(filter.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return list.GetCells().IsRowHidden(row); }, kPatience))
+        << "the unticked kind's row is hidden";
+}
+
+}  // namespace
