@@ -42,3 +42,10 @@ CImpExpVault::CImpExpVault(const CString& path, CDataXml::xml_node element)
                                                                 {L"ss", L"%S"},
                                                                 {L"[Program:Year]", kProgramYear}});
 }
+
+bool CImpExpVault::IsSameDefinition(const CImpExpVault& other) const
+{
+    return m_nKind == other.m_nKind && m_strPath == other.m_strPath && m_strId == other.m_strId &&
+           m_strName == other.m_strName && m_strLink == other.m_strLink && m_files == other.m_files &&
+           m_strDateFormat == other.m_strDateFormat && m_strSuffix == other.m_strSuffix;
+}

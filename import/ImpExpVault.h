@@ -2,12 +2,14 @@
 
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/xml/DataXml.h"
+#include "options/export/OptExportVaults.h"
 #include "platform/mfc/values/String.h"
 
 // One definition of an import or export definition file: where its files come from and what they are
 // called. The texts are kept as the file has them; the date format and suffix have their tokens turned
-// into the time-format fields of strftime, and nothing else of them is read.
-class CImpExpVault {
+// into the time-format fields of strftime, and nothing else of them is read. An export definition is
+// what a print and export set names.
+class CImpExpVault final : public COptExportVault {
 public:
     enum Kind : int {
         kPlain = 0,  // the files are read from the disk
@@ -18,6 +20,14 @@ public:
     CImpExpVault() = default;
     // One element of a file's "databases".
     CImpExpVault(const CString& path, CDataXml::xml_node element);
+
+    // COptExportVault.
+    CString GetId() const override { return m_strId; }
+    CString GetName() const override { return m_strName; }
+    CString GetUserId() const override { return m_strUserName; }
+
+    // The same definition as read: the same file, kind and texts.
+    bool IsSameDefinition(const CImpExpVault& other) const;
 
     Kind m_nKind = kPlain;
     CString m_strPath;

@@ -318,6 +318,25 @@ TEST_F(RepReportBuildTest, LinkedItemsBecomeAdjacentColumnsWithTheSortLevelOnThe
     EXPECT_EQ(report.GetColumns()[3]->gridColumn, 5);
 }
 
+TEST_F(RepReportBuildTest, AKindWithItsOwnColumnsShowsOnlyThoseFormattedForIt)
+{
+    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); },
+                      [](CRepReport& r) { r.AddColumn(kTeachers, 3, 0, 1, -1, 10, false, false); }};
+    COptFormatReportColumn* format = Formats().GetColumnFormat(kTeachers, true);
+    format->m_initialised[kKindTeacher] = true;
+    COptFormatReportProperty* name = format->GetPropertyFormat(kPropName, true);
+    name->m_visible[kKindTeacher] = true;
+    name->m_position[kKindTeacher] = 1;
+    Formats().m_ownColumns[kKindTeacher] = true;
+    ASSERT_TRUE(Build());
+    EXPECT_TRUE(report.FindColumn(kLevel1)->hidden) << "a column without a format gets none of its defaults";
+    EXPECT_FALSE(report.FindColumn(kTeachers)->hidden);
+    EXPECT_EQ(report.GetVisibleColumnCount(), 1);
+    // Another kind of the same formats still takes the report's defaults.
+    ASSERT_TRUE(Build(kKindRoom));
+    EXPECT_FALSE(report.FindColumn(kLevel1)->hidden);
+}
+
 TEST_F(RepReportBuildTest, AColumnOfAKindSwitchedOffIsHiddenNotRemoved)
 {
     School().m_vocabulary.SetPropertyValue(CObjProperty(CLangVocabulary::PropertyOfPhrase(3856), CObjPropertyValue(L"0")));
