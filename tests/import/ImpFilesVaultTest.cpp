@@ -82,6 +82,28 @@ TEST_F(ImpFilesVaultThreadTest, RepliesOfTheServiceEndInTheirTips)
     EXPECT_EQ(test::Lines(m_request.text)[3], "T1") << m_request.text;
 }
 
+TEST_F(ImpFilesVaultThreadTest, APasswordOfBlanksIsSentAsTyped)
+{
+    // Under any other key text than the service's the request does not decipher: a password trimmed to
+    // the service's key would.
+    m_definition.m_strPassword = CString(kKeyText) + L"  ";
+    AnswerWith("reply\nupi");
+    EXPECT_FALSE(Run(L"Teachers"));
+    m_service.join();
+    EXPECT_FALSE(m_request.id.empty()) << "the request went out";
+    EXPECT_EQ(m_request.text.find("T1"), std::string::npos) << m_request.text;
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: The password was incorrect. Please try again."});
+    EXPECT_EQ(m_definition.m_strPassword, CString(kKeyText) + L"  ");
+
+    m_host.m_reports.clear();
+    m_definition.m_strPassword = L"   ";
+    AnswerWith("reply\nupi");
+    EXPECT_FALSE(Run(L"Teachers"));
+    m_service.join();
+    EXPECT_FALSE(m_request.id.empty()) << "a password of blanks is a password";
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: The password was incorrect. Please try again."});
+}
+
 TEST_F(ImpFilesVaultThreadTest, FetchedCabinetGivesItsSourcesFromMemory)
 {
     const std::string cabinet = GcabCabinet({{"Teachers.csv", "name\nAnna\n"}, {"Rooms.csv", "room\nB12\n"}});
