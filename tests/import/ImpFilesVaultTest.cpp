@@ -4,11 +4,13 @@
 #include "tests/import/RecordingPreviewHost.h"
 #include "tests/sharing/vault/VaultServiceTest.h"
 #include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +121,29 @@ TEST_F(ImpFilesVaultThreadTest, FetchedCabinetGivesItsSourcesFromMemory)
     }
     std::ranges::sort(columns, [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     EXPECT_EQ(columns, (std::vector<CString>{L"name (Column 1)", L"room (Column 1)"}));
+}
+
+TEST_F(ImpFilesVaultThreadTest, AFetchedFileNamedLikeALocalFileSendsItsOwnBytes)
+{
+    const std::string cabinet = GcabCabinet({{"staff.csv", "name\nAnna\n"}});
+    if (cabinet.empty())
+        GTEST_SKIP() << "gcab is not installed";
+    // The name is the path of a file of the working folder as well.
+    const FileTestFolder folder;
+    folder.WriteFile("staff.csv", "PRIVATE KEY");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Native());
+    AnswerWith(cabinet);
+    const bool fetched = Run(L"staff.csv");
+    std::vector<CVantorImportItem> items;
+    CString error;
+    const bool built = fetched && m_files.BuildImportItems(false, items, error);
+    std::filesystem::current_path(working);
+    ASSERT_TRUE(built);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].path, CString(L"staff.csv"));
+    ASSERT_TRUE(items[0].data);
+    EXPECT_EQ(std::string(items[0].data->begin(), items[0].data->end()), "name\nAnna\n") << "never the disk's file";
 }
 
 TEST_F(ImpFilesVaultThreadTest, ServiceThatNeverAnswersEndsAtTheDeadline)
