@@ -2,7 +2,7 @@
 // document: the preview of the file, then the import itself, the undo depth "Import" opened, the
 // import message's items built with every field mapped, the settings document of each source and its
 // bytes, handed to the sharing client of a test server on 127.0.0.1, and the depth closed. Prints
-// "preview <seconds> s", "lines <count>" and "import <seconds> s".
+// "preview <seconds> s", "lines <count>", "import <seconds> s" and the columns' totals.
 
 #include "document/VantorDoc.h"
 #include "foundation/data/DataTree.h"
@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kColumns = 12;
+constexpr int kTotalPrefix = 7;  // "Total: "
 
 long CountLines(const char* path)
 {
@@ -53,7 +54,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The settings view's columns, which hold the rows' texts.
     CDataTree tree(nullptr, 0);
+    tree.AddColumn(0, CDataStringID(L"Field"));
+    tree.AddColumn(0, CDataStringID(L"Target"));
     CImpFiles files(tree, nullptr);
     bool previewed = false;
     const double preview = SecondsOf([&] { previewed = files.Run(CString(argv[1]), kImpSourceText, RECT{}, false); });
@@ -82,6 +86,11 @@ int main(int argc, char** argv)
     }
     std::printf("preview %.6f s\nlines %ld\nimport %.6f s (%zu bytes, %ld imported by the server)\n", preview,
                 CountLines(argv[1]), import, items[0].data->size(), static_cast<long>(client.GetImportResult()));
+    // Each column's total row, as the preview shows it.
+    std::printf("totals");
+    for (const CDataTreeNode* column = files[0].GetRootItem()->GetFirstChild(); column != nullptr; column = column->GetNext())
+        std::printf(" %ls", static_cast<LPCTSTR>(column->GetLastChild()->GetItem().GetText().Mid(kTotalPrefix)));
+    std::printf("\n");
     thread.Close();
     return 0;
 }
