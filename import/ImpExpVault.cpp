@@ -13,6 +13,10 @@ using Replacements = std::initializer_list<std::pair<const wchar_t*, const wchar
 // The edition year that "[Program:Year]" stands for in a suffix.
 constexpr wchar_t kProgramYear[] = L"2024";
 
+constexpr UINT kPhraseFiles = 5783;
+constexpr int kFileColumnWidth = 100;
+constexpr DWORD kCheckBoxes = 2;
+
 // In the order given, so that each token is replaced before a later, shorter one could take part of it.
 CString ReplaceTokens(CString text, Replacements replacements)
 {
@@ -41,6 +45,10 @@ CImpExpVault::CImpExpVault(const CString& path, CDataXml::xml_node element)
                                                                 {L"hh", L"%H"},
                                                                 {L"ss", L"%S"},
                                                                 {L"[Program:Year]", kProgramYear}});
+    m_fileTree.AddColumn(0, CDataStringID(static_cast<int>(kPhraseFiles)), 0, kFileColumnWidth);
+    m_fileTree.GetColumn(0)->choiceMode = kCheckBoxes;
+    for (int i = 0; i < m_files.GetCount(); ++i)
+        m_fileTree.InsertItem(m_files.GetPtrAt(i)->m_strText, nullptr, nullptr, nullptr, false)->GetItem().SetStyle(kCheckBoxes);
 }
 
 bool CImpExpVault::IsSameDefinition(const CImpExpVault& other) const

@@ -47,17 +47,16 @@ class ImpExportDefinitionTest : public ImpSchoolTest {
 protected:
     ImpExportDefinitionTest()
     {
-        CImpExpVaults vaults;
         CString problem;
-        EXPECT_TRUE(vaults.LoadFile(TestDataPath("import/office.expx").wstring().c_str(), false, problem)) << WideToUtf8(static_cast<LPCTSTR>(problem));
-        m_definition = vaults[0];
-        for (int i = 0; i < m_definition.m_files.GetCount(); ++i)
-            m_files[m_definition.m_files.GetPtrAt(i)->m_strText];
+        EXPECT_TRUE(m_vaults.LoadFile(TestDataPath("import/office.expx").wstring().c_str(), false, problem))
+            << WideToUtf8(static_cast<LPCTSTR>(problem));
+        for (int i = 0; i < Definition().m_files.GetCount(); ++i)
+            m_files[Definition().m_files.GetPtrAt(i)->m_strText];
     }
 
     std::map<CString, CPrintExpDatabaseFile>& Apply(bool changes)
     {
-        ApplyExportDefinition(m_definition, m_tree, m_files, changes);
+        ApplyExportDefinition(Definition(), m_tree, m_files, changes);
         return m_files;
     }
 
@@ -93,7 +92,9 @@ protected:
         return file.columns.GetColumnFormat(columnId, false)->m_added;
     }
 
-    CImpExpVault m_definition;
+    const CImpExpVault& Definition() const { return m_vaults[0]; }
+
+    CImpExpVaults m_vaults;
     CDataTree m_tree{nullptr, 0};
     std::map<CString, CPrintExpDatabaseFile> m_files;
 };
