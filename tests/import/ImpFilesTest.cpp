@@ -3,6 +3,7 @@
 #include "import/ImpFiles.h"
 #include "tests/import/ImpSchoolTest.h"
 #include "tests/import/RecordingPreviewHost.h"
+#include "tests/sharing/LoopbackPort.h"
 #include "document/VantorImportItem.h"
 #include "platform/net/InternetRequest.h"
 #include "tests/support/CommandOutput.h"
@@ -13,11 +14,6 @@
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -283,24 +279,14 @@ TEST_F(ImpFilesLinkThreadTest, ACsvLinkPreviewsItsColumnsAsPythonsCsvReadsThem)
 // A server that takes the connection and never answers: the download ends at its time-out.
 TEST_F(ImpFilesLinkThreadTest, ALinkWhoseServerNeverAnswersEndsAtTheTimeOut)
 {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    CStringA target;
-    target.Format("127.0.0.1:%d", ntohs(address.sin_port));
-    CInternetRequest::MapConnection("silent.school.example:80", target);
+    CSocketHandle listener;
+    const CString port = test::ListenOnLoopback(listener);
+    CInternetRequest::MapConnection("silent.school.example:80", "127.0.0.1:" + CStringA(port));
     m_files.m_linkTimeout = 500;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(m_files.Run(L"http://silent.school.example/staff.csv", kImpSourceText, m_anchor, true));
     const auto waited = std::chrono::steady_clock::now() - start;
     CInternetRequest::MapConnection("silent.school.example:80", "");
-    close(listener);
     EXPECT_EQ(m_files.GetCount(), 0);
     EXPECT_EQ(m_host.m_reports,
               (std::vector<CString>{L"Internet Problem\rThere was a problem while importing data from the server."}));

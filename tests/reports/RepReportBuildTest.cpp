@@ -94,6 +94,19 @@ protected:
             [](CRepReport& r) { r.AddColumn(kNote, 0, 0, 0, -1, 20, false, false); },
         };
     }
+    // A level column and a teachers column, whose format shows the teachers' names at the place for
+    // teachers; the names' format.
+    COptFormatReportProperty& DefineTeachersNames(int position)
+    {
+        report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); },
+                          [](CRepReport& r) { r.AddColumn(kTeachers, 3, 0, 1, -1, 10, false, false); }};
+        COptFormatReportColumn* format = Formats().GetColumnFormat(kTeachers, true);
+        format->m_initialised[kKindTeacher] = true;
+        COptFormatReportProperty* name = format->GetPropertyFormat(kPropName, true);
+        name->m_visible[kKindTeacher] = true;
+        name->m_position[kKindTeacher] = position;
+        return *name;
+    }
     void AddRows(std::initializer_list<std::pair<const wchar_t*, std::vector<const wchar_t*>>> rows)
     {
         for (const auto& [key, texts] : rows) {
@@ -299,16 +312,10 @@ TEST_F(RepReportBuildTest, TheFirstBuildWritesTheDeclaredLayoutAndLaterBuildsRea
 
 TEST_F(RepReportBuildTest, LinkedItemsBecomeAdjacentColumnsWithTheSortLevelOnTheFirst)
 {
-    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); },
-                      [](CRepReport& r) { r.AddColumn(kTeachers, 3, 0, 1, -1, 10, false, false); }};
-    COptFormatReportColumn* format = Formats().GetColumnFormat(kTeachers, true);
-    format->m_initialised[kKindTeacher] = true;
-    COptFormatReportProperty* name = format->GetPropertyFormat(kPropName, true);
-    name->m_visible[kKindTeacher] = true;
-    name->m_sortLevel[kKindTeacher] = 1;
-    name->m_position[kKindTeacher] = 2;
+    COptFormatReportProperty& name = DefineTeachersNames(2);
+    name.m_sortLevel[kKindTeacher] = 1;
     for (int linked : {kPropName, kPropShortName, kPropId})
-        name->m_linked.Add({linked, CString()});
+        name.m_linked.Add({linked, CString()});
     ASSERT_TRUE(Build());
     std::vector<std::string> shown;
     for (const auto& column : report.GetColumns())
@@ -320,13 +327,7 @@ TEST_F(RepReportBuildTest, LinkedItemsBecomeAdjacentColumnsWithTheSortLevelOnThe
 
 TEST_F(RepReportBuildTest, AKindWithItsOwnColumnsShowsOnlyThoseFormattedForIt)
 {
-    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); },
-                      [](CRepReport& r) { r.AddColumn(kTeachers, 3, 0, 1, -1, 10, false, false); }};
-    COptFormatReportColumn* format = Formats().GetColumnFormat(kTeachers, true);
-    format->m_initialised[kKindTeacher] = true;
-    COptFormatReportProperty* name = format->GetPropertyFormat(kPropName, true);
-    name->m_visible[kKindTeacher] = true;
-    name->m_position[kKindTeacher] = 1;
+    DefineTeachersNames(1);
     Formats().m_ownColumns[kKindTeacher] = true;
     ASSERT_TRUE(Build());
     EXPECT_TRUE(report.FindColumn(kLevel1)->hidden) << "a column without a format gets none of its defaults";
