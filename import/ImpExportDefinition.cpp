@@ -12,6 +12,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
+#include "reports/RepColumn.h"
 #include "reports/RepReportTypes.h"
 #include "vocabulary/KeywordTables.h"
 #include "vocabulary/PhraseLookup.h"
@@ -31,6 +32,14 @@ constexpr int kPartCodes = 251;
 constexpr int kPartId = 252;
 constexpr int kMaxSortLevel = 3;
 
+// The report columns that a definition names by a text of their own.
+constexpr int kColumnDepartment = 30;
+constexpr int kColumnJobCode = 31;
+constexpr int kColumnJobTitle = 32;
+constexpr int kColumnProgramYear = 41;
+constexpr int kColumnDaysPerPeriod = 56;
+constexpr int kColumnGroupSubjects = 57;
+constexpr int kColumnCodesAndRooms = 58;
 constexpr int kFirstTypeColumn = 100;
 constexpr int kFirstUnknownColumn = 200;
 
@@ -52,15 +61,16 @@ struct NamedColumn {
 
 std::vector<NamedColumn> NamedColumns()
 {
-    std::vector<NamedColumn> names{{L"Program:Year", 41, true}};
-    for (const auto& [phrase, columnId] : {std::pair{kPhraseJobCode, 31}, {kPhraseJobTitle, 32}, {kPhraseDepartment, 30}}) {
+    std::vector<NamedColumn> names{{L"Program:Year", kColumnProgramYear, true}};
+    for (const auto& [phrase, columnId] : {std::pair{kPhraseJobCode, kColumnJobCode}, {kPhraseJobTitle, kColumnJobTitle},
+                                           {kPhraseDepartment, kColumnDepartment}}) {
         names.push_back({GetPhrase(phrase), columnId, false});
         names.push_back({GetProgramPhrase(phrase), columnId, false});
     }
-    names.push_back({GetPhrase(kPhraseDepartments), 30, false});
-    names.push_back({L"Activity:Days Per Period", 56, true});
-    names.push_back({L"Activity:Group Subjects", 57, true});
-    names.push_back({L"Activity:Codes and Rooms", 58, true});
+    names.push_back({GetPhrase(kPhraseDepartments), kColumnDepartment, false});
+    names.push_back({L"Activity:Days Per Period", kColumnDaysPerPeriod, true});
+    names.push_back({L"Activity:Group Subjects", kColumnGroupSubjects, true});
+    names.push_back({L"Activity:Codes and Rooms", kColumnCodesAndRooms, true});
     CObjInstitution* school = GetCurrentSchool();
     CObjs* activities = school != nullptr ? school->GetObjs(kKindActivity) : nullptr;
     if (const CObjPropertyInfo* types = activities != nullptr ? activities->m_infos.Find(kPropActivityTypes) : nullptr) {
@@ -160,12 +170,13 @@ private:
         Column column{KindToColumn(kind), propId, kind == kKindInstitution || kind == kKindTerm};
         if (column.id >= 0)
             return column;
+        // A cell's field, which no kind's column lists: the columns of its time.
         switch (propId) {
-        case 92: return {0, kPropName, column.added};
-        case 93: return {25, kPropName, column.added};
-        case 197: return {1, kPartNone, column.added};
-        case 205: return {2, kPartNone, column.added};
-        case 217: return {9, kPartNone, column.added};
+        case kPropCellDays: return {CRepColumn::kColumnDay, kPropName, column.added};
+        case kPropCellPeriods: return {CRepColumn::kColumnPeriod, kPropName, column.added};
+        case kPropCellStartTime: return {CRepColumn::kColumnFrom, kPartNone, column.added};
+        case kPropCellEndTime: return {CRepColumn::kColumnTo, kPartNone, column.added};
+        case kPropCellLength: return {CRepColumn::kColumnLength, kPartNone, column.added};
         default: return column;
         }
     }

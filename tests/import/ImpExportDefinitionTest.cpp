@@ -1,8 +1,11 @@
 #include "foundation/data/DataTree.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "import/ImpExpVaults.h"
 #include "import/ImpExportDefinition.h"
 #include "import/ImpExportDefinitions.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
 #include "options/export/OptExport.h"
 #include "tests/import/ImpSchoolTest.h"
 #include "tests/support/StringPrinter.h"
@@ -21,6 +24,7 @@ constexpr int kResourcesReport = 4;
 constexpr int kActivitiesReport = 3;
 constexpr int kChangesReport = 11;
 constexpr int kTimetableReport = 12;
+constexpr int kWorkloadReport = 14;
 
 // One part of a column as the test compares it: its key, place, title, sort level, split and elements.
 struct ExpPart {
@@ -147,6 +151,19 @@ TEST_F(ImpExportDefinitionTest, SubFieldsPastTwoColonsAreElementsOfTheirPart)
     EXPECT_TRUE(IsAdded(activities, 39));
 }
 
+TEST_F(ImpExportDefinitionTest, TheExportsOwnNamesGiveTheirColumns)
+{
+    m_school.GetObjs(kKindActivity)->m_infos.Find(kPropActivityTypes)->SetPossibleValuesText(L"Lecture; Lab");
+    CPrintExpDatabaseFile& workload = Apply(false).at(L"Workload");
+    EXPECT_EQ(workload.reportType, kWorkloadReport);
+    // The activities' second type, the departments and a column the export adds to the report's own.
+    EXPECT_EQ(ColumnIds(workload), (std::vector<int>{30, 57, 101}));
+    EXPECT_EQ(Parts(workload, 101), (std::vector<ExpPart>{{0, 1, L"Labs", 0, false, {{246, L"Labs"}}}}));
+    EXPECT_FALSE(IsAdded(workload, 101));
+    EXPECT_FALSE(IsAdded(workload, 30));
+    EXPECT_TRUE(IsAdded(workload, 57));
+}
+
 TEST_F(ImpExportDefinitionTest, CellFieldsGiveTheColumnsOfTheirTimes)
 {
     CPrintExpDatabaseFile& cells = Apply(false).at(L"Cells");
@@ -167,8 +184,8 @@ TEST_F(ImpExportDefinitionTest, ModesAndLookUpsDecideWhichFilesAreFilled)
         bool changes;
         std::vector<CString> filled;
     } cases[] = {
-        {false, {L"Activities", L"Cells", L"Planning", L"Rooms", L"Teachers"}},
-        {true, {L"Activities", L"Cells", L"Changes", L"Rooms", L"Teachers"}},
+        {false, {L"Activities", L"Cells", L"Planning", L"Rooms", L"Teachers", L"Workload"}},
+        {true, {L"Activities", L"Cells", L"Changes", L"Rooms", L"Teachers", L"Workload"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.changes);
@@ -182,7 +199,7 @@ TEST_F(ImpExportDefinitionTest, ModesAndLookUpsDecideWhichFilesAreFilled)
                 EXPECT_TRUE(file.columns.m_columnFormats.empty()) << WideToUtf8(static_cast<LPCTSTR>(name));
         }
         EXPECT_EQ(filled, c.filled) << "an unknown report or kind is left out";
-        EXPECT_EQ(m_files.size(), 8u) << "an entry without a record gets none";
+        EXPECT_EQ(m_files.size(), 9u) << "an entry without a record gets none";
     }
     EXPECT_EQ(m_files.at(L"Changes").reportType, kChangesReport);
     EXPECT_TRUE(m_files.at(L"Changes").columns.m_columnFormats.empty());
@@ -228,7 +245,7 @@ TEST_F(ImpExportDefinitionsTest, TheSetsFindTheFolderDefinitionsAndTheirFiles)
     EXPECT_EQ(definition->files.name, CString(L"School office"));
     EXPECT_EQ(definition->files.dateFormat, CString(L"%d.%m.%Y"));
     EXPECT_EQ(definition->files.fileSuffix, CString(L"_%Y-%m-%d"));
-    EXPECT_EQ(definition->files.files.size(), 8u);
+    EXPECT_EQ(definition->files.files.size(), 9u);
     EXPECT_EQ(definition->files.files.at(L"Teachers").objKind, kKindTeacher);
     EXPECT_EQ(definition->files.files.at(L"Planning").reportType, kTimetableReport);
     set.m_changes = true;
