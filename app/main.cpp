@@ -4,6 +4,7 @@
 #include "export/PrintExpMainViewServices.h"
 #include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
+#include "import/ImpExportDefinitions.h"
 #include "options/dialog/OptDlg.h"
 #include "options/export/OptExports.h"
 #include "quantities/ObjectQuantities.h"
@@ -35,6 +36,7 @@ int main()
     std::printf("%ls %ls\n", kProgramTitle, static_cast<LPCTSTR>(GetProgramVersion(true)));
     std::fflush(stdout);
     COptExports::Install();
+    const CImpExportDefinitions exportDefinitions;
     SetConflictsComparator(&CVantorConflictsListRows::CompareConflicts);
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;

@@ -13,6 +13,10 @@ using Replacements = std::initializer_list<std::pair<const wchar_t*, const wchar
 // The edition year that "[Program:Year]" stands for in a suffix.
 constexpr wchar_t kProgramYear[] = L"2024";
 
+constexpr UINT kPhraseFiles = 5783;
+constexpr int kFileColumnWidth = 100;
+constexpr DWORD kCheckBoxes = 2;
+
 // In the order given, so that each token is replaced before a later, shorter one could take part of it.
 CString ReplaceTokens(CString text, Replacements replacements)
 {
@@ -41,4 +45,15 @@ CImpExpVault::CImpExpVault(const CString& path, CDataXml::xml_node element)
                                                                 {L"hh", L"%H"},
                                                                 {L"ss", L"%S"},
                                                                 {L"[Program:Year]", kProgramYear}});
+    m_fileTree.AddColumn(0, CDataStringID(static_cast<int>(kPhraseFiles)), 0, kFileColumnWidth);
+    m_fileTree.GetColumn(0)->choiceMode = kCheckBoxes;
+    for (int i = 0; i < m_files.GetCount(); ++i)
+        m_fileTree.InsertItem(m_files.GetPtrAt(i)->m_strText, nullptr, nullptr, nullptr, false)->GetItem().SetStyle(kCheckBoxes);
+}
+
+bool CImpExpVault::IsSameDefinition(const CImpExpVault& other) const
+{
+    return m_nKind == other.m_nKind && m_strPath == other.m_strPath && m_strId == other.m_strId &&
+           m_strName == other.m_strName && m_strLink == other.m_strLink && m_files == other.m_files &&
+           m_strDateFormat == other.m_strDateFormat && m_strSuffix == other.m_strSuffix;
 }

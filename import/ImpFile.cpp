@@ -175,6 +175,7 @@ void CImpFile::ReadText(const CString& path, bool fetched)
     for (int number = 1; reader.ReadLine(line); ++number) {
         if (number % kProgressLines == 0)
             ShowProgress(GetPhrase(kPhraseReadingLine), number, 0);
+        StepProgress();
         splitter.Split(line, fields);
         for (int column = 0; column < static_cast<int>(fields.size()); ++column)
             PreviewValue(column, fields[static_cast<size_t>(column)]);
@@ -371,8 +372,7 @@ void CImpFile::ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD
                     AddValueRow(item->second, count < kSampleCount ? text : CString(L"..."));
                 ++count;
             }
-            if (m_host != nullptr)
-                m_host->StepIndefiniteProgress();
+            StepProgress();
         }
     } catch (CDaoException* error) {
         // A table whose records cannot be read keeps the samples read so far.
@@ -431,4 +431,10 @@ void CImpFile::ShowProgress(const CString& text, int number, int total)
 {
     if (m_host != nullptr)
         m_host->ShowProgress(m_root, text, number, total);
+}
+
+void CImpFile::StepProgress()
+{
+    if (m_host != nullptr)
+        m_host->StepIndefiniteProgress();
 }

@@ -106,6 +106,8 @@ private:
     void ReadAccessTable(CDaoDatabase* database, int table, std::map<DWORD, CDataTreeNode*>& items,
         std::map<DWORD, int>& counts);
     void ShowProgress(const CString& text, int number, int total);
+    // One step of the busy animation, as a line, node or record is read; the host throttles it.
+    void StepProgress();
 
     CDataTree& m_tree;
     CDataMemoryFiles* m_fetchedFiles;

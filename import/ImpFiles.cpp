@@ -161,7 +161,7 @@ bool CImpFiles::ReadAll(const RECT& anchor)
 bool CImpFiles::FetchLink(const CString& url)
 {
     m_fetched = std::make_unique<CDataMemoryFiles>();
-    const auto download = std::make_shared<CImpLinkDownload>(url);
+    const auto download = std::make_shared<CImpLinkDownload>(url, m_linkTimeout);
     if (!CImpLinkDownload::Start(download))
         return false;
     CWaitableHandle waitable(&download->m_done);
@@ -299,7 +299,8 @@ void CImpFiles::ReportLinkProblem(const CImpLinkDownload& download) const
     if (m_host == nullptr)
         return;
     CString title = GetPhrase(kPhraseInternetProblem);
-    if (!download.m_statusText.IsEmpty())
+    // A server that never answered gave no status; the transport calls that 0.
+    if (!download.m_statusText.IsEmpty() && download.m_statusText != "0")
         title += L" (" + CString(download.m_statusText) + L")";
     m_host->ShowTip(title + L"\r" + GetPhrase(kPhraseImportProblem), GetPhrase(kPhraseWarning), m_anchor, kLinkTipTime);
 }

@@ -6,6 +6,7 @@
 #include "import/ImpExpVaults.h"
 #include "import/ImpFieldNames.h"
 #include "import/ImpFile.h"
+#include "import/ImpLinkDownload.h"
 #include "sharing/vault/VantorVaultSettings.h"
 #include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
@@ -14,7 +15,6 @@
 #include <vector>
 
 class CImpExpVault;
-class CImpLinkDownload;
 class CImpPreviewHost;
 class CVantorVaultExchange;
 
@@ -73,6 +73,7 @@ public:
     CImpExpVaults m_definitions;
     CImpExpVault* m_selected = nullptr;  // one of the definitions; not owned
     CVantorVaultSettings m_vaultSettings = CVantorVaultSettings::Installation();
+    DWORD m_linkTimeout = kImpLinkTimeout;
 
 private:
     bool ReadSourceData(const CImpFile& source, std::vector<BYTE>& data, CString& error) const;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr DWORD kTimeout = 20000;
-
 UINT DownloadThread(LPVOID parameter)
 {
     const std::unique_ptr<std::shared_ptr<CImpLinkDownload>> download(
@@ -21,7 +19,8 @@ UINT DownloadThread(LPVOID parameter)
 
 }  // namespace
 
-CImpLinkDownload::CImpLinkDownload(const CString& url) : m_url(url), m_done(CreateEvent(nullptr, FALSE, FALSE, nullptr))
+CImpLinkDownload::CImpLinkDownload(const CString& url, DWORD timeout)
+    : m_url(url), m_timeout(timeout), m_done(CreateEvent(nullptr, FALSE, FALSE, nullptr))
 {
 }
 
@@ -45,7 +44,7 @@ void CImpLinkDownload::Download()
     if (!link)
         return;
     CArray<BYTE, BYTE> body;
-    if (!HttpRequest(link->m_host, link->m_path, &body, kTimeout, nullptr, nullptr, nullptr, link->m_secure, &m_errorText,
+    if (!HttpRequest(link->m_host, link->m_path, &body, m_timeout, nullptr, nullptr, nullptr, link->m_secure, &m_errorText,
                      nullptr, &m_statusText, nullptr, false))
         return;
     CDataMemoryFile* file = m_files.GetFile(m_url, true);

@@ -7,11 +7,14 @@
 #include <atomic>
 #include <memory>
 
+// How long a link's server may take to connect, or stay silent while it sends.
+inline constexpr DWORD kImpLinkTimeout = 20000;
+
 // A link's download, shared by the waiting side and its worker, which downloads the link into its own
 // memory files, under the link's text, and signals the event. Each side holds it by its own reference.
 class CImpLinkDownload {
 public:
-    explicit CImpLinkDownload(const CString& url);
+    CImpLinkDownload(const CString& url, DWORD timeout);
     ~CImpLinkDownload();
     CImpLinkDownload(const CImpLinkDownload&) = delete;
     CImpLinkDownload& operator=(const CImpLinkDownload&) = delete;
@@ -22,6 +25,7 @@ public:
     void Download();
 
     CString m_url;
+    DWORD m_timeout;
     std::atomic<bool> m_cancelled{false};
     HANDLE m_done;  // auto-reset
     CDataMemoryFiles m_files;

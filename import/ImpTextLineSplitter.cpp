@@ -19,15 +19,32 @@ bool TextAt(const CString& line, int position, const CString& text)
            std::wstring_view(static_cast<const wchar_t*>(line), static_cast<size_t>(line.GetLength())).substr(static_cast<size_t>(position)).starts_with(static_cast<const wchar_t*>(text));
 }
 
-// A field that opens with a quote and has not closed it yet.
-bool IsOpenQuote(const CString& field)
+// The quotes at the end of the text after its first character, which a quoted field opens with.
+int ClosingQuotes(const CString& field)
 {
-    return !field.IsEmpty() && field[0] == L'"' && (field.GetLength() == 1 || field[field.GetLength() - 1] != L'"');
+    int count = 0;
+    while (count < field.GetLength() - 1 && field[field.GetLength() - 1 - count] == L'"')
+        ++count;
+    return count;
 }
 
+// A field that opens with a quote and has not closed it yet: a doubled quote at its end is a quote of
+// its text, so only an odd run of quotes closes it.
+bool IsOpenQuote(const CString& field)
+{
+    return !field.IsEmpty() && field[0] == L'"' && ClosingQuotes(field) % 2 == 0;
+}
+
+// A quoted field loses the quotes that enclose it, and only those, so that a quote doubled at either
+// end of its text stays a quote.
 void Clean(CString& field)
 {
-    field.Trim(L'"');
+    if (!field.IsEmpty() && field[0] == L'"') {
+        const bool closed = ClosingQuotes(field) % 2 == 1;
+        field = field.Mid(1, field.GetLength() - (closed ? 2 : 1));
+    } else {
+        field.Trim(L'"');
+    }
     field.Trim(L'\n');
     field.Replace(L"\"\"", L"\"");
     field.Trim();

@@ -48,6 +48,7 @@ bool xml_import_outline::OnBegin(CDataXml::xml_node)
 
 bool xml_import_outline::OnNode(CDataXml::xml_node node)
 {
+    m_source.StepProgress();
     // Comments, declarations and instructions hold no data.
     const CDataXml::xml_node_type kind = node.kind();
     if (kind != CDataXml::node_element && kind != CDataXml::node_text && kind != CDataXml::node_cdata)

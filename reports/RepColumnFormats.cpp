@@ -80,6 +80,8 @@ void CRepColumnFormats::Apply()
     if (type < 0 || type >= COptReportsOptions::kReportTypes)
         return;
     COptReportColumnSet& set = m_options.m_reports[static_cast<std::size_t>(type)];
+    const int kind = m_report.GetObjKind();
+    m_ownColumns = kind >= 0 && kind < kReportKinds && set.m_ownColumns[At(kind)];
     for (const auto& [id, format] : set.m_columnFormats) {
         if (format->m_added && m_report.FindColumn(id) == nullptr)
             m_report.AddColumn(id, 0, 0, 0, -1, 10, false, false)->computed = true;
@@ -103,7 +105,7 @@ void CRepColumnFormats::ApplyFormat(int& index, CRepColumn& column, COptFormatRe
         column.hidden = true;
         return;
     }
-    if (!format.m_initialised[At(kind)])
+    if (!format.m_initialised[At(kind)] && !m_ownColumns)
         Initialise(format, column);
     int remaining = format.CountGridColumns(kind);
     if (remaining == 0) {

@@ -34,6 +34,8 @@ private:
     CRepReport& m_report;
     COptReportsOptions& m_options;
     int m_displayOrder = 1;
+    // The set's kind shows only the columns formatted for it: the others get no defaults.
+    bool m_ownColumns = false;
     // Of a print build: the font that stands in for the formats' own, if any, and the size added.
     const CGrfxFontDesc* m_printFont = nullptr;
     int m_printSizeChange = 0;

@@ -36,6 +36,7 @@ COptReportColumnSet& COptReportColumnSet::operator=(const COptReportColumnSet& o
     if (&other == this)
         return *this;
     m_reportType = other.m_reportType;
+    m_ownColumns = other.m_ownColumns;
     m_columnFormats.clear();
     for (const auto& [columnId, format] : other.m_columnFormats)
         m_columnFormats.emplace(columnId, std::make_unique<COptFormatReportColumn>(*format));
@@ -46,6 +47,7 @@ void COptReportColumnSet::Reset()
 {
     m_columnFormats.clear();
     m_reportType = -1;
+    m_ownColumns = {};
 }
 
 COptFormatReportColumn* COptReportColumnSet::GetColumnFormat(int columnId, bool create)

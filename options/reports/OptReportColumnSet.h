@@ -35,5 +35,7 @@ public:
     void ReadXml(CDataXml::xml_node report);
 
     int m_reportType = -1;
+    // The kinds that show only the columns formatted for them, not the report's defaults; never stored.
+    ReportPerKind<bool> m_ownColumns{};
     std::map<int, std::unique_ptr<COptFormatReportColumn>> m_columnFormats;
 };

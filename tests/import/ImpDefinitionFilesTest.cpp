@@ -1,11 +1,14 @@
 #include "import/ImpExpVaults.h"
 #include "import/ImpFieldNames.h"
+#include "platform/mfc/WinApp.h"
+#include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,8 @@ protected:
     }
 
     FileTestFolder m_folder;
+    CWinApp m_app{L"ImpDefinitionFilesTest"};
+    test::EnglishVocabulary m_vocabulary{m_app};
 };
 
 TEST_F(ImpDefinitionFilesTest, ReadsTheFolderInPathOrderWithoutItsSubFolders)
@@ -71,6 +76,19 @@ TEST_F(ImpDefinitionFilesTest, ReadsEachDefinitionsKindAndTexts)
     ASSERT_EQ(vaults[0].m_files.GetCount(), 2);
     EXPECT_EQ(vaults[0].m_files.GetAt(1).m_strText, CString(L"a;b.csv"));
     EXPECT_EQ(vaults[0].m_strDateFormat, CString(L"%d.%m.%Y"));
+    // The files as checkable rows under one column.
+    const CDataTree& files = vaults[0].m_fileTree;
+    ASSERT_EQ(files.GetColumnCount(), 1);
+    EXPECT_EQ(files.GetColumn(0)->title.GetText(), CString(L"Files"));
+    EXPECT_EQ(files.GetColumn(0)->width, 100);
+    EXPECT_EQ(files.GetColumn(0)->choiceMode, 2u);
+    std::vector<CString> rows;
+    for (const CDataTreeNode* row = files.GetRoot()->GetFirstChild(); row != nullptr; row = row->GetNext()) {
+        rows.push_back(row->GetItem().GetText());
+        EXPECT_EQ(row->GetItem().GetStyle(), 2u);
+    }
+    EXPECT_EQ(rows, (std::vector<CString>{L"Teachers.csv", L"a;b.csv"}));
+    EXPECT_EQ(vaults[1].m_fileTree.GetRoot()->GetChildCount(), 0);
     EXPECT_EQ(vaults[1].m_nKind, CImpExpVault::kVault);
     EXPECT_EQ(vaults[1].m_strSuffix, CString(L"_%Y-%m-%d %H.%S 2024"));
     EXPECT_EQ(vaults[2].m_nKind, CImpExpVault::kLink);

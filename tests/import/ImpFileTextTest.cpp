@@ -75,6 +75,11 @@ TEST_F(ImpFileTextTest, LinesSplitIntoTheirFields)
         {" a , b ", L",", L"", L"", {L"a", L"b"}},
         {"\"x,\"\"y\"\" z\",w", L",", L"", L"", {L"x,\"y\" z", L"w"}},
         {"\"open,to,the end", L",", L"", L"", {L"open,to,the end"}},
+        // A quote doubled at either end of a quoted field's text is a quote, not the field's end.
+        {"\"say \"\"hi\"\"\",w", L",", L"", L"", {L"say \"hi\"", L"w"}},
+        {"\"a\"\",b\",c", L",", L"", L"", {L"a\",b", L"c"}},
+        {"\"\"\"hi\"\" there\",\"\",\"\"\"\"", L",", L"", L"", {L"\"hi\" there", L"", L"\""}},
+        {"5\",x\"y", L",", L"", L"", {L"5", L"x\"y"}},
         {"pre[a,b]post,c", L",", L"[", L"]", {L"prea,b", L"c"}},
         {"a,b]", L",", L"[", L"]", {L"a", L"b]"}},
         {"a,b],c", L",", L"", L"]", {L"a,b", L"c"}},

@@ -2,6 +2,7 @@
 #include "foundation/files/DataMemoryFiles.h"
 #include "import/ImpFile.h"
 #include "tests/import/ImpSchoolTest.h"
+#include "tests/import/RecordingPreviewHost.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,19 @@ TEST_F(ImpFileXmlTest, FetchedSourceIsReadFromItsMemoryFile)
     file->Write(content.data(), static_cast<UINT>(content.size()));
     m_file.Read(L"https://example.org/a.xml", kImpSourceXml, true);
     EXPECT_EQ(Keys(), (std::vector<CString>{L"a", L"a\\x"}));
+}
+
+TEST_F(ImpFileXmlTest, TheBusyAnimationStepsForEveryNodeAndEveryLine)
+{
+    RecordingPreviewHost host;
+    CImpFile source(m_tree, nullptr, &host);
+    m_folder.WriteFile("b.xml", "<a><b>1</b><!-- c --><b>2</b></a>");
+    source.Read(m_folder.Path(L"b.xml").c_str(), kImpSourceXml, false);
+    EXPECT_EQ(host.m_progressSteps, 6) << "the elements, the texts and the comment";
+    host.m_progressSteps = 0;
+    m_folder.WriteFile("b.csv", "a,b\n1,2\n3,4\n");
+    source.Read(m_folder.Path(L"b.csv").c_str(), kImpSourceText, false);
+    EXPECT_EQ(host.m_progressSteps, 3);
 }
 
 }  // namespace

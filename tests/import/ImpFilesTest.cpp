@@ -3,7 +3,9 @@
 #include "import/ImpFiles.h"
 #include "tests/import/ImpSchoolTest.h"
 #include "tests/import/RecordingPreviewHost.h"
+#include "tests/sharing/LoopbackPort.h"
 #include "document/VantorImportItem.h"
+#include "platform/net/InternetRequest.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/OutsideTool.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -237,6 +240,59 @@ TEST_F(ImpFilesLinkThreadTest, APageGivesAFieldPerColumnOfThreeTextsOrMore)
         return text;
     };
     EXPECT_EQ(columns.output, joined(fields[1]) + "\n" + joined(fields[2]) + "\n");
+}
+
+// The preview's columns, one line each: the label, the samples and the total, joined by "|".
+std::string PreviewColumns(const CImpFile& source)
+{
+    std::string text;
+    for (const CDataTreeNode* column = source.GetRootItem()->GetFirstChild(); column != nullptr; column = column->GetNext()) {
+        text += WideToUtf8(static_cast<LPCTSTR>(column->GetItem().GetText()));
+        for (const CDataTreeNode* row = column->GetFirstChild(); row != nullptr; row = row->GetNext())
+            text += "|" + WideToUtf8(static_cast<LPCTSTR>(row->GetItem().GetText()));
+        text += "\n";
+    }
+    return text;
+}
+
+TEST_F(ImpFilesLinkThreadTest, ACsvLinkPreviewsItsColumnsAsPythonsCsvReadsThem)
+{
+    const std::filesystem::path fixture = TestDataPath("import/staff.csv");
+    std::filesystem::copy_file(fixture, m_server->Folder() / "page-staff.csv");
+    ASSERT_TRUE(m_files.Run(L"https://files.school.example/page/staff.csv", kImpSourceText, m_anchor, true));
+    ASSERT_EQ(m_files.GetCount(), 1);
+    const CommandOutput columns = RunCommand({SystemPython(), "-c",
+        "import csv, sys\n"
+        "columns = {}\n"
+        "for row in csv.reader(open(sys.argv[1], encoding='utf-8', newline='')):\n"
+        "    for index, value in enumerate(row):\n"
+        "        columns.setdefault(index, []).append(value)\n"
+        "for index in sorted(columns):\n"
+        "    values = columns[index]\n"
+        "    shown = ['%s (Column %d)' % (values[0], index + 1)] + values[1:11] + (['...'] if len(values) > 11 else [])\n"
+        "    print('|'.join(shown + ['Total: %d' % (len(values) - 1)]))\n",
+        fixture.string()});
+    ASSERT_EQ(columns.exitCode, 0) << columns.output;
+    EXPECT_EQ(PreviewColumns(m_files[0]), columns.output);
+}
+
+// A server that takes the connection and never answers: the download ends at its time-out.
+TEST_F(ImpFilesLinkThreadTest, ALinkWhoseServerNeverAnswersEndsAtTheTimeOut)
+{
+    CSocketHandle listener;
+    const CString port = test::ListenOnLoopback(listener);
+    CInternetRequest::MapConnection("silent.school.example:80", "127.0.0.1:" + CStringA(port));
+    m_files.m_linkTimeout = 500;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_files.Run(L"http://silent.school.example/staff.csv", kImpSourceText, m_anchor, true));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    CInternetRequest::MapConnection("silent.school.example:80", "");
+    EXPECT_EQ(m_files.GetCount(), 0);
+    EXPECT_EQ(m_host.m_reports,
+              (std::vector<CString>{L"Internet Problem\rThere was a problem while importing data from the server."}));
+    EXPECT_GE(waited, std::chrono::milliseconds(500));
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "the time-out, not the transport's own";
+    EXPECT_EQ(CImpFiles(m_tree, nullptr).m_linkTimeout, 20000u);
 }
 
 TEST_F(ImpFilesLinkThreadTest, LinkDefinitionDownloadsItsLink)

@@ -4,11 +4,13 @@
 #include "tests/import/RecordingPreviewHost.h"
 #include "tests/sharing/vault/VaultServiceTest.h"
 #include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
 #include "tests/support/StringPrinter.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +84,28 @@ TEST_F(ImpFilesVaultThreadTest, RepliesOfTheServiceEndInTheirTips)
     EXPECT_EQ(test::Lines(m_request.text)[3], "T1") << m_request.text;
 }
 
+TEST_F(ImpFilesVaultThreadTest, APasswordOfBlanksIsSentAsTyped)
+{
+    // Under any other key text than the service's the request does not decipher: a password trimmed to
+    // the service's key would.
+    m_definition.m_strPassword = CString(kKeyText) + L"  ";
+    AnswerWith("reply\nupi");
+    EXPECT_FALSE(Run(L"Teachers"));
+    m_service.join();
+    EXPECT_FALSE(m_request.id.empty()) << "the request went out";
+    EXPECT_EQ(m_request.text.find("T1"), std::string::npos) << m_request.text;
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: The password was incorrect. Please try again."});
+    EXPECT_EQ(m_definition.m_strPassword, CString(kKeyText) + L"  ");
+
+    m_host.m_reports.clear();
+    m_definition.m_strPassword = L"   ";
+    AnswerWith("reply\nupi");
+    EXPECT_FALSE(Run(L"Teachers"));
+    m_service.join();
+    EXPECT_FALSE(m_request.id.empty()) << "a password of blanks is a password";
+    EXPECT_EQ(m_host.m_reports, std::vector<CString>{L"64033: The password was incorrect. Please try again."});
+}
+
 TEST_F(ImpFilesVaultThreadTest, FetchedCabinetGivesItsSourcesFromMemory)
 {
     const std::string cabinet = GcabCabinet({{"Teachers.csv", "name\nAnna\n"}, {"Rooms.csv", "room\nB12\n"}});
@@ -97,6 +121,29 @@ TEST_F(ImpFilesVaultThreadTest, FetchedCabinetGivesItsSourcesFromMemory)
     }
     std::ranges::sort(columns, [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     EXPECT_EQ(columns, (std::vector<CString>{L"name (Column 1)", L"room (Column 1)"}));
+}
+
+TEST_F(ImpFilesVaultThreadTest, AFetchedFileNamedLikeALocalFileSendsItsOwnBytes)
+{
+    const std::string cabinet = GcabCabinet({{"staff.csv", "name\nAnna\n"}});
+    if (cabinet.empty())
+        GTEST_SKIP() << "gcab is not installed";
+    // The name is the path of a file of the working folder as well.
+    const FileTestFolder folder;
+    folder.WriteFile("staff.csv", "PRIVATE KEY");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Native());
+    AnswerWith(cabinet);
+    const bool fetched = Run(L"staff.csv");
+    std::vector<CVantorImportItem> items;
+    CString error;
+    const bool built = fetched && m_files.BuildImportItems(false, items, error);
+    std::filesystem::current_path(working);
+    ASSERT_TRUE(built);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].path, CString(L"staff.csv"));
+    ASSERT_TRUE(items[0].data);
+    EXPECT_EQ(std::string(items[0].data->begin(), items[0].data->end()), "name\nAnna\n") << "never the disk's file";
 }
 
 TEST_F(ImpFilesVaultThreadTest, ServiceThatNeverAnswersEndsAtTheDeadline)

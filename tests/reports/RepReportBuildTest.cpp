@@ -94,6 +94,19 @@ protected:
             [](CRepReport& r) { r.AddColumn(kNote, 0, 0, 0, -1, 20, false, false); },
         };
     }
+    // A level column and a teachers column, whose format shows the teachers' names at the place for
+    // teachers; the names' format.
+    COptFormatReportProperty& DefineTeachersNames(int position)
+    {
+        report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); },
+                          [](CRepReport& r) { r.AddColumn(kTeachers, 3, 0, 1, -1, 10, false, false); }};
+        COptFormatReportColumn* format = Formats().GetColumnFormat(kTeachers, true);
+        format->m_initialised[kKindTeacher] = true;
+        COptFormatReportProperty* name = format->GetPropertyFormat(kPropName, true);
+        name->m_visible[kKindTeacher] = true;
+        name->m_position[kKindTeacher] = position;
+        return *name;
+    }
     void AddRows(std::initializer_list<std::pair<const wchar_t*, std::vector<const wchar_t*>>> rows)
     {
         for (const auto& [key, texts] : rows) {
@@ -299,16 +312,10 @@ TEST_F(RepReportBuildTest, TheFirstBuildWritesTheDeclaredLayoutAndLaterBuildsRea
 
 TEST_F(RepReportBuildTest, LinkedItemsBecomeAdjacentColumnsWithTheSortLevelOnTheFirst)
 {
-    report.columns = {[](CRepReport& r) { r.AddColumn(kLevel1, 0, 0, 0, -1, 10, false, false); },
-                      [](CRepReport& r) { r.AddColumn(kTeachers, 3, 0, 1, -1, 10, false, false); }};
-    COptFormatReportColumn* format = Formats().GetColumnFormat(kTeachers, true);
-    format->m_initialised[kKindTeacher] = true;
-    COptFormatReportProperty* name = format->GetPropertyFormat(kPropName, true);
-    name->m_visible[kKindTeacher] = true;
-    name->m_sortLevel[kKindTeacher] = 1;
-    name->m_position[kKindTeacher] = 2;
+    COptFormatReportProperty& name = DefineTeachersNames(2);
+    name.m_sortLevel[kKindTeacher] = 1;
     for (int linked : {kPropName, kPropShortName, kPropId})
-        name->m_linked.Add({linked, CString()});
+        name.m_linked.Add({linked, CString()});
     ASSERT_TRUE(Build());
     std::vector<std::string> shown;
     for (const auto& column : report.GetColumns())
@@ -316,6 +323,19 @@ TEST_F(RepReportBuildTest, LinkedItemsBecomeAdjacentColumnsWithTheSortLevelOnThe
                         + std::to_string(column->sortLevel) + (column->hidden ? "h" : ""));
     EXPECT_EQ(shown, (std::vector<std::string>{"10/0/0", "6/0/1", "6/1/0", "6/2/0"}));
     EXPECT_EQ(report.GetColumns()[3]->gridColumn, 5);
+}
+
+TEST_F(RepReportBuildTest, AKindWithItsOwnColumnsShowsOnlyThoseFormattedForIt)
+{
+    DefineTeachersNames(1);
+    Formats().m_ownColumns[kKindTeacher] = true;
+    ASSERT_TRUE(Build());
+    EXPECT_TRUE(report.FindColumn(kLevel1)->hidden) << "a column without a format gets none of its defaults";
+    EXPECT_FALSE(report.FindColumn(kTeachers)->hidden);
+    EXPECT_EQ(report.GetVisibleColumnCount(), 1);
+    // Another kind of the same formats still takes the report's defaults.
+    ASSERT_TRUE(Build(kKindRoom));
+    EXPECT_FALSE(report.FindColumn(kLevel1)->hidden);
 }
 
 TEST_F(RepReportBuildTest, AColumnOfAKindSwitchedOffIsHiddenNotRemoved)

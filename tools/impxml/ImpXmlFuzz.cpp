@@ -20,6 +20,8 @@ constexpr const wchar_t* kSourceName = L"https://example.org/fuzz.xml";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CDataTree tree(nullptr, 0);
+    tree.AddColumn(0, CDataStringID(L"Field"));
+    tree.AddColumn(0, CDataStringID(L"Target"));
     CDataMemoryFiles fetched;
     CDataMemoryFile* file = fetched.GetFile(kSourceName, true);
     file->Write(data, static_cast<UINT>(size));
