@@ -1,6 +1,8 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
+#include "app/VantorHeadlessExport.h"
 #include "app/VantorProgramServices.h"
+#include "export/PrintExpHeadlessExport.h"
 #include "export/PrintExpMainViewServices.h"
 #include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
@@ -50,6 +52,7 @@ int main()
     viewCreators.printExportDialog = &ShowPrintExportDialog;
     const CPrintExpMainViewServices exportViewServices;
     CPrintExpViewServices::Install(&exportViewServices);
+    SetVantorHeadlessExport(&RunPrintExpHeadlessExport);
     viewCreators.modeStrip = &CreateModeStrip;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
@@ -67,6 +70,7 @@ int main()
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorLaterDialogs(nullptr);
+    SetVantorHeadlessExport(nullptr);
     SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
     CPrintExpViewServices::Install(nullptr);
