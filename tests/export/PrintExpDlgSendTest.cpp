@@ -19,12 +19,21 @@
 #include "tests/publishing/FakeBot.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
 #include "tests/support/OutsideTool.h"
+#include "tests/support/gdi/PixelMaps.h"
+#include "grid/cells/GridCells.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 #include <functional>
 #include <utility>
 
@@ -140,6 +149,81 @@ protected:
     CObjTeacher* teacher = nullptr;
     std::vector<HWND> m_progressWindows;
 };
+
+// The files of the sender's preview, by their extension in lower case.
+std::map<std::string, std::vector<std::filesystem::path>> PreviewFiles(const std::filesystem::path& preview)
+{
+    std::map<std::string, std::vector<std::filesystem::path>> files;
+    if (!std::filesystem::is_directory(preview))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(preview)) {
+        if (!entry.is_regular_file() || entry.path().parent_path() == preview)
+            continue;
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+        files[extension].push_back(entry.path());
+    }
+    return files;
+}
+
+// Whether a pixel of the image is of a colour, not a grey.
+bool HasColouredPixels(const std::filesystem::path& png)
+{
+    const std::optional<StraightImage> image = ReadPngFile(png);
+    if (!image)
+        return false;
+    for (std::size_t i = 0; i + 2 < image->rgba.size(); i += 4) {
+        const auto [low, high] = std::minmax({image->rgba[i], image->rgba[i + 1], image->rgba[i + 2]});
+        if (high - low > 40)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PrintExpDlgSendTest, TheHandOffWritesTheChosenAttachmentsAndPutsTheSetAndTheGridsThemeBack)
+{
+    OpenSample();
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        ASSERT_NE(page.GetExportGrid(), nullptr);
+        const int theme = page.GetExportGrid()->GetTheme();
+        SetUpEmail(0);
+        COptExport& set = Sets().GetActive();
+        set.m_attachImage = set.m_attachPdfXps = true;
+        set.m_attachICalendar = false;
+        set.m_color = true;
+        set.m_colorImages = false;
+        set.m_subfolders = true;
+        set.m_objectPerFile = 0;
+        const COptExport before = set;
+        page.BeginRun();
+        EXPECT_TRUE(page.Export(false, nullptr));
+        const auto email = PreviewFiles(m_folder.Home() / "Email" / "Preview");
+        ASSERT_EQ(email.count(".png"), 1u);
+        ASSERT_EQ(email.at(".png").size(), 1u);
+        EXPECT_TRUE(HasColouredPixels(email.at(".png")[0])) << "images in colour whatever the set says";
+        ASSERT_EQ(email.count(".pdf"), 1u);
+        EXPECT_EQ(email.count(".ics"), 0u);
+        EXPECT_EQ(email.count(".txt"), 1u) << "the item's ID.Txt alone";
+        for (bool COptExport::*flag : {&COptExport::m_color, &COptExport::m_colorImages, &COptExport::m_subfolders})
+            EXPECT_EQ(set.*flag, before.*flag);
+        EXPECT_EQ(set.m_exportTo, before.m_exportTo);
+        EXPECT_EQ(set.m_objectPerFile, before.m_objectPerFile);
+
+        SetUpTelegram();
+        set.m_telegramAttachImage = true;
+        set.m_telegramAttachICalendar = false;
+        const bool imageTextFiles = set.m_imageTextFiles;
+        page.BeginRun();
+        EXPECT_TRUE(page.Export(false, nullptr));
+        EXPECT_EQ(page.GetExportGrid()->GetTheme(), theme) << "the grid's own theme is back";
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportTelegram);
+        const auto telegram = PreviewFiles(m_folder.Home() / "Telegram" / "Preview");
+        ASSERT_EQ(telegram.count(".png"), 1u);
+        EXPECT_EQ(set.m_imageTextFiles, imageTextFiles) << "the links texts were asked for the images alone";
+    });
+}
 
 TEST_F(PrintExpDlgSendTest, OkOnTheEmailTargetDeliversTheTeachersMessageWithItsCalendarToTheServer)
 {
