@@ -332,6 +332,26 @@ TEST_F(PrintExpDlgActionsTest, RetryGeneratesNothingAndSendsTheItemsAnEarlierRun
     EXPECT_EQ(Entries(Outbox() / "Sent"), std::set<std::string>{"Ann"});
 }
 
+TEST_F(PrintExpDlgActionsTest, SendingAnewEmptiesTheWholeOutboxAndSendsWhatTheExportQueued)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    LeaveItemInOutbox();
+    std::filesystem::create_directories(Outbox() / "Sent" / "Earlier");
+    std::filesystem::create_directories(Outbox() / "Not Sent" / "Refused");
+    SmtpTestServer server(SmtpServerOptions{});
+    Set().m_smtpPort = server.Port();
+    m_answerer.AnswerNext(5809);
+    ASSERT_TRUE(m_dialog->DoEmail());
+    EXPECT_EQ(m_answerer.answered, 1);
+    EXPECT_EQ(m_page->emailRuns, 1);
+    ASSERT_TRUE(WaitForTheRunsEnd());
+    EXPECT_EQ(server.MessageCount(), 1);
+    EXPECT_EQ(Entries(Outbox() / "Sent"), std::set<std::string>{"Ann"}) << "what earlier runs sent is gone";
+    EXPECT_EQ(Entries(Outbox() / "Not Sent"), std::set<std::string>{});
+    EXPECT_EQ(Entries(m_folder.Home() / "Email" / "Preview"), std::set<std::string>{}) << "the preview stays, emptied";
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Home() / "Email" / "Preview"));
+}
+
 TEST_F(PrintExpDlgActionsTest, CancellingTheQuestionKeepsTheOutboxAndStartsNothing)
 {
     LeaveItemInOutbox();

@@ -150,6 +150,50 @@ protected:
     std::vector<HWND> m_progressWindows;
 };
 
+// A sender at work in a slot of the frame, which counts the calls that bring its window to the front.
+class PrintExpDlgSendRunning final : public CVantorFrameSender {
+public:
+    void BringProgressToTop() override { ++broughtToTop; }
+    int broughtToTop = 0;
+};
+
+TEST_F(PrintExpDlgSendTest, ASenderAtWorkOfTheKindComesToTheFrontAndNothingElseHappens)
+{
+    OpenSample();
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpEmail(25);
+        COptExport& set = Sets().GetActive();
+        set.m_telegramBotToken = L"123:abc";
+        set.m_folderType = 1;
+        set.m_cloudType = 3;
+        set.m_ftpDomain = set.m_ftpUserName = set.m_ftpPassword = L"x";
+        set.m_ftpPort = 21;
+        const struct {
+            CVantorFrameSender::Slot slot;
+            std::function<bool()> action;
+        } cases[] = {
+            {CVantorFrameSender::kEmail, [&] { return dialog.DoEmail(); }},
+            {CVantorFrameSender::kTelegram, [&] { return dialog.DoTelegram(); }},
+            {CVantorFrameSender::kUploader, [&] { return dialog.UploadExport(); }},
+        };
+        auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.slot);
+            PrintExpDlgSendRunning running;
+            m_frame->SetSender(c.slot, &running);
+            EXPECT_FALSE(c.action());
+            m_frame->SetSender(c.slot, nullptr);
+            EXPECT_EQ(running.broughtToTop, 1);
+            EXPECT_TRUE(host.m_balloons.empty()) << "no check ran";
+        }
+        EXPECT_FALSE(std::filesystem::exists(m_folder.Home() / "Email" / "Preview")) << "nothing was generated";
+        EXPECT_FALSE(std::filesystem::exists(m_folder.Home() / "Telegram"));
+        for (int slot = 0; slot < CVantorFrameSender::kSlotCount; ++slot)
+            EXPECT_EQ(m_frame->GetSender(static_cast<CVantorFrameSender::Slot>(slot)), nullptr);
+    });
+}
+
 // The files of the sender's preview, by their extension in lower case.
 std::map<std::string, std::vector<std::filesystem::path>> PreviewFiles(const std::filesystem::path& preview)
 {
