@@ -8,6 +8,7 @@
 #include "grid/cell/GridHost.h"
 #include "options/dialog/OptDlg.h"
 #include "options/export/OptExports.h"
+#include "export/PrintExpSenderView.h"
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
@@ -53,6 +54,7 @@ int main()
     const CPrintExpMainViewServices exportViewServices;
     CPrintExpViewServices::Install(&exportViewServices);
     SetVantorHeadlessExport(&RunPrintExpHeadlessExport);
+    SetPrintExpSendPageMakers(&GetPrintExpSenderPageMakers());
     viewCreators.modeStrip = &CreateModeStrip;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
@@ -71,6 +73,7 @@ int main()
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorLaterDialogs(nullptr);
     SetVantorHeadlessExport(nullptr);
+    SetPrintExpSendPageMakers(nullptr);
     SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
     CPrintExpViewServices::Install(nullptr);
