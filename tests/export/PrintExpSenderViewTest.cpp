@@ -14,7 +14,10 @@
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "tests/options/OptionsTestSupport.h"
 #include "tests/options/PrintSetsTestSupport.h"
+#include "tests/support/CommandOutput.h"
+#include "tests/support/OutsideTool.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "tests/views/TestTimetableWindow.h"
 
@@ -109,6 +112,23 @@ protected:
         for (const wchar_t* path : paths)
             list.Add(CDataObjStr(path));
         return list;
+    }
+
+    // The user's own files stay out of the document's part, as python3's XML reader sees what is written.
+    void ExpectNoPathInTheSharedOptions()
+    {
+        if (!OutsideToolFound("python3", "python3"))
+            return;
+        CDataMemoryXml written;
+        const CDataXml::xml_node root = written.CreateRoot(L"options");
+        options->WritePrintOptions(root);
+        const std::string file = test::WriteXmlFile(m_folder, "written.xml", root);
+        m_folder.WriteFile("find.py", "import sys, xml.etree.ElementTree as E\n"
+                                      "root = E.parse(sys.argv[1]).getroot()\n"
+                                      "print(sum(1 for e in root.iter() for t in [e.text or ''] + list(e.attrib.values())"
+                                      " if '/data/' in t), len(list(root.iter('print-options'))))\n");
+        const CommandOutput found = RunShellCommand("python3 '" + m_folder.Native("find.py").string() + "' '" + file + "'");
+        EXPECT_EQ(found.output, "0 1\n") << "no path in the shared part, which holds the set";
     }
 
     const test::InstalledPrintSets m_printSets;
@@ -211,6 +231,7 @@ TEST_F(PrintExpSenderViewTest, ChosenFilesAreAddedOnceInOrderAndAClearedFileGoes
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(FileItems(page, 8, 9), (std::vector<CString>{L"/data/b.txt", L"/data/c.txt", L"/data/a.txt"}));
         EXPECT_EQ(Set().m_otherAttachments.GetCount(), 3);
+        ExpectNoPathInTheSharedOptions();
 
         page.m_chooseFiles = [](CWnd&, CStringArray& paths) {
             paths.Add(L"/data/d.txt");
@@ -244,6 +265,12 @@ TEST_F(PrintExpSenderViewTest, TheFileItemsFollowTheSetsListByRenamingDeletingAn
         Set().m_otherAttachments = Paths({L"/w", L"/x", L"/y", L"/z"});
         page.Refresh();
         EXPECT_EQ(FileItems(page, 8, 9), (std::vector<CString>{L"/w", L"/x", L"/y", L"/z"}));
+        // The tree's pane holds its rows, the message editor the rest.
+        CCtrlTree& tree = *page.GetTree();
+        CRect pane;
+        tree.GetParent()->GetWindowRect(&pane);
+        EXPECT_EQ(pane.Height(), tree.GetRowHeight() * tree.GetItemCount());
+        EXPECT_EQ(tree.GetItemCount(), 13) << "four texts, the attachments with three kinds, four files and Add";
     });
 }
 
