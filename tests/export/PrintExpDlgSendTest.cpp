@@ -22,6 +22,7 @@
 #include "tests/support/gdi/PixelMaps.h"
 #include "grid/cells/GridCells.h"
 #include "tests/support/mfc/ThreadPump.h"
+#include "tests/export/PrintExpDlgWithChecks.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
@@ -39,33 +40,7 @@
 
 namespace {
 
-constexpr INT_PTR kStillOpen = 78;
-
-// The dialog with checks that run once inside its modal loop, once it is shown.
-class SendingDialog : public CPrintExpDlg {
-public:
-    using CPrintExpDlg::CPrintExpDlg;
-
-    INT_PTR Run(std::function<void()> checks)
-    {
-        m_checks = std::move(checks);
-        return DoModal();
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
-            std::exchange(m_checks, nullptr)();
-            if (ContinueModal())
-                EndDialog(kStillOpen);
-        }
-        return CPrintExpDlg::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    std::function<void()> m_checks;
-};
+using SendingDialog = test::PrintExpDlgWithChecks;
 
 class PrintExpDlgSendTest : public test::TimetableWindowTest {
 protected:

@@ -19,6 +19,7 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/OutsideTool.h"
 #include "tests/support/ui/UiTestSupport.h"
+#include "tests/export/PrintExpDlgWithChecks.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
@@ -29,33 +30,7 @@
 
 namespace {
 
-constexpr INT_PTR kSenderViewStillOpen = 79;
-
-// The dialog with checks that run once inside its modal loop, once it is shown.
-class SenderViewDialog : public CPrintExpDlg {
-public:
-    using CPrintExpDlg::CPrintExpDlg;
-
-    INT_PTR Run(std::function<void()> checks)
-    {
-        m_checks = std::move(checks);
-        return DoModal();
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
-            std::exchange(m_checks, nullptr)();
-            if (ContinueModal())
-                EndDialog(kSenderViewStillOpen);
-        }
-        return CPrintExpDlg::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    std::function<void()> m_checks;
-};
+using SenderViewDialog = test::PrintExpDlgWithChecks;
 
 class PrintExpSenderViewTest : public test::TimetableWindowTest {
 protected:
