@@ -239,7 +239,12 @@ bool CPrintExpSenderView::SaveToSettings()
     if (tree == nullptr)
         return true;
     COptExport& set = Set();
-    GetEditor()->GetWindowText(set.*m_layout.message);
+    // The editor breaks its lines with CR; the set keeps line feeds.
+    CString message;
+    GetEditor()->GetWindowText(message);
+    message.Replace(L"\r\n", L"\n");
+    message.Replace(L"\r", L"\n");
+    set.*m_layout.message = message;
     if (m_layout.senderItems) {
         for (const auto& sender : kPageSenderItems)
             set.*sender.field = tree->GetItemText(FindKind(sender.kind), 1);

@@ -118,7 +118,7 @@ TEST_F(PrintExpSenderViewTest, TheEmailPageShowsTheSetsSenderTextsAndAttachments
     Set().m_emailFromAddress = L"office@school.test";
     Set().m_emailReplyTo = L"head@school.test";
     Set().m_emailSubject = L"Your timetable";
-    Set().m_emailMessage = L"Here it is.";
+    Set().m_emailMessage = L"Here it is.\nAnn";
     Set().m_attachImage = Set().m_attachPdfXps = false;
     Set().m_attachICalendar = true;
     SenderViewDialog dialog(*options, -1, m_frame);
@@ -135,18 +135,20 @@ TEST_F(PrintExpSenderViewTest, TheEmailPageShowsTheSetsSenderTextsAndAttachments
         EXPECT_TRUE(tree.IsItemChecked(tree.FindItemByData(7, nullptr, true)));
         CString message;
         page.GetEditor()->GetWindowText(message);
-        EXPECT_EQ(message, L"Here it is.");
+        message.Replace(L"\r\n", L"\n");
+        message.Replace(L"\r", L"\n");
+        EXPECT_EQ(message, L"Here it is.\nAnn");
 
         // A check changes the set at once; the texts when the pages are stored.
         tree.SetCheck(tree.FindItemByData(5, nullptr, true), true, 1, false);
         Notify(page, TREEN_UPDATED, tree.FindItemByData(5, nullptr, true));
         EXPECT_TRUE(Set().m_attachImage);
         tree.SetItemText(tree.FindItemByData(4, nullptr, true), 1, CDataStringID(CString(L"This week")));
-        page.GetEditor()->SetWindowText(L"See you.");
+        page.GetEditor()->SetWindowText(L"See you\r\non Monday.");
         EXPECT_EQ(Set().m_emailSubject, L"Your timetable");
         EXPECT_TRUE(dialog.ApplyPages(nullptr));
         EXPECT_EQ(Set().m_emailSubject, L"This week");
-        EXPECT_EQ(Set().m_emailMessage, L"See you.");
+        EXPECT_EQ(Set().m_emailMessage, L"See you\non Monday.") << "the set keeps plain line feeds";
         EXPECT_TRUE(Set().m_attachICalendar);
     });
 }
