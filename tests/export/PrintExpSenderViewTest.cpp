@@ -278,4 +278,34 @@ TEST_F(PrintExpSenderViewTest, TheMessagePageHasTheAttachmentsAloneAndLeavesTheE
     });
 }
 
+TEST_F(PrintExpSenderViewTest, AMessagePageLeftOnAnotherSetIsNeitherStoredNorShownUntilItRefreshes)
+{
+    Set().m_exportTo = COptExport::kExportTelegram;
+    Set().m_telegramMessage = L"First";
+    COptExport second;
+    second.m_name = L"Second";
+    second.m_exportTo = COptExport::kExportEmail;
+    second.m_telegramMessage = L"Second's";
+    Sets().Add(second);
+    SenderViewDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSenderView& page = Shown(dialog, 2);
+        dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER))->SetActivePage(0);
+        dialog.GetTabs().ActivateTabByUser(1);
+        ASSERT_EQ(Set().m_name, L"Second");
+        EXPECT_TRUE(page.m_reloadPending) << "not shown as the set changed, marked";
+        page.GetEditor()->SetWindowText(L"Typed on the first set's page");
+        EXPECT_TRUE(dialog.ApplyPages(nullptr));
+        EXPECT_EQ(Set().m_telegramMessage, L"Second's") << "the marked page is not stored";
+
+        Set().m_exportTo = COptExport::kExportTelegram;
+        dialog.UpdatePages();
+        Shown(dialog, 2);
+        EXPECT_FALSE(page.m_reloadPending);
+        CString shown;
+        page.GetEditor()->GetWindowText(shown);
+        EXPECT_EQ(shown, L"Second's") << "refreshed as it became active";
+    });
+}
+
 }  // namespace
