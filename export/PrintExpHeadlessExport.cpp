@@ -58,9 +58,9 @@ int ReadMode(const CString& text)
     return -1;
 }
 
-}  // namespace
-
-CPrintExpExportDefinition MakePrintExpExportDefinition(const CImpExpVault& vault, bool changes)
+// The definition with the report and object kind of each file of its list that its file's "files"
+// section describes for the mode (changes or planning), each file with the report's own columns.
+CPrintExpExportDefinition MakeDefinition(const CImpExpVault& vault, bool changes)
 {
     CPrintExpExportDefinition definition;
     definition.vault = vault.m_nKind == CImpExpVault::kVault;
@@ -95,6 +95,8 @@ CPrintExpExportDefinition MakePrintExpExportDefinition(const CImpExpVault& vault
     return definition;
 }
 
+}  // namespace
+
 int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFile)
 {
     const CString shown = GetShownPath(definitionsFile);
@@ -124,7 +126,7 @@ int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFi
         set.m_vaultId = vault.m_strId;
         set.m_vaultName = vault.m_strName;
         set.m_vaultFiles = vault.m_files.Format(CObjTextFormat());
-        const CPrintExpExportDefinition definition = MakePrintExpExportDefinition(vault, set.m_changes);
+        const CPrintExpExportDefinition definition = MakeDefinition(vault, set.m_changes);
         g_runDefinition = &definition;
         CPrintExpDlg dialog(*options, -1, nullptr);
         CPrintExpSettingsView page(*options, *sets, dialog.GetHost());

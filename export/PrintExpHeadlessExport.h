@@ -5,14 +5,8 @@
 
 #include "platform/mfc/values/String.h"
 
-class CImpExpVault;
 class CVantorDoc;
-struct CPrintExpExportDefinition;
 
 // The process's exit code: 0 when every definition wrote its files (and a vault acknowledged them);
 // else 1, with a line for each failure in the console log set.
 int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFile);
-
-// The definition with the report and object kind of each file of its list that its file's "files"
-// section describes for the mode (changes or planning), each file with the report's own columns.
-CPrintExpExportDefinition MakePrintExpExportDefinition(const CImpExpVault& vault, bool changes);
