@@ -2,6 +2,7 @@
 
 #include "app/DisplayAvailability.h"
 #include "app/VantorApp.h"
+#include "app/VantorHeadlessExport.h"
 #include "app/VantorMainFrame.h"
 #include "controls/WindowPlacement.h"
 #include "document/VantorDoc.h"
@@ -278,6 +279,8 @@ int CVantorUIThread::RunExport()
 {
     if (!ReportOpening())
         return 1;
+    if (const CVantorHeadlessExport run = GetVantorHeadlessExport())
+        return run(*m_pDocument, m_strExportTarget);
     WriteConsoleLine(GetShownPath(m_FileDesc.m_strPath) + L": exports are not available yet; nothing was exported to the definitions of "
                      + GetShownPath(m_strExportTarget) + L".");
     return 1;
@@ -316,7 +319,7 @@ int CVantorUIThread::RunWithoutDisplay()
     if (withFile)
         line += L"; " + GetShownPath(m_FileDesc.m_strPath) + L" was opened";
     line += L". Without a display the command line can save a copy (-saveas <target>), open a protected file "
-            L"(-password <password>) and, once the exporters are built in, export (-exp <definitions>).";
+            L"(-password <password>) and export to the database definitions of a file (-exp <definitions>).";
     WriteConsoleLine(line);
     return 0;
 }

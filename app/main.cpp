@@ -1,12 +1,15 @@
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
+#include "app/VantorHeadlessExport.h"
 #include "app/VantorProgramServices.h"
+#include "export/PrintExpHeadlessExport.h"
 #include "export/PrintExpMainViewServices.h"
 #include "export/ShowPrintExportDialog.h"
 #include "grid/cell/GridHost.h"
 #include "import/ImpExportDefinitions.h"
 #include "options/dialog/OptDlg.h"
 #include "options/export/OptExports.h"
+#include "export/PrintExpSenderView.h"
 #include "quantities/ObjectQuantities.h"
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
@@ -52,6 +55,8 @@ int main()
     viewCreators.printExportDialog = &ShowPrintExportDialog;
     const CPrintExpMainViewServices exportViewServices;
     CPrintExpViewServices::Install(&exportViewServices);
+    SetVantorHeadlessExport(&RunPrintExpHeadlessExport);
+    SetPrintExpSendPageMakers(&GetPrintExpSenderPageMakers());
     viewCreators.modeStrip = &CreateModeStrip;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
@@ -69,6 +74,8 @@ int main()
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorLaterDialogs(nullptr);
+    SetVantorHeadlessExport(nullptr);
+    SetPrintExpSendPageMakers(nullptr);
     SetVantorPaneCreators(nullptr);
     SetVantorViewCreators(nullptr);
     CPrintExpViewServices::Install(nullptr);

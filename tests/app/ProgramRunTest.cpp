@@ -129,7 +129,7 @@ TEST_F(HeadlessRunTable, TellsEachInputOnTheErrorOutputWithItsExitCode)
     const std::string damaged =
         ": The file could not be opened because it is either in an invalid format or has been corrupted somehow.\n";
     const std::string opened = " was opened. Without a display the command line can save a copy (-saveas <target>), open a "
-                               "protected file (-password <password>) and, once the exporters are built in, export "
+                               "protected file (-password <password>) and export to the database definitions of a file "
                                "(-exp <definitions>).\n";
     const std::string help = "is not a switch of the program and was ignored. The file to open comes first, then -saveas "
                              "<target>, -password <password> or -exp <definitions>.\n";
@@ -248,13 +248,62 @@ TEST_F(ProgramRunTest, SaveAsWritesACopyThatOpensUnderTheSamePassword)
     EXPECT_FALSE(std::filesystem::exists(Native("other.plorx8")));
 }
 
-TEST_F(ProgramRunTest, ExportWinsOverSaveAsAndSaysItIsNotAvailableYet)
+TEST_F(ProgramRunTest, ExportWinsOverSaveAsAndAMissingDefinitionsFileExportsNothing)
 {
     ASSERT_TRUE(WriteTimetableFile(Path("week.plorx8"), L""));
-    const ProgramRun run = Run({"week.plorx8", "-saveas", "copy.plorx8", "-exp", "definitions.xml"});
+    const ProgramRun run = Run({"week.plorx8", "-saveas", "copy.plorx8", "-exp", "definitions.expx"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(OneLineHolding(run, "exports are not available yet")) << run.errors;
+    EXPECT_TRUE(OneLineHolding(run, "definitions.expx: the definition file cannot be read")) << run.errors;
     EXPECT_FALSE(std::filesystem::exists(Native("copy.plorx8")));
+}
+
+// The sample's database exports to the definitions of a file written by the test.
+class HeadlessExportTest : public ProgramRunTest {
+protected:
+    ProgramRun Export(const std::string& databases)
+    {
+        m_folder.WriteFile("definitions.expx", "<merova-export><databases>" + databases + "</databases><files>"
+                                               "<file name=\"Teachers\" report=\"Resources\" of=\"Teachers\"/>"
+                                               "<file name=\"Rooms\" report=\"Resources\" of=\"Rooms\" mode=\"Changes\"/>"
+                                               "<file name=\"Nowhere\" report=\"No such report\" of=\"Teachers\"/>"
+                                               "</files></merova-export>");
+        const std::filesystem::path sample =
+            std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+        return Run({sample.string(), "-exp", "definitions.expx"});
+    }
+    std::vector<std::string> Written(const std::string& definition) const
+    {
+        std::vector<std::string> names;
+        const std::filesystem::path folder = m_folder.Home() / "Export" / "Data Base" / definition;
+        if (std::filesystem::is_directory(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(HeadlessExportTest, EachDefinitionWritesItsFilesAndTheRunEndsWellOnlyWhenAllDid)
+{
+    const ProgramRun one = Export(R"(<db id="1" name="Office" files="Teachers; Rooms"/>)");
+    EXPECT_EQ(one.status, 0) << one.errors;
+    EXPECT_EQ(one.errors, "");
+    EXPECT_EQ(Written("Office"), std::vector<std::string>{"Teachers.Csv"}) << "rooms are exported for changes alone";
+    const std::string teachers = m_folder.ReadFile("home/Export/Data Base/Office/Teachers.Csv");
+    EXPECT_EQ(teachers.substr(0, 12), "\xEF\xBB\xBFTeacher\r\n");
+    EXPECT_NE(teachers.find("Mathematics 1\r\n"), std::string::npos);
+
+    const ProgramRun two = Export(R"(<db name="Office" files="Teachers"/><db name="Lost" files="Nowhere, Rooms"/>)");
+    EXPECT_EQ(two.status, 1);
+    EXPECT_TRUE(OneLineHolding(two, "definitions.expx: the definition \"Lost\" exported nothing")) << two.errors;
+    EXPECT_EQ(Written("Office"), std::vector<std::string>{"Teachers.Csv"}) << "the first still wrote its files";
+    EXPECT_TRUE(Written("Lost").empty());
+
+    const ProgramRun none = Export("");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(OneLineHolding(none, "definitions.expx: the file holds no export definition; nothing was exported."))
+        << none.errors;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "document/VantorDocPart.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilWaitable.h"
 #include "model/ObjTeacher.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
@@ -331,6 +332,26 @@ TEST_F(PrintExpDlgActionsTest, RetryGeneratesNothingAndSendsTheItemsAnEarlierRun
     EXPECT_EQ(Entries(Outbox() / "Sent"), std::set<std::string>{"Ann"});
 }
 
+TEST_F(PrintExpDlgActionsTest, SendingAnewEmptiesTheWholeOutboxAndSendsWhatTheExportQueued)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    LeaveItemInOutbox();
+    std::filesystem::create_directories(Outbox() / "Sent" / "Earlier");
+    std::filesystem::create_directories(Outbox() / "Not Sent" / "Refused");
+    SmtpTestServer server(SmtpServerOptions{});
+    Set().m_smtpPort = server.Port();
+    m_answerer.AnswerNext(5809);
+    ASSERT_TRUE(m_dialog->DoEmail());
+    EXPECT_EQ(m_answerer.answered, 1);
+    EXPECT_EQ(m_page->emailRuns, 1);
+    ASSERT_TRUE(WaitForTheRunsEnd());
+    EXPECT_EQ(server.MessageCount(), 1);
+    EXPECT_EQ(Entries(Outbox() / "Sent"), std::set<std::string>{"Ann"}) << "what earlier runs sent is gone";
+    EXPECT_EQ(Entries(Outbox() / "Not Sent"), std::set<std::string>{});
+    EXPECT_EQ(Entries(m_folder.Home() / "Email" / "Preview"), std::set<std::string>{}) << "the preview stays, emptied";
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.Home() / "Email" / "Preview"));
+}
+
 TEST_F(PrintExpDlgActionsTest, CancellingTheQuestionKeepsTheOutboxAndStartsNothing)
 {
     LeaveItemInOutbox();
@@ -556,6 +577,42 @@ TEST_F(PrintExpDlgVaultTest, TheVaultsRepliesAreShownAndNoneIsASuccess)
     EXPECT_EQ(texts.size(), 1u) << "shown: " << CStringA(texts.back()).GetBuffer();
     ASSERT_EQ(PointedItems(), std::vector<int>{CPrintExpDlg::kOkButtonItem});
     EXPECT_EQ(Host().m_balloons[0].text, L"Warning\rThere was a problem while importing data from the server.");
+}
+
+// The user gives the busy window up at once.
+class PrintExpDlgAbandoningWait final : public CWaitable::CBusyWait {
+public:
+    PrintExpDlgAbandoningWait() { CWaitable::SetBusyWait(this); }
+    ~PrintExpDlgAbandoningWait() { CWaitable::SetBusyWait(nullptr); }
+    int Wait(CWaitable&, const CWaitable::BusyWaitRequest& request) override
+    {
+        messages.push_back(request.message);
+        return CWaitable::kAborted;
+    }
+    std::vector<CString> messages;
+};
+
+TEST_F(PrintExpDlgVaultTest, AnAbandonedWaitCancelsTheExchangeShowsNothingAndTheWorkerEnds)
+{
+    std::vector<CString> texts;
+    m_dialog->m_ask = [&texts](const CString& text, const CString&, const CIntelliHelpParams&) {
+        texts.push_back(text);
+        return 2;
+    };
+    m_dialog->m_vaultSettings.replyTimeout = 20'000;
+    m_vault.AnswerWith(VaultService::DataReply());
+    const auto started = std::chrono::steady_clock::now();
+    {
+        PrintExpDlgAbandoningWait abandoning;
+        EXPECT_FALSE(m_dialog->DoDatabaseExport(true));
+        EXPECT_EQ(abandoning.messages, std::vector<CString>{L"Please wait for the server to acknowledge."});
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10))
+        << "the worker stopped polling at the cancel, long before the vault's deadline";
+    m_vault.Join();
+    EXPECT_TRUE(Host().m_balloons.empty());
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(m_vault.Requests().size(), 1u) << "the request alone: nothing was uploaded or notified";
 }
 
 }  // namespace

@@ -19,44 +19,28 @@
 #include "tests/publishing/FakeBot.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
 #include "tests/support/OutsideTool.h"
+#include "tests/support/gdi/PixelMaps.h"
+#include "grid/cells/GridCells.h"
 #include "tests/support/mfc/ThreadPump.h"
+#include "tests/export/PrintExpDlgWithChecks.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 #include <functional>
 #include <utility>
 
 namespace {
 
-constexpr INT_PTR kStillOpen = 78;
-
-// The dialog with checks that run once inside its modal loop, once it is shown.
-class SendingDialog : public CPrintExpDlg {
-public:
-    using CPrintExpDlg::CPrintExpDlg;
-
-    INT_PTR Run(std::function<void()> checks)
-    {
-        m_checks = std::move(checks);
-        return DoModal();
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
-            std::exchange(m_checks, nullptr)();
-            if (ContinueModal())
-                EndDialog(kStillOpen);
-        }
-        return CPrintExpDlg::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    std::function<void()> m_checks;
-};
+using SendingDialog = test::PrintExpDlgWithChecks;
 
 class PrintExpDlgSendTest : public test::TimetableWindowTest {
 protected:
@@ -140,6 +124,125 @@ protected:
     CObjTeacher* teacher = nullptr;
     std::vector<HWND> m_progressWindows;
 };
+
+// A sender at work in a slot of the frame, which counts the calls that bring its window to the front.
+class PrintExpDlgSendRunning final : public CVantorFrameSender {
+public:
+    void BringProgressToTop() override { ++broughtToTop; }
+    int broughtToTop = 0;
+};
+
+TEST_F(PrintExpDlgSendTest, ASenderAtWorkOfTheKindComesToTheFrontAndNothingElseHappens)
+{
+    OpenSample();
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        SetUpEmail(25);
+        COptExport& set = Sets().GetActive();
+        set.m_telegramBotToken = L"123:abc";
+        set.m_folderType = 1;
+        set.m_cloudType = 3;
+        set.m_ftpDomain = set.m_ftpUserName = set.m_ftpPassword = L"x";
+        set.m_ftpPort = 21;
+        const struct {
+            CVantorFrameSender::Slot slot;
+            std::function<bool()> action;
+        } cases[] = {
+            {CVantorFrameSender::kEmail, [&] { return dialog.DoEmail(); }},
+            {CVantorFrameSender::kTelegram, [&] { return dialog.DoTelegram(); }},
+            {CVantorFrameSender::kUploader, [&] { return dialog.UploadExport(); }},
+        };
+        auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.slot);
+            PrintExpDlgSendRunning running;
+            m_frame->SetSender(c.slot, &running);
+            EXPECT_FALSE(c.action());
+            m_frame->SetSender(c.slot, nullptr);
+            EXPECT_EQ(running.broughtToTop, 1);
+            EXPECT_TRUE(host.m_balloons.empty()) << "no check ran";
+        }
+        EXPECT_FALSE(std::filesystem::exists(m_folder.Home() / "Email" / "Preview")) << "nothing was generated";
+        EXPECT_FALSE(std::filesystem::exists(m_folder.Home() / "Telegram"));
+        for (int slot = 0; slot < CVantorFrameSender::kSlotCount; ++slot)
+            EXPECT_EQ(m_frame->GetSender(static_cast<CVantorFrameSender::Slot>(slot)), nullptr);
+    });
+}
+
+// The files of the sender's preview, by their extension in lower case.
+std::map<std::string, std::vector<std::filesystem::path>> PreviewFiles(const std::filesystem::path& preview)
+{
+    std::map<std::string, std::vector<std::filesystem::path>> files;
+    if (!std::filesystem::is_directory(preview))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(preview)) {
+        if (!entry.is_regular_file() || entry.path().parent_path() == preview)
+            continue;
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+        files[extension].push_back(entry.path());
+    }
+    return files;
+}
+
+// Whether a pixel of the image is of a colour, not a grey.
+bool HasColouredPixels(const std::filesystem::path& png)
+{
+    const std::optional<StraightImage> image = ReadPngFile(png);
+    if (!image)
+        return false;
+    for (std::size_t i = 0; i + 2 < image->rgba.size(); i += 4) {
+        const auto [low, high] = std::minmax({image->rgba[i], image->rgba[i + 1], image->rgba[i + 2]});
+        if (high - low > 40)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PrintExpDlgSendTest, TheHandOffWritesTheChosenAttachmentsAndPutsTheSetAndTheGridsThemeBack)
+{
+    OpenSample();
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        ASSERT_NE(page.GetExportGrid(), nullptr);
+        const int theme = page.GetExportGrid()->GetTheme();
+        SetUpEmail(0);
+        COptExport& set = Sets().GetActive();
+        set.m_attachImage = set.m_attachPdfXps = true;
+        set.m_attachICalendar = false;
+        set.m_color = true;
+        set.m_colorImages = false;
+        set.m_subfolders = true;
+        set.m_objectPerFile = 0;
+        const COptExport before = set;
+        page.BeginRun();
+        EXPECT_TRUE(page.Export(false, nullptr));
+        const auto email = PreviewFiles(m_folder.Home() / "Email" / "Preview");
+        ASSERT_EQ(email.count(".png"), 1u);
+        ASSERT_EQ(email.at(".png").size(), 1u);
+        EXPECT_TRUE(HasColouredPixels(email.at(".png")[0])) << "images in colour whatever the set says";
+        ASSERT_EQ(email.count(".pdf"), 1u);
+        EXPECT_EQ(email.count(".ics"), 0u);
+        EXPECT_EQ(email.count(".txt"), 1u) << "the item's ID.Txt alone";
+        for (bool COptExport::*flag : {&COptExport::m_color, &COptExport::m_colorImages, &COptExport::m_subfolders})
+            EXPECT_EQ(set.*flag, before.*flag);
+        EXPECT_EQ(set.m_exportTo, before.m_exportTo);
+        EXPECT_EQ(set.m_objectPerFile, before.m_objectPerFile);
+
+        SetUpTelegram();
+        set.m_telegramAttachImage = true;
+        set.m_telegramAttachICalendar = false;
+        const bool imageTextFiles = set.m_imageTextFiles;
+        page.BeginRun();
+        EXPECT_TRUE(page.Export(false, nullptr));
+        EXPECT_EQ(page.GetExportGrid()->GetTheme(), theme) << "the grid's own theme is back";
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportTelegram);
+        const auto telegram = PreviewFiles(m_folder.Home() / "Telegram" / "Preview");
+        ASSERT_EQ(telegram.count(".png"), 1u);
+        EXPECT_EQ(set.m_imageTextFiles, imageTextFiles) << "the links texts were asked for the images alone";
+    });
+}
 
 TEST_F(PrintExpDlgSendTest, OkOnTheEmailTargetDeliversTheTeachersMessageWithItsCalendarToTheServer)
 {

@@ -7,11 +7,13 @@
 #include "export/run/PrintExpRunHost.h"
 #include "model/ObjTeacher.h"
 #include "options/Opts.h"
+#include "options/export/OptAccountStore.h"
 #include "options/export/OptExports.h"
 #include "platform/print/PrinterList.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
 #include "vocabulary/KindNames.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +343,41 @@ TEST_F(PrintExpSettingsTreeTest, ChecksChoicesAndTypedNumbersReachTheSet)
     EXPECT_EQ(set.m_reportType, kReportOfSchedule);
     EXPECT_TRUE(shown.IsHidden(kSetOwnCells));
     EXPECT_FALSE(shown.IsHidden(kSetOwnColumns));
+}
+
+TEST_F(PrintExpSettingsTreeTest, ThePlainRowsAllowTheirOwnServerInTheUsersStoreAlone)
+{
+    const FileTestFolder folder;
+    COptAccountStore store(folder.Native("accounts.xml"), L"document");
+    const struct {
+        int target;
+        DWORD item;
+        COptAccountStore::Permission permission;
+        CString COptExport::*server;
+    } cases[] = {
+        {COptExport::kExportEmail, kSetPlainLogin, COptAccountStore::Permission::PlainLogin, &COptExport::m_smtpServer},
+        {COptExport::kExportPdf, kSetPlainFtp, COptAccountStore::Permission::PlainFtp, &COptExport::m_ftpDomain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        First().m_accounts = &store;
+        First().m_folderType = 1;
+        First().m_cloudType = 3;
+        First().m_emailProvider = 0;
+        First().*c.server = L"mail.school.test";
+        TreePage& shown = Open(c.target);
+        EXPECT_FALSE(shown.IsChecked(c.item));
+        shown.Check(c.item, true);
+        EXPECT_TRUE(store.IsAllowed(c.permission, L"mail.school.test"));
+        EXPECT_FALSE(store.IsAllowed(c.permission, L"other.school.test"));
+        const auto other = c.permission == COptAccountStore::Permission::PlainLogin ? COptAccountStore::Permission::PlainFtp
+                                                                                     : COptAccountStore::Permission::PlainLogin;
+        EXPECT_FALSE(store.IsAllowed(other, L"mail.school.test")) << "each flag is its own";
+        EXPECT_TRUE(Open(c.target).IsChecked(c.item)) << "shown again as the store has it";
+        page->Check(c.item, false);
+        EXPECT_FALSE(store.IsAllowed(c.permission, L"mail.school.test"));
+        First().m_accounts = nullptr;
+    }
 }
 
 TEST_F(PrintExpSettingsTreeTest, AKindCheckChoosesTheWholeKindAndAnUncheckDropsIt)

@@ -164,6 +164,26 @@ TEST_F(PrintExpEmailerTest, ARunDeliversEveryItemToEachOfItsAddressesAndMovesItI
     PumpThroughThread();
 }
 
+TEST_F(PrintExpEmailerTest, AnEmptyOutboxClosesItsWindowUnlessItemsWereSentBeforeWhichItCountsAsSuccess)
+{
+    SKIP_WITHOUT_SMTP_SERVER();
+    SmtpTestServer server(SmtpServerOptions{});
+    CPrintExpEmailer(m_set).GetOutbox().PrepareOutboxFolders();
+    ASSERT_TRUE(Run(server));
+    PumpThroughThread();
+    EXPECT_FALSE(::IsWindow(m_progress)) << "nothing to send and nothing sent before";
+
+    CObjTeacher& ann = AddTeacher(L"Ann", L"ann@x.test");
+    Queue({&ann});
+    ASSERT_TRUE(Run(server));
+    ASSERT_EQ(server.MessageCount(), 1);
+    ASSERT_TRUE(Run(server));
+    PumpThroughThread();
+    EXPECT_EQ(server.MessageCount(), 1) << "nothing went out again";
+    EXPECT_EQ(m_lastTitle, L"1/1 Sent (100%)");
+    EXPECT_TRUE(::IsWindow(m_progress)) << "the success of what was sent before stays shown";
+}
+
 TEST_F(PrintExpEmailerTest, ASenderWithoutAngleBracketsIsBothNameAndAddress)
 {
     SKIP_WITHOUT_SMTP_SERVER();

@@ -371,6 +371,23 @@ TEST_F(PrintExpUploaderRunTest, ThePartnersSiteGetsTheFilesUnderTheUserWithItsLi
     EXPECT_EQ(CPrintExpUploader::GetLinkDisplayText(link), L"timetables.velmarin.example/anna");
 }
 
+TEST_F(PrintExpUploaderRunTest, PartnerKeysOfASingleLineLeaveTheSecretEmptyAndNothingIsStored)
+{
+    SKIP_UNLESS_NET_SERVERS_RUN("botocore", "python3-botocore");
+    const NetTestServer server("fake_cloud.py", {"--cert", NetTestCertificates::Get()->serverBoth.string()});
+    Map(CStringA(kBucket) + ":443", server);
+    COptExport set;
+    set.m_cloudType = 4;
+    set.m_velmarinUserName = L"anna";
+    set.m_velmarinPassword = CDataCrypt(L"anna", CString()).EncryptText(L"AK");
+    set.m_lastExportFolder = ExportFolder({"index.html"});
+    ASSERT_TRUE(UploadExportedFiles(set, CRect(0, 0, 100, 100), CString(kBucket)));
+    ASSERT_TRUE(Follow([&] { return m_main.sender == nullptr; }));
+    EXPECT_EQ(server.Read("objects"), "");
+    EXPECT_NE(server.Read("faults").find("no signature"), std::string::npos) << "sent unsigned, without a secret";
+    EXPECT_EQ(Result().Find(L"The files were uploaded."), -1) << Utf8(Result());
+}
+
 TEST_F(PrintExpUploaderRunTest, AnEmptyFolderClosesTheWindowWithoutAResult)
 {
     const CString folder = ExportFolder({});
