@@ -7,20 +7,14 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
-#include "import/ImpDefinitionFile.h"
+#include "import/ImpExportDefinitions.h"
 #include "import/ImpExpVaults.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
-#include "reports/RepReportTypes.h"
-#include "vocabulary/KindNames.h"
 
 #include <optional>
 
 namespace {
-
-constexpr int kLastExportKind = 19;
-constexpr int kModeChanges = 2;
-constexpr int kModePlanning = 0;
 
 // The definition of the run's current export; the command line's run has the process to itself.
 const CPrintExpExportDefinition* g_runDefinition = nullptr;
@@ -35,64 +29,14 @@ void WriteConsoleLine(const CString& line)
     WriteLog(g_logsConsole, kLogInfo, CString(), line);
 }
 
-// By its name or plural, in the current wording; -1 for no kind that a file can hold.
-int FindExportKind(const CString& text)
+// Whether some file of the definition has the report and the kind it is exported as.
+bool HasExportedFiles(const CPrintExpExportDefinition& definition)
 {
-    CString name = text;
-    name.Trim();
-    for (int kind = 0; kind <= kLastExportKind; ++kind) {
-        if (!name.IsEmpty() && GetKindName(kind).CompareNoCase(name) == 0)
-            return kind;
+    for (const auto& [name, file] : definition.files.files) {
+        if (file.reportType >= 0 && file.objKind >= 0)
+            return true;
     }
-    const int kind = GetKindFromPluralName(name);
-    return kind <= kLastExportKind ? kind : -1;
-}
-
-// -1 for either mode.
-int ReadMode(const CString& text)
-{
-    if (text.CompareNoCase(L"Changes") == 0)
-        return kModeChanges;
-    if (text.CompareNoCase(L"Planning") == 0 || text.CompareNoCase(L"Interactive") == 0)
-        return kModePlanning;
-    return -1;
-}
-
-// The definition with the report and object kind of each file of its list that its file's "files"
-// section describes for the mode (changes or planning), each file with the report's own columns.
-CPrintExpExportDefinition MakeDefinition(const CImpExpVault& vault, bool changes)
-{
-    CPrintExpExportDefinition definition;
-    definition.vault = vault.m_nKind == CImpExpVault::kVault;
-    definition.vaultId = vault.m_strId;
-    definition.userName = vault.m_strUserName;
-    definition.password = vault.m_strPassword;
-    definition.files.name = vault.m_strName;
-    definition.files.folder = vault.m_strOutputFolder;
-    definition.files.dateFormat = vault.m_strDateFormat;
-    definition.files.fileSuffix = vault.m_strSuffix;
-
-    CStringList names;
-    vault.m_files.ToStringList(names);
-    const CImpDefinitionFile file(vault.m_strPath, false);
-    const CDataXml::xml_node entries = file.GetSection(L"files");
-    for (unsigned i = 0; i < entries.child_count(); ++i) {
-        const CDataXml::xml_node entry = entries.child_at(i);
-        CString name = ReadAttribute(entry, L"name");
-        name.Trim();
-        if (entry.kind() != CDataXml::node_element || names.Find(name) == nullptr)
-            continue;
-        const int mode = ReadMode(ReadAttribute(entry, L"mode"));
-        if ((mode == kModePlanning && changes) || (mode == kModeChanges && !changes))
-            continue;
-        CPrintExpDatabaseFile exported;
-        exported.reportType = FindReportType(ReadAttribute(entry, L"report"));
-        exported.objKind = FindExportKind(ReadAttribute(entry, L"of"));
-        exported.columns.m_reportType = exported.reportType;
-        if (exported.reportType >= 0 && exported.objKind >= 0)
-            definition.files.files.emplace(name, exported);
-    }
-    return definition;
+    return false;
 }
 
 }  // namespace
@@ -117,7 +61,7 @@ int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFi
         return 1;
     }
 
-    SetPrintExpExportDefinitionLookup(&RunDefinition);
+    const CPrintExpExportDefinitionLookup installed = SetPrintExpExportDefinitionLookup(&RunDefinition);
     int failures = 0;
     for (int i = 0; i < vaults.GetCount(); ++i) {
         const CImpExpVault& vault = vaults[i];
@@ -126,7 +70,7 @@ int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFi
         set.m_vaultId = vault.m_strId;
         set.m_vaultName = vault.m_strName;
         set.m_vaultFiles = vault.m_files.Format(CObjTextFormat());
-        const CPrintExpExportDefinition definition = MakeDefinition(vault, set.m_changes);
+        const CPrintExpExportDefinition definition = CImpExportDefinitions::MakeDefinition(vault, set);
         g_runDefinition = &definition;
         CPrintExpDlg dialog(*options, -1, nullptr);
         CPrintExpSettingsView page(*options, *sets, dialog.GetHost());
@@ -135,7 +79,7 @@ int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFi
             ++failures;
             CString line = shown + L": the definition \"" + vault.m_strName + L"\" exported nothing";
             const auto& balloons = static_cast<const CPrintExpHeadlessHost&>(dialog.GetHost()).m_balloons;
-            if (definition.files.files.empty()) {
+            if (!HasExportedFiles(definition)) {
                 line += L" (its definitions file gives none of its files a report and a kind)";
             } else if (!balloons.empty()) {
                 CString reason = balloons.back().text;
@@ -146,6 +90,6 @@ int RunPrintExpHeadlessExport(CVantorDoc& document, const CString& definitionsFi
         }
         g_runDefinition = nullptr;
     }
-    SetPrintExpExportDefinitionLookup(nullptr);
+    SetPrintExpExportDefinitionLookup(installed);
     return failures == 0 ? 0 : 1;
 }

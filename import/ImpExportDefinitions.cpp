@@ -88,19 +88,24 @@ std::optional<CPrintExpExportDefinition> CImpExportDefinitions::GetDefinition(co
         vault = Find(set.m_vaultName, set.m_vaultId);
     if (vault == nullptr)
         return std::nullopt;
+    return MakeDefinition(*vault, set);
+}
+
+CPrintExpExportDefinition CImpExportDefinitions::MakeDefinition(const CImpExpVault& vault, const COptExport& set)
+{
     CPrintExpExportDefinition definition;
-    definition.vault = vault->m_nKind == CImpExpVault::kVault;
-    definition.vaultId = vault->m_strId;
-    definition.userName = vault->m_strUserName.IsEmpty() ? set.m_vaultUserId : vault->m_strUserName;
-    definition.password = vault->m_strPassword;
+    definition.vault = vault.m_nKind == CImpExpVault::kVault;
+    definition.vaultId = vault.m_strId;
+    definition.userName = vault.m_strUserName.IsEmpty() ? set.m_vaultUserId : vault.m_strUserName;
+    definition.password = vault.m_strPassword;
     CPrintExpDatabaseDefinition& files = definition.files;
-    files.name = vault->m_strName;
-    files.folder = vault->m_strOutputFolder;
-    files.dateFormat = vault->m_strDateFormat;
-    files.fileSuffix = vault->m_strSuffix;
-    for (int i = 0; i < vault->m_files.GetCount(); ++i)
-        files.files[vault->m_files.GetPtrAt(i)->m_strText];
+    files.name = vault.m_strName;
+    files.folder = vault.m_strOutputFolder;
+    files.dateFormat = vault.m_strDateFormat;
+    files.fileSuffix = vault.m_strSuffix;
+    for (int i = 0; i < vault.m_files.GetCount(); ++i)
+        files.files[vault.m_files.GetPtrAt(i)->m_strText];
     CDataTree fieldTree(nullptr, 0);
-    ApplyExportDefinition(*vault, fieldTree, files.files, set.m_changes);
+    ApplyExportDefinition(vault, fieldTree, files.files, set.m_changes);
     return definition;
 }

@@ -33,6 +33,8 @@ public:
     // The definition the set names, its files filled from the definition's file for the report and
     // kind of each; none when the set names none that was read.
     std::optional<CPrintExpExportDefinition> GetDefinition(const COptExport& set) const;
+    // The definition's files filled so for the set, wherever the definition was read from.
+    static CPrintExpExportDefinition MakeDefinition(const CImpExpVault& vault, const COptExport& set);
 
 private:
     const CImpExpVault* Find(const CString& name, const CString& id) const;

@@ -8,9 +8,9 @@ std::atomic<CPrintExpExportDefinitionLookup> g_lookup{nullptr};
 
 }  // namespace
 
-void SetPrintExpExportDefinitionLookup(CPrintExpExportDefinitionLookup lookup)
+CPrintExpExportDefinitionLookup SetPrintExpExportDefinitionLookup(CPrintExpExportDefinitionLookup lookup)
 {
-    g_lookup.store(lookup);
+    return g_lookup.exchange(lookup);
 }
 
 std::optional<CPrintExpExportDefinition> FindPrintExpExportDefinition(const COptExport& set)

@@ -19,7 +19,7 @@ struct CPrintExpExportDefinition {
 };
 
 using CPrintExpExportDefinitionLookup = std::optional<CPrintExpExportDefinition> (*)(const COptExport& set);
-// Null removes the lookup.
-void SetPrintExpExportDefinitionLookup(CPrintExpExportDefinitionLookup lookup);
+// Null removes the lookup; the one it replaces comes back.
+CPrintExpExportDefinitionLookup SetPrintExpExportDefinitionLookup(CPrintExpExportDefinitionLookup lookup);
 // None when the set names no definition that the lookup knows.
 std::optional<CPrintExpExportDefinition> FindPrintExpExportDefinition(const COptExport& set);
