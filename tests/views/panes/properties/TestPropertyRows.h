@@ -77,7 +77,7 @@ protected:
     {
         g_told.clear();
         SetVantorViewCreators(&kViewCreators);
-        SetVantorPaneCreators(&kRowsPanes);
+        SetVantorPaneCreators(m_panes);
         std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
         CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
         desc.SetPassword(CString());
@@ -89,6 +89,8 @@ protected:
         ASSERT_NE(m_mini, nullptr);
     }
     CObj* First(int kind) const { return School().GetObjs(kind)->FindFirstObj(false, nullptr, true); }
+
+    const CVantorPaneCreators* m_panes = &kRowsPanes;
 };
 
 }  // namespace test

@@ -1,0 +1,325 @@
+// The institution, vocabulary and property-definition rows of the properties pane over the program's
+// sample, with the entries of the objects tree's pages handed in as the tree will hand them.
+#include "tests/views/panes/properties/TestPropertyRows.h"
+
+#include "controls/tree/CtrlTreeDrop.h"
+#include "document/SchedUndo.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/institution/ObjSchool.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarConstraints.h"
+#include "views/panes/model/VantorPossibleValues.h"
+#include "views/panes/model/VantorSchoolItem.h"
+#include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <memory>
+
+namespace test {
+namespace {
+
+constexpr int kSchoolSelectionInstitution = 0;
+constexpr int kSchoolSelectionVocabulary = 1;
+constexpr int kSchoolSelectionDefinition = 2;
+constexpr UINT kTeacherName = 2577;
+constexpr UINT kTeacherIcon = 3850;
+constexpr UINT kMonday = 207;
+
+class SchoolRowsTest : public SamplePropertyRowsTest {
+protected:
+    void SetUp() override
+    {
+        s_constraints = nullptr;
+        m_creators = kRowsPanes;
+        m_creators.constraints = &MakeConstraints;
+        m_panes = &m_creators;
+        SamplePropertyRowsTest::SetUp();
+    }
+
+    static std::unique_ptr<CVantorSidePanePane> MakeConstraints(CVantorView& view)
+    {
+        auto pane = std::make_unique<CVantorBarConstraints>(view);
+        s_constraints = pane.get();
+        return pane;
+    }
+
+    // The entry of a page for the row, shown as the objects tree shows it.
+    void ShowEntry(int selectionKind, CDataTreeNode* row, const CDataObj& object)
+    {
+        ASSERT_NE(row, nullptr);
+        m_item = std::make_unique<CVantorSchoolItem>(*row, object);
+        Pane().ShowProperties(CSchedPropBrowse(selectionKind, m_item.get()), true, true, false);
+    }
+    void ShowSetting(int propId)
+    {
+        ShowEntry(kSchoolSelectionInstitution, School().GetTrees().m_settings.FindItemByData(propId, nullptr, false),
+                  CDataObj(&School()));
+    }
+    void ShowPhrase(UINT phraseId)
+    {
+        ShowEntry(kSchoolSelectionVocabulary, School().GetTrees().m_vocabulary.FindItemByData(phraseId, nullptr, true),
+                  CDataObj(&School().m_vocabulary));
+    }
+    void ShowDefinition(CObjPropertyInfo& info)
+    {
+        ShowEntry(kSchoolSelectionDefinition, School().GetTrees().AddPropertyRow(info), CDataObj(&info));
+    }
+    CObjPropertyInfo& Definition(int kind, int propId) const
+    {
+        CObjPropertyInfo* const info = School().GetObjs(kind)->m_infos.Find(propId);
+        EXPECT_NE(info, nullptr);
+        return *info;
+    }
+
+    // The drop-down of the row's value, opened closed.
+    CCtrlTree& OpenChoices(HTREEITEM row) const
+    {
+        EXPECT_TRUE(Tree().EditItem(row, 2, true, 0));
+        return *Tree().GetEditDrop()->GetDropTree();
+    }
+    // The drop-down closes on the entry of the data word, as a click on it closes it.
+    bool Choose(HTREEITEM row, DWORD data) const
+    {
+        CCtrlTree& choices = OpenChoices(row);
+        const HTREEITEM entry = choices.FindItemByData(data, TVI_ROOT, true);
+        EXPECT_NE(entry, nullptr) << data;
+        choices.SetCheck(TVI_ROOT, false, 0, false);
+        choices.SetCheck(entry, true, 1, false);
+        return CloseChoices(row, choices, choices.GetItemText(entry, 0));
+    }
+    bool CloseChoices(HTREEITEM row, CCtrlTree& choices, const CString& text) const
+    {
+        CCtrlTreeNotify edited;
+        edited.item = row;
+        edited.column = 2;
+        edited.text = text;
+        const bool stored = Notify(TREEN_ITEMEDITED, edited, &choices);
+        Tree().EndEdit(false, true, false, false);
+        return stored;
+    }
+    bool Notify(UINT code, CCtrlTreeNotify& record, CCtrlTree* control) const
+    {
+        record.header.hwndFrom = Tree().m_hWnd;
+        record.header.idFrom = CVantorBarMiniProperties::kTreeId;
+        record.header.code = code;
+        record.control = control;
+        Pane().SendMessage(WM_NOTIFY, CVantorBarMiniProperties::kTreeId, reinterpret_cast<LPARAM>(&record));
+        DrainMessages();
+        return !record.revert;
+    }
+    CSchedUndo& Journal() const { return m_view->GetDoc()->GetUndo(); }
+
+    CVantorPaneCreators m_creators;
+    std::unique_ptr<CVantorSchoolItem> m_item;
+    static inline CVantorBarConstraints* s_constraints = nullptr;
+};
+
+TEST_F(SchoolRowsTest, ChangingTheInstitutionTypeIsOneStepThatUndoTakesBack)
+{
+    ShowSetting(kPropSchoolType);
+    EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindInstitution);
+    const HTREEITEM row = Tree().GetRootItem();
+    ASSERT_NE(row, nullptr);
+    int kind = 0;
+    EXPECT_TRUE(Tree().GetItemEditKind(row, 2, kind, false));
+    EXPECT_EQ(kind, 15);
+    const int before = School().m_type;
+    CDataTreeNode* other = School().GetTrees().m_types.GetRoot()->GetFirstChild();
+    while (other != nullptr && static_cast<int>(other->GetItem().GetData()) == before)
+        other = other->GetNext();
+    ASSERT_NE(other, nullptr) << "the program knows more than one type";
+
+    const int steps = Journal().GetUndoCount();
+    ASSERT_TRUE(Choose(row, other->GetItem().GetData()));
+    EXPECT_EQ(School().m_type, static_cast<int>(other->GetItem().GetData()));
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
+
+    Journal().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(School().m_type, before);
+}
+
+TEST_F(SchoolRowsTest, AChoiceBelowASettingShowsTheSettingAndTheDistanceComesWithItsOnlineValue)
+{
+    CDataTreeNode* const type = School().GetTrees().m_settings.FindItemByData(kPropSchoolType, nullptr, false);
+    ASSERT_NE(type, nullptr);
+    ShowEntry(kSchoolSelectionInstitution, type->GetFirstChild(), CDataObj(&School()));
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem(), 0), type->GetItem().GetText());
+
+    ShowSetting(kPropSchoolOnline);
+    const HTREEITEM online = Tree().GetRootItem();
+    ASSERT_TRUE(Choose(online, 2));
+    EXPECT_EQ(School().m_online, 2);
+    ShowSetting(kPropSchoolOnline);
+    ASSERT_NE(Row(kPropMinutesFromHome), nullptr);
+    const struct {
+        const wchar_t* typed;
+        int minutes;
+        const wchar_t* shown;
+    } cases[] = {{L"1:30", 90, L"1:30"}, {L"soon", -1, L""}};
+    for (const auto& c : cases) {
+        // The cell holds what was typed before the pane hears of it.
+        Tree().SetItemText(Row(kPropMinutesFromHome), 2, c.typed);
+        EXPECT_TRUE(Edit(Row(kPropMinutesFromHome), c.typed));
+        EXPECT_EQ(School().m_minutesFromHome, c.minutes) << c.typed;
+        EXPECT_EQ(Value(kPropMinutesFromHome), CString(c.shown)) << c.typed;
+        ShowSetting(kPropSchoolOnline);
+    }
+
+    ASSERT_TRUE(Choose(Tree().GetRootItem(), 0));
+    ShowSetting(kPropSchoolOnline);
+    EXPECT_EQ(Row(kPropMinutesFromHome), nullptr) << "only the online value 2 has a distance";
+}
+
+TEST_F(SchoolRowsTest, AKindNameComesWithItsIconAndItsSwitchAndADayWithItsAbbreviation)
+{
+    ShowPhrase(kTeacherName);
+    EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindVocabulary);
+    const UINT teacherSwitch = GetKindSwitchPhrase(kTeacherName);
+    EXPECT_EQ(RowIds(), (std::vector<int>{static_cast<int>(kTeacherName), static_cast<int>(kTeacherIcon),
+                                          static_cast<int>(teacherSwitch)}));
+    EXPECT_TRUE(Tree().IsItemBold(Row(kTeacherName), 0));
+    EXPECT_EQ(Value(kTeacherName), GetPhrase(kTeacherName));
+    EXPECT_EQ(Caption(kTeacherIcon), GetPhrase(3405));
+    EXPECT_EQ(Caption(teacherSwitch), GetPhrase(5299));
+
+    ShowPhrase(kMonday);
+    EXPECT_EQ(RowIds(), (std::vector<int>{static_cast<int>(kMonday), static_cast<int>(kMonday + 7)}));
+    EXPECT_EQ(Caption(kMonday + 7), GetPhrase(5909));
+}
+
+TEST_F(SchoolRowsTest, ARenamedPhraseIsStoredAsTheVocabularysPropertyAndReadBack)
+{
+    ShowPhrase(kTeacherName);
+    const CString before = School().m_vocabulary.GetPhraseText(kTeacherName);
+    const int steps = Journal().GetUndoCount();
+    ASSERT_TRUE(Edit(Row(kTeacherName), L"Tutor"));
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
+    CObjProperty stored;
+    School().m_vocabulary.GetPropertyValue(stored, static_cast<int>(kTeacherName) + 297);
+    EXPECT_EQ(stored.Format(CObjTextFormat()), CString(L"Tutor"));
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), CString(L"Tutor"));
+    ShowPhrase(kTeacherName);
+    EXPECT_EQ(Value(kTeacherName), CString(L"Tutor"));
+
+    Journal().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), before);
+}
+
+TEST_F(SchoolRowsTest, SwitchingAKindOffHidesItsButtonInTheConstraintsPane)
+{
+    m_view->SetPageAndMode(m_view->GetViewPage(), CVantorThreadView::kModeAutomatic);
+    DrainMessages();
+    ASSERT_NE(s_constraints, nullptr);
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    sidePane->SelectTab(CVantorBarActivitiesObjects::kTabConstraints);
+    DrainMessages();
+    s_constraints->SelectObjectKind(kKindTeacher);
+    ASSERT_TRUE(s_constraints->IsKindButtonShown(kKindTeacher));
+
+    ShowPhrase(kTeacherName);
+    const UINT teacherSwitch = GetKindSwitchPhrase(kTeacherName);
+    ASSERT_TRUE(Choose(Row(teacherSwitch), 0));
+    EXPECT_FALSE(School().IsKindUsed(kKindTeacher));
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), GetPhrase(kTeacherName)) << "the name stays";
+    EXPECT_FALSE(s_constraints->IsKindButtonShown(kKindTeacher));
+
+    Journal().UndoLastStep();
+    DrainMessages();
+    EXPECT_TRUE(School().IsKindUsed(kKindTeacher));
+    EXPECT_TRUE(s_constraints->IsKindButtonShown(kKindTeacher));
+    m_view->SetPageAndMode(m_view->GetViewPage(), CVantorThreadView::kModeInteractive);
+    DrainMessages();
+}
+
+TEST_F(SchoolRowsTest, AResourceDefinitionsWidthForOneShownPropertyIsReplacedAndTheOthersKept)
+{
+    CObjPropertyInfo& teachers = Definition(kKindActivity, kPropActivityTeachers);
+    ShowDefinition(teachers);
+    EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindPropertyInfo);
+    const HTREEITEM widths = Row(kPropColWidth);
+    ASSERT_NE(widths, nullptr);
+    const std::vector<int> shown = RowIds(widths);
+    ASSERT_GE(shown.size(), 2U) << "the teachers' properties that a column may show";
+    const int first = shown[0];
+    const int second = shown[1];
+    ASSERT_TRUE(Edit(Tree().FindItemByData(static_cast<DWORD>(first), widths, false), L"40"));
+    ASSERT_TRUE(Edit(Tree().FindItemByData(static_cast<DWORD>(second), widths, false), L"25%"));
+    const CString both = teachers.GetOtherColWidthsText();
+    const int steps = Journal().GetUndoCount();
+
+    ShowDefinition(teachers);
+    ASSERT_TRUE(Edit(Tree().FindItemByData(static_cast<DWORD>(first), Row(kPropColWidth), false), L"55"));
+    EXPECT_EQ(teachers.GetColWidthText(first), CString(L"55"));
+    EXPECT_EQ(teachers.GetColWidthText(second), CString(L"25%"));
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
+
+    Journal().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(teachers.GetOtherColWidthsText(), both);
+}
+
+TEST_F(SchoolRowsTest, ADefinitionShowsItsRowsByWhatItIs)
+{
+    ShowDefinition(Definition(kKindTeacher, kPropName));
+    std::vector<int> ids = RowIds();
+    EXPECT_EQ(std::ranges::count(ids, kPropEnabled), 0) << "the name cannot be switched off";
+    EXPECT_EQ(Value(kPropName), Definition(kKindTeacher, kPropName).GetCaption().GetText());
+
+    CObjPropertyInfo* const custom = m_view->GetDoc()->NewCustomProperty(kKindTeacher, L"Level");
+    ASSERT_NE(custom, nullptr);
+    ShowDefinition(*custom);
+    ids = RowIds();
+    EXPECT_EQ(std::ranges::count(ids, kPropEnabled), 1);
+    EXPECT_EQ(std::ranges::count(ids, kPropPossibleValues), 1) << "a custom property always has possible values";
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(Tree().GetItemText(Tree().GetLastRootItem(), 0), GetPhrase(6169));
+
+    // A kind's own entry shows nothing.
+    CDataTreeNode* const kindRow =
+        School().GetTrees().m_kinds.FindItemByData(static_cast<DWORD>(kKindTeacher), nullptr, false);
+    ShowEntry(kSchoolSelectionDefinition, kindRow, CDataObj(custom));
+    EXPECT_EQ(Tree().GetRootItem(), nullptr);
+}
+
+TEST_F(SchoolRowsTest, PossibleValuesAreEditedInTheirTableAndUntickingMultipleSelectionTakesEffect)
+{
+    CObjPropertyInfo* const custom = m_view->GetDoc()->NewCustomProperty(kKindTeacher, L"Level");
+    ASSERT_NE(custom, nullptr);
+    ShowDefinition(*custom);
+    const auto open = [&]() -> CCtrlTree& { return OpenChoices(Row(kPropPossibleValues)); };
+
+    CCtrlTree& table = open();
+    ASSERT_NE(table.GetDataTree(), nullptr);
+    EXPECT_EQ(table.GetDataTree()->GetRoot()->GetChildCount(), possible_values::kLeastRows);
+    ASSERT_NE(table.GetSubTree(), nullptr);
+    EXPECT_FALSE(table.GetSubTree()->GetCheck(TVI_ROOT)) << "one value at a time";
+    CDataTreeNode* const first = table.GetDataTree()->GetRoot()->GetFirstChild();
+    first->GetItem().SetCellText(possible_values::kValueColumn, L"Junior");
+    first->GetItem().SetCellText(possible_values::kIdColumn, L"1");
+    first->GetNext()->GetNext()->GetItem().SetCellText(possible_values::kValueColumn, L"Senior");
+    CCtrlTree& nested = *table.GetSubTree();
+    nested.SetCheck(nested.GetRootItem(), true, 1, false);
+    const int steps = Journal().GetUndoCount();
+    ASSERT_TRUE(CloseChoices(Row(kPropPossibleValues), table, table.GetItemText(table.GetRootItem(), 0)));
+    EXPECT_EQ(custom->m_strPossibleValues, CString(L"Junior:1; Senior:0"));
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
+
+    ShowDefinition(*custom);
+    CCtrlTree& again = open();
+    ASSERT_NE(again.GetSubTree(), nullptr);
+    EXPECT_TRUE(again.GetSubTree()->GetCheck(TVI_ROOT));
+    again.GetSubTree()->SetCheck(TVI_ROOT, false, 0, false);
+    ASSERT_TRUE(CloseChoices(Row(kPropPossibleValues), again, CString()));
+    EXPECT_EQ(custom->m_strPossibleValues, CString(L"Junior:1, Senior:0"));
+    ShowDefinition(*custom);
+    EXPECT_FALSE(open().GetSubTree()->GetCheck(TVI_ROOT)) << "unticked for good";
+    Tree().EndEdit(false, true, false, false);
+}
+
+}  // namespace
+}  // namespace test
