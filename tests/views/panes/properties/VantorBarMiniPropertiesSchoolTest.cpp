@@ -12,6 +12,7 @@
 #include "views/panes/VantorBarConstraints.h"
 #include "views/panes/model/VantorPossibleValues.h"
 #include "views/panes/model/VantorSchoolItem.h"
+#include "views/panes/properties/VantorPropertyRowValues.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -319,6 +320,109 @@ TEST_F(SchoolRowsTest, PossibleValuesAreEditedInTheirTableAndUntickingMultipleSe
     ShowDefinition(*custom);
     EXPECT_FALSE(open().GetSubTree()->GetCheck(TVI_ROOT)) << "unticked for good";
     Tree().EndEdit(false, true, false, false);
+}
+
+TEST_F(SchoolRowsTest, ADropDownLeftWithoutAChoiceKeepsTheTypeAndUnsetsTheOnlineValue)
+{
+    const int type = School().m_type;
+    ShowSetting(kPropSchoolType);
+    CCtrlTree& types = OpenChoices(Tree().GetRootItem());
+    types.SetCheck(TVI_ROOT, false, 0, false);
+    EXPECT_TRUE(CloseChoices(Tree().GetRootItem(), types, CString()));
+    EXPECT_EQ(School().m_type, type);
+
+    ShowSetting(kPropSchoolOnline);
+    ASSERT_TRUE(Choose(Tree().GetRootItem(), 1));
+    EXPECT_EQ(Journal().GetUndoTitle(), GetPhrase(5295));
+    CCtrlTree& online = OpenChoices(Tree().GetRootItem());
+    online.SetCheck(TVI_ROOT, false, 0, false);
+    EXPECT_TRUE(CloseChoices(Tree().GetRootItem(), online, CString()));
+    EXPECT_EQ(School().m_online, -1);
+}
+
+TEST_F(SchoolRowsTest, OnlyTheConflictsSwitchesOfferTheirThirdState)
+{
+    const struct {
+        UINT phrase;
+        bool offered;
+    } cases[] = {{kTeacherName, false}, {5758, true}};
+    for (const auto& c : cases) {
+        ShowPhrase(c.phrase);
+        const HTREEITEM row = Row(static_cast<int>(GetKindSwitchPhrase(c.phrase)));
+        ASSERT_NE(row, nullptr) << c.phrase;
+        CCtrlTree& states = OpenChoices(row);
+        const HTREEITEM third = states.FindItemByData(2, TVI_ROOT, false);
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(!states.IsItemHidden(third), c.offered) << c.phrase;
+        Tree().EndEdit(false, true, false, false);
+    }
+    EXPECT_TRUE(Choose(Row(static_cast<int>(GetKindSwitchPhrase(5758))), 2));
+    EXPECT_EQ(School().IsSwitchOn(5758), 2);
+    EXPECT_EQ(Journal().GetUndoTitle(), GetPhrase(5206));
+}
+
+TEST_F(SchoolRowsTest, TheTimeRangeOfAKindsAmountsStoresTheChosenEntry)
+{
+    CObjs& teachers = *School().GetObjs(kKindTeacher);
+    ShowDefinition(Definition(kKindTeacher, kPropTotalPlannedQty));
+    ASSERT_NE(Row(kPropQtySum), nullptr);
+    EXPECT_EQ(Row(kPropTimeQtySum), nullptr) << "the planned amount counts in its time range alone";
+    const int before = property_row_values::IntOf(teachers, kPropQtySum);
+    const DWORD other = before == 1 ? 2 : 1;
+    ASSERT_TRUE(Choose(Row(kPropQtySum), other));
+    EXPECT_EQ(property_row_values::IntOf(teachers, kPropQtySum), static_cast<int>(other));
+    EXPECT_EQ(Journal().GetUndoTitle(), GetPhrase(3890));
+    Journal().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(property_row_values::IntOf(teachers, kPropQtySum), before);
+}
+
+TEST_F(SchoolRowsTest, ASubjectsTypeShowsTheActivitiesTypeWithItsTwoVocabularyRows)
+{
+    Definition(kKindActivity, kPropActivityTypes).SetPossibleValuesText(L"Lecture, Lab");
+    ShowDefinition(Definition(kKindSubject, kPropSubjectTypes));
+    const HTREEITEM values = Row(kPropPossibleValues);
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(Tree().GetItemObject(values), &Definition(kKindActivity, kPropActivityTypes));
+    EXPECT_EQ(RowIds(values), (std::vector<int>{6516, 6566}));
+    ASSERT_TRUE(Edit(Tree().FindItemByData(6516, values, false), L"Clubs"));
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(6516), CString(L"Clubs"));
+}
+
+TEST_F(SchoolRowsTest, TheTableGrowsAsValuesAreTypedIntoItsLastRow)
+{
+    CObjPropertyInfo* const custom = m_view->GetDoc()->NewCustomProperty(kKindTeacher, L"Level");
+    ASSERT_NE(custom, nullptr);
+    ShowDefinition(*custom);
+    CCtrlTree& table = OpenChoices(Row(kPropPossibleValues));
+    const HTREEITEM last = table.GetLastRootItem();
+    table.SetItemText(last, possible_values::kValueColumn, L"Expert");
+    CCtrlTreeNotify typed;
+    typed.item = last;
+    typed.column = possible_values::kValueColumn;
+    typed.text = L"Expert";
+    table.NotifyItemEdited(typed);
+    EXPECT_EQ(table.GetDataTree()->GetRoot()->GetChildCount(), possible_values::kLeastRows + 1);
+    EXPECT_NE(table.GetLastRootItem(), last);
+    Tree().EndEdit(false, true, false, false);
+}
+
+class ReadOnlySchoolRowsTest : public SchoolRowsTest {
+protected:
+    void SetUp() override
+    {
+        m_readOnly = true;
+        SchoolRowsTest::SetUp();
+    }
+};
+
+TEST_F(ReadOnlySchoolRowsTest, AnEditThatCannotBeginAStepIsTakenBackAndStoresNothing)
+{
+    const CString before = School().m_vocabulary.GetPhraseText(kTeacherName);
+    ShowPhrase(kTeacherName);
+    EXPECT_FALSE(Edit(Row(kTeacherName), L"Tutor"));
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), before);
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
 }
 
 }  // namespace
