@@ -108,18 +108,6 @@ const VocabularyHeading kVocabularyHeadings[] = {
 constexpr UINT kConflictsHeading = 2487;
 constexpr UINT kFirstWeekdayPhrase = 206;
 
-// The short form of a row's phrase, as an offset of the phrase id: weekdays, months, the genders.
-int AbbreviationOffset(UINT phraseId)
-{
-    if (phraseId >= 206 && phraseId <= 212)
-        return 7;
-    if (phraseId >= 5536 && phraseId <= 5547)
-        return 12;
-    if (phraseId == 6193 || phraseId == 6194)
-        return 143;
-    return 0;
-}
-
 // The kinds tree's rows, in their order before any sort.
 constexpr int kKindsTreeKinds[] = {kKindTerm,    kKindWeek,    kKindDay,     kKindPeriod,    kKindSubject,
                                    kKindGroup,   kKindStudent, kKindTeacher, kKindRoom,      kKindEquipment,
@@ -177,6 +165,17 @@ std::array<int, 6> GetSortedResourceKinds(const CLangVocabulary& vocabulary)
         order[kind] = std::wcstol(vocabulary.GetPhraseText(kKindsTreeFirstOrderPhrase + kind), nullptr, 10);
     std::ranges::stable_sort(kinds, [&order](int a, int b) { return order[a] < order[b]; });
     return kinds;
+}
+
+int AbbreviationOffset(UINT phraseId)
+{
+    if (phraseId >= 206 && phraseId <= 212)
+        return 7;
+    if (phraseId >= 5536 && phraseId <= 5547)
+        return 12;
+    if (phraseId == 6193 || phraseId == 6194)
+        return 143;
+    return 0;
 }
 
 CObjSchoolTrees::CObjSchoolTrees(CObjSchool& school)

@@ -87,3 +87,5 @@ private:
 
 // The kinds 0 to 5 in the order of their order phrases (230 + kind), ties by kind.
 std::array<int, 6> GetSortedResourceKinds(const CLangVocabulary& vocabulary);
+// The short form of a phrase, as an offset of the phrase id: weekdays, months, the genders; 0 for none.
+int AbbreviationOffset(UINT phraseId);

@@ -52,18 +52,6 @@ constexpr std::array kNoWidthRows{kPropId, kPropDeleted, 174, kPropName, kPropCo
 constexpr std::array kAmountRows{kPropTotalPlannedQty, kPropScheduled, kPropUnscheduled, kPropQuantityText,
                                  kPropActivityScheduled, kPropActivityUnscheduled};
 
-// The short form of a phrase as an offset of its id: weekdays, months, the genders; 0 for none.
-int AbbreviationOffset(int phraseId)
-{
-    if (phraseId >= 206 && phraseId <= 212)
-        return 7;
-    if (phraseId >= 5536 && phraseId <= 5547)
-        return 12;
-    if (phraseId == 6193 || phraseId == 6194)
-        return 143;
-    return 0;
-}
-
 bool IsResourceRow(int propId)
 {
     return propId >= kPropActivityTeachers && propId <= kPropActivitySubjects;
@@ -153,7 +141,7 @@ void CVantorBarMiniProperties::AddInstitutionRows(CObjSchool& school, const CVan
 void CVantorBarMiniProperties::AddVocabularyEntryRows(UINT phraseId)
 {
     AddVocabularyRow(phraseId, CString(), 0);
-    if (const int offset = AbbreviationOffset(static_cast<int>(phraseId)))
+    if (const int offset = AbbreviationOffset(phraseId))
         AddVocabularyRow(phraseId + static_cast<UINT>(offset), GetPhrase(kAbbreviatedPhrase), 0);
 }
 
