@@ -263,6 +263,8 @@ private:
     CDataObjStrs ReadPossibleValues(CCtrlTree& dropTree, const CDataObjStrs& values);
     void StorePossibleValues(CCtrlTree& dropTree, CObjPropertyInfo& definition);
     void OnPossibleValueEdited(CCtrlTree& dropTree, CDataTreeNode* row, int column);
+    // The working modes a cell property shows in, as their drop-down offers them.
+    CDataTree& GetModesTree();
 
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);
@@ -288,6 +290,7 @@ private:
     CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
     CDataTree m_multipleSelectionTree{this, 0};
     CDataTree m_yesNoTree{nullptr, 0};
+    CDataTree m_modesTree{nullptr, 0};
     bool m_showPending = false;
     CVantorPropertyHistory m_history;
     std::unique_ptr<CSchedBrowse> m_viewBrowse;

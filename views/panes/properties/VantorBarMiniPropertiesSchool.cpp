@@ -36,7 +36,6 @@ constexpr UINT kColumnWidthPhrase = 5301;
 constexpr UINT kSortByPhrase = 6339;
 constexpr UINT kPerTermPhrase = 5906;
 constexpr UINT kPerCellPhrase = 6203;
-constexpr UINT kModePhrase = 6590;
 constexpr UINT kDistancePhrase = 6426;
 constexpr UINT kAbbreviatedPhrase = 5909;
 constexpr UINT kIconPhrase = 3405;
@@ -211,8 +210,8 @@ void CVantorBarMiniProperties::AddDefinitionRows(CObjSchool& school, CObjs& coll
         if (CObjs* const activities = school.GetObjs(kKindActivity))
             AddCollectionRow(*activities, PerCellProperty(id), static_cast<int>(kPerCellPhrase));
     if (collection.m_nItemKind == kKindCell)
-        m_tree.SetItemObject(AddSchoolRow(static_cast<int>(kModePhrase), info.m_modes.Format(nullptr, false, false),
-                                          kPropModes, kEditNone, nullptr),
+        m_tree.SetItemObject(AddSchoolRow(static_cast<int>(school_rows::kMode), info.m_modes.Format(&GetModesTree(), false, false),
+                                          kPropModes, kEditTreeChoice, nullptr),
                              &info);
     if (!info.m_strPossibleValues.IsEmpty() || id >= kPropFirstExtra)
         AddPossibleValuesRows(info);

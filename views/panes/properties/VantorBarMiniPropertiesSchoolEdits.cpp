@@ -6,7 +6,9 @@
 
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "document/SchedUndo.h"
+#include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/DataEnums.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -37,6 +39,9 @@ constexpr UINT kMultipleSelectionPhrase = 6545;
 constexpr UINT kVocabularyTitle = 5206;
 constexpr UINT kInstitutionTitle = 5295;
 constexpr UINT kPropertyTitle = 3890;
+constexpr UINT kPlanningPhrase = 3576;
+constexpr UINT kAutomaticPhrase = 3433;
+constexpr UINT kChangesPhrase = 6527;
 
 // The collection settings that a definition's rows edit.
 bool IsCollectionSetting(int propId)
@@ -143,6 +148,13 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
             choices->m_bMultipleSelection = false;
         } else if (rowId == kPropPossibleValues) {
             BuildPossibleValuesEditor(*choices, *info);
+        } else if (rowId == kPropModes) {
+            choices->SetDataTree(&GetModesTree(), true, false, true);
+            CCtrlTreeChoices modes;
+            info->m_modes.ToObjs(modes, GetModesTree());
+            choices->SetChoices(modes, false);
+            choices->SetImageList(nullptr, 0, false);
+            choices->m_bMultipleSelection = false;
         } else if (auto* const collection = dynamic_cast<CObjs*>(m_tree.GetItemObject(row));
                    collection != nullptr && IsCollectionSetting(static_cast<int>(rowId))) {
             const CObjPropertyInfo* const setting = FindCollectionInfo(static_cast<int>(rowId));
@@ -214,12 +226,29 @@ bool CVantorBarMiniProperties::ApplySchoolEdit(CCtrlTreeNotify& record)
         } else if (rowId == kPropPossibleValues) {
             if (dropTree != nullptr && dropTree->GetDataTree() == &m_possibleValuesTree)
                 StorePossibleValues(*dropTree, *info);
+        } else if (rowId == kPropModes) {
+            if (dropTree != nullptr && dropTree->GetDataTree() == &m_modesTree) {
+                CDataEnums modes;
+                modes.FromChoices(dropTree->GetChoices(true));
+                info->SetPropertyValue(CObjProperty(kPropModes, CObjPropertyValue(modes)));
+            }
         } else {
             info->SetPropertyValue(CObjProperty(rowId, CObjPropertyValue(record.text)));
         }
     }
     step.End();
     return true;
+}
+
+CDataTree& CVantorBarMiniProperties::GetModesTree()
+{
+    if (m_modesTree.GetColumnCount() == 0) {
+        StartChoiceTree(m_modesTree, {{static_cast<int>(school_rows::kMode), -1}});
+        AddChoiceRow(m_modesTree, static_cast<int>(kPlanningPhrase), CVantorThreadView::kModeInteractive);
+        AddChoiceRow(m_modesTree, static_cast<int>(kAutomaticPhrase), CVantorThreadView::kModeAutomatic);
+        AddChoiceRow(m_modesTree, static_cast<int>(kChangesPhrase), CVantorThreadView::kModeDailyChanges);
+    }
+    return m_modesTree;
 }
 
 void CVantorBarMiniProperties::ApplyInstitutionEdit(CObjSchool& school, int ownerId, int rowId, CCtrlTreeNotify& record,

@@ -9,6 +9,7 @@ namespace school_rows {
 inline constexpr UINT kYes = 2616;
 inline constexpr UINT kNo = 2617;
 inline constexpr UINT kEnabled = 5299;
+inline constexpr UINT kMode = 6590;
 // What the views refresh after a step of these edits: all but the cells' own marks.
 inline constexpr DWORD kStepMask = 0xFABFFF;
 

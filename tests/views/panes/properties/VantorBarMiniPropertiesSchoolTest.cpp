@@ -407,6 +407,24 @@ TEST_F(SchoolRowsTest, TheTableGrowsAsValuesAreTypedIntoItsLastRow)
     Tree().EndEdit(false, true, false, false);
 }
 
+TEST_F(SchoolRowsTest, ACellPropertysModesAreCheckedInTheirDropDown)
+{
+    CObjPropertyInfo& note = Definition(kKindCell, 146);
+    ShowDefinition(note);
+    ASSERT_NE(Row(kPropModes), nullptr);
+    EXPECT_EQ(Row(kPropColWidth), nullptr) << "cells have no columns";
+    CCtrlTree& modes = OpenChoices(Row(kPropModes));
+    for (const int mode : {0, 1, 2})
+        EXPECT_EQ(modes.GetCheck(modes.FindItemByData(static_cast<DWORD>(mode), TVI_ROOT, false)),
+                  note.m_modes.Find(mode) >= 0)
+            << mode;
+    modes.SetCheck(TVI_ROOT, false, 0, false);
+    modes.SetCheck(modes.FindItemByData(1, TVI_ROOT, false), true, 1, false);
+    ASSERT_TRUE(CloseChoices(Row(kPropModes), modes, CString()));
+    EXPECT_EQ(note.m_modes.GetCount(), 1);
+    EXPECT_GE(note.m_modes.Find(1), 0);
+}
+
 class ReadOnlySchoolRowsTest : public SchoolRowsTest {
 protected:
     void SetUp() override
