@@ -257,8 +257,11 @@ private:
     void BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop);
     // False when the edit was refused.
     bool ApplySchoolEdit(CCtrlTreeNotify& record);
-    void ApplyInstitutionEdit(CObjSchool& school, int ownerId, int rowId, CCtrlTreeNotify& record,
+    // Each false when the value was none to store.
+    bool ApplyInstitutionEdit(CObjSchool& school, int ownerId, int rowId, CCtrlTreeNotify& record,
                               const CDataTreeNode* chosen);
+    bool ApplyDefinitionEdit(const CVantorSchoolOwner& owner, int rowId, int parentId, const CCtrlTreeNotify& record,
+                             CCtrlTree* dropTree, const CDataTreeNode* chosen);
     void BuildPossibleValuesEditor(CCtrlTree& dropTree, CObjPropertyInfo& definition);
     CDataObjStrs ReadPossibleValues(CCtrlTree& dropTree, const CDataObjStrs& values);
     void StorePossibleValues(CCtrlTree& dropTree, CObjPropertyInfo& definition);

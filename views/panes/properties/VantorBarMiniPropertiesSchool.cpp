@@ -67,6 +67,8 @@ int PerCellProperty(int propId)
 
 void CVantorBarMiniProperties::ShowSchoolRows(int tabKind, CSchedSelectionItem* ownerItem)
 {
+    if (m_tree.m_hWnd == nullptr)
+        return;
     EndEdit();
     const int redraw = m_tree.SetRedraw(0);
     ClearRows();

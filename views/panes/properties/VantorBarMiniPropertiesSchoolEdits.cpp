@@ -85,6 +85,25 @@ void StoreVocabularyText(CObjSchool& school, UINT phraseId, const CString& text)
         CObjProperty(CLangVocabulary::PropertyOfPhrase(phraseId), CObjPropertyValue(text)));
 }
 
+// The phrase's text: an icon's the chosen image's, a switch's the number of its chosen state; false,
+// and nothing stored, for a state that is none of the offered ones.
+bool ApplyVocabularyEdit(CObjSchool& school, UINT phraseId, int editKind, const CString& typed,
+                         const CDataTreeNode* chosen)
+{
+    CString text = typed;
+    if (LookupPairTable(phraseId) != 0) {
+        text = chosen != nullptr ? chosen->GetItem().GetText() : CString();
+    } else if (editKind == kEditTreeChoice) {
+        const CDataTreeNode* const state =
+            school.GetTrees().m_severity.FindItemByText(typed, 0, nullptr, false, true, -1, -1, false, nullptr);
+        if (state == nullptr)
+            return false;
+        text = IntToString(static_cast<int>(state->GetItem().GetData()));
+    }
+    StoreVocabularyText(school, phraseId, text);
+    return true;
+}
+
 }  // namespace
 
 void CVantorBarMiniProperties::ResetDropTree(CCtrlTree& dropTree)
@@ -195,48 +214,51 @@ bool CVantorBarMiniProperties::ApplySchoolEdit(CCtrlTreeNotify& record)
     if (!step.Begin())
         return false;
 
-    if (tabKind == kKindVocabulary) {
-        CString text = record.text;
-        if (LookupPairTable(static_cast<UINT>(rowId)) != 0) {
-            text = chosen != nullptr ? chosen->GetItem().GetText() : CString();
-        } else if (editKind == kEditTreeChoice) {
-            const CDataTreeNode* const state =
-                school->GetTrees().m_severity.FindItemByText(record.text, 0, nullptr, false, true, -1, -1, false, nullptr);
-            text = state != nullptr ? IntToString(static_cast<int>(state->GetItem().GetData())) : CString();
-        }
-        StoreVocabularyText(*school, static_cast<UINT>(rowId), text);
-    } else if (tabKind == kKindInstitution) {
-        ApplyInstitutionEdit(*school, owner.GetId(), rowId, record, chosen);
-    } else if (CObjPropertyInfo* const info = owner.GetInfo()) {
-        if (IsCollectionSetting(rowId)) {
-            auto* const collection = dynamic_cast<CObjs*>(m_tree.GetItemObject(row));
-            CObjs& target = collection != nullptr ? *collection : *owner.GetCollection();
-            const int data = chosen != nullptr ? static_cast<int>(chosen->GetItem().GetData()) : -1;
-            target.SetPropertyValue(GetPropertyValueType(rowId) == PROP_TYPE_BOOL
-                                        ? CObjProperty(rowId, CObjPropertyValue(chosen != nullptr && data != 0))
-                                        : CObjProperty(rowId, CObjPropertyValue(data)));
-        } else if (IsVocabularyText(rowId)) {
-            StoreVocabularyText(*school, static_cast<UINT>(rowId), record.text);
-        } else if (rowId == kPropEnabled) {
-            if (chosen != nullptr)
-                info->SetPropertyValue(CObjProperty(kPropEnabled, CObjPropertyValue(chosen->GetItem().GetData() != 0)));
-        } else if (parentId == kPropColWidth) {
-            info->SetPropertyValue(
-                CObjProperty(kPropOtherColWidths, CObjPropertyValue(info->GetOtherColWidthsText(rowId, record.text))));
-        } else if (rowId == kPropPossibleValues) {
-            if (dropTree != nullptr && dropTree->GetDataTree() == &m_possibleValuesTree)
-                StorePossibleValues(*dropTree, *info);
-        } else if (rowId == kPropModes) {
-            if (dropTree != nullptr && dropTree->GetDataTree() == &m_modesTree) {
-                CDataEnums modes;
-                modes.FromChoices(dropTree->GetChoices(true));
-                info->SetPropertyValue(CObjProperty(kPropModes, CObjPropertyValue(modes)));
-            }
-        } else {
-            info->SetPropertyValue(CObjProperty(rowId, CObjPropertyValue(record.text)));
-        }
-    }
+    bool stored = false;
+    if (tabKind == kKindVocabulary)
+        stored = ApplyVocabularyEdit(*school, static_cast<UINT>(rowId), editKind, record.text, chosen);
+    else if (tabKind == kKindInstitution)
+        stored = ApplyInstitutionEdit(*school, owner.GetId(), rowId, record, chosen);
+    else if (owner.GetInfo() != nullptr)
+        stored = ApplyDefinitionEdit(owner, rowId, parentId, record, dropTree, chosen);
     step.End();
+    return stored;
+}
+
+bool CVantorBarMiniProperties::ApplyDefinitionEdit(const CVantorSchoolOwner& owner, int rowId, int parentId,
+                                                   const CCtrlTreeNotify& record, CCtrlTree* dropTree,
+                                                   const CDataTreeNode* chosen)
+{
+    CObjPropertyInfo& info = *owner.GetInfo();
+    if (IsCollectionSetting(rowId)) {
+        auto* const collection = dynamic_cast<CObjs*>(m_tree.GetItemObject(record.item));
+        CObjs& target = collection != nullptr ? *collection : *owner.GetCollection();
+        const int data = chosen != nullptr ? static_cast<int>(chosen->GetItem().GetData()) : -1;
+        target.SetPropertyValue(GetPropertyValueType(rowId) == PROP_TYPE_BOOL
+                                    ? CObjProperty(rowId, CObjPropertyValue(chosen != nullptr && data != 0))
+                                    : CObjProperty(rowId, CObjPropertyValue(data)));
+    } else if (IsVocabularyText(rowId)) {
+        StoreVocabularyText(*Doc()->GetSchool(), static_cast<UINT>(rowId), record.text);
+    } else if (rowId == kPropEnabled) {
+        if (chosen == nullptr)
+            return false;
+        info.SetPropertyValue(CObjProperty(kPropEnabled, CObjPropertyValue(chosen->GetItem().GetData() != 0)));
+    } else if (parentId == kPropColWidth) {
+        info.SetPropertyValue(
+            CObjProperty(kPropOtherColWidths, CObjPropertyValue(info.GetOtherColWidthsText(rowId, record.text))));
+    } else if (rowId == kPropPossibleValues) {
+        if (dropTree == nullptr || dropTree->GetDataTree() != &m_possibleValuesTree)
+            return false;
+        StorePossibleValues(*dropTree, info);
+    } else if (rowId == kPropModes) {
+        if (dropTree == nullptr || dropTree->GetDataTree() != &m_modesTree)
+            return false;
+        CDataEnums modes;
+        modes.FromChoices(dropTree->GetChoices(true));
+        info.SetPropertyValue(CObjProperty(kPropModes, CObjPropertyValue(modes)));
+    } else {
+        info.SetPropertyValue(CObjProperty(rowId, CObjPropertyValue(record.text)));
+    }
     return true;
 }
 
@@ -251,13 +273,14 @@ CDataTree& CVantorBarMiniProperties::GetModesTree()
     return m_modesTree;
 }
 
-void CVantorBarMiniProperties::ApplyInstitutionEdit(CObjSchool& school, int ownerId, int rowId, CCtrlTreeNotify& record,
+bool CVantorBarMiniProperties::ApplyInstitutionEdit(CObjSchool& school, int ownerId, int rowId, CCtrlTreeNotify& record,
                                                     const CDataTreeNode* chosen)
 {
     const int data = chosen != nullptr ? static_cast<int>(chosen->GetItem().GetData()) : -1;
     if (ownerId == kPropSchoolType) {
-        if (chosen != nullptr)
-            Doc()->SetInstitutionType(data);
+        if (chosen == nullptr)
+            return false;
+        Doc()->SetInstitutionType(data);
     } else if (ownerId == kPropSchoolOnline && rowId == kPropMinutesFromHome) {
         // The reader takes a text without any digit for midnight.
         const bool digits = std::any_of(static_cast<LPCTSTR>(record.text),
@@ -272,6 +295,7 @@ void CVantorBarMiniProperties::ApplyInstitutionEdit(CObjSchool& school, int owne
     } else {
         school.SetPropertyValue(CObjProperty(ownerId, CObjPropertyValue(record.text)));
     }
+    return true;
 }
 
 void CVantorBarMiniProperties::BuildPossibleValuesEditor(CCtrlTree& dropTree, CObjPropertyInfo& definition)

@@ -328,7 +328,7 @@ TEST_F(SchoolRowsTest, ADropDownLeftWithoutAChoiceKeepsTheTypeAndUnsetsTheOnline
     ShowSetting(kPropSchoolType);
     CCtrlTree& types = OpenChoices(Tree().GetRootItem());
     types.SetCheck(TVI_ROOT, false, 0, false);
-    EXPECT_TRUE(CloseChoices(Tree().GetRootItem(), types, CString()));
+    EXPECT_FALSE(CloseChoices(Tree().GetRootItem(), types, CString())) << "the row shows the type again";
     EXPECT_EQ(School().m_type, type);
 
     ShowSetting(kPropSchoolOnline);
@@ -356,7 +356,9 @@ TEST_F(SchoolRowsTest, OnlyTheConflictsSwitchesOfferTheirThirdState)
         EXPECT_EQ(!states.IsItemHidden(third), c.offered) << c.phrase;
         Tree().EndEdit(false, true, false, false);
     }
-    EXPECT_TRUE(Choose(Row(static_cast<int>(GetKindSwitchPhrase(5758))), 2));
+    const HTREEITEM conflictSwitch = Row(static_cast<int>(GetKindSwitchPhrase(5758)));
+    EXPECT_FALSE(Edit(conflictSwitch, L"Maybe")) << "no state of that name";
+    EXPECT_TRUE(Choose(conflictSwitch, 2));
     EXPECT_EQ(School().IsSwitchOn(5758), 2);
     EXPECT_EQ(Journal().GetUndoTitle(), GetPhrase(5206));
 }
