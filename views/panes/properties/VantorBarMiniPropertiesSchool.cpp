@@ -176,7 +176,7 @@ void CVantorBarMiniProperties::AddVocabularyRow(UINT phraseId, const CString& te
         m_tree.SetItemBold(row, 0, true);
         m_tree.SetItemBold(row, values::kValueColumn, true);
     }
-    if (kindName == 0 && GetKindSwitchPhrase(phraseId) != 0)
+    if (GetKindSwitchPhrase(phraseId) != 0)
         AddVocabularyRow(phraseId, CString(), GetKindSwitchPhrase(phraseId));
 }
 
@@ -187,9 +187,11 @@ void CVantorBarMiniProperties::AddDefinitionRows(CObjSchool& school, CObjs& coll
                                         info.HasVocabularyCaption() ? kEditNone : kEditText, nullptr);
     m_tree.SetItemBold(name, 0, true);
     m_tree.SetItemBold(name, values::kValueColumn, true);
-    if (id != kPropId && id != kPropName && id != kPropColor && !info.m_bAlwaysEnabled)
-        AddSchoolRow(static_cast<int>(school_rows::kEnabled), GetPhrase(info.m_bEnabled ? school_rows::kYes : school_rows::kNo), kPropEnabled,
-                     kEditTreeChoice, nullptr);
+    if (id != kPropId && id != kPropName && id != kPropColor && !info.m_bAlwaysEnabled) {
+        const UINT enabled = info.m_bEnabled ? school_rows::kYes : school_rows::kNo;
+        AddSchoolRow(static_cast<int>(school_rows::kEnabled), GetPhrase(enabled), kPropEnabled, kEditTreeChoice,
+                     nullptr);
+    }
     if (id != kPropColor && collection.m_nItemKind != kKindCell)
         AddColumnWidthRows(school, info);
 
@@ -211,10 +213,12 @@ void CVantorBarMiniProperties::AddDefinitionRows(CObjSchool& school, CObjs& coll
     if (IsResourceRow(id) || (id >= kPropMainTeachers && id <= kPropObservers))
         if (CObjs* const activities = school.GetObjs(kKindActivity))
             AddCollectionRow(*activities, PerCellProperty(id), static_cast<int>(kPerCellPhrase));
-    if (collection.m_nItemKind == kKindCell)
-        m_tree.SetItemObject(AddSchoolRow(static_cast<int>(school_rows::kMode), info.m_modes.Format(&GetModesTree(), false, false),
-                                          kPropModes, kEditTreeChoice, nullptr),
-                             &info);
+    if (collection.m_nItemKind == kKindCell) {
+        const CString modes = info.m_modes.Format(&GetModesTree(), false, false);
+        const HTREEITEM row = AddSchoolRow(static_cast<int>(school_rows::kMode), modes, kPropModes, kEditTreeChoice,
+                                           nullptr);
+        m_tree.SetItemObject(row, &info);
+    }
     if (!info.m_strPossibleValues.IsEmpty() || id >= kPropFirstExtra)
         AddPossibleValuesRows(info);
     if (id == kPropSetType)
@@ -254,10 +258,10 @@ void CVantorBarMiniProperties::AddCollectionRow(CObjs& collection, int propId, i
     CString text;
     if (flag) {
         text = GetPhrase(values::FlagOf(collection, propId) ? school_rows::kYes : school_rows::kNo);
-    } else if (const CDataTreeNode* const entry = info->m_pChoices != nullptr
-                   ? info->m_pChoices->FindItemByData(static_cast<DWORD>(values::IntOf(collection, propId)), nullptr, true)
-                   : nullptr) {
-        text = entry->GetItem().GetText();
+    } else if (info->m_pChoices != nullptr) {
+        const auto value = static_cast<DWORD>(values::IntOf(collection, propId));
+        if (const CDataTreeNode* const entry = info->m_pChoices->FindItemByData(value, nullptr, true))
+            text = entry->GetItem().GetText();
     }
     const HTREEITEM row = AddSchoolRow(caption != 0 ? CDataStringID(caption) : info->GetCaption(), text,
                                        static_cast<DWORD>(propId), flag ? kEditYesNo : kEditTreeChoice, nullptr);

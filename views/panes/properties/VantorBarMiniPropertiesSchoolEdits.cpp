@@ -49,7 +49,8 @@ bool IsCollectionSetting(int propId)
     static constexpr std::array kSettings{kPropSortBy,       kPropQtySum,       kPropTimeQtySum,    kPropQtyCells,
                                           kPropSubjectsPerTerm, kPropStudentsMode, kPropTeachersMode,
                                           kPropDefaultSetType};
-    return std::ranges::find(kSettings, propId) != kSettings.end() || values::IsIn(propId, kPropFirstPerCell, kPropLastPerCell);
+    return std::ranges::find(kSettings, propId) != kSettings.end()
+        || values::IsIn(propId, kPropFirstPerCell, kPropLastPerCell);
 }
 
 bool IsVocabularyText(int propId)
@@ -71,12 +72,22 @@ const CDataTreeNode* FirstChecked(CCtrlTree* dropTree)
     return nullptr;
 }
 
-// The drop-down shows the tree with the entry of the data word checked, when there is one.
-void ShowChoices(CCtrlTree& dropTree, CDataTree& tree, const CDataTreeNode* checked)
+// The drop-down shows the tree with the entry checked, when there is one.
+void ShowChoices(CCtrlTree& dropTree, CDataTree& tree, CDataTreeNode* checked)
 {
     dropTree.SetDataTree(&tree, true, false, true);
     if (checked != nullptr)
-        dropTree.SetCheck(const_cast<CDataTreeNode*>(checked), true, 1, false);
+        dropTree.SetCheck(checked, true, 1, false);
+}
+
+void ShowChoicesByData(CCtrlTree& dropTree, CDataTree& tree, int data)
+{
+    ShowChoices(dropTree, tree, tree.FindItemByData(static_cast<DWORD>(data), nullptr, true));
+}
+
+CDataTreeNode* FindEntry(CDataTree& tree, const CString& text)
+{
+    return tree.FindItemByText(text, 0, nullptr, false, true, -1, -1, false, nullptr);
 }
 
 void StoreVocabularyText(CObjSchool& school, UINT phraseId, const CString& text)
@@ -94,8 +105,7 @@ bool ApplyVocabularyEdit(CObjSchool& school, UINT phraseId, int editKind, const 
     if (LookupPairTable(phraseId) != 0) {
         text = chosen != nullptr ? chosen->GetItem().GetText() : CString();
     } else if (editKind == kEditTreeChoice) {
-        const CDataTreeNode* const state =
-            school.GetTrees().m_severity.FindItemByText(typed, 0, nullptr, false, true, -1, -1, false, nullptr);
+        const CDataTreeNode* const state = FindEntry(school.GetTrees().m_severity, typed);
         if (state == nullptr)
             return false;
         text = IntToString(static_cast<int>(state->GetItem().GetData()));
@@ -129,7 +139,7 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
     if (tabKind == kKindInstitution) {
         switch (owner.GetId()) {
         case kPropSchoolType:
-            ShowChoices(*choices, trees.m_types, trees.m_types.FindItemByData(static_cast<DWORD>(school->m_type), nullptr, false));
+            ShowChoicesByData(*choices, trees.m_types, school->m_type);
             break;
         case kPropDepartments: {
             choices->SetDataTree(&trees.m_departmentSuggestions, true, false, true);
@@ -140,21 +150,21 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
             break;
         }
         case kPropSchoolOnline:
-            ShowChoices(*choices, trees.m_online, trees.m_online.FindItemByData(static_cast<DWORD>(school->m_online), nullptr, false));
+            ShowChoicesByData(*choices, trees.m_online, school->m_online);
             break;
         default:
             break;
         }
     } else if (tabKind == kKindVocabulary) {
         if (LookupPairTable(rowId) != 0) {
-            ShowChoices(*choices, trees.m_icons, trees.m_icons.FindItemByText(shown, 0, nullptr, false, true, -1, -1, false, nullptr));
+            ShowChoices(*choices, trees.m_icons, FindEntry(trees.m_icons, shown));
             return;
         }
         CDataTree& states = trees.m_severity;
         const bool conflicts = rowId >= school_rows::kFirstConflictSwitch && rowId <= school_rows::kLastConflictSwitch;
         if (CDataTreeNode* const only = states.FindItemByData(school_rows::kConflictsOnlyState, nullptr, false))
             states.SetHidden(only, !conflicts);
-        ShowChoices(*choices, states, states.FindItemByText(shown, 0, nullptr, false, true, -1, -1, false, nullptr));
+        ShowChoices(*choices, states, FindEntry(states, shown));
     } else if (CObjPropertyInfo* const info = owner.GetInfo()) {
         if (rowId == kPropEnabled) {
             if (m_yesNoTree.GetColumnCount() == 0) {
@@ -162,7 +172,7 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
                 AddChoiceRow(m_yesNoTree, static_cast<int>(school_rows::kYes), 1);
                 AddChoiceRow(m_yesNoTree, static_cast<int>(school_rows::kNo), 0);
             }
-            ShowChoices(*choices, m_yesNoTree, m_yesNoTree.FindItemByData(info->m_bEnabled ? 1 : 0, nullptr, false));
+            ShowChoicesByData(*choices, m_yesNoTree, info->m_bEnabled ? 1 : 0);
             choices->SetImageList(nullptr, 0, false);
             choices->m_bMultipleSelection = false;
         } else if (rowId == kPropPossibleValues) {
@@ -178,9 +188,7 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
                    collection != nullptr && IsCollectionSetting(static_cast<int>(rowId))) {
             const CObjPropertyInfo* const setting = FindCollectionInfo(static_cast<int>(rowId));
             if (setting != nullptr && setting->m_pChoices != nullptr)
-                ShowChoices(*choices, *setting->m_pChoices,
-                            setting->m_pChoices->FindItemByData(
-                                static_cast<DWORD>(values::IntOf(*collection, static_cast<int>(rowId))), nullptr, true));
+                ShowChoicesByData(*choices, *setting->m_pChoices, values::IntOf(*collection, static_cast<int>(rowId)));
         }
     }
 }
@@ -328,7 +336,8 @@ CDataObjStrs CVantorBarMiniProperties::ReadPossibleValues(CCtrlTree& dropTree, c
 void CVantorBarMiniProperties::StorePossibleValues(CCtrlTree& dropTree, CObjPropertyInfo& definition)
 {
     const CDataObjStrs values = ReadPossibleValues(dropTree, possible_values::Parse(definition.m_strPossibleValues));
-    definition.SetPropertyValue(CObjProperty(kPropPossibleValues, CObjPropertyValue(possible_values::StorageText(values))));
+    const CString stored = possible_values::StorageText(values);
+    definition.SetPropertyValue(CObjProperty(kPropPossibleValues, CObjPropertyValue(stored)));
 }
 
 void CVantorBarMiniProperties::OnPossibleValueEdited(CCtrlTree& dropTree, CDataTreeNode* row, int column)

@@ -54,8 +54,8 @@ TEST(PossibleValuesTable, OpensEveryValueWithAnEmptyRowAndAtLeastFiveRows)
 
     FillTable(table, Parse(L"A:1, B:2, C#FF, D, E:5#10, F:6, G:7"));
     EXPECT_EQ(table.GetColumnCount(), 3) << "the columns are made once";
-    EXPECT_EQ(PossibleValuesRows(table), (std::vector<std::wstring>{L"A|1|", L"B|2|", L"C||255", L"D||", L"E|5|16", L"F|6|",
-                                                                   L"G|7|", L"||"}));
+    EXPECT_EQ(PossibleValuesRows(table),
+              (std::vector<std::wstring>{L"A|1|", L"B|2|", L"C||255", L"D||", L"E|5|16", L"F|6|", L"G|7|", L"||"}));
     EXPECT_FALSE(IsMultiple(Parse(L"A, B")));
     EXPECT_TRUE(IsMultiple(Parse(L"A; B")));
 }
