@@ -121,6 +121,7 @@ void CVantorBarMiniProperties::ResetDropTree(CCtrlTree& dropTree)
     dropTree.ShowSubTree(false, nullptr, 0, 0);
     dropTree.m_bSortable = false;
     dropTree.m_bFullRowMode = true;
+    dropTree.m_bMultipleSelection = true;
 }
 
 void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop)
@@ -173,7 +174,6 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
                 AddChoiceRow(m_yesNoTree, static_cast<int>(school_rows::kNo), 0);
             }
             ShowChoicesByData(*choices, m_yesNoTree, info->m_bEnabled ? 1 : 0);
-            choices->SetImageList(nullptr, 0, false);
             choices->m_bMultipleSelection = false;
         } else if (rowId == kPropPossibleValues) {
             BuildPossibleValuesEditor(*choices, *info);
@@ -182,7 +182,6 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
             CCtrlTreeChoices modes;
             info->m_modes.ToObjs(modes, GetModesTree());
             choices->SetChoices(modes, false);
-            choices->SetImageList(nullptr, 0, false);
             choices->m_bMultipleSelection = false;
         } else if (auto* const collection = dynamic_cast<CObjs*>(m_tree.GetItemObject(row));
                    collection != nullptr && IsCollectionSetting(static_cast<int>(rowId))) {

@@ -397,6 +397,8 @@ TEST_F(SchoolRowsTest, TheTableGrowsAsValuesAreTypedIntoItsLastRow)
     ASSERT_NE(custom, nullptr);
     ShowDefinition(*custom);
     CCtrlTree& table = OpenChoices(Row(kPropPossibleValues));
+    ASSERT_NE(table.GetSubTree(), nullptr);
+    EXPECT_NE(table.GetSubTree()->GetStyle() & WS_VISIBLE, 0U);
     const HTREEITEM last = table.GetLastRootItem();
     table.SetItemText(last, possible_values::kValueColumn, L"Expert");
     CCtrlTreeNotify typed;
@@ -406,6 +408,14 @@ TEST_F(SchoolRowsTest, TheTableGrowsAsValuesAreTypedIntoItsLastRow)
     table.NotifyItemEdited(typed);
     EXPECT_EQ(table.GetDataTree()->GetRoot()->GetChildCount(), possible_values::kLeastRows + 1);
     EXPECT_NE(table.GetLastRootItem(), last);
+    Tree().EndEdit(false, true, false, false);
+
+    // The next drop-down is a plain list again.
+    CCtrlTree& enabled = OpenChoices(Row(kPropEnabled));
+    EXPECT_EQ(&enabled, &table);
+    ASSERT_NE(enabled.GetSubTree(), nullptr);
+    EXPECT_EQ(enabled.GetSubTree()->GetStyle() & WS_VISIBLE, 0U);
+    EXPECT_FALSE(enabled.m_bSortable);
     Tree().EndEdit(false, true, false, false);
 }
 
