@@ -570,9 +570,7 @@ void CObjSchoolTrees::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrl
         CDataTree* choices = nullptr;
         switch (static_cast<int>(item->GetItem().GetData())) {
         case kPropSchoolType:
-            choices = &m_types;
-            if (CDataTreeNode* current = m_types.FindItemByData(static_cast<DWORD>(m_school.m_type), nullptr, false))
-                checked.Add(CCtrlTreeChoice(current, 1));
+            choices = &BuildTypeChoices(checked);
             break;
         case kPropDepartments:
             choices = &m_departmentSuggestions;
@@ -589,9 +587,23 @@ void CObjSchoolTrees::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrl
         controls->AttachTree(*drop, *choices, checked);
     } else if (item->GetTree() == &m_vocabulary && item->GetParent() == m_vocabulary.GetRoot()
                && LookupPairTableKey(item->GetItem().GetData()) != 0) {
-        FillIconChoices();
-        controls->AttachTree(*drop, m_icons, checked);
+        controls->AttachTree(*drop, BuildIconChoices(item->GetItem().GetCellText(1), checked), checked);
     }
+}
+
+CDataTree& CObjSchoolTrees::BuildTypeChoices(CCtrlTreeChoices& checked)
+{
+    if (CDataTreeNode* current = m_types.FindItemByData(static_cast<DWORD>(m_school.m_type), nullptr, false))
+        checked.Add(CCtrlTreeChoice(current, 1));
+    return m_types;
+}
+
+CDataTree& CObjSchoolTrees::BuildIconChoices(const CString& shown, CCtrlTreeChoices& checked)
+{
+    FillIconChoices();
+    if (CDataTreeNode* current = m_icons.FindItemByText(shown, 0, nullptr, false, true, -1, -1, false, nullptr))
+        checked.Add(CCtrlTreeChoice(current, 1));
+    return m_icons;
 }
 
 bool CObjSchoolTrees::GetChoicesText(CCtrlTree*, CDataTree* model, const CCtrlTreeChoices& choices, int, CString& text)

@@ -80,6 +80,12 @@ void ShowChoices(CCtrlTree& dropTree, CDataTree& tree, CDataTreeNode* checked)
         dropTree.SetCheck(checked, true, 1, false);
 }
 
+void ShowChecked(CCtrlTree& dropTree, CDataTree& tree, const CCtrlTreeChoices& checked)
+{
+    dropTree.SetDataTree(&tree, true, false, true);
+    dropTree.SetChoices(checked, false);
+}
+
 void ShowChoicesByData(CCtrlTree& dropTree, CDataTree& tree, int data)
 {
     ShowChoices(dropTree, tree, tree.FindItemByData(static_cast<DWORD>(data), nullptr, true));
@@ -139,15 +145,16 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
     const CString shown = m_tree.GetItemText(row, values::kValueColumn);
     if (tabKind == kKindInstitution) {
         switch (owner.GetId()) {
-        case kPropSchoolType:
-            ShowChoicesByData(*choices, trees.m_types, school->m_type);
+        case kPropSchoolType: {
+            CCtrlTreeChoices type;
+            ShowChecked(*choices, trees.BuildTypeChoices(type), type);
             break;
+        }
         case kPropDepartments: {
-            choices->SetDataTree(&trees.m_departmentSuggestions, true, false, true);
             CCtrlTreeChoices named;
             school->m_departments.MarkTreeItems(named, trees.m_departmentSuggestions);
             named.SetFlags(CCtrlTree::kAnyChosen);
-            choices->SetChoices(named, false);
+            ShowChecked(*choices, trees.m_departmentSuggestions, named);
             break;
         }
         case kPropSchoolOnline:
@@ -158,7 +165,8 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
         }
     } else if (tabKind == kKindVocabulary) {
         if (LookupPairTable(rowId) != 0) {
-            ShowChoices(*choices, trees.m_icons, FindEntry(trees.m_icons, shown));
+            CCtrlTreeChoices icon;
+            ShowChecked(*choices, trees.BuildIconChoices(shown, icon), icon);
             return;
         }
         CDataTree& states = trees.m_severity;
@@ -178,10 +186,9 @@ void CVantorBarMiniProperties::BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop
         } else if (rowId == kPropPossibleValues) {
             BuildPossibleValuesEditor(*choices, *info);
         } else if (rowId == kPropModes) {
-            choices->SetDataTree(&GetModesTree(), true, false, true);
             CCtrlTreeChoices modes;
             info->m_modes.ToObjs(modes, GetModesTree());
-            choices->SetChoices(modes, false);
+            ShowChecked(*choices, GetModesTree(), modes);
             choices->m_bMultipleSelection = false;
         } else if (auto* const collection = dynamic_cast<CObjs*>(m_tree.GetItemObject(row));
                    collection != nullptr && IsCollectionSetting(static_cast<int>(rowId))) {
