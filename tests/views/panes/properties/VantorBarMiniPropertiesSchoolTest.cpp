@@ -21,12 +21,12 @@
 namespace test {
 namespace {
 
-constexpr int kSchoolSelectionInstitution = 0;
-constexpr int kSchoolSelectionVocabulary = 1;
-constexpr int kSchoolSelectionDefinition = 2;
-constexpr UINT kTeacherName = 2577;
-constexpr UINT kTeacherIcon = 3850;
-constexpr UINT kMonday = 207;
+constexpr int kSchoolRowsInstitution = 0;
+constexpr int kSchoolRowsVocabulary = 1;
+constexpr int kSchoolRowsDefinition = 2;
+constexpr UINT kSchoolRowsTeacherName = 2577;
+constexpr UINT kSchoolRowsTeacherIcon = 3850;
+constexpr UINT kSchoolRowsMonday = 207;
 
 class SchoolRowsTest : public SamplePropertyRowsTest {
 protected:
@@ -55,17 +55,17 @@ protected:
     }
     void ShowSetting(int propId)
     {
-        ShowEntry(kSchoolSelectionInstitution, School().GetTrees().m_settings.FindItemByData(propId, nullptr, false),
+        ShowEntry(kSchoolRowsInstitution, School().GetTrees().m_settings.FindItemByData(propId, nullptr, false),
                   CDataObj(&School()));
     }
     void ShowPhrase(UINT phraseId)
     {
-        ShowEntry(kSchoolSelectionVocabulary, School().GetTrees().m_vocabulary.FindItemByData(phraseId, nullptr, true),
+        ShowEntry(kSchoolRowsVocabulary, School().GetTrees().m_vocabulary.FindItemByData(phraseId, nullptr, true),
                   CDataObj(&School().m_vocabulary));
     }
     void ShowDefinition(CObjPropertyInfo& info)
     {
-        ShowEntry(kSchoolSelectionDefinition, School().GetTrees().AddPropertyRow(info), CDataObj(&info));
+        ShowEntry(kSchoolRowsDefinition, School().GetTrees().AddPropertyRow(info), CDataObj(&info));
     }
     CObjPropertyInfo& Definition(int kind, int propId) const
     {
@@ -146,7 +146,7 @@ TEST_F(SchoolRowsTest, AChoiceBelowASettingShowsTheSettingAndTheDistanceComesWit
 {
     CDataTreeNode* const type = School().GetTrees().m_settings.FindItemByData(kPropSchoolType, nullptr, false);
     ASSERT_NE(type, nullptr);
-    ShowEntry(kSchoolSelectionInstitution, type->GetFirstChild(), CDataObj(&School()));
+    ShowEntry(kSchoolRowsInstitution, type->GetFirstChild(), CDataObj(&School()));
     EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem(), 0), type->GetItem().GetText());
 
     ShowSetting(kPropSchoolOnline);
@@ -176,38 +176,40 @@ TEST_F(SchoolRowsTest, AChoiceBelowASettingShowsTheSettingAndTheDistanceComesWit
 
 TEST_F(SchoolRowsTest, AKindNameComesWithItsIconAndItsSwitchAndADayWithItsAbbreviation)
 {
-    ShowPhrase(kTeacherName);
+    ShowPhrase(kSchoolRowsTeacherName);
     EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindVocabulary);
-    const UINT teacherSwitch = GetKindSwitchPhrase(kTeacherName);
-    EXPECT_EQ(RowIds(), (std::vector<int>{static_cast<int>(kTeacherName), static_cast<int>(kTeacherIcon),
-                                          static_cast<int>(teacherSwitch)}));
-    EXPECT_TRUE(Tree().IsItemBold(Row(kTeacherName), 0));
-    EXPECT_EQ(Value(kTeacherName), GetPhrase(kTeacherName));
-    EXPECT_EQ(Caption(kTeacherIcon), GetPhrase(3405));
+    const UINT teacherSwitch = GetKindSwitchPhrase(kSchoolRowsTeacherName);
+    const std::vector<int> teacherRows{static_cast<int>(kSchoolRowsTeacherName),
+                                       static_cast<int>(kSchoolRowsTeacherIcon), static_cast<int>(teacherSwitch)};
+    EXPECT_EQ(RowIds(), teacherRows);
+    EXPECT_TRUE(Tree().IsItemBold(Row(kSchoolRowsTeacherName), 0));
+    EXPECT_EQ(Value(kSchoolRowsTeacherName), GetPhrase(kSchoolRowsTeacherName));
+    EXPECT_EQ(Caption(kSchoolRowsTeacherIcon), GetPhrase(3405));
     EXPECT_EQ(Caption(teacherSwitch), GetPhrase(5299));
 
-    ShowPhrase(kMonday);
-    EXPECT_EQ(RowIds(), (std::vector<int>{static_cast<int>(kMonday), static_cast<int>(kMonday + 7)}));
-    EXPECT_EQ(Caption(kMonday + 7), GetPhrase(5909));
+    ShowPhrase(kSchoolRowsMonday);
+    const std::vector<int> mondayRows{static_cast<int>(kSchoolRowsMonday), static_cast<int>(kSchoolRowsMonday + 7)};
+    EXPECT_EQ(RowIds(), mondayRows);
+    EXPECT_EQ(Caption(kSchoolRowsMonday + 7), GetPhrase(5909));
 }
 
 TEST_F(SchoolRowsTest, ARenamedPhraseIsStoredAsTheVocabularysPropertyAndReadBack)
 {
-    ShowPhrase(kTeacherName);
-    const CString before = School().m_vocabulary.GetPhraseText(kTeacherName);
+    ShowPhrase(kSchoolRowsTeacherName);
+    const CString before = School().m_vocabulary.GetPhraseText(kSchoolRowsTeacherName);
     const int steps = Journal().GetUndoCount();
-    ASSERT_TRUE(Edit(Row(kTeacherName), L"Tutor"));
+    ASSERT_TRUE(Edit(Row(kSchoolRowsTeacherName), L"Tutor"));
     EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
     CObjProperty stored;
-    School().m_vocabulary.GetPropertyValue(stored, static_cast<int>(kTeacherName) + 297);
+    School().m_vocabulary.GetPropertyValue(stored, static_cast<int>(kSchoolRowsTeacherName) + 297);
     EXPECT_EQ(stored.Format(CObjTextFormat()), CString(L"Tutor"));
-    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), CString(L"Tutor"));
-    ShowPhrase(kTeacherName);
-    EXPECT_EQ(Value(kTeacherName), CString(L"Tutor"));
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kSchoolRowsTeacherName), CString(L"Tutor"));
+    ShowPhrase(kSchoolRowsTeacherName);
+    EXPECT_EQ(Value(kSchoolRowsTeacherName), CString(L"Tutor"));
 
     Journal().UndoLastStep();
     DrainMessages();
-    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), before);
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kSchoolRowsTeacherName), before);
 }
 
 TEST_F(SchoolRowsTest, SwitchingAKindOffHidesItsButtonInTheConstraintsPane)
@@ -222,11 +224,12 @@ TEST_F(SchoolRowsTest, SwitchingAKindOffHidesItsButtonInTheConstraintsPane)
     s_constraints->SelectObjectKind(kKindTeacher);
     ASSERT_TRUE(s_constraints->IsKindButtonShown(kKindTeacher));
 
-    ShowPhrase(kTeacherName);
-    const UINT teacherSwitch = GetKindSwitchPhrase(kTeacherName);
+    ShowPhrase(kSchoolRowsTeacherName);
+    const UINT teacherSwitch = GetKindSwitchPhrase(kSchoolRowsTeacherName);
     ASSERT_TRUE(Choose(Row(teacherSwitch), 0));
     EXPECT_FALSE(School().IsKindUsed(kKindTeacher));
-    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), GetPhrase(kTeacherName)) << "the name stays";
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kSchoolRowsTeacherName), GetPhrase(kSchoolRowsTeacherName))
+        << "the name stays";
     EXPECT_FALSE(s_constraints->IsKindButtonShown(kKindTeacher));
 
     Journal().UndoLastStep();
@@ -283,7 +286,7 @@ TEST_F(SchoolRowsTest, ADefinitionShowsItsRowsByWhatItIs)
     // A kind's own entry shows nothing.
     CDataTreeNode* const kindRow =
         School().GetTrees().m_kinds.FindItemByData(static_cast<DWORD>(kKindTeacher), nullptr, false);
-    ShowEntry(kSchoolSelectionDefinition, kindRow, CDataObj(custom));
+    ShowEntry(kSchoolRowsDefinition, kindRow, CDataObj(custom));
     EXPECT_EQ(Tree().GetRootItem(), nullptr);
 }
 
@@ -345,7 +348,7 @@ TEST_F(SchoolRowsTest, OnlyTheConflictsSwitchesOfferTheirThirdState)
     const struct {
         UINT phrase;
         bool offered;
-    } cases[] = {{kTeacherName, false}, {5758, true}};
+    } cases[] = {{kSchoolRowsTeacherName, false}, {5758, true}};
     for (const auto& c : cases) {
         ShowPhrase(c.phrase);
         const HTREEITEM row = Row(static_cast<int>(GetKindSwitchPhrase(c.phrase)));
@@ -448,10 +451,10 @@ protected:
 
 TEST_F(ReadOnlySchoolRowsTest, AnEditThatCannotBeginAStepIsTakenBackAndStoresNothing)
 {
-    const CString before = School().m_vocabulary.GetPhraseText(kTeacherName);
-    ShowPhrase(kTeacherName);
-    EXPECT_FALSE(Edit(Row(kTeacherName), L"Tutor"));
-    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeacherName), before);
+    const CString before = School().m_vocabulary.GetPhraseText(kSchoolRowsTeacherName);
+    ShowPhrase(kSchoolRowsTeacherName);
+    EXPECT_FALSE(Edit(Row(kSchoolRowsTeacherName), L"Tutor"));
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kSchoolRowsTeacherName), before);
     EXPECT_EQ(Journal().GetUndoCount(), 0);
 }
 
