@@ -2,6 +2,7 @@
 // sample, with the entries of the objects tree's pages handed in as the tree will hand them.
 #include "tests/views/panes/properties/TestPropertyRows.h"
 
+#include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -17,6 +18,7 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <memory>
+#include <vector>
 
 namespace test {
 namespace {
@@ -50,8 +52,9 @@ protected:
     void ShowEntry(int selectionKind, CDataTreeNode* row, const CDataObj& object)
     {
         ASSERT_NE(row, nullptr);
-        m_item = std::make_unique<CVantorSchoolItem>(*row, object);
-        Pane().ShowProperties(CSchedPropBrowse(selectionKind, m_item.get()), true, true, false);
+        // The history keeps every entry shown, as the objects tree keeps its items.
+        m_items.push_back(std::make_unique<CVantorSchoolItem>(*row, object));
+        Pane().ShowProperties(CSchedPropBrowse(selectionKind, m_items.back().get()), true, true, false);
     }
     void ShowSetting(int propId)
     {
@@ -113,7 +116,7 @@ protected:
     CSchedUndo& Journal() const { return m_view->GetDoc()->GetUndo(); }
 
     CVantorPaneCreators m_creators;
-    std::unique_ptr<CVantorSchoolItem> m_item;
+    std::vector<std::unique_ptr<CVantorSchoolItem>> m_items;
     static inline CVantorBarConstraints* s_constraints = nullptr;
 };
 
@@ -438,6 +441,17 @@ TEST_F(SchoolRowsTest, ACellPropertysModesAreCheckedInTheirDropDown)
     ASSERT_TRUE(CloseChoices(Row(kPropModes), modes, CString()));
     EXPECT_EQ(note.m_modes.GetCount(), 1);
     EXPECT_GE(note.m_modes.Find(1), 0);
+}
+
+TEST_F(SchoolRowsTest, BackBringsAnEarlierEntryBackWithItsRows)
+{
+    ShowPhrase(kSchoolRowsTeacherName);
+    ShowSetting(kPropSchoolType);
+    ASSERT_EQ(Pane().GetBrowses().GetCurrentType(), kKindInstitution);
+    Pane().SendMessage(WM_APP_TABS_BACK, 0, 0);
+    DrainMessages();
+    EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindVocabulary);
+    EXPECT_NE(Row(static_cast<int>(kSchoolRowsTeacherIcon)), nullptr);
 }
 
 class ReadOnlySchoolRowsTest : public SchoolRowsTest {
