@@ -108,18 +108,6 @@ const VocabularyHeading kVocabularyHeadings[] = {
 constexpr UINT kConflictsHeading = 2487;
 constexpr UINT kFirstWeekdayPhrase = 206;
 
-// The short form of a row's phrase, as an offset of the phrase id: weekdays, months, the genders.
-int AbbreviationOffset(UINT phraseId)
-{
-    if (phraseId >= 206 && phraseId <= 212)
-        return 7;
-    if (phraseId >= 5536 && phraseId <= 5547)
-        return 12;
-    if (phraseId == 6193 || phraseId == 6194)
-        return 143;
-    return 0;
-}
-
 // The kinds tree's rows, in their order before any sort.
 constexpr int kKindsTreeKinds[] = {kKindTerm,    kKindWeek,    kKindDay,     kKindPeriod,    kKindSubject,
                                    kKindGroup,   kKindStudent, kKindTeacher, kKindRoom,      kKindEquipment,
@@ -177,6 +165,17 @@ std::array<int, 6> GetSortedResourceKinds(const CLangVocabulary& vocabulary)
         order[kind] = std::wcstol(vocabulary.GetPhraseText(kKindsTreeFirstOrderPhrase + kind), nullptr, 10);
     std::ranges::stable_sort(kinds, [&order](int a, int b) { return order[a] < order[b]; });
     return kinds;
+}
+
+int AbbreviationOffset(UINT phraseId)
+{
+    if (phraseId >= 206 && phraseId <= 212)
+        return 7;
+    if (phraseId >= 5536 && phraseId <= 5547)
+        return 12;
+    if (phraseId == 6193 || phraseId == 6194)
+        return 143;
+    return 0;
 }
 
 CObjSchoolTrees::CObjSchoolTrees(CObjSchool& school)
@@ -571,9 +570,7 @@ void CObjSchoolTrees::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrl
         CDataTree* choices = nullptr;
         switch (static_cast<int>(item->GetItem().GetData())) {
         case kPropSchoolType:
-            choices = &m_types;
-            if (CDataTreeNode* current = m_types.FindItemByData(static_cast<DWORD>(m_school.m_type), nullptr, false))
-                checked.Add(CCtrlTreeChoice(current, 1));
+            choices = &BuildTypeChoices(checked);
             break;
         case kPropDepartments:
             choices = &m_departmentSuggestions;
@@ -590,9 +587,23 @@ void CObjSchoolTrees::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrl
         controls->AttachTree(*drop, *choices, checked);
     } else if (item->GetTree() == &m_vocabulary && item->GetParent() == m_vocabulary.GetRoot()
                && LookupPairTableKey(item->GetItem().GetData()) != 0) {
-        FillIconChoices();
-        controls->AttachTree(*drop, m_icons, checked);
+        controls->AttachTree(*drop, BuildIconChoices(item->GetItem().GetCellText(1), checked), checked);
     }
+}
+
+CDataTree& CObjSchoolTrees::BuildTypeChoices(CCtrlTreeChoices& checked)
+{
+    if (CDataTreeNode* current = m_types.FindItemByData(static_cast<DWORD>(m_school.m_type), nullptr, false))
+        checked.Add(CCtrlTreeChoice(current, 1));
+    return m_types;
+}
+
+CDataTree& CObjSchoolTrees::BuildIconChoices(const CString& shown, CCtrlTreeChoices& checked)
+{
+    FillIconChoices();
+    if (CDataTreeNode* current = m_icons.FindItemByText(shown, 0, nullptr, false, true, -1, -1, false, nullptr))
+        checked.Add(CCtrlTreeChoice(current, 1));
+    return m_icons;
 }
 
 bool CObjSchoolTrees::GetChoicesText(CCtrlTree*, CDataTree* model, const CCtrlTreeChoices& choices, int, CString& text)

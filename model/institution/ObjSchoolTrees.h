@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class CCtrlTreeChoices;
 class CLangVocabulary;
 class CObjPropertyInfo;
 class CObjSchool;
@@ -44,6 +45,10 @@ public:
     void ShowType();
     // The online row shows the caption of the online choice of the institution's value.
     void ShowOnline();
+    // What a drop-down editor offers: the tree to show, and the entries to check added to checked;
+    // the types with the institution's own, or the vocabulary's icons with the one of the shown text.
+    CDataTree& BuildTypeChoices(CCtrlTreeChoices& checked);
+    CDataTree& BuildIconChoices(const CString& shown, CCtrlTreeChoices& checked);
 
     void UpdateItem(CDataTree* model, CDataTreeNode* node) override;
     void OnControlAttached(CCtrlTree* control, CDataTree* model) override;
@@ -87,3 +92,5 @@ private:
 
 // The kinds 0 to 5 in the order of their order phrases (230 + kind), ties by kind.
 std::array<int, 6> GetSortedResourceKinds(const CLangVocabulary& vocabulary);
+// The short form of a phrase, as an offset of the phrase id: weekdays, months, the genders; 0 for none.
+int AbbreviationOffset(UINT phraseId);

@@ -324,6 +324,8 @@ void CVantorBarConstraints::RefreshList(bool onlyIfChanged)
     if (m_view.GetScheduleMode() != CVantorThreadView::kModeAutomatic || m_list->m_hWnd == nullptr)
         return;
     SelectConstraintKind(CInstances::ConstraintKindOf(m_filterWord) & 0xFFFF);
+    // The kind buttons follow the institution's switches.
+    SelectObjectKind(CInstances::ObjKindOf(m_filterWord));
     if (onlyIfChanged && !IsListOutOfDate())
         return;
     const int tab = GetScopeTab();

@@ -220,13 +220,16 @@ LRESULT CVantorBarMiniProperties::OnThreadCall(WPARAM code, LPARAM lParam)
 
 void CVantorBarMiniProperties::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop)
 {
-    if (drop != nullptr)
-        if (auto* const dropTree = dynamic_cast<CCtrlTreeDrop*>(drop->GetDropTree()))
-            dropTree->SetOwner(m_tree.GetOwner());
-    // The institution, vocabulary and definition rows edit on their own path.
-    if (IsSchoolTab(m_browses.GetCurrentType()) || control != &m_tree || item == nullptr || drop == nullptr)
+    if (control != &m_tree || item == nullptr || drop == nullptr)
         return;
-    BuildChoiceList(item, *drop);
+    if (auto* const dropTree = dynamic_cast<CCtrlTreeDrop*>(drop->GetDropTree())) {
+        dropTree->SetOwner(m_tree.GetOwner());
+        ResetDropTree(*dropTree);
+    }
+    if (IsSchoolTab(m_browses.GetCurrentType()))
+        BuildSchoolChoices(item, *drop);
+    else
+        BuildChoiceList(item, *drop);
 }
 
 void CVantorBarMiniProperties::OnEditChange(CCtrlTree*, CDataTreeNode*, CCtrlDrop* drop)

@@ -30,8 +30,13 @@
 #include <map>
 #include <memory>
 
+class CDataObjStrs;
 class CObjPropertyInfo;
+class CObjs;
+class CObjSchool;
+class CSchedSelectionItem;
 class CVantorDoc;
+class CVantorSchoolOwner;
 class CVantorView;
 
 class CVantorBarMiniProperties : public CCtrlTreeView,
@@ -140,6 +145,9 @@ public:
     void OnEditChange(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
     void GetEditLimits(CCtrlTree* control, CDataTreeNode* item, int& minimum, int& maximum, CString& format,
                        int& decimals, bool& zeroIsInfinite, bool& negativeIsInfinite, bool& zeroIsEmpty) override;
+    void OnItemEdited(CCtrlTree* control, CDataTreeNode* item, int column) override;
+    bool GetChoicesText(CCtrlTree* control, CDataTree* model, const CCtrlTreeChoices& choices, int summaryMode,
+                        CString& text) override;
 
     CCtrlTabs m_tabs;
     CCtrlCaption m_caption;
@@ -231,6 +239,37 @@ private:
     static void UpdateChoiceStates(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
                                    const std::atomic<bool>* stop);
 
+    // The rows of the institution, its vocabulary and the property definitions
+    // (VantorBarMiniPropertiesSchool.cpp), and their editing (VantorBarMiniPropertiesSchoolEdits.cpp).
+    void ShowSchoolRows(int tabKind, CSchedSelectionItem* ownerItem);
+    HTREEITEM AddSchoolRow(const CDataStringID& caption, const CString& value, DWORD data, int editKind, HTREEITEM parent);
+    void AddInformationRow(const CString& text);
+    void AddInstitutionRows(CObjSchool& school, const CVantorSchoolOwner& owner);
+    void AddVocabularyEntryRows(UINT phraseId);
+    // A phrase's row, then its icon row and its switch row; a switch phrase makes it the switch row.
+    void AddVocabularyRow(UINT phraseId, const CString& text, UINT switchPhrase);
+    void AddDefinitionRows(CObjSchool& school, CObjs& collection, CObjPropertyInfo& info);
+    void AddColumnWidthRows(CObjSchool& school, CObjPropertyInfo& info);
+    void AddCollectionRow(CObjs& collection, int propId, int caption = 0);
+    const CObjPropertyInfo* FindCollectionInfo(int propId) const;
+    void AddPossibleValuesRows(CObjPropertyInfo& info);
+    // The shared drop-down tree as every editor but the possible values' finds it.
+    static void ResetDropTree(CCtrlTree& dropTree);
+    void BuildSchoolChoices(HTREEITEM row, CCtrlDrop& drop);
+    // False when the edit was refused.
+    bool ApplySchoolEdit(CCtrlTreeNotify& record);
+    // Each false when the value was none to store.
+    bool ApplyInstitutionEdit(CObjSchool& school, int ownerId, int rowId, CCtrlTreeNotify& record,
+                              const CDataTreeNode* chosen);
+    bool ApplyDefinitionEdit(const CVantorSchoolOwner& owner, int rowId, int parentId, const CCtrlTreeNotify& record,
+                             CCtrlTree* dropTree, const CDataTreeNode* chosen);
+    void BuildPossibleValuesEditor(CCtrlTree& dropTree, CObjPropertyInfo& definition);
+    CDataObjStrs ReadPossibleValues(CCtrlTree& dropTree, const CDataObjStrs& values);
+    void StorePossibleValues(CCtrlTree& dropTree, CObjPropertyInfo& definition);
+    void OnPossibleValueEdited(CCtrlTree& dropTree, CDataTreeNode* row, int column);
+    // The working modes a cell property shows in, as their drop-down offers them.
+    CDataTree& GetModesTree();
+
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);
     void OnTreeCheck(CCtrlTreeNotify& record);
@@ -254,6 +293,8 @@ private:
     CDataObjs m_choiceObjects;
     CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
     CDataTree m_multipleSelectionTree{this, 0};
+    CDataTree m_yesNoTree{nullptr, 0};
+    CDataTree m_modesTree{nullptr, 0};
     bool m_showPending = false;
     CVantorPropertyHistory m_history;
     std::unique_ptr<CSchedBrowse> m_viewBrowse;

@@ -98,9 +98,14 @@ BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
 
 void CVantorBarMiniProperties::OnTreeItemEdited(CCtrlTreeNotify& record)
 {
-    // The institution, vocabulary and definition rows edit on their own path.
-    if (record.item == nullptr || IsSchoolTab(m_browses.GetCurrentType()))
+    if (record.item == nullptr)
         return;
+    // The institution, vocabulary and definition rows edit on their own path.
+    if (IsSchoolTab(m_browses.GetCurrentType())) {
+        if (!ApplySchoolEdit(record))
+            record.revert = true;
+        return;
+    }
     CVantorPropertyEditInput edit;
     edit.propertyId = static_cast<int>(m_tree.GetItemData(record.item));
     edit.kind = m_browses.GetCurrentType();

@@ -63,8 +63,10 @@ void CVantorBarMiniProperties::ShowProperties(const CSchedPropBrowse& selection,
     }
 
     const int tabKind = m_browses.GetCurrentType();
-    if (tabKind == kKindCell || IsSchoolTab(tabKind)) {
-        // No rows are built yet for cells, the institution, the vocabulary or the definitions.
+    if (IsSchoolTab(tabKind)) {
+        ShowSchoolRows(tabKind, current.m_ownerItem);
+    } else if (tabKind == kKindCell) {
+        // No rows are built yet for cells.
         ClearRows();
     } else {
         ShowObjects(m_browses.GetSelection());

@@ -77,10 +77,11 @@ protected:
     {
         g_told.clear();
         SetVantorViewCreators(&kViewCreators);
-        SetVantorPaneCreators(&kRowsPanes);
+        SetVantorPaneCreators(m_panes);
         std::filesystem::copy_file(VANTOR_SAMPLE, m_folder.Native("Sample.plorx8"));
         CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
         desc.SetPassword(CString());
+        desc.m_bReadOnly = m_readOnly;
         m_frame->OpenFile(desc, nullptr);
         DrainMessages();
         m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
@@ -89,6 +90,9 @@ protected:
         ASSERT_NE(m_mini, nullptr);
     }
     CObj* First(int kind) const { return School().GetObjs(kind)->FindFirstObj(false, nullptr, true); }
+
+    const CVantorPaneCreators* m_panes = &kRowsPanes;
+    bool m_readOnly = false;
 };
 
 }  // namespace test
