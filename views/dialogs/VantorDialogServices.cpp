@@ -4,6 +4,7 @@
 #include "app/VantorFilePassword.h"
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
+#include "app/VantorSplash.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
@@ -13,6 +14,7 @@
 #include "views/dialogs/VantorDlgPassword.h"
 #include "views/dialogs/VantorDlgRestore.h"
 #include "views/dialogs/VantorDlgSaveBackupSettings.h"
+#include "views/dialogs/VantorDlgSplash.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -105,10 +107,12 @@ void InstallVantorDialogs()
     SetPasswordDialogs(&ShellDialogs());
     SetShellFrameDialogs(true);
     SetAboutBoxShower(&ShowAbout);
+    SetSplashShower(&ShowVantorDlgSplash);
 }
 
 void RemoveVantorDialogs()
 {
+    SetSplashShower(nullptr);
     SetAboutBoxShower(nullptr);
     SetShellFrameDialogs(false);
     SetPasswordDialogs(nullptr);
