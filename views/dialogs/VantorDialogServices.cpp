@@ -8,6 +8,7 @@
 #include "document/VantorRemoteConnection.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
+#include "views/dialogs/VantorDlgFile.h"
 #include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgIntelliHelp.h"
 #include "views/dialogs/VantorDlgLoading.h"
@@ -108,10 +109,12 @@ void InstallVantorDialogs()
     SetShellFrameDialogs(true);
     SetAboutBoxShower(&ShowAbout);
     SetSplashShower(&ShowVantorDlgSplash);
+    SetFileChooser(&ChooseWithVantorDlgFile);
 }
 
 void RemoveVantorDialogs()
 {
+    SetFileChooser(nullptr);
     SetSplashShower(nullptr);
     SetAboutBoxShower(nullptr);
     SetShellFrameDialogs(false);

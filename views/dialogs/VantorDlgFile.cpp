@@ -1,5 +1,6 @@
 #include "views/dialogs/VantorDlgFile.h"
 
+#include "controls/CtrlFileChooser.h"
 #include "document/VantorAppThread.h"
 #include "foundation/files/UtilFolder.h"
 #include "platform/mfc/WinApp.h"
@@ -68,13 +69,7 @@ INT_PTR CVantorDlgFile::DoModal()
 
 CString CVantorDlgFile::GetSelectedPaths() const
 {
-    CString joined;
-    for (POSITION at = GetStartPosition(); at != nullptr;) {
-        if (!joined.IsEmpty())
-            joined += L'|';
-        joined += GetNextPathName(at);
-    }
-    return joined;
+    return JoinChosenPaths(*this);
 }
 
 BOOL CVantorDlgFile::OnInitDialog()
@@ -148,4 +143,20 @@ void CVantorDlgFile::OnDestroy()
     if (m_viewOnlyBox.m_hWnd != nullptr)
         viewOnly = m_viewOnlyBox.GetCheck() == BST_CHECKED;
     CFileDialog::OnDestroy();
+}
+
+bool ChooseWithVantorDlgFile(const CCtrlFileRequest& request, CCtrlFileAnswer& answer)
+{
+    const auto orNull = [](const CString& text) { return text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(text); };
+    CVantorDlgFile dialog(request.open, orNull(request.defaultExtension), orNull(request.fileName), request.flags,
+        orNull(request.filter), orNull(request.initialFolder), request.owner);
+    dialog.m_ofn.lpstrTitle = orNull(request.title);
+    dialog.tutorialKey = request.tutorialKey;
+    dialog.showViewOnly = request.showViewOnly;
+    dialog.viewOnly = request.viewOnly;
+    const bool chosen = dialog.DoModal() == IDOK;
+    answer.viewOnly = dialog.viewOnly != FALSE;
+    if (chosen)
+        answer.paths = dialog.GetSelectedPaths();
+    return chosen;
 }

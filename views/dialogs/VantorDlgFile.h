@@ -5,6 +5,7 @@
 // thread's stack of modal dialogs.
 
 #include "controls/BaseDialogBase.h"
+#include "controls/CtrlFileChooser.h"
 #include "platform/mfc/controls/Button.h"
 #include "platform/mfc/dialogs/FileDialog.h"
 
@@ -49,3 +50,6 @@ private:
     std::vector<wchar_t> m_names;
     CButton m_viewOnlyBox;
 };
+
+// The program's file chooser (CtrlFileChooser.h) through this dialog.
+bool ChooseWithVantorDlgFile(const CCtrlFileRequest& request, CCtrlFileAnswer& answer);

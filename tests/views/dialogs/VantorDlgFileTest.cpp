@@ -11,6 +11,7 @@
 #include "tests/support/ui/OpenDialogScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "tests/views/dialogs/TestDialogs.h"
+#include "views/dialogs/VantorDialogServices.h"
 
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,37 @@ TEST_F(VantorDlgFileTest, TheViewOnlyBoxStandsBelowTheFileTypesAndItsStateIsRead
     }), IDCANCEL);
     EXPECT_FALSE(hiddenShown);
     EXPECT_FALSE(without.viewOnly) << "not asked for, it stays off";
+}
+
+TEST_F(VantorDlgFileTest, TheProgramsChooserIsThisDialogWhileTheDialogsAreInstalledAndThePlainOneWithout)
+{
+    CCtrlFileRequest request;
+    request.filter = kFileDialogFilter;
+    request.initialFolder = FilesFolder().c_str();
+    request.showViewOnly = true;
+    const auto choose = [&](bool& hasViewOnly) {
+        CCtrlFileAnswer answer;
+        const bool chosen = OpenDialogScript::Run(m_loop, [&](HWND open) {
+            const HWND box = ::GetDlgItem(open, CVantorDlgFile::kViewOnlyId);
+            hasViewOnly = box != nullptr;
+            if (box != nullptr)
+                ::SendMessage(box, BM_CLICK, 0, 0);
+            Tap(open, VK_ESCAPE);
+        }, [&] { return ChooseFile(request, answer) ? IDOK : IDCANCEL; }) == IDOK;
+        EXPECT_FALSE(chosen);
+        return answer;
+    };
+    InstallVantorDialogs();
+    bool installedBox = false;
+    const CCtrlFileAnswer installed = choose(installedBox);
+    RemoveVantorDialogs();
+    EXPECT_TRUE(installedBox);
+    EXPECT_TRUE(installed.viewOnly) << "the box's state comes back with a cancel";
+
+    bool plainBox = true;
+    const CCtrlFileAnswer plain = choose(plainBox);
+    EXPECT_FALSE(plainBox) << "the framework's dialog has no box";
+    EXPECT_FALSE(plain.viewOnly);
 }
 
 }  // namespace
