@@ -1,5 +1,6 @@
 #include "views/dialogs/VantorDlgFile.h"
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "controls/CtrlFileChooser.h"
 #include "document/VantorAppThread.h"
 #include "foundation/files/UtilFolder.h"
@@ -28,6 +29,25 @@ constexpr wchar_t kLastDir[] = L"LastDir";
 constexpr wchar_t kProcedureProperty[] = L"___MerovaFileDialogWndProc___";
 constexpr wchar_t kDialogProperty[] = L"___MerovaFileDialog___";
 constexpr int kViewOnlyHeight = 38;
+
+// Where a tutorial that waits for a file dialog goes on when its key opens one: the two steps, and
+// the control the step's window and target are, 0 for the dialog itself.
+struct FileDialogCheckPoint {
+    UINT keyPhrase;
+    UINT fromStep;
+    UINT toStep;
+    int windowId;
+    int targetId;
+};
+constexpr FileDialogCheckPoint kFileDialogCheckPoints[] = {
+    {2683, 60022, 60024, kFileListId, kFileListId},
+    {2684, 60022, 60025, kFileNameEditId, kFileNameEditId},
+    {2682, 60019, 60021, kFileNameEditId, kFileNameEditId},
+    {2677, 60016, 60018, kFileNameEditId, kFileNameEditId},
+    {2676, 60011, 60013, 0, kFileListId},
+    {2676, 60006, 60008, 0, kFileListId},
+    {3431, 60003, 60005, kFileNameEditId, kFileNameEditId},
+};
 
 CRect ChildRect(HWND dialog, int id)
 {
@@ -97,6 +117,7 @@ BOOL CVantorDlgFile::OnInitDialog()
         viewOnly = FALSE;
         m_viewOnlyBox.ShowWindow(SW_HIDE);
     }
+    ReportCheckPoints();
     return TRUE;
 }
 
@@ -114,6 +135,28 @@ LRESULT CVantorDlgFile::FileDialogParentWndProc(HWND window, UINT message, WPARA
     if (message == WM_WINDOWPOSCHANGED && self != nullptr)
         self->LayoutViewOnly();
     return result;
+}
+
+void CVantorDlgFile::ReportCheckPoints()
+{
+    // An empty key, or a key phrase without a text, is no tutorial's.
+    if (tutorialKey.IsEmpty())
+        return;
+    const HWND dialog = ::GetParent(m_hWnd);
+    const auto control = [dialog](int id) { return ::GetDlgItem(dialog, id); };
+    UINT matched = 0;
+    for (const FileDialogCheckPoint& point : kFileDialogCheckPoints) {
+        if (matched == 0 && GetPhrase(point.keyPhrase) == tutorialKey)
+            matched = point.keyPhrase;
+        if (point.keyPhrase != matched)
+            continue;
+        CTutorialCheckPoint report;
+        report.fromStep = point.fromStep;
+        report.toStep = point.toStep;
+        report.view = point.windowId == 0 ? static_cast<CWnd*>(this) : CWnd::FromHandle(control(point.windowId));
+        report.target = control(point.targetId);
+        NotifyTutorialCheckPoint(report);
+    }
 }
 
 void CVantorDlgFile::LayoutViewOnly()

@@ -1,8 +1,8 @@
 #pragma once
 // The program's open and save dialog: the framework's file dialog that starts where the user last
 // browsed (the profile's "LastDir", kept at every folder change, also before a cancel), in the
-// program folder the first time, with a View Only box under the file types when asked, and in the
-// thread's stack of modal dialogs.
+// program folder the first time, with a View Only box under the file types when asked, in the
+// thread's stack of modal dialogs, and telling a running tutorial that its key's dialog opened.
 
 #include "controls/BaseDialogBase.h"
 #include "controls/CtrlFileChooser.h"
@@ -43,6 +43,8 @@ protected:
 private:
     // Below the file types, across to the end of their box.
     void LayoutViewOnly();
+    // Told to a running tutorial as the dialog opens, by the tutorial key.
+    void ReportCheckPoints();
     static LRESULT FileDialogParentWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     CString m_initialFolder;

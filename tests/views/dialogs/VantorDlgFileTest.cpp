@@ -4,6 +4,7 @@
 // types, its state read back whatever the answer.
 #include "views/dialogs/VantorDlgFile.h"
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "foundation/files/UtilFolder.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/DialogItems.h"
@@ -12,6 +13,8 @@
 #include "tests/support/ui/TestDisplay.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/dialogs/VantorDialogServices.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -175,6 +178,49 @@ TEST_F(VantorDlgFileTest, TheProgramsChooserIsThisDialogWhileTheDialogsAreInstal
     const CCtrlFileAnswer plain = choose(plainBox);
     EXPECT_FALSE(plainBox) << "the framework's dialog has no box";
     EXPECT_FALSE(plain.viewOnly);
+}
+
+std::vector<CTutorialCheckPoint> g_fileCheckPoints;
+
+TEST_F(VantorDlgFileTest, TheKeyOfATutorialsPhraseReportsItsCheckPointsAndNoKeyOrAPhraseWithoutTextReportsNone)
+{
+    SetTutorialCheckPointReporter([](const CTutorialCheckPoint& point) { g_fileCheckPoints.push_back(point); });
+    const auto open = [&](const CString& key) {
+        g_fileCheckPoints.clear();
+        CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), nullptr);
+        dialog.tutorialKey = key;
+        HWND list = nullptr;
+        Run(dialog, [&](HWND shown) {
+            list = ::GetDlgItem(shown, kFileListId);
+            Tap(shown, VK_ESCAPE);
+        });
+        return std::pair(&dialog, list);
+    };
+    // The built-in vocabulary gives the tutorials' phrases no text: nothing matches.
+    ASSERT_TRUE(GetPhrase(2683).IsEmpty());
+    open(CString());
+    EXPECT_TRUE(g_fileCheckPoints.empty()) << "a dialog without a key";
+    open(L"Some key");
+    EXPECT_TRUE(g_fileCheckPoints.empty());
+
+    const fs::path vocabulary = m_files.Path() / "tutorial.langx";
+    std::ofstream(vocabulary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<merova-language><phrases>"
+                                 "<phrase id=\"2676\">Open a timetable</phrase></phrases></merova-language>\n";
+    g_programLanguage.LoadVocabulary(CString(vocabulary.wstring().c_str()), true);
+    ASSERT_EQ(GetPhrase(2676), L"Open a timetable");
+    const auto [dialog, list] = open(L"Open a timetable");
+    SetTutorialCheckPointReporter(nullptr);
+    g_programLanguage.LoadLanguage(m_app);
+    ASSERT_EQ(g_fileCheckPoints.size(), 2U);
+    EXPECT_EQ(g_fileCheckPoints[0].fromStep, 60011U);
+    EXPECT_EQ(g_fileCheckPoints[0].toStep, 60013U);
+    EXPECT_EQ(g_fileCheckPoints[1].fromStep, 60006U);
+    EXPECT_EQ(g_fileCheckPoints[1].toStep, 60008U);
+    for (const CTutorialCheckPoint& point : g_fileCheckPoints) {
+        EXPECT_EQ(point.view, dialog);
+        EXPECT_EQ(point.target, list);
+        EXPECT_TRUE(CRect(point.offsets).IsRectNull());
+    }
 }
 
 }  // namespace
