@@ -10,6 +10,7 @@
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowProperties.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/WindowTree.h"
 #include "vocabulary/PhraseLookup.h"

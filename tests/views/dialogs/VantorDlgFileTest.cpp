@@ -9,6 +9,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowState.h"
 #include "tests/support/ui/OpenDialogScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "tests/views/dialogs/TestDialogs.h"

@@ -8,6 +8,7 @@
 #include "controls/drop/CtrlDropDown.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/painting/WindowRendering.h"
 #include "platform/ui/windows/LayeredWindows.h"
 #include "tests/views/dialogs/TestDialogs.h"
