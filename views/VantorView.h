@@ -262,8 +262,10 @@ public:
     // From the browse's own schedules when it has them, else the document's.
     CSchedCellPtr GetCellsOfTime(const CSchedBrowse& browse, const CSchedTime& time, const CDataObjs& objects) const;
     CSchedCellPtr GetCellsOfTimes(const CSchedBrowse& browse, const CSchedFilter& filter, const CDataObjs& objects) const;
-    // The object's day cut to the time's minutes; false when the grid does not show that day.
-    bool SelectObjectTime(const CSchedBrowse& browse, const CDataObj& object, const CSchedTime& time, bool add);
+    // The object's day cut to the time's minutes, the grid's owner told when asked; false when the grid does
+    // not show that day.
+    bool SelectObjectTime(const CSchedBrowse& browse, const CDataObj& object, const CSchedTime& time, bool add,
+                          bool notify = false);
     // What the saved browses covered selected again, on the browse's first object when none of theirs
     // finds a place.
     void SelectObjectTimes(const CSchedBrowse& browse, const std::vector<CSchedBrowse>& saved, bool scroll);

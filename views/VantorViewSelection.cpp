@@ -199,7 +199,8 @@ CSchedCellPtr CVantorView::GetCellsOfTimes(const CSchedBrowse& browse, const CSc
     return cells;
 }
 
-bool CVantorView::SelectObjectTime(const CSchedBrowse& browse, const CDataObj& object, const CSchedTime& time, bool add)
+bool CVantorView::SelectObjectTime(const CSchedBrowse& browse, const CDataObj& object, const CSchedTime& time, bool add,
+                                   bool notify)
 {
     CGridCells* const grid = GetBrowseGrid(browse);
     if (grid == nullptr)
@@ -208,10 +209,11 @@ bool CVantorView::SelectObjectTime(const CSchedBrowse& browse, const CDataObj& o
     if (day.left < 0 || day.IsRectNull())
         return false;
     const CGridCellRange range = CGridCellRange::Units(MakeTimeRect(grid, day, time.m_start, time.m_end));
+    const int told = notify ? 1 : 0;
     if (add) {
-        grid->AddToSelection(range, true, 0, nullptr);
+        grid->AddToSelection(range, true, told, nullptr);
     } else {
-        grid->SelectRange(range, true, 0, nullptr);
+        grid->SelectRange(range, true, told, nullptr);
         grid->EnsureRangeVisible(range);
     }
     return true;

@@ -105,8 +105,16 @@ public:
     // white transparent when plain; auto-sized to the table or width x height. False, with the item to
     // blame noted, for a dropped table or an image too large to make.
     bool WriteTimetableImage(CSchedBrowse& table, int width, int height, const CString& path, bool plain);
-    // The page images of a report table; how many were written.
-    int WriteReportImages(CSchedBrowse& table, int width, int height, const CString& path);
+    // The page images of a report table; how many were written. They are drawn by the report view that
+    // the settings page keeps.
+    virtual int WriteReportImages(CSchedBrowse& table, int width, int height, const CString& path);
+    // The table's image beside the page at path (its folder and title; plain for the check-box
+    // presentation), and the page's element that shows it, stamped so that no browser shows an old one.
+    bool AppendTimetableImageHtml(CSchedBrowse& table, int width, int height, CDataTextFileWrite& page,
+                                  const CString& path);
+    // "header" or "footer" of the presentation: the title drawn on the theme's background as ".Png" in
+    // the folder, and the ".Htm" page that shows it; false, logged, when either is not written.
+    bool WriteTitleImagePage(const CString& folder, bool header, int width, int height);
     // The links and web notes of the lessons in the export grid, each once, as UTF-8 text; false, and
     // no file, when there are none (PrintExpPagesLinks.cpp).
     bool WriteCellLinksText(const CString& path);
@@ -120,6 +128,8 @@ public:
     // after which the caller writes the options, or the check-box form of "selection.js".
     void WriteSelectionPageHead(CDataTextFileWrite& page, bool dropDown, const CString& frameName) const;
     void WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDown) const;
+    // The colour as the pages write it, six hexadecimal digits red, green, blue.
+    static CString HtmlColorText(COLORREF color);
     // The table's report as the column rules of the page's style, the body start and one HTML table;
     // false, with nothing written, when there is no report to write (item 2 without a report kind).
     bool WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page);
@@ -133,6 +143,9 @@ protected:
     // The website of the tables' images: a folder per resource with its page, its week and day images
     // and its printable document, and a selection page per kind (PrintExpPagesWebsite.cpp).
     bool ExportWebsite(bool openAfter) override;
+    // The presentation's pages in frames, or the slideshow's images with "gallery.xml" and the page of
+    // its player (PrintExpPagesPresentation.cpp).
+    bool ExportPresentation(bool openAfter) override;
     // Fills the export grid from the table as the timetable view fills it for printing; the settings
     // page gives it to its document's view. Nothing here: the grid stays empty.
     virtual void FillExportGrid(CSchedBrowse& browse, CGridCells& grid);
@@ -151,6 +164,7 @@ protected:
 
 private:
     class Website;
+    class Presentation;
 
     // The PDF control's device name, which the PDF target keeps on the control's own printer.
     static constexpr const wchar_t* kOwnPdfDevice = L"vsPDF";

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr UINT kPhraseSchedule = 3436;
 constexpr UINT kPhraseChanges = 3863;
 constexpr const wchar_t* kTemporaryTitle = L"Please wait";
 // A printer driver may hold the file for a while after it reports the job done.

@@ -22,13 +22,17 @@ constexpr const wchar_t* kSelectedLink =
 
 CString ThemeColorText(int slot)
 {
-    const COLORREF color = GetThemeColor(slot);
+    return CPrintExpPages::HtmlColorText(GetThemeColor(slot));
+}
+
+}  // namespace
+
+CString CPrintExpPages::HtmlColorText(COLORREF color)
+{
     CString text;
     text.Format(L"%.2x%.2x%.2x", GetRValue(color), GetGValue(color), GetBValue(color));
     return text;
 }
-
-}  // namespace
 
 void CPrintExpPages::WriteHtmlBodyStart(CDataTextFileWrite& page) const
 {
@@ -99,7 +103,9 @@ void CPrintExpPages::WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDo
             page.WriteString(L"<input type=\"button\" onclick=\"clearCur();\" value=\"Clear\" />\r\n");
         page.WriteString(L"<input type=\"button\" onclick=\"clearAll();\" value=\"Clear All\" />");
     }
-    page.WriteString(L"</form></center>\r\n</body>\r\n</html>\r\n");
+    // Only the drop-down list's form was opened inside a centre element.
+    page.WriteString(dropDown ? L"</form></center>\r\n" : L"</form>\r\n");
+    page.WriteString(L"</body>\r\n</html>\r\n");
 }
 
 bool CPrintExpPages::WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page)

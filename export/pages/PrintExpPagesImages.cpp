@@ -1,12 +1,17 @@
 // The PNG images of a run's tables: a title strip over the table drawn by the export grid, and for
-// presentations a reflection band under it.
+// presentations a reflection band under it; the presentation's image elements and title pages.
 
 #include "export/pages/PrintExpPages.h"
 
 #include "app/VantorAppThreadGlobals.h"
+#include "export/pages/PrintExpTitlesView.h"
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"
+#include "foundation/text/DataTextEncoding.h"
+#include "foundation/text/DataTextFile.h"
+#include "foundation/text/UtilEscape.h"
+#include "foundation/text/UtilFileException.h"
 #include "graphics/GrfxButton.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxImageEffects.h"
@@ -14,6 +19,7 @@
 #include "grid/cells/GridCells.h"
 #include "options/export/OptExports.h"
 #include "platform/gdi/DcMapping.h"
+#include "platform/gdi/DcState.h"
 #include "platform/gdi/gdiplus/GdiplusBrush.h"
 #include "platform/gdi/gdiplus/GdiplusEncoders.h"
 #include "platform/gdi/gdiplus/GdiplusGraphics.h"
@@ -275,4 +281,68 @@ int CPrintExpPages::WriteReportImages(CSchedBrowse&, int, int, const CString&)
     // The report printing view draws report pages; until it lands no image is made of them.
     WriteLog(g_logsFile, kLogWarning, CString(), L"Report images are not made: the report printing view is not built.");
     return 0;
+}
+
+bool CPrintExpPages::AppendTimetableImageHtml(CSchedBrowse& table, int width, int height, CDataTextFileWrite& page,
+                                              const CString& path)
+{
+    const COptExport& set = GetSetting();
+    const bool plain = set.m_htmlMultipleSelection && set.m_exportTo == COptExport::kExportPresentation
+        && set.m_contentType != kReports;
+    if (!WriteTimetableImage(table, width, height, GetPathFolder(path) + GetPathFileTitle(path), plain))
+        return false;
+    const CStringArray& files = table.GetExportData(true)->m_imageFiles;
+    page.WriteString(L"<center><img src=\"" + UrlEscape(GetPathFileName(files.GetAt(files.GetSize() - 1)), true, true)
+                     + L"?" + m_clock().Format(L"%Y%m%d%H%M%S") + L"\" /></center>");
+    return true;
+}
+
+bool CPrintExpPages::WriteTitleImagePage(const CString& folder, bool header, int width, int height)
+{
+    const CString name = header ? L"header" : L"footer";
+    const COLORREF background = GetThemeColor(THEME_WINDOW);
+    if (width < 1 || height < 1 || width > kLongestImageSide || height > kLongestImageSide) {
+        WriteLog3(g_logsFile, kLogWarning, CString(), L"The title image has no size it can be made in:",
+                  static_cast<INT_PTR>(width), static_cast<INT_PTR>(height));
+        return false;
+    }
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&memory, width, height)) {
+        WriteLog2(g_logsFile, kLogError, CString(), L"The title image cannot be made:", name);
+        return false;
+    }
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, width, height, background);
+    memory.SetBkMode(TRANSPARENT);
+    if (m_titles != nullptr) {
+        static const CSchedBrowsesArrMap kNoTables;
+        // The editor measures the rectangle in twips itself, from the context's pixels per inch.
+        m_titles->DrawTitle(header ? CPrintExpTitlesView::kHeader : CPrintExpTitlesView::kFooter, &memory,
+                            CRect(0, 0, width, height), 1, -1, kNoTables, background);
+    }
+    memory.SelectObject(previous);
+    const std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromHBITMAP(static_cast<HBITMAP>(bitmap.m_hObject), nullptr));
+    const CString imageFile = folder + name + L".Png";
+    if (!image->HasPixels() || image->Save(imageFile, &Gdiplus::kPngEncoderClsid) != Gdiplus::Ok) {
+        WriteLog2(g_logsFile, kLogError, CString(), L"The title image could not be saved:", imageFile);
+        return false;
+    }
+    const CString pageFile = folder + name + L".Htm";
+    try {
+        CDataTextFileWrite page(pageFile, textEncodingUtf8);
+        page.WriteString(L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
+                         L"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" />\r\n</head>\r\n"
+                         L"<body topmargin=\"0\" leftmargin=\"0\" bottommargin=\"0\" rightmargin=\"0\" bgcolor=\"#"
+                         + HtmlColorText(background) + L"\">\r\n<div align=\"center\"><img align=\"center\" src=\"" + name
+                         + L".Png\" /></div>\r\n</body>\r\n</html>");
+        page.Close();
+    } catch (CUtilFileException* failure) {
+        failure->Delete();
+        WriteLog2(g_logsFile, kLogError, CString(), L"The title page cannot be written:", pageFile);
+        m_host.ShowFileNotCreated(pageFile);
+        return false;
+    }
+    return true;
 }

@@ -50,6 +50,9 @@ public:
     enum : int { kItemReport = 2, kItemObjects = 18, kItemTerms = 29, kItemDays = 30, kItemSkipEmptyTables = 56 };
     // The content-type of a set of reports.
     static constexpr int kReports = 2;
+    // The names of a run's output when no table names it.
+    static constexpr UINT kPhraseSchedule = 3436;
+    static constexpr UINT kPhraseReport = 3646;
 
     // The host must outlive the run. The sets are the document's; the first one is the default set.
     CPrintExpRun(COptExports& sets, CPrintExpRunHost& host);

@@ -20,8 +20,6 @@ namespace {
 enum : int { kFolderCloud = 1, kFolderOther = 2 };
 enum : int { kCloudOneDrive = 0, kCloudGoogleDrive = 1, kCloudBucket = 2, kCloudFtp = 3, kCloudService = 4 };
 constexpr int kItemCloudFolder = 112;
-constexpr UINT kPhraseReport = 3646;
-constexpr UINT kPhraseSchedule = 3436;
 constexpr UINT kPhraseChanges = 3863;
 constexpr UINT kPhraseDriveMissing = 6387;
 constexpr UINT kPhraseDownload = 5499;

@@ -29,6 +29,7 @@
 #include "platform/win/NativePath.h"
 #include "platform/win/NativeText.h"
 #include "schedule/browse/SchedBrowse.h"
+#include "tests/export/PresentationReadBack.h"
 #include "tests/grid/CellsGridLayout.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/platform/print/OutsideTools.h"
@@ -454,6 +455,39 @@ TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentS
         EXPECT_EQ(RunCommand({"qpdf", "--check", file.string()}).exitCode, 0);
         EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
         EXPECT_EQ(NativePathFromWindows(page->GetTables()[0]->GetExportData(true)->m_documentFile), file.string());
+    });
+}
+
+TEST_F(PrintExpDlgTest, OkOnTheCheckBoxPresentationOfTheSampleNamesOnlyFilesItWroteAndFramesItsFooter)
+{
+    OpenSample();
+    ScratchFolder scratch;
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPresentation;
+    set.m_contentType = 1;
+    set.m_htmlMultipleSelection = true;
+    set.m_marginFooterHtml = 40;
+    set.m_imageWidth = 480;
+    set.m_imageHeight = 270;
+    set.m_folderType = 2;
+    set.m_otherFolder = WindowsPathFromNative(scratch.Path().native()).c_str();
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        std::filesystem::path folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
+            if (entry.path().filename() == "index.htm")
+                folder = entry.path().parent_path();
+        }
+        ASSERT_FALSE(folder.empty()) << "nothing to export at item " << dialog.GetSettingsPage()->GetNothingToExportItem();
+        // The view lays out no lines for a table without objects, so the empty timetable may be missing;
+        // the display frame then names no image.
+        EXPECT_EQ(std::filesystem::exists(folder / "Empty.Png"),
+                  test::ReadPresentationFile(folder / "schedule.Htm").find("<img src=") != std::string::npos);
+        const std::vector<std::string> lines = test::ReadBackPresentation(folder);
+        EXPECT_EQ(test::ReadBackLines(lines, "FRAMES"),
+                  std::vector<std::string>{"FRAMES index.htm | [rows=*, 40: [cols=250, 100%: selection.htm, schedule.Htm], footer.Htm]"});
+        EXPECT_EQ(test::ReadBackLines(lines, "CHECKBOX").size(), dialog.GetSettingsPage()->GetTables().size());
     });
 }
 

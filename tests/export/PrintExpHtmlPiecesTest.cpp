@@ -127,7 +127,7 @@ TEST_F(PrintExpHtmlPiecesTest, ClearIsForPerActivityMultipleSelectionPresentatio
         const std::string page = SelectionPage(false, L"");
         EXPECT_EQ(Has(page, "<input type=\"button\" onclick=\"clearCur();\" value=\"Clear\" />\r\n"), c.clear);
         EXPECT_TRUE(Has(page, "<br/>\r\n"));
-        EXPECT_TRUE(Has(page, "<input type=\"button\" onclick=\"clearAll();\" value=\"Clear All\" /></form></center>\r\n"));
+        EXPECT_TRUE(Has(page, "<input type=\"button\" onclick=\"clearAll();\" value=\"Clear All\" /></form>\r\n</body>"));
         EXPECT_TRUE(Has(page, "<script src=\"selection.js\" type=\"text/javascript\"></script>\r\n"));
         EXPECT_TRUE(Has(page, "<body onload=\"initCheckBoxes();\" style=\"font-family: Tahoma; font-size: 8pt; color:#"));
         EXPECT_TRUE(Has(page, "\">\r\n<form name=\"selectionform\">\r\n<br/>"));

@@ -24,14 +24,18 @@ constexpr const wchar_t* kHourPeriods =
     L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"10:00\" E=\"11:00\"/><l i=\"P4\" N=\"4\" M=\"M1\" I=\"11:00\" E=\"12:00\"/>"
     L"</M></B></L>";
 
+constexpr const wchar_t* kThreeActivities = L"<A><a i=\"A1\"/><a i=\"A2\"/><a i=\"A3\"/></A>";
+
 class WeekGridTest : public TimetableWindowTest {
 protected:
+    // The timetable the grid is built on; a test may add parts of its own.
+    virtual void OpenWeek()
+    {
+        OpenTimetable({{L"T", kThreeTeachers}, {L"D", kOneWeek}, {L"L", kHourPeriods}, {L"A", kThreeActivities}});
+    }
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers},
-                                               {L"D", kOneWeek},
-                                               {L"L", kHourPeriods},
-                                               {L"A", L"<A><a i=\"A1\"/><a i=\"A2\"/><a i=\"A3\"/></A>"}}));
+        ASSERT_NO_FATAL_FAILURE(OpenWeek());
         m_grid = m_view->m_gridView.GetGrid();
         ASSERT_NE(m_grid, nullptr);
         m_browse = CSchedBrowse(kKindTeacher, Objs({L"T1", L"T2", L"T3"}), Objs({L"D1", L"D2", L"D3", L"D4", L"D5"}));

@@ -246,9 +246,11 @@ void CVantorBarActivitiesObjects::OnSize(UINT type, int cx, int cy)
 
 void CVantorBarActivitiesObjects::RecalcLayout()
 {
+    // Sizes that come while the panes are being made wait for the last of them; a pane the program
+    // has no maker for has no window and holds nothing up.
     for (CVantorSidePanePane* pane : {static_cast<CVantorSidePanePane*>(m_objects.get()), m_activities.get(),
              m_conflicts.get(), m_changes.get()})
-        if (pane == nullptr || pane->GetWindow().m_hWnd == nullptr)
+        if (pane != nullptr && pane->GetWindow().m_hWnd == nullptr)
             return;
     if (m_tabs.m_hWnd == nullptr)
         return;

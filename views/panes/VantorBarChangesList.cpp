@@ -240,15 +240,12 @@ void CVantorBarChangesList::OnRowDoubleClick(int row)
         return;
     if (view.SelectObjectTime(*active, data.object, data.range, false))
         return;
-    CDataObjs objects;
-    objects.Add(data.object);
     CDataObjs days = active->m_filter.m_days;
     if (days.Find(data.range.m_obj) < 0) {
         days = CDataObjs();
         days.Add(data.range.m_obj);
     }
-    CSchedBrowse browse(data.object.GetKind(), objects, CSchedFilter(days, -1, -1));
-    view.GoToBrowse(browse, false, nullptr, true);
+    view.GoToBrowse(ObjectBrowse(data.object, CSchedFilter(days, -1, -1)), false, nullptr, true);
     if (view.m_pActiveBrowse != nullptr)
         view.SelectObjectTime(*view.m_pActiveBrowse, data.object, data.range, false);
 }

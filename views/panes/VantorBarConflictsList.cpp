@@ -4,11 +4,15 @@
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "grid/list/ListControlIds.h"
 #include "grid/list/ListCtrlConflicts.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/Objs.h"
+#include "model/SchedFilter.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/mfc/WaitCursor.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/browse/SchedPropBrowse.h"
@@ -19,6 +23,7 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarConflicts.h"
+#include "views/panes/VantorMiniBarPage.h"
 #include "views/panes/lists/PaneListOperations.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
@@ -37,6 +42,9 @@ constexpr int kNoticeMs = 9000;
 constexpr int kShortTextProperty = 251;
 constexpr int kActivityNameProperty = 246;
 constexpr int kBoldWeight = 700;
+// The properties pane's selections of cells and of objects.
+constexpr int kCellSelectionKind = 7;
+constexpr int kObjectSelectionKind = 4;
 // The views' mode of the daily changes.
 constexpr int kChangesMode = 2;
 
@@ -274,9 +282,9 @@ void CVantorBarConflictsList::OnRowsSelected(const std::vector<int>& rows)
     }
     CSchedBrowse* const timetable = GetTimetableBrowse();
     if (!cells.IsEmpty() && timetable != nullptr)
-        ShowInPropertiesPane(CSchedPropBrowse(7, *timetable, CDataObjs(), cells.GetFilter(), cells.GetFirst()));
+        ShowInPropertiesPane(CSchedPropBrowse(kCellSelectionKind, *timetable, CDataObjs(), cells.GetFilter(), cells.GetFirst()));
     else if (objects.GetCount() > 0)
-        ShowInPropertiesPane(CSchedPropBrowse(4, objects));
+        ShowInPropertiesPane(CSchedPropBrowse(kObjectSelectionKind, objects));
 }
 
 void CVantorBarConflictsList::OnRowDoubleClick(int row)
@@ -286,25 +294,53 @@ void CVantorBarConflictsList::OnRowDoubleClick(int row)
     if (!data.object.IsSet() || timetable == nullptr)
         return;
     CVantorView& view = GetView();
-    CDataObjs objects;
-    objects.Add(data.object);
+    if (data.range.IsValid()) {
+        // The properties pane hears of the cell only where it shows a cell already.
+        const CVantorMiniBarPage* const properties = GetPropertiesPane();
+        const bool notify = properties != nullptr && properties->GetPropBrowse().m_kind == kCellSelectionKind;
+        if (view.SelectObjectTime(*timetable, data.object, data.range, false, notify))
+            return;
+        view.GoToBrowse(ObjectBrowse(data.object, DayBrowseFilter(timetable->m_filter, data.range.m_obj)), false, nullptr,
+                        true);
+        if (CSchedBrowse* const shown = GetTimetableBrowse())
+            view.SelectObjectTime(*shown, data.object, data.range, false, notify);
+        return;
+    }
+    OpenEnrolmentRow(data);
     CSchedFilter filter = timetable->m_filter;
     filter.m_start = -1;
     filter.m_end = -1;
-    if (data.range.IsValid()) {
-        if (view.SelectObjectTime(*timetable, data.object, data.range, false))
-            return;
-        if (filter.m_days.Find(data.range.m_obj) < 0) {
-            filter.m_days = CDataObjs();
-            filter.m_days.Add(data.range.m_obj);
-        }
-        view.GoToBrowse(CSchedBrowse(data.object.GetKind(), objects, filter), false, nullptr, true);
-        if (CSchedBrowse* const shown = GetTimetableBrowse())
-            view.SelectObjectTime(*shown, data.object, data.range, false);
-        return;
+    view.GoToBrowse(ObjectBrowse(data.object, filter), false, nullptr, true);
+    ShowInPropertiesPane(CSchedPropBrowse(kObjectSelectionKind, CDataObjs(data.object)));
+}
+
+CSchedFilter CVantorBarConflictsList::DayBrowseFilter(const CSchedFilter& timetable, const CDataObj& day)
+{
+    CSchedFilter filter;
+    filter.m_terms = timetable.m_terms;
+    if (timetable.m_days.Find(day) >= 0) {
+        filter.m_days = timetable.m_days;
+        return filter;
     }
-    view.GoToBrowse(CSchedBrowse(data.object.GetKind(), objects, filter), false, nullptr, true);
-    ShowInPropertiesPane(CSchedPropBrowse(4, objects));
+    filter.m_days.Add(day);
+    if (!CSchedFilter::MatchesTerms(filter.m_terms, day))
+        filter.ResolveObjects();
+    return filter;
+}
+
+void CVantorBarConflictsList::OpenEnrolmentRow(const CConflictData& data) const
+{
+    const CSchedConflict* const conflict = data.GetConflict();
+    if (conflict == nullptr || data.GetKindBits() != CONFLICT_NOT_ENROLLED || data.object.GetKind() != kKindStudent)
+        return;
+    const CObj* const subject = GetConflictValueObject(*conflict);
+    CVantorDoc* const document = GetView().GetDoc();
+    CObjs* const students = document != nullptr ? document->GetSchool()->GetObjs(kKindStudent) : nullptr;
+    const auto* const perTerm =
+        students != nullptr ? static_cast<const bool*>(students->GetMemberPtr(kPropSubjectsPerTerm)) : nullptr;
+    CVantorMiniBarPage* const properties = GetPropertiesPane();
+    if (subject != nullptr && perTerm != nullptr && *perTerm && properties != nullptr)
+        properties->OpenRowWhenShown(kPropStudentTermSubjects, CDataObjs(subject->m_selfRef));
 }
 
 LRESULT CVantorBarConflictsList::OnThreadCall(WPARAM operation, LPARAM record)

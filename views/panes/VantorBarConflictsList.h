@@ -64,6 +64,12 @@ private:
     class CRowData;
 
     CVantorBarConflicts& GetConflictsPane() const;
+    // The filter of a browse brought up at a row's day: the timetable's days when they hold it, else the
+    // day alone; the timetable's terms, or the day's own when those do not cover it.
+    static CSchedFilter DayBrowseFilter(const CSchedFilter& timetable, const CDataObj& day);
+    // A student not enrolled in a subject, while students keep subjects per term: the properties pane
+    // opens the student's row of that subject when it next shows the student.
+    void OpenEnrolmentRow(const CConflictData& data) const;
     void RemoveRow(int row);
     void ClearRows();
 

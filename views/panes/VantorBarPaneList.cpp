@@ -84,11 +84,23 @@ CSchedBrowse* CVantorBarPaneList::GetTimetableBrowse() const
     return view.m_pTabBrowse != nullptr ? view.m_pTabBrowse : view.m_pActiveBrowse;
 }
 
+CSchedBrowse CVantorBarPaneList::ObjectBrowse(const CDataObj& object, const CSchedFilter& filter)
+{
+    CSchedBrowse browse(object.GetKind(), CDataObjs(object), filter);
+    browse.m_viewKind = object.GetKind();
+    return browse;
+}
+
+CVantorMiniBarPage* CVantorBarPaneList::GetPropertiesPane() const
+{
+    auto* const mini = dynamic_cast<CVantorBarMini*>(GetView().m_pMiniBar.get());
+    return mini != nullptr ? mini->GetPage(CVantorBarMini::kTabProperties) : nullptr;
+}
+
 void CVantorBarPaneList::ShowInPropertiesPane(const CSchedPropBrowse& selection) const
 {
-    if (auto* const mini = dynamic_cast<CVantorBarMini*>(GetView().m_pMiniBar.get()))
-        if (CVantorMiniBarPage* const properties = mini->GetPage(CVantorBarMini::kTabProperties))
-            properties->ShowPropBrowse(selection);
+    if (CVantorMiniBarPage* const properties = GetPropertiesPane())
+        properties->ShowPropBrowse(selection);
 }
 
 void CVantorBarPaneList::OnInitialUpdate()

@@ -15,6 +15,7 @@ class CSchedPropBrowse;
 class CUtilWorkingThreadMessageData;
 class CVantorView;
 class CVantorBarPaneForm;
+class CVantorMiniBarPage;
 
 class CVantorBarPaneList : public CListBase {
 public:
@@ -43,6 +44,10 @@ protected:
     // The browse of the grid last activated in the view's own grid area; null without one.
     CSchedBrowse* GetTimetableBrowse() const;
     void ShowInPropertiesPane(const CSchedPropBrowse& selection) const;
+    // The mini bar's properties pane; null without one.
+    CVantorMiniBarPage* GetPropertiesPane() const;
+    // A browse of the object alone, shown as its own kind, over the filter.
+    static CSchedBrowse ObjectBrowse(const CDataObj& object, const CSchedFilter& filter);
     virtual std::unique_ptr<CGXControl> MakeMarkerControl() = 0;
     // The row's day and minutes; null for a row without data.
     virtual const CSchedTime* GetRowRange(int row) const = 0;

@@ -7,6 +7,7 @@
 #include "platform/ui/WindowTypes.h"
 #include "schedule/browse/SchedPropBrowse.h"
 
+class CDataObjs;
 class CSchedBrowse;
 class CSchedCellPtr;
 struct CSchedFilter;
@@ -34,6 +35,9 @@ public:
     virtual void RefreshProperties(bool /*now*/) {}
     virtual void OnDocumentUpdated() {}
     virtual void EndEdit() {}
+    // The properties pane: the property's row for the related objects opens the next time the pane shows
+    // its object, whatever it remembered of that property's rows before.
+    virtual void OpenRowWhenShown(int /*propId*/, const CDataObjs& /*related*/) {}
 
     // The mini schedule: the tab it shows for the object kind it shows now, merged objects, its grids.
     virtual void SetKindTab(int) {}

@@ -1,6 +1,7 @@
-// The real program on the virtual X server, started on a protected timetable: it asks for the password
-// in its own dialog, a managed window under the file's title, which takes what is typed.
+// The real program on the virtual X server, started on a protected copy of the sample: it asks for the
+// password in its own dialog, a managed window under the file's title, which takes what is typed.
 
+#include "foundation/container/DataContainerFile.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace x11::test;
@@ -69,6 +71,31 @@ std::string NetNameOf(unsigned long window)
     return RunCommand("xprop -id " + std::to_string(window) + " _NET_WM_NAME 2>/dev/null").output;
 }
 
+// The sample's parts under the password, as a user's protected copy of it.
+bool WriteProtectedSample(const fs::path& copy, const CString& password)
+{
+    const fs::path sample = fs::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    CDataContainerFile container;
+    container.SetPassword(GetPasswordDigest(CString()), true);
+    if (!container.ReadFromFile(CString(sample.c_str())) || container.IsDamaged())
+        return false;
+    CStringList names;
+    container.ListFiles(CString(), names, false, false);
+    std::vector<std::pair<CString, CDataMemoryXml>> parts;
+    for (POSITION at = names.GetHeadPosition(); at != nullptr;) {
+        const CString name = names.GetNext(at);
+        parts.emplace_back(name, container.ReadXml(name));
+        if (parts.back().second.GetRootElement().empty())
+            return false;
+    }
+    container.SetPassword(GetPasswordDigest(password), false);
+    for (const auto& [name, xml] : parts) {
+        if (!container.WriteXml(xml, name))
+            return false;
+    }
+    return container.WriteToFile(CString(copy.c_str()));
+}
+
 class X11PasswordDialogTest : public testing::Test {
 protected:
     X11PasswordDialogTest()
@@ -106,7 +133,7 @@ protected:
     pid_t m_program = -1;
 };
 
-TEST_F(X11PasswordDialogTest, AProtectedTimetableOpensWithItsPasswordAfterAWrongOneAskedAgainWithTheBalloon)
+TEST_F(X11PasswordDialogTest, AProtectedSampleOpensWithItsPasswordAfterAWrongOneAskedAgainWithTheBalloon)
 {
     const WindowManager manager;
     if (!manager.Running())
@@ -114,7 +141,7 @@ TEST_F(X11PasswordDialogTest, AProtectedTimetableOpensWithItsPasswordAfterAWrong
     if (!Needed("xdotool") || !Needed("xprop"))
         GTEST_SKIP() << "xdotool and xprop drive and read the program (tools/apt-packages.txt)";
     const fs::path file = m_work / "Secret.plorx8";
-    ASSERT_TRUE(test::WriteTimetableParts(CString(file.c_str()), L"pass1!", {{L"T", L"<T><t i=\"T1\" N=\"Tom\"/></T>"}}));
+    ASSERT_TRUE(WriteProtectedSample(file, L"pass1!"));
 
     m_program = Start({"env", "-C", m_work.string(), "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM, file.string()});
     unsigned long dialog = 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/messages/Hooks.h"
 #include "platform/ui/messages/Timers.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/app/TestConnectedFrame.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ui/InputScript.h"
 #include "views/dialogs/VantorDialogServices.h"
@@ -124,6 +125,21 @@ void TickForm(HWND, UINT, UINT_PTR, DWORD)
     PressKey(dialog->m_hWnd, VK_RETURN);
 }
 
+// The call made while the form script answers the new-file form it opens.
+template <class Call>
+auto WithFormAnswered(FormScript& form, Call call)
+{
+    g_form = &form;
+    g_topLevels.clear();
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, &NoteTopLevel, nullptr, GetCurrentThreadId());
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &TickForm);
+    const auto result = call();
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(hook);
+    g_form = nullptr;
+    return result;
+}
+
 class VantorDialogsShellTest : public TimetableWindowTest {
 protected:
     VantorDialogsShellTest()
@@ -188,21 +204,50 @@ TEST_F(VantorDialogsShellTest, TheNewFileFormIsTheFileNameDialogWithItsPasswordR
     FormScript form;
     form.name = L"Terms\\Autumn";
     form.password = L"secret";
-    g_form = &form;
-    g_topLevels.clear();
-    const HHOOK hook = SetWindowsHookExW(WH_CBT, &NoteTopLevel, nullptr, GetCurrentThreadId());
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &TickForm);
     CString name = L"Terms\\";
     CString password;
-    const bool confirmed = GetFrameDialogs().runNewFileForm(*m_frame, name, password);
-    KillTimer(nullptr, timer);
-    UnhookWindowsHookEx(hook);
-    g_form = nullptr;
+    const bool confirmed = WithFormAnswered(form, [&] { return GetFrameDialogs().runNewFileForm(*m_frame, name, password); });
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(form.preset, L"Terms\\");
     EXPECT_TRUE(form.withPassword);
     EXPECT_EQ(name, L"Terms\\Autumn");
     EXPECT_EQ(password, L"secret");
+}
+
+// A connected window's New with the program's dialogs: what is typed into the form goes to the server.
+class VantorDialogsConnectedNewTest : public ConnectedFrameTest {
+protected:
+    VantorDialogsConnectedNewTest()
+    {
+        RegisterBaseDialogClass();
+        InstallVantorDialogs();
+        // Questions of the shell answer at once, as the connected window's tests have them.
+        SetDataMessageBox(&AnswerOk);
+        DrainMessages();
+    }
+    ~VantorDialogsConnectedNewTest() override { RemoveVantorDialogs(); }
+
+private:
+    static int AnswerOk(const CString&, const CDataStringID&, UINT) { return IDOK; }
+};
+
+TEST_F(VantorDialogsConnectedNewTest, NewWhileConnectedSendsTheNameAndPasswordTypedIntoTheForm)
+{
+    TestSharingClient& client = Listed();
+    Frame().GetMDIClient().SetCurrentFolder(L"Terms\\");
+    FormScript form;
+    form.name = L"Terms\\Autumn";
+    form.password = L"secret";
+    WithFormAnswered(form, [&] { return Frame().SendMessage(WM_COMMAND, ID_FILE_NEW_KEY); });
+    EXPECT_TRUE(form.answered) << "the file-name dialog asked";
+    EXPECT_EQ(form.preset, L"Terms\\");
+    EXPECT_TRUE(form.withPassword);
+    const std::vector<TestNewFileRequest> requests = m_relay.NewFiles();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].name, L"Terms\\Autumn");
+    EXPECT_EQ(requests[0].desc.m_strServer, client.GetServerName());
+    EXPECT_EQ(requests[0].desc.m_strPassword, GetPasswordDigest(L"secret"));
+    EXPECT_EQ(requests[0].desc.m_nPasswordLength, 6);
 }
 
 }  // namespace

@@ -120,7 +120,13 @@ public:
     {
         g_told.push_back(name + " cells");
     }
-    CSchedPropBrowse GetPropBrowse() const override { return CSchedPropBrowse(3); }
+    CSchedPropBrowse GetPropBrowse() const override { return CSchedPropBrowse(shownKind); }
+    void OpenRowWhenShown(int propId, const CDataObjs& related) override
+    {
+        g_told.push_back(name + " open " + std::to_string(propId) + " " + std::to_string(related.GetCount()));
+    }
+
+    int shownKind = 3;
 };
 
 template <const char* name>

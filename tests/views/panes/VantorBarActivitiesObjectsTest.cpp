@@ -59,6 +59,30 @@ TEST_F(SidePaneTest, DocksInTheRightColumnWithSevenTabsTheInstitutionTabWithoutA
     EXPECT_EQ(strip, CRect(client.left + 7, pane.bottom, client.right - 7, pane.bottom + UiTextHeightPlus10));
 }
 
+// Without makers for the objects tree and the activities list, as the program is today, the panes it
+// has are laid out and the tab strip placed below them all the same.
+TEST_F(SidePaneTest, PanesWithoutAMakerLeaveTheOthersLaidOutAboveTheTabStrip)
+{
+    static constexpr CVantorPaneCreators kSomePanes{
+        nullptr, nullptr, kAllPanes.conflicts, kAllPanes.changes, kAllPanes.constraints, nullptr, nullptr,
+        kAllPanes.properties, kAllPanes.miniSchedule, kAllPanes.calendar, nullptr,
+    };
+    ASSERT_NO_FATAL_FAILURE(Open(kSomePanes));
+    CRect client;
+    m_bar->GetClientRect(&client);
+    const int stripTop = client.bottom - UiTextHeightPlus10 - 3;
+    CRect strip;
+    m_bar->m_tabs.GetWindowRect(&strip);
+    m_bar->ScreenToClient(&strip);
+    EXPECT_EQ(strip, CRect(client.left + 7, stripTop, client.right - 7, stripTop + UiTextHeightPlus10));
+    m_bar->SelectTab(Bar::kTabConflicts);
+    EXPECT_EQ(ShownPanes(), std::vector<std::string>{"conflicts"});
+    CRect pane;
+    g_panes.at("conflicts")->window.GetWindowRect(&pane);
+    m_bar->ScreenToClient(&pane);
+    EXPECT_EQ(pane, CRect(client.left, client.top, client.right, stripTop));
+}
+
 TEST_F(SidePaneTest, EachTabShowsItsPaneAloneAndTheObjectsTreeReturnsToItsPage)
 {
     ASSERT_NO_FATAL_FAILURE(Open());

@@ -3,6 +3,7 @@
 #include "tests/views/panes/TestListPanes.h"
 
 #include "controls/tree/CtrlTree.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflict.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
@@ -11,6 +12,9 @@
 #include "schedule/conflicts/SchedObjectConflicts.h"
 #include "views/panes/VantorBarConflictsList.h"
 #include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <string>
 
 namespace test {
 namespace {
@@ -25,16 +29,16 @@ class ConflictsPaneTest : public ListPaneTest<CVantorBarConflicts, &CVantorPaneC
 protected:
     CVantorBarConflictsList& List() const { return ThePane().GetConflictsList(); }
 
-    // A stored conflict of the teacher on the day (none for one without a time) from the hour.
-    CSchedConflict& AddConflict(const wchar_t* teacher, const wchar_t* day, int hour, int kindBits)
+    // A stored conflict of the resource on the day (none for one without a time) from the hour.
+    CSchedConflict& AddConflict(const wchar_t* resource, const wchar_t* day, int hour, int kindBits)
     {
-        const CDataObj object = Obj(teacher);
+        const CDataObj object = Obj(resource);
         const CDataObj key = day != nullptr ? Obj(day) : CDataObj();
         CSchedConflicts& store = m_view->GetDoc()->GetConflicts();
         return CSchedConflicts::AppendConflict(
             *store.GetObjectConflicts(object, true)->GetList(key, true), object,
             day != nullptr ? CSchedTime(key, Minutes(hour), Minutes(hour + 1)) : CSchedTime(),
-            MakeConflictCode(kindBits, kKindTeacher));
+            MakeConflictCode(kindBits, object.GetKind()));
     }
     // The list's row of the teacher's first conflict; 0 for none.
     int RowOf(const wchar_t* teacher) const
@@ -58,6 +62,20 @@ protected:
         m_bar->SelectTab(CVantorBarActivitiesObjects::kTabConflicts);
         DrainMessages();
     }
+    // The list filled with the stored conflicts.
+    void Fill()
+    {
+        ShowConflictsTab();
+        ThePane().OnBrowseChanged(m_browse);
+        List().FillList();
+        ServeJobs(kConflictsQueue);
+    }
+    void DoubleClick(int row)
+    {
+        const CPoint point = List().CalcRectFromRowCol(row, CVantorBarPaneList::kObjectColumn).CenterPoint();
+        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    }
+    static CStandInPage& PropertiesPage() { return *static_cast<CStandInPage*>(g_panes.at(kProperties)); }
 };
 
 TEST_F(ConflictsPaneTest, TheFilterStartsWithEveryKindCheckedAndExplainsEachInItsTip)
@@ -173,24 +191,94 @@ TEST_F(ConflictsPaneTest, ADoubleClickOnARowWithATimeSelectsItsCellInTheView)
 {
     AddConflict(L"T2", L"D2", 9, CONFLICT_DOUBLE_BOOKED);
     AddConflict(L"T1", L"D1", 8, CONFLICT_DOUBLE_BOOKED);
-    ShowConflictsTab();
-    ThePane().OnBrowseChanged(m_browse);
-    List().FillList();
+    Fill();
+    const int row = RowAt(L"T2", 9);
+    ASSERT_NE(row, 0);
+    ASSERT_FALSE(List().GetCells().IsRowHidden(row));
+    // The properties pane hears of the cell only while it shows a cell selection itself.
+    for (const int shown : {3, 7}) {
+        SCOPED_TRACE(shown);
+        PropertiesPage().shownKind = shown;
+        m_grid->ClearSelection(false);
+        g_told.clear();
+        DoubleClick(row);
+
+        const CSchedFilter selected = m_view->GetSelectionFilter(m_browse);
+        EXPECT_EQ(selected.m_days, Objs({L"D2"}));
+        EXPECT_EQ(selected.m_start, Minutes(9));
+        EXPECT_EQ(selected.m_end, Minutes(10));
+        CDataObjs objects;
+        m_view->GetSelectionObjectCount(m_browse, objects);
+        EXPECT_EQ(objects, Objs({L"T2"}));
+        EXPECT_EQ(std::ranges::count(g_told, std::string("properties selection 7")), shown == 7 ? 1 : 0);
+    }
+}
+
+// A day the timetable does not show is brought up alone, under the timetable's terms only.
+TEST_F(ConflictsPaneTest, ADoubleClickOnADayTheTimetableLacksBringsThatDayUpAlone)
+{
+    AddConflict(L"T2", L"D5", 9, CONFLICT_DOUBLE_BOOKED);
+    m_browse.m_filter.m_days = Objs({L"D1", L"D2"});
+    m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    m_browse.m_filter.m_weeks = Objs({L"W1"});
+    m_browse.m_filter.m_terms = Objs({L"Y1"});
+    int steps = 0;
+    m_view->PrepareBrowseTimes(m_browse, steps);
+    m_view->BuildGrid(m_browse);
+    Fill();
+    ThePane().m_tabs.ActivateTab(CVantorBarPaneForm::kTabAll);
     ServeJobs(kConflictsQueue);
     const int row = RowAt(L"T2", 9);
     ASSERT_NE(row, 0);
-    m_grid->ClearSelection(false);
-    const CPoint point = List().CalcRectFromRowCol(row, CVantorBarPaneList::kObjectColumn).CenterPoint();
     ASSERT_FALSE(List().GetCells().IsRowHidden(row));
-    List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    ASSERT_FALSE(m_view->SelectObjectTime(m_browse, Obj(L"T2"), CSchedTime(Obj(L"D5"), Minutes(9), Minutes(10)), false))
+        << "the timetable does not show the day";
+    DoubleClick(row);
+    ASSERT_NE(m_view->m_pActiveBrowse, nullptr);
+    const CSchedBrowse& shown = *m_view->m_pActiveBrowse;
+    EXPECT_EQ(shown.m_objects, Objs({L"T2"}));
+    EXPECT_EQ(shown.m_viewKind, kKindTeacher);
+    EXPECT_EQ(shown.m_filter.m_days, Objs({L"D5"}));
+    EXPECT_EQ(shown.m_filter.m_terms, Objs({L"Y1"}));
+    EXPECT_TRUE(shown.m_filter.m_weeks.IsEmpty());
+    EXPECT_EQ(m_view->GetSelectionFilter(shown).m_days, Objs({L"D5"})) << "and the conflict's cell selected there";
+}
 
-    const CSchedFilter selected = m_view->GetSelectionFilter(m_browse);
-    EXPECT_EQ(selected.m_days, Objs({L"D2"}));
-    EXPECT_EQ(selected.m_start, Minutes(9));
-    EXPECT_EQ(selected.m_end, Minutes(10));
-    CDataObjs objects;
-    m_view->GetSelectionObjectCount(m_browse, objects);
-    EXPECT_EQ(objects, Objs({L"T2"}));
+// Where students keep their subjects per term, a student's missing enrolment opens its subject's row
+// the next time the properties pane shows the student.
+class ConflictsPaneStudentsTest : public ConflictsPaneTest {
+protected:
+    void OpenWeek() override
+    {
+        OpenTimetable({{L"T", kThreeTeachers}, {L"D", kOneWeek}, {L"L", kHourPeriods}, {L"A", kThreeActivities},
+                       {L"S", L"<S><s i=\"S1\" N=\"Sam\"/></S>"}, {L"U", L"<U><u i=\"U1\" N=\"Maths\"/></U>"}});
+    }
+    void SetPerTerm(bool perTerm) const
+    {
+        *static_cast<bool*>(m_view->GetDoc()->GetSchool()->GetObjs(kKindStudent)->GetMemberPtr(kPropSubjectsPerTerm)) =
+            perTerm;
+    }
+};
+
+TEST_F(ConflictsPaneStudentsTest, ANotEnrolledStudentsDoubleClickOpensTheSubjectsRowOnlyWithSubjectsPerTerm)
+{
+    CSchedConflict& enrolment = AddConflict(L"S1", nullptr, 0, CONFLICT_NOT_ENROLLED);
+    enrolment.m_objOther = Obj(L"A1");
+    enrolment.m_pValue2 = reinterpret_cast<INT_PTR>(Obj(L"U1").m_pObj);
+    Fill();
+    // The student is none of the browse's teachers: all the conflicts show.
+    ThePane().m_tabs.ActivateTab(CVantorBarPaneForm::kTabAll);
+    ServeJobs(kConflictsQueue);
+    const int row = RowOf(L"S1");
+    ASSERT_NE(row, 0);
+    for (const bool perTerm : {false, true}) {
+        SCOPED_TRACE(perTerm);
+        SetPerTerm(perTerm);
+        g_told.clear();
+        DoubleClick(row);
+        EXPECT_EQ(std::ranges::count(g_told, std::string("properties open 114 1")), perTerm ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(g_told, std::string("properties selection 4")), 1);
+    }
 }
 
 TEST_F(ConflictsPaneTest, TheSidePanePassesTheStoresRecalculationOnToTheList)

@@ -223,6 +223,12 @@ void CVantorBarMiniProperties::SetRowExpanded(int propId, const CDataObjs* relat
     m_rowCache.SetRowExpanded(propId, related, expanded);
 }
 
+void CVantorBarMiniProperties::OpenRowWhenShown(int propId, const CDataObjs& related)
+{
+    ForgetRowsOfProperty(propId);
+    SetRowExpanded(propId, &related, true);
+}
+
 void CVantorBarMiniProperties::SetItemExpanded(HTREEITEM item, bool expanded)
 {
     if (item != nullptr)

@@ -308,6 +308,19 @@ TEST_F(BarMiniPropertiesTest, TheRowMemoryForgetsOneProperty)
     EXPECT_TRUE(Pane().IsRowExpanded(67, nullptr));
 }
 
+// What a list asks to be opened replaces what the pane remembered of that property's rows only.
+TEST_F(BarMiniPropertiesTest, ARowAskedOpenIsTheOnlyRememberedRowOfItsProperty)
+{
+    const CDataObjs both = Objs({L"T1", L"T2"});
+    const CDataObjs one = Objs({L"T2"});
+    Pane().SetRowExpanded(114, &both, true);
+    Pane().SetRowExpanded(67, nullptr, true);
+    Pane().OpenRowWhenShown(114, one);
+    EXPECT_TRUE(Pane().IsRowExpanded(114, &one));
+    EXPECT_FALSE(Pane().IsRowExpanded(114, &both));
+    EXPECT_TRUE(Pane().IsRowExpanded(67, nullptr));
+}
+
 class ReadOnlyBarMiniPropertiesTest : public BarMiniPropertiesTest {
 protected:
     void SetUp() override
