@@ -9,6 +9,7 @@
 #include "app/VantorMainFrame.h"
 #include "app/VantorPlainView.h"
 #include "app/VantorProgramServices.h"
+#include "app/VantorSplash.h"
 #include "app/VantorUIThread.h"
 #include "app/VantorUpgrade.h"
 #include "controls/BaseDialog.h"
@@ -127,6 +128,10 @@ BOOL CVantorApp::InitInstance()
     RegisterIntelliHelpClass();
     g_pFadeThread = static_cast<CGrfxFadeThread*>(AfxBeginThread(RUNTIME_CLASS(CGrfxFadeThread)));
     LoadFirstIconStrip();
+    if (m_commandLine.m_strFileName.IsEmpty() && !m_commandLine.m_bUpgrade && IsDisplayShown()) {
+        SetSplashEnabled(true);
+        ShowSplash();
+    }
     LoadOtherIconStrips();
     return CreateWindowsAndFirstThread();
 }

@@ -5,11 +5,11 @@
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
+#include "controls/CtrlFileChooser.h"
 #include "document/VantorDoc.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/files/UtilPath.h"
 #include "graphics/GrfxSetRedraw.h"
-#include "platform/mfc/dialogs/FileDialog.h"
 #include "platform/mfc/WinThread.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -27,15 +27,19 @@ constexpr LPCTSTR kUploadVembrelFilter = L"Merova Vembrel Files (*.vembrel9; *.v
 // One blank: a new file has no password to ask for.
 constexpr LPCTSTR kNoPasswordEntry = L" ";
 
-// The path chosen in the open dialog; empty when cancelled.
-CString ChooseFileToOpen(CWnd& owner, const CString& filter)
+// The path chosen in the open dialog, empty when cancelled, and the View Only box's state.
+CCtrlFileAnswer ChooseFileToOpen(CWnd& owner, const CString& filter, bool showViewOnly)
 {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, filter, &owner);
-    const CString title = GetPhrase(kFileDialogTitlePhrase);
-    dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() == IDCANCEL)
-        return CString();
-    return dialog.GetPathName();
+    CCtrlFileRequest request;
+    request.filter = filter;
+    request.title = GetPhrase(kFileDialogTitlePhrase);
+    request.tutorialKey = request.title;
+    request.owner = &owner;
+    request.showViewOnly = showViewOnly;
+    CCtrlFileAnswer answer;
+    if (!ChooseFile(request, answer))
+        answer.paths.Empty();
+    return answer;
 }
 
 }  // namespace
@@ -75,10 +79,12 @@ void CVantorMainFrame::OnFileNew()
 
 void CVantorMainFrame::OnFileOpen()
 {
-    const CString path = ChooseFileToOpen(*this, kTimetableFilter);
-    if (path.IsEmpty())
+    const CCtrlFileAnswer chosen = ChooseFileToOpen(*this, kTimetableFilter, true);
+    if (chosen.paths.IsEmpty())
         return;
-    OpenFile(CVantorFileDesc(path, CString(), -1), nullptr);
+    CVantorFileDesc desc(chosen.paths, CString(), -1);
+    desc.m_bReadOnly = chosen.viewOnly;
+    OpenFile(std::move(desc), nullptr);
 }
 
 void CVantorMainFrame::OnFileUpload()
@@ -86,7 +92,7 @@ void CVantorMainFrame::OnFileUpload()
     CVantorRemoteConnection* const client = GetSharingClient();
     if (client == nullptr)
         return;
-    const CString path = ChooseFileToOpen(*this, GetUploadFilter());
+    const CString path = ChooseFileToOpen(*this, GetUploadFilter(), false).paths;
     if (path.IsEmpty())
         return;
     const int sequence = client->SendUploadRequest(path, m_mdiClient.GetCurrentFolder());

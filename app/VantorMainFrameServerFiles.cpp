@@ -4,6 +4,7 @@
 #include "app/VantorFilePassword.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorUIThread.h"
+#include "controls/CtrlFileChooser.h"
 #include "controls/ShellHelpers.h"
 #include "document/VantorFrameMessages.h"
 #include "document/VantorRemoteConnection.h"
@@ -12,7 +13,6 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "foundation/files/UtilErrorText.h"
 #include "foundation/files/UtilPath.h"
-#include "platform/mfc/dialogs/FileDialog.h"
 #include "platform/mfc/files/FileException.h"
 #include "platform/mfc/files/MemFile.h"
 #include "platform/ui/windows/WindowState.h"
@@ -171,13 +171,20 @@ void CVantorMainFrame::DownloadServerFile(const CString& name, const RECT& ancho
     CString extension;
     const CString filters = GetFileFilters(extension);
     const CString proposed = GetPathFileTitle(name) + extension;
-    CFileDialog dialog(FALSE, extension, proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filters, this);
-    const CString title = GetPhrase(kDownloadTitlePhrase);
-    dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() != IDOK)
+    CCtrlFileRequest request;
+    request.open = false;
+    request.defaultExtension = extension;
+    request.fileName = proposed;
+    request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    request.filter = filters;
+    request.title = GetPhrase(kDownloadTitlePhrase);
+    request.tutorialKey = request.title;
+    request.owner = this;
+    CCtrlFileAnswer chosen;
+    if (!ChooseFile(request, chosen))
         return;
     // The bytes are written only where the user chose, whatever path the reply names.
-    m_strDownloadTarget = dialog.GetPathName();
+    m_strDownloadTarget = chosen.paths;
     client->WaitForReply(Remote::kMessageDownloaded, client->SendDownloadRequest(name, m_strDownloadTarget),
         GetPhrase(kServerWaitPhrase), anchor);
 }

@@ -3,12 +3,12 @@
 
 #include "controls/tree/CtrlTree.h"
 
+#include "controls/CtrlFileChooser.h"
 #include "controls/tree/CtrlTreeEditKinds.h"
 #include "foundation/files/UtilFolderChoice.h"
 #include "foundation/text/UtilString.h"
 #include "graphics/GrfxFont.h"
 #include "platform/mfc/dialogs/ColorDialog.h"
-#include "platform/mfc/dialogs/FileDialog.h"
 #include "platform/mfc/dialogs/FontDialog.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/messages/WindowMessages.h"
@@ -132,16 +132,14 @@ bool CCtrlTree::ChooseCellFiles(HTREEITEM item, int column)
     if (CDataTreeOwner* const owner = m_pTree->GetOwner())
         owner->GetFileFilter(this, GetNode(item), extension, filter, severalFiles);
     const CString name = GetTextField(GetItemText(item, column), L'|', 0);
-    const DWORD flags = OFN_HIDEREADONLY | (severalFiles ? OFN_ALLOWMULTISELECT : 0);
-    CFileDialog dialog(TRUE, extension.IsEmpty() ? nullptr : static_cast<LPCTSTR>(extension), name, flags,
-        filter.IsEmpty() ? nullptr : static_cast<LPCTSTR>(filter), this);
-    if (dialog.DoModal() != IDOK)
+    CCtrlFileRequest request;
+    request.defaultExtension = extension;
+    request.fileName = name;
+    request.flags = OFN_HIDEREADONLY | (severalFiles ? OFN_ALLOWMULTISELECT : 0);
+    request.filter = filter;
+    request.owner = this;
+    CCtrlFileAnswer chosen;
+    if (!ChooseFile(request, chosen))
         return false;
-    CString paths;
-    for (POSITION at = dialog.GetStartPosition(); at != nullptr;) {
-        if (!paths.IsEmpty())
-            paths += L'|';
-        paths += dialog.GetNextPathName(at);
-    }
-    return CommitEdit(item, column, kEditFile, paths, true, false);
+    return CommitEdit(item, column, kEditFile, chosen.paths, true, false);
 }

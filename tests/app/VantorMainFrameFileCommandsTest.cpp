@@ -1,5 +1,6 @@
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorUIThread.h"
+#include "controls/CtrlFileChooser.h"
 #include "document/VantorDoc.h"
 #include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/dialogs/DialogItems.h"
@@ -151,7 +152,8 @@ TEST_F(MainFrameFileCommandsTest, OpenShowsTheTimetableDialogAndOpensTheChosenFi
     const CString shownTitle = Title();
 
     const ShownFileDialog cancelled = CommandWithDialog(ID_FILE_OPEN_COMMAND, CString());
-    EXPECT_EQ(cancelled.title, GetPhrase(2676));
+    // A phrase without a text leaves the dialog its own title.
+    EXPECT_EQ(cancelled.title, GetPhrase(2676).IsEmpty() ? CString(L"Open") : GetPhrase(2676));
     EXPECT_EQ(cancelled.types, (std::vector<CString>{L"Merova Quintara Files (*.plorx8)"}));
     EXPECT_EQ(Title(), shownTitle);
     EXPECT_EQ(Thread().GetDocument()->GetFileDesc().m_strPath, Path(L"week.plorx8"));
@@ -186,6 +188,41 @@ TEST_F(MainFrameFileCommandsTest, OfflineUploadSaveAsAndDuplicateDoNothingAndClo
     EXPECT_TRUE(Frame().GetMDIClient().GetStartArea().IsWindowVisible());
     EXPECT_EQ(Title(), Product());
     EXPECT_TRUE(Frame().CloseDocumentCommand()) << "nothing left to close";
+}
+
+// A chooser in place of the dialogs' that notes what it was asked and answers with View Only checked.
+std::vector<CCtrlFileRequest> g_fileRequests;
+CString g_fileChosen;
+
+bool ChooseNotedFile(const CCtrlFileRequest& request, CCtrlFileAnswer& answer)
+{
+    g_fileRequests.push_back(request);
+    answer.paths = g_fileChosen;
+    answer.viewOnly = true;
+    return !g_fileChosen.IsEmpty();
+}
+
+TEST_F(MainFrameFileCommandsTest, OpenAsksTheInstalledChooserWithItsViewOnlyBoxAndAViewOnlyAnswerOpensTheFileReadOnly)
+{
+    WriteTimetable(L"term.plorx8");
+    g_fileRequests.clear();
+    g_fileChosen = Path(L"term.plorx8");
+    SetFileChooser(&ChooseNotedFile);
+    m_passwords.m_answers = {CString()};
+    Command(ID_FILE_OPEN_COMMAND);
+    SetFileChooser(nullptr);
+    ASSERT_EQ(g_fileRequests.size(), 1U);
+    const CCtrlFileRequest& asked = g_fileRequests[0];
+    EXPECT_TRUE(asked.open);
+    EXPECT_TRUE(asked.showViewOnly);
+    EXPECT_EQ(asked.tutorialKey, GetPhrase(2676));
+    EXPECT_EQ(asked.title, GetPhrase(2676));
+    EXPECT_EQ(asked.filter, L"Merova Quintara Files (*.plorx8)|*.plorx8||");
+    EXPECT_EQ(asked.owner, &Frame());
+    ASSERT_NE(Thread().GetDocument(), nullptr);
+    EXPECT_EQ(Thread().GetDocument()->GetFileDesc().m_strPath, Path(L"term.plorx8"));
+    EXPECT_TRUE(Thread().GetDocument()->GetFileDesc().m_bReadOnly) << "View Only was checked";
+    EXPECT_TRUE(Frame().CloseDocumentCommand());
 }
 
 TEST_F(MainFrameFileCommandsTest, OpenWhileConnectedDisconnectsBeforeTheLocalFileOpens)

@@ -4,15 +4,18 @@
 #include "app/VantorFilePassword.h"
 #include "app/VantorFrameDialogs.h"
 #include "app/VantorProgramServices.h"
+#include "app/VantorSplash.h"
 #include "document/VantorRemoteConnection.h"
 #include "foundation/data/UtilMessageDlg.h"
 #include "views/dialogs/VantorDlgAutoBackup.h"
+#include "views/dialogs/VantorDlgFile.h"
 #include "views/dialogs/VantorDlgFileName.h"
 #include "views/dialogs/VantorDlgIntelliHelp.h"
 #include "views/dialogs/VantorDlgLoading.h"
 #include "views/dialogs/VantorDlgPassword.h"
 #include "views/dialogs/VantorDlgRestore.h"
 #include "views/dialogs/VantorDlgSaveBackupSettings.h"
+#include "views/dialogs/VantorDlgSplash.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -105,10 +108,14 @@ void InstallVantorDialogs()
     SetPasswordDialogs(&ShellDialogs());
     SetShellFrameDialogs(true);
     SetAboutBoxShower(&ShowAbout);
+    SetSplashShower(&ShowVantorDlgSplash);
+    SetFileChooser(&ChooseWithVantorDlgFile);
 }
 
 void RemoveVantorDialogs()
 {
+    SetFileChooser(nullptr);
+    SetSplashShower(nullptr);
     SetAboutBoxShower(nullptr);
     SetShellFrameDialogs(false);
     SetPasswordDialogs(nullptr);

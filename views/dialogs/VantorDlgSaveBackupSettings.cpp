@@ -29,7 +29,7 @@ constexpr int kSaveMinutesId = 3409;
 constexpr int kBackupEveryId = 3411;
 constexpr int kBackupMinutesId = 3412;
 constexpr int kPathLabelId = 3414;
-constexpr int kFileNameLabelId = 3415;
+constexpr int kBackupNameLabelId = 3415;
 constexpr int kAppendedNoteId = 3416;
 
 // Leading blanks, a sign and the decimal digits: 0 without digits.
@@ -152,7 +152,7 @@ void CVantorDlgSaveBackupSettings::UpdateControls()
     EnableControls(*this, {kSaveSpinId, kSaveIntervalId, kSaveEveryId, kSaveMinutesId}, save);
     EnableControls(*this, {kBackupSpinId, kBackupIntervalId, kBackupEveryId, kBackupMinutesId, kAutomaticId}, backup);
     EnableControls(*this,
-        {kBrowseId, kDeleteOldId, kFileNameId, kPathId, kPathLabelId, kFileNameLabelId, kAppendedNoteId}, automatic);
+        {kBrowseId, kDeleteOldId, kFileNameId, kPathId, kPathLabelId, kBackupNameLabelId, kAppendedNoteId}, automatic);
     EnableControls(*this, {kCountSpinId, kBackupCountId}, deleteOld);
 }
 

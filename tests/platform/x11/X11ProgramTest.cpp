@@ -1,5 +1,6 @@
 #include "platform/ui/x11/X11Display.h"
 #include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/StartedProfile.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ TEST(X11ProgramTest, TheProgramShowsItsMainFrameCentredUntilItIsClosed)
     if (!manager.Running())
         GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
     const std::string home = std::filesystem::temp_directory_path() / ("x11-program-" + std::to_string(getpid()));
+    WriteStartedProfile(home);
     const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
     const unsigned long window = ShownMainWindow(program);
     ASSERT_NE(window, 0u);
@@ -98,6 +100,7 @@ TEST(X11ProgramTest, TheProgramShowsItsMainFrameCentredUntilItIsClosed)
 TEST(X11ProgramTest, TheCloseButtonOfTheSkinnedCaptionEndsTheProgram)
 {
     const std::string home = std::filesystem::temp_directory_path() / ("x11-close-" + std::to_string(getpid()));
+    WriteStartedProfile(home);
     const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
     const unsigned long window = ShownMainWindow(program);
     ASSERT_NE(window, 0u);
@@ -119,6 +122,7 @@ TEST(X11ProgramTest, TheMainFrameThatTheManagerGrowsShowsItselfBeyondItsOldSize)
     if (!manager.Running())
         GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
     const std::string home = std::filesystem::temp_directory_path() / ("x11-grow-" + std::to_string(getpid()));
+    WriteStartedProfile(home);
     const pid_t program = Start({"env", "VANTOR_HOME=" + home, VANTOR_PROGRAM});
     const unsigned long window = ShownMainWindow(program);
     ASSERT_NE(window, 0u);

@@ -3,6 +3,7 @@
 // and the frame keeps a usable size.
 
 #include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/StartedProfile.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ protected:
             GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
         if (!Needed("xdotool") || !Needed("wmctrl"))
             GTEST_SKIP() << "xdotool and wmctrl are needed (tools/apt-packages.txt)";
+        WriteStartedProfile(m_home);
         m_program = Start({"env", "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM});
         ASSERT_TRUE(PumpUntil([&] { return ShownWindows(m_program).size() == 1; }, kStartPatience));
         m_frame = ShownWindows(m_program)[0];

@@ -1,0 +1,229 @@
+// The program's file dialog on the layer's, driven from inside its loop: the first one of a fresh
+// home in the program folder, the next where the last one browsed to, also after a cancel; a stored
+// folder that has gone ignored; several files joined by "|"; and the View Only box below the file
+// types, its state read back whatever the answer.
+#include "views/dialogs/VantorDlgFile.h"
+
+#include "app/VantorTutorialCheckPoint.h"
+#include "foundation/files/UtilFolder.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/dialogs/FileDialogFolder.h"
+#include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/windows/WindowState.h"
+#include "tests/support/ui/OpenDialogScript.h"
+#include "tests/support/ui/TestDisplay.h"
+#include "tests/views/dialogs/TestDialogs.h"
+#include "views/dialogs/VantorDialogServices.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr wchar_t kFileDialogFilter[] = L"All Files (*.*)|*.*||";
+
+// The folder's name written into the name box and OK clicked, which opens it.
+void OpenFolderInDialog(HWND dialog, const std::wstring& folder)
+{
+    ::SetDlgItemTextW(dialog, kFileNameComboId, folder.c_str());
+    const HWND ok = ::GetDlgItem(dialog, IDOK);
+    ::SendMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    ::SendMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+CString WithoutTrailingSlash(CString folder)
+{
+    folder.TrimRight(L'\\');
+    return folder;
+}
+
+class VantorDlgFileTest : public DialogsTest {
+protected:
+    VantorDlgFileTest()
+    {
+        ui::test::SetDriven(true);
+        for (const char* name : {"a.txt", "b.txt"})
+            std::ofstream(m_files.Path() / name) << "x";
+        m_owner.m_thread.m_pMainWnd = nullptr;
+        m_loop = m_loopWindow.Create();
+    }
+    ~VantorDlgFileTest() override
+    {
+        ::DestroyWindow(m_loop);
+        ui::test::SetDriven(false);
+    }
+
+    INT_PTR Run(CVantorDlgFile& dialog, std::function<void(HWND)> action)
+    {
+        return OpenDialogScript::Run(m_loop, std::move(action), [&] { return dialog.DoModal(); });
+    }
+    std::wstring FilesFolder() const { return ProgramPath(m_files.Path()); }
+    CString LastDir() { return m_app.GetProfileString(L"Options", L"LastDir", L""); }
+
+    ScratchFolder m_files;
+    ScriptedWindow m_loopWindow;
+    HWND m_loop = nullptr;
+};
+
+TEST_F(VantorDlgFileTest, TheFirstDialogStartsInTheProgramFolderAndTheNextWhereTheLastOneBrowsedEvenAfterACancel)
+{
+    CString shownFirst;
+    CVantorDlgFile first(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, nullptr, nullptr);
+    EXPECT_EQ(first.GetInitialFolder(), GetModuleFolder());
+    EXPECT_EQ(Run(first, [&](HWND open) {
+        shownFirst = first.GetCurrentFolder();
+        OpenFolderInDialog(open, FilesFolder());
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    EXPECT_EQ(WithoutTrailingSlash(shownFirst), WithoutTrailingSlash(GetModuleFolder()));
+    EXPECT_EQ(LastDir(), FilesFolder().c_str()) << "kept at the change, before the cancel";
+
+    CString shownNext;
+    CVantorDlgFile next(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, nullptr, nullptr);
+    EXPECT_EQ(Run(next, [&](HWND open) {
+        shownNext = next.GetCurrentFolder();
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    EXPECT_EQ(shownNext, FilesFolder().c_str());
+
+    // A folder given wins; a stored one that has gone is passed over.
+    const CVantorDlgFile given(TRUE, nullptr, nullptr, 0, kFileDialogFilter, L"\\given", nullptr);
+    EXPECT_EQ(given.GetInitialFolder(), L"\\given");
+    m_app.WriteProfileString(L"Options", L"LastDir", (FilesFolder() + L"\\gone").c_str());
+    const CVantorDlgFile gone(TRUE, nullptr, nullptr, 0, kFileDialogFilter, nullptr, nullptr);
+    EXPECT_EQ(gone.GetInitialFolder(), GetModuleFolder());
+}
+
+TEST_F(VantorDlgFileTest, SeveralChosenFilesComeJoinedByABar)
+{
+    CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT, kFileDialogFilter,
+                          FilesFolder().c_str(), nullptr);
+    EXPECT_EQ(Run(dialog, [](HWND open) {
+        ::SetDlgItemTextW(open, kFileNameComboId, L"\"a.txt\" \"b.txt\"");
+        Tap(open, VK_RETURN);
+    }), IDOK);
+    const CString folder = FilesFolder().c_str();
+    EXPECT_EQ(dialog.GetSelectedPaths(), folder + L"\\a.txt|" + folder + L"\\b.txt");
+}
+
+TEST_F(VantorDlgFileTest, TheViewOnlyBoxStandsBelowTheFileTypesAndItsStateIsReadBackAlsoOnACancel)
+{
+    CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), nullptr);
+    dialog.showViewOnly = TRUE;
+    CRect box;
+    CRect label;
+    CRect client;
+    bool shown = false;
+    CString text;
+    EXPECT_EQ(Run(dialog, [&](HWND open) {
+        const HWND viewOnly = ::GetDlgItem(open, CVantorDlgFile::kViewOnlyId);
+        shown = ::IsWindowVisible(viewOnly) != FALSE;
+        ::GetWindowRect(viewOnly, &box);
+        ::GetWindowRect(::GetDlgItem(open, kFileTypeLabelId), &label);
+        ::MapWindowPoints(nullptr, open, reinterpret_cast<POINT*>(&box), 2);
+        ::MapWindowPoints(nullptr, open, reinterpret_cast<POINT*>(&label), 2);
+        ::GetClientRect(open, &client);
+        CWnd::FromHandle(viewOnly)->GetWindowText(text);
+        ::SendMessage(viewOnly, BM_CLICK, 0, 0);
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text, L"View Only");
+    EXPECT_EQ(box.left, label.left);
+    EXPECT_EQ(box.bottom, client.bottom);
+    EXPECT_EQ(box.Height(), 38);
+    EXPECT_TRUE(dialog.viewOnly) << "read as it closed, though cancelled";
+
+    CVantorDlgFile without(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), nullptr);
+    without.viewOnly = TRUE;
+    bool hiddenShown = true;
+    EXPECT_EQ(Run(without, [&](HWND open) {
+        hiddenShown = ::IsWindowVisible(::GetDlgItem(open, CVantorDlgFile::kViewOnlyId)) != FALSE;
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    EXPECT_FALSE(hiddenShown);
+    EXPECT_FALSE(without.viewOnly) << "not asked for, it stays off";
+}
+
+TEST_F(VantorDlgFileTest, TheProgramsChooserIsThisDialogWhileTheDialogsAreInstalledAndThePlainOneWithout)
+{
+    CCtrlFileRequest request;
+    request.filter = kFileDialogFilter;
+    request.initialFolder = FilesFolder().c_str();
+    request.showViewOnly = true;
+    const auto choose = [&](bool& hasViewOnly) {
+        CCtrlFileAnswer answer;
+        const bool chosen = OpenDialogScript::Run(m_loop, [&](HWND open) {
+            const HWND box = ::GetDlgItem(open, CVantorDlgFile::kViewOnlyId);
+            hasViewOnly = box != nullptr;
+            if (box != nullptr)
+                ::SendMessage(box, BM_CLICK, 0, 0);
+            Tap(open, VK_ESCAPE);
+        }, [&] { return ChooseFile(request, answer) ? IDOK : IDCANCEL; }) == IDOK;
+        EXPECT_FALSE(chosen);
+        return answer;
+    };
+    InstallVantorDialogs();
+    bool installedBox = false;
+    const CCtrlFileAnswer installed = choose(installedBox);
+    RemoveVantorDialogs();
+    EXPECT_TRUE(installedBox);
+    EXPECT_TRUE(installed.viewOnly) << "the box's state comes back with a cancel";
+
+    bool plainBox = true;
+    const CCtrlFileAnswer plain = choose(plainBox);
+    EXPECT_FALSE(plainBox) << "the framework's dialog has no box";
+    EXPECT_FALSE(plain.viewOnly);
+}
+
+std::vector<CTutorialCheckPoint> g_fileCheckPoints;
+
+TEST_F(VantorDlgFileTest, TheKeyOfATutorialsPhraseReportsItsCheckPointsAndNoKeyOrAPhraseWithoutTextReportsNone)
+{
+    SetTutorialCheckPointReporter([](const CTutorialCheckPoint& point) { g_fileCheckPoints.push_back(point); });
+    const auto open = [&](const CString& key) {
+        g_fileCheckPoints.clear();
+        CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), nullptr);
+        dialog.tutorialKey = key;
+        HWND list = nullptr;
+        Run(dialog, [&](HWND shown) {
+            list = ::GetDlgItem(shown, kFileListId);
+            Tap(shown, VK_ESCAPE);
+        });
+        return std::pair(&dialog, list);
+    };
+    // The built-in vocabulary gives the tutorials' phrases no text: nothing matches.
+    ASSERT_TRUE(GetPhrase(2683).IsEmpty());
+    open(CString());
+    EXPECT_TRUE(g_fileCheckPoints.empty()) << "a dialog without a key";
+    open(L"Some key");
+    EXPECT_TRUE(g_fileCheckPoints.empty());
+
+    const fs::path vocabulary = m_files.Path() / "tutorial.langx";
+    std::ofstream(vocabulary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<merova-language><phrases>"
+                                 "<phrase id=\"2676\">Open a timetable</phrase></phrases></merova-language>\n";
+    g_programLanguage.LoadVocabulary(CString(vocabulary.wstring().c_str()), true);
+    ASSERT_EQ(GetPhrase(2676), L"Open a timetable");
+    const auto [dialog, list] = open(L"Open a timetable");
+    SetTutorialCheckPointReporter(nullptr);
+    g_programLanguage.LoadLanguage(m_app);
+    ASSERT_EQ(g_fileCheckPoints.size(), 2U);
+    EXPECT_EQ(g_fileCheckPoints[0].fromStep, 60011U);
+    EXPECT_EQ(g_fileCheckPoints[0].toStep, 60013U);
+    EXPECT_EQ(g_fileCheckPoints[1].fromStep, 60006U);
+    EXPECT_EQ(g_fileCheckPoints[1].toStep, 60008U);
+    for (const CTutorialCheckPoint& point : g_fileCheckPoints) {
+        EXPECT_EQ(point.view, dialog);
+        EXPECT_EQ(point.target, list);
+        EXPECT_TRUE(CRect(point.offsets).IsRectNull());
+    }
+}
+
+}  // namespace
+}  // namespace test
