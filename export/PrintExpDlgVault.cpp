@@ -6,7 +6,7 @@
 #include "controls/message/IntelliHelpParams.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "export/PrintExpSettingsView.h"
-#include "export/run/PrintExpExportDefinition.h"
+#include "options/export/PrintExpExportDefinition.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "options/export/OptExports.h"

@@ -3,7 +3,7 @@
 #include "document/VantorDoc.h"
 #include "export/PrintExpDlg.h"
 #include "export/PrintExpSettingsView.h"
-#include "export/run/PrintExpExportDefinition.h"
+#include "options/export/PrintExpExportDefinition.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/files/UtilPath.h"
 #include "foundation/log/UtilLogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/run/PrintExpDatabaseDefinition.h"
+#include "options/export/PrintExpDatabaseDefinition.h"
 #include "platform/mfc/values/String.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/run/PrintExpExportDefinition.h"
+#include "options/export/PrintExpExportDefinition.h"
 #include "import/ImpExpVaults.h"
 #include "options/export/OptExportVaults.h"
 #include "platform/mfc/values/String.h"

@@ -2,8 +2,8 @@
 
 #include "export/run/PrintExpRun.h"
 
-#include "export/run/PrintExpDatabaseDefinition.h"
-#include "export/run/PrintExpExportDefinition.h"
+#include "options/export/PrintExpDatabaseDefinition.h"
+#include "options/export/PrintExpExportDefinition.h"
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/data/DataObjStrs.h"
 #include "foundation/files/UtilFolder.h"

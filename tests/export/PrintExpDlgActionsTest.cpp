@@ -13,7 +13,7 @@
 #include "platform/ui/messages/PostMessage.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "publishing/PrintExpEmailer.h"
-#include "export/run/PrintExpExportDefinition.h"
+#include "options/export/PrintExpExportDefinition.h"
 #include "reports/RepUserData.h"
 #include "reports/kinds/RepReportConflicts.h"
 #include "tests/document/TestDocSchool.h"

@@ -1,7 +1,7 @@
 #include "export/run/PrintExpRun.h"
 
 #include "document/VantorDoc.h"
-#include "export/run/PrintExpDatabaseDefinition.h"
+#include "options/export/PrintExpDatabaseDefinition.h"
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "model/ObjTeacher.h"

@@ -3,7 +3,7 @@
 // files of the database export, and for a vault definition the vault and its login. The program
 // installs the lookup; without one no set names a definition.
 
-#include "export/run/PrintExpDatabaseDefinition.h"
+#include "options/export/PrintExpDatabaseDefinition.h"
 #include "platform/mfc/values/String.h"
 
 #include <optional>

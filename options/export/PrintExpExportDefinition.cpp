@@ -1,20 +1,20 @@
-#include "export/run/PrintExpExportDefinition.h"
+#include "options/export/PrintExpExportDefinition.h"
 
 #include <atomic>
 
 namespace {
 
-std::atomic<CPrintExpExportDefinitionLookup> g_lookup{nullptr};
+std::atomic<CPrintExpExportDefinitionLookup> g_definitionLookup{nullptr};
 
 }  // namespace
 
 CPrintExpExportDefinitionLookup SetPrintExpExportDefinitionLookup(CPrintExpExportDefinitionLookup lookup)
 {
-    return g_lookup.exchange(lookup);
+    return g_definitionLookup.exchange(lookup);
 }
 
 std::optional<CPrintExpExportDefinition> FindPrintExpExportDefinition(const COptExport& set)
 {
-    const CPrintExpExportDefinitionLookup lookup = g_lookup.load();
+    const CPrintExpExportDefinitionLookup lookup = g_definitionLookup.load();
     return lookup != nullptr ? lookup(set) : std::nullopt;
 }
