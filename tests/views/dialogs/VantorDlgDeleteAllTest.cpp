@@ -172,15 +172,26 @@ TEST_F(VantorDlgDeleteAllTest, APresetStartHidesDaysAndPointsHereAtTheEndDate)
     Outcome shown;
     CString later = L"unread";
     bool daysHidden = false;
+    bool goneAfterFourSeconds = false;
     dialog.Run({
-        [&](ScriptedDeleteAll&) { Pass(1000); },
+        // A balloon shows a moment after it is asked for.
+        [&](ScriptedDeleteAll&) { Pass(10); },
         [&](ScriptedDeleteAll& open) {
             daysHidden = open.GetTree().IsItemHidden(open.FindRow(DA::kDaysRow));
             ReadTip(open, shown, DA::kEndDateRow);
-            Pass(2500);
+            Pass(3490);
+        },
+        [&](ScriptedDeleteAll&) {
+            later = TipText();
+            Pass(600);
         },
         [&](ScriptedDeleteAll& open) {
-            later = TipText();
+            // The hidden tip fades out one timer tick at a time.
+            for (int tick = 0; tick < 30 && CCtrlTip::CurrentTipWindow() != nullptr; ++tick) {
+                Pass(20);
+                DrainMessages();
+            }
+            goneAfterFourSeconds = CCtrlTip::CurrentTipWindow() == nullptr;
             open.OnAnswer(IDCANCEL);
         },
     });
@@ -188,6 +199,7 @@ TEST_F(VantorDlgDeleteAllTest, APresetStartHidesDaysAndPointsHereAtTheEndDate)
     EXPECT_EQ(shown.tip, GetPhrase(5732) + L"\r");
     EXPECT_EQ(shown.tipRow, DA::kEndDateRow);
     EXPECT_EQ(later, shown.tip) << "still shown after 3.5 s";
+    EXPECT_TRUE(goneAfterFourSeconds) << "gone before 5 s";
 }
 
 }  // namespace
