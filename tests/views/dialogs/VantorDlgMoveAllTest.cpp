@@ -1,0 +1,338 @@
+// Move All's dialog on a timetable of two weekly terms and a term of planned days, driven through its
+// tree's editors.
+
+#include "views/dialogs/VantorDlgMoveAll.h"
+
+#include "controls/ControlMessages.h"
+#include "controls/drop/CtrlDropDown.h"
+#include "tests/support/StringPrinter.h"
+#include "model/dates/WeekdayChoices.h"
+#include "tests/document/TestDocSchool.h"
+#include "tests/views/dialogs/TestDialogs.h"
+#include "tests/views/dialogs/TestDropEdits.h"
+#include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <optional>
+#include <vector>
+
+namespace test {
+namespace {
+
+using ScriptedMoveAll = ScriptedDialog<CVantorDlgMoveAll>;
+using MA = CVantorDlgMoveAll;
+
+COleDateTime MoveAllDay(int year, int month, int day)
+{
+    COleDateTime date;
+    date.SetDate(year, month, day);
+    return date;
+}
+
+// Autumn and Spring are weekly terms working Monday to Friday; Planned has one week of two days.
+class MoveAllTimetable final : public DocSchoolTest {
+public:
+    MoveAllTimetable()
+        : autumn(Weekly(L"Autumn", MoveAllDay(2026, 9, 7), MoveAllDay(2026, 12, 18)))
+        , spring(Weekly(L"Spring", MoveAllDay(2027, 1, 11), MoveAllDay(2027, 6, 25)))
+        , planned(Take(Calendar().m_terms, new CObjSemester(), L"Planned"))
+    {
+        CObjPlannedWeek& week = AddWeek(L"Week A", &planned);
+        AddDay(week, L"A1");
+        AddDay(week, L"A2");
+        // As the timetable's reading fills it.
+        CObjsSemesters& terms = Calendar().m_terms;
+        terms.FillTreeItems(&terms.m_tree, nullptr, false, nullptr);
+    }
+
+    CVantorDoc& Document() { return *m_document; }
+    CObjSet& UnnamedSet()
+    {
+        CObjSet& set = AddSet(L"S");
+        set.m_strName.Empty();
+        return set;
+    }
+    // Described by its subject's name.
+    CObjActivity& Activity(const wchar_t* id, const CString& subjectName)
+    {
+        CObj& subject = AddObject(kKindSubject, id);
+        subject.m_strName = subjectName;
+        return AddActivity(id, {&subject});
+    }
+
+    CObjSemester& autumn;
+    CObjSemester& spring;
+    CObjSemester& planned;
+
+private:
+    void TestBody() override {}
+    CObjSemester& Weekly(const wchar_t* id, const COleDateTime& start, const COleDateTime& end)
+    {
+        CObjSemester& term = Take(Calendar().m_terms, new CObjSemester(), id);
+        term.m_startDate = start;
+        term.m_endDate = end;
+        for (int weekday = 1; weekday <= 5; ++weekday)
+            term.m_workingWeekdays.Add(weekday);
+        return term;
+    }
+};
+
+class VantorDlgMoveAllTest : public DialogsTest {
+protected:
+    // The drop-downs' popups and the weekday names, as the program's start makes them.
+    VantorDlgMoveAllTest()
+    {
+        RegisterDropDownClass();
+        FillWeekdayChoices();
+    }
+
+    struct Outcome {
+        INT_PTR result = 0;
+        CString tip;
+        std::optional<DWORD> tipRow;
+    };
+
+    std::unique_ptr<ScriptedMoveAll> MakeDialog()
+    {
+        return std::make_unique<ScriptedMoveAll>(CString(L"Move All"), m_timetable.Document());
+    }
+    // The balloon's text and the row it points at, the one expected asked first.
+    static void ReadTip(ScriptedMoveAll& open, Outcome& outcome, std::optional<DWORD> expected)
+    {
+        outcome.tip = TipText();
+        if (outcome.tip.IsEmpty())
+            return;
+        const CRect tip = TipRect();
+        std::vector<DWORD> rows;
+        if (expected)
+            rows.push_back(*expected);
+        for (DWORD row = MA::kMovedRow; row <= MA::kOperationRow; ++row)
+            rows.push_back(row);
+        for (const DWORD row : rows) {
+            const HTREEITEM item = open.FindRow(row);
+            if (!outcome.tipRow && item != nullptr && !open.GetTree().IsItemHidden(item)
+                && PointsAt(tip, open.GetTree().GetItemScreenRect(item, true, 1, false)))
+                outcome.tipRow = row;
+        }
+    }
+    // The edits, then OK; a refusal leaves its balloon, read before the dialog is cancelled.
+    Outcome Answer(ScriptedMoveAll& dialog, std::optional<DWORD> expected,
+        const std::function<void(ScriptedMoveAll&)>& edits)
+    {
+        Outcome outcome;
+        outcome.result = dialog.Run({
+            [&](ScriptedMoveAll& open) {
+                edits(open);
+                open.OnAnswer(IDOK);
+                Pass(10);
+            },
+            [&](ScriptedMoveAll& open) {
+                ReadTip(open, outcome, expected);
+                if (::IsWindow(open.m_hWnd))
+                    open.OnAnswer(IDCANCEL);
+            },
+        });
+        return outcome;
+    }
+    static HTREEITEM Row(ScriptedMoveAll& open, DWORD row) { return open.FindRow(row); }
+    static bool Shown(ScriptedMoveAll& open, DWORD row)
+    {
+        const HTREEITEM item = open.FindRow(row);
+        return item != nullptr && !open.GetTree().IsItemHidden(item);
+    }
+    static CString Value(ScriptedMoveAll& open, DWORD row) { return open.GetTree().GetItemText(open.FindRow(row), 1); }
+    // From and To by their term editors, then the operation by its own.
+    static void ChooseTerms(ScriptedMoveAll& open, const wchar_t* from, const wchar_t* to, const wchar_t* operation)
+    {
+        CCtrlTree& tree = open.GetTree();
+        EXPECT_TRUE(CheckInDrop(tree, Row(open, MA::kSourceTermRow), {from}));
+        EXPECT_TRUE(CheckInDrop(tree, Row(open, MA::kTargetTermRow), {to}));
+        if (operation != nullptr) {
+            EXPECT_TRUE(CheckInDrop(tree, Row(open, MA::kOperationRow), {operation}));
+        }
+    }
+
+    MoveAllTimetable m_timetable;
+};
+
+TEST_F(VantorDlgMoveAllTest, EqualWeeklyRangesAreRefusedUnlessTheActivitiesAreDuplicatedToo)
+{
+    const struct {
+        const wchar_t* operation;
+        bool refused;
+    } cases[] = {{L"Move cells", true}, {L"Duplicate cells", true}, {L"Duplicate cells and activities", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(CString(c.operation)));
+        const auto dialog = MakeDialog();
+        const Outcome outcome = Answer(*dialog, MA::kTargetStartRow,
+            [&](ScriptedMoveAll& open) { ChooseTerms(open, L"Autumn", L"Autumn", c.operation); });
+        EXPECT_EQ(outcome.result, c.refused ? IDCANCEL : IDOK);
+        if (c.refused) {
+            EXPECT_EQ(outcome.tip, GetPhrase(6239));
+            EXPECT_EQ(outcome.tipRow, MA::kTargetStartRow);
+        }
+    }
+}
+
+TEST_F(VantorDlgMoveAllTest, StartsOnOtherWeekdaysAskForIgnoreWhichEndsWithOk)
+{
+    const auto dialog = MakeDialog();
+    Outcome asked;
+    const INT_PTR result = dialog->Run({
+        [&](ScriptedMoveAll& open) {
+            ChooseTerms(open, L"Autumn", L"Spring", L"Move cells");
+            // Spring starts on a Monday; the next day is a Tuesday.
+            EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kTargetStartRow), MoveAllDay(2027, 1, 12)));
+            open.OnAnswer(IDOK);
+            Pass(10);
+        },
+        [&](ScriptedMoveAll& open) {
+            ReadTip(open, asked, MA::kTargetStartRow);
+            // What the tip's Ignore button sends its owner.
+            open.SendMessage(WM_APP_TIP_COMMAND, MA::kIgnoreCommand, 0);
+        },
+    });
+    EXPECT_EQ(asked.tip, GetPhrase(6227));
+    EXPECT_EQ(asked.tipRow, MA::kTargetStartRow);
+    EXPECT_EQ(result, IDOK);
+    const CMoveAllSettings& chosen = dialog->settings;
+    EXPECT_EQ(chosen.m_sourceTerm.m_pObj, &m_timetable.autumn);
+    EXPECT_EQ(chosen.m_targetTerm.m_pObj, &m_timetable.spring);
+    EXPECT_EQ(chosen.m_mode, CMoveAllSettings::kModeMove);
+    EXPECT_EQ(chosen.m_sourceStart, MoveAllDay(2026, 9, 7));
+    EXPECT_EQ(chosen.m_targetStart, MoveAllDay(2027, 1, 12));
+    EXPECT_EQ(chosen.m_sourceEnd.GetHour(), 23) << "the end holds the whole last day";
+    EXPECT_EQ(chosen.m_sourceWeekdays, m_timetable.autumn.m_workingWeekdays);
+}
+
+TEST_F(VantorDlgMoveAllTest, AnEndBeforeTheStartIsRefusedAtTheEndRowOfItsSide)
+{
+    const auto dialog = MakeDialog();
+    const Outcome source = Answer(*dialog, MA::kSourceEndRow, [&](ScriptedMoveAll& open) {
+        ChooseTerms(open, L"Autumn", L"Spring", L"Duplicate cells");
+        EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kSourceEndRow), MoveAllDay(2026, 9, 1)));
+    });
+    EXPECT_EQ(source.result, IDCANCEL);
+    EXPECT_EQ(source.tip, GetPhrase(6238));
+    EXPECT_EQ(source.tipRow, MA::kSourceEndRow);
+
+    const auto planned = MakeDialog();
+    bool targetEndShown = false;
+    const Outcome target = Answer(*planned, MA::kTargetEndRow, [&](ScriptedMoveAll& open) {
+        ChooseTerms(open, L"Planned", L"Spring", L"Duplicate cells");
+        targetEndShown = Shown(open, MA::kTargetEndRow);
+        EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kTargetEndRow), MoveAllDay(2027, 1, 4)));
+    });
+    EXPECT_TRUE(targetEndShown) << "a planned source and a weekly target";
+    EXPECT_EQ(target.tip, GetPhrase(6238));
+    EXPECT_EQ(target.tipRow, MA::kTargetEndRow);
+}
+
+TEST_F(VantorDlgMoveAllTest, TheFromTermDecidesBetweenItsDaysAndItsDates)
+{
+    const auto dialog = MakeDialog();
+    struct Seen {
+        bool days = false;
+        bool start = false;
+        bool weekdays = false;
+        CString daysText;
+    };
+    Seen planned;
+    Seen weekly;
+    COleDateTime start;
+    COleDateTime end;
+    dialog->Run({[&](ScriptedMoveAll& open) {
+        CCtrlTree& tree = open.GetTree();
+        const auto see = [&](Seen& seen) {
+            seen = {Shown(open, MA::kSourceDaysRow), Shown(open, MA::kSourceStartRow),
+                Shown(open, MA::kSourceWeekdaysRow), Value(open, MA::kSourceDaysRow)};
+        };
+        EXPECT_TRUE(CheckInDrop(tree, Row(open, MA::kSourceTermRow), {L"Planned"}));
+        see(planned);
+        EXPECT_TRUE(CheckInDrop(tree, Row(open, MA::kSourceTermRow), {L"Spring"}));
+        see(weekly);
+        start = open.settings.m_sourceStart;
+        end = open.settings.m_sourceEnd;
+        open.OnAnswer(IDCANCEL);
+    }});
+    EXPECT_TRUE(planned.days);
+    EXPECT_FALSE(planned.start);
+    EXPECT_FALSE(planned.weekdays);
+    EXPECT_FALSE(planned.daysText.IsEmpty()) << "a term of one week offers all its days";
+    EXPECT_FALSE(weekly.days);
+    EXPECT_TRUE(weekly.start);
+    EXPECT_TRUE(weekly.weekdays);
+    EXPECT_EQ(start, MoveAllDay(2027, 1, 11));
+    COleDateTime lastMoment;
+    lastMoment.SetDateTime(2027, 6, 25, 23, 59, 59);
+    EXPECT_EQ(end, lastMoment);
+}
+
+TEST_F(VantorDlgMoveAllTest, WithoutAnOperationOkPointsAtItsRow)
+{
+    const auto dialog = MakeDialog();
+    const Outcome outcome = Answer(*dialog, MA::kOperationRow,
+        [&](ScriptedMoveAll& open) { ChooseTerms(open, L"Autumn", L"Spring", nullptr); });
+    EXPECT_EQ(outcome.result, IDCANCEL);
+    EXPECT_EQ(outcome.tip, GetPhrase(5810));
+    EXPECT_EQ(outcome.tipRow, MA::kOperationRow);
+}
+
+TEST_F(VantorDlgMoveAllTest, TheMovedRowNamesTheSetOrActivityAndCutsALongDescription)
+{
+    const CString thirtyThree(L'x', 33);
+    const CString thirtyFour(L'y', 34);
+    const CObjActivity& first = m_timetable.Activity(L"First", thirtyThree);
+    const CObjActivity& second = m_timetable.Activity(L"Second", thirtyFour);
+    const CObjSet& set = m_timetable.UnnamedSet();
+    const struct {
+        const char* name;
+        CDataObjs moved;
+        CString label;
+        CString value;
+    } cases[] = {
+        {"33 characters", CDataObjs(first.m_selfRef), GetPhrase(3842) + L":", thirtyThree},
+        {"34 characters", CDataObjs(second.m_selfRef), GetPhrase(3842) + L":", thirtyFour.Left(30) + L"..."},
+        {"a set without a name", CDataObjs(set.m_selfRef), GetPhrase(3877) + L":", GetPhrase(3877)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = MakeDialog();
+        dialog->movedObjects = c.moved;
+        CString label;
+        CString value;
+        dialog->Run({[&](ScriptedMoveAll& open) {
+            label = open.GetTree().GetItemText(Row(open, MA::kMovedRow), 0);
+            value = Value(open, MA::kMovedRow);
+            open.OnAnswer(IDCANCEL);
+        }});
+        EXPECT_EQ(label, c.label);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+// As Move Cells prepares it: two activities of a weekly term, the source range their dates.
+TEST_F(VantorDlgMoveAllTest, MovedActivitiesKeepTheirDatesOverTheTermsReset)
+{
+    const auto dialog = MakeDialog();
+    CDataObjs moved(m_timetable.Activity(L"First", L"History").m_selfRef);
+    moved.Add(m_timetable.Activity(L"Second", L"Geography").m_selfRef);
+    dialog->movedObjects = moved;
+    dialog->settings.m_sourceTerm = m_timetable.autumn.m_selfRef;
+    dialog->settings.m_sourceStart = MoveAllDay(2026, 10, 5);
+    dialog->settings.m_sourceEnd = MoveAllDay(2026, 10, 30);
+    CString label;
+    CString value;
+    dialog->Run({[&](ScriptedMoveAll& open) {
+        label = open.GetTree().GetItemText(Row(open, MA::kMovedRow), 0);
+        value = Value(open, MA::kMovedRow);
+        open.OnAnswer(IDCANCEL);
+    }});
+    EXPECT_EQ(label, GetPhrase(2507) + L":");
+    EXPECT_EQ(value, FormatKindCount(2, kKindActivity, false, CString(), CString()));
+    EXPECT_EQ(dialog->settings.m_sourceStart, MoveAllDay(2026, 10, 5));
+    EXPECT_EQ(dialog->settings.m_sourceEnd, MoveAllDay(2026, 10, 30));
+}
+
+}  // namespace
+}  // namespace test
