@@ -6,9 +6,7 @@
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTree.h"
-#include "tests/support/ui/UiTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/ui/InputScript.h"
 
 #include <functional>
 

@@ -3,7 +3,8 @@
 #include "controls/tree/CtrlTreeNotify.h"
 #include "model/ObjProperty.h"
 #include "tests/support/StringPrinter.h"
-#include "tests/views/dialogs/TestDialogs.h"
+#include "tests/views/dialogs/TestDropEdits.h"
+#include "tests/views/dialogs/TestTermsTimetable.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <optional>
@@ -32,7 +33,7 @@ constexpr UINT kDeleteAllYes = 2616;
 constexpr UINT kDeleteAllNo = 2617;
 constexpr DWORD kDeleteAllQuestions[] = {DA::kFixatedRow, DA::kUnblockRow, DA::kDeletedActivitiesRow, DA::kUnscheduledRow};
 
-class VantorDlgDeleteAllTest : public DialogsTest {
+class VantorDlgDeleteAllTest : public TermsDialogsTest {
 protected:
     struct Outcome {
         INT_PTR result = 0;
@@ -200,6 +201,47 @@ TEST_F(VantorDlgDeleteAllTest, APresetStartHidesDaysAndPointsHereAtTheEndDate)
     EXPECT_EQ(shown.tipRow, DA::kEndDateRow);
     EXPECT_EQ(later, shown.tip) << "still shown after 3.5 s";
     EXPECT_TRUE(goneAfterFourSeconds) << "gone before 5 s";
+}
+
+TEST_F(VantorDlgDeleteAllTest, ADayTickedInTheCalendarTreeIsARangeOfItsOwn)
+{
+    ScriptedDeleteAll dialog;
+    const Outcome outcome = Answer(dialog, std::nullopt, [&](ScriptedDeleteAll& open) {
+        CCtrlTree& tree = open.GetTree();
+        EXPECT_TRUE(CheckInDrop(tree, open.FindRow(DA::kAllDaysRow), {L"No"}));
+        EXPECT_TRUE(CheckInDrop(tree, open.FindRow(DA::kDaysRow), {L"A2"}));
+        for (const DWORD row : kDeleteAllQuestions)
+            EXPECT_TRUE(CheckInDrop(tree, open.FindRow(row), {L"Yes"}));
+    });
+    EXPECT_EQ(outcome.result, IDOK);
+    EXPECT_FALSE(dialog.allDays);
+    ASSERT_EQ(dialog.days.GetCount(), 1);
+    EXPECT_EQ(dialog.days.GetAt(0).m_pObj->m_strId, CString(L"A2"));
+    EXPECT_TRUE(dialog.weeks.IsEmpty());
+    EXPECT_TRUE(dialog.terms.IsEmpty());
+    EXPECT_EQ(dialog.startDate.GetStatus(), COleDateTime::invalid);
+}
+
+TEST_F(VantorDlgDeleteAllTest, DatesChosenOnTheCalendarCoverTheirWholeDays)
+{
+    ScriptedDeleteAll dialog;
+    CString shownStart;
+    const Outcome outcome = Answer(dialog, std::nullopt, [&](ScriptedDeleteAll& open) {
+        CCtrlTree& tree = open.GetTree();
+        EXPECT_TRUE(CheckInDrop(tree, open.FindRow(DA::kAllDaysRow), {L"No"}));
+        EXPECT_TRUE(ChooseDateInDrop(tree, open.FindRow(DA::kStartDateRow), Day(2026, 9, 14)));
+        EXPECT_TRUE(ChooseDateInDrop(tree, open.FindRow(DA::kEndDateRow), Day(2026, 9, 18)));
+        shownStart = tree.GetItemText(open.FindRow(DA::kStartDateRow), 1);
+        for (const DWORD row : kDeleteAllQuestions)
+            TellDeleteAllAnswer(open, row, kDeleteAllNo);
+    });
+    EXPECT_EQ(outcome.result, IDOK);
+    EXPECT_FALSE(shownStart.IsEmpty());
+    EXPECT_EQ(dialog.startDate, Day(2026, 9, 14));
+    COleDateTime lastMoment;
+    lastMoment.SetDateTime(2026, 9, 18, 23, 59, 59);
+    EXPECT_EQ(dialog.endDate, lastMoment);
+    EXPECT_TRUE(dialog.days.IsEmpty());
 }
 
 }  // namespace

@@ -4,12 +4,9 @@
 #include "views/dialogs/VantorDlgMoveAll.h"
 
 #include "controls/ControlMessages.h"
-#include "controls/drop/CtrlDropDown.h"
 #include "tests/support/StringPrinter.h"
-#include "model/dates/WeekdayChoices.h"
-#include "tests/document/TestDocSchool.h"
-#include "tests/views/dialogs/TestDialogs.h"
 #include "tests/views/dialogs/TestDropEdits.h"
+#include "tests/views/dialogs/TestTermsTimetable.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -22,70 +19,8 @@ namespace {
 using ScriptedMoveAll = ScriptedDialog<CVantorDlgMoveAll>;
 using MA = CVantorDlgMoveAll;
 
-COleDateTime MoveAllDay(int year, int month, int day)
-{
-    COleDateTime date;
-    date.SetDate(year, month, day);
-    return date;
-}
-
-// Autumn and Spring are weekly terms working Monday to Friday; Planned has one week of two days.
-class MoveAllTimetable final : public DocSchoolTest {
-public:
-    MoveAllTimetable()
-        : autumn(Weekly(L"Autumn", MoveAllDay(2026, 9, 7), MoveAllDay(2026, 12, 18)))
-        , spring(Weekly(L"Spring", MoveAllDay(2027, 1, 11), MoveAllDay(2027, 6, 25)))
-        , planned(Take(Calendar().m_terms, new CObjSemester(), L"Planned"))
-    {
-        CObjPlannedWeek& week = AddWeek(L"Week A", &planned);
-        AddDay(week, L"A1");
-        AddDay(week, L"A2");
-        // As the timetable's reading fills it.
-        CObjsSemesters& terms = Calendar().m_terms;
-        terms.FillTreeItems(&terms.m_tree, nullptr, false, nullptr);
-    }
-
-    CVantorDoc& Document() { return *m_document; }
-    CObjSet& UnnamedSet()
-    {
-        CObjSet& set = AddSet(L"S");
-        set.m_strName.Empty();
-        return set;
-    }
-    // Described by its subject's name.
-    CObjActivity& Activity(const wchar_t* id, const CString& subjectName)
-    {
-        CObj& subject = AddObject(kKindSubject, id);
-        subject.m_strName = subjectName;
-        return AddActivity(id, {&subject});
-    }
-
-    CObjSemester& autumn;
-    CObjSemester& spring;
-    CObjSemester& planned;
-
-private:
-    void TestBody() override {}
-    CObjSemester& Weekly(const wchar_t* id, const COleDateTime& start, const COleDateTime& end)
-    {
-        CObjSemester& term = Take(Calendar().m_terms, new CObjSemester(), id);
-        term.m_startDate = start;
-        term.m_endDate = end;
-        for (int weekday = 1; weekday <= 5; ++weekday)
-            term.m_workingWeekdays.Add(weekday);
-        return term;
-    }
-};
-
-class VantorDlgMoveAllTest : public DialogsTest {
+class VantorDlgMoveAllTest : public TermsDialogsTest {
 protected:
-    // The drop-downs' popups and the weekday names, as the program's start makes them.
-    VantorDlgMoveAllTest()
-    {
-        RegisterDropDownClass();
-        FillWeekdayChoices();
-    }
-
     struct Outcome {
         INT_PTR result = 0;
         CString tip;
@@ -151,8 +86,6 @@ protected:
             EXPECT_TRUE(CheckInDrop(tree, Row(open, MA::kOperationRow), {operation}));
         }
     }
-
-    MoveAllTimetable m_timetable;
 };
 
 TEST_F(VantorDlgMoveAllTest, EqualWeeklyRangesAreRefusedUnlessTheActivitiesAreDuplicatedToo)
@@ -182,7 +115,7 @@ TEST_F(VantorDlgMoveAllTest, StartsOnOtherWeekdaysAskForIgnoreWhichEndsWithOk)
         [&](ScriptedMoveAll& open) {
             ChooseTerms(open, L"Autumn", L"Spring", L"Move cells");
             // Spring starts on a Monday; the next day is a Tuesday.
-            EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kTargetStartRow), MoveAllDay(2027, 1, 12)));
+            EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kTargetStartRow), TermsDay(2027, 1, 12)));
             open.OnAnswer(IDOK);
             Pass(10);
         },
@@ -199,8 +132,8 @@ TEST_F(VantorDlgMoveAllTest, StartsOnOtherWeekdaysAskForIgnoreWhichEndsWithOk)
     EXPECT_EQ(chosen.m_sourceTerm.m_pObj, &m_timetable.autumn);
     EXPECT_EQ(chosen.m_targetTerm.m_pObj, &m_timetable.spring);
     EXPECT_EQ(chosen.m_mode, CMoveAllSettings::kModeMove);
-    EXPECT_EQ(chosen.m_sourceStart, MoveAllDay(2026, 9, 7));
-    EXPECT_EQ(chosen.m_targetStart, MoveAllDay(2027, 1, 12));
+    EXPECT_EQ(chosen.m_sourceStart, TermsDay(2026, 9, 7));
+    EXPECT_EQ(chosen.m_targetStart, TermsDay(2027, 1, 12));
     EXPECT_EQ(chosen.m_sourceEnd.GetHour(), 23) << "the end holds the whole last day";
     EXPECT_EQ(chosen.m_sourceWeekdays, m_timetable.autumn.m_workingWeekdays);
 }
@@ -210,7 +143,7 @@ TEST_F(VantorDlgMoveAllTest, AnEndBeforeTheStartIsRefusedAtTheEndRowOfItsSide)
     const auto dialog = MakeDialog();
     const Outcome source = Answer(*dialog, MA::kSourceEndRow, [&](ScriptedMoveAll& open) {
         ChooseTerms(open, L"Autumn", L"Spring", L"Duplicate cells");
-        EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kSourceEndRow), MoveAllDay(2026, 9, 1)));
+        EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kSourceEndRow), TermsDay(2026, 9, 1)));
     });
     EXPECT_EQ(source.result, IDCANCEL);
     EXPECT_EQ(source.tip, GetPhrase(6238));
@@ -221,7 +154,7 @@ TEST_F(VantorDlgMoveAllTest, AnEndBeforeTheStartIsRefusedAtTheEndRowOfItsSide)
     const Outcome target = Answer(*planned, MA::kTargetEndRow, [&](ScriptedMoveAll& open) {
         ChooseTerms(open, L"Planned", L"Spring", L"Duplicate cells");
         targetEndShown = Shown(open, MA::kTargetEndRow);
-        EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kTargetEndRow), MoveAllDay(2027, 1, 4)));
+        EXPECT_TRUE(ChooseDateInDrop(open.GetTree(), Row(open, MA::kTargetEndRow), TermsDay(2027, 1, 4)));
     });
     EXPECT_TRUE(targetEndShown) << "a planned source and a weekly target";
     EXPECT_EQ(target.tip, GetPhrase(6238));
@@ -262,7 +195,7 @@ TEST_F(VantorDlgMoveAllTest, TheFromTermDecidesBetweenItsDaysAndItsDates)
     EXPECT_FALSE(weekly.days);
     EXPECT_TRUE(weekly.start);
     EXPECT_TRUE(weekly.weekdays);
-    EXPECT_EQ(start, MoveAllDay(2027, 1, 11));
+    EXPECT_EQ(start, TermsDay(2027, 1, 11));
     COleDateTime lastMoment;
     lastMoment.SetDateTime(2027, 6, 25, 23, 59, 59);
     EXPECT_EQ(end, lastMoment);
@@ -319,8 +252,8 @@ TEST_F(VantorDlgMoveAllTest, MovedActivitiesKeepTheirDatesOverTheTermsReset)
     moved.Add(m_timetable.Activity(L"Second", L"Geography").m_selfRef);
     dialog->movedObjects = moved;
     dialog->settings.m_sourceTerm = m_timetable.autumn.m_selfRef;
-    dialog->settings.m_sourceStart = MoveAllDay(2026, 10, 5);
-    dialog->settings.m_sourceEnd = MoveAllDay(2026, 10, 30);
+    dialog->settings.m_sourceStart = TermsDay(2026, 10, 5);
+    dialog->settings.m_sourceEnd = TermsDay(2026, 10, 30);
     CString label;
     CString value;
     dialog->Run({[&](ScriptedMoveAll& open) {
@@ -330,8 +263,8 @@ TEST_F(VantorDlgMoveAllTest, MovedActivitiesKeepTheirDatesOverTheTermsReset)
     }});
     EXPECT_EQ(label, GetPhrase(2507) + L":");
     EXPECT_EQ(value, FormatKindCount(2, kKindActivity, false, CString(), CString()));
-    EXPECT_EQ(dialog->settings.m_sourceStart, MoveAllDay(2026, 10, 5));
-    EXPECT_EQ(dialog->settings.m_sourceEnd, MoveAllDay(2026, 10, 30));
+    EXPECT_EQ(dialog->settings.m_sourceStart, TermsDay(2026, 10, 5));
+    EXPECT_EQ(dialog->settings.m_sourceEnd, TermsDay(2026, 10, 30));
 }
 
 }  // namespace
