@@ -4,7 +4,7 @@
 #include "model/ObjProperty.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDropEdits.h"
-#include "tests/views/dialogs/TestTermsTimetable.h"
+#include "tests/views/dialogs/TestPropertyDialogAnswers.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <optional>
@@ -33,52 +33,9 @@ constexpr UINT kDeleteAllYes = 2616;
 constexpr UINT kDeleteAllNo = 2617;
 constexpr DWORD kDeleteAllQuestions[] = {DA::kFixatedRow, DA::kUnblockRow, DA::kDeletedActivitiesRow, DA::kUnscheduledRow};
 
-class VantorDlgDeleteAllTest : public TermsDialogsTest {
+class VantorDlgDeleteAllTest
+    : public PropertyDialogAnswersTest<CVantorDlgDeleteAll, CVantorDlgDeleteAll::kAllDaysRow, CVantorDlgDeleteAll::kUnscheduledRow> {
 protected:
-    struct Outcome {
-        INT_PTR result = 0;
-        CString tip;
-        std::optional<DWORD> tipRow;
-    };
-    // The balloon's text and the row it points at, none when no balloon shows.
-    // Rows next to each other share an edge: the one expected is asked first.
-    static void ReadTip(ScriptedDeleteAll& open, Outcome& outcome, std::optional<DWORD> expected)
-    {
-        outcome.tip = TipText();
-        if (outcome.tip.IsEmpty())
-            return;
-        const CRect tip = TipRect();
-        std::vector<DWORD> rows;
-        if (expected)
-            rows.push_back(*expected);
-        for (DWORD row = DA::kAllDaysRow; row <= DA::kUnscheduledRow; ++row)
-            rows.push_back(row);
-        for (const DWORD row : rows) {
-            const HTREEITEM item = open.FindRow(row);
-            if (!outcome.tipRow && item != nullptr && !open.GetTree().IsItemHidden(item)
-                && PointsAt(tip, open.GetTree().GetItemScreenRect(item, true, 1, false)))
-                outcome.tipRow = row;
-        }
-    }
-    // The step, then OK; a refusal leaves the balloon, and the dialog is cancelled.
-    Outcome Answer(ScriptedDeleteAll& dialog, std::optional<DWORD> expected,
-        const std::function<void(ScriptedDeleteAll&)>& edits)
-    {
-        Outcome outcome;
-        outcome.result = dialog.Run({
-            [&](ScriptedDeleteAll& open) {
-                edits(open);
-                open.OnAnswer(IDOK);
-                Pass(1000);
-            },
-            [&](ScriptedDeleteAll& open) {
-                ReadTip(open, outcome, expected);
-                if (::IsWindow(open.m_hWnd))
-                    open.OnAnswer(IDCANCEL);
-            },
-        });
-        return outcome;
-    }
     static COleDateTime Day(int year, int month, int day)
     {
         COleDateTime date;

@@ -6,12 +6,12 @@
 #include "controls/ControlMessages.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDropEdits.h"
-#include "tests/views/dialogs/TestTermsTimetable.h"
+#include "tests/views/dialogs/TestPropertyDialogAnswers.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace test {
 namespace {
@@ -19,57 +19,24 @@ namespace {
 using ScriptedMoveAll = ScriptedDialog<CVantorDlgMoveAll>;
 using MA = CVantorDlgMoveAll;
 
-class VantorDlgMoveAllTest : public TermsDialogsTest {
+class VantorDlgMoveAllTest
+    : public PropertyDialogAnswersTest<CVantorDlgMoveAll, CVantorDlgMoveAll::kMovedRow, CVantorDlgMoveAll::kOperationRow> {
 protected:
-    struct Outcome {
-        INT_PTR result = 0;
-        CString tip;
-        std::optional<DWORD> tipRow;
-    };
-
     std::unique_ptr<ScriptedMoveAll> MakeDialog()
     {
         return std::make_unique<ScriptedMoveAll>(CString(L"Move All"), m_timetable.Document());
     }
-    // The balloon's text and the row it points at, the one expected asked first.
-    static void ReadTip(ScriptedMoveAll& open, Outcome& outcome, std::optional<DWORD> expected)
-    {
-        outcome.tip = TipText();
-        if (outcome.tip.IsEmpty())
-            return;
-        const CRect tip = TipRect();
-        std::vector<DWORD> rows;
-        if (expected)
-            rows.push_back(*expected);
-        for (DWORD row = MA::kMovedRow; row <= MA::kOperationRow; ++row)
-            rows.push_back(row);
-        for (const DWORD row : rows) {
-            const HTREEITEM item = open.FindRow(row);
-            if (!outcome.tipRow && item != nullptr && !open.GetTree().IsItemHidden(item)
-                && PointsAt(tip, open.GetTree().GetItemScreenRect(item, true, 1, false)))
-                outcome.tipRow = row;
-        }
-    }
-    // The edits, then OK; a refusal leaves its balloon, read before the dialog is cancelled.
-    Outcome Answer(ScriptedMoveAll& dialog, std::optional<DWORD> expected,
-        const std::function<void(ScriptedMoveAll&)>& edits)
-    {
-        Outcome outcome;
-        outcome.result = dialog.Run({
-            [&](ScriptedMoveAll& open) {
-                edits(open);
-                open.OnAnswer(IDOK);
-                Pass(10);
-            },
-            [&](ScriptedMoveAll& open) {
-                ReadTip(open, outcome, expected);
-                if (::IsWindow(open.m_hWnd))
-                    open.OnAnswer(IDCANCEL);
-            },
-        });
-        return outcome;
-    }
     static HTREEITEM Row(ScriptedMoveAll& open, DWORD row) { return open.FindRow(row); }
+    // Row 100's label and name as the dialog opens.
+    static std::pair<CString, CString> ShowMovedRow(ScriptedMoveAll& dialog)
+    {
+        std::pair<CString, CString> shown;
+        dialog.Run({[&](ScriptedMoveAll& open) {
+            shown = {open.GetTree().GetItemText(Row(open, MA::kMovedRow), 0), Value(open, MA::kMovedRow)};
+            open.OnAnswer(IDCANCEL);
+        }});
+        return shown;
+    }
     static bool Shown(ScriptedMoveAll& open, DWORD row)
     {
         const HTREEITEM item = open.FindRow(row);
@@ -232,13 +199,7 @@ TEST_F(VantorDlgMoveAllTest, TheMovedRowNamesTheSetOrActivityAndCutsALongDescrip
         SCOPED_TRACE(c.name);
         const auto dialog = MakeDialog();
         dialog->movedObjects = c.moved;
-        CString label;
-        CString value;
-        dialog->Run({[&](ScriptedMoveAll& open) {
-            label = open.GetTree().GetItemText(Row(open, MA::kMovedRow), 0);
-            value = Value(open, MA::kMovedRow);
-            open.OnAnswer(IDCANCEL);
-        }});
+        const auto [label, value] = ShowMovedRow(*dialog);
         EXPECT_EQ(label, c.label);
         EXPECT_EQ(value, c.value);
     }
@@ -254,13 +215,7 @@ TEST_F(VantorDlgMoveAllTest, MovedActivitiesKeepTheirDatesOverTheTermsReset)
     dialog->settings.m_sourceTerm = m_timetable.autumn.m_selfRef;
     dialog->settings.m_sourceStart = TermsDay(2026, 10, 5);
     dialog->settings.m_sourceEnd = TermsDay(2026, 10, 30);
-    CString label;
-    CString value;
-    dialog->Run({[&](ScriptedMoveAll& open) {
-        label = open.GetTree().GetItemText(Row(open, MA::kMovedRow), 0);
-        value = Value(open, MA::kMovedRow);
-        open.OnAnswer(IDCANCEL);
-    }});
+    const auto [label, value] = ShowMovedRow(*dialog);
     EXPECT_EQ(label, GetPhrase(2507) + L":");
     EXPECT_EQ(value, FormatKindCount(2, kKindActivity, false, CString(), CString()));
     EXPECT_EQ(dialog->settings.m_sourceStart, TermsDay(2026, 10, 5));
