@@ -10,7 +10,6 @@
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
-#include <optional>
 #include <utility>
 
 namespace test {
