@@ -8,6 +8,7 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/Objs.h"
 #include "model/ObjSet.h"
 #include "platform/ui/input/KeyState.h"
@@ -523,6 +524,35 @@ TEST_F(VantorViewCellCommandsTest, DeleteOfOnlyBlockedOrOnlyFixatedLessonsDelete
     EXPECT_EQ(Journal().GetUndoCount(), 2) << "blocked";
     EXPECT_TRUE(IsBlockedAt(free));
     EXPECT_EQ(TipText(), CString(L"Please use the \"Unblock\" function to remove the blocked cells."));
+}
+
+// The case's activity belongs to another department than the one the user works in.
+TEST_F(VantorViewCellCommandsTest, LessonsOfAnotherDepartmentAreNeitherCutDeletedNorFixated)
+{
+    CObjActivity* const activity = m_case->cell.GetActivity();
+    ASSERT_NE(activity, nullptr);
+    activity->m_departments.Add(CDataObjStr(L"Science"));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
+    const CSchedTime time = m_case->cell.m_time;
+    const struct {
+        UINT command;
+        const wchar_t* tip;
+    } cases[] = {
+        {kDelete, L"The cells cannot be moved or deleted because they do not belong to this department."},
+        {kCut, L"The cells cannot be moved or deleted because they do not belong to this department."},
+        {kFixate, L"The resource cannot be edited or deleted because it does not belong to this department."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        HideTip();
+        Select(m_case->lesson);
+        Run(c.command);
+        EXPECT_EQ(TipText(), CString(c.tip));
+        EXPECT_EQ(Journal().GetUndoCount(), 0);
+        EXPECT_TRUE(HasLessonAt(time));
+        EXPECT_FALSE(LessonsAt(time).GetFirst()->IsFixated());
+    }
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
 }
 
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
