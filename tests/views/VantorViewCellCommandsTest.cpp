@@ -555,6 +555,21 @@ TEST_F(VantorViewCellCommandsTest, LessonsOfAnotherDepartmentAreNeitherCutDelete
     m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
 }
 
+TEST_F(VantorViewCellCommandsTest, AnObjectOfAnotherDepartmentIsNotBlocked)
+{
+    CObj* const shown = m_browse->m_objects.GetAt(0).m_pObj;
+    ASSERT_NE(shown, nullptr);
+    shown->m_departments.Add(CDataObjStr(L"Science"));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
+    const CSchedTime free = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kBlock);
+    EXPECT_EQ(TipText(), CString(L"The resource cannot be edited or deleted because it does not belong to this department."));
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
+    EXPECT_FALSE(IsBlockedAt(free));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+}
+
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
 {
     const CSchedTime free = TimeOf(m_case->free);
