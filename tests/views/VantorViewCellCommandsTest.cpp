@@ -570,6 +570,34 @@ TEST_F(VantorViewCellCommandsTest, AnObjectOfAnotherDepartmentIsNotBlocked)
     m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
 }
 
+// The daily changes edit the day as it happens: a fixated lesson of another department goes too.
+TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonOfAnotherDepartment)
+{
+    Select(m_case->lesson);
+    Run(kFixate);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    m_case->cell.GetActivity()->m_departments.Add(CDataObjStr(L"Science"));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    DrainMessages();
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetActiveBrowse();
+    m_grid->UpdateWindow();
+    const CSchedCellPtr shown = m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol);
+    ASSERT_TRUE(shown.IsSingle());
+    ASSERT_TRUE(shown.GetFirst()->IsFixated());
+
+    Select(m_case->lesson);
+    Run(kDelete);
+    m_grid->UpdateWindow();
+    EXPECT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol).IsEmpty());
+    EXPECT_TRUE(TipText().IsEmpty());
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
+}
+
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
 {
     const CSchedTime free = TimeOf(m_case->free);
