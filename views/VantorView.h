@@ -713,8 +713,11 @@ public:
     // The commands on the lessons of the active grid's selection (VantorViewClipboard.cpp,
     // VantorViewPaste.cpp, VantorViewBlocks.cpp, VantorViewCellCommands.cpp); each change is one undo
     // step. Each asks the document first and does nothing when it refuses.
-    // The lessons of every selected range, each once.
-    CSchedCellPtr GetSelectionLessons(const CSchedBrowse& browse) const;
+    // The lessons of every selected range, each once; with the set partners, also the lessons that the
+    // Simultaneously sets of the unblocked ones hold at the same time.
+    CSchedCellPtr GetSelectionLessons(const CSchedBrowse& browse, bool withSetPartners = false) const;
+    // Whether the commands take the set partners of the selected lessons too.
+    bool GetCopyWidening() const;
     // The active grid's selection on the screen; empty without one.
     CRect GetSelectionRect() const;
     // The view's own cell clipboard: the lessons with the region they came from.
@@ -766,6 +769,7 @@ private:
     void ShowSelectionTip(UINT phrase) const;
     // Leaves out the lessons of other departments; true when there were any.
     static bool DropOutsideDepartment(CSchedCellPtr& lessons);
+    void AddSimultaneousPartners(CSchedCellPtr& lessons) const;
     // The selection's lessons and region on the clipboard, once the document allows the command.
     bool FillClipboard(UINT command);
     // The tutorial's checkpoint of a copy, at the active grid.

@@ -50,7 +50,7 @@ void CVantorView::OnDeleteCells()
 {
     if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kDeleteCommand) || m_pActiveBrowse == nullptr)
         return;
-    CSchedCellPtr lessons = GetSelectionLessons(*m_pActiveBrowse);
+    CSchedCellPtr lessons = GetSelectionLessons(*m_pActiveBrowse, GetCopyWidening());
     if (lessons.IsEmpty())
         return;
     if (lessons.IsBlocked()) {
@@ -82,7 +82,7 @@ void CVantorView::SetCellsFixated(bool fixate)
     if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(fixate ? kFixateCommand : kUnfixateCommand)
         || m_pActiveBrowse == nullptr)
         return;
-    CSchedCellPtr lessons = GetSelectionLessons(*m_pActiveBrowse);
+    CSchedCellPtr lessons = GetSelectionLessons(*m_pActiveBrowse, GetCopyWidening());
     lessons.RemoveBlocked();
     lessons.RemoveDisplayCopies();
     if (lessons.IsEmpty())

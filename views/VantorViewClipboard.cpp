@@ -12,7 +12,9 @@
 #include "document/SchedUndoDepth.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjSet.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/SchedSchedules.h"
 #include "vocabulary/PhraseLookup.h"
@@ -39,7 +41,7 @@ bool IsKeyHeld(int key)
 
 }  // namespace
 
-CSchedCellPtr CVantorView::GetSelectionLessons(const CSchedBrowse& browse) const
+CSchedCellPtr CVantorView::GetSelectionLessons(const CSchedBrowse& browse, bool withSetPartners) const
 {
     CSchedCellPtr lessons(nullptr, true);
     CGridCells* const grid = GetBrowseGrid(browse);
@@ -63,7 +65,40 @@ CSchedCellPtr CVantorView::GetSelectionLessons(const CSchedBrowse& browse) const
                 lessons.AddCell(*lesson);
         }
     }
+    if (withSetPartners)
+        AddSimultaneousPartners(lessons);
     return lessons;
+}
+
+void CVantorView::AddSimultaneousPartners(CSchedCellPtr& lessons) const
+{
+    if (m_pDoc == nullptr)
+        return;
+    CSchedSchedules& schedules = m_pDoc->GetSchedules();
+    const CUtilThreadSafeLock lock(schedules.GetLock());
+    CSchedCellPtr partners(nullptr, true);
+    for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+        auto* const set = dynamic_cast<CObjSet*>(lesson->GetActivitySet());
+        if (lesson->IsBlocked() || set == nullptr || set->m_setType != CObjSet::SET_SIMULTANEOUS)
+            continue;
+        const CDataObjs* const members = set->GetChildren();
+        for (int i = 0; members != nullptr && i < members->GetCount(); ++i) {
+            CObj* const member = members->GetAt(i).m_pObj;
+            if (member != nullptr && member != lesson->m_activity.m_pObj && !member->IsDeleted())
+                partners.AddCells(
+                    schedules.GetActivityCells(member, lesson->m_time, false, false, false, false, true).GetFirst());
+        }
+    }
+    for (const CSchedCell* partner = partners.GetFirst(); partner != nullptr; partner = partner->m_next) {
+        if (!lessons.HasOverlappingMatch(*partner, 0))
+            lessons.AddCell(*partner);
+    }
+}
+
+bool CVantorView::GetCopyWidening() const
+{
+    // A browse of variant 1 shows its lessons without their sets.
+    return GetScheduleMode() != kModeChanges && (m_pActiveBrowse == nullptr || (m_pActiveBrowse->m_viewKind >> 16) != 1);
 }
 
 CRect CVantorView::GetSelectionRect() const
@@ -120,7 +155,7 @@ bool CVantorView::FillClipboard(UINT command)
 {
     if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(command) || m_pActiveBrowse == nullptr)
         return false;
-    m_clipCells = GetSelectionLessons(*m_pActiveBrowse);
+    m_clipCells = GetSelectionLessons(*m_pActiveBrowse, GetCopyWidening());
     m_clipFilter = GetSelectionFilter(*m_pActiveBrowse);
     m_nClipKind = m_clipCells.IsEmpty() ? 0 : 1;
     return true;

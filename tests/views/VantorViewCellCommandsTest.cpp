@@ -8,7 +8,9 @@
 #include "foundation/data/UtilMessageDlg.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/Objs.h"
+#include "model/ObjSet.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -524,6 +526,78 @@ TEST_F(VantorViewCellCommandsTest, DeleteOfOnlyBlockedOrOnlyFixatedLessonsDelete
     EXPECT_EQ(TipText(), CString(L"Please use the \"Unblock\" function to remove the blocked cells."));
 }
 
+// The case's activity belongs to another department than the one the user works in.
+TEST_F(VantorViewCellCommandsTest, LessonsOfAnotherDepartmentAreNeitherCutDeletedNorFixated)
+{
+    CObjActivity* const activity = m_case->cell.GetActivity();
+    ASSERT_NE(activity, nullptr);
+    activity->m_departments.Add(CDataObjStr(L"Science"));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
+    const CSchedTime time = m_case->cell.m_time;
+    const struct {
+        UINT command;
+        const wchar_t* tip;
+    } cases[] = {
+        {kDelete, L"The cells cannot be moved or deleted because they do not belong to this department."},
+        {kCut, L"The cells cannot be moved or deleted because they do not belong to this department."},
+        {kFixate, L"The resource cannot be edited or deleted because it does not belong to this department."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        HideTip();
+        Select(m_case->lesson);
+        Run(c.command);
+        EXPECT_EQ(TipText(), CString(c.tip));
+        EXPECT_EQ(Journal().GetUndoCount(), 0);
+        EXPECT_TRUE(HasLessonAt(time));
+        EXPECT_FALSE(LessonsAt(time).GetFirst()->IsFixated());
+    }
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+}
+
+TEST_F(VantorViewCellCommandsTest, AnObjectOfAnotherDepartmentIsNotBlocked)
+{
+    CObj* const shown = m_browse->m_objects.GetAt(0).m_pObj;
+    ASSERT_NE(shown, nullptr);
+    shown->m_departments.Add(CDataObjStr(L"Science"));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
+    const CSchedTime free = TimeOf(m_case->free);
+    Select(m_case->free);
+    Run(kBlock);
+    EXPECT_EQ(TipText(), CString(L"The resource cannot be edited or deleted because it does not belong to this department."));
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
+    EXPECT_FALSE(IsBlockedAt(free));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+}
+
+// The daily changes edit the day as it happens: a fixated lesson of another department goes too.
+TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonOfAnotherDepartment)
+{
+    Select(m_case->lesson);
+    Run(kFixate);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    m_case->cell.GetActivity()->m_departments.Add(CDataObjStr(L"Science"));
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    DrainMessages();
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetActiveBrowse();
+    m_grid->UpdateWindow();
+    const CSchedCellPtr shown = m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol);
+    ASSERT_TRUE(shown.IsSingle());
+    ASSERT_TRUE(shown.GetFirst()->IsFixated());
+
+    Select(m_case->lesson);
+    Run(kDelete);
+    m_grid->UpdateWindow();
+    EXPECT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol).IsEmpty());
+    EXPECT_TRUE(TipText().IsEmpty());
+    m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
+}
+
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
 {
     const CSchedTime free = TimeOf(m_case->free);
@@ -759,6 +833,88 @@ TEST_F(VantorViewWholeTimetableTest, UnblockAllAnsweredNoAtTheSecondQuestionKeep
     EXPECT_EQ(g_questions, 2);
     EXPECT_FALSE(ReopenedLessonsAt(m_case->lesson).IsEmpty()) << "only the blocks go";
     EXPECT_TRUE(ReopenedLessonsAt(m_case->free).IsEmpty());
+}
+
+// The sample's language lessons are pairs of a Simultaneously set, each with a teacher of its own.
+class VantorViewSetPartnersTest : public VantorViewCellCommandsTest {
+protected:
+    struct Pair {
+        CObjActivity* own = nullptr;
+        CObj* partner = nullptr;
+        CGridRowCol at;  // the own lesson in its teachers' timetable
+    };
+    // The first position of the active grid with a lesson of the activity.
+    std::optional<CGridRowCol> FindLessonOf(const CObj& activity) const
+    {
+        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
+            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+                if (!m_view->GetGridPositionCells(*m_browse, row, col).SelectByObject(activity.m_selfRef).IsEmpty())
+                    return CGridRowCol(row, col);
+            }
+        }
+        return std::nullopt;
+    }
+    void ShowTimetableOf(int kind, const CDataObjs& objects)
+    {
+        CSchedBrowse browse(kind, objects, objects);
+        browse.m_viewKind = kind;
+        m_view->GoToBrowse(browse, false, nullptr, false);
+        m_view->RefreshBrowse(true, true, m_view->GetActiveBrowse(), false);
+        DrainMessages();
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetActiveBrowse();
+        m_grid->UpdateWindow();
+    }
+    // A pair's member shown in the timetable of its teachers, where its partner's lesson is not.
+    std::optional<Pair> ShowPairMember()
+    {
+        CObjs* const sets = m_view->GetDoc()->GetSchool()->GetObjs(kKindSet);
+        for (POSITION at = sets->m_list.GetHeadPosition(); at != nullptr;) {
+            auto* const set = dynamic_cast<CObjSet*>(sets->m_list.GetNext(at));
+            const CDataObjs* const members = set != nullptr ? set->GetChildren() : nullptr;
+            if (members == nullptr || members->GetCount() != 2 || set->m_setType != CObjSet::SET_SIMULTANEOUS)
+                continue;
+            auto* const own = dynamic_cast<CObjActivity*>(members->GetAt(0).m_pObj);
+            CObj* const partner = members->GetAt(1).m_pObj;
+            if (own == nullptr || own->GetRefs(kKindTeacher).IsEmpty())
+                continue;
+            ShowTimetableOf(kKindTeacher, own->GetRefs(kKindTeacher));
+            const std::optional<CGridRowCol> lesson = FindLessonOf(*own);
+            if (lesson && m_view->GetGridPositionCells(*m_browse, lesson->m_nRow, lesson->m_nCol)
+                              .SelectByObject(partner->m_selfRef)
+                              .IsEmpty())
+                return Pair{own, partner, *lesson};
+        }
+        return std::nullopt;
+    }
+    bool ClipHolds(const CObj* activity) const
+    {
+        for (const CSchedCell* lesson = m_view->m_clipCells.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+            if (lesson->m_activity.m_pObj == activity)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(VantorViewSetPartnersTest, CopyTakesTheSetPartnersLessonAtTheSameTimeOutsideTheTimetableShown)
+{
+    const std::optional<Pair> pair = ShowPairMember();
+    ASSERT_TRUE(pair.has_value()) << "a language lesson in its teacher's timetable without its partner";
+    EXPECT_TRUE(m_view->GetCopyWidening());
+    Select(pair->at);
+    Run(kCopy);
+    EXPECT_TRUE(ClipHolds(pair->own));
+    EXPECT_TRUE(ClipHolds(pair->partner)) << "the partner's lesson at that time";
+    const CSchedTime time = TimeOf(pair->at);
+    for (const CSchedCell* lesson = m_view->m_clipCells.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+        EXPECT_TRUE(lesson->m_time.Intersect(time).IsValid()) << "only the lessons at the selected time";
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    DrainMessages();
+    EXPECT_FALSE(m_view->GetCopyWidening()) << "the daily changes take the lessons alone";
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
 }
 
 }  // namespace

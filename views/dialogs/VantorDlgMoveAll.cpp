@@ -9,12 +9,14 @@
 #include "foundation/data/ObjKinds.h"
 #include "model/DayListTexts.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjSemester.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/dates/DateTexts.h"
 #include "model/dates/WeekdayChoices.h"
 #include "views/dialogs/VantorDlgEditedDate.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -43,6 +45,13 @@ constexpr int kWarningTipTime = 4000;
 constexpr int kIgnoreTipTime = 7000;
 constexpr int kOperationWidth = 100;
 constexpr int kOperationsModel = 1;
+constexpr UINT kMovedSetPhrase = 3877;
+constexpr UINT kMovedActivityPhrase = 3842;
+constexpr UINT kMovedActivitiesPhrase = 2507;
+constexpr int kMovedNameProperty = 246;
+// A longer description is cut to its first characters and an ellipsis.
+constexpr int kLongestDescription = 33;
+constexpr int kCutDescription = 30;
 // Terms and weeks follow their days' checks.
 constexpr DWORD kParentFollowsStyle = 0x202;
 
@@ -136,9 +145,40 @@ HTREEITEM CVantorDlgMoveAll::AddRow(HTREEITEM parent, DWORD data, UINT namePhras
     return row;
 }
 
+void CVantorDlgMoveAll::AddMovedRow()
+{
+    CObj* const single = movedObjects.GetCount() == 1 ? movedObjects.GetAt(0).m_pObj : nullptr;
+    const int singleKind = single != nullptr ? single->m_kind : -1;
+    CString label;
+    CString name;
+    if (singleKind == kKindSet) {
+        label = GetPhrase(kMovedSetPhrase);
+        name = single->GetName().IsEmpty() ? label : single->GetName();
+    } else if (singleKind == kKindActivity) {
+        label = GetPhrase(kMovedActivityPhrase);
+        name = static_cast<CObjActivity*>(single)->Describe(false, -1, kMovedNameProperty);
+        if (name.GetLength() > kLongestDescription)
+            name = name.Left(kCutDescription) + L"...";
+    } else {
+        int activities = 0;
+        for (int i = 0; i < movedObjects.GetCount(); ++i)
+            if (const CObj* const object = movedObjects.GetAt(i).m_pObj; object != nullptr && object->m_kind == kKindActivity)
+                ++activities;
+        label = GetPhrase(kMovedActivitiesPhrase);
+        name = FormatKindCount(activities, kKindActivity, false, CString(), CString());
+    }
+    const HTREEITEM row = m_tree.InsertItem(label + L":", TVI_ROOT, TVI_LAST);
+    m_tree.SetItemText(row, kValueColumn, name);
+    m_tree.SetItemEditKind(row, kValueColumn, singleKind == kKindSet ? kEditText : kEditNone);
+    m_tree.SetItemData(row, kMovedRow);
+    m_tree.SetItemBold(row, kValueColumn, true);
+}
+
 BOOL CVantorDlgMoveAll::OnInitDialog()
 {
     CVantorDlgProperties::OnInitDialog();
+    if (!movedObjects.IsEmpty())
+        AddMovedRow();
     for (const auto& [termRow, phrase] : {std::pair{kSourceTermRow, kFromPhrase}, std::pair{kTargetTermRow, kToPhrase}}) {
         const HTREEITEM term = AddRow(TVI_ROOT, termRow, phrase, kEditTreeChoice);
         m_tree.SetItemBold(term, kNameColumn, true, false, kValueColumn);
@@ -341,7 +381,9 @@ void CVantorDlgMoveAll::OnItemEdited(NMHDR* notification, LRESULT* result)
     const auto firstChecked = [&]() -> const CCtrlTreeChoice* {
         return checked != nullptr && checked->GetCount() > 0 ? checked->GetPtrAt(0) : nullptr;
     };
-    if (!side) {
+    if (row == kMovedRow) {
+        settings.m_text = edited.text;
+    } else if (!side) {
         const CCtrlTreeChoice* const first = firstChecked();
         settings.m_mode = first != nullptr && first->item != nullptr ? static_cast<int>(first->item->GetItem().GetData())
                                                                      : CMoveAllSettings::kModeNone;
@@ -372,7 +414,7 @@ void CVantorDlgMoveAll::OnItemEdited(NMHDR* notification, LRESULT* result)
 void CVantorDlgMoveAll::OnAnswer(int result)
 {
     if (result == IDOK) {
-        for (DWORD row = kSourceTermRow; row <= kOperationRow; ++row) {
+        for (DWORD row = kMovedRow; row <= kOperationRow; ++row) {
             const HTREEITEM item = FindRow(row);
             if (item != nullptr && !m_tree.IsItemHidden(item) && m_tree.GetItemText(item, kValueColumn).IsEmpty()) {
                 ShowItemTip(GetPhrase(kMoveMissingPhrase), row, kTipTime, kValueColumn);

@@ -18,6 +18,7 @@ class CVantorDoc;
 
 class CVantorDlgMoveAll : public CVantorDlgProperties, public CDataTreeOwner {
 public:
+    static constexpr DWORD kMovedRow = 100;
     static constexpr DWORD kSourceTermRow = 101;
     static constexpr DWORD kSourceDaysRow = 102;
     static constexpr DWORD kSourceStartRow = 103;
@@ -58,10 +59,11 @@ public:
 
     // In: the source term the caller presets; out, after OK: the choices.
     CMoveAllSettings settings;
+    // The activities or sets whose cells move, which row 100 names; empty when all cells move.
+    CDataObjs movedObjects;
 
 protected:
     BOOL OnInitDialog() override;
-    // The tree's notice; the owner's call of the same name keeps its default.
     // The tree's notice; the owner's call of the same name keeps its default.
     using CDataTreeOwner::OnItemEdited;
     void OnItemEdited(NMHDR* notification, LRESULT* result);
@@ -99,6 +101,8 @@ private:
     // Row 109 is shown only for a weekly target of a source with planned days, or without a source.
     void UpdateTargetEndRow();
     HTREEITEM AddRow(HTREEITEM parent, DWORD data, UINT namePhrase, int editKind);
+    // Row 100, naming the moved objects.
+    void AddMovedRow();
     void ShowValue(DWORD row, const CString& text);
     static CObjSemester* TermOf(const CDataObj& term);
     // The term is set and has no planned days: its range is given by dates.

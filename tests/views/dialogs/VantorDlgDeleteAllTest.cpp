@@ -3,7 +3,8 @@
 #include "controls/tree/CtrlTreeNotify.h"
 #include "model/ObjProperty.h"
 #include "tests/support/StringPrinter.h"
-#include "tests/views/dialogs/TestDialogs.h"
+#include "tests/views/dialogs/TestDropEdits.h"
+#include "tests/views/dialogs/TestPropertyDialogAnswers.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <optional>
@@ -32,52 +33,9 @@ constexpr UINT kDeleteAllYes = 2616;
 constexpr UINT kDeleteAllNo = 2617;
 constexpr DWORD kDeleteAllQuestions[] = {DA::kFixatedRow, DA::kUnblockRow, DA::kDeletedActivitiesRow, DA::kUnscheduledRow};
 
-class VantorDlgDeleteAllTest : public DialogsTest {
+class VantorDlgDeleteAllTest
+    : public PropertyDialogAnswersTest<CVantorDlgDeleteAll, CVantorDlgDeleteAll::kAllDaysRow, CVantorDlgDeleteAll::kUnscheduledRow> {
 protected:
-    struct Outcome {
-        INT_PTR result = 0;
-        CString tip;
-        std::optional<DWORD> tipRow;
-    };
-    // The balloon's text and the row it points at, none when no balloon shows.
-    // Rows next to each other share an edge: the one expected is asked first.
-    static void ReadTip(ScriptedDeleteAll& open, Outcome& outcome, std::optional<DWORD> expected)
-    {
-        outcome.tip = TipText();
-        if (outcome.tip.IsEmpty())
-            return;
-        const CRect tip = TipRect();
-        std::vector<DWORD> rows;
-        if (expected)
-            rows.push_back(*expected);
-        for (DWORD row = DA::kAllDaysRow; row <= DA::kUnscheduledRow; ++row)
-            rows.push_back(row);
-        for (const DWORD row : rows) {
-            const HTREEITEM item = open.FindRow(row);
-            if (!outcome.tipRow && item != nullptr && !open.GetTree().IsItemHidden(item)
-                && PointsAt(tip, open.GetTree().GetItemScreenRect(item, true, 1, false)))
-                outcome.tipRow = row;
-        }
-    }
-    // The step, then OK; a refusal leaves the balloon, and the dialog is cancelled.
-    Outcome Answer(ScriptedDeleteAll& dialog, std::optional<DWORD> expected,
-        const std::function<void(ScriptedDeleteAll&)>& edits)
-    {
-        Outcome outcome;
-        outcome.result = dialog.Run({
-            [&](ScriptedDeleteAll& open) {
-                edits(open);
-                open.OnAnswer(IDOK);
-                Pass(1000);
-            },
-            [&](ScriptedDeleteAll& open) {
-                ReadTip(open, outcome, expected);
-                if (::IsWindow(open.m_hWnd))
-                    open.OnAnswer(IDCANCEL);
-            },
-        });
-        return outcome;
-    }
     static COleDateTime Day(int year, int month, int day)
     {
         COleDateTime date;
@@ -172,15 +130,26 @@ TEST_F(VantorDlgDeleteAllTest, APresetStartHidesDaysAndPointsHereAtTheEndDate)
     Outcome shown;
     CString later = L"unread";
     bool daysHidden = false;
+    bool goneAfterFourSeconds = false;
     dialog.Run({
-        [&](ScriptedDeleteAll&) { Pass(1000); },
+        // A balloon shows a moment after it is asked for.
+        [&](ScriptedDeleteAll&) { Pass(10); },
         [&](ScriptedDeleteAll& open) {
             daysHidden = open.GetTree().IsItemHidden(open.FindRow(DA::kDaysRow));
             ReadTip(open, shown, DA::kEndDateRow);
-            Pass(2500);
+            Pass(3490);
+        },
+        [&](ScriptedDeleteAll&) {
+            later = TipText();
+            Pass(600);
         },
         [&](ScriptedDeleteAll& open) {
-            later = TipText();
+            // The hidden tip fades out one timer tick at a time.
+            for (int tick = 0; tick < 30 && CCtrlTip::CurrentTipWindow() != nullptr; ++tick) {
+                Pass(20);
+                DrainMessages();
+            }
+            goneAfterFourSeconds = CCtrlTip::CurrentTipWindow() == nullptr;
             open.OnAnswer(IDCANCEL);
         },
     });
@@ -188,6 +157,48 @@ TEST_F(VantorDlgDeleteAllTest, APresetStartHidesDaysAndPointsHereAtTheEndDate)
     EXPECT_EQ(shown.tip, GetPhrase(5732) + L"\r");
     EXPECT_EQ(shown.tipRow, DA::kEndDateRow);
     EXPECT_EQ(later, shown.tip) << "still shown after 3.5 s";
+    EXPECT_TRUE(goneAfterFourSeconds) << "gone before 5 s";
+}
+
+TEST_F(VantorDlgDeleteAllTest, ADayTickedInTheCalendarTreeIsARangeOfItsOwn)
+{
+    ScriptedDeleteAll dialog;
+    const Outcome outcome = Answer(dialog, std::nullopt, [&](ScriptedDeleteAll& open) {
+        CCtrlTree& tree = open.GetTree();
+        EXPECT_TRUE(CheckInDrop(tree, open.FindRow(DA::kAllDaysRow), {L"No"}));
+        EXPECT_TRUE(CheckInDrop(tree, open.FindRow(DA::kDaysRow), {L"A2"}));
+        for (const DWORD row : kDeleteAllQuestions)
+            EXPECT_TRUE(CheckInDrop(tree, open.FindRow(row), {L"Yes"}));
+    });
+    EXPECT_EQ(outcome.result, IDOK);
+    EXPECT_FALSE(dialog.allDays);
+    ASSERT_EQ(dialog.days.GetCount(), 1);
+    EXPECT_EQ(dialog.days.GetAt(0).m_pObj->m_strId, CString(L"A2"));
+    EXPECT_TRUE(dialog.weeks.IsEmpty());
+    EXPECT_TRUE(dialog.terms.IsEmpty());
+    EXPECT_EQ(dialog.startDate.GetStatus(), COleDateTime::invalid);
+}
+
+TEST_F(VantorDlgDeleteAllTest, DatesChosenOnTheCalendarCoverTheirWholeDays)
+{
+    ScriptedDeleteAll dialog;
+    CString shownStart;
+    const Outcome outcome = Answer(dialog, std::nullopt, [&](ScriptedDeleteAll& open) {
+        CCtrlTree& tree = open.GetTree();
+        EXPECT_TRUE(CheckInDrop(tree, open.FindRow(DA::kAllDaysRow), {L"No"}));
+        EXPECT_TRUE(ChooseDateInDrop(tree, open.FindRow(DA::kStartDateRow), Day(2026, 9, 14)));
+        EXPECT_TRUE(ChooseDateInDrop(tree, open.FindRow(DA::kEndDateRow), Day(2026, 9, 18)));
+        shownStart = tree.GetItemText(open.FindRow(DA::kStartDateRow), 1);
+        for (const DWORD row : kDeleteAllQuestions)
+            TellDeleteAllAnswer(open, row, kDeleteAllNo);
+    });
+    EXPECT_EQ(outcome.result, IDOK);
+    EXPECT_FALSE(shownStart.IsEmpty());
+    EXPECT_EQ(dialog.startDate, Day(2026, 9, 14));
+    COleDateTime lastMoment;
+    lastMoment.SetDateTime(2026, 9, 18, 23, 59, 59);
+    EXPECT_EQ(dialog.endDate, lastMoment);
+    EXPECT_TRUE(dialog.days.IsEmpty());
 }
 
 }  // namespace
