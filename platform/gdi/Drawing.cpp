@@ -183,6 +183,8 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
     context->Paint(
         FilledPolygon(corners, context->State().fillMode, PolygonSampling::RowTops), context->CurrentBrush());
     DrawPath(*context, PathPixels(corners, true), corners.front());
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Points(EMR_POLYGON, std::span(points, static_cast<std::size_t>(count)));
     return TRUE;
 }
 
@@ -199,6 +201,8 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
         return TRUE;
     }
     DrawPath(*context, PathPixels(corners, false), corners.back());
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Points(EMR_POLYLINE, std::span(points, static_cast<std::size_t>(count)));
     return TRUE;
 }
 

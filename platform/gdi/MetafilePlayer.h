@@ -46,6 +46,9 @@ private:
     bool RestoreLevel(int level);
     bool SelectClip(int mode, const std::vector<RECT>& rects);
     bool MakeObject(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount);
+    // The pixels laid over the recording's device pixels where the frame lands, each device pixel of
+    // the context taking the one under its centre.
+    bool Blend(const ENHMETARECORD& record);
     // A length in the frame's pixels as the rectangle scales it.
     LONG ScaledX(LONG length) const;
     LONG ScaledY(LONG length) const;

@@ -26,11 +26,11 @@ constexpr int kOpaque = 2;
 constexpr UINT kHorizontalAlign = TA_CENTER;
 constexpr UINT kVerticalAlign = TA_BASELINE;
 
-// An image surface holding a copy of the pixels, opaque whatever their alpha: GDI's copies and
-// patterns put the colours and leave the alpha byte unread.
-cairo_surface_t* SurfaceOf(const PixelImage& image)
+// An image surface holding a copy of the pixels: RGB24 for GDI's copies and patterns, which put the
+// colours and leave the alpha byte unread, ARGB32 for premultiplied pixels blended over the page.
+cairo_surface_t* SurfaceOf(const PixelImage& image, cairo_format_t format = CAIRO_FORMAT_RGB24)
 {
-    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.Width(), image.Height());
+    cairo_surface_t* const surface = cairo_image_surface_create(format, image.Width(), image.Height());
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* const data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < image.Height(); ++y)
@@ -49,6 +49,7 @@ void AddRect(cairo_t* cairo, const RECT& rect)
 CairoPagePlayer::CairoPagePlayer(cairo_t* cairo, const Metafile& page)
     : m_cairo(cairo)
     , m_page(page)
+    , m_width(page.Header().szlDevice.cx)
     , m_objects(page.Header().nHandles)
 {
     cairo_get_matrix(cairo, &m_device);
@@ -79,10 +80,23 @@ void CairoPagePlayer::UseLogical()
 {
     const DcMapping& mapping = m_state.mapping;
     UseDevice();
+    // Device pixel x shows at width - 1 - x: its left edge at width - x.
+    if (mapping.Mirrored()) {
+        cairo_translate(m_cairo, m_width, 0);
+        cairo_scale(m_cairo, -1, 1);
+    }
     cairo_translate(m_cairo, mapping.viewportOrigin.x, mapping.viewportOrigin.y);
     cairo_scale(m_cairo, static_cast<double>(mapping.viewportExtent.cx) / mapping.windowExtent.cx,
         static_cast<double>(mapping.viewportExtent.cy) / mapping.windowExtent.cy);
     cairo_translate(m_cairo, -mapping.windowOrigin.x, -mapping.windowOrigin.y);
+}
+
+void CairoPagePlayer::Unmirror(double x, double width)
+{
+    if (!m_state.mapping.Mirrored())
+        return;
+    cairo_translate(m_cairo, 2 * x + width, 0);
+    cairo_scale(m_cairo, -1, 1);
 }
 
 void CairoPagePlayer::SetColour(COLORREF colour)
@@ -226,6 +240,7 @@ bool CairoPagePlayer::PlayText(const ENHMETARECORD& record)
         cairo_fill(m_cairo);
     }
     SetColour(m_state.textColour);
+    Unmirror(left, width);
     line->Paint(m_cairo, left, top + metrics.tmAscent, line->Length() == advances.size() ? advances : std::span<const int>());
     cairo_restore(m_cairo);
     return true;
@@ -246,6 +261,8 @@ bool CairoPagePlayer::PlayDib(const ENHMETARECORD& record)
     cairo_save(m_cairo);
     cairo_rectangle(m_cairo, to.left, to.top, to.right, to.bottom);
     cairo_clip(m_cairo);
+    if (m_state.mapping.PreservesBitmaps())
+        Unmirror(to.left, to.right);
     cairo_translate(m_cairo, to.left, to.top);
     cairo_scale(m_cairo, static_cast<double>(to.right) / from.right, static_cast<double>(to.bottom) / from.bottom);
     cairo_set_source_surface(m_cairo, surface, -from.left, -from.top);
@@ -253,6 +270,45 @@ bool CairoPagePlayer::PlayDib(const ENHMETARECORD& record)
     cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_NEAREST);
     cairo_paint(m_cairo);
     cairo_restore(m_cairo);
+    cairo_surface_destroy(surface);
+    return true;
+}
+
+bool CairoPagePlayer::PlayPoints(const ENHMETARECORD& record)
+{
+    const auto points = ReadPoints(record);
+    if (!points)
+        return false;
+    UseLogical();
+    const bool closed = record.iType == EMR_POLYGON;
+    if (closed) {
+        for (const POINT& point : *points)
+            cairo_line_to(m_cairo, point.x, point.y);
+        cairo_close_path(m_cairo);
+        cairo_set_fill_rule(m_cairo, m_state.fillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        if (SetBrush(*m_state.brush))
+            cairo_fill(m_cairo);
+        cairo_new_path(m_cairo);
+    }
+    const double centre = PenCentre();
+    for (const POINT& point : *points)
+        cairo_line_to(m_cairo, point.x + centre, point.y + centre);
+    if (closed)
+        cairo_close_path(m_cairo);
+    StrokeWithPen();
+    return true;
+}
+
+bool CairoPagePlayer::PlayBlend(const ENHMETARECORD& record)
+{
+    const auto blend = ReadBlend(record);
+    if (!blend)
+        return false;
+    cairo_surface_t* const surface = SurfaceOf(blend->pixels, CAIRO_FORMAT_ARGB32);
+    UseDevice();
+    cairo_set_source_surface(m_cairo, surface, blend->at.x, blend->at.y);
+    cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_NEAREST);
+    cairo_paint(m_cairo);
     cairo_surface_destroy(surface);
     return true;
 }
@@ -348,6 +404,16 @@ bool CairoPagePlayer::PlayValue(const ENHMETARECORD& record)
     case EMR_SETTEXTCOLOR: m_state.textColour = value->value; return true;
     case EMR_SETBKMODE: m_state.backMode = static_cast<int>(value->value); return true;
     case EMR_SETTEXTALIGN: m_state.textAlign = value->value; return true;
+    case EMR_SETPOLYFILLMODE:
+        if (value->value != ALTERNATE && value->value != WINDING)
+            return false;
+        m_state.fillMode = static_cast<int>(value->value);
+        return true;
+    case EMR_SETLAYOUT:
+        if ((value->value & ~(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED)) != 0)
+            return false;
+        m_state.mapping.layout = value->value;
+        return true;
     case EMR_RESTOREDC: return Restore(static_cast<int>(value->value));
     case EMR_SETMAPMODE:
         if (value->value != MM_TEXT && value->value != MM_ANISOTROPIC)
@@ -393,6 +459,9 @@ bool CairoPagePlayer::Play(const ENHMETARECORD& record)
     case EMR_EXTCREATEFONTINDIRECTW: return MakeObject(record);
     case EMR_EXTTEXTOUTW: return PlayText(record);
     case EMR_STRETCHDIBITS: return PlayDib(record);
+    case EMR_POLYGON:
+    case EMR_POLYLINE: return PlayPoints(record);
+    case EMR_ALPHABLEND: return PlayBlend(record);
     case EMR_EXTSELECTCLIPRGN: return PlayClip(record);
     case EMR_FILLRGN: {
         const auto fill = ReadRecord<MetaFillRect>(record);
