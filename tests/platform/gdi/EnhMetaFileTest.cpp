@@ -11,6 +11,9 @@
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusPath.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/MulDiv.h"
 #include "tests/support/gdi/BackgroundFilter.h"
@@ -51,6 +54,7 @@ struct RecordedCall {
     const char* name;
     std::function<void(HDC, int)> draw;  // the scale of fonts, for the direct drawing at twice the size
     bool text = false;
+    bool scales = true;  // GDI+ draws in device pixels, which a scaled playing stretches
 };
 
 void SelectAndDelete(HDC dc, HGDIOBJ object, const std::function<void()>& draw)
@@ -142,6 +146,38 @@ const std::vector<RecordedCall>& RecordedCalls()
              BitBlt(dc, 20, 10, 8, 6, source.Dc(), 0, 0, SRCCOPY);
              StretchBlt(dc, 40, 10, 16, 12, source.Dc(), 0, 0, 8, 6, SRCCOPY);
          }},
+        {"Polygon and Polyline in the winding fill mode", [](HDC dc, int) {
+             SelectAndDelete(dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 200)), [dc] {
+                 SelectAndDelete(dc, CreateSolidBrush(RGB(250, 250, 0)), [dc] {
+                     SetPolyFillMode(dc, WINDING);
+                     const std::array<POINT, 5> star{{{30, 2}, {42, 36}, {10, 14}, {50, 14}, {18, 36}}};
+                     Polygon(dc, star.data(), static_cast<int>(star.size()));
+                     const std::array<POINT, 4> zigzag{{{2, 38}, {12, 28}, {22, 38}, {32, 28}}};
+                     Polyline(dc, zigzag.data(), static_cast<int>(zigzag.size()));
+                 });
+             });
+         }},
+        {"a right-to-left layout", [](HDC dc, int) {
+             SetLayout(dc, LAYOUT_RTL);
+             SelectAndDelete(dc, CreateSolidBrush(RGB(0, 120, 250)), [dc] { Rectangle(dc, 3, 3, 21, 19); });
+             const std::array<POINT, 3> wedge{{{30, 5}, {50, 5}, {30, 25}}};
+             Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+             SetLayout(dc, 0);
+             const RECT unmirrored{5, 30, 15, 36};
+             FillRect(dc, &unmirrored, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         }},
+        {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
+             Gdiplus::Graphics graphics(dc);
+             graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+             const Gdiplus::SolidBrush translucent(Gdiplus::Color(160, 200, 0, 0));
+             graphics.FillEllipse(&translucent, 4, 4, 30, 20);
+             Gdiplus::GraphicsPath wave;
+             wave.AddBezier(20, 36, 30, 0, 40, 40, 56, 10);
+             wave.CloseFigure();
+             const Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(20, 0), Gdiplus::Point(56, 0),
+                 Gdiplus::Color(255, 0, 0, 255), Gdiplus::Color(255, 0, 255, 0));
+             graphics.FillPath(&gradient, &wave);
+         }, false, false},
         {"text in colours with an alignment", [](HDC dc, int scale) {
              SelectedFont font(dc, L"Tahoma", -11 * scale);
              SetTextColor(dc, RGB(0, 0, 128));
@@ -205,6 +241,7 @@ TEST(EnhMetaFile, EachRecordedCallPlaysAsTheCallDrawsDirectlyAlsoScaledToTwiceTh
         SCOPED_TRACE(call.name);
         PageCanvas direct;
         call.draw(direct.Dc(), 1);
+        ASSERT_GT(ComparePixelMaps(ImageOf(direct), ImageOf(PageCanvas()), 0).pixels, 0) << "the call draws";
         PageCanvas played;
         const HENHMETAFILE metafile = Record(played.Dc(), [&](HDC dc) { call.draw(dc, 1); });
         ASSERT_NE(metafile, nullptr);
@@ -212,6 +249,10 @@ TEST(EnhMetaFile, EachRecordedCallPlaysAsTheCallDrawsDirectlyAlsoScaledToTwiceTh
         EXPECT_TRUE(PlayEnhMetaFile(played.Dc(), metafile, &frame));
         EXPECT_EQ(ComparePixelMaps(ImageOf(played), ImageOf(direct), 0).pixels, 0);
 
+        if (!call.scales) {
+            EXPECT_TRUE(DeleteEnhMetaFile(metafile));
+            continue;
+        }
         PageCanvas scaledDirect;
         SetMapMode(scaledDirect.Dc(), MM_ANISOTROPIC);
         SetViewportExtEx(scaledDirect.Dc(), 2, 2, nullptr);

@@ -11,6 +11,10 @@
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/gdi/Mapping.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusPath.h"
 #include "platform/print/CairoPagePlayer.h"
 #include "platform/print/PrintDocument.h"
 #include "tests/platform/print/OutsideTools.h"
@@ -45,7 +49,25 @@ void DrawTexts(HDC dc, std::initializer_list<const wchar_t*> texts, int y)
     }
 }
 
-// A page of what a timetable prints: fills, an outlined box, lines, a bitmap and texts.
+// What the title decorations draw: a polygon in GDI, and shapes that GDI+ smooths, one a Bezier path
+// in a gradient.
+void DrawDecorations(HDC dc)
+{
+    const std::array<POINT, 3> wedge{{{1900, 500}, {2300, 500}, {1900, 900}}};
+    Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+    Gdiplus::Graphics graphics(dc);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    const Gdiplus::SolidBrush translucent(Gdiplus::Color(160, 200, 0, 0));
+    graphics.FillEllipse(&translucent, 1900, 950, 400, 300);
+    Gdiplus::GraphicsPath wave;
+    wave.AddBezier(200, 1500, 700, 1250, 1300, 1650, 1800, 1400);
+    wave.CloseFigure();
+    const Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(200, 0), Gdiplus::Point(1800, 0),
+        Gdiplus::Color(255, 0, 0, 255), Gdiplus::Color(255, 0, 200, 0));
+    graphics.FillPath(&gradient, &wave);
+}
+
+// A page of what a timetable prints: fills, an outlined box, lines, a bitmap, decorations and texts.
 void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
 {
     const HBRUSH fill = CreateSolidBrush(RGB(200, 220, 255));
@@ -65,6 +87,7 @@ void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
     info.bmiHeader.biHeight = -2;
     info.bmiHeader.biBitCount = 32;
     StretchDIBits(dc, 1900, 200, 200, 200, 0, 0, 2, 2, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    DrawDecorations(dc);
     SetBkMode(dc, TRANSPARENT);
     DrawTexts(dc, texts, 1300);
 }
@@ -93,6 +116,7 @@ TEST_F(PdfWriterTest, PagesKeepTheirPapersAndTheirTextsAsText)
     DrawTablePage(m_document.NewPage(kA4Portrait), {L"Monday 08:00", L"Room 12 \U0001D400"});
     DrawTablePage(m_document.NewPage(kA4Landscape), {L"Mathematics"});
     const HDC rightToLeft = m_document.NewPage(kCustom);
+    SetLayout(rightToLeft, LAYOUT_RTL);
     SetTextAlign(rightToLeft, TA_RTLREADING);
     DrawTablePage(rightToLeft, {L"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"});
     m_document.End();
@@ -117,28 +141,39 @@ TEST_F(PdfWriterTest, PagesKeepTheirPapersAndTheirTextsAsText)
 // The PDF shows what the layer's own rasteriser draws of the same calls, but for the edges of shapes,
 // which the one smooths and the other does not. Text is left out: its glyphs land a pixel or two apart
 // at 600 dpi, and pdftotext reads it back above.
+// A right-to-left page mirrors all but its texts and what GDI+ draws, in both.
 TEST_F(PdfWriterTest, ThePixelsMatchTheRasterDrawing)
 {
     SKIP_WITHOUT("pdftoppm", "poppler-utils");
     const PaperSize paper{1000, 700};
     const std::initializer_list<const wchar_t*> texts;
-    DrawTablePage(m_document.NewPage(paper), texts);
-    m_document.End();
-    ASSERT_EQ(WritePdf(m_document, File()), ERROR_SUCCESS);
-    const SIZE pixels = m_document.PixelsOf(paper);
-    const HDC raster = CreatePrinterResolutionDC(600, 600, pixels.cx, pixels.cy);
-    DrawTablePage(raster, texts);
-    const PixelImage expected = DeviceContext::Of(raster)->Read(RECT{0, 0, pixels.cx, pixels.cy}).image;
-    DeleteDC(raster);
+    for (const DWORD layout : {DWORD{0}, LAYOUT_RTL}) {
+        SCOPED_TRACE(layout);
+        PrintDocument document(600, 600);
+        const HDC page = document.NewPage(paper);
+        SetLayout(page, layout);
+        DrawTablePage(page, texts);
+        document.End();
+        ASSERT_EQ(WritePdf(document, File()), ERROR_SUCCESS);
+        const SIZE pixels = document.PixelsOf(paper);
+        const HDC raster = CreatePrinterResolutionDC(600, 600, pixels.cx, pixels.cy);
+        SetLayout(raster, layout);
+        DrawTablePage(raster, texts);
+        SetLayout(raster, 0);
+        const PixelImage expected = DeviceContext::Of(raster)->Read(RECT{0, 0, pixels.cx, pixels.cy}).image;
+        DeleteDC(raster);
 
-    const std::filesystem::path png = m_folder.Path() / "page";
-    ASSERT_EQ(RunCommand({"pdftoppm", "-r", "600", "-png", "-singlefile", File().string(), png.string()}).exitCode, 0);
-    const auto played = ReadPngFile(png.string() + ".png");
-    ASSERT_TRUE(played);
-    // A page of a fraction of a pixel more comes out a pixel wider.
-    const PixelDifference difference =
-        ComparePixelMaps(Premultiplied(*played).Copy(RECT{0, 0, pixels.cx, pixels.cy}), expected, 64);
-    EXPECT_LT(difference.pixels, pixels.cx * pixels.cy / 1000) << difference.largest;
+        const std::filesystem::path png = m_folder.Path() / "page";
+        ASSERT_EQ(
+            RunCommand({"pdftoppm", "-r", "600", "-png", "-singlefile", File().string(), png.string()}).exitCode, 0);
+        const auto played = ReadPngFile(png.string() + ".png");
+        ASSERT_TRUE(played);
+        // A page of a fraction of a pixel more comes out a pixel wider. pdftoppm smooths the edges of
+        // the pictures GDI+ left and of a mirrored bitmap by a fraction of a pixel of its own.
+        const PixelDifference difference =
+            ComparePixelMaps(Premultiplied(*played).Copy(RECT{0, 0, pixels.cx, pixels.cy}), expected, 64);
+        EXPECT_LT(difference.pixels, pixels.cx * pixels.cy / 500) << difference.largest;
+    }
 }
 
 TEST_F(PdfWriterTest, QpdfFindsTheFileSound)
@@ -218,6 +253,36 @@ TEST(CairoPagePlayer, RecordsNotWholeAreSkipped)
         EXPECT_FALSE(player.Play(*reinterpret_cast<const ENHMETARECORD*>(copy.data())));
         text->emr.nSize = sizeof(EMR);
         EXPECT_FALSE(player.Play(*reinterpret_cast<const ENHMETARECORD*>(copy.data())));
+    }
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+// Points and pixels counted past the record's end are not read: the record is skipped whole.
+TEST(CairoPagePlayer, CountsPastTheRecordAreSkipped)
+{
+    PrintDocument document(96, 96);
+    document.NewPage(kCustom);
+    document.End();
+    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_t* const cairo = cairo_create(surface);
+    CairoPagePlayer player(cairo, *document.Pages().front().records);
+    struct CountCase {
+        const char* name;
+        DWORD type;
+        std::vector<DWORD> fields;  // after the kind and size
+        bool whole;
+    };
+    for (const CountCase& c : {CountCase{"two points", EMR_POLYGON, {2, 1, 1, 5, 5}, true},
+             CountCase{"a point too few", EMR_POLYLINE, {1, 1, 1}, false},
+             CountCase{"points past the end", EMR_POLYGON, {0x40000000, 1, 1, 5, 5}, false},
+             CountCase{"one pixel", EMR_ALPHABLEND, {1, 1, 1, 1, 0xFF0000FF}, true},
+             CountCase{"pixels past the end", EMR_ALPHABLEND, {1, 1, 0x10000, 0x10000, 0xFF0000FF}, false},
+             CountCase{"no pixels", EMR_ALPHABLEND, {1, 1, 0, 1}, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<DWORD> record{c.type, static_cast<DWORD>((c.fields.size() + 2) * sizeof(DWORD))};
+        record.insert(record.end(), c.fields.begin(), c.fields.end());
+        EXPECT_EQ(player.Play(*reinterpret_cast<const ENHMETARECORD*>(record.data())), c.whole);
     }
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
