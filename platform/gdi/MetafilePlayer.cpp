@@ -13,6 +13,7 @@
 #include "platform/gdi/MetafileReading.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/pixels/RoundedQuotient.h"
@@ -93,6 +94,21 @@ bool PlayDib(HDC dc, const ENHMETARECORD& record)
     return StretchDIBits(dc, to.left, to.top, to.right, to.bottom, from.left, from.top, from.right, from.bottom,
                dib->bits, &dib->info, dib->fixed.usage, dib->fixed.rop)
            != 0;
+}
+
+bool PlayPoints(HDC dc, const ENHMETARECORD& record)
+{
+    const auto points = ReadPoints(record);
+    if (!points)
+        return false;
+    const POINT* const data = points->data();
+    const std::size_t count = points->size();
+    switch (record.iType) {
+    case EMR_POLYGON: return Polygon(dc, data, static_cast<int>(count)) != FALSE;
+    case EMR_POLYLINE: return Polyline(dc, data, static_cast<int>(count)) != FALSE;
+    case EMR_POLYBEZIER: return PolyBezier(dc, data, static_cast<DWORD>(count)) != FALSE;
+    default: return PolyBezierTo(dc, data, static_cast<DWORD>(count)) != FALSE;
+    }
 }
 
 // The object that a record names: a stock object, or one of the table.
@@ -360,16 +376,16 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_EXTTEXTOUTW: return PlayText(m_dc, record);
     case EMR_STRETCHDIBITS: return PlayDib(m_dc, record);
     case EMR_ALPHABLEND: return Blend(record);
+    case EMR_BEGINPATH: return BeginPath(m_dc) != FALSE;
+    case EMR_ENDPATH: return EndPath(m_dc) != FALSE;
+    case EMR_CLOSEFIGURE: return CloseFigure(m_dc) != FALSE;
+    case EMR_FILLPATH: return FillPath(m_dc) != FALSE;
+    case EMR_STROKEPATH: return StrokePath(m_dc) != FALSE;
+    case EMR_STROKEANDFILLPATH: return StrokeAndFillPath(m_dc) != FALSE;
     case EMR_POLYGON:
-    case EMR_POLYLINE: {
-        const auto points = ReadPoints(record);
-        if (!points)
-            return false;
-        const int count = static_cast<int>(points->size());
-        return (record.iType == EMR_POLYGON ? Polygon(m_dc, points->data(), count)
-                                            : Polyline(m_dc, points->data(), count))
-               != FALSE;
-    }
+    case EMR_POLYLINE:
+    case EMR_POLYBEZIER:
+    case EMR_POLYBEZIERTO: return PlayPoints(m_dc, record);
     case EMR_EXTSELECTCLIPRGN: {
         const auto clip = ReadRecord<MetaClipRegion>(record);
         const auto rects = clip ? ReadItems<RECT>(record, sizeof *clip, clip->count) : std::nullopt;

@@ -40,7 +40,13 @@ std::optional<RecordedDib> ReadDib(const ENHMETARECORD& record)
 std::optional<std::vector<POINT>> ReadPoints(const ENHMETARECORD& record)
 {
     const auto fixed = ReadRecord<MetaPoints>(record);
-    if (!fixed || fixed->count < 2)
+    if (!fixed)
+        return std::nullopt;
+    const DWORD count = fixed->count;
+    const bool fits = record.iType == EMR_POLYBEZIER     ? count >= 4 && (count - 1) % 3 == 0
+                      : record.iType == EMR_POLYBEZIERTO ? count >= 3 && count % 3 == 0
+                                                         : count >= 2;
+    if (!fits)
         return std::nullopt;
     return ReadItems<POINT>(record, sizeof *fixed, fixed->count);
 }

@@ -49,7 +49,8 @@ struct RecordedDib {
 // An EMR_STRETCHDIBITS record's DIB, which must be readable and whole.
 std::optional<RecordedDib> ReadDib(const ENHMETARECORD& record);
 
-// An EMR_POLYGON or EMR_POLYLINE record's points, two at least as the calls need.
+// An EMR_POLYGON, EMR_POLYLINE, EMR_POLYBEZIER or EMR_POLYBEZIERTO record's points, as many as
+// the call needs.
 std::optional<std::vector<POINT>> ReadPoints(const ENHMETARECORD& record);
 
 struct RecordedBlend {

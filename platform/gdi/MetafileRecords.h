@@ -14,8 +14,10 @@
 #include <optional>
 #include <type_traits>
 
+inline constexpr DWORD EMR_POLYBEZIER = 2;
 inline constexpr DWORD EMR_POLYGON = 3;
 inline constexpr DWORD EMR_POLYLINE = 4;
+inline constexpr DWORD EMR_POLYBEZIERTO = 5;
 inline constexpr DWORD EMR_SETWINDOWEXTEX = 9;
 inline constexpr DWORD EMR_SETWINDOWORGEX = 10;
 inline constexpr DWORD EMR_SETVIEWPORTEXTEX = 11;
@@ -34,6 +36,12 @@ inline constexpr DWORD EMR_CREATEPEN = 38;
 inline constexpr DWORD EMR_CREATEBRUSHINDIRECT = 39;
 inline constexpr DWORD EMR_RECTANGLE = 43;
 inline constexpr DWORD EMR_LINETO = 54;
+inline constexpr DWORD EMR_BEGINPATH = 59;
+inline constexpr DWORD EMR_ENDPATH = 60;
+inline constexpr DWORD EMR_CLOSEFIGURE = 61;
+inline constexpr DWORD EMR_FILLPATH = 62;
+inline constexpr DWORD EMR_STROKEANDFILLPATH = 63;
+inline constexpr DWORD EMR_STROKEPATH = 64;
 inline constexpr DWORD EMR_FILLRGN = 71;  // FillRect's rectangle
 inline constexpr DWORD EMR_EXTSELECTCLIPRGN = 75;
 inline constexpr DWORD EMR_BITBLT = 76;  // PatBlt's, which takes no source
@@ -67,7 +75,7 @@ struct MetaRect {
     DWORD rop = 0;
 };
 
-// Polygon and Polyline: count points follow.
+// Polygon, Polyline, PolyBezier and PolyBezierTo: count points follow.
 struct MetaPoints {
     EMR emr;
     DWORD count = 0;

@@ -104,6 +104,14 @@ void CairoPagePlayer::SetColour(COLORREF colour)
     cairo_set_source_rgb(m_cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
 }
 
+void CairoPagePlayer::FillWithBrush()
+{
+    cairo_set_fill_rule(m_cairo, m_state.fillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    if (SetBrush(*m_state.brush))
+        cairo_fill(m_cairo);
+    cairo_new_path(m_cairo);
+}
+
 bool CairoPagePlayer::SetBrush(const Brush& brush)
 {
     if (const auto colour = brush.Colour()) {
@@ -274,28 +282,69 @@ bool CairoPagePlayer::PlayDib(const ENHMETARECORD& record)
     return true;
 }
 
+void CairoPagePlayer::AddFigure(DWORD type, const std::vector<POINT>& points, double offset)
+{
+    std::size_t next = 0;
+    if (type != EMR_POLYBEZIERTO) {
+        cairo_move_to(m_cairo, points.front().x + offset, points.front().y + offset);
+        next = 1;
+    } else if (m_path != PathState::Open || !cairo_has_current_point(m_cairo)) {
+        cairo_move_to(m_cairo, m_state.position.x + offset, m_state.position.y + offset);
+    }
+    const bool curves = type == EMR_POLYBEZIER || type == EMR_POLYBEZIERTO;
+    for (; next < points.size(); next += curves ? 3 : 1) {
+        if (curves)
+            cairo_curve_to(m_cairo, points[next].x + offset, points[next].y + offset, points[next + 1].x + offset,
+                points[next + 1].y + offset, points[next + 2].x + offset, points[next + 2].y + offset);
+        else
+            cairo_line_to(m_cairo, points[next].x + offset, points[next].y + offset);
+    }
+    if (type == EMR_POLYGON)
+        cairo_close_path(m_cairo);
+    if (type == EMR_POLYBEZIERTO)
+        m_state.position = points.back();
+}
+
 bool CairoPagePlayer::PlayPoints(const ENHMETARECORD& record)
 {
     const auto points = ReadPoints(record);
     if (!points)
         return false;
     UseLogical();
-    const bool closed = record.iType == EMR_POLYGON;
-    if (closed) {
-        for (const POINT& point : *points)
-            cairo_line_to(m_cairo, point.x, point.y);
-        cairo_close_path(m_cairo);
-        cairo_set_fill_rule(m_cairo, m_state.fillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-        if (SetBrush(*m_state.brush))
-            cairo_fill(m_cairo);
-        cairo_new_path(m_cairo);
+    if (m_path == PathState::Open) {
+        AddFigure(record.iType, *points, 0);
+        return true;
     }
-    const double centre = PenCentre();
-    for (const POINT& point : *points)
-        cairo_line_to(m_cairo, point.x + centre, point.y + centre);
-    if (closed)
-        cairo_close_path(m_cairo);
+    if (record.iType == EMR_POLYGON) {
+        AddFigure(record.iType, *points, 0);
+        FillWithBrush();
+    }
+    AddFigure(record.iType, *points, PenCentre());
     StrokeWithPen();
+    return true;
+}
+
+bool CairoPagePlayer::DrawPath(bool fill, bool stroke)
+{
+    if (m_path != PathState::Ended)
+        return false;
+    m_path = PathState::None;
+    UseLogical();
+    cairo_path_t* const path = cairo_copy_path(m_cairo);
+    cairo_new_path(m_cairo);
+    if (fill) {
+        cairo_append_path(m_cairo, path);
+        FillWithBrush();
+    }
+    if (stroke) {
+        // The outline runs through the pixels the points name, as GDI's does.
+        cairo_save(m_cairo);
+        cairo_translate(m_cairo, PenCentre(), PenCentre());
+        cairo_append_path(m_cairo, path);
+        cairo_restore(m_cairo);
+        StrokeWithPen();
+    }
+    cairo_path_destroy(path);
     return true;
 }
 
@@ -338,9 +387,22 @@ bool CairoPagePlayer::PlayPoint(const ENHMETARECORD& record)
     const POINT at{point->point.x, point->point.y};
     DcMapping& mapping = m_state.mapping;
     switch (record.iType) {
-    case EMR_MOVETOEX: m_state.position = at; return true;
+    case EMR_MOVETOEX:
+        m_state.position = at;
+        if (m_path == PathState::Open) {
+            UseLogical();
+            cairo_move_to(m_cairo, at.x, at.y);
+        }
+        return true;
     case EMR_LINETO:
         UseLogical();
+        if (m_path == PathState::Open) {
+            if (!cairo_has_current_point(m_cairo))
+                cairo_move_to(m_cairo, m_state.position.x, m_state.position.y);
+            cairo_line_to(m_cairo, at.x, at.y);
+            m_state.position = at;
+            return true;
+        }
         cairo_move_to(m_cairo, m_state.position.x + PenCentre(), m_state.position.y + PenCentre());
         cairo_line_to(m_cairo, at.x + PenCentre(), at.y + PenCentre());
         StrokeWithPen();
@@ -460,7 +522,25 @@ bool CairoPagePlayer::Play(const ENHMETARECORD& record)
     case EMR_EXTTEXTOUTW: return PlayText(record);
     case EMR_STRETCHDIBITS: return PlayDib(record);
     case EMR_POLYGON:
-    case EMR_POLYLINE: return PlayPoints(record);
+    case EMR_POLYLINE:
+    case EMR_POLYBEZIER:
+    case EMR_POLYBEZIERTO: return PlayPoints(record);
+    case EMR_BEGINPATH:
+        cairo_new_path(m_cairo);
+        m_path = PathState::Open;
+        return true;
+    case EMR_ENDPATH:
+    case EMR_CLOSEFIGURE:
+        if (m_path != PathState::Open)
+            return false;
+        if (record.iType == EMR_ENDPATH)
+            m_path = PathState::Ended;
+        else
+            cairo_close_path(m_cairo);
+        return true;
+    case EMR_FILLPATH: return DrawPath(true, false);
+    case EMR_STROKEPATH: return DrawPath(false, true);
+    case EMR_STROKEANDFILLPATH: return DrawPath(true, true);
     case EMR_ALPHABLEND: return PlayBlend(record);
     case EMR_EXTSELECTCLIPRGN: return PlayClip(record);
     case EMR_FILLRGN: {

@@ -57,11 +57,18 @@ private:
     // The brush's colour or pattern as the source; false for a hollow brush.
     bool SetBrush(const Brush& brush);
     void StrokeWithPen();
+    // Fills cairo's path with the brush under the fill mode, and clears it.
+    void FillWithBrush();
     // Where a point's pixel lies along the pen's width, from the point.
     double PenCentre() const;
     bool PlayText(const ENHMETARECORD& record);
     bool PlayDib(const ENHMETARECORD& record);
     bool PlayPoints(const ENHMETARECORD& record);
+    // Adds the points of a record to cairo's path, shifted by the offset: a figure of their own, or
+    // for PolyBezierTo curves from the current position, which the last point becomes.
+    void AddFigure(DWORD type, const std::vector<POINT>& points, double offset);
+    // Fills the ended path, strokes it or both; false without one.
+    bool DrawPath(bool fill, bool stroke);
     bool PlayBlend(const ENHMETARECORD& record);
     bool PlayClip(const ENHMETARECORD& record);
     bool PlayValue(const ENHMETARECORD& record);
@@ -79,4 +86,8 @@ private:
     std::vector<State> m_saved;
     std::vector<std::shared_ptr<const GdiObject>> m_objects;
     int m_skipped = 0;
+    // While a path is open, lines and polygons add to cairo's current path; once it ends, the path
+    // waits there, in device space, to be drawn.
+    enum class PathState { None, Open, Ended };
+    PathState m_path = PathState::None;
 };

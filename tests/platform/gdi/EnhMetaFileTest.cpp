@@ -7,6 +7,7 @@
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
@@ -155,6 +156,42 @@ const std::vector<RecordedCall>& RecordedCalls()
                      const std::array<POINT, 4> zigzag{{{2, 38}, {12, 28}, {22, 38}, {32, 28}}};
                      Polyline(dc, zigzag.data(), static_cast<int>(zigzag.size()));
                  });
+             });
+         }},
+        {"PolyBezier and PolyBezierTo, drawn and in a path", [](HDC dc, int) {
+             const std::array<POINT, 4> arch{{{2, 30}, {10, 2}, {30, 2}, {40, 30}}};
+             PolyBezier(dc, arch.data(), static_cast<DWORD>(arch.size()));
+             MoveToEx(dc, 40, 30, nullptr);
+             const std::array<POINT, 3> dip{{{44, 40}, {52, 40}, {56, 20}}};
+             PolyBezierTo(dc, dip.data(), static_cast<DWORD>(dip.size()));
+             LineTo(dc, 56, 4);
+             BeginPath(dc);
+             MoveToEx(dc, 12, 34, nullptr);
+             const std::array<POINT, 3> bowl{{{16, 40}, {28, 40}, {32, 34}}};
+             PolyBezierTo(dc, bowl.data(), static_cast<DWORD>(bowl.size()));
+             CloseFigure(dc);
+             EndPath(dc);
+             StrokeAndFillPath(dc);
+         }},
+        {"paths filled, outlined and both", [](HDC dc, int) {
+             SelectAndDelete(dc, CreateSolidBrush(RGB(0, 200, 100)), [dc] {
+                 const std::array<POINT, 3> wedge{{{4, 4}, {30, 4}, {4, 30}}};
+                 BeginPath(dc);
+                 Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+                 EndPath(dc);
+                 StrokeAndFillPath(dc);
+                 BeginPath(dc);
+                 MoveToEx(dc, 34, 4, nullptr);
+                 LineTo(dc, 56, 4);
+                 LineTo(dc, 56, 30);
+                 CloseFigure(dc);
+                 EndPath(dc);
+                 FillPath(dc);
+                 BeginPath(dc);
+                 const std::array<POINT, 3> hook{{{2, 36}, {50, 36}, {50, 32}}};
+                 Polyline(dc, hook.data(), static_cast<int>(hook.size()));
+                 EndPath(dc);
+                 StrokePath(dc);
              });
          }},
         {"a right-to-left layout", [](HDC dc, int) {

@@ -9,6 +9,7 @@
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/gdi/Mapping.h"
@@ -49,12 +50,25 @@ void DrawTexts(HDC dc, std::initializer_list<const wchar_t*> texts, int y)
     }
 }
 
-// What the title decorations draw: a polygon in GDI, and shapes that GDI+ smooths, one a Bezier path
-// in a gradient.
+// What the title decorations draw: a polygon and a path in GDI, and shapes that GDI+ smooths, one a
+// Bezier path in a gradient.
 void DrawDecorations(HDC dc)
 {
     const std::array<POINT, 3> wedge{{{1900, 500}, {2300, 500}, {1900, 900}}};
     Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+    const HBRUSH fill = CreateSolidBrush(RGB(250, 200, 0));
+    const HGDIOBJ oldBrush = SelectObject(dc, fill);
+    BeginPath(dc);
+    MoveToEx(dc, 200, 40, nullptr);
+    LineTo(dc, 1800, 40);
+    LineTo(dc, 1000, 160);
+    CloseFigure(dc);
+    EndPath(dc);
+    StrokeAndFillPath(dc);
+    SelectObject(dc, oldBrush);
+    DeleteObject(fill);
+    const std::array<POINT, 4> arch{{{1900, 1400}, {2000, 1300}, {2200, 1500}, {2300, 1400}}};
+    PolyBezier(dc, arch.data(), static_cast<DWORD>(arch.size()));
     Gdiplus::Graphics graphics(dc);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     const Gdiplus::SolidBrush translucent(Gdiplus::Color(160, 200, 0, 0));
