@@ -272,6 +272,18 @@ bool MetafilePlayer::SelectClip(int mode, const std::vector<RECT>& rects)
     return true;
 }
 
+bool MetafilePlayer::ClipToPath(int mode)
+{
+    if (SelectClipPath(m_dc, mode) == FALSE)
+        return false;
+    if (m_contextClip) {
+        PixelRegion clip = m_context->State().clip.value_or(*m_contextClip);
+        clip.Intersect(*m_contextClip);
+        SetClip(std::move(clip));
+    }
+    return true;
+}
+
 bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount)
 {
     const auto index = ReadRecord<MetaValue>(record);
@@ -434,6 +446,7 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_SETTEXTCOLOR: return SetTextColor(m_dc, value->value) != CLR_INVALID;
     case EMR_SETBKMODE: return SetBkMode(m_dc, static_cast<int>(value->value)) != 0;
     case EMR_SETPOLYFILLMODE: return SetPolyFillMode(m_dc, static_cast<int>(value->value)) != 0;
+    case EMR_SELECTCLIPPATH: return ClipToPath(static_cast<int>(value->value));
     case EMR_SETLAYOUT:
         if ((value->value & ~(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED)) != 0)
             return false;

@@ -42,6 +42,7 @@ inline constexpr DWORD EMR_CLOSEFIGURE = 61;
 inline constexpr DWORD EMR_FILLPATH = 62;
 inline constexpr DWORD EMR_STROKEANDFILLPATH = 63;
 inline constexpr DWORD EMR_STROKEPATH = 64;
+inline constexpr DWORD EMR_SELECTCLIPPATH = 67;
 inline constexpr DWORD EMR_FILLRGN = 71;  // FillRect's rectangle
 inline constexpr DWORD EMR_EXTSELECTCLIPRGN = 75;
 inline constexpr DWORD EMR_BITBLT = 76;  // PatBlt's, which takes no source
@@ -56,7 +57,7 @@ inline constexpr DWORD EMR_SETLAYOUT = 115;
 inline constexpr DWORD ENHMETA_STOCK_OBJECT = 0x80000000;
 
 // SetBkMode, SetPolyFillMode, SetTextAlign, SetTextColor, SetMapMode, SetLayout, RestoreDC (its level
-// as given), SelectObject.
+// as given), SelectObject, SelectClipPath.
 struct MetaValue {
     EMR emr;
     DWORD value = 0;

@@ -104,9 +104,14 @@ void CairoPagePlayer::SetColour(COLORREF colour)
     cairo_set_source_rgb(m_cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
 }
 
-void CairoPagePlayer::FillWithBrush()
+void CairoPagePlayer::SetFillRule()
 {
     cairo_set_fill_rule(m_cairo, m_state.fillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void CairoPagePlayer::FillWithBrush()
+{
+    SetFillRule();
     if (SetBrush(*m_state.brush))
         cairo_fill(m_cairo);
     cairo_new_path(m_cairo);
@@ -466,6 +471,15 @@ bool CairoPagePlayer::PlayValue(const ENHMETARECORD& record)
     case EMR_SETTEXTCOLOR: m_state.textColour = value->value; return true;
     case EMR_SETBKMODE: m_state.backMode = static_cast<int>(value->value); return true;
     case EMR_SETTEXTALIGN: m_state.textAlign = value->value; return true;
+    case EMR_SELECTCLIPPATH:
+        if (m_path != PathState::Ended || (value->value != RGN_AND && value->value != RGN_COPY))
+            return false;
+        m_path = PathState::None;
+        if (value->value == RGN_COPY)
+            cairo_reset_clip(m_cairo);
+        SetFillRule();
+        cairo_clip(m_cairo);
+        return true;
     case EMR_SETPOLYFILLMODE:
         if (value->value != ALTERNATE && value->value != WINDING)
             return false;

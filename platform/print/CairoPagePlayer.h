@@ -57,7 +57,8 @@ private:
     // The brush's colour or pattern as the source; false for a hollow brush.
     bool SetBrush(const Brush& brush);
     void StrokeWithPen();
-    // Fills cairo's path with the brush under the fill mode, and clears it.
+    // The fill mode as cairo's rule; then cairo's path filled with the brush, and cleared.
+    void SetFillRule();
     void FillWithBrush();
     // Where a point's pixel lies along the pen's width, from the point.
     double PenCentre() const;

@@ -194,6 +194,17 @@ const std::vector<RecordedCall>& RecordedCalls()
                  StrokePath(dc);
              });
          }},
+        {"a path as the clip", [](HDC dc, int) {
+             const int level = SaveDC(dc);
+             const std::array<POINT, 3> wedge{{{4, 4}, {50, 4}, {4, 36}}};
+             BeginPath(dc);
+             Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+             EndPath(dc);
+             SelectClipPath(dc, RGN_AND);
+             const RECT all{0, 0, kFrameWidth, kFrameHeight};
+             FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             RestoreDC(dc, level);
+         }},
         {"a right-to-left layout", [](HDC dc, int) {
              SetLayout(dc, LAYOUT_RTL);
              SelectAndDelete(dc, CreateSolidBrush(RGB(0, 120, 250)), [dc] { Rectangle(dc, 3, 3, 21, 19); });

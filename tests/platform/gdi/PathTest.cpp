@@ -1,4 +1,5 @@
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
@@ -138,4 +139,25 @@ TEST(Path, AnEndedPathIsFilledOutlinedOrBothAsItsFiguresWouldBeAndIsUsedUp)
         }
         EXPECT_EQ(path.Pixels(), expected.Pixels());
     }
+}
+
+TEST(Path, AnEndedPathBecomesTheClipAndIsUsedUp)
+{
+    const POINT triangle[] = {{3, 2}, {25, 9}, {8, 20}};
+    MemoryCanvas clipped(30, 24);
+    MemoryCanvas expected(30, 24);
+    EXPECT_FALSE(SelectClipPath(clipped.Dc(), RGN_AND)) << "no path";
+    BeginPath(clipped.Dc());
+    Polygon(clipped.Dc(), triangle, 3);
+    EXPECT_FALSE(SelectClipPath(clipped.Dc(), RGN_AND)) << "still open";
+    EndPath(clipped.Dc());
+    ASSERT_TRUE(SelectClipPath(clipped.Dc(), RGN_AND));
+    EXPECT_FALSE(SelectClipPath(clipped.Dc(), RGN_AND)) << "used up";
+    const RECT all{0, 0, 30, 24};
+    FillRect(clipped.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+
+    const HRGN region = CreatePolygonRgn(triangle, 3, ALTERNATE);
+    FillRgn(expected.Dc(), region, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DeleteObject(region);
+    EXPECT_EQ(clipped.Pixels(), expected.Pixels());
 }

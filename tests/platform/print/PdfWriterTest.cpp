@@ -2,6 +2,8 @@
 
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Clipping.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -69,6 +71,17 @@ void DrawDecorations(HDC dc)
     DeleteObject(fill);
     const std::array<POINT, 4> arch{{{1900, 1400}, {2000, 1300}, {2200, 1500}, {2300, 1400}}};
     PolyBezier(dc, arch.data(), static_cast<DWORD>(arch.size()));
+    const int level = SaveDC(dc);
+    const std::array<POINT, 4> diamond{{{2100, 1440}, {2300, 1540}, {2100, 1640}, {1900, 1540}}};
+    BeginPath(dc);
+    Polygon(dc, diamond.data(), static_cast<int>(diamond.size()));
+    EndPath(dc);
+    SelectClipPath(dc, RGN_AND);
+    const HBRUSH clipped = CreateSolidBrush(RGB(120, 0, 160));
+    const RECT all{0, 0, 4000, 4000};
+    FillRect(dc, &all, clipped);
+    DeleteObject(clipped);
+    RestoreDC(dc, level);
     Gdiplus::Graphics graphics(dc);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     const Gdiplus::SolidBrush translucent(Gdiplus::Color(160, 200, 0, 0));
