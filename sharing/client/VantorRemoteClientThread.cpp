@@ -1,6 +1,11 @@
 #include "sharing/client/VantorRemoteClientThread.h"
 
 #include "app/ProgramVersion.h"
+#include "document/SchedUndo.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataEnums.h"
@@ -26,6 +31,7 @@
 #include "platform/win/sync/Wait.h"
 #include "sharing/client/SharingAnnouncements.h"
 #include "sharing/client/SharingLoginDigest.h"
+#include "sharing/client/SharingReceiver.h"
 #include "schedule/bulk/MoveAllSettings.h"
 #include "sharing/transport/RemotePayloads.h"
 #include "vocabulary/PhraseLookup.h"
@@ -120,6 +126,7 @@ bool CVantorRemoteClientThread::Connect(const CVantorServerLogin& login, const C
         return false;
     m_login = login;
     m_newPassword = newPassword;
+    m_receiver = std::make_unique<CSharingReceiver>();
     m_connectStart = std::chrono::steady_clock::now();
     LaunchWorkerThread(StartThread(nullptr, &ConnectWorker, this));
 
@@ -188,6 +195,8 @@ void CVantorRemoteClientThread::SendPing(LONG number)
 void CVantorRemoteClientThread::Disconnect()
 {
     EndSession(kPingStopWait);
+    if (m_receiver)
+        m_receiver->Close();
 }
 
 void CVantorRemoteClientThread::EndSession(int waitMode)
@@ -216,6 +225,13 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
 {
     if (m_closed || !IsSocketOpen())
         return;
+    switch (message.GetHeader().type) {
+    case kMessageIgnored: return;
+    case CVantorRemoteConnection::kMessageStep: OnChangeStep(message); return;
+    case CVantorRemoteConnection::kMessageDocument: OnFileReplaced(message); return;
+    case CVantorRemoteConnection::kMessageListSort: OnSortOrder(message.GetArchive()); return;
+    default: break;
+    }
     CUtilThreadSafeLock lock(GetDataLock());
     CArchive& archive = message.GetArchive();
     switch (message.GetHeader().type) {
@@ -271,6 +287,59 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
         OnInvalidContent(message);
         break;
     }
+}
+
+void CVantorRemoteClientThread::OnWindowThread(const std::function<void()>& work) const
+{
+    if (m_receiver)
+        m_receiver->Run(work);
+}
+
+void CVantorRemoteClientThread::OnChangeStep(CRemoteDataChunks& message)
+{
+    std::string bytes(message.GetQueuedCount(), '\0');
+    bytes.resize(message.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    std::string_view text(bytes);
+    if (text.starts_with(kUtf8Mark))
+        text.remove_prefix(kUtf8Mark.size());
+    const CString xml(Utf8ToWide(text).c_str());
+    OnWindowThread([&xml] {
+        if (CVantorDoc* document = GetCurrentDoc())
+            document->GetUndo().ReceiveStep(xml);
+    });
+}
+
+void CVantorRemoteClientThread::OnFileReplaced(CRemoteDataChunks& message)
+{
+    CDataContainerFile container;
+    if (ReadContainerPayload(message.GetArchive(), container) == CDataContainerFile::kRefused) {
+        OnInvalidContent(message);
+        return;
+    }
+    OnWindowThread([&container] {
+        if (CVantorDoc* document = GetCurrentDoc())
+            document->ReceiveDocument(container);
+    });
+}
+
+void CVantorRemoteClientThread::OnSortOrder(CArchive& archive)
+{
+    LONG kind = 0;
+    LONG property = 0;
+    BYTE ascending = 0;
+    LONG subProperty = 0;
+    archive >> kind >> property >> ascending >> subProperty;
+    OnWindowThread([&] {
+        CVantorDoc* document = GetCurrentDoc();
+        CObjs* objects = document != nullptr ? document->GetSchool()->GetObjs(kind) : nullptr;
+        if (objects == nullptr)
+            return;
+        CDataTree& tree = objects->m_tree;
+        // Quietly: the sort is the other user's step, neither kept nor sent back.
+        if (const int column = tree.FindColumn(property, subProperty); column >= 0)
+            tree.SortItems(column, nullptr, nullptr, true, ascending != 0, true, nullptr);
+    });
 }
 
 void CVantorRemoteClientThread::OnLoginChallenge(CArchive& archive)

@@ -346,8 +346,8 @@ TEST_F(SessionTest, AnUnknownTypeDropsTheConnectionAndTheFrameHearsOfItOnceThenN
 {
     const std::unique_ptr<Session> session = LoggedIn();
     ProgramLogLines::Take();
-    // A step, which this session does not handle yet, then a file list on its heels.
-    m_server.SendToAll(TestSharingServer::kMessageStep, [](CArchive& out) { out << static_cast<LONG>(1); });
+    // A type that no server sends, then a file list on its heels.
+    m_server.SendToAll(46, [](CArchive& out) { out << static_cast<LONG>(1); });
     m_server.SendToAll(2, [](CArchive& out) { out << static_cast<LONG>(0); });
     ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
     std::this_thread::sleep_for(100ms);
