@@ -5,6 +5,7 @@
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "model/Objs.h"
+#include "options/Opts.h"
 #include "model/institution/ObjSchool.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/container/DataContainerFile.h"
@@ -230,6 +231,7 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
     case CVantorRemoteConnection::kMessageStep: OnChangeStep(message); return;
     case CVantorRemoteConnection::kMessageDocument: OnFileReplaced(message); return;
     case CVantorRemoteConnection::kMessageListSort: OnSortOrder(message.GetArchive()); return;
+    case CVantorRemoteConnection::kMessageOptions: OnOptions(message.GetArchive()); return;
     default: break;
     }
     CUtilThreadSafeLock lock(GetDataLock());
@@ -320,6 +322,23 @@ void CVantorRemoteClientThread::OnFileReplaced(CRemoteDataChunks& message)
     OnWindowThread([&container] {
         if (CVantorDoc* document = GetCurrentDoc())
             document->ReceiveDocument(container);
+    });
+}
+
+void CVantorRemoteClientThread::OnOptions(CArchive& archive)
+{
+    CDataMemoryXml received;
+    ReadXmlPayload(archive, received.CreateEmpty());
+    OnWindowThread([&] {
+        CVantorDoc* document = GetCurrentDoc();
+        auto* options = document != nullptr ? dynamic_cast<COpts*>(document->GetOptions()) : nullptr;
+        if (options == nullptr)
+            return;
+        CDataContainerFile& container = *document->GetContainer();
+        if (!COpts::StoreReceivedPart(container, kMessageOptions, received.GetRootElement(), m_login.userName))
+            return;
+        options->ReadXml(container);
+        options->UpdateViews();
     });
 }
 
@@ -494,6 +513,13 @@ void CVantorRemoteClientThread::OnFileData(CRemoteDataChunks& message)
 
 void CVantorRemoteClientThread::SendText(int type, const CString& text)
 {
+    // The document's options come as the text of their part: they travel as an XML block.
+    if (type == kMessageOptions) {
+        CDataMemoryXml options;
+        options.CreateEmpty().parse_string(text);
+        SendOptions(options);
+        return;
+    }
     CRemoteDataChunks message(static_cast<BYTE>(type), *this);
     if (type == kMessageStep) {
         static constexpr BYTE kUtf8Mark[] = {0xEF, 0xBB, 0xBF};

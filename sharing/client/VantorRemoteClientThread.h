@@ -137,7 +137,7 @@ public:
     bool HasSharedFileOpen() const override { return m_sharedFileOpen; }
 
     // Types 5, 27 and 28: a step's text is the whole payload, UTF-8 with its byte-order mark; the
-    // engine's start and end carry nothing.
+    // engine's start and end carry nothing. Type 17 takes the options part's text, as SendOptions.
     void SendText(int type, const CString& text) override;
     void SendListSort(int kind, int propId, bool ascending, int subPropId) override;
     // Type 17: the document's options, the element "options".
@@ -228,7 +228,7 @@ private:
     void OnImportResult(CArchive& archive);
     void OnFileData(CRemoteDataChunks& message);
     void OnServerSettings(CArchive& archive);
-    // Types 5, 16 and 32, for the document of the window's thread, which takes them on its thread; with
+    // Types 5, 16, 17 and 32, for the document of the window's thread, which takes them on its thread; with
     // no document there, they are dropped. Handled outside the session's lock, which the thread's
     // own requests take while it works.
     void OnChangeStep(CRemoteDataChunks& message);
@@ -239,6 +239,8 @@ private:
     // Type 32: the collection's list sorted by the property's column, as another user sorted it; a
     // property without a column changes nothing.
     void OnSortOrder(CArchive& archive);
+    // Type 17: the document's options as another user changed them, stored, read and shown again.
+    void OnOptions(CArchive& archive);
     // Type 3 for the descriptor, which becomes the opening file.
     int SendOpen(const CVantorFileDesc& desc, DWORD create);
     // The lock the handlers hold, for the getters of their results.

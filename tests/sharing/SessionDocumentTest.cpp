@@ -13,6 +13,7 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "options/Opts.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/files/Archive.h"
 #include "sharing/client/VantorRemoteClientThread.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,7 +100,13 @@ protected:
         return found;
     }
 
+    struct OptsInstalled {
+        OptsInstalled() { SetDocPartFactories({nullptr, &COpts::MakeForDocument, nullptr}); }
+        ~OptsInstalled() { SetDocPartFactories({}); }
+    };
+
     CWinApp m_app{L"SessionDocumentTest"};
+    OptsInstalled m_installed;
     EnglishVocabulary m_english{m_app};
     TestSharingServer m_server;
     CDataContainerFile m_file;
@@ -192,6 +200,41 @@ TEST_F(SessionDocumentTest, ASortOfAnotherUserSortsTheListByItsColumnAndOneWitho
 
     sendSort(kPropName);
     EXPECT_TRUE(m_server.WaitFor([&] { return orders() == std::vector<int>{2, 1, 0}; })) << "by the name, descending";
+    EXPECT_TRUE(m_secondSession->IsSocketOpen());
+}
+
+TEST_F(SessionDocumentTest, OptionsOneUserChangesGoOutWholeAndTheOthersDocumentReadsThem)
+{
+    ASSERT_NE(m_secondDocument, nullptr);
+    m_first.Run([this] {
+        COpts& options = dynamic_cast<COpts&>(*m_firstDocument->GetOptions());
+        options.GetView(0).m_miscOptions.m_splitCells = true;
+        options.SetModified(true, true);
+    });
+    ASSERT_TRUE(m_server.WaitFor([this] {
+        const auto requests = m_server.Requests();
+        return std::ranges::any_of(requests, [](const TestSharingServer::Request& request) {
+            return request.type == CVantorRemoteConnection::kMessageOptions;
+        });
+    }));
+    std::string sent;
+    for (const TestSharingServer::Request& request : m_server.Requests()) {
+        if (request.type == CVantorRemoteConnection::kMessageOptions)
+            sent = request.bytes;
+    }
+    EXPECT_NE(sent.find("<split-cells>1</split-cells>"), std::string::npos) << "the part went out whole";
+
+    // The server hands the part on as it came.
+    m_server.SendToAll(CVantorRemoteConnection::kMessageOptions,
+                       [&sent](CArchive& archive) { archive.Write(sent.data(), static_cast<UINT>(sent.size())); });
+    const auto splitsCells = [this] {
+        bool splits = false;
+        m_second.Run([&] {
+            splits = dynamic_cast<COpts&>(*m_secondDocument->GetOptions()).GetView(0).m_miscOptions.m_splitCells;
+        });
+        return splits;
+    };
+    EXPECT_TRUE(m_server.WaitFor(splitsCells));
     EXPECT_TRUE(m_secondSession->IsSocketOpen());
 }
 
