@@ -319,6 +319,10 @@ void CVantorRemoteClientThread::OnFileReplaced(CRemoteDataChunks& message)
         OnInvalidContent(message);
         return;
     }
+    // A server that does not echo the request answers 0: the file then answers the latest Delete All or
+    // Move All, whose wait it ends.
+    if (message.GetHeader().answered == 0)
+        message.SetAnswered(std::max(GetLastSent(kMessageDeleteAll), GetLastSent(kMessageMoveAll)));
     OnWindowThread([&container] {
         if (CVantorDoc* document = GetCurrentDoc())
             document->ReceiveDocument(container);

@@ -32,12 +32,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
 namespace {
 
 constexpr DWORD kSessionDocumentModify = 1;
+constexpr UINT kSessionDocumentBulkCommand = 3962;
 
 class SessionDocumentTest : public ::testing::Test {
 protected:
@@ -236,6 +238,52 @@ TEST_F(SessionDocumentTest, OptionsOneUserChangesGoOutWholeAndTheOthersDocumentR
     };
     EXPECT_TRUE(m_server.WaitFor(splitsCells));
     EXPECT_TRUE(m_secondSession->IsSocketOpen());
+}
+
+TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArrivesSoThatNoOtherEditComesBetween)
+{
+    ASSERT_NE(m_secondDocument, nullptr);
+    m_first.thread.m_buttonRects[kSessionDocumentBulkCommand] = RECT{10, 20, 30, 40};
+    bool otherBegan = true;
+    int otherRefusal = -1;
+    // The server's side, while the first window waits: another user's edit, then the changed file.
+    std::thread server([&] {
+        const auto asked = [this] {
+            const auto requests = m_server.Requests();
+            return std::ranges::any_of(requests, [](const TestSharingServer::Request& request) {
+                return request.type == CVantorRemoteClientThread::kMessageDeleteAll;
+            });
+        };
+        if (!m_server.WaitFor(asked))
+            return;
+        m_second.Run([&] {
+            CSchedUndo& journal = m_secondDocument->GetUndo();
+            otherBegan = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
+            if (otherBegan)
+                journal.EndStep();
+            otherRefusal = m_secondSession->GetLockRefusal();
+        });
+        CDataMemoryXml teachers;
+        teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
+        m_file.WriteXml(teachers, L"T");
+        m_server.SendToAll(CVantorRemoteConnection::kMessageDocument,
+                           [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+    });
+    m_first.Run([this] { m_firstDocument->DeleteAll(true, false, false, false, false, nullptr); });
+    server.join();
+    EXPECT_FALSE(otherBegan) << "the other user's edit was refused";
+    EXPECT_EQ(otherRefusal, TestSharingServer::kLockHeldByOther);
+    EXPECT_TRUE(HasTeacher(m_first, m_firstDocument, L"T9")) << "the file was applied as the depth ended";
+
+    // Given back with the file: the other user may edit now.
+    bool began = false;
+    m_second.Run([&] {
+        CSchedUndo& journal = m_secondDocument->GetUndo();
+        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
+        if (began)
+            journal.EndStep();
+    });
+    EXPECT_TRUE(began);
 }
 
 }  // namespace
