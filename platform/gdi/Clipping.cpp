@@ -1,6 +1,7 @@
 #include "platform/gdi/Clipping.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Paths.h"

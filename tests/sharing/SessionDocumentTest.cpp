@@ -54,18 +54,22 @@ protected:
     }
     ~SessionDocumentTest() override
     {
-        for (auto [window, session] : {std::pair{&m_first, &m_firstSession}, std::pair{&m_second, &m_secondSession}}) {
-            window->Run([&] {
-                window->thread.m_sharingClient = nullptr;
-                window->thread.m_connected = false;
-                if (*session)
-                    (*session)->Disconnect();
-            });
-            session->reset();
-        }
+        Disconnect(m_first, m_firstSession);
+        Disconnect(m_second, m_secondSession);
         m_first.Close();
         m_second.Close();
         SetDocumentDates({});
+    }
+
+    static void Disconnect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session)
+    {
+        window.Run([&] {
+            window.thread.m_sharingClient = nullptr;
+            window.thread.m_connected = false;
+            if (session)
+                session->Disconnect();
+        });
+        session.reset();
     }
 
     // The window's thread connected as the user, showing the server's file.

@@ -20,6 +20,7 @@
 #include "platform/gdi/gdiplus/GdiplusPath.h"
 #include "platform/print/CairoPagePlayer.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/win/ErrorCodes.h"
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
