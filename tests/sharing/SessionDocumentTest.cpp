@@ -93,6 +93,27 @@ protected:
         EXPECT_NE(document, nullptr) << "the window connected";
         return document;
     }
+    // The server's file with the teachers, sent to every connection as it stands.
+    void SendFileWithTeachers(const wchar_t* teachersXml)
+    {
+        CDataMemoryXml teachers;
+        teachers.CreateEmpty().parse_string(teachersXml);
+        ASSERT_TRUE(m_file.WriteXml(teachers, L"T"));
+        m_server.SendToAll(CVantorRemoteConnection::kMessageDocument,
+                           [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+    }
+    // Whether a step of the second window's journal opens now; one that opens is ended at once.
+    bool SecondBeginsStep()
+    {
+        bool began = false;
+        m_second.Run([&] {
+            CSchedUndo& journal = m_secondDocument->GetUndo();
+            began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
+            if (began)
+                journal.EndStep();
+        });
+        return began;
+    }
     std::string SnapshotOf(TestDocWindow& window, CVantorDoc* document)
     {
         std::string snapshot;
@@ -151,22 +172,14 @@ TEST_F(SessionDocumentTest, AnEditOfOneUserReachesTheOthersDocumentAsAStepAndLea
 TEST_F(SessionDocumentTest, AFileTheServerSendsReplacesTheContentsOfEveryConnectedDocument)
 {
     ASSERT_NE(m_secondDocument, nullptr);
-    CDataMemoryXml teachers;
-    teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
-    ASSERT_TRUE(m_file.WriteXml(teachers, L"T"));
-    m_server.SendToAll(CVantorRemoteConnection::kMessageDocument,
-                       [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+    SendFileWithTeachers(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
     EXPECT_TRUE(m_server.WaitFor([this] { return HasTeacher(m_first, m_firstDocument, L"T9"); }));
     EXPECT_TRUE(m_server.WaitFor([this] { return HasTeacher(m_second, m_secondDocument, L"T9"); }));
     m_second.Run([this] { EXPECT_EQ(m_secondDocument->GetUndo().GetUndoCount(), 0); });
 
     // Once its session has ended, nothing more reaches a window.
     m_second.Run([this] { m_secondSession->Disconnect(); });
-    CDataMemoryXml more;
-    more.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/><t i=\"T8\" N=\"Yan\"/></T>");
-    ASSERT_TRUE(m_file.WriteXml(more, L"T"));
-    m_server.SendToAll(CVantorRemoteConnection::kMessageDocument,
-                       [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+    SendFileWithTeachers(L"<T><t i=\"T9\" N=\"Zed\"/><t i=\"T8\" N=\"Yan\"/></T>");
     EXPECT_TRUE(m_server.WaitFor([this] { return HasTeacher(m_first, m_firstDocument, L"T8"); }));
     EXPECT_FALSE(HasTeacher(m_second, m_secondDocument, L"T8"));
 }
@@ -174,11 +187,7 @@ TEST_F(SessionDocumentTest, AFileTheServerSendsReplacesTheContentsOfEveryConnect
 TEST_F(SessionDocumentTest, ASortOfAnotherUserSortsTheListByItsColumnAndOneWithoutAColumnChangesNothing)
 {
     ASSERT_NE(m_secondDocument, nullptr);
-    CDataMemoryXml teachers;
-    teachers.CreateEmpty().parse_string(L"<T><t i=\"T1\" N=\"Ada\"/><t i=\"T2\" N=\"Bea\"/><t i=\"T3\" N=\"Cy\"/></T>");
-    ASSERT_TRUE(m_file.WriteXml(teachers, L"T"));
-    m_server.SendToAll(CVantorRemoteConnection::kMessageDocument,
-                       [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+    SendFileWithTeachers(L"<T><t i=\"T1\" N=\"Ada\"/><t i=\"T2\" N=\"Bea\"/><t i=\"T3\" N=\"Cy\"/></T>");
     ASSERT_TRUE(m_server.WaitFor([this] { return HasTeacher(m_second, m_secondDocument, L"T3"); }));
     const auto orders = [this] {
         std::vector<int> found;
@@ -260,18 +269,9 @@ TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArriv
         };
         if (!m_server.WaitFor(asked))
             return;
-        m_second.Run([&] {
-            CSchedUndo& journal = m_secondDocument->GetUndo();
-            otherBegan = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
-            if (otherBegan)
-                journal.EndStep();
-            otherRefusal = m_secondSession->GetLockRefusal();
-        });
-        CDataMemoryXml teachers;
-        teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
-        m_file.WriteXml(teachers, L"T");
-        m_server.SendToAll(CVantorRemoteConnection::kMessageDocument,
-                           [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+        otherBegan = SecondBeginsStep();
+        otherRefusal = m_secondSession->GetLockRefusal();
+        SendFileWithTeachers(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
     });
     m_first.Run([this] { m_firstDocument->DeleteAll(true, false, false, false, false, nullptr); });
     server.join();
@@ -280,14 +280,7 @@ TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArriv
     EXPECT_TRUE(HasTeacher(m_first, m_firstDocument, L"T9")) << "the file was applied as the depth ended";
 
     // Given back with the file: the other user may edit now.
-    bool began = false;
-    m_second.Run([&] {
-        CSchedUndo& journal = m_secondDocument->GetUndo();
-        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
-        if (began)
-            journal.EndStep();
-    });
-    EXPECT_TRUE(began);
+    EXPECT_TRUE(SecondBeginsStep());
 }
 
 }  // namespace
