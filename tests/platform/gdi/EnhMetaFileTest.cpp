@@ -12,14 +12,12 @@
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextOutput.h"
-#include "platform/gdi/gdiplus/GdiplusBrush.h"
-#include "platform/gdi/gdiplus/GdiplusGraphics.h"
-#include "platform/gdi/gdiplus/GdiplusPath.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/MulDiv.h"
 #include "tests/support/gdi/BackgroundFilter.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/gdi/PixelMaps.h"
+#include "tests/support/gdi/SmoothedShapes.h"
 #include "tests/support/gdi/TestFonts.h"
 #include "tests/support/gdi/TestPrinters.h"
 
@@ -215,16 +213,7 @@ const std::vector<RecordedCall>& RecordedCalls()
              FillRect(dc, &unmirrored, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
          }},
         {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
-             Gdiplus::Graphics graphics(dc);
-             graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-             const Gdiplus::SolidBrush translucent(Gdiplus::Color(160, 200, 0, 0));
-             graphics.FillEllipse(&translucent, 4, 4, 30, 20);
-             Gdiplus::GraphicsPath wave;
-             wave.AddBezier(20, 36, 30, 0, 40, 40, 56, 10);
-             wave.CloseFigure();
-             const Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(20, 0), Gdiplus::Point(56, 0),
-                 Gdiplus::Color(255, 0, 0, 255), Gdiplus::Color(255, 0, 255, 0));
-             graphics.FillPath(&gradient, &wave);
+             DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
          }, false, false},
         {"text in colours with an alignment", [](HDC dc, int scale) {
              SelectedFont font(dc, L"Tahoma", -11 * scale);

@@ -15,9 +15,6 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/gdi/Mapping.h"
-#include "platform/gdi/gdiplus/GdiplusBrush.h"
-#include "platform/gdi/gdiplus/GdiplusGraphics.h"
-#include "platform/gdi/gdiplus/GdiplusPath.h"
 #include "platform/print/CairoPagePlayer.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/win/ErrorCodes.h"
@@ -25,6 +22,7 @@
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gdi/PixelMaps.h"
+#include "tests/support/gdi/SmoothedShapes.h"
 #include "tests/support/gdi/TestFonts.h"
 
 #include <cairo.h>
@@ -83,16 +81,7 @@ void DrawDecorations(HDC dc)
     FillRect(dc, &all, clipped);
     DeleteObject(clipped);
     RestoreDC(dc, level);
-    Gdiplus::Graphics graphics(dc);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    const Gdiplus::SolidBrush translucent(Gdiplus::Color(160, 200, 0, 0));
-    graphics.FillEllipse(&translucent, 1900, 950, 400, 300);
-    Gdiplus::GraphicsPath wave;
-    wave.AddBezier(200, 1500, 700, 1250, 1300, 1650, 1800, 1400);
-    wave.CloseFigure();
-    const Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(200, 0), Gdiplus::Point(1800, 0),
-        Gdiplus::Color(255, 0, 0, 255), Gdiplus::Color(255, 0, 200, 0));
-    graphics.FillPath(&gradient, &wave);
+    DrawSmoothedShapes(dc, RECT{1900, 950, 2300, 1250}, {{{200, 1500}, {700, 1250}, {1300, 1650}, {1800, 1400}}});
 }
 
 // A page of what a timetable prints: fills, an outlined box, lines, a bitmap, decorations and texts.
