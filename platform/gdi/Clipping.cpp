@@ -1,8 +1,10 @@
 #include "platform/gdi/Clipping.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Region.h"
 #include "platform/win/ErrorCodes.h"
 
@@ -58,6 +60,21 @@ int ExtSelectClipRgn(HDC dc, HRGN region, int mode)
     if (recorder)
         recorder->ClipRegion(mode, &found->Pixels());
     return CombineClip(*context, context->ToDevice(found->Pixels()), mode);
+}
+
+BOOL SelectClipPath(HDC dc, int mode)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context || mode < RGN_AND || mode > RGN_COPY)
+        return FALSE;
+    const HRGN path = PathToRegion(dc);
+    if (!path)
+        return FALSE;
+    const PixelRegion page = Region::Of(path)->Pixels();
+    DeleteObject(path);
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Value(EMR_SELECTCLIPPATH, static_cast<DWORD>(mode));
+    return CombineClip(*context, context->ToDevice(page), mode) != ERROR;
 }
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)

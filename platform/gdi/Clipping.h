@@ -12,5 +12,8 @@ int SelectClipRgn(HDC dc, HRGN region);
 // The clip combined with the region by an RGN_ mode, no clip standing for all the context may draw
 // on; only RGN_COPY takes a null region, which lifts the clip.
 int ExtSelectClipRgn(HDC dc, HRGN region, int mode);
+// The clip combined with the ended path's region (Paths.h), which is used up; FALSE without an
+// ended path or for a mode that is not RGN_.
+BOOL SelectClipPath(HDC dc, int mode);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);

@@ -154,7 +154,9 @@ int GetBkMode(HDC dc)
 
 int SetPolyFillMode(HDC dc, int mode)
 {
-    return mode == ALTERNATE || mode == WINDING ? ExchangeDcValue(dc, &DcState::fillMode, mode, 0) : 0;
+    if (mode != ALTERNATE && mode != WINDING)
+        return 0;
+    return ExchangeRecordedDcValue(dc, EMR_SETPOLYFILLMODE, &DcState::fillMode, mode, 0);
 }
 
 int GetPolyFillMode(HDC dc)

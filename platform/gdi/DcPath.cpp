@@ -3,7 +3,15 @@
 void DcPath::MoveTo(POINT point)
 {
     m_figures.push_back({point});
+    m_closed.push_back(false);
     m_figureClosed = false;
+}
+
+void DcPath::CloseFigure()
+{
+    if (!m_figures.empty())
+        m_closed.back() = true;
+    m_figureClosed = true;
 }
 
 void DcPath::LineTo(POINT from, POINT to)
@@ -16,5 +24,6 @@ void DcPath::LineTo(POINT from, POINT to)
 void DcPath::AddPolygon(std::span<const POINT> points)
 {
     m_figures.emplace_back(points.begin(), points.end());
+    m_closed.push_back(true);
     m_figureClosed = true;
 }

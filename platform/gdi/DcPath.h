@@ -15,14 +15,17 @@ public:
     void LineTo(POINT from, POINT to);
     // A closed figure of its own.
     void AddPolygon(std::span<const POINT> points);
-    // The next line starts a new figure.
-    void CloseFigure() { m_figureClosed = true; }
+    // The figure drawn last is closed, and the next line starts a new one.
+    void CloseFigure();
     void End() { m_open = false; }
     bool IsOpen() const { return m_open; }
     const std::vector<std::vector<POINT>>& Figures() const { return m_figures; }
+    // Whether a stroke takes each figure back to its start.
+    bool IsClosed(std::size_t figure) const { return m_closed[figure]; }
 
 private:
     std::vector<std::vector<POINT>> m_figures;
+    std::vector<bool> m_closed;
     bool m_figureClosed = true;
     bool m_open = true;
 };

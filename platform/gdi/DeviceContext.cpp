@@ -119,6 +119,7 @@ std::shared_ptr<DeviceContext> DeviceContext::MakeRecording(
     Target target;
     const SIZE pixels = device.Pixels();
     target.clip = PixelRegion(RECT{0, 0, pixels.cx, pixels.cy});
+    target.width = pixels.cx;
     std::shared_ptr<DeviceContext> context(new DeviceContext(std::move(target), false, device));
     context->m_recorder = std::move(recorder);
     return context;

@@ -176,6 +176,8 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
     if (!context || !points || count < 2)
         return FALSE;
     const std::vector<POINT> corners = PagePoints(*context, std::span(points, static_cast<std::size_t>(count)));
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Points(EMR_POLYGON, std::span(points, static_cast<std::size_t>(count)));
     if (DcPath* const path = OpenPath(*context)) {
         path->AddPolygon(corners);
         return TRUE;
@@ -192,6 +194,8 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
     if (!context || !points || count < 2)
         return FALSE;
     const std::vector<POINT> corners = PagePoints(*context, std::span(points, static_cast<std::size_t>(count)));
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Points(EMR_POLYLINE, std::span(points, static_cast<std::size_t>(count)));
     if (DcPath* const path = OpenPath(*context)) {
         path->MoveTo(corners.front());
         for (std::size_t index = 1; index < corners.size(); ++index)
@@ -200,6 +204,95 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
     }
     DrawPath(*context, PathPixels(corners, false), corners.back());
     return TRUE;
+}
+
+namespace {
+
+// The curves from the first of the points, which the caller has checked, in the open path or drawn
+// with the pen.
+void DrawBeziers(DeviceContext& context, std::span<const POINT> logical, bool fromPosition)
+{
+    const std::vector<POINT> corners = FlattenedBeziers(PagePoints(context, logical));
+    if (DcPath* const path = OpenPath(context)) {
+        if (!fromPosition)
+            path->MoveTo(corners.front());
+        for (std::size_t index = 1; index < corners.size(); ++index)
+            path->LineTo(corners[index - 1], corners[index]);
+        return;
+    }
+    DrawPath(context, PathPixels(corners, false), corners.back());
+}
+
+}  // namespace
+
+BOOL PolyBezier(HDC dc, const POINT* points, DWORD count)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context || !points || count < 4 || (count - 1) % 3 != 0)
+        return FALSE;
+    const std::span<const POINT> given(points, count);
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Points(EMR_POLYBEZIER, given);
+    DrawBeziers(*context, given, false);
+    return TRUE;
+}
+
+BOOL PolyBezierTo(HDC dc, const POINT* points, DWORD count)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context || !points || count < 3 || count % 3 != 0)
+        return FALSE;
+    const std::span<const POINT> given(points, count);
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Points(EMR_POLYBEZIERTO, given);
+    std::vector<POINT> curves{context->State().position};
+    curves.insert(curves.end(), given.begin(), given.end());
+    context->State().position = given.back();
+    DrawBeziers(*context, curves, true);
+    return TRUE;
+}
+
+namespace {
+
+BOOL DrawEndedPath(HDC dc, DWORD record, bool fill, bool stroke)
+{
+    const auto context = DeviceContext::Of(dc);
+    if (!context)
+        return FALSE;
+    std::optional<DcPath>& path = context->State().path;
+    if (!path || path->IsOpen()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const auto& figures = path->Figures();
+    if (fill)
+        context->Paint(FilledPolygons(figures, context->State().fillMode, PolygonSampling::PixelCentres),
+            context->CurrentBrush());
+    for (std::size_t index = 0; stroke && index < figures.size(); ++index) {
+        const bool closed = path->IsClosed(index);
+        DrawPath(*context, PathPixels(figures[index], closed), closed ? figures[index].front() : figures[index].back());
+    }
+    path.reset();
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Mark(record);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL FillPath(HDC dc)
+{
+    return DrawEndedPath(dc, EMR_FILLPATH, true, false);
+}
+
+BOOL StrokePath(HDC dc)
+{
+    return DrawEndedPath(dc, EMR_STROKEPATH, false, true);
+}
+
+BOOL StrokeAndFillPath(HDC dc)
+{
+    return DrawEndedPath(dc, EMR_STROKEANDFILLPATH, true, true);
 }
 
 BOOL LineTo(HDC dc, int x, int y)

@@ -26,6 +26,16 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x1, int y1, int x
 BOOL Polygon(HDC dc, const POINT* points, int count);
 // Lines through the points; a one-pixel pen leaves out the last point.
 BOOL Polyline(HDC dc, const POINT* points, int count);
+// Cubic Bezier curves: from the first point, each through two control points to its end, which starts
+// the next (count is 1 + 3 a curve); or from the current position, which the last end becomes (count
+// is 3 a curve).
+BOOL PolyBezier(HDC dc, const POINT* points, DWORD count);
+BOOL PolyBezierTo(HDC dc, const POINT* points, DWORD count);
+// The ended path (Paths.h) filled under the context's fill mode, outlined along each figure (a
+// closed one back to its start), or both; the path is used up. FALSE without an ended path.
+BOOL FillPath(HDC dc);
+BOOL StrokePath(HDC dc);
+BOOL StrokeAndFillPath(HDC dc);
 // From the current position up to the point, which a one-pixel pen leaves out and which becomes
 // the current position.
 BOOL LineTo(HDC dc, int x, int y);

@@ -198,6 +198,8 @@ DWORD SetLayout(HDC dc, DWORD layout)
     const auto context = DeviceContext::Of(dc);
     if (!context || (layout & ~(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED)) != 0)
         return GDI_ERROR;
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Value(EMR_SETLAYOUT, layout);
     return std::exchange(context->State().mapping.layout, layout);
 }
 

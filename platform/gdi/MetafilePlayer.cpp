@@ -13,11 +13,13 @@
 #include "platform/gdi/MetafileReading.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/pixels/RoundedQuotient.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/win/MulDiv.h"
 
 #include <algorithm>
@@ -94,6 +96,21 @@ bool PlayDib(HDC dc, const ENHMETARECORD& record)
            != 0;
 }
 
+bool PlayPoints(HDC dc, const ENHMETARECORD& record)
+{
+    const auto points = ReadPoints(record);
+    if (!points)
+        return false;
+    const POINT* const data = points->data();
+    const std::size_t count = points->size();
+    switch (record.iType) {
+    case EMR_POLYGON: return Polygon(dc, data, static_cast<int>(count)) != FALSE;
+    case EMR_POLYLINE: return Polyline(dc, data, static_cast<int>(count)) != FALSE;
+    case EMR_POLYBEZIER: return PolyBezier(dc, data, static_cast<DWORD>(count)) != FALSE;
+    default: return PolyBezierTo(dc, data, static_cast<DWORD>(count)) != FALSE;
+    }
+}
+
 // The object that a record names: a stock object, or one of the table.
 HGDIOBJ NamedObject(DWORD name, HANDLETABLE* handles, UINT handleCount)
 {
@@ -160,7 +177,7 @@ DcMapping MetafilePlayer::Composed(const DcMapping& metafile) const
     composed.windowExtent = SIZE{static_cast<LONG>(x.windowExtent), static_cast<LONG>(y.windowExtent)};
     composed.viewportOrigin = POINT{static_cast<LONG>(x.viewportOrigin), static_cast<LONG>(y.viewportOrigin)};
     composed.viewportExtent = SIZE{static_cast<LONG>(x.viewportExtent), static_cast<LONG>(y.viewportExtent)};
-    composed.layout = m_contextMapping.layout;
+    composed.layout = metafile.layout != 0 ? metafile.layout : m_contextMapping.layout;
     return composed;
 }
 
@@ -255,6 +272,18 @@ bool MetafilePlayer::SelectClip(int mode, const std::vector<RECT>& rects)
     return true;
 }
 
+bool MetafilePlayer::ClipToPath(int mode)
+{
+    if (SelectClipPath(m_dc, mode) == FALSE)
+        return false;
+    if (m_contextClip) {
+        PixelRegion clip = m_context->State().clip.value_or(*m_contextClip);
+        clip.Intersect(*m_contextClip);
+        SetClip(std::move(clip));
+    }
+    return true;
+}
+
 bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount)
 {
     const auto index = ReadRecord<MetaValue>(record);
@@ -300,6 +329,42 @@ bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handle
     return true;
 }
 
+bool MetafilePlayer::Blend(const ENHMETARECORD& record)
+{
+    const auto blend = ReadBlend(record);
+    if (!blend)
+        return false;
+    const PixelImage& pixels = blend->pixels;
+    const RECT recorded{blend->at.x, blend->at.y, blend->at.x + pixels.Width(), blend->at.y + pixels.Height()};
+    const RECT device = m_context->ToDevice(PixelRegion(Composed(DcMapping()).ToPage(recorded))).Box();
+    if (IsRectEmpty(&device))
+        return true;
+    m_context->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
+        PixelRegion area(device);
+        area.Offset(origin.x, origin.y);
+        area.Intersect(clip);
+        const LONG width = device.right - device.left;
+        const LONG height = device.bottom - device.top;
+        for (const RECT& part : area.Rects()) {
+            for (LONG y = part.top; y < part.bottom; ++y) {
+                const LONG fromY = (2 * (y - origin.y - device.top) + 1) * pixels.Height() / (2 * height);
+                for (LONG x = part.left; x < part.right; ++x) {
+                    const LONG fromX = (2 * (x - origin.x - device.left) + 1) * pixels.Width() / (2 * width);
+                    const std::uint32_t over = pixels.At(fromX, fromY);
+                    std::uint32_t& under = image.At(x, y);
+                    const std::uint32_t left = 255 - (over >> 24);
+                    std::uint32_t blended = 0;
+                    for (const int shift : {0, 8, 16, 24})
+                        blended |= std::min<std::uint32_t>(255, ((over >> shift) & 0xFF)
+                                       + (((under >> shift) & 0xFF) * left + 127) / 255) << shift;
+                    under = blended;
+                }
+            }
+        }
+    });
+    return true;
+}
+
 bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount)
 {
     if (record.nSize < sizeof(EMR) || record.nSize % sizeof(DWORD) != 0)
@@ -322,6 +387,17 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_EXTCREATEFONTINDIRECTW: return MakeObject(record, handles, handleCount);
     case EMR_EXTTEXTOUTW: return PlayText(m_dc, record);
     case EMR_STRETCHDIBITS: return PlayDib(m_dc, record);
+    case EMR_ALPHABLEND: return Blend(record);
+    case EMR_BEGINPATH: return BeginPath(m_dc) != FALSE;
+    case EMR_ENDPATH: return EndPath(m_dc) != FALSE;
+    case EMR_CLOSEFIGURE: return CloseFigure(m_dc) != FALSE;
+    case EMR_FILLPATH: return FillPath(m_dc) != FALSE;
+    case EMR_STROKEPATH: return StrokePath(m_dc) != FALSE;
+    case EMR_STROKEANDFILLPATH: return StrokeAndFillPath(m_dc) != FALSE;
+    case EMR_POLYGON:
+    case EMR_POLYLINE:
+    case EMR_POLYBEZIER:
+    case EMR_POLYBEZIERTO: return PlayPoints(m_dc, record);
     case EMR_EXTSELECTCLIPRGN: {
         const auto clip = ReadRecord<MetaClipRegion>(record);
         const auto rects = clip ? ReadItems<RECT>(record, sizeof *clip, clip->count) : std::nullopt;
@@ -369,6 +445,14 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_SETBKCOLOR: return SetBkColor(m_dc, value->value) != CLR_INVALID;
     case EMR_SETTEXTCOLOR: return SetTextColor(m_dc, value->value) != CLR_INVALID;
     case EMR_SETBKMODE: return SetBkMode(m_dc, static_cast<int>(value->value)) != 0;
+    case EMR_SETPOLYFILLMODE: return SetPolyFillMode(m_dc, static_cast<int>(value->value)) != 0;
+    case EMR_SELECTCLIPPATH: return ClipToPath(static_cast<int>(value->value));
+    case EMR_SETLAYOUT:
+        if ((value->value & ~(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED)) != 0)
+            return false;
+        m_mapping.layout = value->value;
+        ApplyMapping();
+        return true;
     case EMR_SETTEXTALIGN: return SetTextAlign(m_dc, value->value) != GDI_ERROR;
     case EMR_RESTOREDC: return RestoreLevel(static_cast<int>(value->value));
     case EMR_SELECTOBJECT: {

@@ -45,7 +45,12 @@ private:
     bool SetMappingPoint(DWORD type, POINT point);
     bool RestoreLevel(int level);
     bool SelectClip(int mode, const std::vector<RECT>& rects);
+    // The context's ended path as the clip, within the clip the context had.
+    bool ClipToPath(int mode);
     bool MakeObject(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount);
+    // The pixels laid over the recording's device pixels where the frame lands, each device pixel of
+    // the context taking the one under its centre.
+    bool Blend(const ENHMETARECORD& record);
     // A length in the frame's pixels as the rectangle scales it.
     LONG ScaledX(LONG length) const;
     LONG ScaledY(LONG length) const;

@@ -37,6 +37,34 @@ std::optional<RecordedDib> ReadDib(const ENHMETARECORD& record)
     return dib;
 }
 
+std::optional<std::vector<POINT>> ReadPoints(const ENHMETARECORD& record)
+{
+    const auto fixed = ReadRecord<MetaPoints>(record);
+    if (!fixed)
+        return std::nullopt;
+    const DWORD count = fixed->count;
+    const bool fits = record.iType == EMR_POLYBEZIER     ? count >= 4 && (count - 1) % 3 == 0
+                      : record.iType == EMR_POLYBEZIERTO ? count >= 3 && count % 3 == 0
+                                                         : count >= 2;
+    if (!fits)
+        return std::nullopt;
+    return ReadItems<POINT>(record, sizeof *fixed, fixed->count);
+}
+
+std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record)
+{
+    const auto fixed = ReadRecord<MetaBlend>(record);
+    if (!fixed || fixed->width <= 0 || fixed->height <= 0)
+        return std::nullopt;
+    const auto pixels = ReadItems<std::uint32_t>(
+        record, sizeof *fixed, static_cast<std::size_t>(fixed->width) * static_cast<std::size_t>(fixed->height));
+    if (!pixels)
+        return std::nullopt;
+    RecordedBlend blend{POINT{fixed->left, fixed->top}, PixelImage(fixed->width, fixed->height)};
+    std::copy(pixels->begin(), pixels->end(), blend.pixels.Data());
+    return blend;
+}
+
 std::shared_ptr<Brush> ReadBrush(const ENHMETARECORD& record)
 {
     const auto brush = ReadRecord<MetaCreateBrush>(record);

@@ -5,6 +5,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/pixels/DibFormat.h"
+#include "platform/gdi/pixels/PixelImage.h"
 
 #include <cstddef>
 #include <cstring>
@@ -47,6 +48,18 @@ struct RecordedDib {
 
 // An EMR_STRETCHDIBITS record's DIB, which must be readable and whole.
 std::optional<RecordedDib> ReadDib(const ENHMETARECORD& record);
+
+// An EMR_POLYGON, EMR_POLYLINE, EMR_POLYBEZIER or EMR_POLYBEZIERTO record's points, as many as
+// the call needs.
+std::optional<std::vector<POINT>> ReadPoints(const ENHMETARECORD& record);
+
+struct RecordedBlend {
+    POINT at;  // in the recording context's device pixels
+    PixelImage pixels;  // premultiplied
+};
+
+// An EMR_ALPHABLEND record's pixels, at least one.
+std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record);
 
 // The solid, hollow or pattern brush that an EMR_CREATEBRUSHINDIRECT or EMR_CREATEDIBPATTERNBRUSHPT
 // record makes; null for a record that is not whole or a style of none of them.

@@ -106,6 +106,11 @@ void MetafileRecorder::Rect(DWORD type, const RECT& rect, DWORD rop)
     Add(MetaRect{.emr = {}, .rect = rect, .rop = rop}, type);
 }
 
+void MetafileRecorder::Points(DWORD type, std::span<const POINT> points)
+{
+    Add(MetaPoints{.emr = {}, .count = static_cast<DWORD>(points.size())}, type, {BytesOf(points)});
+}
+
 DWORD MetafileRecorder::IndexOf(const std::shared_ptr<const GdiObject>& object)
 {
     if (const auto found = m_indexes.find(object.get()); found != m_indexes.end())
@@ -195,6 +200,15 @@ void MetafileRecorder::Pixels(const RECT& destination, const PixelImage& image, 
     const std::span<const std::uint32_t> pixels(
         topDown.Data(), static_cast<std::size_t>(topDown.Width()) * static_cast<std::size_t>(topDown.Height()));
     Dib(destination, source, header, BytesOf(pixels), SRCCOPY);
+}
+
+void MetafileRecorder::Blend(POINT at, const PixelImage& pixels)
+{
+    const PixelImage topDown = pixels.Copy(RECT{0, 0, pixels.Width(), pixels.Height()});
+    const std::span<const std::uint32_t> bytes(
+        topDown.Data(), static_cast<std::size_t>(topDown.Width()) * static_cast<std::size_t>(topDown.Height()));
+    Add(MetaBlend{.emr = {}, .left = at.x, .top = at.y, .width = topDown.Width(), .height = topDown.Height()},
+        EMR_ALPHABLEND, {BytesOf(bytes)});
 }
 
 void MetafileRecorder::ClipRegion(int mode, const PixelRegion* region)

@@ -29,6 +29,8 @@ public:
     void Point(DWORD type, POINT point);
     // Rectangle, IntersectClipRect and PatBlt.
     void Rect(DWORD type, const RECT& rect, DWORD rop = 0);
+    // Polygon and Polyline.
+    void Points(DWORD type, std::span<const POINT> points);
     // A pen, a brush or a font; other objects are not recorded.
     void Select(HGDIOBJ handle, const std::shared_ptr<GdiObject>& object);
     void FillRect(const RECT& rect, const std::shared_ptr<const Brush>& brush);
@@ -39,6 +41,8 @@ public:
         DWORD rop);
     // A copy of a context's pixels: the image holds those of the source rectangle that it had.
     void Pixels(const RECT& destination, const PixelImage& image, const RECT& source);
+    // Premultiplied pixels drawn over the device pixels from the point.
+    void Blend(POINT at, const PixelImage& pixels);
     // Device pixels of the recording context; a null region lifts the clip.
     void ClipRegion(int mode, const PixelRegion* region);
 

@@ -14,12 +14,17 @@
 #include <optional>
 #include <type_traits>
 
+inline constexpr DWORD EMR_POLYBEZIER = 2;
+inline constexpr DWORD EMR_POLYGON = 3;
+inline constexpr DWORD EMR_POLYLINE = 4;
+inline constexpr DWORD EMR_POLYBEZIERTO = 5;
 inline constexpr DWORD EMR_SETWINDOWEXTEX = 9;
 inline constexpr DWORD EMR_SETWINDOWORGEX = 10;
 inline constexpr DWORD EMR_SETVIEWPORTEXTEX = 11;
 inline constexpr DWORD EMR_SETVIEWPORTORGEX = 12;
 inline constexpr DWORD EMR_SETMAPMODE = 17;
 inline constexpr DWORD EMR_SETBKMODE = 18;
+inline constexpr DWORD EMR_SETPOLYFILLMODE = 19;
 inline constexpr DWORD EMR_SETTEXTALIGN = 22;
 inline constexpr DWORD EMR_SETTEXTCOLOR = 24;
 inline constexpr DWORD EMR_MOVETOEX = 27;
@@ -31,6 +36,13 @@ inline constexpr DWORD EMR_CREATEPEN = 38;
 inline constexpr DWORD EMR_CREATEBRUSHINDIRECT = 39;
 inline constexpr DWORD EMR_RECTANGLE = 43;
 inline constexpr DWORD EMR_LINETO = 54;
+inline constexpr DWORD EMR_BEGINPATH = 59;
+inline constexpr DWORD EMR_ENDPATH = 60;
+inline constexpr DWORD EMR_CLOSEFIGURE = 61;
+inline constexpr DWORD EMR_FILLPATH = 62;
+inline constexpr DWORD EMR_STROKEANDFILLPATH = 63;
+inline constexpr DWORD EMR_STROKEPATH = 64;
+inline constexpr DWORD EMR_SELECTCLIPPATH = 67;
 inline constexpr DWORD EMR_FILLRGN = 71;  // FillRect's rectangle
 inline constexpr DWORD EMR_EXTSELECTCLIPRGN = 75;
 inline constexpr DWORD EMR_BITBLT = 76;  // PatBlt's, which takes no source
@@ -38,10 +50,14 @@ inline constexpr DWORD EMR_BITBLT = 76;  // PatBlt's, which takes no source
 inline constexpr DWORD EMR_STRETCHDIBITS = 81;
 inline constexpr DWORD EMR_EXTCREATEFONTINDIRECTW = 82;
 inline constexpr DWORD EMR_CREATEDIBPATTERNBRUSHPT = 94;
+// What a Graphics drew on the recording context, as premultiplied pixels over what lies under them.
+inline constexpr DWORD EMR_ALPHABLEND = 114;
+inline constexpr DWORD EMR_SETLAYOUT = 115;
 
 inline constexpr DWORD ENHMETA_STOCK_OBJECT = 0x80000000;
 
-// SetBkMode, SetTextAlign, SetTextColor, SetMapMode, RestoreDC (its level as given), SelectObject.
+// SetBkMode, SetPolyFillMode, SetTextAlign, SetTextColor, SetMapMode, SetLayout, RestoreDC (its level
+// as given), SelectObject, SelectClipPath.
 struct MetaValue {
     EMR emr;
     DWORD value = 0;
@@ -58,6 +74,22 @@ struct MetaRect {
     EMR emr;
     RECTL rect;
     DWORD rop = 0;
+};
+
+// Polygon, Polyline, PolyBezier and PolyBezierTo: count points follow.
+struct MetaPoints {
+    EMR emr;
+    DWORD count = 0;
+};
+
+// width x height premultiplied pixels follow, top down, for the recording context's device pixels from
+// (left, top), whatever its mapping and layout.
+struct MetaBlend {
+    EMR emr;
+    LONG left = 0;
+    LONG top = 0;
+    LONG width = 0;
+    LONG height = 0;
 };
 
 struct MetaFillRect {

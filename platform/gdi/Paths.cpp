@@ -1,6 +1,8 @@
 #include "platform/gdi/Paths.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/PixelShapes.h"
 #include "platform/gdi/Region.h"
 #include "platform/win/ErrorCodes.h"
@@ -29,6 +31,8 @@ BOOL BeginPath(HDC dc)
     if (!context)
         return FALSE;
     context->State().path.emplace();
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Mark(EMR_BEGINPATH);
     return TRUE;
 }
 
@@ -39,6 +43,8 @@ BOOL EndPath(HDC dc)
     if (!path)
         return FALSE;
     path->End();
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Mark(EMR_ENDPATH);
     return TRUE;
 }
 
@@ -49,6 +55,8 @@ BOOL CloseFigure(HDC dc)
     if (!path)
         return FALSE;
     path->CloseFigure();
+    if (MetafileRecorder* const recorder = context->Recorder())
+        recorder->Mark(EMR_CLOSEFIGURE);
     return TRUE;
 }
 

@@ -102,6 +102,34 @@ std::vector<POINT> PathPixels(std::span<const POINT> points, bool closed)
     return pixels;
 }
 
+std::vector<POINT> FlattenedBeziers(std::span<const POINT> points)
+{
+    std::vector<POINT> corners{points.front()};
+    for (std::size_t first = 0; first + 3 < points.size(); first += 3) {
+        const POINT* const curve = &points[first];
+        // A step for every few pixels of the control polygon keeps each chord within a pixel of the curve.
+        double length = 0;
+        for (int side = 0; side < 3; ++side)
+            length += std::hypot(curve[side + 1].x - curve[side].x, curve[side + 1].y - curve[side].y);
+        const int steps = std::clamp(static_cast<int>(length / 4), 1, 1024);
+        for (int step = 1; step <= steps; ++step) {
+            const double t = static_cast<double>(step) / steps;
+            const double u = 1 - t;
+            const double weights[] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+            double x = 0;
+            double y = 0;
+            for (int index = 0; index < 4; ++index) {
+                x += weights[index] * curve[index].x;
+                y += weights[index] * curve[index].y;
+            }
+            const POINT corner{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
+            if (corner.x != corners.back().x || corner.y != corners.back().y)
+                corners.push_back(corner);
+        }
+    }
+    return corners;
+}
+
 PixelRegion RegionOfPixels(const std::vector<POINT>& pixels)
 {
     // A run of neighbours along a row or a column goes in as one rectangle: a straight line as

@@ -15,6 +15,9 @@ std::vector<POINT> LinePixels(POINT from, POINT to);
 // next line starts there); a closed path ends with a line back to the first point.
 std::vector<POINT> PathPixels(std::span<const POINT> points, bool closed);
 PixelRegion RegionOfPixels(const std::vector<POINT>& pixels);
+// The corners of lines that follow cubic Bezier curves closely: the first point, then for each curve
+// its two control points and its end, which starts the next.
+std::vector<POINT> FlattenedBeziers(std::span<const POINT> points);
 
 // How a polygon's interior is sampled: along the top of each row of pixels, from where the row
 // enters the polygon up to where it leaves, so that a one-pixel outline through the corners meets

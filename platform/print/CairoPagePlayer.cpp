@@ -26,11 +26,11 @@ constexpr int kOpaque = 2;
 constexpr UINT kHorizontalAlign = TA_CENTER;
 constexpr UINT kVerticalAlign = TA_BASELINE;
 
-// An image surface holding a copy of the pixels, opaque whatever their alpha: GDI's copies and
-// patterns put the colours and leave the alpha byte unread.
-cairo_surface_t* SurfaceOf(const PixelImage& image)
+// An image surface holding a copy of the pixels: RGB24 for GDI's copies and patterns, which put the
+// colours and leave the alpha byte unread, ARGB32 for premultiplied pixels blended over the page.
+cairo_surface_t* SurfaceOf(const PixelImage& image, cairo_format_t format = CAIRO_FORMAT_RGB24)
 {
-    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.Width(), image.Height());
+    cairo_surface_t* const surface = cairo_image_surface_create(format, image.Width(), image.Height());
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* const data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < image.Height(); ++y)
@@ -49,6 +49,7 @@ void AddRect(cairo_t* cairo, const RECT& rect)
 CairoPagePlayer::CairoPagePlayer(cairo_t* cairo, const Metafile& page)
     : m_cairo(cairo)
     , m_page(page)
+    , m_width(page.Header().szlDevice.cx)
     , m_objects(page.Header().nHandles)
 {
     cairo_get_matrix(cairo, &m_device);
@@ -79,15 +80,41 @@ void CairoPagePlayer::UseLogical()
 {
     const DcMapping& mapping = m_state.mapping;
     UseDevice();
+    // Device pixel x shows at width - 1 - x: its left edge at width - x.
+    if (mapping.Mirrored()) {
+        cairo_translate(m_cairo, m_width, 0);
+        cairo_scale(m_cairo, -1, 1);
+    }
     cairo_translate(m_cairo, mapping.viewportOrigin.x, mapping.viewportOrigin.y);
     cairo_scale(m_cairo, static_cast<double>(mapping.viewportExtent.cx) / mapping.windowExtent.cx,
         static_cast<double>(mapping.viewportExtent.cy) / mapping.windowExtent.cy);
     cairo_translate(m_cairo, -mapping.windowOrigin.x, -mapping.windowOrigin.y);
 }
 
+void CairoPagePlayer::Unmirror(double x, double width)
+{
+    if (!m_state.mapping.Mirrored())
+        return;
+    cairo_translate(m_cairo, 2 * x + width, 0);
+    cairo_scale(m_cairo, -1, 1);
+}
+
 void CairoPagePlayer::SetColour(COLORREF colour)
 {
     cairo_set_source_rgb(m_cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+}
+
+void CairoPagePlayer::SetFillRule()
+{
+    cairo_set_fill_rule(m_cairo, m_state.fillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void CairoPagePlayer::FillWithBrush()
+{
+    SetFillRule();
+    if (SetBrush(*m_state.brush))
+        cairo_fill(m_cairo);
+    cairo_new_path(m_cairo);
 }
 
 bool CairoPagePlayer::SetBrush(const Brush& brush)
@@ -226,6 +253,7 @@ bool CairoPagePlayer::PlayText(const ENHMETARECORD& record)
         cairo_fill(m_cairo);
     }
     SetColour(m_state.textColour);
+    Unmirror(left, width);
     line->Paint(m_cairo, left, top + metrics.tmAscent, line->Length() == advances.size() ? advances : std::span<const int>());
     cairo_restore(m_cairo);
     return true;
@@ -246,6 +274,8 @@ bool CairoPagePlayer::PlayDib(const ENHMETARECORD& record)
     cairo_save(m_cairo);
     cairo_rectangle(m_cairo, to.left, to.top, to.right, to.bottom);
     cairo_clip(m_cairo);
+    if (m_state.mapping.PreservesBitmaps())
+        Unmirror(to.left, to.right);
     cairo_translate(m_cairo, to.left, to.top);
     cairo_scale(m_cairo, static_cast<double>(to.right) / from.right, static_cast<double>(to.bottom) / from.bottom);
     cairo_set_source_surface(m_cairo, surface, -from.left, -from.top);
@@ -253,6 +283,86 @@ bool CairoPagePlayer::PlayDib(const ENHMETARECORD& record)
     cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_NEAREST);
     cairo_paint(m_cairo);
     cairo_restore(m_cairo);
+    cairo_surface_destroy(surface);
+    return true;
+}
+
+void CairoPagePlayer::AddFigure(DWORD type, const std::vector<POINT>& points, double offset)
+{
+    std::size_t next = 0;
+    if (type != EMR_POLYBEZIERTO) {
+        cairo_move_to(m_cairo, points.front().x + offset, points.front().y + offset);
+        next = 1;
+    } else if (m_path != PathState::Open || !cairo_has_current_point(m_cairo)) {
+        cairo_move_to(m_cairo, m_state.position.x + offset, m_state.position.y + offset);
+    }
+    const bool curves = type == EMR_POLYBEZIER || type == EMR_POLYBEZIERTO;
+    for (; next < points.size(); next += curves ? 3 : 1) {
+        if (curves)
+            cairo_curve_to(m_cairo, points[next].x + offset, points[next].y + offset, points[next + 1].x + offset,
+                points[next + 1].y + offset, points[next + 2].x + offset, points[next + 2].y + offset);
+        else
+            cairo_line_to(m_cairo, points[next].x + offset, points[next].y + offset);
+    }
+    if (type == EMR_POLYGON)
+        cairo_close_path(m_cairo);
+    if (type == EMR_POLYBEZIERTO)
+        m_state.position = points.back();
+}
+
+bool CairoPagePlayer::PlayPoints(const ENHMETARECORD& record)
+{
+    const auto points = ReadPoints(record);
+    if (!points)
+        return false;
+    UseLogical();
+    if (m_path == PathState::Open) {
+        AddFigure(record.iType, *points, 0);
+        return true;
+    }
+    if (record.iType == EMR_POLYGON) {
+        AddFigure(record.iType, *points, 0);
+        FillWithBrush();
+    }
+    AddFigure(record.iType, *points, PenCentre());
+    StrokeWithPen();
+    return true;
+}
+
+bool CairoPagePlayer::DrawPath(bool fill, bool stroke)
+{
+    if (m_path != PathState::Ended)
+        return false;
+    m_path = PathState::None;
+    UseLogical();
+    cairo_path_t* const path = cairo_copy_path(m_cairo);
+    cairo_new_path(m_cairo);
+    if (fill) {
+        cairo_append_path(m_cairo, path);
+        FillWithBrush();
+    }
+    if (stroke) {
+        // The outline runs through the pixels the points name, as GDI's does.
+        cairo_save(m_cairo);
+        cairo_translate(m_cairo, PenCentre(), PenCentre());
+        cairo_append_path(m_cairo, path);
+        cairo_restore(m_cairo);
+        StrokeWithPen();
+    }
+    cairo_path_destroy(path);
+    return true;
+}
+
+bool CairoPagePlayer::PlayBlend(const ENHMETARECORD& record)
+{
+    const auto blend = ReadBlend(record);
+    if (!blend)
+        return false;
+    cairo_surface_t* const surface = SurfaceOf(blend->pixels, CAIRO_FORMAT_ARGB32);
+    UseDevice();
+    cairo_set_source_surface(m_cairo, surface, blend->at.x, blend->at.y);
+    cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_NEAREST);
+    cairo_paint(m_cairo);
     cairo_surface_destroy(surface);
     return true;
 }
@@ -282,9 +392,22 @@ bool CairoPagePlayer::PlayPoint(const ENHMETARECORD& record)
     const POINT at{point->point.x, point->point.y};
     DcMapping& mapping = m_state.mapping;
     switch (record.iType) {
-    case EMR_MOVETOEX: m_state.position = at; return true;
+    case EMR_MOVETOEX:
+        m_state.position = at;
+        if (m_path == PathState::Open) {
+            UseLogical();
+            cairo_move_to(m_cairo, at.x, at.y);
+        }
+        return true;
     case EMR_LINETO:
         UseLogical();
+        if (m_path == PathState::Open) {
+            if (!cairo_has_current_point(m_cairo))
+                cairo_move_to(m_cairo, m_state.position.x, m_state.position.y);
+            cairo_line_to(m_cairo, at.x, at.y);
+            m_state.position = at;
+            return true;
+        }
         cairo_move_to(m_cairo, m_state.position.x + PenCentre(), m_state.position.y + PenCentre());
         cairo_line_to(m_cairo, at.x + PenCentre(), at.y + PenCentre());
         StrokeWithPen();
@@ -348,6 +471,25 @@ bool CairoPagePlayer::PlayValue(const ENHMETARECORD& record)
     case EMR_SETTEXTCOLOR: m_state.textColour = value->value; return true;
     case EMR_SETBKMODE: m_state.backMode = static_cast<int>(value->value); return true;
     case EMR_SETTEXTALIGN: m_state.textAlign = value->value; return true;
+    case EMR_SELECTCLIPPATH:
+        if (m_path != PathState::Ended || (value->value != RGN_AND && value->value != RGN_COPY))
+            return false;
+        m_path = PathState::None;
+        if (value->value == RGN_COPY)
+            cairo_reset_clip(m_cairo);
+        SetFillRule();
+        cairo_clip(m_cairo);
+        return true;
+    case EMR_SETPOLYFILLMODE:
+        if (value->value != ALTERNATE && value->value != WINDING)
+            return false;
+        m_state.fillMode = static_cast<int>(value->value);
+        return true;
+    case EMR_SETLAYOUT:
+        if ((value->value & ~(LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED)) != 0)
+            return false;
+        m_state.mapping.layout = value->value;
+        return true;
     case EMR_RESTOREDC: return Restore(static_cast<int>(value->value));
     case EMR_SETMAPMODE:
         if (value->value != MM_TEXT && value->value != MM_ANISOTROPIC)
@@ -393,6 +535,27 @@ bool CairoPagePlayer::Play(const ENHMETARECORD& record)
     case EMR_EXTCREATEFONTINDIRECTW: return MakeObject(record);
     case EMR_EXTTEXTOUTW: return PlayText(record);
     case EMR_STRETCHDIBITS: return PlayDib(record);
+    case EMR_POLYGON:
+    case EMR_POLYLINE:
+    case EMR_POLYBEZIER:
+    case EMR_POLYBEZIERTO: return PlayPoints(record);
+    case EMR_BEGINPATH:
+        cairo_new_path(m_cairo);
+        m_path = PathState::Open;
+        return true;
+    case EMR_ENDPATH:
+    case EMR_CLOSEFIGURE:
+        if (m_path != PathState::Open)
+            return false;
+        if (record.iType == EMR_ENDPATH)
+            m_path = PathState::Ended;
+        else
+            cairo_close_path(m_cairo);
+        return true;
+    case EMR_FILLPATH: return DrawPath(true, false);
+    case EMR_STROKEPATH: return DrawPath(false, true);
+    case EMR_STROKEANDFILLPATH: return DrawPath(true, true);
+    case EMR_ALPHABLEND: return PlayBlend(record);
     case EMR_EXTSELECTCLIPRGN: return PlayClip(record);
     case EMR_FILLRGN: {
         const auto fill = ReadRecord<MetaFillRect>(record);

@@ -1,6 +1,12 @@
 #include "sharing/client/VantorRemoteClientThread.h"
 
 #include "app/ProgramVersion.h"
+#include "document/SchedUndo.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "model/Objs.h"
+#include "options/Opts.h"
+#include "model/institution/ObjSchool.h"
 #include "document/VantorFrameMessages.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/DataEnums.h"
@@ -26,6 +32,7 @@
 #include "platform/win/sync/Wait.h"
 #include "sharing/client/SharingAnnouncements.h"
 #include "sharing/client/SharingLoginDigest.h"
+#include "sharing/client/SharingReceiver.h"
 #include "schedule/bulk/MoveAllSettings.h"
 #include "sharing/transport/RemotePayloads.h"
 #include "vocabulary/PhraseLookup.h"
@@ -120,6 +127,7 @@ bool CVantorRemoteClientThread::Connect(const CVantorServerLogin& login, const C
         return false;
     m_login = login;
     m_newPassword = newPassword;
+    m_receiver = std::make_unique<CSharingReceiver>();
     m_connectStart = std::chrono::steady_clock::now();
     LaunchWorkerThread(StartThread(nullptr, &ConnectWorker, this));
 
@@ -188,6 +196,8 @@ void CVantorRemoteClientThread::SendPing(LONG number)
 void CVantorRemoteClientThread::Disconnect()
 {
     EndSession(kPingStopWait);
+    if (m_receiver)
+        m_receiver->Close();
 }
 
 void CVantorRemoteClientThread::EndSession(int waitMode)
@@ -216,6 +226,14 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
 {
     if (m_closed || !IsSocketOpen())
         return;
+    switch (message.GetHeader().type) {
+    case kMessageIgnored: return;
+    case CVantorRemoteConnection::kMessageStep: OnChangeStep(message); return;
+    case CVantorRemoteConnection::kMessageDocument: OnFileReplaced(message); return;
+    case CVantorRemoteConnection::kMessageListSort: OnSortOrder(message.GetArchive()); return;
+    case CVantorRemoteConnection::kMessageOptions: OnOptions(message.GetArchive()); return;
+    default: break;
+    }
     CUtilThreadSafeLock lock(GetDataLock());
     CArchive& archive = message.GetArchive();
     switch (message.GetHeader().type) {
@@ -271,6 +289,80 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
         OnInvalidContent(message);
         break;
     }
+}
+
+void CVantorRemoteClientThread::OnWindowThread(const std::function<void()>& work) const
+{
+    if (m_receiver)
+        m_receiver->Run(work);
+}
+
+void CVantorRemoteClientThread::OnChangeStep(CRemoteDataChunks& message)
+{
+    std::string bytes(message.GetQueuedCount(), '\0');
+    bytes.resize(message.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    std::string_view text(bytes);
+    if (text.starts_with(kUtf8Mark))
+        text.remove_prefix(kUtf8Mark.size());
+    const CString xml(Utf8ToWide(text).c_str());
+    OnWindowThread([&xml] {
+        if (CVantorDoc* document = GetCurrentDoc())
+            document->GetUndo().ReceiveStep(xml);
+    });
+}
+
+void CVantorRemoteClientThread::OnFileReplaced(CRemoteDataChunks& message)
+{
+    CDataContainerFile container;
+    if (ReadContainerPayload(message.GetArchive(), container) == CDataContainerFile::kRefused) {
+        OnInvalidContent(message);
+        return;
+    }
+    // A server that does not echo the request answers 0: the file then answers the latest Delete All or
+    // Move All, whose wait it ends.
+    if (message.GetHeader().answered == 0)
+        message.SetAnswered(std::max(GetLastSent(kMessageDeleteAll), GetLastSent(kMessageMoveAll)));
+    OnWindowThread([&container] {
+        if (CVantorDoc* document = GetCurrentDoc())
+            document->ReceiveDocument(container);
+    });
+}
+
+void CVantorRemoteClientThread::OnOptions(CArchive& archive)
+{
+    CDataMemoryXml received;
+    ReadXmlPayload(archive, received.CreateEmpty());
+    OnWindowThread([&] {
+        CVantorDoc* document = GetCurrentDoc();
+        auto* options = document != nullptr ? dynamic_cast<COpts*>(document->GetOptions()) : nullptr;
+        if (options == nullptr)
+            return;
+        CDataContainerFile& container = *document->GetContainer();
+        if (!COpts::StoreReceivedPart(container, kMessageOptions, received.GetRootElement(), m_login.userName))
+            return;
+        options->ReadXml(container);
+        options->UpdateViews();
+    });
+}
+
+void CVantorRemoteClientThread::OnSortOrder(CArchive& archive)
+{
+    LONG kind = 0;
+    LONG property = 0;
+    BYTE ascending = 0;
+    LONG subProperty = 0;
+    archive >> kind >> property >> ascending >> subProperty;
+    OnWindowThread([&] {
+        CVantorDoc* document = GetCurrentDoc();
+        CObjs* objects = document != nullptr ? document->GetSchool()->GetObjs(kind) : nullptr;
+        if (objects == nullptr)
+            return;
+        CDataTree& tree = objects->m_tree;
+        // Quietly: the sort is the other user's step, neither kept nor sent back.
+        if (const int column = tree.FindColumn(property, subProperty); column >= 0)
+            tree.SortItems(column, nullptr, nullptr, true, ascending != 0, true, nullptr);
+    });
 }
 
 void CVantorRemoteClientThread::OnLoginChallenge(CArchive& archive)
@@ -425,6 +517,13 @@ void CVantorRemoteClientThread::OnFileData(CRemoteDataChunks& message)
 
 void CVantorRemoteClientThread::SendText(int type, const CString& text)
 {
+    // The document's options come as the text of their part: they travel as an XML block.
+    if (type == kMessageOptions) {
+        CDataMemoryXml options;
+        options.CreateEmpty().parse_string(text);
+        SendOptions(options);
+        return;
+    }
     CRemoteDataChunks message(static_cast<BYTE>(type), *this);
     if (type == kMessageStep) {
         static constexpr BYTE kUtf8Mark[] = {0xEF, 0xBB, 0xBF};

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CArchive;
+class CSharingReceiver;
 class CDataContainerFile;
 class CDataMemoryXml;
 
@@ -34,6 +35,8 @@ public:
     static constexpr BYTE kMessageChallengeAnswer = 10;
     static constexpr BYTE kMessageLoginResult = 11;
     static constexpr BYTE kMessageNotice = 13;
+    // Read by no one: the servers send it, and it is ignored.
+    static constexpr BYTE kMessageIgnored = 7;
     static constexpr BYTE kMessagePing = 25;
     static constexpr BYTE kMessagePingReply = 26;
     static constexpr BYTE kMessageFileCreated = 29;
@@ -65,11 +68,12 @@ public:
 
     // On the window's thread, once: connects and logs in while the text waits at the placement, and
     // answers whether the session is logged in and usable. An upgrade offered to an interactive caller
-    // leaves it unusable.
+    // leaves it unusable. The steps and files that other users' changes send come to the document of
+    // that thread, on the thread.
     bool Connect(const CVantorServerLogin& login, const CString& newPassword, const CString& waitText,
                  LPCRECT placement, bool interactiveUpgrade);
-    // Stops the pings and ends the connection. A connect worker still waiting for the network keeps
-    // the socket until it returns, and closes it then.
+    // Stops the pings and ends the connection: nothing more reaches the window's thread. A connect
+    // worker still waiting for the network keeps the socket until it returns, and closes it then.
     void Disconnect();
     // Disconnects first; the session goes when its last worker has ended.
     int Release(bool deferDelete, int waitMode) override;
@@ -133,7 +137,7 @@ public:
     bool HasSharedFileOpen() const override { return m_sharedFileOpen; }
 
     // Types 5, 27 and 28: a step's text is the whole payload, UTF-8 with its byte-order mark; the
-    // engine's start and end carry nothing.
+    // engine's start and end carry nothing. Type 17 takes the options part's text, as SendOptions.
     void SendText(int type, const CString& text) override;
     void SendListSort(int kind, int propId, bool ascending, int subPropId) override;
     // Type 17: the document's options, the element "options".
@@ -224,6 +228,19 @@ private:
     void OnImportResult(CArchive& archive);
     void OnFileData(CRemoteDataChunks& message);
     void OnServerSettings(CArchive& archive);
+    // Types 5, 16, 17 and 32, for the document of the window's thread, which takes them on its thread; with
+    // no document there, they are dropped. Handled outside the session's lock, which the thread's
+    // own requests take while it works.
+    void OnChangeStep(CRemoteDataChunks& message);
+    // Runs the work on the window's thread and waits for it; nothing before the session connected or
+    // once it was disconnected.
+    void OnWindowThread(const std::function<void()>& work) const;
+    void OnFileReplaced(CRemoteDataChunks& message);
+    // Type 32: the collection's list sorted by the property's column, as another user sorted it; a
+    // property without a column changes nothing.
+    void OnSortOrder(CArchive& archive);
+    // Type 17: the document's options as another user changed them, stored, read and shown again.
+    void OnOptions(CArchive& archive);
     // Type 3 for the descriptor, which becomes the opening file.
     int SendOpen(const CVantorFileDesc& desc, DWORD create);
     // The lock the handlers hold, for the getters of their results.
@@ -240,6 +257,8 @@ private:
     void ConnectionEnded();
 
     const HWND m_frame;
+    // Made on the window's thread as it connects.
+    std::unique_ptr<CSharingReceiver> m_receiver;
     CVantorServerLogin m_login;
     CString m_newPassword;
     std::atomic<bool> m_connectStarted = false;

@@ -189,6 +189,8 @@ void TestSharingServer::Forget(Connection& connection)
     m_connections.erase(&connection);
     std::lock_guard lock(m_lock);
     m_loggingIn.erase(&connection);
+    if (m_lockHolder == &connection)
+        m_lockHolder = nullptr;
 }
 
 void TestSharingServer::Answer(Connection& connection, BYTE type, int answered,
@@ -362,7 +364,9 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
     const double serverTime = m_serverTime;
     const std::vector<CString> backups = m_backups;
     const DownloadReply download = m_downloadReply;
-    const FileResult lockReply = m_lockReply;
+    const FileResult lockReply = type == CVantorRemoteConnection::kMessageLockRequest ? TakeLock(connection) : FileResult{};
+    if (type == CVantorRemoteConnection::kMessageLockRelease && m_lockHolder == &connection)
+        m_lockHolder = nullptr;
     lock.unlock();
     switch (type) {
     case CVantorRemoteConnection::kMessageDownload:
@@ -515,10 +519,22 @@ void TestSharingServer::SetDownloadReply(DownloadReply reply)
     m_downloadReply = std::move(reply);
 }
 
+TestSharingServer::FileResult TestSharingServer::TakeLock(Connection& connection)
+{
+    if (m_lockReplySet)
+        return m_lockReply;
+    if (m_lockHolder == nullptr || m_lockHolder == &connection) {
+        m_lockHolder = &connection;
+        return FileResult{};
+    }
+    return FileResult{kLockHeldByOther, m_loggingIn[m_lockHolder]};
+}
+
 void TestSharingServer::SetLockReply(LONG code, const CString& details)
 {
     std::lock_guard lock(m_lock);
     m_lockReply = FileResult{code, details};
+    m_lockReplySet = true;
 }
 
 void TestSharingServer::SetBackups(double serverTime, std::vector<CString> names)

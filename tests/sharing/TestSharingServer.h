@@ -1,7 +1,8 @@
 #pragma once
 // A sharing server on 127.0.0.1 at a port the system picks, for the tests and the load benchmark: it
 // keeps users whose digests the test made, challenges a log-in and answers it with the fields of the
-// version the test sets, records the pings, and relays every step (type 5) to the other connections.
+// version the test sets, records the pings, relays every step (type 5) to the other connections, and
+// grants the write lock to one connection at a time, until it gives the lock back or goes.
 // It can stay silent after a log-in and reset its connections.
 
 #include "platform/mfc/values/String.h"
@@ -108,7 +109,9 @@ public:
     void SetFileResult(FileResult result);
     void SetBackups(double serverTime, std::vector<CString> names);
     void SetDownloadReply(DownloadReply reply);
-    // The write lock's answer: its code and details.
+    // The refusal of the write lock while another connection holds it, whose user the details name.
+    static constexpr LONG kLockHeldByOther = 2;
+    // Every write lock request is answered with the code and details from now on.
     void SetLockReply(LONG code, const CString& details);
     // An open is refused with the code (the file cannot be read unless set), as an answer to the
     // sequence given (the open's without one).
@@ -147,6 +150,8 @@ private:
     void OnRequest(Connection& connection, CRemoteDataChunks& message);
     void OnWholeRequest(Connection& connection, CRemoteDataChunks& message);
     void Forget(Connection& connection);
+    // Under the lock: the answer to the connection's lock request, which it holds the lock after if granted.
+    FileResult TakeLock(Connection& connection);
 
     // Shared by the senders, whose sockets keep each message whole; taken alone as a connection comes
     // and goes, so that none is sent to while it is deleted.
@@ -167,6 +172,8 @@ private:
     std::vector<Request> m_requests;
     DownloadReply m_downloadReply;
     FileResult m_lockReply;
+    bool m_lockReplySet = false;
+    Connection* m_lockHolder = nullptr;
     FileResult m_openReply{-1, CString(), false};  // the file cannot be read
     std::optional<int> m_openAnswered;
     CString m_settings = L"<settings/>";

@@ -310,7 +310,9 @@ TEST_F(SessionTest, PingsGoEveryIntervalUntilTheSessionDisconnects)
     ASSERT_TRUE(session.Connect(LoginTo(m_server, L"ann", L"abc"), CString(), L"Connecting", nullptr, true));
     ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Pings().size() >= 3; }));
     session.Disconnect();
-    const std::size_t sent = m_server.Pings().size();
+    // A ping that went out just before may still be on its way.
+    const auto sent = static_cast<std::size_t>(session.GetLastPingSent());
+    ASSERT_TRUE(m_server.WaitFor([&] { return m_server.Pings().size() >= sent; }));
     std::this_thread::sleep_for(100ms);
     const std::vector<TestSharingServer::Ping> pings = m_server.Pings();
     ASSERT_EQ(pings.size(), sent) << "no ping after the disconnect";
@@ -346,8 +348,8 @@ TEST_F(SessionTest, AnUnknownTypeDropsTheConnectionAndTheFrameHearsOfItOnceThenN
 {
     const std::unique_ptr<Session> session = LoggedIn();
     ProgramLogLines::Take();
-    // A step, which this session does not handle yet, then a file list on its heels.
-    m_server.SendToAll(TestSharingServer::kMessageStep, [](CArchive& out) { out << static_cast<LONG>(1); });
+    // A type that no server sends, then a file list on its heels.
+    m_server.SendToAll(46, [](CArchive& out) { out << static_cast<LONG>(1); });
     m_server.SendToAll(2, [](CArchive& out) { out << static_cast<LONG>(0); });
     ASSERT_TRUE(m_server.WaitFor([&] { return session->IsClosed(); }));
     std::this_thread::sleep_for(100ms);

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdiplus/GdiplusCanvas.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/gdiplus/GdiplusCairo.h"
 #include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/ui/Rectangles.h"
@@ -112,6 +113,10 @@ public:
     void Paint(const RECT& bounds, const std::function<void(cairo_t*)>& paint) override
     {
         const POINT shift = Shift();
+        if (MetafileRecorder* const recorder = m_context->Recorder()) {
+            Record(*recorder, bounds, shift, paint);
+            return;
+        }
         m_context->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
             RECT inImage = bounds;
             OffsetRect(&inImage, origin.x + shift.x, origin.y + shift.y);
@@ -168,6 +173,30 @@ public:
     }
 
 private:
+    // A recording context keeps what the drawing put on transparent pixels, to lay over the page
+    // when it plays.
+    void Record(MetafileRecorder& recorder, const RECT& bounds, POINT shift, const std::function<void(cairo_t*)>& paint)
+    {
+        const PixelRegion clip = m_context->DeviceClip();
+        RECT area = bounds;
+        OffsetRect(&area, shift.x, shift.y);
+        const RECT clipBox = clip.Box();
+        if (!IntersectRect(&area, &area, &clipBox))
+            return;
+        PixelImage patch(area.right - area.left, area.bottom - area.top);
+        PaintPatch(patch, POINT{area.left - shift.x, area.top - shift.y}, paint);
+        PixelRegion outside(area);
+        outside.Subtract(clip);
+        for (const RECT& part : outside.Rects()) {
+            for (LONG y = part.top; y < part.bottom; ++y) {
+                const auto row = patch.Row(y - area.top).subspan(static_cast<std::size_t>(part.left - area.left),
+                    static_cast<std::size_t>(part.right - part.left));
+                std::fill(row.begin(), row.end(), 0u);
+            }
+        }
+        recorder.Blend(POINT{area.left, area.top}, patch);
+    }
+
     // Where the canvas's (0, 0) lies in device pixels: the origins count, extents and the mirror do not.
     POINT Shift() const
     {

@@ -376,3 +376,36 @@ TEST(Drawing, AFocusRectangleDrawnTwiceIsGone)
     ASSERT_TRUE(DrawFocusRect(canvas.Dc(), &rect));
     EXPECT_EQ(canvas.Pixels(), before);
 }
+
+TEST(Drawing, BezierCurvesRunFromTheirStartThroughTheirEndsAndBulgeTowardsTheirControls)
+{
+    // Control points on the line make the curve the line itself.
+    PenAndBrushCanvas straight(30, 12);
+    PenAndBrushCanvas line(30, 12);
+    const POINT onTheLine[] = {{2, 5}, {10, 5}, {18, 5}, {26, 5}};
+    ASSERT_TRUE(PolyBezier(straight.Dc(), onTheLine, 4));
+    MoveToEx(line.Dc(), 2, 5, nullptr);
+    LineTo(line.Dc(), 26, 5);
+    EXPECT_EQ(straight.Where(kPenColour), line.Where(kPenColour));
+
+    // Two curves from the current position, bowed up then down; the last end becomes the position.
+    PenAndBrushCanvas wave(30, 20);
+    const POINT curves[] = {{8, 0}, {14, 0}, {14, 10}, {14, 20}, {22, 20}, {26, 10}};
+    MoveToEx(wave.Dc(), 2, 10, nullptr);
+    ASSERT_TRUE(PolyBezierTo(wave.Dc(), curves, 6));
+    POINT position;
+    GetCurrentPositionEx(wave.Dc(), &position);
+    EXPECT_EQ(std::make_pair(position.x, position.y), std::make_pair(LONG{26}, LONG{10}));
+    const DrawnPixels drawn = wave.Where(kPenColour);
+    EXPECT_TRUE(drawn.contains({2, 10})) << "from the position";
+    EXPECT_TRUE(drawn.contains({14, 10})) << "through the first curve's end";
+    const RECT bounds = BoundsOfPixels(drawn);
+    EXPECT_LT(bounds.top, 6);
+    EXPECT_GT(bounds.bottom, 14);
+    EXPECT_EQ(bounds.left, 2);
+    EXPECT_FALSE(drawn.contains({26, 10})) << "the last end left out";
+
+    for (const DWORD count : {DWORD{0}, DWORD{3}, DWORD{5}})
+        EXPECT_FALSE(PolyBezier(wave.Dc(), onTheLine, count)) << count;
+    EXPECT_FALSE(PolyBezierTo(wave.Dc(), curves, 4));
+}

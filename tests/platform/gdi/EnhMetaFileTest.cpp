@@ -7,6 +7,7 @@
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
@@ -16,6 +17,7 @@
 #include "tests/support/gdi/BackgroundFilter.h"
 #include "tests/support/gdi/MemoryCanvas.h"
 #include "tests/support/gdi/PixelMaps.h"
+#include "tests/support/gdi/SmoothedShapes.h"
 #include "tests/support/gdi/TestFonts.h"
 #include "tests/support/gdi/TestPrinters.h"
 
@@ -51,6 +53,7 @@ struct RecordedCall {
     const char* name;
     std::function<void(HDC, int)> draw;  // the scale of fonts, for the direct drawing at twice the size
     bool text = false;
+    bool scales = true;  // GDI+ draws in device pixels, which a scaled playing stretches
 };
 
 void SelectAndDelete(HDC dc, HGDIOBJ object, const std::function<void()>& draw)
@@ -142,6 +145,76 @@ const std::vector<RecordedCall>& RecordedCalls()
              BitBlt(dc, 20, 10, 8, 6, source.Dc(), 0, 0, SRCCOPY);
              StretchBlt(dc, 40, 10, 16, 12, source.Dc(), 0, 0, 8, 6, SRCCOPY);
          }},
+        {"Polygon and Polyline in the winding fill mode", [](HDC dc, int) {
+             SelectAndDelete(dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 200)), [dc] {
+                 SelectAndDelete(dc, CreateSolidBrush(RGB(250, 250, 0)), [dc] {
+                     SetPolyFillMode(dc, WINDING);
+                     const std::array<POINT, 5> star{{{30, 2}, {42, 36}, {10, 14}, {50, 14}, {18, 36}}};
+                     Polygon(dc, star.data(), static_cast<int>(star.size()));
+                     const std::array<POINT, 4> zigzag{{{2, 38}, {12, 28}, {22, 38}, {32, 28}}};
+                     Polyline(dc, zigzag.data(), static_cast<int>(zigzag.size()));
+                 });
+             });
+         }},
+        {"PolyBezier and PolyBezierTo, drawn and in a path", [](HDC dc, int) {
+             const std::array<POINT, 4> arch{{{2, 30}, {10, 2}, {30, 2}, {40, 30}}};
+             PolyBezier(dc, arch.data(), static_cast<DWORD>(arch.size()));
+             MoveToEx(dc, 40, 30, nullptr);
+             const std::array<POINT, 3> dip{{{44, 40}, {52, 40}, {56, 20}}};
+             PolyBezierTo(dc, dip.data(), static_cast<DWORD>(dip.size()));
+             LineTo(dc, 56, 4);
+             BeginPath(dc);
+             MoveToEx(dc, 12, 34, nullptr);
+             const std::array<POINT, 3> bowl{{{16, 40}, {28, 40}, {32, 34}}};
+             PolyBezierTo(dc, bowl.data(), static_cast<DWORD>(bowl.size()));
+             CloseFigure(dc);
+             EndPath(dc);
+             StrokeAndFillPath(dc);
+         }},
+        {"paths filled, outlined and both", [](HDC dc, int) {
+             SelectAndDelete(dc, CreateSolidBrush(RGB(0, 200, 100)), [dc] {
+                 const std::array<POINT, 3> wedge{{{4, 4}, {30, 4}, {4, 30}}};
+                 BeginPath(dc);
+                 Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+                 EndPath(dc);
+                 StrokeAndFillPath(dc);
+                 BeginPath(dc);
+                 MoveToEx(dc, 34, 4, nullptr);
+                 LineTo(dc, 56, 4);
+                 LineTo(dc, 56, 30);
+                 CloseFigure(dc);
+                 EndPath(dc);
+                 FillPath(dc);
+                 BeginPath(dc);
+                 const std::array<POINT, 3> hook{{{2, 36}, {50, 36}, {50, 32}}};
+                 Polyline(dc, hook.data(), static_cast<int>(hook.size()));
+                 EndPath(dc);
+                 StrokePath(dc);
+             });
+         }},
+        {"a path as the clip", [](HDC dc, int) {
+             const int level = SaveDC(dc);
+             const std::array<POINT, 3> wedge{{{4, 4}, {50, 4}, {4, 36}}};
+             BeginPath(dc);
+             Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+             EndPath(dc);
+             SelectClipPath(dc, RGN_AND);
+             const RECT all{0, 0, kFrameWidth, kFrameHeight};
+             FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             RestoreDC(dc, level);
+         }},
+        {"a right-to-left layout", [](HDC dc, int) {
+             SetLayout(dc, LAYOUT_RTL);
+             SelectAndDelete(dc, CreateSolidBrush(RGB(0, 120, 250)), [dc] { Rectangle(dc, 3, 3, 21, 19); });
+             const std::array<POINT, 3> wedge{{{30, 5}, {50, 5}, {30, 25}}};
+             Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+             SetLayout(dc, 0);
+             const RECT unmirrored{5, 30, 15, 36};
+             FillRect(dc, &unmirrored, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         }},
+        {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
+             DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
+         }, false, false},
         {"text in colours with an alignment", [](HDC dc, int scale) {
              SelectedFont font(dc, L"Tahoma", -11 * scale);
              SetTextColor(dc, RGB(0, 0, 128));
@@ -205,6 +278,7 @@ TEST(EnhMetaFile, EachRecordedCallPlaysAsTheCallDrawsDirectlyAlsoScaledToTwiceTh
         SCOPED_TRACE(call.name);
         PageCanvas direct;
         call.draw(direct.Dc(), 1);
+        ASSERT_GT(ComparePixelMaps(ImageOf(direct), ImageOf(PageCanvas()), 0).pixels, 0) << "the call draws";
         PageCanvas played;
         const HENHMETAFILE metafile = Record(played.Dc(), [&](HDC dc) { call.draw(dc, 1); });
         ASSERT_NE(metafile, nullptr);
@@ -212,6 +286,10 @@ TEST(EnhMetaFile, EachRecordedCallPlaysAsTheCallDrawsDirectlyAlsoScaledToTwiceTh
         EXPECT_TRUE(PlayEnhMetaFile(played.Dc(), metafile, &frame));
         EXPECT_EQ(ComparePixelMaps(ImageOf(played), ImageOf(direct), 0).pixels, 0);
 
+        if (!call.scales) {
+            EXPECT_TRUE(DeleteEnhMetaFile(metafile));
+            continue;
+        }
         PageCanvas scaledDirect;
         SetMapMode(scaledDirect.Dc(), MM_ANISOTROPIC);
         SetViewportExtEx(scaledDirect.Dc(), 2, 2, nullptr);

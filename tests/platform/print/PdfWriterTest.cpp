@@ -2,6 +2,8 @@
 
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/Clipping.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -9,14 +11,18 @@
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/TextOutput.h"
+#include "platform/gdi/Mapping.h"
 #include "platform/print/CairoPagePlayer.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/win/ErrorCodes.h"
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gdi/PixelMaps.h"
+#include "tests/support/gdi/SmoothedShapes.h"
 #include "tests/support/gdi/TestFonts.h"
 
 #include <cairo.h>
@@ -45,7 +51,40 @@ void DrawTexts(HDC dc, std::initializer_list<const wchar_t*> texts, int y)
     }
 }
 
-// A page of what a timetable prints: fills, an outlined box, lines, a bitmap and texts.
+// What the title decorations draw: a polygon and a path in GDI, and shapes that GDI+ smooths, one a
+// Bezier path in a gradient.
+void DrawDecorations(HDC dc)
+{
+    const std::array<POINT, 3> wedge{{{1900, 500}, {2300, 500}, {1900, 900}}};
+    Polygon(dc, wedge.data(), static_cast<int>(wedge.size()));
+    const HBRUSH fill = CreateSolidBrush(RGB(250, 200, 0));
+    const HGDIOBJ oldBrush = SelectObject(dc, fill);
+    BeginPath(dc);
+    MoveToEx(dc, 200, 40, nullptr);
+    LineTo(dc, 1800, 40);
+    LineTo(dc, 1000, 160);
+    CloseFigure(dc);
+    EndPath(dc);
+    StrokeAndFillPath(dc);
+    SelectObject(dc, oldBrush);
+    DeleteObject(fill);
+    const std::array<POINT, 4> arch{{{1900, 1400}, {2000, 1300}, {2200, 1500}, {2300, 1400}}};
+    PolyBezier(dc, arch.data(), static_cast<DWORD>(arch.size()));
+    const int level = SaveDC(dc);
+    const std::array<POINT, 4> diamond{{{2100, 1440}, {2300, 1540}, {2100, 1640}, {1900, 1540}}};
+    BeginPath(dc);
+    Polygon(dc, diamond.data(), static_cast<int>(diamond.size()));
+    EndPath(dc);
+    SelectClipPath(dc, RGN_AND);
+    const HBRUSH clipped = CreateSolidBrush(RGB(120, 0, 160));
+    const RECT all{0, 0, 4000, 4000};
+    FillRect(dc, &all, clipped);
+    DeleteObject(clipped);
+    RestoreDC(dc, level);
+    DrawSmoothedShapes(dc, RECT{1900, 950, 2300, 1250}, {{{200, 1500}, {700, 1250}, {1300, 1650}, {1800, 1400}}});
+}
+
+// A page of what a timetable prints: fills, an outlined box, lines, a bitmap, decorations and texts.
 void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
 {
     const HBRUSH fill = CreateSolidBrush(RGB(200, 220, 255));
@@ -65,6 +104,7 @@ void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
     info.bmiHeader.biHeight = -2;
     info.bmiHeader.biBitCount = 32;
     StretchDIBits(dc, 1900, 200, 200, 200, 0, 0, 2, 2, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    DrawDecorations(dc);
     SetBkMode(dc, TRANSPARENT);
     DrawTexts(dc, texts, 1300);
 }
@@ -93,6 +133,7 @@ TEST_F(PdfWriterTest, PagesKeepTheirPapersAndTheirTextsAsText)
     DrawTablePage(m_document.NewPage(kA4Portrait), {L"Monday 08:00", L"Room 12 \U0001D400"});
     DrawTablePage(m_document.NewPage(kA4Landscape), {L"Mathematics"});
     const HDC rightToLeft = m_document.NewPage(kCustom);
+    SetLayout(rightToLeft, LAYOUT_RTL);
     SetTextAlign(rightToLeft, TA_RTLREADING);
     DrawTablePage(rightToLeft, {L"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"});
     m_document.End();
@@ -117,28 +158,39 @@ TEST_F(PdfWriterTest, PagesKeepTheirPapersAndTheirTextsAsText)
 // The PDF shows what the layer's own rasteriser draws of the same calls, but for the edges of shapes,
 // which the one smooths and the other does not. Text is left out: its glyphs land a pixel or two apart
 // at 600 dpi, and pdftotext reads it back above.
+// A right-to-left page mirrors all but its texts and what GDI+ draws, in both.
 TEST_F(PdfWriterTest, ThePixelsMatchTheRasterDrawing)
 {
     SKIP_WITHOUT("pdftoppm", "poppler-utils");
     const PaperSize paper{1000, 700};
     const std::initializer_list<const wchar_t*> texts;
-    DrawTablePage(m_document.NewPage(paper), texts);
-    m_document.End();
-    ASSERT_EQ(WritePdf(m_document, File()), ERROR_SUCCESS);
-    const SIZE pixels = m_document.PixelsOf(paper);
-    const HDC raster = CreatePrinterResolutionDC(600, 600, pixels.cx, pixels.cy);
-    DrawTablePage(raster, texts);
-    const PixelImage expected = DeviceContext::Of(raster)->Read(RECT{0, 0, pixels.cx, pixels.cy}).image;
-    DeleteDC(raster);
+    for (const DWORD layout : {DWORD{0}, LAYOUT_RTL}) {
+        SCOPED_TRACE(layout);
+        PrintDocument document(600, 600);
+        const HDC page = document.NewPage(paper);
+        SetLayout(page, layout);
+        DrawTablePage(page, texts);
+        document.End();
+        ASSERT_EQ(WritePdf(document, File()), ERROR_SUCCESS);
+        const SIZE pixels = document.PixelsOf(paper);
+        const HDC raster = CreatePrinterResolutionDC(600, 600, pixels.cx, pixels.cy);
+        SetLayout(raster, layout);
+        DrawTablePage(raster, texts);
+        SetLayout(raster, 0);
+        const PixelImage expected = DeviceContext::Of(raster)->Read(RECT{0, 0, pixels.cx, pixels.cy}).image;
+        DeleteDC(raster);
 
-    const std::filesystem::path png = m_folder.Path() / "page";
-    ASSERT_EQ(RunCommand({"pdftoppm", "-r", "600", "-png", "-singlefile", File().string(), png.string()}).exitCode, 0);
-    const auto played = ReadPngFile(png.string() + ".png");
-    ASSERT_TRUE(played);
-    // A page of a fraction of a pixel more comes out a pixel wider.
-    const PixelDifference difference =
-        ComparePixelMaps(Premultiplied(*played).Copy(RECT{0, 0, pixels.cx, pixels.cy}), expected, 64);
-    EXPECT_LT(difference.pixels, pixels.cx * pixels.cy / 1000) << difference.largest;
+        const std::filesystem::path png = m_folder.Path() / "page";
+        ASSERT_EQ(
+            RunCommand({"pdftoppm", "-r", "600", "-png", "-singlefile", File().string(), png.string()}).exitCode, 0);
+        const auto played = ReadPngFile(png.string() + ".png");
+        ASSERT_TRUE(played);
+        // A page of a fraction of a pixel more comes out a pixel wider. pdftoppm smooths the edges of
+        // the pictures GDI+ left and of a mirrored bitmap by a fraction of a pixel of its own.
+        const PixelDifference difference =
+            ComparePixelMaps(Premultiplied(*played).Copy(RECT{0, 0, pixels.cx, pixels.cy}), expected, 64);
+        EXPECT_LT(difference.pixels, pixels.cx * pixels.cy / 500) << difference.largest;
+    }
 }
 
 TEST_F(PdfWriterTest, QpdfFindsTheFileSound)
@@ -218,6 +270,36 @@ TEST(CairoPagePlayer, RecordsNotWholeAreSkipped)
         EXPECT_FALSE(player.Play(*reinterpret_cast<const ENHMETARECORD*>(copy.data())));
         text->emr.nSize = sizeof(EMR);
         EXPECT_FALSE(player.Play(*reinterpret_cast<const ENHMETARECORD*>(copy.data())));
+    }
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+// Points and pixels counted past the record's end are not read: the record is skipped whole.
+TEST(CairoPagePlayer, CountsPastTheRecordAreSkipped)
+{
+    PrintDocument document(96, 96);
+    document.NewPage(kCustom);
+    document.End();
+    cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_t* const cairo = cairo_create(surface);
+    CairoPagePlayer player(cairo, *document.Pages().front().records);
+    struct CountCase {
+        const char* name;
+        DWORD type;
+        std::vector<DWORD> fields;  // after the kind and size
+        bool whole;
+    };
+    for (const CountCase& c : {CountCase{"two points", EMR_POLYGON, {2, 1, 1, 5, 5}, true},
+             CountCase{"a point too few", EMR_POLYLINE, {1, 1, 1}, false},
+             CountCase{"points past the end", EMR_POLYGON, {0x40000000, 1, 1, 5, 5}, false},
+             CountCase{"one pixel", EMR_ALPHABLEND, {1, 1, 1, 1, 0xFF0000FF}, true},
+             CountCase{"pixels past the end", EMR_ALPHABLEND, {1, 1, 0x10000, 0x10000, 0xFF0000FF}, false},
+             CountCase{"no pixels", EMR_ALPHABLEND, {1, 1, 0, 1}, false}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<DWORD> record{c.type, static_cast<DWORD>((c.fields.size() + 2) * sizeof(DWORD))};
+        record.insert(record.end(), c.fields.begin(), c.fields.end());
+        EXPECT_EQ(player.Play(*reinterpret_cast<const ENHMETARECORD*>(record.data())), c.whole);
     }
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
