@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 using namespace x11::test;
@@ -126,16 +127,22 @@ TEST_F(X11ProgramFilesTest, TheProgramOpensNewAndChosenFilesAndEndsWhenTheManage
     const std::set<std::string> sampleFolder = FilesBelow(m_sample.parent_path());
 
     m_program = Start({"env", "-C", m_work.string(), "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM, m_sample.string()});
+    // The loading window may show beside the main window while the file loads: the main window is the
+    // one that takes the file's title.
+    const std::string sampleTitlePrefix = "High School Week (Offline) - ";
     unsigned long window = 0;
     ASSERT_TRUE(PumpUntil([&] {
-        window = std::strtoul(WindowsOf(m_program).c_str(), nullptr, 10);
-        return window != 0;
-    }, kStartPatience)) << "the program shows a window";
+        std::istringstream shown(WindowsOf(m_program));
+        for (unsigned long candidate = 0; shown >> candidate;) {
+            if (TitleOf(candidate).rfind(sampleTitlePrefix, 0) == 0) {
+                window = candidate;
+                return true;
+            }
+        }
+        return false;
+    }, kStartPatience)) << "the program shows the sample's window";
     EXPECT_NE(RunCommand("xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS").output.find(" = "),
         std::string::npos) << "the window manager manages it";
-    const std::string sampleTitlePrefix = "High School Week (Offline) - ";
-    ASSERT_TRUE(PumpUntil([&] { return TitleOf(window).rfind(sampleTitlePrefix, 0) == 0; }, kStartPatience))
-        << TitleOf(window);
     const auto oneWindow = [&] {
         return RunCommand("xdotool search --onlyvisible --pid " + std::to_string(m_program) + " | wc -l").output == "1\n";
     };

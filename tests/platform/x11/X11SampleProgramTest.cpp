@@ -114,6 +114,20 @@ protected:
         return screen ? screen->At(window.x + x, window.y + y) : 0;
     }
 
+    // The x in the window of the rightmost light pixel of the print dialog's tab row left of x 300.
+    static int AddTabX(const ShownWindow& dialog)
+    {
+        constexpr int kLight = 200;
+        const auto screen = ScreenByXwd();
+        for (int x = 300; screen && x > 100; --x) {
+            for (int y = 50; y <= 60; ++y) {
+                const std::uint32_t pixel = screen->At(dialog.x + x, dialog.y + y);
+                if (((pixel >> 16) & 0xFF) > kLight && ((pixel >> 8) & 0xFF) > kLight && (pixel & 0xFF) > kLight)
+                    return x - 1;
+            }
+        }
+        return 0;
+    }
     // The colours of the screen over the window's rectangle, row by row; empty without a screen.
     static std::vector<std::uint32_t> RegionOf(const ShownWindow& window, const RECT& rect)
     {
@@ -148,9 +162,11 @@ TEST_F(X11SampleProgramTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAn
     }, kStartPatience);
     ASSERT_TRUE(opened) << "the dialog opens";
 
-    // The add tab beside "Settings" becomes the second set's tab, the add tab moving on.
+    // The add tab beside "Settings" becomes the second set's tab, the add tab moving on. Its "+" is
+    // the last light mark of the tab row before the strip's empty stretch; the tabs' widths follow
+    // the fonts.
     const std::uint32_t before = PixelOf(dialog, 200, 55);
-    ClickAt(dialog, 176, 55);
+    ClickAt(dialog, AddTabX(dialog), 55);
     EXPECT_TRUE(PumpUntil([&] { return PixelOf(dialog, 200, 55) != before; }, kStepPatience)) << "a tab is added";
     ClickAt(dialog, 124, 55);
 
