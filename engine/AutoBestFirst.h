@@ -143,6 +143,10 @@ public:
     // equal scores down before it turns to the chain's siblings.
     void GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child, CAutoEnumPosition* childPosition,
                   const Key& childKey);
+    // A move made outside the search over the engine's cells: the solution when it lowers the total
+    // score, else queued as a child of the seed with a position on what it broke when it lowers the
+    // problem; false once a solution is held.
+    bool Offer(CAutoMove* move);
     // A copy of the move becomes the solution; the last of several stays.
     void SetSolution(const CAutoMove* move);
     CAutoMove* GetSolution() const { return m_pSolution.load(std::memory_order_acquire); }

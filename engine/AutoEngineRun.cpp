@@ -4,6 +4,7 @@
 #include "document/VantorFrameMessages.h"
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngineView.h"
 #include "engine/AutoMove.h"
 #include "foundation/threads/UtilWorkingThread.h"
@@ -40,6 +41,8 @@ constexpr DWORD kSolutionPoll = 20;
 constexpr int kUnboundedShare = 3;
 constexpr std::chrono::seconds kUnboundedLongest{5};
 constexpr std::array<int, 6> kChainBounds = {3, 4, 5, 6, 8, 12};
+// Each chained search walks the ejection chains of the problem's lessons for at most half its share.
+constexpr int kChainWalkShare = 2;
 // The elapsed time is shown from this on.
 constexpr int kElapsedShownFrom = 5;
 // Filter bits that ask for lessons to be placed: "Not fully scheduled" and "Critical violations".
@@ -207,8 +210,9 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     const Clock::duration own = std::min<Clock::duration>(std::chrono::seconds(m_nStageBudget) / kUnboundedShare,
                                                           kUnboundedLongest);
     CAutoMove* solution = SearchProblem(problem, 0, start + own);
-    // An exhausted search tried every chain; a chained search that cut none at its bound tried them too.
-    bool chainsLeft = !m_runFigures.lastSearch.exhausted;
+    // An exhausted search tried every chain of single placements, but not the ejection chains that
+    // the chained search walks first; a chained search that cut none at its bound tried them all.
+    bool chainsLeft = true;
     for (size_t b = 0; solution == nullptr && chainsLeft && b < kChainBounds.size() && ContinueRun(); ++b) {
         const Clock::time_point now = Clock::now();
         if (now >= end)
@@ -231,6 +235,8 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     for (int i = GetWorkerCount(); i > 0; --i)
         LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
     queues.Seed(*this, problem);
+    if (depthBound > 0)
+        StartFromChains(queues.search, problem, until);
     WaitForSolution(queues.search, queues.second, until);
     // Read as the wait ends: the workers' ends empty the queue.
     m_runFigures.lastSearch = queues.search.GetTrace();
@@ -252,6 +258,16 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     if (other != nullptr)
         other->Release();
     return solution;
+}
+
+void CAutoEngine::StartFromChains(CAutoBestFirst& search, CAutoConstraintInstance* problem, Clock::time_point until)
+{
+    const Clock::time_point now = Clock::now();
+    CAutoEjectionChains(*this).ForEachChain(*problem, now + (until - now) / kChainWalkShare, [&](CAutoMove* move) {
+        const bool more = search.Offer(move);
+        move->Release();
+        return more && ContinueRun();
+    });
 }
 
 void CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until)

@@ -5,6 +5,7 @@
 #include "document/VantorFrameMessages.h"
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraints.h"
 #include "engine/AutoEngine.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -546,13 +548,18 @@ protected:
     }
 };
 
+// The filters a chain case runs under: every kind, and the limits other than scheduling, where no
+// placement adds a missing lesson, so that a displaced lesson goes back in only within the move that
+// displaced it: an ejection chain made as one move.
+constexpr int kChainFilters[] = {0, CAutoConstraints::kFilterOthers};
+
 // "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
 // only once the class's singles have moved out of its way, one displacing the next.
-class AutoEngineChainTest : public ChainFixture, public ::testing::WithParamInterface<ChainCase> {};
+class AutoEngineChainTest : public ChainFixture, public ::testing::WithParamInterface<std::tuple<ChainCase, int>> {};
 
 TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const ChainCase& c = GetParam();
+    const auto& [c, filter] = GetParam();
     CObj& teacher = AddObject(kKindTeacher, L"T");
     CObj& group = AddObject(kKindGroup, L"C");
     const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
@@ -581,7 +588,7 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
-    m_engine->Run(0);
+    m_engine->Run(filter);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     EXPECT_NE(PeriodsOf(twice), start.front().second);
@@ -591,7 +598,8 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
         EXPECT_EQ(PeriodsOf(*activity), periods) << static_cast<LPCTSTR>(activity->m_strId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest, ::testing::ValuesIn(kChainCases));
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest,
+                         ::testing::Combine(::testing::ValuesIn(kChainCases), ::testing::ValuesIn(kChainFilters)));
 
 // Lessons of one activity of the class, with a teacher of its own.
 struct ChainLessons {
@@ -653,11 +661,14 @@ const LimitChainCase kLimitChainCases[] = {
      {{2, 1, OnDay(0, {0, 1}), {}}, {1, 1, OnDay(1, {0}), OnDay(1, {0, 1})}, {1, 1, OnDay(1, {1}), OnDay(1, {1, 2})}}},
 };
 
-class AutoEngineLimitChainTest : public ChainFixture, public ::testing::WithParamInterface<LimitChainCase> {};
+class AutoEngineLimitChainTest : public ChainFixture,
+                                 public ::testing::WithParamInterface<std::tuple<LimitChainCase, int>> {};
 
 TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const LimitChainCase& c = GetParam();
+    const auto& [c, filter] = GetParam();
+    if (filter != 0 && c.kind == kConstraintScheduling)
+        GTEST_SKIP() << "the other limits' run places no missing lesson";
     CObj& group = AddObject(kKindGroup, L"C");
     std::vector<std::pair<const CObjActivity*, std::vector<Slot>>> start;
     for (size_t i = 0; i < c.activities.size(); ++i) {
@@ -692,7 +703,7 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
-    m_engine->Run(0);
+    m_engine->Run(filter);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     ASSERT_EQ(journal.GetUndoCount(), steps + 1);
@@ -701,7 +712,8 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
         EXPECT_EQ(SlotsOf(*activity), slots) << static_cast<LPCTSTR>(activity->m_strId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest, ::testing::ValuesIn(kLimitChainCases));
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest,
+                         ::testing::Combine(::testing::ValuesIn(kLimitChainCases), ::testing::ValuesIn(kChainFilters)));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)

@@ -1,0 +1,187 @@
+#include "engine/AutoEjectionChains.h"
+
+#include "engine/AutoCellEx.h"
+#include "engine/AutoCells.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
+#include "engine/AutoMove.h"
+
+namespace {
+
+// The slot the given number of periods after the first on its day.
+CAutoTimeSlot Later(const CAutoTimeSlot& first, int periods)
+{
+    return {first.m_lesson + periods, first.m_day, first.m_timeScale};
+}
+
+// A move's reference for as long as the holder lives.
+struct Held {
+    explicit Held(CAutoMove* move) : m_pMove(move) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held()
+    {
+        if (m_pMove)
+            m_pMove->Release();
+    }
+    CAutoMove* m_pMove;
+};
+
+}  // namespace
+
+bool CAutoEjectionChains::IsPlain(const CAutoIDInfo& record)
+{
+    return record.m_pChainHead == nullptr && record.m_pFirst == nullptr && record.m_span < 2 &&
+           record.m_pLessonGroup != nullptr;
+}
+
+template <class Visit>
+void CAutoEjectionChains::ForEachPlace(const CAutoIDInfo& record, Visit visit) const
+{
+    const int scale = record.m_timeScale;
+    for (int day = 0; day < m_engine.GetDayCount(); ++day) {
+        const int lessons = m_engine.GetDayLessonCount(scale, day);
+        for (int lesson = 0; lesson + record.m_length <= lessons; ++lesson) {
+            if (!visit(CAutoTimeSlot(lesson, day, scale)))
+                return;
+        }
+    }
+}
+
+void CAutoEjectionChains::CollectBlocks(const CAutoGroup& group, std::vector<Block>& out) const
+{
+    for (const auto& [record, soft] : group.m_members) {
+        if (!IsPlain(*record))
+            continue;
+        const CAutoGroup& own = *record->m_pLessonGroup;
+        // A block of several periods holds the record at each: the next block starts after it.
+        CAutoTimeSlot coveredUntil(-1, -1, -1);
+        ForEachPlace(*record, [&](const CAutoTimeSlot& first) {
+            if (first.m_day == coveredUntil.m_day && first.m_lesson < coveredUntil.m_lesson)
+                return true;
+            Block block{record, first, {}};
+            for (int period = 0; period < record->m_length; ++period) {
+                const CAutoSlotCell* cells = own.m_cells.FindSlot(Later(first, period));
+                const CAutoCellEx* cell = cells ? cells->m_cells.Find(record) : nullptr;
+                if (cell == nullptr)
+                    return true;
+                block.m_objects.push_back(cell->m_objects);
+            }
+            coveredUntil = Later(first, record->m_length);
+            out.push_back(std::move(block));
+            return true;
+        });
+    }
+}
+
+bool CAutoEjectionChains::FindLeftOut(const CAutoMove& move, Block& out)
+{
+    CAutoIDInfo* record = nullptr;
+    for (const auto& [candidate, amount] : move.m_amounts) {
+        if (amount < 0) {
+            record = candidate;
+            break;
+        }
+    }
+    if (record == nullptr || !IsPlain(*record))
+        return false;
+    out = Block{record, {}, {}};
+    // Its first block taken out, by slot in key order: by time scale, then day, then lesson.
+    for (const auto& [key, changes] : move.GetSlots()) {
+        const auto deleted = changes->m_deletedRecords.find(record);
+        if (deleted == changes->m_deletedRecords.end() || deleted->second.m_first == 0)
+            continue;
+        const CAutoTimeSlot slot = CAutoTimeSlot::FromKey(key);
+        if (!out.m_objects.empty() && slot != Later(out.m_first, static_cast<int>(out.m_objects.size())))
+            break;
+        if (out.m_objects.empty())
+            out.m_first = slot;
+        const CAutoCellEx* cell = changes->m_deletedCells.Find(record);
+        out.m_objects.push_back(cell ? cell->m_objects : CAutoExObjects());
+        if (static_cast<int>(out.m_objects.size()) == record->m_length)
+            return true;
+    }
+    return false;
+}
+
+CAutoMove* CAutoEjectionChains::Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to) const
+{
+    auto* child = new CAutoMove(move);
+    child->AddRef();
+    int result = child->AddLessonBlock(block.m_pRecord, to, {});
+    for (size_t period = 0; period < block.m_objects.size() && !CAutoCellsDelAdd::IsStop(result); ++period) {
+        const CAutoTimeSlot slot = Later(to, static_cast<int>(period));
+        CAutoCellsDelAdd::AccumulateResult(child->AddCellExclusiveUses(block.m_pRecord, slot, block.m_objects[period]),
+                                           result);
+    }
+    if (CAutoCellsDelAdd::IsStop(result)) {
+        child->Release();
+        return nullptr;
+    }
+    return child;
+}
+
+bool CAutoEjectionChains::Extend(CAutoMove* move, int displaced, Clock::time_point until,
+                                 const std::function<bool(CAutoMove*)>& visit) const
+{
+    Block leftOut;
+    const bool open = FindLeftOut(*move, leftOut);
+    if (displaced == 0) {
+        if (open)
+            return true;
+        move->AddRef();
+        return visit(move);
+    }
+    // A chain complete sooner was visited at its own length.
+    if (!open)
+        return true;
+    if (Clock::now() >= until)
+        return false;
+    bool more = true;
+    ForEachPlace(*leftOut.m_pRecord, [&](const CAutoTimeSlot& to) {
+        const Held child(Place(*move, leftOut, to));
+        if (child.m_pMove)
+            more = Extend(child.m_pMove, displaced - 1, until, visit);
+        return more;
+    });
+    return more;
+}
+
+void CAutoEjectionChains::ForEachChain(const CAutoConstraintInstance& problem, Clock::time_point until,
+                                       const std::function<bool(CAutoMove*)>& visit) const
+{
+    if (problem.m_pGroup == nullptr)
+        return;
+    const CAutoScore present = problem.ComputeScore(nullptr);
+    std::vector<Block> blocks;
+    CollectBlocks(*problem.m_pGroup, blocks);
+    // The first steps that lower the problem and displace a lesson, made once for every length.
+    std::vector<CAutoMove*> starts;
+    for (const Block& block : blocks) {
+        const Held taken(new CAutoMove(&m_engine));
+        taken.m_pMove->AddRef();
+        taken.m_pMove->m_depth = 1;
+        CAutoMapIDCellEx own;
+        own.GetOrCreate(block.m_pRecord)->m_objects.Assign(block.m_objects.front());
+        if (CAutoCellsDelAdd::IsStop(taken.m_pMove->DeleteCells(own, block.m_first, true)))
+            continue;
+        ForEachPlace(*block.m_pRecord, [&](const CAutoTimeSlot& to) {
+            CAutoMove* start = to == block.m_first ? nullptr : Place(*taken.m_pMove, block, to);
+            Block leftOut;
+            if (start && FindLeftOut(*start, leftOut) && problem.ComputeScore(start) < present)
+                starts.push_back(start);
+            else if (start)
+                start->Release();
+            return true;
+        });
+    }
+    bool more = true;
+    for (int displaced = 1; displaced <= kLongest && more; ++displaced) {
+        for (size_t s = 0; s < starts.size() && more; ++s)
+            more = Extend(starts[s], displaced, until, visit) && Clock::now() < until;
+    }
+    for (CAutoMove* start : starts)
+        start->Release();
+}
