@@ -767,6 +767,8 @@ void CAutoBestFirst::Signal(bool end)
     }
     m_entrySignal.notify_all();
     m_endSignal.notify_all();
+    if (m_pEndsTo)
+        m_pEndsTo->Signal(true);
 }
 
 CAutoBestFirst::Signals CAutoBestFirst::GetSignals() const
