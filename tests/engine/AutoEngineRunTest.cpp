@@ -552,14 +552,17 @@ protected:
 // placement adds a missing lesson, so that a displaced lesson goes back in only within the move that
 // displaced it: an ejection chain made as one move.
 constexpr int kChainFilters[] = {0, CAutoConstraints::kFilterOthers};
+// And the workers: with four, one searches as a single one does and the others search beside it.
+constexpr int kChainWorkers[] = {1, 4};
 
 // "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
 // only once the class's singles have moved out of its way, one displacing the next.
-class AutoEngineChainTest : public ChainFixture, public ::testing::WithParamInterface<std::tuple<ChainCase, int>> {};
+class AutoEngineChainTest : public ChainFixture,
+                            public ::testing::WithParamInterface<std::tuple<ChainCase, int, int>> {};
 
 TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const auto& [c, filter] = GetParam();
+    const auto& [c, filter, workers] = GetParam();
     CObj& teacher = AddObject(kKindTeacher, L"T");
     CObj& group = AddObject(kKindGroup, L"C");
     const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
@@ -584,6 +587,7 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
             PlaceAt(*activity, {0, period});
     }
     BuildReady();
+    m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
@@ -599,7 +603,8 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest,
-                         ::testing::Combine(::testing::ValuesIn(kChainCases), ::testing::ValuesIn(kChainFilters)));
+                         ::testing::Combine(::testing::ValuesIn(kChainCases), ::testing::ValuesIn(kChainFilters),
+                                            ::testing::ValuesIn(kChainWorkers)));
 
 // Lessons of one activity of the class, with a teacher of its own.
 struct ChainLessons {
@@ -662,11 +667,11 @@ const LimitChainCase kLimitChainCases[] = {
 };
 
 class AutoEngineLimitChainTest : public ChainFixture,
-                                 public ::testing::WithParamInterface<std::tuple<LimitChainCase, int>> {};
+                                 public ::testing::WithParamInterface<std::tuple<LimitChainCase, int, int>> {};
 
 TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const auto& [c, filter] = GetParam();
+    const auto& [c, filter, workers] = GetParam();
     if (filter != 0 && c.kind == kConstraintScheduling)
         GTEST_SKIP() << "the other limits' run places no missing lesson";
     CObj& group = AddObject(kKindGroup, L"C");
@@ -699,6 +704,7 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
             limit.SetMaxText(0, -1, c.max);
     }
     BuildReady();
+    m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(c.kind), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
@@ -713,7 +719,8 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest,
-                         ::testing::Combine(::testing::ValuesIn(kLimitChainCases), ::testing::ValuesIn(kChainFilters)));
+                         ::testing::Combine(::testing::ValuesIn(kLimitChainCases), ::testing::ValuesIn(kChainFilters),
+                                            ::testing::ValuesIn(kChainWorkers)));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)
