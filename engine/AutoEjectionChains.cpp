@@ -4,6 +4,8 @@
 #include "engine/AutoCells.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoExCollections.h"
+#include "engine/AutoExObjectInfo.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
@@ -106,15 +108,53 @@ bool CAutoEjectionChains::FindLeftOut(const CAutoMove& move, Block& out)
     return false;
 }
 
+bool CAutoEjectionChains::IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first,
+                                  int length)
+{
+    for (int period = 0; period < length; ++period) {
+        const CAutoTimeSlot slot = Later(first, period);
+        if (object->m_occupancy.at(static_cast<size_t>(slot.m_timeScale)).TestBit(slot.m_day, slot.m_lesson) != 0 ||
+            (object->m_pGroup != nullptr && move.CountOverlappingCells(*object->m_pGroup, slot) > 0))
+            return false;
+    }
+    return true;
+}
+
+std::vector<CAutoExObjects> CAutoEjectionChains::UsesAt(const CAutoMove& move, const Block& block,
+                                                        const CAutoTimeSlot& to)
+{
+    std::vector<CAutoExObjects> uses = block.m_objects;
+    const int length = static_cast<int>(uses.size());
+    for (const auto& [object, notes] : block.m_objects.front().GetObjects()) {
+        const CAutoExCollection* owner = notes.m_pOwner;
+        if (owner == nullptr || owner->m_objects.m_chooseOne == 0 || IsFree(move, object, to, length))
+            continue;
+        for (const auto& [other, otherNotes] : owner->m_objects.GetObjects()) {
+            if (other == object || block.m_objects.front().Contains(other) || !IsFree(move, other, to, length))
+                continue;
+            for (CAutoExObjects& period : uses) {
+                CAutoCellNotes held;
+                if (period.Lookup(object, held)) {
+                    period.Remove(object);
+                    period.SetAt(other, held);
+                }
+            }
+            break;
+        }
+    }
+    return uses;
+}
+
 CAutoMove* CAutoEjectionChains::Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to) const
 {
     auto* child = new CAutoMove(move);
     child->AddRef();
     int result = child->AddLessonBlock(block.m_pRecord, to, {});
-    for (size_t period = 0; period < block.m_objects.size() && !CAutoCellsDelAdd::IsStop(result); ++period) {
+    // The lesson's own lessons there are gone now: its rooms are free there unless others hold them.
+    const std::vector<CAutoExObjects> uses = CAutoCellsDelAdd::IsStop(result) ? block.m_objects : UsesAt(*child, block, to);
+    for (size_t period = 0; period < uses.size() && !CAutoCellsDelAdd::IsStop(result); ++period) {
         const CAutoTimeSlot slot = Later(to, static_cast<int>(period));
-        CAutoCellsDelAdd::AccumulateResult(child->AddCellExclusiveUses(block.m_pRecord, slot, block.m_objects[period]),
-                                           result);
+        CAutoCellsDelAdd::AccumulateResult(child->AddCellExclusiveUses(block.m_pRecord, slot, uses[period]), result);
     }
     if (CAutoCellsDelAdd::IsStop(result)) {
         child->Release();

@@ -1,7 +1,8 @@
 #pragma once
 // The ejection chains that the chained search starts from besides its seed, each one move: a lesson of
 // the problem's group goes to another place with the rooms and equipment it holds, where it lowers
-// the problem; a lesson it displaces goes on to another place with its own, displacing the next, until
+// the problem; a lesson it displaces goes on to another place with its own (or, where another lesson
+// holds one of a set of alternatives there, a free one of the set), displacing the next, until
 // none is left out. A lesson moved once is never displaced again, nor put back where the chain took a
 // lesson from (the cell operations refuse both), so a chain never undoes itself. Its lessons are tried
 // at every place they may take, so that a lesson may take the first one's old place (a swap of the
@@ -19,6 +20,7 @@
 
 class CAutoConstraintInstance;
 class CAutoEngine;
+class CAutoExObjectInfo;
 class CAutoGroup;
 class CAutoIDInfo;
 class CAutoMove;
@@ -51,6 +53,11 @@ private:
     void CollectBlocks(const CAutoGroup& group, std::vector<Block>& out) const;
     // The first lesson that the move took out and placed nowhere else; false when none is left out.
     static bool FindLeftOut(const CAutoMove& move, Block& out);
+    // The object is neither blocked nor held by another lesson over the length from the first slot on.
+    static bool IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first, int length);
+    // What the block's periods take at the slot under the move: its own objects, but where one of a
+    // set of alternatives is held there, another of the set that is free.
+    static std::vector<CAutoExObjects> UsesAt(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
     // A copy of the move with the block added at the slot with its uses, one reference for the caller;
     // null when a step is refused.
     CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to) const;
