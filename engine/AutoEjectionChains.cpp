@@ -78,18 +78,16 @@ void CAutoEjectionChains::CollectBlocks(const CAutoGroup& group, std::vector<Blo
     }
 }
 
-bool CAutoEjectionChains::FindLeftOut(const CAutoMove& move, Block& out)
+int CAutoEjectionChains::FindLeftOut(const CAutoMove& move, Block& out)
 {
-    CAutoIDInfo* record = nullptr;
-    for (const auto& [candidate, amount] : move.m_amounts) {
-        if (amount < 0) {
-            record = candidate;
-            break;
-        }
+    int count = 0;
+    for (const auto& [record, amount] : move.m_amounts) {
+        if (amount < 0 && count++ == 0)
+            out = Block{record, {}, {}};
     }
-    if (record == nullptr || !IsPlain(*record))
-        return false;
-    out = Block{record, {}, {}};
+    if (count == 0 || !IsPlain(*out.m_pRecord))
+        return count;
+    CAutoIDInfo* record = out.m_pRecord;
     // Its first block taken out, by slot in key order: by time scale, then day, then lesson.
     for (const auto& [key, changes] : move.GetSlots()) {
         const auto deleted = changes->m_deletedRecords.find(record);
@@ -103,9 +101,9 @@ bool CAutoEjectionChains::FindLeftOut(const CAutoMove& move, Block& out)
         const CAutoCellEx* cell = changes->m_deletedCells.Find(record);
         out.m_objects.push_back(cell ? cell->m_objects : CAutoExObjects());
         if (static_cast<int>(out.m_objects.size()) == record->m_length)
-            return true;
+            break;
     }
-    return false;
+    return count;
 }
 
 bool CAutoEjectionChains::IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first,
@@ -167,22 +165,25 @@ bool CAutoEjectionChains::Extend(CAutoMove* move, int displaced, Clock::time_poi
                                  const std::function<bool(CAutoMove*)>& visit) const
 {
     Block leftOut;
-    const bool open = FindLeftOut(*move, leftOut);
+    const int open = FindLeftOut(*move, leftOut);
     if (displaced == 0) {
-        if (open)
+        if (open > 0)
             return true;
         move->AddRef();
         return visit(move);
     }
-    // A chain complete sooner was visited at its own length.
-    if (!open)
+    // A chain complete sooner was visited at its own length; a lesson of a chain or over several days
+    // left out ends the walk from here.
+    if (open == 0 || static_cast<int>(leftOut.m_objects.size()) != leftOut.m_pRecord->m_length)
         return true;
     if (Clock::now() >= until)
         return false;
     bool more = true;
     ForEachPlace(*leftOut.m_pRecord, [&](const CAutoTimeSlot& to) {
         const Held child(Place(*move, leftOut, to));
-        if (child.m_pMove)
+        // A place that leaves more lessons out than before branches the chain instead of moving it on.
+        Block next;
+        if (child.m_pMove && FindLeftOut(*child.m_pMove, next) <= open)
             more = Extend(child.m_pMove, displaced - 1, until, visit);
         return more;
     });
@@ -210,7 +211,7 @@ void CAutoEjectionChains::ForEachChain(const CAutoConstraintInstance& problem, C
         ForEachPlace(*block.m_pRecord, [&](const CAutoTimeSlot& to) {
             CAutoMove* start = to == block.m_first ? nullptr : Place(*taken.m_pMove, block, to);
             Block leftOut;
-            if (start && FindLeftOut(*start, leftOut) && problem.ComputeScore(start) < present)
+            if (start && FindLeftOut(*start, leftOut) > 0 && problem.ComputeScore(start) < present)
                 starts.push_back(start);
             else if (start)
                 start->Release();

@@ -3,10 +3,11 @@
 // the problem's group goes to another place with the rooms and equipment it holds, where it lowers
 // the problem; a lesson it displaces goes on to another place with its own (or, where another lesson
 // holds one of a set of alternatives there, a free one of the set), displacing the next, until
-// none is left out. A lesson moved once is never displaced again, nor put back where the chain took a
-// lesson from (the cell operations refuse both), so a chain never undoes itself. Its lessons are tried
+// none is left out. A lesson moved once is never displaced again, nor put back where the chain took it
+// from (the cell operations refuse both), so a chain never undoes itself. Its lessons are tried
 // at every place they may take, so that a lesson may take the first one's old place (a swap of the
-// two) or go on to a third; chains of one displaced lesson come first, then of two, then of three.
+// two) or go on to a third, where it leaves no more lessons out than before, so that the chain stays
+// one path; chains of one displaced lesson come first, then of two, and so on up to five.
 // A chain of single placements reaches these moves only through states with lessons left out, which
 // rank behind every entry that keeps them and are the first a full queue evicts; as one move a chain
 // is scored by what it leaves, and the search goes on from it to repair what it broke.
@@ -29,7 +30,7 @@ class CAutoEjectionChains {
 public:
     using Clock = std::chrono::steady_clock;
     // Displaced lessons that a chain moves on at most.
-    static constexpr int kLongest = 3;
+    static constexpr int kLongest = 5;
 
     explicit CAutoEjectionChains(CAutoEngine& engine) : m_engine(engine) {}
 
@@ -51,8 +52,9 @@ private:
     static bool IsPlain(const CAutoIDInfo& record);
     // The group's plain lessons, by record and place.
     void CollectBlocks(const CAutoGroup& group, std::vector<Block>& out) const;
-    // The first lesson that the move took out and placed nowhere else; false when none is left out.
-    static bool FindLeftOut(const CAutoMove& move, Block& out);
+    // The lessons that the move took out and placed nowhere else, the first of them into the block:
+    // its periods only for a lesson that moves as one block.
+    static int FindLeftOut(const CAutoMove& move, Block& out);
     // The object is neither blocked nor held by another lesson over the length from the first slot on.
     static bool IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first, int length);
     // What the block's periods take at the slot under the move: its own objects, but where one of a
