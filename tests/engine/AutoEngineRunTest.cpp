@@ -6,6 +6,7 @@
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
+#include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngine.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -532,6 +534,35 @@ protected:
             periods.push_back(slot.period);
         return periods;
     }
+    // A chain case's lessons at their start, the double first, and its teacher's range; not yet built.
+    using Placed = std::pair<const CObj*, std::vector<int>>;
+    std::vector<Placed> StartChainCase(const ChainCase& c)
+    {
+        CObj& teacher = AddObject(kKindTeacher, L"T");
+        CObj& group = AddObject(kKindGroup, L"C");
+        const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
+        CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
+        limits.SetMinText(0, -1, L"1");
+        limits.SetMaxText(0, -1, L"4");
+        std::vector<Placed> start = {{&twice, {4, 5}}};
+        for (const ClassSingle& single : c.singles) {
+            const CString id = std::to_wstring(single.period).c_str();
+            CObj& other = AddObject(kKindTeacher, L"U" + id);
+            const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
+            for (const int period : single.teacherBlocked)
+                BlockAt(other, 0, period);
+            start.push_back({&lesson, {single.period}});
+        }
+        for (int day = 1; day < 3; ++day) {
+            for (int period = 0; period < 6; ++period)
+                BlockAt(group, day, period);
+        }
+        for (const auto& [activity, periods] : start) {
+            for (const int period : periods)
+                PlaceAt(*activity, {0, period});
+        }
+        return start;
+    }
     // The instance of the kind that the start breaks, the only problem "Solve" is given.
     CAutoConstraintInstance* SelectBrokenOnly(int kind)
     {
@@ -563,29 +594,8 @@ class AutoEngineChainTest : public ChainFixture,
 TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
     const auto& [c, filter, workers] = GetParam();
-    CObj& teacher = AddObject(kKindTeacher, L"T");
-    CObj& group = AddObject(kKindGroup, L"C");
-    const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
-    CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
-    limits.SetMinText(0, -1, L"1");
-    limits.SetMaxText(0, -1, L"4");
-    std::vector<std::pair<const CObj*, std::vector<int>>> start = {{&twice, {4, 5}}};
-    for (const ClassSingle& single : c.singles) {
-        const CString id = std::to_wstring(single.period).c_str();
-        CObj& other = AddObject(kKindTeacher, L"U" + id);
-        const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
-        for (const int period : single.teacherBlocked)
-            BlockAt(other, 0, period);
-        start.push_back({&lesson, {single.period}});
-    }
-    for (int day = 1; day < 3; ++day) {
-        for (int period = 0; period < 6; ++period)
-            BlockAt(group, day, period);
-    }
-    for (const auto& [activity, periods] : start) {
-        for (const int period : periods)
-            PlaceAt(*activity, {0, period});
-    }
+    const std::vector<Placed> start = StartChainCase(c);
+    const CObj& twice = *start.front().first;
     BuildReady();
     m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
@@ -605,6 +615,42 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
 INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest,
                          ::testing::Combine(::testing::ValuesIn(kChainCases), ::testing::ValuesIn(kChainFilters),
                                             ::testing::ValuesIn(kChainWorkers)));
+
+// The chains themselves on the case of three moves: each leaves no lesson out and lowers the range,
+// the shorter ones come first, and among them is the repair that moves all three lessons.
+TEST_F(ChainFixture, EjectionChainsLeaveNoLessonOutComeShortestFirstAndReachTheRepairOfThreeMoves)
+{
+    StartChainCase(kChainCases[1]);
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const CAutoScore present = range->ComputeScore(nullptr);
+    std::vector<size_t> movedLessons;
+    size_t firstRepair = 0;
+    CAutoEjectionChains(*m_engine).ForEachChain(*range, CAutoEjectionChains::Clock::time_point::max(), [&](CAutoMove* move) {
+        const MovePtr held(move);
+        for (const auto& [record, amount] : move->m_amounts)
+            EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
+        EXPECT_LT(range->ComputeScore(move), present);
+        std::set<CAutoIDInfo*> added;
+        size_t moved = 0;
+        for (const auto& [key, changes] : move->GetSlots()) {
+            for (const auto& [record, notes] : changes->m_addedRecords)
+                moved += added.insert(record).second ? 1 : 0;
+        }
+        movedLessons.push_back(moved);
+        CAutoScore total;
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
+            total.Add(instance->ComputeScore(move));
+        if (firstRepair == 0 && total.IsZero())
+            firstRepair = movedLessons.size();
+        return true;
+    });
+
+    EXPECT_TRUE(std::ranges::is_sorted(movedLessons));
+    ASSERT_NE(firstRepair, 0u) << "the repair is among the chains";
+    EXPECT_EQ(movedLessons[firstRepair - 1], 3u);
+}
 
 // Lessons of one activity of the class, with a teacher of its own.
 struct ChainLessons {
