@@ -149,7 +149,8 @@ CAutoMove* CAutoEjectionChains::Place(const CAutoMove& move, const Block& block,
     child->AddRef();
     int result = child->AddLessonBlock(block.m_pRecord, to, {});
     // The lesson's own lessons there are gone now: its rooms are free there unless others hold them.
-    const std::vector<CAutoExObjects> uses = CAutoCellsDelAdd::IsStop(result) ? block.m_objects : UsesAt(*child, block, to);
+    const std::vector<CAutoExObjects> uses =
+        CAutoCellsDelAdd::IsStop(result) ? block.m_objects : UsesAt(*child, block, to);
     for (size_t period = 0; period < uses.size() && !CAutoCellsDelAdd::IsStop(result); ++period) {
         const CAutoTimeSlot slot = Later(to, static_cast<int>(period));
         CAutoCellsDelAdd::AccumulateResult(child->AddCellExclusiveUses(block.m_pRecord, slot, uses[period]), result);

@@ -251,7 +251,8 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     if (depthBound > 0) {
         launch(queues.second, others);
         StartFromChains(queues.search, others > 0 ? &queues.second : nullptr, problem, until);
-    } else if (others > 0 && WaitForSolution(queues.search, queues.second, std::min(until, Clock::now() + kAloneFirst))) {
+    } else if (others > 0 &&
+               WaitForSolution(queues.search, queues.second, std::min(until, Clock::now() + kAloneFirst))) {
         launch(queues.second, others);
     }
     WaitForSolution(queues.search, queues.second, until);

@@ -627,7 +627,8 @@ TEST_F(ChainFixture, EjectionChainsLeaveNoLessonOutComeShortestFirstAndReachTheR
     const CAutoScore present = range->ComputeScore(nullptr);
     std::vector<size_t> movedLessons;
     size_t firstRepair = 0;
-    CAutoEjectionChains(*m_engine).ForEachChain(*range, CAutoEjectionChains::Clock::time_point::max(), [&](CAutoMove* move) {
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
+    CAutoEjectionChains(*m_engine).ForEachChain(*range, never, [&](CAutoMove* move) {
         const MovePtr held(move);
         for (const auto& [record, amount] : move->m_amounts)
             EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
