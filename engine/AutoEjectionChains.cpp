@@ -54,7 +54,9 @@ void CAutoEjectionChains::ForEachPlace(const CAutoIDInfo& record, Visit visit) c
 
 void CAutoEjectionChains::CollectBlocks(const CAutoGroup& group, std::vector<Block>& out) const
 {
-    for (const auto& [record, soft] : group.m_members) {
+    for (const auto& member : group.m_members) {
+        // A name of its own, which the walk's lambda can capture.
+        CAutoIDInfo* record = member.first;
         if (!IsPlain(*record))
             continue;
         const CAutoGroup& own = *record->m_pLessonGroup;
