@@ -598,6 +598,35 @@ TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonO
     DrainMessages();
 }
 
+// In the daily changes Block over a lesson takes the tab's object out of it and blocks that time too, in
+// one step titled "Block" that Undo takes back.
+TEST_F(VantorViewCellCommandsTest, InTheDailyChangesBlockOverALessonTakesTheObjectOutAndBlocksItsTime)
+{
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    DrainMessages();
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetActiveBrowse();
+    m_grid->UpdateWindow();
+    const CSchedTime time = TimeOf(m_case->lesson);
+    ASSERT_TRUE(HasLessonAt(time));
+    ASSERT_FALSE(IsBlockedAt(time));
+
+    Select(m_case->lesson);
+    Run(kBlock);
+    m_grid->UpdateWindow();
+    EXPECT_EQ(Journal().GetUndoCount(), 1);
+    EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Block"));
+    EXPECT_FALSE(HasLessonAt(time)) << "the object is taken out of the lesson";
+    EXPECT_TRUE(IsBlockedAt(time));
+
+    TypeUndo();
+    m_grid->UpdateWindow();
+    EXPECT_TRUE(HasLessonAt(time));
+    EXPECT_FALSE(IsBlockedAt(time));
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
+}
+
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
 {
     const CSchedTime free = TimeOf(m_case->free);
@@ -915,6 +944,21 @@ TEST_F(VantorViewSetPartnersTest, CopyTakesTheSetPartnersLessonAtTheSameTimeOuts
     EXPECT_FALSE(m_view->GetCopyWidening()) << "the daily changes take the lessons alone";
     m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
     DrainMessages();
+}
+
+// A browse of variant 1 shows its lessons without their sets: its copies take no partners.
+TEST_F(VantorViewSetPartnersTest, ABrowseOfVariantOneCopiesTheLessonAlone)
+{
+    const std::optional<Pair> pair = ShowPairMember();
+    ASSERT_TRUE(pair.has_value());
+    const int shownKind = m_browse->m_viewKind;
+    m_browse->m_viewKind = (1 << 16) | (shownKind & 0xFFFF);
+    EXPECT_FALSE(m_view->GetCopyWidening());
+    Select(pair->at);
+    Run(kCopy);
+    EXPECT_TRUE(ClipHolds(pair->own));
+    EXPECT_FALSE(ClipHolds(pair->partner));
+    m_browse->m_viewKind = shownKind;
 }
 
 }  // namespace
