@@ -44,6 +44,8 @@ public:
     // subjects; then out as it came for no term, the one term's own or the general ones where either
     // is empty, and else the terms' subjects followed by the general ones.
     void GetTermSubjects(const CDataObjs& terms, CDataObjs& out);
+    // Whether the collection reads the subjects per term.
+    bool UsesTermSubjects() const;
     const CDataObjs& GetAllGroups() const { return m_allGroups; }
 
     // Below a subject's header in the tree by subjects and terms: the row of the term's students, or
@@ -61,8 +63,6 @@ public:
 private:
     // The groups and electives together again; with backLink the groups that left or joined follow.
     void RebuildAllGroups(bool backLink);
-    // Whether the collection reads the subjects per term.
-    bool UsesTermSubjects() const;
     // Under the row of each term, and of all terms, of every listed subject whose rows are made.
     void InsertInTermSubjectsTree(CDataTree* tree);
 

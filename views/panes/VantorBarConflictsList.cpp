@@ -10,9 +10,8 @@
 #include "grid/list/ListCtrlConflicts.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
-#include "model/Objs.h"
+#include "model/ObjStudent.h"
 #include "model/SchedFilter.h"
-#include "model/institution/ObjSchool.h"
 #include "platform/mfc/WaitCursor.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/browse/SchedPropBrowse.h"
@@ -334,12 +333,9 @@ void CVantorBarConflictsList::OpenEnrolmentRow(const CConflictData& data) const
     if (conflict == nullptr || data.GetKindBits() != CONFLICT_NOT_ENROLLED || data.object.GetKind() != kKindStudent)
         return;
     const CObj* const subject = GetConflictValueObject(*conflict);
-    CVantorDoc* const document = GetView().GetDoc();
-    CObjs* const students = document != nullptr ? document->GetSchool()->GetObjs(kKindStudent) : nullptr;
-    const auto* const perTerm =
-        students != nullptr ? static_cast<const bool*>(students->GetMemberPtr(kPropSubjectsPerTerm)) : nullptr;
+    const auto* const student = dynamic_cast<const CObjStudent*>(data.object.m_pObj);
     CVantorMiniBarPage* const properties = GetPropertiesPane();
-    if (subject != nullptr && perTerm != nullptr && *perTerm && properties != nullptr)
+    if (subject != nullptr && student != nullptr && student->UsesTermSubjects() && properties != nullptr)
         properties->OpenRowWhenShown(kPropStudentTermSubjects, CDataObjs(subject->m_selfRef));
 }
 
