@@ -61,13 +61,11 @@ std::filesystem::path NativeOf(const CString& path)
 
 bool CPrintExpPages::ExportDocuments(bool openAfter)
 {
-    bool userSubfolder = false;
-    bool cloudUpload = false;
-    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
-    if (folder.IsEmpty() || m_control == nullptr)
+    if (m_control == nullptr)
         return false;
-    if (userSubfolder)
-        ClearEarlierFiles(folder, {L".Pdf", L".Xps"});
+    const CString folder = PrepareExportFolder({L".Pdf", L".Xps"});
+    if (folder.IsEmpty())
+        return false;
     if (GetSetting().m_objectPerFile != 0) {
         const bool written = WriteKeyDocuments(folder);
         if (openAfter && written && !IsCancelled())

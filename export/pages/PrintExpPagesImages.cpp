@@ -134,13 +134,9 @@ void AddReflectionBand(Gdiplus::Bitmap& image, int margin, int band)
 
 bool CPrintExpPages::ExportImages(bool openAfter)
 {
-    bool userSubfolder = false;
-    bool cloudUpload = false;
-    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
+    const CString folder = PrepareExportFolder({L".Png", L".Jpg", L".Txt"});
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder)
-        ClearEarlierFiles(folder, {L".Png", L".Jpg", L".Txt"});
     const COptExport& set = GetSetting();
     int images = 0;
     CStringArray written;

@@ -478,13 +478,9 @@ void CPrintExpPages::Presentation::WriteSlideshowPage()
 
 bool CPrintExpPages::ExportPresentation(bool openAfter)
 {
-    bool userSubfolder = false;
-    bool cloudUpload = false;
-    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
+    const CString folder = PrepareExportFolder({L".Htm", L".Png", L".Jpg", L".Xml", L".Js"});
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder)
-        ClearEarlierFiles(folder, {L".Htm", L".Png", L".Jpg", L".Xml", L".Js"});
     COptExport& set = GetSetting();
     int total = 0;
     {

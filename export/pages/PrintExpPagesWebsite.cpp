@@ -394,13 +394,9 @@ CString CPrintExpPages::Website::MoveDocument(CSchedBrowse& table, const CString
 
 bool CPrintExpPages::ExportWebsite(bool openAfter)
 {
-    bool userSubfolder = false;
-    bool cloudUpload = false;
-    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
+    const CString folder = PrepareExportFolder({L".Htm", L".Png", L".Pdf", L".Xps", L"index.htm"});
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder)
-        ClearEarlierFiles(folder, {L".Htm", L".Png", L".Pdf", L".Xps", L"index.htm"});
 
     COptExport& set = GetSetting();
     {

@@ -84,6 +84,9 @@ public:
     // The files of the endings (exact case), in the folder and below it, that an earlier run of the
     // same target left there.
     static void ClearEarlierFiles(const CString& folder, std::initializer_list<const wchar_t*> endings);
+    // The folder of the run, as GetExportFolder gives it; in the user's subfolder the files of the
+    // endings that an earlier run left are cleared first.
+    CString PrepareExportFolder(std::initializer_list<const wchar_t*> endings);
     // The path without extension of a file of the table in the folder; an empty name is made from the
     // table. The folder levels it adds are created.
     CString GetExportFilePath(const CString& folder, CSchedBrowse& table, const CString& name, bool addPeriod);

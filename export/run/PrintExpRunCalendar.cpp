@@ -139,14 +139,12 @@ private:
 
 bool CPrintExpRun::ExportCalendar(bool openAfter)
 {
-    bool userSubfolder = false;
-    bool cloudUpload = false;
-    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
     CVantorDoc* document = GetCurrentDoc();
-    if (folder.IsEmpty() || document == nullptr)
+    if (document == nullptr)
         return false;
-    if (userSubfolder)
-        ClearEarlierFiles(folder, {L".Ics"});
+    const CString folder = PrepareExportFolder({L".Ics"});
+    if (folder.IsEmpty())
+        return false;
 
     const CString stamp = FormatIcsUtcTime(m_clock());
     MissingDates missing;

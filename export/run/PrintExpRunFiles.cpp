@@ -70,6 +70,16 @@ void CPrintExpRun::ClearEarlierFiles(const CString& folder, std::initializer_lis
     DeleteFolderTree(folder, &ours, true, true);
 }
 
+CString CPrintExpRun::PrepareExportFolder(std::initializer_list<const wchar_t*> endings)
+{
+    bool userSubfolder = false;
+    bool cloudUpload = false;
+    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
+    if (!folder.IsEmpty() && userSubfolder)
+        ClearEarlierFiles(folder, endings);
+    return folder;
+}
+
 CString CPrintExpRun::GetExportFolder(bool& userSubfolder, bool& cloudUpload)
 {
     COptExport& set = GetSetting();

@@ -26,13 +26,9 @@ constexpr UINT kPhraseNone = 5238;
 
 bool CPrintExpRun::ExportCsv(bool show)
 {
-    bool userSubfolder = false;
-    bool cloudUpload = false;
-    const CString folder = GetExportFolder(userSubfolder, cloudUpload);
+    const CString folder = PrepareExportFolder({L".Txt", L".Csv"});
     if (folder.IsEmpty())
         return false;
-    if (userSubfolder)
-        ClearEarlierFiles(folder, {L".Txt", L".Csv"});
     CString lastFile;
     int written = 0;
     for (std::size_t t = 0; t < m_tables.size() && !IsCancelled(); ++t)
