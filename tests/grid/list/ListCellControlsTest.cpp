@@ -6,6 +6,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/controls/GridEditWindow.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -171,6 +172,38 @@ TEST_F(ListEditTest, TheEditorTakesTheCellsSettingsOnOneCentredLine)
     EXPECT_LT(edit.Height(), 30);
     EXPECT_GT(edit.Height(), 5);
     EXPECT_LE(std::abs((edit.top - text.top) - (text.bottom - edit.bottom)), 1);
+}
+
+TEST_F(ListEditTest, TheEditorTakesTheCellsFontAtTheZoomItsBackgroundAndTheControlsReadOnlySwitch)
+{
+    constexpr COLORREF background = RGB(200, 230, 255);
+    m_style.m_fontWeight = FW_BOLD;
+    m_style.m_fontSize = 12;
+    m_style.m_interior = CGXInterior{background};
+    ASSERT_TRUE(m_list->SetStyleRange(CGXRange(2, 2), m_style));
+    const auto editedFont = [this] {
+        m_list->SendMessage(WM_CHAR, L'a', 1);
+        LOGFONT font{};
+        EXPECT_TRUE(m_edit->IsActive());
+        EXPECT_NE(Window().GetFont(), nullptr);
+        if (CFont* const shown = Window().GetFont())
+            shown->GetLogFont(&font);
+        return font;
+    };
+    const LOGFONT plain = editedFont();
+    EXPECT_EQ(plain.lfWeight, FW_BOLD);
+    EXPECT_FALSE(Window().GetStyle() & ES_READONLY);
+    // On the cell's colour, away from the right-aligned text.
+    PumpUntilIdle();
+    const CRect edit = EditRect();
+    EXPECT_EQ(PixelsOf(m_host).At(edit.left + 1, edit.CenterPoint().y), PixelOf(background));
+    m_list->TransferCurrentCell(false);
+
+    ASSERT_TRUE(m_list->SetZoom(200));
+    m_edit->SetReadOnly(true);
+    const LOGFONT zoomed = editedFont();
+    EXPECT_NEAR(std::abs(zoomed.lfHeight), 2 * std::abs(plain.lfHeight), 1);
+    EXPECT_TRUE(Window().GetStyle() & ES_READONLY);
 }
 
 class RightToLeftListEditTest : public ListEditTest {
