@@ -128,6 +128,46 @@ TEST_F(ListCellControlsTest, AValueCallbackCellShowsTheListsText)
     }
 }
 
+TEST_F(ListCellControlsTest, ADegenerateCellShowsItsBackgroundAlone)
+{
+    CListCtrlStatic staticControl(m_list);
+    CListCtrlEdit edit(m_list);
+    constexpr COLORREF ground = RGB(0, 0, 255);
+    CGXStyle style = ListTextStyle(L"Mathematics (4)", RGB(0, 0, 0));
+    style.m_interior = CGXInterior{ground};
+    for (CGXControl* const control : {static_cast<CGXControl*>(&staticControl), static_cast<CGXControl*>(&edit)}) {
+        for (const CRect& cell : {CRect(10, 0, 11, 30), CRect(0, 10, 190, 11), CRect(10, 0, 5, 30)}) {
+            GridCanvas canvas;
+            control->Draw(canvas.Dc(), cell, 1, 1, style);
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    const COLORREF pixel = canvas.At(x, y);
+                    EXPECT_TRUE(pixel == RGB(255, 255, 255) || pixel == ground) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ListCellControlsTest, PrintingInBlackAndWhiteDrawsBlackTextOnThePapersWhite)
+{
+    CListCtrlStatic control(m_list);
+    constexpr COLORREF red = RGB(255, 0, 0);
+    constexpr COLORREF blue = RGB(0, 0, 255);
+    CGXStyle style = ListTextStyle(L"Mathematics (4)", red);
+    style.m_interior = CGXInterior{blue};
+    m_list->GetProperties().SetBlackWhite(true);
+    for (const bool printing : {false, true}) {
+        m_list->GetProperties().SetPrinting(printing);
+        GridCanvas canvas;
+        control.Draw(canvas.Dc(), kListCell, 1, 1, style);
+        EXPECT_EQ(CountListColour(canvas, red) > 0, !printing) << printing;
+        EXPECT_EQ(CountListColour(canvas, blue) > 0, !printing) << printing;
+        EXPECT_EQ(CountListColour(canvas, RGB(0, 0, 0)) > 0, printing) << printing;
+    }
+    m_list->GetProperties().SetPrinting(false);
+}
+
 class ListEditTest : public ListViewFixture {
 protected:
     void SetUp() override
