@@ -147,8 +147,8 @@ CRect CListBase::GetSelectionScreenRect() const
         });
         if (!selected)
             continue;
-        CRect row;
-        if (row.IntersectRect(CalcRectFromRange(WholeRows(shown.line, shown.line)), client)) {
+        const CRect row = CalcRectFromRange(WholeRows(shown.line, shown.line));
+        if (CRect inside; inside.IntersectRect(row, client)) {
             found = row;
             break;
         }

@@ -262,6 +262,13 @@ TEST_F(ListBaseTest, TheSelectionsScreenRectangleIsItsHighestRowThatShows)
     m_list->ClearSelection();
     ASSERT_TRUE(m_list->SelectRange(CGXRange(18, 1, 19, 3)));
     EXPECT_EQ(m_list->GetSelectionScreenRect(), client);
+
+    // A row showing in part gives all of its rectangle: row 4 from 90 to 120, row 2 still hidden.
+    ASSERT_TRUE(m_list->SetRowHeight(0, 20, 30));
+    m_list->ClearSelection();
+    ASSERT_TRUE(m_list->SelectRange(CGXRange::Rows(4, 5)));
+    EXPECT_EQ(m_list->GetSelectionScreenRect(), rowOnScreen(4));
+    EXPECT_EQ(rowOnScreen(4).bottom, client.top + 120);
 }
 
 TEST(ListBase, IsBetweenTakesItsBoundsInEitherOrderAndIncluded)
