@@ -278,6 +278,16 @@ public:
     CGridCellRanges GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
                                          const CSchedFilter& filter, const CSchedCell& lesson,
                                          const CGridCellRange* limit) const;
+    // The ranges of the blocks that show the lesson in the browse's grid, for the objects of the browse
+    // it touches; none inside the limit, and none when it touches none of them.
+    CGridCellRanges GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson, const CGridCellRange* limit) const;
+    // Of every lesson of the chain in the active browse, one list for the caller to select.
+    CGridCellRanges SelectCells(const CSchedCell* first) const;
+    // The selection's filter, objects and lessons; true for a grid of the bottom pane.
+    bool GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
+                              CSchedCellPtr& lessons) const;
+    // On the screen; empty without a grid window.
+    CRect GetRangeScreenRect(const CSchedBrowse& browse, const CGridCellRange& range) const;
     // The selection becomes every block whose lessons involve the object (and its parent activity),
     // at the reference's time or day when asked, after the kept selection; the reference is current.
     void SelectObjectCells(const CVantorObjectCellsRequest& request);

@@ -310,6 +310,58 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
     return found;
 }
 
+CGridCellRanges CVantorView::GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson,
+                                           const CGridCellRange* limit) const
+{
+    const CSchedBrowse* const filled = GetFilledBrowse(GetBrowseGrid(browse));
+    if (filled == nullptr)
+        return CGridCellRanges();
+    CDataObjs touched;
+    GetTouchedObjects(*filled, lesson, touched);
+    if (touched.IsEmpty())
+        return CGridCellRanges();
+    CSchedFilter filter;
+    filter.m_times.AddTail(lesson.m_time);
+    return GetRangesOfCellChain(browse, touched, filter, lesson, limit);
+}
+
+CGridCellRanges CVantorView::SelectCells(const CSchedCell* first) const
+{
+    CGridCellRanges ranges;
+    if (m_pActiveBrowse == nullptr)
+        return ranges;
+    for (const CSchedCell* lesson = first; lesson != nullptr; lesson = lesson->m_next) {
+        const CGridCellRanges found = GetCellRanges(*m_pActiveBrowse, *lesson, nullptr);
+        for (POSITION at = found.GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = found.GetNext(at);
+            if (ranges.Find(range) == nullptr)
+                ranges.AddTail(range);
+        }
+    }
+    return ranges;
+}
+
+bool CVantorView::GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
+                                       CSchedCellPtr& lessons) const
+{
+    filter = GetSelectionFilter(browse);
+    objects.RemoveAll(true);
+    GetSelectionObjectCount(browse, objects);
+    lessons = GetSelectionLessons(browse);
+    const CGridCells* const grid = GetBrowseGrid(browse);
+    return grid != nullptr && IsInBottomSchedule(grid->GetSafeHwnd());
+}
+
+CRect CVantorView::GetRangeScreenRect(const CSchedBrowse& browse, const CGridCellRange& range) const
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr || grid->m_hWnd == nullptr || !range.IsValid())
+        return CRect(0, 0, 0, 0);
+    CRect rect = grid->GetRangeRect(range, false);
+    grid->ClientToScreen(&rect);
+    return rect;
+}
+
 void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
 {
     CGridCells* const grid = request.browse != nullptr ? GetBrowseGrid(*request.browse) : nullptr;
