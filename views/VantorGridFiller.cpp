@@ -206,7 +206,12 @@ void CVantorGridFiller::LayOutCounts()
     m_grid.SetColCount(m_layout.GetColCount());
     m_grid.SetFixedRowCount(m_layout.GetFixedRowCount());
     m_grid.SetFixedColCount(m_layout.GetFixedColCount());
-    m_grid.SetUnitsOrientation(m_code + 1, m_layout.AreSlotsAcross(), m_layout.AreSlotsAcross());
+    // A printed single-period table without details runs its second axis by the table's own shape.
+    bool second = m_layout.AreSlotsAcross();
+    const CSchedLessonArray* const common = CommonPeriods(m_browse).get();
+    if (m_browse.m_printed != 0 && !m_view.m_printGridOptions.periodDetails && common != nullptr && common->GetSize() == 1)
+        second = m_code == 0 || (m_code == 3 && m_layout.GetObjectCount() > 1) || (m_code == 2 && m_layout.GetDayCount() > 1);
+    m_grid.SetUnitsOrientation(m_code + 1, m_layout.AreSlotsAcross(), second);
     m_grid.SetGridLineWidth(1);
 }
 
@@ -344,8 +349,18 @@ void CVantorGridFiller::FillDayHeader(int day)
             }
             ComposeHeader(cell.m_innerCells.GetHead(), formatKind, objects, fields, angle, nullptr);
             PutHeader(HeaderSpan(CLine::kDayGroup, inRows, groupFrom, groupTo), cell);
+            // A group of wide day blocks stands apart more than the blocks inside it.
+            bool wideBlocks = true;
+            for (int member = day; member <= last && wideBlocks; ++member) {
+                int memberFrom = 0;
+                int memberTo = 0;
+                BodyExtent({member, 0, 0},
+                           {member, std::max(m_layout.GetDaySlotCount(member) - 1, 0), m_layout.GetObjectCount() - 1},
+                           inRows, memberFrom, memberTo);
+                wideBlocks = memberTo > memberFrom;
+            }
             if (last + 1 < days.GetCount())
-                WidenLineAfter(groupTo, !inRows, 2);
+                WidenLineAfter(groupTo, !inRows, wideBlocks ? 3 : 2);
         }
     }
 

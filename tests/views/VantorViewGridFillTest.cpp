@@ -142,10 +142,17 @@ TEST_F(VantorViewGridFillTest, TheDaysOfTwoWeeksTakeTwoGroupCellsAndTheirNamesAn
     EXPECT_EQ(group->m_innerCells.GetHead().m_blocks[0].GetPlainText(CDataArrMap<int>()) +
                   group->m_innerCells.GetHead().m_blocks[4].GetPlainText(CDataArrMap<int>()),
               L"Week 2");
-    // A day block of two columns ends in a double line.
-    EXPECT_EQ(m_grid->GetColExtra(2, false), m_grid->GetGridLineWidth());
+    // A day block of two columns ends in a double line, a week of them in a triple one.
+    const int width = m_grid->GetGridLineWidth();
+    EXPECT_EQ(m_grid->GetColExtra(2, false), width);
+    EXPECT_EQ(m_grid->GetColExtra(4, false), 2 * width);
     EXPECT_EQ(m_grid->GetColExtra(1, false), 0);
     EXPECT_EQ(m_grid->GetColExtra(8, false), 0);  // after the last day
+    // Day blocks of one column: only the week ends in a double line.
+    Build(Range(L"T", 1, 1), Range(L"D", 4, 7), 0);
+    EXPECT_EQ(m_grid->GetColExtra(1, false), 0);
+    EXPECT_EQ(m_grid->GetColExtra(2, false), width);
+    EXPECT_EQ(m_grid->GetColExtra(3, false), 0);
 }
 
 TEST_F(VantorViewGridFillTest, LargeBrowsesAreCutToWhatAGridShowsWithAWarning)
@@ -246,6 +253,41 @@ TEST_F(VantorViewGridFillTest, AResourceInOverAThousandActivitiesShowsABandInste
     EXPECT_EQ(band->GetHead()->m_content.m_blocks[0].defaultFlags, 5u);  // centred
     EXPECT_EQ(m_grid->GetColUnitsMarkers(2 - large), nullptr);
     Obj(L"T1").m_pObj->m_activities.RemoveAll(true);
+}
+
+TEST_F(VantorViewGridFillTest, APrintedTableOfOnePeriodWithoutDetailsRunsItsSecondAxisByItsShape)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1,
+                                 L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+                                 L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/></M></B></L>"));
+    struct Case {
+        int code;
+        int teachers, days;
+        bool printed, details;
+        bool second;
+    };
+    const Case cases[] = {
+        {0, 2, 2, false, false, false}, {1, 2, 2, false, false, true}, {0, 2, 2, true, true, false},
+        {0, 1, 1, true, false, true},   {1, 2, 2, true, false, false}, {2, 2, 2, true, false, true},
+        {2, 2, 1, true, false, false},  {3, 2, 1, true, false, true},  {3, 1, 2, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", " << c.teachers << " teachers on " << c.days
+                                        << " days, printed " << c.printed << ", details " << c.details);
+        m_view->m_printGridOptions.periodDetails = c.details;
+        m_browse = CSchedBrowse(kKindTeacher, Range(L"T", 1, c.teachers), Range(L"D", 1, c.days));
+        m_browse.m_viewKind = kKindTeacher;
+        m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_browse.m_owner = m_grid;
+        m_browse.m_printed = c.printed ? 1 : 0;
+        BrowseOwnLayout(m_browse, false) = c.code;
+        BrowseOwnLayout(m_browse, true) = c.code;
+        int steps = 0;
+        m_view->PrepareBrowseTimes(m_browse, steps);
+        m_view->BuildGrid(m_browse);
+        EXPECT_EQ(m_grid->IsSecondUnitsOrientation(), c.second);
+    }
+    m_view->m_printGridOptions = CVantorPrintGridOptions();
 }
 
 // The texts of the period header's slots, of a time scale of whole hours from the start.
