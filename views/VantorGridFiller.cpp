@@ -114,6 +114,20 @@ CString WholeHourText(CString text)
     return result;
 }
 
+// Header texts wrap only where the filler allows it, and then as their items ask.
+void LimitWrapping(CGridInnerTextCell& block, bool allowed)
+{
+    if (allowed)
+        return;
+    for (CGrfxFormattedText& text : block.m_blocks) {
+        for (CGrfxFormattedTextSection& section : text.sections)
+            section.wordWrap = false;
+    }
+}
+
+// A text that breaks into lines at least this long may wrap in a header.
+constexpr int kWrappingLength = 5;
+
 }  // namespace
 
 CVantorGridFiller::CVantorGridFiller(CVantorView& view, CGridCells& grid, CSchedBrowse& browse)
@@ -169,6 +183,9 @@ void CVantorGridFiller::Fill()
     m_grid.SetEmptyText(!message.IsEmpty(), message);
     if (!message.IsEmpty())
         return;
+    m_shortObjectNames = true;
+    for (int i = 0; i < m_browse.m_objects.GetCount() && m_shortObjectNames; ++i)
+        m_shortObjectNames = m_browse.m_objects.GetPtrAt(i)->GetTextFor(kPropName).GetLength() < kWrappingLength;
     LayOutCounts();
     FillCorner();
     for (int day = 0; day < m_layout.GetDayCount(); ++day) {
@@ -400,6 +417,7 @@ void CVantorGridFiller::FillDayHeader(int day)
     fields.GetOrAdd(FieldKey(kPropName, formatKind)) = longText;
     fields.GetOrAdd(FieldKey(kPropShortOrName, formatKind)) = shortText;
     ComposeHeader(block, formatKind, CDataObjs(dayRef), fields, angle, &dayRef);
+    LimitWrapping(block, !dated && BrokenIntoLines(longText).GetLength() >= kWrappingLength);
     block.m_bCircled = dated && m_browse.m_printed == 0 && SameDate(date, COleDateTime::GetCurrentTime());
     const CSpan span = HeaderSpan(CLine::kDay, inRows, from, to);
     PutHeader(span, cell);
@@ -428,6 +446,7 @@ void CVantorGridFiller::FillObjectHeader(int day, int object)
     const int angle = m_code == 1 && m_layout.GetObjectCount() == 1 ? 90 : -1;
     ComposeHeader(cell.m_innerCells.GetHead(), COptCellSettings::kKeyObjectTitle, objects, CDataMapPtrToString(), angle,
                   nullptr);
+    LimitWrapping(cell.m_innerCells.GetHead(), !m_shortObjectNames);
     PutHeader(HeaderSpan(CLine::kObject, inRows, from, to), cell);
     const bool separated = HasProportionalTime(m_browse) && (m_code > 1 || m_layout.GetDayCount() == 1);
     if (separated && object + 1 < m_layout.GetObjectCount())
@@ -486,6 +505,7 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
             label.textColor = IsMonochrome() ? CDataColor(static_cast<COLORREF>(0)) : Theme(kSlotHeaderText);
             m_view.SetCellLabel(label);
         }
+        LimitWrapping(block, !timeScale && text.GetLength() >= kWrappingLength);
         const CSpan span = HeaderSpan(CLine::kPeriodList, inRows, from, from);
         // Slots of one period share one header cell.
         const bool continues = runStart >= 0 && !lesson.m_period.IsNull() &&

@@ -72,4 +72,6 @@ private:
     int m_code = 0;
     int m_theme = 0;
     bool m_monochrome = false;
+    // Every object's name is too short to wrap.
+    bool m_shortObjectNames = false;
 };

@@ -290,6 +290,34 @@ TEST_F(VantorViewGridFillTest, APrintedTableOfOnePeriodWithoutDetailsRunsItsSeco
     m_view->m_printGridOptions = CVantorPrintGridOptions();
 }
 
+TEST_F(VantorViewGridFillTest, HeaderTextsWrapOnlyWhereTheyAreLongEnoughAndNoObjectNameIsShort)
+{
+    // Whether any section of the header cell at the position may wrap.
+    auto wraps = [&](int row, int col) {
+        const CGridTextCell* const cell = m_grid->GetCell(row, col);
+        bool any = false;
+        if (cell != nullptr && !cell->IsEmpty()) {
+            for (const CGrfxFormattedText& text : cell->m_innerCells.GetHead().m_blocks)
+                for (const CGrfxFormattedTextSection& section : text.sections)
+                    any = any || section.wordWrap;
+        }
+        return any;
+    };
+    // Periods named "1" do not wrap; objects by their names.
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    EXPECT_FALSE(wraps(3, 0));  // period 1
+    EXPECT_TRUE(wraps(2, 1));   // Teacher 1
+    ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2\" N=\"Teddy\"/></T>"},
+                                           {L"D", Weeks(1).c_str()},
+                                           {L"L", kFourPeriods}}));
+    m_grid = m_view->m_gridView.GetGrid();
+    Build(Objs({L"T1", L"T2"}), Range(L"D", 1, 2), 0);
+    EXPECT_TRUE(wraps(2, 1) || wraps(2, 2)) << "a name of five letters lets every object header wrap";
+    Build(Objs({L"T1"}), Range(L"D", 1, 2), 0);
+    EXPECT_FALSE(wraps(0, 1)) << "Tom";
+}
+
 // The texts of the period header's slots, of a time scale of whole hours from the start.
 TEST_F(VantorViewGridFillTest, AWholeHourScaleShowsItsHoursWithoutZeroMinutesAndOtherMinutesRaised)
 {
