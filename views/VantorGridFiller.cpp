@@ -21,6 +21,7 @@
 #include "options/OptMiscOptions.h"
 #include "options/Opts.h"
 #include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellLabel.h"
 #include "views/VantorView.h"
@@ -61,6 +62,7 @@ constexpr UINT kPhraseBandFaces = 258;
 constexpr int kBandFontSize = 75;
 constexpr int kNormalFontPercent = 100;
 constexpr int kCentredPlacement = 5;
+constexpr int kBandLightening = 70;
 
 constexpr int kMergeAlways = 1;
 constexpr int kMergeConsecutive = 2;
@@ -537,28 +539,29 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
     }
 }
 
-void CVantorGridFiller::AddBand(int day, int object, const CString& text, const CDataColor& background,
-                                const CDataColor& textColor, const CDataObjs& objects, bool centred)
+void CVantorGridFiller::AddBand(int day, int object, const CBand& band)
 {
     const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
     const CDataObj objectRef = m_browse.m_objects.IsEmpty() ? CDataObj() : *m_browse.m_objects.GetPtrAt(object);
-    const CRect span = m_view.GetObjectDayRect(&m_grid, objectRef, dayRef);
-    if (span.left < 0)
+    const CRect line = m_view.GetObjectDayRect(&m_grid, objectRef, dayRef);
+    if (line.left < 0)
         return;
+    const bool noBackground = band.background.EqualsRgb(CGrfxFormattedTextSection::kNoBackground);
     CGridInnerTextCell content;
     content.m_bkColors.RemoveAll();
-    if (!background.EqualsRgb(CGrfxFormattedTextSection::kNoBackground))
-        content.m_bkColors.Add(background);
-    content.SetTextColor(textColor);
-    if (!objects.IsEmpty()) {
-        CDataMapPtrToString fields;
-        fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod)) = text;
-        ComposeHeader(content, COptCellSettings::kKeyPeriod, objects, fields, -1, objects.GetPtrAt(0));
+    content.SetTextColor(band.textColor);
+    if (!band.objects.IsEmpty()) {
+        CDataMapPtrToString named;
+        named.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod)) = band.text;
+        ComposeHeader(content, COptCellSettings::kKeyPeriod, band.objects, band.fields != nullptr ? *band.fields : named,
+                      -1, band.objects.GetPtrAt(0));
         content.m_bkColors.RemoveAll();
-        if (!background.EqualsRgb(CGrfxFormattedTextSection::kNoBackground))
-            content.m_bkColors.Add(background);
+        if (band.skipEmpty && content.IsEmpty())
+            return;
     }
-    if (centred || objects.IsEmpty()) {
+    if (!noBackground)
+        content.m_bkColors.Add(band.background);
+    if (band.centred || band.objects.IsEmpty()) {
         CString faces = GetPhrase(kPhraseBandFaces);
         const int comma = faces.Find(L',');
         CGrfxFontDesc desc;
@@ -567,15 +570,16 @@ void CVantorGridFiller::AddBand(int day, int object, const CString& text, const 
         CGrfxFormattedText& block = content.m_blocks[0];
         block.Clear();
         block.defaultFlags = kCentredPlacement;
-        if (!text.IsEmpty())
+        if (!band.text.IsEmpty())
             block.AppendFormattedTextSection(CGrfxFormattedTextSection(
-                CString(), text, CString(), GetGrfxFontByDesc(desc), textColor, 1, 0,
+                CString(), band.text, CString(), GetGrfxFontByDesc(desc), band.textColor, 1, 0,
                 CDataColor(CGrfxFormattedTextSection::kNoBackground), 1, true, false, false, false));
     }
     int row = -1;
     int col = -1;
     m_layout.GetPosition({day, 0, object}, row, col);
-    const CGridUnitsMarker marker(text, span, content, !text.IsEmpty());
+    const CRect span = band.start < 0 ? line : m_view.MakeTimeRect(&m_grid, line, band.start, band.end);
+    const CGridUnitsMarker marker(band.text, span, content, !band.text.IsEmpty());
     if (m_layout.AreSlotsAcross())
         m_grid.AddRowUnitsMarker(row, marker, false);
     else
@@ -590,10 +594,15 @@ void CVantorGridFiller::FillBands(int day, int object)
                                    : *m_browse.m_objects.GetPtrAt(object);
     const CDataColor silver = IsMonochrome() ? CDataColor(kMonochromeBandText) : Theme(kSlotBandText);
     if (objectRef.m_pObj != nullptr && objectRef.m_pObj->m_activities.GetCount() > kMaxShownActivities) {
-        AddBand(day, object, GetPhrase(kPhraseTooManyActivities), CDataColor(CGrfxFormattedTextSection::kNoBackground),
-                silver, CDataObjs(), true);
+        CBand band;
+        band.text = GetPhrase(kPhraseTooManyActivities);
+        band.background = CDataColor(CGrfxFormattedTextSection::kNoBackground);
+        band.textColor = silver;
+        band.centred = true;
+        AddBand(day, object, band);
         return;
     }
+    FillObjectPeriods(day, object);
     const COleDateTime date = DateOf(dayRef);
     if (date.GetStatus() != COleDateTime::valid || m_view.GetDoc() == nullptr)
         return;
@@ -602,17 +611,18 @@ void CVantorGridFiller::FillBands(int day, int object)
     const CDataObjs found = holidays != nullptr ? holidays->CollectForDate(date, false) : CDataObjs();
     for (int i = 0; i < found.GetCount(); ++i) {
         const CDataObj& holiday = *found.GetPtrAt(i);
-        CDataColor text = silver;
+        CBand band;
+        band.text = holiday.GetTextFor(kPropName);
+        band.textColor = silver;
+        band.objects = CDataObjs(holiday);
         CDataColors colors;
         const auto* const calendarObject = dynamic_cast<const CObjHoliday*>(holiday.m_pObj);
-        const bool blocking = calendarObject != nullptr && calendarObject->m_blocks;
-        if (blocking) {
-            m_view.GetBlockedCellColors(&m_browse, nullptr, text, colors);
-        } else {
+        if (calendarObject != nullptr && calendarObject->m_blocks)
+            m_view.GetBlockedCellColors(&m_browse, nullptr, band.textColor, colors);
+        else
             colors.Add(IsMonochrome() ? CDataColor(RGB(255, 255, 255)) : Theme(kSlotBandBackground));
-        }
-        AddBand(day, object, holiday.GetTextFor(kPropName), colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0], text,
-                CDataObjs(holiday), false);
+        band.background = colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0];
+        AddBand(day, object, band);
     }
     // A date outside every term of the browse is closed.
     const CDataObjs& terms = m_browse.m_filter.m_terms;
@@ -622,10 +632,105 @@ void CVantorGridFiller::FillBands(int day, int object)
         if (m_view.GetDaysOfTerms(CDataObjs(*terms.GetPtrAt(i))).Find(dayRef) >= 0)
             return;
     }
-    CDataColor text;
+    CBand closed;
     CDataColors colors;
-    m_view.GetBlockedCellColors(&m_browse, nullptr, text, colors);
-    AddBand(day, object, CString(), colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0], text, CDataObjs(), false);
+    m_view.GetBlockedCellColors(&m_browse, nullptr, closed.textColor, colors);
+    closed.background = colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0];
+    AddBand(day, object, closed);
+}
+
+void CVantorGridFiller::FillObjectPeriods(int day, int object)
+{
+    CVantorDoc* const doc = m_view.GetDoc();
+    const CSchedLessonArray* const common = CommonPeriods(m_browse).get();
+    if (doc == nullptr || m_browse.m_objects.IsEmpty() || IsMergedBrowse(m_browse) ||
+        (common != nullptr && common->m_kind != CSchedLessonArray::kTimeGrid))
+        return;
+    const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
+    const CDataObj& objectRef = *m_browse.m_objects.GetPtrAt(object);
+    CSchedBrowse own(m_browse);
+    own.m_objects = CDataObjs(objectRef);
+    own.m_filter.m_days = CDataObjs(dayRef);
+    own.m_lessonArrays[2].reset();
+    const CSchedLessonArrayHold held = CSchedLessons::Hold(doc->GetBrowseLessonArray(own, dayRef, false));
+    const CSchedLessonArray* const list = held.get();
+    int first = 0;
+    int last = -1;
+    const CSchedTime shown(CDataObj(), m_browse.m_filter.m_start, m_browse.m_filter.m_end);
+    if (list == nullptr || list->m_kind == CSchedLessonArray::kTimeGrid || !list->FindLessons(shown, first, last))
+        return;
+    const int high = m_code == 4 ? object : m_code >= 2 ? day : 0;
+    // Without a common time scale the object's slots take the times of its own periods.
+    if (common == nullptr) {
+        int previousEnd = -1;
+        const int defaultLength = std::max(list->GetAverageLength(), 1);
+        for (int k = 0; k < m_layout.GetDaySlotCount(day); ++k) {
+            const int index = first + k;
+            int start = -1;
+            int end = -1;
+            if (index <= last && (*list)[index].IsValid()) {
+                start = (*list)[index].m_start;
+                end = (*list)[index].m_end;
+            } else if (index > last && previousEnd >= 0) {
+                start = previousEnd;
+                end = previousEnd + defaultLength;
+            }
+            if (start < 0)
+                continue;
+            previousEnd = end;
+            int row = -1;
+            int col = -1;
+            if (!m_layout.GetPosition({day, k, object}, row, col))
+                continue;
+            if (m_layout.AreSlotsAcross())
+                m_grid.SetCellColUnits(row, col, (high << 16) | start, (high << 16) | end);
+            else
+                m_grid.SetCellRowUnits(col, row, (high << 16) | start, (high << 16) | end);
+        }
+    }
+    const CSchedLessonArray* const dayList = DayList(day);
+    const CSchedLessonArray* const beside = HasTwoLinePeriodHeader(m_browse) ? CommonTimeScale(m_browse).get() : dayList;
+    const bool shared = list == common || list == dayList;
+    const bool periodsList = dayList != nullptr && dayList->m_kind != CSchedLessonArray::kTimeGrid;
+    for (int index = first; index <= last; ++index) {
+        const CSchedLesson& entry = (*list)[index];
+        if (!entry.IsValid())
+            continue;
+        CObj* const period = entry.m_period.m_pObj;
+        const bool colored = period != nullptr && period->HasColor();
+        const COLORREF rgb = colored ? static_cast<COLORREF>(period->m_color) : 0;
+        const bool plain = !colored || rgb == RGB(255, 255, 255) || rgb == RGB(0, 0, 0);
+        // Periods of the list every line shares show only where their colour stands out.
+        if (shared && plain)
+            continue;
+        CBand band;
+        band.text = shared ? CString() : entry.m_strName;
+        const bool white = !colored || (plain && !band.text.IsEmpty());
+        CDataColor color(white ? RGB(255, 255, 255) : rgb);
+        if (!white)
+            color.Lighten(kBandLightening);
+        band.background = IsMonochrome() ? CDataColor(RGB(255, 255, 255)) : color;
+        band.textColor = !colored ? (IsMonochrome() ? CDataColor(kMonochromeBandText) : Theme(kSlotBandText))
+                                  : color.GetContrastColor();
+        band.start = entry.m_start;
+        band.end = entry.m_end;
+        band.skipEmpty = periodsList;
+        // What the period header beside the band shows already the band leaves out.
+        CDataMapPtrToString fields;
+        const int slot = index - first + BrowseFirstSlot(m_browse);
+        if (beside != nullptr && slot < beside->GetSize() && (*beside)[slot].m_start == entry.m_start &&
+            (*beside)[slot].m_end == entry.m_end) {
+            for (const int id : {kPropFirstStartTime, kPropPeriodEndTime, kPropRangeLength, kPropRangeLengthText})
+                fields.GetOrAdd(FieldKey(id, COptCellSettings::kKeyPeriod));
+            if ((*beside)[slot].m_strName == entry.m_strName)
+                fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod));
+        }
+        if (!entry.m_period.IsNull()) {
+            band.objects = CDataObjs(entry.m_period);
+            band.fields = &fields;
+        }
+        AddBand(day, object, band);
+    }
 }
 
 void CVantorGridFiller::FillTitle()

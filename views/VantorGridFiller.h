@@ -43,6 +43,8 @@ private:
     void FillObjectHeader(int day, int object);
     void FillPeriodHeaders(int day, int object);
     void FillBands(int day, int object);
+    // The times and bands of the object's own periods where the lines have no common periods list.
+    void FillObjectPeriods(int day, int object);
     void FillTitle();
     void SetMergeRules();
 
@@ -58,8 +60,21 @@ private:
                        int angle, const CDataObj* headerObject) const;
     // Twice (or the factor times) the line width after the line, unless it is wider already.
     void WidenLineAfter(int line, bool rows, int factor);
-    void AddBand(int day, int object, const CString& text, const CDataColor& background, const CDataColor& textColor,
-                 const CDataObjs& objects, bool centred);
+    // A band over an object's day line, or the part of it from start to end minutes.
+    struct CBand {
+        CString text;
+        CDataColor background;
+        CDataColor textColor;
+        // Composed by the period header format for the first one, from the fields when given.
+        CDataObjs objects;
+        const CDataMapPtrToString* fields = nullptr;
+        bool centred = false;
+        int start = -1;
+        int end = -1;
+        // None when the composition left it empty.
+        bool skipEmpty = false;
+    };
+    void AddBand(int day, int object, const CBand& band);
     CDataColor Theme(int slot) const;
     bool IsMonochrome() const;
     const CSchedLessonArray* DayList(int day) const;

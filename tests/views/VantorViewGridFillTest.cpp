@@ -8,6 +8,7 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/institution/ObjSchool.h"
+#include "schedule/cells/SchedLessonArray.h"
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -316,6 +317,53 @@ TEST_F(VantorViewGridFillTest, HeaderTextsWrapOnlyWhereTheyAreLongEnoughAndNoObj
     EXPECT_TRUE(wraps(2, 1) || wraps(2, 2)) << "a name of five letters lets every object header wrap";
     Build(Objs({L"T1"}), Range(L"D", 1, 2), 0);
     EXPECT_FALSE(wraps(0, 1)) << "Tom";
+}
+
+TEST_F(VantorViewGridFillTest, ATeachersOwnPeriodsBandItsLineWhereTheLinesShareNoPeriods)
+{
+    // Tom keeps the school's four periods, Tina her own two of ninety minutes, the second in colour.
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1,
+                                 L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+                                 L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/>"
+                                 L"<l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
+                                 L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"10:00\" E=\"11:00\"/></M></B>"
+                                 L"<B i=\"B2\" allobjects=\"0\" T=\"T2\"><M i=\"M2\" B=\"B2\" alldays=\"1\">"
+                                 L"<l i=\"Q1\" N=\"Early\" M=\"M2\" I=\"8:00\" E=\"9:30\"/>"
+                                 L"<l i=\"Q2\" N=\"Late\" M=\"M2\" I=\"9:30\" E=\"11:00\"/></M></B></L>"));
+    Obj(L"Q2").m_pObj->m_color = RGB(0, 0, 255);
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 1), 0);
+    ASSERT_TRUE(CommonPeriods(*m_grid->m_pOwnBrowse) == nullptr ||
+                CommonPeriods(*m_grid->m_pOwnBrowse)->m_kind == CSchedLessonArray::kTimeGrid)
+        << "the teachers share a periods list";
+    const int tina = 1 + Filled().m_objects.Find(Obj(L"T2"));
+    const CGridBase::CUnitsMarkers* const bands = m_grid->GetColUnitsMarkers(tina);
+    ASSERT_NE(bands, nullptr);
+    ASSERT_EQ(bands->GetCount(), 2);
+    const CGridUnitsMarker& early = *bands->GetHead();
+    const CGridUnitsMarker& late = *bands->GetTail();
+    EXPECT_EQ(early.m_key, L"Early");
+    EXPECT_EQ(late.m_key, L"Late");
+    // Each over its own minutes of Tina's day line.
+    const CRect line = m_view->GetObjectDayRect(m_grid, Obj(L"T2"), Obj(L"D1"));
+    EXPECT_EQ(early.m_content.m_span, m_view->MakeTimeRect(m_grid, line, 8 * 60, 9 * 60 + 30));
+    EXPECT_EQ(late.m_content.m_span, m_view->MakeTimeRect(m_grid, line, 9 * 60 + 30, 11 * 60));
+    // A period without colour on white, one in colour on its colour lightened, each with readable text.
+    ASSERT_FALSE(early.m_content.m_bkColors.IsEmpty());
+    EXPECT_EQ(early.m_content.m_bkColors[0].GetRgb(), RGB(255, 255, 255));
+    CDataColor lightBlue(RGB(0, 0, 255));
+    lightBlue.Lighten(70);
+    ASSERT_FALSE(late.m_content.m_bkColors.IsEmpty());
+    EXPECT_EQ(late.m_content.m_bkColors[0].GetRgb(), lightBlue.GetRgb());
+    EXPECT_EQ(late.m_content.m_textColor.GetRgb(), lightBlue.GetContrastColor().GetRgb());
+    // Without periods that every line shares, Tina's slots take the times of her periods.
+    const int firstSlot = m_grid->GetFixedRowCount();
+    const CRect slot = m_grid->GetRangeUnitsRect(firstSlot, tina, firstSlot, tina);
+    EXPECT_EQ(slot.top, 8 * 60);
+    EXPECT_EQ(slot.bottom, 9 * 60 + 30);
+    // Tom's periods are his line's own too.
+    const CGridBase::CUnitsMarkers* const toms = m_grid->GetColUnitsMarkers(3 - tina);
+    ASSERT_NE(toms, nullptr);
+    EXPECT_EQ(toms->GetCount(), 3);
 }
 
 // The texts of the period header's slots, of a time scale of whole hours from the start.
