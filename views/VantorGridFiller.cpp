@@ -52,6 +52,8 @@ constexpr DWORD kObjectInCols = 17;
 constexpr DWORD kPeriodInRows = 10;
 constexpr DWORD kPeriodInCols = 9;
 constexpr DWORD kTitleFlags = 18;
+constexpr DWORD kTimeScaleInRows = 66;
+constexpr DWORD kTimeScaleInCols = 65;
 
 constexpr UINT kPhraseNonEmptyCell = 5304;
 constexpr UINT kPhraseCellOfKind = 5293;
@@ -198,8 +200,11 @@ void CVantorGridFiller::Fill()
             const bool periodsHere = m_code <= 1   ? day == 0 && object == 0
                                      : m_code <= 3 ? object == 0
                                                    : day == 0;
-            if (periodsHere)
+            if (periodsHere) {
                 FillPeriodHeaders(day, object);
+                if (HasTwoLinePeriodHeader(m_browse))
+                    FillTimeScaleLine(day, object);
+            }
             FillBands(day, object);
         }
     }
@@ -537,6 +542,66 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
                 m_grid.SetRowUnits(from, start, end);
         }
     }
+}
+
+void CVantorGridFiller::FillTimeScaleLine(int day, int object)
+{
+    const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
+    CSchedLessonArrayHold list = CommonTimeScale(m_browse);
+    // Where the days lie one after another each day shows its own time scale.
+    if ((m_code == 2 || m_code == 3) && m_view.GetDoc() != nullptr) {
+        CSchedBrowse dayOnly(m_browse);
+        dayOnly.m_filter.m_days = CDataObjs(dayRef);
+        dayOnly.m_lessonArrays[2].reset();
+        list = CSchedLessons::Hold(m_view.GetDoc()->GetBrowseLessonArray(dayOnly, dayRef, true));
+    }
+    int first = 0;
+    int last = -1;
+    const CSchedTime shown(CDataObj(), m_browse.m_filter.m_start, m_browse.m_filter.m_end);
+    if (list == nullptr || !list->FindLessons(shown, first, last))
+        return;
+    const bool inRows = m_layout.AreSlotsAcross();
+    const int count = m_code == 2 || m_code == 3 ? m_layout.GetDaySlotCount(day) : m_layout.GetSlotCount();
+    int from = 0;
+    int to = 0;
+    BodyExtent({day, 0, object}, {day, std::max(count - 1, 0), object}, inRows, from, to);
+    int firstRow = -1;
+    int firstCol = -1;
+    int lastRow = -1;
+    int lastCol = -1;
+    if (!m_layout.GetPosition({day, 0, object}, firstRow, firstCol) ||
+        !m_layout.GetPosition({day, std::max(count - 1, 0), object}, lastRow, lastCol))
+        return;
+    const CRect line = m_grid.GetRangeUnitsRect(firstRow, firstCol, lastRow, lastCol);
+    const bool details = m_browse.m_printed == 0 || m_view.m_printGridOptions.periodDetails;
+    CGridTextCell cell = HeaderCell(inRows ? kTimeScaleInRows : kTimeScaleInCols);
+    const CGridInnerTextCell colours = cell.m_innerCells.GetHead();
+    cell.m_innerCells.RemoveAll();
+    for (int index = first; index <= last; ++index) {
+        const CSchedLesson& entry = (*list)[index];
+        if (entry.m_period.IsNull() || !entry.IsValid())
+            continue;
+        CGridInnerTextCell block = colours;
+        if (details) {
+            CDataMapPtrToString fields;
+            fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod)) = entry.m_strName;
+            ComposeHeader(block, COptCellSettings::kKeyPeriod, CDataObjs(entry.m_period), fields, -1, &entry.m_period);
+        } else if (m_options != nullptr) {
+            CVantorCellLabel label;
+            label.browse = &m_browse;
+            label.block = &block;
+            label.kind = kKindPeriod;
+            label.propId = kPropShortOrName;
+            label.text = entry.m_strName;
+            label.format = &m_options->GetFormat(COptCellSettings::kKeyPeriod);
+            label.textColor = colours.m_textColor;
+            m_view.SetCellLabel(label);
+        }
+        block.m_span = m_view.MakeTimeRect(&m_grid, line, entry.m_start, entry.m_end);
+        cell.m_innerCells.AddTail(block);
+    }
+    if (!cell.m_innerCells.IsEmpty())
+        PutHeader(HeaderSpan(CLine::kTimeScale, inRows, from, to), cell);
 }
 
 void CVantorGridFiller::AddBand(int day, int object, const CBand& band)

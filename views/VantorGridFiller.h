@@ -42,6 +42,8 @@ private:
     void FillDayHeader(int day);
     void FillObjectHeader(int day, int object);
     void FillPeriodHeaders(int day, int object);
+    // The second period line: a block for each period of the time scale, placed by its minutes.
+    void FillTimeScaleLine(int day, int object);
     void FillBands(int day, int object);
     // The times and bands of the object's own periods where the lines have no common periods list.
     void FillObjectPeriods(int day, int object);

@@ -366,6 +366,40 @@ TEST_F(VantorViewGridFillTest, ATeachersOwnPeriodsBandItsLineWhereTheLinesShareN
     EXPECT_EQ(toms->GetCount(), 3);
 }
 
+TEST_F(VantorViewGridFillTest, ASecondPeriodLinePlacesEveryPeriodOfTheTimeScaleByItsMinutes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 1));
+    m_browse = CSchedBrowse(kKindTeacher, Range(L"T", 1, 1), Range(L"D", 1, 2));
+    m_browse.m_viewKind = kKindTeacher;
+    m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    m_browse.m_owner = m_grid;
+    BrowseOwnLayout(m_browse, false) = 0;
+    int steps = 0;
+    m_view->PrepareBrowseTimes(m_browse, steps);
+    // The four periods stand for the periods under a time scale.
+    TwoLinePeriodHeader(m_browse) = 1;
+    CommonTimeScale(m_browse) = CommonPeriods(m_browse);
+    m_view->BuildGrid(m_browse);
+    ASSERT_EQ(m_grid->GetFixedColCount(), 2);
+    const int top = m_grid->GetFixedRowCount();
+    EXPECT_EQ(Flags(top, 1), 65u);
+    EXPECT_EQ(Merged(top, 1).m_last, CGridRowCol(top + 3, 1));
+    const CGridTextCell* const cell = m_grid->GetCell(top, 1);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->m_innerCells.GetCount(), 4);
+    int hour = 8;
+    for (POSITION at = cell->m_innerCells.GetHeadPosition(); at != nullptr; ++hour) {
+        const CGridInnerTextCell& block = cell->m_innerCells.GetNext(at);
+        SCOPED_TRACE(testing::Message() << "from " << hour);
+        EXPECT_EQ(block.m_span.top, hour * 60);
+        EXPECT_EQ(block.m_span.bottom, (hour + 1) * 60);
+        CString text;
+        for (const CGrfxFormattedText& part : block.m_blocks)
+            text += part.GetPlainText(CDataArrMap<int>());
+        EXPECT_NE(text.Find(std::to_wstring(hour - 7).c_str()), -1) << static_cast<const wchar_t*>(text);
+    }
+}
+
 // The texts of the period header's slots, of a time scale of whole hours from the start.
 TEST_F(VantorViewGridFillTest, AWholeHourScaleShowsItsHoursWithoutZeroMinutesAndOtherMinutesRaised)
 {
