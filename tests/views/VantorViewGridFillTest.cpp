@@ -256,7 +256,7 @@ TEST_F(VantorViewGridFillTest, AResourceInOverAThousandActivitiesShowsABandInste
     Obj(L"T1").m_pObj->m_activities.RemoveAll(true);
 }
 
-TEST_F(VantorViewGridFillTest, APrintedTableOfOnePeriodWithoutDetailsRunsItsSecondAxisByItsShape)
+TEST_F(VantorViewGridFillTest, APrintedTableOfOnePeriodWithoutDetailsRunsItsSecondAxisByItsShapeAndRegroupsWhenAsked)
 {
     ASSERT_NO_FATAL_FAILURE(Open(2, 1,
                                  L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
@@ -287,6 +287,13 @@ TEST_F(VantorViewGridFillTest, APrintedTableOfOnePeriodWithoutDetailsRunsItsSeco
         m_view->PrepareBrowseTimes(m_browse, steps);
         m_view->BuildGrid(m_browse);
         EXPECT_EQ(m_grid->IsSecondUnitsOrientation(), c.second);
+    }
+    // The regrouping of changes days is a print setting.
+    m_view->m_printGridOptions.regroupChangesCells = true;
+    for (const bool printed : {false, true}) {
+        m_browse.m_printed = printed ? 1 : 0;
+        m_view->BuildGrid(m_browse);
+        EXPECT_EQ(BrowseRegroupsCells(m_browse), printed ? 1 : 0);
     }
     m_view->m_printGridOptions = CVantorPrintGridOptions();
 }
