@@ -38,6 +38,7 @@ class CCtrlTree;
 class CGridCells;
 class CDataMapPtrToString;
 class CObj;
+class CObjActivity;
 class CSchedUndoDepth;
 class CSchedule;
 class CSchedSlot;
@@ -64,6 +65,7 @@ struct CVantorObjectCellsRequest {
     bool keep = false;      // after the current selection
     bool sameTime = false;  // only blocks at the reference's time
     bool sameDay = false;   // only blocks on the reference's day
+    bool filter = false;    // only the object's lessons that the activities list's type filter shows
     bool parent = false;    // the parent activity's blocks too
 };
 
@@ -328,6 +330,8 @@ public:
     // Cell colours (VantorViewCellColors.cpp): a background list, of one colour unless the cell
     // options ask for gradients, and a text colour readable on its first colour.
     void GetCellColors(const CSchedBrowse* browse, const CSchedCell& cell, CDataColor& text, CDataColors& colors) const;
+    // Whether the activities list's type filter shows the activity as curricular or extracurricular.
+    static bool PassesActivitiesFilter(int filter, CObjActivity& activity);
     // Of a chain of lessons in one grid cell, each distinct lesson once.
     void GetCellsColors(const CSchedBrowse* browse, const CSchedCell& first, CDataColor& text, CDataColors& colors) const;
     // A null cell gives the colours of headers.

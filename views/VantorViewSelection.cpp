@@ -7,6 +7,7 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjActivity.h"
 #include "model/SchedTime.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -375,11 +376,18 @@ void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
         objects.Add(request.object.GetParent());
     const CGridInnerTextCell* const reference = request.reference;
     const CSchedCell* const referenceCell = reference != nullptr ? reference->m_cells.GetFirst() : nullptr;
+    constexpr int kEveryType = 127;
+    const int typeFilter = request.filter && request.object.GetKind() == kKindActivity && m_pObjectsBar != nullptr
+                               ? m_pObjectsBar->GetActivitiesTypeFilter() & kEveryType
+                               : kEveryType;
     auto involves = [&](const CSchedCell& cell) {
         for (int i = 0; i < objects.GetCount(); ++i) {
             const CDataObj& object = *objects.GetPtrAt(i);
-            if (cell.m_activity.IsSame(object) || cell.Involves(object))
-                return true;
+            if (!cell.m_activity.IsSame(object) && !cell.Involves(object))
+                continue;
+            auto* const activity = dynamic_cast<CObjActivity*>(cell.m_activity.m_pObj);
+            return typeFilter == kEveryType || !cell.m_activity.IsSame(object) || activity == nullptr ||
+                   PassesActivitiesFilter(typeFilter, *activity);
         }
         return false;
     };

@@ -1,3 +1,4 @@
+#include "tests/views/TestFilteringSidePane.h"
 #include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestWeekGrid.h"
 
@@ -116,13 +117,14 @@ TEST_F(VantorViewSelectionTest, AnActivitysBlocksAtTheReferencesTimeAreSelectedW
         m_grid->GetCell(p.row, p.col, false)->m_innerCells.AddTail(block);
     }
     const CGridInnerTextCell* const reference = &m_grid->GetCell(3, 1, false)->m_innerCells.GetHead();
-    auto selected = [&](bool sameTime, bool parent) {
+    auto selected = [&](bool sameTime, bool parent, bool filter = false) {
         CVantorObjectCellsRequest request;
         request.browse = &m_browse;
         request.object = Obj(L"A1");
         request.reference = reference;
         request.sameTime = sameTime;
         request.parent = parent;
+        request.filter = filter;
         m_view->SelectObjectCells(request);
         std::set<std::pair<int, int>> cells;
         for (POSITION at = m_grid->GetSelection().GetHeadPosition(); at != nullptr;) {
@@ -138,6 +140,15 @@ TEST_F(VantorViewSelectionTest, AnActivitysBlocksAtTheReferencesTimeAreSelectedW
     EXPECT_EQ(selected(true, false), (Cells{{3, 1}}));
     ASSERT_NE(m_grid->GetSelection().GetPrimary(), nullptr);
     EXPECT_EQ(m_grid->GetSelection().GetPrimary()->GetCellIndices().m_nInner, 0);
+    // An extracurricular activity's blocks are left out where the activities list shows only curricular ones.
+    static_cast<CObjActivity*>(Obj(L"A1").m_pObj)->SetTypesText(L"Extracurricular Activities");
+    for (const int typeFilter : {32, 64, 127}) {
+        SCOPED_TRACE(testing::Message() << "type filter " << typeFilter);
+        m_view->m_pObjectsBar = std::make_unique<CFilteringSidePane>(typeFilter);
+        EXPECT_EQ(selected(false, false, true), typeFilter == 32 ? Cells{} : (Cells{{3, 1}, {4, 1}}));
+        EXPECT_EQ(selected(false, false), (Cells{{3, 1}, {4, 1}}));
+    }
+    m_view->m_pObjectsBar.reset();
     Obj(L"A1").m_pObj->m_parents.RemoveAll(true);
 }
 
