@@ -469,7 +469,6 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
     const bool timeScale = list->m_kind == CSchedLessonArray::kTimeGrid;
     const bool wholeHours = timeScale && list->m_rowLength > 0 && list->m_rowLength % 60 == 0;
     const bool common = DayList(day) == CommonPeriods(m_browse).get();
-    const bool details = m_browse.m_printed == 0 || m_view.m_printGridOptions.periodDetails;
     const int formatKind = COptCellSettings::kKeyPeriod;
     const COptFormatTextCell* const format = m_options != nullptr ? &m_options->GetFormat(formatKind) : nullptr;
     const COptFormatTextCellProperty* const endEntry =
@@ -496,22 +495,7 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
             text = WholeHourText(text);
         CGridTextCell cell = HeaderCell(inRows ? kPeriodInRows : kPeriodInCols);
         CGridInnerTextCell& block = cell.m_innerCells.GetHead();
-        if (!lesson.m_period.IsNull() && details) {
-            CDataMapPtrToString fields;
-            fields.GetOrAdd(FieldKey(kPropName, formatKind)) = text;
-            ComposeHeader(block, formatKind, CDataObjs(lesson.m_period), fields, angle, &lesson.m_period);
-        } else if (format != nullptr) {
-            CVantorCellLabel label;
-            label.browse = &m_browse;
-            label.block = &block;
-            label.kind = kKindPeriod;
-            label.propId = kPropShortOrName;
-            label.text = text;
-            label.format = format;
-            label.forcedAngle = angle;
-            label.textColor = IsMonochrome() ? CDataColor(static_cast<COLORREF>(0)) : Theme(kSlotHeaderText);
-            m_view.SetCellLabel(label);
-        }
+        ShowPeriod(block, lesson, text, angle);
         LimitWrapping(block, !timeScale && text.GetLength() >= kWrappingLength);
         const CSpan span = HeaderSpan(CLine::kPeriodList, inRows, from, from);
         // Slots of one period share one header cell.
@@ -544,6 +528,31 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
     }
 }
 
+void CVantorGridFiller::ShowPeriod(CGridInnerTextCell& block, const CSchedLesson& entry, const CString& text,
+                                   int angle) const
+{
+    const int formatKind = COptCellSettings::kKeyPeriod;
+    const bool details = m_browse.m_printed == 0 || m_view.m_printGridOptions.periodDetails;
+    if (!entry.m_period.IsNull() && details) {
+        CDataMapPtrToString fields;
+        fields.GetOrAdd(FieldKey(kPropName, formatKind)) = text;
+        ComposeHeader(block, formatKind, CDataObjs(entry.m_period), fields, angle, &entry.m_period);
+        return;
+    }
+    if (m_options == nullptr)
+        return;
+    CVantorCellLabel label;
+    label.browse = &m_browse;
+    label.block = &block;
+    label.kind = kKindPeriod;
+    label.propId = kPropShortOrName;
+    label.text = text;
+    label.format = &m_options->GetFormat(formatKind);
+    label.forcedAngle = angle;
+    label.textColor = IsMonochrome() ? CDataColor(static_cast<COLORREF>(0)) : Theme(kSlotHeaderText);
+    m_view.SetCellLabel(label);
+}
+
 void CVantorGridFiller::FillTimeScaleLine(int day, int object)
 {
     const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
@@ -573,7 +582,6 @@ void CVantorGridFiller::FillTimeScaleLine(int day, int object)
         !m_layout.GetPosition({day, std::max(count - 1, 0), object}, lastRow, lastCol))
         return;
     const CRect line = m_grid.GetRangeUnitsRect(firstRow, firstCol, lastRow, lastCol);
-    const bool details = m_browse.m_printed == 0 || m_view.m_printGridOptions.periodDetails;
     CGridTextCell cell = HeaderCell(inRows ? kTimeScaleInRows : kTimeScaleInCols);
     const CGridInnerTextCell colours = cell.m_innerCells.GetHead();
     cell.m_innerCells.RemoveAll();
@@ -582,21 +590,7 @@ void CVantorGridFiller::FillTimeScaleLine(int day, int object)
         if (entry.m_period.IsNull() || !entry.IsValid())
             continue;
         CGridInnerTextCell block = colours;
-        if (details) {
-            CDataMapPtrToString fields;
-            fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod)) = entry.m_strName;
-            ComposeHeader(block, COptCellSettings::kKeyPeriod, CDataObjs(entry.m_period), fields, -1, &entry.m_period);
-        } else if (m_options != nullptr) {
-            CVantorCellLabel label;
-            label.browse = &m_browse;
-            label.block = &block;
-            label.kind = kKindPeriod;
-            label.propId = kPropShortOrName;
-            label.text = entry.m_strName;
-            label.format = &m_options->GetFormat(COptCellSettings::kKeyPeriod);
-            label.textColor = colours.m_textColor;
-            m_view.SetCellLabel(label);
-        }
+        ShowPeriod(block, entry, entry.m_strName, -1);
         block.m_span = m_view.MakeTimeRect(&m_grid, line, entry.m_start, entry.m_end);
         cell.m_innerCells.AddTail(block);
     }

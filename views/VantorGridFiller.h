@@ -16,6 +16,7 @@ class CGridInnerTextCell;
 class CGridTextCell;
 class COptCellSettings;
 class CSchedBrowse;
+class CSchedLesson;
 class CSchedLessonArray;
 class CVantorView;
 
@@ -42,6 +43,9 @@ private:
     void FillDayHeader(int day);
     void FillObjectHeader(int day, int object);
     void FillPeriodHeaders(int day, int object);
+    // The entry's text in the block: composed with its period when periods show their details, else
+    // as a label of the period header format.
+    void ShowPeriod(CGridInnerTextCell& block, const CSchedLesson& entry, const CString& text, int angle) const;
     // The second period line: a block for each period of the time scale, placed by its minutes.
     void FillTimeScaleLine(int day, int object);
     void FillBands(int day, int object);
