@@ -1,3 +1,4 @@
+#include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include "foundation/data/ObjKinds.h"
@@ -12,7 +13,9 @@
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -86,6 +89,13 @@ protected:
         m_view->BuildGrid(m_browse);
     }
     const CSchedBrowse& Filled() const { return *m_grid->m_pOwnBrowse; }
+    // The grid drawn into a canvas of 400 by 300 pixels.
+    static std::vector<std::uint32_t> Painted(CGridBase& grid)
+    {
+        FrameworkCanvas canvas(400, 300);
+        grid.DrawGrid(&canvas.dc, CGridCellRange(), CRect(0, 0, 400, 300), false, false);
+        return canvas.Pixels();
+    }
     DWORD Flags(int row, int col) const { return m_grid->GetCellFlags(row, col); }
     CGridBase::CMergedCells Merged(int row, int col) const { return m_grid->GetMergedRange(CGridRowCol(row, col)); }
 
@@ -236,6 +246,13 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
         m_view->BuildGrid(m_browse);
         EXPECT_TRUE(m_grid->IsEmptyMode());
         EXPECT_EQ(m_grid->GetEmptyText(), c.message);
+        // What the grid paints is the message alone, as a grid that shows nothing but it paints it.
+        CGridCells alone;
+        alone.SetEmptyText(true, c.message);
+        const std::vector<std::uint32_t> shown = Painted(*m_grid);
+        EXPECT_TRUE(shown == Painted(alone));
+        alone.SetEmptyText(true, c.message + L" (not this)");
+        EXPECT_FALSE(shown == Painted(alone));
     }
 }
 
