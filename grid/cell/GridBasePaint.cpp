@@ -3,6 +3,7 @@
 
 #include "grid/cell/GridBase.h"
 
+#include "app/VantorAppThreadGlobals.h"
 #include "foundation/color/SolidFill.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
@@ -172,6 +173,8 @@ void CGridBase::InvalidateRangeLabel(const CGridCellRange& range)
 
 void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion)
 {
+    // What the cells write into the application thread's block stays within the paint.
+    const CVantorAppThreadGlobalsSave savedGlobals;
     const CGridTextSettingsScope settings(m_bShrinkToFit != 0, m_nSmallestTextSize, m_bTurnNarrowTexts != 0);
     UpdateDirtyCells();
     m_bKeepPosition = 1;

@@ -1,3 +1,4 @@
+#include "GridApplicationThread.h"
 #include "PlainGrid.h"
 
 #include "app/VantorAppThreadGlobals.h"
@@ -5,7 +6,6 @@
 #include "grid/cell/GridOwner.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowStyles.h"
-#include "tests/app/TestRegisteredThread.h"
 
 #include <gtest/gtest.h>
 
@@ -90,21 +90,10 @@ public:
     }
 };
 
-// The calling thread as a document window's thread, found as the program finds it.
-class ApplicationThread {
-public:
-    ApplicationThread() { SetAppThreadMap(&GetUIThreadMap()); }
-    ~ApplicationThread() { SetAppThreadMap(nullptr); }
-    ApplicationThread(const ApplicationThread&) = delete;
-    ApplicationThread& operator=(const ApplicationThread&) = delete;
-
-    test::RegisteredThread thread;
-};
-
 TEST(GridLayout, PutsBackTheRenderingStateOfTheApplicationThreadsBlock)
 {
-    ApplicationThread application;
-    const CVantorAppThreadGlobals& block = application.thread.m_thread;
+    GridApplicationThread application;
+    const CVantorAppThreadGlobals& block = application.Block();
     ASSERT_EQ(GetThreadGlobals(), &block);
     CMeasuringGrid grid(3, 4, 0, 1);
     grid.sizes[{1, 0}] = CSize(120, 10);

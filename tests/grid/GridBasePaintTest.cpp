@@ -1,6 +1,8 @@
+#include "GridApplicationThread.h"
 #include "PlainGrid.h"
 
 #include "graphics/GrfxColors.h"
+#include "graphics/GrfxTextSettings.h"
 #include "graphics/theme/ThemeColors.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -288,6 +291,40 @@ TEST_F(GridWindowPaintTest, OnlyCellsMeetingTheUpdateRegionAreAsked)
     EXPECT_EQ(m_grid.BodyCells(), (std::set<std::pair<int, int>>{{4, 4}}));
     for (const auto& [row, col, x, y] : m_grid.cells)
         EXPECT_TRUE(row == 4 || col == 4) << row << ", " << col << " lies away from the update";
+}
+
+// Drawing a cell leaves the rendering state of the thread's block as a text cell's drawing does.
+class CBlockMarkingGrid : public CPlainGrid {
+public:
+    CBlockMarkingGrid() : CPlainGrid(3, 4, 1, 1, CSize(9, 9)) {}
+    void DrawCell(int row, int col, CDC* /*dc*/, int /*x*/, int /*y*/) override
+    {
+        CVantorAppThreadGlobals& globals = *GetThreadGlobals();
+        globals.m_lastDrawn = {row, col, 1};
+        globals.m_drawState[0] = 1;
+        globals.m_bTextCell = false;
+        smallestSize = GetGrfxTextSettings().minimumSize;
+        ++drawn;
+    }
+    int drawn = 0;
+    int smallestSize = 0;
+};
+
+TEST(GridPaintGlobals, PutsBackTheRenderingStateOfTheApplicationThreadsBlock)
+{
+    GridApplicationThread application;
+    const CVantorAppThreadGlobals& block = application.Block();
+    ASSERT_EQ(GetThreadGlobals(), &block);
+    CBlockMarkingGrid grid;
+    grid.SetTextShrinking(true, 80);
+    FrameworkCanvas canvas(41, 31);
+    grid.DrawGrid(&canvas.dc, CGridCellRange(1, 1, 2, 3), CRect(0, 0, 41, 31), false, false);
+    EXPECT_GT(grid.drawn, 0);
+    EXPECT_EQ(grid.smallestSize, 80) << "the cells draw with the grid's text fit";
+    EXPECT_EQ(block.m_lastDrawn, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(block.m_drawState, (std::array<int, 4>{}));
+    EXPECT_TRUE(block.m_bTextCell);
+    EXPECT_EQ(GetGrfxTextSettings().minimumSize, 65);
 }
 
 // The pixels the window shows.
