@@ -91,6 +91,8 @@ int CGridBase::OnCreate(CREATESTRUCT* creation)
         return -1;
     if (g_bRightToLeft)
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    // The window's own bars, under the themed pair, show only while their range is not empty.
+    ModifyStyle(0, WS_HSCROLL | WS_VSCROLL);
     m_handledSize = GetWindowArea().Size();
     return 0;
 }

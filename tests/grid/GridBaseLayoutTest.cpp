@@ -230,6 +230,32 @@ TEST_F(GridLayoutWindowTest, TooShortWindowScrollsAndFitsTheColumnsBesideTheBar)
     grid.DestroyWindow();
 }
 
+// With its bars attached the grid's vertical bar takes its room out of the client, resizing the grid in
+// the middle of the update; the layout leaves that size change alone and, run again beside the bar, takes
+// the bar off only once.
+TEST_F(GridLayoutWindowTest, TheBarsOwnSizeChangeIsIgnoredAndTheBarIsTakenOffOnce)
+{
+    CPlainGrid grid(21, 4, 1, 0);
+    grid.m_nMinRowHeight = 30;
+    Create(grid, 400, 300);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, false);
+    const int besideTheBar = 400 - ::GetSystemMetrics(SM_CXVSCROLL);
+    grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), besideTheBar) << "the bar is shown";
+    EXPECT_EQ(m_owner.layouts, 1) << "the size change of the bar's update is not laid out again";
+    EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), besideTheBar);
+    grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+    EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), besideTheBar);
+    EXPECT_EQ(m_owner.layouts, 2);
+    grid.MoveWindow(0, 0, 480, 300);
+    EXPECT_EQ(m_owner.layouts, 3) << "a size change of its own is laid out";
+    EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), 480 - ::GetSystemMetrics(SM_CXVSCROLL));
+    grid.m_scrollBars.Detach();
+    grid.DestroyWindow();
+}
+
 struct BarState {
     int max;
     UINT page;

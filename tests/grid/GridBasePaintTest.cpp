@@ -8,7 +8,9 @@
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/gdi/Blits.h"
 #include "platform/ui/painting/Painting.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,43 @@ TEST(GridPaintGlobals, PutsBackTheRenderingStateOfTheApplicationThreadsBlock)
     EXPECT_EQ(GetGrfxTextSettings().minimumSize, 65);
 }
 
+// Created in a right-to-left language, the grid lays out mirrored; its vertical bar stands at the left,
+// beside the client area that the system clip region is moved back into.
+TEST(GridRightToLeftWindow, TheVerticalBarStandsLeftAndAnInvalidatedCellIsTheOneAsked)
+{
+    const ScopedValue rightToLeft(g_bRightToLeft, true);
+    CGridWindow window(30, 11, 30, CSize(400, 300));
+    CCountingGrid& grid = window.grid;
+    ASSERT_TRUE(grid.GetExStyle() & WS_EX_LAYOUTRTL);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, true);
+    grid.UpdateScrollBars();
+    grid.UpdateWindow();
+    ASSERT_GT(grid.m_nVScrollRange, 0);
+    CRect area;
+    grid.GetWindowRect(&area);
+    CRect bar;
+    const CCtrlScrollBar* vertical = grid.m_scrollBars.GetBar(SB_VERT);
+    ASSERT_TRUE(vertical && vertical->IsWindowVisible());
+    vertical->GetWindowRect(&bar);
+    EXPECT_EQ(bar.left, area.left);
+    EXPECT_LE(bar.right, area.left + ::GetSystemMetrics(SM_CXVSCROLL) + 1);
+    EXPECT_EQ(bar.Height(), area.Height());
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 400 - ::GetSystemMetrics(SM_CXVSCROLL));
+
+    for (const CGridRowCol& cell : {CGridRowCol(4, 1), CGridRowCol(6, 9)}) {
+        grid.cells.clear();
+        CRect rect = grid.GetRangeRect(CGridCellRange(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol), false);
+        rect.DeflateRect(2, 2);
+        grid.InvalidateRect(&rect, FALSE);
+        grid.UpdateWindow();
+        EXPECT_EQ(grid.BodyCells(), (std::set<std::pair<int, int>>{{cell.m_nRow, cell.m_nCol}}))
+            << "cell " << cell.m_nRow << ", " << cell.m_nCol;
+    }
+    grid.m_scrollBars.Detach();
+}
+
 // The pixels the window shows.
 std::vector<std::uint32_t> WindowPixels(CWnd& window)
 {
@@ -376,6 +415,16 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         m_grid.MoveWindow(0, 0, 380, 290);
         m_grid.UpdateWindow();
     };
+    m_grid.cells.clear();
+    fullRepaint();
+    const size_t full = m_grid.cells.size();
+    m_grid.cells.clear();
+    wheel(-120);
+    // The row that came in, the one shown partly before and the one above, which shares its line.
+    const CGridCellRange& shown = m_grid.m_visibleRange;
+    const size_t acrossWithTheHeader = static_cast<size_t>(shown.GetLastCol() - shown.GetFirstCol() + 2);
+    EXPECT_LE(m_grid.cells.size(), 3 * acrossWithTheHeader) << "a notch draws the rows that came into view";
+    EXPECT_LT(m_grid.cells.size(), full);
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"wheel down", [&] { wheel(-120); }},
         {"select", [&] { select(5, 3); }},
@@ -396,12 +445,6 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         const std::vector<std::uint32_t> shown = WindowPixels(m_grid);
         EXPECT_TRUE(shown == fullRepaint()) << "after " << name;
     }
-    m_grid.cells.clear();
-    fullRepaint();
-    const size_t full = m_grid.cells.size();
-    m_grid.cells.clear();
-    wheel(-120);
-    EXPECT_LT(m_grid.cells.size() * 4, full) << "a notch draws the row that came into view";
     m_grid.m_scrollBars.Detach();
 }
 
