@@ -375,21 +375,32 @@ TEST_F(GridScrollBarsTest, HorizontalPositionReturnsToZeroUnlessKept)
     EXPECT_EQ(m_grid.m_scrollBars.GetScrollPos(SB_HORZ), 3);
 }
 
-// The rows' hidden test runs inside the bar update, where it holds this thread there until the other
-// thread has looked at its own flag.
+// The rows' hidden test runs inside the bar update, where it holds this thread there until another
+// thread has looked at its own flag and resized a grid window of its own.
 class CHoldingGrid : public CPlainGrid {
 public:
     using CPlainGrid::CPlainGrid;
     bool IsRowHidden(int row) const override
     {
         if (CGridBase::IsUpdatingScrollBars() && !held.exchange(true)) {
-            std::thread other([this] { otherSaw = CGridBase::IsUpdatingScrollBars() ? 1 : 0; });
+            std::thread other([this] {
+                otherSaw = CGridBase::IsUpdatingScrollBars() ? 1 : 0;
+                CLayoutOwner owner;
+                CPlainGrid grid(5, 4, 1, 0);
+                CGridBase::RegisterWindowClass();
+                grid.CreateEx(0, L"MEROVA_GRID", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr);
+                grid.SetGridOwner(&owner);
+                grid.MoveWindow(0, 0, 360, 200);
+                otherLayouts = owner.layouts;
+                grid.DestroyWindow();
+            });
             other.join();
         }
         return CPlainGrid::IsRowHidden(row);
     }
     mutable std::atomic<bool> held{false};
     mutable std::atomic<int> otherSaw{-1};
+    mutable std::atomic<int> otherLayouts{-1};
 };
 
 TEST_F(GridLayoutWindowTest, ScrollBarUpdateIsSeenOnlyByItsOwnThread)
@@ -399,7 +410,8 @@ TEST_F(GridLayoutWindowTest, ScrollBarUpdateIsSeenOnlyByItsOwnThread)
     EXPECT_FALSE(CGridBase::IsUpdatingScrollBars());
     grid.UpdateScrollBars();
     EXPECT_TRUE(grid.held);
-    EXPECT_EQ(grid.otherSaw, 0) << "another thread's grids still take their size changes";
+    EXPECT_EQ(grid.otherSaw, 0);
+    EXPECT_EQ(grid.otherLayouts, 1) << "another thread's grid still takes its size change";
     EXPECT_FALSE(CGridBase::IsUpdatingScrollBars());
     grid.DestroyWindow();
 }
