@@ -363,7 +363,13 @@ private:
     // One search of the problem by the workers until the time at most, with the depth bound (0 for
     // none); no worker is left when it returns, and its trace is the run's last.
     CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until);
-    void WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until);
+    // The chained search's ejection chains (AutoEjectionChains.h) walked while its workers search,
+    // until half the time at most: the first that lowers the total score is the solution, and those
+    // that lower the problem join the queue, and the second when workers search it, as they come.
+    void StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoConstraintInstance* problem,
+                         Clock::time_point until);
+    // True when only the time ran out: the search goes on.
+    bool WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until);
     // Whether ContinueRun dispatches the message: input for the document window's other children goes
     // to the solver pane instead, and some is dropped.
     bool RouteRunMessage(MSG& message);

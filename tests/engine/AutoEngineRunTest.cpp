@@ -5,6 +5,8 @@
 #include "document/VantorFrameMessages.h"
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngine.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
@@ -30,7 +32,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -530,6 +534,35 @@ protected:
             periods.push_back(slot.period);
         return periods;
     }
+    // A chain case's lessons at their start, the double first, and its teacher's range; not yet built.
+    using Placed = std::pair<const CObj*, std::vector<int>>;
+    std::vector<Placed> StartChainCase(const ChainCase& c)
+    {
+        CObj& teacher = AddObject(kKindTeacher, L"T");
+        CObj& group = AddObject(kKindGroup, L"C");
+        const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
+        CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
+        limits.SetMinText(0, -1, L"1");
+        limits.SetMaxText(0, -1, L"4");
+        std::vector<Placed> start = {{&twice, {4, 5}}};
+        for (const ClassSingle& single : c.singles) {
+            const CString id = std::to_wstring(single.period).c_str();
+            CObj& other = AddObject(kKindTeacher, L"U" + id);
+            const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
+            for (const int period : single.teacherBlocked)
+                BlockAt(other, 0, period);
+            start.push_back({&lesson, {single.period}});
+        }
+        for (int day = 1; day < 3; ++day) {
+            for (int period = 0; period < 6; ++period)
+                BlockAt(group, day, period);
+        }
+        for (const auto& [activity, periods] : start) {
+            for (const int period : periods)
+                PlaceAt(*activity, {0, period});
+        }
+        return start;
+    }
     // The instance of the kind that the start breaks, the only problem "Solve" is given.
     CAutoConstraintInstance* SelectBrokenOnly(int kind)
     {
@@ -546,42 +579,30 @@ protected:
     }
 };
 
+// The filters a chain case runs under: every kind, and the limits other than scheduling, where no
+// placement adds a missing lesson, so that a displaced lesson goes back in only within the move that
+// displaced it: an ejection chain made as one move.
+constexpr int kChainFilters[] = {0, CAutoConstraints::kFilterOthers};
+// And the workers: with four, one searches as a single one does and the others search beside it.
+constexpr int kChainWorkers[] = {1, 4};
+
 // "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
 // only once the class's singles have moved out of its way, one displacing the next.
-class AutoEngineChainTest : public ChainFixture, public ::testing::WithParamInterface<ChainCase> {};
+class AutoEngineChainTest : public ChainFixture,
+                            public ::testing::WithParamInterface<std::tuple<ChainCase, int, int>> {};
 
 TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const ChainCase& c = GetParam();
-    CObj& teacher = AddObject(kKindTeacher, L"T");
-    CObj& group = AddObject(kKindGroup, L"C");
-    const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
-    CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
-    limits.SetMinText(0, -1, L"1");
-    limits.SetMaxText(0, -1, L"4");
-    std::vector<std::pair<const CObj*, std::vector<int>>> start = {{&twice, {4, 5}}};
-    for (const ClassSingle& single : c.singles) {
-        const CString id = std::to_wstring(single.period).c_str();
-        CObj& other = AddObject(kKindTeacher, L"U" + id);
-        const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
-        for (const int period : single.teacherBlocked)
-            BlockAt(other, 0, period);
-        start.push_back({&lesson, {single.period}});
-    }
-    for (int day = 1; day < 3; ++day) {
-        for (int period = 0; period < 6; ++period)
-            BlockAt(group, day, period);
-    }
-    for (const auto& [activity, periods] : start) {
-        for (const int period : periods)
-            PlaceAt(*activity, {0, period});
-    }
+    const auto& [c, filter, workers] = GetParam();
+    const std::vector<Placed> start = StartChainCase(c);
+    const CObj& twice = *start.front().first;
     BuildReady();
+    m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
-    m_engine->Run(0);
+    m_engine->Run(filter);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     EXPECT_NE(PeriodsOf(twice), start.front().second);
@@ -591,7 +612,46 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
         EXPECT_EQ(PeriodsOf(*activity), periods) << static_cast<LPCTSTR>(activity->m_strId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest, ::testing::ValuesIn(kChainCases));
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest,
+                         ::testing::Combine(::testing::ValuesIn(kChainCases), ::testing::ValuesIn(kChainFilters),
+                                            ::testing::ValuesIn(kChainWorkers)));
+
+// The chains themselves on the case of three moves: each leaves no lesson out and lowers the range,
+// the shorter ones come first, and among them is the repair that moves all three lessons.
+TEST_F(ChainFixture, EjectionChainsLeaveNoLessonOutComeShortestFirstAndReachTheRepairOfThreeMoves)
+{
+    StartChainCase(kChainCases[1]);
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const CAutoScore present = range->ComputeScore(nullptr);
+    std::vector<size_t> movedLessons;
+    size_t firstRepair = 0;
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
+    CAutoEjectionChains(*m_engine).ForEachChain(*range, never, [&](CAutoMove* move) {
+        const MovePtr held(move);
+        for (const auto& [record, amount] : move->m_amounts)
+            EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
+        EXPECT_LT(range->ComputeScore(move), present);
+        std::set<CAutoIDInfo*> added;
+        size_t moved = 0;
+        for (const auto& [key, changes] : move->GetSlots()) {
+            for (const auto& [record, notes] : changes->m_addedRecords)
+                moved += added.insert(record).second ? 1 : 0;
+        }
+        movedLessons.push_back(moved);
+        CAutoScore total;
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
+            total.Add(instance->ComputeScore(move));
+        if (firstRepair == 0 && total.IsZero())
+            firstRepair = movedLessons.size();
+        return true;
+    });
+
+    EXPECT_TRUE(std::ranges::is_sorted(movedLessons));
+    ASSERT_NE(firstRepair, 0u) << "the repair is among the chains";
+    EXPECT_EQ(movedLessons[firstRepair - 1], 3u);
+}
 
 // Lessons of one activity of the class, with a teacher of its own.
 struct ChainLessons {
@@ -653,11 +713,14 @@ const LimitChainCase kLimitChainCases[] = {
      {{2, 1, OnDay(0, {0, 1}), {}}, {1, 1, OnDay(1, {0}), OnDay(1, {0, 1})}, {1, 1, OnDay(1, {1}), OnDay(1, {1, 2})}}},
 };
 
-class AutoEngineLimitChainTest : public ChainFixture, public ::testing::WithParamInterface<LimitChainCase> {};
+class AutoEngineLimitChainTest : public ChainFixture,
+                                 public ::testing::WithParamInterface<std::tuple<LimitChainCase, int, int>> {};
 
 TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const LimitChainCase& c = GetParam();
+    const auto& [c, filter, workers] = GetParam();
+    if (filter != 0 && c.kind == kConstraintScheduling)
+        GTEST_SKIP() << "the other limits' run places no missing lesson";
     CObj& group = AddObject(kKindGroup, L"C");
     std::vector<std::pair<const CObjActivity*, std::vector<Slot>>> start;
     for (size_t i = 0; i < c.activities.size(); ++i) {
@@ -688,11 +751,12 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
             limit.SetMaxText(0, -1, c.max);
     }
     BuildReady();
+    m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(c.kind), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
-    m_engine->Run(0);
+    m_engine->Run(filter);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     ASSERT_EQ(journal.GetUndoCount(), steps + 1);
@@ -701,7 +765,9 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
         EXPECT_EQ(SlotsOf(*activity), slots) << static_cast<LPCTSTR>(activity->m_strId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest, ::testing::ValuesIn(kLimitChainCases));
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest,
+                         ::testing::Combine(::testing::ValuesIn(kLimitChainCases), ::testing::ValuesIn(kChainFilters),
+                                            ::testing::ValuesIn(kChainWorkers)));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)
