@@ -33,6 +33,17 @@ struct Held {
 
 }  // namespace
 
+CAutoEjectionChains::CAutoEjectionChains(CAutoEngine& engine, const CAutoConstraintInstance& problem)
+    : m_engine(engine), m_problem(problem)
+{
+}
+
+CAutoEjectionChains::~CAutoEjectionChains()
+{
+    for (CAutoMove* start : m_starts)
+        start->Release();
+}
+
 bool CAutoEjectionChains::IsPlain(const CAutoIDInfo& record)
 {
     return record.m_pChainHead == nullptr && record.m_pFirst == nullptr && record.m_span < 2 &&
@@ -193,16 +204,13 @@ bool CAutoEjectionChains::Extend(CAutoMove* move, int displaced, Clock::time_poi
     return more;
 }
 
-void CAutoEjectionChains::ForEachChain(const CAutoConstraintInstance& problem, Clock::time_point until,
-                                       const std::function<bool(CAutoMove*)>& visit) const
+void CAutoEjectionChains::MakeStarts()
 {
-    if (problem.m_pGroup == nullptr)
+    if (m_problem.m_pGroup == nullptr)
         return;
-    const CAutoScore present = problem.ComputeScore(nullptr);
+    const CAutoScore present = m_problem.ComputeScore(nullptr);
     std::vector<Block> blocks;
-    CollectBlocks(*problem.m_pGroup, blocks);
-    // The first steps that lower the problem and displace a lesson, made once for every length.
-    std::vector<CAutoMove*> starts;
+    CollectBlocks(*m_problem.m_pGroup, blocks);
     for (const Block& block : blocks) {
         const Held taken(new CAutoMove(&m_engine));
         taken.m_pMove->AddRef();
@@ -214,18 +222,37 @@ void CAutoEjectionChains::ForEachChain(const CAutoConstraintInstance& problem, C
         ForEachPlace(*block.m_pRecord, [&](const CAutoTimeSlot& to) {
             CAutoMove* start = to == block.m_first ? nullptr : Place(*taken.m_pMove, block, to);
             Block leftOut;
-            if (start && FindLeftOut(*start, leftOut) > 0 && problem.ComputeScore(start) < present)
-                starts.push_back(start);
+            if (start && FindLeftOut(*start, leftOut) > 0 && m_problem.ComputeScore(start) < present)
+                m_starts.push_back(start);
             else if (start)
                 start->Release();
             return true;
         });
     }
-    bool more = true;
-    for (int displaced = 1; displaced <= kLongest && more; ++displaced) {
-        for (size_t s = 0; s < starts.size() && more; ++s)
-            more = Extend(starts[s], displaced, until, visit) && Clock::now() < until;
+}
+
+bool CAutoEjectionChains::Walk(Clock::time_point until, const std::function<bool(CAutoMove*)>& visit)
+{
+    if (!m_started) {
+        MakeStarts();
+        m_started = true;
     }
-    for (CAutoMove* start : starts)
-        start->Release();
+    for (; m_displaced <= kLongest; ++m_displaced, m_next = 0) {
+        for (; m_next < m_starts.size(); ++m_next, m_visited = 0) {
+            // A start's chains of one length come in the same order each time: those seen before
+            // are passed over.
+            size_t seen = 0;
+            const auto once = [&](CAutoMove* chain) {
+                if (seen++ < m_visited) {
+                    chain->Release();
+                    return true;
+                }
+                ++m_visited;
+                return visit(chain);
+            };
+            if (Clock::now() >= until || !Extend(m_starts[m_next], m_displaced, until, once))
+                return true;
+        }
+    }
+    return false;
 }

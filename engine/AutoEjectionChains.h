@@ -1,5 +1,6 @@
 #pragma once
-// The ejection chains that the chained search starts from besides its seed, each one move: a lesson of
+// The ejection chains that a chained search goes on from where its seed's moves ran out, each one move,
+// walked once over the chained searches of a problem, each taking up where the last ended: a lesson of
 // the problem's group goes to another place with the rooms and equipment it holds, where it lowers
 // the problem; a lesson it displaces goes on to another place with its own (or, where another lesson
 // holds one of a set of alternatives there, a free one of the set), displacing the next, until
@@ -32,13 +33,19 @@ public:
     // Displaced lessons that a chain moves on at most.
     static constexpr int kLongest = 5;
 
-    explicit CAutoEjectionChains(CAutoEngine& engine) : m_engine(engine) {}
+    // The walk of the problem's chains, made over the engine's cells, which stay as they are while it
+    // lives.
+    CAutoEjectionChains(CAutoEngine& engine, const CAutoConstraintInstance& problem);
+    CAutoEjectionChains(const CAutoEjectionChains&) = delete;
+    CAutoEjectionChains& operator=(const CAutoEjectionChains&) = delete;
+    ~CAutoEjectionChains();
 
-    // Each chain that starts with a lesson of the problem's group and lowers the problem, made over the
-    // engine's cells, to the visit, which takes the move's reference; the walk ends when the visit
-    // answers false or at the time.
-    void ForEachChain(const CAutoConstraintInstance& problem, Clock::time_point until,
-                      const std::function<bool(CAutoMove*)>& visit) const;
+    // Each chain that starts with a lesson of the problem's group and lowers the problem to the visit,
+    // which takes the move's reference, from where the last walk ended on, so that a walk cut short
+    // by the time or by the visit answering false goes on in the next without a chain twice; false
+    // once every chain was visited.
+    bool Walk(Clock::time_point until, const std::function<bool(CAutoMove*)>& visit);
+    bool IsDone() const { return m_displaced > kLongest; }
 
 private:
     // A lesson as the engine's cells hold it, or as a move took it out: its first slot and what each
@@ -63,6 +70,8 @@ private:
     // A copy of the move with the block added at the slot with its uses, one reference for the caller;
     // null when a step is refused.
     CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to) const;
+    // The first steps that lower the problem and displace a lesson, made once for every length.
+    void MakeStarts();
     // The places of the record's block on the week.
     template <class Visit>
     void ForEachPlace(const CAutoIDInfo& record, Visit visit) const;
@@ -72,4 +81,12 @@ private:
                 const std::function<bool(CAutoMove*)>& visit) const;
 
     CAutoEngine& m_engine;
+    const CAutoConstraintInstance& m_problem;
+    bool m_started = false;
+    std::vector<CAutoMove*> m_starts;
+    // Where the walk goes on: the displaced lessons, the start, and the chains of that start and
+    // length that an earlier walk visited before it was cut short.
+    int m_displaced = 1;
+    size_t m_next = 0;
+    size_t m_visited = 0;
 };

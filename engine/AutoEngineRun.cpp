@@ -43,8 +43,6 @@ constexpr std::chrono::seconds kUnboundedLongest{5};
 constexpr std::array<int, 6> kChainBounds = {3, 4, 5, 6, 8, 12};
 // The time the one worker that searches as a single one does has a problem alone, unless chained.
 constexpr std::chrono::milliseconds kAloneFirst{50};
-// Each chained search walks the ejection chains of the problem's lessons for at most half its share.
-constexpr int kChainWalkShare = 2;
 // The elapsed time is shown from this on.
 constexpr int kElapsedShownFrom = 5;
 // Filter bits that ask for lessons to be placed: "Not fully scheduled" and "Critical violations".
@@ -211,23 +209,26 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // The unbounded search first, for a share of the budget; the chained search has the rest.
     const Clock::duration own = std::min<Clock::duration>(std::chrono::seconds(m_nStageBudget) / kUnboundedShare,
                                                           kUnboundedLongest);
-    CAutoMove* solution = SearchProblem(problem, 0, start + own);
-    // An exhausted search tried every chain of single placements, but not the ejection chains that
-    // the chained search walks first; a chained search that cut none at its bound tried them all.
+    CAutoMove* solution = SearchProblem(problem, 0, start + own, nullptr);
+    // An exhausted search tried every chain of single placements, but not the ejection chains, which
+    // the chained searches walk on one after another; one that cut none at its bound after the walk
+    // ended tried them all.
+    CAutoEjectionChains chains(*this, *problem);
     bool chainsLeft = true;
     for (size_t b = 0; solution == nullptr && chainsLeft && b < kChainBounds.size() && ContinueRun(); ++b) {
         const Clock::time_point now = Clock::now();
         if (now >= end)
             break;
         const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
-        solution = SearchProblem(problem, kChainBounds[b], now + share);
-        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0;
+        solution = SearchProblem(problem, kChainBounds[b], now + share, &chains);
+        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 || !chains.IsDone();
     }
     KillTimer(window, timer);
     return solution;
 }
 
-CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until)
+CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
+                                      CAutoEjectionChains* chains)
 {
     ClearStopRequest();
     ProblemQueues queues(*this);
@@ -250,12 +251,18 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     queues.Seed(*this, problem);
     if (depthBound > 0) {
         launch(queues.second, others);
-        StartFromChains(queues.search, others > 0 ? &queues.second : nullptr, problem, until);
     } else if (others > 0 &&
                WaitForSolution(queues.search, queues.second, std::min(until, Clock::now() + kAloneFirst))) {
         launch(queues.second, others);
     }
     WaitForSolution(queues.search, queues.second, until);
+    // The ejection chains come in where the search has nothing left to try, so that it stays the first
+    // tried; its workers go on from the chains that lower the problem as they come.
+    if (chains != nullptr && !chains->IsDone() && queues.search.IsExhausted() && !queues.second.HasSolution() &&
+        m_nElapsed < m_nStageBudget && ContinueRun()) {
+        StartFromChains(queues.search, others > 0 ? &queues.second : nullptr, *chains, until);
+        WaitForSolution(queues.search, queues.second, until);
+    }
     // Read as the wait ends: the workers' ends empty the queue.
     m_runFigures.lastSearch = queues.search.GetTrace();
     // A worker may still be inside its last step, reading the queues and the model: every one must
@@ -279,11 +286,10 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     return solution;
 }
 
-void CAutoEngine::StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoConstraintInstance* problem,
+void CAutoEngine::StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoEjectionChains& chains,
                                   Clock::time_point until)
 {
-    const Clock::time_point now = Clock::now();
-    CAutoEjectionChains(*this).ForEachChain(*problem, now + (until - now) / kChainWalkShare, [&](CAutoMove* move) {
+    chains.Walk(until, [&](CAutoMove* move) {
         bool more = search.Offer(move);
         // A queued move names its queue's position: the second queue takes a copy.
         if (more && second != nullptr) {

@@ -628,7 +628,8 @@ TEST_F(ChainFixture, EjectionChainsLeaveNoLessonOutComeShortestFirstAndReachTheR
     std::vector<size_t> movedLessons;
     size_t firstRepair = 0;
     const auto never = CAutoEjectionChains::Clock::time_point::max();
-    CAutoEjectionChains(*m_engine).ForEachChain(*range, never, [&](CAutoMove* move) {
+    CAutoEjectionChains chains(*m_engine, *range);
+    chains.Walk(never, [&](CAutoMove* move) {
         const MovePtr held(move);
         for (const auto& [record, amount] : move->m_amounts)
             EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
@@ -651,6 +652,54 @@ TEST_F(ChainFixture, EjectionChainsLeaveNoLessonOutComeShortestFirstAndReachTheR
     EXPECT_TRUE(std::ranges::is_sorted(movedLessons));
     ASSERT_NE(firstRepair, 0u) << "the repair is among the chains";
     EXPECT_EQ(movedLessons[firstRepair - 1], 3u);
+}
+
+// A chain by where it puts which lesson.
+std::vector<std::pair<uint32_t, CAutoIDInfo*>> ChainWalkPlaces(const CAutoMove& move)
+{
+    std::vector<std::pair<uint32_t, CAutoIDInfo*>> places;
+    for (const auto& [key, changes] : move.GetSlots()) {
+        for (const auto& [record, notes] : changes->m_addedRecords)
+            places.emplace_back(key, record);
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+// A walk cut short after every chain, by the visit or by the time, goes on where it ended: the pieces
+// bring the chains of one whole walk in its order, none twice.
+TEST_F(ChainFixture, EjectionChainsWalkedInPiecesComeAsInOneWalk)
+{
+    StartChainCase(kChainCases[1]);
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
+    std::vector<std::vector<std::pair<uint32_t, CAutoIDInfo*>>> whole;
+    CAutoEjectionChains once(*m_engine, *range);
+    EXPECT_FALSE(once.Walk(never, [&](CAutoMove* move) {
+        const MovePtr held(move);
+        whole.push_back(ChainWalkPlaces(*move));
+        return true;
+    }));
+    EXPECT_TRUE(once.IsDone());
+    ASSERT_GT(whole.size(), 2u);
+
+    std::vector<std::vector<std::pair<uint32_t, CAutoIDInfo*>>> pieces;
+    CAutoEjectionChains cut(*m_engine, *range);
+    EXPECT_TRUE(cut.Walk(CAutoEjectionChains::Clock::now(), [](CAutoMove* move) {
+        move->Release();
+        return true;
+    })) << "nothing walked once the time is up";
+    for (size_t walks = 0; walks <= whole.size() && !cut.IsDone(); ++walks) {
+        cut.Walk(never, [&](CAutoMove* move) {
+            const MovePtr held(move);
+            pieces.push_back(ChainWalkPlaces(*move));
+            return false;
+        });
+    }
+    EXPECT_TRUE(cut.IsDone());
+    EXPECT_EQ(pieces, whole);
 }
 
 // Lessons of one activity of the class, with a teacher of its own.
