@@ -1,6 +1,6 @@
 #pragma once
-// The ejection chains that a chained search goes on from where its seed's moves ran out, each one move,
-// walked once over the chained searches of a problem, each taking up where the last ended: a lesson of
+// The ejection chains that a chained search goes on from once its own moves ran out, each one move,
+// walked once for a problem over its chained searches, each taking up where the last ended: a lesson of
 // the problem's group goes to another place with the rooms and equipment it holds, where it lowers
 // the problem; a lesson it displaces goes on to another place with its own (or, where another lesson
 // holds one of a set of alternatives there, a free one of the set), displacing the next, until
