@@ -220,7 +220,10 @@ bool CVantorView::LoadViewState()
         }
         return false;
     }
-    SetActiveBrowse(active != nullptr ? active : GetTabBrowse(1), false, false, false);
+    // Without an active pane the browse shown last stays active, unless that is still the default tab.
+    if (active == nullptr)
+        active = m_pActiveBrowse != nullptr && m_pActiveBrowse != defaultBrowse ? m_pActiveBrowse : GetTabBrowse(1);
+    SetActiveBrowse(active, false, false, false);
     RemoveBrowse(defaultBrowse);
     m_browseTabs.DeleteTab(0);
     if (page != GetViewPage() || mode != GetScheduleMode())
