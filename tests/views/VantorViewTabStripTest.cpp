@@ -6,6 +6,8 @@
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
 #include "model/Objs.h"
+#include "model/SchedDay.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "options/OptFormatTextCell.h"
 #include "options/Opts.h"
 #include "options/xml/OptXml.h"
@@ -297,6 +299,31 @@ TEST_F(VantorViewHistoryTest, TheSelectionLeftWithAnEntryComesBackWithIt)
     m_view->OnForward();
     ASSERT_NE(browse->GetHistoryEntry(last)->GetSavedSelection(), nullptr);
     EXPECT_TRUE(*browse->GetHistoryEntry(last)->GetSavedSelection() == left);
+}
+
+TEST_F(VantorViewHistoryTest, AnEntryOnAChangesDaySwitchesToTheChangesModeAndAWeeklyOneBack)
+{
+    CSchedDay* const day = m_view->GetDoc()->GetDateSchedule(COleDateTime(2027, 2, 1, 0, 0, 0), true, true);
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->m_day.GetKind(), kKindChangesDay);
+    const CDataObjs weekly = browse->m_filter.m_days;
+    browse->m_objects.RemoveAll(true);
+    browse->m_objects.Add(Obj(L"T3"));
+    browse->m_filter.m_days.RemoveAll(true);
+    browse->m_filter.m_days.Add(day->m_day);
+    m_view->RefreshBrowse(true, true, browse, true);
+    browse->m_objects.RemoveAll(true);
+    browse->m_objects.Add(Obj(L"T1"));
+    browse->m_filter.m_days = weekly;
+    m_view->RefreshBrowse(true, true, browse, true);
+    ASSERT_EQ(m_view->GetScheduleMode(), CVantorView::kModeInteractive);
+
+    m_view->OnBack();
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorView::kModeDailyChanges);
+    EXPECT_EQ(browse->m_objects.GetText(), Obj(L"T3").GetText());
+    m_view->OnForward();
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorView::kModeInteractive);
+    EXPECT_EQ(browse->m_objects.GetText(), Obj(L"T1").GetText());
 }
 
 class VantorViewSettingsTest : public VantorViewTabStripTest {
