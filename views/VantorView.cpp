@@ -174,6 +174,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_COMMAND(33580, &CVantorView::OnRotateAxes)
     ON_COMMAND(5941, &CVantorView::OnMergeResources)
     ON_COMMAND(29516, &CVantorView::OnMergeResources)
+    ON_COMMAND(6521, &CVantorView::OnSplitCells)
+    ON_COMMAND(33998, &CVantorView::OnSplitCells)
     ON_COMMAND_RANGE(33621, 33720, &CVantorView::OnSavedSetting)
 END_MESSAGE_MAP()
 

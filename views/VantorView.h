@@ -820,6 +820,8 @@ public:
     LRESULT OnTabsSplitCells(WPARAM, LPARAM);
     void OnRotateAxes() { RotateOrMergeTab(false); }
     void OnMergeResources() { RotateOrMergeTab(true); }
+    // Inverts the strip's Split Cells and stores it in the screen's view defaults for every view.
+    void OnSplitCells();
     void OnGridFocus(CGridBase* grid) override;
     // The saved view option sets of the page shown, the current one bold; false when none belongs to it.
     bool BuildSettingsMenu(CMenu& popup, bool addSettingsItem) const;

@@ -7,6 +7,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "grid/cells/GridCells.h"
+#include "options/OptMiscOptions.h"
 #include "options/Opts.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DockBar.h"
@@ -348,6 +349,22 @@ LRESULT CVantorView::OnTabsSplitCells(WPARAM, LPARAM)
 {
     SendMessage(WM_COMMAND, kSplitCellsCommand, 0);
     return 0;
+}
+
+void CVantorView::OnSplitCells()
+{
+    COpts* const options = GetOpts();
+    COptMiscOptions* const screen = options != nullptr ? options->GetModeSettings(false) : nullptr;
+    if (screen == nullptr)
+        return;
+    m_browseTabs.m_bSplitCellsState = !m_browseTabs.m_bSplitCellsState;
+    Invalidate();
+    screen->m_splitCells = m_browseTabs.m_bSplitCellsState;
+    options->SetModified(true, true);
+    options->UpdateViews();
+    if (CGridCells* const grid = m_pTabBrowse != nullptr ? GetBrowseGrid(*m_pTabBrowse) : nullptr;
+        grid != nullptr && grid->m_hWnd != nullptr)
+        grid->SetFocus();
 }
 
 void CVantorView::RotateOrMergeTab(bool merge)

@@ -9,6 +9,7 @@
 #include "model/SchedDay.h"
 #include "platform/mfc/values/OleDateTime.h"
 #include "options/OptFormatTextCell.h"
+#include "options/OptMiscOptions.h"
 #include "options/Opts.h"
 #include "options/xml/OptXml.h"
 #include "platform/mfc/DockBar.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/messages/MessagePump.h"
 #include "tests/support/ScopedValue.h"
 #include "views/VantorLaterDialogs.h"
+#include "views/VantorBrowseFields.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <vector>
@@ -226,6 +228,57 @@ TEST_F(VantorViewTabStripTest, ZoomStepsTenPointsAndStaysWithinSixtyAndThreeHund
     EXPECT_TRUE(m_view->GetDoc()->GetOptions()->IsModified());
     m_view->SendMessage(WM_APP_TABS_ZOOM, 3);
     EXPECT_EQ(ZoomSize(), 60);
+}
+
+TEST_F(VantorViewTabStripTest, OnTheReportsPageClosingTheLastTabSelectsTheOneBeforeAndAnyOtherTheOneAfter)
+{
+    m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
+    CCtrlTabs& reports = m_view->m_reportTabs;
+    for (int added = 0; added < 2; ++added)
+        m_view->SendMessage(WM_APP_TAB_SELECTED, static_cast<WPARAM>(reports.GetTabCount() - 1), 1);
+    ASSERT_EQ(reports.GetTabCount(), 4);
+    for (int tab = 0; tab < 3; ++tab)
+        reports.SetTabLabel(tab, CDataStringID(CString(L"R") + static_cast<wchar_t>(L'0' + tab)), CDataStringID());
+    reports.ActivateTab(2);
+    m_view->OnCloseTab();
+    int active = -1;
+    ASSERT_TRUE(reports.GetActiveTab(active));
+    EXPECT_EQ(reports.GetTabLabel(active), L"R1");
+    reports.ActivateTab(0);
+    m_view->OnCloseTab();
+    ASSERT_TRUE(reports.GetActiveTab(active));
+    EXPECT_EQ(reports.GetTabLabel(active), L"R1");
+    EXPECT_EQ(reports.GetTabCount(), 2);
+    // The last report tab closes the window.
+    m_view->OnCloseTab();
+    EXPECT_TRUE(TakePostedClose());
+    EXPECT_EQ(m_view->m_browseTabs.GetTabCount(), 2);
+}
+
+TEST_F(VantorViewTabStripTest, SplitCellsInvertsTheStripAndStoresItInTheScreenDefaults)
+{
+    auto* const options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
+    ASSERT_FALSE(options->GetModeSettings(false)->m_splitCells);
+    EXPECT_EQ(m_view->SendMessage(WM_APP_TABS_SPLIT_CELLS), 0);
+    EXPECT_TRUE(Tabs().m_bSplitCellsState);
+    EXPECT_TRUE(options->GetModeSettings(false)->m_splitCells);
+    EXPECT_TRUE(options->IsModified());
+    m_view->SendMessage(WM_COMMAND, 33998);
+    EXPECT_FALSE(options->GetModeSettings(false)->m_splitCells);
+}
+
+TEST_F(VantorViewTabStripTest, TheRotateAndMergeButtonsRunTheirCommandsOnTheSelectedTab)
+{
+    OpenTeacherTab(L"T1");
+    CSchedBrowse* const browse = m_view->m_pTabBrowse;
+    // Only several objects merge.
+    browse->m_objects.Add(Obj(L"T2"));
+    const bool merged = IsMergedBrowse(*browse);
+    EXPECT_EQ(m_view->SendMessage(WM_APP_TABS_MERGE), 0);
+    EXPECT_NE(IsMergedBrowse(*browse), merged);
+    const int layout = m_view->GetBrowseViewType(*browse);
+    EXPECT_EQ(m_view->SendMessage(WM_APP_TABS_ROTATE), 0);
+    EXPECT_NE(m_view->GetBrowseViewType(*browse), layout);
 }
 
 class VantorViewHistoryTest : public VantorViewTabStripTest {
