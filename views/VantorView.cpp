@@ -147,6 +147,36 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_UPDATE_COMMAND_UI(5941, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI(6521, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI(20884, &CVantorView::OnKeepState)
+    ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorView::OnTabSelected)
+    ON_MESSAGE(WM_APP_TABS_CLOSE, &CVantorView::OnTabsClose)
+    ON_MESSAGE(WM_APP_TABS_SPLIT, &CVantorView::OnTabsSplit)
+    ON_MESSAGE(WM_APP_TABS_BACK, &CVantorView::OnTabsBack)
+    ON_MESSAGE(WM_APP_TABS_FORWARD, &CVantorView::OnTabsForward)
+    ON_MESSAGE(WM_APP_TABS_ZOOM, &CVantorView::OnTabsZoom)
+    ON_MESSAGE(WM_APP_TABS_FULL_SCREEN, &CVantorView::OnTabsFullScreen)
+    ON_MESSAGE(WM_APP_TABS_ROTATE, &CVantorView::OnTabsRotate)
+    ON_MESSAGE(WM_APP_TABS_MERGE, &CVantorView::OnTabsMerge)
+    ON_MESSAGE(WM_APP_TABS_SPLIT_CELLS, &CVantorView::OnTabsSplitCells)
+    ON_MESSAGE(WM_APP_TABS_SETTINGS, &CVantorView::OnTabsSettings)
+    ON_MESSAGE(WM_APP_GRID_PANES_CHANGED, &CVantorView::OnGridPanesChanged)
+    ON_COMMAND(3677, &CVantorView::OnCloseTab)
+    ON_COMMAND(5506, &CVantorView::OnSplitHorizontally)
+    ON_COMMAND(5507, &CVantorView::OnSplitVertically)
+    ON_COMMAND(2889, &CVantorView::OnBack)
+    ON_COMMAND(2890, &CVantorView::OnForward)
+    ON_UPDATE_COMMAND_UI(2889, &CVantorView::OnUpdateBack)
+    ON_UPDATE_COMMAND_UI(2890, &CVantorView::OnUpdateForward)
+    ON_COMMAND(5903, &CVantorView::OnZoomIn)
+    ON_COMMAND(5904, &CVantorView::OnZoomOut)
+    ON_COMMAND(5738, &CVantorView::OnFullScreen)
+    ON_COMMAND(3944, &CVantorView::OnRotateAxes)
+    ON_COMMAND(29515, &CVantorView::OnRotateAxes)
+    ON_COMMAND(33580, &CVantorView::OnRotateAxes)
+    ON_COMMAND(5941, &CVantorView::OnMergeResources)
+    ON_COMMAND(29516, &CVantorView::OnMergeResources)
+    ON_COMMAND(6521, &CVantorView::OnSplitCells)
+    ON_COMMAND(33998, &CVantorView::OnSplitCells)
+    ON_COMMAND_RANGE(33621, 33720, &CVantorView::OnSavedSetting)
 END_MESSAGE_MAP()
 
 CVantorView::CVantorView()
@@ -291,6 +321,14 @@ BOOL CVantorView::PreTranslateMessage(MSG* message)
 {
     const bool shiftF10 = (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN) &&
                           message->wParam == VK_F10 && ::GetKeyState(VK_SHIFT) < 0;
+    if (message->message == WM_SYSKEYDOWN && (message->wParam == VK_LEFT || message->wParam == VK_RIGHT) &&
+        ::GetKeyState(VK_MENU) < 0) {
+        if (message->wParam == VK_LEFT)
+            OnBackKey();
+        else
+            OnForwardKey();
+        return TRUE;
+    }
     if (shiftF10 || message->message == WM_CONTEXTMENU) {
         CPoint point(kKeyMenuOffset, kKeyMenuOffset);
         ClientToScreen(&point);

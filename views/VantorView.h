@@ -15,6 +15,7 @@
 #include "foundation/data/DataObjsMap.h"
 #include "foundation/data/DataTreeOwner.h"
 #include "foundation/threads/ListThreads.h"
+#include "foundation/xml/DataXml.h"
 #include "grid/cell/GridHost.h"
 #include "grid/cell/GridMapRowCol.h"
 #include "grid/cell/GridOwner.h"
@@ -133,10 +134,10 @@ public:
     RECT GetBrowseRect(const CSchedBrowse&) const override { return {}; }
     RECT GetCommandButtonRect(UINT command) const override;
     CSchedPropBrowse GetPropertiesSelection() const override;
-    void StoreViewState(CDataContainerFile&) override {}
+    void StoreViewState(CDataContainerFile& container) override { SaveViewState(container); }
 
-    // CVantorFrameView: no full-screen state, side pane, notifications or wizard yet.
-    bool IsFullScreen() const override { return false; }
+    // CVantorFrameView: no side pane, notifications or wizard yet.
+    bool IsFullScreen() const override { return m_bFullScreen; }
     void OnFrameSize(UINT type, int cx, int cy) override;
     bool GetSidePaneRect(RECT&) const override { return false; }
     void ResizeSidePane(int, int) override {}
@@ -802,6 +803,66 @@ private:
     // The block and unblock items of the object's time, by the sections its cells make there.
     void CollectBlocks(const CDataObj& object, const CSchedTime& time, bool invert, bool changes,
                        std::vector<CSchedBlock>& items);
+
+public:
+    // The tab strips' commands (VantorViewTabStrip.cpp), the saved settings popup
+    // (VantorViewSettingsMenu.cpp) and the view state in the timetable file (VantorViewState.cpp).
+    LRESULT OnTabSelected(WPARAM tab, LPARAM);
+    LRESULT OnTabsClose(WPARAM, LPARAM);
+    void OnCloseTab();
+    LRESULT OnGridPanesChanged(WPARAM removedPane, LPARAM survivor);
+    // 0 when the pane is too deep to split.
+    LRESULT OnTabsSplit(WPARAM direction, LPARAM);
+    void OnSplitHorizontally() { OnTabsSplit(kSplitRows, 0); }
+    void OnSplitVertically() { OnTabsSplit(kSplitColumns, 0); }
+    LRESULT OnTabsBack(WPARAM, LPARAM);
+    LRESULT OnTabsForward(WPARAM, LPARAM);
+    void OnBack() { StepHistory(false); }
+    void OnForward() { StepHistory(true); }
+    // Alt+Left and Alt+Right, swapped right to left.
+    void OnBackKey();
+    void OnForwardKey();
+    void OnUpdateBack(CCmdUI* item);
+    void OnUpdateForward(CCmdUI* item);
+    LRESULT OnTabsZoom(WPARAM direction, LPARAM);
+    void OnZoomIn() { OnTabsZoom(kZoomIn, 0); }
+    void OnZoomOut() { OnTabsZoom(kZoomOut, 0); }
+    LRESULT OnTabsFullScreen(WPARAM, LPARAM);
+    void OnFullScreen();
+    LRESULT OnTabsRotate(WPARAM, LPARAM);
+    LRESULT OnTabsMerge(WPARAM, LPARAM);
+    LRESULT OnTabsSplitCells(WPARAM, LPARAM);
+    void OnRotateAxes() { RotateOrMergeTab(false); }
+    void OnMergeResources() { RotateOrMergeTab(true); }
+    // Inverts the strip's Split Cells and stores it in the screen's view defaults for every view.
+    void OnSplitCells();
+    void OnGridFocus(CGridBase* grid) override;
+    // The saved view option sets of the page shown, the current one bold; false when none belongs to it.
+    bool BuildSettingsMenu(CMenu& popup, bool addSettingsItem) const;
+    LRESULT OnTabsSettings(WPARAM, LPARAM);
+    void OnSavedSetting(UINT id);
+    void SaveViewState();
+    void SaveViewState(CDataContainerFile& container);
+    // True when a browse tab was restored in place of the default one.
+    bool LoadViewState();
+    void WriteGridLayout(const CGridView& pane, CDataXml::xml_node parent) const;
+    int ReadGridLayout(CGridView& pane, CDataXml::xml_node element, CSchedBrowse** active);
+
+    static constexpr WPARAM kSplitRows = 512;
+    static constexpr WPARAM kSplitColumns = 1024;
+    static constexpr WPARAM kZoomIn = 64;
+    static constexpr WPARAM kZoomOut = 128;
+    bool m_bFullScreen = false;
+    bool m_bSelectionLock = false;
+
+private:
+    // The selected tab one entry on or back in its history, in the mode the entry's days ask for.
+    void StepHistory(bool forward);
+    void RotateOrMergeTab(bool merge);
+    // Reads one "split" child into the pane that was split; the number of tabs restored.
+    int ReadSplitLayout(CGridView& pane, CDataXml::xml_node element, CDataXml::xml_node split,
+                        CSchedBrowse** active);
+    int ReadGridElements(CGridView& pane, CDataXml::xml_node element, CSchedBrowse** active);
 };
 
 // The calling thread's view when it is a timetable view, null otherwise.

@@ -49,6 +49,7 @@ void CVantorView::OnInitialUpdate()
     SetupCaptionTrees();
     CreateReportTabs();
     OpenFirstBrowse();
+    LoadViewState();
     ShowPageWindows();
     CreateBottomSchedule();
     if (auto* const child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))

@@ -92,6 +92,12 @@ public:
     const CSchedBrowse* GetHistoryEntry(int index) const;
     int GetHistoryCount() const { return m_history ? static_cast<int>(m_history->size()) : 0; }
     int GetHistoryPosition() const { return m_historyPos; }
+    // Back and Forward move the current entry; a position past the entries is ignored.
+    void SetHistoryPosition(int position)
+    {
+        if (position >= 0 && position < GetHistoryCount())
+            m_historyPos = position;
+    }
     // The grid's selection as the current history entry leaves it, kept as the journal keeps ranges;
     // nothing without a current entry. Neither copied nor compared.
     void SaveSelection(std::shared_ptr<const CGridCellRanges> selection);

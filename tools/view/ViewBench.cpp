@@ -4,9 +4,12 @@
 // (CSchedCell::GetPropertyText of every visible item), and the colours of every cell (GetCellColors).
 // Medians per block of several rounds. Mode "open": the timetable written as a file and opened into the
 // main frame until the first tab's grid is painted, beside the document's open alone; mode "switch":
-// the current tab gone to each teacher with its grid painted, beside the same grid painted again.
+// the current tab gone to each teacher with its grid painted, beside the same grid painted again; mode
+// "zoom": Zoom In and Out on a tab of one teacher's week, every grid rebuilt and painted, beside the same
+// refresh without the format change; mode "history": Back on that tab, its grid rebuilt and painted.
 // Used by tools/bench-view.
 
+#include "controls/ControlMessages.h"
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
 #include "foundation/data/ObjKinds.h"
@@ -196,12 +199,75 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
     return 0;
 }
 
+constexpr int kZoomRounds = 20;
+
+// The current tab on the teacher's week, its refresh done and painted.
+void ShowTeacher(CVantorView& view, const CDataObj& teacher)
+{
+    CSchedBrowse browse = *view.GetTabBrowse(0);
+    browse.m_viewKind = kKindTeacher;
+    browse.m_objectKind = kKindTeacher;
+    browse.m_objects = CDataObjs(teacher);
+    view.GoToBrowse(browse, false, nullptr, false);
+    view.WaitForPendingJobs();
+    ViewWindow::Paint(view);
+}
+
+int ZoomAndHistory(bool zoom, const CString& path, int lessons)
+{
+    ViewWindow window("vantor-view-bench");
+    CVantorView* const view = window.IsMade() ? window.Open(path) : nullptr;
+    CVantorDoc* const document = view != nullptr ? view->GetDoc() : nullptr;
+    CObj* const first = document != nullptr ? document->GetSchool()->FindObjectById(L"T1") : nullptr;
+    CObj* const second = document != nullptr ? document->GetSchool()->FindObjectById(L"T2") : nullptr;
+    if (first == nullptr || second == nullptr) {
+        std::fprintf(stderr, "the timetable did not open into the view\n");
+        return 1;
+    }
+    ShowTeacher(*view, CDataObj(first));
+    std::vector<double> steps;
+    std::vector<double> peers;
+    const auto refreshed = [view] {
+        view->WaitForPendingJobs();
+        ViewWindow::Paint(*view);
+    };
+    for (int round = 0; round < kZoomRounds; ++round) {
+        if (zoom) {
+            // In and out in turn, so that no round meets the largest size.
+            steps.push_back(SecondsOf([&] {
+                view->SendMessage(WM_APP_TABS_ZOOM, round % 2 == 0 ? CVantorView::kZoomIn : CVantorView::kZoomOut);
+                refreshed();
+            }));
+            peers.push_back(SecondsOf([&] {
+                dynamic_cast<COpts*>(document->GetOptions())->UpdateViews();
+                refreshed();
+            }));
+        } else {
+            ShowTeacher(*view, CDataObj(round % 2 == 0 ? second : first));
+            steps.push_back(SecondsOf([&] {
+                view->OnBack();
+                refreshed();
+            }));
+        }
+    }
+    std::printf("%d lessons, medians of %d rounds on one teacher's week:\n", lessons, kZoomRounds);
+    if (zoom) {
+        std::printf("  zoomed, rebuilt and painted   %7.2f ms  (goal at most 40 ms)\n", Median(steps) * 1e3);
+        std::printf("  the same refresh (peer)       %7.2f ms\n", Median(peers) * 1e3);
+    } else {
+        std::printf("  back, rebuilt and painted     %7.2f ms  (goal at most 30 ms)\n", Median(steps) * 1e3);
+    }
+    window.Close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const char* const mode = argc == 2 ? argv[1] : "";
-    if (std::strcmp(mode, "open") == 0 || std::strcmp(mode, "switch") == 0) {
+    const bool zoom = std::strcmp(mode, "zoom") == 0;
+    if (std::strcmp(mode, "open") == 0 || std::strcmp(mode, "switch") == 0 || zoom || std::strcmp(mode, "history") == 0) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -209,12 +275,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: the timetable file could not be written\n", file.c_str());
             return 1;
         }
-        const int result = OpenAndSwitch(std::strcmp(mode, "open") == 0, path, written.Lessons());
+        const bool tabs = zoom || std::strcmp(mode, "history") == 0;
+        const int result = tabs ? ZoomAndHistory(zoom, path, written.Lessons())
+                                : OpenAndSwitch(std::strcmp(mode, "open") == 0, path, written.Lessons());
         std::filesystem::remove(file);
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|zoom|history\n", argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";

@@ -1,7 +1,8 @@
 // The real program on the virtual X server, driven by the mouse and keys: on the sample's view, File's
 // Print/Export opens the print/export dialog, whose add tab adds a set beside the first, and Escape
 // closes it, keeping its place in the profile; the mode strip's Automatic button shows the solver pane,
-// whose Solve All runs the engine, and the window closed during the run ends the program.
+// whose Solve All runs the engine, and the window closed during the run ends the program; the view's keys
+// step to the next resource, zoom and go full screen, and the sample stays as it was.
 
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -223,6 +224,47 @@ TEST_F(X11SampleProgramTest, TheAutomaticButtonShowsTheSolverWhoseRunEndsWhenThe
     ASSERT_TRUE(status.has_value()) << "the program ends";
     EXPECT_EQ(*status, 0);
     m_program = -1;
+}
+
+TEST_F(X11SampleProgramTest, TheViewsKeysStepZoomAndGoFullScreenAndTheSampleStaysUnchanged)
+{
+    ShownWindow frame;
+    ASSERT_TRUE(Shows("Week (Offline) - ", frame)) << "the sample's window shows";
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::string sample = bytes(m_work / "Week.plorx8");
+    // A stretch of the grid in the middle of the window, and of the toolbars at its top.
+    const RECT grid{frame.width / 3, frame.height / 3, frame.width / 3 + 160, frame.height / 3 + 120};
+    const RECT bars{frame.width / 2, 30, frame.width / 2 + 200, 90};
+    std::vector<std::uint32_t> still;
+    ASSERT_TRUE(PumpUntil([&] {
+        std::vector<std::uint32_t> now = RegionOf(frame, grid);
+        PumpUntil([] { return false; }, kMenuPatience);
+        return std::exchange(still, std::move(now)) == still && !still.empty();
+    }, kStartPatience)) << "the grid is painted";
+    ClickAt(frame, (grid.left + grid.right) / 2, (grid.top + grid.bottom) / 2);
+    PumpUntil([] { return false; }, kMenuPatience);
+
+    for (const char* key : {"alt+Down", "alt+KP_Add"}) {
+        SCOPED_TRACE(key);
+        const std::vector<std::uint32_t> before = RegionOf(frame, grid);
+        RunCommand(std::string("xdotool key ") + key);
+        EXPECT_TRUE(PumpUntil([&] { return RegionOf(frame, grid) != before; }, kStepPatience)) << "the grid changes";
+        PumpUntil([] { return false; }, kMenuPatience);
+    }
+    const std::vector<std::uint32_t> toolbars = RegionOf(frame, bars);
+    RunCommand("xdotool key alt+z");
+    EXPECT_TRUE(PumpUntil([&] { return RegionOf(frame, bars) != toolbars; }, kStepPatience))
+        << "full screen hides the toolbars";
+
+    RunCommand("wmctrl -i -c " + std::to_string(frame.id));
+    const std::optional<int> status = ExitStatus(m_program, kStartPatience);
+    ASSERT_TRUE(status.has_value()) << "the program ends";
+    EXPECT_EQ(*status, 0);
+    m_program = -1;
+    EXPECT_TRUE(bytes(m_work / "Week.plorx8") == sample) << "an offline file is never saved";
 }
 
 }  // namespace

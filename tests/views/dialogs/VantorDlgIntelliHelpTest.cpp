@@ -8,6 +8,7 @@
 #include "controls/ControlMessages.h"
 #include "controls/message/IntelliHelpView.h"
 #include "platform/ui/messages/Hooks.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/dialogs/VantorDialogServices.h"
