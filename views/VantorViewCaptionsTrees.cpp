@@ -72,6 +72,9 @@ void AttachTree(CCtrlCaption& caption, UINT drop, CObjs& collection, KindStyles 
     auto* const tree = caption.m_hWnd != nullptr ? dynamic_cast<CCtrlTree*>(caption.GetDropPageWnd(drop)) : nullptr;
     if (tree == nullptr)
         return;
+    // A collection's tree that nothing has shown yet has neither its columns nor its rows' texts.
+    if (collection.m_tree.GetColumnCount() == 0)
+        collection.RefreshTree(&collection.m_tree);
     tree->SetDataTree(&collection.m_tree, true, true, true);
     for (const auto& [kind, style] : styles)
         tree->SetStyleForData(static_cast<DWORD>(kind), style, false);

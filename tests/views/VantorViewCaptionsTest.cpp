@@ -260,6 +260,7 @@ TEST_F(VantorViewCaptionsTest, TheStudentsAndTeachersDropDownsShowTheirTreeInThr
         auto* const tree = dynamic_cast<CCtrlTree*>(entry.caption->GetDropPageWnd(entry.id));
         ASSERT_NE(tree, nullptr);
         EXPECT_EQ(tree->GetDataTree(), &entry.collection->m_tree);
+        EXPECT_GT(tree->GetColumnCount(), 0) << "the rows show their names";
         drop->ShowDropDown(true, 0, 0, 0, 0, false);
         PumpUntilIdle();
         tabs.ActivateTab(1);
