@@ -12,6 +12,7 @@
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsStudents.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
@@ -441,6 +442,35 @@ TEST_F(VantorViewCaptionsTest, TheRoomsButtonWithAltShowsTheSelectedLessonsRooms
     tree->SetChoices(choices, false);
     ClickCaptionButton(20401);
     EXPECT_TRUE(m_browse->m_objects.HasSameElements(other) && other.HasSameElements(m_browse->m_objects));
+}
+
+// Each term keeps the days and the day mode last chosen in it.
+TEST_F(VantorViewCaptionsTest, ChoosingAnotherTermAndBackRestoresTheFirstTermsDaysAndMode)
+{
+    CObjSchool* const school = m_view->GetDoc()->GetSchool();
+    auto* const planned = dynamic_cast<CObjsPlannedDays*>(school->GetObjs(kKindDay));
+    ASSERT_NE(planned, nullptr);
+    const CDataObjs first = m_browse->m_filter.m_terms;
+    ASSERT_EQ(first.GetCount(), 1);
+    auto* const spring = new CObjSemester();
+    planned->m_terms.Add(spring, true, nullptr, true);
+    const CDataObjs other{CDataObj(spring)};
+    const CDataObjs termDays = m_view->GetDaysOfTerms(first);
+    ASSERT_GE(termDays.GetCount(), 2);
+    const CDataObjs chosen(termDays.GetAt(1));
+    ChooseInDrop(kDaysDrop, chosen);
+    ChooseInDrop(kTermsDrop, other);
+    EXPECT_TRUE(m_browse->m_filter.m_terms == other.GetAt(0));
+    ChooseInDrop(kTermsDrop, first);
+    EXPECT_TRUE(m_browse->m_filter.m_terms.HasSameElements(first));
+    EXPECT_EQ(m_browse->m_filter.m_days.GetFlags(), CVantorView::kSelectedDays);
+    EXPECT_TRUE(m_browse->m_filter.m_days.HasSameElements(chosen) && chosen.HasSameElements(m_browse->m_filter.m_days));
+
+    ClickCaptionButton(kOnlyScheduledDaysButton);
+    ChooseInDrop(kTermsDrop, other);
+    ChooseInDrop(kTermsDrop, first);
+    EXPECT_EQ(m_browse->m_filter.m_days.GetFlags(), CVantorView::kOnlyScheduledDays);
+    EXPECT_EQ(m_view->m_caption.GetButton(kOnlyScheduledDaysButton)->GetCheck(), 1);
 }
 
 }  // namespace
