@@ -1,7 +1,8 @@
 // The caption strip of the sample's timetable on the virtual X server, driven by xdotool as a user
 // drives it: the Teachers button shows the teachers' drop-down, a teacher clicked in its tree shows
-// that teacher's week, and Alt+Down and Alt+Up step to the next and the previous teacher, the grid on
-// the server each time as the layer composes it.
+// that teacher's week, Alt+Down and Alt+Up step to the next and the previous teacher, the grid on the
+// server each time as the layer composes it, and a lesson of the teacher shown moves by a drag in one
+// step that Ctrl+Z takes back.
 
 #include "app/VantorApp.h"
 #include "app/VantorChildFrame.h"
@@ -15,6 +16,7 @@
 #include "controls/drop/CtrlDropDown.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeControls.h"
+#include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "document/VantorDocView.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -131,7 +133,7 @@ protected:
     std::unique_ptr<CVantorUIThread> m_thread;
 };
 
-TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAndAltDownAndUpStepThroughTheTeachers)
+TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAltDownAndUpStepThroughTheTeachersAndALessonMovesByADrag)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the caption strip (tools/apt-packages.txt)";
@@ -172,7 +174,39 @@ TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAnd
     RunCommand("xdotool key alt+Down");
     EXPECT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(2)); }, kCaptionPatience)) << "Alt+Down";
     RunCommand("xdotool key alt+Up alt+Up");
-    EXPECT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(0)); }, kCaptionPatience)) << "Alt+Up twice";
+    ASSERT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(0)); }, kCaptionPatience)) << "Alt+Up twice";
+
+    // One of the teacher's lessons dragged by its handle to the free position of the next day.
+    CGridCells* const grid = view->m_gridView.GetGrid();
+    const CSchedBrowse& shown = *view->GetTabBrowse(0);
+    CGridRowCol lesson(-1, -1);
+    for (int rowIndex = grid->GetFixedRowCount(); rowIndex < grid->GetRowCount() && lesson.m_nRow < 0; ++rowIndex)
+        for (int col = grid->GetFixedColCount(); col + 1 < grid->GetColCount() && lesson.m_nRow < 0; ++col) {
+            const CGridBase::CMergedCells block = grid->GetMergedRange(CGridRowCol(rowIndex, col));
+            if (block.m_first == block.m_last && view->GetGridPositionCells(shown, rowIndex, col).IsSingle()
+                && view->GetGridPositionCells(shown, rowIndex, col + 1).IsEmpty())
+                lesson = CGridRowCol(rowIndex, col);
+        }
+    ASSERT_GE(lesson.m_nRow, 0) << "a lesson with a free position beside it";
+    CPoint cell(grid->GetColLeft(lesson.m_nCol) + 6, grid->GetRowTop(lesson.m_nRow) + 6);
+    grid->ClientToScreen(&cell);
+    ClickOnScreen(cell);
+    ASSERT_TRUE(PumpUntil([&] { return !grid->GetHandleRect().IsRectEmpty(); }, kCaptionPatience)) << "the handle shows";
+    CPoint from = grid->GetHandleRect().CenterPoint();
+    grid->ClientToScreen(&from);
+    const CPoint to = from + CPoint(grid->GetColLeft(lesson.m_nCol + 1) - grid->GetColLeft(lesson.m_nCol), 0);
+    RunCommand("xdotool mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " sleep 0.2 mousedown 1"
+               + " sleep 0.2 mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string(to.y)
+               + " sleep 0.2 mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " sleep 0.2 mouseup 1");
+    const CSchedUndo& journal = view->GetDoc()->GetUndo();
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kCaptionPatience)) << "the drop is one step";
+    EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(shown, lesson.m_nRow, lesson.m_nCol + 1).IsSingle(); },
+                          kCaptionPatience));
+    RunCommand("xdotool key ctrl+z");
+    EXPECT_TRUE(PumpUntil([&] {
+        return journal.GetUndoCount() == 0 && view->GetGridPositionCells(shown, lesson.m_nRow, lesson.m_nCol).IsSingle();
+    }, kCaptionPatience)) << "Ctrl+Z puts the lesson back";
+    EXPECT_TRUE(ShowsTeacher(*view, teachers.GetAt(0)));
 }
 
 }  // namespace
