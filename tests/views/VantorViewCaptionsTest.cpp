@@ -473,5 +473,29 @@ TEST_F(VantorViewCaptionsTest, ChoosingAnotherTermAndBackRestoresTheFirstTermsDa
     EXPECT_EQ(m_view->m_caption.GetButton(kOnlyScheduledDaysButton)->GetCheck(), 1);
 }
 
+TEST_F(VantorViewCaptionsTest, TheTermsAndDaysDropDownsOfEachPageAreEnabledAndDisabledAsAsked)
+{
+    const struct {
+        CCtrlCaption* caption;
+        int page;
+        UINT terms;
+        UINT days;
+    } pages[] = {{&m_view->m_caption, CVantorView::kPageTimetable, kTermsDrop, kDaysDrop},
+                 {&m_view->m_reportCaption, CVantorView::kPageReports, 29513, 21851}};
+    for (const auto& entry : pages) {
+        SCOPED_TRACE(entry.page);
+        const HWND terms = entry.caption->GetDrop(entry.terms)->GetField().GetSafeHwnd();
+        const HWND days = entry.caption->GetDrop(entry.days)->GetField().GetSafeHwnd();
+        m_view->EnableTermsDrop(false, entry.page);
+        EXPECT_FALSE(IsWindowEnabled(terms));
+        EXPECT_TRUE(IsWindowEnabled(days));
+        m_view->EnableDaysDrop(false, entry.page);
+        EXPECT_FALSE(IsWindowEnabled(days));
+        m_view->EnableTermsDrop(true, entry.page);
+        m_view->EnableDaysDrop(true, entry.page);
+        EXPECT_TRUE(IsWindowEnabled(terms) && IsWindowEnabled(days));
+    }
+}
+
 }  // namespace
 }  // namespace test
