@@ -2,6 +2,8 @@
 
 #include "controls/CtrlButton.h"
 #include "controls/ControlMessages.h"
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/drop/CtrlDropCtrl.h"
@@ -19,9 +21,14 @@
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "schedule/cells/SchedCell.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
+#include "views/VantorViewBars.h"
 
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -35,6 +42,18 @@ constexpr UINT kTermsDrop = 29512;
 constexpr UINT kDaysDrop = 20999;
 constexpr UINT kOnlyScheduledDaysButton = 33593;
 constexpr UINT kSelectedDaysButton = 33601;
+
+// The side pane as the activities drop-down sees it: a window that tells which kind it was asked to show.
+class CaptionsSidePane : public CWnd, public CVantorSidePaneBar {
+public:
+    int GetActiveTab() const override { return 0; }
+    void ShowObjectType(int kind) override { shownKind = kind; }
+    void FillLists() override {}
+    void ShowBrowse(const CSchedBrowse&) override {}
+    void UpdateListCaptions() override {}
+
+    int shownKind = -1;
+};
 
 class VantorViewCaptionsTest : public SampleWeekTest {
 protected:
@@ -495,6 +514,38 @@ TEST_F(VantorViewCaptionsTest, TheTermsAndDaysDropDownsOfEachPageAreEnabledAndDi
         m_view->EnableDaysDrop(true, entry.page);
         EXPECT_TRUE(IsWindowEnabled(terms) && IsWindowEnabled(days));
     }
+}
+
+// The activities are chosen in the side pane's list: the drop-down brings the list forward with a tip,
+// except in the automatic mode, and never opens.
+TEST_F(VantorViewCaptionsTest, TheActivitiesDropDownBringsTheSidePanesListForwardWithATipOutsideTheAutomaticMode)
+{
+    ScopedValue<bool> tips{TooltipsEnabled, true};
+    auto pane = std::make_unique<CaptionsSidePane>();
+    CaptionsSidePane* const stand = pane.get();
+    ASSERT_TRUE(stand->CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 200, m_frame->GetSafeHwnd(), nullptr));
+    m_view->m_pObjectsBar = std::move(pane);
+    CCtrlDrop* const activities = m_view->m_caption.GetDrop(33604);
+    ASSERT_NE(activities, nullptr);
+    for (const int mode : {CVantorThreadView::kModeAutomatic, CVantorThreadView::kModeInteractive}) {
+        SCOPED_TRACE(mode);
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, mode);
+        DrainMessages();
+        stand->shownKind = -1;
+        activities->ShowDropDown(true, 0, 0, 0, 0, false);
+        PumpUntilIdle();
+        EXPECT_FALSE(activities->IsDropped());
+        EXPECT_EQ(stand->shownKind, mode == CVantorThreadView::kModeAutomatic ? -1 : kKindActivity);
+    }
+    for (int wait = 0; wait < 20 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        PumpUntilIdle();
+    }
+    const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Text(), CString(L"You can select activities in this list."));
+    HideTip();
+    m_view->m_pObjectsBar.reset();
 }
 
 }  // namespace
