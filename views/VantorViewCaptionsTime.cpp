@@ -244,9 +244,10 @@ void CVantorView::ApplyTermsAndDays(int page)
         // The report's own filter until the reports page rebuilds its report from it.
         CSchedFilter filter;
         GetSelectedObjects(filter.m_terms, kPageReports);
-        FillDaysList(filter.m_terms, kPageReports);
+        // Read before the list is filled again, which clears its checks.
         CDataObjs chosen;
         GetSelectedDays(chosen, kPageReports);
+        FillDaysList(filter.m_terms, kPageReports);
         for (const CDataObj& day : chosen.GetElements())
             for (const CDataObj& term : filter.m_terms.GetElements())
                 if (CObjSemester* const semester = TermOf(term); semester != nullptr && semester->ContainsDay(day, false, false, false)) {

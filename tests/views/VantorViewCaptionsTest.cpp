@@ -548,5 +548,40 @@ TEST_F(VantorViewCaptionsTest, TheActivitiesDropDownBringsTheSidePanesListForwar
     m_view->m_pObjectsBar.reset();
 }
 
+// On the reports page the terms chosen fill its days list with their days and keep the chosen days
+// that lie in them.
+TEST_F(VantorViewCaptionsTest, TermsChosenOnTheReportsPageFillItsDaysListWithTheirDays)
+{
+    auto* const terms = dynamic_cast<CCtrlTree*>(m_view->m_reportCaption.GetDropPageWnd(29513));
+    auto* const days = dynamic_cast<CCtrlTree*>(m_view->m_reportCaption.GetDropPageWnd(21851));
+    ASSERT_NE(terms, nullptr);
+    ASSERT_NE(days, nullptr);
+    const CDataObjs first = m_browse->m_filter.m_terms;
+    const CDataObjs termDays = m_view->GetDaysOfTerms(first);
+    ASSERT_GE(termDays.GetCount(), 2);
+    m_view->SetPageAndMode(CVantorThreadView::kPageReports, CVantorThreadView::kModeInteractive);
+    DrainMessages();
+    CCtrlTreeChoices choices;
+    first.FillTreeChoices(choices, true);
+    terms->SetChoices(choices, false);
+    m_view->SendMessage(WM_COMMAND, 29513, 0);
+    DrainMessages();
+    ASSERT_NE(days->GetDataTree(), nullptr);
+    for (const CDataObj& day : termDays.GetElements())
+        EXPECT_NE(days->GetDataTree()->GetObjectItem(day.m_pObj), nullptr);
+
+    const CDataObjs chosen(termDays.GetAt(1));
+    CCtrlTreeChoices dayChoices;
+    chosen.FillTreeChoices(dayChoices, true);
+    days->SetChoices(dayChoices, false);
+    m_view->SendMessage(WM_COMMAND, 29513, 0);
+    DrainMessages();
+    CDataObjs shown;
+    m_view->GetSelectedDays(shown, CVantorThreadView::kPageReports);
+    EXPECT_TRUE(shown.HasSameElements(chosen) && chosen.HasSameElements(shown));
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
+}
+
 }  // namespace
 }  // namespace test
