@@ -251,7 +251,9 @@ void CVantorView::StepResource(bool next)
     const int type = m_pTabBrowse->m_viewKind & 0xFFFF;
     const CVantorCaptionType* const entry = FindCaptionType(type);
     CCtrlDrop* const drop = entry != nullptr && m_caption.m_hWnd != nullptr ? m_caption.GetDrop(entry->drop) : nullptr;
-    if (GetKindTree(type) != nullptr && drop != nullptr) {
+    // The activities' drop-down has a tree page, but it lists no collection.
+    CCtrlTree* const tree = GetKindTree(type);
+    if (tree != nullptr && tree->GetDataTree() != tree->GetOwnDataTree() && drop != nullptr) {
         // The page tells the strip of its new check, which routes it as a choice.
         if (CCtrlDropCtrl* const page = drop->GetCurCtrl())
             page->Apply(next ? 1 : -1);

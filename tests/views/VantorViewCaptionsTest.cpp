@@ -583,5 +583,21 @@ TEST_F(VantorViewCaptionsTest, TermsChosenOnTheReportsPageFillItsDaysListWithThe
     DrainMessages();
 }
 
+// Activities have no tree in the strip: Next and Previous Resource take the neighbours in their collection.
+TEST_F(VantorViewCaptionsTest, NextAndPreviousResourceOfAnActivitiesTabTakeTheNeighboursInTheCollection)
+{
+    CDataObjs activities;
+    m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity)->CollectRefs(activities, false, false, false, false, true, false);
+    ASSERT_GE(activities.GetCount(), 3);
+    m_browse->m_viewKind = (m_browse->m_viewKind & ~0xFFFF) | kKindActivity;
+    m_browse->m_objectKind = kKindActivity;
+    m_browse->m_objects = CDataObjs(activities.GetAt(1));
+    for (const auto& [command, expected] : {std::pair{3715u, 2}, std::pair{3716u, 1}, std::pair{3716u, 0}}) {
+        m_view->SendMessage(WM_COMMAND, command, 0);
+        DrainMessages();
+        EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects == activities.GetAt(expected)) << command << " " << expected;
+    }
+}
+
 }  // namespace
 }  // namespace test
