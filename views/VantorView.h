@@ -35,6 +35,7 @@
 #include <set>
 #include <vector>
 
+class CCtrlCalendarDrop;
 class CCtrlTree;
 class CGridCells;
 class CDataMapPtrToString;
@@ -56,6 +57,7 @@ class CSchedTime;
 class CListTempActivities;
 class COleDateTime;
 class CUtilWorkingThreadMessageData;
+struct CVantorCaptionTime;
 struct CVantorCellLabel;
 
 // What SelectObjectCells selects.
@@ -546,18 +548,25 @@ public:
     virtual void UpdateCaption();
     // Every caption tree connected to its collection, once at the initial update.
     void SetupCaptionTrees();
-    // The terms and days of the timetable page's strip (VantorViewCaptionsTime.cpp). The terms checked
-    // in the terms drop-down; the days checked in the days list, tagged with the day mode.
-    void GetSelectedObjects(CDataObjs& out);
-    void GetSelectedDays(CDataObjs& out);
-    // The days list shows the days of the terms.
-    void FillDaysList(const CDataObjs& terms);
-    // The day mode's buttons pressed and, but for only scheduled days, the days checked in the list.
-    void ShowDays(const CDataObjs& days);
+    // The terms and days of a page's strip (VantorViewCaptionsTime.cpp; page -1: the page shown). The
+    // terms checked in the terms drop-down; the days chosen in its list or calendar, tagged with the day mode.
+    void GetSelectedObjects(CDataObjs& out, int page);
+    void GetSelectedDays(CDataObjs& out, int page);
+    // The days list shows the days of the terms, both calendars their dates.
+    void FillDaysList(const CDataObjs& terms, int page);
+    void SetCalendarTerms(const CDataObjs& terms, int page);
+    // The calendar selects the days' dates; true when its drop then shows it.
+    bool SetCalendarDays(CCtrlCalendarDrop& calendar, const CDataObjs& days, int page);
+    // The day mode's buttons pressed and, but for only scheduled days, the days checked and selected.
+    void ShowDays(const CDataObjs& days, int page);
     // The terms checked, and the days list refilled for them when they changed.
-    void ShowTerms(const CDataObjs& terms);
+    void ShowTerms(const CDataObjs& terms, int page);
     // The current tab takes the checked terms with the days last chosen in them and their mode.
-    void ApplyTermsAndDays();
+    void ApplyTermsAndDays(int page);
+    void EnableTermsDrop(bool enable, int page);
+    void EnableDaysDrop(bool enable, int page);
+    // No term chosen, or one without days.
+    bool HasUndatedTerms(int page);
 
 protected:
     virtual void OnTermsChosen(UINT);
@@ -580,6 +589,7 @@ protected:
     virtual void OnActivitiesChosen();
     // 2 keeps the drop-down closed.
     LRESULT OnDropOpening(WPARAM element, LPARAM drop);
+    LRESULT OnCaptionContextMenu(WPARAM element, LPARAM point);
     virtual void OnNextResource() { StepResource(true); }
     virtual void OnPreviousResource() { StepResource(false); }
 
@@ -589,7 +599,12 @@ private:
     void StepResource(bool next);
     // UpdateCaption's steps on the strip, before the title.
     void ShowBrowseInCaption(const CSchedBrowse& browse);
-    CCtrlTree* GetCaptionTree(UINT drop);
+    int CaptionPage(int page) const;
+    CCtrlCaption& CaptionOf(int page);
+    const CVantorCaptionTime& CaptionTimeOf(int page) const;
+    CCtrlTree* GetCaptionTree(UINT drop, int page);
+    CCtrlCalendarDrop* GetDaysCalendar(int page);
+    CCtrlCalendarDrop* GetCalendarDrop(int page);
 
     // The days list's model, filled from the planned days for the chosen terms.
     std::unique_ptr<CDataTree> m_pDayTree;

@@ -5,6 +5,7 @@
 // Medians per block of several rounds. Mode "open": the timetable written as a file and opened into the
 // main frame until the first tab's grid is painted, beside the document's open alone; mode "switch":
 // the current tab gone to each teacher with its grid painted, beside the same grid painted again; mode
+// "caption": Next Resource from the first teacher to the 50th, each step painted, beside "switch"; mode
 // "zoom": Zoom In and Out on a tab of one teacher's week, every grid rebuilt and painted, beside the same
 // refresh without the format change; mode "history": Back on that tab, its grid rebuilt and painted.
 // Used by tools/bench-view.
@@ -112,6 +113,7 @@ int Compose(const CVantorView& view, const bench::BenchTimetable& timetable)
 
 constexpr int kOpenRuns = 10;
 constexpr int kSwitchTeachers = 50;
+constexpr UINT kNextResource = 3715;
 
 double Median(std::vector<double> values)
 {
@@ -122,7 +124,9 @@ double Median(std::vector<double> values)
 using bench::DrainMessages;
 using bench::ViewWindow;
 
-int OpenAndSwitch(bool open, const CString& path, int lessons)
+enum class Mode { kOpen, kSwitch, kCaption };
+
+int OpenAndSwitch(Mode mode, const CString& path, int lessons)
 {
     // The document opened with its days read, as the main frame's open does before the view shows it.
     double documentAlone = 0;
@@ -139,7 +143,7 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
         std::fprintf(stderr, "the main frame could not be made\n");
         return 1;
     }
-    if (open) {
+    if (mode == Mode::kOpen) {
         std::vector<double> times;
         std::vector<double> refreshes;
         for (int run = 0; run < kOpenRuns; ++run) {
@@ -192,9 +196,34 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
             ViewWindow::Paint(*view);
         }));
     }
-    std::printf("%d lessons, median over %zu teachers:\n", lessons, switches.size());
-    std::printf("  switched and painted          %7.2f ms  (goal at most 30 ms)\n", Median(switches) * 1e3);
-    std::printf("  painted again (peer)          %7.2f ms\n", Median(repaints) * 1e3);
+    if (mode == Mode::kCaption) {
+        // From the first teacher, each Next Resource steps the teachers' drop-down to the next one.
+        CSchedBrowse browse = *view->GetTabBrowse(0);
+        browse.m_viewKind = kKindTeacher;
+        browse.m_objectKind = kKindTeacher;
+        browse.m_objects = CDataObjs(teachers.GetAt(0));
+        view->GoToBrowse(browse, false, nullptr, false);
+        ViewWindow::Paint(*view);
+        std::vector<double> steps;
+        for (int index = 1; index < teachers.GetCount(); ++index) {
+            steps.push_back(SecondsOf([&] {
+                view->SendMessage(WM_COMMAND, kNextResource, 0);
+                ViewWindow::Paint(*view);
+            }));
+            if (!view->GetTabBrowse(0)->m_objects.HasSameElements(CDataObjs(teachers.GetAt(index)))) {
+                std::fprintf(stderr, "Next Resource did not show the next teacher\n");
+                return 1;
+            }
+        }
+        std::printf("%d lessons, median over %zu steps:\n", lessons, steps.size());
+        std::printf("  Next Resource, painted        %7.2f ms  (goal at most 30 ms)\n", Median(steps) * 1e3);
+        std::printf("  switched and painted (peer)   %7.2f ms  (the caption's own work: under 5 ms more)\n",
+                    Median(switches) * 1e3);
+    } else {
+        std::printf("%d lessons, median over %zu teachers:\n", lessons, switches.size());
+        std::printf("  switched and painted          %7.2f ms  (goal at most 30 ms)\n", Median(switches) * 1e3);
+        std::printf("  painted again (peer)          %7.2f ms\n", Median(repaints) * 1e3);
+    }
     window.Close();
     return 0;
 }
@@ -266,8 +295,11 @@ int ZoomAndHistory(bool zoom, const CString& path, int lessons)
 int main(int argc, char** argv)
 {
     const char* const mode = argc == 2 ? argv[1] : "";
+    const bool opened = std::strcmp(mode, "open") == 0;
+    const bool caption = std::strcmp(mode, "caption") == 0;
     const bool zoom = std::strcmp(mode, "zoom") == 0;
-    if (std::strcmp(mode, "open") == 0 || std::strcmp(mode, "switch") == 0 || zoom || std::strcmp(mode, "history") == 0) {
+    const bool history = std::strcmp(mode, "history") == 0;
+    if (opened || caption || zoom || history || std::strcmp(mode, "switch") == 0) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -275,14 +307,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: the timetable file could not be written\n", file.c_str());
             return 1;
         }
-        const bool tabs = zoom || std::strcmp(mode, "history") == 0;
-        const int result = tabs ? ZoomAndHistory(zoom, path, written.Lessons())
-                                : OpenAndSwitch(std::strcmp(mode, "open") == 0, path, written.Lessons());
+        const int result = zoom || history ? ZoomAndHistory(zoom, path, written.Lessons())
+                                           : OpenAndSwitch(opened    ? Mode::kOpen
+                                                           : caption ? Mode::kCaption
+                                                                     : Mode::kSwitch,
+                                                           path, written.Lessons());
         std::filesystem::remove(file);
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch|zoom|history\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history\n", argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";
