@@ -1,6 +1,7 @@
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
@@ -322,6 +323,52 @@ TEST_F(GridInnerTextCellMeasureTest, ListCellFillsAreLighterWhenAsked)
     CGridInnerTextCell::FillCellRectPlain(&canvas.dc, 20, 5, 3, 2, kTeal);
     EXPECT_EQ(canvas.Count(BlendColor(kTeal, RGB(255, 255, 255), 20)), 40);
     EXPECT_EQ(canvas.Count(kTeal), 6);
+}
+
+// The box of the pixels that differ from the top-left one, left as the canvas was filled; empty when none do.
+CRect ChangedBox(const MemoryCanvas& canvas, CSize size)
+{
+    const std::uint32_t paper = canvas.At(0, 0);
+    CRect box;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            if (canvas.At(x, y) == paper)
+                continue;
+            const CRect pixel(x, y, x + 1, y + 1);
+            box = box.IsRectEmpty() ? pixel : (box | pixel);
+        }
+    }
+    return box;
+}
+
+TEST_F(GridInnerTextCellMeasureTest, TheActivityTypeMarkStandsInTheTopRightSquare)
+{
+    constexpr COLORREF kPaper = RGB(250, 250, 250);
+    const CRect rect(40, 30, 120, 70);
+    DeleteAllImageLists();
+    canvas.Fill(kPaper);
+    CGridInnerTextCell::DrawActivityTypeMark(&canvas.dc, rect, 0, true);
+    EXPECT_EQ(canvas.Count(kPaper), 320 * 220) << "no strip loaded, no mark";
+
+    CGrfxImageList* const strip = LoadImageList(20992, L"Icons\\ActivityTypes.png", 1, 1, 0, 0, false, false);
+    ASSERT_NE(strip, nullptr);
+    std::vector<std::vector<std::uint32_t>> marks;
+    for (const bool set : {true, false}) {
+        SCOPED_TRACE(set ? "set" : "not set");
+        canvas.Fill(kPaper);
+        CGridInnerTextCell::DrawActivityTypeMark(&canvas.dc, rect, 0, set);
+        const CRect changed = ChangedBox(canvas, CSize(320, 220));
+        const CRect square(rect.right - 16, rect.top + 1, rect.right, rect.top + 17);
+        ASSERT_FALSE(changed.IsRectEmpty());
+        EXPECT_EQ(changed | square, square);
+        marks.push_back(canvas.Pixels());
+        // The same image of the strip drawn there alone.
+        canvas.Fill(kPaper);
+        strip->DrawOnDC(&canvas.dc, set ? 4 : 5, square.left, square.top, 16, false, static_cast<COLORREF>(-1), false, 0);
+        EXPECT_EQ(canvas.Pixels(), marks.back());
+    }
+    EXPECT_NE(marks[0], marks[1]);
+    DeleteAllImageLists();
 }
 
 }  // namespace
