@@ -122,6 +122,8 @@ public:
     // Every range valid, some cut with clip; the cut list merged again.
     bool ValidateRanges(CGridCellRanges& ranges, bool clip);
     bool RowHasRotatableText(int row) const override;
+    // A grid of samples follows the pointer: it is where the cells' drawing marks the section under it.
+    CPoint GetHoverPoint() const override;
     bool SetRowTextAngle(int row, int angle) override;
 
     // Merging (GridCellsMerging). The dirty cells merge with neighbours showing the same lessons, by
