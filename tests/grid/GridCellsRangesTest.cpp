@@ -104,6 +104,31 @@ TEST_F(GridCellsRangesTest, RangeHitsTakeTheSelectionThenTheInnerCellThenTheMark
     EXPECT_TRUE(selected);
 }
 
+TEST_F(GridCellsRangesTest, TheRangesAtAPointAreTheOneItsClickHitsInnerCellsIncluded)
+{
+    Put(1, 1, CRect(1, 0, 2, 5));
+    ASSERT_FALSE(m_grid->GetInnerCellRect(CGridCellIndices(1, 1, 0)).IsRectEmpty());
+    m_grid->CGridBase::SetSelection(CGridCellRanges(CGridCellRange(1, 1, 2, 2)), false, 0, nullptr);
+    CGridCellRanges ranges(CGridCellRange(3, 3));
+    struct Case {
+        const char* name;
+        CPoint point;
+        bool testSelection;
+        std::vector<CGridCellRange> expected;
+    };
+    for (const Case& c : {Case{"inner cell", CPoint(25, 15), false, {CGridCellRange(CGridCellIndices(1, 1, 0, false, 1, 0, 2, 5))}},
+                          Case{"selection first", CPoint(25, 15), true, {CGridCellRange(1, 1, 2, 2)}},
+                          Case{"cell units", CPoint(25, 35), false, {CGridCellRange::Units(1, 0, 2, 10)}},
+                          Case{"outside the cells", CPoint(125, 125), false, {}}}) {
+        SCOPED_TRACE(c.name);
+        m_grid->GetRangesAt(ranges, c.point.x, c.point.y, c.testSelection);
+        std::vector<CGridCellRange> found;
+        for (POSITION pos = ranges.GetHeadPosition(); pos;)
+            found.push_back(ranges.GetNext(pos));
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
 TEST_F(GridCellsRangesTest, MarkersAreFoundByExactKeyRowsFirst)
 {
     m_grid->AddColUnitsMarker(1, CGridUnitsMarker(L"T1", CRect(1, 0, 2, 5), CGridInnerTextCell(), false), false);
