@@ -295,6 +295,44 @@ TEST_F(GridInnerTextCellMeasureTest, ACircledCellRingsItsCentreColumn)
     }
 }
 
+// The box of the pixels that lean to the colour at the shift.
+CRect LeaningBox(const MemoryCanvas& canvas, CSize size, int shift)
+{
+    CRect box;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const std::uint32_t pixel = canvas.At(x, y);
+            if (static_cast<int>((pixel >> shift) & 0xFF) <= static_cast<int>((pixel >> 8) & 0xFF) + 40)
+                continue;
+            const CRect one(x, y, x + 1, y + 1);
+            box = box.IsRectEmpty() ? one : (box | one);
+        }
+    }
+    return box;
+}
+
+// On screen the ring keeps its sides' distances to the text in a mirrored layout, as drawn left to right.
+TEST_F(GridInnerTextCellMeasureTest, TheCircleRingsTheCentreTextAlikeInBothDirections)
+{
+    std::vector<std::pair<int, int>> gaps;
+    for (const DWORD layout : {DWORD(0), DWORD(LAYOUT_RTL)}) {
+        SCOPED_TRACE(layout ? "right to left" : "left to right");
+        canvas.dc.SetLayout(layout);
+        canvas.Fill(RGB(255, 255, 255));
+        CGridInnerTextCell inner = InnerWith({{1, L"12"}});
+        inner.m_bCircled = true;
+        inner.Draw(0, &canvas.dc, CRect(20, 10, 140, 70), CRect(), 0, CPoint(-1, -1));
+        const CRect ring = LeaningBox(canvas, CSize(320, 220), 16);
+        const CRect text = LeaningBox(canvas, CSize(320, 220), 0);
+        ASSERT_FALSE(text.IsRectEmpty());
+        EXPECT_EQ(ring | text, ring);
+        EXPECT_EQ(text.left < 160, layout == 0) << "the text itself is mirrored";
+        gaps.emplace_back(text.left - ring.left, ring.right - text.right);
+    }
+    EXPECT_EQ(gaps[1], gaps[0]);
+    canvas.dc.SetLayout(0);
+}
+
 TEST_F(GridInnerTextCellMeasureTest, MirroredTextReadsAsTheFormattedTextDrawsIt)
 {
     canvas.dc.SetLayout(LAYOUT_RTL);
