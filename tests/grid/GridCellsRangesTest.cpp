@@ -246,6 +246,33 @@ TEST_F(GridCellsRangesTest, AMirroredGridPaintsTheLeftToRightPictureFlippedTexts
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(GridCellsRangesTest, AnInnerRangeStandsForItsLessonsSpanCutToItsArea)
+{
+    Put(1, 1, CRect(1, 0, 2, 10));
+    Put(2, 2, CRect(2, 15, 4, 25));  // reaching on into the next row and column
+    const CGridCellRange whole(CGridCellIndices(1, 1, 0));
+    const CGridCellRange part(CGridCellIndices(1, 1, 0, false, 1, 2, 2, 8));
+    const CGridCellRange missing(CGridCellIndices(1, 1, 3));
+    EXPECT_EQ(m_grid->GetRangeUnits(whole), CRect(1, 0, 2, 10));
+    EXPECT_EQ(m_grid->GetRangeUnits(part), CRect(1, 2, 2, 8));
+    EXPECT_EQ(m_grid->GetRangeUnits(missing), m_grid->CGridBase::GetRangeUnits(missing));
+
+    EXPECT_EQ(m_grid->ResolveRange(CGridCellRange(CGridCellIndices(2, 2, 0))), CGridCellRange(2, 2, 3, 3));
+    EXPECT_EQ(m_grid->ResolveRange(missing), CGridCellRange());
+    EXPECT_EQ(m_grid->ResolveRange(CGridCellRange::Units(2, 10, 4, 30)), CGridCellRange(2, 2, 3, 3));
+    EXPECT_EQ(m_grid->ResolveRange(CGridCellRange(1, 2, 3, 3)), CGridCellRange(1, 2, 3, 3));
+
+    // The lane in the cell's pixels, and of it the part of the area.
+    const CRect lane = m_grid->GetRangeRect(whole, true);
+    EXPECT_EQ(lane, m_grid->GetInnerCellRect(CGridCellIndices(1, 1, 0)));
+    EXPECT_EQ(lane.TopLeft(), CPoint(m_grid->GetColLeft(1), m_grid->GetRowTop(1)));
+    const CRect cut = m_grid->GetRangeRect(part, true);
+    EXPECT_EQ(cut.left, lane.left);
+    EXPECT_EQ(cut.right, lane.right);
+    EXPECT_GT(cut.top, lane.top);
+    EXPECT_LT(cut.bottom, lane.bottom);
+}
+
 TEST_F(GridCellsRangesTest, MarkersAreFoundByExactKeyRowsFirst)
 {
     m_grid->AddColUnitsMarker(1, CGridUnitsMarker(L"T1", CRect(1, 0, 2, 5), CGridInnerTextCell(), false), false);
