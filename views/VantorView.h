@@ -38,6 +38,7 @@ class CCtrlTree;
 class CGridCells;
 class CDataMapPtrToString;
 class CObj;
+class CObjActivity;
 class CSchedUndoDepth;
 class CSchedule;
 class CSchedSlot;
@@ -64,6 +65,7 @@ struct CVantorObjectCellsRequest {
     bool keep = false;      // after the current selection
     bool sameTime = false;  // only blocks at the reference's time
     bool sameDay = false;   // only blocks on the reference's day
+    bool filter = false;    // only the object's lessons that the activities list's type filter shows
     bool parent = false;    // the parent activity's blocks too
 };
 
@@ -278,6 +280,16 @@ public:
     CGridCellRanges GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
                                          const CSchedFilter& filter, const CSchedCell& lesson,
                                          const CGridCellRange* limit) const;
+    // The ranges of the blocks that show the lesson in the browse's grid, for the objects of the browse
+    // it touches; none inside the limit, and none when it touches none of them.
+    CGridCellRanges GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson, const CGridCellRange* limit) const;
+    // Of every lesson of the chain in the active browse, one list for the caller to select.
+    CGridCellRanges SelectCells(const CSchedCell* first) const;
+    // The selection's filter, objects and lessons; true for a grid of the bottom pane.
+    bool GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
+                              CSchedCellPtr& lessons) const;
+    // On the screen; empty without a grid window.
+    CRect GetRangeScreenRect(const CSchedBrowse& browse, const CGridCellRange& range) const;
     // The selection becomes every block whose lessons involve the object (and its parent activity),
     // at the reference's time or day when asked, after the kept selection; the reference is current.
     void SelectObjectCells(const CVantorObjectCellsRequest& request);
@@ -318,6 +330,8 @@ public:
     // Cell colours (VantorViewCellColors.cpp): a background list, of one colour unless the cell
     // options ask for gradients, and a text colour readable on its first colour.
     void GetCellColors(const CSchedBrowse* browse, const CSchedCell& cell, CDataColor& text, CDataColors& colors) const;
+    // Whether the activities list's type filter shows the activity as curricular or extracurricular.
+    static bool PassesActivitiesFilter(int filter, CObjActivity& activity);
     // Of a chain of lessons in one grid cell, each distinct lesson once.
     void GetCellsColors(const CSchedBrowse* browse, const CSchedCell& first, CDataColor& text, CDataColors& colors) const;
     // A null cell gives the colours of headers.

@@ -119,7 +119,7 @@ void CVantorView::BuildGrid(CSchedBrowse& browse)
     const bool oneEntry = common != nullptr && common->GetSize() == 1;
     ProportionalBrowseTime(browse) =
         printed && (m_printGridOptions.proportionalTime || (!m_printGridOptions.periodDetails && oneEntry)) ? 1 : 0;
-    BrowseRegroupsCells(browse) = 0;
+    BrowseRegroupsCells(browse) = printed && m_printGridOptions.regroupChangesCells ? 1 : 0;
     BrowseCanceledCells(browse) = options != nullptr ? options->m_switches.canceledCells : 0;
     if (browse.m_objects.GetCount() > kMaxMergedObjects)
         SetMergedBrowse(browse, false);

@@ -7,6 +7,7 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjActivity.h"
 #include "model/SchedTime.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -310,6 +311,58 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
     return found;
 }
 
+CGridCellRanges CVantorView::GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson,
+                                           const CGridCellRange* limit) const
+{
+    const CSchedBrowse* const filled = GetFilledBrowse(GetBrowseGrid(browse));
+    if (filled == nullptr)
+        return CGridCellRanges();
+    CDataObjs touched;
+    GetTouchedObjects(*filled, lesson, touched);
+    if (touched.IsEmpty())
+        return CGridCellRanges();
+    CSchedFilter filter;
+    filter.m_times.AddTail(lesson.m_time);
+    return GetRangesOfCellChain(browse, touched, filter, lesson, limit);
+}
+
+CGridCellRanges CVantorView::SelectCells(const CSchedCell* first) const
+{
+    CGridCellRanges ranges;
+    if (m_pActiveBrowse == nullptr)
+        return ranges;
+    for (const CSchedCell* lesson = first; lesson != nullptr; lesson = lesson->m_next) {
+        const CGridCellRanges found = GetCellRanges(*m_pActiveBrowse, *lesson, nullptr);
+        for (POSITION at = found.GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = found.GetNext(at);
+            if (ranges.Find(range) == nullptr)
+                ranges.AddTail(range);
+        }
+    }
+    return ranges;
+}
+
+bool CVantorView::GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
+                                       CSchedCellPtr& lessons) const
+{
+    filter = GetSelectionFilter(browse);
+    objects.RemoveAll(true);
+    GetSelectionObjectCount(browse, objects);
+    lessons = GetSelectionLessons(browse);
+    const CGridCells* const grid = GetBrowseGrid(browse);
+    return grid != nullptr && IsInBottomSchedule(grid->GetSafeHwnd());
+}
+
+CRect CVantorView::GetRangeScreenRect(const CSchedBrowse& browse, const CGridCellRange& range) const
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr || grid->m_hWnd == nullptr || !range.IsValid())
+        return CRect(0, 0, 0, 0);
+    CRect rect = grid->GetRangeRect(range, false);
+    grid->ClientToScreen(&rect);
+    return rect;
+}
+
 void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
 {
     CGridCells* const grid = request.browse != nullptr ? GetBrowseGrid(*request.browse) : nullptr;
@@ -323,11 +376,18 @@ void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
         objects.Add(request.object.GetParent());
     const CGridInnerTextCell* const reference = request.reference;
     const CSchedCell* const referenceCell = reference != nullptr ? reference->m_cells.GetFirst() : nullptr;
+    constexpr int kEveryType = 127;
+    const int typeFilter = request.filter && request.object.GetKind() == kKindActivity && m_pObjectsBar != nullptr
+                               ? m_pObjectsBar->GetActivitiesTypeFilter() & kEveryType
+                               : kEveryType;
     auto involves = [&](const CSchedCell& cell) {
         for (int i = 0; i < objects.GetCount(); ++i) {
             const CDataObj& object = *objects.GetPtrAt(i);
-            if (cell.m_activity.IsSame(object) || cell.Involves(object))
-                return true;
+            if (!cell.m_activity.IsSame(object) && !cell.Involves(object))
+                continue;
+            auto* const activity = dynamic_cast<CObjActivity*>(cell.m_activity.m_pObj);
+            return typeFilter == kEveryType || !cell.m_activity.IsSame(object) || activity == nullptr ||
+                   PassesActivitiesFilter(typeFilter, *activity);
         }
         return false;
     };

@@ -615,6 +615,9 @@ private:
     bool IsColumnsFirst() const;
     // The client rectangle; empty without a window.
     CRect GetWindowArea() const;
+    // The window rectangle at (0, 0) inside its frame or border: the client with the scroll bars,
+    // which the fit shares and takes the bars off itself.
+    CRect GetLayoutArea() const;
     int GetScrollPosition(bool vertical) const;
     int LineStart(int index, bool rows) const;
     int HitLine(int position, bool rows, bool clampToGrid, bool endEdge) const;

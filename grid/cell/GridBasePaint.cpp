@@ -3,6 +3,7 @@
 
 #include "grid/cell/GridBase.h"
 
+#include "app/VantorAppThreadGlobals.h"
 #include "foundation/color/SolidFill.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
@@ -90,6 +91,8 @@ int CGridBase::OnCreate(CREATESTRUCT* creation)
         return -1;
     if (g_bRightToLeft)
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    // The window's own bars, under the themed pair, show only while their range is not empty.
+    ModifyStyle(0, WS_HSCROLL | WS_VSCROLL);
     m_handledSize = GetWindowArea().Size();
     return 0;
 }
@@ -172,6 +175,8 @@ void CGridBase::InvalidateRangeLabel(const CGridCellRange& range)
 
 void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion)
 {
+    // What the cells write into the application thread's block stays within the paint.
+    const CVantorAppThreadGlobalsSave savedGlobals;
     const CGridTextSettingsScope settings(m_bShrinkToFit != 0, m_nSmallestTextSize, m_bTurnNarrowTexts != 0);
     UpdateDirtyCells();
     m_bKeepPosition = 1;
