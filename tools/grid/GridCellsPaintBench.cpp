@@ -228,9 +228,9 @@ void TimeGrid(const char* name, bool mirrored)
               grid->UpdateWindow();
           }));
     Print("(e) window resize", BestOf([&] {
-              CRect client;
-              grid->GetClientRect(&client);
-              const int less = client.Width() == kWidth ? 40 : 0;
+              CRect window;
+              grid->GetWindowRect(&window);
+              const int less = window.Width() == kWidth ? 40 : 0;
               grid->SetWindowPos(nullptr, 0, 0, kWidth - less, kHeight - less, SWP_NOMOVE | SWP_NOZORDER);
               grid->UpdateWindow();
           }));
