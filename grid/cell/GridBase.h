@@ -97,6 +97,8 @@ public:
     }
     COLORREF GetGridLineColor() const { return m_gridLineColor; }
     bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
+    // The client point whose section a cell's drawing marks hot; none, (-1, -1), unless overridden.
+    virtual CPoint GetHoverPoint() const { return CPoint(-1, -1); }
     int GetRowHeight(int row, bool withExtra) const;
     int GetColWidth(int col, bool withExtra) const;
     // In a fixed column (row) with the header sizes switched on, the header size.
