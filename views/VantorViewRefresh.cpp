@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kWarningTimeout = 5000;
+constexpr int kMostCellsSelected = 100;
 // A print browse's grid lies three windows below the one its warning points at.
 constexpr int kPrintAnchorDepth = 3;
 
@@ -49,8 +50,8 @@ void CVantorView::UpdateGrid(CSchedBrowse& browse, int steps)
     UpdateGrid(browse, steps, false, nullptr, nullptr);
 }
 
-int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* /*cells*/,
-                            CGridCellRanges* /*ranges*/)
+int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
+                            CGridCellRanges* ranges)
 {
     CSchedFilter& filter = browse.m_filter;
     const bool withoutDays = filter.m_days.IsEmpty() && BrowseHost(browse) == kBrowseHostTab &&
@@ -85,6 +86,11 @@ int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, cons
     job->grid = grid;
     job->gridWindow = grid->m_hWnd;
     job->answerWindow = m_hWnd;
+    // A job on a working thread would outlive the caller's cells.
+    if (!job->threaded) {
+        job->cells = cells;
+        job->ranges = ranges;
+    }
     if (job->lockGrid)
         CUtilLockedWindows::Instance().LockWindowWhileBusy(grid->m_hWnd);
     browse.AddRef();
@@ -354,6 +360,20 @@ void CVantorView::FinishGridJob(CSchedBrowse& browse, int steps)
     for (int depth = 0; browse.m_printed != 0 && depth < kPrintAnchorDepth && anchor->GetParent() != nullptr; ++depth)
         anchor = anchor->GetParent();
     frame->ShowWindowNotice(*anchor, warning, false, kWarningTimeout, 0);
+}
+
+void CVantorView::SelectRefreshedCells(CSchedBrowse& browse, const CSchedCellPtr& cells, CGridCellRanges* ranges)
+{
+    // A large edit is not worth selecting.
+    if (cells.GetCount(true) < kMostCellsSelected && SelectLessons(browse, cells, nullptr) && ranges != nullptr) {
+        if (const CGridCells* const grid = GetBrowseGrid(browse))
+            ranges->AppendRanges(grid->GetSelection());
+    }
+    if (m_pMiniBar == nullptr)
+        return;
+    CSchedFilter filter = cells.GetFilter();
+    CSchedCellPtr lessons = cells;
+    m_pMiniBar->ShowSelection(this, &browse, browse.m_objects, &filter, &lessons, false);
 }
 
 void CVantorView::RefreshAllGrids()

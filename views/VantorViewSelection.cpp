@@ -12,7 +12,6 @@
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
-#include "views/VantorCellComposer.h"
 
 namespace {
 
@@ -26,6 +25,13 @@ CSchedFilter MergedFilter(const CSchedFilter& into, const CSchedFilter& part, bo
             merged.m_times.AddTail(part.m_times.GetNext(at));
     }
     return merged;
+}
+
+// The same lesson whatever marks the passes put on either copy.
+bool IsSameLesson(const CSchedCell& a, const CSchedCell& b)
+{
+    constexpr BYTE kOwnFlags = CSchedCell::kBlocked | CSchedCell::kFixated | CSchedCell::kDisplayCopy;
+    return a.m_activity == b.m_activity && a.m_time == b.m_time && (a.m_flags & kOwnFlags) == (b.m_flags & kOwnFlags);
 }
 
 }  // namespace
@@ -297,7 +303,7 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
                 continue;
             bool holds = false;
             for (const CSchedCell* cell = block->m_cells.GetFirst(); cell != nullptr && !holds; cell = cell->m_next)
-                holds = cell == &lesson || CVantorCellComposer::ShowsSameLesson(*cell, lesson);
+                holds = cell == &lesson || IsSameLesson(*cell, lesson);
             if (!holds)
                 continue;
             const CGridCellRange range(indices, (lesson.m_flags & CSchedCell::kGridMark) != 0);
@@ -308,6 +314,50 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
         }
     }
     return found;
+}
+
+CGridCellRanges CVantorView::GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson,
+                                           const CGridCellRange* limit) const
+{
+    CDataObjs objects;
+    GetTouchedObjects(browse, lesson, objects);
+    if (objects.IsEmpty())
+        return {};
+    return GetRangesOfCellChain(browse, objects, CSchedCellPtr(lesson, false).GetFilter(), lesson, limit);
+}
+
+CGridCellRanges CVantorView::SelectCells(const CSchedBrowse& browse, const CSchedCellPtr& lessons) const
+{
+    CGridCellRanges ranges;
+    for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+        const CGridCellRanges found = GetCellRanges(browse, *lesson, nullptr);
+        for (POSITION at = found.GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = found.GetNext(at);
+            if (ranges.Find(range) == nullptr)
+                ranges.AddTail(range);
+        }
+    }
+    return ranges;
+}
+
+bool CVantorView::SelectLessons(const CSchedBrowse& browse, const CSchedCellPtr& lessons, const CRect* rect)
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr)
+        return false;
+    CGridCellRanges ranges = SelectCells(browse, lessons);
+    if (ranges.IsEmpty())
+        return false;
+    for (POSITION at = ranges.GetHeadPosition(); rect != nullptr && at != nullptr;) {
+        CGridCellRange& range = ranges.GetNext(at);
+        CRect common;
+        if (common.IntersectRect(grid->GetRangeRect(range, false), rect)) {
+            range.SetPrimary(true);
+            break;
+        }
+    }
+    grid->SetSelection(ranges, true, 0, nullptr);
+    return true;
 }
 
 void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)

@@ -17,6 +17,7 @@
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -302,6 +303,121 @@ TEST_F(VantorViewJobsTest, AChangedObjectMarksItsPositionsAtItsTimeOrItsGridsFor
     EXPECT_TRUE(m_view->IsGridMarkedForRebuild(*m_grid));
     m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
+}
+
+// What a refresh selects after an edit, and a click that grows to every block of its lesson.
+class VantorViewRefreshSelectionTest : public VantorViewJobsTest {
+protected:
+    // The lesson and count - 1 copies at times before the day begins, which no block shows.
+    static CSchedCellPtr EditOf(const CSchedCell& lesson, int count)
+    {
+        CSchedCellPtr cells(nullptr, false);
+        cells.AddCell(lesson);
+        for (int minute = 1; minute < count; ++minute) {
+            CSchedCell early = lesson;
+            early.m_time.m_start = minute;
+            early.m_time.m_end = minute + 1;
+            cells.AddCell(early);
+        }
+        return cells;
+    }
+    std::set<std::pair<int, int>> SelectedCells() const
+    {
+        std::set<std::pair<int, int>> cells;
+        for (POSITION at = m_grid->GetSelection().GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = m_grid->GetSelection().GetNext(at);
+            cells.emplace(range.GetFirstRow(), range.GetFirstCol());
+        }
+        return cells;
+    }
+};
+
+TEST_F(VantorViewRefreshSelectionTest, AJobAtOnceSelectsTheCellsOfAnEditOfFewerThanAHundredOnly)
+{
+    const std::optional<LessonCase> edit = FindCase();
+    ASSERT_TRUE(edit.has_value());
+    using Cells = std::set<std::pair<int, int>>;
+    struct Case {
+        int count;
+        Cells selected;
+    };
+    const Cells lesson{{edit->lesson.m_nRow, edit->lesson.m_nCol}};
+    for (const Case& c : {Case{1, lesson}, Case{99, lesson}, Case{100, {}}, Case{150, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " cells");
+        m_grid->ClearSelection(false);
+        const CSchedCellPtr cells = EditOf(edit->cell, c.count);
+        ASSERT_EQ(cells.GetCount(true), c.count);
+        CGridCellRanges ranges;
+        m_view->UpdateGrid(*m_browse, CGridJob::kCompose, false, &cells, &ranges);
+        EXPECT_EQ(SelectedCells(), c.selected);
+        EXPECT_EQ(ranges.GetCount(), static_cast<INT_PTR>(c.selected.size()));
+    }
+    // A job on a working thread selects nothing: the caller's cells are gone by its end.
+    m_grid->ClearSelection(false);
+    {
+        const CSchedCellPtr cells = EditOf(edit->cell, 1);
+        m_view->UpdateGrid(*m_browse, CGridJob::kCompose, true, &cells, nullptr);
+    }
+    ASSERT_TRUE(ServeUntilQueued(0));
+    EXPECT_TRUE(SelectedCells().empty());
+}
+
+TEST_F(VantorViewRefreshSelectionTest, AClickOnALessonOfTwoGroupsSelectsItsBlockOnBothGroupsLines)
+{
+    CObjs* const groups = m_view->GetDoc()->GetSchool()->GetObjs(kKindGroup);
+    ASSERT_NE(groups, nullptr);
+    CSchedBrowse all = *m_browse;
+    all.m_viewKind = kKindGroup;
+    all.m_objectKind = kKindGroup;
+    all.m_objects.RemoveAll(true);
+    for (POSITION at = groups->m_list.GetHeadPosition(); at != nullptr;) {
+        CObj* const group = groups->m_list.GetNext(at);
+        if (!group->IsDeleted())
+            all.m_objects.Add(CDataObj(group));
+    }
+    m_view->GoToBrowse(all, false, nullptr, false);
+    DrainMessages();
+    m_browse = m_view->GetTabBrowse(0);
+    m_grid = m_view->m_gridView.GetGrid();
+    m_grid->UpdateWindow();
+    // A lesson of two groups the tab shows, alone in its block.
+    std::optional<CGridRowCol> shared;
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount() && !shared; ++row) {
+        for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount() && !shared; ++col) {
+            const CSchedCellPtr lessons = m_view->GetGridPositionCells(*m_browse, row, col);
+            const CGridTextCell* const cell = m_grid->GetCell(row, col, false);
+            if (lessons.IsSingle() && cell != nullptr && cell->m_innerCells.GetCount() == 1 &&
+                lessons.GetFirst()->GetObjects(kKindGroup).GetCount() >= 2 && IsSinglePosition(CGridRowCol(row, col)))
+                shared = CGridRowCol(row, col);
+        }
+    }
+    if (!shared)
+        GTEST_SKIP() << "the sample has no lesson of two groups alone at a position";
+    const CSchedCell lesson = *m_view->GetGridPositionCells(*m_browse, shared->m_nRow, shared->m_nCol).GetFirst();
+    int lines = 0;
+    const CDataObjs lessonGroups = lesson.GetObjects(kKindGroup);
+    for (int i = 0; i < lessonGroups.GetCount(); ++i)
+        lines += m_browse->m_objects.Find(lessonGroups.GetAt(i)) >= 0 ? 1 : 0;
+    ASSERT_GE(lines, 2);
+
+    CPoint point(m_grid->GetColLeft(shared->m_nCol) + 4, m_grid->GetRowTop(shared->m_nRow) + 4);
+    m_grid->ClientToScreen(&point);
+    Click(point);
+    PumpUntilIdle();
+    const CGridCellRanges& selection = m_grid->GetSelection();
+    ASSERT_EQ(selection.GetCount(), lines);
+    // The clicked block stays the current one.
+    ASSERT_NE(selection.GetPrimary(), nullptr);
+    EXPECT_EQ(selection.GetPrimary()->GetFirstRow(), shared->m_nRow);
+    EXPECT_EQ(selection.GetPrimary()->GetFirstCol(), shared->m_nCol);
+    // Every block shows the clicked lesson, and its lessons are the current range's.
+    for (POSITION at = selection.GetHeadPosition(); at != nullptr;) {
+        const CGridCellRange& range = selection.GetNext(at);
+        const CSchedCellPtr lessons = m_view->GetRangeLessons(*m_browse, range);
+        ASSERT_TRUE(lessons.IsSingle());
+        EXPECT_TRUE(lessons.GetFirst()->m_activity.IsSame(lesson.m_activity));
+        EXPECT_EQ(lessons.GetFirst()->m_flags & CSchedCell::kGridMark, range.IsPrimary() ? CSchedCell::kGridMark : 0);
+    }
 }
 
 }  // namespace
