@@ -1,4 +1,5 @@
 #include "tests/views/TestSampleWeek.h"
+#include "tests/views/TestWeekGrid.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilLockedWindows.h"
@@ -7,6 +8,8 @@
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
@@ -417,6 +420,69 @@ TEST_F(VantorViewRefreshSelectionTest, AClickOnALessonOfTwoGroupsSelectsItsBlock
         ASSERT_TRUE(lessons.IsSingle());
         EXPECT_TRUE(lessons.GetFirst()->m_activity.IsSame(lesson.m_activity));
         EXPECT_EQ(lessons.GetFirst()->m_flags & CSchedCell::kGridMark, range.IsPrimary() ? CSchedCell::kGridMark : 0);
+    }
+}
+
+// Which objects of a browse a changed object concerns, for the relations beyond the object itself.
+class VantorViewChangedObjectsTest : public WeekGridTest {
+protected:
+    static CDataObjs All(std::initializer_list<CObj*> objects)
+    {
+        CDataObjs list;
+        for (CObj* const object : objects)
+            list.Add(object->m_selfRef);
+        return list;
+    }
+    static void SetStudents(CObjGroup& group, std::initializer_list<CObj*> students)
+    {
+        CDataObjs list = All(students);
+        list.SetFlags(CObjGroup::kModeAll);
+        group.SetStudents(list, false);
+    }
+    bool Concerns(int shownKind, CObj& shown, CObj& changed) const
+    {
+        CSchedBrowse browse(shownKind, All({&shown}), CDataObjs());
+        browse.m_viewKind = shownKind;
+        CDataObjs found;
+        m_view->CollectRelatedObjects(browse, changed.m_selfRef, found);
+        return found.Find(shown.m_selfRef) >= 0;
+    }
+};
+
+TEST_F(VantorViewChangedObjectsTest, AStudentReachesTheSubjectsItTakesAndAGroupTheGroupsThatShareItsMembers)
+{
+    CObjStudent ann;
+    CObjStudent bob;
+    CObj maths(kKindSubject);
+    CObj art(kKindSubject);
+    ann.m_subjects = All({&maths});
+    CObjGroup annsGroup;
+    CObjGroup bothGroup;
+    CObjGroup bobsGroup;
+    CObjGroup emptyGroup;
+    SetStudents(annsGroup, {&ann});
+    SetStudents(bothGroup, {&ann, &bob});
+    SetStudents(bobsGroup, {&bob});
+    const struct {
+        const char* name;
+        int shownKind;
+        CObj& shown;
+        CObj& changed;
+        bool concerned;
+    } cases[] = {
+        {"a subject the student takes, students shown", kKindStudent, maths, ann, true},
+        {"a subject the student does not take", kKindStudent, art, ann, false},
+        {"the student's subject, groups shown", kKindGroup, maths, ann, false},
+        {"a group holding all the changed group's students", kKindStudent, bothGroup, annsGroup, true},
+        {"a group whose students the changed group holds all", kKindStudent, annsGroup, bothGroup, true},
+        {"two groups of other students", kKindStudent, bobsGroup, annsGroup, false},
+        {"sharing students, teachers shown", kKindTeacher, bothGroup, annsGroup, false},
+        {"sharing students, groups shown", kKindGroup, bothGroup, annsGroup, false},
+        {"a group without students", kKindStudent, emptyGroup, annsGroup, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Concerns(c.shownKind, c.shown, c.changed), c.concerned);
     }
 }
 
