@@ -13,14 +13,19 @@
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjDay.h"
+#include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
 #include "platform/ui/windows/WindowState.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellEx.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorThreadCallSlots.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <memory>
 
@@ -28,6 +33,11 @@ namespace {
 
 constexpr int kWarningTimeout = 5000;
 constexpr int kMostCellsSelected = 100;
+// How a changes day shows what was planned and is no longer held: a "Canceled" placeholder, or the
+// planned lesson beside the day's own.
+constexpr int kCanceledPlaceholders = 1;
+constexpr int kPlannedCounterparts = 2;
+constexpr UINT kCanceledPhrase = 2509;
 // A print browse's grid lies three windows below the one its warning points at.
 constexpr int kPrintAnchorDepth = 3;
 
@@ -261,7 +271,56 @@ void CVantorView::SetGridCellContent(const CSchedBrowse& browse, int row, int co
         RecordCellActivities(*grid, placed);
 }
 
-void CVantorView::AddPlannedCells(const CSchedBrowse&, int, int, CSchedCellPtr&) {}
+void CVantorView::AddPlannedCells(const CSchedBrowse& browse, int row, int col, CSchedCellPtr& cells)
+{
+    const int shown = BrowseCanceledCells(browse);
+    CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr;
+    CGridCells* const grid = GetBrowseGrid(browse);
+    CSchedTime time;
+    if ((shown != kCanceledPlaceholders && shown != kPlannedCounterparts) || school == nullptr ||
+        !GetCellTime(grid, row, col, time))
+        return;
+    const auto* const day = dynamic_cast<const CObjDay*>(time.m_obj.m_pObj);
+    const CDataObj weekly = day != nullptr ? school->GetDayForDate(day->m_date, true) : CDataObj();
+    if (!weekly.IsSet())
+        return;
+    const CDataObjs objects = GetCellObjects(grid, row, col);
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        const CDataObj& object = *objects.GetPtrAt(i);
+        const CSchedCellPtr planned =
+            m_pDoc->GetSchedules().GetCells(object, CSchedTime(weekly, time.m_start, time.m_end), CSchedCellQuery());
+        if (shown == kPlannedCounterparts) {
+            // The planned lessons beside the day's own, shown but left out of the counts.
+            for (const CSchedCell* lesson = planned.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+                if (lesson->IsBlocked())
+                    continue;
+                CSchedCell counterpart(*lesson);
+                counterpart.m_time.m_obj = time.m_obj;
+                if (cells.HasOverlappingMatch(counterpart, 0))
+                    continue;
+                counterpart.m_flags |= CSchedCell::kDisplayCopy;
+                cells.AddCell(counterpart);
+            }
+            continue;
+        }
+        // Only where something was planned and the day holds nothing of the object: the planned lesson
+        // stands in for the object, its note "Canceled".
+        bool held = false;
+        for (const CSchedCell* lesson = cells.GetFirst(); lesson != nullptr && !held; lesson = lesson->m_next)
+            held = lesson->Involves(object);
+        const CSchedCell* wasPlanned = planned.GetFirst();
+        while (wasPlanned != nullptr && wasPlanned->IsBlocked())
+            wasPlanned = wasPlanned->m_next;
+        if (held || wasPlanned == nullptr)
+            continue;
+        CSchedCell placeholder(*wasPlanned);
+        placeholder.m_time = time;
+        placeholder.m_flags |= CSchedCell::kDisplayCopy;
+        placeholder.SetText(GetPhrase(kCanceledPhrase));
+        placeholder.SetChangeMark(CSchedCellEx::kChangedNote);
+        cells.AddCell(placeholder);
+    }
+}
 
 void CVantorView::RedrawGridCells(const CSchedBrowse& browse, const std::vector<CGridRowCol>& positions, bool all)
 {

@@ -17,6 +17,8 @@
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/TickCount.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellEx.h"
+#include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
 
@@ -128,6 +130,76 @@ TEST_F(VantorViewSampleTest, ATabSwitchedToAnotherObjectShowsThatObjectsWeek)
     ASSERT_TRUE(m_browse->m_objects == teacher.m_objects);
     ASSERT_TRUE(m_grid->m_pOwnBrowse->m_objects == teacher.m_objects);
     EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+// A lesson taken off a changes day stays planned on its weekly day: the position shows nothing of it, a
+// "Canceled" placeholder or the planned lesson left out of the counts, as the option says.
+TEST_F(VantorViewSampleTest, AChangesDayShowsALessonNoLongerHeldAsTheCanceledCellsOptionSays)
+{
+    const std::optional<LessonCase> planned = FindCase();
+    ASSERT_TRUE(planned.has_value());
+    CSchedTime weekly;
+    ASSERT_TRUE(m_view->GetCellTime(m_grid, planned->lesson.m_nRow, planned->lesson.m_nCol, weekly));
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    // A date of that weekly day, and its changes day.
+    CSchedDay* changes = nullptr;
+    COleDateTime date(2020, 1, 1, 0, 0, 0);
+    for (int day = 0; day < 3000 && changes == nullptr; ++day, date += COleDateTimeSpan(1, 0, 0, 0)) {
+        if (school.GetDayForDate(date, true).IsSame(weekly.m_obj))
+            changes = m_view->GetDoc()->GetDateSchedule(date, true, true);
+    }
+    ASSERT_NE(changes, nullptr);
+    const CDataObj changesDay = changes->m_day;
+    ASSERT_EQ(changesDay.GetKind(), kKindChangesDay);
+    CSchedBrowse day = *m_browse;
+    day.m_filter.m_days = CDataObjs(changesDay);
+    day.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    m_view->GoToBrowse(day, false, nullptr, false);
+    DrainMessages();
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetTabBrowse(0);
+    std::vector<CGridRowCol> positions;
+    m_view->AddTimePositions(m_grid, changesDay, weekly.m_start, weekly.m_end, m_browse->m_objects.GetAt(0),
+                             CVantorView::kEqualDays, positions);
+    ASSERT_FALSE(positions.empty());
+    const int row = positions.front().m_nRow;
+    const int col = positions.front().m_nCol;
+    // The day holds nothing of the planned lesson.
+    const CSchedCellPtr held = m_view->GetGridPositionCells(*m_browse, row, col);
+    for (const CSchedCell* lesson = held.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+        m_view->GetDoc()->GetSchedules().RemoveCell(*lesson);
+    ASSERT_TRUE(m_view->GetGridPositionCells(*m_browse, row, col).IsEmpty());
+    auto shownLessons = [&] {
+        std::vector<const CSchedCell*> lessons;
+        const CGridTextCell* const cell = m_grid->GetCell(row, col, false);
+        for (POSITION at = cell != nullptr ? cell->m_innerCells.GetHeadPosition() : nullptr; at != nullptr;)
+            lessons.push_back(cell->m_innerCells.GetNext(at).m_cells.GetFirst());
+        return lessons;
+    };
+    for (const int option : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "canceled-cells " << option);
+        BrowseCanceledCells(*m_browse) = option;
+        m_view->FillBodyCell(*m_browse, row, col);
+        const std::vector<const CSchedCell*> lessons = shownLessons();
+        if (option == 0) {
+            EXPECT_TRUE(lessons.empty());
+            continue;
+        }
+        ASSERT_EQ(lessons.size(), 1u);
+        ASSERT_NE(lessons[0], nullptr);
+        EXPECT_TRUE(lessons[0]->IsDisplayCopy());
+        EXPECT_TRUE(lessons[0]->m_activity.IsSame(planned->cell.m_activity));
+        EXPECT_TRUE(lessons[0]->m_time.m_obj.IsSame(changesDay));
+        EXPECT_EQ(lessons[0]->GetText() == CString(L"Canceled"), option == 1);
+        EXPECT_EQ(lessons[0]->HasChangeMark(CSchedCellEx::kChangedNote), option == 1);
+    }
+    // Held on the day again, the lesson shows alone as the day's own.
+    CSchedCell again = planned->cell;
+    again.m_time.m_obj = changesDay;
+    m_view->GetDoc()->GetSchedules().AddCell(again);
+    m_view->FillBodyCell(*m_browse, row, col);
+    ASSERT_EQ(shownLessons().size(), 1u);
+    EXPECT_FALSE(shownLessons()[0]->IsDisplayCopy());
 }
 
 // Threaded jobs wait at their first step until the test's thread serves the view's messages.
