@@ -283,11 +283,6 @@ public:
     CGridCellRanges GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
                                          const CSchedFilter& filter, const CSchedCell& lesson,
                                          const CGridCellRange* limit) const;
-    // The ranges of the blocks that show the lesson in the browse's grid, for the objects of the browse
-    // it touches; none inside the limit, and none when it touches none of them.
-    CGridCellRanges GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson, const CGridCellRange* limit) const;
-    // Of every lesson of the chain in the active browse, one list for the caller to select.
-    CGridCellRanges SelectCells(const CSchedCell* first) const;
     // The selection's filter, objects and lessons; true for a grid of the bottom pane.
     bool GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
                               CSchedCellPtr& lessons) const;
@@ -296,6 +291,13 @@ public:
     // The selection becomes every block whose lessons involve the object (and its parent activity),
     // at the reference's time or day when asked, after the kept selection; the reference is current.
     void SelectObjectCells(const CVantorObjectCellsRequest& request);
+    // The blocks that show the lesson at its time on the browse's objects it touches, none inside the limit.
+    CGridCellRanges GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson, const CGridCellRange* limit) const;
+    // The blocks of every lesson of the chain, for the caller to select.
+    CGridCellRanges SelectCells(const CSchedBrowse& browse, const CSchedCellPtr& lessons) const;
+    // The lessons' blocks become the selection, the first meeting the client rectangle current; false
+    // when no block shows them.
+    bool SelectLessons(const CSchedBrowse& browse, const CSchedCellPtr& lessons, const CRect* rect);
 
     // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
     // the browse's own for its object count, else the options' default.
@@ -624,8 +626,8 @@ public:
     static constexpr int kGridJobList = 2;
     // The browse's grid brought up to date by the steps (CGridJob): on a working thread when asked or
     // while the grid has a job in use, else at once. A browse holding deleted objects loses them and is
-    // refreshed whole. The cells to select after a job that ran at once, and the ranges that take their
-    // selection, wait for the view's selection of lessons.
+    // refreshed whole. After a job that ran at once the cells are selected when fewer than 100, and the
+    // ranges then take the selection.
     virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
                            CGridCellRanges* ranges);
     // A job's step on the view's thread: the operation's slots as the job fills them.
@@ -653,6 +655,9 @@ public:
     // The job's last step: the marks cleared, after a rebuild the selection and scroll position
     // restored, and the grid's warning shown.
     virtual void FinishGridJob(CSchedBrowse& browse, int steps);
+    // After a job that ran at once: the cells selected unless they are many, the ranges given the
+    // selection, the properties pane shown them.
+    void SelectRefreshedCells(CSchedBrowse& browse, const CSchedCellPtr& cells, CGridCellRanges* ranges);
     // Every grid's current browse, rebuilt at once.
     virtual void RefreshAllGrids();
     // The positions of every grid that shows the object at the time marked for the next job; without
@@ -696,6 +701,9 @@ public:
     // The panes learn the new selection of a grid of the view's grid area or bottom pane: its objects,
     // filter and lessons (VantorViewGridOwner.cpp).
     void OnSelectionChanged(CGridBase* grid) override;
+    // A new selection grows by every block that shows a lesson of its first range: a click on part of
+    // a lesson selects all of it.
+    void OnExtendSelection(CGridBase* grid, CGridCellRanges* selection) override;
     void OnOwnerClick(CGridBase* grid, int x, int y) override;
     void OnOwnerRightClick(CGridBase* grid, int x, int y) override;
     void OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool copy) override;
@@ -724,6 +732,8 @@ private:
         CGridCells* grid = nullptr;
         std::vector<CDraggedLesson> lessons;
         CRect units;  // the dragged block, in the grid's units
+        // The selection when the drag began, the drop's step's selection before the change.
+        std::shared_ptr<const CGridCellRanges> startRanges;
         bool copy = false;
         bool rightButton = false;
         bool overGrid = false;
@@ -746,6 +756,8 @@ public:
     // The lessons of every selected range, each once; with the set partners, also the lessons that the
     // Simultaneously sets of the unblocked ones hold at the same time.
     CSchedCellPtr GetSelectionLessons(const CSchedBrowse& browse, bool withSetPartners = false) const;
+    // Those within the range's filter; the current range's carry the grid mark.
+    CSchedCellPtr GetRangeLessons(const CSchedBrowse& browse, const CGridCellRange& range) const;
     // Whether the commands take the set partners of the selected lessons too.
     bool GetCopyWidening() const;
     // The active grid's selection on the screen; empty without one.

@@ -78,6 +78,7 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
     m_drag.copy = copy;
     m_drag.rightButton = rightButton;
     m_drag.overGrid = true;
+    m_drag.startRanges = std::make_shared<const CGridCellRanges>(grid.GetSelection());
     CollectDraggedLessons(grid);
     if (m_drag.lessons.empty()) {
         m_drag = CLessonDrag();
@@ -200,6 +201,9 @@ bool CVantorView::PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr&
     CSchedUndo& journal = m_pDoc->GetUndo();
     if (!journal.BeginStep(&browse, GetPhrase(kDragAndDropPhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
+    // Undo selects again what the drag began with.
+    if (CSchedUndoDepth* const step = journal.GetOpenStepRecord())
+        step->m_rangesBefore = m_drag.startRanges;
     if (!m_drag.copy)
         m_pDoc->GetSchedules().RemoveCells(moved.GetFirst(), CString());
     CSchedCellPtr result;

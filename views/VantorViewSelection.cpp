@@ -13,7 +13,6 @@
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
-#include "views/VantorCellComposer.h"
 
 namespace {
 
@@ -27,6 +26,13 @@ CSchedFilter MergedFilter(const CSchedFilter& into, const CSchedFilter& part, bo
             merged.m_times.AddTail(part.m_times.GetNext(at));
     }
     return merged;
+}
+
+// The same lesson whatever marks the passes put on either copy.
+bool IsSameLesson(const CSchedCell& a, const CSchedCell& b)
+{
+    constexpr BYTE kOwnFlags = CSchedCell::kBlocked | CSchedCell::kFixated | CSchedCell::kDisplayCopy;
+    return a.m_activity == b.m_activity && a.m_time == b.m_time && (a.m_flags & kOwnFlags) == (b.m_flags & kOwnFlags);
 }
 
 }  // namespace
@@ -298,7 +304,7 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
                 continue;
             bool holds = false;
             for (const CSchedCell* cell = block->m_cells.GetFirst(); cell != nullptr && !holds; cell = cell->m_next)
-                holds = cell == &lesson || CVantorCellComposer::ShowsSameLesson(*cell, lesson);
+                holds = cell == &lesson || IsSameLesson(*cell, lesson);
             if (!holds)
                 continue;
             const CGridCellRange range(indices, (lesson.m_flags & CSchedCell::kGridMark) != 0);
@@ -316,23 +322,19 @@ CGridCellRanges CVantorView::GetCellRanges(const CSchedBrowse& browse, const CSc
 {
     const CSchedBrowse* const filled = GetFilledBrowse(GetBrowseGrid(browse));
     if (filled == nullptr)
-        return CGridCellRanges();
-    CDataObjs touched;
-    GetTouchedObjects(*filled, lesson, touched);
-    if (touched.IsEmpty())
-        return CGridCellRanges();
-    CSchedFilter filter;
-    filter.m_times.AddTail(lesson.m_time);
-    return GetRangesOfCellChain(browse, touched, filter, lesson, limit);
+        return {};
+    CDataObjs objects;
+    GetTouchedObjects(*filled, lesson, objects);
+    if (objects.IsEmpty())
+        return {};
+    return GetRangesOfCellChain(browse, objects, CSchedCellPtr(lesson, false).GetFilter(), lesson, limit);
 }
 
-CGridCellRanges CVantorView::SelectCells(const CSchedCell* first) const
+CGridCellRanges CVantorView::SelectCells(const CSchedBrowse& browse, const CSchedCellPtr& lessons) const
 {
     CGridCellRanges ranges;
-    if (m_pActiveBrowse == nullptr)
-        return ranges;
-    for (const CSchedCell* lesson = first; lesson != nullptr; lesson = lesson->m_next) {
-        const CGridCellRanges found = GetCellRanges(*m_pActiveBrowse, *lesson, nullptr);
+    for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+        const CGridCellRanges found = GetCellRanges(browse, *lesson, nullptr);
         for (POSITION at = found.GetHeadPosition(); at != nullptr;) {
             const CGridCellRange& range = found.GetNext(at);
             if (ranges.Find(range) == nullptr)
@@ -361,6 +363,26 @@ CRect CVantorView::GetRangeScreenRect(const CSchedBrowse& browse, const CGridCel
     CRect rect = grid->GetRangeRect(range, false);
     grid->ClientToScreen(&rect);
     return rect;
+}
+
+bool CVantorView::SelectLessons(const CSchedBrowse& browse, const CSchedCellPtr& lessons, const CRect* rect)
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr)
+        return false;
+    CGridCellRanges ranges = SelectCells(browse, lessons);
+    if (ranges.IsEmpty())
+        return false;
+    for (POSITION at = ranges.GetHeadPosition(); rect != nullptr && at != nullptr;) {
+        CGridCellRange& range = ranges.GetNext(at);
+        CRect common;
+        if (common.IntersectRect(grid->GetRangeRect(range, false), rect)) {
+            range.SetPrimary(true);
+            break;
+        }
+    }
+    grid->SetSelection(ranges, true, 0, nullptr);
+    return true;
 }
 
 void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)

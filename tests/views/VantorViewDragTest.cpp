@@ -60,9 +60,11 @@ protected:
         return time;
     }
 
-    // Clicked to select it, then pressed on its handle: the screen point of the press.
+    // Clicked to select it, then pressed on its handle: the screen point of the press. The click
+    // comes on a grid without a selection, whose handle no press could start a drag from.
     CPoint PressOnHandle(const LessonCase& drag)
     {
+        m_grid->ClearSelection(false);
         Click(ScreenPoint(CellPoint(drag.lesson, CPoint(6, 6))));
         PumpUntilIdle();
         m_grid->UpdateWindow();
@@ -127,6 +129,21 @@ TEST_F(VantorViewDragTest, ALessonDraggedToAFreePeriodMovesThereInOneStepThatUnd
     EXPECT_FALSE(HasLessonAt(drag->cell, after));
     EXPECT_TRUE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
     EXPECT_FALSE(GridShowsActivity(drag->free, drag->cell.m_activity));
+}
+
+TEST_F(VantorViewDragTest, TheDroppedLessonIsSelectedWhereItWentAndAgainWhereUndoPutsIt)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    auto selectedAt = [this](const CGridRowCol& cell) {
+        const CGridCellRanges& selection = m_grid->GetSelection();
+        return selection.GetCount() == 1 && selection.GetHead().GetFirstRow() == cell.m_nRow &&
+               selection.GetHead().GetFirstCol() == cell.m_nCol;
+    };
+    DragLesson(*drag);
+    EXPECT_TRUE(selectedAt(drag->free));
+    TypeUndo();
+    EXPECT_TRUE(selectedAt(drag->lesson));
 }
 
 // The copy gives its activity a lesson too many: the new-conflicts message asks, and the answer

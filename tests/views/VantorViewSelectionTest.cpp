@@ -178,7 +178,7 @@ TEST_F(VantorViewSelectionSampleTest, ALessonIsFoundAgainAsItsBlockAndItsSelecti
     EXPECT_TRUE(m_view->GetCellRanges(*m_browse, nobodys, nullptr).IsEmpty());
     ASSERT_EQ(m_view->GetActiveBrowse(), m_browse);
     const CSchedCellPtr chain(lesson, false);
-    EXPECT_EQ(m_view->SelectCells(chain.GetFirst()), ranges);
+    EXPECT_EQ(m_view->SelectCells(*m_browse, chain), ranges);
 
     m_grid->SetSelection(CGridCellRanges(limit), false, 0, nullptr);
     CDataObjs objects(Obj(L"stale"));
