@@ -39,6 +39,7 @@ constexpr int kSlotHeaderBackground = 14;
 constexpr int kSlotHeaderText = 8;
 constexpr int kSlotBandBackground = 21;
 constexpr int kSlotBandText = 19;
+constexpr int kSlotGridLine = 5;
 constexpr COLORREF kMonochromeHeader = RGB(223, 223, 223);
 constexpr COLORREF kMonochromeBandText = RGB(192, 192, 192);
 
@@ -238,6 +239,7 @@ void CVantorGridFiller::LayOutCounts()
         second = m_code == 0 || (m_code == 3 && m_layout.GetObjectCount() > 1) || (m_code == 2 && m_layout.GetDayCount() > 1);
     m_grid.SetUnitsOrientation(m_code + 1, m_layout.AreSlotsAcross(), second);
     m_grid.SetGridLineWidth(1);
+    m_grid.SetGridLineColor(IsMonochrome() ? RGB(0, 0, 0) : Theme(kSlotGridLine).GetRgb());
 }
 
 void CVantorGridFiller::FillCorner()

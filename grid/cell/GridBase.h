@@ -95,6 +95,7 @@ public:
         m_bodyCellMargins = body;
         m_headerCellMargins = header;
     }
+    CRect GetHeaderCellMargins() const { return m_headerCellMargins; }
     COLORREF GetGridLineColor() const { return m_gridLineColor; }
     void SetGridLineColor(COLORREF color) { m_gridLineColor = color; }
     // No column (row) is laid out narrower (lower) than these.
@@ -103,6 +104,7 @@ public:
         m_nMinColWidth = width;
         m_nMinRowHeight = height;
     }
+    CSize GetLeastCellSize() const { return CSize(m_nMinColWidth, m_nMinRowHeight); }
     bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
     int GetRowHeight(int row, bool withExtra) const;
     int GetColWidth(int col, bool withExtra) const;

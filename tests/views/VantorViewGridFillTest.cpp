@@ -9,6 +9,8 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/institution/ObjSchool.h"
+#include "options/OptCellSettings.h"
+#include "options/OptFormatTextCell.h"
 #include "schedule/cells/SchedLessonArray.h"
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/PhraseLookup.h"
@@ -580,6 +582,46 @@ TEST_F(VantorViewGridFillTest, ASlotsLineIsHiddenOnlyWhereEveryDayHidesItAndHidd
         EXPECT_EQ(recess.m_content.m_bkColors[0].GetRgb(), blocked[0].GetRgb());
         EXPECT_EQ(recess.m_content.m_textColor.GetRgb(), blockedText.GetRgb());
     }
+}
+
+TEST_F(VantorViewGridFillTest, TheLeastCellSizeFollowsTheHeaderTextsByCodeAndTheBorderTheLook)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    COptCellSettings* const options = const_cast<COptCellSettings*>(m_view->GetCellOptions(Filled()));
+    ASSERT_NE(options, nullptr);
+    options->m_switches.minCellLines = 2;
+    const int floor = options->m_switches.autoLowerGridFont != 0 ? options->m_switches.smallestFontSize : 1;
+    const auto height = [&](int key, int step) {
+        return options->GetFormat(key).GetLineHeight(nullptr, step, floor) + 1;
+    };
+    const int ho = height(COptCellSettings::kKeyObjectTitle, 0);
+    const int hd = height(COptCellSettings::kKeyDay, 0);
+    const int hp = height(COptCellSettings::kKeyPeriod, 0);
+    ASSERT_GT(hp, 1);
+    const CSize expected[] = {{std::max(hd, ho), 2 * hp},
+                              {hp, 2 * std::max(hd, ho)},
+                              {hp, 2 * std::max(hd, ho)},
+                              {ho, 2 * std::max(hd, hp)},
+                              {std::max(ho, hp), 2 * hd}};
+    for (int code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        Build(Range(L"T", 1, 2), Range(L"D", 1, 2), code);
+        EXPECT_EQ(m_grid->GetLeastCellSize(), expected[code]);
+        EXPECT_EQ(m_grid->GetGridLineWidth(), 1);
+    }
+    // The mini schedule's headers are measured smaller.
+    ASSERT_LT(height(COptCellSettings::kKeyPeriod, -10), hp);
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    m_browse.m_viewKind = kKindTeacher | (kBrowseHostMiniSchedule << 16);
+    m_view->BuildGrid(m_browse);
+    EXPECT_EQ(m_grid->GetLeastCellSize().cy, 2 * height(COptCellSettings::kKeyPeriod, -10));
+
+    // A grid without colours draws black lines.
+    EXPECT_EQ(m_grid->GetGridLineColor(), CDataColor(5, 0).GetRgb());
+    m_view->SetGridLook(m_grid, CVantorGridLook{true, false, 0});
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    EXPECT_EQ(m_grid->GetGridLineColor(), RGB(0, 0, 0));
 }
 
 }  // namespace
