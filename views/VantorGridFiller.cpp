@@ -39,6 +39,7 @@ constexpr int kSlotHeaderBackground = 14;
 constexpr int kSlotHeaderText = 8;
 constexpr int kSlotBandBackground = 21;
 constexpr int kSlotBandText = 19;
+constexpr int kSlotGridLine = 5;
 constexpr COLORREF kMonochromeHeader = RGB(223, 223, 223);
 constexpr COLORREF kMonochromeBandText = RGB(192, 192, 192);
 
@@ -220,6 +221,7 @@ void CVantorGridFiller::Fill()
             PutHeader(span, kept);
         }
     }
+    HidePeriodLines();
     FillTitle();
     SetMergeRules();
 }
@@ -237,6 +239,7 @@ void CVantorGridFiller::LayOutCounts()
         second = m_code == 0 || (m_code == 3 && m_layout.GetObjectCount() > 1) || (m_code == 2 && m_layout.GetDayCount() > 1);
     m_grid.SetUnitsOrientation(m_code + 1, m_layout.AreSlotsAcross(), second);
     m_grid.SetGridLineWidth(1);
+    m_grid.SetGridLineColor(IsMonochrome() ? RGB(0, 0, 0) : Theme(kSlotGridLine).GetRgb());
 }
 
 void CVantorGridFiller::FillCorner()
@@ -703,7 +706,7 @@ void CVantorGridFiller::FillObjectPeriods(int day, int object)
     CVantorDoc* const doc = m_view.GetDoc();
     const CSchedLessonArray* const common = CommonPeriods(m_browse).get();
     if (doc == nullptr || m_browse.m_objects.IsEmpty() || IsMergedBrowse(m_browse) ||
-        (common != nullptr && common->m_kind != CSchedLessonArray::kTimeGrid))
+        (common != nullptr && common->m_kind != CSchedLessonArray::kTimeGrid && !common->HasBreak()))
         return;
     const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
     const CDataObj& objectRef = *m_browse.m_objects.GetPtrAt(object);
@@ -759,11 +762,12 @@ void CVantorGridFiller::FillObjectPeriods(int day, int object)
         const bool colored = period != nullptr && period->HasColor();
         const COLORREF rgb = colored ? static_cast<COLORREF>(period->m_color) : 0;
         const bool plain = !colored || rgb == RGB(255, 255, 255) || rgb == RGB(0, 0, 0);
-        // Periods of the list every line shares show only where their colour stands out.
-        if (shared && plain)
+        // Periods of the list every line shares show only where their colour stands out or they are
+        // hidden.
+        if (shared && plain && !entry.m_isBreak)
             continue;
         CBand band;
-        band.text = shared ? CString() : entry.m_strName;
+        band.text = shared && !entry.m_isBreak ? CString() : entry.m_strName;
         const bool white = !colored || (plain && !band.text.IsEmpty());
         CDataColor color(white ? RGB(255, 255, 255) : rgb);
         if (!white)
@@ -771,6 +775,14 @@ void CVantorGridFiller::FillObjectPeriods(int day, int object)
         band.background = IsMonochrome() ? CDataColor(RGB(255, 255, 255)) : color;
         band.textColor = !colored ? (IsMonochrome() ? CDataColor(kMonochromeBandText) : Theme(kSlotBandText))
                                   : color.GetContrastColor();
+        if (entry.m_isBreak && white && entry.m_breakFlag) {
+            CDataColors blocked;
+            m_view.GetBlockedCellColors(&m_browse, nullptr, band.textColor, blocked);
+            band.background = blocked.IsEmpty() ? Theme(kSlotBandBackground) : blocked[0];
+        } else if (entry.m_isBreak && white) {
+            band.background = band.textColor;
+            band.background.Lighten(kBandLightening);
+        }
         band.start = entry.m_start;
         band.end = entry.m_end;
         band.skipEmpty = periodsList;
@@ -781,7 +793,7 @@ void CVantorGridFiller::FillObjectPeriods(int day, int object)
             (*beside)[slot].m_end == entry.m_end) {
             for (const int id : {kPropFirstStartTime, kPropPeriodEndTime, kPropRangeLength, kPropRangeLengthText})
                 fields.GetOrAdd(FieldKey(id, COptCellSettings::kKeyPeriod));
-            if ((*beside)[slot].m_strName == entry.m_strName)
+            if ((*beside)[slot].m_strName == entry.m_strName && !entry.m_isBreak)
                 fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod));
         }
         if (!entry.m_period.IsNull()) {
@@ -789,6 +801,39 @@ void CVantorGridFiller::FillObjectPeriods(int day, int object)
             band.fields = &fields;
         }
         AddBand(day, object, band);
+    }
+}
+
+void CVantorGridFiller::HidePeriodLines()
+{
+    const int first = BrowseFirstSlot(m_browse);
+    int slots = m_layout.GetSlotCount();
+    for (int day = 0; day < m_layout.GetDayCount(); ++day)
+        slots = std::max(slots, m_layout.GetDaySlotCount(day));
+    for (int k = 0; k < slots; ++k) {
+        bool listed = false;
+        bool shown = false;
+        for (int day = 0; day < m_layout.GetDayCount() && !shown; ++day) {
+            const CSchedLessonArray* const list = DayList(day);
+            if (list == nullptr)
+                continue;
+            listed = true;
+            shown = first + k < list->GetSize() && !(*list)[first + k].m_isBreak;
+        }
+        if (!listed || shown)
+            continue;
+        for (int day = 0; day < m_layout.GetDayCount(); ++day) {
+            for (int object = 0; object < std::max(m_layout.GetObjectCount(), 1); ++object) {
+                int row = -1;
+                int col = -1;
+                if (!m_layout.GetPosition({day, k, object}, row, col))
+                    continue;
+                if (m_layout.AreSlotsAcross())
+                    m_grid.SetColHidden(col, true);
+                else
+                    m_grid.SetRowHidden(row, true);
+            }
+        }
     }
 }
 

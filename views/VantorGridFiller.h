@@ -51,6 +51,8 @@ private:
     void FillBands(int day, int object);
     // The times and bands of the object's own periods where the lines have no common periods list.
     void FillObjectPeriods(int day, int object);
+    // A slot's line goes where no day shows a period there that is not hidden.
+    void HidePeriodLines();
     void FillTitle();
     void SetMergeRules();
 

@@ -233,6 +233,9 @@ public:
     // body stays empty for the refresh to fill.
     virtual void BuildGrid(CSchedBrowse& browse);
     void FillGrid(CSchedBrowse& filled, CGridCells& grid);
+    // The grid's line width and cell margins for the context (null: the screen), and its least column
+    // width and row height from the heights of the header texts.
+    void MeasureHeaders(CSchedBrowse& browse, CDC* dc);
     // The warning of the grid's last build, taken once; empty without one.
     CString TakeGridWarning(const CGridCells& grid);
     // Every body position emptied, unmerged and queued for composition.

@@ -95,7 +95,16 @@ public:
         m_bodyCellMargins = body;
         m_headerCellMargins = header;
     }
+    CRect GetHeaderCellMargins() const { return m_headerCellMargins; }
     COLORREF GetGridLineColor() const { return m_gridLineColor; }
+    void SetGridLineColor(COLORREF color) { m_gridLineColor = color; }
+    // No column (row) is laid out narrower (lower) than these.
+    void SetLeastCellSize(int width, int height)
+    {
+        m_nMinColWidth = width;
+        m_nMinRowHeight = height;
+    }
+    CSize GetLeastCellSize() const { return CSize(m_nMinColWidth, m_nMinRowHeight); }
     bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
     // The client point whose section a cell's drawing marks hot; none, (-1, -1), unless overridden.
     virtual CPoint GetHoverPoint() const { return CPoint(-1, -1); }
@@ -131,6 +140,9 @@ public:
 
     // Hidden rows and columns. Body lines outside the shown range are hidden; an unset bound hides none.
     void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
+    // A body line hidden on its own; a new count of its direction shows it again.
+    void SetRowHidden(int row, bool hidden) { SetLineHidden(row, true, hidden); }
+    void SetColHidden(int col, bool hidden) { SetLineHidden(col, false, hidden); }
     // The lines from first to last that are not hidden; a last of -1 is the last line.
     int GetVisibleRowCount(int first, int last) const;
     int GetVisibleColCount(int first, int last) const;
@@ -463,6 +475,8 @@ protected:
     CGridCellRange m_shownRange;
     BYTE m_bHideStatelessRows = 0;
     BYTE m_bHideStatelessCols = 0;
+    CArray<BYTE, BYTE> m_hiddenRows;
+    CArray<BYTE, BYTE> m_hiddenCols;
 
     // Units: one rectangle per cell, row by row
     CArray<CRect, const CRect&> m_cellUnits;
@@ -609,6 +623,7 @@ private:
     int LineSize(int index, bool rows, bool header, bool withExtra) const;
     int LinesSize(int first, int last, bool rows) const;
     bool IsLineHidden(int index, bool rows) const;
+    void SetLineHidden(int index, bool rows, bool hidden);
     void PlaceCellUnits(bool rows, int row, int col, int start, int end);
     // Across a line (-1: the lines' own units), the line at a units value.
     int FindAtUnits(bool rows, int across, int value, bool fromEnd) const;

@@ -9,6 +9,8 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/institution/ObjSchool.h"
+#include "options/OptCellSettings.h"
+#include "options/OptFormatTextCell.h"
 #include "schedule/cells/SchedLessonArray.h"
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/PhraseLookup.h"
@@ -513,6 +515,113 @@ TEST_F(VantorViewGridFillTest, DatedDaysGroupByMonthSeparateByWeekAndShowTodayAn
     m_browse.m_printed = 1;
     m_view->BuildGrid(m_browse);
     EXPECT_FALSE(m_grid->GetCell(2, todayCol)->m_innerCells.GetHead().m_bCircled);
+}
+
+// The first day keeps periods 1, Break and 3, the second 1, Recess (a break, or not) and 3 at the same times.
+std::wstring VantorViewGridFillTestBreaks(const wchar_t* recessBreak)
+{
+    return std::wstring(L"<L><B i=\"B1\" allobjects=\"1\">"
+                        L"<M i=\"M1\" B=\"B1\" alldays=\"0\" D=\"D1\">"
+                        L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/>"
+                        L"<l i=\"P2\" N=\"Break\" M=\"M1\" I=\"9:00\" E=\"9:30\" br=\"1\"/>"
+                        L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"9:30\" E=\"10:30\"/></M>"
+                        L"<M i=\"M2\" B=\"B1\" alldays=\"0\" D=\"D2\">"
+                        L"<l i=\"Q1\" N=\"1\" M=\"M2\" I=\"8:00\" E=\"9:00\"/>"
+                        L"<l i=\"Q2\" N=\"Recess\" M=\"M2\" I=\"9:00\" E=\"9:30\" br=\"") +
+           recessBreak +
+           L"\"/>"
+           L"<l i=\"Q3\" N=\"3\" M=\"M2\" I=\"9:30\" E=\"10:30\"/></M></B></L>";
+}
+
+TEST_F(VantorViewGridFillTest, ASlotsLineIsHiddenOnlyWhereEveryDayHidesItAndHiddenPeriodsBandTheirDays)
+{
+    struct Case {
+        const wchar_t* recessBreak;  // 0 none, 1 a break, 2 a short break
+        bool hidden;
+    };
+    for (const Case& c : {Case{L"2", true}, Case{L"0", false}}) {
+        SCOPED_TRACE(testing::Message() << "recess break " << c.recessBreak);
+        const std::wstring periods = VantorViewGridFillTestBreaks(c.recessBreak);
+        ASSERT_NO_FATAL_FAILURE(Open(1, 1, periods.c_str()));
+        Build(Range(L"T", 1, 1), Range(L"D", 1, 2), 0);
+        const int firstSlot = m_grid->GetFixedRowCount();
+        ASSERT_EQ(m_grid->GetRowCount(), firstSlot + 3);
+        EXPECT_FALSE(m_grid->IsRowHidden(firstSlot));
+        EXPECT_EQ(m_grid->IsRowHidden(firstSlot + 1), c.hidden);
+        EXPECT_FALSE(m_grid->IsRowHidden(firstSlot + 2));
+
+        // Monday's break bands its day with its name, on its text colour lightened.
+        const int monday = m_grid->GetFixedColCount() + Filled().m_filter.m_days.Find(Obj(L"D1"));
+        const CGridBase::CUnitsMarkers* const mondays = m_grid->GetColUnitsMarkers(monday);
+        ASSERT_NE(mondays, nullptr);
+        ASSERT_EQ(mondays->GetCount(), 1);
+        const CGridUnitsMarker& pause = *mondays->GetHead();
+        EXPECT_EQ(pause.m_key, L"Break");
+        const CRect line = m_view->GetObjectDayRect(m_grid, Obj(L"T1"), Obj(L"D1"));
+        EXPECT_EQ(pause.m_content.m_span, m_view->MakeTimeRect(m_grid, line, 9 * 60, 9 * 60 + 30));
+        CDataColor light = pause.m_content.m_textColor;
+        light.Lighten(70);
+        ASSERT_FALSE(pause.m_content.m_bkColors.IsEmpty());
+        EXPECT_EQ(pause.m_content.m_bkColors[0].GetRgb(), light.GetRgb());
+
+        // A short break takes the colours of a blocked cell; a period that is no break bands nothing.
+        const int tuesday = m_grid->GetFixedColCount() + Filled().m_filter.m_days.Find(Obj(L"D2"));
+        const CGridBase::CUnitsMarkers* const tuesdays = m_grid->GetColUnitsMarkers(tuesday);
+        if (!c.hidden) {
+            EXPECT_TRUE(tuesdays == nullptr || tuesdays->IsEmpty());
+            continue;
+        }
+        ASSERT_NE(tuesdays, nullptr);
+        ASSERT_EQ(tuesdays->GetCount(), 1);
+        const CGridUnitsMarker& recess = *tuesdays->GetHead();
+        EXPECT_EQ(recess.m_key, L"Recess");
+        CDataColor blockedText;
+        CDataColors blocked;
+        m_view->GetBlockedCellColors(&Filled(), nullptr, blockedText, blocked);
+        ASSERT_FALSE(recess.m_content.m_bkColors.IsEmpty());
+        EXPECT_EQ(recess.m_content.m_bkColors[0].GetRgb(), blocked[0].GetRgb());
+        EXPECT_EQ(recess.m_content.m_textColor.GetRgb(), blockedText.GetRgb());
+    }
+}
+
+TEST_F(VantorViewGridFillTest, TheLeastCellSizeFollowsTheHeaderTextsByCodeAndTheBorderTheLook)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    COptCellSettings* const options = const_cast<COptCellSettings*>(m_view->GetCellOptions(Filled()));
+    ASSERT_NE(options, nullptr);
+    options->m_switches.minCellLines = 2;
+    const int floor = options->m_switches.autoLowerGridFont != 0 ? options->m_switches.smallestFontSize : 1;
+    const auto height = [&](int key, int step) {
+        return options->GetFormat(key).GetLineHeight(nullptr, step, floor) + 1;
+    };
+    const int ho = height(COptCellSettings::kKeyObjectTitle, 0);
+    const int hd = height(COptCellSettings::kKeyDay, 0);
+    const int hp = height(COptCellSettings::kKeyPeriod, 0);
+    ASSERT_GT(hp, 1);
+    const CSize expected[] = {{std::max(hd, ho), 2 * hp},
+                              {hp, 2 * std::max(hd, ho)},
+                              {hp, 2 * std::max(hd, ho)},
+                              {ho, 2 * std::max(hd, hp)},
+                              {std::max(ho, hp), 2 * hd}};
+    for (int code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        Build(Range(L"T", 1, 2), Range(L"D", 1, 2), code);
+        EXPECT_EQ(m_grid->GetLeastCellSize(), expected[code]);
+        EXPECT_EQ(m_grid->GetGridLineWidth(), 1);
+    }
+    // The mini schedule's headers are measured smaller.
+    ASSERT_LT(height(COptCellSettings::kKeyPeriod, -10), hp);
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    m_browse.m_viewKind = kKindTeacher | (kBrowseHostMiniSchedule << 16);
+    m_view->BuildGrid(m_browse);
+    EXPECT_EQ(m_grid->GetLeastCellSize().cy, 2 * height(COptCellSettings::kKeyPeriod, -10));
+
+    // A grid without colours draws black lines.
+    EXPECT_EQ(m_grid->GetGridLineColor(), CDataColor(5, 0).GetRgb());
+    m_view->SetGridLook(m_grid, CVantorGridLook{true, false, 0});
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    EXPECT_EQ(m_grid->GetGridLineColor(), RGB(0, 0, 0));
 }
 
 }  // namespace
