@@ -15,6 +15,7 @@
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Painting.h"
+#include "platform/ui/scrolling/ScrollBars.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
@@ -91,7 +92,13 @@ int CGridBase::OnCreate(CREATESTRUCT* creation)
         return -1;
     if (g_bRightToLeft)
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    // The window's own bars, under the themed pair, show only while their range is not empty.
+    // The window's own bars, under the themed pair, show only while their range is not empty. A new
+    // window's ranges are not: emptied first, the first range set changes the frame, else a grid
+    // needing both bars would keep its client area under them.
+    SCROLLINFO empty{};
+    empty.cbSize = sizeof(SCROLLINFO);
+    empty.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    ::SetScrollInfo(m_hWnd, SB_BOTH, &empty, FALSE);
     ModifyStyle(0, WS_HSCROLL | WS_VSCROLL);
     m_handledSize = GetWindowArea().Size();
     return 0;
