@@ -7,6 +7,7 @@
 #include "foundation/color/SolidFill.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
+#include "graphics/GrfxMemDC.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/cell/GridTextSettingsScope.h"
 #include "platform/gdi/Blits.h"
@@ -19,6 +20,7 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -213,9 +215,16 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         if (mirrored && m_nVScrollRange > 0)
             clip.OffsetRgn(-::GetSystemMetrics(SM_CXVSCROLL), 0);
     }
-    CGrfxDC grfx(GetSafeHwnd(), doubleBuffer, dc, paint.rect, 0);
+    const bool empty = range.GetLastRow() == -1 || range.GetLastCol() == -1 || m_bEmptyMode;
+    // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
+    const bool fromImage = useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored;
+    // The empty text's ground and the copy of the kept image cover the whole buffer: it need not be cleared.
+    std::optional<CGrfxMemDC> buffer;
+    if (doubleBuffer && (empty || fromImage))
+        buffer.emplace(dc, &paint.rect, CGrfxMemDC::Ground::kCovered);
+    CGrfxDC grfx(GetSafeHwnd(), doubleBuffer && !buffer, buffer ? &*buffer : dc, paint.rect, 0);
     CDC* target = grfx.m_pDC;
-    if (range.GetLastRow() == -1 || range.GetLastCol() == -1 || m_bEmptyMode) {
+    if (empty) {
         DrawEmptyText(target, paint.rect);
         return;
     }
@@ -225,8 +234,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         grfx.GetClipBox(&paint.clipBox);
     else
         paint.clipBox = paint.rect;
-    // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
-    if (useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored) {
+    if (fromImage) {
         DrawFromCellImage(target, paint);
     } else {
         m_cellImage.Clear();
