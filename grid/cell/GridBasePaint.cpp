@@ -218,11 +218,12 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
     const bool empty = range.GetLastRow() == -1 || range.GetLastCol() == -1 || m_bEmptyMode;
     // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
     const bool fromImage = useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored;
-    // The empty text's ground and the copy of the kept image cover the whole buffer: it need not be cleared.
+    // The kept image is the buffer: copied into the paint's context, which shows nothing before the paint
+    // ends, with the overlays drawn over it. The empty text's ground covers its buffer, left uncleared.
     std::optional<CGrfxMemDC> buffer;
-    if (doubleBuffer && (empty || fromImage))
+    if (doubleBuffer && empty)
         buffer.emplace(dc, &paint.rect, CGrfxMemDC::Ground::kCovered);
-    CGrfxDC grfx(GetSafeHwnd(), doubleBuffer && !buffer, buffer ? &*buffer : dc, paint.rect, 0);
+    CGrfxDC grfx(GetSafeHwnd(), doubleBuffer && !empty && !fromImage, buffer ? &*buffer : dc, paint.rect, 0);
     CDC* target = grfx.m_pDC;
     if (empty) {
         DrawEmptyText(target, paint.rect);
