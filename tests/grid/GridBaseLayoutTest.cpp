@@ -256,6 +256,32 @@ TEST_F(GridLayoutWindowTest, TheBarsOwnSizeChangeIsIgnoredAndTheBarIsTakenOffOnc
     grid.DestroyWindow();
 }
 
+// A grid too large both ways shows both bars, each taking its strip out of the client area, and keeps
+// them through a resize that still needs both.
+TEST_F(GridLayoutWindowTest, BothBarsTakeTheirRoomOutOfTheClient)
+{
+    CPlainGrid grid(21, 40, 1, 1);
+    grid.m_nMinRowHeight = 30;
+    grid.m_nMinColWidth = 40;
+    Create(grid, 400, 300);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, false);
+    for (const CSize size : {CSize(400, 300), CSize(420, 310)}) {
+        SCOPED_TRACE(size.cx);
+        grid.MoveWindow(0, 0, size.cx, size.cy);
+        grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+        ASSERT_GT(grid.m_nVScrollRange, 0);
+        ASSERT_GT(grid.m_nHScrollRange, 0);
+        CRect client;
+        grid.GetClientRect(&client);
+        EXPECT_EQ(client.Size(),
+            CSize(size.cx - ::GetSystemMetrics(SM_CXVSCROLL), size.cy - ::GetSystemMetrics(SM_CYHSCROLL)));
+        for (const int bar : {SB_HORZ, SB_VERT})
+            EXPECT_TRUE(grid.m_scrollBars.GetBar(bar)->IsWindowVisible()) << bar;
+    }
+    grid.m_scrollBars.Detach();
+    grid.DestroyWindow();
+}
+
 struct BarState {
     int max;
     UINT page;
