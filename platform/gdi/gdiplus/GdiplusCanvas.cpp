@@ -153,6 +153,13 @@ public:
             });
             return;
         }
+        if (source.pattern) {
+            Paint(bounds, [&](cairo_t* cairo) {
+                cairo_set_source(cairo, source.pattern);
+                paint(cairo);
+            });
+            return;
+        }
         RECT area;
         const RECT extent = Extent();
         if (!IntersectRect(&area, &bounds, &extent))

@@ -15,6 +15,7 @@
 
 class DeviceContext;
 using cairo_t = struct _cairo;
+using cairo_pattern_t = struct _cairo_pattern;
 
 namespace Gdiplus {
 
@@ -25,10 +26,12 @@ public:
     virtual ~Canvas() = default;
 
     // What a drawing paints with: the straight colour at each pixel of the canvas, or one colour
-    // everywhere, which spares asking pixel by pixel.
+    // everywhere, which spares asking pixel by pixel, or, where given, the same colours as cairo's
+    // source in the canvas's coordinates, for a canvas that blends premultiplied pixels.
     struct Source {
         std::function<ARGB(int x, int y)> straightAt;
         std::optional<ARGB> uniform;
+        cairo_pattern_t* pattern = nullptr;
         bool copy = false;  // replaces what is under it rather than drawing over it
     };
 

@@ -339,3 +339,48 @@ TEST(GdiplusBrushTest, AGradientFillUnderAClipOfTwoPartsPaintsWhatTheWholeFillPa
     }
     DeleteObject(clip);
 }
+
+TEST(GdiplusBrushTest, AGradientFillOnAContextGivesEachWhollyCoveredPixelTheBrushesColourAtItsCentre)
+{
+    struct RampCase {
+        const char* name;
+        gp::PointF from;
+        gp::PointF to;
+        gp::REAL turn;  // of the world about the context's centre, in degrees
+    };
+    const RampCase cases[] = {
+        {"ends on the first and last centres", gp::PointF(0.5f, 0), gp::PointF(kContextWidth - 0.5f, 0), 0},
+        {"repeated three times", gp::PointF(4, 2), gp::PointF(21, 9), 0},
+        {"starting beyond the shape", gp::PointF(-30, 0), gp::PointF(kContextWidth - 20.0f, 0), 0},
+        {"in a turned world", gp::PointF(10, 0), gp::PointF(40, 0), 30},
+    };
+    for (const RampCase& sample : cases) {
+        const gp::LinearGradientBrush brush(sample.from, sample.to, gp::Color(0xFF2040C0), gp::Color(0xFFE0A010));
+        MemoryCanvas canvas(kContextWidth, kContextHeight);
+        canvas.Fill(RGB(255, 255, 255));
+        gp::Graphics graphics(canvas.Dc());
+        graphics.TranslateTransform(kContextWidth / 2.0f, kContextHeight / 2.0f);
+        graphics.RotateTransform(sample.turn);
+        graphics.TranslateTransform(-kContextWidth / 2.0f, -kContextHeight / 2.0f);
+        ASSERT_EQ(graphics.FillRectangle(&brush, -20, -20, kContextWidth + 40, kContextHeight + 40), gp::Ok);
+        const gp::Brush::Ramp ramp = *brush.LinearRamp();
+        gp::Matrix toWorld = graphics.World();
+        toWorld.Invert();
+        int worst = 0;
+        for (int y = 0; y < kContextHeight; ++y) {
+            for (int x = 0; x < kContextWidth; ++x) {
+                double wx = x + 0.5;
+                double wy = y + 0.5;
+                toWorld.Apply(wx, wy);
+                int distance = ChannelDistance(canvas.At(x, y), brush.ColorAt(wx, wy));
+                // On a line where the repeated ramp starts again either end's colour is right.
+                const double fraction = (wx - ramp.startX) * ramp.stepX + (wy - ramp.startY) * ramp.stepY;
+                if (std::abs(fraction - std::round(fraction)) < 1e-9)
+                    distance = std::min({distance, ChannelDistance(canvas.At(x, y), ramp.first),
+                        ChannelDistance(canvas.At(x, y), ramp.second)});
+                worst = std::max(worst, distance);
+            }
+        }
+        EXPECT_LE(worst, 1) << sample.name;
+    }
+}
