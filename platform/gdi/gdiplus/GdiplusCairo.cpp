@@ -58,6 +58,18 @@ void SetCairoColor(cairo_t* cairo, ARGB color)
     cairo_set_source_rgba(cairo, Channel(color, 16), Channel(color, 8), Channel(color, 0), Channel(color, 24));
 }
 
+std::uint32_t CairoSolidPixel(ARGB color)
+{
+    // cairo keeps each premultiplied channel in 16 bits, rounded, and paints its high byte.
+    const double alpha = Channel(color, 24);
+    std::uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const double premultiplied = shift == 24 ? alpha : Channel(color, shift) * alpha;
+        pixel |= (static_cast<std::uint32_t>(premultiplied * 65535 + 0.5) >> 8) << shift;
+    }
+    return pixel;
+}
+
 CairoPattern RampPattern(const Brush::Ramp& ramp, const Matrix& world, bool repeated)
 {
     // The end line lies where the fraction reaches 1.

@@ -20,6 +20,7 @@ using cairo_pattern_t = struct _cairo_pattern;
 namespace Gdiplus {
 
 class Image;
+class RowReach;
 
 class Canvas {
 public:
@@ -32,6 +33,8 @@ public:
         std::function<ARGB(int x, int y)> straightAt;
         std::optional<ARGB> uniform;
         cairo_pattern_t* pattern = nullptr;
+        // How far across each row the drawn shape may reach, where known.
+        const RowReach* reach = nullptr;
         bool copy = false;  // replaces what is under it rather than drawing over it
     };
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdiplus/GdiplusCairo.h"
 #include "platform/gdi/gdiplus/GdiplusCanvas.h"
+#include "platform/gdi/gdiplus/GdiplusRowReach.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
 #include "platform/ui/Rectangles.h"
@@ -275,7 +276,8 @@ Status Graphics::ResetClip()
     return m_clip.MakeInfinite();
 }
 
-void Graphics::Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw, const RECT* touched)
+void Graphics::Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw, const RECT* touched,
+    const RowReach* reach)
 {
     if (!m_canvas)
         return;
@@ -303,7 +305,7 @@ void Graphics::Render(const RECT& bounds, const Brush* brush, const std::functio
     const CairoPattern pattern =
         ramp && touched ? RampPattern(*ramp, m_world, !WithinOnePeriod(*ramp, inverse, reached)) : nullptr;
     const Canvas::Source source{[&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); }, brush->Uniform(),
-        pattern.get(), m_compositing == CompositingModeSourceCopy};
+        pattern.get(), reach, m_compositing == CompositingModeSourceCopy};
     m_canvas->Paint(bounds, source, setUpAndDraw);
 }
 
@@ -320,12 +322,13 @@ Status Graphics::Fill(const Brush* brush, const GraphicsPath& path, Status built
         return Keep(InvalidParameter);
     const RECT bounds = CanvasBounds(path, 1);
     const RECT touched = CanvasBounds(path, 0);
+    const RowReach reach(path, m_world, bounds.top, bounds.bottom);
     Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_new_path(cairo);
         AppendCairoPath(cairo, path, &world);
         cairo_fill(cairo);
-    }, &touched);
+    }, &touched, &reach);
     return Ok;
 }
 

@@ -23,6 +23,7 @@ using cairo_t = struct _cairo;
 namespace Gdiplus {
 
 class Canvas;
+class RowReach;
 
 class Graphics : public StatusKeeper {
 public:
@@ -132,7 +133,7 @@ private:
     // source where the pixels that the filled shape may touch are given: they tell whether its
     // colours need repeating there. A stroke's pixels are not known that closely.
     void Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw,
-        const RECT* touched = nullptr);
+        const RECT* touched = nullptr, const RowReach* reach = nullptr);
     // Nothing but InvalidParameter when the path could not be built.
     Status Fill(const Brush* brush, const GraphicsPath& path, Status built = Ok);
     Status Stroke(const Pen* pen, const GraphicsPath& path, Status built = Ok);

@@ -1,5 +1,7 @@
 #include "platform/gdi/Clipping.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/gdiplus/GdiplusCairo.h"
 #include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 #include "tests/support/gdi/MemoryCanvas.h"
@@ -382,5 +384,63 @@ TEST(GdiplusBrushTest, AGradientFillOnAContextGivesEachWhollyCoveredPixelTheBrus
             }
         }
         EXPECT_LE(worst, 1) << sample.name;
+    }
+}
+
+namespace {
+
+// A ground of many colours, so that a blend's rounding shows.
+void PaintMottledGround(const MemoryCanvas& canvas)
+{
+    for (int y = 0; y < kContextHeight; ++y) {
+        for (int x = 0; x < kContextWidth; ++x)
+            SetPixel(canvas.Dc(), x, y, RGB(x * 4 + y, 255 - y * 6, (x * 7 + y * 13) % 256));
+    }
+}
+
+}  // namespace
+
+TEST(GdiplusBrushTest, TranslucentSolidFillsOnAContextGiveExactlyThePixelsCairoComposites)
+{
+    std::vector<gp::GraphicsPath> shapes = PartlyCoveringShapes();
+    gp::GraphicsPath& curve = shapes.emplace_back(gp::FillModeWinding);
+    curve.AddBezier(gp::PointF(1.3f, 38.2f), gp::PointF(10, -30), gp::PointF(50, 70), gp::PointF(58.6f, 0.4f));
+    curve.AddLine(gp::PointF(58.6f, 6.4f), gp::PointF(1.3f, 38.2f));
+    shapes.emplace_back().AddRectangle(gp::RectF(3.25f, 5.5f, 40.5f, 20.75f));
+    for (const gp::ARGB colour : {0x0A000000u, 0x23000000u, 0x80C03010u, 0xFE20A0F0u, 0x01FFFFFFu}) {
+        for (const bool smooth : {true, false}) {
+            for (std::size_t shape = 0; shape < shapes.size() * 2; ++shape) {
+                // Each shape as it is, then in a turned world.
+                gp::Matrix world;
+                if (shape >= shapes.size()) {
+                    world.Translate(kContextWidth / 2.0f, kContextHeight / 2.0f);
+                    world.Rotate(20);
+                    world.Translate(-kContextWidth / 2.0f, -kContextHeight / 2.0f);
+                }
+                const gp::GraphicsPath& path = shapes[shape % shapes.size()];
+                MemoryCanvas canvas(kContextWidth, kContextHeight);
+                PaintMottledGround(canvas);
+                std::vector<std::uint32_t> expected = canvas.Pixels();
+                {
+                    const gp::CairoSurface surface(cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(expected.data()), CAIRO_FORMAT_ARGB32, kContextWidth,
+                        kContextHeight, kContextWidth * 4));
+                    const gp::CairoContext cairo(cairo_create(surface.get()));
+                    cairo_set_antialias(cairo.get(), smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+                    gp::SetCairoColor(cairo.get(), colour);
+                    const cairo_matrix_t turn = gp::CairoMatrix(world);
+                    gp::AppendCairoPath(cairo.get(), path, &turn);
+                    cairo_fill(cairo.get());
+                    cairo_surface_flush(surface.get());
+                }
+                gp::Graphics graphics(canvas.Dc());
+                graphics.SetSmoothingMode(smooth ? gp::SmoothingModeAntiAlias : gp::SmoothingModeNone);
+                graphics.SetTransform(&world);
+                const gp::SolidBrush brush{gp::Color(colour)};
+                ASSERT_EQ(graphics.FillPath(&brush, &path), gp::Ok);
+                EXPECT_EQ(canvas.Pixels(), expected) << std::hex << colour << std::dec << " shape " << shape
+                                                     << (smooth ? ", smoothed" : "");
+            }
+        }
     }
 }
