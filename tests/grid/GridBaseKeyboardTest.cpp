@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Beside the horizontal bar row 14 shows 14 pixels, more than the step past row 13.
         KeyCase{"DownOntoPartlyShownRowScrollsItIn", CGridRowCol(13, 2), {0, 0}, VK_DOWN, false, false, {14, 2},
                 {0, 1}, 9},
+        // Row 14 shows 3 pixels, no more than the step past row 13: Down scrolls it in first.
+        KeyCase{"DownOntoARowHiddenBelowScrollsItIn", CGridRowCol(13, 2), {0, 0}, VK_DOWN, false, false, {14, 2},
+                {0, 1}},
+        KeyCase{"RightOntoAColumnHiddenBeyondScrollsItIn", CGridRowCol(3, 16), {8, 0}, VK_RIGHT, false, false,
+                {3, 17}, {9, 0}},
+        KeyCase{"DownOnTheLastRowChangesNothing", CGridRowCol(30, 2), {0, 17}, VK_DOWN, false, false, {30, 2},
+                {0, 17}},
         KeyCase{"ArrowWithoutSelectionTakesFirstBodyCell", std::nullopt, {0, 0}, VK_DOWN, false, false, {1, 1},
                 {0, 0}},
         KeyCase{"CtrlASelectsTheBody", CGridRowCol(3, 2), {0, 0}, 'A', true, false, {1, 1, 30, 20}, {0, 0}},
