@@ -99,13 +99,13 @@ void CVantorView::CollectDraggedLessons(CGridCells& grid)
     // A moved lesson leaves its place: outside the changes mode, not one of another department nor a
     // fixated one.
     const bool moving = !m_drag.copy && GetScheduleMode() != kModeChanges;
-    const auto take = [&](const CSchedCell& lesson, const CGridInnerTextCell& block) {
+    const auto take = [&](const CSchedCell& lesson, const CGridInnerTextCell& block, bool refusable) {
         if (lesson.m_activity.IsNull() || seen.FindMatch(lesson, 0) != nullptr)
             return;
         seen.AddCell(lesson);
-        if (moving && !lesson.IsInDepartment(CString())) {
+        if (refusable && moving && !lesson.IsInDepartment(CString())) {
             outsideDepartment = true;
-        } else if (moving && lesson.IsFixated()) {
+        } else if (refusable && moving && lesson.IsFixated()) {
             fixated = true;
         } else {
             m_drag.lessons.push_back({lesson, block});
@@ -116,9 +116,10 @@ void CVantorView::CollectDraggedLessons(CGridCells& grid)
         const CGridInnerTextCell& block = blocks.GetNext(at);
         // A lesson over several positions comes as one piece per position.
         for (const CSchedCell* lesson = block.m_cells.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
-            take(*lesson, block);
+            take(*lesson, block, true);
     }
-    // A Simultaneously set moves as a whole; a partner shown elsewhere has no block in this grid.
+    // A Simultaneously set moves as a whole, its partners with it whatever their marks; a partner shown
+    // elsewhere has no block in this grid.
     if (GetCopyWidening()) {
         CSchedCellPtr widened(nullptr, false);
         for (const CDraggedLesson& dragged : m_drag.lessons)
@@ -126,7 +127,7 @@ void CVantorView::CollectDraggedLessons(CGridCells& grid)
         AddSimultaneousPartners(widened);
         const CGridInnerTextCell unseen;
         for (const CSchedCell* lesson = widened.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
-            take(*lesson, unseen);
+            take(*lesson, unseen, false);
     }
     if (m_drag.lessons.empty() && (outsideDepartment || fixated)) {
         POINT pointer{};
