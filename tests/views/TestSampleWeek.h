@@ -1,9 +1,13 @@
 #pragma once
 // For the view's tests on the program's sample: a copy of it opened in the timetable view, with the
 // grid and browse of its first tab, a week of one class; and a lesson of one position there with a
-// free position of its object on another day.
+// free position of its object on another day; and a pair of a Simultaneously set.
 
+#include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+#include "model/Objs.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/mfc/ThreadPump.h"
@@ -60,6 +64,57 @@ protected:
                     return LessonCase{CGridRowCol(row, col), free, *lessons.GetFirst()};
                 }
             }
+        }
+        return std::nullopt;
+    }
+
+    // The sample's language lessons are pairs of a Simultaneously set, each with a teacher of its own.
+    struct Pair {
+        CObjActivity* own = nullptr;
+        CObj* partner = nullptr;
+        CGridRowCol at;  // the own lesson in its teachers' timetable
+    };
+    // The first position of the active grid with a lesson of the activity.
+    std::optional<CGridRowCol> FindLessonOf(const CObj& activity) const
+    {
+        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
+            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+                if (!m_view->GetGridPositionCells(*m_browse, row, col).SelectByObject(activity.m_selfRef).IsEmpty())
+                    return CGridRowCol(row, col);
+            }
+        }
+        return std::nullopt;
+    }
+    void ShowTimetableOf(int kind, const CDataObjs& objects)
+    {
+        CSchedBrowse browse(kind, objects, objects);
+        browse.m_viewKind = kind;
+        m_view->GoToBrowse(browse, false, nullptr, false);
+        m_view->RefreshBrowse(true, true, m_view->GetActiveBrowse(), false);
+        DrainMessages();
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetActiveBrowse();
+        m_grid->UpdateWindow();
+    }
+    // A pair's member shown in the timetable of its teachers, where its partner's lesson is not.
+    std::optional<Pair> ShowPairMember()
+    {
+        CObjs* const sets = m_view->GetDoc()->GetSchool()->GetObjs(kKindSet);
+        for (POSITION at = sets->m_list.GetHeadPosition(); at != nullptr;) {
+            auto* const set = dynamic_cast<CObjSet*>(sets->m_list.GetNext(at));
+            const CDataObjs* const members = set != nullptr ? set->GetChildren() : nullptr;
+            if (members == nullptr || members->GetCount() != 2 || set->m_setType != CObjSet::SET_SIMULTANEOUS)
+                continue;
+            auto* const own = dynamic_cast<CObjActivity*>(members->GetAt(0).m_pObj);
+            CObj* const partner = members->GetAt(1).m_pObj;
+            if (own == nullptr || own->GetRefs(kKindTeacher).IsEmpty())
+                continue;
+            ShowTimetableOf(kKindTeacher, own->GetRefs(kKindTeacher));
+            const std::optional<CGridRowCol> lesson = FindLessonOf(*own);
+            if (lesson && m_view->GetGridPositionCells(*m_browse, lesson->m_nRow, lesson->m_nCol)
+                              .SelectByObject(partner->m_selfRef)
+                              .IsEmpty())
+                return Pair{own, partner, *lesson};
         }
         return std::nullopt;
     }

@@ -12,8 +12,14 @@
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/ObjDay.h"
+#include "model/ObjDayLessons.h"
+#include "model/ObjLesson.h"
+#include "model/ObjObjectLessons.h"
 #include "model/ObjSemester.h"
+#include "model/ObjWeek.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsLessons.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/collections/ObjsStudents.h"
 #include "model/collections/ObjsTeachers.h"
@@ -597,6 +603,57 @@ TEST_F(VantorViewCaptionsTest, NextAndPreviousResourceOfAnActivitiesTabTakeTheNe
         DrainMessages();
         EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects == activities.GetAt(expected)) << command << " " << expected;
     }
+}
+
+// A teacher with a time scale of its own over days the tab does not show: the tab takes the first 14
+// of them.
+TEST_F(VantorViewCaptionsTest, ASingleTeacherWhoseOwnDaysTheTabDoesNotShowBringsAtMost14OfThem)
+{
+    CVantorDoc& doc = *m_view->GetDoc();
+    CObjSchool& school = *doc.GetSchool();
+    auto& calendar = *static_cast<CObjsPlannedDays*>(school.GetObjs(kKindDay));
+    auto& periods = *static_cast<CObjsLessons*>(school.GetObjs(kKindPeriod));
+    const auto take = [](CObjs& objs, CObj* obj, const CString& id) {
+        obj->m_strId = obj->m_strName = id;
+        objs.Add(obj, false, nullptr, false);
+        return obj;
+    };
+    CObj* const week = take(calendar.m_weeks, new CObjPlannedWeek(CDataObj()), L"OwnWeek");
+    CDataObjs ownDays;
+    for (int i = 0; i < 16; ++i) {
+        CString id;
+        id.Format(L"Own%02d", i);
+        ownDays.Add(take(calendar, new CObjPlannedDay(week->m_selfRef), id)->m_selfRef);
+    }
+    const CDataObj teacher = Teachers().GetAt(0);
+    auto* const scale = new CObjObjectLessons();
+    scale->m_allObjects = CObjObjectLessons::kSpecificObjects;
+    scale->m_objects[kKindTeacher].Add(teacher);
+    take(periods.m_timeScales, scale, L"OwnScale");
+    auto* const list = new CObjDayLessons(scale->m_selfRef);
+    list->m_allDays = CObjDayLessons::kSpecificDays;
+    list->m_selection.m_days = ownDays;
+    take(periods.m_lists, list, L"OwnList");
+    auto* const period = new CObjLesson(list->m_selfRef);
+    period->m_start = 480;
+    period->m_end = 540;
+    take(periods, period, L"OwnPeriod");
+    doc.ReleaseLessonArrays(true);
+    doc.BuildLessonArrays(false);
+    ASSERT_FALSE(m_browse->m_filter.m_days.Intersects(ownDays));
+
+    m_browse->m_objects = CDataObjs(teacher);
+    m_view->ApplyOwnDays(m_browse);
+    const CDataObjs& shown = m_browse->m_filter.m_days;
+    ASSERT_EQ(shown.GetCount(), 14);
+    for (int i = 0; i < shown.GetCount(); ++i)
+        EXPECT_EQ(ownDays.Find(shown.GetAt(i)), i) << "the first 14, in the calendar's order";
+
+    // Two teachers keep the tab's days.
+    const CDataObjs before = shown;
+    m_browse->m_objects = Teachers();
+    m_view->ApplyOwnDays(m_browse);
+    EXPECT_TRUE(m_browse->m_filter.m_days == before);
 }
 
 }  // namespace

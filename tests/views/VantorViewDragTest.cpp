@@ -5,6 +5,7 @@
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
@@ -144,6 +145,47 @@ TEST_F(VantorViewDragTest, TheDroppedLessonIsSelectedWhereItWentAndAgainWhereUnd
     EXPECT_TRUE(selectedAt(drag->free));
     TypeUndo();
     EXPECT_TRUE(selectedAt(drag->lesson));
+}
+
+// The partner of a Simultaneously set is not shown in its partner's teacher's timetable, yet moves
+// along in the same step.
+TEST_F(VantorViewDragTest, ADraggedSetMemberTakesItsPartnersLessonAlongInTheSameStep)
+{
+    const std::optional<Pair> pair = ShowPairMember();
+    ASSERT_TRUE(pair.has_value()) << "a language lesson in its teacher's timetable without its partner";
+    const CGridRowCol at = pair->at;
+    const CSchedTime before = TimeOf(at);
+    // The same period of another day, free for the teacher.
+    std::optional<CGridRowCol> free;
+    for (int row = m_grid->GetFixedRowCount(); !free && row < m_grid->GetRowCount(); ++row) {
+        for (int col = m_grid->GetFixedColCount(); !free && col < m_grid->GetColCount(); ++col) {
+            CSchedTime time;
+            if (m_view->GetCellTime(m_grid, row, col, time) && !time.m_obj.IsSame(before.m_obj)
+                && time.m_start == before.m_start && time.m_end == before.m_end
+                && m_view->GetGridPositionCells(*m_browse, row, col).IsEmpty())
+                free = CGridRowCol(row, col);
+        }
+    }
+    ASSERT_TRUE(free.has_value()) << "the period free for the teacher on another day";
+    const CSchedTime after = TimeOf(*free);
+    CSchedSchedules& schedules = m_view->GetDoc()->GetSchedules();
+    const auto partnerAt = [&](const CSchedTime& time) {
+        return !schedules.GetActivityCells(pair->partner, time, false, false, false, false, true).IsEmpty();
+    };
+    ASSERT_TRUE(partnerAt(before));
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    DragLesson(LessonCase{at, *free, *m_view->GetGridPositionCells(*m_browse, at.m_nRow, at.m_nCol).GetFirst()});
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    EXPECT_TRUE(GridShowsActivity(*free, pair->own->m_selfRef));
+    EXPECT_TRUE(partnerAt(after)) << "the partner moved with it";
+    EXPECT_FALSE(partnerAt(before));
+
+    TypeUndo();
+    EXPECT_EQ(journal.GetUndoCount(), steps);
+    EXPECT_TRUE(partnerAt(before));
+    EXPECT_FALSE(partnerAt(after));
 }
 
 // The copy gives its activity a lesson too many: the new-conflicts message asks, and the answer
