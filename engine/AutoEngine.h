@@ -276,10 +276,12 @@ public:
     // The engine's own cells, written back with the rest; neither sorted nor merging.
     CSchedCellPtr m_cells;
     // What the run's searches cost, for the host: the moves evaluated, the time spent seeding the
-    // second queue, which no worker searches, and what became of the last problem's moves.
+    // second queue, which no worker searches, the repairs the second queue found first, where a run of
+    // several workers leaves the single worker's path, and what became of the last problem's moves.
     struct RunFigures {
         uint64_t evaluations = 0;
         int64_t secondSeedNanoseconds = 0;
+        int secondRepairs = 0;
         CAutoSearchTrace lastSearch;
     };
     RunFigures m_runFigures;

@@ -279,8 +279,10 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     CAutoMove* other = queues.second.GetSolution();
     queues.search.Clear();
     queues.second.Clear();
-    if (solution == nullptr)
+    if (solution == nullptr) {
+        m_runFigures.secondRepairs += other != nullptr ? 1 : 0;
         return other;
+    }
     if (other != nullptr)
         other->Release();
     return solution;

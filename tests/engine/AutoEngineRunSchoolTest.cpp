@@ -213,6 +213,39 @@ TEST_P(AutoEngineRunSchoolTest, TwoOrFourWorkersSearchAsOneDoesOrEndItSooner)
     }
 }
 
+// And so is their whole run: it makes the single worker's repairs, in the same order, unless the
+// second queue repaired a problem first, and leaves the same timetable.
+TEST_P(AutoEngineRunSchoolTest, AWholeRunOfTwoOrFourWorkersLeavesTheSingleWorkersTimetable)
+{
+    CSchedUndo& journal = m_document->GetUndo();
+    const auto run = [&](int workers) {
+        m_engine = BuildEngine();
+        m_engine->m_bReady = 1;
+        m_engine->SetWorkerCount(workers);
+        m_engine->m_constraints.ExcludeAll();
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
+            if (instance->m_pConstraint->m_typeCode == kConstraintLessonRange)
+                m_engine->m_constraints.Include(instance.get());
+        }
+        m_engine->Run(0);
+        std::vector<std::vector<std::tuple<int, int, int>>> cells;
+        for (size_t a = 0; a < m_school.m_activities.size(); ++a)
+            cells.push_back(CellsOf(a));
+        const bool followed = m_engine->m_runFigures.secondRepairs == 0;
+        EXPECT_EQ(HardKinds(), std::vector<int>{}) << workers;
+        m_engine.reset();
+        journal.UndoLastStep();
+        return std::pair(cells, followed);
+    };
+    const auto single = run(1).first;
+    for (const int workers : {2, 4}) {
+        const auto [cells, followed] = run(workers);
+        if (followed) {
+            EXPECT_EQ(cells, single) << workers << " workers left the single worker's path";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PushedDoubles, AutoEngineRunSchoolTest, ::testing::Values(0, 3, 6));
 
 // Where the run's first stage on the small school left a problem unsolved, written back by the engine
