@@ -1,8 +1,12 @@
 #pragma once
 // For the view's tests on the program's sample: a copy of it opened in the timetable view, with the
 // grid and browse of its first tab, a week of one class; and a lesson of one position there with a
-// free position of its object on another day; and a pair of a Simultaneously set.
+// free position of its object on another day; a pair of a Simultaneously set; the caption's buttons
+// and drop-downs used as the user uses them.
 
+#include "controls/CtrlButton.h"
+#include "controls/drop/CtrlDrop.h"
+#include "controls/tree/CtrlTree.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
 #include "model/ObjActivity.h"
@@ -119,6 +123,41 @@ protected:
         return std::nullopt;
     }
 
+    CDataObjs Teachers() const
+    {
+        CDataObjs teachers;
+        m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher)->CollectRefs(teachers, false, true, false, false, true,
+                                                                            false);
+        return teachers;
+    }
+    void ClickCaptionButton(UINT id)
+    {
+        CCtrlButton* const button = m_view->m_caption.GetButton(id);
+        ASSERT_NE(button, nullptr);
+        CRect rect;
+        button->GetWindowRect(&rect);
+        Click(rect.CenterPoint());
+        PumpUntilIdle();
+    }
+    // Opened, the object alone checked in its tree, and closed accepting, as the user chooses it.
+    void ChooseInDrop(UINT id, const CDataObjs& objects)
+    {
+        CCtrlDrop* const drop = m_view->m_caption.GetDrop(id);
+        auto* const tree = dynamic_cast<CCtrlTree*>(m_view->m_caption.GetDropPageWnd(id));
+        ASSERT_NE(drop, nullptr);
+        ASSERT_NE(tree, nullptr);
+        drop->ShowDropDown(true, 0, 0, 0, 0, false);
+        PumpUntilIdle();
+        ASSERT_TRUE(drop->IsDropped());
+        tree->SetCheck(TVI_ROOT, false, 0, true);
+        for (const CDataObj& object : objects.GetElements()) {
+            CDataTreeNode* const item = tree->GetDataTree()->GetObjectItem(object.m_pObj);
+            ASSERT_NE(item, nullptr);
+            tree->SetCheck(item, true, 1, true);
+        }
+        drop->ShowDropDown(false, 0, 0, 0, 0, true);
+        PumpUntilIdle();
+    }
     // Ctrl+Z to the main window, as the user types it.
     void TypeUndo()
     {

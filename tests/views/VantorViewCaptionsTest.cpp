@@ -69,41 +69,6 @@ protected:
         PumpUntilIdle();
     }
 
-    CDataObjs Teachers() const
-    {
-        CDataObjs teachers;
-        m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher)->CollectRefs(teachers, false, true, false, false, true,
-                                                                            false);
-        return teachers;
-    }
-    void ClickCaptionButton(UINT id)
-    {
-        CCtrlButton* const button = m_view->m_caption.GetButton(id);
-        ASSERT_NE(button, nullptr);
-        CRect rect;
-        button->GetWindowRect(&rect);
-        Click(rect.CenterPoint());
-        PumpUntilIdle();
-    }
-    // Opened, the object alone checked in its tree, and closed accepting, as the user chooses it.
-    void ChooseInDrop(UINT id, const CDataObjs& objects)
-    {
-        CCtrlDrop* const drop = m_view->m_caption.GetDrop(id);
-        auto* const tree = dynamic_cast<CCtrlTree*>(m_view->m_caption.GetDropPageWnd(id));
-        ASSERT_NE(drop, nullptr);
-        ASSERT_NE(tree, nullptr);
-        drop->ShowDropDown(true, 0, 0, 0, 0, false);
-        PumpUntilIdle();
-        ASSERT_TRUE(drop->IsDropped());
-        tree->SetCheck(TVI_ROOT, false, 0, true);
-        for (const CDataObj& object : objects.GetElements()) {
-            CDataTreeNode* const item = tree->GetDataTree()->GetObjectItem(object.m_pObj);
-            ASSERT_NE(item, nullptr);
-            tree->SetCheck(item, true, 1, true);
-        }
-        drop->ShowDropDown(false, 0, 0, 0, 0, true);
-        PumpUntilIdle();
-    }
     // Alt with the arrow key to the main window, as the user types it.
     void TypeAltArrow(WPARAM arrow)
     {
