@@ -18,6 +18,7 @@
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowState.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "vocabulary/GrfxImage.h"
@@ -304,6 +305,8 @@ void CVantorBarTab::SwitchPageAndMode(int page, int mode)
             m_tabs.SetActiveTab(TabFromPage(m_page));
         if (auto* const bar = dynamic_cast<CVantorBarMini*>(m_view.m_pMiniBar.get()))
             bar->OnModeChanged(oldMode, mode);
+        if (auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get()))
+            sidePane->SetScheduleMode(oldMode, mode);
         m_view.ApplyPageAndMode(oldMode, mode);
         CheckModeButton();
         if (mode != oldMode && mode == CVantorThreadView::kModeAutomatic)

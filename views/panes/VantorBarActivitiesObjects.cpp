@@ -426,6 +426,8 @@ void CVantorBarActivitiesObjects::FinishUpdate()
 {
     if (m_constraints != nullptr)
         m_constraints->FinishConstraintUpdate();
+    if (m_conflicts != nullptr)
+        m_conflicts->OnChangeApplied();
 }
 
 void CVantorBarActivitiesObjects::ShowConstraintObjects(const CSchedBrowse& browse)

@@ -1,5 +1,6 @@
 #include "views/panes/VantorBarConflicts.h"
 
+#include "controls/tabs/CtrlTabsTab.h"
 #include "controls/tree/CtrlTree.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "schedule/conflicts/SchedConflictTexts.h"
@@ -88,6 +89,19 @@ void CVantorBarConflicts::OnSelectionChanged(CVantorView*, CSchedBrowse*, CSched
 void CVantorBarConflicts::OnBrowseChanged(const CSchedBrowse& browse)
 {
     TakeBrowse(browse);
+}
+
+void CVantorBarConflicts::OnChangeApplied()
+{
+    // A rename reaches the bound label at once, but the strip paints and measures the text it was given.
+    const int position = TabPosition(kTabBrowse);
+    if (position == -1 || m_browse.m_objects.GetCount() == 0)
+        return;
+    const CCtrlTabsTab& tab = m_tabs.GetTabRecord(position);
+    if (tab.m_strLabel == tab.m_label.GetText())
+        return;
+    LabelBrowseTab(position);
+    RelayoutTabs();
 }
 
 void CVantorBarConflicts::LabelBrowseTab(int position)

@@ -22,6 +22,7 @@ public:
     // The side pane's pane.
     void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     void OnBrowseChanged(const CSchedBrowse& browse) override;
+    void OnChangeApplied() override;
     void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation) override;
 
     // The filter item's kind name, a carriage return and its explanation; empty for another word.

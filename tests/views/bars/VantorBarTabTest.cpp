@@ -4,6 +4,8 @@
 #include "tests/views/TestWeekGrid.h"
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -30,10 +32,11 @@ protected:
         g_bRightToLeft = false;
     }
 
-    void OpenSchool(const CVantorViewCreators& views = kModeStripWithBar)
+    void OpenSchool(const CVantorViewCreators& views = kModeStripWithBar,
+                    const CVantorPaneCreators& panes = kModeStripSolver)
     {
         SetVantorViewCreators(&views);
-        SetVantorPaneCreators(&kModeStripSolver);
+        SetVantorPaneCreators(&panes);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers},
                                                {L"D", kOneWeek},
                                                {L"L", kHourPeriods},
@@ -170,6 +173,26 @@ TEST_F(ModeStripTest, TheModeButtonsSwitchTheModeAndTheAutomaticOneBuildsTheEngi
     DrainMessages();
     EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeDailyChanges);
     EXPECT_EQ(m_strip->m_changes.GetCheck(), 1);
+}
+
+TEST_F(ModeStripTest, TheChangesButtonBringsTheSidePanesChangesTabForwardAndPlanningTakesItAway)
+{
+    const CVantorViewCreators withSidePane{
+        .modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
+    const CVantorPaneCreators withChanges{
+        .changes = &MakeVantorBarChanges, .solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(withSidePane, withChanges));
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    ASSERT_TRUE(sidePane->HasTab(CVantorBarActivitiesObjects::kTabChanges));
+
+    m_strip->m_changes.SendClick();
+    DrainMessages();
+    EXPECT_EQ(sidePane->GetActiveTab(), CVantorBarActivitiesObjects::kTabChanges);
+
+    m_strip->m_manual.SendClick();
+    DrainMessages();
+    EXPECT_EQ(sidePane->GetActiveTab(), CVantorBarActivitiesObjects::kTabActivities);
 }
 
 TEST_F(ModeStripTest, WithoutASolverPaneTheAutomaticButtonLeavesTheMode)

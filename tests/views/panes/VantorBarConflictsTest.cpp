@@ -10,6 +10,7 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "schedule/conflicts/SchedConflictsRecalcData.h"
 #include "schedule/conflicts/SchedObjectConflicts.h"
+#include "document/SchedUndoDepth.h"
 #include "views/panes/VantorBarConflictsList.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -137,6 +138,21 @@ TEST_F(ConflictsPaneTest, TheBrowseTabFollowsTheBrowsesOwnText)
     EXPECT_EQ(before, m_browse.GetText());
     Obj(L"T1").m_pObj->m_strName = L"Thomas";
     EXPECT_NE(pane.GetScopeTabLabel(CVantorBarPaneForm::kTabBrowse).Find(L"Thomas"), -1);
+}
+
+TEST_F(ConflictsPaneTest, ARenameOfTheShownResourceRepaintsTheBrowseTabAtTheStepsEnd)
+{
+    CVantorBarConflicts& pane = ThePane();
+    ShowConflictsTab();
+    pane.OnBrowseChanged(m_browse);
+    const int position = pane.m_tabs.FindTabByData(reinterpret_cast<void*>(CVantorBarPaneForm::kTabBrowse));
+    ASSERT_NE(position, -1);
+    const int before = pane.m_tabs.GetTabWidth(position);
+    Obj(L"T1").m_pObj->m_strName = L"Thomas Alexander";
+    m_view->OnStepApplied(CSchedUndoDepth());
+    // What the strip paints and measures, not only the label's source.
+    EXPECT_NE(pane.m_tabs.GetTabRecord(position).m_strLabel.Find(L"Thomas Alexander"), -1);
+    EXPECT_GT(pane.m_tabs.GetTabWidth(position), before);
 }
 
 TEST_F(ConflictsPaneTest, ANotEnrolledRowCoversTheDayColumnAndShowsItsThirdObjectInBold)

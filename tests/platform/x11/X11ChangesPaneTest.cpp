@@ -1,0 +1,216 @@
+// The side pane's Changes tab of a timetable whose Monday lesson moves on one date, on the virtual X
+// server and driven by xdotool as a user drives it: the Changes mode's button brings the tab forward
+// and the date's changes reach its list through the view.
+
+#include "app/VantorApp.h"
+#include "app/VantorChildFrame.h"
+#include "app/VantorIconStrips.h"
+#include "app/VantorMainFrame.h"
+#include "app/VantorProgramServices.h"
+#include "app/VantorUIThread.h"
+#include "document/VantorDoc.h"
+#include "document/VantorDocView.h"
+#include "foundation/data/DataObjServices.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/threads/ListThreads.h"
+#include "foundation/threads/UtilThreadSafe.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "grid/cells/GridCells.h"
+#include "model/collections/ObjsPlannedDays.h"
+#include "model/institution/ObjSchool.h"
+#include "model/seams/ObjInstitution.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/mfc/WinThread.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowState.h"
+#include "platform/win/sync/Wait.h"
+#include "schedule/SchedSchedules.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/platform/x11/VirtualDisplay.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tests/support/FileTestFolder.h"
+#include "views/VantorView.h"
+#include "views/VantorViewCreators.h"
+#include "views/VantorViewGridHosts.h"
+#include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarChanges.h"
+#include "views/panes/VantorBarChangesList.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorPaneCreators.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace x11::test;
+
+namespace {
+
+constexpr DWORD kChangesPatience = 10000;
+constexpr UINT kChangesDocumentResource = 129;
+// The view's queue of the changes list's jobs.
+constexpr int kChangesQueue = 2;
+
+constexpr const wchar_t* kMovedTeachers = L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2\" N=\"Tina\"/></T>";
+constexpr const wchar_t* kMovedCalendar =
+    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
+    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
+    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/></w></y></D>";
+constexpr const wchar_t* kMovedPeriods =
+    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
+    L"</M></B></L>";
+constexpr const wchar_t* kMovedActivities = L"<A><a i=\"A1\" t=\"T1\"/><a i=\"A2\" t=\"T2\"/></A>";
+// Tom teaches at eight on Mondays; on the first Monday of the term he teaches at nine and Tina at eight.
+constexpr const wchar_t* kMovedMonday = L"<x><c l=\"8:00\" n=\"1:00\" a=\"A1\"/></x>";
+constexpr const wchar_t* kMovedOnTheDate =
+    L"<d ver=\"8\"><o i=\"A1\"><slot from=\"8:00\" to=\"10:00\"><c l=\"9:00\" n=\"1:00\" a=\"A1\"/></slot></o>"
+    L"<o i=\"A2\"><slot from=\"8:00\" to=\"9:00\"><c l=\"8:00\" n=\"1:00\" a=\"A2\"/></slot></o></d>";
+const COleDateTime kMovedDate(2024, 9, 2, 0, 0, 0);
+
+CVantorBarChanges* g_changesPane = nullptr;
+
+std::unique_ptr<CVantorSidePanePane> MakeNotedChangesPane(CVantorView& view)
+{
+    std::unique_ptr<CVantorSidePanePane> pane = MakeVantorBarChanges(view);
+    g_changesPane = dynamic_cast<CVantorBarChanges*>(pane.get());
+    return pane;
+}
+
+std::string ChangesAt(POINT point)
+{
+    return std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
+void ChangesClickAt(POINT point)
+{
+    RunCommand("xdotool mousemove " + ChangesAt(point) + " click 1");
+}
+
+// The document window of the program's thread, with the side pane and the mode strip the program gives it.
+class X11ChangesPaneTest : public testing::Test {
+protected:
+    X11ChangesPaneTest()
+    {
+        InitUiMetrics();
+        LoadFirstIconStrip();
+        LoadOtherIconStrips();
+        SetGridHostLookup(&m_gridHosts);
+        m_viewCreators.modeStrip = &CreateModeStrip;
+        m_viewCreators.sidePane = &CreateSidePaneBar;
+        m_viewCreators.miniBar = &CreateMiniBar;
+        SetVantorViewCreators(&m_viewCreators);
+        m_paneCreators.changes = &MakeNotedChangesPane;
+        SetVantorPaneCreators(&m_paneCreators);
+        m_app.AddDocTemplate(new CMultiDocTemplate(kChangesDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+    }
+    ~X11ChangesPaneTest() override
+    {
+        if (m_thread != nullptr) {
+            if (const HWND frame = m_thread->GetMainWnd())
+                PostMessage(frame, WM_CLOSE, 0, 0);
+            EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kChangesPatience), WAIT_OBJECT_0);
+        }
+        g_changesPane = nullptr;
+        SetVantorPaneCreators(nullptr);
+        SetVantorViewCreators(nullptr);
+        SetGridHostLookup(nullptr);
+    }
+
+    // The view once its grid shows the file's lessons.
+    CVantorView* Open(const CString& file)
+    {
+        m_thread.reset(static_cast<CVantorUIThread*>(
+            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
+        if (m_thread == nullptr)
+            return nullptr;
+        m_thread->m_bAutoDelete = FALSE;
+        m_thread->m_FileDesc = CVantorFileDesc(file, CString(), -1);
+        m_thread->m_FileDesc.SetPassword(CString());
+        m_thread->ResumeThread();
+        CVantorView* view = nullptr;
+        PumpUntil([&] {
+            auto* const frame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+            view = frame != nullptr ? dynamic_cast<CVantorView*>(frame->GetView()) : nullptr;
+            CGridCells* const grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
+            return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
+        }, kChangesPatience);
+        return view;
+    }
+
+    // The list's rows once its jobs are done: each row's start minute in the list's order.
+    std::vector<int> RowStarts(CVantorView& view, CVantorBarChangesList& list)
+    {
+        std::vector<int> starts;
+        PumpUntil([&] {
+            starts.clear();
+            CListThreads& jobs = view.GetThreadList(kChangesQueue);
+            const CUtilThreadSafeLock guard(jobs);
+            if (!jobs.IsEmpty())
+                return false;
+            for (int row = 1; row <= list.GetRowCount(); ++row)
+                if (const auto* const data = list.GetRowInfo(row))
+                    starts.push_back(data->range.m_start);
+            return true;
+        }, kChangesPatience);
+        return starts;
+    }
+
+    FileTestFolder m_folder;
+    CVantorApp m_app;
+    test::EnglishVocabulary m_vocabulary{m_app};
+    CVantorProgramServices m_services;
+    CVantorViewGridHosts m_gridHosts;
+    CVantorViewCreators m_viewCreators;
+    CVantorPaneCreators m_paneCreators;
+    std::unique_ptr<CVantorUIThread> m_thread;
+};
+
+TEST_F(X11ChangesPaneTest, TheChangesModesButtonShowsTheTabWithTheDatesChanges)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
+    const CString file = m_folder.Path(L"Moved.plorx8").c_str();
+    const CString changesPart = L"changes\\" + CObjsPlannedDays::FormatDatedDayId(kMovedDate, true);
+    ASSERT_TRUE(test::WriteTimetableParts(file, CString(),
+        {{L"T", kMovedTeachers}, {L"D", kMovedCalendar}, {L"L", kMovedPeriods}, {L"A", kMovedActivities},
+         {L"schedule\\D1", kMovedMonday}, {changesPart, kMovedOnTheDate}}));
+    CVantorView* const view = Open(file);
+    ASSERT_NE(view, nullptr);
+    auto* const strip = dynamic_cast<CVantorBarTab*>(view->m_pModeBar.get());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(g_changesPane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(strip->m_changes.m_hWnd) != FALSE; }, kChangesPatience));
+
+    CRect button;
+    strip->m_changes.GetWindowRect(&button);
+    ChangesClickAt(button.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_changesPane->m_hWnd) != FALSE; }, kChangesPatience))
+        << "the Changes mode brings the Changes tab forward";
+    ChangesClickAt(g_changesPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());
+
+    // The date's lessons are read on first demand, as a report asks for them; the store's examination
+    // reaches the list through the view.
+    CVantorDoc* const document = view->GetDoc();
+    ASSERT_NE(document, nullptr);
+    CObj* const date = GetDataObjServices().FindObjectIn(
+        document->GetSchool(), static_cast<LPCTSTR>(CObjsPlannedDays::FormatDatedDayId(kMovedDate, true)),
+        kKindChangesDay);
+    ASSERT_NE(date, nullptr);
+    const CObjInstitutionScope scope(document->GetSchool());
+    document->GetSchedules().LoadChangesDay(CDataObj(date));
+
+    // Every row is read back: in the changes mode the timetable still shows its weekly days, so the
+    // list's scope hides the rows of the date.
+    CVantorBarChangesList& list = g_changesPane->GetChangesList();
+    ASSERT_TRUE(PumpUntil([&] { return RowStarts(*view, list).size() == 4; }, kChangesPatience))
+        << "both lessons and their teachers show the date's changes";
+    const std::vector<int> byStart{8 * 60, 8 * 60, 9 * 60, 9 * 60};
+    EXPECT_EQ(RowStarts(*view, list), byStart) << "the rows come in by their day and start";
+}
+
+}  // namespace
