@@ -4,6 +4,7 @@
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridRectMap.h"
 #include "grid/cell/GridTextCell.h"
+#include "platform/gdi/DcMapping.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 
 #include <gtest/gtest.h>

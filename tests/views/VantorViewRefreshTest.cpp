@@ -10,6 +10,7 @@
 #include "model/Obj.h"
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
+#include "model/SchedDay.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"

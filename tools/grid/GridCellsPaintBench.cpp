@@ -20,6 +20,7 @@
 #include "platform/ui/windows/WindowStyles.h"
 #include "tests/support/CountingNew.h"
 #include "tools/BenchSeconds.h"
+#include "tools/grid/GridBenchWindow.h"
 
 #include <malloc.h>
 
@@ -30,19 +31,10 @@
 
 namespace {
 
-constexpr int kDays = 5;
-constexpr int kPeriods = 8;
-constexpr int kColumns = kDays * kPeriods;
-constexpr int kRows = 50;
-constexpr int kShownRows = 25;
-constexpr int kCellWidth = 60;
-constexpr int kCellHeight = 36;
-constexpr int kHeaderWidth = 80;
-constexpr int kHeaderRowHeight = 20;
+using namespace bench;
+
 constexpr int kHeaderRows = 2;
-constexpr int kWidth = kHeaderWidth + kColumns * kCellWidth;
-constexpr int kHeight = kHeaderRows * kHeaderRowHeight + kShownRows * kCellHeight;
-constexpr int kRuns = 5;
+constexpr int kHeaderRowHeight = kHeaderHeight / kHeaderRows;
 constexpr int kStateKind = 1;
 constexpr short kWheelNotch = 120;
 constexpr UINT kTopLeft = 0;

@@ -18,6 +18,7 @@
 #include "platform/ui/painting/Painting.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tools/BenchSeconds.h"
+#include "tools/grid/GridBenchWindow.h"
 
 #include <cairo.h>
 
@@ -27,18 +28,8 @@
 
 namespace {
 
-constexpr int kDays = 5;
-constexpr int kPeriods = 8;
-constexpr int kColumns = kDays * kPeriods;
-constexpr int kRows = 50;
-constexpr int kShownRows = 25;
-constexpr int kCellWidth = 60;
-constexpr int kCellHeight = 36;
-constexpr int kHeaderWidth = 80;
-constexpr int kHeaderHeight = 40;
-constexpr int kWidth = kHeaderWidth + kColumns * kCellWidth;
-constexpr int kHeight = kHeaderHeight + kShownRows * kCellHeight;
-constexpr int kRuns = 5;
+using namespace bench;
+
 constexpr const wchar_t* kTexts[] = {L"Mathematics", L"R. Lindqvist", L"Room 204"};
 
 COLORREF CellColour(int row, int col)
