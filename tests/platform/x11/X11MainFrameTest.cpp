@@ -47,10 +47,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace x11::test;
 
@@ -58,6 +60,8 @@ namespace {
 
 constexpr DWORD kPatience = 10000;
 constexpr UINT kDocumentResource = 129;
+// The pointer over neither window.
+constexpr const char* kPointerAway = "xdotool mousemove 1919 1079";
 
 // The window run of a document thread, as the program starts it, on the test's display.
 class X11MainFrameTest : public testing::Test {
@@ -76,6 +80,7 @@ protected:
         if (const HWND frame = m_thread->GetMainWnd())
             PostMessage(frame, WM_CLOSE, 0, 0);
         EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+        SetGridHostLookup(nullptr);
     }
 
     // The frame once it shows, with the file opened in it when one is given.
@@ -97,7 +102,35 @@ protected:
         return frame;
     }
 
+    // The file's view in a frame of the program's window classes, once its first tab's grid shows
+    // lessons; none when it does not in time.
+    CVantorView* OpenTimetable(const CString& file)
+    {
+        SetGridHostLookup(&m_gridHosts);
+        RegisterDropDownClass();
+        m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+        if (StartFrame(file) == nullptr)
+            return nullptr;
+        auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+        CVantorView* view = nullptr;
+        const bool shows = PumpUntil([&] {
+            view = mainFrame != nullptr ? dynamic_cast<CVantorView*>(mainFrame->GetView()) : nullptr;
+            CGridCells* const grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
+            return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
+        }, kPatience);
+        return shows ? view : nullptr;
+    }
+    void CloseFrame()
+    {
+        PostMessage(m_thread->GetMainWnd(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+        m_thread.reset();
+        SetGridHostLookup(nullptr);
+    }
+
     FileTestFolder m_folder;
+    CVantorViewGridHosts m_gridHosts;
     CVantorApp m_app;
     test::EnglishVocabulary m_vocabulary{m_app};
     CVantorProgramServices m_services;
@@ -113,6 +146,117 @@ std::size_t ColoursIn(const PixelImage& image, const RECT& area)
             colours.insert(image.At(x, y));
     }
     return colours.size();
+}
+
+// How many pixels of the two images of one size differ, and the first of them.
+int DifferingPixels(const PixelImage& one, const PixelImage& other, POINT& first)
+{
+    int differing = 0;
+    first = {-1, -1};
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) {
+            if (one.At(x, y) == other.At(x, y))
+                continue;
+            if (differing++ == 0)
+                first = {x, y};
+        }
+    }
+    return differing;
+}
+
+// The screen over the area once the area and its pixels are the same a second apart; none when they
+// never are in time. No area yet counts as not still.
+std::optional<PixelImage> StillImage(const std::function<std::optional<RECT>()>& area, DWORD patience)
+{
+    std::optional<PixelImage> still;
+    PumpUntil([&] {
+        const std::optional<RECT> at = area();
+        const std::optional<PixelImage> now = ScreenByXwd();
+        PumpUntil([] { return false; }, 1000);
+        const std::optional<PixelImage> later = ScreenByXwd();
+        const std::optional<RECT> after = area();
+        const auto same = [](const RECT& one, const RECT& other) {
+            return one.left == other.left && one.top == other.top && one.right == other.right
+                && one.bottom == other.bottom;
+        };
+        if (!at || !after || !same(*at, *after) || !now || !later)
+            return false;
+        PixelImage first = now->Copy(*at);
+        POINT differs{};
+        if (DifferingPixels(first, later->Copy(*at), differs) != 0)
+            return false;
+        still = std::move(first);
+        return true;
+    }, patience);
+    return still;
+}
+
+// The screen rectangle of the first shown window whose title begins with "Week ".
+std::optional<RECT> ShownWeekWindow()
+{
+    const std::string id = RunCommand("xdotool search --onlyvisible --name '^Week ' 2>/dev/null | head -n 1").output;
+    if (id.empty())
+        return std::nullopt;
+    const std::string info = RunCommand("xwininfo -id " + id).output;
+    const auto number = [&info](const std::string& label) {
+        const size_t at = info.find(label);
+        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+    };
+    const int left = number("Absolute upper-left X: ");
+    const int top = number("Absolute upper-left Y: ");
+    const RECT window{left, top, left + number("Width: "), top + number("Height: ")};
+    return window.right > window.left ? std::optional<RECT>(window) : std::nullopt;
+}
+
+// The xdotool command that presses the left button at the screen point, moves halfway and then to the
+// end point, and releases it there, each step given time to arrive.
+std::string DragCommand(CPoint from, CPoint to)
+{
+    const auto at = [](CPoint point) { return std::to_string(point.x) + " " + std::to_string(point.y); };
+    return "xdotool mousemove " + at(from) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove "
+        + at(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2)) + " sleep 0.2 mousemove " + at(to)
+        + " sleep 0.2 mouseup 1";
+}
+
+RECT Moved(const RECT& rect, CPoint by)
+{
+    return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+}
+
+void ClickOnScreen(CPoint point)
+{
+    RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
+}
+
+// The grid's lines as far as they reach inside its window, on the screen: the side pane stands over
+// the rest.
+RECT GridLinesArea(CGridCells& grid)
+{
+    RECT area{};
+    GetClientRect(grid.m_hWnd, &area);
+    const int lastRow = grid.GetRowCount() - 1;
+    const int lastCol = grid.GetColCount() - 1;
+    area.right = std::min<LONG>(area.right, grid.GetColLeft(lastCol) + grid.GetColWidth(lastCol, true));
+    area.bottom = std::min<LONG>(area.bottom, grid.GetRowTop(lastRow) + grid.GetRowHeight(lastRow, true));
+    MapWindowPoints(grid.m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// The first lesson of one position of the first tab whose next day's position is free; (-1, -1) when
+// there is none.
+CGridRowCol MovableLesson(CVantorView& view)
+{
+    const CSchedBrowse& browse = *view.GetTabBrowse(0);
+    CGridCells& grid = *view.m_gridView.GetGrid();
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+        for (int col = grid.GetFixedColCount(); col + 1 < grid.GetColCount(); ++col) {
+            const CGridBase::CMergedCells block = grid.GetMergedRange(CGridRowCol(row, col));
+            if (view.GetGridPositionCells(browse, row, col).IsSingle() && block.m_first == block.m_last
+                && view.GetGridPositionCells(browse, row, col + 1).IsEmpty())
+                return CGridRowCol(row, col);
+        }
+    }
+    return CGridRowCol(-1, -1);
 }
 
 // The text of the message box that shows, read from its window; empty while none shows.
@@ -226,36 +370,14 @@ TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThat
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drags the lesson (tools/apt-packages.txt)";
-    CVantorViewGridHosts gridHosts;
-    SetGridHostLookup(&gridHosts);
-    RegisterDropDownClass();
-    m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                               RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
     const std::filesystem::path sample =
         std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
     std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
-    const HWND frame = StartFrame(m_folder.Path(L"Sample.plorx8").c_str());
-    ASSERT_NE(frame, nullptr);
-    auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
-    ASSERT_NE(mainFrame, nullptr);
-    CVantorView* view = nullptr;
-    CGridCells* grid = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        view = dynamic_cast<CVantorView*>(mainFrame->GetView());
-        grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
-        return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
-    }, kPatience));
+    CVantorView* const view = OpenTimetable(m_folder.Path(L"Sample.plorx8").c_str());
+    ASSERT_NE(view, nullptr);
+    CGridCells* const grid = view->m_gridView.GetGrid();
     const CSchedBrowse& browse = *view->GetTabBrowse(0);
-    // A lesson of one position whose next day's position is free.
-    CGridRowCol from(-1, -1);
-    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount() && from.m_nRow < 0; ++row) {
-        for (int col = grid->GetFixedColCount(); col + 1 < grid->GetColCount() && from.m_nRow < 0; ++col) {
-            const CGridBase::CMergedCells block = grid->GetMergedRange(CGridRowCol(row, col));
-            if (view->GetGridPositionCells(browse, row, col).IsSingle() && block.m_first == block.m_last
-                && view->GetGridPositionCells(browse, row, col + 1).IsEmpty())
-                from = CGridRowCol(row, col);
-        }
-    }
+    const CGridRowCol from = MovableLesson(*view);
     ASSERT_GE(from.m_nRow, 0);
     const CSchedUndo& journal = view->GetDoc()->GetUndo();
     const auto screen = [&](CPoint point) {
@@ -271,9 +393,9 @@ TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThat
     EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the selected lesson as composed";
     const CPoint press = grid->GetHandleRect().CenterPoint();
     const int step = grid->GetColLeft(from.m_nCol + 1) - grid->GetColLeft(from.m_nCol);
-    RunCommand("xdotool mousemove " + screen(press) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove "
-               + screen(press + CPoint(step / 2, 0)) + " sleep 0.2 mousemove " + screen(press + CPoint(step, 0))
-               + " sleep 0.2 mouseup 1");
+    CPoint pressed = press;
+    ClientToScreen(grid->m_hWnd, &pressed);
+    RunCommand(DragCommand(pressed, pressed + CPoint(step, 0)));
     ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kPatience)) << "one step";
     EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
     EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsSingle(); },
@@ -287,10 +409,7 @@ TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThat
                           kPatience));
     EXPECT_TRUE(view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsEmpty());
     EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the lesson back as composed";
-    PostMessage(frame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
-    m_thread.reset();
-    SetGridHostLookup(nullptr);
+    CloseFrame();
 }
 
 // What the program's start gives the view beyond the test's frame, while it lives: the style and font
@@ -352,7 +471,7 @@ TEST_F(X11MainFrameTest, TheProgramOnTheSampleShowsTheGridThatTheSameFileShowsIn
     std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
     const std::string file = m_folder.Native("Week.plorx8").string();
     // No pointer over either window.
-    RunCommand("xdotool mousemove 1919 1079");
+    RunCommand(kPointerAway);
 
     RECT program{};
     std::optional<PixelImage> shown;
@@ -365,56 +484,26 @@ TEST_F(X11MainFrameTest, TheProgramOnTheSampleShowsTheGridThatTheSameFileShowsIn
                                      "-password", ""});
         ASSERT_GT(started, 0);
         // The frame, once it stands still with its lessons painted.
-        const bool still = PumpUntil([&] {
-            const std::string id =
-                RunCommand("xdotool search --onlyvisible --name '^Week ' 2>/dev/null | head -n 1").output;
-            if (id.empty())
-                return false;
-            const std::string info = RunCommand("xwininfo -id " + id).output;
-            const auto number = [&info](const std::string& label) {
-                const size_t at = info.find(label);
-                return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
-            };
-            const int left = number("Absolute upper-left X: ");
-            const int top = number("Absolute upper-left Y: ");
-            program = {left, top, left + number("Width: "), top + number("Height: ")};
-            std::optional<PixelImage> now = ScreenByXwd();
-            PumpUntil([] { return false; }, 1000);
-            const std::optional<PixelImage> later = ScreenByXwd();
-            if (!now || !later || program.right <= program.left)
-                return false;
-            const PixelImage first = now->Copy(program);
-            const PixelImage second = later->Copy(program);
-            if (!std::equal(first.Data(), first.Data() + first.Width() * first.Height(), second.Data()))
-                return false;
-            shown = first;
-            return true;
+        shown = StillImage([&program] {
+            const std::optional<RECT> window = ShownWeekWindow();
+            if (window)
+                program = *window;
+            return window;
         }, 60000);
+        const bool still = shown.has_value();
         kill(started, SIGKILL);
         ExitStatus(started, kPatience);
         ASSERT_TRUE(still) << "the program's window shows and stands still";
     }
 
     const ProgramLook look(m_app);
-    CVantorViewGridHosts gridHosts;
-    SetGridHostLookup(&gridHosts);
-    RegisterDropDownClass();
-    m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                               RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
-    const HWND frame = StartFrame(m_folder.Path(L"Week.plorx8").c_str());
-    ASSERT_NE(frame, nullptr);
-    auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
-    ASSERT_NE(mainFrame, nullptr);
+    CVantorView* const view = OpenTimetable(m_folder.Path(L"Week.plorx8").c_str());
+    ASSERT_NE(view, nullptr);
     RECT placed{};
-    GetWindowRect(frame, &placed);
+    GetWindowRect(m_thread->GetMainWnd(), &placed);
     ASSERT_EQ(placed.right - placed.left, program.right - program.left);
     ASSERT_EQ(placed.bottom - placed.top, program.bottom - program.top);
-    CGridCells* grid = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        const auto* const view = dynamic_cast<CVantorView*>(mainFrame->GetView());
-        grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
-        return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
-    }, kPatience));
+    CGridCells* const grid = view->m_gridView.GetGrid();
     // Laid out with its panes: the window composed alike a second apart.
     ASSERT_TRUE(PumpUntil([&] {
         const PixelImage now = RenderScreen().Copy(placed);
@@ -422,34 +511,134 @@ TEST_F(X11MainFrameTest, TheProgramOnTheSampleShowsTheGridThatTheSameFileShowsIn
         const PixelImage later = RenderScreen().Copy(placed);
         return std::equal(now.Data(), now.Data() + now.Width() * now.Height(), later.Data());
     }, kPatience));
-    // The grid's lines as far as they reach inside its window: the side pane stands over the rest.
-    RECT area{};
-    GetClientRect(grid->m_hWnd, &area);
-    const int lastRow = grid->GetRowCount() - 1;
-    const int lastCol = grid->GetColCount() - 1;
-    area.right = std::min<LONG>(area.right, grid->GetColLeft(lastCol) + grid->GetColWidth(lastCol, true));
-    area.bottom = std::min<LONG>(area.bottom, grid->GetRowTop(lastRow) + grid->GetRowHeight(lastRow, true));
-    MapWindowPoints(grid->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const RECT area = GridLinesArea(*grid);
     ASSERT_TRUE(PumpUntil([&] { return ShowsAsComposed(area); }, kPatience));
     const PixelImage inProcess = RenderScreen().Copy(area);
     const RECT there{area.left - placed.left, area.top - placed.top, area.right - placed.left, area.bottom - placed.top};
     const PixelImage programGrid = shown->Copy(there);
-    int differing = 0;
-    POINT first{-1, -1};
-    for (int y = 0; y < inProcess.Height(); ++y) {
-        for (int x = 0; x < inProcess.Width(); ++x) {
-            if (inProcess.At(x, y) == programGrid.At(x, y))
-                continue;
-            if (differing++ == 0)
-                first = {x, y};
-        }
-    }
-    EXPECT_EQ(differing, 0) << "first at " << first.x << ", " << first.y << " of the grid";
+    POINT first{};
+    EXPECT_EQ(DifferingPixels(inProcess, programGrid, first), 0) << "first at " << first.x << ", " << first.y << " of the grid";
     EXPECT_GE(ColoursIn(inProcess, {0, 0, inProcess.Width(), inProcess.Height()}), 4u) << "headers, lessons and texts";
-    PostMessage(frame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
-    m_thread.reset();
-    SetGridHostLookup(nullptr);
+    CloseFrame();
+}
+
+// The program itself on the sample, given its input at the points that the same file's grid computes
+// in-process in a window of the same size: the lesson selected, dragged to the next day's free position
+// and Ctrl+Z typed after it show there as they show in-process, where the drag is one step and Ctrl+Z
+// takes it back.
+TEST_F(X11MainFrameTest, TheProgramOnTheSampleMovesALessonDraggedAtTheGridsPointsAndCtrlZTakesItBack)
+{
+    if (!Needed("xwininfo") || !Needed("xdotool") || !Needed("openbox"))
+        GTEST_SKIP() << "xdotool, xwininfo and openbox drive the program (tools/apt-packages.txt)";
+    const std::filesystem::path sample =
+        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
+    RunCommand(kPointerAway);
+
+    // In-process: the points in the window and the inside of the free position the lesson goes to.
+    CPoint click;
+    CPoint press;
+    CPoint drop;
+    SIZE window{};
+    RECT target{};
+    std::vector<PixelImage> stages;
+    {
+        const ProgramLook look(m_app);
+        CVantorView* const view = OpenTimetable(m_folder.Path(L"Week.plorx8").c_str());
+        ASSERT_NE(view, nullptr);
+        CGridCells& cells = *view->m_gridView.GetGrid();
+        const CSchedBrowse& browse = *view->GetTabBrowse(0);
+        const CGridRowCol from = MovableLesson(*view);
+        ASSERT_GE(from.m_nRow, 0);
+        RECT placed{};
+        GetWindowRect(m_thread->GetMainWnd(), &placed);
+        window = {placed.right - placed.left, placed.bottom - placed.top};
+        const CPoint origin(placed.left, placed.top);
+        // Laid out with its panes before the points are taken.
+        ASSERT_TRUE(StillImage([&placed] { return std::optional<RECT>(placed); }, kPatience).has_value());
+
+        click = CPoint(cells.GetColLeft(from.m_nCol) + 6, cells.GetRowTop(from.m_nRow) + 6);
+        ClientToScreen(cells.m_hWnd, &click);
+        ClickOnScreen(click);
+        ASSERT_TRUE(PumpUntil([&] { return !cells.GetHandleRect().IsRectEmpty(); }, kPatience)) << "the handle shows";
+        press = cells.GetHandleRect().CenterPoint();
+        ClientToScreen(cells.m_hWnd, &press);
+        drop = press + CPoint(cells.GetColLeft(from.m_nCol + 1) - cells.GetColLeft(from.m_nCol), 0);
+        // Inside its lines and the selection's frame.
+        CPoint inside(cells.GetColLeft(from.m_nCol + 1), cells.GetRowTop(from.m_nRow));
+        ClientToScreen(cells.m_hWnd, &inside);
+        const RECT onScreen{inside.x + 4, inside.y + 4, inside.x + cells.GetColWidth(from.m_nCol + 1, true) - 4,
+                            inside.y + cells.GetRowHeight(from.m_nRow, true) - 4};
+        target = Moved(onScreen, -origin);
+        const auto targetShown = [&onScreen](const char* what) {
+            RunCommand(kPointerAway);
+            std::optional<PixelImage> image = StillImage([&onScreen] { return std::optional<RECT>(onScreen); }, kPatience);
+            EXPECT_TRUE(image.has_value()) << what;
+            return image.value_or(PixelImage());
+        };
+        stages.push_back(targetShown("selected"));
+
+        const CSchedUndo& journal = view->GetDoc()->GetUndo();
+        RunCommand(DragCommand(press, drop));
+        ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kPatience)) << "one step";
+        EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsSingle(); },
+                              kPatience)) << "the lesson moved";
+        stages.push_back(targetShown("dragged"));
+        RunCommand("xdotool key ctrl+z");
+        ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 0; }, kPatience)) << "Ctrl+Z undoes the step";
+        EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol).IsSingle(); },
+                              kPatience)) << "the lesson back";
+        stages.push_back(targetShown("undone"));
+        CloseFrame();
+        POINT first{};
+        EXPECT_NE(DifferingPixels(stages[0], stages[1], first), 0) << "the lesson shows where it went";
+        EXPECT_NE(DifferingPixels(stages[1], stages[2], first), 0) << "and no more after Ctrl+Z";
+        click -= origin;
+        press -= origin;
+        drop -= origin;
+    }
+
+    // The program, given the same input at the same points of its window.
+    WindowManager manager;
+    ASSERT_TRUE(manager.Running());
+    std::filesystem::create_directories(m_folder.Home());
+    const pid_t started = Start({"env", "VANTOR_HOME=" + m_folder.Home().string(), VANTOR_PROGRAM,
+                                 m_folder.Native("Week.plorx8").string(), "-password", ""});
+    ASSERT_GT(started, 0);
+    RECT program{};
+    const bool shows = StillImage([&program] {
+        const std::optional<RECT> shown = ShownWeekWindow();
+        if (shown)
+            program = *shown;
+        return shown;
+    }, 60000).has_value();
+    const CPoint origin(program.left, program.top);
+    const RECT there = Moved(target, origin);
+    const auto showsStage = [&there](const PixelImage& expected) {
+        RunCommand(kPointerAway);
+        POINT first{};
+        std::optional<PixelImage> shown;
+        PumpUntil([&] {
+            shown = StillImage([&there] { return std::optional<RECT>(there); }, kPatience);
+            return shown && DifferingPixels(expected, *shown, first) == 0;
+        }, kPatience);
+        const int differing = shown ? DifferingPixels(expected, *shown, first) : -1;
+        EXPECT_EQ(differing, 0) << "first at " << first.x << ", " << first.y;
+        return differing == 0;
+    };
+    if (shows && program.right - program.left == window.cx && program.bottom - program.top == window.cy) {
+        ClickOnScreen(click + origin);
+        EXPECT_TRUE(showsStage(stages[0])) << "the lesson selected as in-process";
+        RunCommand(DragCommand(press + origin, drop + origin));
+        EXPECT_TRUE(showsStage(stages[1])) << "the lesson dragged there as in-process";
+        RunCommand("xdotool key ctrl+z");
+        EXPECT_TRUE(showsStage(stages[2])) << "Ctrl+Z takes it away as in-process";
+    }
+    kill(started, SIGKILL);
+    ExitStatus(started, kPatience);
+    ASSERT_TRUE(shows) << "the program's window shows and stands still";
+    EXPECT_EQ(program.right - program.left, window.cx);
+    EXPECT_EQ(program.bottom - program.top, window.cy);
 }
 
 }  // namespace
