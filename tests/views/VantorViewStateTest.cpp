@@ -17,6 +17,12 @@ constexpr const wchar_t* kViewStateTeachers =
 
 class VantorViewStateTest : public TimetableWindowTest {
 protected:
+    // The next window of the thread opens on the page and in the mode its last view showed.
+    void TearDown() override
+    {
+        if (m_view != nullptr)
+            m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeInteractive);
+    }
     // The timetable opened with the layout part as given.
     void OpenWithLayout(const wchar_t* layout)
     {

@@ -30,6 +30,12 @@ constexpr const wchar_t* kTabStripTeachers = L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"
 class VantorViewTabStripTest : public TimetableWindowTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kTabStripTeachers}})); }
+    // The next window of the thread opens on the page and in the mode its last view showed.
+    void TearDown() override
+    {
+        if (m_view != nullptr)
+            m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeInteractive);
+    }
 
     CCtrlTabs& Tabs() const { return m_view->m_browseTabs; }
     int ActiveTab() const
