@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "app/VantorHeadlessExport.h"
 #include "app/VantorProgramServices.h"
+#include "controls/tree/CtrlTreeControls.h"
 #include "export/PrintExpHeadlessExport.h"
 #include "export/PrintExpMainViewServices.h"
 #include "export/ShowPrintExportDialog.h"
@@ -43,6 +44,7 @@ int main()
     SetConflictsComparator(&CVantorConflictsListRows::CompareConflicts);
     const CVantorSharingClientInstallation sharingClient;
     CVantorViewGridHosts gridHosts;
+    const CCtrlTreeControls treeControls;
     SetGridHostLookup(&gridHosts);
     SetUpperServices({{&InstallVantorDialogs, &RemoveVantorDialogs},
                       {&InstallObjectQuantities, &RemoveObjectQuantities},

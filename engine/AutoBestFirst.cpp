@@ -685,6 +685,23 @@ void CAutoBestFirst::ReleaseLeft()
     }
 }
 
+bool CAutoBestFirst::Offer(CAutoMove* move)
+{
+    Scores& deltas = CAutoThreadScratch<Scores>::Get();
+    const CAutoScore score = Evaluate(move, deltas);
+    if (score < CAutoScore()) {
+        SetSolution(move);
+        return false;
+    }
+    const auto problem = deltas.find(m_pProblem);
+    const Key key = MakeKey(move);
+    CAutoEnumPosition* position = nullptr;
+    if (problem != deltas.end() && problem->second < CAutoScore() && !IsKnown(key) &&
+        MakePosition(move, m_pSeedParent, score, deltas, position))
+        Admit(move, m_pSeedParent, position, key);
+    return !HasSolution();
+}
+
 void CAutoBestFirst::SetSolution(const CAutoMove* move)
 {
     auto* copy = new CAutoMove(*move);
@@ -750,6 +767,8 @@ void CAutoBestFirst::Signal(bool end)
     }
     m_entrySignal.notify_all();
     m_endSignal.notify_all();
+    if (m_pEndsTo)
+        m_pEndsTo->Signal(true);
 }
 
 CAutoBestFirst::Signals CAutoBestFirst::GetSignals() const

@@ -143,6 +143,10 @@ public:
     // equal scores down before it turns to the chain's siblings.
     void GiveBack(CAutoMove* taken, CAutoEnumPosition* position, CAutoMove* child, CAutoEnumPosition* childPosition,
                   const Key& childKey);
+    // A move made outside the search over the engine's cells: the solution when it lowers the total
+    // score, else queued as a child of the seed with a position on what it broke when it lowers the
+    // problem; false once a solution is held.
+    bool Offer(CAutoMove* move);
     // A copy of the move becomes the solution; the last of several stays.
     void SetSolution(const CAutoMove* move);
     CAutoMove* GetSolution() const { return m_pSolution.load(std::memory_order_acquire); }
@@ -170,6 +174,9 @@ public:
     void WaitForEnd(const Signals& seen, DWORD milliseconds);
     // Wakes every waiter as an end does, for a stop of the workers that the queue does not see.
     void SignalStop() { Signal(true); }
+    // Every end of this queue also ends the waits for the other's, searched beside it on the same
+    // problem; set before any worker searches.
+    void ForwardEndsTo(CAutoBestFirst* other) { m_pEndsTo = other; }
     void SetKnownKeyCap(size_t cap);
     // The most choices a move may hold and still be expanded, 0 for no bound; set while no worker
     // searches, and kept over seeds. A bound keeps the full queue from filling with ever deeper
@@ -286,6 +293,7 @@ private:
     std::atomic<uint64_t> m_offProblem = 0;
     std::atomic<uint64_t> m_atBound = 0;
     int m_depthBound = 0;
+    CAutoBestFirst* m_pEndsTo = nullptr;
     CAutoSearchTrace m_trace;
     // Under the signal mutex: one place of an open batch scored by this thread.
     bool ScoreNextOf(std::unique_lock<std::mutex>& guard, Batch& batch);

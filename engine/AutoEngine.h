@@ -35,6 +35,7 @@ class CAutoBestFirst;
 class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoConstraintInstance;
+class CAutoEjectionChains;
 class CAutoEngineView;
 class CAutoExObjectInfo;
 class CAutoIDInfo;
@@ -275,10 +276,12 @@ public:
     // The engine's own cells, written back with the rest; neither sorted nor merging.
     CSchedCellPtr m_cells;
     // What the run's searches cost, for the host: the moves evaluated, the time spent seeding the
-    // second queue, which no worker searches, and what became of the last problem's moves.
+    // second queue, which no worker searches, the repairs the second queue found first, where a run of
+    // several workers leaves the single worker's path, and what became of the last problem's moves.
     struct RunFigures {
         uint64_t evaluations = 0;
         int64_t secondSeedNanoseconds = 0;
+        int secondRepairs = 0;
         CAutoSearchTrace lastSearch;
     };
     RunFigures m_runFigures;
@@ -361,9 +364,17 @@ private:
     int SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements);
     using Clock = std::chrono::steady_clock;
     // One search of the problem by the workers until the time at most, with the depth bound (0 for
-    // none); no worker is left when it returns, and its trace is the run's last.
-    CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until);
-    void WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until);
+    // none), going on from the ejection chains (AutoEjectionChains.h), when given, once it has nothing
+    // left to try; no worker is left when it returns, and its trace is the run's last.
+    CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
+                             CAutoEjectionChains* chains);
+    // The chains walked on while the workers search, until the time at most: the first that lowers
+    // the total score is the solution, and those that lower the problem join the queue, and the
+    // second when workers search it, as they come.
+    void StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoEjectionChains& chains,
+                         Clock::time_point until);
+    // True when only the time ran out: the search goes on.
+    bool WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until);
     // Whether ContinueRun dispatches the message: input for the document window's other children goes
     // to the solver pane instead, and some is dropped.
     bool RouteRunMessage(MSG& message);

@@ -4,6 +4,7 @@
 #include "document/VantorFrameMessages.h"
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngineView.h"
 #include "engine/AutoMove.h"
 #include "foundation/threads/UtilWorkingThread.h"
@@ -40,6 +41,8 @@ constexpr DWORD kSolutionPoll = 20;
 constexpr int kUnboundedShare = 3;
 constexpr std::chrono::seconds kUnboundedLongest{5};
 constexpr std::array<int, 6> kChainBounds = {3, 4, 5, 6, 8, 12};
+// The time the one worker that searches as a single one does has a problem alone, unless chained.
+constexpr std::chrono::milliseconds kAloneFirst{50};
 // The elapsed time is shown from this on.
 constexpr int kElapsedShownFrom = 5;
 // Filter bits that ask for lessons to be placed: "Not fully scheduled" and "Critical violations".
@@ -206,38 +209,67 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // The unbounded search first, for a share of the budget; the chained search has the rest.
     const Clock::duration own = std::min<Clock::duration>(std::chrono::seconds(m_nStageBudget) / kUnboundedShare,
                                                           kUnboundedLongest);
-    CAutoMove* solution = SearchProblem(problem, 0, start + own);
-    // An exhausted search tried every chain; a chained search that cut none at its bound tried them too.
-    bool chainsLeft = !m_runFigures.lastSearch.exhausted;
+    CAutoMove* solution = SearchProblem(problem, 0, start + own, nullptr);
+    // An exhausted search tried every chain of single placements, but not the ejection chains, which
+    // the chained searches walk on one after another; one that cut none at its bound after the walk
+    // ended tried them all.
+    CAutoEjectionChains chains(*this, *problem);
+    bool chainsLeft = true;
     for (size_t b = 0; solution == nullptr && chainsLeft && b < kChainBounds.size() && ContinueRun(); ++b) {
         const Clock::time_point now = Clock::now();
         if (now >= end)
             break;
         const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
-        solution = SearchProblem(problem, kChainBounds[b], now + share);
-        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0;
+        solution = SearchProblem(problem, kChainBounds[b], now + share, &chains);
+        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 || !chains.IsDone();
     }
     KillTimer(window, timer);
     return solution;
 }
 
-CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until)
+CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
+                                      CAutoEjectionChains* chains)
 {
     ClearStopRequest();
     ProblemQueues queues(*this);
     queues.search.SetDepthBound(depthBound);
+    queues.second.SetDepthBound(depthBound);
+    // One worker searches as a single one does, whatever the count, so that more workers are never
+    // slower: a search of several drifts deeper and each of its evaluations costs more. The others
+    // search the second queue, whose order (the change first) reaches other repairs, and the first
+    // solution of either ends the wait. They join a chained search at once, and any other once it has
+    // gone on for a while: most problems are solved sooner than their threads would start.
+    queues.second.ForwardEndsTo(&queues.search);
     CVantorAppThread* owner = GetCurrentVantorAppThread();
+    const auto launch = [&](CAutoBestFirst& queue, int workers) {
+        for (int i = 0; i < workers; ++i)
+            LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queue));
+    };
     m_bSearching = true;
-    for (int i = GetWorkerCount(); i > 0; --i)
-        LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queues.search));
+    launch(queues.search, 1);
+    const int others = GetWorkerCount() - 1;
     queues.Seed(*this, problem);
+    if (depthBound > 0) {
+        launch(queues.second, others);
+    } else if (others > 0 &&
+               WaitForSolution(queues.search, queues.second, std::min(until, Clock::now() + kAloneFirst))) {
+        launch(queues.second, others);
+    }
     WaitForSolution(queues.search, queues.second, until);
+    // The ejection chains come in where the search has nothing left to try, so that it stays the first
+    // tried; its workers go on from the chains that lower the problem as they come.
+    if (chains != nullptr && !chains->IsDone() && queues.search.IsExhausted() && !queues.second.HasSolution() &&
+        m_nElapsed < m_nStageBudget && ContinueRun()) {
+        StartFromChains(queues.search, others > 0 ? &queues.second : nullptr, *chains, until);
+        WaitForSolution(queues.search, queues.second, until);
+    }
     // Read as the wait ends: the workers' ends empty the queue.
     m_runFigures.lastSearch = queues.search.GetTrace();
     // A worker may still be inside its last step, reading the queues and the model: every one must
     // have ended before either changes. The workers may send to this thread while it waits.
     StopThreads(kWaitNone);
     queues.search.SignalStop();
+    queues.second.SignalStop();
     WaitAllDone(INFINITE);
     m_bSearching = false;
 
@@ -247,28 +279,53 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     CAutoMove* other = queues.second.GetSolution();
     queues.search.Clear();
     queues.second.Clear();
-    if (solution == nullptr)
+    if (solution == nullptr) {
+        m_runFigures.secondRepairs += other != nullptr ? 1 : 0;
         return other;
+    }
     if (other != nullptr)
         other->Release();
     return solution;
 }
 
-void CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until)
+void CAutoEngine::StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoEjectionChains& chains,
+                                  Clock::time_point until)
+{
+    chains.Walk(until, [&](CAutoMove* move) {
+        bool more = search.Offer(move);
+        // A queued move names its queue's position: the second queue takes a copy.
+        if (more && second != nullptr) {
+            auto* copy = new CAutoMove(*move);
+            copy->AddRef();
+            more = second->Offer(copy);
+            copy->Release();
+        }
+        move->Release();
+        return more && ContinueRun();
+    });
+}
+
+bool CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until)
 {
     int shown = -1;
-    // No move can come once the search is exhausted, so its problem needs no budget of waiting. The
-    // signals are read before each look, for an end that comes after it to end the wait at once.
-    for (CAutoBestFirst::Signals seen = search.GetSignals();
-         !search.HasSolution() && !second.HasSolution() && !search.IsBudgetSpent() && !search.IsExhausted() &&
-         m_nElapsed < m_nStageBudget && Clock::now() < until && ContinueRun();
-         seen = search.GetSignals()) {
+    // No move can come once the search is exhausted, so its problem needs no budget of waiting.
+    const auto open = [&] {
+        return !search.HasSolution() && !second.HasSolution() && !search.IsBudgetSpent() && !search.IsExhausted() &&
+               m_nElapsed < m_nStageBudget && ContinueRun();
+    };
+    // The signals are read before each look, for an end that comes after it to end the wait at once.
+    for (CAutoBestFirst::Signals seen = search.GetSignals(); open(); seen = search.GetSignals()) {
+        const Clock::time_point now = Clock::now();
+        if (now >= until)
+            return true;
         if (m_nElapsed != shown && m_nElapsed >= kElapsedShownFrom) {
             shown = m_nElapsed;
             ShowStatusWith(FormatElapsed(shown));
         }
-        search.WaitForEnd(seen, kSolutionPoll);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+        search.WaitForEnd(seen, static_cast<DWORD>(std::min<long long>(kSolutionPoll, left)));
     }
+    return false;
 }
 
 CString CAutoEngine::FormatElapsed(int seconds)

@@ -6,6 +6,7 @@
 #include "platform/gdi/TextOutput.h"
 #include "platform/win/MulDiv.h"
 
+#include <array>
 #include <mutex>
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 struct FontCache {
     std::recursive_mutex lock;
     std::map<CString, std::unique_ptr<CGrfxFont>> fonts;
+    // The UI fonts last handed out, regular and bold: found again without making their key, which a
+    // cell's paint would otherwise pay for every cell, while the language's face and size stay.
+    std::array<CGrfxFont*, 2> ui{};
 };
 
 // Never destroyed, like the table of the handles its fonts hold: the application object empties it
@@ -135,12 +139,18 @@ CGrfxFont* GetUIFont(bool bold)
 {
     CGrfxFontDesc ui;
     ui.bold = bold;
-    return GetGrfxFontByDesc(ui);
+    FontCache& cache = Fonts();
+    const std::lock_guard lock(cache.lock);
+    CGrfxFont*& last = cache.ui[bold ? 1 : 0];
+    if (!last || last->desc.size != ui.size || last->desc.face != ui.face)
+        last = GetGrfxFontByDesc(ui);
+    return last;
 }
 
 void DeleteAllFonts()
 {
     FontCache& cache = Fonts();
     const std::lock_guard lock(cache.lock);
+    cache.ui = {};
     cache.fonts.clear();
 }

@@ -24,16 +24,18 @@ public:
     KeptBitmap(const KeptBitmap&) = delete;
     KeptBitmap& operator=(const KeptBitmap&) = delete;
 
-    // The kept bitmap when it has the size, cleared to transparent black as a new one starts, and no
-    // longer kept; null otherwise.
-    HBITMAP Take(SIZE size)
+    // The kept bitmap when it has the size, cleared to transparent black as a new one starts when asked,
+    // and no longer kept; null otherwise.
+    HBITMAP Take(SIZE size, bool clear)
     {
         if (!m_bitmap || size.cx != m_size.cx || size.cy != m_size.cy)
             return nullptr;
-        GdiHandleTable::Find<Bitmap>(m_bitmap)->Surface()->Draw([](PixelImage& image) {
-            for (int y = 0; y < image.Height(); ++y)
-                std::ranges::fill(image.Row(y), 0u);
-        });
+        if (clear) {
+            GdiHandleTable::Find<Bitmap>(m_bitmap)->Surface()->Draw([](PixelImage& image) {
+                for (int y = 0; y < image.Height(); ++y)
+                    std::ranges::fill(image.Row(y), 0u);
+            });
+        }
         return std::exchange(m_bitmap, nullptr);
     }
     // Keeps the bitmap in place of the one kept before.
@@ -54,7 +56,7 @@ thread_local KeptBitmap t_keptBitmap;
 
 }  // namespace
 
-CGrfxMemDC::CGrfxMemDC(CDC* target, const RECT* rect)
+CGrfxMemDC::CGrfxMemDC(CDC* target, const RECT* rect, Ground ground)
     : m_target(target)
 {
     RECT clip;
@@ -65,7 +67,7 @@ CGrfxMemDC::CGrfxMemDC(CDC* target, const RECT* rect)
     POINT corners[] = {{m_rect.left, m_rect.top}, {m_rect.right, m_rect.bottom}};
     m_target->LPtoDP(corners, 2);
     m_size = SIZE{std::abs(corners[1].x - corners[0].x), corners[1].y - corners[0].y};
-    if (const HBITMAP kept = t_keptBitmap.Take(m_size))
+    if (const HBITMAP kept = t_keptBitmap.Take(m_size, ground == Ground::kCleared))
         m_bitmap.Attach(kept);
     else
         m_bitmap.CreateCompatibleBitmap(m_target, m_size.cx, m_size.cy);

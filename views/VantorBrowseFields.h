@@ -39,4 +39,5 @@ inline int BrowseEndLimit(const CSchedBrowse& browse) { return browse.m_values[1
 // (0 not, 1 marked canceled, 2 struck through), and whether a printed changes day collects its cells
 // afresh for every time range.
 inline int& BrowseCanceledCells(CSchedBrowse& browse) { return browse.m_optionsSetting; }
+inline int BrowseCanceledCells(const CSchedBrowse& browse) { return browse.m_optionsSetting; }
 inline BYTE& BrowseRegroupsCells(CSchedBrowse& browse) { return browse.m_optionsFlag; }

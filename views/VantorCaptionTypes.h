@@ -30,3 +30,17 @@ inline const CVantorCaptionType* FindCaptionType(int type)
             return &entry;
     return nullptr;
 }
+
+// The time elements of a page's caption strip: the terms drop-down, the days drop-down (the list on
+// its tab 0, a calendar on tab 1) and the calendar drop-down of the daily changes.
+struct CVantorCaptionTime {
+    UINT terms;
+    UINT days;
+    UINT daysCalendar;
+    UINT calendar;
+};
+
+inline constexpr int kCaptionDaysListTab = 0;
+inline constexpr int kCaptionDaysCalendarTab = 1;
+inline constexpr CVantorCaptionTime kTimetableCaptionTime{29512, 20999, 21854, 20998};
+inline constexpr CVantorCaptionTime kReportCaptionTime{29513, 21851, 21853, 21852};

@@ -41,6 +41,9 @@ constexpr int kNoteChanged = 41;
 constexpr int kCustomChanged = 45;
 constexpr int kTypeChanged = 46;
 constexpr int kLinkChanged = 49;
+// The print output kinds whose pages keep links.
+constexpr int kLinkingOutput = 4;
+constexpr int kLinkingOutputToo = 13;
 constexpr UINT kAnyPhrase = 5356;
 constexpr UINT kActivitiesPhrase = 2507;
 constexpr UINT kStudentsPhrase = 2486;
@@ -479,6 +482,11 @@ void CVantorCellComposer::FinishItem(const COptFormatTextCellProperty& item, int
             }
         }
     }
+    // Targets that keep links show them as links.
+    const int target = m_view.m_printGridOptions.outputKind;
+    if ((item.m_propId == kPropCellLink || item.m_propId == kPropActivityLink) && m_browse.m_printed != 0 &&
+        (target == kLinkingOutput || target == kLinkingOutputToo))
+        underline = true;
     CGrfxFont* const font = ItemFont(item, {.strike = strike, .underline = underline, .bold = bold, .size = text.fontSize});
     // A later pass starts the position's texts on a line of their own.
     const bool newLine = item.m_newLine || position.pendingLine || (m_pass > 0 && !position.shownInPass);

@@ -21,6 +21,7 @@
 #include "options/OptMiscOptions.h"
 #include "options/Opts.h"
 #include "schedule/cells/SchedLessonArray.h"
+#include "schedule/cells/SchedLessons.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellLabel.h"
 #include "views/VantorView.h"
@@ -38,6 +39,7 @@ constexpr int kSlotHeaderBackground = 14;
 constexpr int kSlotHeaderText = 8;
 constexpr int kSlotBandBackground = 21;
 constexpr int kSlotBandText = 19;
+constexpr int kSlotGridLine = 5;
 constexpr COLORREF kMonochromeHeader = RGB(223, 223, 223);
 constexpr COLORREF kMonochromeBandText = RGB(192, 192, 192);
 
@@ -51,6 +53,8 @@ constexpr DWORD kObjectInCols = 17;
 constexpr DWORD kPeriodInRows = 10;
 constexpr DWORD kPeriodInCols = 9;
 constexpr DWORD kTitleFlags = 18;
+constexpr DWORD kTimeScaleInRows = 66;
+constexpr DWORD kTimeScaleInCols = 65;
 
 constexpr UINT kPhraseNonEmptyCell = 5304;
 constexpr UINT kPhraseCellOfKind = 5293;
@@ -61,6 +65,7 @@ constexpr UINT kPhraseBandFaces = 258;
 constexpr int kBandFontSize = 75;
 constexpr int kNormalFontPercent = 100;
 constexpr int kCentredPlacement = 5;
+constexpr int kBandLightening = 70;
 
 constexpr int kMergeAlways = 1;
 constexpr int kMergeConsecutive = 2;
@@ -113,6 +118,20 @@ CString WholeHourText(CString text)
     }
     return result;
 }
+
+// Header texts wrap only where the filler allows it, and then as their items ask.
+void LimitWrapping(CGridInnerTextCell& block, bool allowed)
+{
+    if (allowed)
+        return;
+    for (CGrfxFormattedText& text : block.m_blocks) {
+        for (CGrfxFormattedTextSection& section : text.sections)
+            section.wordWrap = false;
+    }
+}
+
+// A text that breaks into lines at least this long may wrap in a header.
+constexpr int kWrappingLength = 5;
 
 }  // namespace
 
@@ -169,6 +188,9 @@ void CVantorGridFiller::Fill()
     m_grid.SetEmptyText(!message.IsEmpty(), message);
     if (!message.IsEmpty())
         return;
+    m_shortObjectNames = true;
+    for (int i = 0; i < m_browse.m_objects.GetCount() && m_shortObjectNames; ++i)
+        m_shortObjectNames = m_browse.m_objects.GetPtrAt(i)->GetTextFor(kPropName).GetLength() < kWrappingLength;
     LayOutCounts();
     FillCorner();
     for (int day = 0; day < m_layout.GetDayCount(); ++day) {
@@ -179,8 +201,11 @@ void CVantorGridFiller::Fill()
             const bool periodsHere = m_code <= 1   ? day == 0 && object == 0
                                      : m_code <= 3 ? object == 0
                                                    : day == 0;
-            if (periodsHere)
+            if (periodsHere) {
                 FillPeriodHeaders(day, object);
+                if (HasTwoLinePeriodHeader(m_browse))
+                    FillTimeScaleLine(day, object);
+            }
             FillBands(day, object);
         }
     }
@@ -196,6 +221,7 @@ void CVantorGridFiller::Fill()
             PutHeader(span, kept);
         }
     }
+    HidePeriodLines();
     FillTitle();
     SetMergeRules();
 }
@@ -206,8 +232,14 @@ void CVantorGridFiller::LayOutCounts()
     m_grid.SetColCount(m_layout.GetColCount());
     m_grid.SetFixedRowCount(m_layout.GetFixedRowCount());
     m_grid.SetFixedColCount(m_layout.GetFixedColCount());
-    m_grid.SetUnitsOrientation(m_code + 1, m_layout.AreSlotsAcross(), m_layout.AreSlotsAcross());
+    // A printed single-period table without details runs its second axis by the table's own shape.
+    bool second = m_layout.AreSlotsAcross();
+    const CSchedLessonArray* const common = CommonPeriods(m_browse).get();
+    if (m_browse.m_printed != 0 && !m_view.m_printGridOptions.periodDetails && common != nullptr && common->GetSize() == 1)
+        second = m_code == 0 || (m_code == 3 && m_layout.GetObjectCount() > 1) || (m_code == 2 && m_layout.GetDayCount() > 1);
+    m_grid.SetUnitsOrientation(m_code + 1, m_layout.AreSlotsAcross(), second);
     m_grid.SetGridLineWidth(1);
+    m_grid.SetGridLineColor(IsMonochrome() ? RGB(0, 0, 0) : Theme(kSlotGridLine).GetRgb());
 }
 
 void CVantorGridFiller::FillCorner()
@@ -344,8 +376,18 @@ void CVantorGridFiller::FillDayHeader(int day)
             }
             ComposeHeader(cell.m_innerCells.GetHead(), formatKind, objects, fields, angle, nullptr);
             PutHeader(HeaderSpan(CLine::kDayGroup, inRows, groupFrom, groupTo), cell);
+            // A group of wide day blocks stands apart more than the blocks inside it.
+            bool wideBlocks = true;
+            for (int member = day; member <= last && wideBlocks; ++member) {
+                int memberFrom = 0;
+                int memberTo = 0;
+                BodyExtent({member, 0, 0},
+                           {member, std::max(m_layout.GetDaySlotCount(member) - 1, 0), m_layout.GetObjectCount() - 1},
+                           inRows, memberFrom, memberTo);
+                wideBlocks = memberTo > memberFrom;
+            }
             if (last + 1 < days.GetCount())
-                WidenLineAfter(groupTo, !inRows, 2);
+                WidenLineAfter(groupTo, !inRows, wideBlocks ? 3 : 2);
         }
     }
 
@@ -385,6 +427,7 @@ void CVantorGridFiller::FillDayHeader(int day)
     fields.GetOrAdd(FieldKey(kPropName, formatKind)) = longText;
     fields.GetOrAdd(FieldKey(kPropShortOrName, formatKind)) = shortText;
     ComposeHeader(block, formatKind, CDataObjs(dayRef), fields, angle, &dayRef);
+    LimitWrapping(block, !dated && BrokenIntoLines(longText).GetLength() >= kWrappingLength);
     block.m_bCircled = dated && m_browse.m_printed == 0 && SameDate(date, COleDateTime::GetCurrentTime());
     const CSpan span = HeaderSpan(CLine::kDay, inRows, from, to);
     PutHeader(span, cell);
@@ -413,6 +456,7 @@ void CVantorGridFiller::FillObjectHeader(int day, int object)
     const int angle = m_code == 1 && m_layout.GetObjectCount() == 1 ? 90 : -1;
     ComposeHeader(cell.m_innerCells.GetHead(), COptCellSettings::kKeyObjectTitle, objects, CDataMapPtrToString(), angle,
                   nullptr);
+    LimitWrapping(cell.m_innerCells.GetHead(), !m_shortObjectNames);
     PutHeader(HeaderSpan(CLine::kObject, inRows, from, to), cell);
     const bool separated = HasProportionalTime(m_browse) && (m_code > 1 || m_layout.GetDayCount() == 1);
     if (separated && object + 1 < m_layout.GetObjectCount())
@@ -428,7 +472,6 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
     const bool timeScale = list->m_kind == CSchedLessonArray::kTimeGrid;
     const bool wholeHours = timeScale && list->m_rowLength > 0 && list->m_rowLength % 60 == 0;
     const bool common = DayList(day) == CommonPeriods(m_browse).get();
-    const bool details = m_browse.m_printed == 0 || m_view.m_printGridOptions.periodDetails;
     const int formatKind = COptCellSettings::kKeyPeriod;
     const COptFormatTextCell* const format = m_options != nullptr ? &m_options->GetFormat(formatKind) : nullptr;
     const COptFormatTextCellProperty* const endEntry =
@@ -455,22 +498,8 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
             text = WholeHourText(text);
         CGridTextCell cell = HeaderCell(inRows ? kPeriodInRows : kPeriodInCols);
         CGridInnerTextCell& block = cell.m_innerCells.GetHead();
-        if (!lesson.m_period.IsNull() && details) {
-            CDataMapPtrToString fields;
-            fields.GetOrAdd(FieldKey(kPropName, formatKind)) = text;
-            ComposeHeader(block, formatKind, CDataObjs(lesson.m_period), fields, angle, &lesson.m_period);
-        } else if (format != nullptr) {
-            CVantorCellLabel label;
-            label.browse = &m_browse;
-            label.block = &block;
-            label.kind = kKindPeriod;
-            label.propId = kPropShortOrName;
-            label.text = text;
-            label.format = format;
-            label.forcedAngle = angle;
-            label.textColor = IsMonochrome() ? CDataColor(static_cast<COLORREF>(0)) : Theme(kSlotHeaderText);
-            m_view.SetCellLabel(label);
-        }
+        ShowPeriod(block, lesson, text, angle);
+        LimitWrapping(block, !timeScale && text.GetLength() >= kWrappingLength);
         const CSpan span = HeaderSpan(CLine::kPeriodList, inRows, from, from);
         // Slots of one period share one header cell.
         const bool continues = runStart >= 0 && !lesson.m_period.IsNull() &&
@@ -502,28 +531,99 @@ void CVantorGridFiller::FillPeriodHeaders(int day, int object)
     }
 }
 
-void CVantorGridFiller::AddBand(int day, int object, const CString& text, const CDataColor& background,
-                                const CDataColor& textColor, const CDataObjs& objects, bool centred)
+void CVantorGridFiller::ShowPeriod(CGridInnerTextCell& block, const CSchedLesson& entry, const CString& text,
+                                   int angle) const
+{
+    const int formatKind = COptCellSettings::kKeyPeriod;
+    const bool details = m_browse.m_printed == 0 || m_view.m_printGridOptions.periodDetails;
+    if (!entry.m_period.IsNull() && details) {
+        CDataMapPtrToString fields;
+        fields.GetOrAdd(FieldKey(kPropName, formatKind)) = text;
+        ComposeHeader(block, formatKind, CDataObjs(entry.m_period), fields, angle, &entry.m_period);
+        return;
+    }
+    if (m_options == nullptr)
+        return;
+    CVantorCellLabel label;
+    label.browse = &m_browse;
+    label.block = &block;
+    label.kind = kKindPeriod;
+    label.propId = kPropShortOrName;
+    label.text = text;
+    label.format = &m_options->GetFormat(formatKind);
+    label.forcedAngle = angle;
+    label.textColor = IsMonochrome() ? CDataColor(static_cast<COLORREF>(0)) : Theme(kSlotHeaderText);
+    m_view.SetCellLabel(label);
+}
+
+void CVantorGridFiller::FillTimeScaleLine(int day, int object)
+{
+    const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
+    CSchedLessonArrayHold list = CommonTimeScale(m_browse);
+    // Where the days lie one after another each day shows its own time scale.
+    if ((m_code == 2 || m_code == 3) && m_view.GetDoc() != nullptr) {
+        CSchedBrowse dayOnly(m_browse);
+        dayOnly.m_filter.m_days = CDataObjs(dayRef);
+        dayOnly.m_lessonArrays[2].reset();
+        list = CSchedLessons::Hold(m_view.GetDoc()->GetBrowseLessonArray(dayOnly, dayRef, true));
+    }
+    int first = 0;
+    int last = -1;
+    const CSchedTime shown(CDataObj(), m_browse.m_filter.m_start, m_browse.m_filter.m_end);
+    if (list == nullptr || !list->FindLessons(shown, first, last))
+        return;
+    const bool inRows = m_layout.AreSlotsAcross();
+    const int count = m_code == 2 || m_code == 3 ? m_layout.GetDaySlotCount(day) : m_layout.GetSlotCount();
+    int from = 0;
+    int to = 0;
+    BodyExtent({day, 0, object}, {day, std::max(count - 1, 0), object}, inRows, from, to);
+    int firstRow = -1;
+    int firstCol = -1;
+    int lastRow = -1;
+    int lastCol = -1;
+    if (!m_layout.GetPosition({day, 0, object}, firstRow, firstCol) ||
+        !m_layout.GetPosition({day, std::max(count - 1, 0), object}, lastRow, lastCol))
+        return;
+    const CRect line = m_grid.GetRangeUnitsRect(firstRow, firstCol, lastRow, lastCol);
+    CGridTextCell cell = HeaderCell(inRows ? kTimeScaleInRows : kTimeScaleInCols);
+    const CGridInnerTextCell colours = cell.m_innerCells.GetHead();
+    cell.m_innerCells.RemoveAll();
+    for (int index = first; index <= last; ++index) {
+        const CSchedLesson& entry = (*list)[index];
+        if (entry.m_period.IsNull() || !entry.IsValid())
+            continue;
+        CGridInnerTextCell block = colours;
+        ShowPeriod(block, entry, entry.m_strName, -1);
+        block.m_span = m_view.MakeTimeRect(&m_grid, line, entry.m_start, entry.m_end);
+        cell.m_innerCells.AddTail(block);
+    }
+    if (!cell.m_innerCells.IsEmpty())
+        PutHeader(HeaderSpan(CLine::kTimeScale, inRows, from, to), cell);
+}
+
+void CVantorGridFiller::AddBand(int day, int object, const CBand& band)
 {
     const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
     const CDataObj objectRef = m_browse.m_objects.IsEmpty() ? CDataObj() : *m_browse.m_objects.GetPtrAt(object);
-    const CRect span = m_view.GetObjectDayRect(&m_grid, objectRef, dayRef);
-    if (span.left < 0)
+    const CRect line = m_view.GetObjectDayRect(&m_grid, objectRef, dayRef);
+    if (line.left < 0)
         return;
+    const bool noBackground = band.background.EqualsRgb(CGrfxFormattedTextSection::kNoBackground);
     CGridInnerTextCell content;
     content.m_bkColors.RemoveAll();
-    if (!background.EqualsRgb(CGrfxFormattedTextSection::kNoBackground))
-        content.m_bkColors.Add(background);
-    content.SetTextColor(textColor);
-    if (!objects.IsEmpty()) {
-        CDataMapPtrToString fields;
-        fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod)) = text;
-        ComposeHeader(content, COptCellSettings::kKeyPeriod, objects, fields, -1, objects.GetPtrAt(0));
+    content.SetTextColor(band.textColor);
+    if (!band.objects.IsEmpty()) {
+        CDataMapPtrToString named;
+        named.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod)) = band.text;
+        ComposeHeader(content, COptCellSettings::kKeyPeriod, band.objects, band.fields != nullptr ? *band.fields : named,
+                      -1, band.objects.GetPtrAt(0));
         content.m_bkColors.RemoveAll();
-        if (!background.EqualsRgb(CGrfxFormattedTextSection::kNoBackground))
-            content.m_bkColors.Add(background);
+        if (band.skipEmpty && content.IsEmpty())
+            return;
     }
-    if (centred || objects.IsEmpty()) {
+    if (!noBackground)
+        content.m_bkColors.Add(band.background);
+    if (band.centred || band.objects.IsEmpty()) {
         CString faces = GetPhrase(kPhraseBandFaces);
         const int comma = faces.Find(L',');
         CGrfxFontDesc desc;
@@ -532,15 +632,16 @@ void CVantorGridFiller::AddBand(int day, int object, const CString& text, const 
         CGrfxFormattedText& block = content.m_blocks[0];
         block.Clear();
         block.defaultFlags = kCentredPlacement;
-        if (!text.IsEmpty())
+        if (!band.text.IsEmpty())
             block.AppendFormattedTextSection(CGrfxFormattedTextSection(
-                CString(), text, CString(), GetGrfxFontByDesc(desc), textColor, 1, 0,
+                CString(), band.text, CString(), GetGrfxFontByDesc(desc), band.textColor, 1, 0,
                 CDataColor(CGrfxFormattedTextSection::kNoBackground), 1, true, false, false, false));
     }
     int row = -1;
     int col = -1;
     m_layout.GetPosition({day, 0, object}, row, col);
-    const CGridUnitsMarker marker(text, span, content, !text.IsEmpty());
+    const CRect span = band.start < 0 ? line : m_view.MakeTimeRect(&m_grid, line, band.start, band.end);
+    const CGridUnitsMarker marker(band.text, span, content, !band.text.IsEmpty());
     if (m_layout.AreSlotsAcross())
         m_grid.AddRowUnitsMarker(row, marker, false);
     else
@@ -555,10 +656,15 @@ void CVantorGridFiller::FillBands(int day, int object)
                                    : *m_browse.m_objects.GetPtrAt(object);
     const CDataColor silver = IsMonochrome() ? CDataColor(kMonochromeBandText) : Theme(kSlotBandText);
     if (objectRef.m_pObj != nullptr && objectRef.m_pObj->m_activities.GetCount() > kMaxShownActivities) {
-        AddBand(day, object, GetPhrase(kPhraseTooManyActivities), CDataColor(CGrfxFormattedTextSection::kNoBackground),
-                silver, CDataObjs(), true);
+        CBand band;
+        band.text = GetPhrase(kPhraseTooManyActivities);
+        band.background = CDataColor(CGrfxFormattedTextSection::kNoBackground);
+        band.textColor = silver;
+        band.centred = true;
+        AddBand(day, object, band);
         return;
     }
+    FillObjectPeriods(day, object);
     const COleDateTime date = DateOf(dayRef);
     if (date.GetStatus() != COleDateTime::valid || m_view.GetDoc() == nullptr)
         return;
@@ -567,17 +673,18 @@ void CVantorGridFiller::FillBands(int day, int object)
     const CDataObjs found = holidays != nullptr ? holidays->CollectForDate(date, false) : CDataObjs();
     for (int i = 0; i < found.GetCount(); ++i) {
         const CDataObj& holiday = *found.GetPtrAt(i);
-        CDataColor text = silver;
+        CBand band;
+        band.text = holiday.GetTextFor(kPropName);
+        band.textColor = silver;
+        band.objects = CDataObjs(holiday);
         CDataColors colors;
         const auto* const calendarObject = dynamic_cast<const CObjHoliday*>(holiday.m_pObj);
-        const bool blocking = calendarObject != nullptr && calendarObject->m_blocks;
-        if (blocking) {
-            m_view.GetBlockedCellColors(&m_browse, nullptr, text, colors);
-        } else {
+        if (calendarObject != nullptr && calendarObject->m_blocks)
+            m_view.GetBlockedCellColors(&m_browse, nullptr, band.textColor, colors);
+        else
             colors.Add(IsMonochrome() ? CDataColor(RGB(255, 255, 255)) : Theme(kSlotBandBackground));
-        }
-        AddBand(day, object, holiday.GetTextFor(kPropName), colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0], text,
-                CDataObjs(holiday), false);
+        band.background = colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0];
+        AddBand(day, object, band);
     }
     // A date outside every term of the browse is closed.
     const CDataObjs& terms = m_browse.m_filter.m_terms;
@@ -587,10 +694,147 @@ void CVantorGridFiller::FillBands(int day, int object)
         if (m_view.GetDaysOfTerms(CDataObjs(*terms.GetPtrAt(i))).Find(dayRef) >= 0)
             return;
     }
-    CDataColor text;
+    CBand closed;
     CDataColors colors;
-    m_view.GetBlockedCellColors(&m_browse, nullptr, text, colors);
-    AddBand(day, object, CString(), colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0], text, CDataObjs(), false);
+    m_view.GetBlockedCellColors(&m_browse, nullptr, closed.textColor, colors);
+    closed.background = colors.IsEmpty() ? Theme(kSlotBandBackground) : colors[0];
+    AddBand(day, object, closed);
+}
+
+void CVantorGridFiller::FillObjectPeriods(int day, int object)
+{
+    CVantorDoc* const doc = m_view.GetDoc();
+    const CSchedLessonArray* const common = CommonPeriods(m_browse).get();
+    if (doc == nullptr || m_browse.m_objects.IsEmpty() || IsMergedBrowse(m_browse) ||
+        (common != nullptr && common->m_kind != CSchedLessonArray::kTimeGrid && !common->HasBreak()))
+        return;
+    const CDataObj& dayRef = *m_browse.m_filter.m_days.GetPtrAt(day);
+    const CDataObj& objectRef = *m_browse.m_objects.GetPtrAt(object);
+    CSchedBrowse own(m_browse);
+    own.m_objects = CDataObjs(objectRef);
+    own.m_filter.m_days = CDataObjs(dayRef);
+    own.m_lessonArrays[2].reset();
+    const CSchedLessonArrayHold held = CSchedLessons::Hold(doc->GetBrowseLessonArray(own, dayRef, false));
+    const CSchedLessonArray* const list = held.get();
+    int first = 0;
+    int last = -1;
+    const CSchedTime shown(CDataObj(), m_browse.m_filter.m_start, m_browse.m_filter.m_end);
+    if (list == nullptr || list->m_kind == CSchedLessonArray::kTimeGrid || !list->FindLessons(shown, first, last))
+        return;
+    const int high = m_code == 4 ? object : m_code >= 2 ? day : 0;
+    // Without a common time scale the object's slots take the times of its own periods.
+    if (common == nullptr) {
+        int previousEnd = -1;
+        const int defaultLength = std::max(list->GetAverageLength(), 1);
+        for (int k = 0; k < m_layout.GetDaySlotCount(day); ++k) {
+            const int index = first + k;
+            int start = -1;
+            int end = -1;
+            if (index <= last && (*list)[index].IsValid()) {
+                start = (*list)[index].m_start;
+                end = (*list)[index].m_end;
+            } else if (index > last && previousEnd >= 0) {
+                start = previousEnd;
+                end = previousEnd + defaultLength;
+            }
+            if (start < 0)
+                continue;
+            previousEnd = end;
+            int row = -1;
+            int col = -1;
+            if (!m_layout.GetPosition({day, k, object}, row, col))
+                continue;
+            if (m_layout.AreSlotsAcross())
+                m_grid.SetCellColUnits(row, col, (high << 16) | start, (high << 16) | end);
+            else
+                m_grid.SetCellRowUnits(col, row, (high << 16) | start, (high << 16) | end);
+        }
+    }
+    const CSchedLessonArray* const dayList = DayList(day);
+    const CSchedLessonArray* const beside = HasTwoLinePeriodHeader(m_browse) ? CommonTimeScale(m_browse).get() : dayList;
+    const bool shared = list == common || list == dayList;
+    const bool periodsList = dayList != nullptr && dayList->m_kind != CSchedLessonArray::kTimeGrid;
+    for (int index = first; index <= last; ++index) {
+        const CSchedLesson& entry = (*list)[index];
+        if (!entry.IsValid())
+            continue;
+        CObj* const period = entry.m_period.m_pObj;
+        const bool colored = period != nullptr && period->HasColor();
+        const COLORREF rgb = colored ? static_cast<COLORREF>(period->m_color) : 0;
+        const bool plain = !colored || rgb == RGB(255, 255, 255) || rgb == RGB(0, 0, 0);
+        // Periods of the list every line shares show only where their colour stands out or they are
+        // hidden.
+        if (shared && plain && !entry.m_isBreak)
+            continue;
+        CBand band;
+        band.text = shared && !entry.m_isBreak ? CString() : entry.m_strName;
+        const bool white = !colored || (plain && !band.text.IsEmpty());
+        CDataColor color(white ? RGB(255, 255, 255) : rgb);
+        if (!white)
+            color.Lighten(kBandLightening);
+        band.background = IsMonochrome() ? CDataColor(RGB(255, 255, 255)) : color;
+        band.textColor = !colored ? (IsMonochrome() ? CDataColor(kMonochromeBandText) : Theme(kSlotBandText))
+                                  : color.GetContrastColor();
+        if (entry.m_isBreak && white && entry.m_breakFlag) {
+            CDataColors blocked;
+            m_view.GetBlockedCellColors(&m_browse, nullptr, band.textColor, blocked);
+            band.background = blocked.IsEmpty() ? Theme(kSlotBandBackground) : blocked[0];
+        } else if (entry.m_isBreak && white) {
+            band.background = band.textColor;
+            band.background.Lighten(kBandLightening);
+        }
+        band.start = entry.m_start;
+        band.end = entry.m_end;
+        band.skipEmpty = periodsList;
+        // What the period header beside the band shows already the band leaves out.
+        CDataMapPtrToString fields;
+        const int slot = index - first + BrowseFirstSlot(m_browse);
+        if (beside != nullptr && slot < beside->GetSize() && (*beside)[slot].m_start == entry.m_start &&
+            (*beside)[slot].m_end == entry.m_end) {
+            for (const int id : {kPropFirstStartTime, kPropPeriodEndTime, kPropRangeLength, kPropRangeLengthText})
+                fields.GetOrAdd(FieldKey(id, COptCellSettings::kKeyPeriod));
+            if ((*beside)[slot].m_strName == entry.m_strName && !entry.m_isBreak)
+                fields.GetOrAdd(FieldKey(kPropName, COptCellSettings::kKeyPeriod));
+        }
+        if (!entry.m_period.IsNull()) {
+            band.objects = CDataObjs(entry.m_period);
+            band.fields = &fields;
+        }
+        AddBand(day, object, band);
+    }
+}
+
+void CVantorGridFiller::HidePeriodLines()
+{
+    const int first = BrowseFirstSlot(m_browse);
+    int slots = m_layout.GetSlotCount();
+    for (int day = 0; day < m_layout.GetDayCount(); ++day)
+        slots = std::max(slots, m_layout.GetDaySlotCount(day));
+    for (int k = 0; k < slots; ++k) {
+        bool listed = false;
+        bool shown = false;
+        for (int day = 0; day < m_layout.GetDayCount() && !shown; ++day) {
+            const CSchedLessonArray* const list = DayList(day);
+            if (list == nullptr)
+                continue;
+            listed = true;
+            shown = first + k < list->GetSize() && !(*list)[first + k].m_isBreak;
+        }
+        if (!listed || shown)
+            continue;
+        for (int day = 0; day < m_layout.GetDayCount(); ++day) {
+            for (int object = 0; object < std::max(m_layout.GetObjectCount(), 1); ++object) {
+                int row = -1;
+                int col = -1;
+                if (!m_layout.GetPosition({day, k, object}, row, col))
+                    continue;
+                if (m_layout.AreSlotsAcross())
+                    m_grid.SetColHidden(col, true);
+                else
+                    m_grid.SetRowHidden(row, true);
+            }
+        }
+    }
 }
 
 void CVantorGridFiller::FillTitle()

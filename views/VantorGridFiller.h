@@ -16,6 +16,7 @@ class CGridInnerTextCell;
 class CGridTextCell;
 class COptCellSettings;
 class CSchedBrowse;
+class CSchedLesson;
 class CSchedLessonArray;
 class CVantorView;
 
@@ -42,7 +43,16 @@ private:
     void FillDayHeader(int day);
     void FillObjectHeader(int day, int object);
     void FillPeriodHeaders(int day, int object);
+    // The entry's text in the block: composed with its period when periods show their details, else
+    // as a label of the period header format.
+    void ShowPeriod(CGridInnerTextCell& block, const CSchedLesson& entry, const CString& text, int angle) const;
+    // The second period line: a block for each period of the time scale, placed by its minutes.
+    void FillTimeScaleLine(int day, int object);
     void FillBands(int day, int object);
+    // The times and bands of the object's own periods where the lines have no common periods list.
+    void FillObjectPeriods(int day, int object);
+    // A slot's line goes where no day shows a period there that is not hidden.
+    void HidePeriodLines();
     void FillTitle();
     void SetMergeRules();
 
@@ -58,8 +68,21 @@ private:
                        int angle, const CDataObj* headerObject) const;
     // Twice (or the factor times) the line width after the line, unless it is wider already.
     void WidenLineAfter(int line, bool rows, int factor);
-    void AddBand(int day, int object, const CString& text, const CDataColor& background, const CDataColor& textColor,
-                 const CDataObjs& objects, bool centred);
+    // A band over an object's day line, or the part of it from start to end minutes.
+    struct CBand {
+        CString text;
+        CDataColor background;
+        CDataColor textColor;
+        // Composed by the period header format for the first one, from the fields when given.
+        CDataObjs objects;
+        const CDataMapPtrToString* fields = nullptr;
+        bool centred = false;
+        int start = -1;
+        int end = -1;
+        // None when the composition left it empty.
+        bool skipEmpty = false;
+    };
+    void AddBand(int day, int object, const CBand& band);
     CDataColor Theme(int slot) const;
     bool IsMonochrome() const;
     const CSchedLessonArray* DayList(int day) const;
@@ -72,4 +95,6 @@ private:
     int m_code = 0;
     int m_theme = 0;
     bool m_monochrome = false;
+    // Every object's name is too short to wrap.
+    bool m_shortObjectNames = false;
 };

@@ -28,6 +28,8 @@ public:
             CUtilThreadSafeLockRead read(m_job.threaded ? m_job.view->GetDoc() : nullptr);
             Compose();
         }
+        if (!m_job.threaded && m_job.cells != nullptr && !m_job.cells->IsEmpty())
+            m_job.view->SelectRefreshedCells(*m_job.browse, *m_job.cells, m_job.ranges);
         if (m_job.lockGrid)
             CUtilLockedWindows::Instance().UnlockWindowAfterBusy(m_job.gridWindow, true);
         // The grid and the browse live on the view's thread: their releases run there.

@@ -8,9 +8,11 @@
 #include "grid/cell/GridMapRowCol.h"
 #include "platform/ui/WindowTypes.h"
 
+class CGridCellRanges;
 class CGridCells;
 class CListThreads;
 class CSchedBrowse;
+class CSchedCellPtr;
 class CVantorView;
 
 // Sent by a threaded job to the view: wParam the grid window, lParam the position (row in the low
@@ -48,6 +50,10 @@ struct CGridJob {
     HWND answerWindow = nullptr;
     CGridMapRowCol<int> pending;
     CGridMapRowCol<int> changed;
+    // Only for a job that runs at once: the cells it selects at its end, and the ranges that then take
+    // the grid's selection; both the caller's.
+    const CSchedCellPtr* cells = nullptr;
+    CGridCellRanges* ranges = nullptr;
 };
 
 // The body of a job, on its working thread or at once; deletes the job and answers 0.

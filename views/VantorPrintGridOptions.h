@@ -12,6 +12,10 @@ struct CVantorPrintGridOptions {
     // A table of objects shown apart leaves out the days and the times without lessons.
     bool onlyScheduledDays = false;
     bool onlyScheduledTimes = false;
+    // Where the grid goes: a printer (0) or one of the export targets, of which 4 and 13 keep links.
+    int outputKind = 0;
+    // A printed changes day collects the lessons of a position afresh for every time range.
+    bool regroupChangesCells = false;
     // The thickness of the lines and the padding inside the cells, in units of the printing context.
     int lineThickness = 5;
     int cellPadding = 10;

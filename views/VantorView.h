@@ -35,10 +35,12 @@
 #include <set>
 #include <vector>
 
+class CCtrlCalendarDrop;
 class CCtrlTree;
 class CGridCells;
 class CDataMapPtrToString;
 class CObj;
+class CObjActivity;
 class CSchedUndoDepth;
 class CSchedule;
 class CSchedSlot;
@@ -55,6 +57,7 @@ class CSchedTime;
 class CListTempActivities;
 class COleDateTime;
 class CUtilWorkingThreadMessageData;
+struct CVantorCaptionTime;
 struct CVantorCellLabel;
 
 // What SelectObjectCells selects.
@@ -65,6 +68,7 @@ struct CVantorObjectCellsRequest {
     bool keep = false;      // after the current selection
     bool sameTime = false;  // only blocks at the reference's time
     bool sameDay = false;   // only blocks on the reference's day
+    bool filter = false;    // only the object's lessons that the activities list's type filter shows
     bool parent = false;    // the parent activity's blocks too
 };
 
@@ -229,6 +233,9 @@ public:
     // body stays empty for the refresh to fill.
     virtual void BuildGrid(CSchedBrowse& browse);
     void FillGrid(CSchedBrowse& filled, CGridCells& grid);
+    // The grid's line width and cell margins for the context (null: the screen), and its least column
+    // width and row height from the heights of the header texts.
+    void MeasureHeaders(CSchedBrowse& browse, CDC* dc);
     // The warning of the grid's last build, taken once; empty without one.
     CString TakeGridWarning(const CGridCells& grid);
     // Every body position emptied, unmerged and queued for composition.
@@ -279,9 +286,21 @@ public:
     CGridCellRanges GetRangesOfCellChain(const CSchedBrowse& browse, const CDataObjs& objects,
                                          const CSchedFilter& filter, const CSchedCell& lesson,
                                          const CGridCellRange* limit) const;
+    // The selection's filter, objects and lessons; true for a grid of the bottom pane.
+    bool GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
+                              CSchedCellPtr& lessons) const;
+    // On the screen; empty without a grid window.
+    CRect GetRangeScreenRect(const CSchedBrowse& browse, const CGridCellRange& range) const;
     // The selection becomes every block whose lessons involve the object (and its parent activity),
     // at the reference's time or day when asked, after the kept selection; the reference is current.
     void SelectObjectCells(const CVantorObjectCellsRequest& request);
+    // The blocks that show the lesson at its time on the browse's objects it touches, none inside the limit.
+    CGridCellRanges GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson, const CGridCellRange* limit) const;
+    // The blocks of every lesson of the chain, for the caller to select.
+    CGridCellRanges SelectCells(const CSchedBrowse& browse, const CSchedCellPtr& lessons) const;
+    // The lessons' blocks become the selection, the first meeting the client rectangle current; false
+    // when no block shows them.
+    bool SelectLessons(const CSchedBrowse& browse, const CSchedCellPtr& lessons, const CRect* rect);
 
     // The grid layout of a browse (VantorViewGridLayout.cpp). The code: 0 for the bottom pane, else
     // the browse's own for its object count, else the options' default.
@@ -319,6 +338,8 @@ public:
     // Cell colours (VantorViewCellColors.cpp): a background list, of one colour unless the cell
     // options ask for gradients, and a text colour readable on its first colour.
     void GetCellColors(const CSchedBrowse* browse, const CSchedCell& cell, CDataColor& text, CDataColors& colors) const;
+    // Whether the activities list's type filter shows the activity as curricular or extracurricular.
+    static bool PassesActivitiesFilter(int filter, CObjActivity& activity);
     // Of a chain of lessons in one grid cell, each distinct lesson once.
     void GetCellsColors(const CSchedBrowse* browse, const CSchedCell& first, CDataColor& text, CDataColors& colors) const;
     // A null cell gives the colours of headers.
@@ -541,18 +562,25 @@ public:
     virtual void UpdateCaption();
     // Every caption tree connected to its collection, once at the initial update.
     void SetupCaptionTrees();
-    // The terms and days of the timetable page's strip (VantorViewCaptionsTime.cpp). The terms checked
-    // in the terms drop-down; the days checked in the days list, tagged with the day mode.
-    void GetSelectedObjects(CDataObjs& out);
-    void GetSelectedDays(CDataObjs& out);
-    // The days list shows the days of the terms.
-    void FillDaysList(const CDataObjs& terms);
-    // The day mode's buttons pressed and, but for only scheduled days, the days checked in the list.
-    void ShowDays(const CDataObjs& days);
+    // The terms and days of a page's strip (VantorViewCaptionsTime.cpp; page -1: the page shown). The
+    // terms checked in the terms drop-down; the days chosen in its list or calendar, tagged with the day mode.
+    void GetSelectedObjects(CDataObjs& out, int page);
+    void GetSelectedDays(CDataObjs& out, int page);
+    // The days list shows the days of the terms, both calendars their dates.
+    void FillDaysList(const CDataObjs& terms, int page);
+    void SetCalendarTerms(const CDataObjs& terms, int page);
+    // The calendar selects the days' dates; true when its drop then shows it.
+    bool SetCalendarDays(CCtrlCalendarDrop& calendar, const CDataObjs& days, int page);
+    // The day mode's buttons pressed and, but for only scheduled days, the days checked and selected.
+    void ShowDays(const CDataObjs& days, int page);
     // The terms checked, and the days list refilled for them when they changed.
-    void ShowTerms(const CDataObjs& terms);
+    void ShowTerms(const CDataObjs& terms, int page);
     // The current tab takes the checked terms with the days last chosen in them and their mode.
-    void ApplyTermsAndDays();
+    void ApplyTermsAndDays(int page);
+    void EnableTermsDrop(bool enable, int page);
+    void EnableDaysDrop(bool enable, int page);
+    // No term chosen, or one without days.
+    bool HasUndatedTerms(int page);
 
 protected:
     virtual void OnTermsChosen(UINT);
@@ -575,6 +603,7 @@ protected:
     virtual void OnActivitiesChosen();
     // 2 keeps the drop-down closed.
     LRESULT OnDropOpening(WPARAM element, LPARAM drop);
+    LRESULT OnCaptionContextMenu(WPARAM element, LPARAM point);
     virtual void OnNextResource() { StepResource(true); }
     virtual void OnPreviousResource() { StepResource(false); }
 
@@ -584,7 +613,12 @@ private:
     void StepResource(bool next);
     // UpdateCaption's steps on the strip, before the title.
     void ShowBrowseInCaption(const CSchedBrowse& browse);
-    CCtrlTree* GetCaptionTree(UINT drop);
+    int CaptionPage(int page) const;
+    CCtrlCaption& CaptionOf(int page);
+    const CVantorCaptionTime& CaptionTimeOf(int page) const;
+    CCtrlTree* GetCaptionTree(UINT drop, int page);
+    CCtrlCalendarDrop* GetDaysCalendar(int page);
+    CCtrlCalendarDrop* GetCalendarDrop(int page);
 
     // The days list's model, filled from the planned days for the chosen terms.
     std::unique_ptr<CDataTree> m_pDayTree;
@@ -604,8 +638,8 @@ public:
     static constexpr int kGridJobList = 2;
     // The browse's grid brought up to date by the steps (CGridJob): on a working thread when asked or
     // while the grid has a job in use, else at once. A browse holding deleted objects loses them and is
-    // refreshed whole. The cells to select after a job that ran at once, and the ranges that take their
-    // selection, wait for the view's selection of lessons.
+    // refreshed whole. After a job that ran at once the cells are selected when fewer than 100, and the
+    // ranges then take the selection.
     virtual int UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
                            CGridCellRanges* ranges);
     // A job's step on the view's thread: the operation's slots as the job fills them.
@@ -633,6 +667,9 @@ public:
     // The job's last step: the marks cleared, after a rebuild the selection and scroll position
     // restored, and the grid's warning shown.
     virtual void FinishGridJob(CSchedBrowse& browse, int steps);
+    // After a job that ran at once: the cells selected unless they are many, the ranges given the
+    // selection, the properties pane shown them.
+    void SelectRefreshedCells(CSchedBrowse& browse, const CSchedCellPtr& cells, CGridCellRanges* ranges);
     // Every grid's current browse, rebuilt at once.
     virtual void RefreshAllGrids();
     // The positions of every grid that shows the object at the time marked for the next job; without
@@ -676,6 +713,9 @@ public:
     // The panes learn the new selection of a grid of the view's grid area or bottom pane: its objects,
     // filter and lessons (VantorViewGridOwner.cpp).
     void OnSelectionChanged(CGridBase* grid) override;
+    // A new selection grows by every block that shows a lesson of its first range: a click on part of
+    // a lesson selects all of it.
+    void OnExtendSelection(CGridBase* grid, CGridCellRanges* selection) override;
     void OnOwnerClick(CGridBase* grid, int x, int y) override;
     void OnOwnerRightClick(CGridBase* grid, int x, int y) override;
     void OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool copy) override;
@@ -704,6 +744,8 @@ private:
         CGridCells* grid = nullptr;
         std::vector<CDraggedLesson> lessons;
         CRect units;  // the dragged block, in the grid's units
+        // The selection when the drag began, the drop's step's selection before the change.
+        std::shared_ptr<const CGridCellRanges> startRanges;
         bool copy = false;
         bool rightButton = false;
         bool overGrid = false;
@@ -726,6 +768,8 @@ public:
     // The lessons of every selected range, each once; with the set partners, also the lessons that the
     // Simultaneously sets of the unblocked ones hold at the same time.
     CSchedCellPtr GetSelectionLessons(const CSchedBrowse& browse, bool withSetPartners = false) const;
+    // Those within the range's filter; the current range's carry the grid mark.
+    CSchedCellPtr GetRangeLessons(const CSchedBrowse& browse, const CGridCellRange& range) const;
     // Whether the commands take the set partners of the selected lessons too.
     bool GetCopyWidening() const;
     // The active grid's selection on the screen; empty without one.

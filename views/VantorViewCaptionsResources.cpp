@@ -1,16 +1,23 @@
 #include "views/VantorView.h"
 
 #include "controls/drop/CtrlDrop.h"
+#include "controls/TipBalloons.h"
 #include "controls/drop/CtrlDropCtrl.h"
+#include "controls/tabs/CtrlTabsTab.h"
 #include "controls/tree/CtrlTree.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/mfc/Menu.h"
 #include "platform/ui/input/KeyState.h"
+#include "platform/ui/menus/PopupMenu.h"
 #include "schedule/cells/SchedLessons.h"
 #include "views/VantorCaptionTypes.h"
+#include "views/VantorViewBars.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,7 +29,14 @@ constexpr int kOwnDaysLimit = 14;
 constexpr int kTabByGroups = 1;
 constexpr int kTabBySubjects = 2;
 constexpr LRESULT kDropOpeningRefused = 2;
-constexpr UINT kChoiceDaysDrop = 20999;
+constexpr UINT kActivitiesListTip = 6151;
+constexpr int kActivitiesTipMilliseconds = 4000;
+constexpr UINT kCaptionMenu = 291;
+constexpr UINT kPreviousItem = 6165;
+constexpr UINT kNextItem = 6166;
+constexpr short kWheelNotch = 120;
+constexpr int kDatedDaysTabLabel = 3765;
+constexpr int kUndatedDaysTabLabel = 3300;
 constexpr int kOnlyScheduledDaysPhrase = 5512;
 // The activities drop-down's text for several objects: their names, as many as fit in three.
 constexpr int kActivitiesTitleMaxObjects = 3;
@@ -137,7 +151,7 @@ void CVantorView::ShowBrowseInCaption(const CSchedBrowse& shown)
 {
     const CSchedBrowse* const browse = &shown;
     const int type = browse->m_viewKind & 0xFFFF;
-    if (CCtrlDrop* const days = m_caption.GetDrop(kChoiceDaysDrop))
+    if (CCtrlDrop* const days = m_caption.GetDrop(kTimetableCaptionTime.days))
         days->SetText((browse->m_filter.m_days.GetFlags() & kOnlyScheduledDays) != 0
                           ? CDataStringID(kOnlyScheduledDaysPhrase)
                           : CDataStringID());
@@ -151,8 +165,8 @@ void CVantorView::ShowBrowseInCaption(const CSchedBrowse& shown)
                                     ? CDataStringID(only.GetTextFor(kPropName))
                                     : CDataStringID(browse->GetTitle(kPropName, kActivitiesTitleMaxObjects)));
         }
-    ShowTerms(browse->m_filter.m_terms);
-    ShowDays(browse->m_filter.m_days);
+    ShowTerms(browse->m_filter.m_terms, kPageTimetable);
+    ShowDays(browse->m_filter.m_days, kPageTimetable);
     m_caption.HideElement(kResourcesLabel, true, true);
     for (const CVantorCaptionType& entry : kVantorCaptionTypes)
         m_caption.HideElement(entry.drop, entry.type != type, true);
@@ -178,10 +192,56 @@ void CVantorView::ShowBrowseInCaption(const CSchedBrowse& shown)
     }
 }
 
-LRESULT CVantorView::OnDropOpening(WPARAM element, LPARAM)
+LRESULT CVantorView::OnDropOpening(WPARAM element, LPARAM dropParam)
 {
     // Activities are chosen in the side pane's list, never in the drop-down.
-    return element == FindCaptionType(kKindActivity)->drop ? kDropOpeningRefused : 0;
+    if (element == FindCaptionType(kKindActivity)->drop) {
+        if (GetScheduleMode() != kModeAutomatic && m_pObjectsBar != nullptr) {
+            m_pObjectsBar->ShowObjectType(kKindActivity);
+            if (auto* const pane = dynamic_cast<CWnd*>(m_pObjectsBar.get()))
+                ShowTipAtWindow(GetPhrase(kActivitiesListTip), pane->GetSafeHwnd(), kActivitiesTipMilliseconds, 0, 0);
+        }
+        return kDropOpeningRefused;
+    }
+    auto* const drop = reinterpret_cast<CCtrlDrop*>(dropParam);
+    const int page = element == kTimetableCaptionTime.days ? kPageTimetable
+        : element == kReportCaptionTime.days              ? kPageReports
+                                                          : -1;
+    if (page == -1 || drop == nullptr || drop->GetCtrlCount() <= kCaptionDaysCalendarTab
+        || drop->GetTabs().GetTabCount() <= kCaptionDaysCalendarTab)
+        return 0;
+    // A calendar of undated terms would offer dates that hold no days.
+    const bool dated = !HasUndatedTerms(page);
+    CCtrlTabs& tabs = drop->GetTabs();
+    if (tabs.GetTabRecord(kCaptionDaysCalendarTab).m_bDisabled == !dated)
+        return 0;
+    tabs.DisableTab(kCaptionDaysCalendarTab, !dated);
+    tabs.SetTabLabel(kCaptionDaysListTab, CDataStringID(dated ? kDatedDaysTabLabel : kUndatedDaysTabLabel), CDataStringID());
+    return 0;
+}
+
+LRESULT CVantorView::OnCaptionContextMenu(WPARAM element, LPARAM point)
+{
+    auto* const window = CWnd::FromHandle(reinterpret_cast<HWND>(element));
+    if (window == nullptr || static_cast<UINT>(window->GetDlgCtrlID()) == FindCaptionType(kKindActivity)->drop)
+        return 0;
+    CMenu menu;
+    if (!menu.LoadMenu(kCaptionMenu))
+        return 0;
+    CPoint screen(GET_X_LPARAM(point), GET_Y_LPARAM(point));
+    window->ClientToScreen(&screen);
+    const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | (g_bRightToLeft ? TPM_RIGHTALIGN : 0);
+    const UINT chosen = static_cast<UINT>(
+        menu.GetSubMenu(0)->TrackPopupMenu(flags, screen.x, screen.y, CWnd::FromHandle(GetThreadMainWnd())));
+    // The element steps as its wheel does; the drop pages take a turn away from the user to the next entry.
+    if (chosen == kPreviousItem || chosen == kNextItem) {
+        const short delta = chosen == kNextItem ? kWheelNotch : -kWheelNotch;
+        window->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), point);
+    } else if (chosen != 0) {
+        CGridBase* const grid = m_pTabBrowse != nullptr ? GetBrowseGrid(*m_pTabBrowse) : nullptr;
+        SendMessage(WM_COMMAND, chosen, reinterpret_cast<LPARAM>(grid != nullptr ? grid->GetSafeHwnd() : nullptr));
+    }
+    return 0;
 }
 
 void CVantorView::StepResource(bool next)
@@ -191,7 +251,9 @@ void CVantorView::StepResource(bool next)
     const int type = m_pTabBrowse->m_viewKind & 0xFFFF;
     const CVantorCaptionType* const entry = FindCaptionType(type);
     CCtrlDrop* const drop = entry != nullptr && m_caption.m_hWnd != nullptr ? m_caption.GetDrop(entry->drop) : nullptr;
-    if (GetKindTree(type) != nullptr && drop != nullptr) {
+    // The activities' drop-down has a tree page, but it lists no collection.
+    CCtrlTree* const tree = GetKindTree(type);
+    if (tree != nullptr && tree->GetDataTree() != tree->GetOwnDataTree() && drop != nullptr) {
         // The page tells the strip of its new check, which routes it as a choice.
         if (CCtrlDropCtrl* const page = drop->GetCurCtrl())
             page->Apply(next ? 1 : -1);

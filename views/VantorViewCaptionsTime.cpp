@@ -1,66 +1,117 @@
 #include "views/VantorView.h"
 
 #include "controls/CtrlButton.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTree.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
+#include "model/ObjSemester.h"
 #include "model/collections/ObjsPlannedDays.h"
+#include "model/dates/CalendarDates.h"
 #include "model/institution/ObjSchool.h"
 #include "views/VantorBrowseFields.h"
+#include "views/VantorCaptionTypes.h"
+#include "views/VantorViewBars.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
-constexpr UINT kTermsDrop = 29512;
-constexpr UINT kDaysListDrop = 20999;
 constexpr UINT kOnlyScheduledDaysButton = 33593;
 constexpr UINT kSelectedDaysButton = 33601;
 constexpr DWORD kDayCheckStyle = 2;
 // The rows above the days: weeks, months, years and terms, ticking their days.
 constexpr DWORD kDayGroupCheckStyle = 514;
 constexpr WORD kSpecialDayModes = 0x3F00;
+constexpr int kMostCalendarDays = 365;
 
 bool IsDayKind(int kind)
 {
     return kind == kKindDay || kind == kKindChangesDay;
 }
 
-}  // namespace
-
-CCtrlTree* CVantorView::GetCaptionTree(UINT drop)
+CObjSemester* TermOf(const CDataObj& term)
 {
-    return m_caption.m_hWnd != nullptr ? dynamic_cast<CCtrlTree*>(m_caption.GetDropPageWnd(drop)) : nullptr;
+    return dynamic_cast<CObjSemester*>(term.m_pObj);
 }
 
-void CVantorView::GetSelectedObjects(CDataObjs& out)
+}  // namespace
+
+int CVantorView::CaptionPage(int page) const
+{
+    return (page == -1 ? GetViewPage() : page) == kPageReports ? kPageReports : kPageTimetable;
+}
+
+CCtrlCaption& CVantorView::CaptionOf(int page)
+{
+    return CaptionPage(page) == kPageReports ? m_reportCaption : m_caption;
+}
+
+const CVantorCaptionTime& CVantorView::CaptionTimeOf(int page) const
+{
+    return CaptionPage(page) == kPageReports ? kReportCaptionTime : kTimetableCaptionTime;
+}
+
+CCtrlTree* CVantorView::GetCaptionTree(UINT drop, int page)
+{
+    CCtrlCaption& caption = CaptionOf(page);
+    return caption.m_hWnd != nullptr ? dynamic_cast<CCtrlTree*>(caption.GetDropPageWnd(drop)) : nullptr;
+}
+
+CCtrlCalendarDrop* CVantorView::GetDaysCalendar(int page)
+{
+    CCtrlCaption& caption = CaptionOf(page);
+    CCtrlDrop* const drop = caption.m_hWnd != nullptr ? caption.GetDrop(CaptionTimeOf(page).days) : nullptr;
+    return drop != nullptr ? dynamic_cast<CCtrlCalendarDrop*>(drop->GetCtrlWnd(kCaptionDaysCalendarTab)) : nullptr;
+}
+
+CCtrlCalendarDrop* CVantorView::GetCalendarDrop(int page)
+{
+    CCtrlCaption& caption = CaptionOf(page);
+    return caption.m_hWnd != nullptr ? dynamic_cast<CCtrlCalendarDrop*>(caption.GetDropPageWnd(CaptionTimeOf(page).calendar))
+                                     : nullptr;
+}
+
+void CVantorView::GetSelectedObjects(CDataObjs& out, int page)
 {
     out.RemoveAll(true);
-    if (CCtrlTree* const tree = GetCaptionTree(kTermsDrop); tree != nullptr && tree->m_hWnd != nullptr)
+    if (CCtrlTree* const tree = GetCaptionTree(CaptionTimeOf(page).terms, page); tree != nullptr && tree->m_hWnd != nullptr)
         out.SetFromCountedList(tree->GetChoices(true), kKindTerm);
 }
 
-void CVantorView::GetSelectedDays(CDataObjs& out)
+void CVantorView::GetSelectedDays(CDataObjs& out, int page)
 {
     out.RemoveAll(true);
-    CCtrlTree* const list = GetCaptionTree(kDaysListDrop);
-    if (list != nullptr && list->m_hWnd != nullptr) {
-        CDataObjs checked;
-        checked.SetFromCountedList(list->GetChoices(true), -1);
-        for (const CDataObj& day : checked.GetElements())
-            if (IsDayKind(day.GetKind()))
-                out.Add(day);
+    CCtrlCaption& caption = CaptionOf(page);
+    CCtrlDrop* const days = caption.m_hWnd != nullptr ? caption.GetDrop(CaptionTimeOf(page).days) : nullptr;
+    const bool changes = GetScheduleMode() == kModeChanges;
+    CCtrlCalendarDrop* const calendar = changes ? GetCalendarDrop(page)
+        : days != nullptr && days->GetCurSel() == kCaptionDaysCalendarTab ? GetDaysCalendar(page)
+                                                                           : nullptr;
+    CDataObjs chosen;
+    if (calendar != nullptr) {
+        std::vector<COleDateTime> dates;
+        int kind = 0;
+        if (m_pDoc != nullptr && calendar->GetSelectedDates(dates, kind))
+            chosen = m_pDoc->GetDatesSchedules(0, dates, changes, kMostCalendarDays);
+    } else if (CCtrlTree* const list = GetCaptionTree(CaptionTimeOf(page).days, page); list != nullptr && list->m_hWnd != nullptr) {
+        chosen.SetFromCountedList(list->GetChoices(true), -1);
     }
-    const CCtrlButton* const onlyScheduled = m_caption.m_hWnd != nullptr ? m_caption.GetButton(kOnlyScheduledDaysButton) : nullptr;
+    for (const CDataObj& day : chosen.GetElements())
+        if (IsDayKind(day.GetKind()))
+            out.Add(day);
+    const CCtrlButton* const onlyScheduled =
+        CaptionPage(page) == kPageTimetable && caption.m_hWnd != nullptr ? caption.GetButton(kOnlyScheduledDaysButton) : nullptr;
     out.SetFlags(onlyScheduled != nullptr && onlyScheduled->GetCheck() != 0 ? kOnlyScheduledDays : kSelectedDays);
 }
 
-void CVantorView::FillDaysList(const CDataObjs& terms)
+void CVantorView::FillDaysList(const CDataObjs& terms, int page)
 {
     CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr;
     auto* const plannedDays = school != nullptr ? dynamic_cast<CObjsPlannedDays*>(school->GetObjs(kKindDay)) : nullptr;
-    CCtrlTree* const list = GetCaptionTree(kDaysListDrop);
+    CCtrlTree* const list = GetCaptionTree(CaptionTimeOf(page).days, page);
     if (plannedDays == nullptr || list == nullptr)
         return;
     if (m_pDayTree == nullptr || m_pDayTree->GetOwner() != plannedDays)
@@ -73,38 +124,110 @@ void CVantorView::FillDaysList(const CDataObjs& terms)
         list->SetStyleForData(static_cast<DWORD>(kind), kDayGroupCheckStyle, false);
     if (list->m_hWnd != nullptr)
         list->ExpandAll(CCtrlTree::kExpand);
+    SetCalendarTerms(terms, page);
 }
 
-void CVantorView::ShowDays(const CDataObjs& days)
+void CVantorView::SetCalendarTerms(const CDataObjs& terms, int page)
 {
-    if (m_caption.m_hWnd == nullptr)
+    COleDateTime first = NoDate();
+    COleDateTime last = NoDate();
+    CDataEnums weekdays;
+    bool everyWeekday = false;
+    for (const CDataObj& term : terms.GetElements()) {
+        CObjSemester* const semester = TermOf(term);
+        if (semester == nullptr || semester->IsDeleted())
+            continue;
+        if (IsValidDate(semester->m_startDate) && (!IsValidDate(first) || semester->m_startDate < first))
+            first = semester->m_startDate;
+        if (IsValidDate(semester->m_endDate) && (!IsValidDate(last) || semester->m_endDate > last))
+            last = semester->m_endDate;
+        everyWeekday = everyWeekday || semester->m_workingWeekdays.GetCount() == 0;
+        for (int index = 0; index < semester->m_workingWeekdays.GetCount(); ++index)
+            weekdays.Add(semester->m_workingWeekdays.GetAt(index));
+    }
+    if (everyWeekday)
+        weekdays = CDataEnums();
+    for (CCtrlCalendarDrop* const calendar : {GetDaysCalendar(page), GetCalendarDrop(page)})
+        if (calendar != nullptr)
+            calendar->SetDateRange(first, last, weekdays);
+}
+
+bool CVantorView::SetCalendarDays(CCtrlCalendarDrop& calendar, const CDataObjs& days, int page)
+{
+    std::vector<COleDateTime> dates;
+    CVantorDoc::CollectDayDates(days, dates, kMostCalendarDays);
+    calendar.SelectDates(dates);
+    if (dates.empty() && !(days.IsEmpty() && HasUndatedTerms(page)))
+        return false;
+    if (calendar.m_pOwner != nullptr)
+        calendar.m_pOwner->SelectCtrl(&calendar);
+    return true;
+}
+
+bool CVantorView::HasUndatedTerms(int page)
+{
+    CDataObjs terms;
+    GetSelectedObjects(terms, page);
+    if (terms.IsEmpty())
+        return true;
+    for (const CDataObj& term : terms.GetElements())
+        if (CObjSemester* const semester = TermOf(term); semester == nullptr || !semester->HasLength())
+            return true;
+    return false;
+}
+
+void CVantorView::EnableTermsDrop(bool enable, int page)
+{
+    CCtrlCaption& caption = CaptionOf(page);
+    if (CCtrlDrop* const drop = caption.m_hWnd != nullptr ? caption.GetDrop(CaptionTimeOf(page).terms) : nullptr)
+        drop->GetField().EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CVantorView::EnableDaysDrop(bool enable, int page)
+{
+    CCtrlCaption& caption = CaptionOf(page);
+    if (CCtrlDrop* const drop = caption.m_hWnd != nullptr ? caption.GetDrop(CaptionTimeOf(page).days) : nullptr)
+        drop->GetField().EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CVantorView::ShowDays(const CDataObjs& days, int page)
+{
+    CCtrlCaption& caption = CaptionOf(page);
+    if (caption.m_hWnd == nullptr)
         return;
     const WORD mode = days.GetFlags();
-    if (CCtrlButton* const selected = m_caption.GetButton(kSelectedDaysButton))
+    if (CCtrlButton* const selected = caption.GetButton(kSelectedDaysButton))
         selected->SetCheck((mode & kSelectedDays) != 0 ? 1 : 0, true, false);
-    if (CCtrlButton* const onlyScheduled = m_caption.GetButton(kOnlyScheduledDaysButton))
+    if (CCtrlButton* const onlyScheduled = caption.GetButton(kOnlyScheduledDaysButton))
         onlyScheduled->SetCheck((mode & kOnlyScheduledDays) != 0 ? 1 : 0, true, false);
     if (mode == kOnlyScheduledDays)
         return;
-    CCtrlDrop* const drop = m_caption.GetDrop(kDaysListDrop);
-    CCtrlTree* const list = GetCaptionTree(kDaysListDrop);
-    if (list != nullptr && list->m_hWnd != nullptr && (drop == nullptr || !drop->IsDropped())) {
+    CCtrlDrop* const drop = caption.GetDrop(CaptionTimeOf(page).days);
+    CCtrlTree* const list = GetCaptionTree(CaptionTimeOf(page).days, page);
+    if (drop == nullptr || drop->IsDropped())
+        return;
+    if (list != nullptr && list->m_hWnd != nullptr) {
         CCtrlTreeChoices choices;
         days.FillTreeChoices(choices, true);
         list->SetChoices(choices, false);
-        if (drop != nullptr)
-            drop->UpdateText();
     }
+    if (CCtrlCalendarDrop* const calendar = GetDaysCalendar(page); calendar != nullptr && !SetCalendarDays(*calendar, days, page))
+        if (auto* const listPage = dynamic_cast<CCtrlDropCtrl*>(list))
+            drop->SelectCtrl(listPage);
+    drop->UpdateText();
+    if (CCtrlCalendarDrop* const calendar = GetCalendarDrop(page))
+        SetCalendarDays(*calendar, days, page);
 }
 
-void CVantorView::ShowTerms(const CDataObjs& terms)
+void CVantorView::ShowTerms(const CDataObjs& terms, int page)
 {
-    CCtrlTree* const tree = GetCaptionTree(kTermsDrop);
-    CCtrlDrop* const drop = m_caption.m_hWnd != nullptr ? m_caption.GetDrop(kTermsDrop) : nullptr;
+    CCtrlCaption& caption = CaptionOf(page);
+    CCtrlTree* const tree = GetCaptionTree(CaptionTimeOf(page).terms, page);
+    CCtrlDrop* const drop = caption.m_hWnd != nullptr ? caption.GetDrop(CaptionTimeOf(page).terms) : nullptr;
     if (tree == nullptr || tree->m_hWnd == nullptr || (drop != nullptr && drop->IsDropped()))
         return;
     CDataObjs checked;
-    GetSelectedObjects(checked);
+    GetSelectedObjects(checked, page);
     if (checked.HasSameElements(terms) && terms.HasSameElements(checked))
         return;
     CCtrlTreeChoices choices;
@@ -112,17 +235,35 @@ void CVantorView::ShowTerms(const CDataObjs& terms)
     tree->SetChoices(choices, false);
     if (drop != nullptr)
         drop->UpdateText();
-    FillDaysList(terms);
+    FillDaysList(terms, page);
 }
 
-void CVantorView::ApplyTermsAndDays()
+void CVantorView::ApplyTermsAndDays(int page)
 {
+    if (CaptionPage(page) == kPageReports) {
+        // The report's own filter until the reports page rebuilds its report from it.
+        CSchedFilter filter;
+        GetSelectedObjects(filter.m_terms, kPageReports);
+        // Read before the list is filled again, which clears its checks.
+        CDataObjs chosen;
+        GetSelectedDays(chosen, kPageReports);
+        FillDaysList(filter.m_terms, kPageReports);
+        for (const CDataObj& day : chosen.GetElements())
+            for (const CDataObj& term : filter.m_terms.GetElements())
+                if (CObjSemester* const semester = TermOf(term); semester != nullptr && semester->ContainsDay(day, false, false, false)) {
+                    filter.m_days.Add(day);
+                    break;
+                }
+        filter.m_days.SetFlags(chosen.GetFlags());
+        ShowDays(filter.m_days, kPageReports);
+        return;
+    }
     CSchedBrowse* const browse = m_pTabBrowse;
     if (browse == nullptr)
         return;
     CSchedFilter& filter = browse->m_filter;
-    GetSelectedObjects(filter.m_terms);
-    FillDaysList(filter.m_terms);
+    GetSelectedObjects(filter.m_terms, kPageTimetable);
+    FillDaysList(filter.m_terms, kPageTimetable);
     if (!filter.m_terms.IsEmpty()) {
         CDataObjs days;
         for (const CDataObj& term : filter.m_terms.GetElements())
@@ -136,18 +277,19 @@ void CVantorView::ApplyTermsAndDays()
                 days = GetDaysOfTerms(filter.m_terms);
             days.SetFlags(kSelectedDays);
         }
-        ShowDays(days);
+        ShowDays(days, kPageTimetable);
         filter.m_days.SetFlags(days.GetFlags());
     }
     if (filter.m_days.GetFlags() != kOnlyScheduledDays)
-        GetSelectedDays(filter.m_days);
+        GetSelectedDays(filter.m_days, kPageTimetable);
     SetActiveBrowse(browse, true, true, true);
+    if (m_pMiniBar != nullptr)
+        m_pMiniBar->RefreshProperties(false);
 }
 
 void CVantorView::OnTermsChosen(UINT)
 {
-    if (GetViewPage() == kPageTimetable)
-        ApplyTermsAndDays();
+    ApplyTermsAndDays(-1);
 }
 
 void CVantorView::OnDaysChosen(UINT)
@@ -157,7 +299,7 @@ void CVantorView::OnDaysChosen(UINT)
         return;
     CDataObjs& days = browse->m_filter.m_days;
     const WORD mode = days.GetFlags();
-    GetSelectedDays(days);
+    GetSelectedDays(days, kPageTimetable);
     days.SetFlags((mode & kSpecialDayModes) != 0 ? mode : kSelectedDays);
     SetActiveBrowse(browse, true, true, false);
 }
@@ -168,7 +310,7 @@ void CVantorView::OnSelectedDays()
     if (browse == nullptr)
         return;
     CDataObjs& days = browse->m_filter.m_days;
-    GetSelectedDays(days);
+    GetSelectedDays(days, kPageTimetable);
     if (days.HasNoLiveObj())
         days = GetDaysOfTerms(browse->m_filter.m_terms);
     days.SetFlags(kSelectedDays);

@@ -148,16 +148,20 @@ void CVantorView::GetCellColors(const CSchedBrowse* browse, const CSchedCell& ce
     if (!browse->m_subtitle.IsEmpty() && !cell.IsInDepartment(browse->m_subtitle))
         colors.SetSingle(Faded());
     const int filter = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesTypeFilter() : 127;
-    if (activity->IsExtracurricular()) {
-        colors.SetMark2(true);
-        if ((filter & kCurricularShown) != 0 && (filter & kExtracurricularShown) == 0) {
-            colors.SetSingle(Faded());
-            colors.SetMark2(true);
-        }
-    } else if ((filter & kExtracurricularShown) != 0 && (filter & kCurricularShown) == 0) {
+    if (!PassesActivitiesFilter(filter, *activity))
         colors.SetSingle(Faded());
-    }
+    if (activity->IsExtracurricular())
+        colors.SetMark2(true);
     text = colors[0].GetContrastColor();
+}
+
+bool CVantorView::PassesActivitiesFilter(int filter, CObjActivity& activity)
+{
+    const bool curricular = (filter & kCurricularShown) != 0;
+    const bool extracurricular = (filter & kExtracurricularShown) != 0;
+    if (curricular == extracurricular)
+        return true;
+    return activity.IsExtracurricular() == extracurricular;
 }
 
 CDataColors CVantorView::FindLessonColors(const CSchedBrowse& browse, const COptCellSettings* options,

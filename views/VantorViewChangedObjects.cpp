@@ -7,6 +7,7 @@
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjStudent.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
 #include "schedule/cells/SchedCell.h"
@@ -25,6 +26,18 @@ bool Holds(const CDataObjs& list, CObj* object)
 bool HoldsIn(const CDataObjs* list, CObj* object)
 {
     return list != nullptr && Holds(*list, object);
+}
+
+// A list of members that holds every one of another's, none counting as holding nothing.
+bool HoldsAll(const CDataObjs& list, const CDataObjs& members)
+{
+    if (members.IsEmpty())
+        return false;
+    for (int i = 0; i < members.GetCount(); ++i) {
+        if (list.Find(members.GetAt(i)) < 0)
+            return false;
+    }
+    return true;
 }
 
 bool IsWholeTimetable(const CSchedBrowse& browse)
@@ -80,6 +93,14 @@ CDataObjs CVantorView::CollectTouchedDays(const CSchedBrowse& browse, const CSch
         return days;
     if (IsWholeTimetable(browse) || Holds(browse.m_filter.m_days, time.m_obj.m_pObj))
         days.Add(time.m_obj);
+    // The dated days the browse shows for a generic one.
+    if (time.m_obj.GetKind() == kKindDay) {
+        const CDataObjs derived = browse.m_filter.GetDaysLinkedTo(time.m_obj);
+        for (int i = 0; i < derived.GetCount(); ++i) {
+            if (!Holds(days, derived.GetAt(i).m_pObj))
+                days.Add(derived.GetAt(i));
+        }
+    }
     return days;
 }
 
@@ -108,6 +129,7 @@ void CVantorView::CollectRelatedObjects(const CSchedBrowse& browse, const CDataO
     if (changed == nullptr)
         return;
     const int changedKind = object.GetKind();
+    const int shownKind = BrowseKind(browse);
     CDataObjs changedGroups;
     if (changedKind == kKindStudent || changedKind == kKindTeacher)
         changed->GetMemberGroups(changedGroups);
@@ -134,8 +156,21 @@ void CVantorView::CollectRelatedObjects(const CSchedBrowse& browse, const CDataO
             concerned = Holds(groups, changed);
         }
         if (!concerned && kind == kKindGroup && (changedKind == kKindStudent || changedKind == kKindTeacher) &&
-            BrowseKind(browse) == changedKind)
+            shownKind == changedKind)
             concerned = Holds(changedGroups, candidate);
+        // A student's change reaches the timetables of the subjects they take.
+        if (!concerned && kind == kKindSubject && shownKind == kKindStudent)
+            if (const auto* const student = dynamic_cast<const CObjStudent*>(changed))
+                concerned = Holds(student->m_subjects, candidate);
+        // Of two groups, the one whose members of the shown kind the other holds all.
+        if (!concerned && kind == kKindGroup && changedKind == kKindGroup &&
+            (shownKind == kKindTeacher || shownKind == kKindStudent)) {
+            CDataObjs ours;
+            CDataObjs theirs;
+            changed->GetMembers(ours, shownKind);
+            candidate->GetMembers(theirs, shownKind);
+            concerned = HoldsAll(theirs, ours) || HoldsAll(ours, theirs);
+        }
         if (concerned)
             list.Add(shown);
     }

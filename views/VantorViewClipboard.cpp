@@ -44,29 +44,39 @@ bool IsKeyHeld(int key)
 CSchedCellPtr CVantorView::GetSelectionLessons(const CSchedBrowse& browse, bool withSetPartners) const
 {
     CSchedCellPtr lessons(nullptr, true);
-    CGridCells* const grid = GetBrowseGrid(browse);
-    if (grid == nullptr)
-        return lessons;
     for (POSITION at = GetSelectionStart(browse); at != nullptr;) {
-        const CGridCellRange range = GetNextSelectedRange(browse, at);
-        const CSchedFilter filter = GetRangeFilter(browse, range);
-        if (!range.IsValid() || !filter.HasTimeRestriction())
-            continue;
-        const CGridCellRange cells = grid->ResolveRange(range);
-        CSchedCellPtr found(nullptr, true);
-        for (int col = cells.GetFirstCol(); col <= cells.GetLastCol(); ++col) {
-            for (int row = cells.GetFirstRow(); row <= cells.GetLastRow(); ++row)
-                found.AddCells(GetGridPositionCells(browse, row, col).GetFirst());
-        }
+        const CSchedCellPtr found = GetRangeLessons(browse, GetNextSelectedRange(browse, at));
         for (const CSchedCell* lesson = found.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
-            CSchedCellPtr probe(*lesson, false);
-            probe.RestrictToFilter(filter);
-            if (!probe.IsEmpty() && !lessons.HasOverlappingMatch(*lesson, 0))
+            if (!lessons.HasOverlappingMatch(*lesson, 0))
                 lessons.AddCell(*lesson);
         }
     }
     if (withSetPartners)
         AddSimultaneousPartners(lessons);
+    return lessons;
+}
+
+CSchedCellPtr CVantorView::GetRangeLessons(const CSchedBrowse& browse, const CGridCellRange& range) const
+{
+    CSchedCellPtr lessons(nullptr, true);
+    CGridCells* const grid = GetBrowseGrid(browse);
+    const CSchedFilter filter = GetRangeFilter(browse, range);
+    if (grid == nullptr || !range.IsValid() || !filter.HasTimeRestriction())
+        return lessons;
+    const CGridCellRange cells = grid->ResolveRange(range);
+    CSchedCellPtr found(nullptr, true);
+    for (int col = cells.GetFirstCol(); col <= cells.GetLastCol(); ++col) {
+        for (int row = cells.GetFirstRow(); row <= cells.GetLastRow(); ++row)
+            found.AddCells(GetGridPositionCells(browse, row, col).GetFirst());
+    }
+    for (const CSchedCell* lesson = found.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+        CSchedCellPtr probe(*lesson, false);
+        probe.RestrictToFilter(filter);
+        if (!probe.IsEmpty() && !lessons.HasOverlappingMatch(*lesson, 0))
+            lessons.AddCell(*lesson);
+    }
+    if (range.IsPrimary())
+        lessons.SetFlags(CSchedCell::kGridMark);
     return lessons;
 }
 

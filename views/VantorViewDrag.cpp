@@ -78,6 +78,7 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
     m_drag.copy = copy;
     m_drag.rightButton = rightButton;
     m_drag.overGrid = true;
+    m_drag.startRanges = std::make_shared<const CGridCellRanges>(grid.GetSelection());
     CollectDraggedLessons(grid);
     if (m_drag.lessons.empty()) {
         m_drag = CLessonDrag();
@@ -99,22 +100,35 @@ void CVantorView::CollectDraggedLessons(CGridCells& grid)
     // A moved lesson leaves its place: outside the changes mode, not one of another department nor a
     // fixated one.
     const bool moving = !m_drag.copy && GetScheduleMode() != kModeChanges;
+    const auto take = [&](const CSchedCell& lesson, const CGridInnerTextCell& block, bool refusable) {
+        if (lesson.m_activity.IsNull() || seen.FindMatch(lesson, 0) != nullptr)
+            return;
+        seen.AddCell(lesson);
+        if (refusable && moving && !lesson.IsInDepartment(CString())) {
+            outsideDepartment = true;
+        } else if (refusable && moving && lesson.IsFixated()) {
+            fixated = true;
+        } else {
+            m_drag.lessons.push_back({lesson, block});
+            m_drag.lessons.back().lesson.m_next = nullptr;
+        }
+    };
     for (POSITION at = blocks.GetHeadPosition(); at != nullptr;) {
         const CGridInnerTextCell& block = blocks.GetNext(at);
         // A lesson over several positions comes as one piece per position.
-        for (const CSchedCell* lesson = block.m_cells.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
-            if (lesson->m_activity.IsNull() || seen.FindMatch(*lesson, 0) != nullptr)
-                continue;
-            seen.AddCell(*lesson);
-            if (moving && !lesson->IsInDepartment(CString())) {
-                outsideDepartment = true;
-            } else if (moving && lesson->IsFixated()) {
-                fixated = true;
-            } else {
-                m_drag.lessons.push_back({*lesson, block});
-                m_drag.lessons.back().lesson.m_next = nullptr;
-            }
-        }
+        for (const CSchedCell* lesson = block.m_cells.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+            take(*lesson, block, true);
+    }
+    // A Simultaneously set moves as a whole, its partners with it whatever their marks; a partner shown
+    // elsewhere has no block in this grid.
+    if (GetCopyWidening()) {
+        CSchedCellPtr widened(nullptr, false);
+        for (const CDraggedLesson& dragged : m_drag.lessons)
+            widened.AddCell(dragged.lesson);
+        AddSimultaneousPartners(widened);
+        const CGridInnerTextCell unseen;
+        for (const CSchedCell* lesson = widened.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+            take(*lesson, unseen, false);
     }
     if (m_drag.lessons.empty() && (outsideDepartment || fixated)) {
         POINT pointer{};
@@ -153,7 +167,7 @@ bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& plac
             CSchedCell piece(dragged.lesson);
             piece.m_time = times.GetNext(at);
             placed.AddCell(piece);
-            if (blocks == nullptr)
+            if (blocks == nullptr || dragged.block.m_cells.IsEmpty())
                 continue;
             CGridInnerTextCell block(dragged.block);
             block.m_cells = CSchedCellPtr(piece, false);
@@ -200,6 +214,9 @@ bool CVantorView::PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr&
     CSchedUndo& journal = m_pDoc->GetUndo();
     if (!journal.BeginStep(&browse, GetPhrase(kDragAndDropPhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
+    // Undo selects again what the drag began with.
+    if (CSchedUndoDepth* const step = journal.GetOpenStepRecord())
+        step->m_rangesBefore = m_drag.startRanges;
     if (!m_drag.copy)
         m_pDoc->GetSchedules().RemoveCells(moved.GetFirst(), CString());
     CSchedCellPtr result;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kMaxShownBlocks = 1000;
 constexpr int kMaxMergedObjects = 50;
+// The mini schedule's header texts are this much smaller (tenths of a point).
+constexpr int kMiniScheduleFontStep = 10;
 // A position travels in a message as 16 bits of row and 16 bits of column.
 constexpr int kMaxGridLines = 65536;
 
@@ -119,7 +121,7 @@ void CVantorView::BuildGrid(CSchedBrowse& browse)
     const bool oneEntry = common != nullptr && common->GetSize() == 1;
     ProportionalBrowseTime(browse) =
         printed && (m_printGridOptions.proportionalTime || (!m_printGridOptions.periodDetails && oneEntry)) ? 1 : 0;
-    BrowseRegroupsCells(browse) = 0;
+    BrowseRegroupsCells(browse) = printed && m_printGridOptions.regroupChangesCells ? 1 : 0;
     BrowseCanceledCells(browse) = options != nullptr ? options->m_switches.canceledCells : 0;
     if (browse.m_objects.GetCount() > kMaxMergedObjects)
         SetMergedBrowse(browse, false);
@@ -130,6 +132,8 @@ void CVantorView::BuildGrid(CSchedBrowse& browse)
     if (CutToShownBlocks(filled))
         m_gridWarnings[grid] = kTooManyWarning;
     FillGrid(filled, *grid);
+    if (!printed)
+        MeasureHeaders(filled, nullptr);
 }
 
 CString CVantorView::TakeGridWarning(const CGridCells& grid)
@@ -157,6 +161,59 @@ void CVantorView::FillGrid(CSchedBrowse& filled, CGridCells& grid)
     }
     TwoLineDayHeader(filled) = twoLines ? 1 : 0;
     CVantorGridFiller(*this, grid, filled).Fill();
+}
+
+void CVantorView::MeasureHeaders(CSchedBrowse& browse, CDC* dc)
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr)
+        return;
+    const bool printed = browse.m_printed != 0;
+    if (printed) {
+        PrepareGridForDC(*grid, dc);
+    } else {
+        grid->SetGridLineWidth(1);
+        grid->SetCellMargins(CRect(0, 0, 0, 0), CRect(0, 0, 0, 0));
+    }
+    const COptCellSettings* const options = GetCellOptions(browse);
+    if (options == nullptr)
+        return;
+    const COptCellSwitches& switches = options->m_switches;
+    int step = BrowseHost(browse) == kBrowseHostMiniSchedule ? -kMiniScheduleFontStep : 0;
+    if (printed)
+        step += m_printGridOptions.textSizeOffset;
+    const bool lowered = printed ? m_printGridOptions.shrinkText : switches.autoLowerGridFont != 0;
+    const int floor = !lowered ? 1 : printed ? m_printGridOptions.smallestTextSize : switches.smallestFontSize;
+    const CRect margins = grid->GetHeaderCellMargins();
+    const auto height = [&](int key) {
+        return options->GetFormat(key).GetLineHeight(dc, step, floor) + margins.top + margins.bottom + 1;
+    };
+    const int ho = height(COptCellSettings::kKeyObjectTitle);
+    const int hd = height(COptCellSettings::kKeyDay);
+    const int hp = height(COptCellSettings::kKeyPeriod);
+    const int lines = std::max(switches.minCellLines, 1);
+    int width = 0;
+    int rowHeight = 0;
+    switch (CVantorBrowseLayout(browse, GetBrowseViewType(browse)).GetCode()) {
+    case 0:
+        width = std::max(hd, ho);
+        rowHeight = lines * hp;
+        break;
+    case 1:
+    case 2:
+        width = hp;
+        rowHeight = lines * std::max(hd, ho);
+        break;
+    case 3:
+        width = ho;
+        rowHeight = lines * std::max(hd, hp);
+        break;
+    default:
+        width = std::max(ho, hp);
+        rowHeight = lines * hd;
+        break;
+    }
+    grid->SetLeastCellSize(width, rowHeight);
 }
 
 void CVantorView::RedrawAllCells(CSchedBrowse& browse)

@@ -228,6 +228,11 @@ void CVantorView::OnObjectPropertyChanged(CObj* object, int propId)
             list->MarkKindRows(kind);
         }
     }
+    if (kind == kKindTerm && (propId == kPropStartDate || propId == kPropEndDate || propId == kPropTermWeekdays)) {
+        CDataObjs terms;
+        GetSelectedObjects(terms, -1);
+        SetCalendarTerms(terms, -1);
+    }
     if (m_pMiniBar != nullptr && GetPropertiesSelection().m_objects.Find(CDataObj(object)) >= 0)
         m_pMiniBar->RefreshProperties(false);
 }

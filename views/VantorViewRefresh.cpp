@@ -13,20 +13,31 @@
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjDay.h"
+#include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
 #include "platform/ui/windows/WindowState.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellEx.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorThreadCallSlots.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <memory>
 
 namespace {
 
 constexpr int kWarningTimeout = 5000;
+constexpr int kMostCellsSelected = 100;
+// How a changes day shows what was planned and is no longer held: a "Canceled" placeholder, or the
+// planned lesson beside the day's own.
+constexpr int kCanceledPlaceholders = 1;
+constexpr int kPlannedCounterparts = 2;
+constexpr UINT kCanceledPhrase = 2509;
 // A print browse's grid lies three windows below the one its warning points at.
 constexpr int kPrintAnchorDepth = 3;
 
@@ -49,8 +60,8 @@ void CVantorView::UpdateGrid(CSchedBrowse& browse, int steps)
     UpdateGrid(browse, steps, false, nullptr, nullptr);
 }
 
-int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* /*cells*/,
-                            CGridCellRanges* /*ranges*/)
+int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, const CSchedCellPtr* cells,
+                            CGridCellRanges* ranges)
 {
     CSchedFilter& filter = browse.m_filter;
     const bool withoutDays = filter.m_days.IsEmpty() && BrowseHost(browse) == kBrowseHostTab &&
@@ -85,6 +96,11 @@ int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, cons
     job->grid = grid;
     job->gridWindow = grid->m_hWnd;
     job->answerWindow = m_hWnd;
+    // A job on a working thread would outlive the caller's cells.
+    if (!job->threaded) {
+        job->cells = cells;
+        job->ranges = ranges;
+    }
     if (job->lockGrid)
         CUtilLockedWindows::Instance().LockWindowWhileBusy(grid->m_hWnd);
     browse.AddRef();
@@ -255,7 +271,56 @@ void CVantorView::SetGridCellContent(const CSchedBrowse& browse, int row, int co
         RecordCellActivities(*grid, placed);
 }
 
-void CVantorView::AddPlannedCells(const CSchedBrowse&, int, int, CSchedCellPtr&) {}
+void CVantorView::AddPlannedCells(const CSchedBrowse& browse, int row, int col, CSchedCellPtr& cells)
+{
+    const int shown = BrowseCanceledCells(browse);
+    CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr;
+    CGridCells* const grid = GetBrowseGrid(browse);
+    CSchedTime time;
+    if ((shown != kCanceledPlaceholders && shown != kPlannedCounterparts) || school == nullptr ||
+        !GetCellTime(grid, row, col, time))
+        return;
+    const auto* const day = dynamic_cast<const CObjDay*>(time.m_obj.m_pObj);
+    const CDataObj weekly = day != nullptr ? school->GetDayForDate(day->m_date, true) : CDataObj();
+    if (!weekly.IsSet())
+        return;
+    const CDataObjs objects = GetCellObjects(grid, row, col);
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        const CDataObj& object = *objects.GetPtrAt(i);
+        const CSchedCellPtr planned =
+            m_pDoc->GetSchedules().GetCells(object, CSchedTime(weekly, time.m_start, time.m_end), CSchedCellQuery());
+        if (shown == kPlannedCounterparts) {
+            // The planned lessons beside the day's own, shown but left out of the counts.
+            for (const CSchedCell* lesson = planned.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+                if (lesson->IsBlocked())
+                    continue;
+                CSchedCell counterpart(*lesson);
+                counterpart.m_time.m_obj = time.m_obj;
+                if (cells.HasOverlappingMatch(counterpart, 0))
+                    continue;
+                counterpart.m_flags |= CSchedCell::kDisplayCopy;
+                cells.AddCell(counterpart);
+            }
+            continue;
+        }
+        // Only where something was planned and the day holds nothing of the object: the planned lesson
+        // stands in for the object, its note "Canceled".
+        bool held = false;
+        for (const CSchedCell* lesson = cells.GetFirst(); lesson != nullptr && !held; lesson = lesson->m_next)
+            held = lesson->Involves(object);
+        const CSchedCell* wasPlanned = planned.GetFirst();
+        while (wasPlanned != nullptr && wasPlanned->IsBlocked())
+            wasPlanned = wasPlanned->m_next;
+        if (held || wasPlanned == nullptr)
+            continue;
+        CSchedCell placeholder(*wasPlanned);
+        placeholder.m_time = time;
+        placeholder.m_flags |= CSchedCell::kDisplayCopy;
+        placeholder.SetText(GetPhrase(kCanceledPhrase));
+        placeholder.SetChangeMark(CSchedCellEx::kChangedNote);
+        cells.AddCell(placeholder);
+    }
+}
 
 void CVantorView::RedrawGridCells(const CSchedBrowse& browse, const std::vector<CGridRowCol>& positions, bool all)
 {
@@ -354,6 +419,20 @@ void CVantorView::FinishGridJob(CSchedBrowse& browse, int steps)
     for (int depth = 0; browse.m_printed != 0 && depth < kPrintAnchorDepth && anchor->GetParent() != nullptr; ++depth)
         anchor = anchor->GetParent();
     frame->ShowWindowNotice(*anchor, warning, false, kWarningTimeout, 0);
+}
+
+void CVantorView::SelectRefreshedCells(CSchedBrowse& browse, const CSchedCellPtr& cells, CGridCellRanges* ranges)
+{
+    // A large edit is not worth selecting.
+    if (cells.GetCount(true) < kMostCellsSelected && SelectLessons(browse, cells, nullptr) && ranges != nullptr) {
+        if (const CGridCells* const grid = GetBrowseGrid(browse))
+            ranges->AppendRanges(grid->GetSelection());
+    }
+    if (m_pMiniBar == nullptr)
+        return;
+    CSchedFilter filter = cells.GetFilter();
+    CSchedCellPtr lessons = cells;
+    m_pMiniBar->ShowSelection(this, &browse, browse.m_objects, &filter, &lessons, false);
 }
 
 void CVantorView::RefreshAllGrids()

@@ -7,12 +7,12 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjActivity.h"
 #include "model/SchedTime.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
-#include "views/VantorCellComposer.h"
 
 namespace {
 
@@ -26,6 +26,13 @@ CSchedFilter MergedFilter(const CSchedFilter& into, const CSchedFilter& part, bo
             merged.m_times.AddTail(part.m_times.GetNext(at));
     }
     return merged;
+}
+
+// The same lesson whatever marks the passes put on either copy.
+bool IsSameLesson(const CSchedCell& a, const CSchedCell& b)
+{
+    constexpr BYTE kOwnFlags = CSchedCell::kBlocked | CSchedCell::kFixated | CSchedCell::kDisplayCopy;
+    return a.m_activity == b.m_activity && a.m_time == b.m_time && (a.m_flags & kOwnFlags) == (b.m_flags & kOwnFlags);
 }
 
 }  // namespace
@@ -297,7 +304,7 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
                 continue;
             bool holds = false;
             for (const CSchedCell* cell = block->m_cells.GetFirst(); cell != nullptr && !holds; cell = cell->m_next)
-                holds = cell == &lesson || CVantorCellComposer::ShowsSameLesson(*cell, lesson);
+                holds = cell == &lesson || IsSameLesson(*cell, lesson);
             if (!holds)
                 continue;
             const CGridCellRange range(indices, (lesson.m_flags & CSchedCell::kGridMark) != 0);
@@ -308,6 +315,74 @@ CGridCellRanges CVantorView::GetRangesOfCellChain(const CSchedBrowse& browse, co
         }
     }
     return found;
+}
+
+CGridCellRanges CVantorView::GetCellRanges(const CSchedBrowse& browse, const CSchedCell& lesson,
+                                           const CGridCellRange* limit) const
+{
+    const CSchedBrowse* const filled = GetFilledBrowse(GetBrowseGrid(browse));
+    if (filled == nullptr)
+        return {};
+    CDataObjs objects;
+    GetTouchedObjects(*filled, lesson, objects);
+    if (objects.IsEmpty())
+        return {};
+    return GetRangesOfCellChain(browse, objects, CSchedCellPtr(lesson, false).GetFilter(), lesson, limit);
+}
+
+CGridCellRanges CVantorView::SelectCells(const CSchedBrowse& browse, const CSchedCellPtr& lessons) const
+{
+    CGridCellRanges ranges;
+    for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+        const CGridCellRanges found = GetCellRanges(browse, *lesson, nullptr);
+        for (POSITION at = found.GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = found.GetNext(at);
+            if (ranges.Find(range) == nullptr)
+                ranges.AddTail(range);
+        }
+    }
+    return ranges;
+}
+
+bool CVantorView::GetSelectionContents(const CSchedBrowse& browse, CDataObjs& objects, CSchedFilter& filter,
+                                       CSchedCellPtr& lessons) const
+{
+    filter = GetSelectionFilter(browse);
+    objects.RemoveAll(true);
+    GetSelectionObjectCount(browse, objects);
+    lessons = GetSelectionLessons(browse);
+    const CGridCells* const grid = GetBrowseGrid(browse);
+    return grid != nullptr && IsInBottomSchedule(grid->GetSafeHwnd());
+}
+
+CRect CVantorView::GetRangeScreenRect(const CSchedBrowse& browse, const CGridCellRange& range) const
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr || grid->m_hWnd == nullptr || !range.IsValid())
+        return CRect(0, 0, 0, 0);
+    CRect rect = grid->GetRangeRect(range, false);
+    grid->ClientToScreen(&rect);
+    return rect;
+}
+
+bool CVantorView::SelectLessons(const CSchedBrowse& browse, const CSchedCellPtr& lessons, const CRect* rect)
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (grid == nullptr)
+        return false;
+    CGridCellRanges ranges = SelectCells(browse, lessons);
+    if (ranges.IsEmpty())
+        return false;
+    for (POSITION at = ranges.GetHeadPosition(); rect != nullptr && at != nullptr;) {
+        CGridCellRange& range = ranges.GetNext(at);
+        CRect common;
+        if (common.IntersectRect(grid->GetRangeRect(range, false), rect)) {
+            range.SetPrimary(true);
+            break;
+        }
+    }
+    grid->SetSelection(ranges, true, 0, nullptr);
+    return true;
 }
 
 void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
@@ -323,11 +398,18 @@ void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
         objects.Add(request.object.GetParent());
     const CGridInnerTextCell* const reference = request.reference;
     const CSchedCell* const referenceCell = reference != nullptr ? reference->m_cells.GetFirst() : nullptr;
+    constexpr int kEveryType = 127;
+    const int typeFilter = request.filter && request.object.GetKind() == kKindActivity && m_pObjectsBar != nullptr
+                               ? m_pObjectsBar->GetActivitiesTypeFilter() & kEveryType
+                               : kEveryType;
     auto involves = [&](const CSchedCell& cell) {
         for (int i = 0; i < objects.GetCount(); ++i) {
             const CDataObj& object = *objects.GetPtrAt(i);
-            if (cell.m_activity.IsSame(object) || cell.Involves(object))
-                return true;
+            if (!cell.m_activity.IsSame(object) && !cell.Involves(object))
+                continue;
+            auto* const activity = dynamic_cast<CObjActivity*>(cell.m_activity.m_pObj);
+            return typeFilter == kEveryType || !cell.m_activity.IsSame(object) || activity == nullptr ||
+                   PassesActivitiesFilter(typeFilter, *activity);
         }
         return false;
     };

@@ -81,8 +81,7 @@ void CVantorView::OnCloseTab()
 {
     const bool reports = GetViewPage() == kPageReports;
     CCtrlTabs& tabs = reports ? m_reportTabs : m_browseTabs;
-    int current = -1;
-    if (tabs.GetTabCount() <= 2 || !tabs.GetActiveTab(current)) {
+    if (tabs.GetTabCount() <= 2) {
         if (!reports && m_bFullScreen) {
             OnFullScreen();
             return;
@@ -93,6 +92,9 @@ void CVantorView::OnCloseTab()
             frame->PostMessage(WM_COMMAND, ID_FILE_CLOSE_COMMAND, 0);
         return;
     }
+    int current = -1;
+    if (!tabs.GetActiveTab(current) || current >= tabs.GetTabCount() - 1)
+        return;
     if (reports) {
         const int next = current < tabs.GetTabCount() - 2 ? current + 1 : current - 1;
         CGrfxSetRedraw redraw(tabs.m_hWnd);
@@ -101,7 +103,9 @@ void CVantorView::OnCloseTab()
         return;
     }
     CSchedBrowse* const browse = GetTabBrowse(current);
-    CWnd* const pane = GetTabPane(current);
+    auto* const pane = dynamic_cast<CGridView*>(GetTabPane(current));
+    if (browse == nullptr)
+        return;
     CGrfxSetRedraw redraw(tabs.m_hWnd);
     int next = current == 0 ? 1 : current - 1;
     CGridView* const host = FindSplitHost(pane);
@@ -122,7 +126,7 @@ void CVantorView::OnCloseTab()
             grid->SetGridOwner(nullptr);
         // The browse must not reach back into the grid that goes with the pane.
         browse->m_owner = nullptr;
-        host->Unsplit(static_cast<CGridView*>(pane));
+        host->Unsplit(pane);
     }
     RemoveBrowse(browse);
     tabs.DeleteTab(current);

@@ -138,6 +138,7 @@ void CGridBase::SetCount(int count, bool rows)
         lines.sizes[i] = static_cast<UINT>(lines.defaultSize);
     DeleteMarkers(lines.markers);
     lines.markers.SetSize(count);
+    (rows ? m_hiddenRows : m_hiddenCols).RemoveAll();
     lines.states.RemoveAll();
     lines.states.SetSize(count);
     for (int i = 0; i < count; ++i) {
@@ -300,10 +301,23 @@ bool CGridBase::IsLineHidden(int index, bool rows) const
     const int last = rows ? m_shownRange.GetLastRow() : m_shownRange.GetLastCol();
     if ((first != -1 && index < first) || (last != -1 && index > last))
         return true;
+    const CArray<BYTE, BYTE>& hidden = rows ? m_hiddenRows : m_hiddenCols;
+    if (index < hidden.GetSize() && hidden[index] != 0)
+        return true;
     if (!(rows ? m_bHideStatelessRows : m_bHideStatelessCols))
         return false;
     const CUnitsStates* states = (rows ? m_rowStates : m_colStates)[index].get();
     return !states || states->IsEmpty();
+}
+
+void CGridBase::SetLineHidden(int index, bool rows, bool hidden)
+{
+    if (index < 0 || index >= (rows ? m_nRows : m_nCols))
+        return;
+    CArray<BYTE, BYTE>& flags = rows ? m_hiddenRows : m_hiddenCols;
+    if (index >= flags.GetSize())
+        flags.SetSize(index + 1);
+    flags[index] = hidden ? 1 : 0;
 }
 
 CRect CGridBase::GetRangeUnitsRect(int firstRow, int firstCol, int lastRow, int lastCol) const

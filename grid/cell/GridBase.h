@@ -95,8 +95,19 @@ public:
         m_bodyCellMargins = body;
         m_headerCellMargins = header;
     }
+    CRect GetHeaderCellMargins() const { return m_headerCellMargins; }
     COLORREF GetGridLineColor() const { return m_gridLineColor; }
+    void SetGridLineColor(COLORREF color) { m_gridLineColor = color; }
+    // No column (row) is laid out narrower (lower) than these.
+    void SetLeastCellSize(int width, int height)
+    {
+        m_nMinColWidth = width;
+        m_nMinRowHeight = height;
+    }
+    CSize GetLeastCellSize() const { return CSize(m_nMinColWidth, m_nMinRowHeight); }
     bool IsSecondUnitsOrientation() const { return m_bUnitsOrientation2 != 0; }
+    // The client point whose section a cell's drawing marks hot; none, (-1, -1), unless overridden.
+    virtual CPoint GetHoverPoint() const { return CPoint(-1, -1); }
     int GetRowHeight(int row, bool withExtra) const;
     int GetColWidth(int col, bool withExtra) const;
     // In a fixed column (row) with the header sizes switched on, the header size.
@@ -129,6 +140,9 @@ public:
 
     // Hidden rows and columns. Body lines outside the shown range are hidden; an unset bound hides none.
     void SetShownRange(const CGridCellRange& range) { m_shownRange = range; }
+    // A body line hidden on its own; a new count of its direction shows it again.
+    void SetRowHidden(int row, bool hidden) { SetLineHidden(row, true, hidden); }
+    void SetColHidden(int col, bool hidden) { SetLineHidden(col, false, hidden); }
     // The lines from first to last that are not hidden; a last of -1 is the last line.
     int GetVisibleRowCount(int first, int last) const;
     int GetVisibleColCount(int first, int last) const;
@@ -461,6 +475,8 @@ protected:
     CGridCellRange m_shownRange;
     BYTE m_bHideStatelessRows = 0;
     BYTE m_bHideStatelessCols = 0;
+    CArray<BYTE, BYTE> m_hiddenRows;
+    CArray<BYTE, BYTE> m_hiddenCols;
 
     // Units: one rectangle per cell, row by row
     CArray<CRect, const CRect&> m_cellUnits;
@@ -607,12 +623,16 @@ private:
     int LineSize(int index, bool rows, bool header, bool withExtra) const;
     int LinesSize(int first, int last, bool rows) const;
     bool IsLineHidden(int index, bool rows) const;
+    void SetLineHidden(int index, bool rows, bool hidden);
     void PlaceCellUnits(bool rows, int row, int col, int start, int end);
     // Across a line (-1: the lines' own units), the line at a units value.
     int FindAtUnits(bool rows, int across, int value, bool fromEnd) const;
     bool IsColumnsFirst() const;
     // The client rectangle; empty without a window.
     CRect GetWindowArea() const;
+    // The window rectangle at (0, 0) inside its frame or border: the client with the scroll bars,
+    // which the fit shares and takes the bars off itself.
+    CRect GetLayoutArea() const;
     int GetScrollPosition(bool vertical) const;
     int LineStart(int index, bool rows) const;
     int HitLine(int position, bool rows, bool clampToGrid, bool endEdge) const;

@@ -42,6 +42,21 @@ CRect CGridBase::GetWindowArea() const
     return area;
 }
 
+CRect CGridBase::GetLayoutArea() const
+{
+    if (!GetSafeHwnd())
+        return CRect(0, 0, 0, 0);
+    CRect window;
+    GetWindowRect(&window);
+    CRect area(0, 0, window.Width(), window.Height());
+    const DWORD style = GetStyle();
+    if (style & WS_THICKFRAME)
+        area.DeflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
+    else if (style & WS_BORDER)
+        area.DeflateRect(::GetSystemMetrics(SM_CXBORDER), ::GetSystemMetrics(SM_CYBORDER));
+    return area;
+}
+
 int CGridBase::GetScrollPosition(bool vertical) const
 {
     return m_scrollBars.GetScrollPos(vertical ? SB_VERT : SB_HORZ);
@@ -325,17 +340,7 @@ void CGridBase::UpdateScrollBars()
         CFlag() { t_updatingScrollBars = 1; }
         ~CFlag() { t_updatingScrollBars = 0; }
     } const flag;
-    CRect area(0, 0, 0, 0);
-    if (GetSafeHwnd()) {
-        CRect window;
-        GetWindowRect(&window);
-        area = CRect(0, 0, window.Width(), window.Height());
-        const DWORD style = GetStyle();
-        if (style & WS_THICKFRAME)
-            area.DeflateRect(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME));
-        else if (style & WS_BORDER)
-            area.DeflateRect(::GetSystemMetrics(SM_CXBORDER), ::GetSystemMetrics(SM_CYBORDER));
-    }
+    CRect area = GetLayoutArea();
     const auto fits = [&](bool rows) {
         const CGridCellRange cells = GetCellsInRect(area);
         return rows ? cells.GetLastRow() >= m_nRows - 1 : cells.GetLastCol() >= m_nCols - 1;

@@ -101,22 +101,22 @@ void CGridBase::KeyDown(UINT key, UINT repeats, UINT flags, bool retry)
     else if (hasPrimary)
         point = CPoint(rect.left, key == VK_UP ? rect.top - step : rect.bottom + step);
     const CGridCellRange result = hit(point.x, point.y);
-    if (!result.IsValid())
-        return;
-    const bool inHeaders =
-        (!result.IsUnits() && result.GetLastCol() < m_nFixedCols) || result.GetLastRow() < m_nFixedRows;
-    if (!inHeaders) {
+    const bool inHeaders = result.IsValid() && ((!result.IsUnits() && result.GetLastCol() < m_nFixedCols) ||
+                                                result.GetLastRow() < m_nFixedRows);
+    if (result.IsValid() && !inHeaders) {
         SelectRange(result, true, 1, nullptr);
         EnsureRangeVisible(result);
         return;
     }
-    // A step into the headers lands on the line that scrolls into view before them.
-    if (retry || !(key == VK_UP || (across && towardStart)))
+    // A step into the headers lands on the line that scrolls into view before them, and a step past the
+    // window's end on the line that scrolls in after it, else the keys could not leave the window.
+    const bool back = key == VK_UP || (across && towardStart);
+    if (retry || result.IsValid() != back)
         return;
-    if (key == VK_UP)
-        SendMessage(WM_VSCROLL, SB_LINEUP);
+    if (across)
+        SendMessage(WM_HSCROLL, back ? SB_LINELEFT : SB_LINERIGHT);
     else
-        SendMessage(WM_HSCROLL, SB_LINELEFT);
+        SendMessage(WM_VSCROLL, back ? SB_LINEUP : SB_LINEDOWN);
     KeyDown(key, repeats, flags, true);
 }
 

@@ -140,7 +140,7 @@ int CGridBase::FitLines(bool rows, int available, CUIntArray* sizes, const CGrid
     // starting in the range there is nothing to limit.
     if (m_bWidestBlockLimit && largest > 0) {
         if (rect.IsRectEmpty())
-            rect = GetWindowArea();
+            rect = GetLayoutArea();
         const int fixed = rows ? m_nFixedRows : m_nFixedCols;
         const int count = rows ? m_nRows : m_nCols;
         const int reserve = count - fixed == 1 || largest == totalWeight ? 0 : kWidestBlockReserve;
@@ -316,7 +316,7 @@ CSize CGridBase::ComputeFitSize(const CGridCellRange& range, CRect rect, bool co
 {
     CFit fit;
     fit.range = range.IsValid() ? range : WholeBody();
-    fit.rect = rect.IsRectEmpty() ? GetWindowArea() : rect;
+    fit.rect = rect.IsRectEmpty() ? GetLayoutArea() : rect;
     fit.window = fit.rect.Size();
     fit.fixed = CSize(GetFixedColsWidth(), GetFixedRowsHeight());
     fit.overheads = GetOverheads(fit.range);
@@ -379,7 +379,7 @@ CSize CGridBase::LayoutCells(const CGridCellRange& given, CRect rect, CDC* dc, b
 
     CFit fit;
     fit.range = given.IsValid() ? given : WholeBody();
-    fit.rect = rect.IsRectEmpty() ? GetWindowArea() : rect;
+    fit.rect = rect.IsRectEmpty() ? GetLayoutArea() : rect;
     fit.window = fit.rect.Size();
     fit.dc = dc;
     fit.scrollBars = updateScrollBars;

@@ -3,9 +3,11 @@
 
 #include "grid/cell/GridBase.h"
 
+#include "app/VantorAppThreadGlobals.h"
 #include "foundation/color/SolidFill.h"
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
+#include "graphics/GrfxMemDC.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/cell/GridTextSettingsScope.h"
 #include "platform/gdi/Blits.h"
@@ -14,9 +16,11 @@
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Painting.h"
+#include "platform/ui/scrolling/ScrollBars.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -90,6 +94,14 @@ int CGridBase::OnCreate(CREATESTRUCT* creation)
         return -1;
     if (g_bRightToLeft)
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    // The window's own bars, under the themed pair, show only while their range is not empty. A new
+    // window's ranges are not: emptied first, the first range set changes the frame, else a grid
+    // needing both bars would keep its client area under them.
+    SCROLLINFO empty{};
+    empty.cbSize = sizeof(SCROLLINFO);
+    empty.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    ::SetScrollInfo(m_hWnd, SB_BOTH, &empty, FALSE);
+    ModifyStyle(0, WS_HSCROLL | WS_VSCROLL);
     m_handledSize = GetWindowArea().Size();
     return 0;
 }
@@ -172,6 +184,8 @@ void CGridBase::InvalidateRangeLabel(const CGridCellRange& range)
 
 void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleBuffer, bool useUpdateRegion)
 {
+    // What the cells write into the application thread's block stays within the paint.
+    const CVantorAppThreadGlobalsSave savedGlobals;
     const CGridTextSettingsScope settings(m_bShrinkToFit != 0, m_nSmallestTextSize, m_bTurnNarrowTexts != 0);
     UpdateDirtyCells();
     m_bKeepPosition = 1;
@@ -201,9 +215,17 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         if (mirrored && m_nVScrollRange > 0)
             clip.OffsetRgn(-::GetSystemMetrics(SM_CXVSCROLL), 0);
     }
-    CGrfxDC grfx(GetSafeHwnd(), doubleBuffer, dc, paint.rect, 0);
+    const bool empty = range.GetLastRow() == -1 || range.GetLastCol() == -1 || m_bEmptyMode;
+    // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
+    const bool fromImage = useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored;
+    // The kept image is the buffer: copied into the paint's context, which shows nothing before the paint
+    // ends, with the overlays drawn over it. The empty text's ground covers its buffer, left uncleared.
+    std::optional<CGrfxMemDC> buffer;
+    if (doubleBuffer && empty)
+        buffer.emplace(dc, &paint.rect, CGrfxMemDC::Ground::kCovered);
+    CGrfxDC grfx(GetSafeHwnd(), doubleBuffer && !empty && !fromImage, buffer ? &*buffer : dc, paint.rect, 0);
     CDC* target = grfx.m_pDC;
-    if (range.GetLastRow() == -1 || range.GetLastCol() == -1 || m_bEmptyMode) {
+    if (empty) {
         DrawEmptyText(target, paint.rect);
         return;
     }
@@ -213,8 +235,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         grfx.GetClipBox(&paint.clipBox);
     else
         paint.clipBox = paint.rect;
-    // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
-    if (useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored) {
+    if (fromImage) {
         DrawFromCellImage(target, paint);
     } else {
         m_cellImage.Clear();

@@ -196,9 +196,10 @@ void CGridBase::Zoom(int steps)
     // No step would take the fitted size as a zoomed one, which the next resize then keeps.
     if (steps == 0 || m_nRows == 0 || m_nCols == 0)
         return;
-    const CRect client = GetWindowArea();
-    const int bodyWidth = client.Width() - GetFixedColsWidth();
-    const int bodyHeight = client.Height() - GetFixedRowsHeight();
+    // Measured with the bars, which go when the zoom returns to fit.
+    const CRect window = GetLayoutArea();
+    const int bodyWidth = window.Width() - GetFixedColsWidth();
+    const int bodyHeight = window.Height() - GetFixedRowsHeight();
     if (m_nZoomWidth == 0)
         m_nZoomWidth = GetBodyWidth();
     if (m_nZoomHeight == 0)
@@ -230,7 +231,8 @@ void CGridBase::OnSize(UINT type, int cx, int cy)
     CWnd::OnSize(type, cx, cy);
     if (CSize(cx, cy) != m_handledSize) {
         m_handledSize = CSize(cx, cy);
-        RecalcLayout(CGridCellRange(), CRect(), nullptr, false, false, false);
+        // Fitted beside the bars it will show, as the zoom fits.
+        RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
         UpdateScrollBars();
     }
     RefreshVisibleRange();

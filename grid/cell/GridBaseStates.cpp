@@ -222,6 +222,20 @@ void CGridBase::DrawUnitsState(CDC* dc, const CUnitsState* state, const CUnitsSt
         return block.IsValid() && bar.Across(block.m_first) < across;
     };
 
+    // The shading runs across the bar, so segments that meet end to end are drawn as one run. A long
+    // bar is mostly outside what is painted: only its segments in the clip box count.
+    const auto drawRun = [&](const CRect& b) {
+        if (b.IsRectEmpty())
+            return;
+        if (bar.alongX)
+            FillGradientRect(dc, b.left, b.top, b.right, b.bottom, shade, fill, 2);
+        else
+            FillGradientRect(dc, b.left, b.top, b.right, b.bottom, fill, shade, 0);
+        Polyline(dc, {bar.At(bar.AlongStart(b), bar.AcrossEnd(b) - 1), bar.At(bar.AlongEnd(b), bar.AcrossEnd(b) - 1)});
+    };
+    CRect clip;
+    dc->GetClipBox(&clip);
+    CRect run(0, 0, 0, 0);
     for (int along = bar.FirstAlong(rS); along <= bar.LastAlong(rS); ++along) {
         if (entered(along))
             continue;
@@ -229,12 +243,18 @@ void CGridBase::DrawUnitsState(CDC* dc, const CUnitsState* state, const CUnitsSt
         CRect units = GetRangeUnitsRect(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol);
         units.IntersectRect(units, UnitsOf(*state));
         const CRect b = GetUnitsStateRect(units.left, units.top, units.right, units.bottom, paintRect, printing);
-        if (bar.alongX)
-            FillGradientRect(dc, b.left, b.top, b.right, b.bottom, shade, fill, 2);
-        else
-            FillGradientRect(dc, b.left, b.top, b.right, b.bottom, fill, shade, 0);
-        Polyline(dc, {bar.At(bar.AlongStart(b), bar.AcrossEnd(b) - 1), bar.At(bar.AlongEnd(b), bar.AcrossEnd(b) - 1)});
+        if (CRect shown; !shown.IntersectRect(&b, &clip))
+            continue;
+        const bool continues = !run.IsRectEmpty() && bar.AlongStart(b) == bar.AlongEnd(run) &&
+                               bar.AcrossStart(b) == bar.AcrossStart(run) && bar.AcrossEnd(b) == bar.AcrossEnd(run);
+        if (continues) {
+            run.UnionRect(&run, &b);
+            continue;
+        }
+        drawRun(run);
+        run = b;
     }
+    drawRun(run);
 
     const int width = bar.AcrossEnd(bS) - bar.AcrossStart(bS);
     const bool long_ = bar.AlongEnd(bS) - bar.AlongStart(bS) > 2 * width + 5;

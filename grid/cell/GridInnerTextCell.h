@@ -77,6 +77,9 @@ public:
     // For the list cells: the rectangle filled, made lighter when asked.
     static void FillCellRect(CDC* dc, int x, int y, int width, int height, bool lighter, COLORREF colour);
     static void FillCellRectPlain(CDC* dc, int x, int y, int width, int height, COLORREF colour);
+    // Image 4 of the activity-type strip when set, else 5, 16 pixels square at the rectangle's top
+    // right; a non-zero style draws the strip's alternative images. Nothing before the strip is loaded.
+    static void DrawActivityTypeMark(CDC* dc, const CRect& rect, BYTE style, bool set);
 
     std::array<CGrfxFormattedText, kBlocks> m_blocks;
     CGridLayoutRect m_layoutRect;

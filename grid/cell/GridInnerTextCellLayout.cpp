@@ -5,6 +5,7 @@
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxTextSettings.h"
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/DrawText.h"
@@ -31,6 +32,8 @@ constexpr int kStatusHeightAlone = 18;
 constexpr int kSymbolFontSize = 100;   // tenths of a point
 constexpr UINT kUIFaceNamePhrase = 258;
 constexpr COLORREF kRedMark = RGB(255, 0, 0);
+constexpr UINT kActivityTypesStrip = 20992;
+constexpr int kActivityTypeMarkSize = 16;
 
 // The blocks that draw the marks' symbols. Each user-interface thread lays them out for its own
 // paints, so none is shared between threads.
@@ -315,4 +318,13 @@ void CGridInnerTextCell::FillCellRect(CDC* dc, int x, int y, int width, int heig
 void CGridInnerTextCell::FillCellRectPlain(CDC* dc, int x, int y, int width, int height, COLORREF colour)
 {
     FillCellRect(dc, x, y, width, height, false, colour);
+}
+
+void CGridInnerTextCell::DrawActivityTypeMark(CDC* dc, const CRect& rect, BYTE style, bool set)
+{
+    CGrfxImageList* const strip = FindImageList(kActivityTypesStrip);
+    if (strip == nullptr)
+        return;
+    strip->DrawOnDC(dc, set ? 4 : 5, rect.right - kActivityTypeMarkSize, rect.top + 1, kActivityTypeMarkSize, style != 0,
+                    static_cast<COLORREF>(-1), false, 0);
 }

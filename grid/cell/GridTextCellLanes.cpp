@@ -203,8 +203,8 @@ void CGridTextCell::Draw(const CGridBase* grid, CDC* dc, const CRect& rect, cons
         settings.laneBorderWidth = grid->GetGridLineWidth();
         settings.laneBorderColor = CDataColor(grid->GetGridLineColor());
     }
-    // No hover point: only a grid that shows samples follows the pointer.
-    DrawInnerCells(m_nFlags, dc, !grid || !grid->IsSecondUnitsOrientation(), rect, map, margins, CPoint(-1, -1), clip);
+    DrawInnerCells(m_nFlags, dc, !grid || !grid->IsSecondUnitsOrientation(), rect, map, margins,
+                   grid ? grid->GetHoverPoint() : CPoint(-1, -1), clip);
     settings.laneBorderWidth = keptWidth;
     settings.laneBorderColor = keptColour;
 }

@@ -7,6 +7,7 @@
 #include "grid/cell/GridCellIndices.h"
 #include "grid/cell/GridLink.h"
 #include "grid/cell/GridTextCell.h"
+#include "platform/mfc/values/Map.h"
 #include "platform/win/TickCount.h"
 #include "schedule/browse/SchedBrowse.h"
 
@@ -122,6 +123,8 @@ public:
     // Every range valid, some cut with clip; the cut list merged again.
     bool ValidateRanges(CGridCellRanges& ranges, bool clip);
     bool RowHasRotatableText(int row) const override;
+    // A grid of samples follows the pointer: it is where the cells' drawing marks the section under it.
+    CPoint GetHoverPoint() const override;
     bool SetRowTextAngle(int row, int angle) override;
 
     // Merging (GridCellsMerging). The dirty cells merge with neighbours showing the same lessons, by
@@ -220,6 +223,9 @@ public:
     CRect GetRangeRect(const CGridCellRange& range, bool withExtra) override;
     CRect GetRangeUnits(const CGridCellRange& range) const override;
     CGridCellRange ResolveRange(const CGridCellRange& range) const override;
+    // The list replaced by the range HitTestRange finds at the client point, inner cells included;
+    // empty where it finds none.
+    virtual void GetRangesAt(CGridCellRanges& ranges, int x, int y, bool testSelection);
 
     int m_nMergeRules = 1;
     CGridInnerTextCell* m_pHandleInnerCell = nullptr;
@@ -239,6 +245,8 @@ public:
     CPoint m_dragPoint2{0, 0};
     CInnerCells m_dragCells;
     CInnerCells m_dragSources;
+    // What the grid shows, kept by the timetable view's refresh jobs.
+    CMapPtrToPtr m_shownObjects{10};
     // The browse the grid shows is CSchedBrowseOwner::m_pCurrentBrowse, not counted; this one is.
     CSchedBrowse* m_pOwnBrowse = nullptr;
 

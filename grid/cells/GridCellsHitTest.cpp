@@ -53,6 +53,14 @@ void CGridCells::HitTest(CGridCellIndices& cell, CPoint point, bool merged, bool
     }
 }
 
+void CGridCells::GetRangesAt(CGridCellRanges& ranges, int x, int y, bool testSelection)
+{
+    ranges.RemoveAll();
+    const CGridCellRange range = HitTestRange(x, y, testSelection, nullptr, true);
+    if (range.IsValid())
+        ranges.AddTail(range);
+}
+
 CGridCellRange CGridCells::HitTestRange(int x, int y, bool testSelection, bool* hitSelected, bool inner)
 {
     if (hitSelected)

@@ -7,6 +7,7 @@
 
 #include "grid/cell/GridOwner.h"
 #include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowGeometry.h"
 
@@ -361,6 +362,15 @@ bool CGridCells::ValidateRanges(CGridCellRanges& ranges, bool clip)
     if (clipped)
         ranges.MergeRanges();
     return true;
+}
+
+CPoint CGridCells::GetHoverPoint() const
+{
+    if (!m_bSampleMode || m_hWnd == nullptr)
+        return CPoint(-1, -1);
+    POINT point = CursorPosition();
+    ::ScreenToClient(m_hWnd, &point);
+    return point;
 }
 
 bool CGridCells::RowHasRotatableText(int row) const

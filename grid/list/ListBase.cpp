@@ -126,6 +126,47 @@ int CListBase::GetLastVisibleRow() const
     return 0;
 }
 
+bool CListBase::IsRowFullyVisible(int row) const
+{
+    if (GetCells().IsRowHidden(row) || row < GetTopRow())
+        return false;
+    const int last = CGXGridView::GetLastVisibleRow();
+    return row < last || (row == last && CGXGridView::IsRowFullyVisible(row));
+}
+
+CRect CListBase::GetSelectionScreenRect() const
+{
+    const CRect client = GetGridRect();
+    CRect found = client;
+    const CGXRangeList& selection = GetSelection();
+    // The rows show top down, hidden ones left out.
+    for (const Shown& shown : GetShownRows()) {
+        const bool selected = std::ranges::any_of(selection, [&](const CGXRange& range) {
+            const CGXRange cells = range.AsCells(1, 1, GetRowCount(), GetColCount());
+            return cells.m_bValid && IsBetween(shown.line, cells.m_nTop, cells.m_nBottom);
+        });
+        if (!selected)
+            continue;
+        const CRect row = CalcRectFromRange(WholeRows(shown.line, shown.line));
+        if (CRect inside; inside.IntersectRect(row, client)) {
+            found = row;
+            break;
+        }
+    }
+    if (m_hWnd)
+        ClientToScreen(&found);
+    return found;
+}
+
+CRect CListBase::GetPrintRect(CDC* dc) const
+{
+    CRect page = m_printRect;
+    dc->DPtoLP(&page);
+    if (page.left > page.right)
+        std::swap(page.left, page.right);
+    return page;
+}
+
 CString CListBase::GetCallbackText(int, int, const CGXStyle&, const CString*)
 {
     return CString();

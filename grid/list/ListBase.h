@@ -26,6 +26,12 @@ enum : UINT {
     kListCommandSubtract = 28243,
 };
 
+// Whether value lies between the two bounds, given in either order, bounds included.
+constexpr bool IsBetween(int value, int first, int second)
+{
+    return first <= second ? first <= value && value <= second : second <= value && value <= first;
+}
+
 class CListBase : public CGXGridView {
     DECLARE_DYNCREATE(CListBase)
 
@@ -55,6 +61,15 @@ public:
     // The first and last rows that are not hidden; 0 when there is none.
     int GetFirstVisibleRow() const;
     int GetLastVisibleRow() const;
+    // A row from the top scrolling row down to the last that shows, that last one only when it
+    // shows whole; never a hidden row.
+    bool IsRowFullyVisible(int row) const;
+    // In screen coordinates: the highest selected row that shows, from the first column after the
+    // frozen ones to the last; the client area when none does.
+    CRect GetSelectionScreenRect() const;
+
+    // The print/export code gives the page's rectangle in the printer's pixels before it prints.
+    void SetPrintRect(const CRect& rect) { m_printRect = rect; }
 
     // The text of a value-callback cell, computed as it is drawn or measured; empty here.
     virtual CString GetCallbackText(int row, int col, const CGXStyle& style, const CString* current);
@@ -121,6 +136,9 @@ public:
     CRect GetInnerRect(int row, int col, const CRect& cell, const CGXStyle& style) const override;
 
 protected:
+    // The page's drawing rectangle: the print rectangle in the context's logical units, left and
+    // right in their order.
+    CRect GetPrintRect(CDC* dc) const override;
     // A read-only style or a hidden row refuses editing.
     BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     // The data of a row as it is inserted; null here.
@@ -216,6 +234,7 @@ private:
     // Index: row.
     std::vector<std::unique_ptr<CListRowData>> m_rowData;
     CString m_emptyText;
+    CRect m_printRect;
     CListCopiedBlock m_copied;
     CString m_editStartText;
     DWORD m_lastSortTime = 0;

@@ -3,6 +3,8 @@
 // the <font> tag and inline style attributes, inherited from the element around them; their positions
 // in pixels, measured with the layer's fonts.
 
+#include "platform/gdi/Font.h"
+#include "platform/gdi/handles/GdiTypes.h"
 #include "platform/html/HtmlPage.h"
 #include "platform/win/BaseTypes.h"
 

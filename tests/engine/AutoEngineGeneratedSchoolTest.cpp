@@ -284,12 +284,11 @@ TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableLoadsWithoutContradicti
 
 // The benchmark's solves count on a timetable without hard violation existing: the generator's
 // constraints and the engine's measures of them must agree on the one it lays out.
-TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableKeepsEveryHardLimitAsTheEngineMeasuresIt)
+void ExpectEveryHardLimitKept(const CAutoEngine& engine)
 {
-    const EnginePtr engine = BuildEngine();
     int violated = 0;
     int soft = 0;
-    for (const auto& [id, instance] : engine->m_constraints.GetInstances()) {
+    for (const auto& [id, instance] : engine.m_constraints.GetInstances()) {
         const CAutoScore score = instance->ComputeScore(nullptr);
         soft += score.Get(3) + score.Get(4);
         if (score.Get(0) == 0 && score.Get(1) == 0 && score.Get(2) == 0)
@@ -302,6 +301,41 @@ TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableKeepsEveryHardLimitAsTh
     EXPECT_EQ(violated, 0);
     // The desirable values are not all met, so the instances were measured on the timetable.
     EXPECT_GT(soft, 0);
+}
+
+TEST_F(AutoEngineGeneratedSchoolTest, ThePlantedTimetableKeepsEveryHardLimitAsTheEngineMeasuresIt)
+{
+    ExpectEveryHardLimitKept(*BuildEngine());
+}
+
+class AutoEngineHarderSchoolTest : public GeneratedSchoolTest {
+protected:
+    AutoEngineHarderSchoolTest()
+        : GeneratedSchoolTest(BenchSchoolFile::kFull, BenchSchool(GeneratedMediumSize(), 1, BenchSchool::kHarder))
+    {
+    }
+};
+
+// The harder variant holds the planted timetable's own consecutive periods and late starts of each
+// teacher and days of each split activity as hard limits, which it keeps.
+TEST_F(AutoEngineHarderSchoolTest, ThePlantedTimetableKeepsEveryHardLimitOfTheHarderVariant)
+{
+    const EnginePtr engine = BuildEngine();
+    ExpectEveryHardLimitKept(*engine);
+    // The limits of each kind, by the objects they hold.
+    std::map<int, std::set<const void*>> limited;
+    for (const auto& [id, instance] : engine->m_constraints.GetInstances())
+        limited[instance->m_pConstraint->m_typeCode].insert(instance->m_pGroup);
+    const auto kinds = [&](int kind) { return limited[kind].size(); };
+    const size_t teachers = m_school.m_teachers.size();
+    const auto partTimers = static_cast<size_t>(std::ranges::count_if(m_school.m_teachers, &BenchSchool::Teacher::partTime));
+    const auto split = static_cast<size_t>(std::ranges::count_if(
+        m_school.m_activities, [](const BenchSchool::Activity& activity) { return activity.lessons.size() > 1; }));
+    EXPECT_EQ(kinds(kConstraintAdjacency), teachers);
+    EXPECT_EQ(kinds(kConstraintWeeklyLateStarts), teachers);
+    EXPECT_EQ(kinds(kConstraintFilledDays), partTimers + split);
+    EXPECT_LT(m_school.m_teachers.size(), static_cast<size_t>(GeneratedMediumSize().teachers));
+    EXPECT_LT(m_school.m_rooms.size(), static_cast<size_t>(GeneratedMediumSize().rooms));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -178,6 +179,71 @@ TEST_P(AutoEngineRunSchoolTest, SolvingTheRangesEndsWithNoHardViolationAndItsUnd
     journal.UndoLastStep();
     EXPECT_EQ(CellsOf(m_twice), twice);
     EXPECT_EQ(CellsOf(m_single), single);
+}
+
+// More workers are never slower: one of them searches the problem exactly as a single worker does,
+// so its search ends with the single one's repair after as many admitted moves, unless the others'
+// repair ends it sooner.
+TEST_P(AutoEngineRunSchoolTest, TwoOrFourWorkersSearchAsOneDoesOrEndItSooner)
+{
+    m_engine = BuildEngine();
+    m_engine->m_bReady = 1;
+    m_engine->m_constraints.SelectByFilter(0, nullptr);
+    const std::vector<CAutoConstraintInstance*> hard = HardInstances();
+    ASSERT_EQ(hard.size(), 1u);
+    // Far beyond the search's need, so that the clock never cuts it short.
+    m_engine->m_nStageBudget = 30;
+    const auto solve = [&](int workers) {
+        m_engine->SetWorkerCount(workers);
+        CAutoMove* move = m_engine->SolveProblem(hard.front());
+        CString key;
+        if (move != nullptr) {
+            move->GetKeyText(key);
+            move->Release();
+        }
+        return std::pair(std::wstring(static_cast<LPCTSTR>(key)), m_engine->m_runFigures.lastSearch.admitted);
+    };
+    const auto [single, admitted] = solve(1);
+    ASSERT_FALSE(single.empty());
+    EXPECT_EQ(solve(1), std::pair(single, admitted)) << "a single worker's search is the same each time";
+    for (const int workers : {2, 4}) {
+        const auto [key, firstQueue] = solve(workers);
+        EXPECT_FALSE(key.empty()) << workers;
+        EXPECT_LE(firstQueue, admitted) << workers << " workers' first queue went on past the single's repair";
+    }
+}
+
+// And so is their whole run: it makes the single worker's repairs, in the same order, unless the
+// second queue repaired a problem first, and leaves the same timetable.
+TEST_P(AutoEngineRunSchoolTest, AWholeRunOfTwoOrFourWorkersLeavesTheSingleWorkersTimetable)
+{
+    CSchedUndo& journal = m_document->GetUndo();
+    const auto run = [&](int workers) {
+        m_engine = BuildEngine();
+        m_engine->m_bReady = 1;
+        m_engine->SetWorkerCount(workers);
+        m_engine->m_constraints.ExcludeAll();
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances()) {
+            if (instance->m_pConstraint->m_typeCode == kConstraintLessonRange)
+                m_engine->m_constraints.Include(instance.get());
+        }
+        m_engine->Run(0);
+        std::vector<std::vector<std::tuple<int, int, int>>> cells;
+        for (size_t a = 0; a < m_school.m_activities.size(); ++a)
+            cells.push_back(CellsOf(a));
+        const bool followed = m_engine->m_runFigures.secondRepairs == 0;
+        EXPECT_EQ(HardKinds(), std::vector<int>{}) << workers;
+        m_engine.reset();
+        journal.UndoLastStep();
+        return std::pair(cells, followed);
+    };
+    const auto single = run(1).first;
+    for (const int workers : {2, 4}) {
+        const auto [cells, followed] = run(workers);
+        if (followed) {
+            EXPECT_EQ(cells, single) << workers << " workers left the single worker's path";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PushedDoubles, AutoEngineRunSchoolTest, ::testing::Values(0, 3, 6));

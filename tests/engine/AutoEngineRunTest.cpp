@@ -5,6 +5,8 @@
 #include "document/VantorFrameMessages.h"
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngine.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
@@ -30,7 +32,9 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -530,6 +534,35 @@ protected:
             periods.push_back(slot.period);
         return periods;
     }
+    // A chain case's lessons at their start, the double first, and its teacher's range; not yet built.
+    using Placed = std::pair<const CObj*, std::vector<int>>;
+    std::vector<Placed> StartChainCase(const ChainCase& c)
+    {
+        CObj& teacher = AddObject(kKindTeacher, L"T");
+        CObj& group = AddObject(kKindGroup, L"C");
+        const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
+        CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
+        limits.SetMinText(0, -1, L"1");
+        limits.SetMaxText(0, -1, L"4");
+        std::vector<Placed> start = {{&twice, {4, 5}}};
+        for (const ClassSingle& single : c.singles) {
+            const CString id = std::to_wstring(single.period).c_str();
+            CObj& other = AddObject(kKindTeacher, L"U" + id);
+            const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
+            for (const int period : single.teacherBlocked)
+                BlockAt(other, 0, period);
+            start.push_back({&lesson, {single.period}});
+        }
+        for (int day = 1; day < 3; ++day) {
+            for (int period = 0; period < 6; ++period)
+                BlockAt(group, day, period);
+        }
+        for (const auto& [activity, periods] : start) {
+            for (const int period : periods)
+                PlaceAt(*activity, {0, period});
+        }
+        return start;
+    }
     // The instance of the kind that the start breaks, the only problem "Solve" is given.
     CAutoConstraintInstance* SelectBrokenOnly(int kind)
     {
@@ -546,42 +579,30 @@ protected:
     }
 };
 
+// The filters a chain case runs under: every kind, and the limits other than scheduling, where no
+// placement adds a missing lesson, so that a displaced lesson goes back in only within the move that
+// displaced it: an ejection chain made as one move.
+constexpr int kChainFilters[] = {0, CAutoConstraints::kFilterOthers};
+// And the workers: with four, one searches as a single one does and the others search beside it.
+constexpr int kChainWorkers[] = {1, 4};
+
 // "Solve" on a teacher's range that a double lesson breaks, where the double fits within the range
 // only once the class's singles have moved out of its way, one displacing the next.
-class AutoEngineChainTest : public ChainFixture, public ::testing::WithParamInterface<ChainCase> {};
+class AutoEngineChainTest : public ChainFixture,
+                            public ::testing::WithParamInterface<std::tuple<ChainCase, int, int>> {};
 
 TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const ChainCase& c = GetParam();
-    CObj& teacher = AddObject(kKindTeacher, L"T");
-    CObj& group = AddObject(kKindGroup, L"C");
-    const CObjActivity& twice = AddLessons(L"D", {&teacher, &group}, 2, 2);
-    CConstInstance& limits = InstanceOf(kConstraintLessonRange, teacher);
-    limits.SetMinText(0, -1, L"1");
-    limits.SetMaxText(0, -1, L"4");
-    std::vector<std::pair<const CObj*, std::vector<int>>> start = {{&twice, {4, 5}}};
-    for (const ClassSingle& single : c.singles) {
-        const CString id = std::to_wstring(single.period).c_str();
-        CObj& other = AddObject(kKindTeacher, L"U" + id);
-        const CObjActivity& lesson = AddLessons(L"S" + id, {&other, &group}, 1);
-        for (const int period : single.teacherBlocked)
-            BlockAt(other, 0, period);
-        start.push_back({&lesson, {single.period}});
-    }
-    for (int day = 1; day < 3; ++day) {
-        for (int period = 0; period < 6; ++period)
-            BlockAt(group, day, period);
-    }
-    for (const auto& [activity, periods] : start) {
-        for (const int period : periods)
-            PlaceAt(*activity, {0, period});
-    }
+    const auto& [c, filter, workers] = GetParam();
+    const std::vector<Placed> start = StartChainCase(c);
+    const CObj& twice = *start.front().first;
     BuildReady();
+    m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
-    m_engine->Run(0);
+    m_engine->Run(filter);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     EXPECT_NE(PeriodsOf(twice), start.front().second);
@@ -591,7 +612,95 @@ TEST_P(AutoEngineChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOf
         EXPECT_EQ(PeriodsOf(*activity), periods) << static_cast<LPCTSTR>(activity->m_strId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest, ::testing::ValuesIn(kChainCases));
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineChainTest,
+                         ::testing::Combine(::testing::ValuesIn(kChainCases), ::testing::ValuesIn(kChainFilters),
+                                            ::testing::ValuesIn(kChainWorkers)));
+
+// The chains themselves on the case of three moves: each leaves no lesson out and lowers the range,
+// the shorter ones come first, and among them is the repair that moves all three lessons.
+TEST_F(ChainFixture, EjectionChainsLeaveNoLessonOutComeShortestFirstAndReachTheRepairOfThreeMoves)
+{
+    StartChainCase(kChainCases[1]);
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const CAutoScore present = range->ComputeScore(nullptr);
+    std::vector<size_t> movedLessons;
+    size_t firstRepair = 0;
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
+    CAutoEjectionChains chains(*m_engine, *range);
+    chains.Walk(never, [&](CAutoMove* move) {
+        const MovePtr held(move);
+        for (const auto& [record, amount] : move->m_amounts)
+            EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
+        EXPECT_LT(range->ComputeScore(move), present);
+        std::set<CAutoIDInfo*> added;
+        size_t moved = 0;
+        for (const auto& [key, changes] : move->GetSlots()) {
+            for (const auto& [record, notes] : changes->m_addedRecords)
+                moved += added.insert(record).second ? 1 : 0;
+        }
+        movedLessons.push_back(moved);
+        CAutoScore total;
+        for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
+            total.Add(instance->ComputeScore(move));
+        if (firstRepair == 0 && total.IsZero())
+            firstRepair = movedLessons.size();
+        return true;
+    });
+
+    EXPECT_TRUE(std::ranges::is_sorted(movedLessons));
+    ASSERT_NE(firstRepair, 0u) << "the repair is among the chains";
+    EXPECT_EQ(movedLessons[firstRepair - 1], 3u);
+}
+
+// A chain by where it puts which lesson.
+std::vector<std::pair<uint32_t, CAutoIDInfo*>> ChainWalkPlaces(const CAutoMove& move)
+{
+    std::vector<std::pair<uint32_t, CAutoIDInfo*>> places;
+    for (const auto& [key, changes] : move.GetSlots()) {
+        for (const auto& [record, notes] : changes->m_addedRecords)
+            places.emplace_back(key, record);
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+// A walk cut short after every chain, by the visit or by the time, goes on where it ended: the pieces
+// bring the chains of one whole walk in its order, none twice.
+TEST_F(ChainFixture, EjectionChainsWalkedInPiecesComeAsInOneWalk)
+{
+    StartChainCase(kChainCases[1]);
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
+    std::vector<std::vector<std::pair<uint32_t, CAutoIDInfo*>>> whole;
+    CAutoEjectionChains once(*m_engine, *range);
+    EXPECT_FALSE(once.Walk(never, [&](CAutoMove* move) {
+        const MovePtr held(move);
+        whole.push_back(ChainWalkPlaces(*move));
+        return true;
+    }));
+    EXPECT_TRUE(once.IsDone());
+    ASSERT_GT(whole.size(), 2u);
+
+    std::vector<std::vector<std::pair<uint32_t, CAutoIDInfo*>>> pieces;
+    CAutoEjectionChains cut(*m_engine, *range);
+    EXPECT_TRUE(cut.Walk(CAutoEjectionChains::Clock::now(), [](CAutoMove* move) {
+        move->Release();
+        return true;
+    })) << "nothing walked once the time is up";
+    for (size_t walks = 0; walks <= whole.size() && !cut.IsDone(); ++walks) {
+        cut.Walk(never, [&](CAutoMove* move) {
+            const MovePtr held(move);
+            pieces.push_back(ChainWalkPlaces(*move));
+            return false;
+        });
+    }
+    EXPECT_TRUE(cut.IsDone());
+    EXPECT_EQ(pieces, whole);
+}
 
 // Lessons of one activity of the class, with a teacher of its own.
 struct ChainLessons {
@@ -653,11 +762,14 @@ const LimitChainCase kLimitChainCases[] = {
      {{2, 1, OnDay(0, {0, 1}), {}}, {1, 1, OnDay(1, {0}), OnDay(1, {0, 1})}, {1, 1, OnDay(1, {1}), OnDay(1, {1, 2})}}},
 };
 
-class AutoEngineLimitChainTest : public ChainFixture, public ::testing::WithParamInterface<LimitChainCase> {};
+class AutoEngineLimitChainTest : public ChainFixture,
+                                 public ::testing::WithParamInterface<std::tuple<LimitChainCase, int, int>> {};
 
 TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAChainOfMovesAndItsUndoRestoresTheStart)
 {
-    const LimitChainCase& c = GetParam();
+    const auto& [c, filter, workers] = GetParam();
+    if (filter != 0 && c.kind == kConstraintScheduling)
+        GTEST_SKIP() << "the other limits' run places no missing lesson";
     CObj& group = AddObject(kKindGroup, L"C");
     std::vector<std::pair<const CObjActivity*, std::vector<Slot>>> start;
     for (size_t i = 0; i < c.activities.size(); ++i) {
@@ -688,11 +800,12 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
             limit.SetMaxText(0, -1, c.max);
     }
     BuildReady();
+    m_engine->SetWorkerCount(workers);
     ASSERT_NE(SelectBrokenOnly(c.kind), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = journal.GetUndoCount();
 
-    m_engine->Run(0);
+    m_engine->Run(filter);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     ASSERT_EQ(journal.GetUndoCount(), steps + 1);
@@ -701,7 +814,9 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
         EXPECT_EQ(SlotsOf(*activity), slots) << static_cast<LPCTSTR>(activity->m_strId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest, ::testing::ValuesIn(kLimitChainCases));
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest,
+                         ::testing::Combine(::testing::ValuesIn(kLimitChainCases), ::testing::ValuesIn(kChainFilters),
+                                            ::testing::ValuesIn(kChainWorkers)));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)

@@ -3,15 +3,18 @@
 #include "graphics/GrfxTextSize.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/win/MulDiv.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/TestData.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/support/gdi/TestPrinters.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 namespace {
@@ -50,6 +53,34 @@ TEST_F(GrfxFontTest, EqualDescriptionsShareOneFontAndTheFlagsReachTheLogFont)
     EXPECT_EQ(LogFontOf(GetGrfxFont(100, L"Tahoma", false, true, true, false, 45)->screenFont).lfEscapement, 450);
     EXPECT_GT(font->screenFont.metrics.tmHeight, 0);
     EXPECT_EQ(GetUIFont(false), GetGrfxFont(100, L"Tahoma", false, false, false, false, 0));
+}
+
+// The UI fonts are kept between calls, yet follow a change of the language's size and are made again
+// once the cache has let its fonts go.
+TEST_F(GrfxFontTest, TheUIFontFollowsTheLanguagesSizeAndOutlivesNoEmptiedCache)
+{
+    CGrfxFont* const regular = GetUIFont(false);
+    CGrfxFont* const bold = GetUIFont(true);
+    EXPECT_NE(regular, bold);
+    EXPECT_TRUE(bold->desc.bold);
+    EXPECT_EQ(GetUIFont(false), regular);
+    {
+        const ScopedValue larger(g_nFontSizePercent, g_nFontSizePercent + 20);
+        CGrfxFont* const scaled = GetUIFont(false);
+        EXPECT_EQ(scaled->desc.size, regular->desc.size + 20);
+        EXPECT_EQ(scaled, GetGrfxFontByDesc(CGrfxFontDesc()));
+        EXPECT_EQ(GetUIFont(true)->desc.size, regular->desc.size + 20);
+    }
+    EXPECT_EQ(GetUIFont(false), regular);
+
+    DeleteAllFonts();
+    // Made where the fonts just let go stood: the UI font must be none of them.
+    std::set<CGrfxFont*> others;
+    for (int size = 60; size < 140; size += 10)
+        others.insert(GetGrfxFont(size, L"Tahoma", false, false, false, true, 0));
+    CGrfxFont* const again = GetUIFont(false);
+    EXPECT_FALSE(others.contains(again));
+    EXPECT_EQ(again, GetGrfxFontByDesc(CGrfxFontDesc()));
 }
 
 TEST_F(GrfxFontTest, EachPrinterResolutionKeepsItsOwnDeviceFontFromTwoThreadsAtOnce)

@@ -112,6 +112,12 @@ TEST(GrfxMemDC, APartOfTheSizeOfOneBeforeStartsTransparentBlackAndOneInsideAnoth
     }
     EXPECT_EQ(second.Count(kPainted), 5 * 10);
     EXPECT_EQ(second.At(5, 0), 0u) << "as a new bitmap has it";
+    {
+        CGrfxMemDC covering(&second.dc, &part, CGrfxMemDC::Ground::kCovered);
+        covering.FillSolidRect(5, 0, 15, 10, kWindowColour);
+    }
+    EXPECT_EQ(second.Count(kWindowColour), 15 * 10);
+    EXPECT_EQ(second.Count(kPainted), 5 * 10) << "a painter covering the part finds the last part's pixels";
 
     FrameworkCanvas nested(20, 10);
     {

@@ -80,6 +80,7 @@ struct KeyCase {
     bool rightToLeft;
     CGridCellRange expected;  // the selection after the key; empty for none
     CPoint expectedScroll;
+    int firstRowHeight = 0;  // with its line; 0 keeps the fixture's
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out)
@@ -98,6 +99,10 @@ TEST_P(GridKeysTest, MovesTheSelectionAsTheKeySays)
 {
     const KeyCase& c = GetParam();
     ScopedValue<bool> rightToLeft(g_bRightToLeft, c.rightToLeft);
+    if (c.firstRowHeight) {
+        m_grid.SetRowHeight(1, c.firstRowHeight - 1);
+        m_grid.UpdateScrollBars();
+    }
     m_grid.SetScrollPositions(c.scroll.y, c.scroll.x);
     if (c.selected)
         m_grid.SelectRange(CGridCellRange(c.selected->m_nRow, c.selected->m_nCol, -1, -1, true), false, 0, nullptr);
@@ -132,8 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {3, 2}, {0, 0}},
         KeyCase{"RightInRightToLeftOnFirstColumnScrollsBack", CGridRowCol(3, 4), {3, 0}, VK_RIGHT, false, true,
                 {3, 3}, {2, 0}},
+        // Beside the horizontal bar row 14 shows 14 pixels, more than the step past row 13.
         KeyCase{"DownOntoPartlyShownRowScrollsItIn", CGridRowCol(13, 2), {0, 0}, VK_DOWN, false, false, {14, 2},
+                {0, 1}, 9},
+        // Row 14 shows 3 pixels, no more than the step past row 13: Down scrolls it in first.
+        KeyCase{"DownOntoARowHiddenBelowScrollsItIn", CGridRowCol(13, 2), {0, 0}, VK_DOWN, false, false, {14, 2},
                 {0, 1}},
+        KeyCase{"RightOntoAColumnHiddenBeyondScrollsItIn", CGridRowCol(3, 16), {8, 0}, VK_RIGHT, false, false,
+                {3, 17}, {9, 0}},
+        KeyCase{"DownOnTheLastRowChangesNothing", CGridRowCol(30, 2), {0, 17}, VK_DOWN, false, false, {30, 2},
+                {0, 17}},
         KeyCase{"ArrowWithoutSelectionTakesFirstBodyCell", std::nullopt, {0, 0}, VK_DOWN, false, false, {1, 1},
                 {0, 0}},
         KeyCase{"CtrlASelectsTheBody", CGridRowCol(3, 2), {0, 0}, 'A', true, false, {1, 1, 30, 20}, {0, 0}},

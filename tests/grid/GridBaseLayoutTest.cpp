@@ -1,3 +1,4 @@
+#include "GridApplicationThread.h"
 #include "PlainGrid.h"
 
 #include "app/VantorAppThreadGlobals.h"
@@ -5,7 +6,6 @@
 #include "grid/cell/GridOwner.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowStyles.h"
-#include "tests/app/TestRegisteredThread.h"
 
 #include <gtest/gtest.h>
 
@@ -90,21 +90,10 @@ public:
     }
 };
 
-// The calling thread as a document window's thread, found as the program finds it.
-class ApplicationThread {
-public:
-    ApplicationThread() { SetAppThreadMap(&GetUIThreadMap()); }
-    ~ApplicationThread() { SetAppThreadMap(nullptr); }
-    ApplicationThread(const ApplicationThread&) = delete;
-    ApplicationThread& operator=(const ApplicationThread&) = delete;
-
-    test::RegisteredThread thread;
-};
-
 TEST(GridLayout, PutsBackTheRenderingStateOfTheApplicationThreadsBlock)
 {
-    ApplicationThread application;
-    const CVantorAppThreadGlobals& block = application.thread.m_thread;
+    GridApplicationThread application;
+    const CVantorAppThreadGlobals& block = application.Block();
     ASSERT_EQ(GetThreadGlobals(), &block);
     CMeasuringGrid grid(3, 4, 0, 1);
     grid.sizes[{1, 0}] = CSize(120, 10);
@@ -241,6 +230,58 @@ TEST_F(GridLayoutWindowTest, TooShortWindowScrollsAndFitsTheColumnsBesideTheBar)
     grid.DestroyWindow();
 }
 
+// With its bars attached the grid's vertical bar takes its room out of the client, resizing the grid in
+// the middle of the update; the layout leaves that size change alone and, run again beside the bar, takes
+// the bar off only once.
+TEST_F(GridLayoutWindowTest, TheBarsOwnSizeChangeIsIgnoredAndTheBarIsTakenOffOnce)
+{
+    CPlainGrid grid(21, 4, 1, 0);
+    grid.m_nMinRowHeight = 30;
+    Create(grid, 400, 300);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, false);
+    const int besideTheBar = 400 - ::GetSystemMetrics(SM_CXVSCROLL);
+    grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), besideTheBar) << "the bar is shown";
+    EXPECT_EQ(m_owner.layouts, 1) << "the size change of the bar's update is not laid out again";
+    EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), besideTheBar);
+    grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+    EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), besideTheBar);
+    EXPECT_EQ(m_owner.layouts, 2);
+    grid.MoveWindow(0, 0, 480, 300);
+    EXPECT_EQ(m_owner.layouts, 3) << "a size change of its own is laid out";
+    EXPECT_EQ(grid.GetColsWidth(0, 3) + grid.GetGridLineWidth(), 480 - ::GetSystemMetrics(SM_CXVSCROLL));
+    grid.m_scrollBars.Detach();
+    grid.DestroyWindow();
+}
+
+// A grid too large both ways shows both bars, each taking its strip out of the client area, and keeps
+// them through a resize that still needs both.
+TEST_F(GridLayoutWindowTest, BothBarsTakeTheirRoomOutOfTheClient)
+{
+    CPlainGrid grid(21, 40, 1, 1);
+    grid.m_nMinRowHeight = 30;
+    grid.m_nMinColWidth = 40;
+    Create(grid, 400, 300);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, false);
+    for (const CSize size : {CSize(400, 300), CSize(420, 310)}) {
+        SCOPED_TRACE(size.cx);
+        grid.MoveWindow(0, 0, size.cx, size.cy);
+        grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+        ASSERT_GT(grid.m_nVScrollRange, 0);
+        ASSERT_GT(grid.m_nHScrollRange, 0);
+        CRect client;
+        grid.GetClientRect(&client);
+        EXPECT_EQ(client.Size(),
+            CSize(size.cx - ::GetSystemMetrics(SM_CXVSCROLL), size.cy - ::GetSystemMetrics(SM_CYHSCROLL)));
+        for (const int bar : {SB_HORZ, SB_VERT})
+            EXPECT_TRUE(grid.m_scrollBars.GetBar(bar)->IsWindowVisible()) << bar;
+    }
+    grid.m_scrollBars.Detach();
+    grid.DestroyWindow();
+}
+
 struct BarState {
     int max;
     UINT page;
@@ -360,21 +401,32 @@ TEST_F(GridScrollBarsTest, HorizontalPositionReturnsToZeroUnlessKept)
     EXPECT_EQ(m_grid.m_scrollBars.GetScrollPos(SB_HORZ), 3);
 }
 
-// The rows' hidden test runs inside the bar update, where it holds this thread there until the other
-// thread has looked at its own flag.
+// The rows' hidden test runs inside the bar update, where it holds this thread there until another
+// thread has looked at its own flag and resized a grid window of its own.
 class CHoldingGrid : public CPlainGrid {
 public:
     using CPlainGrid::CPlainGrid;
     bool IsRowHidden(int row) const override
     {
         if (CGridBase::IsUpdatingScrollBars() && !held.exchange(true)) {
-            std::thread other([this] { otherSaw = CGridBase::IsUpdatingScrollBars() ? 1 : 0; });
+            std::thread other([this] {
+                otherSaw = CGridBase::IsUpdatingScrollBars() ? 1 : 0;
+                CLayoutOwner owner;
+                CPlainGrid grid(5, 4, 1, 0);
+                CGridBase::RegisterWindowClass();
+                grid.CreateEx(0, L"MEROVA_GRID", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr);
+                grid.SetGridOwner(&owner);
+                grid.MoveWindow(0, 0, 360, 200);
+                otherLayouts = owner.layouts;
+                grid.DestroyWindow();
+            });
             other.join();
         }
         return CPlainGrid::IsRowHidden(row);
     }
     mutable std::atomic<bool> held{false};
     mutable std::atomic<int> otherSaw{-1};
+    mutable std::atomic<int> otherLayouts{-1};
 };
 
 TEST_F(GridLayoutWindowTest, ScrollBarUpdateIsSeenOnlyByItsOwnThread)
@@ -384,7 +436,8 @@ TEST_F(GridLayoutWindowTest, ScrollBarUpdateIsSeenOnlyByItsOwnThread)
     EXPECT_FALSE(CGridBase::IsUpdatingScrollBars());
     grid.UpdateScrollBars();
     EXPECT_TRUE(grid.held);
-    EXPECT_EQ(grid.otherSaw, 0) << "another thread's grids still take their size changes";
+    EXPECT_EQ(grid.otherSaw, 0);
+    EXPECT_EQ(grid.otherLayouts, 1) << "another thread's grid still takes its size change";
     EXPECT_FALSE(CGridBase::IsUpdatingScrollBars());
     grid.DestroyWindow();
 }

@@ -65,6 +65,7 @@ public:
     std::vector<ScrollMessage> scrolls;
     using CGridBase::m_headerColWidths;
     using CGridBase::m_headerRowHeights;
+    using CGridBase::m_scrollBars;
 
 private:
     static int Sum(const CUIntArray& sizes, int first, int count)
@@ -103,9 +104,9 @@ protected:
         m_parent.DestroyWindow();
     }
 
-    void Create(CMouseGrid& grid)
+    void Create(CMouseGrid& grid, DWORD style = 0)
     {
-        ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 300), &m_parent, 7, WS_CHILD | WS_VISIBLE));
+        ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 300), &m_parent, 7, WS_CHILD | WS_VISIBLE | style));
         grid.SetGridOwner(&m_owner);
         grid.SetDefaultCellSize(40, 20);
         grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
@@ -254,6 +255,37 @@ TEST_F(GridMouseTest, MiddleDragZoomsBeyondItsDeadZone)
     }
 }
 
+TEST_F(GridMouseTest, MiddleDragZoomFollowsTheClientAreaWhenABarAppears)
+{
+    CMouseGrid grid(8, 8, 1, 1);
+    Create(grid, WS_HSCROLL | WS_VSCROLL);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, false);
+    grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
+    CRect before;
+    grid.GetClientRect(&before);
+    const int widthBefore = grid.BodyWidth();
+    const int heightBefore = grid.BodySize(true);
+    CPoint start(200, 150);
+    grid.ClientToScreen(&start);
+    MoveTo(start);
+    PumpUntilIdle();
+    Later([&] {
+        MoveTo(start + CPoint(60, 0));
+        Release(start + CPoint(60, 0), MouseButton::Middle);
+    });
+    grid.ZoomDrag();
+    CRect after;
+    grid.GetClientRect(&after);
+    const int bar = before.Height() - after.Height();
+    EXPECT_GT(bar, 0) << "the wider body brings the horizontal bar";
+    EXPECT_EQ(after.Width(), before.Width()) << "and no vertical one";
+    EXPECT_EQ(grid.BodySize(true), heightBefore - bar) << "the rows still fit the window";
+    EXPECT_EQ(grid.m_nZoomHeight, 0);
+    EXPECT_EQ(grid.BodyWidth(), widthBefore + 40 * 7);
+    grid.m_scrollBars.Detach();
+    grid.DestroyWindow();
+}
+
 TEST_F(GridMouseTest, SelectionDraggedOutOfTheWindowScrollsOneLinePerMove)
 {
     CMouseGrid grid(8, 8, 1, 1);
@@ -301,6 +333,28 @@ TEST_F(GridMouseTest, BodyDragSelectsUnlessCtrlWasHeldAndTellsTheOwnerOnceAtTheB
         EXPECT_EQ(::GetCapture(), nullptr);
         grid.DestroyWindow();
     }
+}
+
+TEST_F(GridMouseTest, InARegularLayoutABodyDragSelectsTheUnitsFromThePressedCellToThePointer)
+{
+    CMouseGrid grid(8, 8, 1, 1);
+    Create(grid);
+    // The columns keep the units their count gave them: column c from c to c + 1.
+    for (int row = 1; row < 8; ++row)
+        grid.SetRowUnits(row, 10 * (row - 1), 10 * row);
+    ASSERT_TRUE(grid.IsRegularLayout());
+    grid.Press(1, CGridCellIndices(2, 2, -1), false);
+    struct Case {
+        CGridRowCol over;
+        CGridCellRange expected;
+    };
+    for (const Case& c : {Case{CGridRowCol(4, 4), CGridCellRange::Units(2, 10, 5, 40)},
+                          Case{CGridRowCol(1, 1), CGridCellRange::Units(1, 0, 3, 20)},
+                          Case{CGridRowCol(2, 2), CGridCellRange::Units(2, 10, 3, 20)}}) {
+        Hover(grid, grid.GetRangeRect(CGridCellRange(c.over.m_nRow, c.over.m_nCol), false).CenterPoint());
+        EXPECT_EQ(grid.GetFirstSelectedRange(), c.expected) << "over " << c.over.m_nRow << ", " << c.over.m_nCol;
+    }
+    grid.DestroyWindow();
 }
 
 TEST_F(GridMouseTest, DividerDragEndsUntouchedWhenAMessageDestroysTheGrid)

@@ -1,16 +1,21 @@
+#include "GridApplicationThread.h"
 #include "PlainGrid.h"
 
 #include "graphics/GrfxColors.h"
+#include "graphics/GrfxTextSettings.h"
 #include "graphics/theme/ThemeColors.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/gdi/Blits.h"
 #include "platform/ui/painting/Painting.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -290,6 +295,77 @@ TEST_F(GridWindowPaintTest, OnlyCellsMeetingTheUpdateRegionAreAsked)
         EXPECT_TRUE(row == 4 || col == 4) << row << ", " << col << " lies away from the update";
 }
 
+// Drawing a cell leaves the rendering state of the thread's block as a text cell's drawing does.
+class CBlockMarkingGrid : public CPlainGrid {
+public:
+    CBlockMarkingGrid() : CPlainGrid(3, 4, 1, 1, CSize(9, 9)) {}
+    void DrawCell(int row, int col, CDC* /*dc*/, int /*x*/, int /*y*/) override
+    {
+        CVantorAppThreadGlobals& globals = *GetThreadGlobals();
+        globals.m_lastDrawn = {row, col, 1};
+        globals.m_drawState[0] = 1;
+        globals.m_bTextCell = false;
+        smallestSize = GetGrfxTextSettings().minimumSize;
+        ++drawn;
+    }
+    int drawn = 0;
+    int smallestSize = 0;
+};
+
+TEST(GridPaintGlobals, PutsBackTheRenderingStateOfTheApplicationThreadsBlock)
+{
+    GridApplicationThread application;
+    const CVantorAppThreadGlobals& block = application.Block();
+    ASSERT_EQ(GetThreadGlobals(), &block);
+    CBlockMarkingGrid grid;
+    grid.SetTextShrinking(true, 80);
+    FrameworkCanvas canvas(41, 31);
+    grid.DrawGrid(&canvas.dc, CGridCellRange(1, 1, 2, 3), CRect(0, 0, 41, 31), false, false);
+    EXPECT_GT(grid.drawn, 0);
+    EXPECT_EQ(grid.smallestSize, 80) << "the cells draw with the grid's text fit";
+    EXPECT_EQ(block.m_lastDrawn, (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(block.m_drawState, (std::array<int, 4>{}));
+    EXPECT_TRUE(block.m_bTextCell);
+    EXPECT_EQ(GetGrfxTextSettings().minimumSize, 65);
+}
+
+// Created in a right-to-left language, the grid lays out mirrored; its vertical bar stands at the left,
+// beside the client area that the system clip region is moved back into.
+TEST(GridRightToLeftWindow, TheVerticalBarStandsLeftAndAnInvalidatedCellIsTheOneAsked)
+{
+    const ScopedValue rightToLeft(g_bRightToLeft, true);
+    CGridWindow window(30, 11, 30, CSize(400, 300));
+    CCountingGrid& grid = window.grid;
+    ASSERT_TRUE(grid.GetExStyle() & WS_EX_LAYOUTRTL);
+    grid.m_scrollBars.Attach(&grid, CCtrlScrollBars::kBoth, true);
+    grid.UpdateScrollBars();
+    grid.UpdateWindow();
+    ASSERT_GT(grid.m_nVScrollRange, 0);
+    CRect area;
+    grid.GetWindowRect(&area);
+    CRect bar;
+    const CCtrlScrollBar* vertical = grid.m_scrollBars.GetBar(SB_VERT);
+    ASSERT_TRUE(vertical && vertical->IsWindowVisible());
+    vertical->GetWindowRect(&bar);
+    EXPECT_EQ(bar.left, area.left);
+    EXPECT_LE(bar.right, area.left + ::GetSystemMetrics(SM_CXVSCROLL) + 1);
+    EXPECT_EQ(bar.Height(), area.Height());
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 400 - ::GetSystemMetrics(SM_CXVSCROLL));
+
+    for (const CGridRowCol& cell : {CGridRowCol(4, 1), CGridRowCol(6, 9)}) {
+        grid.cells.clear();
+        CRect rect = grid.GetRangeRect(CGridCellRange(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol), false);
+        rect.DeflateRect(2, 2);
+        grid.InvalidateRect(&rect, FALSE);
+        grid.UpdateWindow();
+        EXPECT_EQ(grid.BodyCells(), (std::set<std::pair<int, int>>{{cell.m_nRow, cell.m_nCol}}))
+            << "cell " << cell.m_nRow << ", " << cell.m_nCol;
+    }
+    grid.m_scrollBars.Detach();
+}
+
 // The pixels the window shows.
 std::vector<std::uint32_t> WindowPixels(CWnd& window)
 {
@@ -339,6 +415,16 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         m_grid.MoveWindow(0, 0, 380, 290);
         m_grid.UpdateWindow();
     };
+    m_grid.cells.clear();
+    fullRepaint();
+    const size_t full = m_grid.cells.size();
+    m_grid.cells.clear();
+    wheel(-120);
+    // The row that came in, the one shown partly before and the one above, which shares its line.
+    const CGridCellRange& shown = m_grid.m_visibleRange;
+    const size_t acrossWithTheHeader = static_cast<size_t>(shown.GetLastCol() - shown.GetFirstCol() + 2);
+    EXPECT_LE(m_grid.cells.size(), 3 * acrossWithTheHeader) << "a notch draws the rows that came into view";
+    EXPECT_LT(m_grid.cells.size(), full);
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"wheel down", [&] { wheel(-120); }},
         {"select", [&] { select(5, 3); }},
@@ -359,12 +445,6 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         const std::vector<std::uint32_t> shown = WindowPixels(m_grid);
         EXPECT_TRUE(shown == fullRepaint()) << "after " << name;
     }
-    m_grid.cells.clear();
-    fullRepaint();
-    const size_t full = m_grid.cells.size();
-    m_grid.cells.clear();
-    wheel(-120);
-    EXPECT_LT(m_grid.cells.size() * 4, full) << "a notch draws the row that came into view";
     m_grid.m_scrollBars.Detach();
 }
 

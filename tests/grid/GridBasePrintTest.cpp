@@ -242,4 +242,26 @@ TEST(GridBasePrint, TheShownRangeHidesTheBodyLinesOutsideIt)
     EXPECT_EQ(grid.GetVisibleColCount(0, -1), 1);
 }
 
+TEST(GridBasePrint, ALineHiddenOnItsOwnTakesNoRoomUntilTheCountChanges)
+{
+    CTrialGrid grid;
+    const int fullHeight = grid.GetRowsHeight(0, 5);
+    grid.SetRowHidden(3, true);
+    grid.SetColHidden(5, true);
+    grid.SetRowHidden(0, true);   // a header line stays
+    grid.SetRowHidden(9, true);   // outside: nothing
+    EXPECT_TRUE(grid.IsRowHidden(3));
+    EXPECT_FALSE(grid.IsRowHidden(0));
+    EXPECT_TRUE(grid.IsColHidden(5));
+    EXPECT_EQ(grid.GetVisibleRowCount(0, -1), 5);
+    EXPECT_EQ(grid.GetRowsHeight(0, 5), fullHeight - grid.GetRowHeight(2, true));
+
+    grid.SetRowHidden(3, false);
+    EXPECT_FALSE(grid.IsRowHidden(3));
+    grid.SetRowHidden(4, true);
+    grid.SetRowCount(6);
+    EXPECT_FALSE(grid.IsRowHidden(4));
+    EXPECT_TRUE(grid.IsColHidden(5));  // the other direction keeps its lines
+}
+
 }  // namespace

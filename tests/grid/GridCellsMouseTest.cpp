@@ -314,6 +314,28 @@ TEST_F(GridCellsMouseTest, InSampleModeEveryMoveRepaintsTheWindow)
     }
 }
 
+TEST_F(GridCellsMouseTest, InSampleModeTheSectionUnderThePointerIsDrawnHot)
+{
+    CGridInnerTextCell inner;
+    inner.m_span = CRect(1, 0, 2, 10);
+    inner.m_blocks[inner.FindBlock(5)].AppendFormattedTextSection(TextSection(L"MM"));
+    PutInnerCell(*m_grid, 1, 1, inner);
+    m_grid->RedrawWindow();
+    CGridTextCell* cell = m_grid->GetCell(1, 1);
+    const CGrfxFormattedText& block = cell->m_innerCells.GetHead().m_blocks[inner.FindBlock(5)];
+    const CRect text = block.sections.front().drawnRect;
+    ASSERT_FALSE(text.IsRectEmpty());
+    MoveTo(Screen(text.CenterPoint()));
+    PumpUntilIdle();
+    for (const bool sample : {false, true}) {
+        SCOPED_TRACE(sample ? "samples" : "timetable");
+        m_grid->m_bSampleMode = sample;
+        m_grid->RedrawWindow();
+        EXPECT_EQ(cell->FindHotSection() != nullptr, sample);
+    }
+    m_grid->m_bSampleMode = false;
+}
+
 // The ticks the arrows' repeat reads, one a call, the last one again once they run out.
 std::vector<DWORD> g_ticks;
 size_t g_tick = 0;

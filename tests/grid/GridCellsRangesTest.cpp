@@ -1,16 +1,25 @@
 #include "CellsGridLayout.h"
 
+#include "graphics/GrfxDC.h"
+#include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/schedule/TestCells.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
 class CRangesGrid : public CGridCells {
 public:
+    using CGridCells::m_bEdgeLabels;
+    using CGridCells::DrawCells;
+    using CGridCells::m_handleRect;
+    using CGridCells::m_nSelectionFrame;
     using CGridCells::m_edgeRects;
     using CGridCells::m_nHoverEdge;
 };
@@ -102,6 +111,166 @@ TEST_F(GridCellsRangesTest, RangeHitsTakeTheSelectionThenTheInnerCellThenTheMark
     ASSERT_EQ(m_grid->GetSelection().GetCount(), 2);
     EXPECT_EQ(m_grid->HitTestRange(point.x, point.y, true, &selected, true), m_grid->GetSelection().GetHead());
     EXPECT_TRUE(selected);
+}
+
+TEST_F(GridCellsRangesTest, TheRangesAtAPointAreTheOneItsClickHitsInnerCellsIncluded)
+{
+    Put(1, 1, CRect(1, 0, 2, 5));
+    ASSERT_FALSE(m_grid->GetInnerCellRect(CGridCellIndices(1, 1, 0)).IsRectEmpty());
+    m_grid->CGridBase::SetSelection(CGridCellRanges(CGridCellRange(1, 1, 2, 2)), false, 0, nullptr);
+    CGridCellRanges ranges(CGridCellRange(3, 3));
+    struct Case {
+        const char* name;
+        CPoint point;
+        bool testSelection;
+        std::vector<CGridCellRange> expected;
+    };
+    for (const Case& c : {Case{"inner cell", CPoint(25, 15), false, {CGridCellRange(CGridCellIndices(1, 1, 0, false, 1, 0, 2, 5))}},
+                          Case{"selection first", CPoint(25, 15), true, {CGridCellRange(1, 1, 2, 2)}},
+                          Case{"cell units", CPoint(25, 35), false, {CGridCellRange::Units(1, 0, 2, 10)}},
+                          Case{"outside the cells", CPoint(125, 125), false, {}}}) {
+        SCOPED_TRACE(c.name);
+        m_grid->GetRangesAt(ranges, c.point.x, c.point.y, c.testSelection);
+        std::vector<CGridCellRange> found;
+        for (POSITION pos = ranges.GetHeadPosition(); pos;)
+            found.push_back(ranges.GetNext(pos));
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
+// The pixels of a painting, with the badges that Alt shows when asked, in the rows of a canvas, top down.
+std::vector<std::uint32_t> PaintedPixels(CRangesGrid& grid, DWORD layout, CSize size, bool badges)
+{
+    FrameworkCanvas canvas(size.cx, size.cy);
+    canvas.dc.SetLayout(layout);
+    grid.DrawGrid(&canvas.dc, CGridCellRange(), CRect(CPoint(0, 0), size), false, false);
+    if (badges) {
+        CGrfxDC context(grid.GetSafeHwnd(), false, &canvas.dc, CRect(CPoint(0, 0), size), 0);
+        grid.DrawCells(&context);
+    }
+    return canvas.Pixels();
+}
+
+// The box of the red text's pixels, widened by one for the glyphs' smoothed edges.
+CRect TextBox(const std::vector<std::uint32_t>& picture, CSize size)
+{
+    CRect box;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const std::uint32_t pixel = picture[static_cast<size_t>(y * size.cx + x)];
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            if (red < static_cast<int>((pixel >> 8) & 0xFF) + 80 || red < static_cast<int>(pixel & 0xFF) + 80)
+                continue;
+            const CRect around(x - 1, y - 1, x + 2, y + 2);
+            box = box.IsRectEmpty() ? around : (box | around);
+        }
+    }
+    return box;
+}
+
+TEST_F(GridCellsRangesTest, AMirroredGridPaintsTheLeftToRightPictureFlippedTextsExcepted)
+{
+    constexpr CSize kSize(130, 130);  // the window's: a mirrored grid turns about its width
+    constexpr COLORREF kText = RGB(220, 0, 0);
+    CSchedCell lesson;
+    lesson.m_time = CSchedTime(CDataObj(), 100, 200);
+    for (const int row : {1, 2})  // one lesson over two rows: a merged block
+        Put(row, 1, CRect(1, 10 * (row - 1), 2, 10 * row), {lesson}).m_bkColors =
+            CDataColors(CDataColor(RGB(120, 200, 120)));
+    CGridInnerTextCell& item = Put(2, 2, CRect(2, 10, 3, 20));
+    item.m_bkColors = CDataColors(CDataColor(RGB(140, 170, 240)));
+    item.m_blocks[item.FindBlock(5)].AppendFormattedTextSection(CGrfxFormattedTextSection(
+        L"Ab", GetGrfxFont(80, L"DejaVu Sans", false, false, false, false, 0), CDataColor(kText), 1, 7,
+        CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+    Put(2, 3, CRect(3, 10, 4, 20)).m_bkColors = CDataColors(CDataColor(RGB(240, 190, 120)));
+    m_grid->UpdateDirtyCells();
+    ASSERT_FALSE(m_grid->GetMergedRange(CGridRowCol(1, 1)).IsSingleCell());
+    m_grid->SetActivityFlags(CGridBase::kShownActive | CGridBase::kActive | CGridBase::kActiveSelection);
+    m_grid->CGridBase::SetSelection(CGridCellRanges(CGridCellRange(2, 2, 2, 3, true)), false, 0, nullptr);
+    // The edge labels have a test of their own.
+    m_grid->m_bEdgeLabels[0] = m_grid->m_bEdgeLabels[1] = 0;
+    // A mirrored selection frame lies a pixel aside, as the painting's tests show: left out here.
+    m_grid->m_nSelectionFrame = 0;
+    const int uiTextHeight = UiTextHeight;
+    UiTextHeight = 14;  // badges of 8 pixels
+
+    // Each picture with the box where the badge changed it, in the layout's own x.
+    std::vector<std::vector<std::uint32_t>> pictures;
+    std::vector<CRect> badges;
+    for (const DWORD layout : {DWORD(0), DWORD(LAYOUT_RTL)}) {
+        m_grid->ModifyStyleEx(layout ? 0 : WS_EX_LAYOUTRTL, layout ? WS_EX_LAYOUTRTL : 0);
+        // The first paint places the texts that the badges follow.
+        const std::vector<std::uint32_t> plain = PaintedPixels(*m_grid, layout, kSize, false);
+        pictures.push_back(PaintedPixels(*m_grid, layout, kSize, true));
+        EXPECT_FALSE(m_grid->m_handleRect.IsRectEmpty()) << "the range has its tab";
+        CRect badge;
+        for (int y = 0; y < kSize.cy; ++y) {
+            for (int x = 0; x < kSize.cx; ++x) {
+                const size_t at = static_cast<size_t>(y * kSize.cx + x);
+                const int logical = layout ? kSize.cx - 1 - x : x;
+                if (plain[at] != pictures.back()[at])
+                    badge = badge.IsRectEmpty() ? CRect(logical, y, logical + 1, y + 1)
+                                                : (badge | CRect(logical, y, logical + 1, y + 1));
+            }
+        }
+        badges.push_back(badge);
+    }
+    UiTextHeight = uiTextHeight;
+    ASSERT_FALSE(badges[0].IsRectEmpty()) << "a badge is drawn";
+    // The badge stands beside its item's text on the mirrored side; its smoothed ring may fall a pixel
+    // aside of the mirror, as the drawing layer places anti-aliased shapes.
+    EXPECT_LE(std::abs(badges[1].left - badges[0].left), 1);
+    EXPECT_LE(std::abs(badges[1].right - badges[0].right), 1);
+    EXPECT_EQ(badges[1].top, badges[0].top);
+    EXPECT_EQ(badges[1].bottom, badges[0].bottom);
+    CRect excepted = badges[0] | badges[1];
+    excepted.InflateRect(1, 0);
+    const CRect ltrText = TextBox(pictures[0], kSize);
+    const CRect rtlText = TextBox(pictures[1], kSize);
+    ASSERT_FALSE(ltrText.IsRectEmpty());
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < kSize.cy; ++y) {
+        for (int x = 0; x < kSize.cx; ++x) {
+            const int flipped = kSize.cx - 1 - x;
+            if (ltrText.PtInRect(CPoint(x, y)) || rtlText.PtInRect(CPoint(flipped, y)) || excepted.PtInRect(CPoint(x, y)))
+                continue;
+            ++compared;
+            differing += pictures[0][static_cast<size_t>(y * kSize.cx + x)] !=
+                                 pictures[1][static_cast<size_t>(y * kSize.cx + flipped)]
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_GT(compared, kSize.cx * kSize.cy * 9 / 10);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GridCellsRangesTest, AnInnerRangeStandsForItsLessonsSpanCutToItsArea)
+{
+    Put(1, 1, CRect(1, 0, 2, 10));
+    Put(2, 2, CRect(2, 15, 4, 25));  // reaching on into the next row and column
+    const CGridCellRange whole(CGridCellIndices(1, 1, 0));
+    const CGridCellRange part(CGridCellIndices(1, 1, 0, false, 1, 2, 2, 8));
+    const CGridCellRange missing(CGridCellIndices(1, 1, 3));
+    EXPECT_EQ(m_grid->GetRangeUnits(whole), CRect(1, 0, 2, 10));
+    EXPECT_EQ(m_grid->GetRangeUnits(part), CRect(1, 2, 2, 8));
+    EXPECT_EQ(m_grid->GetRangeUnits(missing), m_grid->CGridBase::GetRangeUnits(missing));
+
+    EXPECT_EQ(m_grid->ResolveRange(CGridCellRange(CGridCellIndices(2, 2, 0))), CGridCellRange(2, 2, 3, 3));
+    EXPECT_EQ(m_grid->ResolveRange(missing), CGridCellRange());
+    EXPECT_EQ(m_grid->ResolveRange(CGridCellRange::Units(2, 10, 4, 30)), CGridCellRange(2, 2, 3, 3));
+    EXPECT_EQ(m_grid->ResolveRange(CGridCellRange(1, 2, 3, 3)), CGridCellRange(1, 2, 3, 3));
+
+    // The lane in the cell's pixels, and of it the part of the area.
+    const CRect lane = m_grid->GetRangeRect(whole, true);
+    EXPECT_EQ(lane, m_grid->GetInnerCellRect(CGridCellIndices(1, 1, 0)));
+    EXPECT_EQ(lane.TopLeft(), CPoint(m_grid->GetColLeft(1), m_grid->GetRowTop(1)));
+    const CRect cut = m_grid->GetRangeRect(part, true);
+    EXPECT_EQ(cut.left, lane.left);
+    EXPECT_EQ(cut.right, lane.right);
+    EXPECT_GT(cut.top, lane.top);
+    EXPECT_LT(cut.bottom, lane.bottom);
 }
 
 TEST_F(GridCellsRangesTest, MarkersAreFoundByExactKeyRowsFirst)

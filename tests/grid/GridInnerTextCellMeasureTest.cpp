@@ -1,6 +1,7 @@
 #include "graphics/GrfxColors.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFormattedText.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
@@ -294,6 +295,44 @@ TEST_F(GridInnerTextCellMeasureTest, ACircledCellRingsItsCentreColumn)
     }
 }
 
+// The box of the pixels that lean to the colour at the shift.
+CRect LeaningBox(const MemoryCanvas& canvas, CSize size, int shift)
+{
+    CRect box;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const std::uint32_t pixel = canvas.At(x, y);
+            if (static_cast<int>((pixel >> shift) & 0xFF) <= static_cast<int>((pixel >> 8) & 0xFF) + 40)
+                continue;
+            const CRect one(x, y, x + 1, y + 1);
+            box = box.IsRectEmpty() ? one : (box | one);
+        }
+    }
+    return box;
+}
+
+// On screen the ring keeps its sides' distances to the text in a mirrored layout, as drawn left to right.
+TEST_F(GridInnerTextCellMeasureTest, TheCircleRingsTheCentreTextAlikeInBothDirections)
+{
+    std::vector<std::pair<int, int>> gaps;
+    for (const DWORD layout : {DWORD(0), DWORD(LAYOUT_RTL)}) {
+        SCOPED_TRACE(layout ? "right to left" : "left to right");
+        canvas.dc.SetLayout(layout);
+        canvas.Fill(RGB(255, 255, 255));
+        CGridInnerTextCell inner = InnerWith({{1, L"12"}});
+        inner.m_bCircled = true;
+        inner.Draw(0, &canvas.dc, CRect(20, 10, 140, 70), CRect(), 0, CPoint(-1, -1));
+        const CRect ring = LeaningBox(canvas, CSize(320, 220), 16);
+        const CRect text = LeaningBox(canvas, CSize(320, 220), 0);
+        ASSERT_FALSE(text.IsRectEmpty());
+        EXPECT_EQ(ring | text, ring);
+        EXPECT_EQ(text.left < 160, layout == 0) << "the text itself is mirrored";
+        gaps.emplace_back(text.left - ring.left, ring.right - text.right);
+    }
+    EXPECT_EQ(gaps[1], gaps[0]);
+    canvas.dc.SetLayout(0);
+}
+
 TEST_F(GridInnerTextCellMeasureTest, MirroredTextReadsAsTheFormattedTextDrawsIt)
 {
     canvas.dc.SetLayout(LAYOUT_RTL);
@@ -322,6 +361,52 @@ TEST_F(GridInnerTextCellMeasureTest, ListCellFillsAreLighterWhenAsked)
     CGridInnerTextCell::FillCellRectPlain(&canvas.dc, 20, 5, 3, 2, kTeal);
     EXPECT_EQ(canvas.Count(BlendColor(kTeal, RGB(255, 255, 255), 20)), 40);
     EXPECT_EQ(canvas.Count(kTeal), 6);
+}
+
+// The box of the pixels that differ from the top-left one, left as the canvas was filled; empty when none do.
+CRect ChangedBox(const MemoryCanvas& canvas, CSize size)
+{
+    const std::uint32_t paper = canvas.At(0, 0);
+    CRect box;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            if (canvas.At(x, y) == paper)
+                continue;
+            const CRect pixel(x, y, x + 1, y + 1);
+            box = box.IsRectEmpty() ? pixel : (box | pixel);
+        }
+    }
+    return box;
+}
+
+TEST_F(GridInnerTextCellMeasureTest, TheActivityTypeMarkStandsInTheTopRightSquare)
+{
+    constexpr COLORREF kPaper = RGB(250, 250, 250);
+    const CRect rect(40, 30, 120, 70);
+    DeleteAllImageLists();
+    canvas.Fill(kPaper);
+    CGridInnerTextCell::DrawActivityTypeMark(&canvas.dc, rect, 0, true);
+    EXPECT_EQ(canvas.Count(kPaper), 320 * 220) << "no strip loaded, no mark";
+
+    CGrfxImageList* const strip = LoadImageList(20992, L"Icons\\ActivityTypes.png", 1, 1, 0, 0, false, false);
+    ASSERT_NE(strip, nullptr);
+    std::vector<std::vector<std::uint32_t>> marks;
+    for (const bool set : {true, false}) {
+        SCOPED_TRACE(set ? "set" : "not set");
+        canvas.Fill(kPaper);
+        CGridInnerTextCell::DrawActivityTypeMark(&canvas.dc, rect, 0, set);
+        const CRect changed = ChangedBox(canvas, CSize(320, 220));
+        const CRect square(rect.right - 16, rect.top + 1, rect.right, rect.top + 17);
+        ASSERT_FALSE(changed.IsRectEmpty());
+        EXPECT_EQ(changed | square, square);
+        marks.push_back(canvas.Pixels());
+        // The same image of the strip drawn there alone.
+        canvas.Fill(kPaper);
+        strip->DrawOnDC(&canvas.dc, set ? 4 : 5, square.left, square.top, 16, false, static_cast<COLORREF>(-1), false, 0);
+        EXPECT_EQ(canvas.Pixels(), marks.back());
+    }
+    EXPECT_NE(marks[0], marks[1]);
+    DeleteAllImageLists();
 }
 
 }  // namespace

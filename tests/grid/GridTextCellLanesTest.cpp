@@ -1,5 +1,6 @@
 #include "PlainGrid.h"
 
+#include "graphics/GrfxFont.h"
 #include "graphics/GrfxTextSettings.h"
 #include "grid/cell/GridRectMap.h"
 #include "grid/cell/GridTextCell.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -156,6 +158,58 @@ TEST(GridTextCellDraw, LanesAreBorderedInTheGridsLinesAndTheThreadsBorderIsPutBa
         EXPECT_EQ(settings.laneBorderWidth, 1);
         EXPECT_TRUE(settings.laneBorderColor == CDataColor(5, 0));
     }
+}
+
+TEST(GridTextCellDraw, AMirroredCellsLanesAreTheLeftToRightOnesFlippedTextExcepted)
+{
+    constexpr int kWidth = 100;
+    constexpr int kHeight = 60;
+    constexpr COLORREF kPaper = RGB(255, 255, 255);
+    const COLORREF grounds[] = {RGB(250, 200, 200), RGB(200, 250, 200), RGB(200, 200, 250)};
+    CPlainGrid grid(1, 1);
+    std::vector<std::vector<std::uint32_t>> pictures;
+    for (const DWORD layout : {DWORD(0), DWORD(LAYOUT_RTL)}) {
+        FrameworkCanvas canvas(kWidth, kHeight);
+        canvas.dc.SetLayout(layout);
+        canvas.Fill(kPaper);
+        CGridTextCell cell;
+        for (int lane = 0; lane < 3; ++lane) {
+            CGridInnerTextCell inner;
+            inner.m_span = CRect(0, 10 * lane, 60, 40);
+            inner.m_bkColors = CDataColors(CDataColor(grounds[lane]));
+            inner.m_blocks[inner.FindBlock(0)].AppendFormattedTextSection(CGrfxFormattedTextSection(
+                L"Ab", GetGrfxFont(80, L"DejaVu Sans", false, false, false, false, 0), CDataColor(RGB(0, 0, 0)), 1, 0,
+                CDataColor(CGrfxFormattedTextSection::kNoBackground), 0, true, false, false, false));
+            cell.m_innerCells.AddTail(inner);
+        }
+        const CRect rect(10, 10, 70, 50);
+        cell.Draw(&grid, &canvas.dc, rect, CGridRectMap(rect, CRect(0, 0, 60, 40)), CRect(1, 1, 1, 1), CRect());
+        ASSERT_EQ(cell.m_innerCells.GetHead().m_nLanes, 3);
+        pictures.push_back(canvas.Pixels());
+    }
+    // Only the pixels that are ground, border or paper in both pictures count: the glyphs are the text's.
+    std::set<std::uint32_t> plain;
+    {
+        FrameworkCanvas swatch(1, 1);
+        for (const COLORREF colour : {kPaper, grid.GetGridLineColor(), grounds[0], grounds[1], grounds[2]}) {
+            swatch.Fill(colour);
+            plain.insert(swatch.At(0, 0));
+        }
+    }
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint32_t ltr = pictures[0][static_cast<size_t>(y * kWidth + x)];
+            const std::uint32_t rtl = pictures[1][static_cast<size_t>(y * kWidth + kWidth - 1 - x)];
+            if (!plain.contains(ltr) || !plain.contains(rtl))
+                continue;
+            ++compared;
+            differing += ltr != rtl ? 1 : 0;
+        }
+    }
+    EXPECT_GT(compared, kWidth * kHeight * 9 / 10);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #pragma once
 // For the view's tests on the program's sample: a copy of it opened in the timetable view, with the
 // grid and browse of its first tab, a week of one class; and a lesson of one position there with a
-// free position of its object on another day.
+// free position of its object on another day; a pair of a Simultaneously set; the caption's buttons
+// and drop-downs used as the user uses them.
 
+#include "controls/CtrlButton.h"
+#include "controls/drop/CtrlDrop.h"
+#include "controls/tree/CtrlTree.h"
+#include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
+#include "model/ObjActivity.h"
+#include "model/ObjSet.h"
+#include "model/Objs.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/mfc/ThreadPump.h"
@@ -64,6 +72,92 @@ protected:
         return std::nullopt;
     }
 
+    // The sample's language lessons are pairs of a Simultaneously set, each with a teacher of its own.
+    struct Pair {
+        CObjActivity* own = nullptr;
+        CObj* partner = nullptr;
+        CGridRowCol at;  // the own lesson in its teachers' timetable
+    };
+    // The first position of the active grid with a lesson of the activity.
+    std::optional<CGridRowCol> FindLessonOf(const CObj& activity) const
+    {
+        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
+            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+                if (!m_view->GetGridPositionCells(*m_browse, row, col).SelectByObject(activity.m_selfRef).IsEmpty())
+                    return CGridRowCol(row, col);
+            }
+        }
+        return std::nullopt;
+    }
+    void ShowTimetableOf(int kind, const CDataObjs& objects)
+    {
+        CSchedBrowse browse(kind, objects, objects);
+        browse.m_viewKind = kind;
+        m_view->GoToBrowse(browse, false, nullptr, false);
+        m_view->RefreshBrowse(true, true, m_view->GetActiveBrowse(), false);
+        DrainMessages();
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetActiveBrowse();
+        m_grid->UpdateWindow();
+    }
+    // A pair's member shown in the timetable of its teachers, where its partner's lesson is not.
+    std::optional<Pair> ShowPairMember()
+    {
+        CObjs* const sets = m_view->GetDoc()->GetSchool()->GetObjs(kKindSet);
+        for (POSITION at = sets->m_list.GetHeadPosition(); at != nullptr;) {
+            auto* const set = dynamic_cast<CObjSet*>(sets->m_list.GetNext(at));
+            const CDataObjs* const members = set != nullptr ? set->GetChildren() : nullptr;
+            if (members == nullptr || members->GetCount() != 2 || set->m_setType != CObjSet::SET_SIMULTANEOUS)
+                continue;
+            auto* const own = dynamic_cast<CObjActivity*>(members->GetAt(0).m_pObj);
+            CObj* const partner = members->GetAt(1).m_pObj;
+            if (own == nullptr || own->GetRefs(kKindTeacher).IsEmpty())
+                continue;
+            ShowTimetableOf(kKindTeacher, own->GetRefs(kKindTeacher));
+            const std::optional<CGridRowCol> lesson = FindLessonOf(*own);
+            if (lesson && m_view->GetGridPositionCells(*m_browse, lesson->m_nRow, lesson->m_nCol)
+                              .SelectByObject(partner->m_selfRef)
+                              .IsEmpty())
+                return Pair{own, partner, *lesson};
+        }
+        return std::nullopt;
+    }
+
+    CDataObjs Teachers() const
+    {
+        CDataObjs teachers;
+        m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher)->CollectRefs(teachers, false, true, false, false, true,
+                                                                            false);
+        return teachers;
+    }
+    void ClickCaptionButton(UINT id)
+    {
+        CCtrlButton* const button = m_view->m_caption.GetButton(id);
+        ASSERT_NE(button, nullptr);
+        CRect rect;
+        button->GetWindowRect(&rect);
+        Click(rect.CenterPoint());
+        PumpUntilIdle();
+    }
+    // Opened, the object alone checked in its tree, and closed accepting, as the user chooses it.
+    void ChooseInDrop(UINT id, const CDataObjs& objects)
+    {
+        CCtrlDrop* const drop = m_view->m_caption.GetDrop(id);
+        auto* const tree = dynamic_cast<CCtrlTree*>(m_view->m_caption.GetDropPageWnd(id));
+        ASSERT_NE(drop, nullptr);
+        ASSERT_NE(tree, nullptr);
+        drop->ShowDropDown(true, 0, 0, 0, 0, false);
+        PumpUntilIdle();
+        ASSERT_TRUE(drop->IsDropped());
+        tree->SetCheck(TVI_ROOT, false, 0, true);
+        for (const CDataObj& object : objects.GetElements()) {
+            CDataTreeNode* const item = tree->GetDataTree()->GetObjectItem(object.m_pObj);
+            ASSERT_NE(item, nullptr);
+            tree->SetCheck(item, true, 1, true);
+        }
+        drop->ShowDropDown(false, 0, 0, 0, 0, true);
+        PumpUntilIdle();
+    }
     // Ctrl+Z to the main window, as the user types it.
     void TypeUndo()
     {

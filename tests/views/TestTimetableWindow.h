@@ -8,6 +8,7 @@
 #include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
 #include "controls/drop/CtrlDropDown.h"
+#include "controls/tree/CtrlTreeControls.h"
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "document/VantorDocView.h"
@@ -105,6 +106,8 @@ protected:
 
     FileTestFolder m_folder;
     CVantorViewGridHosts m_gridHosts;
+    // The trees' owners reach the controls, as in the program.
+    CCtrlTreeControls m_treeControls;
     CVantorApp m_app;
     CVantorProgramServices m_services;
     EnglishVocabulary m_vocabulary{m_app};

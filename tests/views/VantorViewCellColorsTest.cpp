@@ -1,3 +1,4 @@
+#include "tests/views/TestFilteringSidePane.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include "foundation/data/ObjKinds.h"
@@ -24,21 +25,6 @@ constexpr COLORREF kYellow = 0x00FFFF;
 
 constexpr int kBackground = COptFormatTextCellObj::kColorEffectBackground;
 constexpr int kNone = COptFormatTextCellObj::kColorEffectNone;
-
-// A side pane whose activities list keeps the types of its filter.
-class CFilteringSidePane final : public CVantorSidePaneBar {
-public:
-    explicit CFilteringSidePane(int filter) : m_filter(filter) {}
-    int GetActiveTab() const override { return 0; }
-    void ShowObjectType(int) override {}
-    void FillLists() override {}
-    void ShowBrowse(const CSchedBrowse&) override {}
-    void UpdateListCaptions() override {}
-    int GetActivitiesTypeFilter() const override { return m_filter; }
-
-private:
-    int m_filter;
-};
 
 class VantorViewCellColorsTest : public TimetableWindowTest {
 protected:

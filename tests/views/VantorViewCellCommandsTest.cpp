@@ -14,6 +14,7 @@
 #include "platform/ui/input/KeyState.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedLessonArray.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/ScopedValue.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -657,6 +659,32 @@ TEST_F(VantorViewCellCommandsTest, BlockOverFreePeriodsBlocksEachPeriodAndNotThe
     EXPECT_FALSE(IsBlockedAt(CSchedTime(first.m_obj, first.m_end, second.m_start)));
 }
 
+// On a time scale the periods do not cut the block: the whole free part is one block, the break too.
+TEST_F(VantorViewCellCommandsTest, BlockOnATimeScaleBlocksTheWholeFreePartAsOneBlock)
+{
+    const std::vector<CGridRowCol> run = FreeRun();
+    ASSERT_GE(run.size(), 2u);
+    const CSchedTime first = TimeOf(run[0]);
+    const CSchedTime last = TimeOf(run.back());
+    const CSchedLessonArray* const periods = m_view->GetDoc()->GetBrowseLessonArray(*m_browse, first.m_obj, false);
+    ASSERT_NE(periods, nullptr);
+    auto scale = std::make_shared<CSchedLessonArray>();
+    *scale = *periods;
+    scale->m_kind = CSchedLessonArray::kTimeGrid;
+    m_browse->m_lessonArrays[2] = scale;
+    SelectRun(run);
+    Run(kBlock);
+    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    const CSchedTime whole(first.m_obj, first.m_start, last.m_end);
+    EXPECT_TRUE(IsBlockedAt(whole));
+    CSchedCellQuery query;
+    query.withBlocked = true;
+    const CSchedCellPtr blocks = m_view->GetDoc()->GetSchedules().GetCells(m_browse->m_objects.GetAt(0), whole, query);
+    ASSERT_TRUE(blocks.IsSingle()) << "one block, not one per period";
+    EXPECT_EQ(blocks.GetFirst()->m_time.m_start, first.m_start);
+    EXPECT_EQ(blocks.GetFirst()->m_time.m_end, last.m_end);
+}
+
 // Invert Blocks over a half-blocked range swaps the halves in one step.
 TEST_F(VantorViewCellCommandsTest, InvertBlocksOverAHalfBlockedRangeSwapsTheHalves)
 {
@@ -864,58 +892,8 @@ TEST_F(VantorViewWholeTimetableTest, UnblockAllAnsweredNoAtTheSecondQuestionKeep
     EXPECT_TRUE(ReopenedLessonsAt(m_case->free).IsEmpty());
 }
 
-// The sample's language lessons are pairs of a Simultaneously set, each with a teacher of its own.
 class VantorViewSetPartnersTest : public VantorViewCellCommandsTest {
 protected:
-    struct Pair {
-        CObjActivity* own = nullptr;
-        CObj* partner = nullptr;
-        CGridRowCol at;  // the own lesson in its teachers' timetable
-    };
-    // The first position of the active grid with a lesson of the activity.
-    std::optional<CGridRowCol> FindLessonOf(const CObj& activity) const
-    {
-        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
-            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
-                if (!m_view->GetGridPositionCells(*m_browse, row, col).SelectByObject(activity.m_selfRef).IsEmpty())
-                    return CGridRowCol(row, col);
-            }
-        }
-        return std::nullopt;
-    }
-    void ShowTimetableOf(int kind, const CDataObjs& objects)
-    {
-        CSchedBrowse browse(kind, objects, objects);
-        browse.m_viewKind = kind;
-        m_view->GoToBrowse(browse, false, nullptr, false);
-        m_view->RefreshBrowse(true, true, m_view->GetActiveBrowse(), false);
-        DrainMessages();
-        m_grid = m_view->m_gridView.GetGrid();
-        m_browse = m_view->GetActiveBrowse();
-        m_grid->UpdateWindow();
-    }
-    // A pair's member shown in the timetable of its teachers, where its partner's lesson is not.
-    std::optional<Pair> ShowPairMember()
-    {
-        CObjs* const sets = m_view->GetDoc()->GetSchool()->GetObjs(kKindSet);
-        for (POSITION at = sets->m_list.GetHeadPosition(); at != nullptr;) {
-            auto* const set = dynamic_cast<CObjSet*>(sets->m_list.GetNext(at));
-            const CDataObjs* const members = set != nullptr ? set->GetChildren() : nullptr;
-            if (members == nullptr || members->GetCount() != 2 || set->m_setType != CObjSet::SET_SIMULTANEOUS)
-                continue;
-            auto* const own = dynamic_cast<CObjActivity*>(members->GetAt(0).m_pObj);
-            CObj* const partner = members->GetAt(1).m_pObj;
-            if (own == nullptr || own->GetRefs(kKindTeacher).IsEmpty())
-                continue;
-            ShowTimetableOf(kKindTeacher, own->GetRefs(kKindTeacher));
-            const std::optional<CGridRowCol> lesson = FindLessonOf(*own);
-            if (lesson && m_view->GetGridPositionCells(*m_browse, lesson->m_nRow, lesson->m_nCol)
-                              .SelectByObject(partner->m_selfRef)
-                              .IsEmpty())
-                return Pair{own, partner, *lesson};
-        }
-        return std::nullopt;
-    }
     bool ClipHolds(const CObj* activity) const
     {
         for (const CSchedCell* lesson = m_view->m_clipCells.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {

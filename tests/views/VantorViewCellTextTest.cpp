@@ -8,6 +8,9 @@
 #include "grid/cells/GridCells.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "options/OptCellSettings.h"
 #include "options/OptFormatTextCell.h"
 #include "options/Opts.h"
@@ -241,6 +244,41 @@ TEST_F(VantorViewCellTextTest, AnItemOfSpacesPassesItsLineBreakOn)
     fields.GetOrAdd(static_cast<DWORD>(kPropCellNote * 65536 + kKindCell * 256 + 30)) = L"Note";
     Compose(lesson.get(), false, CDataObjs(), &format, &fields);
     EXPECT_EQ(m_block.m_blocks[static_cast<size_t>(at)].GetPlainText(CDataArrMap<int>()), L"Note Lab");
+}
+
+TEST_F(VantorViewCellTextTest, ALinkIsUnderlinedOnlyWherePrintedToATargetThatKeepsLinks)
+{
+    CObjPropertyInfo* const row = m_view->GetDoc()->GetSchool()->GetObjs(kKindCell)->m_infos.Find(kPropCellLink);
+    ASSERT_NE(row, nullptr);
+    row->m_bEnabled = true;
+    COptFormatTextCell format;
+    COptFormatTextCellProperty& link = *format.GetTextCellFormat(kKindCell).GetPropertyFormat(kPropCellLink, true);
+    link.m_visible = true;
+    link.m_position = 4;
+    format.Arrange();
+    CDataMapPtrToString fields;
+    fields.GetOrAdd(static_cast<DWORD>(kPropCellLink * 65536 + kKindCell * 256 + 30)) = L"https://example.org";
+    const auto lesson = Lesson(Activity(L"A1", {L"T1"}));
+    struct Case {
+        bool printed;
+        int target;
+        bool underlined;
+    };
+    const Case cases[] = {{true, 4, true}, {true, 13, true}, {true, 0, false}, {true, 5, false}, {false, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "printed " << c.printed << " to " << c.target);
+        m_browse.m_printed = c.printed ? 1 : 0;
+        m_view->m_printGridOptions.outputKind = c.target;
+        Compose(lesson.get(), false, CDataObjs(), &format, &fields);
+        const int at = m_block.FindBlock(format.GetPosition(0).m_alignment);
+        ASSERT_GE(at, 0);
+        const CGrfxFormattedText& block = m_block.m_blocks[static_cast<size_t>(at)];
+        ASSERT_EQ(block.sections.size(), 1u) << Printed(AllText());
+        ASSERT_NE(block.sections.front().font, nullptr);
+        EXPECT_EQ(block.sections.front().font->desc.underline, c.underlined);
+    }
+    m_browse.m_printed = 0;
+    m_view->m_printGridOptions = CVantorPrintGridOptions();
 }
 
 TEST_F(VantorViewCellTextTest, AForcedAngleTurnsEveryPositionAndEveryText)

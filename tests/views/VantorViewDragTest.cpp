@@ -1,10 +1,11 @@
-#include "tests/views/TestSampleWeek.h"
+#include "tests/views/TestSampleDrag.h"
 
 #include "document/SchedUndo.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
@@ -18,87 +19,8 @@
 namespace test {
 namespace {
 
-class VantorViewDragTest : public SampleWeekTest {
+class VantorViewDragTest : public SampleDragTest {
 protected:
-    // The pointer leaves where the next test's windows come.
-    void TearDown() override
-    {
-        MoveTo(CPoint(0, 0));
-        PumpUntilIdle();
-    }
-
-    CPoint ScreenPoint(CPoint client) const
-    {
-        m_grid->ClientToScreen(&client);
-        return client;
-    }
-    CPoint CellPoint(const CGridRowCol& cell, CPoint offset) const
-    {
-        return CPoint(m_grid->GetColLeft(cell.m_nCol) + offset.x, m_grid->GetRowTop(cell.m_nRow) + offset.y);
-    }
-    // The lesson's activity at the time, as the document has it.
-    bool HasLessonAt(const CSchedCell& lesson, const CSchedTime& time) const
-    {
-        const CSchedCellPtr cells =
-            m_view->GetCellsOfTime(*m_browse, time, m_browse->m_objects).SelectByObject(lesson.m_activity);
-        return !cells.IsEmpty();
-    }
-    bool GridShowsActivity(const CGridRowCol& cell, const CDataObj& activity) const
-    {
-        const CGridTextCell* const text = m_grid->GetCell(cell.m_nRow, cell.m_nCol, false);
-        for (POSITION at = text != nullptr ? text->m_innerCells.GetHeadPosition() : nullptr; at != nullptr;) {
-            const CGridInnerTextCell& block = text->m_innerCells.GetNext(at);
-            if (block.m_cells.GetFirst() != nullptr && block.m_cells.GetFirst()->m_activity.IsSame(activity))
-                return true;
-        }
-        return false;
-    }
-    CSchedTime TimeOf(const CGridRowCol& cell) const
-    {
-        CSchedTime time;
-        EXPECT_TRUE(m_view->GetCellTime(m_grid, cell.m_nRow, cell.m_nCol, time));
-        return time;
-    }
-
-    // Clicked to select it, then pressed on its handle: the screen point of the press.
-    CPoint PressOnHandle(const LessonCase& drag)
-    {
-        Click(ScreenPoint(CellPoint(drag.lesson, CPoint(6, 6))));
-        PumpUntilIdle();
-        m_grid->UpdateWindow();
-        const CRect handle = m_grid->GetHandleRect();
-        EXPECT_FALSE(handle.IsRectEmpty());
-        const CPoint press = ScreenPoint(handle.CenterPoint());
-        MoveTo(press);
-        PumpUntilIdle();
-        Press(press);
-        PumpUntilIdle();
-        EXPECT_TRUE(m_view->m_bDragging);
-        return press;
-    }
-    // Where the pointer puts the lesson at the target position.
-    CPoint AtTarget(const LessonCase& drag, CPoint press) const
-    {
-        const CPoint to = CellPoint(drag.free, CPoint());
-        const CPoint from = CellPoint(drag.lesson, CPoint());
-        return CPoint(press.x + to.x - from.x, press.y + to.y - from.y);
-    }
-    void ReleaseAt(CPoint screen)
-    {
-        MoveTo(screen);
-        PumpUntilIdle();
-        Release(screen);
-        PumpUntilIdle();
-        DrainMessages();
-    }
-    void DragLesson(const LessonCase& drag)
-    {
-        const CPoint press = PressOnHandle(drag);
-        const CPoint target = AtTarget(drag, press);
-        MoveTo(CPoint((press.x + target.x) / 2, (press.y + target.y) / 2));
-        ReleaseAt(target);
-    }
-
     // A move that makes conflicts keeps them.
     AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};
 };
@@ -127,6 +49,62 @@ TEST_F(VantorViewDragTest, ALessonDraggedToAFreePeriodMovesThereInOneStepThatUnd
     EXPECT_FALSE(HasLessonAt(drag->cell, after));
     EXPECT_TRUE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
     EXPECT_FALSE(GridShowsActivity(drag->free, drag->cell.m_activity));
+}
+
+TEST_F(VantorViewDragTest, TheDroppedLessonIsSelectedWhereItWentAndAgainWhereUndoPutsIt)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    auto selectedAt = [this](const CGridRowCol& cell) {
+        const CGridCellRanges& selection = m_grid->GetSelection();
+        return selection.GetCount() == 1 && selection.GetHead().GetFirstRow() == cell.m_nRow &&
+               selection.GetHead().GetFirstCol() == cell.m_nCol;
+    };
+    DragLesson(*drag);
+    EXPECT_TRUE(selectedAt(drag->free));
+    TypeUndo();
+    EXPECT_TRUE(selectedAt(drag->lesson));
+}
+
+// The partner of a Simultaneously set is not shown in its partner's teacher's timetable, yet moves
+// along in the same step.
+TEST_F(VantorViewDragTest, ADraggedSetMemberTakesItsPartnersLessonAlongInTheSameStep)
+{
+    const std::optional<Pair> pair = ShowPairMember();
+    ASSERT_TRUE(pair.has_value()) << "a language lesson in its teacher's timetable without its partner";
+    const CGridRowCol at = pair->at;
+    const CSchedTime before = TimeOf(at);
+    // The same period of another day, free for the teacher.
+    std::optional<CGridRowCol> free;
+    for (int row = m_grid->GetFixedRowCount(); !free && row < m_grid->GetRowCount(); ++row) {
+        for (int col = m_grid->GetFixedColCount(); !free && col < m_grid->GetColCount(); ++col) {
+            CSchedTime time;
+            if (m_view->GetCellTime(m_grid, row, col, time) && !time.m_obj.IsSame(before.m_obj)
+                && time.m_start == before.m_start && time.m_end == before.m_end
+                && m_view->GetGridPositionCells(*m_browse, row, col).IsEmpty())
+                free = CGridRowCol(row, col);
+        }
+    }
+    ASSERT_TRUE(free.has_value()) << "the period free for the teacher on another day";
+    const CSchedTime after = TimeOf(*free);
+    CSchedSchedules& schedules = m_view->GetDoc()->GetSchedules();
+    const auto partnerAt = [&](const CSchedTime& time) {
+        return !schedules.GetActivityCells(pair->partner, time, false, false, false, false, true).IsEmpty();
+    };
+    ASSERT_TRUE(partnerAt(before));
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    DragLesson(LessonCase{at, *free, *m_view->GetGridPositionCells(*m_browse, at.m_nRow, at.m_nCol).GetFirst()});
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    EXPECT_TRUE(GridShowsActivity(*free, pair->own->m_selfRef));
+    EXPECT_TRUE(partnerAt(after)) << "the partner moved with it";
+    EXPECT_FALSE(partnerAt(before));
+
+    TypeUndo();
+    EXPECT_EQ(journal.GetUndoCount(), steps);
+    EXPECT_TRUE(partnerAt(before));
+    EXPECT_FALSE(partnerAt(after));
 }
 
 // The copy gives its activity a lesson too many: the new-conflicts message asks, and the answer

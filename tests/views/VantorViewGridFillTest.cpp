@@ -1,3 +1,4 @@
+#include "tests/support/gdi/FrameworkCanvas.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include "foundation/data/ObjKinds.h"
@@ -8,10 +9,15 @@
 #include "model/Objs.h"
 #include "model/SchedDay.h"
 #include "model/institution/ObjSchool.h"
+#include "options/OptCellSettings.h"
+#include "options/OptFormatTextCell.h"
+#include "schedule/cells/SchedLessonArray.h"
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -85,6 +91,13 @@ protected:
         m_view->BuildGrid(m_browse);
     }
     const CSchedBrowse& Filled() const { return *m_grid->m_pOwnBrowse; }
+    // The grid drawn into a canvas of 400 by 300 pixels.
+    static std::vector<std::uint32_t> Painted(CGridBase& grid)
+    {
+        FrameworkCanvas canvas(400, 300);
+        grid.DrawGrid(&canvas.dc, CGridCellRange(), CRect(0, 0, 400, 300), false, false);
+        return canvas.Pixels();
+    }
     DWORD Flags(int row, int col) const { return m_grid->GetCellFlags(row, col); }
     CGridBase::CMergedCells Merged(int row, int col) const { return m_grid->GetMergedRange(CGridRowCol(row, col)); }
 
@@ -142,10 +155,17 @@ TEST_F(VantorViewGridFillTest, TheDaysOfTwoWeeksTakeTwoGroupCellsAndTheirNamesAn
     EXPECT_EQ(group->m_innerCells.GetHead().m_blocks[0].GetPlainText(CDataArrMap<int>()) +
                   group->m_innerCells.GetHead().m_blocks[4].GetPlainText(CDataArrMap<int>()),
               L"Week 2");
-    // A day block of two columns ends in a double line.
-    EXPECT_EQ(m_grid->GetColExtra(2, false), m_grid->GetGridLineWidth());
+    // A day block of two columns ends in a double line, a week of them in a triple one.
+    const int width = m_grid->GetGridLineWidth();
+    EXPECT_EQ(m_grid->GetColExtra(2, false), width);
+    EXPECT_EQ(m_grid->GetColExtra(4, false), 2 * width);
     EXPECT_EQ(m_grid->GetColExtra(1, false), 0);
     EXPECT_EQ(m_grid->GetColExtra(8, false), 0);  // after the last day
+    // Day blocks of one column: only the week ends in a double line.
+    Build(Range(L"T", 1, 1), Range(L"D", 4, 7), 0);
+    EXPECT_EQ(m_grid->GetColExtra(1, false), 0);
+    EXPECT_EQ(m_grid->GetColExtra(2, false), width);
+    EXPECT_EQ(m_grid->GetColExtra(3, false), 0);
 }
 
 TEST_F(VantorViewGridFillTest, LargeBrowsesAreCutToWhatAGridShowsWithAWarning)
@@ -228,6 +248,13 @@ TEST_F(VantorViewGridFillTest, ABrowseWithNothingToLayOutShowsWhy)
         m_view->BuildGrid(m_browse);
         EXPECT_TRUE(m_grid->IsEmptyMode());
         EXPECT_EQ(m_grid->GetEmptyText(), c.message);
+        // What the grid paints is the message alone, as a grid that shows nothing but it paints it.
+        CGridCells alone;
+        alone.SetEmptyText(true, c.message);
+        const std::vector<std::uint32_t> shown = Painted(*m_grid);
+        EXPECT_TRUE(shown == Painted(alone));
+        alone.SetEmptyText(true, c.message + L" (not this)");
+        EXPECT_FALSE(shown == Painted(alone));
     }
 }
 
@@ -246,6 +273,157 @@ TEST_F(VantorViewGridFillTest, AResourceInOverAThousandActivitiesShowsABandInste
     EXPECT_EQ(band->GetHead()->m_content.m_blocks[0].defaultFlags, 5u);  // centred
     EXPECT_EQ(m_grid->GetColUnitsMarkers(2 - large), nullptr);
     Obj(L"T1").m_pObj->m_activities.RemoveAll(true);
+}
+
+TEST_F(VantorViewGridFillTest, APrintedTableOfOnePeriodWithoutDetailsRunsItsSecondAxisByItsShapeAndRegroupsWhenAsked)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1,
+                                 L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+                                 L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/></M></B></L>"));
+    struct Case {
+        int code;
+        int teachers, days;
+        bool printed, details;
+        bool second;
+    };
+    const Case cases[] = {
+        {0, 2, 2, false, false, false}, {1, 2, 2, false, false, true}, {0, 2, 2, true, true, false},
+        {0, 1, 1, true, false, true},   {1, 2, 2, true, false, false}, {2, 2, 2, true, false, true},
+        {2, 2, 1, true, false, false},  {3, 2, 1, true, false, true},  {3, 1, 2, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", " << c.teachers << " teachers on " << c.days
+                                        << " days, printed " << c.printed << ", details " << c.details);
+        m_view->m_printGridOptions.periodDetails = c.details;
+        m_browse = CSchedBrowse(kKindTeacher, Range(L"T", 1, c.teachers), Range(L"D", 1, c.days));
+        m_browse.m_viewKind = kKindTeacher;
+        m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_browse.m_owner = m_grid;
+        m_browse.m_printed = c.printed ? 1 : 0;
+        BrowseOwnLayout(m_browse, false) = c.code;
+        BrowseOwnLayout(m_browse, true) = c.code;
+        int steps = 0;
+        m_view->PrepareBrowseTimes(m_browse, steps);
+        m_view->BuildGrid(m_browse);
+        EXPECT_EQ(m_grid->IsSecondUnitsOrientation(), c.second);
+    }
+    // The regrouping of changes days is a print setting.
+    m_view->m_printGridOptions.regroupChangesCells = true;
+    for (const bool printed : {false, true}) {
+        m_browse.m_printed = printed ? 1 : 0;
+        m_view->BuildGrid(m_browse);
+        EXPECT_EQ(BrowseRegroupsCells(m_browse), printed ? 1 : 0);
+    }
+    m_view->m_printGridOptions = CVantorPrintGridOptions();
+}
+
+TEST_F(VantorViewGridFillTest, HeaderTextsWrapOnlyWhereTheyAreLongEnoughAndNoObjectNameIsShort)
+{
+    // Whether any section of the header cell at the position may wrap.
+    auto wraps = [&](int row, int col) {
+        const CGridTextCell* const cell = m_grid->GetCell(row, col);
+        bool any = false;
+        if (cell != nullptr && !cell->IsEmpty()) {
+            for (const CGrfxFormattedText& text : cell->m_innerCells.GetHead().m_blocks)
+                for (const CGrfxFormattedTextSection& section : text.sections)
+                    any = any || section.wordWrap;
+        }
+        return any;
+    };
+    // Periods named "1" do not wrap; objects by their names.
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    EXPECT_FALSE(wraps(3, 0));  // period 1
+    EXPECT_TRUE(wraps(2, 1));   // Teacher 1
+    ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2\" N=\"Teddy\"/></T>"},
+                                           {L"D", Weeks(1).c_str()},
+                                           {L"L", kFourPeriods}}));
+    m_grid = m_view->m_gridView.GetGrid();
+    Build(Objs({L"T1", L"T2"}), Range(L"D", 1, 2), 0);
+    EXPECT_TRUE(wraps(2, 1) || wraps(2, 2)) << "a name of five letters lets every object header wrap";
+    Build(Objs({L"T1"}), Range(L"D", 1, 2), 0);
+    EXPECT_FALSE(wraps(0, 1)) << "Tom";
+}
+
+TEST_F(VantorViewGridFillTest, ATeachersOwnPeriodsBandItsLineWhereTheLinesShareNoPeriods)
+{
+    // Tom keeps the school's four periods, Tina her own two of ninety minutes, the second in colour.
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1,
+                                 L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
+                                 L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/>"
+                                 L"<l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
+                                 L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"10:00\" E=\"11:00\"/></M></B>"
+                                 L"<B i=\"B2\" allobjects=\"0\" T=\"T2\"><M i=\"M2\" B=\"B2\" alldays=\"1\">"
+                                 L"<l i=\"Q1\" N=\"Early\" M=\"M2\" I=\"8:00\" E=\"9:30\"/>"
+                                 L"<l i=\"Q2\" N=\"Late\" M=\"M2\" I=\"9:30\" E=\"11:00\"/></M></B></L>"));
+    Obj(L"Q2").m_pObj->m_color = RGB(0, 0, 255);
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 1), 0);
+    ASSERT_TRUE(CommonPeriods(*m_grid->m_pOwnBrowse) == nullptr ||
+                CommonPeriods(*m_grid->m_pOwnBrowse)->m_kind == CSchedLessonArray::kTimeGrid)
+        << "the teachers share a periods list";
+    const int tina = 1 + Filled().m_objects.Find(Obj(L"T2"));
+    const CGridBase::CUnitsMarkers* const bands = m_grid->GetColUnitsMarkers(tina);
+    ASSERT_NE(bands, nullptr);
+    ASSERT_EQ(bands->GetCount(), 2);
+    const CGridUnitsMarker& early = *bands->GetHead();
+    const CGridUnitsMarker& late = *bands->GetTail();
+    EXPECT_EQ(early.m_key, L"Early");
+    EXPECT_EQ(late.m_key, L"Late");
+    // Each over its own minutes of Tina's day line.
+    const CRect line = m_view->GetObjectDayRect(m_grid, Obj(L"T2"), Obj(L"D1"));
+    EXPECT_EQ(early.m_content.m_span, m_view->MakeTimeRect(m_grid, line, 8 * 60, 9 * 60 + 30));
+    EXPECT_EQ(late.m_content.m_span, m_view->MakeTimeRect(m_grid, line, 9 * 60 + 30, 11 * 60));
+    // A period without colour on white, one in colour on its colour lightened, each with readable text.
+    ASSERT_FALSE(early.m_content.m_bkColors.IsEmpty());
+    EXPECT_EQ(early.m_content.m_bkColors[0].GetRgb(), RGB(255, 255, 255));
+    CDataColor lightBlue(RGB(0, 0, 255));
+    lightBlue.Lighten(70);
+    ASSERT_FALSE(late.m_content.m_bkColors.IsEmpty());
+    EXPECT_EQ(late.m_content.m_bkColors[0].GetRgb(), lightBlue.GetRgb());
+    EXPECT_EQ(late.m_content.m_textColor.GetRgb(), lightBlue.GetContrastColor().GetRgb());
+    // Without periods that every line shares, Tina's slots take the times of her periods.
+    const int firstSlot = m_grid->GetFixedRowCount();
+    const CRect slot = m_grid->GetRangeUnitsRect(firstSlot, tina, firstSlot, tina);
+    EXPECT_EQ(slot.top, 8 * 60);
+    EXPECT_EQ(slot.bottom, 9 * 60 + 30);
+    // Tom's periods are his line's own too.
+    const CGridBase::CUnitsMarkers* const toms = m_grid->GetColUnitsMarkers(3 - tina);
+    ASSERT_NE(toms, nullptr);
+    EXPECT_EQ(toms->GetCount(), 3);
+}
+
+TEST_F(VantorViewGridFillTest, ASecondPeriodLinePlacesEveryPeriodOfTheTimeScaleByItsMinutes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 1));
+    m_browse = CSchedBrowse(kKindTeacher, Range(L"T", 1, 1), Range(L"D", 1, 2));
+    m_browse.m_viewKind = kKindTeacher;
+    m_browse.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    m_browse.m_owner = m_grid;
+    BrowseOwnLayout(m_browse, false) = 0;
+    int steps = 0;
+    m_view->PrepareBrowseTimes(m_browse, steps);
+    // The four periods stand for the periods under a time scale.
+    TwoLinePeriodHeader(m_browse) = 1;
+    CommonTimeScale(m_browse) = CommonPeriods(m_browse);
+    m_view->BuildGrid(m_browse);
+    ASSERT_EQ(m_grid->GetFixedColCount(), 2);
+    const int top = m_grid->GetFixedRowCount();
+    EXPECT_EQ(Flags(top, 1), 65u);
+    EXPECT_EQ(Merged(top, 1).m_last, CGridRowCol(top + 3, 1));
+    const CGridTextCell* const cell = m_grid->GetCell(top, 1);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->m_innerCells.GetCount(), 4);
+    int hour = 8;
+    for (POSITION at = cell->m_innerCells.GetHeadPosition(); at != nullptr; ++hour) {
+        const CGridInnerTextCell& block = cell->m_innerCells.GetNext(at);
+        SCOPED_TRACE(testing::Message() << "from " << hour);
+        EXPECT_EQ(block.m_span.top, hour * 60);
+        EXPECT_EQ(block.m_span.bottom, (hour + 1) * 60);
+        CString text;
+        for (const CGrfxFormattedText& part : block.m_blocks)
+            text += part.GetPlainText(CDataArrMap<int>());
+        EXPECT_NE(text.Find(std::to_wstring(hour - 7).c_str()), -1) << static_cast<const wchar_t*>(text);
+    }
 }
 
 // The texts of the period header's slots, of a time scale of whole hours from the start.
@@ -337,6 +515,113 @@ TEST_F(VantorViewGridFillTest, DatedDaysGroupByMonthSeparateByWeekAndShowTodayAn
     m_browse.m_printed = 1;
     m_view->BuildGrid(m_browse);
     EXPECT_FALSE(m_grid->GetCell(2, todayCol)->m_innerCells.GetHead().m_bCircled);
+}
+
+// The first day keeps periods 1, Break and 3, the second 1, Recess (a break, or not) and 3 at the same times.
+std::wstring VantorViewGridFillTestBreaks(const wchar_t* recessBreak)
+{
+    return std::wstring(L"<L><B i=\"B1\" allobjects=\"1\">"
+                        L"<M i=\"M1\" B=\"B1\" alldays=\"0\" D=\"D1\">"
+                        L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/>"
+                        L"<l i=\"P2\" N=\"Break\" M=\"M1\" I=\"9:00\" E=\"9:30\" br=\"1\"/>"
+                        L"<l i=\"P3\" N=\"3\" M=\"M1\" I=\"9:30\" E=\"10:30\"/></M>"
+                        L"<M i=\"M2\" B=\"B1\" alldays=\"0\" D=\"D2\">"
+                        L"<l i=\"Q1\" N=\"1\" M=\"M2\" I=\"8:00\" E=\"9:00\"/>"
+                        L"<l i=\"Q2\" N=\"Recess\" M=\"M2\" I=\"9:00\" E=\"9:30\" br=\"") +
+           recessBreak +
+           L"\"/>"
+           L"<l i=\"Q3\" N=\"3\" M=\"M2\" I=\"9:30\" E=\"10:30\"/></M></B></L>";
+}
+
+TEST_F(VantorViewGridFillTest, ASlotsLineIsHiddenOnlyWhereEveryDayHidesItAndHiddenPeriodsBandTheirDays)
+{
+    struct Case {
+        const wchar_t* recessBreak;  // 0 none, 1 a break, 2 a short break
+        bool hidden;
+    };
+    for (const Case& c : {Case{L"2", true}, Case{L"0", false}}) {
+        SCOPED_TRACE(testing::Message() << "recess break " << c.recessBreak);
+        const std::wstring periods = VantorViewGridFillTestBreaks(c.recessBreak);
+        ASSERT_NO_FATAL_FAILURE(Open(1, 1, periods.c_str()));
+        Build(Range(L"T", 1, 1), Range(L"D", 1, 2), 0);
+        const int firstSlot = m_grid->GetFixedRowCount();
+        ASSERT_EQ(m_grid->GetRowCount(), firstSlot + 3);
+        EXPECT_FALSE(m_grid->IsRowHidden(firstSlot));
+        EXPECT_EQ(m_grid->IsRowHidden(firstSlot + 1), c.hidden);
+        EXPECT_FALSE(m_grid->IsRowHidden(firstSlot + 2));
+
+        // Monday's break bands its day with its name, on its text colour lightened.
+        const int monday = m_grid->GetFixedColCount() + Filled().m_filter.m_days.Find(Obj(L"D1"));
+        const CGridBase::CUnitsMarkers* const mondays = m_grid->GetColUnitsMarkers(monday);
+        ASSERT_NE(mondays, nullptr);
+        ASSERT_EQ(mondays->GetCount(), 1);
+        const CGridUnitsMarker& pause = *mondays->GetHead();
+        EXPECT_EQ(pause.m_key, L"Break");
+        const CRect line = m_view->GetObjectDayRect(m_grid, Obj(L"T1"), Obj(L"D1"));
+        EXPECT_EQ(pause.m_content.m_span, m_view->MakeTimeRect(m_grid, line, 9 * 60, 9 * 60 + 30));
+        CDataColor light = pause.m_content.m_textColor;
+        light.Lighten(70);
+        ASSERT_FALSE(pause.m_content.m_bkColors.IsEmpty());
+        EXPECT_EQ(pause.m_content.m_bkColors[0].GetRgb(), light.GetRgb());
+
+        // A short break takes the colours of a blocked cell; a period that is no break bands nothing.
+        const int tuesday = m_grid->GetFixedColCount() + Filled().m_filter.m_days.Find(Obj(L"D2"));
+        const CGridBase::CUnitsMarkers* const tuesdays = m_grid->GetColUnitsMarkers(tuesday);
+        if (!c.hidden) {
+            EXPECT_TRUE(tuesdays == nullptr || tuesdays->IsEmpty());
+            continue;
+        }
+        ASSERT_NE(tuesdays, nullptr);
+        ASSERT_EQ(tuesdays->GetCount(), 1);
+        const CGridUnitsMarker& recess = *tuesdays->GetHead();
+        EXPECT_EQ(recess.m_key, L"Recess");
+        CDataColor blockedText;
+        CDataColors blocked;
+        m_view->GetBlockedCellColors(&Filled(), nullptr, blockedText, blocked);
+        ASSERT_FALSE(recess.m_content.m_bkColors.IsEmpty());
+        EXPECT_EQ(recess.m_content.m_bkColors[0].GetRgb(), blocked[0].GetRgb());
+        EXPECT_EQ(recess.m_content.m_textColor.GetRgb(), blockedText.GetRgb());
+    }
+}
+
+TEST_F(VantorViewGridFillTest, TheLeastCellSizeFollowsTheHeaderTextsByCodeAndTheBorderTheLook)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    COptCellSettings* const options = const_cast<COptCellSettings*>(m_view->GetCellOptions(Filled()));
+    ASSERT_NE(options, nullptr);
+    options->m_switches.minCellLines = 2;
+    const int floor = options->m_switches.autoLowerGridFont != 0 ? options->m_switches.smallestFontSize : 1;
+    const auto height = [&](int key, int step) {
+        return options->GetFormat(key).GetLineHeight(nullptr, step, floor) + 1;
+    };
+    const int ho = height(COptCellSettings::kKeyObjectTitle, 0);
+    const int hd = height(COptCellSettings::kKeyDay, 0);
+    const int hp = height(COptCellSettings::kKeyPeriod, 0);
+    ASSERT_GT(hp, 1);
+    const CSize expected[] = {{std::max(hd, ho), 2 * hp},
+                              {hp, 2 * std::max(hd, ho)},
+                              {hp, 2 * std::max(hd, ho)},
+                              {ho, 2 * std::max(hd, hp)},
+                              {std::max(ho, hp), 2 * hd}};
+    for (int code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        Build(Range(L"T", 1, 2), Range(L"D", 1, 2), code);
+        EXPECT_EQ(m_grid->GetLeastCellSize(), expected[code]);
+        EXPECT_EQ(m_grid->GetGridLineWidth(), 1);
+    }
+    // The mini schedule's headers are measured smaller.
+    ASSERT_LT(height(COptCellSettings::kKeyPeriod, -10), hp);
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    m_browse.m_viewKind = kKindTeacher | (kBrowseHostMiniSchedule << 16);
+    m_view->BuildGrid(m_browse);
+    EXPECT_EQ(m_grid->GetLeastCellSize().cy, 2 * height(COptCellSettings::kKeyPeriod, -10));
+
+    // A grid without colours draws black lines.
+    EXPECT_EQ(m_grid->GetGridLineColor(), CDataColor(5, 0).GetRgb());
+    m_view->SetGridLook(m_grid, CVantorGridLook{true, false, 0});
+    Build(Range(L"T", 1, 2), Range(L"D", 1, 2), 0);
+    EXPECT_EQ(m_grid->GetGridLineColor(), RGB(0, 0, 0));
 }
 
 }  // namespace

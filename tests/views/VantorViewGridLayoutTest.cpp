@@ -1,5 +1,9 @@
 #include "tests/views/TestTimetableWindow.h"
 
+#include "controls/CtrlTip.h"
+#include "controls/tree/CtrlTree.h"
+#include "tests/support/mfc/ThreadPump.h"
+
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
 #include "model/SchedFilter.h"
@@ -11,7 +15,9 @@
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace test {
@@ -338,14 +344,25 @@ TEST_F(VantorViewGridLayoutTest, MergedTeachersAreLaidOutAsOne)
     EXPECT_EQ(Layout().GetColCount() - Layout().GetFixedColCount(), 6);
 }
 
-TEST_F(VantorViewGridLayoutTest, MergeResourcesWithOneTeacherLeavesTheFlag)
+TEST_F(VantorViewGridLayoutTest, MergeResourcesWithOneTeacherLeavesTheFlagAndSaysWhatItDoes)
 {
     ShowTeachers({L"T1"}, {L"D1", L"D2"}, -1);
+    CCtrlTree* const drop = m_view->GetKindTree(-1);
+    ASSERT_NE(drop, nullptr);
     for (const bool merged : {false, true}) {
         SetMergedBrowse(m_browse, merged);
         m_view->RotateOrMerge(m_browse, true);
         EXPECT_EQ(IsMergedBrowse(m_browse), merged);
     }
+    // The tip stands at the resource drop-down of the tab's kind once its short delay has passed.
+    for (int wait = 0; wait < 50 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        PumpUntilIdle();
+    }
+    const auto* const tip = dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Text(), CString(L"Merge Resources\nWhen multiple resources are selected, merges the cells of all the "
+                                   L"resources into a single schedule."));
 }
 
 TEST_F(VantorViewGridLayoutTest, TheDefaultMergeFollowsTheKindAndTheOptions)

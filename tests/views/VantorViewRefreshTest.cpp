@@ -1,4 +1,5 @@
 #include "tests/views/TestSampleWeek.h"
+#include "tests/views/TestWeekGrid.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilLockedWindows.h"
@@ -7,6 +8,8 @@
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/ObjGroup.h"
+#include "model/ObjStudent.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
@@ -14,9 +17,12 @@
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/TickCount.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/cells/SchedCellEx.h"
+#include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -124,6 +130,76 @@ TEST_F(VantorViewSampleTest, ATabSwitchedToAnotherObjectShowsThatObjectsWeek)
     ASSERT_TRUE(m_browse->m_objects == teacher.m_objects);
     ASSERT_TRUE(m_grid->m_pOwnBrowse->m_objects == teacher.m_objects);
     EXPECT_GT(ExpectEveryLessonShown(), 0);
+}
+
+// A lesson taken off a changes day stays planned on its weekly day: the position shows nothing of it, a
+// "Canceled" placeholder or the planned lesson left out of the counts, as the option says.
+TEST_F(VantorViewSampleTest, AChangesDayShowsALessonNoLongerHeldAsTheCanceledCellsOptionSays)
+{
+    const std::optional<LessonCase> planned = FindCase();
+    ASSERT_TRUE(planned.has_value());
+    CSchedTime weekly;
+    ASSERT_TRUE(m_view->GetCellTime(m_grid, planned->lesson.m_nRow, planned->lesson.m_nCol, weekly));
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    // A date of that weekly day, and its changes day.
+    CSchedDay* changes = nullptr;
+    COleDateTime date(2020, 1, 1, 0, 0, 0);
+    for (int day = 0; day < 3000 && changes == nullptr; ++day, date += COleDateTimeSpan(1, 0, 0, 0)) {
+        if (school.GetDayForDate(date, true).IsSame(weekly.m_obj))
+            changes = m_view->GetDoc()->GetDateSchedule(date, true, true);
+    }
+    ASSERT_NE(changes, nullptr);
+    const CDataObj changesDay = changes->m_day;
+    ASSERT_EQ(changesDay.GetKind(), kKindChangesDay);
+    CSchedBrowse day = *m_browse;
+    day.m_filter.m_days = CDataObjs(changesDay);
+    day.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    m_view->GoToBrowse(day, false, nullptr, false);
+    DrainMessages();
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetTabBrowse(0);
+    std::vector<CGridRowCol> positions;
+    m_view->AddTimePositions(m_grid, changesDay, weekly.m_start, weekly.m_end, m_browse->m_objects.GetAt(0),
+                             CVantorView::kEqualDays, positions);
+    ASSERT_FALSE(positions.empty());
+    const int row = positions.front().m_nRow;
+    const int col = positions.front().m_nCol;
+    // The day holds nothing of the planned lesson.
+    const CSchedCellPtr held = m_view->GetGridPositionCells(*m_browse, row, col);
+    for (const CSchedCell* lesson = held.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+        m_view->GetDoc()->GetSchedules().RemoveCell(*lesson);
+    ASSERT_TRUE(m_view->GetGridPositionCells(*m_browse, row, col).IsEmpty());
+    auto shownLessons = [&] {
+        std::vector<const CSchedCell*> lessons;
+        const CGridTextCell* const cell = m_grid->GetCell(row, col, false);
+        for (POSITION at = cell != nullptr ? cell->m_innerCells.GetHeadPosition() : nullptr; at != nullptr;)
+            lessons.push_back(cell->m_innerCells.GetNext(at).m_cells.GetFirst());
+        return lessons;
+    };
+    for (const int option : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "canceled-cells " << option);
+        BrowseCanceledCells(*m_browse) = option;
+        m_view->FillBodyCell(*m_browse, row, col);
+        const std::vector<const CSchedCell*> lessons = shownLessons();
+        if (option == 0) {
+            EXPECT_TRUE(lessons.empty());
+            continue;
+        }
+        ASSERT_EQ(lessons.size(), 1u);
+        ASSERT_NE(lessons[0], nullptr);
+        EXPECT_TRUE(lessons[0]->IsDisplayCopy());
+        EXPECT_TRUE(lessons[0]->m_activity.IsSame(planned->cell.m_activity));
+        EXPECT_TRUE(lessons[0]->m_time.m_obj.IsSame(changesDay));
+        EXPECT_EQ(lessons[0]->GetText() == CString(L"Canceled"), option == 1);
+        EXPECT_EQ(lessons[0]->HasChangeMark(CSchedCellEx::kChangedNote), option == 1);
+    }
+    // Held on the day again, the lesson shows alone as the day's own.
+    CSchedCell again = planned->cell;
+    again.m_time.m_obj = changesDay;
+    m_view->GetDoc()->GetSchedules().AddCell(again);
+    m_view->FillBodyCell(*m_browse, row, col);
+    ASSERT_EQ(shownLessons().size(), 1u);
+    EXPECT_FALSE(shownLessons()[0]->IsDisplayCopy());
 }
 
 // Threaded jobs wait at their first step until the test's thread serves the view's messages.
@@ -302,6 +378,184 @@ TEST_F(VantorViewJobsTest, AChangedObjectMarksItsPositionsAtItsTimeOrItsGridsFor
     EXPECT_TRUE(m_view->IsGridMarkedForRebuild(*m_grid));
     m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
+}
+
+// What a refresh selects after an edit, and a click that grows to every block of its lesson.
+class VantorViewRefreshSelectionTest : public VantorViewJobsTest {
+protected:
+    // The lesson and count - 1 copies at times before the day begins, which no block shows.
+    static CSchedCellPtr EditOf(const CSchedCell& lesson, int count)
+    {
+        CSchedCellPtr cells(nullptr, false);
+        cells.AddCell(lesson);
+        for (int minute = 1; minute < count; ++minute) {
+            CSchedCell early = lesson;
+            early.m_time.m_start = minute;
+            early.m_time.m_end = minute + 1;
+            cells.AddCell(early);
+        }
+        return cells;
+    }
+    std::set<std::pair<int, int>> SelectedCells() const
+    {
+        std::set<std::pair<int, int>> cells;
+        for (POSITION at = m_grid->GetSelection().GetHeadPosition(); at != nullptr;) {
+            const CGridCellRange& range = m_grid->GetSelection().GetNext(at);
+            cells.emplace(range.GetFirstRow(), range.GetFirstCol());
+        }
+        return cells;
+    }
+};
+
+TEST_F(VantorViewRefreshSelectionTest, AJobAtOnceSelectsTheCellsOfAnEditOfFewerThanAHundredOnly)
+{
+    const std::optional<LessonCase> edit = FindCase();
+    ASSERT_TRUE(edit.has_value());
+    using Cells = std::set<std::pair<int, int>>;
+    struct Case {
+        int count;
+        Cells selected;
+    };
+    const Cells lesson{{edit->lesson.m_nRow, edit->lesson.m_nCol}};
+    for (const Case& c : {Case{1, lesson}, Case{99, lesson}, Case{100, {}}, Case{150, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " cells");
+        m_grid->ClearSelection(false);
+        const CSchedCellPtr cells = EditOf(edit->cell, c.count);
+        ASSERT_EQ(cells.GetCount(true), c.count);
+        CGridCellRanges ranges;
+        m_view->UpdateGrid(*m_browse, CGridJob::kCompose, false, &cells, &ranges);
+        EXPECT_EQ(SelectedCells(), c.selected);
+        EXPECT_EQ(ranges.GetCount(), static_cast<INT_PTR>(c.selected.size()));
+    }
+    // A job on a working thread selects nothing: the caller's cells are gone by its end.
+    m_grid->ClearSelection(false);
+    {
+        const CSchedCellPtr cells = EditOf(edit->cell, 1);
+        m_view->UpdateGrid(*m_browse, CGridJob::kCompose, true, &cells, nullptr);
+    }
+    ASSERT_TRUE(ServeUntilQueued(0));
+    EXPECT_TRUE(SelectedCells().empty());
+}
+
+TEST_F(VantorViewRefreshSelectionTest, AClickOnALessonOfTwoGroupsSelectsItsBlockOnBothGroupsLines)
+{
+    CObjs* const groups = m_view->GetDoc()->GetSchool()->GetObjs(kKindGroup);
+    ASSERT_NE(groups, nullptr);
+    CSchedBrowse all = *m_browse;
+    all.m_viewKind = kKindGroup;
+    all.m_objectKind = kKindGroup;
+    all.m_objects.RemoveAll(true);
+    for (POSITION at = groups->m_list.GetHeadPosition(); at != nullptr;) {
+        CObj* const group = groups->m_list.GetNext(at);
+        if (!group->IsDeleted())
+            all.m_objects.Add(CDataObj(group));
+    }
+    m_view->GoToBrowse(all, false, nullptr, false);
+    DrainMessages();
+    m_browse = m_view->GetTabBrowse(0);
+    m_grid = m_view->m_gridView.GetGrid();
+    m_grid->UpdateWindow();
+    // A lesson of two groups the tab shows, alone in its block.
+    std::optional<CGridRowCol> shared;
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount() && !shared; ++row) {
+        for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount() && !shared; ++col) {
+            const CSchedCellPtr lessons = m_view->GetGridPositionCells(*m_browse, row, col);
+            const CGridTextCell* const cell = m_grid->GetCell(row, col, false);
+            if (lessons.IsSingle() && cell != nullptr && cell->m_innerCells.GetCount() == 1 &&
+                lessons.GetFirst()->GetObjects(kKindGroup).GetCount() >= 2 && IsSinglePosition(CGridRowCol(row, col)))
+                shared = CGridRowCol(row, col);
+        }
+    }
+    if (!shared)
+        GTEST_SKIP() << "the sample has no lesson of two groups alone at a position";
+    const CSchedCell lesson = *m_view->GetGridPositionCells(*m_browse, shared->m_nRow, shared->m_nCol).GetFirst();
+    int lines = 0;
+    const CDataObjs lessonGroups = lesson.GetObjects(kKindGroup);
+    for (int i = 0; i < lessonGroups.GetCount(); ++i)
+        lines += m_browse->m_objects.Find(lessonGroups.GetAt(i)) >= 0 ? 1 : 0;
+    ASSERT_GE(lines, 2);
+
+    CPoint point(m_grid->GetColLeft(shared->m_nCol) + 4, m_grid->GetRowTop(shared->m_nRow) + 4);
+    m_grid->ClientToScreen(&point);
+    Click(point);
+    PumpUntilIdle();
+    const CGridCellRanges& selection = m_grid->GetSelection();
+    ASSERT_EQ(selection.GetCount(), lines);
+    // The clicked block stays the current one.
+    ASSERT_NE(selection.GetPrimary(), nullptr);
+    EXPECT_EQ(selection.GetPrimary()->GetFirstRow(), shared->m_nRow);
+    EXPECT_EQ(selection.GetPrimary()->GetFirstCol(), shared->m_nCol);
+    // Every block shows the clicked lesson, and its lessons are the current range's.
+    for (POSITION at = selection.GetHeadPosition(); at != nullptr;) {
+        const CGridCellRange& range = selection.GetNext(at);
+        const CSchedCellPtr lessons = m_view->GetRangeLessons(*m_browse, range);
+        ASSERT_TRUE(lessons.IsSingle());
+        EXPECT_TRUE(lessons.GetFirst()->m_activity.IsSame(lesson.m_activity));
+        EXPECT_EQ(lessons.GetFirst()->m_flags & CSchedCell::kGridMark, range.IsPrimary() ? CSchedCell::kGridMark : 0);
+    }
+}
+
+// Which objects of a browse a changed object concerns, for the relations beyond the object itself.
+class VantorViewChangedObjectsTest : public WeekGridTest {
+protected:
+    static CDataObjs All(std::initializer_list<CObj*> objects)
+    {
+        CDataObjs list;
+        for (CObj* const object : objects)
+            list.Add(object->m_selfRef);
+        return list;
+    }
+    static void SetStudents(CObjGroup& group, std::initializer_list<CObj*> students)
+    {
+        CDataObjs list = All(students);
+        list.SetFlags(CObjGroup::kModeAll);
+        group.SetStudents(list, false);
+    }
+    bool Concerns(int shownKind, CObj& shown, CObj& changed) const
+    {
+        CSchedBrowse browse(shownKind, All({&shown}), CDataObjs());
+        browse.m_viewKind = shownKind;
+        CDataObjs found;
+        m_view->CollectRelatedObjects(browse, changed.m_selfRef, found);
+        return found.Find(shown.m_selfRef) >= 0;
+    }
+};
+
+TEST_F(VantorViewChangedObjectsTest, AStudentReachesTheSubjectsItTakesAndAGroupTheGroupsThatShareItsMembers)
+{
+    CObjStudent ann;
+    CObjStudent bob;
+    CObj maths(kKindSubject);
+    CObj art(kKindSubject);
+    ann.m_subjects = All({&maths});
+    CObjGroup annsGroup;
+    CObjGroup bothGroup;
+    CObjGroup bobsGroup;
+    CObjGroup emptyGroup;
+    SetStudents(annsGroup, {&ann});
+    SetStudents(bothGroup, {&ann, &bob});
+    SetStudents(bobsGroup, {&bob});
+    const struct {
+        const char* name;
+        int shownKind;
+        CObj& shown;
+        CObj& changed;
+        bool concerned;
+    } cases[] = {
+        {"a subject the student takes, students shown", kKindStudent, maths, ann, true},
+        {"a subject the student does not take", kKindStudent, art, ann, false},
+        {"the student's subject, groups shown", kKindGroup, maths, ann, false},
+        {"a group holding all the changed group's students", kKindStudent, bothGroup, annsGroup, true},
+        {"a group whose students the changed group holds all", kKindStudent, annsGroup, bothGroup, true},
+        {"two groups of other students", kKindStudent, bobsGroup, annsGroup, false},
+        {"sharing students, teachers shown", kKindTeacher, bothGroup, annsGroup, false},
+        {"sharing students, groups shown", kKindGroup, bothGroup, annsGroup, false},
+        {"a group without students", kKindStudent, emptyGroup, annsGroup, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Concerns(c.shownKind, c.shown, c.changed), c.concerned);
+    }
 }
 
 }  // namespace

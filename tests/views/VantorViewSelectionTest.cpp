@@ -1,3 +1,5 @@
+#include "tests/views/TestFilteringSidePane.h"
+#include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestWeekGrid.h"
 
 #include "grid/cell/GridInnerTextCell.h"
@@ -115,13 +117,14 @@ TEST_F(VantorViewSelectionTest, AnActivitysBlocksAtTheReferencesTimeAreSelectedW
         m_grid->GetCell(p.row, p.col, false)->m_innerCells.AddTail(block);
     }
     const CGridInnerTextCell* const reference = &m_grid->GetCell(3, 1, false)->m_innerCells.GetHead();
-    auto selected = [&](bool sameTime, bool parent) {
+    auto selected = [&](bool sameTime, bool parent, bool filter = false) {
         CVantorObjectCellsRequest request;
         request.browse = &m_browse;
         request.object = Obj(L"A1");
         request.reference = reference;
         request.sameTime = sameTime;
         request.parent = parent;
+        request.filter = filter;
         m_view->SelectObjectCells(request);
         std::set<std::pair<int, int>> cells;
         for (POSITION at = m_grid->GetSelection().GetHeadPosition(); at != nullptr;) {
@@ -137,7 +140,61 @@ TEST_F(VantorViewSelectionTest, AnActivitysBlocksAtTheReferencesTimeAreSelectedW
     EXPECT_EQ(selected(true, false), (Cells{{3, 1}}));
     ASSERT_NE(m_grid->GetSelection().GetPrimary(), nullptr);
     EXPECT_EQ(m_grid->GetSelection().GetPrimary()->GetCellIndices().m_nInner, 0);
+    // An extracurricular activity's blocks are left out where the activities list shows only curricular ones.
+    static_cast<CObjActivity*>(Obj(L"A1").m_pObj)->SetTypesText(L"Extracurricular Activities");
+    for (const int typeFilter : {32, 64, 127}) {
+        SCOPED_TRACE(testing::Message() << "type filter " << typeFilter);
+        m_view->m_pObjectsBar = std::make_unique<CFilteringSidePane>(typeFilter);
+        EXPECT_EQ(selected(false, false, true), typeFilter == 32 ? Cells{} : (Cells{{3, 1}, {4, 1}}));
+        EXPECT_EQ(selected(false, false), (Cells{{3, 1}, {4, 1}}));
+    }
+    m_view->m_pObjectsBar.reset();
     Obj(L"A1").m_pObj->m_parents.RemoveAll(true);
+}
+
+using VantorViewSelectionSampleTest = SampleWeekTest;
+
+TEST_F(VantorViewSelectionSampleTest, ALessonIsFoundAgainAsItsBlockAndItsSelectionReadsAsItsObjectsAndTime)
+{
+    const std::optional<LessonCase> found = FindCase();
+    ASSERT_TRUE(found.has_value());
+    const CGridRowCol& at = found->lesson;
+    const CSchedCell& lesson = found->cell;
+
+    const CGridCellRanges ranges = m_view->GetCellRanges(*m_browse, lesson, nullptr);
+    ASSERT_EQ(ranges.GetCount(), 1);
+    const CGridCellIndices block = ranges.GetHead().GetCellIndices();
+    EXPECT_TRUE(ranges.GetHead().IsInner());
+    EXPECT_EQ(block.m_nRow, at.m_nRow);
+    EXPECT_EQ(block.m_nCol, at.m_nCol);
+    const CGridInnerTextCell* const shown = m_grid->GetInnerCell(block);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->m_cells.GetFirst()->IsSamePlacedCell(lesson));
+    // A limit over the block leaves nothing, as does a cell of no object the browse shows.
+    const CGridCellRange limit(at.m_nRow, at.m_nCol, at.m_nRow, at.m_nCol);
+    EXPECT_TRUE(m_view->GetCellRanges(*m_browse, lesson, &limit).IsEmpty());
+    CSchedCell nobodys;
+    nobodys.m_time = lesson.m_time;
+    EXPECT_TRUE(m_view->GetCellRanges(*m_browse, nobodys, nullptr).IsEmpty());
+    ASSERT_EQ(m_view->GetActiveBrowse(), m_browse);
+    const CSchedCellPtr chain(lesson, false);
+    EXPECT_EQ(m_view->SelectCells(*m_browse, chain), ranges);
+
+    m_grid->SetSelection(CGridCellRanges(limit), false, 0, nullptr);
+    CDataObjs objects(Obj(L"stale"));
+    CSchedFilter filter;
+    CSchedCellPtr lessons;
+    EXPECT_FALSE(m_view->GetSelectionContents(*m_browse, objects, filter, lessons));
+    EXPECT_EQ(objects, m_grid->m_pOwnBrowse->m_objects);
+    EXPECT_EQ(filter.m_days, CDataObjs(lesson.m_time.m_obj));
+    ASSERT_EQ(filter.m_times.GetCount(), 1);
+    ASSERT_TRUE(lessons.IsSingle());
+    EXPECT_TRUE(lessons.GetFirst()->IsSamePlacedCell(lesson));
+    const CRect screen = m_view->GetRangeScreenRect(*m_browse, limit);
+    CRect client = m_grid->GetRangeRect(limit, false);
+    m_grid->ClientToScreen(&client);
+    EXPECT_EQ(screen, client);
+    EXPECT_FALSE(screen.IsRectEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/views/TestTimetableWindow.h"
 
+#include "app/VantorThreadClient.h"
 #include "controls/views/CtrlSplit.h"
 #include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
@@ -158,6 +159,54 @@ TEST_F(VantorViewStateTest, TheDaysPerTermAndTheLockSurviveARoundTrip)
     const CDataMemoryXml xml = Saved();
     EXPECT_EQ(Attribute(OptXml::FindChild(xml.GetRootElement(), L"grids"), L"lock"), L"1");
     EXPECT_TRUE(xml.GetRootElement().find_attribute_record(L"dayspersem") != nullptr);
+}
+
+// The sharing user the window's thread logged in as.
+class CViewStateClient final : public CVantorThreadClient {
+public:
+    CString GetLoginName() const override { return L"Ann"; }
+    void Release() override {}
+    int GetUserPermission() const override { return 0; }
+    CString GetDepartments() const override { return CString(); }
+    CVantorRemoteConnection* GetSharingClient() override { return nullptr; }
+};
+
+TEST_F(VantorViewStateTest, AConnectedUserReadsAndWritesOnlyTheOwnElementOfTheUsersPart)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTimetable(
+        {{L"T", kViewStateTeachers},
+         {L"layout", L"<layout><grids><grid obj-type=\"0\" O=\"T1\"/></grids></layout>"},
+         {L"users", L"<users><user N=\"Bob\"><layout><grids><grid obj-type=\"0\" O=\"T2\"/></grids></layout></user>"
+                    L"<user N=\"Ann\"><layout view=\"timetable\"><grids><grid obj-type=\"0\" O=\"T3\"/></grids></layout></user>"
+                    L"</users>"}}));
+    // Without a sharing user the shared part was read.
+    ASSERT_EQ(RealTabs(), 1);
+    EXPECT_EQ(TabObjects(0), Obj(L"T1").GetText());
+
+    CViewStateClient client;
+    m_owner.m_thread.SetClient(&client);
+    EXPECT_TRUE(m_view->LoadViewState());
+    ASSERT_EQ(RealTabs(), 1);
+    EXPECT_EQ(TabObjects(0), Obj(L"T3").GetText());
+    m_view->m_pTabBrowse->m_objects = Objs({L"T2"});
+    CDataContainerFile& container = *m_view->GetDoc()->GetContainer();
+    m_view->SaveViewState(container);
+    m_owner.m_thread.SetClient(nullptr);
+
+    const CDataMemoryXml users = container.ReadXml(L"users");
+    const CDataXml::xml_node root = users.GetRootElement();
+    ASSERT_EQ(ChildNames(root), (std::vector<CString>{L"user", L"user"}));
+    const auto shownIn = [](CDataXml::xml_node user) {
+        return Attribute(OptXml::FindChild(OptXml::FindChild(OptXml::FindChild(user, L"layout"), L"grids"), L"grid"),
+                         L"O");
+    };
+    EXPECT_EQ(Attribute(root.child_at(0), L"N"), L"Bob");
+    EXPECT_EQ(shownIn(root.child_at(0)), L"T2");
+    EXPECT_EQ(Attribute(root.child_at(1), L"N"), L"Ann");
+    EXPECT_EQ(shownIn(root.child_at(1)), Obj(L"T2").GetText());
+    // The shared part stays as it was.
+    const CDataMemoryXml shared = container.ReadXml(L"layout");
+    EXPECT_EQ(Attribute(OptXml::FindChild(OptXml::FindChild(shared.GetRootElement(), L"grids"), L"grid"), L"O"), L"T1");
 }
 
 class VantorViewDamagedStateTest : public VantorViewStateTest, public testing::WithParamInterface<const wchar_t*> {};

@@ -13,7 +13,9 @@
 // free. The constraints are derived from it, so that a timetable without hard violation exists:
 // classes without gaps and 4 to 7 cells a day, marked "!"; teachers' period ranges; at most 4 occupied
 // days for part-timers; and, as desirable values, few gaps for teachers and students and no late
-// starts for teachers.
+// starts for teachers. The harder variant has a fifth fewer teachers, who may teach 26 periods, and
+// rooms a fifth of the classes fewer, and adds the planted timetable's own figures as hard limits:
+// each teacher's most consecutive periods and late starts, and each split activity's days.
 
 #include <algorithm>
 #include <array>
@@ -45,6 +47,7 @@ public:
     static constexpr int kStudentsPerClass = 25;
     static constexpr int kPeriodsPerDay = 6;  // of each class, from the first
     static constexpr int kMostTeacherPeriods = 22;
+    static constexpr int kMostHarderTeacherPeriods = 26;
 
     enum RoomKind { kGeneralRoom, kLab, kGym, kHallPart };
     static constexpr int kElectiveSubject = 7;
@@ -111,7 +114,10 @@ public:
     };
     static constexpr int kSubjectCount = static_cast<int>(std::size(kSubjects));
 
-    BenchSchool(const BenchSchoolSize& size, uint32_t seed) : m_size(size), m_random(seed)
+    enum Variant { kPlain, kHarder };
+
+    BenchSchool(const BenchSchoolSize& size, uint32_t seed, Variant variant = kPlain)
+        : m_size(variant == kPlain ? size : Tightened(size)), m_variant(variant), m_random(seed)
     {
         MakeTeachers();
         MakeRooms();
@@ -128,6 +134,33 @@ public:
     int ClassesOfYear(int year) const { return (m_size.classes - year + kYears - 1) / kYears; }
 
     const BenchSchoolSize& Size() const { return m_size; }
+    bool IsHarder() const { return m_variant == kHarder; }
+    int MostTeacherPeriods() const { return IsHarder() ? kMostHarderTeacherPeriods : kMostTeacherPeriods; }
+    // The teacher's longest run of periods on a day, and the days that start after the first period.
+    static int MostConsecutive(const Teacher& teacher)
+    {
+        int most = 0;
+        for (const std::vector<bool>& day : teacher.busy) {
+            for (int run = 0; bool busy : day) {
+                run = busy ? run + 1 : 0;
+                most = std::max(most, run);
+            }
+        }
+        return most;
+    }
+    static int LateStarts(const Teacher& teacher)
+    {
+        return static_cast<int>(std::ranges::count_if(teacher.busy, [](const std::vector<bool>& day) {
+            return !day.front() && std::ranges::find(day, true) != day.end();
+        }));
+    }
+    static int DaysOf(const Activity& activity)
+    {
+        std::vector<bool> days(kDays, false);
+        for (const Lesson& lesson : activity.lessons)
+            days[static_cast<size_t>(lesson.day)] = true;
+        return static_cast<int>(std::ranges::count(days, true));
+    }
     static int PeriodsOf(const Activity& activity)
     {
         int periods = 0;
@@ -150,6 +183,12 @@ public:
     std::vector<OptionGroup> m_optionGroups;
 
 private:
+    static BenchSchoolSize Tightened(BenchSchoolSize size)
+    {
+        size.teachers -= size.teachers / 5;
+        size.rooms -= size.classes / 5;
+        return size;
+    }
 
     void MakeTeachers()
     {
@@ -276,7 +315,7 @@ private:
 
     bool TeacherFree(const Teacher& teacher, const Activity& activity) const
     {
-        if (teacher.periods + PeriodsOf(activity) > kMostTeacherPeriods)
+        if (teacher.periods + PeriodsOf(activity) > MostTeacherPeriods())
             return false;
         for (const Lesson& lesson : activity.lessons) {
             if (teacher.partTime && lesson.day == teacher.freeDay)
@@ -354,6 +393,7 @@ private:
     }
 
     BenchSchoolSize m_size;
+    Variant m_variant;
     std::mt19937 m_random;
     std::array<std::vector<Lesson>, kYears> m_electiveLessons;
     std::vector<std::vector<int>> m_projectorsUsed;  // [day][period]

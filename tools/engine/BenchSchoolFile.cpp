@@ -28,6 +28,9 @@ std::wstring Minutes(int minutes)
     return text;
 }
 
+// A limit's value marked hard.
+std::wstring HardValue(int value) { return std::to_wstring(value) + L"!"; }
+
 }  // namespace
 
 std::wstring BenchSchoolFile::Id(const wchar_t* prefix, int index)
@@ -302,9 +305,22 @@ std::wstring BenchSchoolFile::ConstraintsPart() const
         const std::wstring id = Id(L"T", static_cast<int>(t));
         part += ConstElement(L"t", L"lessonrange", id, L"1", lastPeriod.c_str(), L"");
         part += ConstElement(L"t", L"weeklygaps", id, L"", L"", L"0-2");
-        part += ConstElement(L"t", L"weeklylatestarts", id, L"", L"", L"0?");
+        // The harder variant's late starts are held to the planted timetable's.
+        const std::wstring lateStarts =
+            m_school.IsHarder() ? HardValue(BenchSchool::LateStarts(m_school.m_teachers[t])) : std::wstring();
+        part += ConstElement(L"t", L"weeklylatestarts", id, L"", lateStarts.c_str(), L"0?");
         if (m_school.m_teachers[t].partTime)
             part += ConstElement(L"t", L"filleddays", id, L"", L"4!", L"");
+        if (m_school.IsHarder()) {
+            const std::wstring most = HardValue(BenchSchool::MostConsecutive(m_school.m_teachers[t]));
+            part += ConstElement(L"t", L"adjacency", id, L"", most.c_str(), L"");
+        }
+    }
+    for (size_t a = 0; m_school.IsHarder() && a < m_school.m_activities.size(); ++a) {
+        if (const BenchSchool::Activity& activity = m_school.m_activities[a]; activity.lessons.size() > 1) {
+            part += ConstElement(L"a", L"filleddays", Id(L"A", static_cast<int>(a)),
+                                 HardValue(BenchSchool::DaysOf(activity)).c_str(), L"", L"");
+        }
     }
     for (int s = 0; s < m_school.Size().classes * BenchSchool::kStudentsPerClass; ++s)
         part += ConstElement(L"s", L"dailygaps", Id(L"S", s), L"", L"", L"0?");

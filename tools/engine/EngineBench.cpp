@@ -1,12 +1,13 @@
 // The engine benchmark: a generated school (tools/engine/BenchSchool.h) of the size asked, written once
-// per size, seed and timetable as a real timetable file (tools/engine/BenchSchoolFile.h) into the
+// per size, seed, variant and timetable as a real timetable file (tools/engine/BenchSchoolFile.h) into the
 // folder given and reused by later runs, opened into a document whose constraints are the engine's;
 // what the document read of it is printed, with the conflicts its timetable has (a check of the
 // generator: the planted timetable has none), then the engine's figures measured on it, one line each.
 // Used by tools/bench-engine.
 //
 //   engine_bench --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|construct|problem|solve|solve-problems]
-//                [--timetable full|half|none] [--seed N] [--folder F] [--workers N] [--budget SECONDS]
+//                [--timetable full|half|none] [--seed N] [--variant plain|harder] [--folder F] [--workers N]
+//                [--budget SECONDS]
 //
 // Without a mode, the figures of constraints and days; groups, memo and moves, which time every core too,
 // build, and the searches, which change the document they time, only when asked for.
@@ -63,6 +64,7 @@ struct BenchArguments {
     const bench::BenchSchoolSize* size = nullptr;
     std::string mode;  // empty: constraints and days
     std::string timetable = "full";
+    BenchSchool::Variant variant = BenchSchool::kPlain;
     uint32_t seed = 1;
     std::string folder = ".";
     // The problem and solve modes' one worker count; 0 for each.
@@ -90,6 +92,8 @@ bool ParseArguments(int argc, char** argv, BenchArguments& arguments)
             arguments.mode = value;
         } else if (name == "--timetable" && (value == "full" || value == "half" || value == "none")) {
             arguments.timetable = value;
+        } else if (name == "--variant" && (value == "plain" || value == "harder")) {
+            arguments.variant = value == "plain" ? BenchSchool::kPlain : BenchSchool::kHarder;
         } else if (name == "--seed") {
             arguments.seed = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (name == "--folder") {
@@ -193,17 +197,18 @@ int main(int argc, char** argv)
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: %s --size S|M|L [--mode constraints|days|groups|memo|moves|combinations|enrol|build|"
                              "construct|problem|solve|solve-problems|planted] [--timetable full|half|none] [--seed N] "
-                             "[--folder F] [--workers N] [--budget SECONDS]\n", argv[0]);
+                             "[--variant plain|harder] [--folder F] [--workers N] [--budget SECONDS]\n", argv[0]);
         return 2;
     }
     const std::string file = arguments.folder + "/school-" + arguments.size->name + "-seed" +
-                             std::to_string(arguments.seed) + "-" + arguments.timetable + "-v" +
+                             std::to_string(arguments.seed) + (arguments.variant == BenchSchool::kHarder ? "-harder" : "") +
+                             "-" + arguments.timetable + "-v" +
                              std::to_string(kFileLayout) + ".plorx8";
     const CString path = WindowsPathFromNative(file).c_str();
     SetDocPartFactories({&CConstraints::MakeForDocument, nullptr, nullptr});
     bench::BenchDocumentThread thread;
     if (!std::filesystem::exists(file)) {
-        const BenchSchool school(*arguments.size, arguments.seed);
+        const BenchSchool school(*arguments.size, arguments.seed, arguments.variant);
         const auto timetable = arguments.timetable == "full"   ? BenchSchoolFile::kFull
                                : arguments.timetable == "half" ? BenchSchoolFile::kHalf
                                                                : BenchSchoolFile::kNone;
@@ -211,7 +216,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: the timetable file could not be written\n", file.c_str());
             return 1;
         }
-        int fewest = BenchSchool::kMostTeacherPeriods;
+        int fewest = school.MostTeacherPeriods();
         int most = 0;
         for (const BenchSchool::Teacher& teacher : school.m_teachers) {
             fewest = std::min(fewest, teacher.periods);
@@ -238,9 +243,9 @@ int main(int argc, char** argv)
     if (arguments.mode.empty() || arguments.mode == "days")
         bench::ReportDaysFigures(*document, run);
     if (arguments.mode == "groups")
-        bench::ReportGroupsFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+        bench::ReportGroupsFigures(*document, BenchSchool(*arguments.size, arguments.seed, arguments.variant), run);
     if (arguments.mode == "memo")
-        bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed), run);
+        bench::ReportMemoFigures(*document, BenchSchool(*arguments.size, arguments.seed, arguments.variant), run);
     if (arguments.mode == "moves")
         bench::ReportMovesFigures(*document, run);
     if (arguments.mode == "combinations")
@@ -259,7 +264,7 @@ int main(int argc, char** argv)
         bench::ReportPlantedFigures(*document, run);
     if (arguments.mode == "solve-problems")
         bench::ReportSolveProblemFigures(*document, run, arguments.workers, arguments.budget,
-                                         BenchSchool(*arguments.size, arguments.seed),
+                                         BenchSchool(*arguments.size, arguments.seed, arguments.variant),
                                          arguments.folder + "/failed-" + arguments.size->name + "-seed" +
                                              std::to_string(arguments.seed));
     thread.Close();

@@ -365,12 +365,13 @@ void ReportSolveFigures(CVantorDoc& document, const EngineBenchRun& run, int onl
             single = first;
         std::printf("solve %s workers %d first-complete-s %.3f without-pauses-s %.3f speed-up %.2f moves/s %.0f "
                     "moves/s-per-worker %.0f peak-MB %ld hard-at-first %s soft-at-first %s hard-at-end %s "
-                    "soft-at-end %s solved %d seconds %.1f second-queue-seeds-ms %.1f goal-first-s %.1f "
+                    "soft-at-end %s solved %d second-queue-repairs %d seconds %.1f second-queue-seeds-ms %.1f goal-first-s %.1f "
                     "goal-per-worker %.0f goal-peak-MB %ld hard-left-by-kind %s\n",
                     run.size.c_str(), workers, first, watch.firstCompleteWithoutPauses.value_or(-1),
                     single > 0 && first > 0 ? single / first : 0, rate, rate / workers, PeakResidentMegabytes(),
                     Parts(watch.atFirstComplete, 0, 2).c_str(), Parts(watch.atFirstComplete, 3, 4).c_str(),
-                    Parts(end, 0, 2).c_str(), Parts(end, 3, 4).c_str(), watch.improvements, seconds,
+                    Parts(end, 0, 2).c_str(), Parts(end, 3, 4).c_str(), watch.improvements,
+                    engine.m_runFigures.secondRepairs, seconds,
                     static_cast<double>(engine.m_runFigures.secondSeedNanoseconds) / 1e6,
                     workers == 1 ? goal.oneWorker : goal.allWorkers, goal.movesPerWorker, goal.peakMegabytes,
                     HardViolationsByKind(engine).c_str());

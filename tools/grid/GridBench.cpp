@@ -5,14 +5,16 @@
 // into one range, every other cell first. Then the same lists of 500 ranges made a grid's selection with
 // its owner told (CGridBase::SetSelection), on a grid without a window, so without its repaints. Then
 // the layout of a timetable-shaped grid (a header column, two header rows with the days as merged
-// blocks of 8 periods, 40 body columns, 50 body rows) into 1,600 x 1,000 pixels, the same zoomed to three
-// times that, and the size that fits. Best of five runs. Used by tools/bench-grid.
+// blocks of 8 periods, 40 body columns, 50 body rows) into a window of 1,600 x 1,000 pixels, the same
+// after 20 notches of zoom, and the size that fits. Best of five runs. Used by tools/bench-grid.
 
 #include "grid/cell/GridBase.h"
 #include "grid/cell/GridCellIndices.h"
 #include "grid/cell/GridCellRange.h"
 #include "grid/cell/GridCellRanges.h"
 #include "grid/cell/GridOwner.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "tools/BenchSeconds.h"
 
 #include <algorithm>
@@ -88,11 +90,6 @@ public:
             return CSize(90, 16);
         return row < 2 ? CSize(row == 0 ? 120 : 18, 16) : CSize(30, 14);
     }
-    void Zoom(int width, int height)
-    {
-        m_nZoomWidth = width;
-        m_nZoomHeight = height;
-    }
 };
 
 class CCountingOwner : public CGridOwner {
@@ -132,7 +129,9 @@ void TimeLayout()
     grid.SetFixedRowCount(2);
     for (int day = 0; day < kDays; ++day)
         grid.MergeCells(CGridRowCol(0, 1 + day * kPeriods), CGridRowCol(0, (day + 1) * kPeriods));
-    const CRect window(0, 0, 1600, 1000);
+    CWnd parent;
+    parent.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 1700, 1100, nullptr, nullptr);
+    grid.Create(CRect(0, 0, 1600, 1000), &parent, 1, WS_CHILD | WS_VISIBLE);
     const auto time = [&](const char* what, const std::function<CSize()>& run) {
         double best = std::numeric_limits<double>::max();
         CSize size;
@@ -141,11 +140,13 @@ void TimeLayout()
         std::printf("layout, %-36s %5d cells: %8.3f ms, body %d x %d\n", what, grid.GetRowCount() * grid.GetColCount(),
                     best * 1000, static_cast<int>(size.cx), static_cast<int>(size.cy));
     };
-    const auto layout = [&] { return grid.LayoutCells(CGridCellRange(), window, nullptr, false, false, false); };
-    time("into 1,600 x 1,000", layout);
-    grid.Zoom(3 * window.Width(), 3 * window.Height());
-    time("zoomed to three times the window", layout);
-    time("the size that fits", [&] { return grid.ComputeFitSize(CGridCellRange(), window, false); });
+    const auto layout = [&] { return grid.RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false); };
+    time("into a window of 1,600 x 1,000", layout);
+    grid.Zoom(20);
+    time("the same zoomed in 20 notches", layout);
+    time("the size that fits", [&] { return grid.ComputeFitSize(CGridCellRange(), CRect(), true); });
+    grid.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 }  // namespace

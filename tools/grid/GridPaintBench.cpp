@@ -14,6 +14,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
+#include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/painting/Painting.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "tools/BenchSeconds.h"
@@ -157,9 +158,10 @@ void Print(const char* what, double seconds)
 void TimeGrid(const char* name, bool mirrored, double floor)
 {
     CWnd parent;
-    parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth + 40, kHeight + 40, nullptr, nullptr);
+    parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth + 80, kHeight + 40, nullptr, nullptr);
     CBenchGrid grid;
-    grid.Create(CRect(0, 0, kWidth, kHeight), &parent, 1, WS_CHILD | WS_VISIBLE);
+    // Beside its vertical bar the grid shows the 1,000 cells.
+    grid.Create(CRect(0, 0, kWidth + ::GetSystemMetrics(SM_CXVSCROLL), kHeight), &parent, 1, WS_CHILD | WS_VISIBLE);
     if (mirrored)
         grid.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     grid.AttachBars();

@@ -1,8 +1,11 @@
 // Times the grid kit's view as the lists use it, headless, drawing off screen. First a view of
 // 1,000 x 800 with 8 text columns 120 pixels wide, rows 20 high and values of 6 to 24 characters,
 // at 100, 5,000 and 50,000 rows side by side: the rows inserted in one call and every value stored,
-// the bytes and blocks allocated per row beside its values' characters, the first paint, a row and a
-// page scroll with their repaints, the current cell moved to the last row with its scroll and repaint.
+// the bytes and blocks allocated per row beside its values' characters (the kit's view and the list
+// hold the same values, so that what the list allocates beyond the kit is its own share), the first
+// paint (after a list has painted once, so that the process's fonts and images are loaded as in a
+// running program), a row and a page scroll with their repaints, the current cell moved to the last
+// row with its scroll and repaint.
 // Then the frame rate of a 2,400 x 800 view showing 1,000 cells (40 rows of 20 by 25 columns of 96,
 // headers hidden, a text of 8 to 16 characters each), a full repaint and a one-row scroll with its
 // repaint, each beside the floor of any frame (a cairo image of the same size filled a rectangle
@@ -381,7 +384,7 @@ ListFigures TimeList(int rows, bool list)
         grid.InsertRows(1, rows, kGridNoRedraw);
         for (int row = 1; row <= rows; ++row) {
             for (int col = 1; col <= kColumns; ++col) {
-                const CString text = CellText(list, row, col, 6, 18);
+                const CString text = CellText(true, row, col, 6, 18);
                 characters += text.GetLength();
                 grid.SetValueRange(CGXRange(row, col), text, kGridNoRedraw);
             }
@@ -423,6 +426,14 @@ void PrintLists(const std::vector<ListFigures>& lists)
     std::printf("\n");
     line("rows inserted and values stored, a row", 1e6, "us", &ListFigures::fillPerRow);
     line("bytes allocated a row", 1, "", &ListFigures::bytesPerRow);
+    std::printf("%-38s", "the list's beyond the kit's, a row");
+    for (std::size_t at = 0; at < lists.size(); ++at) {
+        if (lists[at].list && at > 0 && !lists[at - 1].list)
+            std::printf("%12.2f    ", lists[at].bytesPerRow - lists[at - 1].bytesPerRow);
+        else
+            std::printf("%12s    ", "-");
+    }
+    std::printf("\n");
     line("blocks allocated a row", 1, "", &ListFigures::blocksPerRow);
     line("characters of a row's values", 1, "", &ListFigures::charactersPerRow);
     line("first paint", 1e3, "ms", &ListFigures::firstPaint);
@@ -576,6 +587,8 @@ int main()
     windowClass.lpszClassName = L"ListBench";
     RegisterClass(&windowClass);
     std::printf("A list grid of 8 columns in 1,000 x 800, drawn off screen; times best of %d:\n", kRuns);
+    // Fonts, glyphs and the controls' images are loaded once for the process.
+    TimeList(100, true);
     std::vector<ListFigures> lists;
     for (const int rows : {100, 5000, 50000}) {
         lists.push_back(TimeList(rows, false));

@@ -5,14 +5,22 @@
 // Medians per block of several rounds. Mode "open": the timetable written as a file and opened into the
 // main frame until the first tab's grid is painted, beside the document's open alone; mode "switch":
 // the current tab gone to each teacher with its grid painted, beside the same grid painted again; mode
+// "caption": Next Resource from the first teacher to the 50th, each step painted, beside "switch"; mode
 // "zoom": Zoom In and Out on a tab of one teacher's week, every grid rebuilt and painted, beside the same
-// refresh without the format change; mode "history": Back on that tab, its grid rebuilt and painted.
-// Used by tools/bench-view.
+// refresh without the format change; mode "history": Back on that tab, its grid rebuilt and painted;
+// mode "school": a tab of all 60 groups refreshed on a working thread, its headers and its last position
+// timed and the longest message it holds the window with, beside the same refresh at once; mode "edit":
+// a step that moves a lesson of the tab, applied through the journal with its positions repainted,
+// beside the same step without views. Used by tools/bench-view.
 
 #include "controls/ControlMessages.h"
+#include "document/SchedUndo.h"
+#include "document/SchedUndoDepth.h"
 #include "document/VantorDoc.h"
 #include "document/VantorDocPart.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/threads/ListThreads.h"
+#include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/institution/ObjSchool.h"
 #include "grid/cell/GridInnerTextCell.h"
@@ -24,28 +32,39 @@
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
+#include "schedule/conflicts/SchedConflictMessage.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tools/BenchSeconds.h"
 #include "tools/BenchViewWindow.h"
 #include "tools/document/DocumentBenchFile.h"
+#include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
+#include "views/VantorBrowseFields.h"
 #include "views/VantorCellCodes.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorView.h"
 
 #include <algorithm>
 #include <chrono>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kRounds = 7;
+// The groups' tab lays its groups and days down the rows.
+constexpr int kSchoolLayout = 2;
+constexpr int kEditSteps = 20;
+constexpr int kEditShift = 60;
 
 // One lesson block of a group's week.
 struct Block {
@@ -112,6 +131,7 @@ int Compose(const CVantorView& view, const bench::BenchTimetable& timetable)
 
 constexpr int kOpenRuns = 10;
 constexpr int kSwitchTeachers = 50;
+constexpr UINT kNextResource = 3715;
 
 double Median(std::vector<double> values)
 {
@@ -122,7 +142,9 @@ double Median(std::vector<double> values)
 using bench::DrainMessages;
 using bench::ViewWindow;
 
-int OpenAndSwitch(bool open, const CString& path, int lessons)
+enum class Mode { kOpen, kSwitch, kCaption };
+
+int OpenAndSwitch(Mode mode, const CString& path, int lessons)
 {
     // The document opened with its days read, as the main frame's open does before the view shows it.
     double documentAlone = 0;
@@ -139,7 +161,7 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
         std::fprintf(stderr, "the main frame could not be made\n");
         return 1;
     }
-    if (open) {
+    if (mode == Mode::kOpen) {
         std::vector<double> times;
         std::vector<double> refreshes;
         for (int run = 0; run < kOpenRuns; ++run) {
@@ -192,9 +214,34 @@ int OpenAndSwitch(bool open, const CString& path, int lessons)
             ViewWindow::Paint(*view);
         }));
     }
-    std::printf("%d lessons, median over %zu teachers:\n", lessons, switches.size());
-    std::printf("  switched and painted          %7.2f ms  (goal at most 30 ms)\n", Median(switches) * 1e3);
-    std::printf("  painted again (peer)          %7.2f ms\n", Median(repaints) * 1e3);
+    if (mode == Mode::kCaption) {
+        // From the first teacher, each Next Resource steps the teachers' drop-down to the next one.
+        CSchedBrowse browse = *view->GetTabBrowse(0);
+        browse.m_viewKind = kKindTeacher;
+        browse.m_objectKind = kKindTeacher;
+        browse.m_objects = CDataObjs(teachers.GetAt(0));
+        view->GoToBrowse(browse, false, nullptr, false);
+        ViewWindow::Paint(*view);
+        std::vector<double> steps;
+        for (int index = 1; index < teachers.GetCount(); ++index) {
+            steps.push_back(SecondsOf([&] {
+                view->SendMessage(WM_COMMAND, kNextResource, 0);
+                ViewWindow::Paint(*view);
+            }));
+            if (!view->GetTabBrowse(0)->m_objects.HasSameElements(CDataObjs(teachers.GetAt(index)))) {
+                std::fprintf(stderr, "Next Resource did not show the next teacher\n");
+                return 1;
+            }
+        }
+        std::printf("%d lessons, median over %zu steps:\n", lessons, steps.size());
+        std::printf("  Next Resource, painted        %7.2f ms  (goal at most 30 ms)\n", Median(steps) * 1e3);
+        std::printf("  switched and painted (peer)   %7.2f ms  (the caption's own work: under 5 ms more)\n",
+                    Median(switches) * 1e3);
+    } else {
+        std::printf("%d lessons, median over %zu teachers:\n", lessons, switches.size());
+        std::printf("  switched and painted          %7.2f ms  (goal at most 30 ms)\n", Median(switches) * 1e3);
+        std::printf("  painted again (peer)          %7.2f ms\n", Median(repaints) * 1e3);
+    }
     window.Close();
     return 0;
 }
@@ -261,13 +308,149 @@ int ZoomAndHistory(bool zoom, const CString& path, int lessons)
     return 0;
 }
 
+// The 60 groups' tab, rebuilt on a working thread while the window's messages are served one by one.
+int SchoolTab(CVantorView& view)
+{
+    CSchedBrowse browse = *view.GetTabBrowse(0);
+    browse.m_viewKind = kKindGroup;
+    browse.m_objectKind = kKindGroup;
+    browse.m_objects.RemoveAll(true);
+    for (int index = 0; index < bench::BenchTimetable::kGroups; ++index) {
+        if (CObj* const group = view.GetDoc()->GetSchool()->FindObjectById((L"G" + std::to_wstring(index + 1)).c_str()))
+            browse.m_objects.Add(CDataObj(group));
+    }
+    BrowseOwnLayout(browse, true) = kSchoolLayout;
+    view.GoToBrowse(browse, false, nullptr, false);
+    ViewWindow::Paint(view);
+    CGridCells* const grid = view.m_gridView.GetGrid();
+    if (grid == nullptr || grid->IsBodyEmpty()) {
+        std::fprintf(stderr, "the groups' tab shows no lessons\n");
+        return 1;
+    }
+    CListThreads& jobs = view.GetThreadList(CVantorView::kGridJobList);
+    const auto queued = [&jobs] {
+        CUtilThreadSafeLock guard(jobs);
+        return jobs.GetCount();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const CGridTextCell* const corner = grid->GetCell(0, 0, false);
+    view.UpdateGrid(*view.GetTabBrowse(0), CGridJob::kAllSteps, true, nullptr, nullptr);
+    double headers = -1;
+    double longest = 0;
+    while (queued() > 0) {
+        // The job's steps are sent: the peek itself runs them.
+        longest = std::max(longest, SecondsOf([&] {
+            MSG message;
+            if (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessage(&message);
+            }
+        }));
+        // The rebuild replaces the header cells.
+        if (headers < 0 && grid->GetCell(0, 0, false) != corner) {
+            ViewWindow::Paint(view);
+            headers = since();
+        }
+    }
+    ViewWindow::Paint(view);
+    const double composed = since();
+    const double atOnce = SecondsOf([&] {
+        view.UpdateGrid(*view.GetTabBrowse(0), CGridJob::kAllSteps, false, nullptr, nullptr);
+        ViewWindow::Paint(view);
+    });
+    std::printf("the tab of %d groups (%d x %d positions) refreshed on a working thread:\n", browse.m_objects.GetCount(),
+                grid->GetRowCount(), grid->GetColCount());
+    std::printf("  headers painted               %7.1f ms  (goal within 100 ms)\n", headers * 1e3);
+    std::printf("  every position composed       %7.1f ms  (goal within 500 ms)\n", composed * 1e3);
+    std::printf("  longest message of the job    %7.1f ms  (goal at most 16 ms)\n", longest * 1e3);
+    std::printf("  the same refresh at once      %7.1f ms  (peer)\n", atOnce * 1e3);
+    return 0;
+}
+
+// Steps that move a lesson of a teacher's week by an hour and back, each applied through the journal and painted.
+int LessonEdit(CVantorView& view)
+{
+    // The first teacher's week.
+    CSchedBrowse week = *view.GetTabBrowse(0);
+    week.m_viewKind = kKindTeacher;
+    week.m_objectKind = kKindTeacher;
+    week.m_objects.RemoveAll(true);
+    if (CObj* const teacher = view.GetDoc()->GetSchool()->FindObjectById(L"T1"))
+        week.m_objects.Add(CDataObj(teacher));
+    view.GoToBrowse(week, false, nullptr, false);
+    ViewWindow::Paint(view);
+    CGridCells* const grid = view.m_gridView.GetGrid();
+    const CSchedBrowse& browse = *view.GetTabBrowse(0);
+    std::unique_ptr<CSchedCell> lesson;
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount() && lesson == nullptr; ++row) {
+        for (int col = grid->GetFixedColCount(); col < grid->GetColCount() && lesson == nullptr; ++col) {
+            const CSchedCellPtr cells = view.GetGridPositionCells(browse, row, col);
+            if (!cells.IsEmpty() && !cells.GetFirst()->IsBlocked() && !cells.GetFirst()->m_activity.IsNull())
+                lesson = std::make_unique<CSchedCell>(*cells.GetFirst());
+        }
+    }
+    if (lesson == nullptr) {
+        std::fprintf(stderr, "the first tab (%d x %d) shows no lesson\n", grid->GetRowCount(), grid->GetColCount());
+        return 1;
+    }
+    CVantorDoc& document = *view.GetDoc();
+    CSchedUndo& journal = document.GetUndo();
+    // Every step stands, new conflicts or not.
+    const test::AnsweringMessageWindow answers(CSchedConflictMessage::kContinueAnswer);
+    std::vector<double> steps;
+    for (int step = 0; step < kEditSteps; ++step) {
+        if (!journal.BeginStep(&browse, L"Move", CSchedUndoDepth().m_updateMask, RECT{}))
+            break;
+        auto moved = std::make_unique<CSchedCell>(*lesson);
+        const int shift = step % 2 == 0 ? kEditShift : -kEditShift;
+        moved->m_time = CSchedTime(lesson->m_time.m_obj, lesson->m_time.m_start + shift, lesson->m_time.m_end + shift);
+        document.GetSchedules().RemoveCell(*lesson);
+        document.GetSchedules().AddCell(*moved);
+        steps.push_back(SecondsOf([&] {
+            journal.EndStep();
+            ViewWindow::Paint(view);
+        }));
+        lesson = std::move(moved);
+    }
+    journal.ClearAll();
+    std::printf("median over %zu steps that move one lesson of a teacher's week:\n", steps.size());
+    std::printf("  step ended and its positions painted  %7.2f ms  (goal within 30 ms)\n", Median(steps) * 1e3);
+    return 0;
+}
+
+int SchoolOrEdit(bool school, const CString& path)
+{
+    int result = 1;
+    {
+        ViewWindow window("vantor-view-bench");
+        CVantorView* const view = window.IsMade() ? window.Open(path) : nullptr;
+        if (view == nullptr || view->m_gridView.GetGrid() == nullptr) {
+            std::fprintf(stderr, "the timetable did not open into the view\n");
+            return 1;
+        }
+        result = school ? SchoolTab(*view) : LessonEdit(*view);
+        window.Close();
+    }
+    if (school || result != 0)
+        return result;
+    // The same step without views, on a document of its own.
+    bench::BenchDocumentThread thread;
+    if (CVantorDoc* const document = thread.Open(path)) {
+        document->PrepareSchedules();
+        std::printf("  the whole step without views (peer)   %7.2f ms\n", TimeLessonStep(*document) * 1e3);
+    }
+    thread.Close();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const char* const mode = argc == 2 ? argv[1] : "";
-    const bool zoom = std::strcmp(mode, "zoom") == 0;
-    if (std::strcmp(mode, "open") == 0 || std::strcmp(mode, "switch") == 0 || zoom || std::strcmp(mode, "history") == 0) {
+    const auto is = [mode](const char* name) { return std::strcmp(mode, name) == 0; };
+    if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit")) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -275,14 +458,19 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: the timetable file could not be written\n", file.c_str());
             return 1;
         }
-        const bool tabs = zoom || std::strcmp(mode, "history") == 0;
-        const int result = tabs ? ZoomAndHistory(zoom, path, written.Lessons())
-                                : OpenAndSwitch(std::strcmp(mode, "open") == 0, path, written.Lessons());
+        int result = 0;
+        if (is("zoom") || is("history"))
+            result = ZoomAndHistory(is("zoom"), path, written.Lessons());
+        else if (is("school") || is("edit"))
+            result = SchoolOrEdit(is("school"), path);
+        else
+            result = OpenAndSwitch(is("open") ? Mode::kOpen : is("caption") ? Mode::kCaption : Mode::kSwitch, path,
+                                   written.Lessons());
         std::filesystem::remove(file);
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch|zoom|history\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit\n", argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";

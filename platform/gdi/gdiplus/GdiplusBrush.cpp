@@ -147,6 +147,13 @@ ARGB LinearGradientBrush::ColorAt(double x, double y) const
     return BlendStraight(m_first.GetValue(), m_second.GetValue(), fraction);
 }
 
+std::optional<Brush::Ramp> LinearGradientBrush::LinearRamp() const
+{
+    if (m_dx == 0 && m_dy == 0)
+        return std::nullopt;
+    return Ramp{m_x, m_y, m_dx, m_dy, m_first.GetValue(), m_second.GetValue()};
+}
+
 PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
 {
     if (!path || path->GetPointCount() < 2) {

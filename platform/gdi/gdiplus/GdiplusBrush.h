@@ -28,6 +28,19 @@ public:
     // The straight colour at a point of the world.
     virtual ARGB ColorAt(double x, double y) const = 0;
 
+    // A blend from the first colour to the second along one direction: a point's fraction is
+    // (x - startX) * stepX + (y - startY) * stepY, repeated beyond 0 and 1.
+    struct Ramp {
+        double startX;
+        double startY;
+        double stepX;
+        double stepY;
+        ARGB first;
+        ARGB second;
+    };
+    // Nothing for a brush whose colours follow no ramp.
+    virtual std::optional<Ramp> LinearRamp() const { return std::nullopt; }
+
 protected:
     Brush() = default;
     Brush(const Brush&) = default;
@@ -69,6 +82,7 @@ public:
     Status SetLinearColors(const Color& first, const Color& second);
 
     ARGB ColorAt(double x, double y) const override;
+    std::optional<Ramp> LinearRamp() const override;
 
 private:
     void Span(const RectF& rect, REAL angle);

@@ -3,6 +3,7 @@
 // objects.
 
 #include "platform/gdi/images/ArgbImage.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
 #include "platform/gdi/gdiplus/GdiplusMatrix.h"
 #include "platform/gdi/gdiplus/GdiplusPath.h"
 
@@ -28,6 +29,11 @@ cairo_matrix_t CairoMatrix(const Matrix& matrix);
 void AppendCairoPath(cairo_t* cairo, const GraphicsPath& path, const cairo_matrix_t* transform = nullptr);
 // A straight colour as cairo's source.
 void SetCairoColor(cairo_t* cairo, ARGB color);
+// The premultiplied pixel that cairo paints for the straight colour.
+std::uint32_t CairoSolidPixel(ARGB color);
+// The ramp, given in the world, as a source in the canvas's coordinates that the world transform maps
+// the world onto. Held at its end colours beyond 0 and 1 unless repeated.
+CairoPattern RampPattern(const Brush::Ramp& ramp, const Matrix& world, bool repeated);
 
 // A surface of width by height pixels, each the premultiplied form of the straight colour pixelAt(x, y).
 template <class PixelAt>

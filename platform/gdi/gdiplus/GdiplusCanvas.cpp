@@ -4,14 +4,21 @@
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/gdiplus/GdiplusCairo.h"
 #include "platform/gdi/gdiplus/GdiplusImage.h"
+#include "platform/gdi/gdiplus/GdiplusRowReach.h"
 #include "platform/ui/Rectangles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Gdiplus {
 
@@ -103,6 +110,87 @@ CairoSurface CoveredSource(const RECT& area, const Canvas::Source& source, const
     return surface;
 }
 
+// Each channel of the pixel times the factor over 255, rounded as cairo's compositing rounds.
+std::uint32_t ScaledChannels(std::uint32_t pixel, std::uint32_t factor)
+{
+    constexpr std::uint32_t kPairs = 0x00FF00FF;
+    std::uint32_t low = (pixel & kPairs) * factor + 0x00800080;
+    low = ((low + ((low >> 8) & kPairs)) >> 8) & kPairs;
+    std::uint32_t high = ((pixel >> 8) & kPairs) * factor + 0x00800080;
+    high = (high + ((high >> 8) & kPairs)) & ~kPairs;
+    return low | high;
+}
+
+// The channels added, each held at 255.
+std::uint32_t SaturatedSum(std::uint32_t first, std::uint32_t second)
+{
+    constexpr std::uint32_t kPairs = 0x00FF00FF;
+    const auto pairs = [](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t sum = a + b;
+        return (sum | (0x01000100 - ((sum >> 8) & kPairs))) & kPairs;
+    };
+    return pairs(first & kPairs, second & kPairs) | pairs((first >> 8) & kPairs, (second >> 8) & kPairs) << 8;
+}
+
+// The premultiplied source over the target where it covers the share out of 255 of the pixel.
+std::uint32_t CoveredOver(std::uint32_t source, std::uint32_t coverage, std::uint32_t target)
+{
+    const std::uint32_t covered = coverage == 255 ? source : ScaledChannels(source, coverage);
+    return SaturatedSum(ScaledChannels(target, 255 - (covered >> 24)), covered);
+}
+
+#if defined(__SSE2__)
+// Each 16-bit channel times the factor's over 255, rounded as CoveredOver rounds.
+__m128i ScaledChannels(__m128i channels, __m128i factors)
+{
+    const __m128i product = _mm_adds_epu16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(0x80));
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(0x101));
+}
+
+// The alpha of each of two pixels in 16-bit channels, in all four of its channels.
+__m128i AlphaOf(__m128i pixels)
+{
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// CoveredOver of two pixels in 16-bit channels.
+__m128i CoveredOver(__m128i source, __m128i coverages, __m128i targets)
+{
+    const __m128i covered = ScaledChannels(source, coverages);
+    const __m128i remaining = _mm_xor_si128(AlphaOf(covered), _mm_set1_epi16(0xFF));
+    return _mm_packus_epi16(covered, ScaledChannels(targets, remaining));
+}
+#endif
+
+// The premultiplied pixel drawn over the row where the coverage, a byte a pixel, says, and as far.
+void BlendRow(std::span<std::uint32_t> row, const unsigned char* coverage, std::uint32_t pixel)
+{
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(pixel)), zero);
+    for (; x + 4 <= row.size(); x += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, coverage + x, sizeof four);
+        if (four == 0)
+            continue;
+        const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(four));
+        // Each coverage in the four channels of its pixel.
+        const __m128i spread = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, bytes), _mm_unpacklo_epi8(bytes, bytes));
+        __m128i* const at = reinterpret_cast<__m128i*>(row.data() + x);
+        const __m128i targets = _mm_loadu_si128(at);
+        const __m128i low = CoveredOver(source, _mm_unpacklo_epi8(spread, zero), _mm_unpacklo_epi8(targets, zero));
+        const __m128i high = CoveredOver(source, _mm_unpackhi_epi8(spread, zero), _mm_unpackhi_epi8(targets, zero));
+        // Each half holds the covered source's two pixels, then the targets' remainders.
+        const __m128i covered = _mm_unpacklo_epi64(low, high);
+        const __m128i remainders = _mm_unpackhi_epi64(low, high);
+        _mm_storeu_si128(at, _mm_adds_epu8(covered, remainders));
+    }
+#endif
+    for (; x < row.size(); ++x)
+        row[x] = CoveredOver(pixel, coverage[x], row[x]);
+}
+
 class DcCanvas final : public Canvas {
 public:
     explicit DcCanvas(std::shared_ptr<DeviceContext> context)
@@ -146,9 +234,20 @@ public:
 
     void Paint(const RECT& bounds, const Source& source, const std::function<void(cairo_t*)>& paint) override
     {
+        if (source.uniform && *source.uniform >> 24 != 0xFF && !source.copy && !m_context->Recorder()) {
+            BlendCoverage(bounds, CairoSolidPixel(*source.uniform), source.reach, paint);
+            return;
+        }
         if (source.uniform) {
             Paint(bounds, [&](cairo_t* cairo) {
                 SetCairoColor(cairo, *source.uniform);
+                paint(cairo);
+            });
+            return;
+        }
+        if (source.pattern) {
+            Paint(bounds, [&](cairo_t* cairo) {
+                cairo_set_source(cairo, source.pattern);
                 paint(cairo);
             });
             return;
@@ -173,6 +272,45 @@ public:
     }
 
 private:
+    // A translucent colour drawn over the pixels by what paint covers, as cairo would draw it: cairo
+    // composites such a shape row by row, which costs far more than its coverage.
+    void BlendCoverage(const RECT& bounds, std::uint32_t pixel, const RowReach* reach,
+        const std::function<void(cairo_t*)>& paint)
+    {
+        RECT area;
+        const RECT extent = Extent();
+        if (!IntersectRect(&area, &bounds, &extent))
+            return;
+        const CairoSurface mask = Coverage(area, paint);
+        const unsigned char* const coverage = cairo_image_surface_get_data(mask.get());
+        const int stride = cairo_image_surface_get_stride(mask.get());
+        const POINT shift = Shift();
+        m_context->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
+            RECT inImage = area;
+            OffsetRect(&inImage, origin.x + shift.x, origin.y + shift.y);
+            PixelRegion changed = clip;
+            changed.Intersect(inImage);
+            for (const RECT& part : changed.Rects()) {
+                for (LONG y = part.top; y < part.bottom; ++y) {
+                    LONG left = part.left;
+                    LONG right = part.right;
+                    if (reach) {
+                        const auto [first, last] = reach->Columns(y - origin.y - shift.y);
+                        left = std::max<LONG>(left, first + origin.x + shift.x);
+                        right = std::min<LONG>(right, last + 1 + origin.x + shift.x);
+                        if (left >= right)
+                            continue;
+                    }
+                    const unsigned char* const covered =
+                        coverage + static_cast<std::ptrdiff_t>(y - inImage.top) * stride + (left - inImage.left);
+                    const auto row =
+                        image.Row(y).subspan(static_cast<std::size_t>(left), static_cast<std::size_t>(right - left));
+                    BlendRow(row, covered, pixel);
+                }
+            }
+        });
+    }
+
     // A recording context keeps what the drawing put on transparent pixels, to lay over the page
     // when it plays.
     void Record(MetafileRecorder& recorder, const RECT& bounds, POINT shift, const std::function<void(cairo_t*)>& paint)

@@ -15,20 +15,26 @@
 
 class DeviceContext;
 using cairo_t = struct _cairo;
+using cairo_pattern_t = struct _cairo_pattern;
 
 namespace Gdiplus {
 
 class Image;
+class RowReach;
 
 class Canvas {
 public:
     virtual ~Canvas() = default;
 
     // What a drawing paints with: the straight colour at each pixel of the canvas, or one colour
-    // everywhere, which spares asking pixel by pixel.
+    // everywhere, which spares asking pixel by pixel, or, where given, the same colours as cairo's
+    // source in the canvas's coordinates, for a canvas that blends premultiplied pixels.
     struct Source {
         std::function<ARGB(int x, int y)> straightAt;
         std::optional<ARGB> uniform;
+        cairo_pattern_t* pattern = nullptr;
+        // How far across each row the drawn shape may reach, where known.
+        const RowReach* reach = nullptr;
         bool copy = false;  // replaces what is under it rather than drawing over it
     };
 

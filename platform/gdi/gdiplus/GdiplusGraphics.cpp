@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdiplus/GdiplusCairo.h"
 #include "platform/gdi/gdiplus/GdiplusCanvas.h"
+#include "platform/gdi/gdiplus/GdiplusRowReach.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
 #include "platform/ui/Rectangles.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,26 @@ ARGB ColorAtPixel(const Brush& brush, const Matrix& inverse, int x, int y)
     double wy = y + 0.5;
     inverse.Apply(wx, wy);
     return brush.ColorAt(wx, wy);
+}
+
+// Whether the ramp's fraction stays within 0 and 1 at the centres of the pixels: there the ramp
+// held at its ends gives the colours it gives repeated, the ends' own included.
+bool WithinOnePeriod(const Brush::Ramp& ramp, const Matrix& inverse, const RECT& pixels)
+{
+    if (pixels.right <= pixels.left || pixels.bottom <= pixels.top)
+        return true;
+    // The fraction runs straight, so its extremes lie at the corners.
+    for (const double x : {pixels.left + 0.5, pixels.right - 0.5}) {
+        for (const double y : {pixels.top + 0.5, pixels.bottom - 0.5}) {
+            double wx = x;
+            double wy = y;
+            inverse.Apply(wx, wy);
+            const double fraction = (wx - ramp.startX) * ramp.stepX + (wy - ramp.startY) * ramp.stepY;
+            if (!(fraction >= 0 && fraction <= 1))
+                return false;
+        }
+    }
+    return true;
 }
 
 // Empty for no points, so that the real overload refuses them.
@@ -254,7 +276,8 @@ Status Graphics::ResetClip()
     return m_clip.MakeInfinite();
 }
 
-void Graphics::Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw)
+void Graphics::Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw, const RECT* touched,
+    const RowReach* reach)
 {
     if (!m_canvas)
         return;
@@ -274,8 +297,15 @@ void Graphics::Render(const RECT& bounds, const Brush* brush, const std::functio
     }
     Matrix inverse = m_world;
     inverse.Invert();
+    const std::optional<Brush::Ramp> ramp = brush->LinearRamp();
+    RECT reached{};
+    const RECT extent = m_canvas->Extent();
+    if (touched)
+        IntersectRect(&reached, touched, &extent);
+    const CairoPattern pattern =
+        ramp && touched ? RampPattern(*ramp, m_world, !WithinOnePeriod(*ramp, inverse, reached)) : nullptr;
     const Canvas::Source source{[&](int x, int y) { return ColorAtPixel(*brush, inverse, x, y); }, brush->Uniform(),
-        m_compositing == CompositingModeSourceCopy};
+        pattern.get(), reach, m_compositing == CompositingModeSourceCopy};
     m_canvas->Paint(bounds, source, setUpAndDraw);
 }
 
@@ -291,12 +321,14 @@ Status Graphics::Fill(const Brush* brush, const GraphicsPath& path, Status built
     if (!brush || built != Ok)
         return Keep(InvalidParameter);
     const RECT bounds = CanvasBounds(path, 1);
+    const RECT touched = CanvasBounds(path, 0);
+    const RowReach reach(path, m_world, bounds.top, bounds.bottom);
     Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
         cairo_new_path(cairo);
         AppendCairoPath(cairo, path, &world);
         cairo_fill(cairo);
-    });
+    }, &touched, &reach);
     return Ok;
 }
 
@@ -471,9 +503,12 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     if (!brush || !region || !m_canvas)
         return Keep(InvalidParameter);
     RECT bounds = m_canvas->Extent();
+    RECT touched = bounds;
     for (const GraphicsPath& shape : region->Shapes()) {
         const RECT box = CanvasBounds(shape, 1);
         IntersectRect(&bounds, &bounds, &box);
+        const RECT reach = CanvasBounds(shape, 0);
+        IntersectRect(&touched, &touched, &reach);
     }
     Render(bounds, brush, [&](cairo_t* cairo) {
         const cairo_matrix_t world = CairoMatrix(m_world);
@@ -483,7 +518,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
             cairo_clip(cairo);
         }
         cairo_paint(cairo);
-    });
+    }, &touched);
     return Ok;
 }
 

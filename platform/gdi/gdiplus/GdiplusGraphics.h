@@ -23,6 +23,7 @@ using cairo_t = struct _cairo;
 namespace Gdiplus {
 
 class Canvas;
+class RowReach;
 
 class Graphics : public StatusKeeper {
 public:
@@ -128,8 +129,11 @@ public:
 
 private:
     // Runs draw within the bounds (in the canvas's coordinates) and the clip, with the modes set and
-    // the brush, when one is given, as what draw paints with.
-    void Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw);
+    // the brush, when one is given, as what draw paints with. A ramp's brush becomes cairo's own
+    // source where the pixels that the filled shape may touch are given: they tell whether its
+    // colours need repeating there. A stroke's pixels are not known that closely.
+    void Render(const RECT& bounds, const Brush* brush, const std::function<void(cairo_t*)>& draw,
+        const RECT* touched = nullptr, const RowReach* reach = nullptr);
     // Nothing but InvalidParameter when the path could not be built.
     Status Fill(const Brush* brush, const GraphicsPath& path, Status built = Ok);
     Status Stroke(const Pen* pen, const GraphicsPath& path, Status built = Ok);

@@ -6,6 +6,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/grid/controls/GridEditWindow.h"
 #include "platform/ui/controls/Edit.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "tests/grid/list/ListViewFixture.h"
 #include "tests/platform/grid/GridCanvas.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -127,6 +128,46 @@ TEST_F(ListCellControlsTest, AValueCallbackCellShowsTheListsText)
     }
 }
 
+TEST_F(ListCellControlsTest, ADegenerateCellShowsItsBackgroundAlone)
+{
+    CListCtrlStatic staticControl(m_list);
+    CListCtrlEdit edit(m_list);
+    constexpr COLORREF ground = RGB(0, 0, 255);
+    CGXStyle style = ListTextStyle(L"Mathematics (4)", RGB(0, 0, 0));
+    style.m_interior = CGXInterior{ground};
+    for (CGXControl* const control : {static_cast<CGXControl*>(&staticControl), static_cast<CGXControl*>(&edit)}) {
+        for (const CRect& cell : {CRect(10, 0, 11, 30), CRect(0, 10, 190, 11), CRect(10, 0, 5, 30)}) {
+            GridCanvas canvas;
+            control->Draw(canvas.Dc(), cell, 1, 1, style);
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    const COLORREF pixel = canvas.At(x, y);
+                    EXPECT_TRUE(pixel == RGB(255, 255, 255) || pixel == ground) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ListCellControlsTest, PrintingInBlackAndWhiteDrawsBlackTextOnThePapersWhite)
+{
+    CListCtrlStatic control(m_list);
+    constexpr COLORREF red = RGB(255, 0, 0);
+    constexpr COLORREF blue = RGB(0, 0, 255);
+    CGXStyle style = ListTextStyle(L"Mathematics (4)", red);
+    style.m_interior = CGXInterior{blue};
+    m_list->GetProperties().SetBlackWhite(true);
+    for (const bool printing : {false, true}) {
+        m_list->GetProperties().SetPrinting(printing);
+        GridCanvas canvas;
+        control.Draw(canvas.Dc(), kListCell, 1, 1, style);
+        EXPECT_EQ(CountListColour(canvas, red) > 0, !printing) << printing;
+        EXPECT_EQ(CountListColour(canvas, blue) > 0, !printing) << printing;
+        EXPECT_EQ(CountListColour(canvas, RGB(0, 0, 0)) > 0, printing) << printing;
+    }
+    m_list->GetProperties().SetPrinting(false);
+}
+
 class ListEditTest : public ListViewFixture {
 protected:
     void SetUp() override
@@ -171,6 +212,38 @@ TEST_F(ListEditTest, TheEditorTakesTheCellsSettingsOnOneCentredLine)
     EXPECT_LT(edit.Height(), 30);
     EXPECT_GT(edit.Height(), 5);
     EXPECT_LE(std::abs((edit.top - text.top) - (text.bottom - edit.bottom)), 1);
+}
+
+TEST_F(ListEditTest, TheEditorTakesTheCellsFontAtTheZoomItsBackgroundAndTheControlsReadOnlySwitch)
+{
+    constexpr COLORREF background = RGB(200, 230, 255);
+    m_style.m_fontWeight = FW_BOLD;
+    m_style.m_fontSize = 12;
+    m_style.m_interior = CGXInterior{background};
+    ASSERT_TRUE(m_list->SetStyleRange(CGXRange(2, 2), m_style));
+    const auto editedFont = [this] {
+        m_list->SendMessage(WM_CHAR, L'a', 1);
+        LOGFONT font{};
+        EXPECT_TRUE(m_edit->IsActive());
+        EXPECT_NE(Window().GetFont(), nullptr);
+        if (CFont* const shown = Window().GetFont())
+            shown->GetLogFont(&font);
+        return font;
+    };
+    const LOGFONT plain = editedFont();
+    EXPECT_EQ(plain.lfWeight, FW_BOLD);
+    EXPECT_FALSE(Window().GetStyle() & ES_READONLY);
+    // On the cell's colour, away from the right-aligned text.
+    PumpUntilIdle();
+    const CRect edit = EditRect();
+    EXPECT_EQ(PixelsOf(m_host).At(edit.left + 1, edit.CenterPoint().y), PixelOf(background));
+    m_list->TransferCurrentCell(false);
+
+    ASSERT_TRUE(m_list->SetZoom(200));
+    m_edit->SetReadOnly(true);
+    const LOGFONT zoomed = editedFont();
+    EXPECT_NEAR(std::abs(zoomed.lfHeight), 2 * std::abs(plain.lfHeight), 1);
+    EXPECT_TRUE(Window().GetStyle() & ES_READONLY);
 }
 
 class RightToLeftListEditTest : public ListEditTest {

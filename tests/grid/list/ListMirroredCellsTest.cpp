@@ -2,8 +2,10 @@
 #include "grid/list/ListCtrlConflicts.h"
 #include "grid/list/ListCtrlEmoji.h"
 #include "grid/list/ListCtrlImage.h"
+#include "grid/list/ListCtrlStatic.h"
 
 #include "graphics/GrfxUiMetrics.h"
+#include "graphics/theme/ThemeColors.h"
 #include "platform/gdi/DcMapping.h"
 #include "schedule/conflicts/ListConflictsData.h"
 #include "schedule/conflicts/SchedConflict.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -76,6 +79,21 @@ public:
         return ink;
     }
     CRect Ink() const { return m_canvas.Ink(); }
+    // Around the pixels within a step of the colour, as blended glyphs leave them.
+    CRect InkNear(COLORREF colour) const
+    {
+        const auto near = [colour](COLORREF pixel) {
+            return std::abs(GetRValue(pixel) - GetRValue(colour)) <= 2
+                   && std::abs(GetGValue(pixel) - GetGValue(colour)) <= 2
+                   && std::abs(GetBValue(pixel) - GetBValue(colour)) <= 2;
+        };
+        CRect ink;
+        for (int y = 0; y < GridCanvas::kSize; ++y)
+            for (int x = 0; x < GridCanvas::kSize; ++x)
+                if (near(At(x, y)))
+                    ink.UnionRect(ink, CRect(x, y, x + 1, y + 1));
+        return ink;
+    }
     // Whether this shows the other's pixels mirrored across the canvas.
     bool MirrorsOf(const ShownCanvas& other) const
     {
@@ -152,6 +170,27 @@ TEST_F(ListMirroredCellsTest, AConflictStripsSegmentsRunFromTheRightReadingRight
     EXPECT_EQ(rightToLeft.InkOf(kFirst), Mirrored(leftToRight.InkOf(kFirst)));
     EXPECT_EQ(rightToLeft.InkOf(kSecond), Mirrored(leftToRight.InkOf(kSecond)));
     EXPECT_TRUE(rightToLeft.MirrorsOf(leftToRight));
+}
+
+TEST_F(ListMirroredCellsTest, AStaticCellsNoteFollowsItsTextOnTheLeftReadingRightToLeft)
+{
+    // In a theme whose note colour stands apart from its text colour.
+    const ScopedSetting<int> theme(CurrentThemeId, 3);
+    CListCtrlStatic control(m_list);
+    const auto drawn = [&](const wchar_t* text) {
+        CGXStyle style = CellStyle(text);
+        style.m_textColour = GetThemeColor(THEME_TEXT);
+        return ShownCanvas(true, [&](CDC* dc) { control.Draw(dc, kCell, 1, 1, style); });
+    };
+    const CRect main = drawn(L"\x05D7\x05D3\x05E8 12").Ink();
+    const ShownCanvas withNote = drawn(L"\x05D7\x05D3\x05E8 12 (\x05E6\x05E4)");
+    const CRect note = withNote.InkNear(GetThemeColor(THEME_TEXT_ACCENT));
+    ASSERT_FALSE(main.IsRectEmpty());
+    ASSERT_FALSE(note.IsRectEmpty());
+    // The text keeps its place at the cell's start, on the right; its note reads on after it.
+    EXPECT_NEAR(withNote.Ink().right, main.right, 1);
+    EXPECT_LT(withNote.Ink().left, main.left);
+    EXPECT_LE(note.right, main.left + 1);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ public:
         m_columnWeights = std::move(weights);
         m_columnFixedWidths = std::move(fixedWidths);
     }
+    using CListBase::GetPrintRect;
     using CListBase::OnDraw;
 
     bool makesData = true;

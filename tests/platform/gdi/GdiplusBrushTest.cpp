@@ -1,5 +1,7 @@
 #include "platform/gdi/Clipping.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/gdiplus/GdiplusCairo.h"
 #include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "tests/platform/gdi/GdiplusPixels.h"
 #include "tests/support/gdi/MemoryCanvas.h"
@@ -338,4 +340,107 @@ TEST(GdiplusBrushTest, AGradientFillUnderAClipOfTwoPartsPaintsWhatTheWholeFillPa
         }
     }
     DeleteObject(clip);
+}
+
+TEST(GdiplusBrushTest, AGradientFillOnAContextGivesEachWhollyCoveredPixelTheBrushesColourAtItsCentre)
+{
+    struct RampCase {
+        const char* name;
+        gp::PointF from;
+        gp::PointF to;
+        gp::REAL turn;  // of the world about the context's centre, in degrees
+    };
+    const RampCase cases[] = {
+        {"ends on the first and last centres", gp::PointF(0.5f, 0), gp::PointF(kContextWidth - 0.5f, 0), 0},
+        {"repeated three times", gp::PointF(4, 2), gp::PointF(21, 9), 0},
+        {"starting beyond the shape", gp::PointF(-30, 0), gp::PointF(kContextWidth - 20.0f, 0), 0},
+        {"in a turned world", gp::PointF(10, 0), gp::PointF(40, 0), 30},
+    };
+    for (const RampCase& sample : cases) {
+        const gp::LinearGradientBrush brush(sample.from, sample.to, gp::Color(0xFF2040C0), gp::Color(0xFFE0A010));
+        MemoryCanvas canvas(kContextWidth, kContextHeight);
+        canvas.Fill(RGB(255, 255, 255));
+        gp::Graphics graphics(canvas.Dc());
+        graphics.TranslateTransform(kContextWidth / 2.0f, kContextHeight / 2.0f);
+        graphics.RotateTransform(sample.turn);
+        graphics.TranslateTransform(-kContextWidth / 2.0f, -kContextHeight / 2.0f);
+        ASSERT_EQ(graphics.FillRectangle(&brush, -20, -20, kContextWidth + 40, kContextHeight + 40), gp::Ok);
+        const gp::Brush::Ramp ramp = *brush.LinearRamp();
+        gp::Matrix toWorld = graphics.World();
+        toWorld.Invert();
+        int worst = 0;
+        for (int y = 0; y < kContextHeight; ++y) {
+            for (int x = 0; x < kContextWidth; ++x) {
+                double wx = x + 0.5;
+                double wy = y + 0.5;
+                toWorld.Apply(wx, wy);
+                int distance = ChannelDistance(canvas.At(x, y), brush.ColorAt(wx, wy));
+                // On a line where the repeated ramp starts again either end's colour is right.
+                const double fraction = (wx - ramp.startX) * ramp.stepX + (wy - ramp.startY) * ramp.stepY;
+                if (std::abs(fraction - std::round(fraction)) < 1e-9)
+                    distance = std::min({distance, ChannelDistance(canvas.At(x, y), ramp.first),
+                        ChannelDistance(canvas.At(x, y), ramp.second)});
+                worst = std::max(worst, distance);
+            }
+        }
+        EXPECT_LE(worst, 1) << sample.name;
+    }
+}
+
+namespace {
+
+// A ground of many colours, so that a blend's rounding shows.
+void PaintMottledGround(const MemoryCanvas& canvas)
+{
+    for (int y = 0; y < kContextHeight; ++y) {
+        for (int x = 0; x < kContextWidth; ++x)
+            SetPixel(canvas.Dc(), x, y, RGB(x * 4 + y, 255 - y * 6, (x * 7 + y * 13) % 256));
+    }
+}
+
+}  // namespace
+
+TEST(GdiplusBrushTest, TranslucentSolidFillsOnAContextGiveExactlyThePixelsCairoComposites)
+{
+    std::vector<gp::GraphicsPath> shapes = PartlyCoveringShapes();
+    gp::GraphicsPath& curve = shapes.emplace_back(gp::FillModeWinding);
+    curve.AddBezier(gp::PointF(1.3f, 38.2f), gp::PointF(10, -30), gp::PointF(50, 70), gp::PointF(58.6f, 0.4f));
+    curve.AddLine(gp::PointF(58.6f, 6.4f), gp::PointF(1.3f, 38.2f));
+    shapes.emplace_back().AddRectangle(gp::RectF(3.25f, 5.5f, 40.5f, 20.75f));
+    for (const gp::ARGB colour : {0x0A000000u, 0x23000000u, 0x80C03010u, 0xFE20A0F0u, 0x01FFFFFFu}) {
+        for (const bool smooth : {true, false}) {
+            for (std::size_t shape = 0; shape < shapes.size() * 2; ++shape) {
+                // Each shape as it is, then in a turned world.
+                gp::Matrix world;
+                if (shape >= shapes.size()) {
+                    world.Translate(kContextWidth / 2.0f, kContextHeight / 2.0f);
+                    world.Rotate(20);
+                    world.Translate(-kContextWidth / 2.0f, -kContextHeight / 2.0f);
+                }
+                const gp::GraphicsPath& path = shapes[shape % shapes.size()];
+                MemoryCanvas canvas(kContextWidth, kContextHeight);
+                PaintMottledGround(canvas);
+                std::vector<std::uint32_t> expected = canvas.Pixels();
+                {
+                    const gp::CairoSurface surface(cairo_image_surface_create_for_data(
+                        reinterpret_cast<unsigned char*>(expected.data()), CAIRO_FORMAT_ARGB32, kContextWidth,
+                        kContextHeight, kContextWidth * 4));
+                    const gp::CairoContext cairo(cairo_create(surface.get()));
+                    cairo_set_antialias(cairo.get(), smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+                    gp::SetCairoColor(cairo.get(), colour);
+                    const cairo_matrix_t turn = gp::CairoMatrix(world);
+                    gp::AppendCairoPath(cairo.get(), path, &turn);
+                    cairo_fill(cairo.get());
+                    cairo_surface_flush(surface.get());
+                }
+                gp::Graphics graphics(canvas.Dc());
+                graphics.SetSmoothingMode(smooth ? gp::SmoothingModeAntiAlias : gp::SmoothingModeNone);
+                graphics.SetTransform(&world);
+                const gp::SolidBrush brush{gp::Color(colour)};
+                ASSERT_EQ(graphics.FillPath(&brush, &path), gp::Ok);
+                EXPECT_EQ(canvas.Pixels(), expected) << std::hex << colour << std::dec << " shape " << shape
+                                                     << (smooth ? ", smoothed" : "");
+            }
+        }
+    }
 }

@@ -1,13 +1,16 @@
 #include "app/VantorApp.h"
 #include "app/VantorChildFrame.h"
+#include "app/VantorDisplayOptions.h"
 #include "app/VantorIconStrips.h"
 #include "app/VantorMainFrame.h"
 #include "app/VantorProgramServices.h"
 #include "app/VantorUIThread.h"
+#include "controls/WindowPlacement.h"
 #include "controls/drop/CtrlDropDown.h"
 #include "document/VantorDocView.h"
 #include "foundation/files/UtilRecentList.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "graphics/theme/ThemeColors.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "grid/cells/GridCells.h"
@@ -26,13 +29,26 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "views/VantorView.h"
+#include "views/VantorViewCreators.h"
+#include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorPaneCreators.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
+#include "vocabulary/PhraseLookup.h"
 #include "views/VantorViewGridHosts.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -271,6 +287,165 @@ TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThat
                           kPatience));
     EXPECT_TRUE(view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsEmpty());
     EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the lesson back as composed";
+    PostMessage(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
+    m_thread.reset();
+    SetGridHostLookup(nullptr);
+}
+
+// What the program's start gives the view beyond the test's frame, while it lives: the style and font
+// size of the screen's work area, with the metrics and icons that follow them, and the panes and strips.
+class ProgramLook {
+public:
+    explicit ProgramLook(CWinApp& app)
+    {
+        RECT workArea{};
+        GetMonitorWorkArea(&workArea, nullptr);
+        ReadStyleOptions(app, workArea.bottom - workArea.top);
+        Reload();
+        m_viewCreators.sidePane = &CreateSidePaneBar;
+        m_viewCreators.miniBar = &CreateMiniBar;
+        m_viewCreators.modeStrip = &CreateModeStrip;
+        SetVantorViewCreators(&m_viewCreators);
+        m_paneCreators.properties = &MakeVantorBarMiniProperties;
+        m_paneCreators.solver = &CreateSolverPane;
+        SetVantorPaneCreators(&m_paneCreators);
+    }
+    ~ProgramLook()
+    {
+        SetVantorPaneCreators(nullptr);
+        SetVantorViewCreators(nullptr);
+        g_nFontSizePercent = m_fontSize;
+        CurrentThemeId = m_theme;
+        CurrentImageStyle = m_imageStyle;
+        DarkThemeActive = m_dark;
+        Reload();
+    }
+    ProgramLook(const ProgramLook&) = delete;
+    ProgramLook& operator=(const ProgramLook&) = delete;
+
+private:
+    static void Reload()
+    {
+        InitUiMetrics();
+        LoadFirstIconStrip();
+        LoadOtherIconStrips();
+    }
+
+    const int m_fontSize = g_nFontSizePercent;
+    const int m_theme = CurrentThemeId;
+    const int m_imageStyle = CurrentImageStyle;
+    const bool m_dark = DarkThemeActive;
+    CVantorViewCreators m_viewCreators;
+    CVantorPaneCreators m_paneCreators;
+};
+
+// The program started as ./tools/run starts it, in a process of its own under the window manager: the
+// grid area of its window equals, pixel for pixel, the grid that the same file shows in-process in a
+// window of the same size.
+TEST_F(X11MainFrameTest, TheProgramOnTheSampleShowsTheGridThatTheSameFileShowsInProcess)
+{
+    if (!Needed("xwininfo") || !Needed("xdotool"))
+        GTEST_SKIP() << "xdotool and xwininfo find the program's window (tools/apt-packages.txt)";
+    const std::filesystem::path sample =
+        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
+    const std::string file = m_folder.Native("Week.plorx8").string();
+    // No pointer over either window.
+    RunCommand("xdotool mousemove 1919 1079");
+
+    RECT program{};
+    std::optional<PixelImage> shown;
+    {
+        WindowManager manager;
+        if (!manager.Running())
+            GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
+        std::filesystem::create_directories(m_folder.Home());
+        const pid_t started = Start({"env", "VANTOR_HOME=" + m_folder.Home().string(), VANTOR_PROGRAM, file,
+                                     "-password", ""});
+        ASSERT_GT(started, 0);
+        // The frame, once it stands still with its lessons painted.
+        const bool still = PumpUntil([&] {
+            const std::string id =
+                RunCommand("xdotool search --onlyvisible --name '^Week ' 2>/dev/null | head -n 1").output;
+            if (id.empty())
+                return false;
+            const std::string info = RunCommand("xwininfo -id " + id).output;
+            const auto number = [&info](const std::string& label) {
+                const size_t at = info.find(label);
+                return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+            };
+            const int left = number("Absolute upper-left X: ");
+            const int top = number("Absolute upper-left Y: ");
+            program = {left, top, left + number("Width: "), top + number("Height: ")};
+            std::optional<PixelImage> now = ScreenByXwd();
+            PumpUntil([] { return false; }, 1000);
+            const std::optional<PixelImage> later = ScreenByXwd();
+            if (!now || !later || program.right <= program.left)
+                return false;
+            const PixelImage first = now->Copy(program);
+            const PixelImage second = later->Copy(program);
+            if (!std::equal(first.Data(), first.Data() + first.Width() * first.Height(), second.Data()))
+                return false;
+            shown = first;
+            return true;
+        }, 60000);
+        kill(started, SIGKILL);
+        ExitStatus(started, kPatience);
+        ASSERT_TRUE(still) << "the program's window shows and stands still";
+    }
+
+    const ProgramLook look(m_app);
+    CVantorViewGridHosts gridHosts;
+    SetGridHostLookup(&gridHosts);
+    RegisterDropDownClass();
+    m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
+                                               RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
+    const HWND frame = StartFrame(m_folder.Path(L"Week.plorx8").c_str());
+    ASSERT_NE(frame, nullptr);
+    auto* const mainFrame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
+    ASSERT_NE(mainFrame, nullptr);
+    RECT placed{};
+    GetWindowRect(frame, &placed);
+    ASSERT_EQ(placed.right - placed.left, program.right - program.left);
+    ASSERT_EQ(placed.bottom - placed.top, program.bottom - program.top);
+    CGridCells* grid = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto* const view = dynamic_cast<CVantorView*>(mainFrame->GetView());
+        grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
+        return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
+    }, kPatience));
+    // Laid out with its panes: the window composed alike a second apart.
+    ASSERT_TRUE(PumpUntil([&] {
+        const PixelImage now = RenderScreen().Copy(placed);
+        PumpUntil([] { return false; }, 1000);
+        const PixelImage later = RenderScreen().Copy(placed);
+        return std::equal(now.Data(), now.Data() + now.Width() * now.Height(), later.Data());
+    }, kPatience));
+    // The grid's lines as far as they reach inside its window: the side pane stands over the rest.
+    RECT area{};
+    GetClientRect(grid->m_hWnd, &area);
+    const int lastRow = grid->GetRowCount() - 1;
+    const int lastCol = grid->GetColCount() - 1;
+    area.right = std::min<LONG>(area.right, grid->GetColLeft(lastCol) + grid->GetColWidth(lastCol, true));
+    area.bottom = std::min<LONG>(area.bottom, grid->GetRowTop(lastRow) + grid->GetRowHeight(lastRow, true));
+    MapWindowPoints(grid->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    ASSERT_TRUE(PumpUntil([&] { return ShowsAsComposed(area); }, kPatience));
+    const PixelImage inProcess = RenderScreen().Copy(area);
+    const RECT there{area.left - placed.left, area.top - placed.top, area.right - placed.left, area.bottom - placed.top};
+    const PixelImage programGrid = shown->Copy(there);
+    int differing = 0;
+    POINT first{-1, -1};
+    for (int y = 0; y < inProcess.Height(); ++y) {
+        for (int x = 0; x < inProcess.Width(); ++x) {
+            if (inProcess.At(x, y) == programGrid.At(x, y))
+                continue;
+            if (differing++ == 0)
+                first = {x, y};
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first.x << ", " << first.y << " of the grid";
+    EXPECT_GE(ColoursIn(inProcess, {0, 0, inProcess.Width(), inProcess.Height()}), 4u) << "headers, lessons and texts";
     PostMessage(frame, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
     m_thread.reset();

@@ -1,0 +1,92 @@
+#pragma once
+// The ejection chains that a chained search goes on from once its own moves ran out, each one move,
+// walked once for a problem over its chained searches, each taking up where the last ended: a lesson of
+// the problem's group goes to another place with the rooms and equipment it holds, where it lowers
+// the problem; a lesson it displaces goes on to another place with its own (or, where another lesson
+// holds one of a set of alternatives there, a free one of the set), displacing the next, until
+// none is left out. A lesson moved once is never displaced again, nor put back where the chain took it
+// from (the cell operations refuse both), so a chain never undoes itself. Its lessons are tried
+// at every place they may take, so that a lesson may take the first one's old place (a swap of the
+// two) or go on to a third, where it leaves no more lessons out than before, so that the chain stays
+// one path; chains of one displaced lesson come first, then of two, and so on up to five.
+// A chain of single placements reaches these moves only through states with lessons left out, which
+// rank behind every entry that keeps them and are the first a full queue evicts; as one move a chain
+// is scored by what it leaves, and the search goes on from it to repair what it broke.
+
+#include "engine/AutoExObjects.h"
+#include "engine/time/AutoTimeSlot.h"
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+class CAutoConstraintInstance;
+class CAutoEngine;
+class CAutoExObjectInfo;
+class CAutoGroup;
+class CAutoIDInfo;
+class CAutoMove;
+
+class CAutoEjectionChains {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Displaced lessons that a chain moves on at most.
+    static constexpr int kLongest = 5;
+
+    // The walk of the problem's chains, made over the engine's cells, which stay as they are while it
+    // lives.
+    CAutoEjectionChains(CAutoEngine& engine, const CAutoConstraintInstance& problem);
+    CAutoEjectionChains(const CAutoEjectionChains&) = delete;
+    CAutoEjectionChains& operator=(const CAutoEjectionChains&) = delete;
+    ~CAutoEjectionChains();
+
+    // Each chain that starts with a lesson of the problem's group and lowers the problem to the visit,
+    // which takes the move's reference, from where the last walk ended on, so that a walk cut short
+    // by the time or by the visit answering false goes on in the next without a chain twice; false
+    // once every chain was visited.
+    bool Walk(Clock::time_point until, const std::function<bool(CAutoMove*)>& visit);
+    bool IsDone() const { return m_displaced > kLongest; }
+
+private:
+    // A lesson as the engine's cells hold it, or as a move took it out: its first slot and what each
+    // of its periods holds.
+    struct Block {
+        CAutoIDInfo* m_pRecord = nullptr;
+        CAutoTimeSlot m_first;
+        std::vector<CAutoExObjects> m_objects;
+    };
+    // Only a lesson of its own, neither of a chain nor over several days, moves as one block.
+    static bool IsPlain(const CAutoIDInfo& record);
+    // The group's plain lessons, by record and place.
+    void CollectBlocks(const CAutoGroup& group, std::vector<Block>& out) const;
+    // The lessons that the move took out and placed nowhere else, the first of them into the block:
+    // its periods only for a lesson that moves as one block.
+    static int FindLeftOut(const CAutoMove& move, Block& out);
+    // The object is neither blocked nor held by another lesson over the length from the first slot on.
+    static bool IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first, int length);
+    // What the block's periods take at the slot under the move: its own objects, but where one of a
+    // set of alternatives is held there, another of the set that is free.
+    static std::vector<CAutoExObjects> UsesAt(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
+    // A copy of the move with the block added at the slot with its uses, one reference for the caller;
+    // null when a step is refused.
+    CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to) const;
+    // The first steps that lower the problem and displace a lesson, made once for every length.
+    void MakeStarts();
+    // The places of the record's block on the week.
+    template <class Visit>
+    void ForEachPlace(const CAutoIDInfo& record, Visit visit) const;
+    // The chains from the move on with the displaced lessons still to move, each one complete with
+    // exactly that many to the visit; false once the walk is to end.
+    bool Extend(CAutoMove* move, int displaced, Clock::time_point until,
+                const std::function<bool(CAutoMove*)>& visit) const;
+
+    CAutoEngine& m_engine;
+    const CAutoConstraintInstance& m_problem;
+    bool m_started = false;
+    std::vector<CAutoMove*> m_starts;
+    // Where the walk goes on: the displaced lessons, the start, and the chains of that start and
+    // length that an earlier walk visited before it was cut short.
+    int m_displaced = 1;
+    size_t m_next = 0;
+    size_t m_visited = 0;
+};
