@@ -59,6 +59,11 @@ COleDateTime NextDayDate(const CDataObj& day, const COleDateTime& bound, const C
 
 void CVantorView::SwitchBrowsesMode(int fromMode, int toMode)
 {
+    // The planned days now read as changes days: whatever cached them must look again.
+    if (toMode == kModeDailyChanges && m_pDoc != nullptr && m_pDoc->GetSchool() != nullptr) {
+        if (CObjs* const planned = m_pDoc->GetSchool()->GetObjs(kKindDay))
+            planned->CountChange();
+    }
     std::vector<CSchedBrowse*> carried;
     for (CSchedBrowse* const browse : m_browses) {
         if (GetBrowseGrid(*browse) != nullptr)

@@ -152,5 +152,17 @@ TEST_F(VantorViewModeSwitchTest, AGridsBrowseThatTheViewDoesNotOwnIsCarriedAndAn
     elsewhere.DestroyWindow();
 }
 
+TEST_F(VantorViewModeSwitchTest, EnteringTheChangesModeCountsAChangeOfThePlannedDaysWithoutModifyingThem)
+{
+    CObjs& planned = *m_view->GetDoc()->GetSchool()->GetObjs(kKindDay);
+    planned.SetModified(false);
+    const int before = planned.GetChangeCount();
+    m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeDailyChanges);
+    EXPECT_EQ(planned.GetChangeCount(), before + 1);
+    EXPECT_FALSE(planned.IsModified());
+    m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeInteractive);
+    EXPECT_EQ(planned.GetChangeCount(), before + 1) << "leaving the mode counts nothing";
+}
+
 }  // namespace
 }  // namespace test
