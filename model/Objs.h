@@ -79,6 +79,8 @@ public:
     virtual void SetModified(bool modified);
     bool IsModified() const { return m_bModified; }
     int GetChangeCount() const { return m_nChangeCount; }
+    // Tells those who compare the counter that the contents read differently, without a modification.
+    void CountChange() { ++m_nChangeCount; }
 
     // Takes the object in at the end of the list: numbers it when it has no order yet (after the
     // object of the tree node after, when given), registers it with the institution, marks the

@@ -469,8 +469,17 @@ protected:
     virtual void UpdateGrid(CSchedBrowse& browse, int steps);
     // A notification answered 0.
     virtual BOOL AnswerNotification(NMHDR* header, LRESULT* result);
-    virtual void SwitchBrowseMode(CSchedBrowse&, int /*fromMode*/, int /*toMode*/) {}
-    virtual void SwitchBrowsesMode(int /*fromMode*/, int /*toMode*/) {}
+
+public:
+    // Every browse with a grid, and every grid's browse, takes days and terms of the new mode: those it
+    // had there last, or its days converted by their dates (VantorViewModeSwitch.cpp).
+    virtual void SwitchBrowseMode(CSchedBrowse& browse, int fromMode, int toMode);
+    virtual void SwitchBrowsesMode(int fromMode, int toMode);
+    // The schedule days of the generic days' next dates in their term from the current week on, else the
+    // seven days of the current week.
+    CDataObjs DateGenericDays(CDataObjs days, bool changes, const COleDateTime& now);
+
+protected:
     // What Save reaching the view does: nothing.
     virtual void OnSaveHook() {}
     virtual const CRuntimeClass* GetFormBaseClass() const { return RUNTIME_CLASS(CBaseFormView); }

@@ -150,6 +150,8 @@ void CObjSchool::DeleteCollections()
     m_objsLists.reset();
     m_propertyInfos.reset();
     m_vocabularies.reset();
+    // A change's rows show its activity, resources and day: they go before all of those.
+    m_changeActivities.reset();
     m_plannedDays.reset();
     // The activities' rows show the resources they name: they go before those.
     m_activities.reset();
@@ -162,7 +164,6 @@ void CObjSchool::DeleteCollections()
     m_equipment.reset();
     m_periods.reset();
     m_changesDays.reset();
-    m_changeActivities.reset();
     m_cells.reset();
     m_schools.reset();
 }

@@ -55,6 +55,38 @@ protected:
         ASSERT_TRUE(found.has_value());
         m_case.emplace(*found);
     }
+    // The next window of the thread opens in the mode its last view showed, even after a failed test.
+    void TearDown() override
+    {
+        if (m_view != nullptr && m_view->GetScheduleMode() == CVantorThreadView::kModeDailyChanges) {
+            m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+            DrainMessages();
+        }
+        SampleWeekTest::TearDown();
+    }
+
+    // The tab carried into the daily changes shows dated days of their own: the case's lesson is copied
+    // onto the same position of those days, in a step of its own, and the case looked for again there.
+    void EnterDailyChanges()
+    {
+        Select(m_case->lesson);
+        Run(kCopy);
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+        DrainMessages();
+        m_grid = m_view->m_gridView.GetGrid();
+        m_browse = m_view->GetActiveBrowse();
+        m_grid->UpdateWindow();
+        ASSERT_FALSE(m_browse->m_filter.m_days.IsEmpty());
+        ASSERT_EQ(m_browse->m_filter.m_days.GetAt(0).GetKind(), kKindChangesDay);
+        const int steps = Journal().GetUndoCount();
+        Select(m_case->lesson);
+        Run(kPaste);
+        m_grid->UpdateWindow();
+        ASSERT_EQ(Journal().GetUndoCount(), steps + 1);
+        const std::optional<LessonCase> found = FindCase();
+        ASSERT_TRUE(found.has_value()) << "the lesson pasted onto a changes day";
+        m_case.emplace(*found);
+    }
 
     void Select(const CGridRowCol& cell)
     {
@@ -575,15 +607,13 @@ TEST_F(VantorViewCellCommandsTest, AnObjectOfAnotherDepartmentIsNotBlocked)
 // The daily changes edit the day as it happens: a fixated lesson of another department goes too.
 TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonOfAnotherDepartment)
 {
+    ASSERT_NO_FATAL_FAILURE(EnterDailyChanges());
+    const int steps = Journal().GetUndoCount();
     Select(m_case->lesson);
     Run(kFixate);
-    ASSERT_EQ(Journal().GetUndoCount(), 1);
+    ASSERT_EQ(Journal().GetUndoCount(), steps + 1);
     m_case->cell.GetActivity()->m_departments.Add(CDataObjStr(L"Science"));
     m_view->GetDoc()->GetSchool()->SetCurrentDepartment(L"Humanities");
-    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
-    DrainMessages();
-    m_grid = m_view->m_gridView.GetGrid();
-    m_browse = m_view->GetActiveBrowse();
     m_grid->UpdateWindow();
     const CSchedCellPtr shown = m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol);
     ASSERT_TRUE(shown.IsSingle());
@@ -592,23 +622,18 @@ TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonO
     Select(m_case->lesson);
     Run(kDelete);
     m_grid->UpdateWindow();
-    EXPECT_EQ(Journal().GetUndoCount(), 2);
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 2);
     EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol).IsEmpty());
     EXPECT_TRUE(TipText().IsEmpty());
     m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
-    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
-    DrainMessages();
 }
 
 // In the daily changes Block over a lesson takes the tab's object out of it and blocks that time too, in
 // one step titled "Block" that Undo takes back.
 TEST_F(VantorViewCellCommandsTest, InTheDailyChangesBlockOverALessonTakesTheObjectOutAndBlocksItsTime)
 {
-    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
-    DrainMessages();
-    m_grid = m_view->m_gridView.GetGrid();
-    m_browse = m_view->GetActiveBrowse();
-    m_grid->UpdateWindow();
+    ASSERT_NO_FATAL_FAILURE(EnterDailyChanges());
+    const int steps = Journal().GetUndoCount();
     const CSchedTime time = TimeOf(m_case->lesson);
     ASSERT_TRUE(HasLessonAt(time));
     ASSERT_FALSE(IsBlockedAt(time));
@@ -616,7 +641,7 @@ TEST_F(VantorViewCellCommandsTest, InTheDailyChangesBlockOverALessonTakesTheObje
     Select(m_case->lesson);
     Run(kBlock);
     m_grid->UpdateWindow();
-    EXPECT_EQ(Journal().GetUndoCount(), 1);
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
     EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Block"));
     EXPECT_FALSE(HasLessonAt(time)) << "the object is taken out of the lesson";
     EXPECT_TRUE(IsBlockedAt(time));
@@ -625,8 +650,6 @@ TEST_F(VantorViewCellCommandsTest, InTheDailyChangesBlockOverALessonTakesTheObje
     m_grid->UpdateWindow();
     EXPECT_TRUE(HasLessonAt(time));
     EXPECT_FALSE(IsBlockedAt(time));
-    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
-    DrainMessages();
 }
 
 TEST_F(VantorViewCellCommandsTest, DeleteOfALessonWithABlockDeletesTheLessonAndKeepsTheBlock)
