@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,13 +205,18 @@ TEST_F(X11ChangesPaneTest, TheChangesModesButtonShowsTheTabWithTheDatesChanges)
     const CObjInstitutionScope scope(document->GetSchool());
     document->GetSchedules().LoadChangesDay(CDataObj(date));
 
-    // Every row is read back: in the changes mode the timetable still shows its weekly days, so the
-    // list's scope hides the rows of the date.
+    // Every row is read back: the moved lesson's cancelled and added times and the new lesson, each
+    // with its teacher.
     CVantorBarChangesList& list = g_changesPane->GetChangesList();
-    ASSERT_TRUE(PumpUntil([&] { return RowStarts(*view, list).size() == 4; }, kChangesPatience))
+    ASSERT_TRUE(PumpUntil([&] { return RowStarts(*view, list).size() == 6; }, kChangesPatience))
         << "both lessons and their teachers show the date's changes";
-    const std::vector<int> byStart{8 * 60, 8 * 60, 9 * 60, 9 * 60};
+    const std::vector<int> byStart{8 * 60, 8 * 60, 8 * 60, 8 * 60, 9 * 60, 9 * 60};
     EXPECT_EQ(RowStarts(*view, list), byStart) << "the rows come in by their day and start";
+    std::set<int> typesAtEight;
+    for (int row = 1; row <= list.GetRowCount(); ++row)
+        if (const auto* const data = list.GetRowInfo(row); data != nullptr && data->range.m_start == 8 * 60)
+            typesAtEight.insert(data->typeWord >> 16);
+    EXPECT_EQ(typesAtEight.size(), 2u) << "at 8:00 the moved lesson is cancelled and the new one added";
 }
 
 }  // namespace
