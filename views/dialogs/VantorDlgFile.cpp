@@ -10,6 +10,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Toolbar.h"
 #include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowClass.h"
 #include "platform/win/files/Volumes.h"
@@ -268,6 +269,8 @@ void CVantorDlgFile::NavigateTo(const CString& folder)
     wchar_t typed[kKeptNameLength] = {};
     ::GetWindowText(name, typed, kKeptNameLength);
     m_keptName = typed;
+    // The press focuses OK; typing goes on where it was.
+    const HWND focus = ::GetFocus();
     ::SendMessage(name, WM_SETREDRAW, FALSE, 0);
     ::SendMessage(ok, WM_SETREDRAW, FALSE, 0);
     ::SetWindowText(name, folder);
@@ -278,6 +281,8 @@ void CVantorDlgFile::NavigateTo(const CString& folder)
     ::SendMessage(ok, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(name, nullptr, TRUE);
     ::InvalidateRect(ok, nullptr, TRUE);
+    if (focus != nullptr && ::IsWindow(focus))
+        ::SetFocus(focus);
 }
 
 void CVantorDlgFile::LayoutViewOnly()

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/Toolbar.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/windows/WindowState.h"
@@ -274,12 +275,15 @@ TEST_F(VantorDlgFileTest, TheProgramFolderAndTheCloudFoldersArePlacesThatOpenKee
     bool programPressedAtStart = false, personalPressed = false, workPressed = false, programPressed = true;
     CString shownWork, shownProgram;
     std::wstring keptName;
+    HWND focusBefore = nullptr, focusAfter = nullptr;
     CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, (ProgramPath(personal) + L"\\inner").c_str(), nullptr);
     EXPECT_EQ(Run(dialog, [&](HWND open) {
         places = PlacesOf(open);
         personalPressed = PlacePressed(open, 501);
         ::SetDlgItemTextW(open, kFileNameComboId, L"typed.txt");
+        focusBefore = ::GetFocus();
         ClickPlaceAt(open, 6);
+        focusAfter = ::GetFocus();
         shownProgram = dialog.GetCurrentFolder();
         programPressedAtStart = PlacePressed(open, 500);
         ClickPlaceAt(open, 70);
@@ -303,6 +307,8 @@ TEST_F(VantorDlgFileTest, TheProgramFolderAndTheCloudFoldersArePlacesThatOpenKee
     EXPECT_TRUE(workPressed);
     EXPECT_FALSE(programPressed);
     EXPECT_EQ(keptName, L"typed.txt");
+    EXPECT_NE(focusBefore, nullptr);
+    EXPECT_EQ(focusAfter, focusBefore) << "typing goes on in the name box";
 }
 
 TEST_F(VantorDlgFileTest, AtMostElevenCloudFoldersArePlaces)
