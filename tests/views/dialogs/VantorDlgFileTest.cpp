@@ -13,10 +13,14 @@
 #include "platform/ui/dialogs/FileDialogFolder.h"
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/controls/ButtonLook.h"
+#include "platform/ui/painting/WindowRendering.h"
 #include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/files/Volumes.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/ui/OpenDialogScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "tests/views/dialogs/TestDialogs.h"
@@ -257,6 +261,45 @@ TEST_F(VantorDlgFileTest, TheKeyOfATutorialsPhraseReportsItsCheckPointsAndNoKeyO
         EXPECT_EQ(point.view, dialog);
         EXPECT_EQ(point.target, list);
         EXPECT_TRUE(CRect(point.offsets).IsRectNull());
+    }
+}
+
+TEST_F(VantorDlgFileTest, RightToLeftTheViewOnlyTextIsOnTheLeftOfItsBox)
+{
+    for (const bool rightToLeft : {false, true}) {
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        ScriptedWindow ownerWindow;
+        const HWND owner = ownerWindow.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300}, 0,
+            rightToLeft ? WS_EX_LAYOUTRTL : 0);
+        CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), CWnd::FromHandle(owner));
+        dialog.showViewOnly = TRUE;
+        std::optional<PixelImage> box;
+        LONG_PTR exStyle = 0;
+        EXPECT_EQ(Run(dialog, [&](HWND open) {
+            const HWND viewOnly = ::GetDlgItem(open, CVantorDlgFile::kViewOnlyId);
+            exStyle = ::GetWindowLongPtr(viewOnly, GWL_EXSTYLE);
+            box = RenderWindow(viewOnly);
+            Tap(open, VK_ESCAPE);
+        }), IDCANCEL);
+        ::DestroyWindow(owner);
+        ASSERT_TRUE(box.has_value());
+        // Only the box's inside is white: it lies at the end away from the text.
+        int whiteLeft = box->Width(), whiteRight = -1;
+        for (int y = 0; y < box->Height(); ++y) {
+            for (int x = 0; x < box->Width(); ++x) {
+                if ((box->At(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                    whiteLeft = std::min(whiteLeft, x);
+                    whiteRight = std::max(whiteRight, x);
+                }
+            }
+        }
+        ASSERT_GE(whiteRight, 0) << "the box is drawn";
+        if (rightToLeft) {
+            EXPECT_GE(whiteLeft, box->Width() - kButtonMarkSize) << "the text on the left";
+            EXPECT_NE(exStyle & WS_EX_RTLREADING, 0) << "read right to left";
+        } else {
+            EXPECT_LT(whiteRight, kButtonMarkSize);
+        }
     }
 }
 
