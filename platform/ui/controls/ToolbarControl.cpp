@@ -16,6 +16,8 @@
 #include "platform/ui/windows/WindowTree.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace {
 

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
