@@ -2,8 +2,9 @@
 // One toolbar's buttons and its answers to the messages of the class (Toolbar.h). It lives from
 // WM_NCCREATE to WM_NCDESTROY and is used on the window's thread only.
 
-#include "platform/gdi/handles/GdiTypes.h"
+#include "platform/gdi/Font.h"
 #include "platform/ui/controls/Toolbar.h"
+#include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/WindowTypes.h"
 
 #include <optional>
