@@ -3,16 +3,25 @@
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/CtrlFileChooser.h"
 #include "document/VantorAppThread.h"
+#include "foundation/files/UtilCloudFolders.h"
 #include "foundation/files/UtilFolder.h"
+#include "foundation/files/UtilPath.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Toolbar.h"
+#include "platform/ui/dialogs/DialogItems.h"
+#include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/painting/Invalidation.h"
+#include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowProperties.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/WindowTree.h"
+#include "platform/win/files/Volumes.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -30,6 +39,8 @@ constexpr wchar_t kLastDir[] = L"LastDir";
 constexpr wchar_t kProcedureProperty[] = L"___MerovaFileDialogWndProc___";
 constexpr wchar_t kDialogProperty[] = L"___MerovaFileDialog___";
 constexpr int kViewOnlyHeight = 38;
+constexpr int kKeptNameLength = 1024;
+constexpr int kVolumeLabelLength = 261;
 
 // Where a tutorial that waits for a file dialog goes on when its key opens one: the two steps, and
 // the control the step's window and target are, 0 for the dialog itself.
@@ -56,6 +67,30 @@ CRect ChildRect(HWND dialog, int id)
     ::GetWindowRect(::GetDlgItem(dialog, id), &rect);
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+CString WithBackslash(CString folder)
+{
+    if (folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\')
+        folder += L'\\';
+    return folder;
+}
+
+// A volume's mount point shows its label and the point; another folder its name.
+CString PlaceText(const CString& folder)
+{
+    CString path = folder;
+    StripTrailingBackslash(path);
+    wchar_t label[kVolumeLabelLength] = {};
+    if (::GetVolumeInformationW(WithBackslash(path), label, kVolumeLabelLength, nullptr, nullptr, nullptr, nullptr, 0))
+        return CString(label) + L" (" + (path.IsEmpty() ? CString(L"\\") : path) + L")";
+    return GetPathFileTitle(path);
+}
+
+// Inside the place, or the place itself; both end with a backslash.
+bool LiesIn(const CString& folder, const CString& place)
+{
+    return !place.IsEmpty() && folder.Left(place.GetLength()).CompareNoCase(place) == 0;
 }
 
 }  // namespace
@@ -133,8 +168,17 @@ LRESULT CVantorDlgFile::FileDialogParentWndProc(HWND window, UINT message, WPARA
         ::SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
     }
     const LRESULT result = ::CallWindowProc(procedure, window, message, wParam, lParam);
-    if (message == WM_WINDOWPOSCHANGED && self != nullptr)
+    if (self == nullptr)
+        return result;
+    if (message == WM_WINDOWPOSCHANGED) {
         self->LayoutViewOnly();
+        self->AddPlaces();
+    } else if (message == WM_NOTIFY && self->m_placesBar != nullptr) {
+        const auto* const notice = reinterpret_cast<const NMMOUSE*>(lParam);
+        const auto id = static_cast<int>(notice->dwItemSpec);
+        if (notice->hdr.idFrom == kFilePlacesBarId && notice->hdr.code == NM_CLICK && id >= kProgramPlaceId && id <= kLastPlaceId)
+            self->NavigateToPlace(id);
+    }
     return result;
 }
 
@@ -160,6 +204,87 @@ void CVantorDlgFile::ReportCheckPoints()
     }
 }
 
+void CVantorDlgFile::AddPlaces()
+{
+    const HWND dialog = ::GetParent(m_hWnd);
+    const HWND bar = ::GetDlgItem(dialog, kFilePlacesBarId);
+    wchar_t className[64] = {};
+    if (m_placesBar != nullptr || bar == nullptr || ::GetClassNameW(bar, className, 64) == 0
+        || std::wcscmp(className, kToolbarClassName) != 0 || ::SendMessage(bar, TB_BUTTONCOUNT, 0, 0) == 0)
+        return;
+    m_placesBar = bar;
+    GetCloudFolderCount(m_cloudFolders);
+    // Buttons past the last id would do nothing when clicked.
+    m_cloudFolders.SetSize(std::min<INT_PTR>(m_cloudFolders.GetSize(), kLastPlaceId - kProgramPlaceId));
+    m_programFolder = WithBackslash(GetModuleFolder());
+    int index = 0;
+    AddPlace(index, kProgramPlaceId, PlaceText(m_programFolder));
+    index += 2;
+    for (INT_PTR i = 0; i < m_cloudFolders.GetSize(); ++i, index += 2)
+        AddPlace(index, kProgramPlaceId + 1 + static_cast<int>(i), PlaceText(m_cloudFolders[i]));
+    UpdatePlaces();
+}
+
+void CVantorDlgFile::AddPlace(int index, int id, const CString& text)
+{
+    TBBUTTON button;
+    button.idCommand = id;
+    button.fsState = TBSTATE_ENABLED;
+    button.iString = reinterpret_cast<INT_PTR>(static_cast<LPCTSTR>(text));
+    ::SendMessage(m_placesBar, TB_INSERTBUTTONW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&button));
+    TBBUTTON separator;
+    separator.fsStyle = BTNS_SEP;
+    ::SendMessage(m_placesBar, TB_INSERTBUTTONW, static_cast<WPARAM>(index + 1), reinterpret_cast<LPARAM>(&separator));
+}
+
+void CVantorDlgFile::UpdatePlaces()
+{
+    if (m_placesBar == nullptr)
+        return;
+    const CString folder = WithBackslash(m_currentFolder);
+    const auto press = [this, &folder](int id, const CString& place) {
+        ::SendMessage(m_placesBar, TB_CHECKBUTTON, static_cast<WPARAM>(id), LiesIn(folder, place) ? TRUE : FALSE);
+        ::SendMessage(m_placesBar, TB_ENABLEBUTTON, static_cast<WPARAM>(id), TRUE);
+    };
+    press(kProgramPlaceId, m_programFolder);
+    for (INT_PTR i = 0; i < m_cloudFolders.GetSize(); ++i)
+        press(kProgramPlaceId + 1 + static_cast<int>(i), m_cloudFolders[i]);
+}
+
+void CVantorDlgFile::NavigateToPlace(int id)
+{
+    const INT_PTR cloud = id - kProgramPlaceId - 1;
+    const CString folder = id == kProgramPlaceId ? m_programFolder
+        : cloud < m_cloudFolders.GetSize()       ? m_cloudFolders[cloud]
+                                                 : CString();
+    if (!folder.IsEmpty())
+        NavigateTo(folder);
+}
+
+void CVantorDlgFile::NavigateTo(const CString& folder)
+{
+    const HWND dialog = ::GetParent(m_hWnd);
+    const HWND name = ::GetDlgItem(dialog, kFileNameComboId);
+    const HWND ok = ::GetDlgItem(dialog, IDOK);
+    wchar_t typed[kKeptNameLength] = {};
+    ::GetWindowText(name, typed, kKeptNameLength);
+    m_keptName = typed;
+    // The press focuses OK; typing goes on where it was.
+    const HWND focus = ::GetFocus();
+    ::SendMessage(name, WM_SETREDRAW, FALSE, 0);
+    ::SendMessage(ok, WM_SETREDRAW, FALSE, 0);
+    ::SetWindowText(name, folder);
+    ::SendMessage(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    ::SendMessage(ok, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    ::SetWindowText(name, typed);
+    ::SendMessage(name, WM_SETREDRAW, TRUE, 0);
+    ::SendMessage(ok, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(name, nullptr, TRUE);
+    ::InvalidateRect(ok, nullptr, TRUE);
+    if (focus != nullptr && ::IsWindow(focus))
+        ::SetFocus(focus);
+}
+
 void CVantorDlgFile::LayoutViewOnly()
 {
     if (m_viewOnlyBox.m_hWnd == nullptr)
@@ -180,6 +305,11 @@ void CVantorDlgFile::OnFolderChange()
     m_currentFolder = GetFolderPath();
     if (!m_currentFolder.IsEmpty())
         AfxGetApp()->WriteProfileString(kOptions, kLastDir, m_currentFolder);
+    if (!m_keptName.IsEmpty()) {
+        ::SetDlgItemTextW(::GetParent(m_hWnd), kFileNameComboId, m_keptName);
+        m_keptName.Empty();
+    }
+    UpdatePlaces();
 }
 
 void CVantorDlgFile::OnDestroy()

@@ -2,12 +2,14 @@
 // The program's open and save dialog: the framework's file dialog that starts where the user last
 // browsed (the profile's "LastDir", kept at every folder change, also before a cancel), in the
 // program folder the first time, with a View Only box under the file types when asked, in the
-// thread's stack of modal dialogs, and telling a running tutorial that its key's dialog opened.
+// thread's stack of modal dialogs, telling a running tutorial that its key's dialog opened, and
+// with the program folder and the cloud folders as places on the dialog's places bar.
 
 #include "controls/BaseDialogBase.h"
 #include "controls/CtrlFileChooser.h"
 #include "platform/mfc/controls/Button.h"
 #include "platform/mfc/dialogs/FileDialog.h"
+#include "platform/mfc/values/Array.h"
 
 #include <vector>
 
@@ -16,6 +18,9 @@ public:
     static constexpr int kViewOnlyId = 5451;
     static constexpr DWORD kBufferLength = 32768;
     static constexpr int kViewOnlyGrowth = 30;
+    static constexpr int kProgramPlaceId = 500;
+    // The cloud folders' buttons follow, as many as there are ids.
+    static constexpr int kLastPlaceId = 511;
 
     // A null initial folder is the last one browsed, else the program folder; a null parent the
     // thread's main window.
@@ -45,12 +50,25 @@ private:
     void LayoutViewOnly();
     // Told to a running tutorial as the dialog opens, by the tutorial key.
     void ReportCheckPoints();
+    // Once, at the front of the dialog's places bar when it has one.
+    void AddPlaces();
+    // The button and a separator after it.
+    void AddPlace(int index, int id, const CString& text);
+    // A place is shown pressed while the folder shown lies inside it.
+    void UpdatePlaces();
+    void NavigateToPlace(int id);
+    // Opens the folder as though typed, keeping the name that was typed.
+    void NavigateTo(const CString& folder);
     static LRESULT FileDialogParentWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     CString m_initialFolder;
     CString m_currentFolder;
     std::vector<wchar_t> m_names;
     CButton m_viewOnlyBox;
+    HWND m_placesBar = nullptr;
+    CStringArray m_cloudFolders;
+    CString m_programFolder;
+    CString m_keptName;  // typed before a place was opened, put back once it is
 };
 
 // The program's file chooser (CtrlFileChooser.h) through this dialog.

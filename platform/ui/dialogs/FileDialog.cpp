@@ -12,6 +12,7 @@
 #include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Toolbar.h"
 #include "platform/ui/dialogs/DialogAnchors.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
 #include "platform/ui/dialogs/LayerDialogTemplate.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -38,6 +40,7 @@ struct FileChoosing {
     std::vector<FileDialogFilter> filters;
     std::vector<FileDialogEntry> entries;  // as the list shows them
     HWND hook = nullptr;                   // the child dialog of lpfnHook
+    std::vector<fs::path> places;          // the bar's own, from kFileHomePlaceId on
     DialogAnchors anchors;
 };
 
@@ -298,6 +301,34 @@ HWND MakeHookDialog(HWND dialog, OPENFILENAMEW& choice)
     return CreateDialogFromTemplate(child, dialog, choice.lpfnHook, reinterpret_cast<LPARAM>(&choice));
 }
 
+void AddSystemPlaces(HWND dialog, FileChoosing& choosing)
+{
+    const HWND bar = GetDlgItem(dialog, kFilePlacesBarId);
+    SendMessage(bar, WM_SETFONT, SendMessage(dialog, WM_GETFONT, 0, 0), FALSE);
+    choosing.places = FileDialogSystemPlaces();
+    const LayerText names[] = {LayerText::HomePlace, LayerText::DesktopPlace};
+    for (size_t i = 0; i < choosing.places.size() && i < std::size(names); ++i) {
+        const std::wstring text(LayerTextOf(names[i]));
+        TBBUTTON button;
+        button.idCommand = kFileHomePlaceId + static_cast<int>(i);
+        button.fsState = TBSTATE_ENABLED;
+        button.iString = reinterpret_cast<INT_PTR>(text.c_str());
+        SendMessage(bar, TB_INSERTBUTTONW, i, reinterpret_cast<LPARAM>(&button));
+    }
+}
+
+void OpenPlace(HWND dialog, FileChoosing& choosing, DWORD_PTR id)
+{
+    if (id < static_cast<DWORD_PTR>(kFileHomePlaceId) || id - kFileHomePlaceId >= choosing.places.size())
+        return;
+    std::error_code failed;
+    const fs::path& place = choosing.places[id - kFileHomePlaceId];
+    if (fs::is_directory(place, failed))
+        ShowFolder(dialog, choosing, place);
+    else
+        MessageBeep(MB_ICONEXCLAMATION);
+}
+
 void Start(HWND dialog, FileChoosing& choosing)
 {
     OPENFILENAMEW& choice = *choosing.choice;
@@ -311,6 +342,7 @@ void Start(HWND dialog, FileChoosing& choosing)
         SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(filter.description.c_str()));
     const DWORD index = choice.nFilterIndex == 0 ? 0 : choice.nFilterIndex - 1;
     SendMessage(types, CB_SETCURSEL, index < choosing.filters.size() ? index : 0, 0);
+    AddSystemPlaces(dialog, choosing);
     std::wstring name;
     const fs::path folder = StartFolder(choice, name);
     SetDlgItemTextW(dialog, kFileNameComboId, name.c_str());
@@ -363,6 +395,13 @@ INT_PTR FileDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == WM_COMMAND) {
         OnCommand(dialog, *choosing, LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    }
+    if (message == WM_NOTIFY) {
+        const auto* const notice = reinterpret_cast<const NMMOUSE*>(lParam);
+        if (notice->hdr.idFrom != kFilePlacesBarId || notice->hdr.code != NM_CLICK)
+            return FALSE;
+        OpenPlace(dialog, *choosing, notice->dwItemSpec);
         return TRUE;
     }
     return FALSE;

@@ -81,6 +81,11 @@ inline constexpr int kFileFolderId = 1137;
 inline constexpr int kFileUpId = 1139;
 inline constexpr int kFileNameComboId = 1148;
 inline constexpr int kFileNameEditId = 1152;  // the name box's edit, a child of the combo box
+// The places bar (Toolbar.h) beside the list: its first buttons are the home and desktop folders,
+// which open when clicked; what others add to it they open themselves, hearing its NM_CLICK as the
+// dialog's WM_NOTIFY.
+inline constexpr int kFilePlacesBarId = 1184;
+inline constexpr int kFileHomePlaceId = 41;
 
 enum class FileDialogKind { Open, Save };
 

@@ -5,6 +5,7 @@
 #include "platform/win/NativeText.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <system_error>
 
@@ -122,4 +123,12 @@ std::wstring ProgramPath(const fs::path& native)
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return WindowsPathFromNative(text);
+}
+
+std::vector<fs::path> FileDialogSystemPlaces()
+{
+    const char* const home = std::getenv("HOME");
+    if (!home || !*home)
+        return {};
+    return {fs::path(home), fs::path(home) / "Desktop"};
 }

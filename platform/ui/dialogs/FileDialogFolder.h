@@ -38,3 +38,7 @@ std::vector<std::wstring> SplitTypedNames(std::wstring_view typed);
 
 // The program's form of a native path.
 std::wstring ProgramPath(const std::filesystem::path& native);
+
+// The places that the dialog's places bar offers of itself: the home folder, then the desktop's
+// folder in it. Empty without a home.
+std::vector<std::filesystem::path> FileDialogSystemPlaces();

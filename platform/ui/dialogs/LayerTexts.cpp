@@ -21,6 +21,8 @@ std::wstring_view LayerTextOf(LayerText text)
     case LayerText::OpenButton: return L"&Open";
     case LayerText::SaveButton: return L"&Save";
     case LayerText::ReplacePrompt: return L"%1 already exists.\nDo you want to replace it?";
+    case LayerText::HomePlace: return L"Home";
+    case LayerText::DesktopPlace: return L"Desktop";
     }
     return {};
 }

@@ -23,6 +23,8 @@ enum class LayerText {
     OpenButton,
     SaveButton,
     ReplacePrompt,
+    HomePlace,
+    DesktopPlace,
 };
 
 std::wstring_view LayerTextOf(LayerText text);

@@ -17,6 +17,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/MonthPopup.h"
 #include "platform/ui/controls/Progress.h"
+#include "platform/ui/controls/Toolbar.h"
 #include "platform/ui/controls/ScrollBar.h"
 #include "platform/ui/controls/Static.h"
 #include "platform/ui/controls/TabControl.h"
@@ -71,6 +72,7 @@ Classes* WithSystemClasses(Classes* classes)
         {kDateTimePickClassName, &DateTimePickWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
         {kMonthPopupClassName, &MonthPopupWindowProc, CS_SAVEBITS, IDC_ARROW, -1},
         {kProgressClassName, &ProgressWindowProc, 0, IDC_ARROW, -1},
+        {kToolbarClassName, &ToolbarWindowProc, 0, IDC_ARROW, -1},
         {kScrollBarClassName, &ScrollBarWindowProc, CS_DBLCLKS, IDC_ARROW, -1},
         {kRichEditClassName, &RichEditWindowProc, CS_DBLCLKS, IDC_IBEAM, -1},
         {kRichEdit20ClassName, &RichEditWindowProc, CS_DBLCLKS, IDC_IBEAM, -1},

@@ -1,5 +1,5 @@
 // The program started without a file shows its splash, which closes by itself before the main window
-// shows; started with a file it shows none.
+// shows; started with a file, or for an upgrade, it shows none.
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/StartedProfile.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -97,6 +97,23 @@ TEST_F(X11SplashTest, WithAFileNoSplashShows)
     ASSERT_TRUE(seen.back().titled);
     for (const SplashSeen& look : seen)
         EXPECT_FALSE(look.splash);
+}
+
+TEST_F(X11SplashTest, AnUpgradeRunShowsNoSplash)
+{
+    // The installed program is no upgrade: it copies nothing and ends with 1.
+    m_program = Start({"env", "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM, "-upgrade"});
+    std::optional<int> status;
+    bool splash = false;
+    PumpUntil([&] {
+        splash = splash || LookAtProgram(m_program).splash;
+        status = ExitStatus(m_program, 0);
+        return status.has_value();
+    }, kSplashStartPatience);
+    ASSERT_TRUE(status.has_value()) << "the run ends by itself";
+    m_program = -1;
+    EXPECT_EQ(*status, 1);
+    EXPECT_FALSE(splash);
 }
 
 }  // namespace

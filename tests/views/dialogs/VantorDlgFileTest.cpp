@@ -1,16 +1,26 @@
 // The program's file dialog on the layer's, driven from inside its loop: the first one of a fresh
 // home in the program folder, the next where the last one browsed to, also after a cancel; a stored
 // folder that has gone ignored; several files joined by "|"; and the View Only box below the file
-// types, its state read back whatever the answer.
+// types, its state read back whatever the answer; the program folder and the cloud folders on the
+// places bar.
 #include "views/dialogs/VantorDlgFile.h"
 
 #include "app/VantorTutorialCheckPoint.h"
 #include "foundation/files/UtilFolder.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Toolbar.h"
 #include "platform/ui/dialogs/DialogItems.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "platform/ui/controls/ButtonLook.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "platform/ui/windows/WindowState.h"
+#include "platform/win/files/Volumes.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/ui/OpenDialogScript.h"
 #include "tests/support/ui/TestDisplay.h"
 #include "tests/views/dialogs/TestDialogs.h"
@@ -41,6 +51,35 @@ CString WithoutTrailingSlash(CString folder)
 {
     folder.TrimRight(L'\\');
     return folder;
+}
+
+// The places bar's buttons from the top as "id:text", a separator as "-".
+std::vector<std::wstring> PlacesOf(HWND dialog)
+{
+    const HWND bar = ::GetDlgItem(dialog, kFilePlacesBarId);
+    std::vector<std::wstring> places;
+    for (LRESULT i = 0; i < ::SendMessage(bar, TB_BUTTONCOUNT, 0, 0); ++i) {
+        TBBUTTON button;
+        ::SendMessage(bar, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+        places.push_back((button.fsStyle & BTNS_SEP) != 0
+                ? std::wstring(L"-")
+                : std::to_wstring(button.idCommand) + L":" + reinterpret_cast<LPCWSTR>(button.iString));
+    }
+    return places;
+}
+
+bool PlacePressed(HWND dialog, int id)
+{
+    return (::SendDlgItemMessageW(dialog, kFilePlacesBarId, TB_GETSTATE, static_cast<WPARAM>(id), 0) & TBSTATE_CHECKED) != 0;
+}
+
+// A click at the height in the bar; buttons are 24 pixels high, separators 6.
+void ClickPlaceAt(HWND dialog, int y)
+{
+    POINT point{20, y};
+    ::ClientToScreen(::GetDlgItem(dialog, kFilePlacesBarId), &point);
+    Click(point);
+    PumpUntilIdle();
 }
 
 class VantorDlgFileTest : public DialogsTest {
@@ -223,6 +262,130 @@ TEST_F(VantorDlgFileTest, TheKeyOfATutorialsPhraseReportsItsCheckPointsAndNoKeyO
         EXPECT_EQ(point.target, list);
         EXPECT_TRUE(CRect(point.offsets).IsRectNull());
     }
+}
+
+TEST_F(VantorDlgFileTest, RightToLeftTheViewOnlyTextIsOnTheLeftOfItsBox)
+{
+    for (const bool rightToLeft : {false, true}) {
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        ScriptedWindow ownerWindow;
+        const HWND owner = ownerWindow.Create(nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300}, 0,
+            rightToLeft ? WS_EX_LAYOUTRTL : 0);
+        CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), CWnd::FromHandle(owner));
+        dialog.showViewOnly = TRUE;
+        std::optional<PixelImage> box;
+        LONG_PTR exStyle = 0;
+        EXPECT_EQ(Run(dialog, [&](HWND open) {
+            const HWND viewOnly = ::GetDlgItem(open, CVantorDlgFile::kViewOnlyId);
+            exStyle = ::GetWindowLongPtr(viewOnly, GWL_EXSTYLE);
+            box = RenderWindow(viewOnly);
+            Tap(open, VK_ESCAPE);
+        }), IDCANCEL);
+        ::DestroyWindow(owner);
+        ASSERT_TRUE(box.has_value());
+        // Only the box's inside is white: it lies at the end away from the text.
+        int whiteLeft = box->Width(), whiteRight = -1;
+        for (int y = 0; y < box->Height(); ++y) {
+            for (int x = 0; x < box->Width(); ++x) {
+                if ((box->At(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                    whiteLeft = std::min(whiteLeft, x);
+                    whiteRight = std::max(whiteRight, x);
+                }
+            }
+        }
+        ASSERT_GE(whiteRight, 0) << "the box is drawn";
+        if (rightToLeft) {
+            EXPECT_GE(whiteLeft, box->Width() - kButtonMarkSize) << "the text on the left";
+            EXPECT_NE(exStyle & WS_EX_RTLREADING, 0) << "read right to left";
+        } else {
+            EXPECT_LT(whiteRight, kButtonMarkSize);
+        }
+    }
+}
+
+TEST_F(VantorDlgFileTest, TheProgramFolderAndTheCloudFoldersArePlacesThatOpenKeepingTheTypedNameAndShowWhereTheDialogIs)
+{
+    const fs::path personal = m_files.Path() / "Personal.Cloud";
+    const fs::path work = m_files.Path() / "Work";
+    fs::create_directories(personal / "inner");
+    fs::create_directories(work);
+    const ScopedEnvironment environment{{"OneDriveConsumer", personal.string().c_str()},
+        {"OneDriveCommercial", work.string().c_str()}, {"UserProfile", nullptr}};
+    CString program = GetModuleFolder();
+    program.TrimRight(L'\\');
+    const std::wstring programName(static_cast<LPCTSTR>(program.Mid(program.ReverseFind(L'\\') + 1)));
+    std::vector<std::wstring> places;
+    bool programPressedAtStart = false, personalPressed = false, workPressed = false, programPressed = true;
+    CString shownWork, shownProgram;
+    std::wstring keptName;
+    HWND focusBefore = nullptr, focusAfter = nullptr;
+    CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, (ProgramPath(personal) + L"\\inner").c_str(), nullptr);
+    EXPECT_EQ(Run(dialog, [&](HWND open) {
+        places = PlacesOf(open);
+        personalPressed = PlacePressed(open, 501);
+        ::SetDlgItemTextW(open, kFileNameComboId, L"typed.txt");
+        focusBefore = ::GetFocus();
+        ClickPlaceAt(open, 6);
+        focusAfter = ::GetFocus();
+        shownProgram = dialog.GetCurrentFolder();
+        programPressedAtStart = PlacePressed(open, 500);
+        ClickPlaceAt(open, 70);
+        shownWork = dialog.GetCurrentFolder();
+        workPressed = PlacePressed(open, 502);
+        programPressed = PlacePressed(open, 500);
+        wchar_t typed[64] = {};
+        ::GetDlgItemTextW(open, kFileNameComboId, typed, 64);
+        keptName = typed;
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    ASSERT_GE(places.size(), 6u);
+    EXPECT_EQ(std::vector<std::wstring>(places.begin(), places.begin() + 6),
+        (std::vector<std::wstring>{L"500:" + programName, L"-", L"501:Personal", L"-", L"502:Work", L"-"}))
+        << "a folder's name without its extension, before the layer's own places";
+    EXPECT_EQ(places.size(), 8u) << "the layer's home and desktop follow";
+    EXPECT_TRUE(personalPressed) << "the dialog starts inside the folder";
+    EXPECT_EQ(WithoutTrailingSlash(shownProgram), WithoutTrailingSlash(GetModuleFolder()));
+    EXPECT_TRUE(programPressedAtStart);
+    EXPECT_EQ(WithoutTrailingSlash(shownWork), WithoutTrailingSlash(ProgramPath(work).c_str()));
+    EXPECT_TRUE(workPressed);
+    EXPECT_FALSE(programPressed);
+    EXPECT_EQ(keptName, L"typed.txt");
+    EXPECT_NE(focusBefore, nullptr);
+    EXPECT_EQ(focusAfter, focusBefore) << "typing goes on in the name box";
+}
+
+TEST_F(VantorDlgFileTest, AtMostElevenCloudFoldersArePlaces)
+{
+    const fs::path profile = m_files.Path() / "profile";
+    for (int i = 10; i < 22; ++i)
+        fs::create_directories(profile / ("Google Drive " + std::to_string(i)));
+    const ScopedEnvironment environment{{"OneDriveConsumer", nullptr}, {"OneDriveCommercial", nullptr},
+        {"UserProfile", profile.string().c_str()}};
+    std::vector<std::wstring> places;
+    CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), nullptr);
+    EXPECT_EQ(Run(dialog, [&](HWND open) {
+        places = PlacesOf(open);
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    ASSERT_EQ(places.size(), 2u * 12 + 2);
+    EXPECT_EQ(places[2 * 11], L"511:Google Drive 20");
+    EXPECT_EQ(places[2 * 12], L"41:Home") << "the twelfth is left out";
+}
+
+TEST_F(VantorDlgFileTest, AMountPointPlaceShowsItsVolumesLabelAndItself)
+{
+    wchar_t label[261] = {};
+    if (!::GetVolumeInformationW(L"\\", label, 261, nullptr, nullptr, nullptr, nullptr, 0))
+        GTEST_SKIP() << "the root is no volume's mount point here";
+    const ScopedEnvironment environment{{"OneDriveConsumer", "/"}, {"OneDriveCommercial", nullptr}, {"UserProfile", nullptr}};
+    std::vector<std::wstring> places;
+    CVantorDlgFile dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileDialogFilter, FilesFolder().c_str(), nullptr);
+    EXPECT_EQ(Run(dialog, [&](HWND open) {
+        places = PlacesOf(open);
+        Tap(open, VK_ESCAPE);
+    }), IDCANCEL);
+    ASSERT_GE(places.size(), 3u);
+    EXPECT_EQ(places[2], L"501:" + std::wstring(label) + L" (\\)");
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "platform/ui/windows/WindowTree.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Toolbar.h"
 #include "platform/ui/dialogs/FileDialogFolder.h"
 #include "platform/ui/dialogs/MessageBox.h"
 #include "platform/win/NativeText.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/OpenDialogScript.h"
@@ -260,6 +262,41 @@ TEST_F(FileDialogTest, CancelAndAPathTooLongForTheBufferGiveCancel)
     m_choice.nMaxFile = 4;
     EXPECT_EQ(Run(FileDialogKind::Open, [](HWND dialog) { EnterName(dialog, L"a.plorx8"); }), IDCANCEL);
     EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+}
+
+TEST_F(FileDialogTest, ThePlacesBarOpensTheHomeFolderAndLeavesOtherButtonsToTheDialogsSubclass)
+{
+    const fs::path home = m_scratch.Path() / "sub";
+    const ScopedEnvironment environment{{"HOME", home.string().c_str()}};
+    std::vector<std::wstring> texts;
+    std::wstring afterHome, afterDesktop, afterAdded;
+    EXPECT_EQ(Run(FileDialogKind::Open, [&](HWND dialog) {
+        const HWND bar = GetDlgItem(dialog, kFilePlacesBarId);
+        for (LRESULT i = 0; i < SendMessage(bar, TB_BUTTONCOUNT, 0, 0); ++i) {
+            TBBUTTON button;
+            SendMessage(bar, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+            texts.emplace_back(reinterpret_cast<LPCWSTR>(button.iString));
+        }
+        TBBUTTON added;
+        added.idCommand = 500;
+        added.fsState = TBSTATE_ENABLED;
+        SendMessage(bar, TB_INSERTBUTTONW, 0, reinterpret_cast<LPARAM>(&added));
+        // The buttons from the top: the one added, Home, Desktop (24 pixels each).
+        Click(ScreenPoint(bar, POINT{20, 36}));
+        PumpUntilIdle();
+        afterHome = ShownFolder(dialog);
+        Click(ScreenPoint(bar, POINT{20, 60}));
+        PumpUntilIdle();
+        afterDesktop = ShownFolder(dialog);
+        Click(ScreenPoint(bar, POINT{20, 12}));
+        PumpUntilIdle();
+        afterAdded = ShownFolder(dialog);
+        Tap(dialog, VK_ESCAPE);
+    }), IDCANCEL);
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Home", L"Desktop"}));
+    EXPECT_EQ(afterHome, Chosen("sub"));
+    EXPECT_EQ(afterDesktop, Chosen("sub")) << "a desktop folder that does not exist is not opened";
+    EXPECT_EQ(afterAdded, Chosen("sub")) << "a button the layer did not add";
 }
 
 TEST_F(FileDialogTest, SizingGrowsTheListAndMovesWhatLiesBelowAndBeside)
