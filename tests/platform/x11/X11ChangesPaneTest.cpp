@@ -2,41 +2,26 @@
 // server and driven by xdotool as a user drives it: the Changes mode's button brings the tab forward
 // and the date's changes reach its list through the view.
 
-#include "app/VantorApp.h"
-#include "app/VantorChildFrame.h"
-#include "app/VantorIconStrips.h"
-#include "app/VantorMainFrame.h"
-#include "app/VantorProgramServices.h"
-#include "app/VantorUIThread.h"
 #include "document/VantorDoc.h"
-#include "document/VantorDocView.h"
 #include "foundation/data/DataObjServices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/ListThreads.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
 #include "model/collections/ObjsPlannedDays.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjInstitution.h"
-#include "platform/mfc/DocTemplate.h"
-#include "platform/mfc/WinThread.h"
-#include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/windows/WindowState.h"
-#include "platform/win/sync/Wait.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/VirtualDisplay.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/FileTestFolder.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
-#include "views/VantorViewGridHosts.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarChangesList.h"
-#include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorPaneCreators.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +35,6 @@ using namespace x11::test;
 
 namespace {
 
-constexpr DWORD kChangesPatience = 10000;
-constexpr UINT kChangesDocumentResource = 129;
 // The view's queue of the changes list's jobs.
 constexpr int kChangesQueue = 2;
 
@@ -81,67 +64,15 @@ std::unique_ptr<CVantorSidePanePane> MakeNotedChangesPane(CVantorView& view)
     return pane;
 }
 
-std::string ChangesAt(POINT point)
-{
-    return std::to_string(point.x) + " " + std::to_string(point.y);
-}
-
-void ChangesClickAt(POINT point)
-{
-    RunCommand("xdotool mousemove " + ChangesAt(point) + " click 1");
-}
-
 // The document window of the program's thread, with the side pane and the mode strip the program gives it.
-class X11ChangesPaneTest : public testing::Test {
+class X11ChangesPaneTest : public PaneDocumentTest {
 protected:
     X11ChangesPaneTest()
     {
-        InitUiMetrics();
-        LoadFirstIconStrip();
-        LoadOtherIconStrips();
-        SetGridHostLookup(&m_gridHosts);
         m_viewCreators.modeStrip = &CreateModeStrip;
-        m_viewCreators.sidePane = &CreateSidePaneBar;
-        m_viewCreators.miniBar = &CreateMiniBar;
-        SetVantorViewCreators(&m_viewCreators);
         m_paneCreators.changes = &MakeNotedChangesPane;
-        SetVantorPaneCreators(&m_paneCreators);
-        m_app.AddDocTemplate(new CMultiDocTemplate(kChangesDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
     }
-    ~X11ChangesPaneTest() override
-    {
-        if (m_thread != nullptr) {
-            if (const HWND frame = m_thread->GetMainWnd())
-                PostMessage(frame, WM_CLOSE, 0, 0);
-            EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kChangesPatience), WAIT_OBJECT_0);
-        }
-        g_changesPane = nullptr;
-        SetVantorPaneCreators(nullptr);
-        SetVantorViewCreators(nullptr);
-        SetGridHostLookup(nullptr);
-    }
-
-    // The view once its grid shows the file's lessons.
-    CVantorView* Open(const CString& file)
-    {
-        m_thread.reset(static_cast<CVantorUIThread*>(
-            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
-        if (m_thread == nullptr)
-            return nullptr;
-        m_thread->m_bAutoDelete = FALSE;
-        m_thread->m_FileDesc = CVantorFileDesc(file, CString(), -1);
-        m_thread->m_FileDesc.SetPassword(CString());
-        m_thread->ResumeThread();
-        CVantorView* view = nullptr;
-        PumpUntil([&] {
-            auto* const frame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
-            view = frame != nullptr ? dynamic_cast<CVantorView*>(frame->GetView()) : nullptr;
-            CGridCells* const grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
-            return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
-        }, kChangesPatience);
-        return view;
-    }
+    ~X11ChangesPaneTest() override { g_changesPane = nullptr; }
 
     // The list's rows once its jobs are done: each row's start minute in the list's order.
     std::vector<int> RowStarts(CVantorView& view, CVantorBarChangesList& list)
@@ -157,18 +88,9 @@ protected:
                 if (const auto* const data = list.GetRowInfo(row))
                     starts.push_back(data->range.m_start);
             return true;
-        }, kChangesPatience);
+        }, kPanePatience);
         return starts;
     }
-
-    FileTestFolder m_folder;
-    CVantorApp m_app;
-    test::EnglishVocabulary m_vocabulary{m_app};
-    CVantorProgramServices m_services;
-    CVantorViewGridHosts m_gridHosts;
-    CVantorViewCreators m_viewCreators;
-    CVantorPaneCreators m_paneCreators;
-    std::unique_ptr<CVantorUIThread> m_thread;
 };
 
 TEST_F(X11ChangesPaneTest, TheChangesModesButtonShowsTheTabWithTheDatesChanges)
@@ -185,14 +107,14 @@ TEST_F(X11ChangesPaneTest, TheChangesModesButtonShowsTheTabWithTheDatesChanges)
     auto* const strip = dynamic_cast<CVantorBarTab*>(view->m_pModeBar.get());
     ASSERT_NE(strip, nullptr);
     ASSERT_NE(g_changesPane, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(strip->m_changes.m_hWnd) != FALSE; }, kChangesPatience));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(strip->m_changes.m_hWnd) != FALSE; }, kPanePatience));
 
     CRect button;
     strip->m_changes.GetWindowRect(&button);
-    ChangesClickAt(button.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_changesPane->m_hWnd) != FALSE; }, kChangesPatience))
+    ClickAtPoint(button.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_changesPane->m_hWnd) != FALSE; }, kPanePatience))
         << "the Changes mode brings the Changes tab forward";
-    ChangesClickAt(g_changesPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());
+    ClickAtPoint(g_changesPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());
 
     // The date's lessons are read on first demand, as a report asks for them; the store's examination
     // reaches the list through the view.
@@ -208,7 +130,7 @@ TEST_F(X11ChangesPaneTest, TheChangesModesButtonShowsTheTabWithTheDatesChanges)
     // Every row is read back: the moved lesson's cancelled and added times and the new lesson, each
     // with its teacher.
     CVantorBarChangesList& list = g_changesPane->GetChangesList();
-    ASSERT_TRUE(PumpUntil([&] { return RowStarts(*view, list).size() == 6; }, kChangesPatience))
+    ASSERT_TRUE(PumpUntil([&] { return RowStarts(*view, list).size() == 6; }, kPanePatience))
         << "both lessons and their teachers show the date's changes";
     const std::vector<int> byStart{8 * 60, 8 * 60, 8 * 60, 8 * 60, 9 * 60, 9 * 60};
     EXPECT_EQ(RowStarts(*view, list), byStart) << "the rows come in by their day and start";

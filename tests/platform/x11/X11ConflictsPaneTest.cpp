@@ -2,40 +2,23 @@
 // server and driven by xdotool as a user drives it: the tab clicked shows the clash, a double click on
 // its row selects the clash's cell in the view, and a kind unticked in the Type filter hides its rows.
 
-#include "app/VantorApp.h"
-#include "app/VantorChildFrame.h"
-#include "app/VantorIconStrips.h"
-#include "app/VantorMainFrame.h"
-#include "app/VantorProgramServices.h"
-#include "app/VantorUIThread.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/drop/CtrlDrop.h"
-#include "controls/drop/CtrlDropDown.h"
 #include "controls/tree/CtrlTree.h"
-#include "document/VantorDocView.h"
 #include "foundation/threads/ListThreads.h"
 #include "foundation/threads/UtilThreadSafe.h"
-#include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
-#include "platform/mfc/DocTemplate.h"
-#include "platform/mfc/WinThread.h"
-#include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/windows/WindowState.h"
-#include "platform/win/sync/Wait.h"
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/VirtualDisplay.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/FileTestFolder.h"
 #include "views/VantorView.h"
-#include "views/VantorViewCreators.h"
-#include "views/VantorViewGridHosts.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConflictsList.h"
-#include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorPaneCreators.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +30,6 @@ using namespace x11::test;
 
 namespace {
 
-constexpr DWORD kPatience = 10000;
-constexpr UINT kDocumentResource = 129;
 // The view's queue of the conflicts list's jobs.
 constexpr int kConflictsQueue = 3;
 
@@ -75,77 +56,17 @@ std::unique_ptr<CVantorSidePanePane> MakeNotedConflictsPane(CVantorView& view)
     return pane;
 }
 
-std::string At(POINT point)
-{
-    return std::to_string(point.x) + " " + std::to_string(point.y);
-}
-
-void ClickAt(POINT point)
-{
-    RunCommand("xdotool mousemove " + At(point) + " click 1");
-}
-
 // The document window of the program's thread, with the side pane the program gives it.
-class X11ConflictsPaneTest : public testing::Test {
+class X11ConflictsPaneTest : public PaneDocumentTest {
 protected:
-    X11ConflictsPaneTest()
-    {
-        InitUiMetrics();
-        LoadFirstIconStrip();
-        LoadOtherIconStrips();
-        RegisterDropDownClass();
-        SetGridHostLookup(&m_gridHosts);
-        m_viewCreators.sidePane = &CreateSidePaneBar;
-        m_viewCreators.miniBar = &CreateMiniBar;
-        SetVantorViewCreators(&m_viewCreators);
-        m_paneCreators.conflicts = &MakeNotedConflictsPane;
-        SetVantorPaneCreators(&m_paneCreators);
-        m_app.AddDocTemplate(new CMultiDocTemplate(kDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
-    }
+    X11ConflictsPaneTest() { m_paneCreators.conflicts = &MakeNotedConflictsPane; }
     ~X11ConflictsPaneTest() override
     {
-        if (m_thread != nullptr) {
-            if (const HWND frame = m_thread->GetMainWnd())
-                PostMessage(frame, WM_CLOSE, 0, 0);
-            EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kPatience), WAIT_OBJECT_0);
-        }
+        CloseDocument();
         g_conflictsPane = nullptr;
-        SetVantorPaneCreators(nullptr);
-        SetVantorViewCreators(nullptr);
-        SetGridHostLookup(nullptr);
     }
 
-    // The view once its grid shows the file's lessons.
-    CVantorView* Open(const CString& file)
-    {
-        m_thread.reset(static_cast<CVantorUIThread*>(
-            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
-        if (m_thread == nullptr)
-            return nullptr;
-        m_thread->m_bAutoDelete = FALSE;
-        m_thread->m_FileDesc = CVantorFileDesc(file, CString(), -1);
-        m_thread->m_FileDesc.SetPassword(CString());
-        m_thread->ResumeThread();
-        CVantorView* view = nullptr;
-        PumpUntil([&] {
-            auto* const frame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
-            view = frame != nullptr ? dynamic_cast<CVantorView*>(frame->GetView()) : nullptr;
-            CGridCells* const grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
-            return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
-        }, kPatience);
-        return view;
-    }
-
-    FileTestFolder m_folder;
-    CVantorApp m_app;
-    test::EnglishVocabulary m_vocabulary{m_app};
-    CVantorProgramServices m_services;
     test::AnsweringMessageWindow m_message{CSchedConflictMessage::kContinueAnswer};
-    CVantorViewGridHosts m_gridHosts;
-    CVantorViewCreators m_viewCreators;
-    CVantorPaneCreators m_paneCreators;
-    std::unique_ptr<CVantorUIThread> m_thread;
 };
 
 TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntickedKindHidesIt)
@@ -161,13 +82,13 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
     auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get());
     ASSERT_NE(sidePane, nullptr);
     ASSERT_NE(g_conflictsPane, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(sidePane->m_tabs.m_hWnd) != FALSE; }, kPatience));
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(sidePane->m_tabs.m_hWnd) != FALSE; }, kPanePatience));
 
-    ClickAt(sidePane->m_tabs.GetTabScreenRect(CVantorBarActivitiesObjects::kTabConflicts).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_conflictsPane->m_hWnd) != FALSE; }, kPatience));
+    ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(CVantorBarActivitiesObjects::kTabConflicts).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_conflictsPane->m_hWnd) != FALSE; }, kPanePatience));
     // The first tab shows the subjects, which clash nowhere: all the conflicts are asked for, and the
     // store, finding the clash as it computes them, says so in its message, answered with Continue.
-    ClickAt(g_conflictsPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());
+    ClickAtPoint(g_conflictsPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());
     CVantorBarConflictsList& list = g_conflictsPane->GetConflictsList();
     int row = 0;
     CListThreads& jobs = view->GetThreadList(kConflictsQueue);
@@ -184,13 +105,13 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
                 && (data->GetKindBits() & CONFLICT_DOUBLE_BOOKED) != 0)
                 row = at;
         return row != 0;
-    }, kPatience)) << "the Conflicts tab shows the double booking";
+    }, kPanePatience)) << "the Conflicts tab shows the double booking";
     EXPECT_EQ(m_message.shown.size(), 1u) << "the store told of the clash it found";
     const CSchedTime clash = list.GetRowInfo(row)->range;
 
     CRect cell = list.CalcRectFromRowCol(row, CVantorBarConflictsList::kObjectColumn);
     list.ClientToScreen(&cell);
-    RunCommand("xdotool mousemove " + At(cell.CenterPoint()) + " sleep 0.2 click --repeat 2 --delay 80 1");
+    RunCommand("xdotool mousemove " + PointText(cell.CenterPoint()) + " sleep 0.2 click --repeat 2 --delay 80 1");
     EXPECT_TRUE(PumpUntil([&] {
         const CSchedBrowse* const browse = view->m_pActiveBrowse;
         if (browse == nullptr)
@@ -198,19 +119,19 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
         const CSchedFilter selected = view->GetSelectionFilter(*browse);
         return selected.m_days.GetCount() == 1 && selected.m_days.GetAt(0) == clash.m_obj
             && selected.m_start == clash.m_start && selected.m_end == clash.m_end;
-    }, kPatience)) << "the double click selects the clash's cell in the view";
+    }, kPanePatience)) << "the double click selects the clash's cell in the view";
 
     // The Type filter dropped, the double booking's kind unticked at its check box.
     CCtrlCaption& caption = g_conflictsPane->m_caption;
     CRect filter = caption.GetElementRect(CVantorBarConflicts::kFilterId);
     caption.ClientToScreen(&filter);
-    ClickAt(filter.CenterPoint());
+    ClickAtPoint(filter.CenterPoint());
     CCtrlTree* tree = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
         CCtrlDrop* const drop = caption.GetDrop(CVantorBarConflicts::kFilterId);
         tree = drop != nullptr && drop->IsDropped() ? g_conflictsPane->GetFilterTree() : nullptr;
         return tree != nullptr && IsWindowVisible(tree->m_hWnd);
-    }, kPatience)) << "the filter's tree drops";
+    }, kPanePatience)) << "the filter's tree drops";
     const HTREEITEM doubleBooked = tree->FindItemByData(CONFLICT_DOUBLE_BOOKED | CONFLICT_SAME_ACTIVITY, TVI_ROOT, true);
     ASSERT_NE(doubleBooked, nullptr);
     const CRect item = tree->GetItemScreenRect(doubleBooked, false, 0, false);
@@ -223,12 +144,12 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
             box = CPoint(x, item.CenterPoint().y);
     }
     ASSERT_GE(box.x, 0) << "the kind's row has a check box";
-    ClickAt(box);
-    EXPECT_TRUE(PumpUntil([&] { return (g_conflictsPane->GetFilterMask() & CONFLICT_DOUBLE_BOOKED) == 0; }, kPatience))
+    ClickAtPoint(box);
+    EXPECT_TRUE(PumpUntil([&] { return (g_conflictsPane->GetFilterMask() & CONFLICT_DOUBLE_BOOKED) == 0; }, kPanePatience))
         << "the kind is unticked";
     // The drop closed again by its button, the list is filtered anew.
-    ClickAt(filter.CenterPoint());
-    EXPECT_TRUE(PumpUntil([&] { return list.GetCells().IsRowHidden(row); }, kPatience))
+    ClickAtPoint(filter.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return list.GetCells().IsRowHidden(row); }, kPanePatience))
         << "the unticked kind's row is hidden";
 }
 
