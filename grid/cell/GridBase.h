@@ -389,6 +389,8 @@ public:
     // The range with the margins of its selection labels.
     void InvalidateRangeLabel(const CGridCellRange& range);
     int MirrorX(int x, const CRect& area) const;
+    // Whether the window lays out right to left.
+    bool IsMirrored() const;
     void SetLineSwitches(bool rows, bool cols) { m_bRowLines = rows; m_bColLines = cols; }
     void SetSoftLines(bool on) { m_bSoftLines = on; }
     void SetFrameLines(bool left, bool right) { m_bLeftFrameLine = left; m_bRightFrameLine = right; }
