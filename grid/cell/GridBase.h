@@ -261,6 +261,11 @@ public:
     int GetUnitsStateThickness(bool printing) const;
     // The bar of a span, along its left edge or, with the units across, its top edge.
     CRect GetUnitsStateRect(int left, int top, int right, int bottom, const CRect& origin, bool printing);
+    // The bar of units inside one cell, given its pixels (without the line's extra) and its units.
+    CRect GetCellStateRect(const CRect& pixels, const CRect& cellUnits, const CRect& units, const CRect& origin,
+                           bool printing) const;
+    // A span's rectangle moved by the origin and cut to the bar's thickness across.
+    CRect ToStateBar(CRect r, const CRect& origin, bool printing) const;
     // The state segment by segment, its ends closed unless it runs on into its neighbour.
     void DrawUnitsState(CDC* dc, const CUnitsState* state, const CUnitsState* previous, const CUnitsState* next,
                         const CRect& paintRect);
