@@ -23,7 +23,6 @@ CGrfxDC::CGrfxDC(HWND window, bool doubleBuffer, CDC* dc, RECT bounds, int mirro
         m_pDC = &m_windowDC;
         m_releaseDC = true;
     }
-    GetClipBox(&m_clipBox);
     if (doubleBuffer && m_pDC) {
         m_memDC = std::make_unique<CGrfxMemDC>(m_pDC, &m_bounds);
         m_pDC = m_memDC.get();
@@ -51,7 +50,12 @@ Gdiplus::Graphics* CGrfxDC::SetGraphics(Gdiplus::Graphics* graphics)
     m_graphics->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     m_graphics->SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     if (m_pDC && (m_pDC->GetLayout() & LAYOUT_RTL)) {
-        const Gdiplus::Matrix mirror(-1, 0, 0, 1, static_cast<Gdiplus::REAL>(m_clipBox.left + m_clipBox.right), 0);
+        // Across the whole surface, as the layout mirrors it, not the clip box, which may hold part of it:
+        // logical x lies at device width - x - shift, and GDI+ adds the shift itself.
+        CPoint firstDevicePixel(0, 0);
+        m_pDC->DPtoLP(&firstDevicePixel);
+        const int shift = m_pDC->GetViewportOrg().x - m_pDC->GetWindowOrg().x;
+        const Gdiplus::Matrix mirror(-1, 0, 0, 1, static_cast<Gdiplus::REAL>(firstDevicePixel.x + 1 - shift), 0);
         m_graphics->SetTransform(&mirror);
     }
     return previous;

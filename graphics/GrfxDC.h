@@ -26,8 +26,8 @@ class CGrfxMemDC;
 
 class CGrfxDC {
 public:
-    // Without a DC the window's is taken (GetDC) and released at the end. The clip box is read
-    // before any memory DC exists; double buffering draws into a memory copy of the bounds.
+    // Without a DC the window's is taken (GetDC) and released at the end; double buffering draws into
+    // a memory copy of the bounds.
     CGrfxDC(HWND window, bool doubleBuffer, CDC* dc, RECT bounds, int mirroringMode);
     // Deletes a graphics object still attached, copies the memory DC into the DC, releases a DC it took.
     virtual ~CGrfxDC();
@@ -35,7 +35,7 @@ public:
     CGrfxDC& operator=(const CGrfxDC&) = delete;
 
     // Attaches the object with anti-aliased shapes and text; on a right-to-left DC its world
-    // transform mirrors across the clip box as the DC mirrors GDI. The object attached before.
+    // transform mirrors across the DC's surface as the DC mirrors GDI. The object attached before.
     Gdiplus::Graphics* SetGraphics(Gdiplus::Graphics* graphics);
     // Attaches the object again as it is.
     void RestoreGraphics(Gdiplus::Graphics* graphics);
@@ -142,7 +142,6 @@ private:
     RECT MirrorFillRect(RECT rect) const;
 
     RECT m_bounds;
-    RECT m_clipBox{};
     int m_mirroringMode = 0;
     bool m_mirror = false;
     HWND m_window = nullptr;

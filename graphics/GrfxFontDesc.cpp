@@ -3,6 +3,8 @@
 #include "foundation/text/LeadingNumber.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <string>
+
 namespace {
 
 // The text of the element's first text child; empty when it has none.
@@ -56,10 +58,15 @@ CGrfxFontDesc::CGrfxFontDesc(int size, const CString& face, bool bold, bool unde
 
 CString CGrfxFontDesc::GetKey() const
 {
-    CString key;
-    key.Format(L"%d\n%s\n%d%d%d%d\n%d", size, static_cast<LPCTSTR>(face), bold ? 1 : 0, underline ? 1 : 0,
-        italic ? 1 : 0, strikeout ? 1 : 0, angle);
-    return key;
+    // Joined by hand, not formatted: every text laid out looks its fonts up by it.
+    const auto flag = [](bool on) { return on ? L'1' : L'0'; };
+    std::wstring key = std::to_wstring(size);
+    key += L'\n';
+    key += static_cast<LPCTSTR>(face);
+    key += L'\n';
+    key += {flag(bold), flag(underline), flag(italic), flag(strikeout), L'\n'};
+    key += std::to_wstring(angle);
+    return CString(key.c_str(), static_cast<int>(key.size()));
 }
 
 void CGrfxFontDesc::WriteXml(CDataXml::xml_node element) const

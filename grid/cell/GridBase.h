@@ -261,6 +261,11 @@ public:
     int GetUnitsStateThickness(bool printing) const;
     // The bar of a span, along its left edge or, with the units across, its top edge.
     CRect GetUnitsStateRect(int left, int top, int right, int bottom, const CRect& origin, bool printing);
+    // The bar of units inside one cell, given its pixels (without the line's extra) and its units.
+    CRect GetCellStateRect(const CRect& pixels, const CRect& cellUnits, const CRect& units, const CRect& origin,
+                           bool printing) const;
+    // A span's rectangle moved by the origin and cut to the bar's thickness across.
+    CRect ToStateBar(CRect r, const CRect& origin, bool printing) const;
     // The state segment by segment, its ends closed unless it runs on into its neighbour.
     void DrawUnitsState(CDC* dc, const CUnitsState* state, const CUnitsState* previous, const CUnitsState* next,
                         const CRect& paintRect);
@@ -389,6 +394,8 @@ public:
     // The range with the margins of its selection labels.
     void InvalidateRangeLabel(const CGridCellRange& range);
     int MirrorX(int x, const CRect& area) const;
+    // Whether the window lays out right to left.
+    bool IsMirrored() const;
     void SetLineSwitches(bool rows, bool cols) { m_bRowLines = rows; m_bColLines = cols; }
     void SetSoftLines(bool on) { m_bSoftLines = on; }
     void SetFrameLines(bool left, bool right) { m_bLeftFrameLine = left; m_bRightFrameLine = right; }

@@ -125,7 +125,12 @@ void CGridBase::DrawUnitsMarker(CDC* /*dc*/, CUnitsMarker* /*marker*/, const CRe
 
 int CGridBase::MirrorX(int x, const CRect& area) const
 {
-    return GetSafeHwnd() && (GetExStyle() & WS_EX_LAYOUTRTL) ? area.right - x : x;
+    return IsMirrored() ? area.right - x : x;
+}
+
+bool CGridBase::IsMirrored() const
+{
+    return GetSafeHwnd() && (GetExStyle() & WS_EX_LAYOUTRTL);
 }
 
 void CGridBase::InvalidateArea(const RECT* rect)
@@ -140,6 +145,9 @@ void CGridBase::InvalidateRange(const CGridCellRange& range)
         return;
     CRect rect = GetRangeRect(range, true);
     rect.InflateRect(m_nGridLineWidth, m_nGridLineWidth);
+    // A mirrored selection region lies a pixel further left (GetSelectionRgn).
+    if (IsMirrored())
+        --rect.left;
     InvalidateArea(&rect);
 }
 
@@ -206,7 +214,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
     CRgn clip;
     clip.CreateRectRgnIndirect(&paint.rect);
     paint.clip = &clip;
-    const bool mirrored = GetSafeHwnd() && (GetExStyle() & WS_EX_LAYOUTRTL);
+    const bool mirrored = IsMirrored();
     if (useUpdateRegion) {
         ::GetRandomRgn(dc->GetSafeHdc(), clip, SYSRGN);
         CRect window;
@@ -216,8 +224,8 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
             clip.OffsetRgn(-::GetSystemMetrics(SM_CXVSCROLL), 0);
     }
     const bool empty = range.GetLastRow() == -1 || range.GetLastCol() == -1 || m_bEmptyMode;
-    // The window's own double-buffered paint keeps the cell layer; printing and mirrored windows draw it.
-    const bool fromImage = useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting() && !mirrored;
+    // The window's own double-buffered paint keeps the cell layer; printing draws it.
+    const bool fromImage = useUpdateRegion && doubleBuffer && !paint.explicitRect && !dc->IsPrinting();
     // The kept image is the buffer: copied into the paint's context, which shows nothing before the paint
     // ends, with the overlays drawn over it. The empty text's ground covers its buffer, left uncleared.
     std::optional<CGrfxMemDC> buffer;
@@ -262,7 +270,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
 
 void CGridBase::DrawFromCellImage(CDC* dc, const CPaint& paint)
 {
-    m_cellImage.Fit(paint.rect.Size());
+    m_cellImage.Fit(paint.rect.Size(), IsMirrored());
     if (!m_bImageMoved)
         m_cellImage.MarkStale(*paint.clip);
     m_bImageMoved = false;
@@ -270,14 +278,11 @@ void CGridBase::DrawFromCellImage(CDC* dc, const CPaint& paint)
     m_cellImage.TakeStale(stale);
     CPaint layer = paint;
     layer.clip = &stale;
-    stale.GetRgnBox(&layer.clipBox);
-    CDC* image = m_cellImage.Dc();
-    const int saved = image->SaveDC();
-    image->SelectClipRgn(&stale);
+    CDC* image = m_cellImage.BeginDrawing(stale);
+    image->GetClipBox(&layer.clipBox);
     DrawCellLayer(image, layer);
-    image->RestoreDC(saved);
-    const CRect& box = paint.clipBox;
-    dc->BitBlt(box.left, box.top, box.Width(), box.Height(), image, box.left, box.top, SRCCOPY);
+    m_cellImage.EndDrawing();
+    m_cellImage.CopyTo(dc, paint.clipBox);
 }
 
 void CGridBase::DrawCellLayer(CDC* dc, const CPaint& paint)
@@ -557,7 +562,7 @@ void CGridBase::GetSelectionRgn(CRgn& region)
         part.CreateRectRgnIndirect(&rect);
         region.CombineRgn(&region, &part, RGN_OR);
     }
-    if (GetSafeHwnd() && (GetExStyle() & WS_EX_LAYOUTRTL))
+    if (IsMirrored())
         region.OffsetRgn(-1, 0);
 }
 

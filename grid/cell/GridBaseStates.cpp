@@ -180,8 +180,28 @@ int CGridBase::GetUnitsStateThickness(bool printing) const
 
 CRect CGridBase::GetUnitsStateRect(int left, int top, int right, int bottom, const CRect& origin, bool printing)
 {
+    return ToStateBar(GetRangeRect(CGridCellRange::Units(left, top, right, bottom), false), origin, printing);
+}
+
+CRect CGridBase::GetCellStateRect(const CRect& pixels, const CRect& cellUnits, const CRect& units, const CRect& origin,
+                                  bool printing) const
+{
+    if (units.left >= units.right || units.top >= units.bottom)
+        return ToStateBar(CRect(0, 0, 0, 0), origin, printing);
+    // The units run along the cell's line and span it across, as GetUnitsRangeRect maps them.
+    const CPoint from = MapUnitsToPoint(pixels, cellUnits, units.TopLeft());
+    const CPoint to = MapUnitsToPoint(pixels, cellUnits, units.BottomRight());
+    CRect r = IsColumnsFirst() ? CRect(pixels.left, from.y, pixels.right, to.y) : CRect(from.x, pixels.top, to.x, pixels.bottom);
+    if (r.right == r.left)
+        r.right = r.left + 1;
+    if (r.bottom == r.top)
+        r.bottom = r.top + 1;
+    return ToStateBar(r, origin, printing);
+}
+
+CRect CGridBase::ToStateBar(CRect r, const CRect& origin, bool printing) const
+{
     const int base = GetUnitsStateThickness(printing);
-    CRect r = GetRangeRect(CGridCellRange::Units(left, top, right, bottom), false);
     r.OffsetRect(origin.left, origin.top);
     // The body's first line starts below the header's line already, which the bar so leaves alone.
     const CBar bar{m_bUnitsAcross != 0};
@@ -236,13 +256,23 @@ void CGridBase::DrawUnitsState(CDC* dc, const CUnitsState* state, const CUnitsSt
     CRect clip;
     dc->GetClipBox(&clip);
     CRect run(0, 0, 0, 0);
-    for (int along = bar.FirstAlong(rS); along <= bar.LastAlong(rS); ++along) {
+    // The cells along are stepped through, not searched for by their units.
+    const auto lineSize = [&](int along, bool withExtra) {
+        return bar.alongX ? GetColWidth(along, withExtra) : GetRowHeight(along, withExtra);
+    };
+    const CGridRowCol firstCell = bar.Cell(bar.FirstAlong(rS), across);
+    CRect cellPixels = GetRangeRect(CGridCellRange(firstCell.m_nRow, firstCell.m_nCol), false);
+    int alongStart = bar.AlongStart(cellPixels);
+    for (int along = bar.FirstAlong(rS); along <= bar.LastAlong(rS); alongStart += lineSize(along++, true)) {
+        (bar.alongX ? cellPixels.left : cellPixels.top) = alongStart;
+        (bar.alongX ? cellPixels.right : cellPixels.bottom) = alongStart + lineSize(along, false);
         if (entered(along))
             continue;
         const CGridRowCol cell = bar.Cell(along, across);
-        CRect units = GetRangeUnitsRect(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol);
-        units.IntersectRect(units, UnitsOf(*state));
-        const CRect b = GetUnitsStateRect(units.left, units.top, units.right, units.bottom, paintRect, printing);
+        const CRect cellUnits = GetRangeUnitsRect(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol);
+        CRect units;
+        units.IntersectRect(cellUnits, UnitsOf(*state));
+        const CRect b = GetCellStateRect(cellPixels, cellUnits, units, paintRect, printing);
         if (CRect shown; !shown.IntersectRect(&b, &clip))
             continue;
         const bool continues = !run.IsRectEmpty() && bar.AlongStart(b) == bar.AlongEnd(run) &&

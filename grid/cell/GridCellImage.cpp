@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DcMapping.h"
 
 CGridCellImage::~CGridCellImage()
 {
@@ -17,11 +18,12 @@ void CGridCellImage::Clear()
     m_size = CSize(0, 0);
 }
 
-void CGridCellImage::Fit(CSize size)
+void CGridCellImage::Fit(CSize size, bool mirrored)
 {
-    if (size == m_size)
+    if (size == m_size && mirrored == m_mirrored)
         return;
     Clear();
+    m_mirrored = mirrored;
     if (size.cx <= 0 || size.cy <= 0)
         return;
     if (!m_dc.GetSafeHdc())
@@ -33,16 +35,24 @@ void CGridCellImage::Fit(CSize size)
     m_stale.CreateRectRgn(0, 0, size.cx, size.cy);
 }
 
-void CGridCellImage::MarkStale(const CRgn& region)
+CRect CGridCellImage::ToDevice(CRect rect) const
+{
+    if (m_mirrored)
+        rect = CRect(m_size.cx - rect.right, rect.top, m_size.cx - rect.left, rect.bottom);
+    return rect;
+}
+
+void CGridCellImage::MarkStale(const CRgn& deviceRegion)
 {
     if (!IsEmpty())
-        m_stale.CombineRgn(&m_stale, &region, RGN_OR);
+        m_stale.CombineRgn(&m_stale, &deviceRegion, RGN_OR);
 }
 
 void CGridCellImage::MarkStale(const CRect& rect)
 {
     CRgn region;
-    region.CreateRectRgnIndirect(&rect);
+    const CRect device = ToDevice(rect);
+    region.CreateRectRgnIndirect(&device);
     MarkStale(region);
 }
 
@@ -57,9 +67,13 @@ void CGridCellImage::TakeStale(CRgn& region)
 
 void CGridCellImage::Move(const CRect& band, CSize offset)
 {
+    // The image's own context stays in device coordinates but while the layer is drawn.
+    const CRect deviceBand = ToDevice(band);
+    if (m_mirrored)
+        offset.cx = -offset.cx;
     // What is stale in the band moves with its pixels.
     CRgn bandRegion;
-    bandRegion.CreateRectRgnIndirect(&band);
+    bandRegion.CreateRectRgnIndirect(&deviceBand);
     CRgn moved;
     moved.CreateRectRgn(0, 0, 0, 0);
     moved.CombineRgn(&m_stale, &bandRegion, RGN_AND);
@@ -67,9 +81,9 @@ void CGridCellImage::Move(const CRect& band, CSize offset)
     moved.CombineRgn(&moved, &bandRegion, RGN_AND);
     m_stale.CombineRgn(&m_stale, &bandRegion, RGN_DIFF);
     m_stale.CombineRgn(&m_stale, &moved, RGN_OR);
-    CRect kept = band;
+    CRect kept = deviceBand;
     kept.OffsetRect(offset);
-    kept.IntersectRect(&kept, &band);
+    kept.IntersectRect(&kept, &deviceBand);
     if (kept.IsRectEmpty())
         return;
     // Through a copy, since the two areas overlap.
@@ -83,4 +97,28 @@ void CGridCellImage::Move(const CRect& band, CSize offset)
     copy.BitBlt(0, 0, kept.Width(), kept.Height(), &m_dc, source.left, source.top, SRCCOPY);
     m_dc.BitBlt(kept.left, kept.top, kept.Width(), kept.Height(), &copy, 0, 0, SRCCOPY);
     copy.SelectObject(previous);
+}
+
+CDC* CGridCellImage::BeginDrawing(CRgn& deviceClip)
+{
+    m_savedDrawing = m_dc.SaveDC();
+    m_dc.SelectClipRgn(&deviceClip);
+    if (m_mirrored)
+        m_dc.SetLayout(LAYOUT_RTL);
+    return &m_dc;
+}
+
+void CGridCellImage::EndDrawing()
+{
+    m_dc.RestoreDC(m_savedDrawing);
+    m_dc.SetLayout(0);
+}
+
+void CGridCellImage::CopyTo(CDC* dc, const CRect& rect)
+{
+    const CRect device = ToDevice(rect);
+    // Pixel for pixel: a mirrored target would flip what the image already holds as it shows.
+    const DWORD layout = dc->SetLayout(0);
+    dc->BitBlt(device.left, device.top, device.Width(), device.Height(), &m_dc, device.left, device.top, SRCCOPY);
+    dc->SetLayout(layout);
 }

@@ -1,6 +1,7 @@
 #include "graphics/GrfxDC.h"
 
 #include "graphics/theme/WineFlags.h"
+#include "platform/gdi/Mapping.h"
 #include "platform/gdi/gdiplus/GdiplusMatrix.h"
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
@@ -74,6 +76,31 @@ TEST(GrfxGraphics, OnARightToLeftWindowGdiplusAndGdiCoverTheSamePixels)
     EXPECT_TRUE(gdiPixels.count({60 - 1 - 5, 8})) << "mirrored: logical 5 is device 54";
     DestroyWindow(gdiWindow);
     DestroyWindow(plusWindow);
+}
+
+// Mirrored across the whole surface, as the layout mirrors GDI, wherever the clip lets it draw.
+TEST(GrfxGraphics, OnAMirroredContextClippedToPartGdiplusAndGdiCoverTheSamePixels)
+{
+    const auto fill = [](bool withGdiplus) {
+        FrameworkCanvas canvas(60, 40);
+        canvas.dc.SetLayout(LAYOUT_RTL);
+        canvas.dc.SetViewportOrg(3, 0);
+        canvas.dc.IntersectClipRect(0, 0, 30, 40);
+        CGrfxDC context(nullptr, false, &canvas.dc, RECT{0, 0, 60, 40}, 0);
+        if (withGdiplus) {
+            gp::Graphics graphics(canvas.Dc());
+            context.SetGraphics(&graphics);
+            const gp::SolidBrush brush(gp::Color(220, 0, 0));
+            graphics.FillRectangle(&brush, 5, 8, 20, 10);
+            context.RestoreGraphics(nullptr);
+        } else {
+            context.FillRect(5, 8, 25, 18, kShape);
+        }
+        return canvas.Pixels();
+    };
+    const std::vector<std::uint32_t> gdi = fill(false);
+    EXPECT_EQ(std::ranges::count(gdi, PixelOf(kShape)), 200);
+    EXPECT_TRUE(fill(true) == gdi);
 }
 
 TEST(GrfxGraphics, ALeftToRightContextKeepsTheIdentityAndRestoringChangesNothing)

@@ -7,6 +7,8 @@
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/gdi/Blits.h"
+#include "platform/gdi/DcState.h"
+#include "platform/gdi/Mapping.h"
 #include "platform/ui/painting/Painting.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/gdi/FrameworkCanvas.h"
@@ -28,7 +30,7 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// A grid that notes which cells and badges it was asked to draw.
+// A grid that notes which cells and badges it was asked to draw, and draws them coloured when asked.
 class CCountingGrid : public CPlainGrid {
 public:
     using CPlainGrid::CPlainGrid;
@@ -45,6 +47,9 @@ public:
         const int shade = changed.count({row, col}) ? 60 : 0;
         dc->FillSolidRect(x, y, GetColWidth(col, false) - 1, GetRowHeight(row, false) - 1,
                           RGB(120 + first.m_nCol * 10 - shade, 250 - first.m_nRow * 9, 180));
+        // A text, which a mirrored layout places but does not turn.
+        dc->SetBkMode(TRANSPARENT);
+        dc->TextOut(x + 2, y + 2, CString(L"Rg"));
     }
     void DrawCells(CGrfxDC* /*dc*/) override { ++badges; }
     void DrawUnitsMarker(CDC* /*dc*/, CUnitsMarker* /*marker*/, const CRect& rect) override { markers.push_back(rect); }
@@ -366,23 +371,52 @@ TEST(GridRightToLeftWindow, TheVerticalBarStandsLeftAndAnInvalidatedCellIsTheOne
     grid.m_scrollBars.Detach();
 }
 
-// The pixels the window shows.
-std::vector<std::uint32_t> WindowPixels(CWnd& window)
+// The pixels the window shows, in its layout's order or as they stand on the screen.
+std::vector<std::uint32_t> WindowPixels(CWnd& window, bool onScreen = false)
 {
     CRect client;
     window.GetClientRect(&client);
     MemoryCanvas canvas(client.Width(), client.Height());
     const HDC dc = ::GetDC(window.GetSafeHwnd());
+    if (onScreen)
+        ::SetLayout(dc, 0);
     ::BitBlt(canvas.Dc(), 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
     ::ReleaseDC(window.GetSafeHwnd(), dc);
     return canvas.Pixels();
 }
 
-TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
+// The kept image in both directions of layout: a mirrored window keeps its pixels as they show.
+class GridCellImageTest : public testing::TestWithParam<bool> {
+protected:
+    GridCellImageTest()
+    {
+        m_grid.UpdateWindow();
+        m_grid.cells.clear();
+    }
+
+    const ScopedValue<bool> m_rightToLeft{g_bRightToLeft, GetParam()};
+    CGridWindow m_window{11, 11, 30, CSize(400, 300)};
+    CCountingGrid& m_grid = m_window.grid;
+};
+
+TEST_P(GridCellImageTest, WhatTheCellImageKeepsEqualsAFullRepaint)
 {
+    ASSERT_EQ((m_grid.GetExStyle() & WS_EX_LAYOUTRTL) != 0, GetParam());
     m_grid.coloured = true;
     m_grid.SetRowCount(30);
     m_grid.SetColCount(20);
+    if (GetParam()) {
+        // The image shows as a paint straight into the window's mirrored layout does (without the bars,
+        // whose windows the window's context leaves out).
+        m_grid.Invalidate();
+        m_grid.UpdateWindow();
+        CRect client;
+        m_grid.GetClientRect(&client);
+        FrameworkCanvas canvas(client.Width(), client.Height());
+        canvas.dc.SetLayout(LAYOUT_RTL);
+        m_grid.DrawGrid(&canvas.dc, CGridCellRange(), CRect(0, 0, 0, 0), false, false);
+        EXPECT_TRUE(canvas.Pixels() == WindowPixels(m_grid, true));
+    }
     m_grid.m_scrollBars.Attach(&m_grid, CCtrlScrollBars::kBoth, false);
     m_grid.UpdateScrollBars();
     m_grid.Invalidate();
@@ -393,6 +427,10 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         return WindowPixels(m_grid);
     };
     const auto wheel = [&](short delta) { m_grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0); };
+    const auto across = [&](int code) {
+        m_grid.SendMessage(WM_HSCROLL, MAKEWPARAM(code, 0), 0);
+        m_grid.UpdateWindow();
+    };
     const auto hover = [&](int row, int col) {
         m_grid.InvalidateRange(CGridCellRange(row, col, row, col));
         m_grid.UpdateWindow();
@@ -425,19 +463,26 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
     const size_t acrossWithTheHeader = static_cast<size_t>(shown.GetLastCol() - shown.GetFirstCol() + 2);
     EXPECT_LE(m_grid.cells.size(), 3 * acrossWithTheHeader) << "a notch draws the rows that came into view";
     EXPECT_LT(m_grid.cells.size(), full);
+    m_grid.cells.clear();
+    across(SB_LINERIGHT);
+    EXPECT_LT(m_grid.cells.size(), full / 3) << "a column step draws the columns that came into view";
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"wheel down", [&] { wheel(-120); }},
         {"select", [&] { select(5, 3); }},
+        {"column right", [&] { across(SB_LINERIGHT); }},
         {"wheel down twice", [&] { wheel(-240); }},
         {"hover", [&] { hover(6, 2); }},
         {"wheel up", [&] { wheel(120); }},
+        {"column left", [&] { across(SB_LINELEFT); }},
         {"change a cell and wheel", [&] { change(8, 3); }},
         {"wheel down", [&] { wheel(-120); }},
         {"merge and wheel", merge},
+        {"two columns right", [&] { across(SB_LINERIGHT); across(SB_LINERIGHT); }},
         {"wheel up twice", [&] { wheel(240); }},
         {"resize", resize},
         {"wheel down", [&] { wheel(-120); }},
         {"select again", [&] { select(7, 2); }},
+        {"column left", [&] { across(SB_LINELEFT); }},
         {"wheel up", [&] { wheel(120); }},
     };
     for (const auto& [name, step] : steps) {
@@ -447,6 +492,9 @@ TEST_F(GridWindowPaintTest, WhatTheCellImageKeepsEqualsAFullRepaint)
     }
     m_grid.m_scrollBars.Detach();
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, GridCellImageTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "RightToLeft" : "LeftToRight"); });
 
 struct AltCase {
     const char* name;
