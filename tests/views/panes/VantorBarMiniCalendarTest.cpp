@@ -12,6 +12,8 @@
 #include "views/panes/VantorBarMiniCalendar.h"
 #include "views/panes/VantorPaneCreators.h"
 
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -170,6 +172,29 @@ TEST_F(CalendarPaneTest, PickedDaysReachTheViewsBrowseOnlyWhereItShowsDatedDays)
         EXPECT_TRUE(after->m_objects == Objs({L"T1"}));
         EXPECT_EQ(after->m_viewKind & 0xFFFF, kKindTeacher);
     }
+}
+
+TEST_F(CalendarPaneTest, TheViewsSelectionMarksTheDatesOfItsDays)
+{
+    const CSchedDay* const monday = m_view->GetDoc()->GetDateSchedule(kCalendarFirstMonday, true, true);
+    const CSchedDay* const tuesday = m_view->GetDoc()->GetDateSchedule(kCalendarFirstTuesday, true, true);
+    ASSERT_NE(monday, nullptr);
+    ASSERT_NE(tuesday, nullptr);
+    CSchedFilter filter;
+    filter.m_days.Add(tuesday->m_day);
+    filter.m_days.Add(monday->m_day);
+    m_calendar->ShowSelection(m_view, m_view->GetActiveBrowse(), &filter, nullptr);
+    std::vector<COleDateTime> dates;
+    int kind = 0;
+    ASSERT_TRUE(m_calendar->m_calendar.GetSelectedDates(dates, kind));
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_EQ(dates[0], kCalendarFirstMonday);
+    EXPECT_EQ(dates[1], kCalendarFirstTuesday);
+    // Weekly days have no dates: nothing stays marked.
+    CSchedFilter weekly;
+    weekly.m_days.Add(Obj(L"D1"));
+    m_calendar->ShowSelection(m_view, m_view->GetActiveBrowse(), &weekly, nullptr);
+    EXPECT_FALSE(m_calendar->m_calendar.GetSelectedDates(dates, kind));
 }
 
 TEST_F(CalendarPaneTest, WithThePinPressedANewSelectionKeepsTheObjects)
