@@ -3,6 +3,7 @@
 // its tab strip and opened again, and the band between the bars dragged. The bars' rectangles are read
 // back from the windows and checked against the column's layout rule.
 
+#include "tests/document/TestAutumnTerm.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -23,12 +24,6 @@ using namespace x11::test;
 namespace {
 
 constexpr const wchar_t* kColumnTeachers = L"<T><t i=\"T1\" N=\"Tom\"/></T>";
-constexpr const wchar_t* kColumnCalendar =
-    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
-    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/></w></y></D>";
-constexpr const wchar_t* kColumnPeriods =
-    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
-    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/></M></B></L>";
 constexpr const wchar_t* kColumnActivities = L"<A><a i=\"A1\" t=\"T1\"/></A>";
 constexpr const wchar_t* kColumnMonday = L"<x><c l=\"8:00\" n=\"1:00\" a=\"A1\"/></x>";
 
@@ -72,7 +67,7 @@ TEST_F(X11SidePaneTest, TheColumnsTabsCloseButtonAndBandFollowTheMouse)
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
     const CString file = m_folder.Path(L"Column.plorx8").c_str();
     ASSERT_TRUE(::test::WriteTimetableParts(file, CString(),
-        {{L"T", kColumnTeachers}, {L"D", kColumnCalendar}, {L"L", kColumnPeriods}, {L"A", kColumnActivities},
+        {{L"T", kColumnTeachers}, {L"D", ::test::kAutumnWeek}, {L"L", ::test::kAutumnPeriods}, {L"A", kColumnActivities},
          {L"schedule\\D1", kColumnMonday}}));
     CVantorView* const view = Open(file);
     ASSERT_NE(view, nullptr);

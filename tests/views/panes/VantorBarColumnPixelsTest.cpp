@@ -4,8 +4,7 @@
 #include "tests/support/gdi/PixelMaps.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
-#include "tests/views/TestTimetableWindow.h"
-#include "views/VantorViewCreators.h"
+#include "tests/views/panes/TestPaneBars.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
@@ -16,20 +15,11 @@
 namespace test {
 namespace {
 
-inline const CVantorViewCreators kColumnViews{.sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
 inline const CVantorPaneCreators kColumnPanes{
     .conflicts = &MakeVantorBarConflicts, .changes = &MakeVantorBarChanges, .calendar = &MakeVantorBarMiniCalendar};
 
-class ColumnPixelsTest : public TimetableWindowTest {
+class ColumnPixelsTest : public PaneBarsTest {
 protected:
-    void TearDown() override
-    {
-        if (m_view != nullptr)
-            m_frame->CloseDocumentWindow();
-        SetVantorViewCreators(nullptr);
-        SetVantorPaneCreators(nullptr);
-    }
-
     PixelImage FramePixels()
     {
         m_frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -40,7 +30,7 @@ protected:
 
 TEST_F(ColumnPixelsTest, TheSamplesWindowShowsBothBarsDockedBesideTheView)
 {
-    SetVantorViewCreators(&kColumnViews);
+    SetVantorViewCreators(&kViewCreators);
     SetVantorPaneCreators(&kColumnPanes);
     ASSERT_NO_FATAL_FAILURE(OpenSampleCopy(VANTOR_SAMPLE));
     auto* const side = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());

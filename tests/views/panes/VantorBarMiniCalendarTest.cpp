@@ -6,6 +6,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "model/SchedDay.h"
 #include "model/collections/ObjsPlannedDays.h"
+#include "tests/document/TestAutumnTerm.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorViewCreators.h"
 #include "views/panes/VantorBarMini.h"
@@ -20,17 +21,9 @@ namespace {
 inline const CVantorViewCreators kCalendarViews{.miniBar = &CreateMiniBar};
 inline const CVantorPaneCreators kCalendarPanes{.calendar = &MakeVantorBarMiniCalendar};
 
-// Tom teaches one lesson on Mondays of an autumn term of generic weekdays; 2 September 2024, its first
-// Monday, has changes of its own.
+// Tom teaches one lesson on Mondays of the autumn term; 2 September 2024, its first Monday, has changes
+// of its own.
 constexpr const wchar_t* kCalendarTeachers = L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2\" N=\"Ann\"/></T>";
-constexpr const wchar_t* kCalendarWeek =
-    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
-    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
-    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/></w></y></D>";
-constexpr const wchar_t* kCalendarPeriods =
-    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
-    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
-    L"</M></B></L>";
 constexpr const wchar_t* kCalendarActivities = L"<A><a i=\"A1\" t=\"T1\"/></A>";
 constexpr const wchar_t* kCalendarMonday = L"<x><c l=\"8:00\" n=\"1:00\" a=\"A1\"/></x>";
 // On the first Monday the lesson moves to nine: the date's own lessons.
@@ -48,7 +41,7 @@ protected:
         SetVantorPaneCreators(&kCalendarPanes);
         const std::wstring changesPart =
             L"changes\\" + std::wstring(CObjsPlannedDays::FormatDatedDayId(kCalendarFirstMonday, true));
-        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kCalendarTeachers}, {L"D", kCalendarWeek}, {L"L", kCalendarPeriods},
+        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kCalendarTeachers}, {L"D", kAutumnWeek}, {L"L", kAutumnPeriods},
                                                {L"A", kCalendarActivities}, {L"schedule\\D1", kCalendarMonday},
                                                {changesPart.c_str(), kCalendarMovedMonday}}));
         m_mini = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
