@@ -187,7 +187,9 @@ void CVantorBarMiniCalendar::FillDayInfo(CCtrlCalendar::CDayInfo& info)
 void CVantorBarMiniCalendar::PickSelectedDays()
 {
     const bool changes = m_view.GetScheduleMode() == CVantorView::kModeChanges;
-    if (!changes && m_view.HasUndatedTerms(m_view.GetViewPage()))
+    // Despite its name, false only when every term the view shows is a cycle of generic days.
+    const bool datedTerms = m_view.HasUndatedTerms(m_view.GetViewPage());
+    if (!changes && !datedTerms)
         return;
     CSchedBrowse* const active = m_view.GetActiveBrowse();
     if (active != nullptr && active->m_filter.m_days.GetCount() > 0 && !active->m_filter.m_days.GetAt(0).IsDatedDay())

@@ -44,6 +44,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kCalendarTeachers}, {L"D", kAutumnWeek}, {L"L", kAutumnPeriods},
                                                {L"A", kCalendarActivities}, {L"schedule\\D1", kCalendarMonday},
                                                {changesPart.c_str(), kCalendarMovedMonday}}));
+        ASSERT_NO_FATAL_FAILURE(ShowCalendarPage());
+    }
+
+    void ShowCalendarPage()
+    {
         m_mini = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
         ASSERT_NE(m_mini, nullptr);
         m_calendar = dynamic_cast<CVantorBarMiniCalendar*>(m_mini->GetPage(CVantorBarMini::kTabCalendar));
@@ -51,6 +56,14 @@ protected:
         m_mini->m_tabs.ActivateTab(CVantorBarMini::kTabCalendar);
         DrainMessages();
         ASSERT_TRUE(m_calendar->IsWindowVisible());
+    }
+
+    // The date picked on the calendar, its message posted as the calendar posts it.
+    void PickDate(const COleDateTime& date)
+    {
+        ASSERT_TRUE(m_calendar->m_calendar.SelectSingleDate(date));
+        m_calendar->PostMessage(WM_APP_CALENDAR_SELECTED, 0, 0);
+        DrainMessages();
     }
 
     void TearDown() override
@@ -149,9 +162,7 @@ TEST_F(CalendarPaneTest, PickedDaysReachTheViewsBrowseOnlyWhereItShowsDatedDays)
         CSchedBrowse* const active = m_view->GetActiveBrowse();
         ASSERT_NE(active, nullptr);
         const CDataObjs daysBefore = active->m_filter.m_days;
-        ASSERT_TRUE(m_calendar->m_calendar.SelectSingleDate(kCalendarFirstTuesday));
-        m_calendar->PostMessage(WM_APP_CALENDAR_SELECTED, 0, 0);
-        DrainMessages();
+        ASSERT_NO_FATAL_FAILURE(PickDate(kCalendarFirstTuesday));
         CSchedBrowse* const after = m_view->GetActiveBrowse();
         ASSERT_NE(after, nullptr);
         if (mode == CVantorView::kModeInteractive) {
@@ -165,6 +176,26 @@ TEST_F(CalendarPaneTest, PickedDaysReachTheViewsBrowseOnlyWhereItShowsDatedDays)
         EXPECT_TRUE(after->m_objects == Objs({L"T1"}));
         EXPECT_EQ(after->m_viewKind & 0xFFFF, kKindTeacher);
     }
+}
+
+// Outside the changes mode a timetable of dated terms takes the dates' planned days.
+TEST_F(CalendarPaneTest, PickedDaysReachTheBrowseOfATimetableOfDatedTerms)
+{
+    m_frame->CloseDocumentWindow();
+    DrainMessages();
+    ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kCalendarTeachers},
+                                           {L"D", L"<D><y i=\"planned-semester-dates\" N=\"Dates\" dates=\"1\"/></D>"},
+                                           {L"L", kAutumnPeriods}}));
+    ASSERT_NO_FATAL_FAILURE(ShowCalendarPage());
+    ShowObjects({L"T1"});
+    ASSERT_NO_FATAL_FAILURE(PickDate(kCalendarFirstTuesday));
+    CSchedBrowse* const after = m_view->GetActiveBrowse();
+    ASSERT_NE(after, nullptr);
+    const CSchedDay* const tuesday = m_view->GetDoc()->GetDateSchedule(kCalendarFirstTuesday, false, false);
+    ASSERT_NE(tuesday, nullptr);
+    ASSERT_EQ(after->m_filter.m_days.GetCount(), 1);
+    EXPECT_TRUE(after->m_filter.m_days.GetAt(0).IsSame(tuesday->m_day));
+    EXPECT_TRUE(after->m_objects == Objs({L"T1"}));
 }
 
 TEST_F(CalendarPaneTest, TheViewsSelectionMarksTheDatesOfItsDays)
