@@ -28,6 +28,7 @@
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarMiniCalendar.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
@@ -66,6 +67,7 @@ int main()
     paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;
     paneCreators.properties = &MakeVantorBarMiniProperties;
+    paneCreators.calendar = &MakeVantorBarMiniCalendar;
     paneCreators.solver = &CreateSolverPane;
     paneCreators.solverNotice = &ShowSolverNotice;
     SetVantorPaneCreators(&paneCreators);

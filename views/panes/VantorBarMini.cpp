@@ -222,6 +222,13 @@ void CVantorBarMini::LayOut(int requested)
     CRect window;
     GetWindowRect(&window);
     m_sizeVert.cy = height + window.Height() - ClientHeight();
+    // The column's last bar reaches its end whatever it asks: the side pane above gives or takes the
+    // difference.
+    if (auto* const side = dynamic_cast<CCtrlBarBase*>(m_view.m_pObjectsBar.get()); side != nullptr && side->m_hWnd != nullptr) {
+        CRect sideWindow;
+        side->GetWindowRect(&sideWindow);
+        side->m_sizeVert.cy = std::max(side->m_minVert.cy, sideWindow.Height() + window.Height() - m_sizeVert.cy);
+    }
     if (auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd())))
         frame->RecalcLayout();
 }

@@ -64,13 +64,16 @@ constexpr int kTextGap = 8;
 constexpr int kWantedExtra = 50;
 constexpr int kButtonBoldWeight = 600;
 
+// The kind whose side-pane tab a refusal brings forward, and the tab whose pane the tip points at.
 struct Precondition {
     UINT title;
     UINT text;
+    int kind;
+    int tab;
 };
-constexpr Precondition kNoDays{3765, 6196};
-constexpr Precondition kNoPeriods{2503, 6197};
-constexpr Precondition kNoActivities{2507, 6198};
+constexpr Precondition kNoDays{3765, 6196, kKindDay, CVantorBarActivitiesObjects::kTabResources};
+constexpr Precondition kNoPeriods{2503, 6197, kKindPeriod, CVantorBarActivitiesObjects::kTabResources};
+constexpr Precondition kNoActivities{2507, 6198, kKindActivity, CVantorBarActivitiesObjects::kTabActivities};
 
 int CaptionStripSize()
 {
@@ -109,8 +112,19 @@ bool HasResources(CObj& object)
     return false;
 }
 
-void ShowPreconditionTip(const Precondition& failed, HWND anchor)
+// The side pane shows where the missing objects are entered; without it, or without that pane, the
+// tip points at the caller's anchor.
+void RefusePrecondition(CVantorView& view, const Precondition& failed, HWND anchor)
 {
+    if (auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view.m_pObjectsBar.get())) {
+        sidePane->ShowObjectType(failed.kind);
+        if (CVantorSidePanePane* const pane = sidePane->GetTabPane(failed.tab)) {
+            CWnd* const control = pane->GetFocusControl();
+            const HWND window = control != nullptr ? control->m_hWnd : pane->GetWindow().m_hWnd;
+            if (window != nullptr)
+                anchor = window;
+        }
+    }
     ShowTipAtWindow(GetPhrase(failed.title) + L"\r" + GetPhrase(failed.text), anchor, kTipMilliseconds, 0, kHerePhrase);
 }
 
@@ -229,15 +243,15 @@ bool CVantorBarMiniEngine::StartEngine(HWND tipAnchor)
     if (school == nullptr)
         return false;
     if (!HasDays(GetBrowse())) {
-        ShowPreconditionTip(kNoDays, tipAnchor);
+        RefusePrecondition(m_view, kNoDays, tipAnchor);
         return false;
     }
     if (!HasLiveObject(school->GetObjs(kKindPeriod), [](CObj&) { return true; })) {
-        ShowPreconditionTip(kNoPeriods, tipAnchor);
+        RefusePrecondition(m_view, kNoPeriods, tipAnchor);
         return false;
     }
     if (!HasLiveObject(school->GetObjs(kKindActivity), &HasResources)) {
-        ShowPreconditionTip(kNoActivities, tipAnchor);
+        RefusePrecondition(m_view, kNoActivities, tipAnchor);
         return false;
     }
     CRect lockRect;

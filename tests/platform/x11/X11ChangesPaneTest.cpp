@@ -13,6 +13,7 @@
 #include "model/seams/ObjInstitution.h"
 #include "platform/ui/windows/WindowState.h"
 #include "schedule/SchedSchedules.h"
+#include "tests/document/TestAutumnTerm.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -39,14 +40,6 @@ namespace {
 constexpr int kChangesQueue = 2;
 
 constexpr const wchar_t* kMovedTeachers = L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2\" N=\"Tina\"/></T>";
-constexpr const wchar_t* kMovedCalendar =
-    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
-    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
-    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/></w></y></D>";
-constexpr const wchar_t* kMovedPeriods =
-    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
-    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
-    L"</M></B></L>";
 constexpr const wchar_t* kMovedActivities = L"<A><a i=\"A1\" t=\"T1\"/><a i=\"A2\" t=\"T2\"/></A>";
 // Tom teaches at eight on Mondays; on the first Monday of the term he teaches at nine and Tina at eight.
 constexpr const wchar_t* kMovedMonday = L"<x><c l=\"8:00\" n=\"1:00\" a=\"A1\"/></x>";
@@ -100,7 +93,7 @@ TEST_F(X11ChangesPaneTest, TheChangesModesButtonShowsTheTabWithTheDatesChanges)
     const CString file = m_folder.Path(L"Moved.plorx8").c_str();
     const CString changesPart = L"changes\\" + CObjsPlannedDays::FormatDatedDayId(kMovedDate, true);
     ASSERT_TRUE(test::WriteTimetableParts(file, CString(),
-        {{L"T", kMovedTeachers}, {L"D", kMovedCalendar}, {L"L", kMovedPeriods}, {L"A", kMovedActivities},
+        {{L"T", kMovedTeachers}, {L"D", ::test::kAutumnWeek}, {L"L", ::test::kAutumnPeriods}, {L"A", kMovedActivities},
          {L"schedule\\D1", kMovedMonday}, {changesPart, kMovedOnTheDate}}));
     CVantorView* const view = Open(file);
     ASSERT_NE(view, nullptr);

@@ -12,6 +12,7 @@
 #include "schedule/conflicts/SchedConflictKinds.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/document/TestAutumnTerm.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -35,14 +36,6 @@ constexpr int kConflictsQueue = 3;
 
 // Tom teaches both lessons at eight on Monday.
 constexpr const wchar_t* kClashTeachers = L"<T><t i=\"T1\" N=\"Tom\"/></T>";
-constexpr const wchar_t* kClashCalendar =
-    L"<D><y i=\"Y1\" N=\"Autumn\" H=\"2/9/2024\" J=\"20/12/2024\" V=\"1, 2, 3, 4, 5\" dates=\"0\">"
-    L"<w i=\"W1\" N=\"Week\" y=\"Y1\"><d i=\"D1\" N=\"Monday\" w=\"W1\" v=\"1\"/>"
-    L"<d i=\"D2\" N=\"Tuesday\" w=\"W1\" v=\"2\"/></w></y></D>";
-constexpr const wchar_t* kClashPeriods =
-    L"<L><B i=\"B1\" allobjects=\"1\"><M i=\"M1\" B=\"B1\" alldays=\"1\">"
-    L"<l i=\"P1\" N=\"1\" M=\"M1\" I=\"8:00\" E=\"9:00\"/><l i=\"P2\" N=\"2\" M=\"M1\" I=\"9:00\" E=\"10:00\"/>"
-    L"</M></B></L>";
 constexpr const wchar_t* kClashActivities = L"<A><a i=\"A1\" t=\"T1\"/><a i=\"A2\" t=\"T1\"/></A>";
 constexpr const wchar_t* kClashMonday =
     L"<x><c l=\"8:00\" n=\"1:00\" a=\"A1\"/><c l=\"8:00\" n=\"1:00\" a=\"A2\"/></x>";
@@ -75,7 +68,7 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
     const CString file = m_folder.Path(L"Clash.plorx8").c_str();
     ASSERT_TRUE(test::WriteTimetableParts(file, CString(),
-        {{L"T", kClashTeachers}, {L"D", kClashCalendar}, {L"L", kClashPeriods}, {L"A", kClashActivities},
+        {{L"T", kClashTeachers}, {L"D", ::test::kAutumnWeek}, {L"L", ::test::kAutumnPeriods}, {L"A", kClashActivities},
          {L"schedule\\D1", kClashMonday}}));
     CVantorView* const view = Open(file);
     ASSERT_NE(view, nullptr);

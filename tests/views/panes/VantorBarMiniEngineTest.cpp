@@ -9,8 +9,12 @@
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "tests/views/panes/TestPaneBars.h"
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarTab.h"
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -27,6 +31,12 @@ namespace {
 inline const CVantorViewCreators kSolverStripAndBar{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
 inline const CVantorViewCreators kSolverStripOnly{.modeStrip = &CreateModeStrip};
 inline const CVantorPaneCreators kSolverPaneMakers{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+inline const CVantorViewCreators kSolverWithSidePane{
+    .modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
+inline const CVantorPaneCreators kSolverAndSidePaneMakers{.objects = kAllPanes.objects,
+                                                          .activities = kAllPanes.activities,
+                                                          .solverNotice = &ShowSolverNotice,
+                                                          .solver = &CreateSolverPane};
 
 // Two days of four periods, two teachers, and five lessons of three activities, none placed yet.
 constexpr const wchar_t* kSolverWeek =
@@ -41,6 +51,38 @@ constexpr const wchar_t* kSolverTeachers = L"<T><t i=\"T1\" N=\"Tom\"/><t i=\"T2
 constexpr const wchar_t* kSolverActivities =
     L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A2\" t=\"T1\" K=\"2\"/><a i=\"A3\" t=\"T2\" K=\"1\"/></A>";
 
+// A timetable lacking what the engine needs, the side-pane tab and object kind where it is entered, and
+// the tip's text.
+struct SolverPaneRefusal {
+    const char* name;
+    bool activitiesWithoutResources;
+    void (*damage)(CVantorView& view);
+    int tab;
+    int kind;
+    UINT tipText;
+};
+
+std::vector<SolverPaneRefusal> SolverPaneRefusals()
+{
+    return {
+        {"no days", false,
+         [](CVantorView& view) {
+             view.m_pActiveBrowse->m_filter.m_terms = CDataObjs();
+             view.m_pActiveBrowse->m_filter.m_days = CDataObjs();
+         },
+         CVantorBarActivitiesObjects::kTabResources, kKindDay, 6196},
+        {"no periods", false,
+         [](CVantorView& view) {
+             CArray<CObj*> periods;
+             view.GetDoc()->GetSchool()->GetObjs(kKindPeriod)->GetObjArray(periods);
+             for (INT_PTR i = 0; i < periods.GetSize(); ++i)
+                 periods[i]->m_deleted = true;
+         },
+         CVantorBarActivitiesObjects::kTabResources, kKindPeriod, 6197},
+        {"no activity with a resource", true, [](CVantorView&) {}, CVantorBarActivitiesObjects::kTabActivities, kKindActivity, 6198},
+    };
+}
+
 class SolverPaneTest : public TimetableWindowTest {
 protected:
     ~SolverPaneTest() override
@@ -52,12 +94,24 @@ protected:
     }
 
     void OpenSchool(const CVantorViewCreators& views = kSolverStripAndBar,
-                    CParts parts = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}})
+                    CParts parts = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}},
+                    const CVantorPaneCreators& panes = kSolverPaneMakers)
     {
         SetVantorViewCreators(&views);
-        SetVantorPaneCreators(&kSolverPaneMakers);
+        SetVantorPaneCreators(&panes);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
         m_pane = FindSolverPane(*m_view);
+    }
+
+    void OpenRefused(const SolverPaneRefusal& refusal, const CVantorViewCreators& views, const CVantorPaneCreators& panes)
+    {
+        if (refusal.activitiesWithoutResources)
+            OpenSchool(views,
+                       {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", L"<A><a i=\"A1\" K=\"2\"/></A>"}},
+                       panes);
+        else
+            OpenSchool(views, {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}},
+                       panes);
     }
 
     // Tom's week, the grid the run's lessons show in.
@@ -196,37 +250,46 @@ TEST_F(SolverPaneTest, WithoutASolverPaneTheAutomaticModeIsRefused)
 
 TEST_F(SolverPaneTest, ATimetableWithoutDaysPeriodsOrScheduledActivitiesRefusesTheAutomaticMode)
 {
-    constexpr const wchar_t* kWithoutResources = L"<A><a i=\"A1\" K=\"2\"/></A>";
-    const CParts full = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}};
-    struct Case {
-        const char* name;
-        CParts parts;
-        void (*damage)(CVantorView& view);
-    };
-    const Case cases[] = {
-        {"no days", full,
-         [](CVantorView& view) {
-             view.m_pActiveBrowse->m_filter.m_terms = CDataObjs();
-             view.m_pActiveBrowse->m_filter.m_days = CDataObjs();
-         }},
-        {"no periods", full,
-         [](CVantorView& view) {
-             CArray<CObj*> periods;
-             view.GetDoc()->GetSchool()->GetObjs(kKindPeriod)->GetObjArray(periods);
-             for (INT_PTR i = 0; i < periods.GetSize(); ++i)
-                 periods[i]->m_deleted = true;
-         }},
-        {"no activity with a resource",
-         {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kWithoutResources}},
-         [](CVantorView&) {}},
-    };
-    for (const Case& c : cases) {
+    for (const SolverPaneRefusal& c : SolverPaneRefusals()) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverStripAndBar, c.parts));
+        ASSERT_NO_FATAL_FAILURE(OpenRefused(c, kSolverStripAndBar, kSolverPaneMakers));
         c.damage(*m_view);
         SwitchMode(CVantorThreadView::kModeAutomatic);
         EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
         EXPECT_EQ(m_pane->GetEngine(), nullptr);
+        HideTip();
+        m_frame->CloseDocumentWindow();
+        DrainMessages();
+        m_view = nullptr;
+    }
+}
+
+// Each refusal brings forward the side-pane tab where the missing objects are entered, with its tip.
+TEST_F(SolverPaneTest, EachRefusalBringsTheSidePanesTabOfTheMissingObjectsForwardWithItsTip)
+{
+    for (const SolverPaneRefusal& c : SolverPaneRefusals()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(OpenRefused(c, kSolverWithSidePane, kSolverAndSidePaneMakers));
+        auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+        ASSERT_NE(sidePane, nullptr);
+        sidePane->SelectTab(c.tab == CVantorBarActivitiesObjects::kTabActivities ? CVantorBarActivitiesObjects::kTabResources
+                                                                                 : CVantorBarActivitiesObjects::kTabActivities);
+        c.damage(*m_view);
+        g_told.clear();
+        SwitchMode(CVantorThreadView::kModeAutomatic);
+        EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+        EXPECT_EQ(sidePane->GetActiveTab(), c.tab);
+        if (c.kind != kKindActivity) {
+            EXPECT_NE(std::find(g_told.begin(), g_told.end(), "objects kind " + std::to_string(c.kind)), g_told.end());
+        }
+        for (int wait = 0; wait < 50 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+            ::Sleep(10);
+            DrainMessages();
+        }
+        const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_NE(tip->Text().Find(GetPhrase(c.tipText)), -1);
+        HideTip();
         m_frame->CloseDocumentWindow();
         DrainMessages();
         m_view = nullptr;

@@ -35,13 +35,16 @@ protected:
         return client.Height();
     }
 
-    // The bar's client made that tall, as a drag of its edge leaves it.
+    // The bar's client made that tall, as a drag of the band above it leaves it: the side pane gives
+    // the difference and the column is laid out again.
     void Resize(int height) const
     {
-        CRect window;
-        m_mini->GetWindowRect(&window);
-        m_mini->SetWindowPos(nullptr, 0, 0, window.Width(), height + window.Height() - ClientHeight(),
-            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const int delta = height - ClientHeight();
+        CRect side;
+        m_bar->GetWindowRect(&side);
+        m_bar->m_sizeVert.cy = side.Height() - delta;
+        m_mini->m_sizeVert.cy += delta;
+        m_frame->RecalcLayout();
     }
 
     // The client height the bar asks the column for.
@@ -130,11 +133,33 @@ TEST_F(MiniBarTest, ABarUnder101PixelsExpandsToTheHeightTheViewLeavesItAndATalle
         SCOPED_TRACE(c.height);
         Resize(c.height);
         m_mini->SetCollapsed(true);
-        EXPECT_EQ(RequestedHeight(), m_mini->GetCollapsedHeight());
+        EXPECT_EQ(ClientHeight(), m_mini->GetCollapsedHeight());
         m_mini->SetCollapsed(false);
         EXPECT_FALSE(m_mini->IsCollapsed());
-        EXPECT_EQ(RequestedHeight(), c.expanded);
+        EXPECT_EQ(ClientHeight(), c.expanded);
     }
+}
+
+// The column's last bar reaches its end whatever it asks, so the side pane above gives way.
+TEST_F(MiniBarTest, CollapsingShrinksTheBarInTheColumnAndTheSidePaneTakesTheRest)
+{
+    const auto windowOf = [](const CWnd& bar) {
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        return rect;
+    };
+    const CRect side = windowOf(*m_bar);
+    const CRect mini = windowOf(*m_mini);
+    const int before = ClientHeight();
+    ASSERT_GT(before, m_mini->GetCollapsedHeight());
+    m_mini->SetCollapsed(true);
+    EXPECT_EQ(ClientHeight(), m_mini->GetCollapsedHeight());
+    EXPECT_EQ(windowOf(*m_mini).bottom, mini.bottom);
+    EXPECT_EQ(windowOf(*m_bar).top, side.top);
+    EXPECT_EQ(windowOf(*m_bar).bottom - windowOf(*m_mini).top, side.bottom - mini.top);
+    m_mini->SetCollapsed(false);
+    EXPECT_EQ(ClientHeight(), before);
+    EXPECT_EQ(windowOf(*m_bar), side);
 }
 
 TEST_F(MiniBarTest, CollapsingWithoutAnActiveTabExpandsOnProperties)

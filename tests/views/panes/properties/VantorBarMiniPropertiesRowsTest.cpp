@@ -9,9 +9,13 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
+#include "platform/ui/input/KeyState.h"
+#include "tests/support/ui/InputScript.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
 #include "vocabulary/KindNames.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -368,6 +372,38 @@ TEST_F(SamplePropertyRowsTest, EditKindsFollowTheValueTypes)
     both.Add(second->m_selfRef);
     Show(3, both);
     EXPECT_EQ(Pane().GetPropertyEditKind(first, name), 0);
+}
+
+// The context menu of a teacher's rows: Escape chooses nothing, "More properties" opens the teachers'
+// property definitions on the side pane's Institution tab.
+TEST_F(SamplePropertyRowsTest, TheContextMenusMorePropertiesOpensTheKindsDefinitionsOnTheSidePane)
+{
+    CObj* const teacher = First(kKindTeacher);
+    ASSERT_NE(teacher, nullptr);
+    Show(3, CDataObjs(teacher->m_selfRef));
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    const std::string definitions = "objects definitions " + std::to_string(kKindTeacher);
+    const struct {
+        const char* name;
+        std::vector<WPARAM> keys;
+        bool opens;
+    } cases[] = {
+        {"Escape", {VK_ESCAPE}, false},
+        {"the first item", {VK_DOWN, VK_RETURN}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sidePane->SelectTab(CVantorBarActivitiesObjects::kTabResources);
+        g_told.clear();
+        for (const WPARAM key : c.keys)
+            Tap(m_frame->m_hWnd, key);
+        Pane().SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(20, 20));
+        DrainMessages();
+        EXPECT_EQ(std::find(g_told.begin(), g_told.end(), definitions) != g_told.end(), c.opens);
+        EXPECT_EQ(sidePane->GetActiveTab(), c.opens ? CVantorBarActivitiesObjects::kTabInstitution
+                                                    : CVantorBarActivitiesObjects::kTabResources);
+    }
 }
 
 }  // namespace
