@@ -4,6 +4,7 @@
 #include "controls/TipBalloons.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "export/run/ExportTargetPhrase.h"
+#include "export/PrintExpPreviewView.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingsView.h"
@@ -32,6 +33,7 @@ constexpr UINT kPhraseSettings = 2878;
 constexpr UINT kPhraseEmail = 5780;
 constexpr UINT kPhraseMessage = 6476;
 constexpr UINT kPhraseMessageImage = 6471;
+constexpr UINT kPhrasePreviewPage = 3327;
 constexpr UINT kPhrasePrintExport = 3914;
 constexpr UINT kPhraseClose = 3677;
 constexpr UINT kPhrasePrint = 1791;
@@ -195,10 +197,15 @@ void CPrintExpDlg::AddPages()
         m_sheet.AddPage(m_emailPage, GetPhrase(kPhraseEmail), GetPhraseImage(kPhraseEmail, 0), 0, 0);
     if (makers.message != nullptr && (m_messagePage = makers.message(Sets())) != nullptr)
         m_sheet.AddPage(m_messagePage, GetPhrase(kPhraseMessage), GetPhraseImage(kPhraseMessageImage, 0), 0, 0);
+    m_previewPage = new CPrintExpPreviewView(*this);
+    m_sheet.AddPage(m_previewPage, GetPhrase(kPhrasePreviewPage), GetPhraseImage(kPhrasePreviewPage, 0), 0, 0);
 }
 
 void CPrintExpDlg::SelectInitialPage()
 {
+    // The print control's window exists before any page is shown.
+    if (m_previewPage != nullptr)
+        m_sheet.GetPage(m_sheet.GetPageIndex(m_previewPage), true);
     m_sheet.SetActivePage(0);
 }
 
@@ -310,6 +317,10 @@ void CPrintExpDlg::ReloadPages()
         m_settingsPage->m_refreshPending = false;
     } else if (active != nullptr && (active == m_emailPage || active == m_messagePage)) {
         static_cast<CPrintExpSendPage*>(active)->ReloadSettings();
+    } else if (active != nullptr && active == m_previewPage) {
+        bool pagesMade = false;
+        if (!m_previewPage->GeneratePreview(&pagesMade) || !pagesMade)
+            m_sheet.SetActivePage(0);
     }
 }
 
@@ -410,14 +421,14 @@ void CPrintExpDlg::OnCancel()
         EndDialog(IDCANCEL);
 }
 
-bool CPrintExpDlg::RunExport(bool writerFlag)
+bool CPrintExpDlg::RunExport(bool writerFlag, bool* pagesMade)
 {
     if (m_settingsPage == nullptr)
         return false;
     // The run serves the thread's messages as it shows its progress, so OK and Close may come meanwhile.
     const RunningMark running(m_running);
     try {
-        return m_settingsPage->Export(writerFlag, nullptr);
+        return m_settingsPage->Export(writerFlag, pagesMade);
     } catch (COleDispatchException* failure) {
         WriteLog2(g_logsFile, kLogError, CString(), L"The print control failed:", failure->m_strDescription);
         failure->Delete();
@@ -425,17 +436,14 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
     }
 }
 
-void CPrintExpDlg::StartWait()
+void CPrintExpDlg::StartWait(bool preview, const CRect& anchor)
 {
     if (m_settingsPage == nullptr)
         return;
     m_settingsPage->BeginRun();
     if (m_hWnd == nullptr)
         return;
-    CRect anchor;
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->GetWindowRect(&anchor);
-    m_wait = CPrintExpPreviewWaitThread::Start(*m_settingsPage, Sets().GetActive().m_exportTo, anchor, false);
+    m_wait = CPrintExpPreviewWaitThread::Start(*m_settingsPage, Sets().GetActive().m_exportTo, anchor, preview);
 }
 
 void CPrintExpDlg::StopWait()
@@ -445,7 +453,7 @@ void CPrintExpDlg::StopWait()
 
 bool CPrintExpDlg::DoPrint()
 {
-    StartWait();
+    StartWait(false, GetOkRect());
     const bool done = RunExport(true);
     StopWait();
     return done && m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
@@ -453,7 +461,7 @@ bool CPrintExpDlg::DoPrint()
 
 bool CPrintExpDlg::DoPdf(bool writerFlag)
 {
-    StartWait();
+    StartWait(false, GetOkRect());
     bool done = RunExport(writerFlag);
     if (done) {
         // One document is written without the window; the files of several keep it open.
@@ -467,7 +475,7 @@ bool CPrintExpDlg::DoPdf(bool writerFlag)
 
 bool CPrintExpDlg::DoExport(bool writerFlag)
 {
-    StartWait();
+    StartWait(false, GetOkRect());
     const bool done = RunExport(writerFlag);
     StopWait();
     return done;

@@ -22,6 +22,7 @@ class CVantorVaultExchange;
 struct CPrintExpExportDefinition;
 struct CIntelliHelpParams;
 class COpts;
+class CPrintExpPreviewView;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
@@ -85,6 +86,13 @@ public:
     bool DoPrint();
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
+    // The run of an action, with the guard of OK and Close around it; pagesMade, when given, gets
+    // whether it made pages.
+    bool RunExport(bool writerFlag, bool* pagesMade = nullptr);
+    // The wait window of a run, anchored at the screen rectangle; its cancel flag is cleared first, so
+    // that no Cancel is lost. None without the dialog's window.
+    void StartWait(bool preview, const CRect& anchor);
+    void StopWait();
     // The Settings page shown and its item pointed at; true also when the item is not in the tree,
     // which then shows nothing.
     bool PointAtSetting(const CPrintExpPointRequest& request);
@@ -141,12 +149,6 @@ private:
     void AddSetting();
     // Marks every page's reload pending and shows the set on the active page.
     void ReloadPages();
-    // The run of an action, with the guard of OK and Close around it; its cancel flag is cleared
-    // before the wait window starts, so that no Cancel is lost.
-    bool RunExport(bool writerFlag);
-    // The wait window of the action's run at the OK button; none without the dialog's window.
-    void StartWait();
-    void StopWait();
     // The steps both senders share, from the outbox's count on.
     bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
     // Shows the Email page and points at its field; false.
@@ -162,6 +164,7 @@ private:
     CPrintExpSettingsView* m_settingsPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
+    CPrintExpPreviewView* m_previewPage = nullptr;
     bool m_running = false;
     std::unique_ptr<CPrintExpPreviewWaitThread> m_wait;
     // The database export's files for the vault, kept while the dialog lives.

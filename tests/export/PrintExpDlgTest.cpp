@@ -11,6 +11,7 @@
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "schedule/cells/SchedCell.h"
+#include "export/PrintExpPreviewView.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
@@ -832,6 +833,91 @@ TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMiss
         ASSERT_NE(tip, nullptr) << "the balloon shows";
         EXPECT_EQ(tip->Text(), L"Here.");
         HideTip();
+    });
+}
+
+// The Preview page, the sheet's last, and the print control's window on it.
+struct PrintExpPreviewShown {
+    CCtrlBarSheet* sheet = nullptr;
+    CCtrlBarSheetView* preview = nullptr;
+    int index = -1;
+};
+
+PrintExpPreviewShown FindPreviewPage(CPrintExpDlg& dialog)
+{
+    PrintExpPreviewShown shown;
+    shown.sheet = dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
+    for (int index = 0; shown.sheet != nullptr && shown.sheet->GetPage(index, false) != nullptr; ++index)
+        shown.index = index;
+    if (shown.index >= 0)
+        shown.preview = shown.sheet->GetPage(shown.index, false);
+    return shown;
+}
+
+TEST_F(PrintExpDlgTest, ThePreviewPageShowsThePagesOfTheSetAndKeepsItsControlBesideItsEdgesAsTheDialogGrows)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        const PrintExpPreviewShown shown = FindPreviewPage(dialog);
+        ASSERT_NE(shown.preview, nullptr);
+        EXPECT_NE(dynamic_cast<CPrintExpPreviewView*>(shown.preview), nullptr) << "Preview is the last page";
+        CVSPrinter8& control = dialog.GetPrintControl();
+        ASSERT_NE(control.m_hWnd, nullptr) << "the control's window is made before any page shows";
+        EXPECT_EQ(control.GetParent(), shown.preview);
+        EXPECT_EQ(shown.sheet->GetActivePage(), 0);
+        EXPECT_EQ(control.GetDispatch(), nullptr) << "nothing is generated before the page is shown";
+
+        shown.sheet->SetActivePage(shown.index);
+        EXPECT_EQ(shown.sheet->GetActivePage(), shown.index);
+        const CPrintExpSettingsView& settings = *dialog.GetSettingsPage();
+        ASSERT_GT(settings.GetRunPageCount(), 0) << "nothing to export at item " << settings.GetNothingToExportItem();
+        ASSERT_NE(control.GetDispatch(), nullptr);
+        EXPECT_EQ(static_cast<int>(control.GetDispatch()->Pages().size()), settings.GetRunPageCount());
+        EXPECT_TRUE(control.IsWindowVisible());
+        EXPECT_FALSE(dialog.IsRunInProgress()) << "the wait window went with the run";
+
+        CRect outer;
+        dialog.GetWindowRect(&outer);
+        dialog.MoveWindow(outer.left, outer.top, outer.Width() + 120, outer.Height() + 80);
+        DrainMessages();
+        CRect page;
+        shown.preview->GetClientRect(&page);
+        CRect placed;
+        control.GetWindowRect(&placed);
+        shown.preview->ScreenToClient(&placed);
+        EXPECT_EQ(placed, CRect(2, 1, page.right - 2, page.bottom - 1));
+    });
+}
+
+TEST_F(PrintExpDlgTest, APreviewOfNothingKeepsThePageShownBeforeAndASwitchToSuchASetShowsTheSettingsPage)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        const PrintExpPreviewShown shown = FindPreviewPage(dialog);
+        ASSERT_NE(shown.preview, nullptr);
+        // A second set with nothing chosen.
+        dialog.GetTabs().ActivateTabByUser(1);
+        ASSERT_EQ(Sets().GetCount(), 2);
+        COptExport& empty = Sets().GetAt(1);
+        for (int index = 0; index < empty.m_choices.GetCount(); ++index)
+            empty.m_choices.GetValueAt(index)->RemoveAll(true);
+        shown.sheet->SetActivePage(shown.index);
+        EXPECT_EQ(shown.sheet->GetActivePage(), 0) << "the page shown before stays";
+        EXPECT_NE(dialog.GetSettingsPage()->GetNothingToExportItem(), 0) << "the run names the setting to blame";
+
+        dialog.GetTabs().ActivateTabByUser(0);
+        shown.sheet->SetActivePage(shown.index);
+        ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
+        dialog.GetTabs().ActivateTabByUser(1);
+        EXPECT_EQ(shown.sheet->GetActivePage(), 0) << "the set's preview made nothing";
     });
 }
 
