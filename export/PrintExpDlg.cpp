@@ -4,6 +4,7 @@
 #include "controls/TipBalloons.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "export/run/ExportTargetPhrase.h"
+#include "export/PrintExpDlgHost.h"
 #include "export/PrintExpPreviewView.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
@@ -132,10 +133,16 @@ CPrintExpDlg::CPrintExpDlg(COpts& options, int startSetting, CWnd* parent)
     })
     , m_options(options)
     , m_startSetting(startSetting)
+    , m_host(std::make_unique<CPrintExpHeadlessHost>())
 {
 }
 
 CPrintExpDlg::~CPrintExpDlg() = default;
+
+void CPrintExpDlg::UseWindowHost()
+{
+    m_host = std::make_unique<CPrintExpDlgHost>(*this);
+}
 
 COptExports& CPrintExpDlg::Sets() const
 {
@@ -189,7 +196,7 @@ bool CPrintExpDlg::UploadFollows(const COptExport& set)
 void CPrintExpDlg::AddPages()
 {
     m_sheet.SetItemHeight(kSideItemHeight);
-    m_settingsPage = new CPrintExpSettingsView(m_options, Sets(), m_host);
+    m_settingsPage = new CPrintExpSettingsView(m_options, Sets(), *m_host);
     m_settingsPage->SetPrintControl(&m_printControl);
     m_sheet.AddPage(m_settingsPage, GetPhrase(kPhraseSettings), GetPhraseImage(kPhraseSettings, 0), 0, 0);
     const CPrintExpSendPageMakers& makers = GetPrintExpSendPageMakers();

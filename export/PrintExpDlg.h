@@ -112,7 +112,10 @@ public:
     bool UploadExport();
     // The screen rectangle of OK, which questions and balloons point at; empty without a window.
     CRect GetOkRect() const;
-    CPrintExpRunHost& GetHost() { return m_host; }
+    CPrintExpRunHost& GetHost() { return *m_host; }
+    // Before the dialog opens: the runs' balloons, tips, progress and opened files show on its window
+    // (PrintExpDlgHost.h) instead of being kept for the caller to read.
+    void UseWindowHost();
     // The balloons at OK go to the host as this settings item.
     static constexpr int kOkButtonItem = 0;
 
@@ -159,7 +162,7 @@ private:
     int m_startSetting;
     CCtrlTabs m_tabs;
     // Made before the pages: the run's host and the print control that the pages draw into.
-    CPrintExpHeadlessHost m_host;
+    std::unique_ptr<CPrintExpRunHost> m_host;
     CVSPrinter8 m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;

@@ -23,6 +23,7 @@
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
+#include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPdf.h"
@@ -36,6 +37,7 @@
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/processes/Thread.h"
@@ -918,6 +920,101 @@ TEST_F(PrintExpDlgTest, APreviewOfNothingKeepsThePageShownBeforeAndASwitchToSuch
         ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
         dialog.GetTabs().ActivateTabByUser(1);
         EXPECT_EQ(shown.sheet->GetActivePage(), 0) << "the set's preview made nothing";
+    });
+}
+
+// The balloon that comes up after its delay, null when none does.
+const CCtrlTip* PrintExpHostAwaitTip()
+{
+    for (int wait = 0; wait < 100 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+        DrainMessages();
+        ::Sleep(10);
+    }
+    return dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+}
+
+TEST_F(PrintExpDlgTest, OnTheScreenTheRunsNoticesAreBalloonsAtTheirItemAtOkAndBesideThePage)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.UseWindowHost();
+    dialog.Run([&] {
+        CPrintExpRunHost& host = dialog.GetHost();
+        EXPECT_TRUE(host.HasWindow());
+        for (int index = 0; index < set.m_choices.GetCount(); ++index)
+            set.m_choices.GetValueAt(index)->RemoveAll(true);
+        EXPECT_FALSE(dialog.RunExport(true));
+        const int blamed = dialog.GetSettingsPage()->GetNothingToExportItem();
+        ASSERT_NE(blamed, 0);
+        const CCtrlTip* tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr) << "a run of nothing says so";
+        EXPECT_EQ(tip->Text(), L"It turned out there was nothing to export because of this setting.");
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const HTREEITEM item = tree.FindItemByData(static_cast<DWORD>(blamed), nullptr, true);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(tree.IsItemInView(item));
+        HideTip();
+
+        host.PointAtSetting(CPrintExpDlg::kOkButtonItem, L"Warning\rExported.", 4000);
+        tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr) << "item 0 is the OK button";
+        EXPECT_EQ(tip->Text(), L"Warning\rExported.");
+        HideTip();
+
+        host.ShowTipWithButton(blamed, L"Not installed.", 5499, 33883, 6000);
+        tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->Text(), L"Not installed.");
+        EXPECT_EQ(tip->Buttons().size(), 1u) << "the tip carries its button";
+        HideTip();
+        host.ShowTipWithButton(9097, L"Nowhere.", 5499, 33883, 6000);
+        EXPECT_EQ(PrintExpHostAwaitTip(), nullptr) << "an item the section lacks shows nothing";
+
+        host.ShowTipOnce(5837, 5731, 33618, 10000);
+        tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_NE(tip->Text().Find(L"some cells are very narrow"), -1);
+        HideTip();
+    });
+}
+
+// Records the messages it is sent.
+class PrintExpHostRecordingWindow final : public CWnd {
+public:
+    std::vector<UINT> received;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_APP + 7)
+            received.push_back(message);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(PrintExpDlgTest, OnTheScreenProgressGoesIntoItsWindowAndTheQueueIsServedWithoutTheUsersInput)
+{
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.UseWindowHost();
+    dialog.Run([&] {
+        PrintExpHostRecordingWindow window;
+        ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, 80, 40, nullptr, nullptr));
+        DrainMessages();
+        window.received.clear();
+        ::PostMessage(window.m_hWnd, WM_KEYDOWN, 'A', 0);
+        ::PostMessage(window.m_hWnd, WM_LBUTTONDOWN, 0, 0);
+        ::PostMessage(window.m_hWnd, WM_APP + 7, 0, 0);
+        dialog.GetHost().ShowProgressText(window.m_hWnd, L"Generating Document (4%)");
+        CString shown;
+        window.GetWindowText(shown);
+        EXPECT_EQ(shown, L"Generating Document (4%)");
+        EXPECT_EQ(window.received, std::vector<UINT>{WM_APP + 7}) << "key and mouse messages are dropped";
+        MSG left{};
+        EXPECT_FALSE(::PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) << "the queue is empty";
+        window.DestroyWindow();
     });
 }
 
