@@ -6,9 +6,9 @@
 
 #include "controls/sheet/CtrlBarSheetDlg.h"
 #include "controls/tabs/CtrlTabs.h"
+#include "export/PrintExpPrinter.h"
 #include "export/run/PrintExpRunHost.h"
 #include "platform/mfc/values/OleDateTime.h"
-#include "platform/print/VSPrinter8.h"
 #include "sharing/vault/VantorVaultSettings.h"
 
 #include <functional>
@@ -163,7 +163,7 @@ private:
     CCtrlTabs m_tabs;
     // Made before the pages: the run's host and the print control that the pages draw into.
     std::unique_ptr<CPrintExpRunHost> m_host;
-    CVSPrinter8 m_printControl;
+    CPrintExpPrinter m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;

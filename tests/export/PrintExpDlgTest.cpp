@@ -8,6 +8,7 @@
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
 #include "foundation/data/ObjKinds.h"
+#include "graphics/theme/ThemeColors.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "schedule/cells/SchedCell.h"
@@ -870,6 +871,10 @@ TEST_F(PrintExpDlgTest, ThePreviewPageShowsThePagesOfTheSetAndKeepsItsControlBes
         CVSPrinter8& control = dialog.GetPrintControl();
         ASSERT_NE(control.m_hWnd, nullptr) << "the control's window is made before any page shows";
         EXPECT_EQ(control.GetParent(), shown.preview);
+        EXPECT_EQ(control.GetStyle() & WS_BORDER, 0u);
+        EXPECT_EQ(control.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+        EXPECT_TRUE(CCtrlScrollBars::IsAttachedTarget(control.m_hWnd)) << "the program's scroll bars";
+        EXPECT_EQ(control.GetBackColor(), GetThemeColor(CPrintExpPrinter::kBackgroundSlot));
         EXPECT_EQ(shown.sheet->GetActivePage(), 0);
         EXPECT_EQ(control.GetDispatch(), nullptr) << "nothing is generated before the page is shown";
 
