@@ -8,6 +8,7 @@
 #include "export/PrintExpPreviewView.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
+#include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/log/UtilLogs.h"
@@ -50,6 +51,9 @@ constexpr UINT kPhraseTodaysChanges = 6507;
 constexpr UINT kPhraseYesterdaysChanges = 6508;
 constexpr UINT kPhraseChangesOfDay = 6509;
 constexpr UINT kPhraseDaysChanges = 6510;
+constexpr UINT kPhraseHere = 5732;
+constexpr UINT kPhraseOrHere = 5838;
+constexpr int kShowMeTimeout = 6000;
 constexpr const wchar_t* kPlacement = L"PrintExp";
 constexpr const wchar_t* kDateMarker = L"[1/1/2020]";
 constexpr const wchar_t* kDaysMarker = L"5";
@@ -123,6 +127,7 @@ private:
 BEGIN_MESSAGE_MAP(CPrintExpDlg, CCtrlBarSheetDlg)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CPrintExpDlg::OnTabSelected)
     ON_MESSAGE(WM_APP_TABS_CLOSE, &CPrintExpDlg::OnTabClose)
+    ON_MESSAGE(WM_APP_TIP_COMMAND, &CPrintExpDlg::OnTipCommand)
 END_MESSAGE_MAP()
 
 CPrintExpDlg::CPrintExpDlg(COpts& options, int startSetting, CWnd* parent)
@@ -486,6 +491,18 @@ bool CPrintExpDlg::DoExport(bool writerFlag)
     const bool done = RunExport(writerFlag);
     StopWait();
     return done;
+}
+
+LRESULT CPrintExpDlg::OnTipCommand(WPARAM command, LPARAM)
+{
+    if (command != CPrintExpRun::kCommandShowMe)
+        return 0;
+    const std::pair<int, UINT> pointed[] = {{kSetAxes, kPhraseHere}, {kSetPagesPerTable, kPhraseOrHere}};
+    for (const bool balloon : {false, true}) {
+        for (const auto& [item, phrase] : pointed)
+            PointAtSetting({.item = item, .timeout = kShowMeTimeout, .text = GetPhrase(phrase) + L"\r", .balloon = balloon});
+    }
+    return 0;
 }
 
 bool CPrintExpDlg::PointAtSetting(const CPrintExpPointRequest& request)

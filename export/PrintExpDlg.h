@@ -141,6 +141,9 @@ protected:
 
     LRESULT OnTabSelected(WPARAM tab, LPARAM how);
     LRESULT OnTabClose(WPARAM, LPARAM);
+    // The narrow-cells tip's "Show Me": the two settings that widen the cells, both in view before
+    // their balloons.
+    LRESULT OnTipCommand(WPARAM command, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

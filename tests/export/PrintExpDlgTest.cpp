@@ -986,6 +986,27 @@ TEST_F(PrintExpDlgTest, OnTheScreenTheRunsNoticesAreBalloonsAtTheirItemAtOkAndBe
     });
 }
 
+TEST_F(PrintExpDlgTest, ShowMeOfTheNarrowCellsTipPointsAtTheAxesAndThenAtSpanningTheTableOverPages)
+{
+    Sets().GetAt(0).m_exportTo = COptExport::kExportPrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const HTREEITEM spanning = tree.FindItemByData(kSetPagesPerTable, nullptr, true);
+        ASSERT_NE(tree.FindItemByData(kSetAxes, nullptr, true), nullptr);
+        ASSERT_NE(spanning, nullptr);
+        dialog.SendMessage(WM_APP_TIP_COMMAND, CPrintExpRun::kCommandShowMe + 1, 0);
+        EXPECT_EQ(PrintExpHostAwaitTip(), nullptr) << "another command shows nothing";
+
+        dialog.SendMessage(WM_APP_TIP_COMMAND, CPrintExpRun::kCommandShowMe, 0);
+        const CCtrlTip* tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->Text(), L"Or here.\r") << "the last balloon is the spanning item's";
+        EXPECT_TRUE(tree.IsItemInView(spanning));
+        HideTip();
+    });
+}
+
 // Records the messages it is sent.
 class PrintExpHostRecordingWindow final : public CWnd {
 public:
