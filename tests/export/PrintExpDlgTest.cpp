@@ -2,6 +2,8 @@
 
 #include "export/PrintExpMainViewServices.h"
 
+#include "app/VantorAppThreadGlobals.h"
+#include "vocabulary/PhraseLookup.h"
 #include "controls/BaseDialog.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
@@ -799,6 +801,31 @@ TEST_F(PrintExpDlgTest, PrintingTheSamplesTabOrItsPdfFromTheDialogHoldsItsLesson
     EXPECT_EQ(m_view->GetActiveBrowse(), tab);
     EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, tab) << "the view's own grid still shows its tab";
     EXPECT_EQ(TabGroupNames(*m_view), groups);
+}
+
+TEST_F(PrintExpDlgTest, PrintedTextGrowsByTheSetsStepsLessTheLanguagesOwnEnlargement)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    const int saved = g_nFontSizePercent;
+    const struct {
+        int languagePercent;
+        int sizeDelta;
+    } cases[] = {{100, 20}, {120, 0}, {90, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languagePercent);
+        g_nFontSizePercent = c.languagePercent;
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            Sets().GetActive().m_incFontSize = 2;
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            ASSERT_GT(dialog.GetSettingsPage()->GetRunPageCount(), 0);
+            EXPECT_EQ(m_view->m_printGridOptions.textSizeOffset, c.sizeDelta);
+        });
+    }
+    g_nFontSizePercent = saved;
 }
 
 TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMissingItemShowsNothing)
