@@ -5,6 +5,7 @@
 // handlers.
 
 #include "export/run/PrintExpRunHost.h"
+#include "platform/mfc/values/Rect.h"
 
 class CPrintExpDlg;
 
