@@ -4,8 +4,11 @@
 #include "controls/TipBalloons.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "export/run/ExportTargetPhrase.h"
+#include "export/PrintExpDlgHost.h"
+#include "export/PrintExpPreviewView.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
+#include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/log/UtilLogs.h"
@@ -32,6 +35,7 @@ constexpr UINT kPhraseSettings = 2878;
 constexpr UINT kPhraseEmail = 5780;
 constexpr UINT kPhraseMessage = 6476;
 constexpr UINT kPhraseMessageImage = 6471;
+constexpr UINT kPhrasePreviewPage = 3327;
 constexpr UINT kPhrasePrintExport = 3914;
 constexpr UINT kPhraseClose = 3677;
 constexpr UINT kPhrasePrint = 1791;
@@ -47,6 +51,9 @@ constexpr UINT kPhraseTodaysChanges = 6507;
 constexpr UINT kPhraseYesterdaysChanges = 6508;
 constexpr UINT kPhraseChangesOfDay = 6509;
 constexpr UINT kPhraseDaysChanges = 6510;
+constexpr UINT kPhraseHere = 5732;
+constexpr UINT kPhraseOrHere = 5838;
+constexpr int kShowMeTimeout = 6000;
 constexpr const wchar_t* kPlacement = L"PrintExp";
 constexpr const wchar_t* kDateMarker = L"[1/1/2020]";
 constexpr const wchar_t* kDaysMarker = L"5";
@@ -120,6 +127,7 @@ private:
 BEGIN_MESSAGE_MAP(CPrintExpDlg, CCtrlBarSheetDlg)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CPrintExpDlg::OnTabSelected)
     ON_MESSAGE(WM_APP_TABS_CLOSE, &CPrintExpDlg::OnTabClose)
+    ON_MESSAGE(WM_APP_TIP_COMMAND, &CPrintExpDlg::OnTipCommand)
 END_MESSAGE_MAP()
 
 CPrintExpDlg::CPrintExpDlg(COpts& options, int startSetting, CWnd* parent)
@@ -130,10 +138,16 @@ CPrintExpDlg::CPrintExpDlg(COpts& options, int startSetting, CWnd* parent)
     })
     , m_options(options)
     , m_startSetting(startSetting)
+    , m_host(std::make_unique<CPrintExpHeadlessHost>())
 {
 }
 
 CPrintExpDlg::~CPrintExpDlg() = default;
+
+void CPrintExpDlg::UseWindowHost()
+{
+    m_host = std::make_unique<CPrintExpDlgHost>(*this);
+}
 
 COptExports& CPrintExpDlg::Sets() const
 {
@@ -187,7 +201,7 @@ bool CPrintExpDlg::UploadFollows(const COptExport& set)
 void CPrintExpDlg::AddPages()
 {
     m_sheet.SetItemHeight(kSideItemHeight);
-    m_settingsPage = new CPrintExpSettingsView(m_options, Sets(), m_host);
+    m_settingsPage = new CPrintExpSettingsView(m_options, Sets(), *m_host);
     m_settingsPage->SetPrintControl(&m_printControl);
     m_sheet.AddPage(m_settingsPage, GetPhrase(kPhraseSettings), GetPhraseImage(kPhraseSettings, 0), 0, 0);
     const CPrintExpSendPageMakers& makers = GetPrintExpSendPageMakers();
@@ -195,10 +209,15 @@ void CPrintExpDlg::AddPages()
         m_sheet.AddPage(m_emailPage, GetPhrase(kPhraseEmail), GetPhraseImage(kPhraseEmail, 0), 0, 0);
     if (makers.message != nullptr && (m_messagePage = makers.message(Sets())) != nullptr)
         m_sheet.AddPage(m_messagePage, GetPhrase(kPhraseMessage), GetPhraseImage(kPhraseMessageImage, 0), 0, 0);
+    m_previewPage = new CPrintExpPreviewView(*this);
+    m_sheet.AddPage(m_previewPage, GetPhrase(kPhrasePreviewPage), GetPhraseImage(kPhrasePreviewPage, 0), 0, 0);
 }
 
 void CPrintExpDlg::SelectInitialPage()
 {
+    // The print control's window exists before any page is shown.
+    if (m_previewPage != nullptr)
+        m_sheet.GetPage(m_sheet.GetPageIndex(m_previewPage), true);
     m_sheet.SetActivePage(0);
 }
 
@@ -310,6 +329,10 @@ void CPrintExpDlg::ReloadPages()
         m_settingsPage->m_refreshPending = false;
     } else if (active != nullptr && (active == m_emailPage || active == m_messagePage)) {
         static_cast<CPrintExpSendPage*>(active)->ReloadSettings();
+    } else if (active != nullptr && active == m_previewPage) {
+        bool pagesMade = false;
+        if (!m_previewPage->GeneratePreview(&pagesMade) || !pagesMade)
+            m_sheet.SetActivePage(0);
     }
 }
 
@@ -410,14 +433,14 @@ void CPrintExpDlg::OnCancel()
         EndDialog(IDCANCEL);
 }
 
-bool CPrintExpDlg::RunExport(bool writerFlag)
+bool CPrintExpDlg::RunExport(bool writerFlag, bool* pagesMade)
 {
     if (m_settingsPage == nullptr)
         return false;
     // The run serves the thread's messages as it shows its progress, so OK and Close may come meanwhile.
     const RunningMark running(m_running);
     try {
-        return m_settingsPage->Export(writerFlag, nullptr);
+        return m_settingsPage->Export(writerFlag, pagesMade);
     } catch (COleDispatchException* failure) {
         WriteLog2(g_logsFile, kLogError, CString(), L"The print control failed:", failure->m_strDescription);
         failure->Delete();
@@ -425,17 +448,14 @@ bool CPrintExpDlg::RunExport(bool writerFlag)
     }
 }
 
-void CPrintExpDlg::StartWait()
+void CPrintExpDlg::StartWait(bool preview, const CRect& anchor)
 {
     if (m_settingsPage == nullptr)
         return;
     m_settingsPage->BeginRun();
     if (m_hWnd == nullptr)
         return;
-    CRect anchor;
-    if (CWnd* ok = GetDlgItem(IDOK))
-        ok->GetWindowRect(&anchor);
-    m_wait = CPrintExpPreviewWaitThread::Start(*m_settingsPage, Sets().GetActive().m_exportTo, anchor, false);
+    m_wait = CPrintExpPreviewWaitThread::Start(*m_settingsPage, Sets().GetActive().m_exportTo, anchor, preview);
 }
 
 void CPrintExpDlg::StopWait()
@@ -445,7 +465,7 @@ void CPrintExpDlg::StopWait()
 
 bool CPrintExpDlg::DoPrint()
 {
-    StartWait();
+    StartWait(false, GetOkRect());
     const bool done = RunExport(true);
     StopWait();
     return done && m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
@@ -453,7 +473,7 @@ bool CPrintExpDlg::DoPrint()
 
 bool CPrintExpDlg::DoPdf(bool writerFlag)
 {
-    StartWait();
+    StartWait(false, GetOkRect());
     bool done = RunExport(writerFlag);
     if (done) {
         // One document is written without the window; the files of several keep it open.
@@ -467,10 +487,22 @@ bool CPrintExpDlg::DoPdf(bool writerFlag)
 
 bool CPrintExpDlg::DoExport(bool writerFlag)
 {
-    StartWait();
+    StartWait(false, GetOkRect());
     const bool done = RunExport(writerFlag);
     StopWait();
     return done;
+}
+
+LRESULT CPrintExpDlg::OnTipCommand(WPARAM command, LPARAM)
+{
+    if (command != CPrintExpRun::kCommandShowMe)
+        return 0;
+    const std::pair<int, UINT> pointed[] = {{kSetAxes, kPhraseHere}, {kSetPagesPerTable, kPhraseOrHere}};
+    for (const bool balloon : {false, true}) {
+        for (const auto& [item, phrase] : pointed)
+            PointAtSetting({.item = item, .timeout = kShowMeTimeout, .text = GetPhrase(phrase) + L"\r", .balloon = balloon});
+    }
+    return 0;
 }
 
 bool CPrintExpDlg::PointAtSetting(const CPrintExpPointRequest& request)

@@ -6,9 +6,9 @@
 
 #include "controls/sheet/CtrlBarSheetDlg.h"
 #include "controls/tabs/CtrlTabs.h"
+#include "export/PrintExpPrinter.h"
 #include "export/run/PrintExpRunHost.h"
 #include "platform/mfc/values/OleDateTime.h"
-#include "platform/print/VSPrinter8.h"
 #include "sharing/vault/VantorVaultSettings.h"
 
 #include <functional>
@@ -22,6 +22,7 @@ class CVantorVaultExchange;
 struct CPrintExpExportDefinition;
 struct CIntelliHelpParams;
 class COpts;
+class CPrintExpPreviewView;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
@@ -85,6 +86,13 @@ public:
     bool DoPrint();
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
+    // The run of an action, with the guard of OK and Close around it; pagesMade, when given, gets
+    // whether it made pages.
+    bool RunExport(bool writerFlag, bool* pagesMade = nullptr);
+    // The wait window of a run, anchored at the screen rectangle; its cancel flag is cleared first, so
+    // that no Cancel is lost. None without the dialog's window.
+    void StartWait(bool preview, const CRect& anchor);
+    void StopWait();
     // The Settings page shown and its item pointed at; true also when the item is not in the tree,
     // which then shows nothing.
     bool PointAtSetting(const CPrintExpPointRequest& request);
@@ -104,7 +112,10 @@ public:
     bool UploadExport();
     // The screen rectangle of OK, which questions and balloons point at; empty without a window.
     CRect GetOkRect() const;
-    CPrintExpRunHost& GetHost() { return m_host; }
+    CPrintExpRunHost& GetHost() { return *m_host; }
+    // Before the dialog opens: the runs' balloons, tips, progress and opened files show on its window
+    // (PrintExpDlgHost.h) instead of being kept for the caller to read.
+    void UseWindowHost();
     // The balloons at OK go to the host as this settings item.
     static constexpr int kOkButtonItem = 0;
 
@@ -130,6 +141,9 @@ protected:
 
     LRESULT OnTabSelected(WPARAM tab, LPARAM how);
     LRESULT OnTabClose(WPARAM, LPARAM);
+    // The narrow-cells tip's "Show Me": the two settings that widen the cells, both in view before
+    // their balloons.
+    LRESULT OnTipCommand(WPARAM command, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -141,12 +155,6 @@ private:
     void AddSetting();
     // Marks every page's reload pending and shows the set on the active page.
     void ReloadPages();
-    // The run of an action, with the guard of OK and Close around it; its cancel flag is cleared
-    // before the wait window starts, so that no Cancel is lost.
-    bool RunExport(bool writerFlag);
-    // The wait window of the action's run at the OK button; none without the dialog's window.
-    void StartWait();
-    void StopWait();
     // The steps both senders share, from the outbox's count on.
     bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
     // Shows the Email page and points at its field; false.
@@ -157,11 +165,12 @@ private:
     int m_startSetting;
     CCtrlTabs m_tabs;
     // Made before the pages: the run's host and the print control that the pages draw into.
-    CPrintExpHeadlessHost m_host;
-    CVSPrinter8 m_printControl;
+    std::unique_ptr<CPrintExpRunHost> m_host;
+    CPrintExpPrinter m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
+    CPrintExpPreviewView* m_previewPage = nullptr;
     bool m_running = false;
     std::unique_ptr<CPrintExpPreviewWaitThread> m_wait;
     // The database export's files for the vault, kept while the dialog lives.

@@ -157,7 +157,7 @@ bool CPrintExpDlg::Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRe
         if (outbox.PrepareOutboxFolders() > 0 && outbox.ListOutbox(items, nullptr) == 0) {
             const COptExport& set = Sets().GetActive();
             const int item = set.m_objTypes.GetCount() == 1 ? kItemFirstKind + set.m_objTypes.GetAt(0) : kItemObjects;
-            m_host.PointAtSetting(item, GetPhrase(noRecipientPhrase), kNoRecipientTimeout);
+            m_host->PointAtSetting(item, GetPhrase(noRecipientPhrase), kNoRecipientTimeout);
             return false;
         }
     }
@@ -180,7 +180,7 @@ bool CPrintExpDlg::CheckEmailSettings()
     };
     for (const auto& [missing, item] : settings) {
         if (missing) {
-            m_host.PointAtSetting(item, GetPhrase(kPhraseEnterValue), kCheckTimeout);
+            m_host->PointAtSetting(item, GetPhrase(kPhraseEnterValue), kCheckTimeout);
             return false;
         }
     }
@@ -211,13 +211,13 @@ bool CPrintExpDlg::CheckTelegramBot()
 {
     COptExport& set = Sets().GetActive();
     if (set.m_telegramBotToken.IsEmpty()) {
-        m_host.PointAtSetting(kItemBotToken, GetPhrase(kPhraseEnterValue), kCheckTimeout);
+        m_host->PointAtSetting(kItemBotToken, GetPhrase(kPhraseEnterValue), kCheckTimeout);
         return false;
     }
     CString error;
     if (TelegramGetBotInfo(set.m_telegramBotToken, set.m_telegramBotName, set.m_telegramBotUserName, false, &error))
         return true;
-    m_host.PointAtSetting(kItemBotToken, GetPhrase(kPhraseWarning) + L"\r" + error, kBotTimeout);
+    m_host->PointAtSetting(kItemBotToken, GetPhrase(kPhraseWarning) + L"\r" + error, kBotTimeout);
     return false;
 }
 
@@ -226,7 +226,7 @@ bool CPrintExpDlg::CheckUploadSettings()
     const CString missing = FindMissingUploadSetting(Sets().GetActive());
     if (missing.IsEmpty())
         return true;
-    m_host.PointAtSetting(UploadItem(missing), GetPhrase(kPhraseEnterValue), kCheckTimeout);
+    m_host->PointAtSetting(UploadItem(missing), GetPhrase(kPhraseEnterValue), kCheckTimeout);
     return false;
 }
 

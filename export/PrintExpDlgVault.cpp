@@ -75,7 +75,7 @@ bool CPrintExpDlg::CheckVaultSettings(const CPrintExpExportDefinition& definitio
     };
     for (const auto& [missing, item] : values) {
         if (missing) {
-            m_host.PointAtSetting(item, GetPhrase(kPhraseEnterVaultValue), kVaultCheckTimeout);
+            m_host->PointAtSetting(item, GetPhrase(kPhraseEnterVaultValue), kVaultCheckTimeout);
             return false;
         }
     }
@@ -87,7 +87,7 @@ bool CPrintExpDlg::DoDatabaseExport(bool writerFlag)
     const COptExport& set = Sets().GetActive();
     const std::optional<CPrintExpExportDefinition> definition = FindPrintExpExportDefinition(set);
     if (!definition) {
-        m_host.PointAtSetting(kItemFiles, GetPhrase(kPhraseEnterVaultValue), kVaultCheckTimeout);
+        m_host->PointAtSetting(kItemFiles, GetPhrase(kPhraseEnterVaultValue), kVaultCheckTimeout);
         return false;
     }
     if (!definition->vault)
@@ -132,7 +132,7 @@ bool CPrintExpDlg::DoDatabaseExport(bool writerFlag)
 
     bool acknowledged = false;
     if (result == CWaitable::kDone && exchange->GetLastNoticeResult()) {
-        m_host.PointAtSetting(kOkButtonItem, definition->files.name + L"\r" + GetPhrase(kPhraseExported), kExportedTimeout);
+        m_host->PointAtSetting(kOkButtonItem, definition->files.name + L"\r" + GetPhrase(kPhraseExported), kExportedTimeout);
         acknowledged = true;
     } else if (result == CWaitable::kDone) {
         ShowVaultReply(*exchange);
@@ -146,13 +146,13 @@ void CPrintExpDlg::ShowVaultReply(const CVantorVaultExchange& exchange)
     const CString warning = GetPhrase(kPhraseVaultWarning);
     const CString code(exchange.GetReplyText());
     if (code == L"upi") {
-        m_host.PointAtSetting(kItemPassword, warning + L"\r" + GetPhrase(kPhraseWrongPassword), kPasswordTimeout);
+        m_host->PointAtSetting(kItemPassword, warning + L"\r" + GetPhrase(kPhraseWrongPassword), kPasswordTimeout);
         return;
     }
     // Every other code of the vault is shown, as the vault's own error texts are.
     const CString error(exchange.GetLastErrorText());
     if (code.IsEmpty() && (error.IsEmpty() || error.Find(kDeadlineCode) >= 0)) {
-        m_host.PointAtSetting(kOkButtonItem, warning + L"\r" + GetPhrase(kPhraseImportProblem), kVaultCheckTimeout);
+        m_host->PointAtSetting(kOkButtonItem, warning + L"\r" + GetPhrase(kPhraseImportProblem), kVaultCheckTimeout);
         return;
     }
     CString markup;

@@ -3,6 +3,7 @@
 
 #include "export/PrintExpSettingsView.h"
 
+#include "controls/ControlMessages.h"
 #include "controls/ShellHelpers.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
@@ -38,9 +39,13 @@ BEGIN_MESSAGE_MAP(CPrintExpSettingsView, CCtrlBarSheetView)
     ON_NOTIFY(TREEN_BEGINEDIT, kTreeId, &CPrintExpSettingsView::OnTreeBeginEdit)
     ON_NOTIFY(TREEN_CLICKEXPAND, kTreeId, &CPrintExpSettingsView::OnTreeExpandClick)
     ON_NOTIFY(TREEN_EDITOPENED, kTreeId, &CPrintExpSettingsView::OnTreeEditorShown)
+    ON_MESSAGE(WM_APP_TIP_COMMAND, &CPrintExpSettingsView::OnTipButton)
 END_MESSAGE_MAP()
 
 namespace {
+
+constexpr const wchar_t* kOneDriveDownload = L"https://www.microsoft.com/microsoft-365/onedrive/download";
+constexpr const wchar_t* kGoogleDriveDownload = L"https://www.google.com/drive/download/";
 
 
 constexpr int kBalloonTime = 5000;
@@ -787,4 +792,11 @@ void CPrintExpSettingsView::OnTreeEditorShown(NMHDR* header, LRESULT* result)
     // A token reads left to right in every language.
     if (g_bRightToLeft)
         edit.ModifyStyleEx(WS_EX_RTLREADING | WS_EX_RIGHT, 0);
+}
+
+LRESULT CPrintExpSettingsView::OnTipButton(WPARAM command, LPARAM)
+{
+    if (command == CPrintExpRun::kCommandOneDrive || command == CPrintExpRun::kCommandGoogleDrive)
+        ShellOpen(command == CPrintExpRun::kCommandOneDrive ? kOneDriveDownload : kGoogleDriveDownload, SW_SHOWNORMAL);
+    return 0;
 }

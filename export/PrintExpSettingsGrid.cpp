@@ -11,6 +11,7 @@
 #include "views/VantorBrowseFields.h"
 #include "views/VantorBrowseLayout.h"
 #include "views/VantorView.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ namespace {
 
 // One step of the set's font size increase, in tenths of a point.
 constexpr int kFontSizeStep = 10;
+constexpr int kWholeSize = 100;
 
 CVantorView* MainTimetableView()
 {
@@ -35,7 +37,8 @@ CVantorPrintGridOptions PrintGridOptionsOf(const COptExport& set)
     options.cellPadding = set.m_cellPadding;
     options.shrinkText = set.m_decreaseFont != 0;
     options.smallestTextSize = set.m_smallestFontSize;
-    options.textSizeOffset = kFontSizeStep * set.m_incFontSize;
+    // The language's enlargement of the screen's text is taken out again on paper.
+    options.textSizeOffset = kFontSizeStep * set.m_incFontSize - (GetPhraseInt(kPhraseUiFontSize) - kWholeSize);
     return options;
 }
 

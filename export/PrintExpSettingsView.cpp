@@ -73,6 +73,7 @@ void CPrintExpSettingsView::InitializeSettings()
     if (m_settingsTree.m_hWnd != nullptr) {
         m_settingsTree.SetDlgCtrlID(kTreeId);
         m_settingsTree.SetOwner(this);
+        m_settingsTree.SetChoices(CCtrlTreeChoices(), false);
     }
 
     for (int index = 0; index < m_sets.GetCount(); ++index) {

@@ -100,6 +100,8 @@ protected:
     void OnTreeExpandClick(NMHDR* header, LRESULT* result);
     void OnTreeLinkClick(NMHDR* header, LRESULT* result);
     void OnTreeEditorShown(NMHDR* header, LRESULT* result);
+    // The Download of a missing cloud drive's tip opens the drive's download page.
+    LRESULT OnTipButton(WPARAM command, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

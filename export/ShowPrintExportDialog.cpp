@@ -34,5 +34,6 @@ void ShowPrintExportDialog(int startSetting)
     if (options == nullptr || COptExports::Of(*options) == nullptr)
         return;
     CPrintExpDlg dialog(*options, startSetting, nullptr);
+    dialog.UseWindowHost();
     dialog.DoModal();
 }

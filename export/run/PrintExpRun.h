@@ -53,6 +53,11 @@ public:
     // The names of a run's output when no table names it.
     static constexpr UINT kPhraseSchedule = 3436;
     static constexpr UINT kPhraseReport = 3646;
+    // The command of the narrow-cells tip's "Show Me", which the dialog answers.
+    static constexpr UINT kCommandShowMe = 33618;
+    // The commands of the missing cloud drive's Download, which the Settings page answers.
+    static constexpr UINT kCommandOneDrive = 33883;
+    static constexpr UINT kCommandGoogleDrive = 33884;
 
     // The host must outlive the run. The sets are the document's; the first one is the default set.
     CPrintExpRun(COptExports& sets, CPrintExpRunHost& host);

@@ -23,8 +23,6 @@ constexpr int kItemCloudFolder = 112;
 constexpr UINT kPhraseChanges = 3863;
 constexpr UINT kPhraseDriveMissing = 6387;
 constexpr UINT kPhraseDownload = 5499;
-constexpr UINT kCommandOneDrive = 33883;
-constexpr UINT kCommandGoogleDrive = 33884;
 
 CString DefaultExportFolder(int target)
 {

@@ -24,7 +24,6 @@ constexpr UINT kPhraseTotalPages = 3399;
 constexpr UINT kPhraseGenerating = 5818;
 constexpr UINT kPhraseNothingToExport = 5836;
 constexpr UINT kPhraseNarrowCells = 5837;
-constexpr UINT kCommandShowMe = 33618;
 constexpr int kPointTimeout = 5000;
 constexpr int kNarrowTipTimeout = 10000;
 

@@ -285,12 +285,24 @@ void CVSPrinter8::OnVScroll(UINT code, UINT position, CScrollBar*)
     }
 }
 
+void CVSPrinter8::SetBackColor(COLORREF colour)
+{
+    m_backColor = colour;
+    if (m_hWnd)
+        Invalidate();
+}
+
+COLORREF CVSPrinter8::GetBackColor() const
+{
+    return m_backColor.value_or(GetSysColor(COLOR_BTNSHADOW));
+}
+
 void CVSPrinter8::OnPaint()
 {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(client);
-    dc.FillSolidRect(client, GetSysColor(COLOR_BTNSHADOW));
+    dc.FillSolidRect(client, GetBackColor());
     if (!m_document)
         return;
     const std::vector<int> tops = PreviewTops();

@@ -85,6 +85,9 @@ public:
     using CWnd::Create;
     // The preview window, a child of the parent.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // What the preview shows around and between the pages; the system's button shadow until set.
+    void SetBackColor(COLORREF colour);
+    COLORREF GetBackColor() const;
 
 protected:
     void OnPaint();
@@ -129,4 +132,5 @@ private:
 
     Settings m_settings;
     std::unique_ptr<PrintDocument> m_document;
+    std::optional<COLORREF> m_backColor;
 };

@@ -2,15 +2,19 @@
 
 #include "export/PrintExpMainViewServices.h"
 
+#include "app/VantorAppThreadGlobals.h"
+#include "vocabulary/PhraseLookup.h"
 #include "controls/BaseDialog.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
 #include "foundation/data/ObjKinds.h"
+#include "graphics/theme/ThemeColors.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "schedule/cells/SchedCell.h"
+#include "export/PrintExpPreviewView.h"
 #include "export/PrintExpPreviewWaitThread.h"
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
@@ -22,6 +26,7 @@
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
+#include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/VSPdf.h"
@@ -35,6 +40,7 @@
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/ScratchFolder.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/processes/Thread.h"
@@ -797,6 +803,31 @@ TEST_F(PrintExpDlgTest, PrintingTheSamplesTabOrItsPdfFromTheDialogHoldsItsLesson
     EXPECT_EQ(TabGroupNames(*m_view), groups);
 }
 
+TEST_F(PrintExpDlgTest, PrintedTextGrowsByTheSetsStepsLessTheLanguagesOwnEnlargement)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    const int saved = g_nFontSizePercent;
+    const struct {
+        int languagePercent;
+        int sizeDelta;
+    } cases[] = {{100, 20}, {120, 0}, {90, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languagePercent);
+        g_nFontSizePercent = c.languagePercent;
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            Sets().GetActive().m_incFontSize = 2;
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            ASSERT_GT(dialog.GetSettingsPage()->GetRunPageCount(), 0);
+            EXPECT_EQ(m_view->m_printGridOptions.textSizeOffset, c.sizeDelta);
+        });
+    }
+    g_nFontSizePercent = saved;
+}
+
 TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMissingItemShowsNothing)
 {
     constexpr int kPointedItem = 9096;
@@ -832,6 +863,211 @@ TEST_F(PrintExpDlgTest, PointingAtASettingRevealsItsItemBeforeTheBalloonAndAMiss
         ASSERT_NE(tip, nullptr) << "the balloon shows";
         EXPECT_EQ(tip->Text(), L"Here.");
         HideTip();
+    });
+}
+
+// The Preview page, the sheet's last, and the print control's window on it.
+struct PrintExpPreviewShown {
+    CCtrlBarSheet* sheet = nullptr;
+    CCtrlBarSheetView* preview = nullptr;
+    int index = -1;
+};
+
+PrintExpPreviewShown FindPreviewPage(CPrintExpDlg& dialog)
+{
+    PrintExpPreviewShown shown;
+    shown.sheet = dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
+    for (int index = 0; shown.sheet != nullptr && shown.sheet->GetPage(index, false) != nullptr; ++index)
+        shown.index = index;
+    if (shown.index >= 0)
+        shown.preview = shown.sheet->GetPage(shown.index, false);
+    return shown;
+}
+
+TEST_F(PrintExpDlgTest, ThePreviewPageShowsThePagesOfTheSetAndKeepsItsControlBesideItsEdgesAsTheDialogGrows)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        const PrintExpPreviewShown shown = FindPreviewPage(dialog);
+        ASSERT_NE(shown.preview, nullptr);
+        EXPECT_NE(dynamic_cast<CPrintExpPreviewView*>(shown.preview), nullptr) << "Preview is the last page";
+        CVSPrinter8& control = dialog.GetPrintControl();
+        ASSERT_NE(control.m_hWnd, nullptr) << "the control's window is made before any page shows";
+        EXPECT_EQ(control.GetParent(), shown.preview);
+        EXPECT_EQ(control.GetStyle() & WS_BORDER, 0u);
+        EXPECT_EQ(control.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
+        EXPECT_TRUE(CCtrlScrollBars::IsAttachedTarget(control.m_hWnd)) << "the program's scroll bars";
+        EXPECT_EQ(control.GetBackColor(), GetThemeColor(CPrintExpPrinter::kBackgroundSlot));
+        EXPECT_EQ(shown.sheet->GetActivePage(), 0);
+        EXPECT_EQ(control.GetDispatch(), nullptr) << "nothing is generated before the page is shown";
+
+        shown.sheet->SetActivePage(shown.index);
+        EXPECT_EQ(shown.sheet->GetActivePage(), shown.index);
+        const CPrintExpSettingsView& settings = *dialog.GetSettingsPage();
+        ASSERT_GT(settings.GetRunPageCount(), 0) << "nothing to export at item " << settings.GetNothingToExportItem();
+        ASSERT_NE(control.GetDispatch(), nullptr);
+        EXPECT_EQ(static_cast<int>(control.GetDispatch()->Pages().size()), settings.GetRunPageCount());
+        EXPECT_TRUE(control.IsWindowVisible());
+        EXPECT_FALSE(dialog.IsRunInProgress()) << "the wait window went with the run";
+
+        CRect outer;
+        dialog.GetWindowRect(&outer);
+        dialog.MoveWindow(outer.left, outer.top, outer.Width() + 120, outer.Height() + 80);
+        DrainMessages();
+        CRect page;
+        shown.preview->GetClientRect(&page);
+        CRect placed;
+        control.GetWindowRect(&placed);
+        shown.preview->ScreenToClient(&placed);
+        EXPECT_EQ(placed, CRect(2, 1, page.right - 2, page.bottom - 1));
+    });
+}
+
+TEST_F(PrintExpDlgTest, APreviewOfNothingKeepsThePageShownBeforeAndASwitchToSuchASetShowsTheSettingsPage)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        const PrintExpPreviewShown shown = FindPreviewPage(dialog);
+        ASSERT_NE(shown.preview, nullptr);
+        // A second set with nothing chosen.
+        dialog.GetTabs().ActivateTabByUser(1);
+        ASSERT_EQ(Sets().GetCount(), 2);
+        COptExport& empty = Sets().GetAt(1);
+        for (int index = 0; index < empty.m_choices.GetCount(); ++index)
+            empty.m_choices.GetValueAt(index)->RemoveAll(true);
+        shown.sheet->SetActivePage(shown.index);
+        EXPECT_EQ(shown.sheet->GetActivePage(), 0) << "the page shown before stays";
+        EXPECT_NE(dialog.GetSettingsPage()->GetNothingToExportItem(), 0) << "the run names the setting to blame";
+
+        dialog.GetTabs().ActivateTabByUser(0);
+        shown.sheet->SetActivePage(shown.index);
+        ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
+        dialog.GetTabs().ActivateTabByUser(1);
+        EXPECT_EQ(shown.sheet->GetActivePage(), 0) << "the set's preview made nothing";
+    });
+}
+
+// The balloon that comes up after its delay, null when none does.
+const CCtrlTip* PrintExpHostAwaitTip()
+{
+    for (int wait = 0; wait < 100 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+        DrainMessages();
+        ::Sleep(10);
+    }
+    return dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+}
+
+TEST_F(PrintExpDlgTest, OnTheScreenTheRunsNoticesAreBalloonsAtTheirItemAtOkAndBesideThePage)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.UseWindowHost();
+    dialog.Run([&] {
+        CPrintExpRunHost& host = dialog.GetHost();
+        EXPECT_TRUE(host.HasWindow());
+        for (int index = 0; index < set.m_choices.GetCount(); ++index)
+            set.m_choices.GetValueAt(index)->RemoveAll(true);
+        EXPECT_FALSE(dialog.RunExport(true));
+        const int blamed = dialog.GetSettingsPage()->GetNothingToExportItem();
+        ASSERT_NE(blamed, 0);
+        const CCtrlTip* tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr) << "a run of nothing says so";
+        EXPECT_EQ(tip->Text(), L"It turned out there was nothing to export because of this setting.");
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const HTREEITEM item = tree.FindItemByData(static_cast<DWORD>(blamed), nullptr, true);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(tree.IsItemInView(item));
+        HideTip();
+
+        host.PointAtSetting(CPrintExpDlg::kOkButtonItem, L"Warning\rExported.", 4000);
+        tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr) << "item 0 is the OK button";
+        EXPECT_EQ(tip->Text(), L"Warning\rExported.");
+        HideTip();
+
+        host.ShowTipWithButton(blamed, L"Not installed.", 5499, 33883, 6000);
+        tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->Text(), L"Not installed.");
+        EXPECT_EQ(tip->Buttons().size(), 1u) << "the tip carries its button";
+        HideTip();
+        host.ShowTipWithButton(9097, L"Nowhere.", 5499, 33883, 6000);
+        EXPECT_EQ(PrintExpHostAwaitTip(), nullptr) << "an item the section lacks shows nothing";
+
+        host.ShowTipOnce(5837, 5731, 33618, 10000);
+        tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_NE(tip->Text().Find(L"some cells are very narrow"), -1);
+        HideTip();
+    });
+}
+
+TEST_F(PrintExpDlgTest, ShowMeOfTheNarrowCellsTipPointsAtTheAxesAndThenAtSpanningTheTableOverPages)
+{
+    Sets().GetAt(0).m_exportTo = COptExport::kExportPrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const HTREEITEM spanning = tree.FindItemByData(kSetPagesPerTable, nullptr, true);
+        ASSERT_NE(tree.FindItemByData(kSetAxes, nullptr, true), nullptr);
+        ASSERT_NE(spanning, nullptr);
+        dialog.SendMessage(WM_APP_TIP_COMMAND, CPrintExpRun::kCommandShowMe + 1, 0);
+        EXPECT_EQ(PrintExpHostAwaitTip(), nullptr) << "another command shows nothing";
+
+        dialog.SendMessage(WM_APP_TIP_COMMAND, CPrintExpRun::kCommandShowMe, 0);
+        const CCtrlTip* tip = PrintExpHostAwaitTip();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->Text(), L"Or here.\r") << "the last balloon is the spanning item's";
+        EXPECT_TRUE(tree.IsItemInView(spanning));
+        HideTip();
+    });
+}
+
+// Records the messages it is sent.
+class PrintExpHostRecordingWindow final : public CWnd {
+public:
+    std::vector<UINT> received;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_APP + 7)
+            received.push_back(message);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(PrintExpDlgTest, OnTheScreenProgressGoesIntoItsWindowAndTheQueueIsServedWithoutTheUsersInput)
+{
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.UseWindowHost();
+    dialog.Run([&] {
+        PrintExpHostRecordingWindow window;
+        ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP, 0, 0, 80, 40, nullptr, nullptr));
+        DrainMessages();
+        window.received.clear();
+        ::PostMessage(window.m_hWnd, WM_KEYDOWN, 'A', 0);
+        ::PostMessage(window.m_hWnd, WM_LBUTTONDOWN, 0, 0);
+        ::PostMessage(window.m_hWnd, WM_APP + 7, 0, 0);
+        dialog.GetHost().ShowProgressText(window.m_hWnd, L"Generating Document (4%)");
+        CString shown;
+        window.GetWindowText(shown);
+        EXPECT_EQ(shown, L"Generating Document (4%)");
+        EXPECT_EQ(window.received, std::vector<UINT>{WM_APP + 7}) << "key and mouse messages are dropped";
+        MSG left{};
+        EXPECT_FALSE(::PeekMessage(&left, nullptr, 0, 0, PM_REMOVE)) << "the queue is empty";
+        window.DestroyWindow();
     });
 }
 
