@@ -1,6 +1,7 @@
 #include "grid/reports/RepListView.h"
 
 #include "document/VantorDoc.h"
+#include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFontDesc.h"
 #include "graphics/GrfxUiMetrics.h"
@@ -22,6 +23,7 @@
 #include "options/export/OptExports.h"
 #include "options/reports/OptReportsOptions.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/display/SystemMetrics.h"
@@ -40,7 +42,27 @@ IMPLEMENT_DYNCREATE(CRepListView, CListBase)
 
 BEGIN_MESSAGE_MAP(CRepListView, CListBase)
     ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_RBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(CRepListView::kLayoutMessage, &CRepListView::OnLayoutMessage)
+    ON_COMMAND(CRepListView::kSaveCommand, &CRepListView::OnSave)
+    ON_COMMAND(CRepListView::kSaveKey, &CRepListView::OnSave)
+    ON_COMMAND(CRepListView::kPrintExportCommand, &CRepListView::OnIgnoredCommand)
+    ON_COMMAND(CRepListView::kFontCommand, &CRepListView::OnIgnoredCommand)
+    ON_COMMAND(CRepListView::kAddTextRowCommand, &CRepListView::OnAddTextRow)
+    ON_COMMAND(CRepListView::kAddRowCommand, &CRepListView::OnAddRow)
+    ON_COMMAND(kListCommandInsert, &CRepListView::OnAddRow)
+    ON_COMMAND(CRepListView::kDeleteCommand, &CRepListView::OnDelete)
+    ON_COMMAND(kListCommandDelete, &CRepListView::OnDelete)
+    ON_COMMAND(CRepListView::kCopyCommand, &CRepListView::OnCopy)
+    ON_COMMAND(CRepListView::kCopyKey, &CRepListView::OnCopy)
+    ON_COMMAND(CRepListView::kPasteCommand, &CRepListView::OnPaste)
+    ON_COMMAND(CRepListView::kPasteKey, &CRepListView::OnPaste)
+    ON_COMMAND(CRepListView::kSortCommand, &CRepListView::OnSort)
+    ON_COMMAND(CRepListView::kMoveLeftCommand, &CRepListView::OnMoveLeft)
+    ON_COMMAND(CRepListView::kMoveRightCommand, &CRepListView::OnMoveRight)
+    ON_COMMAND(CRepListView::kSettingsCommand, &CRepListView::OnSettings)
 END_MESSAGE_MAP()
 
 namespace {
@@ -108,6 +130,8 @@ void CRepListView::OnInitialUpdate()
     standard.m_wrapText = false;
     standard.m_verticalAlignment = DT_VCENTER;
     SetStyleRange(CGXRange::Table(), standard, GridStyleMode::override, kGridNoRedraw);
+    SetKeysAsCommands(true);
+    GetParam().m_bLeaveBackground = true;
     m_initialized = true;
     FitRowsAndColumns(false);
     SetRedraw(TRUE);
@@ -301,6 +325,11 @@ int CRepListView::GetScrollBarWidth() const
 
 void CRepListView::SetColumnWidth(int gridColumn, int width)
 {
+    // The kit's row headers take no room: the table's margin is where the marks show.
+    if (gridColumn == 0 && GetColCount() >= m_markColumn) {
+        SetColWidth(0, 0, 0, kGridNoRedraw);
+        gridColumn = m_markColumn;
+    }
     if (gridColumn >= 0 && gridColumn <= GetColCount())
         SetColWidth(gridColumn, gridColumn, width, kGridNoRedraw);
 }
@@ -687,6 +716,15 @@ void CRepListView::OnDraw(CDC* dc)
 {
     CRect client;
     GetClientRect(&client);
-    dc->FillSolidRect(&client, ThemeColor(THEME_WINDOW));
+    {
+        // The waves show where there are no cells.
+        CGrfxDC ground(m_hWnd, false, dc, client, 0);
+        ground.FillSolidRect(client.left, client.top, client.Width(), client.Height(), ThemeColor(THEME_WINDOW));
+        Gdiplus::Graphics graphics(dc->GetSafeHdc());
+        Gdiplus::Graphics* const previous = ground.SetGraphics(&graphics);
+        ground.DrawWave(client.left, client.top, client.right, client.bottom, client.Height() / 3, ThemeColor(THEME_LINK),
+                        65, 10);
+        ground.RestoreGraphics(previous);
+    }
     CListBase::OnDraw(dc);
 }

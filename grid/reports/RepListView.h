@@ -11,8 +11,10 @@
 
 #include <memory>
 
+class COptFormatReportProperty;
 class CObjSchool;
 class CRepReport;
+class CVantorDoc;
 class CRepReportsPage;
 class CSchedFilter;
 
@@ -24,6 +26,29 @@ public:
     static constexpr UINT kChangesModePhrase = 6168;
     static constexpr UINT kTransparentEditControl = 20140;
     static constexpr UINT kLayoutMessage = WM_USER + 4;
+    // The commands of the report grid, with their accelerators.
+    enum : UINT {
+        kSaveCommand = 3908,
+        kSaveKey = 27969,
+        kPrintExportCommand = 3914,
+        kAddRowCommand = 3934,
+        kAddTextRowCommand = 3935,
+        kDeleteCommand = 3936,
+        kCopyCommand = 3937,
+        kCopyKey = 28225,
+        kPasteCommand = 3938,
+        kPasteKey = 28226,
+        kSortCommand = 3939,
+        kSettingsCommand = 3945,
+        kFontCommand = 3946,
+        kMoveLeftCommand = 5772,
+        kMoveRightCommand = 5773,
+        kNotSortedCommand = 3699,
+        kThirdInSortCommand = 3702,
+    };
+    static constexpr UINT kColumnMenu = 286;
+    static constexpr UINT kColumnMenuRightToLeft = 287;
+    static constexpr UINT kMakeSelectionPhrase = 5907;
 
     CRepListView();
     explicit CRepListView(CRepReportsPage* page);
@@ -89,6 +114,28 @@ public:
     // The institution of the document of the grid's parent window.
     virtual CObjSchool* GetSchool() const;
 
+    // The commands and the column menu.
+    void OnAddRow();
+    void OnAddTextRow();
+    void OnDelete();
+    void OnCopy();
+    void OnPaste();
+    void OnSave();
+    void OnSort();
+    void OnMoveLeft();
+    void OnMoveRight();
+    void OnSettings();
+    // At the point in screen coordinates, or at the cursor for -1, -1; without the commands of the
+    // zero-terminated list. Nothing without a report, a page kind or a format of the column.
+    void ShowColumnMenu(int gridColumn, int x, int y, const UINT* removed = nullptr);
+    // By one place, with its neighbour, in the report and in the screen's report options.
+    void MoveColumn(int gridColumn, bool left);
+    // The format of the report column's property in the screen's report options, made when missing;
+    // null for the mark column and a grid column without a report column.
+    COptFormatReportProperty* GetColumnFormat(int gridColumn) const;
+    // A click on the mark of a report row: it and its detail rows change whether they are printed.
+    void ToggleRowPrinted(int gridRow);
+
 protected:
     static constexpr int kFrozenRows = 1;
 
@@ -97,14 +144,34 @@ protected:
     void OnZoomChanged() override;
     void OnDraw(CDC* dc) override;
 
+    BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
+    void OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
+    BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
+    UINT OnGridGetDlgCode() override { return 133; }
+
     void OnSize(UINT type, int cx, int cy);
     LRESULT OnLayoutMessage(WPARAM, LPARAM);
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnRButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    // Print/Export and Font end in the grid: the owning view does not hear them.
+    void OnIgnoredCommand() {}
 
     DECLARE_MESSAGE_MAP()
 
     bool m_printMode = false;
 
 private:
+    CVantorDoc* GetDocument() const;
+    // The document lets the command run.
+    bool IsEnabled(UINT command) const;
+    void AddRow(bool textRow);
+    // The report row of a grid row, a detail row's the row it continues; -1 for none.
+    int GetOwnerRowIndex(int gridRow) const;
+    // The row and the detail rows under it print or not, each written again.
+    void SetRowPrinted(int rowIndex, bool printed);
+    void ShowSelectionTip();
+    void MarkUserRowsModified();
     // The empty list with the phrase's text, and no report.
     void ShowEmpty(UINT phrase);
     // The grid's row through the kit's cell style, with protection of read-only cells honoured.

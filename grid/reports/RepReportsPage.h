@@ -41,6 +41,8 @@ public:
     // The periods tab with the periods ticked, or the time tab with the two texts.
     virtual void ShowPeriods(const CDataObjs& periods) = 0;
     virtual void ShowTimeRange(const CString& start, const CString& end) = 0;
+    // The Settings dialog of the reports' options, modal.
+    virtual void OpenReportsOptions() = 0;
 
 protected:
     CRepReportsPage() = default;

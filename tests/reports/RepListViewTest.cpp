@@ -1,7 +1,10 @@
 #include "grid/reports/RepListView.h"
 
+#include "foundation/data/ObjPropertyIds.h"
 #include "options/export/OptExport.h"
 #include "options/export/OptExports.h"
+#include "options/reports/OptFormatReportProperty.h"
+#include "reports/RepUserData.h"
 #include "reports/kinds/RepReportChanges.h"
 #include "reports/kinds/RepReportFactory.h"
 #include "reports/kinds/RepReportObjects.h"
@@ -13,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -47,6 +53,7 @@ public:
     CDataObjs GetTickedPeriods() const override { return CDataObjs(); }
     void ShowPeriods(const CDataObjs&) override {}
     void ShowTimeRange(const CString&, const CString&) override {}
+    void OpenReportsOptions() override { ++optionsOpened; }
 
     CVantorDoc* document;
     bool shown = true;
@@ -55,6 +62,7 @@ public:
     int objectKind = kKindTeacher;
     std::set<int> enabled;
     CDataObjs objects;
+    int optionsOpened = 0;
 };
 
 class RepListViewTest : private InstalledPrintSets, public ReportSchoolTest {
@@ -118,6 +126,9 @@ TEST_F(RepListViewTest, TheChosenReportShowsItsTitleCaptionsAndRowsOrTheReasonWh
         EXPECT_EQ(m_grid->GetCellValue(2, nameColumn), CString(L"Ann"));
         EXPECT_EQ(m_grid->GetCellValue(3, nameColumn), CString(L"Bob"));
         EXPECT_GT(m_grid->GetRowHeight(0), 0) << "the title shows";
+        CRect client;
+        m_grid->GetClientRect(&client);
+        EXPECT_LE(m_grid->GetTotalColumnWidth(), client.Width()) << "the columns fit the window";
         m_grid->SetReport(nullptr);
         EXPECT_EQ(m_grid->GetRowCount(), 0);
     }
@@ -195,6 +206,144 @@ TEST_F(RepListViewTest, AHiddenTitleColumnShowsNoTitleRow)
     report->GetTitleColumn().hidden = true;
     m_grid->SetReport(report.get());
     EXPECT_EQ(m_grid->GetRowHeight(0), 0);
+    m_grid->SetReport(nullptr);
+}
+
+// The teachers' report shown in the grid, as the page chose it.
+class RepListViewCommandsTest : public RepListViewTest {
+protected:
+    void SetUp() override
+    {
+        RepListViewTest::SetUp();
+        // A second property makes a second column of the teachers' report.
+        School().GetObjs(kKindTeacher)->m_infos.Find(kPropEmail)->m_bEnabled = true;
+        m_page.reportKind = CRepReportObjects::kReportType;
+        m_grid->ShowReport();
+        m_report = m_grid->TakeShownReport();
+        ASSERT_NE(m_report, nullptr);
+    }
+    void TearDown() override
+    {
+        m_grid->SetReport(nullptr);
+        RepListViewTest::TearDown();
+    }
+    // Each report row's type and key: "u" for a user row.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (const auto& row : m_report->GetRows())
+            rows.push_back(row->rowType == CRepRow::kUserRow ? "u" : WideToUtf8(static_cast<LPCTSTR>(row->GetKey())));
+        return rows;
+    }
+    int NameColumn() const { return m_report->GetColumns().front()->gridColumn; }
+
+    std::unique_ptr<CRepReport> m_report;
+};
+
+TEST_F(RepListViewCommandsTest, AddRowGoesToTheEndToTheTopOrBelowTheCurrentRow)
+{
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob"}));
+    m_grid->OnAddRow();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob", "u"})) << "no current cell: at the end";
+    m_grid->SetCurrentCell(1, NameColumn());
+    m_grid->OnAddTextRow();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"u", "Ann", "Bob", "u"})) << "on the captions: at the top";
+    m_grid->SetCurrentCell(3, NameColumn());
+    m_grid->OnAddRow();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"u", "Ann", "u", "Bob", "u"})) << "below Ann's row";
+    int row = 0;
+    int column = 0;
+    ASSERT_TRUE(m_grid->GetCurrentCell(row, column));
+    EXPECT_EQ(row, 4);
+    EXPECT_EQ(column, CRepReport::kMarkGridColumn + 1);
+    EXPECT_EQ(m_report->GetRows()[3]->position, 5) << "the rows below moved down a grid row";
+    EXPECT_EQ(m_grid->GetCellValue(5, NameColumn()), CString(L"Bob"));
+    const auto& stored = m_report->GetUserData()->GetUserRows(m_report->GetCategory());
+    EXPECT_EQ(stored.size(), 3u);
+
+    // What the user types into the new row reaches its stored twin; the report's own rows take nothing.
+    const int columnId = m_report->GetColumns().front()->columnId;
+    ASSERT_TRUE(m_grid->StoreCellText(4, NameColumn(), L"Sports day"));
+    EXPECT_EQ(m_report->GetRows()[2]->GetCellText(columnId), CString(L"Sports day"));
+    EXPECT_EQ(m_grid->GetCellValue(4, NameColumn()), CString(L"Sports day"));
+    const auto typed = std::count_if(stored.begin(), stored.end(),
+                                     [&](const auto& row) { return row->GetCellText(columnId) == L"Sports day"; });
+    EXPECT_EQ(typed, 1);
+    m_grid->StoreCellText(5, NameColumn(), L"Bobby");
+    EXPECT_EQ(m_report->GetRows()[3]->GetCellText(columnId), CString(L"Bob"));
+}
+
+TEST_F(RepListViewCommandsTest, DeleteRemovesTheUsersRowsAndSetsTheReportRowsOppositeToTheFirst)
+{
+    m_grid->OnAddRow();
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob", "u"}));
+    m_report->GetRows()[1]->SetIncluded(false);
+    m_grid->SelectRange(CGXRange::Rows(2, 4), TRUE);
+    m_grid->OnDelete();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_TRUE(m_report->GetUserData()->GetUserRows(m_report->GetCategory()).empty());
+    EXPECT_FALSE(m_report->GetRows()[0]->IsIncluded()) << "Ann was printed: both are not now";
+    EXPECT_FALSE(m_report->GetRows()[1]->IsIncluded());
+
+    // A click on a row's mark prints it again.
+    const CRect mark = m_grid->GetCellRect(2, CRepReport::kMarkGridColumn);
+    m_grid->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(mark.CenterPoint().x, mark.CenterPoint().y));
+    m_grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mark.CenterPoint().x, mark.CenterPoint().y));
+    EXPECT_TRUE(m_report->GetRows()[0]->IsIncluded());
+    EXPECT_FALSE(m_report->GetRows()[1]->IsIncluded());
+}
+
+// A report of two text columns, a row per key.
+class RepListViewTwoColumnsReport final : public CRepReport {
+public:
+    static constexpr int kFirstColumn = 10;
+    static constexpr int kSecondColumn = 14;
+
+    using CRepReport::CRepReport;
+    bool Build() override
+    {
+        if (!CRepReport::Build())
+            return false;
+        CRepRow* const row = AddRow(L"r1");
+        row->SetCellText(kFirstColumn, L"one", false);
+        row->SetCellText(kSecondColumn, L"two", false);
+        return true;
+    }
+    void DefineColumns() override
+    {
+        AddColumn(kFirstColumn, 0, 0, 0, -1, 10, false, false);
+        AddColumn(kSecondColumn, 0, 0, 0, -1, 10, false, false);
+    }
+};
+
+TEST_F(RepListViewCommandsTest, MoveLeftSwapsAColumnWithItsNeighbourButNotWithTheMarks)
+{
+    constexpr int kConflictsType = 1;
+    constexpr int kConflictsCategory = 3;
+    CRepUserData userData(m_document);
+    RepListViewTwoColumnsReport report(kConflictsType, kConflictsCategory, &userData);
+    ASSERT_TRUE(report.BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    m_grid->SetReport(&report);
+    const int first = report.GetColumns()[0]->gridColumn;
+    ASSERT_EQ(m_grid->GetCellValue(2, first), CString(L"one"));
+
+    m_grid->MoveColumn(first, true);
+    EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kFirstColumn) << "beside the marks";
+    m_grid->MoveColumn(first + 1, true);
+    EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kSecondColumn);
+    EXPECT_EQ(report.GetColumns()[0]->gridColumn, first);
+    EXPECT_EQ(report.GetColumns()[1]->gridColumn, first + 1);
+    EXPECT_EQ(m_grid->GetCellValue(2, first), CString(L"two"));
+    EXPECT_EQ(m_grid->GetCellValue(2, first + 1), CString(L"one"));
+    const COptFormatReportProperty* const moved = m_grid->GetColumnFormat(first);
+    const COptFormatReportProperty* const neighbour = m_grid->GetColumnFormat(first + 1);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_LT(moved->m_position[kKindTeacher], neighbour->m_position[kKindTeacher]) << "the stored order follows";
+
+    // Without a current cell the commands only say to make a selection.
+    m_grid->OnMoveRight();
+    EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kSecondColumn);
     m_grid->SetReport(nullptr);
 }
 
