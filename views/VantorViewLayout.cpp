@@ -4,6 +4,7 @@
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
+#include "grid/reports/RepListView.h"
 #include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -162,8 +163,12 @@ void CVantorView::ShowPageWindows()
         if (window->m_hWnd != nullptr)
             window->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
     }
-    if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)
+    if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr) {
         m_pReportView->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
+        // A grid laid out while the timetable showed is laid out now.
+        if (!timetable)
+            m_pReportView->PostMessage(CRepListView::kLayoutMessage, 0, 0);
+    }
 }
 
 void CVantorView::Layout()

@@ -16,7 +16,6 @@
 #include "grid/list/ListCtrlStatic.h"
 #include "grid/list/ListCtrlTree.h"
 #include "model/SchedFilter.h"
-#include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
 #include "options/export/OptExport.h"
@@ -70,8 +69,6 @@ namespace {
 constexpr UINT kFontFacesPhrase = 258;
 constexpr UINT kFontSizePhrase = 264;
 constexpr int kChangesReport = 11;
-constexpr int kPeriodsKind = 13;
-constexpr int kDaysKind = 11;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kPlainHeader = RGB(223, 223, 223);
 constexpr COLORREF kPlainBand = RGB(240, 240, 240);
@@ -251,15 +248,7 @@ void CRepListView::GetPageFilter(CSchedFilter& filter) const
     if (m_page == nullptr)
         return;
     filter.m_days = m_page->GetSelectedDays();
-    if (m_page->IsTimeRangeShown()) {
-        CString start;
-        CString end;
-        m_page->GetTimeRangeTexts(start, end);
-        filter.m_start = ParseTimeOfDay(start);
-        filter.m_end = ParseTimeOfDay(end);
-    } else {
-        filter.m_periods = m_page->GetTickedPeriods();
-    }
+    filter.m_periods = m_page->GetTickedPeriods();
 }
 
 void CRepListView::SetPageFilter(CSchedFilter filter)
@@ -268,13 +257,7 @@ void CRepListView::SetPageFilter(CSchedFilter filter)
         return;
     filter.ResolveObjects();
     m_page->SetSelectedDays(filter.m_days);
-    const CObjSchool* const school = GetSchool();
-    const bool hasPeriods = school != nullptr && school->IsKindUsed(kPeriodsKind);
-    if (!filter.m_periods.IsEmpty() || (filter.m_start < 0 && filter.m_end < 0 && hasPeriods))
-        m_page->ShowPeriods(filter.m_periods);
-    else
-        m_page->ShowTimeRange(filter.m_start >= 0 ? FormatTimeOfDay(filter.m_start) : CString(),
-                              filter.m_end >= 0 ? FormatTimeOfDay(filter.m_end) : CString());
+    m_page->ShowPeriods(filter.m_periods);
 }
 
 bool CRepListView::GetTreeObjects(CDataObjs& objects) const

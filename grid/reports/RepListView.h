@@ -7,13 +7,13 @@
 // for; the print and export dialog uses it without a page.
 
 #include "grid/list/ListBase.h"
+#include "reports/RepReport.h"
 #include "reports/RepTableSink.h"
 
 #include <memory>
 
 class COptFormatReportProperty;
 class CObjSchool;
-class CRepReport;
 class CVantorDoc;
 class CRepReportsPage;
 class CSchedFilter;

@@ -1,7 +1,7 @@
 #pragma once
 // What the report grid asks of the view whose reports page holds it: whether that page shows, the
 // schedule's mode, the choices of its caption strip (the report kind with its options, the object
-// kind with its objects, the days, and the periods or the time range), and the kind buttons it
+// kind with its objects, the days and the periods), and the kind buttons it
 // enables. The timetable view answers it; the print variant of the grid has none.
 
 #include "foundation/data/DataObjs.h"
@@ -34,13 +34,8 @@ public:
     virtual void SetTickedObjects(const CDataObjs& objects) = 0;
     virtual CDataObjs GetSelectedDays() const = 0;
     virtual void SetSelectedDays(const CDataObjs& days) = 0;
-    // The time tab's two texts when it is the active one; else the ticked periods.
-    virtual bool IsTimeRangeShown() const = 0;
-    virtual void GetTimeRangeTexts(CString& start, CString& end) const = 0;
     virtual CDataObjs GetTickedPeriods() const = 0;
-    // The periods tab with the periods ticked, or the time tab with the two texts.
     virtual void ShowPeriods(const CDataObjs& periods) = 0;
-    virtual void ShowTimeRange(const CString& start, const CString& end) = 0;
     // The Settings dialog of the reports' options, modal.
     virtual void OpenReportsOptions() = 0;
 

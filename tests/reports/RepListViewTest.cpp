@@ -48,11 +48,8 @@ public:
     void SetTickedObjects(const CDataObjs& ticked) override { objects = ticked; }
     CDataObjs GetSelectedDays() const override { return CDataObjs(); }
     void SetSelectedDays(const CDataObjs&) override {}
-    bool IsTimeRangeShown() const override { return false; }
-    void GetTimeRangeTexts(CString&, CString&) const override {}
     CDataObjs GetTickedPeriods() const override { return CDataObjs(); }
     void ShowPeriods(const CDataObjs&) override {}
-    void ShowTimeRange(const CString&, const CString&) override {}
     void OpenReportsOptions() override { ++optionsOpened; }
 
     CVantorDoc* document;
