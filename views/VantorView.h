@@ -101,6 +101,8 @@ public:
     static constexpr WORD kSelectedDays = 1;
     static constexpr WORD kOnlyScheduledDays = 8;
     static constexpr int kModeChanges = 2;
+    // The label of a reports tab without a report.
+    static constexpr UINT kReportPhrase = 3646;
     // The flags of AddTimePositions: also on the days that share the day's timetable, and the object's
     // header cell.
     static constexpr int kEqualDays = 1;
@@ -464,6 +466,10 @@ public:
     // caption strip, or given back as it was.
     void RebuildReport(bool takeSelection);
     CRepReport* GetCurrentReport() const { return m_pCurrentReport; }
+    // The built reports' tabs in their order, and back: every report and tab before replaced, one empty
+    // "Report" tab when none is read; the first tab selected.
+    void WriteReportTabs(CDataXml::xml_node reports) const;
+    void ReadReportTabs(CDataXml::xml_node reports);
     CRepListView* GetReportView() const;
     // The report grid of the view's reports page, for the program's view creators.
     static CWnd* MakeReportView(CVantorView& view);

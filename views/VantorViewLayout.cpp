@@ -24,7 +24,6 @@ constexpr int kTabsTop = 1;
 constexpr int kBottomPaneLift = 4;
 constexpr UINT kBrowseTabsId = 100;
 constexpr UINT kReportTabsId = 100;
-constexpr UINT kReportPhrase = 3646;
 constexpr UINT kSettingsCommand = 3940;
 // The first data cell is the one under the point this far inside the header rows and columns.
 constexpr int kFirstCellInset = 2;

@@ -22,7 +22,6 @@ constexpr UINT kReportKindDrop = 20429;
 constexpr UINT kReportPeriodsDrop = 20436;
 constexpr UINT kReportDaysDrop = 21851;
 constexpr UINT kReportCalendarDrop = 21852;
-constexpr UINT kReportTabPhrase = 3646;
 constexpr int kReportsOptions = 1;
 constexpr int kDaysKind = 11;
 constexpr int kPeriodsKind = 13;
@@ -293,7 +292,7 @@ void CVantorView::RebuildReport(bool takeSelection)
     }
     m_pCurrentReport = entry.get();
     if (m_reportTabs.m_hWnd != nullptr && tab < m_reportTabs.GetTabCount() - 1)
-        m_reportTabs.SetTabLabel(tab, CDataStringID(entry != nullptr ? entry->GetTitle() : GetPhrase(kReportTabPhrase)),
+        m_reportTabs.SetTabLabel(tab, CDataStringID(entry != nullptr ? entry->GetTitle() : GetPhrase(kReportPhrase)),
                                  CDataStringID());
 }
 
