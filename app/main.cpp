@@ -61,6 +61,7 @@ int main()
     SetVantorHeadlessExport(&RunPrintExpHeadlessExport);
     SetPrintExpSendPageMakers(&GetPrintExpSenderPageMakers());
     viewCreators.modeStrip = &CreateModeStrip;
+    viewCreators.reportView = &CVantorView::MakeReportView;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.conflicts = &MakeVantorBarConflicts;

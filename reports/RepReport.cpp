@@ -88,6 +88,13 @@ CRepReport::~CRepReport()
     Clear();
 }
 
+void CRepReport::SetSelection(const CDataObjs& selection, const CSchedFilter& filter)
+{
+    m_selection = selection;
+    m_filter = filter;
+    m_built = false;
+}
+
 bool CRepReport::BuildFor(bool changesMode, int objKind, const CDataObjs& selection, const CSchedFilter& filter,
                           const CDataObjs* activities)
 {

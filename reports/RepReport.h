@@ -55,6 +55,8 @@ public:
                   const CDataObjs* activities);
     // The mode, the kind and the title column.
     void Init(bool changesMode, int objKind);
+    // The objects and the filter of the next build, which the report waits for.
+    void SetSelection(const CDataObjs& selection, const CSchedFilter& filter);
     // Clears, defines the columns, applies their formats and the options; a kind collects its rows
     // after the base. False without the document's report options.
     virtual bool Build();
@@ -213,6 +215,8 @@ public:
     UINT optionFlags = 0;   // the kind's own switches
     CString selectionText;  // the exporters' name of several selected objects
     CString dateFormat;     // empty on the screen
+    // Prepared for given objects: a new choice on the reports page replaces it rather than rebuild it.
+    bool ownSelection = false;
 
 protected:
     // The current institution's collection of the report's kind; null for none.

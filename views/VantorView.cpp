@@ -15,6 +15,7 @@
 #include "platform/mfc/WindowMessageEntries.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/Invalidation.h"
+#include "reports/RepReport.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorViewCreators.h"
@@ -87,6 +88,11 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_MESSAGE(WM_APP_DROP_OPENING, &CVantorView::OnDropOpening)
     ON_MESSAGE(WM_APP_CAPTION_CONTEXT_MENU, &CVantorView::OnCaptionContextMenu)
     ON_COMMAND_RANGE(29512, 29513, &CVantorView::OnTermsChosen)
+    ON_COMMAND_RANGE(20424, 20428, &CVantorView::OnReportObjectKindButton)
+    ON_COMMAND_RANGE(20441, 20441, &CVantorView::OnReportObjectKindButton)
+    ON_COMMAND_RANGE(21856, 21856, &CVantorView::OnReportObjectKindButton)
+    ON_COMMAND_RANGE(20429, 20436, &CVantorView::OnReportChoiceChanged)
+    ON_COMMAND_RANGE(21851, 21853, &CVantorView::OnReportChoiceChanged)
     ON_COMMAND_RANGE(20998, 20999, &CVantorView::OnDaysChosen)
     ON_COMMAND_RANGE(21854, 21854, &CVantorView::OnDaysChosen)
     ON_COMMAND(33601, &CVantorView::OnSelectedDays)

@@ -24,6 +24,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "grid/cells/GridView.h"
+#include "grid/reports/RepReportsPage.h"
 #include "schedule/seams/SchedCellColorView.h"
 #include "views/VantorPrintGridOptions.h"
 #include "views/VantorViewBars.h"
@@ -37,6 +38,8 @@
 
 class CCtrlCalendarDrop;
 class CCtrlTree;
+class CRepListView;
+class CRepReport;
 class CGridCells;
 class CDataMapPtrToString;
 class CObj;
@@ -86,7 +89,8 @@ class CVantorView : public CBaseFormView,
                     public CIntelliHelpOwner,
                     public CVantorFrameView,
                     public CGridHost,
-                    public CSchedCellColorView {
+                    public CSchedCellColorView,
+                    public CRepReportsPage {
     DECLARE_DYNCREATE(CVantorView)
 
 public:
@@ -97,6 +101,8 @@ public:
     static constexpr WORD kSelectedDays = 1;
     static constexpr WORD kOnlyScheduledDays = 8;
     static constexpr int kModeChanges = 2;
+    // The label of a reports tab without a report.
+    static constexpr UINT kReportPhrase = 3646;
     // The flags of AddTimePositions: also on the days that share the day's timetable, and the object's
     // header cell.
     static constexpr int kEqualDays = 1;
@@ -121,7 +127,7 @@ public:
     // The mode strip's, or the view's own while it has none.
     int GetViewPage() const override;
     int GetScheduleMode() const override;
-    bool HasReport() const override { return false; }
+    bool HasReport() const override { return m_pCurrentReport != nullptr; }
     // Through the mode strip; without one the view shows the page's windows and lays them out, and
     // carries its browses into the new mode when either mode is the changes mode.
     void SetPageAndMode(int page, int mode) override;
@@ -430,6 +436,44 @@ public:
     // What printed grids take from the print options.
     CVantorPrintGridOptions m_printGridOptions;
 
+    // The reports page (VantorViewReports.cpp): the grid's questions of its page, and the report of
+    // each reports tab kept in step with the caption strip's choices.
+    CVantorDoc* GetReportDocument() const override;
+    bool IsReportsPageShown() const override;
+    bool IsChangesMode() const override;
+    int GetSelectedReportKind() const override;
+    UINT GetReportKindFlags(int reportKind) const override;
+    int GetReportObjectKind() const override;
+    void EnableReportKinds(const std::set<int>& kinds, int pressed) override;
+    bool GetTickedObjects(CDataObjs& objects) const override;
+    void SetTickedObjects(const CDataObjs& objects) override;
+    CDataObjs GetSelectedDays() const override;
+    void SetSelectedDays(const CDataObjs& days) override;
+    CDataObjs GetTickedPeriods() const override;
+    void ShowPeriods(const CDataObjs& periods) override;
+    void OpenReportsOptions() override;
+    // The kind becomes the report-kind tree's only choice; false when the tree lacks it.
+    bool SelectReportKind(int reportKind);
+    // Only the kind's objects drop shows; none for activities.
+    void ShowReportObjectDrop(int kind);
+    void SetReportObjectKind(int kind);
+    // The objects tree of the pressed kind; null for activities or none pressed.
+    CCtrlTree* GetReportObjectTree();
+    // The caption strip's objects and filter become the report's, when it has any.
+    void ApplySelectionToReport(CRepReport& report);
+    void LoadReportIntoCaption(const CRepReport& report);
+    // The current tab's report again: rebuilt in place with the caption's selection, made anew from the
+    // caption strip, or given back as it was.
+    void RebuildReport(bool takeSelection);
+    CRepReport* GetCurrentReport() const { return m_pCurrentReport; }
+    // The built reports' tabs in their order, and back: every report and tab before replaced, one empty
+    // "Report" tab when none is read; the first tab selected.
+    void WriteReportTabs(CDataXml::xml_node reports) const;
+    void ReadReportTabs(CDataXml::xml_node reports);
+    CRepListView* GetReportView() const;
+    // The report grid of the view's reports page, for the program's view creators.
+    static CWnd* MakeReportView(CVantorView& view);
+
     // The caption strips of the timetable and the reports page.
     CCtrlCaption m_caption;
     CCtrlCaption m_reportCaption;
@@ -441,6 +485,9 @@ public:
     CSchedBrowse* m_pTabBrowse = nullptr;
     // The report view of the reports page; a window of its own maker that goes with its window.
     CWnd* m_pReportView = nullptr;
+    // One report per reports tab, null until it is built; the current tab's.
+    std::vector<std::unique_ptr<CRepReport>> m_reports;
+    CRepReport* m_pCurrentReport = nullptr;
     CGridCells* m_pActiveGrid = nullptr;
 
     // The bars, each made by its subsystem's maker; null while it was not made.
@@ -584,6 +631,9 @@ public:
 
 protected:
     virtual void OnTermsChosen(UINT);
+    void OnReportObjectKindButton(UINT button);
+    void OnReportChoiceChanged(UINT);
+    CCtrlTree* GetReportKindTree();
     virtual void OnDaysChosen(UINT);
     virtual void OnSelectedDays();
     virtual void OnOnlyScheduledDays();

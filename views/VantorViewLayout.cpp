@@ -4,6 +4,7 @@
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
+#include "grid/reports/RepListView.h"
 #include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -23,7 +24,6 @@ constexpr int kTabsTop = 1;
 constexpr int kBottomPaneLift = 4;
 constexpr UINT kBrowseTabsId = 100;
 constexpr UINT kReportTabsId = 100;
-constexpr UINT kReportPhrase = 3646;
 constexpr UINT kSettingsCommand = 3940;
 // The first data cell is the one under the point this far inside the header rows and columns.
 constexpr int kFirstCellInset = 2;
@@ -162,8 +162,12 @@ void CVantorView::ShowPageWindows()
         if (window->m_hWnd != nullptr)
             window->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
     }
-    if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr)
+    if (m_pReportView != nullptr && m_pReportView->m_hWnd != nullptr) {
         m_pReportView->ShowWindow(timetable ? SW_HIDE : SW_SHOW);
+        // A grid laid out while the timetable showed is laid out now.
+        if (!timetable)
+            m_pReportView->PostMessage(CRepListView::kLayoutMessage, 0, 0);
+    }
 }
 
 void CVantorView::Layout()

@@ -127,6 +127,9 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     case kOpOptionsChanged:
         OnOptionsChanged();
         break;
+    case kOpRebuildReport:
+        RebuildReport(true);
+        break;
     case kOpDepartmentChanged:
         OnDepartmentChanged();
         break;
@@ -257,9 +260,10 @@ void CVantorView::RefreshPropertiesPane()
 
 void CVantorView::OnOptionsChanged()
 {
-    // The reports page builds its report again on its own.
     if (GetViewPage() == kPageTimetable)
         RefreshAllGrids();
+    else
+        RebuildReport(true);
 }
 
 void CVantorView::OnDepartmentChanged()

@@ -2,13 +2,19 @@
 
 #include "controls/views/CtrlSplit.h"
 #include "document/VantorDoc.h"
-#include "foundation/data/ObjKinds.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
+#include "grid/reports/RepListView.h"
+#include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
 #include "options/xml/OptXml.h"
+#include "reports/RepReport.h"
+#include "reports/kinds/RepReportFactory.h"
 #include "views/VantorGridJob.h"
+#include "vocabulary/KeywordTables.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <array>
 
@@ -128,11 +134,8 @@ void CVantorView::SaveViewState(CDataContainerFile& container)
     grids.append_attribute(L"lock", m_bSelectionLock ? L"1" : L"0");
     WriteGridLayout(m_gridView, grids);
 
-    // The reports page keeps no report tabs of its own yet: the stored ones go after the grids unchanged.
-    if (const CDataXml::xml_node reports = OptXml::FindChild(layout, L"reports"); !reports.empty()) {
-        reports.copy_to(layout);
-        OptXml::RemoveFirstChild(layout, L"reports");
-    }
+    OptXml::RemoveFirstChild(layout, L"reports");
+    WriteReportTabs(OptXml::AppendElement(layout, L"reports"));
     container.WriteXml(xml, CString());
 }
 
@@ -206,6 +209,7 @@ bool CVantorView::LoadViewState()
     CSchedBrowse* active = nullptr;
     if (!grids.empty())
         ReadGridLayout(m_gridView, grids, &active);
+    ReadReportTabs(OptXml::FindChild(layout, L"reports"));
 
     if (m_browseTabs.GetTabCount() <= 2 || defaultBrowse == nullptr) {
         // Nothing restored: the default tab stays, on whichever grid the tree left.
@@ -316,4 +320,63 @@ int CVantorView::ReadGridElements(CGridView& pane, CDataXml::xml_node element, C
             *active = added;
     }
     return count;
+}
+
+void CVantorView::WriteReportTabs(CDataXml::xml_node reports) const
+{
+    for (const auto& report : m_reports) {
+        if (report == nullptr)
+            continue;
+        CDataXml::xml_node element = OptXml::AppendElement(reports, L"report");
+        const CSchedFilter& filter = report->GetFilter();
+        element.append_attribute(L"report-type", g_strReportTypeKeywords.GetKeyword(report->GetReportType()));
+        element.append_attribute(L"obj-type", g_strObjKindKeywords.GetKeyword(report->GetObjKind()));
+        element.append_attribute(L"O", report->GetSelection().GetText());
+        element.append_attribute(L"Y", filter.m_terms.GetText());
+        element.append_attribute(L"D", filter.m_days.GetText());
+        element.append_attribute(L"L", filter.m_periods.GetText());
+        element.append_attribute(L"start-time", filter.m_start >= 0 ? FormatTimeOfDay(filter.m_start, false, true) : CString());
+        element.append_attribute(L"end-time", filter.m_end >= 0 ? FormatTimeOfDay(filter.m_end, false, true) : CString());
+    }
+}
+
+void CVantorView::ReadReportTabs(CDataXml::xml_node reports)
+{
+    if (CRepListView* const grid = GetReportView())
+        grid->SetReport(nullptr);
+    m_pCurrentReport = nullptr;
+    m_reports.clear();
+    while (m_reportTabs.m_hWnd != nullptr && m_reportTabs.GetTabCount() > 1)
+        m_reportTabs.DeleteTab(0);
+    for (unsigned index = 0; index < reports.child_count(); ++index) {
+        const CDataXml::xml_node element = reports.child_at(index);
+        if (element.kind() != CDataXml::node_element || m_pDoc == nullptr)
+            continue;
+        const int type = ReportTypeFromKeyword(OptXml::AttributeText(element, L"report-type"));
+        const int kind = ObjKindFromKeyword(OptXml::AttributeText(element, L"obj-type"));
+        std::unique_ptr<CRepReport> report = type >= 0 && kind >= 0 ? CreateReport(*m_pDoc, type) : nullptr;
+        if (report == nullptr)
+            continue;
+        report->Init(IsChangesMode(), kind);
+        CSchedFilter filter;
+        if (HasAttribute(element, L"Y"))
+            filter.m_terms.FromText(OptXml::AttributeText(element, L"Y"), kKindTerm, 0);
+        filter.m_days.FromText(OptXml::AttributeText(element, L"D"), -1, 0);
+        filter.m_periods.FromText(OptXml::AttributeText(element, L"L"), -1, 0);
+        const CString start = OptXml::AttributeText(element, L"start-time");
+        const CString end = OptXml::AttributeText(element, L"end-time");
+        filter.m_start = start.IsEmpty() ? -1 : ParseTimeOfDay(start);
+        filter.m_end = end.IsEmpty() ? -1 : ParseTimeOfDay(end);
+        report->SetSelection(CDataObjs(OptXml::AttributeText(element, L"O"), -1), filter);
+        if (m_reportTabs.m_hWnd != nullptr)
+            m_reportTabs.InsertTab(m_reportTabs.GetTabCount() - 1, report->GetTitle(), -1, nullptr, nullptr, nullptr);
+        m_reports.push_back(std::move(report));
+    }
+    if (m_reports.empty()) {
+        m_reports.resize(1);
+        if (m_reportTabs.m_hWnd != nullptr)
+            m_reportTabs.InsertTab(0, GetPhrase(kReportPhrase), -1, nullptr, nullptr, nullptr);
+    }
+    if (m_reportTabs.m_hWnd != nullptr)
+        m_reportTabs.SetActiveTab(0);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/painting/Invalidation.h"
 #include "platform/ui/windows/WindowTree.h"
+#include "reports/RepReport.h"
 #include "views/VantorBrowseFields.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -63,6 +64,7 @@ LRESULT CVantorView::OnTabSelected(WPARAM tab, LPARAM)
     if (GetViewPage() == kPageReports) {
         if (index == m_reportTabs.GetTabCount() - 1)
             m_reportTabs.InsertTab(index, L"", -1, nullptr, nullptr, nullptr);
+        RebuildReport(false);
         return 1;
     }
     if (index == m_browseTabs.GetTabCount() - 1 && m_pTabBrowse != nullptr)
@@ -99,6 +101,9 @@ void CVantorView::OnCloseTab()
         const int next = current < tabs.GetTabCount() - 2 ? current + 1 : current - 1;
         CGrfxSetRedraw redraw(tabs.m_hWnd);
         tabs.ActivateTab(next);
+        // The next tab's report shows; the closed tab's goes with it.
+        if (current < static_cast<int>(m_reports.size()))
+            m_reports.erase(m_reports.begin() + current);
         tabs.DeleteTab(current);
         return;
     }

@@ -6,6 +6,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
 #include "options/xml/OptXml.h"
+#include "reports/RepReport.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ TEST_F(VantorViewStateTest, RowsSplitSeventyThirtyWriteTheirSharesAndReadBackWit
     splitter->RecalcPaneSizes();
     const CDataMemoryXml xml = Saved();
     const CDataXml::xml_node layout = xml.GetRootElement();
-    EXPECT_EQ(ChildNames(layout), (std::vector<CString>{L"grids"}));
+    EXPECT_EQ(ChildNames(layout), (std::vector<CString>{L"grids", L"reports"}));
     EXPECT_EQ(Attribute(layout, L"mode"), L"interactive");
     EXPECT_EQ(Attribute(layout, L"view"), L"timetable");
     const CDataXml::xml_node grids = OptXml::FindChild(layout, L"grids");
@@ -131,7 +132,7 @@ TEST_F(VantorViewStateTest, AGridAloneIsShownWithoutSelectedAndWithDeletedObject
     EXPECT_EQ(m_view->m_gridView.GetGrid()->m_pCurrentBrowse, m_view->GetTabBrowse(0));
 }
 
-TEST_F(VantorViewStateTest, SavingKeepsTheStoredModeInTheAutomaticModeAndTheStoredReportsAsTheyWere)
+TEST_F(VantorViewStateTest, SavingKeepsTheStoredModeInTheAutomaticModeAndWritesTheReportTabsBack)
 {
     constexpr const wchar_t* kReports = L"<reports><report report-type=\"conflicts2\" obj-type=\"t\" O=\"T1\"/></reports>";
     OpenWithLayout((std::wstring(L"<layout mode=\"changes\" extra=\"kept\"><note/><grids/>") + kReports +
@@ -149,7 +150,33 @@ TEST_F(VantorViewStateTest, SavingKeepsTheStoredModeInTheAutomaticModeAndTheStor
     EXPECT_EQ(saved.GetRootElement().child_count(), 1u);
     EXPECT_EQ(Attribute(saved.GetRootElement().child_at(0), L"report-type"), L"conflicts2");
     EXPECT_EQ(Attribute(saved.GetRootElement().child_at(0), L"O"), L"T1");
-    EXPECT_EQ(saved.GetRootElement().child_at(0).attribute_count(), 3u);
+    EXPECT_EQ(Attribute(saved.GetRootElement().child_at(0), L"obj-type"), L"t");
+    EXPECT_EQ(saved.GetRootElement().child_at(0).attribute_count(), 8u) << "every field of the tab's report";
+}
+
+TEST_F(VantorViewStateTest, StoredReportTabsComeBackByTheirKeywordsAndUnknownOnesAreSkipped)
+{
+    OpenWithLayout(L"<layout><grids/><reports>"
+                   L"<report report-type=\"conflicts2\" obj-type=\"t\" O=\"T1\" start-time=\"8:00\" end-time=\"\"/>"
+                   L"<report report-type=\"supplemental\" obj-type=\"t\"/>"
+                   L"<report report-type=\"O\" obj-type=\"nothing\"/>"
+                   L"<report report-type=\"O\" obj-type=\"r\"/>"
+                   L"</reports></layout>");
+    ASSERT_EQ(m_view->m_reports.size(), 2u);
+    EXPECT_EQ(m_view->m_reports[0]->GetReportType(), 1) << "the first type of the keyword";
+    EXPECT_EQ(m_view->m_reports[0]->GetObjKind(), kKindTeacher);
+    EXPECT_EQ(m_view->m_reports[0]->GetSelection().GetText(), L"T1");
+    EXPECT_EQ(m_view->m_reports[0]->GetFilter().m_start, 480);
+    EXPECT_EQ(m_view->m_reports[0]->GetFilter().m_end, -1);
+    EXPECT_EQ(m_view->m_reports[1]->GetObjKind(), kKindRoom);
+    EXPECT_EQ(m_view->m_reportTabs.GetTabCount(), 3) << "a tab each and the placeholder";
+
+    // Without reports, one "Report" tab and no report.
+    m_view->ReadReportTabs(CDataXml::xml_node());
+    ASSERT_EQ(m_view->m_reports.size(), 1u);
+    EXPECT_EQ(m_view->m_reports[0], nullptr);
+    EXPECT_EQ(m_view->m_reportTabs.GetTabCount(), 2);
+    EXPECT_EQ(m_view->m_reportTabs.GetTabLabel(0), L"Report");
 }
 
 TEST_F(VantorViewStateTest, TheDaysPerTermAndTheLockSurviveARoundTrip)

@@ -15,6 +15,8 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/messages/MessagePump.h"
+#include "reports/kinds/RepReportFactory.h"
+#include "reports/kinds/RepReportObjects.h"
 #include "tests/support/ScopedValue.h"
 #include "views/VantorLaterDialogs.h"
 #include "views/VantorBrowseFields.h"
@@ -243,18 +245,22 @@ TEST_F(VantorViewTabStripTest, OnTheReportsPageClosingTheLastTabSelectsTheOneBef
     for (int added = 0; added < 2; ++added)
         m_view->SendMessage(WM_APP_TAB_SELECTED, static_cast<WPARAM>(reports.GetTabCount() - 1), 1);
     ASSERT_EQ(reports.GetTabCount(), 4);
-    for (int tab = 0; tab < 3; ++tab)
-        reports.SetTabLabel(tab, CDataStringID(CString(L"R") + static_cast<wchar_t>(L'0' + tab)), CDataStringID());
+    // Each tab's report tells the tabs apart.
+    std::vector<const CRepReport*> shown;
+    m_view->m_reports.resize(3);
+    for (auto& report : m_view->m_reports) {
+        report = CreateReport(*m_view->GetDoc(), CRepReportObjects::kReportType);
+        shown.push_back(report.get());
+    }
     reports.ActivateTab(2);
+    EXPECT_EQ(m_view->GetCurrentReport(), shown[2]);
     m_view->OnCloseTab();
-    int active = -1;
-    ASSERT_TRUE(reports.GetActiveTab(active));
-    EXPECT_EQ(reports.GetTabLabel(active), L"R1");
+    EXPECT_EQ(m_view->GetCurrentReport(), shown[1]);
     reports.ActivateTab(0);
     m_view->OnCloseTab();
-    ASSERT_TRUE(reports.GetActiveTab(active));
-    EXPECT_EQ(reports.GetTabLabel(active), L"R1");
+    EXPECT_EQ(m_view->GetCurrentReport(), shown[1]);
     EXPECT_EQ(reports.GetTabCount(), 2);
+    EXPECT_EQ(m_view->m_reports.size(), 1u) << "the closed tabs' reports went with them";
     // The last report tab closes the window.
     m_view->OnCloseTab();
     EXPECT_TRUE(TakePostedClose());

@@ -1,0 +1,348 @@
+#include "grid/reports/RepListView.h"
+
+#include "foundation/data/ObjPropertyIds.h"
+#include "options/export/OptExport.h"
+#include "options/export/OptExports.h"
+#include "options/reports/OptFormatReportProperty.h"
+#include "reports/RepUserData.h"
+#include "reports/kinds/RepReportChanges.h"
+#include "reports/kinds/RepReportFactory.h"
+#include "reports/kinds/RepReportObjects.h"
+#include "grid/reports/RepReportsPage.h"
+#include "tests/options/PrintSetsTestSupport.h"
+#include "tests/reports/TestReportSchool.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "graphics/theme/ThemeColors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+// The reports page of a view, as the tests choose on it.
+class RepListViewTestPage final : public CRepReportsPage {
+public:
+    explicit RepListViewTestPage(CVantorDoc* document) : document(document) {}
+
+    CVantorDoc* GetReportDocument() const override { return document; }
+    bool IsReportsPageShown() const override { return shown; }
+    bool IsChangesMode() const override { return changesMode; }
+    int GetSelectedReportKind() const override { return reportKind; }
+    UINT GetReportKindFlags(int) const override { return 0; }
+    int GetReportObjectKind() const override { return objectKind; }
+    void EnableReportKinds(const std::set<int>& kinds, int pressed) override
+    {
+        enabled = kinds;
+        objectKind = pressed;
+    }
+    bool GetTickedObjects(CDataObjs& ticked) const override
+    {
+        ticked = objects;
+        return true;
+    }
+    void SetTickedObjects(const CDataObjs& ticked) override { objects = ticked; }
+    CDataObjs GetSelectedDays() const override { return CDataObjs(); }
+    void SetSelectedDays(const CDataObjs&) override {}
+    CDataObjs GetTickedPeriods() const override { return CDataObjs(); }
+    void ShowPeriods(const CDataObjs&) override {}
+    void OpenReportsOptions() override { ++optionsOpened; }
+
+    CVantorDoc* document;
+    bool shown = true;
+    bool changesMode = false;
+    int reportKind = -1;
+    int objectKind = kKindTeacher;
+    std::set<int> enabled;
+    CDataObjs objects;
+    int optionsOpened = 0;
+};
+
+class RepListViewTest : private InstalledPrintSets, public ReportSchoolTest {
+protected:
+    void SetUp() override
+    {
+        m_host = m_window.Create(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 600, 300});
+        // The view deletes itself as its window goes.
+        m_grid = new CRepListView(&m_page);
+        ASSERT_TRUE(m_grid->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, CWnd::FromHandle(m_host), 1));
+        m_grid->OnInitialUpdate();
+    }
+    void TearDown() override { DestroyWindow(m_host); }
+
+    CObj& ann = AddObject(kKindTeacher, L"Ann");
+    CObj& bob = AddObject(kKindTeacher, L"Bob");
+    RepListViewTestPage m_page{m_document};
+    ScriptedWindow m_window;
+    HWND m_host = nullptr;
+    CRepListView* m_grid = nullptr;
+};
+
+TEST_F(RepListViewTest, TheChosenReportShowsItsTitleCaptionsAndRowsOrTheReasonWhyNot)
+{
+    struct Case {
+        const char* name;
+        int reportKind;
+        int objectKind;
+        bool changesMode;
+        UINT emptyPhrase;  // 0: the report shows
+    };
+    const Case cases[] = {
+        {"no report chosen", -1, kKindTeacher, false, CRepListView::kNoReportPhrase},
+        {"the changes outside the changes mode", CRepReportChanges::kReportType, kKindTeacher, false,
+         CRepListView::kChangesModePhrase},
+        {"the teachers", CRepReportObjects::kReportType, kKindTeacher, false, 0},
+    };
+    for (const Case& c : cases) {
+        m_page.reportKind = c.reportKind;
+        m_page.objectKind = c.objectKind;
+        m_page.changesMode = c.changesMode;
+        m_grid->ShowReport();
+        if (c.emptyPhrase != 0) {
+            EXPECT_EQ(m_grid->GetReport(), nullptr) << c.name;
+            EXPECT_TRUE(m_grid->HasEmptyText()) << c.name;
+            EXPECT_EQ(m_grid->GetRowCount(), 0) << c.name;
+            continue;
+        }
+        std::unique_ptr<CRepReport> report = m_grid->TakeShownReport();
+        ASSERT_NE(report, nullptr) << c.name;
+        EXPECT_EQ(m_grid->GetReport(), report.get());
+        EXPECT_FALSE(m_grid->HasEmptyText());
+        EXPECT_EQ(m_grid->GetCellValue(0, 1), report->GetFullTitle());
+        EXPECT_TRUE(m_page.enabled.contains(kKindTeacher));
+        // Rows 2 and 3 are Ann's and Bob's, the first report column their names.
+        const int nameColumn = report->GetColumns().front()->gridColumn;
+        EXPECT_EQ(m_grid->GetReportColumnIndex(nameColumn), 0);
+        EXPECT_EQ(m_grid->GetReportColumnIndex(CRepReport::kMarkGridColumn), -2);
+        EXPECT_EQ(CRepListView::GetReportRowIndex(2), 0);
+        EXPECT_EQ(CRepListView::GetReportRowIndex(1), -1);
+        EXPECT_EQ(m_grid->GetCellValue(2, nameColumn), CString(L"Ann"));
+        EXPECT_EQ(m_grid->GetCellValue(3, nameColumn), CString(L"Bob"));
+        EXPECT_GT(m_grid->GetRowHeight(0), 0) << "the title shows";
+        CRect client;
+        m_grid->GetClientRect(&client);
+        EXPECT_LE(m_grid->GetTotalColumnWidth(), client.Width()) << "the columns fit the window";
+        m_grid->SetReport(nullptr);
+        EXPECT_EQ(m_grid->GetRowCount(), 0);
+    }
+}
+
+TEST_F(RepListViewTest, AKindTheInstitutionDoesNotUseFallsBackToOneItDoesOrShowsWhyNot)
+{
+    m_page.reportKind = CRepReportObjects::kReportType;
+    m_page.objectKind = kKindEquipment;
+    m_grid->ShowReport();
+    const std::unique_ptr<CRepReport> report = m_grid->TakeShownReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(m_page.objectKind, report->GetObjKind());
+    EXPECT_FALSE(m_page.enabled.contains(kKindEquipment)) << "the institution has no equipment";
+    EXPECT_TRUE(m_page.enabled.contains(m_page.objectKind));
+}
+
+// The print and export dialog's grid, without a page.
+class RepListViewTestPrintGrid final : public CRepListView {
+public:
+    RepListViewTestPrintGrid() { m_printMode = true; }
+};
+
+TEST_F(RepListViewTest, PrintedInBlackAndWhiteThePrintGridTakesTheGreys)
+{
+    COptExport& set = COptExports::Of(dynamic_cast<COpts&>(*m_document->GetOptions()))->GetActive();
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_color = false;
+    auto* const grid = new RepListViewTestPrintGrid;
+    ASSERT_TRUE(grid->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, CWnd::FromHandle(m_host), 2));
+    grid->OnInitialUpdate();
+    std::unique_ptr<CRepReport> report = CreateReport(*m_document, CRepReportObjects::kReportType);
+    report->printFlag = true;
+    ASSERT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    grid->SetReport(report.get());
+    const auto interior = [&](int row, int column) {
+        return grid->LookupStyleRowCol(row, column).m_interior.value_or(CGXInterior{}).m_colour;
+    };
+    EXPECT_EQ(interior(1, 2), RGB(223, 223, 223)) << "the captions";
+    EXPECT_EQ(interior(2, 2), RGB(255, 255, 255)) << "the first band";
+    EXPECT_EQ(grid->LookupStyleRowCol(2, 2).m_textColour.value_or(1), RGB(0, 0, 0));
+    const int totalRow = report->GetGrandTotal() != nullptr ? report->GetGrandTotal()->position : -1;
+    if (totalRow > 0) {
+        EXPECT_EQ(interior(totalRow, 2), RGB(223, 223, 223)) << "the grand total";
+    }
+
+    // With colours, the captions take the theme's list ground.
+    set.m_color = true;
+    grid->SetReport(report.get());
+    EXPECT_EQ(interior(1, 2), GetThemeColor(THEME_LIST_BACK));
+    grid->SetReport(nullptr);
+}
+
+TEST_F(RepListViewTest, ALayoutWaitsForTheReportsPageAndAnEmptyListFillsTheWindow)
+{
+    m_page.shown = false;
+    m_grid->SetEmptyText(L"none");
+    m_grid->SetColCount(1);
+    m_grid->SetRowCount(1);
+    const int before = m_grid->GetColWidth(1);
+    m_grid->MoveWindow(0, 0, 500, 250);
+    EXPECT_EQ(m_grid->GetColWidth(1), before) << "the timetable page shows";
+    m_page.shown = true;
+    m_grid->MoveWindow(0, 0, 480, 240);
+    CRect client;
+    m_grid->GetClientRect(&client);
+    EXPECT_EQ(m_grid->GetColWidth(1), client.Width());
+}
+
+TEST_F(RepListViewTest, AHiddenTitleColumnShowsNoTitleRow)
+{
+    m_page.reportKind = CRepReportObjects::kReportType;
+    std::unique_ptr<CRepReport> report = CreateReport(*m_document, CRepReportObjects::kReportType);
+    ASSERT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    report->GetTitleColumn().hidden = true;
+    m_grid->SetReport(report.get());
+    EXPECT_EQ(m_grid->GetRowHeight(0), 0);
+    m_grid->SetReport(nullptr);
+}
+
+// The teachers' report shown in the grid, as the page chose it.
+class RepListViewCommandsTest : public RepListViewTest {
+protected:
+    void SetUp() override
+    {
+        RepListViewTest::SetUp();
+        // A second property makes a second column of the teachers' report.
+        School().GetObjs(kKindTeacher)->m_infos.Find(kPropEmail)->m_bEnabled = true;
+        m_page.reportKind = CRepReportObjects::kReportType;
+        m_grid->ShowReport();
+        m_report = m_grid->TakeShownReport();
+        ASSERT_NE(m_report, nullptr);
+    }
+    void TearDown() override
+    {
+        m_grid->SetReport(nullptr);
+        RepListViewTest::TearDown();
+    }
+    // Each report row's type and key: "u" for a user row.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (const auto& row : m_report->GetRows())
+            rows.push_back(row->rowType == CRepRow::kUserRow ? "u" : WideToUtf8(static_cast<LPCTSTR>(row->GetKey())));
+        return rows;
+    }
+    int NameColumn() const { return m_report->GetColumns().front()->gridColumn; }
+
+    std::unique_ptr<CRepReport> m_report;
+};
+
+TEST_F(RepListViewCommandsTest, AddRowGoesToTheEndToTheTopOrBelowTheCurrentRow)
+{
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob"}));
+    m_grid->OnAddRow();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob", "u"})) << "no current cell: at the end";
+    m_grid->SetCurrentCell(1, NameColumn());
+    m_grid->OnAddTextRow();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"u", "Ann", "Bob", "u"})) << "on the captions: at the top";
+    m_grid->SetCurrentCell(3, NameColumn());
+    m_grid->OnAddRow();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"u", "Ann", "u", "Bob", "u"})) << "below Ann's row";
+    int row = 0;
+    int column = 0;
+    ASSERT_TRUE(m_grid->GetCurrentCell(row, column));
+    EXPECT_EQ(row, 4);
+    EXPECT_EQ(column, CRepReport::kMarkGridColumn + 1);
+    EXPECT_EQ(m_report->GetRows()[3]->position, 5) << "the rows below moved down a grid row";
+    EXPECT_EQ(m_grid->GetCellValue(5, NameColumn()), CString(L"Bob"));
+    const auto& stored = m_report->GetUserData()->GetUserRows(m_report->GetCategory());
+    EXPECT_EQ(stored.size(), 3u);
+
+    // What the user types into the new row reaches its stored twin; the report's own rows take nothing.
+    const int columnId = m_report->GetColumns().front()->columnId;
+    ASSERT_TRUE(m_grid->StoreCellText(4, NameColumn(), L"Sports day"));
+    EXPECT_EQ(m_report->GetRows()[2]->GetCellText(columnId), CString(L"Sports day"));
+    EXPECT_EQ(m_grid->GetCellValue(4, NameColumn()), CString(L"Sports day"));
+    const auto typed = std::count_if(stored.begin(), stored.end(),
+                                     [&](const auto& row) { return row->GetCellText(columnId) == L"Sports day"; });
+    EXPECT_EQ(typed, 1);
+    m_grid->StoreCellText(5, NameColumn(), L"Bobby");
+    EXPECT_EQ(m_report->GetRows()[3]->GetCellText(columnId), CString(L"Bob"));
+}
+
+TEST_F(RepListViewCommandsTest, DeleteRemovesTheUsersRowsAndSetsTheReportRowsOppositeToTheFirst)
+{
+    m_grid->OnAddRow();
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob", "u"}));
+    m_report->GetRows()[1]->SetIncluded(false);
+    m_grid->SelectRange(CGXRange::Rows(2, 4), TRUE);
+    m_grid->OnDelete();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_TRUE(m_report->GetUserData()->GetUserRows(m_report->GetCategory()).empty());
+    EXPECT_FALSE(m_report->GetRows()[0]->IsIncluded()) << "Ann was printed: both are not now";
+    EXPECT_FALSE(m_report->GetRows()[1]->IsIncluded());
+
+    // A click on a row's mark prints it again.
+    const CRect mark = m_grid->GetCellRect(2, CRepReport::kMarkGridColumn);
+    m_grid->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(mark.CenterPoint().x, mark.CenterPoint().y));
+    m_grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(mark.CenterPoint().x, mark.CenterPoint().y));
+    EXPECT_TRUE(m_report->GetRows()[0]->IsIncluded());
+    EXPECT_FALSE(m_report->GetRows()[1]->IsIncluded());
+}
+
+// A report of two text columns, a row per key.
+class RepListViewTwoColumnsReport final : public CRepReport {
+public:
+    static constexpr int kFirstColumn = 10;
+    static constexpr int kSecondColumn = 14;
+
+    using CRepReport::CRepReport;
+    bool Build() override
+    {
+        if (!CRepReport::Build())
+            return false;
+        CRepRow* const row = AddRow(L"r1");
+        row->SetCellText(kFirstColumn, L"one", false);
+        row->SetCellText(kSecondColumn, L"two", false);
+        return true;
+    }
+    void DefineColumns() override
+    {
+        AddColumn(kFirstColumn, 0, 0, 0, -1, 10, false, false);
+        AddColumn(kSecondColumn, 0, 0, 0, -1, 10, false, false);
+    }
+};
+
+TEST_F(RepListViewCommandsTest, MoveLeftSwapsAColumnWithItsNeighbourButNotWithTheMarks)
+{
+    constexpr int kConflictsType = 1;
+    constexpr int kConflictsCategory = 3;
+    CRepUserData userData(m_document);
+    RepListViewTwoColumnsReport report(kConflictsType, kConflictsCategory, &userData);
+    ASSERT_TRUE(report.BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    m_grid->SetReport(&report);
+    const int first = report.GetColumns()[0]->gridColumn;
+    ASSERT_EQ(m_grid->GetCellValue(2, first), CString(L"one"));
+
+    m_grid->MoveColumn(first, true);
+    EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kFirstColumn) << "beside the marks";
+    m_grid->MoveColumn(first + 1, true);
+    EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kSecondColumn);
+    EXPECT_EQ(report.GetColumns()[0]->gridColumn, first);
+    EXPECT_EQ(report.GetColumns()[1]->gridColumn, first + 1);
+    EXPECT_EQ(m_grid->GetCellValue(2, first), CString(L"two"));
+    EXPECT_EQ(m_grid->GetCellValue(2, first + 1), CString(L"one"));
+    const COptFormatReportProperty* const moved = m_grid->GetColumnFormat(first);
+    const COptFormatReportProperty* const neighbour = m_grid->GetColumnFormat(first + 1);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_LT(moved->m_position[kKindTeacher], neighbour->m_position[kKindTeacher]) << "the stored order follows";
+
+    // Without a current cell the commands only say to make a selection.
+    m_grid->OnMoveRight();
+    EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kSecondColumn);
+    m_grid->SetReport(nullptr);
+}
+
+}  // namespace
+}  // namespace test
