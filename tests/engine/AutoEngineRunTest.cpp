@@ -875,6 +875,16 @@ protected:
             PlaceAt(*lesson.activity, lesson.start);
         return lessons;
     }
+    // "Solve" on the range alone, the engine built now: the undo steps before it.
+    int SolveRangeOnly(int filter, int workers)
+    {
+        BuildReady();
+        m_engine->SetWorkerCount(workers);
+        EXPECT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
+        const int steps = m_document->GetUndo().GetUndoCount();
+        m_engine->Run(filter);
+        return steps;
+    }
 };
 
 // The swaps lower the range, leave no lesson out, and the repair is among them, as no ejection chain is.
@@ -921,13 +931,8 @@ TEST_P(AutoEngineKempeTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAKempeSw
 {
     const auto& [filter, workers] = GetParam();
     const std::vector<KempeLesson> lessons = StartKempeCase();
-    BuildReady();
-    m_engine->SetWorkerCount(workers);
-    ASSERT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
     CSchedUndo& journal = m_document->GetUndo();
-    const int steps = journal.GetUndoCount();
-
-    m_engine->Run(filter);
+    const int steps = SolveRangeOnly(filter, workers);
 
     EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
     for (const KempeLesson& lesson : lessons)
