@@ -13,8 +13,7 @@
 // rank behind every entry that keeps them and are the first a full queue evicts; as one move a chain
 // is scored by what it leaves, and the search goes on from it to repair what it broke.
 
-#include "engine/AutoExObjects.h"
-#include "engine/time/AutoTimeSlot.h"
+#include "engine/AutoChainSteps.h"
 
 #include <chrono>
 #include <functional>
@@ -22,9 +21,6 @@
 
 class CAutoConstraintInstance;
 class CAutoEngine;
-class CAutoExObjectInfo;
-class CAutoGroup;
-class CAutoIDInfo;
 class CAutoMove;
 
 class CAutoEjectionChains {
@@ -48,33 +44,10 @@ public:
     bool IsDone() const { return m_displaced > kLongest; }
 
 private:
-    // A lesson as the engine's cells hold it, or as a move took it out: its first slot and what each
-    // of its periods holds.
-    struct Block {
-        CAutoIDInfo* m_pRecord = nullptr;
-        CAutoTimeSlot m_first;
-        std::vector<CAutoExObjects> m_objects;
-    };
-    // Only a lesson of its own, neither of a chain nor over several days, moves as one block.
-    static bool IsPlain(const CAutoIDInfo& record);
-    // The group's plain lessons, by record and place.
-    void CollectBlocks(const CAutoGroup& group, std::vector<Block>& out) const;
-    // The lessons that the move took out and placed nowhere else, the first of them into the block:
-    // its periods only for a lesson that moves as one block.
-    static int FindLeftOut(const CAutoMove& move, Block& out);
-    // The object is neither blocked nor held by another lesson over the length from the first slot on.
-    static bool IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first, int length);
-    // What the block's periods take at the slot under the move: its own objects, but where one of a
-    // set of alternatives is held there, another of the set that is free.
-    static std::vector<CAutoExObjects> UsesAt(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
-    // A copy of the move with the block added at the slot with its uses, one reference for the caller;
-    // null when a step is refused.
-    CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to) const;
+    using Block = CAutoChainSteps::Block;
+
     // The first steps that lower the problem and displace a lesson, made once for every length.
     void MakeStarts();
-    // The places of the record's block on the week.
-    template <class Visit>
-    void ForEachPlace(const CAutoIDInfo& record, Visit visit) const;
     // The chains from the move on with the displaced lessons still to move, each one complete with
     // exactly that many to the visit; false once the walk is to end.
     bool Extend(CAutoMove* move, int displaced, Clock::time_point until,

@@ -36,6 +36,7 @@ class CAutoCellsDelAdd;
 class CAutoConstraint;
 class CAutoConstraintInstance;
 class CAutoEjectionChains;
+class CAutoKempeSwaps;
 class CAutoEngineView;
 class CAutoExObjectInfo;
 class CAutoIDInfo;
@@ -364,15 +365,15 @@ private:
     int SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements);
     using Clock = std::chrono::steady_clock;
     // One search of the problem by the workers until the time at most, with the depth bound (0 for
-    // none), going on from the ejection chains (AutoEjectionChains.h), when given, once it has nothing
-    // left to try; no worker is left when it returns, and its trace is the run's last.
+    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start and from the ejection
+    // chains (AutoEjectionChains.h) once it has nothing left to try, when given; no worker is left
+    // when it returns, and its trace is the run's last.
     CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
-                             CAutoEjectionChains* chains);
-    // The chains walked on while the workers search, until the time at most: the first that lowers
-    // the total score is the solution, and those that lower the problem join the queue, and the
-    // second when workers search it, as they come.
-    void StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoEjectionChains& chains,
-                         Clock::time_point until);
+                             CAutoKempeSwaps* swaps, CAutoEjectionChains* chains);
+    // A swap or chain made while the workers search: the solution when it lowers the total score, else
+    // in the queue, and the second when workers search it, when it lowers the problem; false once the
+    // walk is to end.
+    bool OfferToQueues(CAutoBestFirst& search, CAutoBestFirst* second, CAutoMove* move);
     // True when only the time ran out: the search goes on.
     bool WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until);
     // Whether ContinueRun dispatches the message: input for the document window's other children goes

@@ -5,6 +5,7 @@
 #include "engine/AutoBestFirst.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEjectionChains.h"
+#include "engine/AutoKempeSwaps.h"
 #include "engine/AutoEngineView.h"
 #include "engine/AutoMove.h"
 #include "foundation/threads/UtilWorkingThread.h"
@@ -209,10 +210,11 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // The unbounded search first, for a share of the budget; the chained search has the rest.
     const Clock::duration own = std::min<Clock::duration>(std::chrono::seconds(m_nStageBudget) / kUnboundedShare,
                                                           kUnboundedLongest);
-    CAutoMove* solution = SearchProblem(problem, 0, start + own, nullptr);
-    // An exhausted search tried every chain of single placements, but not the ejection chains, which
-    // the chained searches walk on one after another; one that cut none at its bound after the walk
-    // ended tried them all.
+    CAutoMove* solution = SearchProblem(problem, 0, start + own, nullptr, nullptr);
+    // An exhausted search tried every chain of single placements, but not the swaps and the ejection
+    // chains, which the chained searches walk on one after another; one that cut none at its bound
+    // after both walks ended tried them all.
+    CAutoKempeSwaps swaps(*this, *problem);
     CAutoEjectionChains chains(*this, *problem);
     bool chainsLeft = true;
     for (size_t b = 0; solution == nullptr && chainsLeft && b < kChainBounds.size() && ContinueRun(); ++b) {
@@ -220,15 +222,16 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
         if (now >= end)
             break;
         const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
-        solution = SearchProblem(problem, kChainBounds[b], now + share, &chains);
-        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 || !chains.IsDone();
+        solution = SearchProblem(problem, kChainBounds[b], now + share, &swaps, &chains);
+        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 || !swaps.IsDone() ||
+                     !chains.IsDone();
     }
     KillTimer(window, timer);
     return solution;
 }
 
 CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
-                                      CAutoEjectionChains* chains)
+                                      CAutoKempeSwaps* swaps, CAutoEjectionChains* chains)
 {
     ClearStopRequest();
     ProblemQueues queues(*this);
@@ -246,9 +249,20 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
             LaunchWorkerThread(StartThread2(nullptr, &CAutoEngine::AutoFindSolutionThread, owner, &queue));
     };
     m_bSearching = true;
-    launch(queues.search, 1);
     const int others = GetWorkerCount() - 1;
+    CAutoBestFirst* second = others > 0 ? &queues.second : nullptr;
+    const auto offer = [&](CAutoMove* move) { return OfferToQueues(queues.search, second, move); };
+    const bool swapsFirst = swaps != nullptr && !swaps->IsDone();
+    if (!swapsFirst)
+        launch(queues.search, 1);
     queues.Seed(*this, problem);
+    // The swaps are few and move many lessons at once: they join the queue before its worker starts,
+    // so that it takes them in the same order whatever its timing.
+    if (swapsFirst) {
+        if (ContinueRun())
+            swaps->Walk(until, offer);
+        launch(queues.search, 1);
+    }
     if (depthBound > 0) {
         launch(queues.second, others);
     } else if (others > 0 &&
@@ -260,7 +274,7 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     // tried; its workers go on from the chains that lower the problem as they come.
     if (chains != nullptr && !chains->IsDone() && queues.search.IsExhausted() && !queues.second.HasSolution() &&
         m_nElapsed < m_nStageBudget && ContinueRun()) {
-        StartFromChains(queues.search, others > 0 ? &queues.second : nullptr, *chains, until);
+        chains->Walk(until, offer);
         WaitForSolution(queues.search, queues.second, until);
     }
     // Read as the wait ends: the workers' ends empty the queue.
@@ -288,21 +302,18 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     return solution;
 }
 
-void CAutoEngine::StartFromChains(CAutoBestFirst& search, CAutoBestFirst* second, CAutoEjectionChains& chains,
-                                  Clock::time_point until)
+bool CAutoEngine::OfferToQueues(CAutoBestFirst& search, CAutoBestFirst* second, CAutoMove* move)
 {
-    chains.Walk(until, [&](CAutoMove* move) {
-        bool more = search.Offer(move);
-        // A queued move names its queue's position: the second queue takes a copy.
-        if (more && second != nullptr) {
-            auto* copy = new CAutoMove(*move);
-            copy->AddRef();
-            more = second->Offer(copy);
-            copy->Release();
-        }
-        move->Release();
-        return more && ContinueRun();
-    });
+    bool more = search.Offer(move);
+    // A queued move names its queue's position: the second queue takes a copy.
+    if (more && second != nullptr) {
+        auto* copy = new CAutoMove(*move);
+        copy->AddRef();
+        more = second->Offer(copy);
+        copy->Release();
+    }
+    move->Release();
+    return more && ContinueRun();
 }
 
 bool CAutoEngine::WaitForSolution(CAutoBestFirst& search, CAutoBestFirst& second, Clock::time_point until)

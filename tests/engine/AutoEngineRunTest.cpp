@@ -8,6 +8,7 @@
 #include "engine/AutoConstraints.h"
 #include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoKempeSwaps.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
 #include "platform/ui/input/InputDefaults.h"
@@ -817,6 +818,133 @@ TEST_P(AutoEngineLimitChainTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsACh
 INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest,
                          ::testing::Combine(::testing::ValuesIn(kLimitChainCases), ::testing::ValuesIn(kChainFilters),
                                             ::testing::ValuesIn(kChainWorkers)));
+
+// Three classes' full first day, the other days closed: C1's lesson L is in the last period, past its
+// teacher's range of 1 to 4. The one repair swaps the first period with the last: L goes to the first,
+// A (the class's lesson there) to the last, where its teacher's and its room's lessons of the other
+// classes go to the first, whose lessons of those classes go to the last. Each of the other lessons
+// keeps to its period (its teacher is free nowhere else), so L cannot take another, and A going across
+// leaves two lessons out at once, which no ejection chain of one displaced lesson at a time passes.
+class KempeFixture : public ChainFixture {
+protected:
+    struct KempeLesson {
+        const CObjActivity* activity;
+        Slot start;
+        Slot repaired;
+    };
+    std::vector<KempeLesson> StartKempeCase()
+    {
+        CObj* classes[] = {&AddObject(kKindGroup, L"C1"), &AddObject(kKindGroup, L"C2"), &AddObject(kKindGroup, L"C3")};
+        CObjRoom& room = AddRoom(L"R");
+        CObj& ranged = AddObject(kKindTeacher, L"T");
+        CConstInstance& limits = InstanceOf(kConstraintLessonRange, ranged);
+        limits.SetMinText(0, -1, L"1");
+        limits.SetMaxText(0, -1, L"4");
+        // A teacher free only at the first and the last period of the first day.
+        const auto atEnds = [&](const wchar_t* id) -> CObj& {
+            CObj& teacher = AddObject(kKindTeacher, id);
+            for (int period = 1; period < 5; ++period)
+                BlockAt(teacher, 0, period);
+            return teacher;
+        };
+        CObj& shared = atEnds(L"U");
+        std::vector<KempeLesson> lessons = {
+            {&AddLessons(L"L", {&ranged, classes[0]}, 1), {0, 5}, {0, 0}},
+            {&AddLessons(L"A", {&shared, classes[0], &room}, 1), {0, 0}, {0, 5}},
+            {&AddLessons(L"V", {&shared, classes[1]}, 1), {0, 5}, {0, 0}},
+            {&AddLessons(L"X", {&atEnds(L"UX"), classes[2], &room}, 1), {0, 5}, {0, 0}},
+            {&AddLessons(L"W2", {&atEnds(L"U2"), classes[1]}, 1), {0, 0}, {0, 5}},
+            {&AddLessons(L"W3", {&atEnds(L"U3"), classes[2]}, 1), {0, 0}, {0, 5}},
+        };
+        for (int c = 0; c < 3; ++c) {
+            for (int period = 1; period < 5; ++period) {
+                const CString id = (L"F" + std::to_wstring(c + 1) + std::to_wstring(period)).c_str();
+                CObj& teacher = AddObject(kKindTeacher, L"T" + id);
+                for (int other = 0; other < 6; ++other) {
+                    if (other != period)
+                        BlockAt(teacher, 0, other);
+                }
+                lessons.push_back({&AddLessons(id, {&teacher, classes[c]}, 1), {0, period}, {0, period}});
+            }
+            for (int day = 1; day < 3; ++day) {
+                for (int period = 0; period < 6; ++period)
+                    BlockAt(*classes[c], day, period);
+            }
+        }
+        for (const KempeLesson& lesson : lessons)
+            PlaceAt(*lesson.activity, lesson.start);
+        return lessons;
+    }
+    // "Solve" on the range alone, the engine built now: the undo steps before it.
+    int SolveRangeOnly(int filter, int workers)
+    {
+        BuildReady();
+        m_engine->SetWorkerCount(workers);
+        EXPECT_NE(SelectBrokenOnly(kConstraintLessonRange), nullptr);
+        const int steps = m_document->GetUndo().GetUndoCount();
+        m_engine->Run(filter);
+        return steps;
+    }
+};
+
+// The swaps lower the range, leave no lesson out, and the repair is among them, as no ejection chain is.
+TEST_F(KempeFixture, AKempeSwapMovesTheLessonsOfThreeClassesAcrossTwoPeriodsWhereNoEjectionChainReaches)
+{
+    const std::vector<KempeLesson> lessons = StartKempeCase();
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const CAutoScore present = range->ComputeScore(nullptr);
+    const auto repairs = [&](auto& walk) {
+        int found = 0;
+        walk.Walk(CAutoKempeSwaps::Clock::time_point::max(), [&](CAutoMove* move) {
+            const MovePtr held(move);
+            for (const auto& [record, amount] : move->m_amounts)
+                EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
+            EXPECT_LT(range->ComputeScore(move), present);
+            CAutoScore total;
+            for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
+                total.Add(instance->ComputeScore(move));
+            if (!total.IsZero())
+                return true;
+            ++found;
+            for (const KempeLesson& lesson : lessons) {
+                CAutoIDInfo* record = Record(*lesson.activity);
+                const bool moves = lesson.start != lesson.repaired;
+                EXPECT_EQ(move->IsDeletedAt(record, {lesson.start.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
+                EXPECT_EQ(move->IsAddedAt(record, {lesson.repaired.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
+            }
+            return true;
+        });
+        return found;
+    };
+    CAutoKempeSwaps swaps(*m_engine, *range);
+    EXPECT_EQ(repairs(swaps), 1);
+    EXPECT_TRUE(swaps.IsDone());
+    CAutoEjectionChains chains(*m_engine, *range);
+    EXPECT_EQ(repairs(chains), 0);
+}
+
+class AutoEngineKempeTest : public KempeFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(AutoEngineKempeTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAKempeSwapAndItsUndoRestoresTheStart)
+{
+    const auto& [filter, workers] = GetParam();
+    const std::vector<KempeLesson> lessons = StartKempeCase();
+    CSchedUndo& journal = m_document->GetUndo();
+    const int steps = SolveRangeOnly(filter, workers);
+
+    EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
+    for (const KempeLesson& lesson : lessons)
+        EXPECT_EQ(SlotsOf(*lesson.activity), std::vector<Slot>{lesson.repaired}) << static_cast<LPCTSTR>(lesson.activity->m_strId);
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    journal.UndoLastStep();
+    for (const KempeLesson& lesson : lessons)
+        EXPECT_EQ(SlotsOf(*lesson.activity), std::vector<Slot>{lesson.start}) << static_cast<LPCTSTR>(lesson.activity->m_strId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineKempeTest,
+                         ::testing::Combine(::testing::ValuesIn(kChainFilters), ::testing::ValuesIn(kChainWorkers)));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)

@@ -1,0 +1,50 @@
+#pragma once
+// The steps that the chained moves (AutoEjectionChains.h, AutoKempeSwaps.h) are made of: a lesson of
+// the engine's cells taken out, a lesson put at another place with the rooms and equipment it holds,
+// and the lessons a move took out and put nowhere else.
+
+#include "engine/AutoExObjects.h"
+#include "engine/time/AutoTimeSlot.h"
+
+#include <vector>
+
+class CAutoEngine;
+class CAutoExObjectInfo;
+class CAutoGroup;
+class CAutoIDInfo;
+class CAutoMove;
+
+class CAutoChainSteps {
+public:
+    // A lesson as the engine's cells hold it, or as a move took it out: its first slot and what each
+    // of its periods holds.
+    struct Block {
+        CAutoIDInfo* m_pRecord = nullptr;
+        CAutoTimeSlot m_first;
+        std::vector<CAutoExObjects> m_objects;
+
+        bool IsWhole() const;
+    };
+
+    // Only a lesson of its own, neither of a chain nor over several days, moves as one block.
+    static bool IsPlain(const CAutoIDInfo& record);
+    // The first slots of the record's block on the week, in key order.
+    static std::vector<CAutoTimeSlot> Places(const CAutoEngine& engine, const CAutoIDInfo& record);
+    // The group's plain lessons, by record and place.
+    static void CollectBlocks(const CAutoEngine& engine, const CAutoGroup& group, std::vector<Block>& out);
+    // A move of the engine that takes the block out, one reference for the caller; null when refused.
+    static CAutoMove* TakeOut(CAutoEngine& engine, const Block& block);
+    // The lessons that the move took out and placed nowhere else, the first of them into the block:
+    // its periods only for a lesson that moves as one block.
+    static int FindLeftOut(const CAutoMove& move, Block& out);
+    // A copy of the move with the block added at the slot with its uses, one reference for the caller;
+    // null when a step is refused.
+    static CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
+
+private:
+    // The object is neither blocked nor held by another lesson over the length from the first slot on.
+    static bool IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first, int length);
+    // What the block's periods take at the slot under the move: its own objects, but where one of a
+    // set of alternatives is held there, another of the set that is free.
+    static std::vector<CAutoExObjects> UsesAt(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
+};
