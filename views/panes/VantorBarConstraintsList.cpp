@@ -23,6 +23,7 @@
 #include "grid/list/ListCtrlTriangle.h"
 #include "grid/list/ListCtrlViolation.h"
 #include "model/Obj.h"
+#include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/gdi/DrawText.h"
@@ -460,10 +461,12 @@ void CVantorBarConstraintsList::AddSetRows(CDataTreeNode& node, int row, bool sh
         if (first != -1)
             SetCellText(CGXRange(row, first, row, last), text, DT_LEFT, bold, false);
     };
-    place(-100, set.GetName(), true);
-    place(180, CString(), false);
-    place(-99, CString(), false);
-    if (const auto [first, last] = FindSetHeaderColumns(-100, m_firstTreeColumn, m_lastColumn); first != -1) {
+    place(kSetNameProperty, set.GetName(), true);
+    // A set of no type leaves its type cell empty.
+    const int setType = static_cast<CObjSet&>(set).m_setType;
+    place(kSetDayTypeProperty, setType != CObjSet::SET_NONE ? GetSetTypeText(setType) : CString(), false);
+    place(kSetThirdProperty, CString(), false);
+    if (const auto [first, last] = FindSetHeaderColumns(kSetNameProperty, m_firstTreeColumn, m_lastColumn); first != -1) {
         CGXStyle name;
         name.m_interior = CGXInterior{colour};
         name.m_textColour = ContrastingText(colour);
