@@ -821,7 +821,7 @@ BOOL CVantorBarConstraintsList::ProcessKeys(UINT message, WPARAM key, LPARAM key
 {
     if (message == WM_KEYDOWN && !g_routingToView) {
         const bool control = GetKeyState(VK_CONTROL) < 0;
-        if (key == VK_DELETE && !control) {
+        if ((key == VK_DELETE || key == VK_BACK) && !control) {
             OnDelete();
             return TRUE;
         }
