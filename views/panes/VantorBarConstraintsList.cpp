@@ -537,6 +537,19 @@ std::vector<int> CVantorBarConstraintsList::GetInstanceRows(const CConstInstance
     return found != rows.end() ? found->second : std::vector<int>();
 }
 
+std::array<std::set<CConstInstance*>, CVantorBarConstraintsList::kVariants> CVantorBarConstraintsList::GetSelectedInstances() const
+{
+    std::array<std::set<CConstInstance*>, kVariants> selected;
+    for (const CGXRange& range : GetSelection()) {
+        const CGXRange cells = range.AsCells(1, 1, GetRowCount(), GetColCount());
+        for (int row = cells.m_bValid ? cells.m_nTop : 1; cells.m_bValid && row <= cells.m_nBottom; ++row)
+            for (int col = m_minColumn; col != -1 && col <= GetDesColumn(); ++col)
+                if (CConstInstance* const instance = GetInstanceAt(row, col))
+                    selected[static_cast<size_t>(GetVariantAt(row, col))].insert(instance);
+    }
+    return selected;
+}
+
 // ---- value and violation cells ----
 
 CString CVantorBarConstraintsList::FormatValue(const CString& text) const

@@ -19,7 +19,7 @@
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/panes/VantorBarConstraintsList.h"
-#include "views/panes/VantorConstraintIgnore.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
 #include "tests/support/ui/ClipboardText.h"
 #include "vocabulary/PhraseLookup.h"
 

@@ -3,6 +3,16 @@
 // grids show the lessons placed.
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
+#include "views/panes/VantorBarConstraintsList.h"
+#include "views/panes/VantorBarConstraints.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "engine/constraints/Instances.h"
+#include "engine/constraints/Constraints.h"
+#include "engine/constraints/Constraint.h"
+#include "engine/constraints/ConstInstance.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoConstraintInstance.h"
 #include "grid/cells/GridCells.h"
 #include "model/Objs.h"
 #include "schedule/SchedSchedules.h"
@@ -27,6 +37,10 @@ namespace {
 inline const CVantorViewCreators kSolverStripAndBar{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
 inline const CVantorViewCreators kSolverStripOnly{.modeStrip = &CreateModeStrip};
 inline const CVantorPaneCreators kSolverPaneMakers{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+inline const CVantorViewCreators kSolverWithSidePane{.modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar,
+                                                     .miniBar = &CreateMiniBar};
+inline const CVantorPaneCreators kSolverAndConstraints{
+    .constraints = &MakeVantorBarConstraints, .solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
 
 // Two days of four periods, two teachers, and five lessons of three activities, none placed yet.
 constexpr const wchar_t* kSolverWeek =
@@ -52,10 +66,11 @@ protected:
     }
 
     void OpenSchool(const CVantorViewCreators& views = kSolverStripAndBar,
-                    CParts parts = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}})
+                    CParts parts = {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}},
+                    const CVantorPaneCreators& panes = kSolverPaneMakers)
     {
         SetVantorViewCreators(&views);
-        SetVantorPaneCreators(&kSolverPaneMakers);
+        SetVantorPaneCreators(&panes);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
         m_pane = FindSolverPane(*m_view);
     }
@@ -310,6 +325,64 @@ TEST_F(SolverPaneTest, StopAndIgnoreOutsideARunChangeNothing)
     EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
     EXPECT_FALSE(m_pane->IsRunning());
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps);
+}
+
+TEST_F(SolverPaneTest, SolveOnTheConstraintsTabRunsOnTheSelectedInstancesAndNeedsASelection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverWithSidePane,
+        {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}},
+        kSolverAndConstraints));
+    // At most one lesson a day for both teachers, before the engine compiles the document's instances.
+    const int word = CInstances::MakeKey(kConstraintLessonsPerDay, kKindTeacher);
+    auto& constraints = *dynamic_cast<CConstraints*>(m_view->GetDoc()->GetConstraints());
+    CInstances& instances = *constraints.GetInstances(word, true);
+    CConstInstance* const tom = instances.GetInstance(Objs({L"T1"}).GetAt(0), true);
+    CConstInstance* const ann = instances.GetInstance(Objs({L"T2"}).GetAt(0), true);
+    tom->SetMaxText(0, -1, L"1");
+    ann->SetMaxText(0, -1, L"1");
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_TRUE(m_pane->IsEngineReady());
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    sidePane->SelectTab(CVantorBarActivitiesObjects::kTabConstraints);
+    auto* const pane = dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+    ASSERT_NE(pane, nullptr);
+    pane->ShowObjects(word, CVantorBarConstraints::kTabAll, nullptr, false);
+    CVantorBarConstraintsList& list = pane->GetList();
+    CAutoConstraints& targets = m_pane->GetEngine()->m_constraints;
+    const int included = targets.CountIncluded();
+    ASSERT_GT(included, 1) << "both teachers' instances are compiled";
+
+    // Nothing selected: no run, the targets as they were.
+    list.SetSelection(CGXRangeList(), kGridNoRedraw);
+    const int steps = m_view->GetDoc()->GetUndo().GetUndoCount();
+    m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps);
+    EXPECT_EQ(targets.CountIncluded(), included);
+
+    // Tom's row selected: his instances alone are the run's targets.
+    int tomRow = -1;
+    for (int row = CVantorBarConstraintsList::kFirstDataRow; row <= list.GetRowCount(); ++row)
+        if (list.GetInstanceAt(row, list.GetMinColumn()) == tom)
+            tomRow = row;
+    ASSERT_NE(tomRow, -1);
+    CGXRangeList ranges;
+    ranges.Add(CGXRange(tomRow, 1, tomRow, list.GetColCount()));
+    list.SetSelection(ranges, kGridNoRedraw);
+    ASSERT_TRUE(TargetSelectedConstraints(*pane, targets));
+    int tomsTargets = 0;
+    int annsInstances = 0;
+    for (const auto& [id, instance] : targets.GetInstances()) {
+        EXPECT_EQ(instance->m_excluded == 0, instance->m_pDocInstance == tom && instance->m_nIndex == 0);
+        tomsTargets += instance->m_excluded == 0 ? 1 : 0;
+        annsInstances += instance->m_pDocInstance == ann ? 1 : 0;
+    }
+    EXPECT_GT(tomsTargets, 0);
+    EXPECT_GT(annsInstances, 0) << "Ann's are compiled and left out";
+
+    m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
+    EXPECT_FALSE(m_pane->IsRunning());
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps + 1) << "the run writes its placement back";
 }
 
 }  // namespace
