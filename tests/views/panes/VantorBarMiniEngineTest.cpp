@@ -15,6 +15,9 @@
 #include "engine/AutoConstraintInstance.h"
 #include "grid/cells/GridCells.h"
 #include "model/Objs.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/institution/ObjSchool.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/ui/InputScript.h"
@@ -30,6 +33,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -37,6 +42,7 @@ namespace {
 inline const CVantorViewCreators kSolverStripAndBar{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
 inline const CVantorViewCreators kSolverStripOnly{.modeStrip = &CreateModeStrip};
 inline const CVantorPaneCreators kSolverPaneMakers{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+constexpr int kConstraintsPartlyOnline = 2;
 inline const CVantorViewCreators kSolverWithSidePane{.modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar,
                                                      .miniBar = &CreateMiniBar};
 inline const CVantorPaneCreators kSolverAndConstraints{
@@ -383,6 +389,49 @@ TEST_F(SolverPaneTest, SolveOnTheConstraintsTabRunsOnTheSelectedInstancesAndNeed
     m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
     EXPECT_FALSE(m_pane->IsRunning());
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps + 1) << "the run writes its placement back";
+}
+
+TEST_F(SolverPaneTest, WithTheEngineTheOnlineSplitGivesOneRowToATeacherOfOneVariantOnly)
+{
+    // Tom's second activity is online; Ann has none.
+    constexpr const wchar_t* onlineActivities =
+        L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A2\" t=\"T1\" K=\"2\" on=\"1\"/><a i=\"A3\" t=\"T2\" K=\"1\"/></A>";
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverWithSidePane,
+        {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", onlineActivities}},
+        kSolverAndConstraints));
+    // A partly online institution, whose engine keeps each resource's online and other lessons apart.
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    school.m_online = kConstraintsPartlyOnline;
+    school.GetObjs(kKindActivity)->m_infos.Find(kPropActivityOnline)->m_bEnabled = true;
+    // The check finds Tom's lessons more than his free cells; the model is used all the same.
+    AnsweringMessageWindow question(CAutoEngine::kContinueAnswer);
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_TRUE(m_pane->IsEngineReady());
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    auto* const pane = dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+    ASSERT_NE(pane, nullptr);
+    CVantorBarConstraintsList& list = pane->GetList();
+    list.Fill(CInstances::MakeKey(kConstraintLessonsPerDay, kKindTeacher), CVantorThreadView::kModeAutomatic, true, nullptr,
+              nullptr);
+    const int online = list.GetOnlineColumn();
+    ASSERT_NE(online, -1);
+    // Each teacher's rows in their order, by the Online column's text.
+    std::map<std::wstring, std::vector<std::wstring>> rows;
+    std::map<std::wstring, int> firstRows;
+    for (int row = CVantorBarConstraintsList::kFirstDataRow; row <= list.GetRowCount(); ++row) {
+        CString name = list.GetCells().GetValue(row, list.GetFirstTreeColumn());
+        name.Trim();
+        firstRows.emplace(static_cast<LPCTSTR>(name), row);
+        rows[static_cast<LPCTSTR>(name)].emplace_back(static_cast<LPCTSTR>(list.GetCells().GetValue(row, online)));
+    }
+    const std::wstring yes = static_cast<LPCTSTR>(GetPhrase(2616));
+    const std::wstring no = static_cast<LPCTSTR>(GetPhrase(2617));
+    EXPECT_EQ(rows[L"Tom"], (std::vector<std::wstring>{L"", no, yes}));
+    EXPECT_EQ(rows[L"Ann"], (std::vector<std::wstring>{no}));
+    EXPECT_EQ(list.GetRowCount() - 2, 4);
+    // Ann's single row shows and edits the values of all her lessons.
+    EXPECT_EQ(list.GetVariantAt(firstRows[L"Ann"], list.GetMinColumn()), 0);
 }
 
 }  // namespace
