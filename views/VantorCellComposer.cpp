@@ -2,6 +2,8 @@
 
 #include "document/VantorDoc.h"
 #include "foundation/data/DataMapPtrToString.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/DataTree.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
@@ -11,6 +13,7 @@
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
@@ -490,8 +493,56 @@ void CVantorCellComposer::FinishItem(const COptFormatTextCellProperty& item, int
     CGrfxFont* const font = ItemFont(item, {.strike = strike, .underline = underline, .bold = bold, .size = text.fontSize});
     // A later pass starts the position's texts on a line of their own.
     const bool newLine = item.m_newLine || position.pendingLine || (m_pass > 0 && !position.shownInPass);
+    if (CDataTree* const values = !hasBackground && IsCustom(item.m_propId) && ColorEffectOf(item.m_kind) == kEffectText
+                                            ? ColoredValueList(item)
+                                            : nullptr) {
+        AppendColoredValues(item, p, text, *values, font, textColor, newLine);
+        return;
+    }
     Append(p, text.prefix, text.value, text.postfix, font, textColor, hasBackground ? &background : nullptr,
            Key(item, text.formatKind), newLine, item.m_wordWrap);
+}
+
+CDataTree* CVantorCellComposer::ColoredValueList(const COptFormatTextCellProperty& item) const
+{
+    CObjs* const objects = m_school != nullptr ? m_school->GetObjs(item.m_kind) : nullptr;
+    const CObjPropertyInfo* const row = objects != nullptr ? objects->m_infos.Find(item.m_propId) : nullptr;
+    CDataTree* const values = row != nullptr ? row->m_pChoices : nullptr;
+    if (values == nullptr)
+        return nullptr;
+    for (const CDataTreeNode* node = values->GetRoot()->GetFirstChild(); node != nullptr;
+         node = node->GetNextNode(nullptr, true, false)) {
+        if (node->GetItem().GetImage().colorSwatch)
+            return values;
+    }
+    return nullptr;
+}
+
+void CVantorCellComposer::AppendColoredValues(const COptFormatTextCellProperty& item, int p, const CText& text,
+                                              CDataTree& values, CGrfxFont* font, CDataColor textColor,
+                                              bool newLine)
+{
+    // A swatch's image index is its colour.
+    const auto colorOf = [&values](const CString& entry) -> std::optional<CDataColor> {
+        const CDataTreeNode* const node = values.FindItemByText(entry, 0, nullptr, true, false, 0, -1, false, nullptr);
+        if (node == nullptr || !node->GetItem().GetImage().colorSwatch)
+            return std::nullopt;
+        return CDataColor(static_cast<COLORREF>(node->GetItem().GetImage().index));
+    };
+    CDataObjStrs entries(text.value);
+    if (entries.GetCount() < 2) {
+        const std::optional<CDataColor> color = colorOf(text.value);
+        Append(p, text.prefix, text.value, text.postfix, font, textColor, color ? &*color : nullptr, Key(item, text.formatKind),
+               newLine, item.m_wordWrap);
+        return;
+    }
+    const int last = entries.GetCount() - 1;
+    for (int i = 0; i <= last; ++i) {
+        const CString& entry = entries.GetPtrAt(i)->m_strText;
+        const std::optional<CDataColor> color = colorOf(entry);
+        Append(p, i == 0 ? text.prefix : CString(), entry, i == last ? text.postfix : CString(L", "), font, textColor,
+               color ? &*color : nullptr, Key(item, text.formatKind), newLine && i == 0, item.m_wordWrap);
+    }
 }
 
 void CVantorCellComposer::AddRemovedObjects(const COptFormatTextCellProperty& item, int p,

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CDataMapPtrToString;
+class CDataTree;
 class CGrfxFont;
 class CGridInnerTextCell;
 class COptCellSettings;
@@ -100,6 +101,12 @@ private:
     void AddColoredObjects(const COptFormatTextCellProperty& item, int p, const std::vector<const CSchedCell*>& scope,
                            const CDataObjs& leaveOut);
     void FinishItem(const COptFormatTextCellProperty& item, int p, CText& text, const CSchedCell* cell);
+    // The possible values of a custom item's schema row when one of them is drawn as a colour; null
+    // otherwise.
+    CDataTree* ColoredValueList(const COptFormatTextCellProperty& item) const;
+    // Each entry of the value as a section of its own, on its entry's colour where it has one.
+    void AppendColoredValues(const COptFormatTextCellProperty& item, int p, const CText& text, CDataTree& values,
+                             CGrfxFont* font, CDataColor textColor, bool newLine);
     // The objects the cells in scope lost, struck through in the muted colour.
     void AddRemovedObjects(const COptFormatTextCellProperty& item, int p, const std::vector<const CSchedCell*>& scope);
     void Append(int p, const CString& prefix, const CString& value, const CString& postfix, CGrfxFont* font,

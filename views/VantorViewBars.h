@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDataObjs;
+class CGridCells;
 class CObj;
 class CSchedBrowse;
 class CSchedCellPtr;
@@ -84,10 +85,12 @@ public:
     virtual void UpdateAllConflicts(const CSchedConflictsRecalcData& /*recalculation*/) {}
 };
 
-// The combinations bar, which the view so far only makes and owns.
+// The combinations bar, which the view makes and owns.
 class CVantorCombinationsBar {
 public:
     virtual ~CVantorCombinationsBar() = default;
+    // The grid was refreshed: the combinations window, when it is open, shows its combination there again.
+    virtual void ShowCurrentCombination(CGridCells& /*grid*/) {}
 };
 
 // The mini bar with its properties and solver panes and the mini schedule.

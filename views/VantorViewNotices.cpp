@@ -8,6 +8,7 @@
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
+#include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/MessagePump.h"
@@ -301,6 +302,13 @@ void CVantorView::OnVocabularyChanged(const std::vector<UINT>* phrases)
     UpdateCaptionVocabulary();
     if (m_pObjectsBar != nullptr)
         m_pObjectsBar->OnVocabularyChanged(phrases);
+    // The resources' and activities' rows may show the kind names.
+    if (CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr) {
+        for (int kind = kKindTeacher; kind <= kKindActivity; ++kind) {
+            if (CObjs* const objects = school->GetObjs(kind))
+                objects->RefreshTreeNodes();
+        }
+    }
     if (m_pMiniBar != nullptr) {
         if (Holds(phrases, kResourcesPhrase))
             m_pMiniBar->RepaintCaption();

@@ -411,6 +411,8 @@ void CVantorView::FinishGridJob(CSchedBrowse& browse, int steps)
             grid->SetScrollPositions(browse.m_scrollY, browse.m_scrollX);
     }
     grid->Invalidate(FALSE);
+    if (m_pCombinationsBar != nullptr)
+        m_pCombinationsBar->ShowCurrentCombination(*grid);
     const CString warning = TakeGridWarning(*grid);
     auto* const frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandlePermanent(GetThreadMainWnd()));
     if (warning.IsEmpty() || frame == nullptr || grid->m_hWnd == nullptr)

@@ -3,11 +3,13 @@
 #include "views/VantorView.h"
 
 #include "document/VantorDoc.h"
+#include "foundation/data/DataObjChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/ObjActivity.h"
+#include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -400,16 +402,23 @@ void CVantorView::SelectObjectCells(const CVantorObjectCellsRequest& request)
     const CSchedCell* const referenceCell = reference != nullptr ? reference->m_cells.GetFirst() : nullptr;
     constexpr int kEveryType = 127;
     const int typeFilter = request.filter && request.object.GetKind() == kKindActivity && m_pObjectsBar != nullptr
-                               ? m_pObjectsBar->GetActivitiesTypeFilter() & kEveryType
+                               ? m_pObjectsBar->GetActivitiesTypeFilter()
                                : kEveryType;
+    const CSchedFilter& shown = request.browse->m_filter;
+    auto passes = [&](const CSchedCell& cell, CObjActivity& activity) {
+        CDataObjChoices chosen;
+        if (const CDataObjChoices* const record = cell.GetChoicesRecord())
+            chosen = *record;
+        return activity.PassesFilter(typeFilter, &chosen, shown.m_terms, shown.m_days, false, nullptr, 0);
+    };
     auto involves = [&](const CSchedCell& cell) {
         for (int i = 0; i < objects.GetCount(); ++i) {
             const CDataObj& object = *objects.GetPtrAt(i);
             if (!cell.m_activity.IsSame(object) && !cell.Involves(object))
                 continue;
             auto* const activity = dynamic_cast<CObjActivity*>(cell.m_activity.m_pObj);
-            return typeFilter == kEveryType || !cell.m_activity.IsSame(object) || activity == nullptr ||
-                   PassesActivitiesFilter(typeFilter, *activity);
+            return (typeFilter & kEveryType) == kEveryType || !cell.m_activity.IsSame(object) || activity == nullptr ||
+                   passes(cell, *activity);
         }
         return false;
     };

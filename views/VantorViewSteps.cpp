@@ -14,6 +14,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
+#include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
 #include "platform/mfc/CmdUI.h"
@@ -191,6 +192,7 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
     bool dayRelated = false;
     bool setRelated = false;
     CDataObjs newDays;
+    std::vector<UINT> phrases;
     if (const CSchedUndoRecords* const records = step.GetData()) {
         for (const auto& [object, members] : records->m_electives) {
             RefreshChangedObject(CDataObj(object), nullptr);
@@ -214,6 +216,8 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
                     propertiesMarked = true;
                     const auto* const info = dynamic_cast<const CObjPropertyInfo*>(object);
                     treeMarked = treeMarked || (info != nullptr && info->GetPropertyId() == kTreeShownProperty && !info->m_bHidden);
+                } else if (object->m_kind == kKindVocabulary) {
+                    phrases.push_back(CLangVocabulary::PhraseOfProperty(propId));
                 } else if (object->m_kind == kKindDay && propId == kPropDeleted && !object->m_deleted) {
                     newDays.Add(CDataObj(object));
                 } else if (IsListed(kLinkProperties, propId)) {
@@ -302,6 +306,9 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
         propertiesMarked = true;
     if (propertiesMarked && m_pMiniBar != nullptr)
         m_pMiniBar->RefreshProperties(true);
+    // A vocabulary entry set by a step, its undo or its redo: its trees and every view follow it.
+    if (CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr; !phrases.empty() && school != nullptr)
+        school->OnVocabularyChanged(&phrases);
 }
 
 void CVantorView::RefreshStudentCounts(const CDataObjs& objects, bool groupRows, CVantorActivitiesList* list)

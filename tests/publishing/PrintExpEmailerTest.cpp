@@ -12,6 +12,7 @@
 #include "platform/ui/windows/WindowStyles.h"
 #include "platform/win/processes/Thread.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/publishing/ProgressRecorder.h"
 #include "tests/publishing/RecordingMainWindow.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
 #include "tests/support/EnglishVocabulary.h"
@@ -19,6 +20,7 @@
 #include "tests/support/OutsideTool.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/support/mfc/ThreadPump.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@ namespace test {
 namespace {
 
 constexpr int kStopAnswer = 3611;
+constexpr UINT kSuccessPhrase = 5804;
 
 class PrintExpEmailerTest : public DocSchoolTest {
 protected:
@@ -93,6 +96,8 @@ protected:
         EXPECT_EQ(m_main.sender, running);
         const HWND progress = running->GetProgressWindow();
         m_progressWindows.push_back(progress);
+        m_progressTexts.clear();
+        const ProgressRecorder recorder(progress, m_progressTexts);
         EXPECT_EQ(WindowTitle(progress), L"0/0 Sent (0%)");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
@@ -106,6 +111,7 @@ protected:
             PumpThroughThread();
             Sleep(5);
         }
+        PumpThroughThread();
         m_lastTitle = WindowTitle(progress);
         m_progress = progress;
         return m_main.calls >= 2 && m_main.sender == nullptr;
@@ -132,6 +138,7 @@ protected:
     RecordingMainWindow m_main;
     COptExport m_set;
     CString m_lastTitle;  // the progress window's, as the run ended
+    std::vector<CString> m_progressTexts;  // what the run showed in it, in turn
     HWND m_progress = nullptr;
     std::vector<HWND> m_progressWindows;
 };
@@ -182,6 +189,8 @@ TEST_F(PrintExpEmailerTest, AnEmptyOutboxClosesItsWindowUnlessItemsWereSentBefor
     EXPECT_EQ(server.MessageCount(), 1) << "nothing went out again";
     EXPECT_EQ(m_lastTitle, L"1/1 Sent (100%)");
     EXPECT_TRUE(::IsWindow(m_progress)) << "the success of what was sent before stays shown";
+    ASSERT_FALSE(m_progressTexts.empty());
+    EXPECT_NE(m_progressTexts.back().Find(GetPhrase(kSuccessPhrase)), -1) << CStringA(m_progressTexts.back());
 }
 
 TEST_F(PrintExpEmailerTest, ASenderWithoutAngleBracketsIsBothNameAndAddress)

@@ -8,11 +8,11 @@
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "platform/net/InternetRequest.h"
-#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/processes/Thread.h"
 #include "publishing/TelegramBotApi.h"
 #include "tests/document/TestDocSchool.h"
 #include "tests/publishing/FakeBot.h"
+#include "tests/publishing/ProgressRecorder.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/NetTestServer.h"
@@ -96,31 +96,6 @@ public:
 private:
     WaitSteps* m_steps;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
-};
-
-// Notes the texts that the progress window is given while it lives.
-class ProgressRecorder {
-public:
-    ProgressRecorder(HWND window, std::vector<CString>& texts)
-    {
-        if (const auto before = reinterpret_cast<WNDPROC>(GetWindowLongPtr(window, GWLP_WNDPROC)); before != &Record)
-            s_before = before;
-        s_texts = &texts;
-        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Record));
-    }
-    // The window may stay open with the run's last text; it no longer notes.
-    ~ProgressRecorder() { s_texts = nullptr; }
-
-private:
-    static LRESULT Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_APP_HELP_SET_TEXT && wParam != 0 && s_texts != nullptr)
-            s_texts->push_back(*reinterpret_cast<const CString*>(wParam));
-        return CallWindowProc(s_before, window, message, wParam, lParam);
-    }
-
-    static inline WNDPROC s_before = nullptr;
-    static inline std::vector<CString>* s_texts = nullptr;
 };
 
 class PrintExpTelegramerTest : public DocSchoolTest {

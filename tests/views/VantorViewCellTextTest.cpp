@@ -5,6 +5,9 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "graphics/GrfxFont.h"
+#include "graphics/GrfxFormattedTextSection.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeItem.h"
 #include "grid/cells/GridCells.h"
 #include "model/ObjActivity.h"
 #include "model/ObjLesson.h"
@@ -20,6 +23,8 @@
 #include "vocabulary/KindNames.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace test {
@@ -279,6 +284,57 @@ TEST_F(VantorViewCellTextTest, ALinkIsUnderlinedOnlyWherePrintedToATargetThatKee
     }
     m_browse.m_printed = 0;
     m_view->m_printGridOptions = CVantorPrintGridOptions();
+}
+
+TEST_F(VantorViewCellTextTest, AValueDrawnAsAColourIsShownOnThatColourEntryByEntry)
+{
+    constexpr int kCustom = kPropFirstExtra + 7;
+    CObjs& activities = *m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity);
+    CObjPropertyInfo& row = *activities.m_infos.Add(std::make_unique<CObjPropertyInfo>(
+        kCustom, kKindActivity, L"level", CDataStringID(L"Level"), L"", -1, 0, nullptr, L"", false));
+    row.m_bEnabled = true;
+    row.SetPossibleValuesText(L"Red, Blue, Plain");
+    ASSERT_NE(row.m_pChoices, nullptr);
+    constexpr COLORREF kRedSwatch = 0x0000C0;
+    constexpr COLORREF kBlueSwatch = 0xC00000;
+    constexpr COLORREF kNoBackground = CGrfxFormattedTextSection::kNoBackground;
+    for (const auto& [entry, color] : {std::pair{L"Red", kRedSwatch}, std::pair{L"Blue", kBlueSwatch}}) {
+        CDataTreeNode* const node = row.m_pChoices->FindItemByText(entry, 0, nullptr, true, false, 0, -1, false, nullptr);
+        ASSERT_NE(node, nullptr);
+        node->GetItem().GetImage().colorSwatch = true;
+        node->GetItem().GetImage().index = static_cast<int>(color);
+    }
+    COptFormatTextCell format;
+    format.GetTextCellFormat(kKindActivity).m_colorEffect = kTextEffect;
+    COptFormatTextCellProperty& level = *format.GetTextCellFormat(kKindActivity).GetPropertyFormat(kCustom, true);
+    level.m_visible = true;
+    level.m_position = 4;
+    format.Arrange();
+    CObjActivity& activity = Activity(L"A1", {L"T1"});
+    const auto lesson = Lesson(activity);
+    using Sections = std::vector<std::pair<std::wstring, COLORREF>>;
+    const struct {
+        const wchar_t* value;
+        int effect;
+        Sections sections;
+    } cases[] = {
+        {L"Red, Plain, Blue", kTextEffect, {{L"Red, ", kRedSwatch}, {L"Plain, ", kNoBackground}, {L"Blue", kBlueSwatch}}},
+        {L"Blue", kTextEffect, {{L"Blue", kBlueSwatch}}},
+        {L"Plain", kTextEffect, {{L"Plain", kNoBackground}}},
+        {L"Red, Blue", kNoEffect, {{L"Red, Blue", kNoBackground}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << Printed(c.value) << " effect " << c.effect);
+        activity.SetPropertyValue(CObjProperty(kCustom, CObjPropertyValue(CString(c.value))));
+        format.GetTextCellFormat(kKindActivity).m_colorEffect = c.effect;
+        Compose(lesson.get(), false, CDataObjs(), &format);
+        const int at = m_block.FindBlock(format.GetPosition(0).m_alignment);
+        ASSERT_GE(at, 0) << Printed(AllText());
+        Sections shown;
+        for (const CGrfxFormattedTextSection& section : m_block.m_blocks[static_cast<size_t>(at)].sections)
+            shown.emplace_back(static_cast<LPCTSTR>(section.text), section.backColor.GetRgb());
+        EXPECT_EQ(shown, c.sections);
+    }
 }
 
 TEST_F(VantorViewCellTextTest, AForcedAngleTurnsEveryPositionAndEveryText)

@@ -6,6 +6,8 @@
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDepth.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/DataTree.h"
+#include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
@@ -623,6 +625,37 @@ TEST_F(VantorViewVocabularyTest, SwitchingAKindOffHidesItsButtonsOnBothStripsAnd
     // Another phrase changes no grid.
     SetPhrases({{2577, L"Tutor"}});
     EXPECT_EQ(view->allGrids, 2);
+}
+
+TEST_F(VantorViewVocabularyTest, AStepThatSetsAnEntryTellsTheInstitutionSoItsKindSwitchTakesEffect)
+{
+    constexpr UINT kRoomsSwitch = 3854 + kKindRoom;
+    CLangVocabulary& vocabulary = m_view->GetDoc()->GetSchool()->m_vocabulary;
+    const int propId = CLangVocabulary::PropertyOfPhrase(kRoomsSwitch);
+    ASSERT_TRUE(Shown(m_view->m_caption, 20401));
+    // As an undo leaves it: the entry is set and only the step says so.
+    vocabulary.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(L"0")));
+    EXPECT_TRUE(Shown(m_view->m_caption, 20401));
+    CSchedUndoDepth step;
+    step.CreateData();
+    step.GetData()->m_objects[&vocabulary].Add(CObjPropertyNoValueCompare(propId, CObjPropertyValue(L"1")));
+    step.GetData()->m_objectOrder.push_back(&vocabulary);
+    SendStep(kOpStepApplied, step);
+    EXPECT_FALSE(Shown(m_view->m_caption, 20401));
+    EXPECT_EQ(view->allGrids, 1);
+}
+
+TEST_F(VantorViewVocabularyTest, EveryResourceAndActivityRowIsWrittenAgain)
+{
+    CObjs& teachers = *m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
+    teachers.RefreshTree(&teachers.m_tree);
+    CObj* const teacher = Obj(L"T1").m_pObj;
+    CDataTreeNode* const node = teacher->FindTreeNode(&teachers.m_tree);
+    ASSERT_NE(node, nullptr);
+    const CString name = node->GetItem().GetText();
+    node->GetItem().SetText(CDataStringID(L"stale"));
+    SetPhrases({{2577, L"Tutor"}});
+    EXPECT_EQ(node->GetItem().GetText(), name);
 }
 
 TEST_F(VantorViewVocabularyTest, TheResourceKindButtonsStandInTheInstitutionsKindOrderEachInAPlaceOfItsOwn)

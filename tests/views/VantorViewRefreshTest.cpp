@@ -23,6 +23,7 @@
 #include "views/VantorGridJob.h"
 #include "tests/support/ThreadSanitizer.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -99,6 +100,29 @@ TEST_F(VantorViewSampleTest, TheFirstTabShowsEveryLessonOfItsObjectComposedColou
                 ++merged;
         }
     EXPECT_GT(merged, 0);
+}
+
+// The combinations bar, noting the grids it was told were refreshed.
+class CRefreshedCombinationsBar final : public CVantorCombinationsBar {
+public:
+    explicit CRefreshedCombinationsBar(std::vector<CGridCells*>& grids) : m_grids(grids) {}
+    void ShowCurrentCombination(CGridCells& grid) override { m_grids.push_back(&grid); }
+
+private:
+    std::vector<CGridCells*>& m_grids;
+};
+
+TEST_F(VantorViewSampleTest, TheCombinationsBarShowsItsCombinationAgainInTheRefreshedGrid)
+{
+    std::vector<CGridCells*> told;
+    m_view->m_pCombinationsBar = std::make_unique<CRefreshedCombinationsBar>(told);
+    for (const int steps : {CGridJob::kAllSteps, CGridJob::kCompose}) {
+        SCOPED_TRACE(steps);
+        told.clear();
+        m_view->UpdateGrid(*m_browse, steps, false, nullptr, nullptr);
+        EXPECT_EQ(told, std::vector<CGridCells*>{m_grid});
+    }
+    m_view->m_pCombinationsBar.reset();
 }
 
 TEST_F(VantorViewSampleTest, TheFirstDataCellIsSelectedAfterTheFirstLayoutAndOnlyThen)

@@ -140,12 +140,17 @@ TEST_F(VantorViewSelectionTest, AnActivitysBlocksAtTheReferencesTimeAreSelectedW
     EXPECT_EQ(selected(true, false), (Cells{{3, 1}}));
     ASSERT_NE(m_grid->GetSelection().GetPrimary(), nullptr);
     EXPECT_EQ(m_grid->GetSelection().GetPrimary()->GetCellIndices().m_nInner, 0);
-    // An extracurricular activity's blocks are left out where the activities list shows only curricular ones.
+    // An extracurricular activity's blocks are left out where the activities list shows only curricular
+    // ones; A1 has no lesson of its own in the timetable, so it is not fully scheduled.
     static_cast<CObjActivity*>(Obj(L"A1").m_pObj)->SetTypesText(L"Extracurricular Activities");
-    for (const int typeFilter : {32, 64, 127}) {
-        SCOPED_TRACE(testing::Message() << "type filter " << typeFilter);
-        m_view->m_pObjectsBar = std::make_unique<CFilteringSidePane>(typeFilter);
-        EXPECT_EQ(selected(false, false, true), typeFilter == 32 ? Cells{} : (Cells{{3, 1}, {4, 1}}));
+    const struct {
+        int typeFilter;
+        bool shown;
+    } filters[] = {{32, false}, {64, true}, {127, true}, {127 & ~1, true}, {127 & ~2, false}};
+    for (const auto& test : filters) {
+        SCOPED_TRACE(testing::Message() << "type filter " << test.typeFilter);
+        m_view->m_pObjectsBar = std::make_unique<CFilteringSidePane>(test.typeFilter);
+        EXPECT_EQ(selected(false, false, true), test.shown ? (Cells{{3, 1}, {4, 1}}) : Cells{});
         EXPECT_EQ(selected(false, false), (Cells{{3, 1}, {4, 1}}));
     }
     m_view->m_pObjectsBar.reset();

@@ -4,104 +4,43 @@
 // server each time as the layer composes it, and a lesson of the teacher shown moves by a drag in one
 // step that Ctrl+Z takes back.
 
-#include "app/VantorApp.h"
-#include "app/VantorChildFrame.h"
-#include "app/VantorIconStrips.h"
-#include "app/VantorMainFrame.h"
-#include "app/VantorProgramServices.h"
-#include "app/VantorUIThread.h"
 #include "controls/CtrlButton.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/drop/CtrlDrop.h"
-#include "controls/drop/CtrlDropDown.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeControls.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
-#include "document/VantorDocView.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "graphics/GrfxUiMetrics.h"
-#include "grid/cells/GridCells.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/DocTemplate.h"
-#include "platform/mfc/WinThread.h"
-#include "platform/ui/messages/PostMessage.h"
-#include "platform/ui/windows/WindowState.h"
-#include "platform/win/sync/Wait.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/platform/x11/DisplayChecks.h"
-#include "tests/platform/x11/VirtualDisplay.h"
-#include "tests/support/EnglishVocabulary.h"
-#include "tests/support/FileTestFolder.h"
-#include "views/VantorView.h"
-#include "views/VantorViewGridHosts.h"
+#include "tests/platform/x11/PaneDocumentTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace x11::test;
 
 namespace {
 
-constexpr DWORD kCaptionPatience = 10000;
-constexpr UINT kCaptionDocumentResource = 129;
 constexpr UINT kTeachersButtonId = 20404;
 constexpr UINT kTeachersDropId = 20414;
 
-void ClickOnScreen(CPoint point)
-{
-    RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
-}
-
-// The sample opened in a document thread of the program's window classes, on the test's display.
-class X11CaptionChoiceTest : public testing::Test {
+// The sample opened in the program's document window, on the test's display.
+class X11CaptionChoiceTest : public PaneDocumentTest {
 protected:
-    X11CaptionChoiceTest()
-    {
-        InitUiMetrics();
-        LoadFirstIconStrip();
-        LoadOtherIconStrips();
-        RegisterDropDownClass();
-        SetGridHostLookup(&m_gridHosts);
-        m_app.AddDocTemplate(new CMultiDocTemplate(kCaptionDocumentResource, RUNTIME_CLASS(CVantorDocView),
-                                                   RUNTIME_CLASS(CVantorChildFrame), RUNTIME_CLASS(CVantorView)));
-    }
-    ~X11CaptionChoiceTest() override
-    {
-        if (m_thread != nullptr) {
-            if (const HWND frame = m_thread->GetMainWnd())
-                PostMessage(frame, WM_CLOSE, 0, 0);
-            EXPECT_EQ(WaitForSingleObject(m_thread->m_hThread, kCaptionPatience), WAIT_OBJECT_0);
-        }
-        SetGridHostLookup(nullptr);
-    }
+    ~X11CaptionChoiceTest() override { CloseDocument(); }
 
-    // The view once the first tab's grid shows the sample's lessons.
     CVantorView* OpenSample()
     {
         const std::filesystem::path sample =
             std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
         std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
-        m_thread.reset(static_cast<CVantorUIThread*>(
-            AfxBeginThread(RUNTIME_CLASS(CVantorUIThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED)));
-        if (m_thread == nullptr)
-            return nullptr;
-        m_thread->m_bAutoDelete = FALSE;
-        m_thread->m_FileDesc = CVantorFileDesc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        m_thread->m_FileDesc.SetPassword(CString());
-        m_thread->ResumeThread();
-        CVantorView* view = nullptr;
-        PumpUntil([&] {
-            auto* const frame = dynamic_cast<CVantorMainFrame*>(m_thread->m_pMainWnd);
-            view = frame != nullptr ? dynamic_cast<CVantorView*>(frame->GetView()) : nullptr;
-            CGridCells* const grid = view != nullptr ? view->m_gridView.GetGrid() : nullptr;
-            return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
-        }, kCaptionPatience);
-        return view;
+        return Open(m_folder.Path(L"Sample.plorx8").c_str());
     }
 
     // The tab shows the teacher alone, each lesson of its grid one of the teacher's, and the server
@@ -124,13 +63,7 @@ protected:
         return ShowsAsComposed(placed);
     }
 
-    FileTestFolder m_folder;
-    CVantorApp m_app;
-    test::EnglishVocabulary m_vocabulary{m_app};
-    CVantorProgramServices m_services;
-    CVantorViewGridHosts m_gridHosts;
     const CCtrlTreeControls m_treeControls;
-    std::unique_ptr<CVantorUIThread> m_thread;
 };
 
 TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAltDownAndUpStepThroughTheTeachersAndALessonMovesByADrag)
@@ -146,19 +79,19 @@ TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAlt
 
     CRect button;
     caption.GetButton(kTeachersButtonId)->GetWindowRect(&button);
-    ClickOnScreen(button.CenterPoint());
+    ClickAtPoint(button.CenterPoint());
     CCtrlDrop* const drop = caption.GetDrop(kTeachersDropId);
     ASSERT_NE(drop, nullptr);
     ASSERT_TRUE(PumpUntil([&] {
         return (view->GetTabBrowse(0)->m_viewKind & 0xFFFF) == kKindTeacher && IsWindowVisible(drop->GetField().m_hWnd);
-    }, kCaptionPatience)) << "the Teachers button shows the teachers' drop-down";
+    }, kPanePatience)) << "the Teachers button shows the teachers' drop-down";
 
     CRect field;
     drop->GetField().GetWindowRect(&field);
-    ClickOnScreen(field.CenterPoint());
+    ClickAtPoint(field.CenterPoint());
     auto* const tree = dynamic_cast<CCtrlTree*>(caption.GetDropPageWnd(kTeachersDropId));
     ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return drop->IsDropped() && IsWindowVisible(tree->m_hWnd); }, kCaptionPatience))
+    ASSERT_TRUE(PumpUntil([&] { return drop->IsDropped() && IsWindowVisible(tree->m_hWnd); }, kPanePatience))
         << "the field drops its tree";
     const auto item = reinterpret_cast<HTREEITEM>(tree->GetDataTree()->GetObjectItem(teachers.GetAt(1).m_pObj));
     ASSERT_NE(item, nullptr);
@@ -166,15 +99,15 @@ TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAlt
     ASSERT_FALSE(row.IsRectEmpty()) << "the teacher's row shows";
     // A click on the name chooses the teacher alone.
     const CPoint box(row.left + row.Height() * 3, row.CenterPoint().y);
-    ClickOnScreen(box);
-    EXPECT_TRUE(PumpUntil([&] { return !drop->IsDropped() && ShowsTeacher(*view, teachers.GetAt(1)); }, kCaptionPatience))
+    ClickAtPoint(box);
+    EXPECT_TRUE(PumpUntil([&] { return !drop->IsDropped() && ShowsTeacher(*view, teachers.GetAt(1)); }, kPanePatience))
         << "the chosen teacher's week";
     EXPECT_NE(view->m_browseTabs.GetTabLabel(0).Find(teachers.GetAt(1).GetTextFor(kPropName)), -1);
 
     RunCommand("xdotool key alt+Down");
-    EXPECT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(2)); }, kCaptionPatience)) << "Alt+Down";
+    EXPECT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(2)); }, kPanePatience)) << "Alt+Down";
     RunCommand("xdotool key alt+Up alt+Up");
-    ASSERT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(0)); }, kCaptionPatience)) << "Alt+Up twice";
+    ASSERT_TRUE(PumpUntil([&] { return ShowsTeacher(*view, teachers.GetAt(0)); }, kPanePatience)) << "Alt+Up twice";
 
     // One of the teacher's lessons dragged by its handle to the free position of the next day.
     CGridCells* const grid = view->m_gridView.GetGrid();
@@ -190,8 +123,8 @@ TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAlt
     ASSERT_GE(lesson.m_nRow, 0) << "a lesson with a free position beside it";
     CPoint cell(grid->GetColLeft(lesson.m_nCol) + 6, grid->GetRowTop(lesson.m_nRow) + 6);
     grid->ClientToScreen(&cell);
-    ClickOnScreen(cell);
-    ASSERT_TRUE(PumpUntil([&] { return !grid->GetHandleRect().IsRectEmpty(); }, kCaptionPatience)) << "the handle shows";
+    ClickAtPoint(cell);
+    ASSERT_TRUE(PumpUntil([&] { return !grid->GetHandleRect().IsRectEmpty(); }, kPanePatience)) << "the handle shows";
     CPoint from = grid->GetHandleRect().CenterPoint();
     grid->ClientToScreen(&from);
     const CPoint to = from + CPoint(grid->GetColLeft(lesson.m_nCol + 1) - grid->GetColLeft(lesson.m_nCol), 0);
@@ -199,13 +132,13 @@ TEST_F(X11CaptionChoiceTest, ATeacherClickedInTheTeachersDropDownShowsItsWeekAlt
                + " sleep 0.2 mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string(to.y)
                + " sleep 0.2 mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " sleep 0.2 mouseup 1");
     const CSchedUndo& journal = view->GetDoc()->GetUndo();
-    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kCaptionPatience)) << "the drop is one step";
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kPanePatience)) << "the drop is one step";
     EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(shown, lesson.m_nRow, lesson.m_nCol + 1).IsSingle(); },
-                          kCaptionPatience));
+                          kPanePatience));
     RunCommand("xdotool key ctrl+z");
     EXPECT_TRUE(PumpUntil([&] {
         return journal.GetUndoCount() == 0 && view->GetGridPositionCells(shown, lesson.m_nRow, lesson.m_nCol).IsSingle();
-    }, kCaptionPatience)) << "Ctrl+Z puts the lesson back";
+    }, kPanePatience)) << "Ctrl+Z puts the lesson back";
     EXPECT_TRUE(ShowsTeacher(*view, teachers.GetAt(0)));
 }
 
