@@ -841,6 +841,10 @@ public:
     // Blocks the free parts of the selected objects' time; with invert unblocks the blocked parts too.
     void BlockSelection(bool invert);
     void OnDeleteCells();
+    // The constraints toolbar's and the Edit menu's Delete and Paste are the Constraints tab's, in the
+    // automatic mode.
+    void OnDeleteConstraintValues();
+    void OnPasteConstraintValues();
     void SetCellsFixated(bool fixate);
     void OnFixate() { SetCellsFixated(true); }
     void OnUnfixate() { SetCellsFixated(false); }

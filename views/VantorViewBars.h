@@ -70,6 +70,9 @@ public:
     virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*valueKind*/, int /*key*/) {}
     // The constraints pane shows the scope of an undone or redone value edit.
     virtual void ShowConstraintObjects(const CSchedBrowse& /*browse*/) {}
+    // The constraints pane's selected values emptied, or the clipboard's pasted there, as one step.
+    virtual void DeleteConstraintValues() {}
+    virtual void PasteConstraintValues() {}
     // The groups' list shows the column of the property.
     virtual bool ShowsGroupsColumn(int /*propId*/) const { return false; }
     // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the

@@ -180,6 +180,18 @@ void CVantorView::RefreshConstraintsPane(bool all)
         m_pObjectsBar->RefreshConstraints(all);
 }
 
+void CVantorView::OnDeleteConstraintValues()
+{
+    if (m_pObjectsBar != nullptr && GetScheduleMode() == kModeAutomatic)
+        m_pObjectsBar->DeleteConstraintValues();
+}
+
+void CVantorView::OnPasteConstraintValues()
+{
+    if (m_pObjectsBar != nullptr && GetScheduleMode() == kModeAutomatic)
+        m_pObjectsBar->PasteConstraintValues();
+}
+
 void CVantorView::RefreshGridsNow()
 {
     RefreshAllGrids();

@@ -422,6 +422,18 @@ void CVantorBarActivitiesObjects::RefreshConstraintRow(CVantorConstInstance& ins
         m_constraints->RefreshConstraintRow(instance, variant, key);
 }
 
+void CVantorBarActivitiesObjects::DeleteConstraintValues()
+{
+    if (m_constraints != nullptr)
+        m_constraints->DeleteConstraintValues();
+}
+
+void CVantorBarActivitiesObjects::PasteConstraintValues()
+{
+    if (m_constraints != nullptr)
+        m_constraints->PasteConstraintValues();
+}
+
 void CVantorBarActivitiesObjects::FinishUpdate()
 {
     if (m_constraints != nullptr)

@@ -76,6 +76,8 @@ public:
     void RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key) override;
     void FinishUpdate() override;
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
+    void DeleteConstraintValues() override;
+    void PasteConstraintValues() override;
 
     void OnMaximizeInRow() override;
 

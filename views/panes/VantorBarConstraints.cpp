@@ -449,6 +449,16 @@ BOOL CVantorBarConstraints::OnCommand(WPARAM wParam, LPARAM lParam)
     return CBaseFormView::OnCommand(wParam, lParam);
 }
 
+void CVantorBarConstraints::DeleteConstraintValues()
+{
+    m_list->OnDelete();
+}
+
+void CVantorBarConstraints::PasteConstraintValues()
+{
+    m_list->OnPaste();
+}
+
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarConstraints(CVantorView& view)
 {
     return std::make_unique<CVantorBarConstraints>(view);

@@ -53,6 +53,8 @@ public:
     void RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key) override;
     void FinishConstraintUpdate() override { RefreshList(true); }
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
+    void DeleteConstraintValues() override;
+    void PasteConstraintValues() override;
     // In the automatic mode, a list not filled since its source or the filter word changed.
     bool IsListOutOfDate() const override;
     void RunFilterJob() override { RefreshList(true); }

@@ -23,6 +23,7 @@
 #include "grid/list/ListCtrlTriangle.h"
 #include "grid/list/ListCtrlViolation.h"
 #include "model/Obj.h"
+#include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/gdi/DrawText.h"
@@ -460,10 +461,12 @@ void CVantorBarConstraintsList::AddSetRows(CDataTreeNode& node, int row, bool sh
         if (first != -1)
             SetCellText(CGXRange(row, first, row, last), text, DT_LEFT, bold, false);
     };
-    place(-100, set.GetName(), true);
-    place(180, CString(), false);
-    place(-99, CString(), false);
-    if (const auto [first, last] = FindSetHeaderColumns(-100, m_firstTreeColumn, m_lastColumn); first != -1) {
+    place(kSetNameProperty, set.GetName(), true);
+    // A set of no type leaves its type cell empty.
+    const int setType = static_cast<CObjSet&>(set).m_setType;
+    place(kSetDayTypeProperty, setType != CObjSet::SET_NONE ? GetSetTypeText(setType) : CString(), false);
+    place(kSetThirdProperty, CString(), false);
+    if (const auto [first, last] = FindSetHeaderColumns(kSetNameProperty, m_firstTreeColumn, m_lastColumn); first != -1) {
         CGXStyle name;
         name.m_interior = CGXInterior{colour};
         name.m_textColour = ContrastingText(colour);
@@ -532,6 +535,19 @@ std::vector<int> CVantorBarConstraintsList::GetInstanceRows(const CConstInstance
     const auto& rows = m_rows[static_cast<size_t>(variant)];
     const auto found = rows.find(&instance);
     return found != rows.end() ? found->second : std::vector<int>();
+}
+
+std::array<std::set<CConstInstance*>, CVantorBarConstraintsList::kVariants> CVantorBarConstraintsList::GetSelectedInstances() const
+{
+    std::array<std::set<CConstInstance*>, kVariants> selected;
+    for (const CGXRange& range : GetSelection()) {
+        const CGXRange cells = range.AsCells(1, 1, GetRowCount(), GetColCount());
+        for (int row = cells.m_bValid ? cells.m_nTop : 1; cells.m_bValid && row <= cells.m_nBottom; ++row)
+            for (int col = m_minColumn; col != -1 && col <= GetDesColumn(); ++col)
+                if (CConstInstance* const instance = GetInstanceAt(row, col))
+                    selected[static_cast<size_t>(GetVariantAt(row, col))].insert(instance);
+    }
+    return selected;
 }
 
 // ---- value and violation cells ----
@@ -818,7 +834,7 @@ BOOL CVantorBarConstraintsList::ProcessKeys(UINT message, WPARAM key, LPARAM key
 {
     if (message == WM_KEYDOWN && !g_routingToView) {
         const bool control = GetKeyState(VK_CONTROL) < 0;
-        if (key == VK_DELETE && !control) {
+        if ((key == VK_DELETE || key == VK_BACK) && !control) {
             OnDelete();
             return TRUE;
         }

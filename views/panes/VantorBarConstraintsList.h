@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CConstInstance;
@@ -65,6 +66,8 @@ public:
     int GetVariantAt(int row, int col) const;
     // The rows that show the instance in the variant.
     std::vector<int> GetInstanceRows(const CConstInstance& instance, int variant) const;
+    // The instances of the selected value cells, each set by the variant it is shown in.
+    std::array<std::set<CConstInstance*>, kVariants> GetSelectedInstances() const;
 
     // The value cells of the instance's rows of the variant (with the key, or any key) written from its
     // values, with the violation; the last row written, -1 for none.

@@ -26,7 +26,7 @@
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarMini.h"
-#include "views/panes/VantorConstraintIgnore.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -401,28 +401,41 @@ void CVantorBarMiniEngine::OnSolve()
 {
     if (m_engine == nullptr || !m_engineReady || m_running)
         return;
-    // Without the violations and constraints lists the run keeps the targets it has.
+    // On the Constraints tab the run takes the selected instances alone; elsewhere, without the
+    // violations list, it keeps the targets it has.
+    if (CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
+        constraints != nullptr && !TargetSelectedConstraints(*constraints, m_engine->m_constraints)) {
+        ShowNoSelectionTip(constraints->GetList().m_hWnd);
+        return;
+    }
     BeginRun();
     RunEngine();
 }
 
 void CVantorBarMiniEngine::OnIgnore()
 {
-    // Without the violations list only the Constraints tab has a selection to ignore.
-    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
-    auto* const constraints = sidePane != nullptr && sidePane->GetActiveTab() == CVantorBarActivitiesObjects::kTabConstraints
-                                  ? dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints))
-                                  : nullptr;
+    CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
     CRect button;
     if (m_ignore.m_hWnd != nullptr)
         m_ignore.GetWindowRect(&button);
-    if (constraints == nullptr || !ToggleIgnoredConstraints(*constraints, button))
-        ShowNoSelectionTip();
+    if (constraints == nullptr)
+        ShowNoSelectionTip(m_hWnd);
+    else if (!ToggleIgnoredConstraints(*constraints, button))
+        ShowNoSelectionTip(constraints->GetList().m_hWnd);
 }
 
-void CVantorBarMiniEngine::ShowNoSelectionTip()
+CVantorBarConstraints* CVantorBarMiniEngine::FindActiveConstraintsPane() const
 {
-    ShowTipAtWindow(GetPhrase(kSelectViolationPhrase), m_hWnd, kSelectionTipMilliseconds, 0, kHerePhrase);
+    // Without the violations list only the Constraints tab has a selection to act on.
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+    if (sidePane == nullptr || sidePane->GetActiveTab() != CVantorBarActivitiesObjects::kTabConstraints)
+        return nullptr;
+    return dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+}
+
+void CVantorBarMiniEngine::ShowNoSelectionTip(HWND at)
+{
+    ShowTipAtWindow(GetPhrase(kSelectViolationPhrase), at, kSelectionTipMilliseconds, 0, kHerePhrase);
 }
 
 BOOL CVantorBarMiniEngine::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CAutoEngine;
+class CVantorBarConstraints;
 class CVantorView;
 
 class CVantorBarMiniEngine : public CBaseFormView, public CVantorMiniBarPage, public CAutoEngineView {
@@ -89,7 +90,9 @@ private:
     // The run over the included targets, then the automatic mode's notice again.
     void RunEngine();
     bool IsOverStop() const;
-    void ShowNoSelectionTip();
+    void ShowNoSelectionTip(HWND at);
+    // The side pane's Constraints tab while it is the active one; null otherwise.
+    CVantorBarConstraints* FindActiveConstraintsPane() const;
     void Repaint(CWnd& window);
 
     CVantorView& m_view;

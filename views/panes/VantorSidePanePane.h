@@ -48,4 +48,7 @@ public:
     virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*variant*/, int /*key*/) {}
     virtual void FinishConstraintUpdate() {}
     virtual void ShowConstraintObjects(const CSchedBrowse&) {}
+    // Its selected values emptied, or the clipboard's pasted, as one step.
+    virtual void DeleteConstraintValues() {}
+    virtual void PasteConstraintValues() {}
 };

@@ -11,6 +11,7 @@
 #include "engine/constraints/Instances.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
+#include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "controls/CtrlTip.h"
@@ -20,10 +21,12 @@
 #include "platform/grid/controls/GridEditWindow.h"
 #include "platform/ui/input/KeyState.h"
 #include "tests/support/ui/ClipboardText.h"
+#include "views/panes/model/VantorConstColumns.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace test {
 namespace {
@@ -202,6 +205,41 @@ TEST_F(ConstraintsListTest, WithoutAnEngineTheOnlineSplitGivesEveryObjectThreeRo
     EXPECT_EQ(Cell(music + 2, 2), L"");
     CObjs& teachers = *m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher);
     EXPECT_EQ(m_list->GetRowCount() - 2, 3 * CountLive(teachers, kKindTeacher));
+}
+
+TEST_F(ConstraintsListTest, ASetsRowNamesTheSetAndItsTypeExceptForASetOfNoType)
+{
+    m_list->Fill(Word(kConstraintFilledDays, kKindActivity), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+    ASSERT_FALSE(m_list->HasEmptyText());
+    const auto [typeFirst, typeLast] =
+        FindSetHeaderColumns(kSetDayTypeProperty, m_list->GetFirstTreeColumn(), m_list->GetColCount());
+    ASSERT_NE(typeFirst, -1) << "the activities' tree has room for the type";
+    std::vector<CObjSet*> sets;
+    for (int row = CVantorBarConstraintsList::kFirstDataRow; row <= m_list->GetRowCount(); ++row) {
+        CConstInstance* const instance = m_list->GetInstanceAt(row, m_list->GetMinColumn());
+        ASSERT_NE(instance, nullptr);
+        auto* const set = dynamic_cast<CObjSet*>(instance->GetObject().m_pObj);
+        if (set == nullptr)
+            continue;
+        sets.push_back(set);
+        EXPECT_EQ(Cell(row, m_list->GetFirstTreeColumn()), set->GetName());
+        EXPECT_EQ(Cell(row, typeFirst), set->m_setType == CObjSet::SET_NONE ? CString() : GetSetTypeText(set->m_setType));
+    }
+    ASSERT_FALSE(sets.empty()) << "the sample has sets of activities";
+    // The other types and none, the same row written again.
+    CObjSet& set = *sets.front();
+    const int kept = set.m_setType;
+    ASSERT_FALSE(GetSetTypeText(CObjSet::SET_CONSECUTIVE).IsEmpty());
+    for (const int type : {int{CObjSet::SET_CONSECUTIVE}, int{CObjSet::SET_NONE}}) {
+        set.m_setType = type;
+        m_list->Fill(Word(kConstraintFilledDays, kKindActivity), CVantorThreadView::kModeAutomatic, false, nullptr, nullptr);
+        int row = CVantorBarConstraintsList::kFirstDataRow;
+        while (row <= m_list->GetRowCount() && m_list->GetInstanceAt(row, 1)->GetObject().m_pObj != &set)
+            ++row;
+        ASSERT_LE(row, m_list->GetRowCount());
+        EXPECT_EQ(Cell(row, typeFirst), type == CObjSet::SET_NONE ? CString() : GetSetTypeText(type)) << type;
+    }
+    set.m_setType = kept;
 }
 
 TEST_F(ConstraintsListTest, RestrictedToObjectsTheListShowsOnlyThoseAndSelectsTheOneAsked)

@@ -19,7 +19,8 @@
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/panes/VantorBarConstraintsList.h"
-#include "views/panes/VantorConstraintIgnore.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
+#include "tests/support/ui/ClipboardText.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <filesystem>
@@ -29,6 +30,8 @@ namespace test {
 namespace {
 
 constexpr UINT kTeacherButton = 2577;
+constexpr UINT kConstraintsDeleteCommand = 3919;
+constexpr UINT kConstraintsPasteCommand = 3921;
 
 class ConstraintsPaneTest : public TimetableWindowTest {
 protected:
@@ -145,6 +148,46 @@ TEST_F(ConstraintsPaneTest, AnEditComesBackThroughTheViewAndUndoBringsThePaneBac
     const int row = RowOf(L"Music 10");
     ASSERT_GT(row, 0);
     EXPECT_EQ(List().GetCells().GetValue(row, maximum), L"4!");
+}
+
+TEST_F(ConstraintsPaneTest, TheViewsDeleteAndPasteAreTheListsInTheAutomaticModeOnly)
+{
+    Pane().ShowObjects(Word(kConstraintFilledDays, kKindTeacher), CVantorBarConstraints::kTabAll, nullptr, false);
+    const int music = RowOf(L"Music 10");
+    ASSERT_GT(music, 0);
+    const int maximum = List().GetMaxColumn();
+    CConstInstance& instance = *List().GetInstanceAt(music, maximum);
+    ASSERT_TRUE(List().SetCurrentCell(music, maximum, 0));
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    // As the constraints toolbar and the Edit menu send them.
+    m_view->SendMessage(WM_COMMAND, kConstraintsDeleteCommand, 0);
+    DrainMessages();
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1);
+    PutClipboardText(L"3\r\n");
+    m_view->SendMessage(WM_COMMAND, kConstraintsPasteCommand, 0);
+    DrainMessages();
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"3");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 2);
+
+    // Backspace in the list empties the value as Delete does.
+    ASSERT_TRUE(List().SetCurrentCell(music, maximum, 0));
+    List().SetFocus();
+    List().SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    DrainMessages();
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 3);
+
+    // Outside the automatic mode the view leaves the constraints alone.
+    PutClipboardText(L"2\r\n");
+    m_view->SetPageAndMode(m_view->GetViewPage(), CVantorThreadView::kModeInteractive);
+    DrainMessages();
+    m_view->SendMessage(WM_COMMAND, kConstraintsPasteCommand, 0);
+    DrainMessages();
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 3);
 }
 
 TEST_F(ConstraintsPaneTest, TheViewsBrowseFillsTheResourceTabAndATabKeepsItsOwnKind)

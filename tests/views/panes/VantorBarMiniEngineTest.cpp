@@ -3,8 +3,21 @@
 // grids show the lessons placed.
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
+#include "views/panes/VantorBarConstraintsList.h"
+#include "views/panes/VantorBarConstraints.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "engine/constraints/Instances.h"
+#include "engine/constraints/Constraints.h"
+#include "engine/constraints/Constraint.h"
+#include "engine/constraints/ConstInstance.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoConstraintInstance.h"
 #include "grid/cells/GridCells.h"
 #include "model/Objs.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/institution/ObjSchool.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/ui/InputScript.h"
@@ -24,6 +37,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -37,6 +52,9 @@ inline const CVantorPaneCreators kSolverAndSidePaneMakers{.objects = kAllPanes.o
                                                           .activities = kAllPanes.activities,
                                                           .solverNotice = &ShowSolverNotice,
                                                           .solver = &CreateSolverPane};
+constexpr int kConstraintsPartlyOnline = 2;
+inline const CVantorPaneCreators kSolverAndConstraints{
+    .constraints = &MakeVantorBarConstraints, .solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
 
 // Two days of four periods, two teachers, and five lessons of three activities, none placed yet.
 constexpr const wchar_t* kSolverWeek =
@@ -373,6 +391,107 @@ TEST_F(SolverPaneTest, StopAndIgnoreOutsideARunChangeNothing)
     EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
     EXPECT_FALSE(m_pane->IsRunning());
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps);
+}
+
+TEST_F(SolverPaneTest, SolveOnTheConstraintsTabRunsOnTheSelectedInstancesAndNeedsASelection)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverWithSidePane,
+        {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}},
+        kSolverAndConstraints));
+    // At most one lesson a day for both teachers, before the engine compiles the document's instances.
+    const int word = CInstances::MakeKey(kConstraintLessonsPerDay, kKindTeacher);
+    auto& constraints = *dynamic_cast<CConstraints*>(m_view->GetDoc()->GetConstraints());
+    CInstances& instances = *constraints.GetInstances(word, true);
+    CConstInstance* const tom = instances.GetInstance(Objs({L"T1"}).GetAt(0), true);
+    CConstInstance* const ann = instances.GetInstance(Objs({L"T2"}).GetAt(0), true);
+    tom->SetMaxText(0, -1, L"1");
+    ann->SetMaxText(0, -1, L"1");
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_TRUE(m_pane->IsEngineReady());
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    sidePane->SelectTab(CVantorBarActivitiesObjects::kTabConstraints);
+    auto* const pane = dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+    ASSERT_NE(pane, nullptr);
+    pane->ShowObjects(word, CVantorBarConstraints::kTabAll, nullptr, false);
+    CVantorBarConstraintsList& list = pane->GetList();
+    CAutoConstraints& targets = m_pane->GetEngine()->m_constraints;
+    const int included = targets.CountIncluded();
+    ASSERT_GT(included, 1) << "both teachers' instances are compiled";
+
+    // Nothing selected: no run, the targets as they were.
+    list.SetSelection(CGXRangeList(), kGridNoRedraw);
+    const int steps = m_view->GetDoc()->GetUndo().GetUndoCount();
+    m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps);
+    EXPECT_EQ(targets.CountIncluded(), included);
+
+    // Tom's row selected: his instances alone are the run's targets.
+    int tomRow = -1;
+    for (int row = CVantorBarConstraintsList::kFirstDataRow; row <= list.GetRowCount(); ++row)
+        if (list.GetInstanceAt(row, list.GetMinColumn()) == tom)
+            tomRow = row;
+    ASSERT_NE(tomRow, -1);
+    CGXRangeList ranges;
+    ranges.Add(CGXRange(tomRow, 1, tomRow, list.GetColCount()));
+    list.SetSelection(ranges, kGridNoRedraw);
+    ASSERT_TRUE(TargetSelectedConstraints(*pane, targets));
+    int tomsTargets = 0;
+    int annsInstances = 0;
+    for (const auto& [id, instance] : targets.GetInstances()) {
+        EXPECT_EQ(instance->m_excluded == 0, instance->m_pDocInstance == tom && instance->m_nIndex == 0);
+        tomsTargets += instance->m_excluded == 0 ? 1 : 0;
+        annsInstances += instance->m_pDocInstance == ann ? 1 : 0;
+    }
+    EXPECT_GT(tomsTargets, 0);
+    EXPECT_GT(annsInstances, 0) << "Ann's are compiled and left out";
+
+    m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
+    EXPECT_FALSE(m_pane->IsRunning());
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps + 1) << "the run writes its placement back";
+}
+
+TEST_F(SolverPaneTest, WithTheEngineTheOnlineSplitGivesOneRowToATeacherOfOneVariantOnly)
+{
+    // Tom's second activity is online; Ann has none.
+    constexpr const wchar_t* onlineActivities =
+        L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A2\" t=\"T1\" K=\"2\" on=\"1\"/><a i=\"A3\" t=\"T2\" K=\"1\"/></A>";
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverWithSidePane,
+        {{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", onlineActivities}},
+        kSolverAndConstraints));
+    // A partly online institution, whose engine keeps each resource's online and other lessons apart.
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    school.m_online = kConstraintsPartlyOnline;
+    school.GetObjs(kKindActivity)->m_infos.Find(kPropActivityOnline)->m_bEnabled = true;
+    // The check finds Tom's lessons more than his free cells; the model is used all the same.
+    AnsweringMessageWindow question(CAutoEngine::kContinueAnswer);
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_TRUE(m_pane->IsEngineReady());
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    ASSERT_NE(sidePane, nullptr);
+    auto* const pane = dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+    ASSERT_NE(pane, nullptr);
+    CVantorBarConstraintsList& list = pane->GetList();
+    list.Fill(CInstances::MakeKey(kConstraintLessonsPerDay, kKindTeacher), CVantorThreadView::kModeAutomatic, true, nullptr,
+              nullptr);
+    const int online = list.GetOnlineColumn();
+    ASSERT_NE(online, -1);
+    // Each teacher's rows in their order, by the Online column's text.
+    std::map<std::wstring, std::vector<std::wstring>> rows;
+    std::map<std::wstring, int> firstRows;
+    for (int row = CVantorBarConstraintsList::kFirstDataRow; row <= list.GetRowCount(); ++row) {
+        CString name = list.GetCells().GetValue(row, list.GetFirstTreeColumn());
+        name.Trim();
+        firstRows.emplace(static_cast<LPCTSTR>(name), row);
+        rows[static_cast<LPCTSTR>(name)].emplace_back(static_cast<LPCTSTR>(list.GetCells().GetValue(row, online)));
+    }
+    const std::wstring yes = static_cast<LPCTSTR>(GetPhrase(2616));
+    const std::wstring no = static_cast<LPCTSTR>(GetPhrase(2617));
+    EXPECT_EQ(rows[L"Tom"], (std::vector<std::wstring>{L"", no, yes}));
+    EXPECT_EQ(rows[L"Ann"], (std::vector<std::wstring>{no}));
+    EXPECT_EQ(list.GetRowCount() - 2, 4);
+    // Ann's single row shows and edits the values of all her lessons.
+    EXPECT_EQ(list.GetVariantAt(firstRows[L"Ann"], list.GetMinColumn()), 0);
 }
 
 }  // namespace

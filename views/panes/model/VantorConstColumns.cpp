@@ -6,9 +6,6 @@
 namespace {
 
 constexpr int kLeastPercentWidth = 10;
-constexpr int kSetNameProperty = -100;
-constexpr int kSetDayTypeProperty = 180;
-constexpr int kSetThirdProperty = -99;
 
 int ReadWidth(const CString& text)
 {

@@ -24,7 +24,10 @@ struct CConstColInfo {
 // left dealt one by one over the percent columns. A column with neither width gets 0, hidden.
 std::vector<int> LayoutConstColumns(const std::vector<CConstColInfo>& columns, int clientWidth);
 
-// The set row's header cells: the name (-100), the day type (180) and the third cell (-99), from the
-// first tree column's grid number and the last column's. The first and last grid column of the cell;
-// (-1, -1) where there is no room for it.
+// The set row's header cells: its name, its type and a third cell, from the first tree column's grid
+// number and the last column's.
+inline constexpr int kSetNameProperty = -100;
+inline constexpr int kSetDayTypeProperty = 180;
+inline constexpr int kSetThirdProperty = -99;
+// The first and last grid column of the cell; (-1, -1) where there is no room for it.
 std::pair<int, int> FindSetHeaderColumns(int property, int firstTreeColumn, int lastColumn);

@@ -1,7 +1,9 @@
-#include "views/panes/VantorConstraintIgnore.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
 
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoConstraints.h"
 #include "engine/constraints/ConstInstance.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarConstraints.h"
@@ -9,6 +11,7 @@
 #include "views/panes/model/VantorConstraintEdit.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -20,17 +23,11 @@ constexpr UINT kIgnoreTitlePhrase = 2741;
 
 bool ToggleIgnoredConstraints(CVantorBarConstraints& pane, const RECT& rect)
 {
-    CVantorBarConstraintsList& list = pane.GetList();
     std::array<std::map<CConstInstance*, CAutoScore>, CVantorBarConstraintsList::kVariants> scores;
-    for (const CGXRange& range : list.GetSelection()) {
-        const CGXRange cells = range.AsCells(1, 1, list.GetRowCount(), list.GetColCount());
-        for (int row = cells.m_bValid ? cells.m_nTop : 1; cells.m_bValid && row <= cells.m_nBottom; ++row)
-            for (int col = list.GetMinColumn(); col <= list.GetDesColumn(); ++col)
-                if (CConstInstance* const instance = list.GetInstanceAt(row, col)) {
-                    const int variant = list.GetVariantAt(row, col);
-                    scores[static_cast<size_t>(variant)][instance] = instance->UpdateStatus(variant, -1);
-                }
-    }
+    const auto selected = pane.GetList().GetSelectedInstances();
+    for (int variant = 0; variant < CVantorBarConstraintsList::kVariants; ++variant)
+        for (CConstInstance* const instance : selected[static_cast<size_t>(variant)])
+            scores[static_cast<size_t>(variant)][instance] = instance->UpdateStatus(variant, -1);
     if (std::ranges::all_of(scores, [](const auto& variant) { return variant.empty(); }))
         return false;
     CVantorDoc* const document = pane.GetView().GetDoc();
@@ -46,5 +43,19 @@ bool ToggleIgnoredConstraints(CVantorBarConstraints& pane, const RECT& rect)
             instance->SetIgnoredScore(variant, -1, ignored ? CAutoScore() : score);
         }
     journal.EndStep(true);
+    return true;
+}
+
+bool TargetSelectedConstraints(CVantorBarConstraints& pane, CAutoConstraints& engine)
+{
+    const auto selected = pane.GetList().GetSelectedInstances();
+    if (std::ranges::all_of(selected, [](const auto& variant) { return variant.empty(); }))
+        return false;
+    engine.ExcludeAll();
+    for (const auto& [id, instance] : engine.GetInstances())
+        if (instance->m_pDocInstance != nullptr && instance->m_nIndex >= 0 &&
+            instance->m_nIndex < CVantorBarConstraintsList::kVariants &&
+            selected[static_cast<size_t>(instance->m_nIndex)].contains(instance->m_pDocInstance))
+            engine.Include(instance.get());
     return true;
 }
