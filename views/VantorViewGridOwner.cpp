@@ -180,7 +180,12 @@ void CVantorView::AddDateDay(const COleDateTime& date, bool changes, bool create
 
 void CVantorView::DrillIntoObjects(CGridCells& grid, const CSchedBrowse& browse, const CGridCellIndices& hit)
 {
-    const CDataObjs objects = GetCellObjects(&grid, hit.m_nRow, hit.m_nCol);
+    CDataObjs objects = GetCellObjects(&grid, hit.m_nRow, hit.m_nCol);
+    // A header stands for the objects of the line it heads.
+    if (objects.IsEmpty() && hit.m_nRow < grid.GetFixedRowCount())
+        objects = GetCellObjects(&grid, grid.GetFixedRowCount(), hit.m_nCol);
+    else if (objects.IsEmpty())
+        objects = GetCellObjects(&grid, hit.m_nRow, grid.GetFixedColCount());
     const int kind = browse.m_objectKind;
     const bool merged = GetDefaultMerge(browse);
     CSchedBrowse target(browse);

@@ -309,6 +309,50 @@ TEST_F(VantorViewMouseTest, DoubleClickingADayHeaderShowsThatDayAndAgainTheWeek)
     EXPECT_EQ(m_view->GetTabBrowse(0)->m_filter.m_days.GetCount(), days);
 }
 
+TEST_F(VantorViewMouseTest, DoubleClickingTheOnlyTeachersHeaderShowsAllTeachersAndThenThatOneAgain)
+{
+    const CDataObjs teachers = Teachers();
+    ASSERT_GT(teachers.GetCount(), 1);
+    const CDataObj teacher = teachers.GetAt(0);
+    ShowTimetableOf(kKindTeacher, CDataObjs(teacher));
+    // A header block over (beside) a body line that shows the object alone.
+    const auto headerOf = [this](const CDataObj& object) -> std::optional<CGridRowCol> {
+        const int rows = m_grid->GetFixedRowCount();
+        const int cols = m_grid->GetFixedColCount();
+        for (int row = 0; row < m_grid->GetRowCount(); ++row) {
+            for (int col = 0; col < m_grid->GetColCount(); ++col) {
+                const CGridTextCell* const text = m_grid->GetCell(row, col, false);
+                if ((row < rows) == (col < cols) || text == nullptr || (text->m_nFlags & 16) == 0
+                    || (text->m_nFlags & 4) != 0)
+                    continue;
+                const CDataObjs line = row < rows ? m_view->GetCellObjects(m_grid, rows, col)
+                                                  : m_view->GetCellObjects(m_grid, row, cols);
+                if (line.GetCount() == 1 && line.GetAt(0).IsSame(object))
+                    return CGridRowCol(row, col);
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<CGridRowCol> header = headerOf(teacher);
+    ASSERT_TRUE(header.has_value());
+    DoubleClick(ScreenPoint(CellCentre(*header)));
+    PumpUntilIdle();
+    DrainMessages();
+    m_browse = m_view->GetActiveBrowse();
+    m_grid = m_view->m_gridView.GetGrid();
+    ASSERT_NE(m_browse, nullptr);
+    EXPECT_EQ(m_browse->m_objects.GetCount(), teachers.GetCount());
+    ASSERT_FALSE(m_view->GetDefaultMerge(*m_browse)) << "the sample's teachers show a line each";
+    m_grid->UpdateWindow();
+    header = headerOf(teacher);
+    ASSERT_TRUE(header.has_value());
+    DoubleClick(ScreenPoint(CellCentre(*header)));
+    PumpUntilIdle();
+    DrainMessages();
+    ASSERT_EQ(m_view->GetActiveBrowse()->m_objects.GetCount(), 1);
+    EXPECT_TRUE(m_view->GetActiveBrowse()->m_objects.GetAt(0).IsSame(teacher));
+}
+
 TEST_F(VantorViewMouseTest, TheSelectionsObjectsOfAKindAreEachOnceAndASetMemberStandsForItsSet)
 {
     const std::optional<LessonCase> lesson = FindCase();
