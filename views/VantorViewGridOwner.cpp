@@ -18,6 +18,7 @@
 #include "model/institution/ObjSchool.h"
 #include "options/OptMiscOptions.h"
 #include "options/Opts.h"
+#include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowGeometry.h"
 
