@@ -766,6 +766,13 @@ public:
     // A new selection grows by every block that shows a lesson of its first range: a click on part of
     // a lesson selects all of it.
     void OnExtendSelection(CGridBase* grid, CGridCellRanges* selection) override;
+    // From a lesson to its activity's lessons, from a day header to that day or its week or month,
+    // from an object header to all of the kind or to the position's; each a step of the tab's history.
+    void OnCellDblClick(CGridBase* grid) override;
+    // Of the selection's lessons; for activities a set member stands for its set.
+    CDataObjs GetSelectionObjectsOfKind(const CSchedBrowse& browse, int kind) const;
+    // The timetable page's Edit menu at the pointer.
+    void OnGridRButtonDown(CGridBase* grid, UINT flags, int x, int y) override;
     void OnOwnerClick(CGridBase* grid, int x, int y) override;
     void OnOwnerRightClick(CGridBase* grid, int x, int y) override;
     void OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool copy) override;
@@ -784,7 +791,22 @@ protected:
     void OnRButtonUp(UINT flags, CPoint point);
     void OnCaptureChanged(CWnd* window);
 
+public:
+    // A press on an armed handle: a drag of the selection's lessons, or the hold where there are none.
+    void StartOwnerClick(CGridCells& grid, int x, int y, bool rightButton);
+    // The press-and-hold on a selection without lessons, until that button comes up.
+    void BeginFeasibleHold(bool rightButton);
+    void EndFeasibleHold();
+    bool m_bHolding = false;
+
 private:
+    bool m_holdRightButton = false;
+    void SelectActivitiesOfBlock(const CSchedBrowse& browse, const CGridInnerTextCell& block);
+    void DrillIntoDay(CGridCells& grid, const CSchedBrowse& browse, const CGridCellIndices& hit, DWORD flags);
+    // The document's day of the date, made first with create.
+    void AddDateDay(const COleDateTime& date, bool changes, bool create, CDataObjs& days) const;
+    void DrillIntoObjects(CGridCells& grid, const CSchedBrowse& browse, const CGridCellIndices& hit);
+    void SelectMarkerTwins(CGridCells& grid, CPoint point);
     // A dragged lesson with the block that shows it, whose texts its preview takes.
     struct CDraggedLesson {
         CSchedCell lesson;

@@ -4,9 +4,11 @@
 
 #include "views/VantorView.h"
 
+#include "app/VantorMainFrame.h"
 #include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDepth.h"
+#include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
@@ -16,7 +18,11 @@
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/SchedSchedules.h"
+#include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -25,6 +31,31 @@ constexpr UINT kDragAndDropPhrase = 3791;
 constexpr UINT kFixatedPhrase = 5679;
 constexpr UINT kOtherDepartmentPhrase = 6551;
 constexpr int kRefusalTipMilliseconds = 4000;
+constexpr UINT kDragTipPhrase = 6186;
+constexpr int kDragTipMilliseconds = 5000;
+constexpr int kTipBelow = 2;
+
+constexpr UINT kInvertBlocksCommand = 5336;
+constexpr UINT kMoveAllCommand = 5431;
+constexpr UINT kDeleteAllCommand = 3932;
+constexpr UINT kCombinationsCommand = 5419;
+// The main menu's Edit popup of page 0; the other pages' follow it.
+constexpr int kEditPopupBase = 3;
+
+constexpr WORD kMoveCursor = 20805;
+constexpr WORD kOverSelectionCursor = 20806;
+constexpr WORD kHoldReadyCursor = 20975;
+constexpr WORD kHoldingCursor = 20976;
+
+// Each load makes a new handle: the view's thread keeps its own.
+HCURSOR GetViewCursor(WORD id)
+{
+    thread_local std::map<WORD, HCURSOR> cursors;
+    HCURSOR& cursor = cursors[id];
+    if (cursor == nullptr)
+        cursor = ::LoadCursorW(nullptr, MAKEINTRESOURCE(id));
+    return cursor;
+}
 
 // The handle tab is hard to hit: the pointer arms the grid a little around it.
 CRect HandleHoverRect(const CRect& handle)
@@ -44,34 +75,110 @@ void CVantorView::OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y)
     CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd());
     if (cells == nullptr || m_bDragging)
         return;
-    bool arm = false;
-    const CRect handle = cells->GetHandleRect();
-    if ((flags & (MK_LBUTTON | MK_RBUTTON)) == 0 && !handle.IsRectEmpty() && HandleHoverRect(handle).PtInRect(CPoint(x, y))
-        && m_pDoc != nullptr && m_pDoc->IsCommandEnabled(kEditCellsCommand)) {
-        CGridTextCell::CInnerCells blocks;
-        for (POSITION at = cells->GetSelection().GetHeadPosition(); at != nullptr && blocks.IsEmpty();)
-            cells->CollectInnerCells(cells->GetSelection().GetNext(at), blocks, false, false);
-        arm = !blocks.IsEmpty();
+    if (m_bHolding) {
+        ::SetCursor(GetViewCursor((flags & (MK_LBUTTON | MK_RBUTTON)) != 0 ? kHoldingCursor : kHoldReadyCursor));
+        return;
     }
-    cells->SetOwnerClicks(arm, false);
+    const CRect handle = cells->GetHandleRect();
+    CSchedBrowse* const browse = GetFilledBrowse(cells);
+    if ((flags & MK_LBUTTON) != 0 || browse == nullptr || handle.IsRectEmpty()
+        || !HandleHoverRect(handle).PtInRect(CPoint(x, y)) || m_pDoc == nullptr
+        || !m_pDoc->IsCommandEnabled(kEditCellsCommand)) {
+        cells->SetOwnerClicks(false, false);
+        return;
+    }
+    const CGridCellRange first = cells->GetFirstSelectedRange();
+    const CSchedCellPtr lessons = GetRangeLessons(*browse, first);
+    if (lessons.IsEmpty()) {
+        cells->SetOwnerClicks(false, first.IsValid());
+        if (first.IsValid())
+            ::SetCursor(GetViewCursor(kHoldReadyCursor));
+        return;
+    }
+    // Once per arrival on the handle; blocked lessons do not move, so nothing to tell.
+    if (!cells->IsOwnerDragArmed() && !lessons.IsBlocked()) {
+        CRect anchor = handle;
+        cells->ClientToScreen(&anchor);
+        ShowTipOnce(GetPhrase(kDragTipPhrase), &anchor, kDragTipMilliseconds, kTipBelow, m_hWnd, 0,
+                    static_cast<int>(kDragTipPhrase), CString(), CGrfxImage(), 0);
+    }
+    cells->SetOwnerClicks(true, false);
+    ::SetCursor(GetViewCursor(kOverSelectionCursor));
+}
+
+void CVantorView::OnGridRButtonDown(CGridBase* /*grid*/, UINT /*flags*/, int /*x*/, int /*y*/)
+{
+    auto* const frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandlePermanent(GetThreadMainWnd()));
+    if (frame == nullptr || m_bDragging || m_bHolding)
+        return;
+    // Commands on the whole timetable stay off a cell's menu; the combinations bar belongs to the
+    // full screen, where its button is hidden.
+    std::vector<UINT> removed{kInvertBlocksCommand, kMoveAllCommand, kDeleteAllCommand};
+    if (!m_bFullScreen)
+        removed.push_back(kCombinationsCommand);
+    removed.push_back(0);
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    frame->TrackMainMenuPopup(ID_MENU_EDIT, kEditPopupBase + GetViewPage(), pointer.x, pointer.y, removed.data());
 }
 
 void CVantorView::OnOwnerClick(CGridBase* grid, int x, int y)
 {
     if (CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd()))
-        BeginCellsDrag(*cells, x, y, ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0, false);
+        StartOwnerClick(*cells, x, y, false);
 }
 
 void CVantorView::OnOwnerRightClick(CGridBase* grid, int x, int y)
 {
     if (CGridCells* const cells = FindLiveGrid(grid->GetSafeHwnd()))
-        BeginCellsDrag(*cells, x, y, true, true);
+        StartOwnerClick(*cells, x, y, true);
+}
+
+void CVantorView::StartOwnerClick(CGridCells& grid, int x, int y, bool rightButton)
+{
+    const bool drag = grid.IsOwnerDragArmed();
+    const bool hold = grid.IsOwnerHoldArmed();
+    grid.SetOwnerClicks(false, false);
+    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand))
+        return;
+    CSchedBrowse* const browse = GetFilledBrowse(&grid);
+    const CSchedCellPtr lessons = browse != nullptr && drag ? GetSelectionLessons(*browse) : CSchedCellPtr();
+    // Placeholders are not lessons to move: they show where one could go instead.
+    if ((hold && !drag) || (!lessons.IsEmpty() && lessons.IsDisplayCopy())) {
+        BeginFeasibleHold(rightButton);
+        return;
+    }
+    if (!drag)
+        return;
+    ::SetCursor(GetViewCursor(kMoveCursor));
+    const bool copy = rightButton || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0;
+    BeginCellsDrag(grid, x, y, copy, rightButton);
+}
+
+void CVantorView::BeginFeasibleHold(bool rightButton)
+{
+    if (m_bHolding || m_bDragging)
+        return;
+    m_bHolding = true;
+    m_holdRightButton = rightButton;
+    SetCapture();
+    ::SetCursor(GetViewCursor(kHoldingCursor));
+}
+
+void CVantorView::EndFeasibleHold()
+{
+    if (!m_bHolding)
+        return;
+    // Cleared first: releasing the capture comes back here.
+    m_bHolding = false;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
 }
 
 void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton)
 {
     grid.SetOwnerClicks(false, false);
-    if (m_bDragging || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand) || GetFilledBrowse(&grid) == nullptr)
+    if (m_bDragging || m_bHolding || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand) || GetFilledBrowse(&grid) == nullptr)
         return;
     m_drag = CLessonDrag();
     m_drag.grid = &grid;
@@ -276,6 +383,10 @@ void CVantorView::OnLButtonUp(UINT flags, CPoint point)
         EndCellsDrag(false);
         return;
     }
+    if (m_bHolding && !m_holdRightButton) {
+        EndFeasibleHold();
+        return;
+    }
     CBaseFormView::OnLButtonUp(flags, point);
 }
 
@@ -286,11 +397,16 @@ void CVantorView::OnRButtonUp(UINT flags, CPoint point)
         EndCellsDrag(false);
         return;
     }
+    if (m_bHolding && m_holdRightButton) {
+        EndFeasibleHold();
+        return;
+    }
     CBaseFormView::OnRButtonUp(flags, point);
 }
 
 void CVantorView::OnCaptureChanged(CWnd* window)
 {
     EndCellsDrag(true);
+    EndFeasibleHold();
     CBaseFormView::OnCaptureChanged(window);
 }

@@ -292,6 +292,8 @@ public:
         m_bOwnerClicks[0] = drag;
         m_bOwnerClicks[1] = hold;
     }
+    bool IsOwnerDragArmed() const { return m_bOwnerClicks[0] != 0; }
+    bool IsOwnerHoldArmed() const { return m_bOwnerClicks[1] != 0; }
     // Without telling the owner.
     void ClearSelection(bool redraw);
 

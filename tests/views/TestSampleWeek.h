@@ -24,6 +24,7 @@ namespace test {
 
 class SampleWeekTest : public TimetableWindowTest {
 protected:
+    bool m_readOnly = false;
     struct LessonCase {
         CGridRowCol lesson;
         CGridRowCol free;  // the same period of another day
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override
     {
-        OpenSampleCopy(VANTOR_SAMPLE);
+        OpenSampleCopy(VANTOR_SAMPLE, m_readOnly);
         if (HasFatalFailure())
             return;
         m_grid = m_view->m_gridView.GetGrid();

@@ -83,11 +83,12 @@ protected:
     }
 
     // A copy of the sample file, so that nothing of it changes, opened as the File commands open it.
-    void OpenSampleCopy(const std::filesystem::path& sample)
+    void OpenSampleCopy(const std::filesystem::path& sample, bool readOnly = false)
     {
         std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
         CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
         desc.SetPassword(CString());
+        desc.m_bReadOnly = readOnly;
         m_frame->OpenFile(desc, nullptr);
         DrainMessages();
         m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
