@@ -49,6 +49,7 @@ class CGridTextCell;
 class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
+class CMenu;
 class CVantorDoc;
 class CSchedBrowseOwner;
 class CSchedCell;
@@ -454,6 +455,13 @@ public:
     // laid out, the browses moved between the modes.
     void ApplyPageAndMode(int oldMode, int mode);
 
+    // The "Switch to" items of a cell (VantorViewObjectItems.cpp): the objects the selected cell shows,
+    // at most nine, then the activities and the browse's whole kind. With an index n of 1 or more and
+    // no menu, the n-th object's timetable is shown instead; true when an item was added or shown.
+    bool AddCellObjectMenuItems(CMenu& menu);
+    void AddKindMenuItems(CMenu& menu, int kind);
+    bool CellObjectItems(int index, CMenu* menu);
+
     // The properties pane's questions (VantorViewProperties.cpp).
     // The activities' schema enables a time row (86, 196, 204 or 290) and a date row (85, 187, 226 or 227).
     bool HasRecurrenceProperties() const;
@@ -499,6 +507,16 @@ protected:
     void OnPrintExport();
     void OnAlwaysEnabled(CCmdUI* item);
     void OnKeepState(CCmdUI*) {}
+    // The window a command came from, while it is carried out.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The go-to commands act on the browse of the grid they came from, else on the active browse, or
+    // the tab's when the active one stands beside it.
+    CSchedBrowse* GetGoToBrowse() const;
+    void GoToCellObject(CDataObj object, const CSchedTime& time);
+    void OnGoToAllOfKind();
+    void OnGoToSelectionActivities();
+    void OnGoToCellObject(UINT command);
+    void OnShowGroupsCommand(UINT command);
 
     DECLARE_MESSAGE_MAP()
 
@@ -546,6 +564,7 @@ private:
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;
+    HWND m_hCommandSource = nullptr;
 
 public:
     // Choosing what the current tab shows in the caption strip (VantorViewCaptionsResources.cpp,
