@@ -150,6 +150,12 @@ public:
     void StartNewFileWizard() override {}
     void HideDocumentWindows() override;
     bool DeferCloseUntilRunEnds(HWND window) override;
+    // In the solver pane's message area while it has a started run; nothing without one.
+    void ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting)
+    {
+        if (m_pMiniBar != nullptr)
+            m_pMiniBar->ShowSolverMessage(text, fit, onlyIfNotFitting);
+    }
 
     // CGridHost: the view owns every grid of its grid view and lists those alive.
     CGridOwner* GetHostedGridOwner() override { return this; }

@@ -115,6 +115,8 @@ public:
     virtual void RetitlePages() {}
     // The solver pane's run stops, and the window's close comes again once it has ended.
     virtual bool DeferCloseUntilRunEnds(HWND) { return false; }
+    // The solver pane's message area, while a run is started.
+    virtual void ShowSolverMessage(const CString& /*text*/, bool /*fit*/, bool /*onlyIfNotFitting*/) {}
 };
 
 // The bottom schedule pane, a child window of the view along its bottom.

@@ -147,6 +147,10 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     case kOpEditBegun:
         OnEditBegin();
         break;
+    case kOpShowSolverMessage:
+        if (const CString* const text = SlotPointer<const CString>(*data, 0))
+            ShowSolverMessage(*text, true, false);
+        break;
     case kOpStepTip:
         if (const CSchedUndoDepth* const step = SlotPointer<const CSchedUndoDepth>(*data, 0))
             ShowAppliedTip(*step);

@@ -3,6 +3,8 @@
 // grids show the lessons placed.
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "grid/cells/GridCells.h"
 #include "model/Objs.h"
 #include "schedule/SchedSchedules.h"
@@ -310,6 +312,34 @@ TEST_F(SolverPaneTest, StopAndIgnoreOutsideARunChangeNothing)
     EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
     EXPECT_FALSE(m_pane->IsRunning());
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), steps);
+}
+
+// The view's operation 35 and the engine's texts reach the message area while a run is started, and
+// are dropped without one.
+TEST_F(SolverPaneTest, SolverMessagesReachTheMessageAreaOnlyWithAStartedRun)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    const auto send = [this](const CString& text) {
+        const CString* slot = &text;
+        CUtilWorkingThreadMessageData data(false, 0);
+        data.m_slots[0] = &slot;
+        m_view->SendMessage(WM_APP_THREAD_CALL, kOpShowSolverMessage, reinterpret_cast<LPARAM>(&data));
+    };
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_TRUE(m_pane->IsEngineReady());
+    ASSERT_FALSE(m_pane->m_help->GetSections().IsEmpty());
+    send(CString());
+    EXPECT_TRUE(m_pane->m_help->GetSections().IsEmpty());
+    send(L"|{Placing lessons}");
+    EXPECT_FALSE(m_pane->m_help->GetSections().IsEmpty());
+    m_pane->ShowSolverText(CString(), false, false);
+    EXPECT_TRUE(m_pane->m_help->GetSections().IsEmpty()) << "the engine's own setter";
+
+    m_pane->ShowSolverText(L"|{Placing lessons}", false, false);
+    SwitchMode(CVantorThreadView::kModeInteractive);
+    ASSERT_FALSE(m_pane->IsEngineReady());
+    send(CString());
+    EXPECT_FALSE(m_pane->m_help->GetSections().IsEmpty()) << "no run, no text";
 }
 
 }  // namespace
