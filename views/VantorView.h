@@ -471,6 +471,9 @@ public:
     // The properties pane's questions (VantorViewProperties.cpp).
     // The activities' schema enables a time row (86, 196, 204 or 290) and a date row (85, 187, 226 or 227).
     bool HasRecurrenceProperties() const;
+    // Whether the view offers objects of the kind: activities always; another kind the institution uses
+    // when the activities' schema has a row for it (for teachers and students, or for groups).
+    bool IsKindShown(int kind) const;
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
