@@ -179,6 +179,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_COMMAND(6521, &CVantorView::OnSplitCells)
     ON_COMMAND(33998, &CVantorView::OnSplitCells)
     ON_COMMAND_RANGE(33621, 33720, &CVantorView::OnSavedSetting)
+    ON_COMMAND(5419, &CVantorView::OnCombinations)
+    ON_COMMAND(33767, &CVantorView::OnCombinations)
     ON_COMMAND(28060, &CVantorView::OnGoToAllOfKind)
     ON_COMMAND(28061, &CVantorView::OnGoToSelectionActivities)
     ON_COMMAND(28244, &CVantorView::OnGoToSelectionActivities)
@@ -403,6 +405,15 @@ void CVantorView::OnPrintExport()
 {
     if (const auto open = GetVantorViewCreators().printExportDialog)
         open(-1);
+}
+
+void CVantorView::OnCombinations()
+{
+    constexpr UINT kCombinationsCommand = 5419;
+    if (m_pCombinationsBar == nullptr || GetScheduleMode() == kModeAutomatic || m_pDoc == nullptr ||
+        !m_pDoc->IsCommandEnabled(kCombinationsCommand))
+        return;
+    m_pCombinationsBar->Show(!m_pCombinationsBar->IsShown());
 }
 
 void CVantorView::OnAlwaysEnabled(CCmdUI* item)

@@ -526,6 +526,8 @@ protected:
     void OnGoToSelectionActivities();
     void OnGoToCellObject(UINT command);
     void OnShowGroupsCommand(UINT command);
+    // The combinations bar shown or hidden, as the document allows, never in the automatic mode.
+    void OnCombinations();
 
     DECLARE_MESSAGE_MAP()
 

@@ -85,6 +85,8 @@ public:
 class CVantorCombinationsBar {
 public:
     virtual ~CVantorCombinationsBar() = default;
+    virtual bool IsShown() const { return false; }
+    virtual void Show(bool /*show*/) {}
 };
 
 // The mini bar with its properties and solver panes and the mini schedule.
