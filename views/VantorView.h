@@ -398,6 +398,11 @@ public:
     void RefreshConstraintsPane(bool all);
     void RefreshGridsNow();
     void RefreshActivityRowTexts(CObj* activity);
+    // The activities list follows an activity into another set, rows moved by a step (selected when the
+    // user's own step is open) and a sorted activities tree.
+    void ForwardToActivitiesList(CObj* activity, CObj* oldSet, CObj* newSet);
+    void OnActivitiesMoved(const CDataObjs& objects, bool up);
+    void RefreshActivitiesList();
     void OnObjectPropertyChanged(CObj* object, int propId);
     void RefreshObjectRow(CObj* object);
     void RefreshPropertiesPane();

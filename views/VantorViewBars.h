@@ -45,6 +45,15 @@ public:
     // The cells that show the object's property.
     virtual void RefreshProperty(const CObj& object, int propId) = 0;
     virtual void Resort() = 0;
+    // The activity's row taken out of the former set's rows and put among the new set's (none: it left
+    // its set).
+    virtual void MoveToSet(CObj& /*activity*/, CObj* /*oldSet*/, CObj* /*newSet*/) {}
+    // The objects' rows one place up or down.
+    virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
+    virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
+    virtual bool IsRedrawOn() const { return true; }
+    // Every row built again.
+    virtual void Rebuild() {}
 };
 
 // The side pane of the activities and objects lists.
