@@ -533,6 +533,10 @@ protected:
     void OnShowGroupsCommand(UINT command);
     // The combinations bar shown or hidden, as the document allows, never in the automatic mode.
     void OnCombinations();
+    // The side pane shown or hidden; in a menu its item says which it will do.
+    void OnSidePane();
+    void OnUpdateSidePane(CCmdUI* item);
+    bool IsSidePaneVisible() const;
 
     DECLARE_MESSAGE_MAP()
 
