@@ -3,6 +3,7 @@
 #include "app/VantorMainFrame.h"
 #include "controls/CtrlButton.h"
 #include "controls/ControlMessages.h"
+#include "controls/menu/CtrlMenuItemTexts.h"
 #include "controls/CtrlToolBar.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
@@ -10,6 +11,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "grid/cells/GridCells.h"
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/WindowMessageEntries.h"
@@ -19,6 +21,7 @@
 #include "schedule/browse/SchedPropBrowse.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorViewCreators.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/WindowTranslation.h"
 
 #include <algorithm>
@@ -187,6 +190,15 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_COMMAND(6521, &CVantorView::OnSplitCells)
     ON_COMMAND(33998, &CVantorView::OnSplitCells)
     ON_COMMAND_RANGE(33621, 33720, &CVantorView::OnSavedSetting)
+    ON_COMMAND(3947, &CVantorView::OnSidePane)
+    ON_UPDATE_COMMAND_UI(3947, &CVantorView::OnUpdateSidePane)
+    ON_COMMAND(5419, &CVantorView::OnCombinations)
+    ON_COMMAND(33767, &CVantorView::OnCombinations)
+    ON_COMMAND(28060, &CVantorView::OnGoToAllOfKind)
+    ON_COMMAND(28061, &CVantorView::OnGoToSelectionActivities)
+    ON_COMMAND(28244, &CVantorView::OnGoToSelectionActivities)
+    ON_COMMAND_RANGE(28062, 28070, &CVantorView::OnGoToCellObject)
+    ON_COMMAND_RANGE(33885, 33886, &CVantorView::OnShowGroupsCommand)
 END_MESSAGE_MAP()
 
 CVantorView::CVantorView()
@@ -406,6 +418,42 @@ void CVantorView::OnPrintExport()
 {
     if (const auto open = GetVantorViewCreators().printExportDialog)
         open(-1);
+}
+
+void CVantorView::OnCombinations()
+{
+    constexpr UINT kCombinationsCommand = 5419;
+    if (m_pCombinationsBar == nullptr || GetScheduleMode() == kModeAutomatic || m_pDoc == nullptr ||
+        !m_pDoc->IsCommandEnabled(kCombinationsCommand))
+        return;
+    m_pCombinationsBar->Show(!m_pCombinationsBar->IsShown());
+}
+
+bool CVantorView::IsSidePaneVisible() const
+{
+    const auto* const pane = dynamic_cast<const CWnd*>(m_pObjectsBar.get());
+    return pane != nullptr && pane->m_hWnd != nullptr && pane->IsWindowVisible();
+}
+
+void CVantorView::OnSidePane()
+{
+    auto* const bar = dynamic_cast<CControlBar*>(m_pObjectsBar.get());
+    CVantorMainFrame* const frame = ThreadMainFrame();
+    if (bar != nullptr && bar->m_hWnd != nullptr && frame != nullptr)
+        frame->ShowControlBar(bar, !IsSidePaneVisible(), FALSE);
+}
+
+void CVantorView::OnUpdateSidePane(CCmdUI* item)
+{
+    constexpr UINT kSidePanePhrase = 3947;
+    constexpr UINT kHidePhrase = 3656;
+    constexpr UINT kShowPhrase = 3655;
+    item->Enable(GetScheduleMode() == kModeInteractive && GetViewPage() == kPageTimetable);
+    if (item->m_pMenu == nullptr)
+        return;
+    const CString text = GetPhrase(IsSidePaneVisible() ? kHidePhrase : kShowPhrase) + L" " + GetPhrase(kSidePanePhrase);
+    item->m_pMenu->ModifyMenu(item->m_nID, MF_BYCOMMAND | MF_STRING, item->m_nID, text);
+    g_mapMenuItemTexts.Set(item->m_nID, text);
 }
 
 void CVantorView::OnAlwaysEnabled(CCmdUI* item)

@@ -52,6 +52,7 @@ class CGridTextCell;
 class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
+class CMenu;
 class CVantorDoc;
 class CSchedBrowseOwner;
 class CSchedCell;
@@ -155,6 +156,12 @@ public:
     void StartNewFileWizard() override {}
     void HideDocumentWindows() override;
     bool DeferCloseUntilRunEnds(HWND window) override;
+    // In the solver pane's message area while it has a started run; nothing without one.
+    void ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting)
+    {
+        if (m_pMiniBar != nullptr)
+            m_pMiniBar->ShowSolverMessage(text, fit, onlyIfNotFitting);
+    }
 
     // CGridHost: the view owns every grid of its grid view and lists those alive.
     CGridOwner* GetHostedGridOwner() override { return this; }
@@ -397,6 +404,11 @@ public:
     void RefreshConstraintsPane(bool all);
     void RefreshGridsNow();
     void RefreshActivityRowTexts(CObj* activity);
+    // The activities list follows an activity into another set, rows moved by a step (selected when the
+    // user's own step is open) and a sorted activities tree.
+    void ForwardToActivitiesList(CObj* activity, CObj* oldSet, CObj* newSet);
+    void OnActivitiesMoved(const CDataObjs& objects, bool up);
+    void RefreshActivitiesList();
     void OnObjectPropertyChanged(CObj* object, int propId);
     void RefreshObjectRow(CObj* object);
     void RefreshPropertiesPane();
@@ -501,9 +513,19 @@ public:
     // laid out, the browses moved between the modes.
     void ApplyPageAndMode(int oldMode, int mode);
 
+    // The "Switch to" items of a cell (VantorViewObjectItems.cpp): the objects the selected cell shows,
+    // at most nine, then the activities and the browse's whole kind. With an index n of 1 or more and
+    // no menu, the n-th object's timetable is shown instead; true when an item was added or shown.
+    bool AddCellObjectMenuItems(CMenu& menu);
+    void AddKindMenuItems(CMenu& menu, int kind);
+    bool CellObjectItems(int index, CMenu* menu);
+
     // The properties pane's questions (VantorViewProperties.cpp).
     // The activities' schema enables a time row (86, 196, 204 or 290) and a date row (85, 187, 226 or 227).
     bool HasRecurrenceProperties() const;
+    // Whether the view offers objects of the kind: activities always; another kind the institution uses
+    // when the activities' schema has a row for it (for teachers and students, or for groups).
+    bool IsKindShown(int kind) const;
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
@@ -546,6 +568,22 @@ protected:
     void OnPrintExport();
     void OnAlwaysEnabled(CCmdUI* item);
     void OnKeepState(CCmdUI*) {}
+    // The window a command came from, while it is carried out.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The go-to commands act on the browse of the grid they came from, else on the active browse, or
+    // the tab's when the active one stands beside it.
+    CSchedBrowse* GetGoToBrowse() const;
+    void GoToCellObject(CDataObj object, const CSchedTime& time);
+    void OnGoToAllOfKind();
+    void OnGoToSelectionActivities();
+    void OnGoToCellObject(UINT command);
+    void OnShowGroupsCommand(UINT command);
+    // The combinations bar shown or hidden, as the document allows, never in the automatic mode.
+    void OnCombinations();
+    // The side pane shown or hidden; in a menu its item says which it will do.
+    void OnSidePane();
+    void OnUpdateSidePane(CCmdUI* item);
+    bool IsSidePaneVisible() const;
 
     DECLARE_MESSAGE_MAP()
 
@@ -593,6 +631,7 @@ private:
     // The page and mode, until the mode strip keeps them.
     int m_nPage;
     int m_nMode;
+    HWND m_hCommandSource = nullptr;
 
 public:
     // Choosing what the current tab shows in the caption strip (VantorViewCaptionsResources.cpp,

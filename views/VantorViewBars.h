@@ -46,6 +46,15 @@ public:
     // The cells that show the object's property.
     virtual void RefreshProperty(const CObj& object, int propId) = 0;
     virtual void Resort() = 0;
+    // The activity's row taken out of the former set's rows and put among the new set's (none: it left
+    // its set).
+    virtual void MoveToSet(CObj& /*activity*/, CObj* /*oldSet*/, CObj* /*newSet*/) {}
+    // The objects' rows one place up or down.
+    virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
+    virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
+    virtual bool IsRedrawOn() const { return true; }
+    // Every row built again.
+    virtual void Rebuild() {}
 };
 
 // The side pane of the activities and objects lists.
@@ -91,6 +100,8 @@ public:
     virtual ~CVantorCombinationsBar() = default;
     // The grid was refreshed: the combinations window, when it is open, shows its combination there again.
     virtual void ShowCurrentCombination(CGridCells& /*grid*/) {}
+    virtual bool IsShown() const { return false; }
+    virtual void Show(bool /*show*/) {}
 };
 
 // The mini bar with its properties and solver panes and the mini schedule.
@@ -121,6 +132,8 @@ public:
     virtual void RetitlePages() {}
     // The solver pane's run stops, and the window's close comes again once it has ended.
     virtual bool DeferCloseUntilRunEnds(HWND) { return false; }
+    // The solver pane's message area, while a run is started.
+    virtual void ShowSolverMessage(const CString& /*text*/, bool /*fit*/, bool /*onlyIfNotFitting*/) {}
 };
 
 // The bottom schedule pane, a child window of the view along its bottom.

@@ -34,6 +34,9 @@ constexpr int kActivitiesTipMilliseconds = 4000;
 constexpr UINT kCaptionMenu = 291;
 constexpr UINT kPreviousItem = 6165;
 constexpr UINT kNextItem = 6166;
+constexpr UINT kSubjectsDrop = 29502;
+constexpr UINT kFirstResourceDrop = 20411;
+constexpr UINT kLastResourceDrop = 20415;
 constexpr short kWheelNotch = 120;
 constexpr int kDatedDaysTabLabel = 3765;
 constexpr int kUndatedDaysTabLabel = 3300;
@@ -50,6 +53,11 @@ bool IsAltHeldForCaption()
 bool IsCaptionResourceKind(int kind)
 {
     return kind >= kKindTeacher && kind <= kKindActivity;
+}
+
+bool IsResourceDrop(UINT element)
+{
+    return element == kSubjectsDrop || (element >= kFirstResourceDrop && element <= kLastResourceDrop);
 }
 
 }  // namespace
@@ -228,6 +236,8 @@ LRESULT CVantorView::OnCaptionContextMenu(WPARAM element, LPARAM point)
     CMenu menu;
     if (!menu.LoadMenu(kCaptionMenu))
         return 0;
+    if (IsResourceDrop(static_cast<UINT>(window->GetDlgCtrlID())) && m_pTabBrowse != nullptr)
+        AddKindMenuItems(*menu.GetSubMenu(0), m_pTabBrowse->m_viewKind & 0xFFFF);
     CPoint screen(GET_X_LPARAM(point), GET_Y_LPARAM(point));
     window->ClientToScreen(&screen);
     const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | (g_bRightToLeft ? TPM_RIGHTALIGN : 0);

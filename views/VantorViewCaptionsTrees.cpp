@@ -7,6 +7,7 @@
 #include "model/Objs.h"
 #include "model/collections/ObjsHumans.h"
 #include "model/institution/ObjSchool.h"
+#include "reports/RepUserData.h"
 #include "views/VantorCaptionTypes.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -22,6 +23,7 @@ constexpr int kChoicesTextMode = 3;
 constexpr int kMaxCalendarDays = 365;
 constexpr int kTreeTabImageSize = 2;
 constexpr UINT kPeriodsTreeDrop = 20436;
+constexpr UINT kReportKindsDrop = 20429;
 constexpr int kTreeListPhrase = 3300;
 constexpr int kTreeListTip = 5669;
 constexpr int kTreeByPhrase = 3636;
@@ -125,6 +127,21 @@ void AddImageTabs(CCtrlCaption& caption, UINT id, UINT firstImage, UINT secondIm
     drop->SelectCtrl(first);
 }
 
+// The report types the user picks from, every type that stands under another ticked.
+void AttachReportKinds(CCtrlCaption& caption, CDataTree& types)
+{
+    auto* const tree = caption.m_hWnd != nullptr ? dynamic_cast<CCtrlTree*>(caption.GetDropPageWnd(kReportKindsDrop)) : nullptr;
+    if (tree == nullptr)
+        return;
+    tree->SetDataTree(&types, true, true, true);
+    tree->SetChoicesTextMode(kChoicesTextMode);
+    tree->ExpandAll(CCtrlTree::kExpand);
+    for (HTREEITEM item = tree->GetRootItem(); item != nullptr;
+         item = tree->GetNextItem(item, nullptr, true, false, false, false))
+        if (CCtrlTree::GetParentItem(item) != nullptr)
+            tree->SetCheck(item, true, 1, false);
+}
+
 }  // namespace
 
 void CVantorView::SetupCaptionTrees()
@@ -158,6 +175,8 @@ void CVantorView::SetupCaptionTrees()
         AttachTree(m_caption, kTimetableCaptionTime.terms, *terms, {{kKindTerm, kCheckStyle}});
         AttachTree(m_reportCaption, kReportCaptionTime.terms, *terms, {{kKindTerm, kCheckStyle}});
     }
+    if (CRepUserData* const reports = CRepUserData::Of(*m_pDoc))
+        AttachReportKinds(m_reportCaption, reports->GetReportTypesTree());
     if (CObjs* const periods = school->GetObjs(kKindPeriod))
         AttachTree(m_reportCaption, kPeriodsTreeDrop, *periods,
                    {{kKindPeriod, kCheckStyle}, {kKindPeriodList, kGroupCheckStyle}, {kKindTimeScale, kGroupCheckStyle}});

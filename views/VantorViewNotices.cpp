@@ -136,6 +136,16 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     case kOpVocabularyChanged:
         OnVocabularyChanged(SlotPointer<const std::vector<UINT>>(*data, 0));
         break;
+    case kOpActivityMovedSet:
+        ForwardToActivitiesList(SlotPointer<CObj>(*data, 0), SlotPointer<CObj>(*data, 1), SlotPointer<CObj>(*data, 2));
+        break;
+    case kOpActivitiesMoved:
+        if (const CDataObjs* const moved = SlotValue<const CDataObjs>(*data, 0))
+            OnActivitiesMoved(*moved, SlotValue<const bool>(*data, 1) != nullptr && *SlotValue<const bool>(*data, 1));
+        break;
+    case kOpActivityTreeSorted:
+        RefreshActivitiesList();
+        break;
     case kOpActivityChanged:
         OnActivityPropertyChanged(SlotPointer<CObj>(*data, 0), SlotInt(*data, 1));
         break;
@@ -150,6 +160,10 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         break;
     case kOpEditBegun:
         OnEditBegin();
+        break;
+    case kOpShowSolverMessage:
+        if (const CString* const text = SlotPointer<const CString>(*data, 0))
+            ShowSolverMessage(*text, true, false);
         break;
     case kOpStepTip:
         if (const CSchedUndoDepth* const step = SlotPointer<const CSchedUndoDepth>(*data, 0))
@@ -195,6 +209,35 @@ void CVantorView::OnPasteConstraintValues()
 void CVantorView::RefreshGridsNow()
 {
     RefreshAllGrids();
+}
+
+void CVantorView::ForwardToActivitiesList(CObj* activity, CObj* oldSet, CObj* newSet)
+{
+    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    if (list != nullptr && activity != nullptr)
+        list->MoveToSet(*activity, oldSet, newSet);
+}
+
+void CVantorView::OnActivitiesMoved(const CDataObjs& objects, bool up)
+{
+    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    if (list == nullptr)
+        return;
+    const bool redraw = list->IsRedrawOn();
+    list->SetRedraw(false);
+    list->MoveRows(objects, up);
+    // The user's own Move Up or Move Down keeps the moved rows selected; another user's step does not.
+    bool received = false;
+    if (m_pDoc != nullptr && m_pDoc->GetUndo().GetOpenStep(&received) && !received)
+        list->SelectObjects(objects, false);
+    if (redraw)
+        list->SetRedraw(true);
+}
+
+void CVantorView::RefreshActivitiesList()
+{
+    if (CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr)
+        list->Rebuild();
 }
 
 void CVantorView::RefreshActivityRowTexts(CObj* activity)

@@ -10,6 +10,20 @@
 
 #include <array>
 
+bool CVantorView::IsKindShown(int kind) const
+{
+    if (kind == kKindActivity)
+        return true;
+    CVantorDoc* const document = GetDoc();
+    CObjSchool* const school = document != nullptr ? document->GetSchool() : nullptr;
+    const CObjs* const activities = school != nullptr ? school->GetObjs(kKindActivity) : nullptr;
+    if (activities == nullptr || !school->IsKindUsed(kind))
+        return false;
+    // Teachers and students take part through their groups too.
+    const bool throughGroups = kind == kKindTeacher || kind == kKindStudent;
+    return activities->m_infos.HasRowForKind(kind) || (throughGroups && activities->m_infos.HasRowForKind(kKindGroup));
+}
+
 bool CVantorView::HasRecurrenceProperties() const
 {
     CVantorDoc* const document = GetDoc();

@@ -2,7 +2,10 @@
 
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
+#include "platform/ui/input/KeyState.h"
 #include "schedule/browse/SchedPropBrowse.h"
+#include "tests/support/mfc/ThreadPump.h"
+#include "tests/support/ui/InputScript.h"
 #include "views/VantorViewCreators.h"
 
 #include <algorithm>
@@ -68,6 +71,14 @@ private:
     CWnd m_window;
 };
 
+class CStandInCombinationsBar final : public CVantorCombinationsBar {
+public:
+    bool IsShown() const override { return shown; }
+    void Show(bool show) override { shown = show; }
+
+    bool shown = false;
+};
+
 class CStandInModeStrip final : public CVantorModeStrip {
 public:
     int GetPage() const override { return page; }
@@ -100,11 +111,15 @@ protected:
     CStandInBottomPane& BottomPane() const { return static_cast<CStandInBottomPane&>(*m_view->m_pBottomSchedule); }
     CStandInMiniBar& MiniBar() const { return static_cast<CStandInMiniBar&>(*m_view->m_pMiniBar); }
     CStandInModeStrip& ModeStrip() const { return static_cast<CStandInModeStrip&>(*m_view->m_pModeBar); }
+    CStandInCombinationsBar& Combinations() const
+    {
+        return static_cast<CStandInCombinationsBar&>(*m_view->m_pCombinationsBar);
+    }
 
     CVantorViewCreators creators{
         nullptr,
         [](CVantorView&) -> std::unique_ptr<CVantorModeStrip> { return std::make_unique<CStandInModeStrip>(); },
-        [](CVantorView&) -> std::unique_ptr<CVantorCombinationsBar> { return std::make_unique<CVantorCombinationsBar>(); },
+        [](CVantorView&) -> std::unique_ptr<CVantorCombinationsBar> { return std::make_unique<CStandInCombinationsBar>(); },
         [](CVantorView&) -> std::unique_ptr<CVantorSidePaneBar> { return std::make_unique<CStandInSidePane>(); },
         [](CVantorView&) -> std::unique_ptr<CVantorMiniBar> { return std::make_unique<CStandInMiniBar>(); },
         [](CVantorView& view) -> std::unique_ptr<CVantorBottomPane> { return std::make_unique<CStandInBottomPane>(view); },
@@ -232,6 +247,28 @@ TEST_F(VantorViewBarsTest, TheBottomPaneTakesItsHeightBelowTheGridViewWhenShown)
             EXPECT_EQ(rect, CRect(0, bottom, client.right, client.bottom - 4));
         }
     }
+}
+
+// Combinations and Ctrl+Tab show and hide the combinations bar, except in the automatic mode.
+TEST_F(VantorViewBarsTest, CombinationsTogglesTheBarButNotInTheAutomaticMode)
+{
+    const HWND top = m_frame->GetSafeHwnd();
+    const auto typeCtrlTab = [top] {
+        Key(top, {VK_CONTROL, true});
+        Tap(top, VK_TAB);
+        Key(top, {VK_CONTROL, false});
+        PumpThroughThread();
+        DrainMessages();
+    };
+    m_view->SendMessage(WM_COMMAND, 5419, 0);
+    EXPECT_TRUE(Combinations().shown);
+    typeCtrlTab();
+    EXPECT_FALSE(Combinations().shown) << "Ctrl+Tab hides it again";
+    ModeStrip().mode = CVantorThreadView::kModeAutomatic;
+    typeCtrlTab();
+    EXPECT_FALSE(Combinations().shown) << "Ctrl+Tab";
+    m_view->SendMessage(WM_COMMAND, 5419, 0);
+    EXPECT_FALSE(Combinations().shown) << "Combinations";
 }
 
 }  // namespace

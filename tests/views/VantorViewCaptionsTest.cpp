@@ -26,6 +26,7 @@
 #include "model/institution/ObjSchool.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ViewOperationCodes.h"
+#include "reports/RepUserData.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
@@ -619,6 +620,17 @@ TEST_F(VantorViewCaptionsTest, ASingleTeacherWhoseOwnDaysTheTabDoesNotShowBrings
     m_browse->m_objects = Teachers();
     m_view->ApplyOwnDays(m_browse);
     EXPECT_TRUE(m_browse->m_filter.m_days == before);
+}
+
+// The reports page's kinds drop-down lists the document's report types.
+TEST_F(VantorViewCaptionsTest, TheReportKindsDropDownListsTheDocumentsReportTypes)
+{
+    CRepUserData* const reports = CRepUserData::Of(*m_view->GetDoc());
+    ASSERT_NE(reports, nullptr);
+    auto* const tree = dynamic_cast<CCtrlTree*>(m_view->m_reportCaption.GetDropPageWnd(20429));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetDataTree(), &reports->GetReportTypesTree());
+    EXPECT_GT(tree->GetItemCount(), 0) << "a row per report type";
 }
 
 }  // namespace

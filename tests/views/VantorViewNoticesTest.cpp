@@ -107,7 +107,11 @@ public:
 
     void SetFrozen(bool frozen) override { calls.push_back(frozen ? "freeze" : "thaw"); }
     void Refresh() override { calls.push_back("refresh"); }
-    void SetRedraw(bool) override {}
+    void SetRedraw(bool redraw) override
+    {
+        redrawOn = redraw;
+        redraws.push_back(redraw);
+    }
     bool HasRow(const CObj&) const override { return true; }
     bool ShowsColumn(int column) const override { return columns.contains(column); }
     int FindPropertyColumn(int, int) const override { return -1; }
@@ -118,6 +122,23 @@ public:
     void RefreshCell(const CObj&, int column) override { calls.push_back("cell " + std::to_string(column)); }
     void RefreshProperty(const CObj&, int) override {}
     void Resort() override {}
+    void MoveToSet(CObj&, CObj* oldSet, CObj* newSet) override
+    {
+        calls.push_back(std::string("set ") + (oldSet != nullptr ? "from" : "-") + (newSet != nullptr ? " to" : " -"));
+    }
+    void MoveRows(const CDataObjs& objects, bool up) override
+    {
+        calls.push_back((up ? "up " : "down ") + std::to_string(objects.GetCount()));
+    }
+    void SelectObjects(const CDataObjs& objects, bool scroll) override
+    {
+        calls.push_back("select " + std::to_string(objects.GetCount()) + (scroll ? " scrolled" : ""));
+    }
+    bool IsRedrawOn() const override { return redrawOn; }
+    void Rebuild() override { calls.push_back("rebuild"); }
+
+    bool redrawOn = true;
+    std::vector<bool> redraws;
 };
 
 class CNoticesSidePane : public CVantorSidePaneBar {
@@ -301,6 +322,49 @@ TEST_F(VantorViewNoticesTest, AStepFreezesTheActivitiesListAndItsEndThawsAndRefr
     Send(kOpUndoStepBegun, {});
     Send(kOpUndoStepEnded, {});
     EXPECT_EQ(stand.calls, (std::vector<std::string>{"freeze", "thaw", "refresh"}));
+}
+
+// Rows moved by the user's own step stay selected, by another's not; the list's redraw comes back
+// only when it was on; an activity's set change and a sorted tree reach the list.
+TEST_F(VantorViewNoticesTest, MovedActivitiesAreSelectedWhenTheUsersOwnStepIsOpenAndSetChangesAndSortsReachTheList)
+{
+    CNoticesActivitiesList& stand = InstallList();
+    CObj first(kKindActivity);
+    CObj second(kKindActivity);
+    CDataObjs moved;
+    moved.Add(first.m_selfRef);
+    moved.Add(second.m_selfRef);
+    bool up = true;
+    Send(kOpActivitiesMoved, {&moved, &up});
+    EXPECT_EQ(stand.calls, (std::vector<std::string>{"up 2"})) << "no step open";
+    EXPECT_EQ(stand.redraws, (std::vector<bool>{false, true}));
+
+    stand.calls.clear();
+    stand.redraws.clear();
+    CSchedUndo& undo = m_view->GetDoc()->GetUndo();
+    ASSERT_TRUE(undo.BeginStep(nullptr, L"Move Up", 0, RECT{}));
+    stand.calls.clear();
+    stand.redrawOn = false;
+    Send(kOpActivitiesMoved, {&moved, &up});
+    const std::vector<std::string> inStep = stand.calls;
+    undo.EndStep(false);
+    EXPECT_EQ(inStep, (std::vector<std::string>{"up 2", "select 2"}));
+    EXPECT_EQ(stand.redraws, (std::vector<bool>{false})) << "its redraw was off";
+
+    ASSERT_TRUE(undo.BeginStep(nullptr, L"Move Up", 0, RECT{}, true));
+    stand.calls.clear();
+    Send(kOpActivitiesMoved, {&moved, &up});
+    const std::vector<std::string> inReceived = stand.calls;
+    undo.EndStep(false);
+    EXPECT_EQ(inReceived, (std::vector<std::string>{"up 2"})) << "another user's step";
+
+    stand.calls.clear();
+    CObj* activity = &first;
+    CObj* oldSet = &second;
+    CObj* newSet = nullptr;
+    Send(kOpActivityMovedSet, {&activity, &oldSet, &newSet});
+    Send(kOpActivityTreeSorted, {});
+    EXPECT_EQ(stand.calls, (std::vector<std::string>{"set from -", "rebuild"}));
 }
 
 TEST_F(VantorViewNoticesTest, TheAppliedTipCountsTheCellsOfAnActivityEditOrOfMovedLessons)

@@ -13,6 +13,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/Menu.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/ui/messages/WindowMessages.h"
@@ -42,6 +43,16 @@ public:
     void Enable(BOOL on) override { enabled = on != FALSE; }
 
     std::optional<bool> enabled;
+};
+
+// A window standing in for the side pane, shown or hidden as a test wants.
+class CStandInSidePaneWindow : public CWnd, public CVantorSidePaneBar {
+public:
+    int GetActiveTab() const override { return 0; }
+    void ShowObjectType(int) override {}
+    void FillLists() override {}
+    void ShowBrowse(const CSchedBrowse&) override {}
+    void UpdateListCaptions() override {}
 };
 
 // A window that notes the commands it gets, standing in for the report view.
@@ -742,6 +753,35 @@ TEST_F(VantorViewTest, ClosingWhileAWorkerThreadSendsToTheViewServesItAndWaitsFo
         EXPECT_EQ(m_frame->GetView(), nullptr);
         m_view = nullptr;
     }
+}
+
+// The side pane's menu item says what choosing it does, and is offered in the planning mode only.
+TEST_F(VantorViewTest, TheSidePanesMenuItemReadsHideOrShowByThePanesVisibility)
+{
+    constexpr UINT kSidePane = 3947;
+    auto pane = std::make_unique<CStandInSidePaneWindow>();
+    CStandInSidePaneWindow* const stand = pane.get();
+    ASSERT_TRUE(stand->CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 200, 200, m_frame->GetSafeHwnd(), nullptr));
+    m_view->m_pObjectsBar = std::move(pane);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kSidePane, L"");
+    const auto update = [&] {
+        CRecordedState state(kSidePane);
+        state.m_pMenu = &menu;
+        EXPECT_TRUE(m_view->OnCmdMsg(kSidePane, CN_UPDATE_COMMAND_UI, &state, nullptr));
+        CString text;
+        menu.GetMenuString(kSidePane, text, MF_BYCOMMAND);
+        return std::pair{text, state.enabled};
+    };
+    for (const auto& [visible, verb] : {std::pair{false, L"Show "}, std::pair{true, L"Hide "}}) {
+        stand->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+        EXPECT_EQ(update(), std::pair(CString(verb) + GetPhrase(kSidePane), std::optional<bool>(true))) << verb;
+    }
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    EXPECT_EQ(update().second, std::optional<bool>(false)) << "not in the changes mode";
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    m_view->m_pObjectsBar.reset();
 }
 
 }  // namespace

@@ -323,6 +323,12 @@ bool CVantorBarMini::DeferCloseUntilRunEnds(HWND window)
     return solver != nullptr && solver->DeferCloseUntilRunEnds(window);
 }
 
+void CVantorBarMini::ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting)
+{
+    if (CVantorMiniBarPage* const solver = GetPage(kTabSolver))
+        solver->ShowSolverMessage(text, fit, onlyIfNotFitting);
+}
+
 void CVantorBarMini::RefreshPanes()
 {
     if (CVantorMiniBarPage* properties = GetPage(kTabProperties))

@@ -57,6 +57,7 @@ public:
     void EndPropertiesEdit() override;
     void RefreshPanes() override;
     bool DeferCloseUntilRunEnds(HWND window) override;
+    void ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting) override;
 
     CCtrlTabs m_tabs;
 

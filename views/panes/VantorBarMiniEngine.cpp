@@ -337,13 +337,23 @@ void CVantorBarMiniEngine::ShowNotice(UINT text, UINT title, UINT icon, bool rel
         FitToText(growOnly);
 }
 
-void CVantorBarMiniEngine::ShowSolverText(const CString& text, bool redraw, bool /*scroll*/)
+void CVantorBarMiniEngine::ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/)
+{
+    ShowSolverMessage(text, true, false);
+}
+
+void CVantorBarMiniEngine::ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting)
 {
     if (!m_engineReady || m_help == nullptr)
         return;
     m_help->SetText(text);
-    if (redraw)
-        Repaint(*m_help);
+    const bool relaid = fit && FitToText(onlyIfNotFitting);
+    // Whoever holds the main window's updates back repaints it when it lets go.
+    const HWND main = GetThreadMainWnd();
+    if (GetRedrawCounter(main, true) > 0)
+        return;
+    CWnd* const target = relaid && main != nullptr ? CWnd::FromHandle(main) : this;
+    target->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CVantorBarMiniEngine::BeginRun()

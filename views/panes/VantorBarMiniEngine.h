@@ -59,6 +59,10 @@ public:
     const CSchedBrowse& GetBrowse() override;
     RECT GetEngineBarRect() override;
     void ShowSolverText(const CString& text, bool redraw, bool scroll) override;
+    // The text in the message area while a run is started; with fit the bars laid out again for it
+    // (only when it does not fit with onlyIfNotFitting), then the pane, or the main window when laid
+    // out, repainted unless the main window's updates are held back.
+    void ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting) override;
     void AttachEngine(CAutoEngine* engine, int flag) override;
     HWND GetSolverWindow() override { return m_hWnd; }
     RECT GetSolverTextRect() override;

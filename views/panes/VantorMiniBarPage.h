@@ -46,4 +46,5 @@ public:
 
     // The solver: a window's close waits for the run on the window's thread to end (CVantorFrameView).
     virtual bool DeferCloseUntilRunEnds(HWND) { return false; }
+    virtual void ShowSolverMessage(const CString& /*text*/, bool /*fit*/, bool /*onlyIfNotFitting*/) {}
 };

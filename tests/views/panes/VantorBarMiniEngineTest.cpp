@@ -1,23 +1,23 @@
 // The automatic mode from the view: the mode strip builds the solver pane's engine, Solve All runs it
 // on the window's thread and writes the timetable back in one step that Undo takes back, and the
 // grids show the lessons placed.
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
-#include "engine/AutoEngine.h"
-#include "views/panes/VantorConstraintSolverCommands.h"
-#include "views/panes/VantorBarConstraintsList.h"
-#include "views/panes/VantorBarConstraints.h"
-#include "views/panes/VantorBarActivitiesObjects.h"
-#include "engine/constraints/Instances.h"
-#include "engine/constraints/Constraints.h"
-#include "engine/constraints/Constraint.h"
-#include "engine/constraints/ConstInstance.h"
-#include "engine/AutoConstraints.h"
 #include "engine/AutoConstraintInstance.h"
-#include "grid/cells/GridCells.h"
-#include "model/Objs.h"
-#include "model/ObjPropertyInfo.h"
-#include "model/institution/ObjSchool.h"
+#include "engine/AutoConstraints.h"
+#include "engine/AutoEngine.h"
+#include "engine/constraints/ConstInstance.h"
+#include "engine/constraints/Constraint.h"
+#include "engine/constraints/Constraints.h"
+#include "engine/constraints/Instances.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "grid/cells/GridCells.h"
+#include "model/ObjPropertyInfo.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/support/ui/InputScript.h"
@@ -25,11 +25,12 @@
 #include "tests/views/panes/TestPaneBars.h"
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarTab.h"
-#include "controls/CtrlTip.h"
-#include "controls/TipBalloons.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarConstraints.h"
+#include "views/panes/VantorBarConstraintsList.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorConstraintSolverCommands.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -492,6 +493,34 @@ TEST_F(SolverPaneTest, WithTheEngineTheOnlineSplitGivesOneRowToATeacherOfOneVari
     EXPECT_EQ(list.GetRowCount() - 2, 4);
     // Ann's single row shows and edits the values of all her lessons.
     EXPECT_EQ(list.GetVariantAt(firstRows[L"Ann"], list.GetMinColumn()), 0);
+}
+
+// The view's operation 35 and the engine's texts reach the message area while a run is started, and
+// are dropped without one.
+TEST_F(SolverPaneTest, SolverMessagesReachTheMessageAreaOnlyWithAStartedRun)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    const auto send = [this](const CString& text) {
+        const CString* slot = &text;
+        CUtilWorkingThreadMessageData data(false, 0);
+        data.m_slots[0] = &slot;
+        m_view->SendMessage(WM_APP_THREAD_CALL, kOpShowSolverMessage, reinterpret_cast<LPARAM>(&data));
+    };
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    ASSERT_TRUE(m_pane->IsEngineReady());
+    ASSERT_FALSE(m_pane->m_help->GetSections().IsEmpty());
+    send(CString());
+    EXPECT_TRUE(m_pane->m_help->GetSections().IsEmpty());
+    send(L"|{Placing lessons}");
+    EXPECT_FALSE(m_pane->m_help->GetSections().IsEmpty());
+    m_pane->ShowSolverText(CString(), false, false);
+    EXPECT_TRUE(m_pane->m_help->GetSections().IsEmpty()) << "the engine's own setter";
+
+    m_pane->ShowSolverText(L"|{Placing lessons}", false, false);
+    SwitchMode(CVantorThreadView::kModeInteractive);
+    ASSERT_FALSE(m_pane->IsEngineReady());
+    send(CString());
+    EXPECT_FALSE(m_pane->m_help->GetSections().IsEmpty()) << "no run, no text";
 }
 
 }  // namespace
