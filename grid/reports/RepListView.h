@@ -16,7 +16,7 @@ class COptFormatReportProperty;
 class CObjSchool;
 class CVantorDoc;
 class CRepReportsPage;
-class CSchedFilter;
+struct CSchedFilter;
 
 class CRepListView : public CListBase, public CRepTableSink {
     DECLARE_DYNCREATE(CRepListView)

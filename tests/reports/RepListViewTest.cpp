@@ -5,6 +5,7 @@
 #include "options/export/OptExports.h"
 #include "options/reports/OptFormatReportProperty.h"
 #include "reports/RepUserData.h"
+#include "reports/RepUserRow.h"
 #include "reports/kinds/RepReportChanges.h"
 #include "reports/kinds/RepReportFactory.h"
 #include "reports/kinds/RepReportObjects.h"

@@ -5,6 +5,7 @@
 #include "controls/drop/CtrlDrop.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/reports/RepListView.h"
+#include "reports/kinds/RepReportObjects.h"
 #include "views/VantorViewCreators.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,33 @@ TEST_F(VantorViewReportsTest, WithoutAReportKindTheGridSaysWhatToChooseAndTheTab
     EXPECT_FALSE(m_view->HasReport());
     EXPECT_EQ(m_view->m_reportTabs.GetTabLabel(0), L"Report");
     EXPECT_TRUE(grid->IsWindowVisible()) << "the reports page shows the grid";
+}
+
+TEST_F(VantorViewReportsTest, TheChosenKindShowsItsReportAndEachTabGetsItsOwnBackAsTheTabsSwitch)
+{
+    ASSERT_TRUE(m_view->SelectReportKind(CRepReportObjects::kReportType));
+    EXPECT_EQ(m_view->GetSelectedReportKind(), CRepReportObjects::kReportType);
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepReport* const first = m_view->GetCurrentReport();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(m_view->HasReport());
+    EXPECT_EQ(first->GetReportType(), CRepReportObjects::kReportType);
+    EXPECT_EQ(first->GetObjKind(), kKindTeacher);
+    CRepListView* const grid = m_view->GetReportView();
+    ASSERT_EQ(grid->GetReport(), first);
+    EXPECT_EQ(grid->GetCellValue(2, first->GetColumns().front()->gridColumn), L"Tom");
+    EXPECT_EQ(m_view->m_reportTabs.GetTabLabel(0), first->GetTitle());
+
+    // The placeholder opens a tab with a report of its own.
+    m_view->SendMessage(WM_APP_TAB_SELECTED, static_cast<WPARAM>(m_view->m_reportTabs.GetTabCount() - 1), 1);
+    CRepReport* const second = m_view->GetCurrentReport();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(grid->GetReport(), second);
+
+    m_view->m_reportTabs.ActivateTab(0);
+    EXPECT_EQ(m_view->GetCurrentReport(), first);
+    EXPECT_EQ(grid->GetReport(), first) << "the first tab's report, given back";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "tools/engine/EngineBenchFigure.h"
 
-class CSchedFilter;
+struct CSchedFilter;
 class CVantorDoc;
 
 namespace bench {
