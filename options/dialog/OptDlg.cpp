@@ -176,6 +176,16 @@ LRESULT COptDlg::OnTabSelected(WPARAM tab, LPARAM how)
     return 0;
 }
 
+void COptDlg::RenameActiveSet(const CString& name)
+{
+    const int index = ActiveSetIndex();
+    if (index == 0)
+        return;
+    m_opts.GetView(index).m_name = name;
+    m_tabs.SetTabLabel(index, name, CDataStringID());
+    m_tabs.RecalcLayout();
+}
+
 void COptDlg::AddSet()
 {
     COptView& added = m_opts.AddView(*m_opts.GetActiveView(m_optionsType));

@@ -23,6 +23,8 @@ public:
     COpts& GetWorkingOptions() { return m_opts; }
     CCtrlTabs& GetTabs() { return m_tabs; }
     COptPageContents* GetContentsPage() const { return m_contentsPage; }
+    // The set in force and its tab take the name.
+    void RenameActiveSet(const CString& name);
 
 protected:
     BOOL OnInitDialog() override;
