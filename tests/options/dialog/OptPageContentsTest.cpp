@@ -326,6 +326,38 @@ TEST_F(OptPageContentsTest, CopyToAllOnOptionsOverwritesTheOtherTypesAndLeavesTh
     });
 }
 
+TEST_F(OptPageContentsTest, CopyToAllOnTheCellSectionsGivesTheOtherTypesTheBlocksOfTheirOwnKinds)
+{
+    COptCellSettings& teacher = Stored(kKindTeacher);
+    teacher.m_switches.sameAsDefault = 0;
+    Shown(teacher, kKindRoom, kPropName, 8);
+    Format(teacher, COptCellSettings::kKeyObjectTitle, kKindTeacher, kPropName).m_bold = true;
+    Format(teacher, COptCellSettings::kKeyObjectTitle, kKindTeacher, kPropName).m_visible = true;
+    Run([&](Page& page) {
+        COptViewSettings& records = page.GetViewSettings();
+        page.SelectObjectType(kKindTeacher);
+        page.CopyToAll(page.FindRow(Page::kRowScheduledCell, nullptr));
+        page.CopyToAll(page.FindRow(Page::kRowTitleCell, nullptr));
+        for (const int type : {kKindGroup, kKindActivity}) {
+            COptCellSettings& other = records.GetAt(type);
+            const COptFormatTextCellProperty& room = Format(other, COptCellSettings::kKeyCell, kKindRoom, kPropName);
+            EXPECT_TRUE(room.m_visible) << type;
+            EXPECT_EQ(room.m_position, 8) << type;
+            const COptFormatTextCellProperty* const title = other.GetFormat(COptCellSettings::kKeyObjectTitle)
+                                                                .GetTextCellFormat(type)
+                                                                .FindPropertyFormat(kPropName);
+            ASSERT_NE(title, nullptr) << type;
+            EXPECT_TRUE(title->m_bold) << type;
+            EXPECT_EQ(other.GetFormat(COptCellSettings::kKeyObjectTitle)
+                          .GetTextCellFormat(kKindTeacher)
+                          .FindPropertyFormat(kPropName),
+                nullptr)
+                << type;
+        }
+        EXPECT_TRUE(Format(records.GetAt(kKindTeacher), COptCellSettings::kKeyObjectTitle, kKindTeacher, kPropName).m_bold);
+    });
+}
+
 TEST_F(OptPageContentsTest, CopyToAllOnAFontRowGivesEveryShownRowThatFont)
 {
     COptCellSettings& record = Stored(-1);
