@@ -15,10 +15,7 @@
 #include "options/Opts.h"
 #include "options/OptPrintSets.h"
 #include "options/dialog/OptDlg.h"
-#include "reports/RepColumn.h"
-#include "reports/RepColumnFormats.h"
-#include "reports/RepReport.h"
-#include "reports/kinds/RepReportFactory.h"
+#include "options/dialog/OptSampleReport.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -92,6 +89,7 @@ COptPageReportColumns::COptPageReportColumns(int mode, COpts* options)
     , m_rows(this, kTreeId)
     , m_alignments(this, 0)
     , m_sortings(this, 0)
+    , m_linkedChoices(this, 0)
 {
     CopyFromSource();
 }
@@ -125,8 +123,8 @@ void COptPageReportColumns::OnInitialUpdate()
     BuildChoiceTrees();
     m_tree.SetDataTree(&m_rows, true, true, true);
     m_resize.AddDlgItem(kTreeId, 0, 0, 100, 100);
-    if (m_shownType >= 0)
-        Rebuild();
+    if (m_report != nullptr)
+        FillShown();
 }
 
 int COptPageReportColumns::OnSetActive()
@@ -168,33 +166,38 @@ void COptPageReportColumns::ShowReport(int reportType, int objKind)
         return;
     if (reportType < 0 || reportType >= COptReportsOptions::kReportTypes)
         return;
-    CVantorDoc* const document = GetCurrentDoc();
-    std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, reportType) : nullptr;
+    // Built on a scratch block first: a type without a report leaves the tree and the block alone.
+    COptReportsOptions block = m_block;
+    std::unique_ptr<COptSampleReport> report = MakeSample(reportType, objKind, block);
     if (report == nullptr)
         return;
     m_shownType = reportType;
     m_shownKind = objKind;
+    m_block = block;
     m_report = std::move(report);
-    Rebuild();
+    FillShown();
+}
+
+std::unique_ptr<COptSampleReport> COptPageReportColumns::MakeSample(int reportType, int objKind,
+    COptReportsOptions& block) const
+{
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const bool changes = thread != nullptr && thread->GetView() != nullptr &&
+                         thread->GetView()->GetScheduleMode() == CVantorThreadView::kModeDailyChanges;
+    // The defaults of formats built the first time land in the block, which OK copies back, and
+    // nowhere else.
+    return MakeOptSampleReport(COptSampleReportRequest{reportType, objKind, m_mode == kPrintExport, changes, &block});
 }
 
 void COptPageReportColumns::Rebuild()
 {
-    if (m_report == nullptr || m_report->GetReportType() != m_shownType) {
-        CVantorDoc* const document = GetCurrentDoc();
-        m_report = document != nullptr ? CreateReport(*document, m_shownType) : nullptr;
-        if (m_report == nullptr)
-            return;
-    }
-    m_report->printFlag = m_mode == kPrintExport;
-    CVantorAppThread* const thread = GetCurrentVantorAppThread();
-    const bool changes = thread != nullptr && thread->GetView() != nullptr &&
-                         thread->GetView()->GetScheduleMode() == CVantorThreadView::kModeDailyChanges;
-    m_report->Init(changes, m_shownKind);
-    m_report->DefineColumns();
-    // The defaults of formats built the first time land in the block, which OK copies back, and
-    // nowhere else.
-    CRepColumnFormats(*m_report, m_block).Apply();
+    m_report = MakeSample(m_shownType, m_shownKind, m_block);
+    if (m_report != nullptr)
+        FillShown();
+}
+
+void COptPageReportColumns::FillShown()
+{
     if (m_tree.GetSafeHwnd() == nullptr)
         return;
     const int redraw = m_tree.SetRedraw(FALSE);
@@ -237,29 +240,19 @@ void COptPageReportColumns::FillTree()
             m_tree.SetItemBold(name, 0, true);
         }
     }
-    std::vector<int> ids{kTitleColumnId};
-    const auto& columns = m_report->GetColumns();
-    for (const auto& column : columns)
-        if (column->columnId != -1 && std::ranges::find(ids, column->columnId) == ids.end())
-            ids.push_back(column->columnId);
-    for (const int id : ids) {
-        const auto first = std::ranges::find(columns, id, [](const auto& column) { return column->columnId; });
-        AddColumnRows(id, first != columns.end() ? static_cast<int>(first - columns.begin()) : -1);
-    }
+    for (const COptSampleReport::Column& column : m_report->GetColumns())
+        AddColumnRows(column);
     AddOptionRows();
     m_rows.SortItems(0, nullptr, &CompareRows, true, true, true, nullptr);
 }
 
-void COptPageReportColumns::AddColumnRows(int columnId, int reportIndex)
+void COptPageReportColumns::AddColumnRows(const COptSampleReport::Column& shown)
 {
-    COptFormatReportColumn* const column = ShownSet().GetColumnFormat(columnId, true);
+    COptFormatReportColumn* const column = ShownSet().GetColumnFormat(shown.id, true);
     if (column == nullptr || !m_report->IsColumnAvailable(*column))
         return;
-    column->m_reportIndex = reportIndex;
-    CString caption = GetColumnCaption(columnId);
-    if (columnId >= CRepColumn::kColumnOwnCaptions && reportIndex >= 0)
-        caption = m_report->GetColumns()[static_cast<std::size_t>(reportIndex)]->caption;
-    const HTREEITEM row = AddRow(TVI_ROOT, caption, kRoleColumn, nullptr);
+    column->m_reportIndex = shown.reportIndex;
+    const HTREEITEM row = AddRow(TVI_ROOT, shown.caption, kRoleColumn, nullptr);
     m_columnRows[row] = column;
     m_tree.SetItemBold(row, 0, true);
     const CObjPropertyInfos* const schema = ReportSchemaOf(column->m_objKind);
@@ -617,7 +610,25 @@ void COptPageReportColumns::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
         if (CDataTreeNode* const entry = list.FindItemByData(static_cast<DWORD>(value), TVI_ROOT, false))
             shown->SetCheck(entry, true, 1, false);
     };
-    if (role == kRoleAlignment && format != nullptr) {
+    if (role == kRoleLinked && format != nullptr) {
+        const CObjPropertyInfos* const schema = ReportSchemaOf(format->m_objKind);
+        const CObjPropertyInfo* const info = schema != nullptr ? schema->Find(format->m_propId) : nullptr;
+        const CObjPropertyInfos* const linked = info != nullptr ? ReportSchemaOf(info->m_nRefKind) : nullptr;
+        m_linkedChoices.ClearAll(false);
+        m_linkedChoices.RemoveAllColumns();
+        m_linkedChoices.AddColumn(0, 3890, 0, 100);
+        for (int index = 0; linked != nullptr && index < linked->GetCount(); ++index) {
+            const CObjPropertyInfo& entry = *linked->GetAt(index);
+            if (!IsOffered(entry))
+                continue;
+            CDataTreeNode* const row = m_linkedChoices.InsertItem(entry.GetCaption(), TVI_ROOT, TVI_LAST, nullptr, false);
+            row->GetItem().SetData(static_cast<DWORD>(entry.GetPropertyId()));
+            row->GetItem().SetStyle(CCtrlTree::kCheckBoxKind);
+        }
+        shown->SetDataTree(&m_linkedChoices, true, true, true);
+        for (int index = 0; index < format->m_linked.GetCount(); ++index)
+            tick(m_linkedChoices, format->m_linked.GetAt(index).m_propId);
+    } else if (role == kRoleAlignment && format != nullptr) {
         shown->SetDataTree(&m_alignments, true, true, true);
         tick(m_alignments, format->m_alignment);
     } else if (role == kRoleSorting && format != nullptr) {

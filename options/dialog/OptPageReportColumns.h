@@ -7,6 +7,7 @@
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
+#include "options/dialog/OptSampleReport.h"
 #include "options/reports/OptReportsOptions.h"
 
 #include <map>
@@ -15,7 +16,6 @@
 
 class COpts;
 class CObjPropertyInfo;
-class CRepReport;
 
 class COptPageReportColumns : public CCtrlBarSheetView, public CDataTreeOwner {
     DECLARE_DYNCREATE(COptPageReportColumns)
@@ -92,10 +92,13 @@ protected:
 
 private:
     void CopyFromSource();
+    // The shown type's report again, on the block as it is now.
     void Rebuild();
+    void FillShown();
+    std::unique_ptr<COptSampleReport> MakeSample(int reportType, int objKind, COptReportsOptions& block) const;
     void BuildChoiceTrees();
     void FillTree();
-    void AddColumnRows(int columnId, int reportIndex);
+    void AddColumnRows(const COptSampleReport::Column& shown);
     void AddPropertyRows(COptFormatReportColumn& column, const CObjPropertyInfo* info, HTREEITEM columnRow);
     void AddSettingRows(COptFormatReportColumn& column, COptFormatReportProperty& format, const CObjPropertyInfo* info,
         HTREEITEM parent);
@@ -113,11 +116,12 @@ private:
     COptReportsOptions m_block;
     int m_shownType = -1;
     int m_shownKind = -1;
-    std::unique_ptr<CRepReport> m_report;
+    std::unique_ptr<COptSampleReport> m_report;
     CCtrlTree m_tree;
     CDataTree m_rows;
     CDataTree m_alignments;
     CDataTree m_sortings;
+    CDataTree m_linkedChoices;  // the linked kind's properties, filled as the drop-down opens
     std::map<const TREEITEM*, COptFormatReportProperty*> m_rowFormats;
     std::map<const TREEITEM*, COptFormatReportColumn*> m_columnRows;
     std::vector<HTREEITEM> m_positionRows;

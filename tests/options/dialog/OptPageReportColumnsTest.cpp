@@ -1,5 +1,6 @@
 #include "options/dialog/OptPageReportColumns.h"
 
+#include "app/AppSampleReport.h"
 #include "controls/BaseDialog.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
@@ -7,13 +8,17 @@
 #include "foundation/xml/DataMemoryXml.h"
 #include "options/Opts.h"
 #include "options/dialog/OptDlg.h"
+#include "platform/ui/painting/WindowRendering.h"
 #include "tests/options/OptionsTestSupport.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,9 +67,11 @@ protected:
     OptPageReportColumnsTest()
     {
         RegisterBaseDialogClass();
+        SetOptSampleReportMaker(&CAppSampleReport::Make);
         OpenTimetable();
         options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
     }
+    ~OptPageReportColumnsTest() override { SetOptSampleReportMaker(nullptr); }
 
     INT_PTR Run(std::function<void(Columns&)> checks)
     {
@@ -146,6 +153,17 @@ TEST_F(OptPageReportColumnsTest, TheTitleColumnShowsOnlyItsOwnRowsAndAReportless
         page.ShowReport(0, kKindTeacher);
         EXPECT_EQ(page.GetShownType(), kActivitiesReport);
         EXPECT_EQ(page.FindColumnRow(Columns::kTitleColumnId), title);
+    });
+}
+
+TEST_F(OptPageReportColumnsTest, TheTeachersActivitiesReportTreeLooksAsItsGolden)
+{
+    Run([&](Columns& page) {
+        page.ShowReport(kActivitiesReport, kKindTeacher);
+        page.GetTree().MoveWindow(0, 0, 480, 360);
+        const std::optional<PixelImage> image = RenderWindow(page.GetTree().GetSafeHwnd());
+        ASSERT_TRUE(image.has_value());
+        EXPECT_TRUE(MatchesGolden(*image, TestDataPath("goldens/options-report-columns.png"), 0, 0));
     });
 }
 
