@@ -138,6 +138,17 @@ TEST_F(OptPageContentsTest, TheDefaultTypeShowsItsSectionsWithoutCopyButtonsAndA
     });
 }
 
+TEST_F(OptPageContentsTest, ThePrintAndExportPageHasNoSmallestFontSizeRowAndTicksThePrintHighlight)
+{
+    auto* const page = new Page(Page::kPrintExport, options);
+    ASSERT_TRUE(page->CreatePage(m_frame, CRect(0, 0, 480, 360)));
+    EXPECT_EQ(page->FindRow(Page::kRowSmallestFont, nullptr), nullptr);
+    ASSERT_NE(page->FindRow(Page::kRowForceAngle, nullptr), nullptr);
+    Tick(*page, page->FindRow(Page::kRowHighlightMissing, nullptr), true);
+    EXPECT_EQ(page->GetViewSettings().GetAt(-1).m_switches.highlightMissing, 1);
+    page->DestroyWindow();
+}
+
 TEST_F(OptPageContentsTest, ASwitchedOffKindHasNoRowAndKeepsItsFormatsThroughOk)
 {
     Shown(Stored(-1), kKindStudent, kPropName, 2);

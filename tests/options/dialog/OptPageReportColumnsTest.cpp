@@ -305,6 +305,25 @@ TEST_F(OptPageReportColumnsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheT
     });
 }
 
+TEST_F(OptPageReportColumnsTest, ThePrintAndExportPageSplitsToColumnsAndKeepsTheDocumentsOptions)
+{
+    const std::wstring before = WrittenReports();
+    auto* const page = new Columns(Columns::kPrintExport, options);
+    ASSERT_TRUE(page->CreatePage(m_frame, CRect(0, 0, 480, 360)));
+    page->ShowReport(kActivitiesReport, kKindTeacher);
+    const int id = ObjectColumn(*page);
+    ASSERT_GE(id, 0);
+    const HTREEITEM name = page->FindPropertyRow(id, kPropName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(page->FindRow(Columns::kRoleSplitColumns, name), nullptr);
+    EXPECT_NE(page->GetBlock().m_reports[kActivitiesReport].GetColumnFormat(Columns::kTitleColumnId, false), nullptr);
+    Tick(*page, page->FindColumnRow(id), false);
+    EXPECT_EQ(page->GetBlock().m_reports[kActivitiesReport].GetColumnFormat(id, false)->CountGridColumns(kKindTeacher),
+        0);
+    page->DestroyWindow();
+    EXPECT_EQ(WrittenReports(), before);
+}
+
 TEST_F(OptPageReportColumnsTest, TheFirstBuildsDefaultsReachOnlyTheEditedSetAndOnlyOnOk)
 {
     COptView& other = options->AddView(options->GetView(0));
