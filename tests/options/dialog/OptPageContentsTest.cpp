@@ -1,6 +1,7 @@
 #include "options/dialog/OptPageContents.h"
 
 #include "controls/BaseDialog.h"
+#include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -147,6 +148,29 @@ TEST_F(OptPageContentsTest, ThePrintAndExportPageHasNoSmallestFontSizeRowAndTick
     Tick(*page, page->FindRow(Page::kRowHighlightMissing, nullptr), true);
     EXPECT_EQ(page->GetViewSettings().GetAt(-1).m_switches.highlightMissing, 1);
     page->DestroyWindow();
+}
+
+TEST_F(OptPageContentsTest, TheDailyChangesShowTheirGroupWithTheCanceledCellsModes)
+{
+    Run([&](Page& page) { EXPECT_EQ(page.FindRow(Page::kRowCanceledCells, nullptr), nullptr); });
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    if (m_view->GetScheduleMode() != CVantorThreadView::kModeDailyChanges)
+        GTEST_SKIP() << "the sample has no daily changes to show";
+    Run([&](Page& page) {
+        const COptCellSwitches& switches = page.GetViewSettings().GetAt(-1).m_switches;
+        const HTREEITEM canceled = page.FindRow(Page::kRowCanceledCells, nullptr);
+        ASSERT_NE(canceled, nullptr);
+        ASSERT_NE(page.FindRow(Page::kRowChangeStripes, nullptr), nullptr);
+        Tick(page, canceled, false);
+        EXPECT_EQ(switches.canceledCells, 0);
+        EXPECT_TRUE(page.GetTree().GetItemText(canceled, Page::kValueColumn).IsEmpty());
+        page.OnItemEdited(canceled, L"", 1);
+        EXPECT_EQ(switches.canceledCells, 1);
+        EXPECT_TRUE(page.GetTree().IsItemChecked(canceled));
+        EXPECT_FALSE(page.GetTree().GetItemText(canceled, Page::kValueColumn).IsEmpty());
+        Tick(page, canceled, true);
+        EXPECT_EQ(switches.canceledCells, 2);
+    });
 }
 
 TEST_F(OptPageContentsTest, ASwitchedOffKindHasNoRowAndKeepsItsFormatsThroughOk)
