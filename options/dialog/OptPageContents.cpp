@@ -136,7 +136,7 @@ void COptPageContents::Refill()
     if (m_tree.GetSafeHwnd() == nullptr)
         return;
     const int redraw = m_tree.SetRedraw(FALSE);
-    FillTree();
+    FillRows();
     m_tree.SetRedraw(redraw);
     m_tree.RefreshLayout();
 }

@@ -88,7 +88,7 @@ public:
     // What a tick, an edit or a choice of a row changes; chosen is the data of the picked entry of
     // the row's drop-down, or -1 when the value was typed.
     void OnCheckChanged(HTREEITEM item, bool checked);
-    void OnItemEdited(HTREEITEM item, const CString& text, int chosen);
+    void OnValueEdited(HTREEITEM item, const CString& text, int chosen);
     // "Copy to all" of a section, a font or a wrapping row.
     void CopyToAll(HTREEITEM item);
     // Rewrites the values of the detail rows of the code, of every code for 0.
@@ -139,7 +139,7 @@ private:
     COptCellSettings& CurrentRecord() { return m_cellOptions.GetAt(m_objectType); }
     void Refill();
     void FillChoiceLists();
-    void FillTree();
+    void FillRows();
     void AddOptionsSection();
     HTREEITEM AddRow(HTREEITEM parent, const CDataStringID& caption, DWORD code);
     HTREEITEM AddSection(UINT phrase, DWORD code);

@@ -259,7 +259,7 @@ void COptPageContents::ShiftOrders(const COptFormatTextCellProperty& edited, int
     }
 }
 
-void COptPageContents::OnItemEdited(HTREEITEM item, const CString& text, int chosen)
+void COptPageContents::OnValueEdited(HTREEITEM item, const CString& text, int chosen)
 {
     const DWORD code = CodeOf(item);
     const RowFormats formats = FormatsOf(item);
@@ -471,7 +471,7 @@ void COptPageContents::OnTreeEdited(NMHDR* header, LRESULT* result)
         if (choices != nullptr && choices->GetCount() > 0 && choices->GetPtrAt(0)->item != nullptr)
             chosen = static_cast<int>(choices->GetPtrAt(0)->item->GetItem().GetData());
     }
-    OnItemEdited(notice.item, m_tree.GetItemText(notice.item, kValueColumn), chosen);
+    OnValueEdited(notice.item, m_tree.GetItemText(notice.item, kValueColumn), chosen);
 }
 
 void COptPageContents::OnTreeLink(NMHDR* header, LRESULT* result)

@@ -207,7 +207,7 @@ HTREEITEM COptPageContents::AddSwitchRow(HTREEITEM parent, UINT phrase, DWORD co
     return row;
 }
 
-void COptPageContents::FillTree()
+void COptPageContents::FillRows()
 {
     FillChoiceLists();
     m_rows.ClearAll(false);

@@ -201,7 +201,7 @@ void COptPageReportColumns::FillShown()
     if (m_tree.GetSafeHwnd() == nullptr)
         return;
     const int redraw = m_tree.SetRedraw(FALSE);
-    FillTree();
+    FillRows();
     UpdatePositionTexts(nullptr);
     m_tree.SetRedraw(redraw);
     m_tree.RefreshLayout();
@@ -217,7 +217,7 @@ HTREEITEM COptPageReportColumns::AddRow(HTREEITEM parent, const CDataStringID& c
     return node;
 }
 
-void COptPageReportColumns::FillTree()
+void COptPageReportColumns::FillRows()
 {
     m_rows.ClearAll(false);
     m_rows.RemoveAllColumns();
@@ -509,7 +509,7 @@ void COptPageReportColumns::OnCheckChanged(HTREEITEM item, bool checked)
     }
 }
 
-void COptPageReportColumns::OnItemEdited(HTREEITEM item, const CString& text, const std::vector<int>& chosen)
+void COptPageReportColumns::OnValueEdited(HTREEITEM item, const CString& text, const std::vector<int>& chosen)
 {
     const DWORD role = CCtrlTree::GetNode(item)->GetItem().GetData();
     const std::size_t kind = static_cast<std::size_t>(m_shownKind);
@@ -665,7 +665,7 @@ void COptPageReportColumns::OnTreeEdited(NMHDR* header, LRESULT* result)
                     chosen.push_back(static_cast<int>(entry->GetItem().GetData()));
         }
     }
-    OnItemEdited(notice.item, m_tree.GetItemText(notice.item, kValueColumn), chosen);
+    OnValueEdited(notice.item, m_tree.GetItemText(notice.item, kValueColumn), chosen);
 }
 
 void COptPageReportColumns::OnTreeLink(NMHDR* header, LRESULT* result)

@@ -68,7 +68,7 @@ public:
 
     void OnCheckChanged(HTREEITEM item, bool checked);
     // chosen holds the data of the picked entries of the row's drop-down; typed values come as text.
-    void OnItemEdited(HTREEITEM item, const CString& text, const std::vector<int>& chosen);
+    void OnValueEdited(HTREEITEM item, const CString& text, const std::vector<int>& chosen);
     void CopyToAll(HTREEITEM item);
 
     // The first row of the role under the parent (the whole tree for null), in tree order.
@@ -97,7 +97,7 @@ private:
     void FillShown();
     std::unique_ptr<COptSampleReport> MakeSample(int reportType, int objKind, COptReportsOptions& block) const;
     void BuildChoiceTrees();
-    void FillTree();
+    void FillRows();
     void AddColumnRows(const COptSampleReport::Column& shown);
     void AddPropertyRows(COptFormatReportColumn& column, const CObjPropertyInfo* info, HTREEITEM columnRow);
     void AddSettingRows(COptFormatReportColumn& column, COptFormatReportProperty& format, const CObjPropertyInfo* info,

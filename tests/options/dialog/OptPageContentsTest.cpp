@@ -164,7 +164,7 @@ TEST_F(OptPageContentsTest, TheDailyChangesShowTheirGroupWithTheCanceledCellsMod
         Tick(page, canceled, false);
         EXPECT_EQ(switches.canceledCells, 0);
         EXPECT_TRUE(page.GetTree().GetItemText(canceled, Page::kValueColumn).IsEmpty());
-        page.OnItemEdited(canceled, L"", 1);
+        page.OnValueEdited(canceled, L"", 1);
         EXPECT_EQ(switches.canceledCells, 1);
         EXPECT_TRUE(page.GetTree().IsItemChecked(canceled));
         EXPECT_FALSE(page.GetTree().GetItemText(canceled, Page::kValueColumn).IsEmpty());
@@ -275,14 +275,14 @@ TEST_F(OptPageContentsTest, PlacesAnglesAndOrdersOfTheDetailRows)
         const auto detail = [&](int kind, DWORD code) { return page.FindRow(code, CellRow(page, kind, kPropName)); };
 
         // Order 1 typed for the third moves it first, the others follow without gaps.
-        page.OnItemEdited(detail(kKindRoom, Page::kRowOrder), L"1", -1);
+        page.OnValueEdited(detail(kKindRoom, Page::kRowOrder), L"1", -1);
         EXPECT_EQ(shown(kKindRoom).m_order, 1);
         EXPECT_EQ(shown(kKindTeacher).m_order, 2);
         EXPECT_EQ(shown(kKindSubject).m_order, 3);
         EXPECT_EQ(page.GetTree().GetItemText(detail(kKindTeacher, Page::kRowOrder), Page::kValueColumn), L"2");
 
         // One place, one angle.
-        page.OnItemEdited(detail(kKindTeacher, Page::kRowAngle), L"90\u00B0", 90);
+        page.OnValueEdited(detail(kKindTeacher, Page::kRowAngle), L"90\u00B0", 90);
         EXPECT_EQ(shown(kKindSubject).m_angle, 90);
         EXPECT_EQ(shown(kKindRoom).m_angle, 90);
         EXPECT_EQ(shown(kKindGroup).m_angle, 0);
@@ -290,9 +290,9 @@ TEST_F(OptPageContentsTest, PlacesAnglesAndOrdersOfTheDetailRows)
 
         // The same place again changes nothing; a new place puts the format after the others there.
         const int order = shown(kKindSubject).m_userOrder;
-        page.OnItemEdited(detail(kKindSubject, Page::kRowPosition), Page::GetPositionText(4), 4);
+        page.OnValueEdited(detail(kKindSubject, Page::kRowPosition), Page::GetPositionText(4), 4);
         EXPECT_EQ(shown(kKindSubject).m_userOrder, order);
-        page.OnItemEdited(detail(kKindSubject, Page::kRowPosition), Page::GetPositionText(8), 8);
+        page.OnValueEdited(detail(kKindSubject, Page::kRowPosition), Page::GetPositionText(8), 8);
         EXPECT_EQ(shown(kKindSubject).m_position, 8);
         const COptFormatTextCellPart* place = nullptr;
         for (int index = 0; index < COptFormatTextCellPart::kPositions; ++index)
@@ -304,8 +304,8 @@ TEST_F(OptPageContentsTest, PlacesAnglesAndOrdersOfTheDetailRows)
         EXPECT_EQ(page.GetTree().GetItemText(detail(kKindSubject, Page::kRowPosition), Page::kValueColumn),
             L"Bottom - Right");
 
-        page.OnItemEdited(detail(kKindGroup, Page::kRowPrefix), L"(", -1);
-        page.OnItemEdited(detail(kKindGroup, Page::kRowNewLine), L"No", 0);
+        page.OnValueEdited(detail(kKindGroup, Page::kRowPrefix), L"(", -1);
+        page.OnValueEdited(detail(kKindGroup, Page::kRowNewLine), L"No", 0);
         EXPECT_EQ(shown(kKindGroup).m_prefix, L"(");
         EXPECT_FALSE(shown(kKindGroup).m_newLine);
     });
@@ -325,7 +325,7 @@ TEST_F(OptPageContentsTest, TheSmallestFontSizeRowTicksForAPositiveSizeOnly)
         };
         for (const Case& edit : {Case{L"8", true, 80, L"8"}, Case{L"0", false, 80, L""}, Case{L"9", true, 90, L"9"},
                  Case{L"-3", false, 90, L""}}) {
-            page.OnItemEdited(row, edit.typed, -1);
+            page.OnValueEdited(row, edit.typed, -1);
             EXPECT_EQ(switches.autoLowerGridFont != 0, edit.on) << edit.typed;
             EXPECT_EQ(switches.smallestFontSize, edit.size) << edit.typed;
             EXPECT_EQ(page.GetTree().IsItemChecked(row), edit.on) << edit.typed;
@@ -444,7 +444,7 @@ TEST_F(OptPageContentsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheTab)
         const HTREEITEM name = page.FindRow(Page::kRowName, nullptr);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(page.GetTree().GetItemText(name, Page::kValueColumn), L"Week");
-        page.OnItemEdited(name, L"Month", -1);
+        page.OnValueEdited(name, L"Month", -1);
         EXPECT_EQ(dialog.GetWorkingOptions().GetView(1).m_name, L"Month");
         EXPECT_EQ(dialog.GetTabs().GetTabLabel(1), L"Month");
     });

@@ -221,7 +221,7 @@ TEST_F(OptPageReportColumnsTest, PositionsRenumberAndASortLevelMovesToItsNewValu
         };
         for (std::size_t index = 0; index < 3; ++index)
             position(index) = static_cast<int>(index) + 1;
-        page.OnItemEdited(page.FindRow(Columns::kRolePosition, properties[2]), L"1", {});
+        page.OnValueEdited(page.FindRow(Columns::kRolePosition, properties[2]), L"1", {});
         EXPECT_EQ(position(2), 1);
         EXPECT_EQ(position(0), 2);
         EXPECT_EQ(position(1), 3);
@@ -230,9 +230,9 @@ TEST_F(OptPageReportColumnsTest, PositionsRenumberAndASortLevelMovesToItsNewValu
 
         const HTREEITEM firstSorting = page.FindRow(Columns::kRoleSorting, properties[0]);
         const HTREEITEM secondSorting = page.FindRow(Columns::kRoleSorting, properties[1]);
-        page.OnItemEdited(firstSorting, L"", {1});
+        page.OnValueEdited(firstSorting, L"", {1});
         EXPECT_FALSE(page.GetTree().GetItemText(firstSorting, Columns::kValueColumn).IsEmpty());
-        page.OnItemEdited(secondSorting, L"", {1});
+        page.OnValueEdited(secondSorting, L"", {1});
         EXPECT_TRUE(page.GetTree().GetItemText(firstSorting, Columns::kValueColumn).IsEmpty());
         EXPECT_EQ(page.GetTree().GetItemText(secondSorting, Columns::kValueColumn), GetPhrase(3700));
     });
@@ -281,7 +281,7 @@ TEST_F(OptPageReportColumnsTest, TitlesKeepTheirLevelsWhileUnticked)
         EXPECT_EQ(page.GetBlock().m_subtitlesFor.GetCount(), 2);
         Tick(page, titles, true);
         EXPECT_EQ(page.GetTree().GetItemText(titles, Columns::kValueColumn), shown);
-        page.OnItemEdited(titles, L"", {});
+        page.OnValueEdited(titles, L"", {});
         EXPECT_FALSE(page.GetBlock().m_subtitles);
         EXPECT_FALSE(page.GetTree().IsItemChecked(titles));
     });
@@ -300,7 +300,7 @@ TEST_F(OptPageReportColumnsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheT
         const HTREEITEM name = page.FindRow(Columns::kRoleName, nullptr);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(page.GetTree().GetItemText(name, Columns::kValueColumn), L"Term");
-        page.OnItemEdited(name, L"Year", {});
+        page.OnValueEdited(name, L"Year", {});
         EXPECT_EQ(dialog.GetTabs().GetTabLabel(1), L"Year");
     });
 }
