@@ -1,3 +1,4 @@
+#include "app/AppSampleReport.h"
 #include "app/ProgramVersion.h"
 #include "app/VantorApp.h"
 #include "app/VantorHeadlessExport.h"
@@ -75,10 +76,12 @@ int main()
     CVantorLaterDialogs laterDialogs = GetVantorLaterDialogOpeners();
     laterDialogs.options = &COptDlg::Run;
     SetVantorLaterDialogs(&laterDialogs);
+    SetOptSampleReportMaker(&CAppSampleReport::Make);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorLaterDialogs(nullptr);
+    SetOptSampleReportMaker(nullptr);
     SetVantorHeadlessExport(nullptr);
     SetPrintExpSendPageMakers(nullptr);
     SetVantorPaneCreators(nullptr);

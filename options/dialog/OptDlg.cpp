@@ -5,6 +5,7 @@
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "options/dialog/OptPageContents.h"
+#include "options/dialog/OptPageReportColumns.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowState.h"
@@ -72,6 +73,10 @@ void COptDlg::AddPages()
         m_contentsPage = new COptPageContents(COptPageContents::kScreen, &m_opts);
         m_sheet.AddPage(m_contentsPage, GetPhrase(COptPageContents::kTitlePhrase),
             GetPhraseImage(COptPageContents::kTitlePhrase, 0), 0, 0);
+    } else {
+        m_columnsPage = new COptPageReportColumns(COptPageReportColumns::kOptionsDialog, &m_opts);
+        m_sheet.AddPage(m_columnsPage, GetPhrase(COptPageReportColumns::kTitlePhrase),
+            GetPhraseImage(COptPageReportColumns::kTitlePhrase, 0), 0, 0);
     }
 }
 
@@ -127,6 +132,8 @@ void COptDlg::CommitPages()
 {
     if (m_contentsPage != nullptr)
         m_opts.GetActiveView(COptView::kTypeTimetable)->m_viewSettings = m_contentsPage->GetViewSettings();
+    if (m_columnsPage != nullptr && !m_columnsPage->m_reloadPending)
+        m_opts.GetActiveView(COptView::kTypeReports)->m_reportsOptions = m_columnsPage->GetBlock();
 }
 
 void COptDlg::OnSave()
@@ -173,7 +180,22 @@ LRESULT COptDlg::OnTabSelected(WPARAM tab, LPARAM how)
         if (m_sheet.GetPage(m_sheet.GetActivePage(), false) == m_contentsPage && m_contentsPage->m_bCreated)
             m_contentsPage->ReloadOptions();
     }
+    if (m_columnsPage != nullptr) {
+        m_columnsPage->m_reloadPending = true;
+        if (m_sheet.GetPage(m_sheet.GetActivePage(), false) == m_columnsPage && m_columnsPage->m_bCreated)
+            m_columnsPage->Reload();
+    }
     return 0;
+}
+
+void COptDlg::RenameActiveSet(const CString& name)
+{
+    const int index = ActiveSetIndex();
+    if (index == 0)
+        return;
+    m_opts.GetView(index).m_name = name;
+    m_tabs.SetTabLabel(index, name, CDataStringID());
+    m_tabs.RecalcLayout();
 }
 
 void COptDlg::AddSet()

@@ -8,6 +8,7 @@
 #include "options/Opts.h"
 
 class COptPageContents;
+class COptPageReportColumns;
 
 class COptDlg : public CCtrlBarSheetDlg {
 public:
@@ -23,6 +24,9 @@ public:
     COpts& GetWorkingOptions() { return m_opts; }
     CCtrlTabs& GetTabs() { return m_tabs; }
     COptPageContents* GetContentsPage() const { return m_contentsPage; }
+    COptPageReportColumns* GetColumnsPage() const { return m_columnsPage; }
+    // The set in force and its tab take the name.
+    void RenameActiveSet(const CString& name);
 
 protected:
     BOOL OnInitDialog() override;
@@ -52,4 +56,5 @@ private:
     COpts m_opts;
     int m_optionsType;
     COptPageContents* m_contentsPage = nullptr;
+    COptPageReportColumns* m_columnsPage = nullptr;
 };

@@ -9,6 +9,9 @@
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+#include "controls/menu/ContextMenu.h"
+#include "controls/tree/CtrlTreeNotify.h"
+#include "platform/ui/windows/WindowStyles.h"
 
 #include <algorithm>
 #include <array>
@@ -33,10 +36,19 @@ constexpr int kCaptionHeight = 41;
 constexpr int kLargeCaptionHeight = 49;
 constexpr int kButtonInset = 2;
 constexpr int kLeastButtonWidth = 40;
+constexpr UINT kResetMenu = 289;
+constexpr UINT kResetCommand = 5940;
+constexpr int kTreeGap = 7;
 
 }  // namespace
 
 IMPLEMENT_DYNCREATE(COptPageContents, CCtrlBarSheetView)
+
+BEGIN_MESSAGE_MAP(COptPageContents, CCtrlBarSheetView)
+    ON_NOTIFY(TREEN_UPDATED, COptPageContents::kTreeId, &COptPageContents::OnTreeCheck)
+    ON_NOTIFY(TREEN_ITEMEDITED, COptPageContents::kTreeId, &COptPageContents::OnTreeEdited)
+    ON_NOTIFY(TREEN_LINKCLICK, COptPageContents::kTreeId, &COptPageContents::OnTreeLink)
+END_MESSAGE_MAP()
 
 COptPageContents::COptPageContents()
     : COptPageContents(kScreen, nullptr)
@@ -47,10 +59,17 @@ COptPageContents::COptPageContents(int context, COpts* options)
     : CCtrlBarSheetView(kTemplate)
     , m_context(context)
     , m_options(options)
+    , m_rows(this, kTreeId)
+    , m_positions(this, 0)
+    , m_angles(this, 0)
+    , m_colorEffects(this, 0)
+    , m_wordWraps(this, 0)
 {
     if (const COptViewSettings* source = SourceRecords())
         m_cellOptions = *source;
 }
+
+COptPageContents::~COptPageContents() = default;
 
 const COptViewSettings* COptPageContents::SourceRecords() const
 {
@@ -69,6 +88,7 @@ void COptPageContents::ReloadOptions()
     m_reloadPending = false;
     if (const COptViewSettings* source = SourceRecords())
         m_cellOptions = *source;
+    Refill();
 }
 
 int COptPageContents::OnSetActive()
@@ -88,6 +108,44 @@ void COptPageContents::OnInitialUpdate()
         return;
     CreateTypeButtons();
     m_resize.AddDlgItem(kCaptionId, 0, 0, 100, 0);
+    const CRect treeRect(0, height, client.Width(), std::max(client.bottom, height));
+    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, treeRect, this, kTreeId))
+        return;
+    m_tree.SetDataTree(&m_rows, true, true, true);
+    m_resize.AddDlgItem(kTreeId, 0, 0, 100, 100);
+    Refill();
+}
+
+void COptPageContents::GetPageSize(SIZE& size)
+{
+    CCtrlBarSheetView::GetPageSize(size);
+    if (m_tree.GetSafeHwnd() == nullptr)
+        return;
+    CRect strip;
+    m_caption.GetWindowRect(&strip);
+    int shown = 0;
+    for (const CDataTreeNode* node = m_rows.GetRoot()->GetFirstChild(); node != nullptr;
+         node = node->GetNextShownNode(nullptr, true, true, true))
+        ++shown;
+    size.cx = std::max<LONG>(size.cx, m_tree.GetMaxItemWidth());
+    size.cy = std::max<LONG>(size.cy, m_tree.GetRowsHeight(shown) + kTreeGap + strip.Height());
+}
+
+void COptPageContents::Refill()
+{
+    if (m_tree.GetSafeHwnd() == nullptr)
+        return;
+    const int redraw = m_tree.SetRedraw(FALSE);
+    FillRows();
+    m_tree.SetRedraw(redraw);
+    m_tree.RefreshLayout();
+}
+
+void COptPageContents::ResetToDefaults()
+{
+    m_cellOptions.ResetToFactory();
+    m_lastUnticked.reset();
+    SelectObjectType(m_objectType);
 }
 
 void COptPageContents::CreateTypeButtons()
@@ -117,22 +175,37 @@ void COptPageContents::CreateTypeButtons()
         const int kind = GetKindFromPhrase(button.kindPhrase);
         m_caption.HideElement(button.id, school != nullptr && kind >= 0 && !school->IsKindUsed(kind), false);
     }
+    m_caption.AddButton(&rect, g_bRightToLeft, GetPhraseImage(kSettingsButton, UiIconSizeClass), kSettingsButton,
+        GetPhrase(kSettingsButton), false);
     m_caption.RecalcLayout();
-    SelectObjectType(m_objectType);
+    SelectObjectType(m_objectType, false);
 }
 
-void COptPageContents::SelectObjectType(int objectType)
+void COptPageContents::SelectObjectType(int objectType, bool refill)
 {
+    if (objectType != m_objectType)
+        m_lastUnticked.reset();
     m_objectType = objectType;
     for (const TypeButton& button : kTypeButtons) {
         if (CCtrlButton* const shown = m_caption.GetButton(button.id))
             shown->SetCheck(button.objectType == objectType ? 1 : 0, true, false);
     }
+    if (refill)
+        Refill();
 }
 
 BOOL COptPageContents::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
+    if (id == kSettingsButton) {
+        CRect place;
+        if (CCtrlButton* const settings = m_caption.GetButton(kSettingsButton))
+            settings->GetWindowRect(&place);
+        if (TrackContextMenu(this, kResetMenu, g_bRightToLeft ? place.right : place.left, place.bottom, nullptr) ==
+            kResetCommand)
+            ResetToDefaults();
+        return TRUE;
+    }
     const auto button = std::ranges::find(kTypeButtons, id, &TypeButton::id);
     if (button == kTypeButtons.end())
         return CCtrlBarSheetView::OnCommand(wParam, lParam);
