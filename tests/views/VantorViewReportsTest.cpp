@@ -93,7 +93,7 @@ TEST_F(VantorViewReportsTest, TheChosenKindShowsItsReportAndEachTabGetsItsOwnBac
     EXPECT_EQ(m_view->m_reportTabs.GetTabLabel(0), first->GetTitle());
 
     // The placeholder opens a tab with a report of its own.
-    m_view->SendMessage(WM_APP_TAB_SELECTED, static_cast<WPARAM>(m_view->m_reportTabs.GetTabCount() - 1), 1);
+    m_view->m_reportTabs.ActivateTabByUser(m_view->m_reportTabs.GetTabCount() - 1);
     CRepReport* const second = m_view->GetCurrentReport();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
