@@ -63,9 +63,12 @@ bool HasGroupLevels(CObjs* groups)
 BOOL CVantorView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const HWND outer = m_hCommandSource;
+    const HWND self = m_hWnd;
     m_hCommandSource = reinterpret_cast<HWND>(lParam);
     const BOOL handled = CBaseFormView::OnCommand(wParam, lParam);
-    m_hCommandSource = outer;
+    // The command may have closed the view (Close, Delete All's reload): nothing of it is touched then.
+    if (CWnd::FromHandlePermanent(self) == this)
+        m_hCommandSource = outer;
     return handled;
 }
 
