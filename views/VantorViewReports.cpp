@@ -276,7 +276,10 @@ void CVantorView::RebuildReport(bool takeSelection)
     if (static_cast<int>(m_reports.size()) <= tab)
         m_reports.resize(static_cast<std::size_t>(tab) + 1);
     std::unique_ptr<CRepReport>& entry = m_reports[static_cast<std::size_t>(tab)];
-    if (takeSelection && entry != nullptr && !entry->ownSelection) {
+    // Another report or object kind chosen is another report, not the same one for a new selection.
+    const bool sameKinds = entry != nullptr && entry->GetReportType() == GetSelectedReportKind()
+                           && entry->GetObjKind() == GetReportObjectKind();
+    if (takeSelection && sameKinds && !entry->ownSelection) {
         ApplySelectionToReport(*entry);
         takeSelection = false;
     }

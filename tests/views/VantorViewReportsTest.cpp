@@ -1,3 +1,4 @@
+#include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include "controls/CtrlButton.h"
@@ -5,7 +6,9 @@
 #include "controls/drop/CtrlDrop.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/reports/RepListView.h"
+#include "reports/kinds/RepReportFactory.h"
 #include "reports/kinds/RepReportObjects.h"
+#include "tests/reports/TestReportTable.h"
 #include "views/VantorViewCreators.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +105,55 @@ TEST_F(VantorViewReportsTest, TheChosenKindShowsItsReportAndEachTabGetsItsOwnBac
     m_view->m_reportTabs.ActivateTab(0);
     EXPECT_EQ(m_view->GetCurrentReport(), first);
     EXPECT_EQ(grid->GetReport(), first) << "the first tab's report, given back";
+}
+
+// The program's sample with the report grid on its reports page.
+class VantorViewSampleReportsTest : public SampleWeekTest {
+protected:
+    void SetUp() override
+    {
+        m_creators.reportView = &CVantorView::MakeReportView;
+        SetVantorViewCreators(&m_creators);
+        SampleWeekTest::SetUp();
+    }
+    void TearDown() override
+    {
+        m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeInteractive);
+        m_frame->CloseDocumentWindow();
+        SetVantorViewCreators(nullptr);
+    }
+
+    CVantorViewCreators m_creators;
+};
+
+TEST_F(VantorViewSampleReportsTest, TheTeachersReportsShowAsTheReportWritesItsTable)
+{
+    constexpr int kConflictsReport = 1;
+    m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
+    for (const int type : {kConflictsReport, CRepReportObjects::kReportType}) {
+        ASSERT_TRUE(m_view->SelectReportKind(type));
+        m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+        CRepListView* const grid = m_view->GetReportView();
+        ASSERT_NE(m_view->GetCurrentReport(), nullptr);
+        EXPECT_EQ(m_view->GetCurrentReport()->GetReportType(), type);
+
+        // The same report built beside the view, written into a table in memory.
+        std::unique_ptr<CRepReport> expected = CreateReport(*m_view->GetDoc(), type);
+        CSchedFilter filter;
+        grid->GetPageFilter(filter);
+        CDataObjs teachers;
+        grid->GetTreeObjects(teachers);
+        ASSERT_TRUE(expected->BuildFor(false, kKindTeacher, teachers, filter, nullptr));
+        TestReportTable table(false, grid->GetWindowWidth(), grid->GetScreenWidth());
+        expected->FillGrid(table);
+        ASSERT_EQ(grid->GetRowCount() + 1, table.GetRowCount()) << type;
+        ASSERT_EQ(grid->GetColumnCount(), table.GetColumnCount()) << type;
+        for (int row = 0; row < table.GetRowCount(); ++row)
+            for (int column = 0; column < table.GetColumnCount(); ++column)
+                EXPECT_EQ(grid->GetCellValue(row, column), table.GetCellValue(row, column)) << type << ": " << row << ", " << column;
+        EXPECT_EQ(grid->GetCellValue(0, CRepReport::kMarkGridColumn), m_view->GetCurrentReport()->GetFullTitle());
+    }
+    EXPECT_GT(m_view->GetReportView()->GetRowCount(), 3) << "a row per teacher of the sample";
 }
 
 }  // namespace
