@@ -128,6 +128,8 @@ public:
     // At the point in screen coordinates, or at the cursor for -1, -1; without the commands of the
     // zero-terminated list. Nothing without a report, a page kind or a format of the column.
     void ShowColumnMenu(int gridColumn, int x, int y, const UINT* removed = nullptr);
+    // A command of the column menu: a sort level, a move, or Settings.
+    void OnColumnCommand(int gridColumn, UINT command);
     // By one place, with its neighbour, in the report and in the screen's report options.
     void MoveColumn(int gridColumn, bool left);
     // The format of the report column's property in the screen's report options, made when missing;

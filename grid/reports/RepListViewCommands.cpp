@@ -270,17 +270,24 @@ void CRepListView::ShowColumnMenu(int gridColumn, int x, int y, const UINT* remo
     const int kind = GetPageObjectKind();
     if (m_report == nullptr || kind < 0 || GetColumnFormat(gridColumn) == nullptr)
         return;
-    const UINT chosen = TrackContextMenu(this, g_bRightToLeft ? kColumnMenuRightToLeft : kColumnMenu, x, y, removed);
-    if (chosen >= kNotSortedCommand && chosen <= kThirdInSortCommand) {
+    OnColumnCommand(gridColumn, TrackContextMenu(this, g_bRightToLeft ? kColumnMenuRightToLeft : kColumnMenu, x, y, removed));
+}
+
+void CRepListView::OnColumnCommand(int gridColumn, UINT command)
+{
+    const int kind = GetPageObjectKind();
+    if (m_report == nullptr || kind < 0 || GetColumnFormat(gridColumn) == nullptr)
+        return;
+    if (command >= kNotSortedCommand && command <= kThirdInSortCommand) {
         const CRepColumn& column = *m_report->GetColumns()[static_cast<std::size_t>(GetReportColumnIndex(gridColumn))];
         auto& options = dynamic_cast<COpts&>(*GetDocument()->GetOptions());
         options.GetReportsOptions(false)->m_reports[static_cast<std::size_t>(m_report->GetReportType())].SetSortKey(
-            kind, column.columnId, column.propertyId, static_cast<int>(chosen - kNotSortedCommand));
+            kind, column.columnId, column.propertyId, static_cast<int>(command - kNotSortedCommand));
         options.SetModified(true, true);
         options.UpdateViews();
-    } else if (chosen == kMoveLeftCommand || chosen == kMoveRightCommand) {
-        MoveColumn(gridColumn, (chosen == kMoveLeftCommand) != g_bRightToLeft);
-    } else if (chosen == kSettingsCommand) {
+    } else if (command == kMoveLeftCommand || command == kMoveRightCommand) {
+        MoveColumn(gridColumn, (command == kMoveLeftCommand) != g_bRightToLeft);
+    } else if (command == kSettingsCommand) {
         OnSettings();
     }
 }

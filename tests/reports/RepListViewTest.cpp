@@ -298,19 +298,24 @@ public:
     static constexpr int kSecondColumn = 14;
 
     using CRepReport::CRepReport;
+    // The second column on a continuation row of its own under each row.
+    bool secondOnItsOwnLine = false;
+
     bool Build() override
     {
         if (!CRepReport::Build())
             return false;
-        CRepRow* const row = AddRow(L"r1");
-        row->SetCellText(kFirstColumn, L"one", false);
-        row->SetCellText(kSecondColumn, L"two", false);
+        for (const wchar_t* key : {L"r1", L"r2"}) {
+            CRepRow* const row = AddRow(key);
+            row->SetCellText(kFirstColumn, L"one", false);
+            row->SetCellText(kSecondColumn, L"two", false);
+        }
         return true;
     }
     void DefineColumns() override
     {
         AddColumn(kFirstColumn, 0, 0, 0, -1, 10, false, false);
-        AddColumn(kSecondColumn, 0, 0, 0, -1, 10, false, false);
+        AddColumn(kSecondColumn, 0, 0, 0, -1, 10, false, secondOnItsOwnLine);
     }
 };
 
@@ -343,6 +348,38 @@ TEST_F(RepListViewCommandsTest, MoveLeftSwapsAColumnWithItsNeighbourButNotWithTh
     m_grid->OnMoveRight();
     EXPECT_EQ(report.GetColumns()[0]->columnId, RepListViewTwoColumnsReport::kSecondColumn);
     m_grid->SetReport(nullptr);
+}
+
+TEST_F(RepListViewCommandsTest, DeleteOnAContinuationRowSetsItsRowAndTheContinuationFollows)
+{
+    CRepUserData userData(m_document);
+    RepListViewTwoColumnsReport report(1, 3, &userData);
+    report.secondOnItsOwnLine = true;
+    ASSERT_TRUE(report.BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    m_grid->SetReport(&report);
+    const auto& rows = report.GetRows();
+    ASSERT_GE(rows.size(), 4u);
+    ASSERT_EQ(rows[1]->rowType, CRepRow::kDetailRow) << "the first row's continuation";
+    m_grid->SetCurrentCell(rows[1]->position, report.GetColumns()[0]->gridColumn);
+    m_grid->OnDelete();
+    EXPECT_FALSE(rows[0]->IsIncluded());
+    EXPECT_FALSE(rows[1]->IsIncluded());
+    EXPECT_TRUE(rows[2]->IsIncluded()) << "the second row is another's";
+    m_grid->SetReport(nullptr);
+}
+
+TEST_F(RepListViewCommandsTest, ASortLevelFromTheColumnMenuGoesIntoTheScreensReportOptions)
+{
+    auto& options = dynamic_cast<COpts&>(*m_document->GetOptions());
+    options.SetModified(false, false);
+    const int column = NameColumn();
+    m_grid->OnColumnCommand(column, CRepListView::kNotSortedCommand + 2);
+    const COptFormatReportProperty* const format = m_grid->GetColumnFormat(column);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->m_sortLevel[kKindTeacher], 2);
+    EXPECT_TRUE(options.IsModified());
+    m_grid->OnColumnCommand(column, CRepListView::kNotSortedCommand);
+    EXPECT_EQ(format->m_sortLevel[kKindTeacher], 0);
 }
 
 }  // namespace
