@@ -53,6 +53,8 @@ void SetSharingClientFactory(CVantorSharingClientFactory factory);
 // Null without a factory.
 CVantorSharingClientPtr CreateSharingClient(CVantorDoc& document);
 
+// A code holding nothing but letters, digits and "-", which may name a folder.
+bool IsShareCode(const CString& code);
 // The data folder's "Share\" folder, followed by the subfolder and a backslash when one is given;
-// empty when the data folder cannot be made.
+// empty when the data folder cannot be made, or for a subfolder of anything but letters, digits and "-".
 CString GetShareFolder(const CString& subfolder = CString());
