@@ -37,6 +37,8 @@ public:
     virtual bool StartWatching() = 0;
     // The notice that the lock could not be taken is not shown again by this client.
     virtual void QuietLockFailureNotice() = 0;
+    // What the share service said of the last failure; empty when it said nothing.
+    virtual CString GetFailureText() const { return CString(); }
 
 protected:
     ~CVantorSharingClient() = default;

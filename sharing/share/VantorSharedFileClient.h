@@ -27,8 +27,6 @@ public:
     // The path of the file fetched into the share folder of the code, waiting at the anchor; empty
     // when the fetch failed.
     CString FetchByShareCode(const CString& code, const RECT& anchor);
-    // The service's text of the last failure; empty when it gave none.
-    CString GetFailureText() const;
 
     // Requests the stop of the workers without waiting for them.
     void Release() override;
@@ -41,6 +39,7 @@ public:
     bool Share(const RECT& anchor) override;
     bool StartWatching() override;
     void QuietLockFailureNotice() override { m_quiet = true; }
+    CString GetFailureText() const override;
 
     // The message of a lock that was not taken, by the lock worker's exit code.
     CString LockFailureMarkup(int exitCode) const;
