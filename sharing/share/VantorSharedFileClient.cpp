@@ -87,31 +87,31 @@ CString CVantorSharedFileClient::FormatShareCode(const CString& code)
 
 CVantorSharedFileClient::CShareState CVantorSharedFileClient::GetState() const
 {
-    CUtilThreadSafeLock lock(const_cast<CVantorSharedFileClient&>(*this).GetDataLock());
+    CUtilThreadSafeLock lock(m_stateLock);
     return m_state;
 }
 
 void CVantorSharedFileClient::SetState(const CShareState& state)
 {
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(m_stateLock);
     m_state = state;
 }
 
 CString CVantorSharedFileClient::GetFailureText() const
 {
-    CUtilThreadSafeLock lock(const_cast<CVantorSharedFileClient&>(*this).GetDataLock());
+    CUtilThreadSafeLock lock(m_stateLock);
     return CString(static_cast<const char*>(m_failureText));
 }
 
 CString CVantorSharedFileClient::GetLockHolder() const
 {
-    CUtilThreadSafeLock lock(const_cast<CVantorSharedFileClient&>(*this).GetDataLock());
+    CUtilThreadSafeLock lock(m_stateLock);
     return m_holder.user;
 }
 
 COleDateTime CVantorSharedFileClient::GetLockTime() const
 {
-    CUtilThreadSafeLock lock(const_cast<CVantorSharedFileClient&>(*this).GetDataLock());
+    CUtilThreadSafeLock lock(m_stateLock);
     return m_holder.since;
 }
 
@@ -139,7 +139,7 @@ int CVantorSharedFileClient::RunWorker(WorkFunction<CVantorSharedFileClient*> wo
 CString CVantorSharedFileClient::FetchByShareCode(const CString& code, const RECT& anchor)
 {
     {
-        CUtilThreadSafeLock lock(GetDataLock());
+        CUtilThreadSafeLock lock(m_stateLock);
         m_failureText.Empty();
         m_fetchedFile.Empty();
         m_state.code = code;
@@ -149,7 +149,7 @@ CString CVantorSharedFileClient::FetchByShareCode(const CString& code, const REC
     if (!IsShareCode(code) || GetShareFolder(code).IsEmpty())
         return CString();
     RunWorker(&FetchThread, &anchor);
-    CUtilThreadSafeLock lock(GetDataLock());
+    CUtilThreadSafeLock lock(m_stateLock);
     return m_failed ? CString() : m_fetchedFile;
 }
 
@@ -161,9 +161,10 @@ int CVantorSharedFileClient::FetchThread(CVantorSharedFileClient* client)
     CStringA failure;
     const int result = CVantorShareService::Get().FetchByCode(code, folder, fetched, failure);
     // Only a file the service put into the code's own folder is taken.
-    const bool ok = result == CVantorShareService::kDone && !fetched.IsEmpty()
-        && fetched.Left(folder.GetLength()).CompareNoCase(folder) == 0 && fetched.Find(L"..") < 0;
-    CUtilThreadSafeLock lock(client->GetDataLock());
+    const CString name = fetched.Mid(folder.GetLength());
+    const bool ok = result == CVantorShareService::kDone && fetched.Left(folder.GetLength()).CompareNoCase(folder) == 0
+        && !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/") < 0;
+    CUtilThreadSafeLock lock(client->m_stateLock);
     client->m_fetchedFile = ok ? fetched : CString();
     client->m_failureText = failure;
     client->m_failed = !ok;
@@ -177,7 +178,7 @@ bool CVantorSharedFileClient::Share(const RECT& anchor)
     const bool sharedBefore = m_document->IsSharedFile();
     const CVantorFileDesc before = m_document->GetFileDesc();
     {
-        CUtilThreadSafeLock lock(GetDataLock());
+        CUtilThreadSafeLock lock(m_stateLock);
         m_failureText.Empty();
     }
     m_failed = false;
@@ -225,7 +226,7 @@ int CVantorSharedFileClient::CreateShareThread(CVantorSharedFileClient* client)
     CString code;
     CStringA failure;
     const bool ok = CVantorShareService::Get().CreateShare(code, failure);
-    CUtilThreadSafeLock lock(client->GetDataLock());
+    CUtilThreadSafeLock lock(client->m_stateLock);
     client->m_newCode = ok ? code : CString();
     client->m_failureText = ok ? CStringA() : failure;
     return ok ? CVantorShareService::kDone : CVantorShareService::kFailed;
@@ -236,7 +237,7 @@ int CVantorSharedFileClient::UploadThread(CVantorSharedFileClient* client)
     const CShareState state = client->GetState();
     CStringA failure;
     const bool ok = CVantorShareService::Get().UploadFile(state.code, state.revision, state.path, failure);
-    CUtilThreadSafeLock lock(client->GetDataLock());
+    CUtilThreadSafeLock lock(client->m_stateLock);
     client->m_failureText = failure;
     return ok ? CVantorShareService::kDone : CVantorShareService::kFailed;
 }
@@ -296,7 +297,7 @@ void CVantorSharedFileClient::CheckForNewerRevision()
 bool CVantorSharedFileClient::TakeLock(const RECT& button)
 {
     {
-        CUtilThreadSafeLock lock(GetDataLock());
+        CUtilThreadSafeLock lock(m_stateLock);
         m_failureText.Empty();
         m_holder = {};
     }
@@ -316,7 +317,7 @@ int CVantorSharedFileClient::LockThread(CVantorSharedFileClient* client)
     holder.since.SetStatus(COleDateTime::invalid);
     CStringA failure;
     const int result = CVantorShareService::Get().Lock(state.code, state.user, holder, failure);
-    CUtilThreadSafeLock lock(client->GetDataLock());
+    CUtilThreadSafeLock lock(client->m_stateLock);
     client->m_holder = holder;
     client->m_failureText = failure;
     client->m_failed = result != CVantorShareService::kDone;
@@ -336,7 +337,7 @@ int CVantorSharedFileClient::ReleaseThread(CVantorSharedFileClient* client)
     const CShareState state = client->GetState();
     CStringA failure;
     const int result = CVantorShareService::Get().ReleaseLock(state.code, state.user, failure);
-    CUtilThreadSafeLock lock(client->GetDataLock());
+    CUtilThreadSafeLock lock(client->m_stateLock);
     client->m_failureText = failure;
     return result;
 }

@@ -73,8 +73,9 @@ private:
     void CheckForNewerRevision();
 
     CVantorDoc* const m_document;
-    // Under the data lock: written by one worker at a time and read by the caller after its wait, or
-    // by the watch alongside.
+    // Guards the fields below it up to the flags: written by one worker at a time and read by the
+    // caller after its wait, or by the watch alongside.
+    mutable CUtilThreadSafeCriticalSection m_stateLock;
     CShareState m_state;
     CString m_fetchedFile;
     CString m_newCode;

@@ -186,6 +186,7 @@ TEST_F(VantorDlgSharingTest, SharedTheCodeIsCopiedByAClickAndStopSharingAsksFirs
     bool codeRow = false;
     std::optional<std::wstring> copied;
     CString stopTip;
+    bool timedOut = false;
     bool stillShared = false;
     dialog.Run({
         [&](ScriptedSharing& open) { ClickLink(open, Sharing::kShareLinkRow); },
@@ -197,8 +198,17 @@ TEST_F(VantorDlgSharingTest, SharedTheCodeIsCopiedByAClickAndStopSharingAsksFirs
             ClickLink(open, Sharing::kStopLinkRow);
             Pass(1000);
         },
-        [&](ScriptedSharing& open) {
+        [&](ScriptedSharing&) {
             stopTip = TipText();
+            Pass(Sharing::kStopTipTime + 1000);
+        },
+        [&](ScriptedSharing& open) {
+            timedOut = document.IsSharedFile() && open.FindRow(Sharing::kStopLinkRow) != nullptr;
+            HideTip();
+            ClickLink(open, Sharing::kStopLinkRow);
+            Pass(1000);
+        },
+        [&](ScriptedSharing& open) {
             open.SendMessage(WM_APP_TIP_COMMAND, 2617, 0);
             stillShared = document.IsSharedFile() && open.FindRow(Sharing::kStopLinkRow) != nullptr;
             HideTip();
@@ -212,6 +222,7 @@ TEST_F(VantorDlgSharingTest, SharedTheCodeIsCopiedByAClickAndStopSharingAsksFirs
     ASSERT_TRUE(copied.has_value());
     EXPECT_EQ(CString(copied->c_str()), code);
     EXPECT_EQ(stopTip, GetPhrase(6609) + L"?");
+    EXPECT_TRUE(timedOut) << "the balloon's time passing changes nothing";
     EXPECT_TRUE(stillShared) << "No changes nothing";
     EXPECT_FALSE(document.IsSharedFile());
     EXPECT_EQ(dialog.text, GetPhrase(6603) + L" " + GetPhrase(6604));

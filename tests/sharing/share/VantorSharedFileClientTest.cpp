@@ -233,7 +233,7 @@ TEST_F(SharedFileClientTest, AFreeLockIsTakenOnceAndAFailedOneShowsTheServicesTe
     m_thread.m_mainWnd = nullptr;
 }
 
-TEST_F(SharedFileClientTest, TheWatchOfASharedDocumentFetchesANewerRevisionOverItsFile)
+TEST_F(SharedFileClientTest, TheWatchThreadFetchesANewerRevisionOverTheFileAndEndsWithTheRelease)
 {
     InstallService();
     m_service->AddShare(L"C0DE", "plan.plorx8", 4, "newer revision");
