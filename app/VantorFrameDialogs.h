@@ -64,8 +64,8 @@ struct CVantorFrameDialogs {
     // does nothing when the thread has no document.
     void (*openImportDialog)(const CString& file) = nullptr;
     // The sharing dialog, modally, told whether the frame shows no document: true when confirmed, with
-    // the path of the file shared.
-    bool (*runSharingDialog)(CVantorMainFrame& frame, bool withoutDocument, CString& sharedPath) = nullptr;
+    // the path of the file shared and whether it is to be opened for viewing only.
+    bool (*runSharingDialog)(CVantorMainFrame& frame, bool withoutDocument, CString& sharedPath, bool& viewOnly) = nullptr;
     // The property-tree dialog's new-file form, modally, its name preset; true when confirmed, with the
     // name and the password entered.
     bool (*runNewFileForm)(CVantorMainFrame& frame, CString& name, CString& password) = nullptr;

@@ -212,10 +212,11 @@ void CVantorMainFrame::OnSharing()
     const auto runSharingDialog = GetFrameDialogs().runSharingDialog;
     const bool withoutDocument = m_pView == nullptr;
     CString shared;
-    if (runSharingDialog == nullptr || !runSharingDialog(*this, withoutDocument, shared) || !withoutDocument)
+    bool viewOnly = false;
+    if (runSharingDialog == nullptr || !runSharingDialog(*this, withoutDocument, shared, viewOnly) || !withoutDocument)
         return;
     CUtilRecentList& recent = m_mdiClient.GetRecentFiles();
-    recent.AddToTop(CUtilRecentFile(shared, false));
+    recent.AddToTop(CUtilRecentFile(shared, viewOnly));
     recent.SaveToProfile();
     m_mdiClient.RefreshStartArea(CVantorMDIClient::kRedrawStartArea);
     ShowSharedFileNotice(GetPathFileTitle(shared));

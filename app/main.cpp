@@ -16,6 +16,7 @@
 #include "schedule/conflicts/SchedConflictsOrder.h"
 #include "sharing/client/VantorServerConnector.h"
 #include "sharing/dialogs/VantorSharingDialogServices.h"
+#include "sharing/share/VantorSharedFileClient.h"
 #include "views/VantorLaterDialogOpeners.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
@@ -45,6 +46,7 @@ int main()
     const CImpExportDefinitions exportDefinitions;
     SetConflictsComparator(&CVantorConflictsListRows::CompareConflicts);
     const CVantorSharingClientInstallation sharingClient;
+    SetSharingClientFactory(&CVantorSharedFileClient::Make);
     CVantorViewGridHosts gridHosts;
     const CCtrlTreeControls treeControls;
     SetGridHostLookup(&gridHosts);

@@ -173,6 +173,8 @@ public:
     void ShowLockNotice();
     // The user asked not to hear again that the shared file's lock could not be taken.
     void QuietLockFailureNotice();
+    // The shared-file client's text of its last failure; empty without one.
+    CString GetSharingFailureText() const;
     // The share version that the contents rebuilt next go on with; 0 for their own.
     void KeepShareVersion(int version) { m_nKeptShareVersion = version; }
     // On the watcher's thread: the changed flag set, and the views told.
@@ -796,3 +798,7 @@ private:
     CVantorSharingClientPtr m_pSharingClient;
     int m_nKeptShareVersion = 0;
 };
+
+// The views of the current document bring the frame's command bars up to date (its caption items
+// follow whether the file is shared).
+void RefreshFrameCaptionItems();

@@ -133,6 +133,17 @@ void CVantorDoc::QuietLockFailureNotice()
         m_pSharingClient->QuietLockFailureNotice();
 }
 
+CString CVantorDoc::GetSharingFailureText() const
+{
+    return m_pSharingClient != nullptr ? m_pSharingClient->GetFailureText() : CString();
+}
+
+void RefreshFrameCaptionItems()
+{
+    if (CVantorDoc* const document = GetCurrentDoc())
+        PostToViews(document->GetViewWindows(), kOpUpdateCommandState);
+}
+
 void CVantorDoc::ShowLockNotice()
 {
     if (m_pSharingClient == nullptr)

@@ -37,6 +37,8 @@ public:
     virtual bool StartWatching() = 0;
     // The notice that the lock could not be taken is not shown again by this client.
     virtual void QuietLockFailureNotice() = 0;
+    // What the share service said of the last failure; empty when it said nothing.
+    virtual CString GetFailureText() const { return CString(); }
 
 protected:
     ~CVantorSharingClient() = default;
@@ -53,6 +55,8 @@ void SetSharingClientFactory(CVantorSharingClientFactory factory);
 // Null without a factory.
 CVantorSharingClientPtr CreateSharingClient(CVantorDoc& document);
 
+// A code holding nothing but letters, digits and "-", which may name a folder.
+bool IsShareCode(const CString& code);
 // The data folder's "Share\" folder, followed by the subfolder and a backslash when one is given;
-// empty when the data folder cannot be made.
+// empty when the data folder cannot be made, or for a subfolder of anything but letters, digits and "-".
 CString GetShareFolder(const CString& subfolder = CString());

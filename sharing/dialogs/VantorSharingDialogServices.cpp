@@ -7,6 +7,8 @@
 #include "sharing/dialogs/VantorDlgConnect.h"
 #include "sharing/dialogs/VantorDlgServerAnnouncements.h"
 #include "sharing/dialogs/VantorDlgServerUsers.h"
+#include "sharing/dialogs/VantorDlgSharing.h"
+#include "document/VantorAppThread.h"
 
 namespace {
 
@@ -26,11 +28,22 @@ bool RunConnectDialog(CVantorMainFrame& frame, int serverChoice, const CString& 
     return dialog.DoModal() == IDOK;
 }
 
+bool RunSharingDialog(CVantorMainFrame&, bool withoutDocument, CString& sharedPath, bool& viewOnly)
+{
+    CVantorDlgSharing dialog(withoutDocument ? nullptr : GetCurrentDoc());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    sharedPath = dialog.fetchedFile;
+    viewOnly = dialog.viewOnly;
+    return true;
+}
+
 void SetSettingsDialogs(bool installed)
 {
     CVantorFrameDialogs dialogs = GetFrameDialogs();
     dialogs.editServerUsers = installed ? &EditServerSettings<CVantorDlgServerUsers> : nullptr;
     dialogs.editServerAnnouncements = installed ? &EditServerSettings<CVantorDlgServerAnnouncements> : nullptr;
+    dialogs.runSharingDialog = installed ? &RunSharingDialog : nullptr;
     SetFrameDialogs(dialogs);
     CVantorServerConnector::SetConnectDialog(installed ? &RunConnectDialog : nullptr);
 }

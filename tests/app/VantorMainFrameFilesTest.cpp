@@ -312,15 +312,16 @@ TEST_F(MainFrameFilesTest, ASharedFileJoinsTheRecentFilesOnTopWithItsNotice)
     EXPECT_TRUE(Frame().notices.empty());
 
     CVantorFrameDialogs dialogs;
-    dialogs.runSharingDialog = [](CVantorMainFrame&, bool withoutDocument, CString& shared) {
+    dialogs.runSharingDialog = [](CVantorMainFrame&, bool withoutDocument, CString& shared, bool& viewOnly) {
         EXPECT_TRUE(withoutDocument);
         shared = L"Share\\Plan+1.plorx8";
+        viewOnly = true;
         return true;
     };
     SetFrameDialogs(dialogs);
     ListFiles({L"a.plorx8"});
     Frame().SendMessage(WM_COMMAND, ID_SHARING);
-    EXPECT_EQ(Stored(L"Recent Files", L"DataFile0"), CString(L"Share\\Plan+1.plorx8"));
+    EXPECT_EQ(Stored(L"Recent Files", L"DataFile0"), CString(L"Share\\Plan+1.plorx8*")) << "marked View Only";
     EXPECT_EQ(Stored(L"Recent Files", L"DataFile1"), Path(L"a.plorx8"));
     ASSERT_EQ(Frame().notices.size(), 1u);
     EXPECT_NE(Frame().notices[0].markup.Find(L"{Plan[plus]1}"), -1);
