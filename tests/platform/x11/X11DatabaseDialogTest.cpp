@@ -1,7 +1,8 @@
 // The database dialog of the program's main frame on the virtual X server, on a copy of the sample: the
 // rooms entry of the side list clicked shows the rooms page as the layer composes it, a room's name typed
 // into the properties tree reaches the document with OK, and the window comes back; the file saved and
-// read again holds the new name.
+// read again holds the new name. On the days page the Add menu's Dates asks for a range in the date
+// range dialog, whose weeks and days the page's tree then shows.
 
 #include "app/VantorIconStrips.h"
 #include "app/VantorMainFrame.h"
@@ -14,12 +15,14 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/messages/Timers.h"
 #include "platform/win/NativeText.h"
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/database/VantorDbDlg.h"
+#include "views/database/VantorDbDlgDatesFromTo.h"
 #include "views/database/VantorDbServices.h"
 #include "views/database/VantorDbView.h"
 #include "vocabulary/PhraseLookup.h"
@@ -29,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace x11::test;
 
@@ -64,6 +68,22 @@ void RunDbScript(HWND, UINT, UINT_PTR timer, DWORD)
         dialog->EndDialog(IDCANCEL);
 }
 
+// The step that runs inside the date range dialog once it is the modal dialog; it ends the dialog.
+std::function<void(CVantorDbDlgDatesFromTo&)> g_dbDatesStep;
+
+void RunDbDatesStep(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    CThreadMainWindow* const main = GetThreadMainWindow();
+    CBaseDialogBase* const head = main != nullptr ? main->GetModalDialogHead() : nullptr;
+    auto* const dialog = head != nullptr ? dynamic_cast<CVantorDbDlgDatesFromTo*>(head->owner) : nullptr;
+    if (dialog == nullptr || !::IsWindowVisible(dialog->m_hWnd))
+        return;
+    KillTimer(nullptr, timer);
+    g_dbDatesStep(*dialog);
+    if (dialog->ContinueModal())
+        dialog->EndDialog(IDCANCEL);
+}
+
 void ClickAt(const CPoint& point)
 {
     RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
@@ -82,6 +102,7 @@ protected:
     ~X11DatabaseDialogTest() override
     {
         g_dbScript = nullptr;
+        g_dbDatesStep = nullptr;
         RemoveVantorDatabase();
     }
 
@@ -179,6 +200,81 @@ TEST_F(X11DatabaseDialogTest, ARoomRenamedOnTheDisplayReachesTheDocumentWithOkAn
     CObj* const again = m_view->GetDoc()->GetSchool()->FindObjectById(run.roomId, kKindRoom);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_strName, L"Great Hall") << "the file read again holds the new name";
+}
+
+// The pickers take no typed keys on this platform (the picker keeps its date and opens its month
+// popup only), so the step sets the two dates as the month popup would and clicks OK on the display.
+TEST_F(X11DatabaseDialogTest, DatesFromTheDaysPagesAddMenuMakesTheWeeksAndDaysThatItsTreeShows)
+{
+    if (!Needed("xdotool") || !Needed("xwd"))
+        GTEST_SKIP() << "xdotool and xwd drive and read the display (tools/apt-packages.txt)";
+    OpenSampleCopy(m_sample);
+    bool datesComposed = false;
+    bool datesShown = false;
+    bool capturedElsewhere = true;
+    std::vector<CString> weeksOfDays;
+    RunDatabase([&](CVantorDbDlg& dialog) {
+        if (!PumpUntil([] { return XWindowTitled(WideToUtf8(static_cast<LPCWSTR>(GetPhrase(CVantorDbDlg::kTitlePhrase)))) != 0; }))
+            return;
+        // The days entry is the second of the main side list.
+        ClickAt(dialog.GetSheet().MainList().GetItemScreenRect(1).CenterPoint());
+        if (!PumpUntil([&] { return dialog.GetSheet().GetActivePage() == CVantorDbDlg::kDays; }))
+            return;
+        CVantorDbView& page = *dialog.GetPageView(CVantorDbDlg::kDays);
+
+        g_dbDatesStep = [&](CVantorDbDlgDatesFromTo& dates) {
+            datesShown = true;
+            CRect window;
+            dates.GetWindowRect(&window);
+            datesComposed = ShowsAsComposed(window);
+            // From a Wednesday to the Tuesday 13 days later.
+            dates.GetStartPicker().SetTime(COleDateTime(2027, 1, 6, 0, 0, 0));
+            dates.GetEndPicker().SetTime(COleDateTime(2027, 1, 19, 0, 0, 0));
+            CRect ok;
+            dates.GetDlgItem(IDOK)->GetWindowRect(&ok);
+            capturedElsewhere = ::GetCapture() != nullptr;
+            ClickAt(ok.CenterPoint());
+            PumpUntil([&] { return !dates.ContinueModal(); }, kDbStepPatience);
+        };
+        SetTimer(nullptr, 0, 50, &RunDbDatesStep);
+        // The menu runs its own loop as the click is served: Up from no item chooses its last, Dates.
+        // The pointer leaves the button first: a strip button under the pointer takes the mouse for its
+        // hover, and the disabled dialog's button would keep it from the date range dialog.
+        CRect add = page.GetCaption().GetElementRect(ID_DB_ADD);
+        page.GetCaption().ClientToScreen(&add);
+        ClickAt(add.CenterPoint());
+        RunCommand("(sleep 1; xdotool key Up mousemove 1000 900; sleep 0.3; xdotool key Return) >/dev/null 2>&1 &");
+        PumpUntil([&] { return datesShown; }, kDbStepPatience);
+
+        // Each new day under its week in the page's tree.
+        CObjs& days = *dialog.GetSchool().GetObjs(kKindDay);
+        CCtrlTree& tree = *page.GetObjectsTree();
+        for (const wchar_t* name : {L"06/01/2027", L"09/01/2027", L"10/01/2027", L"16/01/2027", L"17/01/2027", L"19/01/2027"}) {
+            CString week;
+            for (POSITION pos = days.m_list.GetHeadPosition(); pos != nullptr;) {
+                CObj* const day = days.m_list.GetNext(pos);
+                auto* const node = day->m_strName == name ? tree.GetDataTree()->GetObjectItem(day) : nullptr;
+                CObj* const parent = node != nullptr && node->GetParent() != nullptr ? node->GetParent()->GetItem().GetItemObject() : nullptr;
+                if (parent != nullptr && parent->m_kind == kKindWeek)
+                    week = parent->m_strId;
+            }
+            weeksOfDays.push_back(week);
+        }
+        dialog.EndDialog(IDCANCEL);
+    });
+
+    EXPECT_TRUE(datesShown) << "Dates opens the date range dialog";
+    EXPECT_TRUE(datesComposed) << "the date range dialog's pixels are those the layer composes";
+    EXPECT_FALSE(capturedElsewhere) << "no window of the database dialog holds the mouse";
+    ASSERT_EQ(weeksOfDays.size(), 6u);
+    for (const CString& week : weeksOfDays)
+        EXPECT_FALSE(week.IsEmpty()) << "every day stands under a week";
+    // Sunday-based weeks: Wednesday to Saturday, Sunday to Saturday, Sunday to Tuesday.
+    EXPECT_EQ(weeksOfDays[0], weeksOfDays[1]);
+    EXPECT_EQ(weeksOfDays[2], weeksOfDays[3]);
+    EXPECT_EQ(weeksOfDays[4], weeksOfDays[5]);
+    EXPECT_NE(weeksOfDays[1], weeksOfDays[2]);
+    EXPECT_NE(weeksOfDays[3], weeksOfDays[4]);
 }
 
 }  // namespace
