@@ -32,8 +32,10 @@ std::vector<CVantorDbKindView::AddItem> CVantorDbKindView::KindMenu(int kind, in
 void CVantorDbKindView::OnInitialUpdate()
 {
     CVantorDbView::OnInitialUpdate();
-    if (CObjs* objs = GetSchool().GetObjs(m_description.kind))
-        GetObjectsTree()->SetDataTree(&objs->m_tree, true, true, true);
+    if (CObjs* objs = GetSchool().GetObjs(m_description.kind)) {
+        GetObjectsTree()->SetDataTree(&ShownTree(*objs), true, true, true);
+        GetObjectsTree()->AutoSizeColumns(nullptr);
+    }
     if (m_description.colors) {
         m_caption.HideElement(ID_DB_COLORS, false, false);
         m_caption.RecalcLayout();

@@ -84,7 +84,7 @@ LRESULT CVantorDbPersonsView::OnTabSelected(WPARAM /*tab*/, LPARAM /*how*/)
     int active = -1;
     if (tree == nullptr || objs == nullptr || !m_tabs.GetActiveTab(active))
         return 1;
-    CDataTree* const shown = active == kListTab ? &objs->m_tree : active == kByGroupsTab ? GetByGroupsTree() : nullptr;
+    CDataTree* const shown = active == kListTab ? &ShownTree(*objs) : active == kByGroupsTab ? GetByGroupsTree() : nullptr;
     if (shown != nullptr && shown != tree->GetDataTree())
         tree->SetDataTree(shown, true, true, true);
     tree->RefreshLayout();

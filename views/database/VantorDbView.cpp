@@ -11,6 +11,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "model/Obj.h"
 #include "model/ObjProperty.h"
+#include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/menus/PopupMenu.h"
@@ -143,6 +144,14 @@ void CVantorDbView::CreatePanes()
     m_properties.AddColumn(0, CDataStringID(3890), 0, 60);
     m_properties.AddColumn(1, CDataStringID(3891), 0, 60);
     m_pPropertiesTree->SetDataTree(&m_properties, true, true, true);
+}
+
+CDataTree& CVantorDbView::ShownTree(CObjs& objs)
+{
+    // A working copy's trees were filled as it was read, but nothing made their columns.
+    if (objs.m_tree.GetColumnCount() == 0)
+        objs.RefreshTree(&objs.m_tree);
+    return objs.m_tree;
 }
 
 CCtrlTree* CVantorDbView::GetObjectsTree()

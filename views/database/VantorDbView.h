@@ -80,6 +80,8 @@ protected:
     CObjs* SelectionCollection();
     // The row of the property in the properties tree shows its value again.
     void ShowPropertyRow(int propId);
+    // The collection's own tree, given its columns and its rows' texts the first time it is shown.
+    static CDataTree& ShownTree(CObjs& objs);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -188,7 +188,7 @@ void CVantorDbView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDr
         CObjs* const referenced = GetSchool().GetObjs(info->m_nRefKind);
         if (referenced == nullptr)
             return;
-        choices->SetDataTree(&referenced->m_tree, true, false, true);
+        choices->SetDataTree(&ShownTree(*referenced), true, false, true);
         CCtrlTreeChoices chosen;
         const CDataObjs refs = value.GetRefs();
         for (int i = 0; i < refs.GetCount(); ++i) {

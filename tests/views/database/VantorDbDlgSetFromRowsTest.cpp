@@ -1,7 +1,9 @@
 #include "views/database/VantorDbDlgSetFromRows.h"
 
 #include "app/VantorTutorialCheckPoint.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/views/dialogs/TestDialogs.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,27 @@ TEST_F(VantorDbDlgSetFromRowsTest, OkReadsTheTypedTextAndCancelLeavesTheListEmpt
     }}),
               IDCANCEL);
     EXPECT_TRUE(cancelled.m_rows.IsEmpty());
+}
+
+// Right to left the buttons stand at the left of the text, and what is typed reads the same.
+TEST_F(VantorDbDlgSetFromRowsTest, RightToLeftTheControlsAreMirroredAndTheNumbersReadAlike)
+{
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        SetFromRowsDialog dialog;
+        CRect ok;
+        CRect label;
+        const INT_PTR result = dialog.Run({[&](SetFromRowsDialog& shown) {
+            shown.GetDlgItem(IDOK)->GetWindowRect(&ok);
+            shown.GetDlgItem(3394)->GetWindowRect(&label);
+            shown.GetDlgItem(CVantorDbDlgSetFromRows::kEditId)->SetWindowText(L"23,5");
+            shown.SendMessage(WM_COMMAND, IDOK, 0);
+        }});
+        ASSERT_EQ(result, IDOK);
+        EXPECT_EQ(RowsOf(dialog.m_rows), (std::vector<int>{23, 5}));
+        EXPECT_EQ(ok.left < label.left, rightToLeft) << "the buttons' side";
+    }
 }
 
 }  // namespace

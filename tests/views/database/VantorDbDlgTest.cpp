@@ -162,6 +162,10 @@ TEST_F(VantorDbDlgTest, OpensOnTheGeneralPageWithTenPagesInTwoSideListsOnACopyOf
         EXPECT_EQ(GetCurrentSchool(), &shown.GetSchool());
         CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
         EXPECT_EQ(rooms.GetObjectsTree()->GetDataTree(), &shown.GetSchool().GetObjs(kKindRoom)->m_tree);
+        // The copy's trees were filled by its load, which made no columns: the page shows them with a width.
+        const int nameColumn = rooms.GetObjectsTree()->GetDataTree()->FindColumn(kPropName, -1);
+        ASSERT_GE(nameColumn, 0);
+        EXPECT_GT(rooms.GetObjectsTree()->GetColumnWidth(nameColumn), 0);
         shown.EndDialog(IDCANCEL);
     }});
     EXPECT_EQ(result, IDCANCEL);
