@@ -11,11 +11,11 @@
 #include "options/export/OptExport.h"
 #include "platform/net/InternetRequest.h"
 #include "platform/win/NativeText.h"
-#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/processes/Thread.h"
 #include "tests/app/TestMainFrame.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/publishing/ProgressRecorder.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/NetTestServer.h"
@@ -107,29 +107,6 @@ private:
     CString& m_title;
 };
 
-// Notes the texts that the progress window is given while it lives.
-class ProgressTexts {
-public:
-    ProgressTexts(HWND window, std::vector<CString>& texts)
-    {
-        s_before = reinterpret_cast<WNDPROC>(GetWindowLongPtr(window, GWLP_WNDPROC));
-        s_texts = &texts;
-        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Record));
-    }
-    ~ProgressTexts() { s_texts = nullptr; }
-
-private:
-    static LRESULT Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_APP_HELP_SET_TEXT && wParam != 0 && s_texts != nullptr)
-            s_texts->push_back(*reinterpret_cast<const CString*>(wParam));
-        return CallWindowProc(s_before, window, message, wParam, lParam);
-    }
-
-    static inline WNDPROC s_before = nullptr;
-    static inline std::vector<CString>* s_texts = nullptr;
-};
-
 class PrintExpUploaderRunTest : public DocSchoolTest {
 protected:
     PrintExpUploaderRunTest() { m_thread.m_mainWnd = m_main.m_hWnd; }
@@ -186,7 +163,7 @@ protected:
         EXPECT_EQ(WindowTitle(progress), L"Please wait...");
         m_windows.push_back(progress);
         m_texts.clear();
-        const ProgressTexts recorder(progress, m_texts);
+        const ProgressRecorder recorder(progress, m_texts);
         bool stopped = false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!ended() && std::chrono::steady_clock::now() < deadline) {

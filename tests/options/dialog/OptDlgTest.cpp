@@ -10,6 +10,7 @@
 #include "options/Opts.h"
 #include "options/dialog/OptPageContents.h"
 #include "platform/ui/messages/PostMessage.h"
+#include "tests/options/dialog/ScriptedOptDlg.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorLaterDialogs.h"
 
@@ -23,40 +24,6 @@
 namespace {
 
 constexpr INT_PTR kNotEnded = 77;
-
-// The dialog with checks that run once inside its modal loop, at the idle time after the one that
-// shows it; a dialog that they leave open ends with kNotEnded.
-class ScriptedDialog : public COptDlg {
-public:
-    using COptDlg::COptDlg;
-
-    INT_PTR Run(std::function<void()> checks)
-    {
-        m_checks = std::move(checks);
-        m_idleTimes = 0;
-        return DoModal();
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
-            if (++m_idleTimes < 2) {
-                ::PostMessage(m_hWnd, WM_NULL, 0, 0);
-            } else {
-                const std::function<void()> checks = std::exchange(m_checks, nullptr);
-                checks();
-                if (ContinueModal())
-                    EndDialog(kNotEnded);
-            }
-        }
-        return COptDlg::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    std::function<void()> m_checks;
-    int m_idleTimes = 0;
-};
 
 class OptDlgTest : public test::TimetableWindowTest {
 protected:
@@ -95,7 +62,7 @@ protected:
 TEST_F(OptDlgTest, ReportSettingsShowTheBaseAndAddTabsWithTheTimetableSetHidden)
 {
     AddSet(L"Week", COptView::kTypeTimetable);
-    ScriptedDialog dialog(COptView::kTypeReports, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeReports, m_frame, kNotEnded);
     const INT_PTR result = dialog.Run([&] {
         CCtrlTabs& tabs = dialog.GetTabs();
         ASSERT_EQ(tabs.GetTabCount(), 3);
@@ -121,7 +88,7 @@ TEST_F(OptDlgTest, ReportSettingsShowTheBaseAndAddTabsWithTheTimetableSetHidden)
 TEST_F(OptDlgTest, TheAddTabNamesNumberedCopiesOfTheActiveSetOfTheDialogsType)
 {
     options->GetView(0).m_viewSettings.GetAt(-1).m_switches.mergeSubjectCells = 1;
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     dialog.Run([&] {
         CCtrlTabs& tabs = dialog.GetTabs();
         COpts& working = dialog.GetWorkingOptions();
@@ -150,7 +117,7 @@ TEST_F(OptDlgTest, ClosingASetActivatesTheNearestShownSetAndNeverAHiddenOne)
     AddSet(L"C", COptView::kTypeTimetable);
     options->SetActiveView(COptView::kTypeReports, 2);
     options->SetActiveView(COptView::kTypeTimetable, 1);
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     dialog.Run([&] {
         CCtrlTabs& tabs = dialog.GetTabs();
         COpts& working = dialog.GetWorkingOptions();
@@ -183,7 +150,7 @@ TEST_F(OptDlgTest, TheLastSetOfManyClosedActivatesTheSetBeforeIt)
     AddSet(L"A", COptView::kTypeTimetable);
     AddSet(L"B", COptView::kTypeTimetable);
     options->SetActiveView(COptView::kTypeTimetable, 2);
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     dialog.Run([&] {
         CloseTab(dialog);
         EXPECT_EQ(ActiveName(dialog, COptView::kTypeTimetable), L"A");
@@ -194,7 +161,7 @@ TEST_F(OptDlgTest, TheLastSetOfManyClosedActivatesTheSetBeforeIt)
 
 TEST_F(OptDlgTest, WithOnlyTheBaseAndAddTabsTheCloseButtonEndsAsCancel)
 {
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     const INT_PTR result = dialog.Run([&] {
         dialog.GetContentsPage()->GetViewSettings().GetAt(-1).m_switches.mergeSubjectCells = 1;
         CloseTab(dialog);
@@ -207,7 +174,7 @@ TEST_F(OptDlgTest, WithOnlyTheBaseAndAddTabsTheCloseButtonEndsAsCancel)
 TEST_F(OptDlgTest, EditsStayInTheSetThatWasActiveAndOkStoresEverySetInTheDocument)
 {
     AddSet(L"Week", COptView::kTypeTimetable);
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     const INT_PTR result = dialog.Run([&] {
         CCtrlTabs& tabs = dialog.GetTabs();
         COptPageContents& page = *dialog.GetContentsPage();
@@ -235,7 +202,7 @@ TEST_F(OptDlgTest, EditsStayInTheSetThatWasActiveAndOkStoresEverySetInTheDocumen
 
 TEST_F(OptDlgTest, CancelCopiesNothingBack)
 {
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     const INT_PTR result = dialog.Run([&] {
         dialog.GetTabs().ActivateTabByUser(1);
         dialog.GetContentsPage()->GetViewSettings().GetAt(-1).m_switches.mergeSubjectCells = 1;
@@ -252,7 +219,7 @@ TEST_F(OptDlgTest, TheTypeButtonsStandInTheInstitutionsOrderAndShowTheChosenType
     // Students switched off.
     document->GetSchool()->m_vocabulary.SetPropertyValue(
         CObjProperty(CLangVocabulary::PropertyOfPhrase(3858), CObjPropertyValue(L"0")));
-    ScriptedDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptDlg dialog(COptView::kTypeTimetable, m_frame, kNotEnded);
     dialog.Run([&] {
         COptPageContents& page = *dialog.GetContentsPage();
         CCtrlCaption& caption = page.GetCaption();

@@ -10,6 +10,7 @@
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
 #include "options/dialog/OptDlg.h"
+#include "tests/options/dialog/ScriptedOptDlg.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
@@ -23,38 +24,6 @@ namespace {
 
 using Page = COptPageContents;
 
-// The dialog with checks that run once inside its modal loop, after it is shown.
-class OptPageContentsTestDialog : public COptDlg {
-public:
-    using COptDlg::COptDlg;
-
-    INT_PTR Run(std::function<void(Page&)> checks)
-    {
-        m_checks = std::move(checks);
-        return DoModal();
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
-            if (++m_idleTimes < 2) {
-                ::PostMessage(m_hWnd, WM_NULL, 0, 0);
-            } else {
-                const std::function<void(Page&)> checks = std::exchange(m_checks, nullptr);
-                checks(*GetContentsPage());
-                if (ContinueModal())
-                    EndDialog(IDCANCEL);
-            }
-        }
-        return COptDlg::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    std::function<void(Page&)> m_checks;
-    int m_idleTimes = 0;
-};
-
 class OptPageContentsTest : public test::TimetableWindowTest {
 protected:
     OptPageContentsTest()
@@ -67,7 +36,7 @@ protected:
 
     INT_PTR Run(std::function<void(Page&)> checks)
     {
-        OptPageContentsTestDialog dialog(COptView::kTypeTimetable, m_frame);
+        test::ScriptedOptPageDlg<Page> dialog(COptView::kTypeTimetable, m_frame, &COptDlg::GetContentsPage);
         return dialog.Run(std::move(checks));
     }
     // The document's record of the type, edited before the dialog opens, with nothing shown in its cells.
@@ -437,7 +406,7 @@ TEST_F(OptPageContentsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheTab)
     COptView& set = options->AddView(options->GetView(0));
     set.m_name = L"Week";
     set.m_optionsType = COptView::kTypeTimetable;
-    OptPageContentsTestDialog dialog(COptView::kTypeTimetable, m_frame);
+    test::ScriptedOptPageDlg<Page> dialog(COptView::kTypeTimetable, m_frame, &COptDlg::GetContentsPage);
     dialog.Run([&](Page& page) {
         EXPECT_EQ(page.FindRow(Page::kRowName, nullptr), nullptr);
         dialog.GetTabs().ActivateTabByUser(1);

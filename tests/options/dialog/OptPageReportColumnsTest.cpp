@@ -12,6 +12,7 @@
 #include "tests/options/OptionsTestSupport.h"
 #include "tests/support/TestData.h"
 #include "tests/support/gdi/PixelMaps.h"
+#include "tests/options/dialog/ScriptedOptDlg.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include <gtest/gtest.h>
@@ -27,41 +28,6 @@ namespace {
 using Columns = COptPageReportColumns;
 constexpr int kActivitiesReport = 3;
 
-// The reports' dialog with checks that run once inside its modal loop, after it is shown.
-class OptPageReportColumnsTestDialog : public COptDlg {
-public:
-    explicit OptPageReportColumnsTestDialog(CWnd* parent)
-        : COptDlg(COptView::kTypeReports, parent)
-    {
-    }
-
-    INT_PTR Run(std::function<void(Columns&)> checks)
-    {
-        m_checks = std::move(checks);
-        return DoModal();
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_KICKIDLE && ContinueModal() && m_checks) {
-            if (++m_idleTimes < 2) {
-                ::PostMessage(m_hWnd, WM_NULL, 0, 0);
-            } else {
-                const std::function<void(Columns&)> checks = std::exchange(m_checks, nullptr);
-                checks(*GetColumnsPage());
-                if (ContinueModal())
-                    EndDialog(IDCANCEL);
-            }
-        }
-        return COptDlg::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    std::function<void(Columns&)> m_checks;
-    int m_idleTimes = 0;
-};
-
 class OptPageReportColumnsTest : public test::TimetableWindowTest {
 protected:
     OptPageReportColumnsTest()
@@ -75,7 +41,7 @@ protected:
 
     INT_PTR Run(std::function<void(Columns&)> checks)
     {
-        OptPageReportColumnsTestDialog dialog(m_frame);
+        test::ScriptedOptPageDlg<Columns> dialog(COptView::kTypeReports, m_frame, &COptDlg::GetColumnsPage);
         return dialog.Run(std::move(checks));
     }
     static std::vector<HTREEITEM> Children(Columns& page, DWORD role, HTREEITEM parent)
@@ -292,7 +258,7 @@ TEST_F(OptPageReportColumnsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheT
     COptView& set = options->AddView(options->GetView(0));
     set.m_name = L"Term";
     set.m_optionsType = COptView::kTypeReports;
-    OptPageReportColumnsTestDialog dialog(m_frame);
+    test::ScriptedOptPageDlg<Columns> dialog(COptView::kTypeReports, m_frame, &COptDlg::GetColumnsPage);
     dialog.Run([&](Columns& page) {
         page.ShowReport(kActivitiesReport, kKindTeacher);
         EXPECT_EQ(page.FindRow(Columns::kRoleName, nullptr), nullptr);
