@@ -74,6 +74,8 @@ public:
 
 protected:
     CRepTableSink() = default;
+    // The report written into the table, while it writes its changes there.
+    CRepReport* GetWrittenReport() const { return m_report; }
 
 private:
     friend class CRepReport;

@@ -93,11 +93,7 @@ CRepListView::CRepListView() = default;
 
 CRepListView::CRepListView(CRepReportsPage* page) : m_page(page) {}
 
-CRepListView::~CRepListView()
-{
-    if (m_report != nullptr)
-        m_report->DetachTable();
-}
+CRepListView::~CRepListView() = default;
 
 void CRepListView::OnInitialUpdate()
 {
@@ -137,11 +133,11 @@ void CRepListView::OnInitialUpdate()
 
 int CRepListView::GetReportColumnIndex(int gridColumn) const
 {
-    if (m_report == nullptr)
+    if (GetReport() == nullptr)
         return -1;
     if (gridColumn == m_markColumn)
         return -2;
-    const auto& columns = m_report->GetColumns();
+    const auto& columns = GetReport()->GetColumns();
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i]->gridColumn == gridColumn)
             return static_cast<int>(i);
@@ -150,18 +146,14 @@ int CRepListView::GetReportColumnIndex(int gridColumn) const
 
 void CRepListView::ShowEmpty(UINT phrase)
 {
-    if (m_report != nullptr)
-        m_report->DetachTable();
-    m_report = nullptr;
+    if (CRepReport* const shown = GetReport())
+        shown->DetachTable();
     SetRowCount(0, kGridNoRedraw);
     SetEmptyText(GetPhrase(phrase));
 }
 
 void CRepListView::SetReport(CRepReport* report)
 {
-    if (m_report != nullptr && m_report != report)
-        m_report->DetachTable();
-    m_report = report;
     if (report == nullptr) {
         ShowEmpty(kNoReportPhrase);
         return;
@@ -192,12 +184,9 @@ void CRepListView::ShowReport()
         ShowEmpty(kNoReportPhrase);
         return;
     }
-    // The grid's kinds follow the report made, not the one shown before.
-    CRepReport* const shown = m_report;
-    m_report = report.get();
+    // The page's kinds follow the report made, not the one shown before.
     int kind = GetPageObjectKind();
-    UpdateKindButtons(kind);
-    m_report = shown;
+    UpdateKindButtons(report.get(), kind);
     if (kind < 0) {
         ShowEmpty(kNoReportPhrase);
         return;
@@ -222,11 +211,16 @@ void CRepListView::ShowReport()
 
 void CRepListView::UpdateKindButtons(int& kind)
 {
+    UpdateKindButtons(GetReport(), kind);
+}
+
+void CRepListView::UpdateKindButtons(const CRepReport* report, int& kind)
+{
     if (m_page == nullptr)
         return;
     std::map<int, int> offered;
-    if (m_report != nullptr)
-        m_report->GetObjectKinds(offered);
+    if (report != nullptr)
+        report->GetObjectKinds(offered);
     const CObjSchool* const school = GetSchool();
     std::set<int> remaining;
     int preferred = -1;
@@ -279,9 +273,10 @@ int CRepListView::GetPageObjectKind() const
 
 CObjSchool* CRepListView::GetSchool() const
 {
+    CRepReport* const report = GetReport();
     if (m_page != nullptr && m_page->GetReportDocument() != nullptr)
         return m_page->GetReportDocument()->GetSchool();
-    return m_report != nullptr && m_report->GetDocument() != nullptr ? m_report->GetDocument()->GetSchool() : nullptr;
+    return report != nullptr && report->GetDocument() != nullptr ? report->GetDocument()->GetSchool() : nullptr;
 }
 
 COLORREF CRepListView::ThemeColor(int slot) const
@@ -446,19 +441,20 @@ void CRepListView::Redraw()
 
 void CRepListView::FitRowsAndColumns(bool fitColumns)
 {
+    CRepReport* const report = GetReport();
     const int zoom = GetZoom();
-    const bool titleShown = m_report != nullptr && !m_report->GetTitleColumn().hidden && GetRowCount() >= 0;
+    const bool titleShown = report != nullptr && !report->GetTitleColumn().hidden && GetRowCount() >= 0;
     int titleHeight = 0;
     CClientDC dc(m_hWnd != nullptr ? this : nullptr);
-    if (titleShown && m_report->GetTitleColumn().font != nullptr)
-        titleHeight = m_report->GetTitleColumn().font->GetCharSize(&dc, L'W').cy + 10;
+    if (titleShown && report->GetTitleColumn().font != nullptr)
+        titleHeight = report->GetTitleColumn().font->GetCharSize(&dc, L'W').cy + 10;
     if (GetRowCount() >= 0)
         SetRowHeight(0, 0, titleHeight, kGridNoRedraw);
     if (!m_printMode && GetRowCount() >= kFrozenRows)
         SetRowHeight(1, 1, UiLineHeight() + 5, kGridNoRedraw);
     if (GetRowCount() >= kFrozenRows)
         SetFrozenRows(kFrozenRows, kFrozenRows, kGridNoRedraw);
-    if (m_report == nullptr)
+    if (report == nullptr)
         return;
 
     int visible = 0;
@@ -468,12 +464,12 @@ void CRepListView::FitRowsAndColumns(bool fitColumns)
                 SetColWidth(column, column, 1, kGridNoRedraw);
                 ++visible;
             }
-    const auto& columns = m_report->GetColumns();
+    const auto& columns = report->GetColumns();
     const auto reportColumnOf = [&](int row, int gridColumn) -> const CRepColumn* {
         if (row == 0)
-            return &m_report->GetTitleColumn();
+            return &report->GetTitleColumn();
         const int reportRow = GetReportRowIndex(row);
-        const auto& rows = m_report->GetRows();
+        const auto& rows = report->GetRows();
         if (reportRow >= 0 && reportRow < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(reportRow)]->rowType == CRepRow::kDetailRow) {
             const int index = rows[static_cast<std::size_t>(reportRow)]->detailColumn;
             return index >= 0 && index < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(index)].get() : nullptr;
@@ -547,7 +543,7 @@ void CRepListView::ApplyBaseStyles()
     if (GetRowCount() <= kFrozenRows)
         return;
     COptReportsOptions* const options =
-        m_report != nullptr ? m_report->GetReportsOptions() : nullptr;
+        GetReport() != nullptr ? GetReport()->GetReportsOptions() : nullptr;
     const CGXRange data(kFrozenRows + 1, 1, GetRowCount(), GetColCount());
     CGXStyle lines;
     lines.m_borders[kGridBorderTop] = SolidPen(ThemeColor(THEME_LINE));
@@ -563,7 +559,7 @@ void CRepListView::ApplyBaseStyles()
 
 void CRepListView::ApplyRowStyles(int gridRow)
 {
-    COptReportsOptions* const options = m_report != nullptr ? m_report->GetReportsOptions() : nullptr;
+    COptReportsOptions* const options = GetReport() != nullptr ? GetReport()->GetReportsOptions() : nullptr;
     if (GetColCount() > 2 && options != nullptr && options->m_vertLines) {
         CGXStyle right;
         right.m_borders[kGridBorderRight] = SolidPen(ThemeColor(THEME_FRAME));
@@ -575,9 +571,10 @@ void CRepListView::ApplyRowStyles(int gridRow)
 
 void CRepListView::ApplyColors()
 {
-    if (m_report == nullptr || m_report->GetDocument() == nullptr)
+    CRepReport* const report = GetReport();
+    if (report == nullptr || report->GetDocument() == nullptr)
         return;
-    auto* const options = dynamic_cast<COpts*>(m_report->GetDocument()->GetOptions());
+    auto* const options = dynamic_cast<COpts*>(report->GetDocument()->GetOptions());
     COptExports* const sets = options != nullptr ? COptExports::Of(*options) : nullptr;
     const COptExport* const active = sets != nullptr ? &sets->GetActive() : nullptr;
     if (active != nullptr && active->m_exportTo == COptExport::kExportText)
@@ -602,11 +599,11 @@ void CRepListView::ApplyColors()
     }
 
     std::map<int, const CRepRow*> rowsByGrid;
-    for (const auto& row : m_report->GetRows())
+    for (const auto& row : report->GetRows())
         if (row->position >= 0)
             rowsByGrid[row->position] = row.get();
     std::map<int, const CRepSumRow*> sumsByGrid;
-    for (const auto& sum : m_report->GetSumRows())
+    for (const auto& sum : report->GetSumRows())
         if (sum->position >= 0)
             sumsByGrid[sum->position] = sum.get();
 
@@ -675,6 +672,7 @@ void CRepListView::OnZoomChanged()
 
 void CRepListView::OnSizeChanged()
 {
+    CRepReport* const report = GetReport();
     if (!m_initialized || (m_page != nullptr && !m_page->IsReportsPageShown()) || m_hWnd == nullptr)
         return;
     CRect client;
@@ -687,8 +685,8 @@ void CRepListView::OnSizeChanged()
     if (GetColCount() == 1) {
         SetColWidth(1, 1, client.Width(), kGridNoRedraw);
         SetRowHeight(1, 1, std::max(0, client.Height() - 1), kGridNoRedraw);
-    } else if (m_report != nullptr && !m_report->printFlag) {
-        m_report->LayoutColumnWidths(*this);
+    } else if (report != nullptr && !report->printFlag) {
+        report->LayoutColumnWidths(*this);
         FitRowsAndColumns(false);
     }
     SetRedraw(TRUE);

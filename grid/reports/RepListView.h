@@ -56,7 +56,8 @@ public:
 
     void OnInitialUpdate() override;
 
-    CRepReport* GetReport() const { return m_report; }
+    // The report written into the grid; null once it is gone.
+    CRepReport* GetReport() const { return GetWrittenReport(); }
     // Built from its own settings when it is not yet, then written into the grid; null empties it.
     // The report stays its owner's.
     void SetReport(CRepReport* report);
@@ -174,6 +175,7 @@ private:
     void SetRowPrinted(int rowIndex, bool printed);
     void ShowSelectionTip();
     void MarkUserRowsModified();
+    void UpdateKindButtons(const CRepReport* report, int& kind);
     // The empty list with the phrase's text, and no report.
     void ShowEmpty(UINT phrase);
     // The grid's row through the kit's cell style, with protection of read-only cells honoured.
@@ -182,7 +184,6 @@ private:
     COLORREF ThemeColor(int slot) const;
 
     CRepReportsPage* m_page = nullptr;  // not owned
-    CRepReport* m_report = nullptr;     // not owned
     std::unique_ptr<CRepReport> m_madeReport;
     int m_theme = 0;
     bool m_initialized = false;

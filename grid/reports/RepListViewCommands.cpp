@@ -49,7 +49,7 @@ CVantorDoc* CRepListView::GetDocument() const
 {
     if (m_page != nullptr && m_page->GetReportDocument() != nullptr)
         return m_page->GetReportDocument();
-    return m_report != nullptr ? m_report->GetDocument() : nullptr;
+    return GetReport() != nullptr ? GetReport()->GetDocument() : nullptr;
 }
 
 bool CRepListView::IsEnabled(UINT command) const
@@ -76,13 +76,14 @@ void CRepListView::OnAddTextRow()
 
 void CRepListView::AddRow(bool textRow)
 {
-    if (m_report == nullptr || !IsEnabled(textRow ? kAddTextRowCommand : kAddRowCommand))
+    CRepReport* const report = GetReport();
+    if (report == nullptr || !IsEnabled(textRow ? kAddTextRowCommand : kAddRowCommand))
         return;
     int current = 0;
     int column = 0;
     if (!GetCurrentCell(current, column))
         current = 0;
-    const int count = static_cast<int>(m_report->GetRows().size());
+    const int count = static_cast<int>(report->GetRows().size());
     int index = current - 1;
     if (index < 0 || index > count)
         index = count;
@@ -91,8 +92,8 @@ void CRepListView::AddRow(bool textRow)
     InsertRows(gridRow, 1, kGridNoRedraw);
     SetRowHeight(gridRow, gridRow, UiTextHeight + 3 + (UiTextHeight + 3) % 2, kGridNoRedraw);
     ApplyRowStyles(gridRow);
-    CRepUserRow* const row = m_report->AddUserRow(index, textRow);
-    m_report->UpdateRowInGrid(row);
+    CRepUserRow* const row = report->AddUserRow(index, textRow);
+    report->UpdateRowInGrid(row);
     SetCurrentCell(gridRow, m_markColumn + 1);
     SetFocus();
     SetRedraw(TRUE);
@@ -107,7 +108,7 @@ void CRepListView::AddRow(bool textRow)
 
 int CRepListView::GetOwnerRowIndex(int gridRow) const
 {
-    const auto& rows = m_report->GetRows();
+    const auto& rows = GetReport()->GetRows();
     for (int index = static_cast<int>(rows.size()) - 1; index >= 0; --index) {
         if (rows[static_cast<std::size_t>(index)]->position != gridRow)
             continue;
@@ -120,19 +121,20 @@ int CRepListView::GetOwnerRowIndex(int gridRow) const
 
 void CRepListView::SetRowPrinted(int rowIndex, bool printed)
 {
-    const auto& rows = m_report->GetRows();
+    const auto& rows = GetReport()->GetRows();
     for (std::size_t index = static_cast<std::size_t>(rowIndex); index < rows.size(); ++index) {
         CRepRow& row = *rows[index];
         if (index != static_cast<std::size_t>(rowIndex) && row.rowType != CRepRow::kDetailRow)
             break;
         row.SetIncluded(printed);
-        m_report->UpdateRowInGrid(&row);
+        GetReport()->UpdateRowInGrid(&row);
     }
 }
 
 void CRepListView::OnDelete()
 {
-    if (m_report == nullptr || !IsEnabled(kDeleteCommand))
+    CRepReport* const report = GetReport();
+    if (report == nullptr || !IsEnabled(kDeleteCommand))
         return;
     std::vector<int> selected = GetSelectedRows();
     int current = 0;
@@ -148,10 +150,10 @@ void CRepListView::OnDelete()
         const int index = GetOwnerRowIndex(gridRow);
         if (index < 0)
             continue;
-        CRepRow& row = *m_report->GetRows()[static_cast<std::size_t>(index)];
+        CRepRow& row = *report->GetRows()[static_cast<std::size_t>(index)];
         if (row.rowType == CRepRow::kUserRow) {
             RemoveRows(row.position, row.position, kGridNoRedraw);
-            m_report->RemoveRow(index);
+            report->RemoveRow(index);
             ++removed;
         } else if (row.rowType == CRepRow::kDataRow) {
             if (!printed)
@@ -166,14 +168,15 @@ void CRepListView::OnDelete()
 
 void CRepListView::ToggleRowPrinted(int gridRow)
 {
-    if (m_report == nullptr)
+    CRepReport* const report = GetReport();
+    if (report == nullptr)
         return;
     const int index = GetOwnerRowIndex(gridRow);
-    if (index < 0 || m_report->GetRows()[static_cast<std::size_t>(index)]->position != gridRow)
+    if (index < 0 || report->GetRows()[static_cast<std::size_t>(index)]->position != gridRow)
         return;
     SetRedraw(FALSE);
     m_readOnlyProtection = false;
-    SetRowPrinted(index, !m_report->GetRows()[static_cast<std::size_t>(index)]->IsIncluded());
+    SetRowPrinted(index, !report->GetRows()[static_cast<std::size_t>(index)]->IsIncluded());
     m_readOnlyProtection = true;
     SetRedraw(TRUE);
     Invalidate();
@@ -252,36 +255,38 @@ void CRepListView::OnSettings()
 
 COptFormatReportProperty* CRepListView::GetColumnFormat(int gridColumn) const
 {
+    CRepReport* const report = GetReport();
     const int index = GetReportColumnIndex(gridColumn);
     CVantorDoc* const document = GetDocument();
     auto* const options = document != nullptr ? dynamic_cast<COpts*>(document->GetOptions()) : nullptr;
     COptReportsOptions* const reports = options != nullptr ? options->GetReportsOptions(false) : nullptr;
-    if (index < 0 || reports == nullptr || m_report->GetReportType() < 0
-        || m_report->GetReportType() >= static_cast<int>(reports->m_reports.size()))
+    if (index < 0 || reports == nullptr || report->GetReportType() < 0
+        || report->GetReportType() >= static_cast<int>(reports->m_reports.size()))
         return nullptr;
-    const CRepColumn& column = *m_report->GetColumns()[static_cast<std::size_t>(index)];
+    const CRepColumn& column = *report->GetColumns()[static_cast<std::size_t>(index)];
     COptFormatReportColumn* const format =
-        reports->m_reports[static_cast<std::size_t>(m_report->GetReportType())].GetColumnFormat(column.columnId, false);
+        reports->m_reports[static_cast<std::size_t>(report->GetReportType())].GetColumnFormat(column.columnId, false);
     return format != nullptr ? format->GetPropertyFormat(column.propertyId, true) : nullptr;
 }
 
 void CRepListView::ShowColumnMenu(int gridColumn, int x, int y, const UINT* removed)
 {
     const int kind = GetPageObjectKind();
-    if (m_report == nullptr || kind < 0 || GetColumnFormat(gridColumn) == nullptr)
+    if (GetReport() == nullptr || kind < 0 || GetColumnFormat(gridColumn) == nullptr)
         return;
     OnColumnCommand(gridColumn, TrackContextMenu(this, g_bRightToLeft ? kColumnMenuRightToLeft : kColumnMenu, x, y, removed));
 }
 
 void CRepListView::OnColumnCommand(int gridColumn, UINT command)
 {
+    CRepReport* const report = GetReport();
     const int kind = GetPageObjectKind();
-    if (m_report == nullptr || kind < 0 || GetColumnFormat(gridColumn) == nullptr)
+    if (report == nullptr || kind < 0 || GetColumnFormat(gridColumn) == nullptr)
         return;
     if (command >= kNotSortedCommand && command <= kThirdInSortCommand) {
-        const CRepColumn& column = *m_report->GetColumns()[static_cast<std::size_t>(GetReportColumnIndex(gridColumn))];
+        const CRepColumn& column = *report->GetColumns()[static_cast<std::size_t>(GetReportColumnIndex(gridColumn))];
         auto& options = dynamic_cast<COpts&>(*GetDocument()->GetOptions());
-        options.GetReportsOptions(false)->m_reports[static_cast<std::size_t>(m_report->GetReportType())].SetSortKey(
+        options.GetReportsOptions(false)->m_reports[static_cast<std::size_t>(report->GetReportType())].SetSortKey(
             kind, column.columnId, column.propertyId, static_cast<int>(command - kNotSortedCommand));
         options.SetModified(true, true);
         options.UpdateViews();
@@ -294,22 +299,23 @@ void CRepListView::OnColumnCommand(int gridColumn, UINT command)
 
 void CRepListView::MoveColumn(int gridColumn, bool left)
 {
+    CRepReport* const report = GetReport();
     const int neighbour = gridColumn + (left ? -1 : 1);
     COptFormatReportProperty* const moved = GetColumnFormat(gridColumn);
     COptFormatReportProperty* const other = GetColumnFormat(neighbour);
     if (moved == nullptr || other == nullptr)
         return;
-    const int kind = m_report->GetObjKind();
+    const int kind = report->GetObjKind();
     auto& options = dynamic_cast<COpts&>(*GetDocument()->GetOptions());
     if (left ? moved->m_position[kind] > other->m_position[kind] : moved->m_position[kind] < other->m_position[kind]) {
         std::swap(moved->m_position[kind], other->m_position[kind]);
-        options.GetReportsOptions(false)->m_reports[static_cast<std::size_t>(m_report->GetReportType())].RenumberPositions(
+        options.GetReportsOptions(false)->m_reports[static_cast<std::size_t>(report->GetReportType())].RenumberPositions(
             kind, moved);
         options.SetModified(true, true);
     }
     const int index = GetReportColumnIndex(gridColumn);
     const int otherIndex = GetReportColumnIndex(neighbour);
-    auto& columns = const_cast<std::vector<std::unique_ptr<CRepColumn>>&>(m_report->GetColumns());
+    auto& columns = const_cast<std::vector<std::unique_ptr<CRepColumn>>&>(report->GetColumns());
     columns[static_cast<std::size_t>(index)]->gridColumn = neighbour;
     columns[static_cast<std::size_t>(otherIndex)]->gridColumn = gridColumn;
     std::swap(columns[static_cast<std::size_t>(index)], columns[static_cast<std::size_t>(otherIndex)]);
@@ -327,8 +333,8 @@ void CRepListView::MoveColumn(int gridColumn, bool left)
     MoveCols(gridColumn, gridColumn, neighbour, kGridNoRedraw);
     for (const CGXRange& block : blocks)
         SetCoveredCells(block, kGridNoRedraw);
-    for (const auto& sum : m_report->GetSumRows())
-        m_report->UpdateRowInGrid(sum.get());
+    for (const auto& sum : report->GetSumRows())
+        report->UpdateRowInGrid(sum.get());
     SetRedraw(TRUE);
     Invalidate();
 }
@@ -342,17 +348,18 @@ BOOL CRepListView::IsCellEditable(int row, int col, const CString& text, UINT fl
 
 void CRepListView::OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style)
 {
+    CRepReport* const report = GetReport();
     CListBase::OnCellTextStored(row, col, text, flags, style);
     const int index = GetReportRowIndex(row);
     const int columnIndex = GetReportColumnIndex(col);
-    if (m_report == nullptr || index < 0 || index >= static_cast<int>(m_report->GetRows().size()) || columnIndex < 0)
+    if (report == nullptr || index < 0 || index >= static_cast<int>(report->GetRows().size()) || columnIndex < 0)
         return;
-    CRepRow& reportRow = *m_report->GetRows()[static_cast<std::size_t>(index)];
+    CRepRow& reportRow = *report->GetRows()[static_cast<std::size_t>(index)];
     if (reportRow.rowType != CRepRow::kUserRow)
         return;
-    if (CRepCell* const cell = m_report->GetGridCell(index, columnIndex)) {
+    if (CRepCell* const cell = report->GetGridCell(index, columnIndex)) {
         cell->SetText(text);
-        m_report->UpdateRowInGrid(&reportRow);
+        report->UpdateRowInGrid(&reportRow);
         MarkUserRowsModified();
     }
 }

@@ -99,14 +99,18 @@ protected:
         m_progressTexts.clear();
         const ProgressRecorder recorder(progress, m_progressTexts);
         EXPECT_EQ(WindowTitle(progress), L"0/0 Sent (0%)");
+        // The run's start and end call the frame, and so does a stop, after which the run's thread
+        // still ends its pass: the test waits for that end too.
+        int calls = 2;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (m_main.calls < 2 && std::chrono::steady_clock::now() < deadline) {
-            if (stopWhen && stopWhen()) {
+        while (m_main.calls < calls && std::chrono::steady_clock::now() < deadline) {
+            if (calls == 2 && stopWhen && stopWhen()) {
                 auto* const window = dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(progress));
                 EXPECT_NE(window, nullptr);
                 if (window != nullptr)
                     window->GetView()->SendAnswer(kStopAnswer);
                 EXPECT_EQ(m_main.sender, nullptr);
+                calls = 3;
             }
             PumpThroughThread();
             Sleep(5);
@@ -114,7 +118,7 @@ protected:
         PumpThroughThread();
         m_lastTitle = WindowTitle(progress);
         m_progress = progress;
-        return m_main.calls >= 2 && m_main.sender == nullptr;
+        return m_main.calls >= calls && m_main.sender == nullptr;
     }
     static CString WindowTitle(HWND window)
     {

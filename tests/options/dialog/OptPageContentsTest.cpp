@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -110,7 +111,7 @@ TEST_F(OptPageContentsTest, TheDefaultTypeShowsItsSectionsWithoutCopyButtonsAndA
 
 TEST_F(OptPageContentsTest, ThePrintAndExportPageHasNoSmallestFontSizeRowAndTicksThePrintHighlight)
 {
-    auto* const page = new Page(Page::kPrintExport, options);
+    const auto page = std::make_unique<Page>(Page::kPrintExport, options);
     ASSERT_TRUE(page->CreatePage(m_frame, CRect(0, 0, 480, 360)));
     EXPECT_EQ(page->FindRow(Page::kRowSmallestFont, nullptr), nullptr);
     ASSERT_NE(page->FindRow(Page::kRowForceAngle, nullptr), nullptr);

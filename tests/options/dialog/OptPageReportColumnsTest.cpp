@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -274,7 +275,7 @@ TEST_F(OptPageReportColumnsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheT
 TEST_F(OptPageReportColumnsTest, ThePrintAndExportPageSplitsToColumnsAndKeepsTheDocumentsOptions)
 {
     const std::wstring before = WrittenReports();
-    auto* const page = new Columns(Columns::kPrintExport, options);
+    const auto page = std::make_unique<Columns>(Columns::kPrintExport, options);
     ASSERT_TRUE(page->CreatePage(m_frame, CRect(0, 0, 480, 360)));
     page->ShowReport(kActivitiesReport, kKindTeacher);
     const int id = ObjectColumn(*page);
