@@ -114,6 +114,10 @@ void CRepListView::OnInitialUpdate()
     RegisterControl(kListStaticControl, std::make_unique<CListCtrlStatic>(this), kGridControlListByName,
                     kListStaticControlName);
 
+    // The report's own ground under its cells, the window's around them.
+    GetStylesMap().GetStandardStyle().m_interior = CGXInterior{ThemeColor(THEME_REPORT_BACK)};
+    GetProperties().SetColor(kGridColourBackground, ThemeColor(THEME_WINDOW));
+
     SetRedraw(FALSE);
     CGXStyle standard;
     standard.m_controlId = kListStaticControl;

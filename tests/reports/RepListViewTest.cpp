@@ -124,6 +124,8 @@ TEST_F(RepListViewTest, TheChosenReportShowsItsTitleCaptionsAndRowsOrTheReasonWh
         EXPECT_EQ(m_grid->GetCellValue(2, nameColumn), CString(L"Ann"));
         EXPECT_EQ(m_grid->GetCellValue(3, nameColumn), CString(L"Bob"));
         EXPECT_GT(m_grid->GetRowHeight(0), 0) << "the title shows";
+        EXPECT_EQ(m_grid->LookupStyleRowCol(2, nameColumn).m_interior.value_or(CGXInterior{}).m_colour,
+                  GetThemeColor(THEME_REPORT_BACK)) << "the report's ground, under the theme's text";
         CRect client;
         m_grid->GetClientRect(&client);
         EXPECT_LE(m_grid->GetTotalColumnWidth(), client.Width()) << "the columns fit the window";
