@@ -277,10 +277,8 @@ int CRepListView::GetPageObjectKind() const
 
 CObjSchool* CRepListView::GetSchool() const
 {
-    CRepReport* const report = GetReport();
-    if (m_page != nullptr && m_page->GetReportDocument() != nullptr)
-        return m_page->GetReportDocument()->GetSchool();
-    return report != nullptr && report->GetDocument() != nullptr ? report->GetDocument()->GetSchool() : nullptr;
+    CVantorDoc* const document = GetDocument();
+    return document != nullptr ? document->GetSchool() : nullptr;
 }
 
 COLORREF CRepListView::ThemeColor(int slot) const
