@@ -129,6 +129,8 @@ void CRepListView::OnInitialUpdate()
     SetStyleRange(CGXRange::Table(), standard, GridStyleMode::override, kGridNoRedraw);
     SetKeysAsCommands(true);
     GetParam().m_bLeaveBackground = true;
+    // Until a report is chosen the grid says what to choose.
+    SetEmptyText(GetPhrase(kNoReportPhrase));
     m_initialized = true;
     FitRowsAndColumns(false);
     SetRedraw(TRUE);

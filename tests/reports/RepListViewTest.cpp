@@ -85,6 +85,7 @@ protected:
 
 TEST_F(RepListViewTest, TheChosenReportShowsItsTitleCaptionsAndRowsOrTheReasonWhyNot)
 {
+    EXPECT_TRUE(m_grid->HasEmptyText()) << "before any choice, what to choose";
     struct Case {
         const char* name;
         int reportKind;
