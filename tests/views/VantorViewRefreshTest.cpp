@@ -21,7 +21,6 @@
 #include "schedule/cells/SchedCellEx.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
-#include "tests/support/ThreadSanitizer.h"
 
 #include <memory>
 #include <optional>
@@ -261,24 +260,28 @@ protected:
 
 TEST_F(VantorViewJobsTest, TwoRefreshesAskedWhileAThreadedJobRunsEndInOneRebuildByTheLaterJob)
 {
-    m_view->UpdateGrid(*m_browse, CGridJob::kCompose, true, nullptr, nullptr);
-    // The grid has a job in use: requests for at once run threaded, behind it.
-    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
-    m_view->UpdateGrid(*m_browse, CGridJob::kCompose, false, nullptr, nullptr);
-    EXPECT_EQ(QueuedJobs(), 3);
-    EXPECT_EQ(m_grid->GetPendingJobCount(), 3);
-    ASSERT_TRUE(ServeUntilQueued(2));
-    MarkCorner();
-    ASSERT_TRUE(ServeUntilQueued(1));
-    // Under the thread checks the later job, resumed as the earlier one lets go, can rebuild within the
-    // same pump of messages before the earlier one has left the list.
-    if (!test::kThreadChecked) {
-        EXPECT_TRUE(IsCornerMarked()) << "the earlier waiting job rebuilt the grid";
+    // The later job, resumed as the earlier one lets go, can rebuild within the same pump of sent
+    // messages on a loaded machine, so only a mark that survived proves the earlier job handed over:
+    // a few rounds tell that race from an earlier job that always rebuilds.
+    bool handedOver = false;
+    for (int round = 0; round < 3 && !handedOver; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        m_view->UpdateGrid(*m_browse, CGridJob::kCompose, true, nullptr, nullptr);
+        // The grid has a job in use: requests for at once run threaded, behind it.
+        m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+        m_view->UpdateGrid(*m_browse, CGridJob::kCompose, false, nullptr, nullptr);
+        EXPECT_EQ(QueuedJobs(), 3);
+        EXPECT_EQ(m_grid->GetPendingJobCount(), 3);
+        ASSERT_TRUE(ServeUntilQueued(2));
+        MarkCorner();
+        ASSERT_TRUE(ServeUntilQueued(1));
+        handedOver = IsCornerMarked();
+        ASSERT_TRUE(ServeUntilQueued(0));
+        EXPECT_FALSE(IsCornerMarked()) << "the later job did not take the rebuild";
+        EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
+        EXPECT_GT(ExpectEveryLessonShown(), 0);
     }
-    ASSERT_TRUE(ServeUntilQueued(0));
-    EXPECT_FALSE(IsCornerMarked()) << "the later job did not take the rebuild";
-    EXPECT_EQ(m_grid->GetPendingJobCount(), 0);
-    EXPECT_GT(ExpectEveryLessonShown(), 0);
+    EXPECT_TRUE(handedOver) << "the earlier waiting job rebuilt the grid";
 }
 
 TEST_F(VantorViewJobsTest, ATabClosedWhileItsThreadedJobRunsGetsNothingMoreAndTheJobStillLetsGo)
