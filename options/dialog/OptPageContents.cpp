@@ -65,11 +65,17 @@ COptPageContents::COptPageContents(int context, COpts* options)
     , m_colorEffects(this, 0)
     , m_wordWraps(this, 0)
 {
+    m_sampleTexts.SetOwnerId(static_cast<int>(kTemplate));
     if (const COptViewSettings* source = SourceRecords())
         m_cellOptions = *source;
 }
 
 COptPageContents::~COptPageContents() = default;
+
+DWORD COptPageContents::RowKey(int propId, int kind, int viewKey)
+{
+    return static_cast<DWORD>(propId * 65536 + kind * 256 + (viewKey & 255));
+}
 
 const COptViewSettings* COptPageContents::SourceRecords() const
 {
@@ -108,11 +114,18 @@ void COptPageContents::OnInitialUpdate()
         return;
     CreateTypeButtons();
     m_resize.AddDlgItem(kCaptionId, 0, 0, 100, 0);
-    const CRect treeRect(0, height, client.Width(), std::max(client.bottom, height));
+    m_sample = MakeOptContentsSample(*this);
+    // The sample keeps its height at the bottom; the tree takes what is left above it.
+    const int sampleTop = std::max(client.bottom - (m_sample != nullptr ? kSampleHeight : 0), height);
+    const CRect treeRect(0, height, client.Width(), sampleTop);
     if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, treeRect, this, kTreeId))
         return;
     m_tree.SetDataTree(&m_rows, true, true, true);
     m_resize.AddDlgItem(kTreeId, 0, 0, 100, 100);
+    if (m_sample != nullptr && !m_sample->Create(this, CRect(0, sampleTop, client.Width(), client.bottom), kSampleId))
+        m_sample.reset();
+    if (m_sample != nullptr)
+        m_resize.AddWindow(m_sample->GetWindow(), 0, 100, 100, 100);
     Refill();
 }
 
@@ -128,7 +141,8 @@ void COptPageContents::GetPageSize(SIZE& size)
          node = node->GetNextShownNode(nullptr, true, true, true))
         ++shown;
     size.cx = std::max<LONG>(size.cx, m_tree.GetMaxItemWidth());
-    size.cy = std::max<LONG>(size.cy, m_tree.GetRowsHeight(shown) + kTreeGap + strip.Height());
+    const int sample = m_sample != nullptr ? kSampleHeight : 0;
+    size.cy = std::max<LONG>(size.cy, m_tree.GetRowsHeight(shown) + sample + kTreeGap + strip.Height());
 }
 
 void COptPageContents::Refill()
@@ -138,6 +152,45 @@ void COptPageContents::Refill()
     const int redraw = m_tree.SetRedraw(FALSE);
     FillRows();
     m_tree.SetRedraw(redraw);
+    m_tree.RefreshLayout();
+    FillSample();
+}
+
+void COptPageContents::FillSample()
+{
+    if (m_sample == nullptr)
+        return;
+    ArrangeFormats();
+    if (const COptCellSettings* const record = m_cellOptions.Get(m_objectType, false))
+        m_sample->Fill(*record, m_sampleTexts);
+}
+
+void COptPageContents::OnSampleClicked(const std::vector<DWORD>& keys)
+{
+    const std::array<HTREEITEM, 3> sections = {FindRow(kRowScheduledCell, nullptr), FindRow(kRowTitleCell, nullptr),
+        FindRow(kRowOptions, nullptr)};
+    if (std::ranges::find(sections, nullptr) != sections.end())
+        return;
+    std::vector<HTREEITEM> found;
+    for (const DWORD key : keys) {
+        if (const auto row = m_rowsByKey.find(key); row != m_rowsByKey.end())
+            found.push_back(row->second);
+    }
+    const bool allOpen =
+        !found.empty() && std::ranges::all_of(found, [](HTREEITEM row) { return CCtrlTree::IsItemExpanded(row); });
+    m_tree.ExpandAll(CCtrlTree::kCollapse);
+    for (const HTREEITEM section : sections)
+        m_tree.Expand(section, CCtrlTree::kExpand, false, false, false);
+    for (const HTREEITEM row : found) {
+        if (allOpen) {
+            m_tree.ExpandParents(row, false);
+            m_tree.Expand(row, CCtrlTree::kCollapse, false, false, false);
+        } else {
+            m_tree.ExpandParents(row, false);
+            m_tree.Expand(row, CCtrlTree::kExpand, false, false, false);
+            m_tree.EnsureVisible(row, false);
+        }
+    }
     m_tree.RefreshLayout();
 }
 
