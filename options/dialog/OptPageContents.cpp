@@ -5,6 +5,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/theme/FontSizeOption.h"
 #include "model/institution/ObjSchool.h"
+#include "options/OptPrintSets.h"
 #include "options/Opts.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
@@ -99,9 +100,25 @@ void COptPageContents::ReloadOptions()
 
 int COptPageContents::OnSetActive()
 {
+    const int type = TargetObjectType();
+    if (type >= COptViewSettings::kFirstType && type <= COptViewSettings::kLastType && type != m_objectType) {
+        const bool shared = m_cellOptions.GetAt(type).m_switches.sameAsDefault != 0;
+        SelectObjectType(shared ? COptViewSettings::kFirstType : type, !m_firstActivation);
+    }
     if (m_firstActivation || m_reloadPending)
         ReloadOptions();
     return 1;
+}
+
+int COptPageContents::TargetObjectType() const
+{
+    if (m_context != kScreen) {
+        const COptPrintSets* const sets = m_options != nullptr ? m_options->GetPrintSets() : nullptr;
+        return sets != nullptr ? sets->GetFirstObjectType() : m_objectType;
+    }
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const CVantorThreadView* const view = thread != nullptr ? thread->GetView() : nullptr;
+    return view != nullptr ? view->GetBrowseObjectType() : m_objectType;
 }
 
 void COptPageContents::OnInitialUpdate()

@@ -150,6 +150,8 @@ private:
 
     void CreateTypeButtons();
     const COptViewSettings* SourceRecords() const;
+    // The print and export selection's first type, or the timetable tab's.
+    int TargetObjectType() const;
     COptCellSettings& CurrentRecord() { return m_cellOptions.GetAt(m_objectType); }
     void Refill();
     void FillChoiceLists();

@@ -36,6 +36,7 @@ protected:
         OpenTimetable();
         document = m_view->GetDoc();
         options = dynamic_cast<COpts*>(document->GetOptions());
+        test::ShareTabRecord(*m_view, *options);
     }
 
     INT_PTR Run(std::function<void(Page&)> checks)
@@ -421,6 +422,21 @@ TEST_F(OptPageContentsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheTab)
         EXPECT_EQ(dialog.GetWorkingOptions().GetView(1).m_name, L"Month");
         EXPECT_EQ(dialog.GetTabs().GetTabLabel(1), L"Month");
     });
+}
+
+TEST_F(OptPageContentsTest, ActivationTurnsToTheTypeOfTheTabsBrowseOrToTheDefaultWhenItsRecordIsShared)
+{
+    CSchedBrowse& browse = *m_view->GetActiveBrowse();
+    const int kept = browse.m_viewKind;
+    browse.m_viewKind = (browse.m_viewKind & ~0xFFFF) | kKindRoom;
+    Stored(kKindRoom).m_switches.sameAsDefault = 0;
+    Run([&](Page& page) {
+        EXPECT_EQ(page.GetObjectType(), kKindRoom);
+        EXPECT_NE(page.FindRow(Page::kRowScheduledCell, nullptr), nullptr) << "the type's own sections";
+    });
+    Stored(kKindRoom).m_switches.sameAsDefault = 1;
+    Run([&](Page& page) { EXPECT_EQ(page.GetObjectType(), -1); });
+    browse.m_viewKind = kept;
 }
 
 // The program's sample grid, installed for one test.
