@@ -413,7 +413,7 @@ TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFil
         set.m_cloudType = 3;
         set.m_ftpDomain = L"ftp.school.example";
         set.m_ftpPort = 2121;
-        set.m_ftpPassive = true;
+        EXPECT_FALSE(set.m_ftpPassive) << "the set's default, active mode";
         set.m_ftpFolder = L"web";
         set.m_ftpUserName = L"anna";
         set.m_ftpPassword = L"secret";
@@ -428,6 +428,10 @@ TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFil
     EXPECT_EQ(server.Read("commands").find("AUTH"), 0u) << "protected before the log-in";
     ASSERT_TRUE(std::filesystem::is_directory(server.Folder() / "home" / "web"));
     EXPECT_FALSE(std::filesystem::is_empty(server.Folder() / "home" / "web"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server.Folder() / "home" / "web")) {
+        if (entry.is_regular_file())
+            EXPECT_GT(entry.file_size(), 0u) << entry.path();
+    }
 }
 
 }  // namespace
