@@ -429,8 +429,9 @@ TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFil
     ASSERT_TRUE(std::filesystem::is_directory(server.Folder() / "home" / "web"));
     EXPECT_FALSE(std::filesystem::is_empty(server.Folder() / "home" / "web"));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(server.Folder() / "home" / "web")) {
-        if (entry.is_regular_file())
+        if (entry.is_regular_file()) {
             EXPECT_GT(entry.file_size(), 0u) << entry.path();
+        }
     }
 }
 
