@@ -80,8 +80,11 @@ bool CVantorContentsSample::Create(CWnd* parent, const RECT& rect, UINT id)
     m_view->SetDlgCtrlID(static_cast<int>(id));
     m_view->MoveWindow(&rect, FALSE);
     m_view->SetupGrid(parent);
-    if (CGridCells* const grid = GetGrid())
+    if (CGridCells* const grid = GetGrid()) {
         grid->SetGridOwner(this);
+        // A click on a cell is told as a click on its texts, and the text under the pointer shows hot.
+        grid->m_bSampleMode = true;
+    }
     return true;
 }
 
