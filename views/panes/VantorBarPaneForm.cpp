@@ -34,7 +34,9 @@ void* ScopeTabData(int tab)
     return reinterpret_cast<void*>(static_cast<INT_PTR>(tab));
 }
 
-bool SameDays(const CDataObjs& first, const CDataObjs& second)
+}  // namespace
+
+bool HoldSameObjects(const CDataObjs& first, const CDataObjs& second)
 {
     if (first.GetCount() != second.GetCount())
         return false;
@@ -43,8 +45,6 @@ bool SameDays(const CDataObjs& first, const CDataObjs& second)
             return false;
     return true;
 }
-
-}  // namespace
 
 int CVantorBarPaneForm::KindOfBrowse(const CSchedBrowse& browse)
 {
@@ -227,7 +227,7 @@ void CVantorBarPaneForm::ShowTimeTab(const CSchedFilter& filter)
 void CVantorBarPaneForm::TakeBrowse(const CSchedBrowse& browse)
 {
     const bool kindChanged = KindOfBrowse(browse) != KindOfBrowse(m_browse);
-    const bool daysChanged = !SameDays(browse.m_filter.m_days, m_browse.m_filter.m_days);
+    const bool daysChanged = !HoldSameObjects(browse.m_filter.m_days, m_browse.m_filter.m_days);
     m_browse = browse;
     const int kind = KindOfBrowse(m_browse);
     const int position = TabPosition(kTabBrowse);
