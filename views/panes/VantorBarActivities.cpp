@@ -64,6 +64,7 @@ constexpr int kActivitiesTypeColumnWidth = 100;
 constexpr DWORD kActivitiesCheckStyle = 2;
 constexpr int kActivitiesCaptionTop = 3;
 constexpr int kActivitiesSeparatorGap = 6;
+constexpr std::array<UINT, 3> kSwallowedCommands{20489, 20496, 20497};
 
 const FilterEntry* FindEntry(int data)
 {
@@ -259,11 +260,15 @@ LRESULT CVantorBarActivities::OnFilterDropOpening(WPARAM control, LPARAM)
 
 BOOL CVantorBarActivities::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kFilterId) {
+    const UINT command = LOWORD(wParam);
+    if (command == kFilterId) {
         // The timetable's cells show whether their activities pass the filter.
         m_view.RefreshAllGrids();
         return TRUE;
     }
+    // Taken here, so that they go no further up to the frame.
+    if (std::find(kSwallowedCommands.begin(), kSwallowedCommands.end(), command) != kSwallowedCommands.end())
+        return TRUE;
     return CBaseFormView::OnCommand(wParam, lParam);
 }
 

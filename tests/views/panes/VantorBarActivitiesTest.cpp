@@ -146,5 +146,23 @@ TEST_F(ActivitiesPaneTest, TheSelectionIsKeptForTheStateColumn)
     EXPECT_EQ(ThePane().GetViewFilter().m_start, Minutes(9));
 }
 
+TEST_F(ActivitiesPaneTest, TheTabsLieAtTheTopAndTheCaptionBelowThem)
+{
+    CVantorBarActivities& pane = ThePane();
+    pane.MoveWindow(0, 0, 240, 300);
+    const auto placed = [&pane](CWnd& child) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        pane.ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect tabs = placed(pane.m_tabs);
+    EXPECT_EQ(tabs.TopLeft(), CPoint(0, 1));
+    EXPECT_EQ(tabs.Width(), 239);
+    const CRect caption = placed(pane.m_caption);
+    EXPECT_EQ(caption.top, tabs.Height() + 3);
+    EXPECT_EQ(caption.Width(), 240);
+}
+
 }  // namespace
 }  // namespace test
