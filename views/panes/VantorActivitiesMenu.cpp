@@ -52,7 +52,7 @@ void CVantorActivitiesMenu::CompleteAddMenu(CMenu& popup)
     CMenu* const add = popup.GetSubMenu(kAddPosition);
     if (add == nullptr)
         return;
-    add->DeleteMenu(0, MF_BYPOSITION);
+    add->DeleteMenu(kNewCommand, MF_BYCOMMAND);
     // The view fills no entries that add by kind yet, so the plain entry stands for them.
     if (add->GetMenuItemCount() == 0) {
         popup.DeleteMenu(kAddPosition, MF_BYPOSITION);
