@@ -3,14 +3,13 @@
 #include "controls/ControlMessages.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTree.h"
-#include "platform/gdi/DrawText.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
-#include "graphics/GrfxUiMetrics.h"
 #include "model/ObjActivity.h"
 #include "model/institution/ObjSchool.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarPaneForm.h"
+#include "views/panes/VantorPaneStrips.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -52,18 +51,12 @@ constexpr std::array<std::pair<int, int>, 3> kNarrowingPairs{{
     {Bit::kCurricular, Bit::kExtracurricular},
 }};
 
-constexpr UINT kActivitiesFilterPhrase = 5485;
 constexpr UINT kActivitiesFilterTipPhrase = 5668;
-constexpr UINT kActivitiesTypeColumnPhrase = 3617;
 constexpr UINT kActivitiesExtracurricularPhrase = 6516;
 constexpr UINT kActivitiesAllPhrase = 5221;
 constexpr UINT kActivitiesAllTipPhrase = 5602;
 constexpr UINT kActivitiesResourceTipPhrase = 5601;
-constexpr CSize kActivitiesDropSize(300, 270);
-constexpr int kActivitiesTypeColumnWidth = 100;
 constexpr DWORD kActivitiesCheckStyle = 2;
-constexpr int kActivitiesCaptionTop = 3;
-constexpr int kActivitiesSeparatorGap = 6;
 constexpr std::array<UINT, 3> kSwallowedCommands{20489, 20496, 20497};
 
 const FilterEntry* FindEntry(int data)
@@ -107,14 +100,8 @@ bool CVantorBarActivities::Create(CWnd& parent, DWORD style)
 void CVantorBarActivities::OnInitialUpdate()
 {
     CBaseFormView::OnInitialUpdate();
-    ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
-    // The template's placeholder gives way to the strip under the same id.
-    if (CWnd* const placeholder = GetDlgItem(kCaptionId))
-        placeholder->DestroyWindow();
-    if (m_caption.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 30), this, kCaptionId)) {
-        m_caption.InitTip();
+    if (MakePaneCaption(*this, m_caption))
         AddFilterDrop();
-    }
     m_tabs.m_bRightToLeft = g_bRightToLeft;
     if (m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabsId))
         AddScopeTabs();
@@ -123,19 +110,13 @@ void CVantorBarActivities::OnInitialUpdate()
 
 void CVantorBarActivities::AddFilterDrop()
 {
-    const BOOL mirror = g_bRightToLeft ? TRUE : FALSE;
-    const RECT rect{2, 1, 2 + UiBarButtonSize.cx, 1 + UiBarButtonSize.cy};
-    m_caption.AddTreeDrop(rect, mirror, kFilterId, kActivitiesDropSize.cx, GetPhraseImage(kActivitiesFilterPhrase, UiIconSizeClass),
-                          kActivitiesDropSize, false);
-    m_caption.SetElementText(kFilterId, kActivitiesFilterPhrase, CDataStringID(static_cast<int>(kActivitiesFilterTipPhrase)));
-    m_caption.AddSeparator(m_caption.GetElementRect(kFilterId).right + kActivitiesSeparatorGap + UiBarGap, mirror,
-                           g_bRightToLeft ? 2 : 0, 0);
-    CCtrlTree* const tree = GetFilterTree();
+    CCtrlTree* const tree =
+        AddPaneFilterDrop(m_caption, kFilterId, CDataStringID(static_cast<int>(kActivitiesFilterTipPhrase)));
     if (tree == nullptr)
         return;
     tree->SetDataTree(&m_filterModel, true, true, true);
     tree->m_bStatusHint = true;
-    tree->InsertColumn(0, GetPhrase(kActivitiesTypeColumnPhrase), DT_LEFT, kActivitiesTypeColumnWidth, -1, static_cast<COLORREF>(-1));
+    AddPaneTypeColumn(*tree);
     const auto insert = [tree](const FilterEntry& entry, HTREEITEM parent) {
         const HTREEITEM item = tree->InsertItem(CDataStringID(static_cast<int>(entry.label)), parent, TVI_LAST);
         tree->SetItemStyle(item, parent == TVI_ROOT && entry.data == Bit::kAllActivities ? CCtrlTree::kParentCheck | kActivitiesCheckStyle
@@ -343,17 +324,7 @@ void CVantorBarActivities::OnBrowseChanged(const CSchedBrowse& browse)
 
 void CVantorBarActivities::RecalcLayout()
 {
-    if (m_hWnd == nullptr || m_tabs.m_hWnd == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    const int tabs = UiTextHeightPlus10;
-    m_tabs.MoveWindow(0, 1, std::max(0, client.Width() - 1), tabs);
-    if (m_caption.m_hWnd != nullptr)
-        m_caption.MoveWindow(0, tabs + kActivitiesCaptionTop, client.Width(), UiBarHeight);
-    m_tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    if (m_caption.m_hWnd != nullptr)
-        m_caption.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    LayOutPaneForm(*this, m_tabs, m_caption, nullptr);
 }
 
 void CVantorBarActivities::OnSize(UINT type, int cx, int cy)
