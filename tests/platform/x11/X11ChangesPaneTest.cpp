@@ -177,15 +177,9 @@ TEST_F(X11ChangesPaneTest, TheTimeHeaderSortsTheRowsAndARowDoubleClickedSelectsI
     const CSchedTime moved = first->range;
     CRect cell = list->CalcRectFromRowCol(1, CVantorBarPaneList::kObjectColumn);
     list->ClientToScreen(&cell);
-    RunCommand("xdotool mousemove " + PointText(cell.CenterPoint()) + " sleep 0.2 click --repeat 2 --delay 80 1");
-    EXPECT_TRUE(PumpUntil([&] {
-        const CSchedBrowse* const browse = m_view->m_pActiveBrowse;
-        if (browse == nullptr)
-            return false;
-        const CSchedFilter selected = m_view->GetSelectionFilter(*browse);
-        return selected.m_days.GetCount() == 1 && selected.m_days.GetAt(0) == moved.m_obj
-            && selected.m_start == moved.m_start && selected.m_end == moved.m_end;
-    }, kPanePatience)) << "the double click selects the row's cell in the view";
+    DoubleClickAtPoint(cell.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return SelectsTime(*m_view, moved); }, kPanePatience))
+        << "the double click selects the row's cell in the view";
 }
 
 }  // namespace
