@@ -253,6 +253,48 @@ TEST_F(SessionDocumentTest, OptionsOneUserChangesGoOutWholeAndTheOthersDocumentR
     EXPECT_TRUE(m_secondSession->IsSocketOpen());
 }
 
+TEST_F(SessionDocumentTest, AUsersLayoutGoesOutAsTheDocumentKeepsItAndComesBackAsTheSessionsUsersOwn)
+{
+    ASSERT_NE(m_secondDocument, nullptr);
+    const auto layoutOf = [](TestDocWindow& window, CVantorDoc* document, const CString& user) {
+        LONG width = 0;
+        window.Run([&] {
+            CDataMemoryXml xml;
+            const CDataXml::xml_node layout = COpts::GetLayoutNode(*document->GetContainer(), true, user, xml);
+            const int pane = layout.find_child_index(L"pane");
+            if (pane >= 0)
+                width = layout.child_at(static_cast<unsigned>(pane)).find_attribute(L"width").value_as_long();
+        });
+        return width;
+    };
+    m_first.Run([this] {
+        CDataMemoryXml layout;
+        layout.CreateEmpty().parse_string(L"<layout><pane width=\"120\"/></layout>");
+        ASSERT_TRUE(COpts::StoreReceivedPart(*m_firstDocument->GetContainer(), CVantorRemoteConnection::kMessageUserOptions,
+                                             layout.GetRootElement(), L"ann"));
+        m_firstSession->SendUserOptions();
+    });
+    std::string sent;
+    ASSERT_TRUE(m_server.WaitFor([&] {
+        for (const TestSharingServer::Request& request : m_server.Requests()) {
+            if (request.type == CVantorRemoteConnection::kMessageUserOptions)
+                sent = request.bytes;
+        }
+        return !sent.empty();
+    }));
+    EXPECT_NE(sent.find("<pane width=\"120\""), std::string::npos) << "Ann's own layout went out";
+
+    // The server hands a layout back as the receiving session's user's own; Ann's stays hers.
+    std::string changed = sent;
+    changed.replace(changed.find("120"), 3, "240");
+    m_server.SendToAll(CVantorRemoteConnection::kMessageUserOptions, [&changed](CArchive& archive) {
+        archive.Write(changed.data(), static_cast<UINT>(changed.size()));
+    });
+    EXPECT_TRUE(m_server.WaitFor([&] { return layoutOf(m_second, m_secondDocument, L"ben") == 240; }));
+    EXPECT_TRUE(m_server.WaitFor([&] { return layoutOf(m_first, m_firstDocument, L"ann") == 240; }));
+    EXPECT_TRUE(m_secondSession->IsSocketOpen()) << "a layout is no invalid content";
+}
+
 TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArrivesSoThatNoOtherEditComesBetween)
 {
     ASSERT_NE(m_secondDocument, nullptr);
