@@ -58,6 +58,9 @@ public:
         return holder.c_str();
     }
 
+    // What the constructor installs, for a test that makes its clients through another factory first.
+    static CVantorSharingClientFactory Factory() { return &Make; }
+
     const CString m_user;
     bool m_shareAnswer = true;
     // How many clients were made, live now, started watching, were asked to keep quiet; the rectangles
