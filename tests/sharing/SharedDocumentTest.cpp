@@ -1,0 +1,356 @@
+// Two users' windows of one shared file, each on a thread of its own, connected through either server:
+// the document tests' relay in the process, or the program's sessions over TCP to the test sharing
+// server. What the server saw is read alike from both.
+
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
+#include "document/VantorRemoteConnection.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "foundation/xml/DataMemoryXml.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/mfc/files/Archive.h"
+#include "sharing/client/VantorRemoteClientThread.h"
+#include "sharing/transport/RemotePayloads.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/document/TestSharingRelay.h"
+#include "tests/document/TestSharingWindows.h"
+#include "tests/document/TestTimetableFiles.h"
+#include "tests/sharing/TestSharingServer.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace test {
+namespace {
+
+constexpr RECT kSharedDocumentButton{10, 20, 30, 40};
+constexpr DWORD kSharedDocumentModify = 1;
+
+// The wait message's text as the markup holds it, between its image and its answers.
+CString SharedDocumentWaitText(const CSchedMessageParams& params)
+{
+    const int start = params.m_text.Find(L"]}+{}+{");
+    const int end = params.m_text.Find(L"}@{}");
+    return start < 0 || end < 0 ? CString() : params.m_text.Mid(start + 7, end - start - 7);
+}
+
+enum class SharedDocumentServer { kRelay, kTcp };
+
+std::string SharedDocumentServerName(const testing::TestParamInfo<SharedDocumentServer>& info)
+{
+    return info.param == SharedDocumentServer::kRelay ? "Relay" : "Tcp";
+}
+
+// What a client sent the server: its type and, for a lock request, the step's title.
+struct SharedDocumentRequest {
+    int type = 0;
+    CString title;
+};
+
+// The relay's windows, or the same two users connected to the test server; the relay's members stay
+// unused in the second case.
+class SharedDocumentTest : public SharingWindowsTest, public testing::WithParamInterface<SharedDocumentServer> {
+protected:
+    SharedDocumentTest()
+    {
+        if (GetParam() == SharedDocumentServer::kRelay)
+            return;
+        // The relay's windows stay idle beside the sessions' windows.
+        m_tcpFirst.emplace(m_map, m_log);
+        m_tcpSecond.emplace(m_map, m_log);
+        m_server.emplace();
+        m_server->AddUser(L"Ann", L"abc", L"wxyz", kSharedDocumentModify);
+        m_server->AddUser(L"Ben", L"def", L"stuv", kSharedDocumentModify);
+        FillTimetable(m_file, L"");
+        m_firstDocument = Connect(*m_tcpFirst, m_firstSession, L"Ann", L"abc");
+        m_secondDocument = Connect(*m_tcpSecond, m_secondSession, L"Ben", L"def");
+    }
+    void TearDown() override
+    {
+        if (GetParam() == SharedDocumentServer::kRelay)
+            SharingWindowsTest::TearDown();
+    }
+    ~SharedDocumentTest() override
+    {
+        if (GetParam() == SharedDocumentServer::kRelay)
+            return;
+        Disconnect(*m_tcpFirst, m_firstSession);
+        Disconnect(*m_tcpSecond, m_secondSession);
+        m_tcpFirst->Close();
+        m_tcpSecond->Close();
+    }
+
+    bool Tcp() const { return GetParam() == SharedDocumentServer::kTcp; }
+    TestDocWindow& First() { return Tcp() ? *m_tcpFirst : m_first; }
+    TestDocWindow& Second() { return Tcp() ? *m_tcpSecond : m_second; }
+    CVantorRemoteConnection& FirstClient()
+    {
+        return Tcp() ? static_cast<CVantorRemoteConnection&>(*m_firstSession) : m_firstClient;
+    }
+    CVantorRemoteConnection& SecondClient()
+    {
+        return Tcp() ? static_cast<CVantorRemoteConnection&>(*m_secondSession) : m_secondClient;
+    }
+
+    // What the clients sent so far, in order, without their pings.
+    std::vector<SharedDocumentRequest> Requests() const
+    {
+        std::vector<SharedDocumentRequest> requests;
+        if (!Tcp()) {
+            for (const TestSharedMessage& message : m_relay.Messages())
+                requests.push_back({message.type, message.type == CVantorRemoteConnection::kMessageLockRequest ? message.text : CString()});
+            return requests;
+        }
+        for (const TestSharingServer::Request& request : m_server->Requests()) {
+            const bool lock = request.type == CVantorRemoteConnection::kMessageLockRequest;
+            requests.push_back({request.type, lock ? request.texts[0] : CString()});
+        }
+        return requests;
+    }
+    std::vector<int> RequestTypes() const
+    {
+        std::vector<int> types;
+        for (const SharedDocumentRequest& request : Requests())
+            types.push_back(request.type);
+        return types;
+    }
+    std::size_t RequestCount(int type) const { return std::ranges::count(RequestTypes(), type); }
+    // The relay has them at once; the server once its connections' receivers have read them.
+    bool ServerSaw(const std::function<bool()>& condition) const
+    {
+        return Tcp() ? m_server->WaitFor(condition) : condition();
+    }
+    CString LockHolder() const
+    {
+        if (Tcp())
+            return m_server->LockHolder();
+        const TestSharingClient* holder = m_relay.LockHolder();
+        return holder != nullptr ? holder->UserName() : CString();
+    }
+    std::vector<TestSharedListSort> ListSorts() const
+    {
+        if (!Tcp())
+            return m_relay.ListSorts();
+        std::vector<TestSharedListSort> sorts;
+        for (const TestSharingServer::Request& request : m_server->Requests()) {
+            if (request.type != CVantorRemoteConnection::kMessageListSort)
+                continue;
+            const auto longAt = [&request](std::size_t at) {
+                LONG value = 0;
+                for (int i = 3; i >= 0; --i)
+                    value = (value << 8) | static_cast<BYTE>(request.bytes[at + static_cast<std::size_t>(i)]);
+                return static_cast<int>(value);
+            };
+            sorts.push_back({longAt(0), longAt(4), request.bytes[8] != 0, longAt(9)});
+        }
+        return sorts;
+    }
+    // The server's file with a teacher that neither document has.
+    void AddServerTeacher()
+    {
+        CDataMemoryXml teachers;
+        teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
+        ASSERT_TRUE((Tcp() ? m_file : m_relay.File()).WriteXml(teachers, L"T"));
+    }
+    // Called on the second window's thread: the server's file to the second user, answering the
+    // sequence.
+    void SendServerFileToSecond(int replyTo)
+    {
+        if (!Tcp()) {
+            m_relay.SendDocument(m_secondClient, replyTo);
+            return;
+        }
+        m_server->SendTo(L"Ben", CVantorRemoteConnection::kMessageDocument, replyTo,
+                         [this](CArchive& archive) { WriteContainerPayload(archive, m_file); });
+    }
+
+    AnsweringMessageWindow m_messages{0};
+
+private:
+    CVantorDoc* Connect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session, const CString& user,
+                        const CString& password)
+    {
+        CVantorDoc* document = nullptr;
+        window.Run([&] {
+            session = std::make_unique<CVantorRemoteClientThread>(window.thread.m_mainWnd);
+            const CVantorServerLogin login{L"127.0.0.1", m_server->GetPort(), user, password};
+            if (!session->Connect(login, CString(), L"Connecting", nullptr, true))
+                return;
+            window.thread.m_connected = true;
+            window.thread.m_userName = user;
+            window.thread.m_sharingClient = session.get();
+            CDataContainerFile sent;
+            m_file.CopyTo(sent);
+            document = GetOrCreateDocument(TimetableDesc(L"served.plorx8", L""), &sent);
+            document->InitializeContents();
+        });
+        EXPECT_NE(document, nullptr) << "the window connected";
+        return document;
+    }
+    static void Disconnect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session)
+    {
+        window.Run([&] {
+            window.thread.m_sharingClient = nullptr;
+            window.thread.m_connected = false;
+            if (session)
+                session->Disconnect();
+        });
+        session.reset();
+    }
+
+    std::optional<TestSharingServer> m_server;
+    CDataContainerFile m_file;
+    std::optional<TestDocWindow> m_tcpFirst;
+    std::optional<TestDocWindow> m_tcpSecond;
+    std::unique_ptr<CVantorRemoteClientThread> m_firstSession;
+    std::unique_ptr<CVantorRemoteClientThread> m_secondSession;
+};
+
+// Whether a step of the window's journal opens now; one that opens is ended at once.
+bool BeginsSharedStep(TestDocWindow& window, CVantorDoc* document)
+{
+    bool began = false;
+    window.Run([&] {
+        CSchedUndo& journal = document->GetUndo();
+        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, kSharedDocumentButton);
+        if (began)
+            journal.EndStep();
+    });
+    return began;
+}
+
+bool SetsSharedAutomaticOwner(TestDocWindow& window, CVantorDoc* document, bool start)
+{
+    bool set = false;
+    window.Run([&] { set = document->SetAutomaticOwner(start, kSharedDocumentButton); });
+    return set;
+}
+
+TEST_P(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthersLock)
+{
+    ASSERT_TRUE(SetsSharedAutomaticOwner(First(), m_firstDocument, true));
+    EXPECT_TRUE(ServerSaw([this] { return RequestTypes() == std::vector<int>{12, 27, 15}; }));
+    EXPECT_FALSE(m_firstDocument->GetUndoDocument().IsReservedByOtherThread()) << "the reservation is the server's";
+    EXPECT_EQ(Requests()[0].title, GetPhrase(3433));
+    // The first user's own steps go on; the other user's lock is refused, naming the first.
+    EXPECT_TRUE(BeginsSharedStep(First(), m_firstDocument));
+    EXPECT_FALSE(BeginsSharedStep(Second(), m_secondDocument));
+    ASSERT_EQ(m_messages.modeless.size(), 1u);
+    EXPECT_EQ(SharedDocumentWaitText(m_messages.modeless[0]), GetPhrase(5489) + L"\nUsername: Ann.");
+    EXPECT_EQ(m_messages.modeless[0].m_owner, Second().thread.m_mainWnd);
+    EXPECT_TRUE(ServerSaw([this] { return LockHolder().IsEmpty(); }));
+    Second().Run([this] { EXPECT_EQ(m_secondDocument->GetUndo().GetServerLockCount(), 0); });
+
+    // Locally nothing is reserved: the reservation is the server's.
+    EXPECT_TRUE(SetsSharedAutomaticOwner(First(), m_firstDocument, false));
+    EXPECT_TRUE(ServerSaw([this] { return RequestCount(CVantorRemoteConnection::kMessageAutomaticEnd) == 1; }));
+    EXPECT_TRUE(BeginsSharedStep(Second(), m_secondDocument));
+    EXPECT_EQ(m_messages.modeless.size(), 1u);
+}
+
+TEST_P(SharedDocumentTest, ARefusalByAnotherHolderShowsNothing)
+{
+    First().Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
+    EXPECT_EQ(LockHolder(), CString(L"Ann"));
+    EXPECT_FALSE(BeginsSharedStep(Second(), m_secondDocument));
+    EXPECT_TRUE(m_messages.modeless.empty());
+    First().Run([this] { m_firstDocument->GetUndo().EndDepth(); });
+    EXPECT_TRUE(ServerSaw([this] { return LockHolder().IsEmpty(); }));
+}
+
+TEST_P(SharedDocumentTest, ASortOfACollectionsTreeIsSentOnceWhileConnectedWithWriteAccess)
+{
+    struct SortSharingCase {
+        bool connected;
+        int permission;
+        bool sent;
+    };
+    constexpr int kViewOnly = CVantorThreadConnection::kPermissionViewOnly;
+    for (const SortSharingCase c :
+         {SortSharingCase{true, 0, true}, SortSharingCase{true, kViewOnly, false}, SortSharingCase{false, 0, false}}) {
+        const std::size_t locks = RequestCount(CVantorRemoteConnection::kMessageLockRequest);
+        const std::size_t sorts = ListSorts().size();
+        TestDocWindow& first = First();
+        first.Run([&] {
+            first.thread.m_connected = c.connected;
+            first.thread.m_permission = c.permission;
+            EXPECT_EQ(m_firstDocument->IsSharedWritable(), c.sent);
+            CObjs& teachers = *m_firstDocument->GetSchool()->GetObjs(kKindTeacher);
+            if (teachers.m_list.IsEmpty()) {
+                for (const wchar_t* name : {L"Bea", L"Ada"}) {
+                    CObj* teacher = CObj::CreateObj(kKindTeacher).release();
+                    teacher->m_strId = name;
+                    teacher->m_strName = name;
+                    teachers.Add(teacher, false, nullptr, false);
+                }
+            }
+            const int column = teachers.m_tree.AddColumn(kPropName, L"Name");
+            teachers.FillTreeLevel(&teachers.m_tree, nullptr, nullptr, nullptr, false, false);
+            EXPECT_TRUE(teachers.m_tree.SortItems(column, nullptr, nullptr, true, false, false, nullptr));
+            teachers.m_tree.RemoveAllColumns();
+            first.thread.m_connected = true;
+            first.thread.m_permission = 0;
+        });
+        const std::size_t expected = c.sent ? 1 : 0;
+        EXPECT_TRUE(ServerSaw([&] { return ListSorts().size() == sorts + expected; }))
+            << c.connected << " " << c.permission;
+        EXPECT_EQ(RequestCount(CVantorRemoteConnection::kMessageLockRequest), locks + expected)
+            << c.connected << " " << c.permission;
+    }
+    ASSERT_EQ(ListSorts().size(), 1u);
+    EXPECT_EQ(ListSorts()[0], (TestSharedListSort{kKindTeacher, kPropName, false, kPropName}));
+    EXPECT_EQ(Requests()[0].title, GetPhrase(3939));
+    EXPECT_TRUE(ServerSaw([this] { return LockHolder().IsEmpty(); }));
+}
+
+TEST_P(SharedDocumentTest, AnImportReachesTheServerAndIsAcknowledged)
+{
+    std::vector<CVantorImportItem> items(1);
+    items[0].type = 1;
+    items[0].path = L"staff.csv";
+    items[0].data = std::vector<BYTE>{'a'};
+    int sequence = 0;
+    int waited = -1;
+    First().Run([&] {
+        sequence = FirstClient().SendImport(items, true);
+        waited = FirstClient().WaitForReply(CVantorRemoteConnection::kMessageImportResult, sequence, L"", RECT{});
+    });
+    EXPECT_GT(sequence, 0);
+    EXPECT_EQ(waited, CVantorRemoteConnection::kReplyReceived);
+    EXPECT_EQ(RequestTypes(), std::vector<int>{CVantorRemoteConnection::kMessageImport});
+}
+
+TEST_P(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutAStep)
+{
+    AddServerTeacher();
+    int waited = -1;
+    CVantorRemoteConnection& client = SecondClient();
+    Second().Run([&] {
+        SendServerFileToSecond(77);
+        waited = client.WaitForReply(CVantorRemoteConnection::kMessageDocument, 77, L"", RECT{});
+    });
+    EXPECT_EQ(waited, CVantorRemoteConnection::kReplyReceived);
+    Second().Run([this] {
+        EXPECT_NE(m_secondDocument->GetSchool()->FindObjectById(L"T9", kKindTeacher), nullptr);
+        EXPECT_EQ(m_secondDocument->GetUndo().GetUndoCount(), 0);
+        EXPECT_EQ(m_secondDocument->GetThreadCount(), 0);
+    });
+    // The file came from the server: nothing was asked of it.
+    EXPECT_TRUE(Requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, SharedDocumentTest,
+                         testing::Values(SharedDocumentServer::kRelay, SharedDocumentServer::kTcp),
+                         SharedDocumentServerName);
+
+}  // namespace
+}  // namespace test
