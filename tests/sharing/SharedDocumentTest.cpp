@@ -11,10 +11,12 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "model/seams/ViewOperationCodes.h"
 #include "platform/mfc/files/Archive.h"
 #include "sharing/client/VantorRemoteClientThread.h"
 #include "sharing/transport/RemotePayloads.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/document/TestSharedSteps.h"
 #include "tests/document/TestSharingRelay.h"
 #include "tests/document/TestSharingWindows.h"
 #include "tests/document/TestTimetableFiles.h"
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -124,6 +128,11 @@ protected:
         return types;
     }
     std::size_t RequestCount(int type) const { return std::ranges::count(RequestTypes(), type); }
+    // The steps the clients sent, which the server passes on.
+    std::size_t SentSteps() const
+    {
+        return Tcp() ? m_server->StepsRelayed() : m_relay.Messages(CVantorRemoteConnection::kMessageStep).size();
+    }
     // The relay has them at once; the server once its connections' receivers have read them.
     bool ServerSaw(const std::function<bool()>& condition) const
     {
@@ -348,8 +357,141 @@ TEST_P(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutA
     EXPECT_TRUE(Requests().empty());
 }
 
+// The first user's edits as steps, and what the second user's journal took of them.
+class SharedUndoTest : public SharedDocumentTest {
+protected:
+    bool EditFirst(const wchar_t* title, const std::function<void(CObjSchool&)>& edit)
+    {
+        return EditAsStep(First(), m_firstDocument, title, edit);
+    }
+    // The second user's journal has begun the steps received and applied them whole.
+    bool SecondTookSteps(std::size_t count)
+    {
+        if (!Tcp())
+            return m_secondClient.ApplyDeliveries() && m_secondSteps.Get().size() == count;
+        if (!ServerSaw([&] { return m_secondSteps.Get().size() >= count; }))
+            return false;
+        // What the window's thread handles next comes after the step it is applying.
+        Second().Run([] {});
+        return m_secondSteps.Get().size() == count;
+    }
+
+    BegunSteps m_secondSteps{Second(), m_secondDocument};
+};
+
+TEST_P(SharedUndoTest, AnEditArrivesAsAStepOfItsOwnAndLeavesBothCopiesEqual)
+{
+    const std::string before = SnapshotOnThread(First(), m_firstDocument);
+    ASSERT_EQ(SnapshotOnThread(Second(), m_secondDocument), before);
+
+    ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& school) { AddStepTeacher(school, L"T1", L"Ada"); }));
+    ASSERT_TRUE(ServerSaw([this] { return SentSteps() == 1; }));
+    ASSERT_TRUE(SecondTookSteps(1));
+    const std::string after = SnapshotOnThread(First(), m_firstDocument);
+    EXPECT_NE(after, before);
+    ExpectSameSnapshot(SnapshotOnThread(Second(), m_secondDocument), after, "received");
+    EXPECT_EQ(m_secondSteps.Get()[0].title, CString(L"New teacher"));
+    EXPECT_TRUE(m_secondSteps.Get()[0].received);
+    Second().Run([this] {
+        EXPECT_EQ(m_secondDocument->GetUndo().GetUndoCount(), 0);
+        EXPECT_EQ(m_secondDocument->GetUndo().GetRedoCount(), 0);
+    });
+    First().Run([this] { EXPECT_EQ(m_firstDocument->GetUndo().GetUndoCount(), 1); });
+    // Nothing goes back: the step received is not sent on.
+    EXPECT_EQ(SentSteps(), 1u);
+
+    // A change of what the other copy made as new.
+    ASSERT_TRUE(
+        EditFirst(L"Rename", [](CObjSchool& school) {
+            school.FindObjectById(L"T1", kKindTeacher)->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Bea")));
+        }));
+    ASSERT_TRUE(SecondTookSteps(2));
+    ExpectSameSnapshot(SnapshotOnThread(Second(), m_secondDocument), SnapshotOnThread(First(), m_firstDocument), "renamed");
+}
+
+TEST_P(SharedUndoTest, UndoAndRedoAreSentLikeAnyEdit)
+{
+    ASSERT_TRUE(EditFirst(L"New teacher", [](CObjSchool& school) { AddStepTeacher(school, L"T1", L"Ada"); }));
+    const std::string made = SnapshotOnThread(First(), m_firstDocument);
+    First().Run([this] { m_firstDocument->GetUndo().UndoLastStep(); });
+    EXPECT_TRUE(ServerSaw([this] { return SentSteps() == 2; }));
+    ASSERT_TRUE(SecondTookSteps(2));
+    const std::string undone = SnapshotOnThread(First(), m_firstDocument);
+    EXPECT_NE(undone, made);
+    ExpectSameSnapshot(SnapshotOnThread(Second(), m_secondDocument), undone, "undone");
+
+    First().Run([this] { m_firstDocument->GetUndo().RedoLastStep(); });
+    EXPECT_TRUE(ServerSaw([this] { return SentSteps() == 3; }));
+    ASSERT_TRUE(SecondTookSteps(3));
+    ExpectSameSnapshot(SnapshotOnThread(Second(), m_secondDocument), made, "redone");
+    EXPECT_TRUE(m_secondSteps.Get()[1].received && m_secondSteps.Get()[2].received);
+}
+
+TEST_P(SharedUndoTest, AStepThatRecordedNothingOrWasTakenBackIsNotSent)
+{
+    EXPECT_FALSE(EditFirst(L"Nothing", [](CObjSchool&) {}));
+    First().Run([this] {
+        CSchedUndo& journal = m_firstDocument->GetUndo();
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Taken back", 0xFABFFF, RECT{}));
+        CObj& teacher = AddStepTeacher(*m_firstDocument->GetSchool(), L"T1", L"Ada");
+        EXPECT_FALSE(journal.EndStep(false));
+        EXPECT_TRUE(teacher.IsDeleted());
+    });
+    // Each depth still took the server's lock and gave it back.
+    EXPECT_TRUE(ServerSaw([this] { return RequestCount(CVantorRemoteConnection::kMessageLockRelease) == 2; }));
+    EXPECT_EQ(RequestCount(CVantorRemoteConnection::kMessageLockRequest), 2u);
+    EXPECT_EQ(SentSteps(), 0u);
+    EXPECT_EQ(LockHolder(), CString());
+}
+
+TEST_P(SharedUndoTest, ADepthGivesBackOnlyTheServersLockItTook)
+{
+    First().Run([this] {
+        CSchedUndo& journal = m_firstDocument->GetUndo();
+        ASSERT_TRUE(journal.BeginDepth(L"Outer", true, RECT{}));
+        for (const bool askServer : {false, true}) {
+            ASSERT_TRUE(journal.BeginDepth(L"Inner", askServer, RECT{})) << askServer;
+            journal.EndDepth();
+            EXPECT_EQ(LockHolder(), CString(L"Ann")) << askServer;
+            EXPECT_EQ(journal.GetServerLockCount(), 1) << askServer;
+        }
+        journal.EndDepth();
+        EXPECT_EQ(journal.GetServerLockCount(), 0);
+    });
+    EXPECT_TRUE(ServerSaw([this] { return LockHolder().IsEmpty(); }));
+    EXPECT_EQ(RequestCount(CVantorRemoteConnection::kMessageLockRelease), 2u);
+}
+
+TEST_P(SharedUndoTest, AStepRefusedForWantOfTheUndoCommandAsksTheServerNothing)
+{
+    // A view-only user may not edit.
+    First().Run([this] {
+        First().thread.m_permission = 2;
+        EXPECT_FALSE(m_firstDocument->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{}));
+        EXPECT_FALSE(m_firstDocument->GetUndo().HasOpenStep());
+    });
+    EXPECT_EQ(RequestCount(CVantorRemoteConnection::kMessageLockRequest), 0u);
+    EXPECT_EQ(LockHolder(), CString());
+}
+
+TEST_P(SharedUndoTest, WhileOneUserHoldsTheServersLockTheOtherCannotBeginAStep)
+{
+    First().Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
+    bool began = true;
+    Second().Run([&] {
+        began = m_secondDocument->GetUndo().BeginStep(nullptr, L"Edit", 0xFABFFF, RECT{});
+        EXPECT_EQ(m_secondDocument->GetUndo().GetServerLockCount(), 0);
+    });
+    EXPECT_FALSE(began);
+    EXPECT_EQ(LockHolder(), CString(L"Ann"));
+    First().Run([this] { m_firstDocument->GetUndo().EndDepth(); });
+    EXPECT_TRUE(ServerSaw([this] { return LockHolder().IsEmpty(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, SharedDocumentTest,
                          testing::Values(SharedDocumentServer::kRelay, SharedDocumentServer::kTcp),
+                         SharedDocumentServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, SharedUndoTest, testing::Values(SharedDocumentServer::kRelay, SharedDocumentServer::kTcp),
                          SharedDocumentServerName);
 
 }  // namespace

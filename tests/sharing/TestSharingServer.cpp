@@ -189,8 +189,10 @@ void TestSharingServer::Forget(Connection& connection)
     m_connections.erase(&connection);
     std::lock_guard lock(m_lock);
     m_loggingIn.erase(&connection);
-    if (m_lockHolder == &connection)
+    if (m_lockHolder == &connection) {
         m_lockHolder = nullptr;
+        m_lockCount = 0;
+    }
     if (m_automatic == &connection)
         m_automatic = nullptr;
 }
@@ -398,7 +400,7 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
     const std::vector<CString> backups = m_backups;
     const DownloadReply download = m_downloadReply;
     const FileResult lockReply = type == CVantorRemoteConnection::kMessageLockRequest ? TakeLock(connection) : FileResult{};
-    if (type == CVantorRemoteConnection::kMessageLockRelease && m_lockHolder == &connection)
+    if (type == CVantorRemoteConnection::kMessageLockRelease && m_lockHolder == &connection && --m_lockCount == 0)
         m_lockHolder = nullptr;
     lock.unlock();
     switch (type) {
@@ -564,6 +566,7 @@ TestSharingServer::FileResult TestSharingServer::TakeLock(Connection& connection
         return FileResult{CVantorRemoteConnection::kLockHeldAutomatic, m_loggingIn[m_automatic]};
     if (m_lockHolder == nullptr || m_lockHolder == &connection) {
         m_lockHolder = &connection;
+        ++m_lockCount;
         return FileResult{};
     }
     return FileResult{kLockHeldByOther, m_loggingIn[m_lockHolder]};

@@ -2,7 +2,7 @@
 // A sharing server on 127.0.0.1 at a port the system picks, for the tests and the load benchmark: it
 // keeps users whose digests the test made, challenges a log-in and answers it with the fields of the
 // version the test sets, records the pings, relays every step (type 5) to the other connections, and
-// grants the write lock to one connection at a time, until it gives the lock back or goes, and to none
+// grants the write lock to one connection at a time, until it gives back each grant or goes, and to none
 // other while a connection runs the automatic mode.
 // It can stay silent after a log-in and reset its connections.
 
@@ -181,6 +181,8 @@ private:
     FileResult m_lockReply;
     bool m_lockReplySet = false;
     Connection* m_lockHolder = nullptr;
+    // The holder's grants not given back yet: a depth inside a depth asks again.
+    int m_lockCount = 0;
     // Between its automatic mode's start and end, no other connection gets the lock.
     Connection* m_automatic = nullptr;
     std::multiset<BYTE> m_dropped;
