@@ -9,6 +9,7 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
+#include "schedule/seams/SchedMessageWindow.h"
 #include "tests/document/TestDocEdits.h"
 #include "tests/document/TestDocWindows.h"
 
@@ -49,6 +50,36 @@ inline std::string SnapshotOnThread(TestDocWindow& window, CVantorDoc* document)
     std::string snapshot;
     window.Run([&] { snapshot = DocumentSnapshot(*document); });
     return snapshot;
+}
+
+// Whether a step of the window's journal opens now, its waits shown at the button; one that opens is
+// ended at once.
+inline bool BeginsStepAt(TestDocWindow& window, CVantorDoc* document, const RECT& button)
+{
+    bool began = false;
+    window.Run([&] {
+        CSchedUndo& journal = document->GetUndo();
+        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, button);
+        if (began)
+            journal.EndStep();
+    });
+    return began;
+}
+
+// The window's thread starts or ends the automatic mode, its waits shown at the button.
+inline bool SetsAutomaticOwnerAt(TestDocWindow& window, CVantorDoc* document, bool start, const RECT& button)
+{
+    bool set = false;
+    window.Run([&] { set = document->SetAutomaticOwner(start, button); });
+    return set;
+}
+
+// The wait message's text as the markup holds it, between its image and its answers.
+inline CString WaitMessageText(const CSchedMessageParams& params)
+{
+    const int start = params.m_text.Find(L"]}+{}+{");
+    const int end = params.m_text.Find(L"}@{}");
+    return start < 0 || end < 0 ? CString() : params.m_text.Mid(start + 7, end - start - 7);
 }
 
 // The steps the window's journal began from now on, in order.

@@ -6,6 +6,7 @@
 #include "platform/mfc/WinApp.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
+#include "tests/document/TestSharedSteps.h"
 #include "tests/document/TestSharingWindows.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "vocabulary/PhraseLookup.h"
@@ -19,32 +20,14 @@ namespace {
 
 constexpr RECT kSolverButton{10, 20, 30, 40};
 
-// Whether a step of the window's journal opens now; one that opens is ended at once.
 bool BeginsStep(TestDocWindow& window, CVantorDoc* document)
 {
-    bool began = false;
-    window.Run([&] {
-        CSchedUndo& journal = document->GetUndo();
-        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, kSolverButton);
-        if (began)
-            journal.EndStep();
-    });
-    return began;
+    return BeginsStepAt(window, document, kSolverButton);
 }
 
 bool SetsAutomaticOwner(TestDocWindow& window, CVantorDoc* document, bool start)
 {
-    bool set = false;
-    window.Run([&] { set = document->SetAutomaticOwner(start, kSolverButton); });
-    return set;
-}
-
-// The wait message's text as the markup holds it, between its image and its answers.
-CString WaitMessageText(const CSchedMessageParams& params)
-{
-    const int start = params.m_text.Find(L"]}+{}+{");
-    const int end = params.m_text.Find(L"}@{}");
-    return start < 0 || end < 0 ? CString() : params.m_text.Mid(start + 7, end - start - 7);
+    return SetsAutomaticOwnerAt(window, document, start, kSolverButton);
 }
 
 // Two windows of one local document, in the English vocabulary.

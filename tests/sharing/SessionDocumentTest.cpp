@@ -23,6 +23,7 @@
 #include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/sharing/TestSessionWindows.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/support/EnglishVocabulary.h"
 
@@ -49,50 +50,18 @@ protected:
         m_server.AddUser(L"ann", L"abc", L"wxyz", kSessionDocumentModify);
         m_server.AddUser(L"ben", L"def", L"stuv", kSessionDocumentModify);
         FillTimetable(m_file, L"");
-        m_firstDocument = Connect(m_first, m_firstSession, L"ann", L"abc");
-        m_secondDocument = Connect(m_second, m_secondSession, L"ben", L"def");
+        m_firstDocument = ConnectSessionWindow(m_first, m_firstSession, m_server, L"ann", L"abc", m_file, L"shared.plorx8");
+        m_secondDocument = ConnectSessionWindow(m_second, m_secondSession, m_server, L"ben", L"def", m_file, L"shared.plorx8");
     }
     ~SessionDocumentTest() override
     {
-        Disconnect(m_first, m_firstSession);
-        Disconnect(m_second, m_secondSession);
+        DisconnectSessionWindow(m_first, m_firstSession);
+        DisconnectSessionWindow(m_second, m_secondSession);
         m_first.Close();
         m_second.Close();
         SetDocumentDates({});
     }
 
-    static void Disconnect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session)
-    {
-        window.Run([&] {
-            window.thread.m_sharingClient = nullptr;
-            window.thread.m_connected = false;
-            if (session)
-                session->Disconnect();
-        });
-        session.reset();
-    }
-
-    // The window's thread connected as the user, showing the server's file.
-    CVantorDoc* Connect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session, const CString& user,
-                        const CString& password)
-    {
-        CVantorDoc* document = nullptr;
-        window.Run([&] {
-            session = std::make_unique<CVantorRemoteClientThread>(window.thread.m_mainWnd);
-            const CVantorServerLogin login{L"127.0.0.1", m_server.GetPort(), user, password};
-            if (!session->Connect(login, CString(), L"Connecting", nullptr, true))
-                return;
-            window.thread.m_connected = true;
-            window.thread.m_userName = user;
-            window.thread.m_sharingClient = session.get();
-            CDataContainerFile sent;
-            m_file.CopyTo(sent);
-            document = GetOrCreateDocument(TimetableDesc(L"shared.plorx8", L""), &sent);
-            document->InitializeContents();
-        });
-        EXPECT_NE(document, nullptr) << "the window connected";
-        return document;
-    }
     // The server's file with the teachers, sent to every connection as it stands.
     void SendFileWithTeachers(const wchar_t* teachersXml)
     {

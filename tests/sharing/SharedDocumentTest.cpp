@@ -20,6 +20,7 @@
 #include "tests/document/TestSharingRelay.h"
 #include "tests/document/TestSharingWindows.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/sharing/TestSessionWindows.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -29,8 +30,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace test {
@@ -38,14 +39,6 @@ namespace {
 
 constexpr RECT kSharedDocumentButton{10, 20, 30, 40};
 constexpr DWORD kSharedDocumentModify = 1;
-
-// The wait message's text as the markup holds it, between its image and its answers.
-CString SharedDocumentWaitText(const CSchedMessageParams& params)
-{
-    const int start = params.m_text.Find(L"]}+{}+{");
-    const int end = params.m_text.Find(L"}@{}");
-    return start < 0 || end < 0 ? CString() : params.m_text.Mid(start + 7, end - start - 7);
-}
 
 enum class SharedDocumentServer { kRelay, kTcp };
 
@@ -75,8 +68,8 @@ protected:
         m_server->AddUser(L"Ann", L"abc", L"wxyz", kSharedDocumentModify);
         m_server->AddUser(L"Ben", L"def", L"stuv", kSharedDocumentModify);
         FillTimetable(m_file, L"");
-        m_firstDocument = Connect(*m_tcpFirst, m_firstSession, L"Ann", L"abc");
-        m_secondDocument = Connect(*m_tcpSecond, m_secondSession, L"Ben", L"def");
+        m_firstDocument = ConnectSessionWindow(*m_tcpFirst, m_firstSession, *m_server, L"Ann", L"abc", m_file, L"served.plorx8");
+        m_secondDocument = ConnectSessionWindow(*m_tcpSecond, m_secondSession, *m_server, L"Ben", L"def", m_file, L"served.plorx8");
     }
     void TearDown() override
     {
@@ -87,8 +80,8 @@ protected:
     {
         if (GetParam() == SharedDocumentServer::kRelay)
             return;
-        Disconnect(*m_tcpFirst, m_firstSession);
-        Disconnect(*m_tcpSecond, m_secondSession);
+        DisconnectSessionWindow(*m_tcpFirst, m_firstSession);
+        DisconnectSessionWindow(*m_tcpSecond, m_secondSession);
         m_tcpFirst->Close();
         m_tcpSecond->Close();
     }
@@ -185,37 +178,6 @@ protected:
     AnsweringMessageWindow m_messages{0};
 
 private:
-    CVantorDoc* Connect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session, const CString& user,
-                        const CString& password)
-    {
-        CVantorDoc* document = nullptr;
-        window.Run([&] {
-            session = std::make_unique<CVantorRemoteClientThread>(window.thread.m_mainWnd);
-            const CVantorServerLogin login{L"127.0.0.1", m_server->GetPort(), user, password};
-            if (!session->Connect(login, CString(), L"Connecting", nullptr, true))
-                return;
-            window.thread.m_connected = true;
-            window.thread.m_userName = user;
-            window.thread.m_sharingClient = session.get();
-            CDataContainerFile sent;
-            m_file.CopyTo(sent);
-            document = GetOrCreateDocument(TimetableDesc(L"served.plorx8", L""), &sent);
-            document->InitializeContents();
-        });
-        EXPECT_NE(document, nullptr) << "the window connected";
-        return document;
-    }
-    static void Disconnect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session)
-    {
-        window.Run([&] {
-            window.thread.m_sharingClient = nullptr;
-            window.thread.m_connected = false;
-            if (session)
-                session->Disconnect();
-        });
-        session.reset();
-    }
-
     std::optional<TestSharingServer> m_server;
     CDataContainerFile m_file;
     std::optional<TestDocWindow> m_tcpFirst;
@@ -224,24 +186,14 @@ private:
     std::unique_ptr<CVantorRemoteClientThread> m_secondSession;
 };
 
-// Whether a step of the window's journal opens now; one that opens is ended at once.
 bool BeginsSharedStep(TestDocWindow& window, CVantorDoc* document)
 {
-    bool began = false;
-    window.Run([&] {
-        CSchedUndo& journal = document->GetUndo();
-        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, kSharedDocumentButton);
-        if (began)
-            journal.EndStep();
-    });
-    return began;
+    return BeginsStepAt(window, document, kSharedDocumentButton);
 }
 
 bool SetsSharedAutomaticOwner(TestDocWindow& window, CVantorDoc* document, bool start)
 {
-    bool set = false;
-    window.Run([&] { set = document->SetAutomaticOwner(start, kSharedDocumentButton); });
-    return set;
+    return SetsAutomaticOwnerAt(window, document, start, kSharedDocumentButton);
 }
 
 TEST_P(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthersLock)
@@ -254,7 +206,7 @@ TEST_P(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthe
     EXPECT_TRUE(BeginsSharedStep(First(), m_firstDocument));
     EXPECT_FALSE(BeginsSharedStep(Second(), m_secondDocument));
     ASSERT_EQ(m_messages.modeless.size(), 1u);
-    EXPECT_EQ(SharedDocumentWaitText(m_messages.modeless[0]), GetPhrase(5489) + L"\nUsername: Ann.");
+    EXPECT_EQ(WaitMessageText(m_messages.modeless[0]), GetPhrase(5489) + L"\nUsername: Ann.");
     EXPECT_EQ(m_messages.modeless[0].m_owner, Second().thread.m_mainWnd);
     EXPECT_TRUE(ServerSaw([this] { return LockHolder().IsEmpty(); }));
     Second().Run([this] { EXPECT_EQ(m_secondDocument->GetUndo().GetServerLockCount(), 0); });

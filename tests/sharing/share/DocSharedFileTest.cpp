@@ -1,6 +1,6 @@
 // The document's shared files with each kind of shared-file client: the document tests' stand-in, which
 // keeps the lock in a file beside the shared file, and the program's client over the tests' share
-// service. Both are made through one counting factory, so that the document's calls read alike.
+// service. Both are counted alike.
 
 #include "document/VantorDoc.h"
 #include "document/VantorSharingClient.h"
@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,96 +43,11 @@ std::wstring SharedDocSchoolPart(const wchar_t* shareFile, const wchar_t* shareC
            L"\" share-version=\"3\" share-stop=\"" + (stopped ? L"1" : L"0") + L"\"/>";
 }
 
-// What the document asks of its clients, whichever kind the inner factory makes.
-class CountedSharingClients {
-public:
-    explicit CountedSharingClients(CVantorSharingClientFactory inner) : m_inner(inner)
-    {
-        Current() = this;
-        SetSharingClientFactory(&Make);
-    }
-    ~CountedSharingClients()
-    {
-        SetSharingClientFactory(nullptr);
-        Current() = nullptr;
-    }
-    CountedSharingClients(const CountedSharingClients&) = delete;
-    CountedSharingClients& operator=(const CountedSharingClients&) = delete;
-
-    std::atomic<int> m_made = 0;
-    std::atomic<int> m_live = 0;
-    std::atomic<int> m_watching = 0;
-    std::atomic<int> m_quieted = 0;
-    std::vector<RECT> m_lockButtons;
-    std::vector<RECT> m_shareAnchors;
-
-private:
-    class Client final : public CVantorSharingClient {
-    public:
-        Client(CountedSharingClients& counts, CVantorSharingClient& inner) : m_counts(counts), m_inner(inner)
-        {
-            ++m_counts.m_made;
-            ++m_counts.m_live;
-        }
-
-        void Release() override
-        {
-            --m_counts.m_live;
-            m_inner.Release();
-            delete this;
-        }
-        bool HoldsLock() const override { return m_inner.HoldsLock(); }
-        CString GetLockHolder() const override { return m_inner.GetLockHolder(); }
-        COleDateTime GetLockTime() const override { return m_inner.GetLockTime(); }
-        bool TakeLock(const RECT& button) override
-        {
-            m_counts.m_lockButtons.push_back(button);
-            return m_inner.TakeLock(button);
-        }
-        void ReleaseLock(bool force) override { m_inner.ReleaseLock(force); }
-        bool Share(const RECT& anchor) override
-        {
-            m_counts.m_shareAnchors.push_back(anchor);
-            return m_inner.Share(anchor);
-        }
-        bool StartWatching() override
-        {
-            ++m_counts.m_watching;
-            return m_inner.StartWatching();
-        }
-        void QuietLockFailureNotice() override
-        {
-            ++m_counts.m_quieted;
-            m_inner.QuietLockFailureNotice();
-        }
-        CString GetFailureText() const override { return m_inner.GetFailureText(); }
-
-    private:
-        ~Client() = default;
-
-        CountedSharingClients& m_counts;
-        CVantorSharingClient& m_inner;
-    };
-
-    static CountedSharingClients*& Current()
-    {
-        static CountedSharingClients* current = nullptr;
-        return current;
-    }
-    static CVantorSharingClient* Make(CVantorDoc& document)
-    {
-        CVantorSharingClient* inner = Current()->m_inner(document);
-        return inner != nullptr ? new Client(*Current(), *inner) : nullptr;
-    }
-
-    const CVantorSharingClientFactory m_inner;
-};
-
-// Where a kind of client keeps the shared file's lock, and how its share is refused.
+// A kind of client, counted, where it keeps the shared file's lock, and how its share is refused.
 class SharedDocLocks {
 public:
     virtual ~SharedDocLocks() = default;
-    virtual CVantorSharingClientFactory Factory() const = 0;
+    virtual CountedSharingClients& Clients() = 0;
     // Another user's lock of the file at the program path, since the time when one is given.
     virtual void LockAsOther(const CString& path, const CString& holder, const std::optional<COleDateTime>& since) = 0;
     // Empty while nobody holds it.
@@ -144,7 +58,7 @@ public:
 
 class StandInLocks final : public SharedDocLocks {
 public:
-    CVantorSharingClientFactory Factory() const override { return TestSharedFileClients::Factory(); }
+    CountedSharingClients& Clients() override { return m_clients; }
     void LockAsOther(const CString& path, const CString& holder, const std::optional<COleDateTime>& since) override
     {
         TestSharedFileClients::WriteLock(path, holder, since);
@@ -162,7 +76,7 @@ class ServiceLocks final : public SharedDocLocks {
 public:
     explicit ServiceLocks(const std::filesystem::path& root) : m_service(root) {}
 
-    CVantorSharingClientFactory Factory() const override { return &CVantorSharedFileClient::Make; }
+    CountedSharingClients& Clients() override { return m_clients; }
     void LockAsOther(const CString&, const CString& holder, const std::optional<COleDateTime>& since) override
     {
         m_service.SetLockHolder(kSharedDocCode, std::string(CStringA(holder)), since);
@@ -173,6 +87,7 @@ public:
 
 private:
     TestShareService m_service;
+    CountedSharingClients m_clients{&CVantorSharedFileClient::Make};
 };
 
 enum class SharedDocClient { kStandIn, kProgram };
@@ -197,12 +112,11 @@ protected:
             m_locks = std::make_unique<StandInLocks>();
         else
             m_locks = std::make_unique<ServiceLocks>(std::filesystem::path(m_folder.Path(L"service")));
-        m_clients.emplace(m_locks->Factory());
+        m_clients = &m_locks->Clients();
     }
     ~DocSharedFileTest() override
     {
         LeaveDocument(m_thread);
-        m_clients.reset();
         m_locks.reset();
         PumpUntilIdle();
         DeleteAllImageLists();
@@ -224,7 +138,7 @@ protected:
     }
 
     std::unique_ptr<SharedDocLocks> m_locks;
-    std::optional<CountedSharingClients> m_clients;
+    CountedSharingClients* m_clients = nullptr;
 };
 
 TEST_P(DocSharedFileTest, OnlyTheFileSharingWasSetUpForIsSharedAndGetsAClient)
