@@ -264,6 +264,35 @@ TEST_F(SessionDocumentTest, AUsersLayoutGoesOutAsTheDocumentKeepsItAndComesBackA
     EXPECT_TRUE(m_secondSession->IsSocketOpen()) << "a layout is no invalid content";
 }
 
+TEST_F(SessionDocumentTest, ASaveSendsTheLayoutAndTheSaveRequestAndOnAnEndedConnectionKeepsTheChangesUnsaved)
+{
+    const auto save = [this] {
+        bool saved = false;
+        m_first.Run([&] {
+            m_firstDocument->MarkModified(CVantorDoc::kPartReportRows);
+            saved = m_firstDocument->SaveIfModified();
+        });
+        return saved;
+    };
+    const auto types = [this] {
+        std::vector<int> sent;
+        for (const TestSharingServer::Request& request : m_server.Requests())
+            sent.push_back(request.type);
+        return sent;
+    };
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(m_server.WaitFor([&] {
+        return types() == std::vector<int>{CVantorRemoteConnection::kMessageUserOptions, CVantorRemoteConnection::kMessageSave};
+    }));
+    EXPECT_EQ(m_firstDocument->IsModified(CVantorDoc::kAllParts), 0);
+
+    m_server.ResetAll();
+    ASSERT_TRUE(m_server.WaitFor([this] { return m_firstSession->IsClosed(); }));
+    EXPECT_FALSE(save()) << "nothing acknowledges a save: one that did not go out is no save";
+    EXPECT_NE(m_firstDocument->IsModified(CVantorDoc::kAllParts), 0);
+    EXPECT_EQ(types().size(), 2u);
+}
+
 TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArrivesSoThatNoOtherEditComesBetween)
 {
     ASSERT_NE(m_secondDocument, nullptr);
