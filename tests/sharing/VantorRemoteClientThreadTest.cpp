@@ -1068,22 +1068,47 @@ TEST_F(SessionTest, AnImportCarriesEachSourcesTypePathSettingsAndBytesAndIsAnswe
 
 TEST_F(SessionTest, TheSeamsWaitEndsAtOnceAsTimedOutOnceTheConnectionEnded)
 {
-    const std::unique_ptr<Session> session = LoggedIn();
-    m_server.SetListing(false);
-    CVantorRemoteConnection& connection = *session;
-    const int hello = connection.SendHello();
-    std::thread reset([&] {
-        std::this_thread::sleep_for(200ms);
-        m_server.ResetAll();
-    });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(connection.WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, L"Listing", RECT{}),
-              CVantorRemoteConnection::kReplyTimedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    reset.join();
-    ASSERT_TRUE(m_server.WaitFor([&] { return !connection.IsOpen(); }));
-    EXPECT_TRUE(connection.IsStopping());
-    EXPECT_EQ(connection.RequestWriteLock(L"Edit"), 0);
+    // Each request's reply is lost, so that only the connection's end can end its wait.
+    const struct {
+        const char* name;
+        BYTE lost;
+        std::function<int(CVantorRemoteConnection&)> send;
+        int replyType;
+    } cases[] = {
+        {"the file list", CVantorRemoteConnection::kMessageFileList,
+         [](CVantorRemoteConnection& c) { return c.SendHello(); }, CVantorRemoteConnection::kMessageFileList},
+        {"the write lock", CVantorRemoteConnection::kMessageLockReply,
+         [](CVantorRemoteConnection& c) { return c.RequestWriteLock(L"Edit"); }, CVantorRemoteConnection::kMessageLockReply},
+        {"an open", CVantorRemoteConnection::kMessageFileReceived,
+         [](CVantorRemoteConnection& c) { return c.SendOpenRequest(SharedFile(L"Week.plorx8", L"")); },
+         CVantorRemoteConnection::kMessageFileReceived},
+        {"a restore", CVantorRemoteConnection::kMessageFileList,
+         [](CVantorRemoteConnection& c) { return c.SendRestoreRequest(L"Week.plorx8", true, {{L"Week.1"}, {L"A"}}); },
+         CVantorRemoteConnection::kMessageFileList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Session> session = LoggedIn();
+        m_server.DropNextReply(c.lost);
+        CVantorRemoteConnection& connection = *session;
+        const int sequence = c.send(connection);
+        ASSERT_GT(sequence, 0);
+        std::thread reset([&] {
+            std::this_thread::sleep_for(200ms);
+            m_server.ResetAll();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(connection.WaitForReply(c.replyType, sequence, L"Waiting", RECT{}),
+                  CVantorRemoteConnection::kReplyTimedOut);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        reset.join();
+        ASSERT_TRUE(m_server.WaitFor([&] { return !connection.IsOpen(); }));
+        EXPECT_TRUE(connection.IsStopping());
+        EXPECT_EQ(connection.WaitForReply(c.replyType, sequence + 1, L"Waiting", RECT{}),
+                  CVantorRemoteConnection::kReplyTimedOut)
+            << "a later wait ends at once too";
+        EXPECT_EQ(c.send(connection), 0) << "nothing more is sent";
+    }
 }
 
 TEST(SessionThreadTest, AReleasedSessionWhoseConnectIsStillWaitingGoesOnlyWhenItsWorkerEnds)
