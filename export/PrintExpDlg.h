@@ -26,6 +26,7 @@ class CPrintExpPreviewView;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
+class CPrintExpTitlesView;
 
 // What a check of the dialog points at: a settings item by its data word and the column of its row,
 // with a balloon of the text ("\r" and "[br]" break lines) for the time in milliseconds under the
@@ -69,6 +70,8 @@ public:
     // The headless run's page, which stays its own; the dialog's window makes its own page.
     void SetSettingsPage(CPrintExpSettingsView* page) { m_settingsPage = page; }
     CPrintExpSettingsView* GetSettingsPage() const { return m_settingsPage; }
+    // Null without the dialog's window.
+    CPrintExpTitlesView* GetTitlesPage() const { return m_titlesPage; }
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVSPrinter8& GetPrintControl() { return m_printControl; }
     // From the start of an action to its end, OK and Close do nothing.
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<CPrintExpRunHost> m_host;
     CPrintExpPrinter m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
+    CPrintExpTitlesView* m_titlesPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
     CPrintExpPreviewView* m_previewPage = nullptr;

@@ -60,13 +60,23 @@ CString Property(CObj& object, int propId)
 
 }  // namespace
 
-CPrintExpTitlesView::CPrintExpTitlesView() : m_clock([] { return COleDateTime::GetCurrentTime(); }) {}
+CPrintExpTitlesView::CPrintExpTitlesView()
+    : CCtrlBarSheetView(kTemplate)
+    , m_clock([] { return COleDateTime::GetCurrentTime(); })
+{
+}
+
+CPrintExpTitlesView::CPrintExpTitlesView(COptExports& sets)
+    : CPrintExpTitlesView()
+{
+    m_sets = &sets;
+}
 
 CPrintExpTitlesView::~CPrintExpTitlesView()
 {
     for (const HWND editor : m_editors)
         if (editor != nullptr && IsWindow(editor))
-            DestroyWindow(editor);
+            ::DestroyWindow(editor);
 }
 
 bool CPrintExpTitlesView::CreateEditors(CWnd* parent, const COptExport& set)
