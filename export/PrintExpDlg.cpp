@@ -399,7 +399,7 @@ void CPrintExpDlg::UpdateOkButton()
 bool CPrintExpDlg::ApplyPages(CCtrlBarSheetView* page)
 {
     if (m_titlesPage != nullptr && (page == nullptr || page == m_titlesPage) && m_titlesPage->m_bCreated &&
-        !m_titlesPage->m_reloadPending && !m_titlesPage->StoreSettings())
+        !m_titlesPage->NeedsReload() && !m_titlesPage->StoreSettings())
         return false;
     for (CPrintExpSendPage* sending : {m_emailPage, m_messagePage}) {
         if (sending == nullptr || (page != nullptr && page != sending))

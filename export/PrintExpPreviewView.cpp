@@ -47,7 +47,7 @@ void CPrintExpPreviewView::GetPageSize(SIZE& size)
 
 bool CPrintExpPreviewView::GeneratePreview(bool* pagesMade)
 {
-    if (CPrintExpTitlesView* titles = m_dialog.GetTitlesPage(); titles != nullptr && titles->m_reloadPending)
+    if (CPrintExpTitlesView* titles = m_dialog.GetTitlesPage(); titles != nullptr && titles->NeedsReload())
         titles->LoadSettings();
     CRect anchor;
     if (auto* sheet = dynamic_cast<CCtrlBarSheet*>(GetParent()); sheet != nullptr && sheet->MainList().m_hWnd != nullptr)

@@ -308,20 +308,33 @@ CCtrlRichEditView* CPrintExpTitlesView::GetActiveEditor() const
     return GetEditor(m_currentTitle);
 }
 
-void CPrintExpTitlesView::LoadTitles()
+CPrintExpTitlesView::LoadedFrom CPrintExpTitlesView::SetFiles() const
 {
     const COptExport* const set = CurrentSet();
     if (set == nullptr)
+        return LoadedFrom();
+    return {{set->GetCoverFile(false), set->GetHeaderFile(false), set->GetFooterFile(false)},
+            set->m_headerImageFile, set->m_footerImageFile, set->m_coverPage};
+}
+
+bool CPrintExpTitlesView::NeedsReload() const
+{
+    return m_reloadPending || (m_bCreated && SetFiles() != m_loadedFrom);
+}
+
+void CPrintExpTitlesView::LoadTitles()
+{
+    if (CurrentSet() == nullptr)
         return;
-    const std::array<CString, 3> files{set->GetCoverFile(false), set->GetHeaderFile(false), set->GetFooterFile(false)};
+    m_loadedFrom = SetFiles();
     for (int kind = kCover; kind <= kFooter; ++kind) {
         if (CCtrlRichEditView* editor = GetEditor(kind)) {
             editor->SetWindowText(L"");
-            editor->LoadRtf(files[static_cast<std::size_t>(kind)]);
+            editor->LoadRtf(m_loadedFrom.files[static_cast<std::size_t>(kind)]);
         }
     }
-    m_headerImageFile = set->m_headerImageFile;
-    m_footerImageFile = set->m_footerImageFile;
+    m_headerImageFile = m_loadedFrom.headerImage;
+    m_footerImageFile = m_loadedFrom.footerImage;
     FreeImageCache();
 }
 
@@ -331,8 +344,7 @@ void CPrintExpTitlesView::LoadSettings()
         return;
     m_reloadPending = false;
     LoadTitles();
-    const COptExport* const set = CurrentSet();
-    const bool cover = set != nullptr && set->m_coverPage;
+    const bool cover = m_loadedFrom.cover;
     if (m_titleTabs.m_hWnd != nullptr) {
         m_titleTabs.HideTab(kCover, !cover);
         m_titleTabs.RecalcLayout();
@@ -346,14 +358,11 @@ void CPrintExpTitlesView::LoadSettings()
 
 bool CPrintExpTitlesView::StoreSettings()
 {
-    const COptExport* const set = CurrentSet();
-    if (set == nullptr || m_hWnd == nullptr)
+    if (CurrentSet() == nullptr || m_hWnd == nullptr)
         return true;
-    const std::pair<int, CString> files[] = {
-        {kHeader, set->GetHeaderFile(false)}, {kFooter, set->GetFooterFile(false)}, {kCover, set->GetCoverFile(false)}};
-    for (const auto& [kind, path] : files) {
+    for (const int kind : {kHeader, kFooter, kCover}) {
         CCtrlRichEditView* const editor = GetEditor(kind);
-        if (editor != nullptr && !editor->SaveRtf(path))
+        if (editor != nullptr && !editor->SaveRtf(m_loadedFrom.files[static_cast<std::size_t>(kind)]))
             return false;
     }
     return true;
@@ -361,7 +370,7 @@ bool CPrintExpTitlesView::StoreSettings()
 
 bool CPrintExpTitlesView::CanActivate()
 {
-    if (m_reloadPending)
+    if (NeedsReload())
         LoadSettings();
     return true;
 }

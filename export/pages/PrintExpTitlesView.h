@@ -105,6 +105,9 @@ public:
 
     // Set by the dialog when the current set changed; the page shows it again before it is stored.
     bool m_reloadPending = false;
+    // Also when the set's title files, image files or cover page changed since the page loaded them,
+    // so that the editors never write their texts over another file.
+    bool NeedsReload() const;
 
     // page: the page in its file; a pageCount below 1 shows no count. The tables give the names, codes,
     // notes and periods of the page.
@@ -173,7 +176,18 @@ private:
     static void FillMirroredGradient(CDC* dc, const CRect& strip, const Colours& colours);
     static void DrawBandShapes(CDC* dc, const CRect& band, bool top, int style, const Colours& colours);
 
+    // What the editors were loaded from.
+    struct LoadedFrom {
+        std::array<CString, 3> files;
+        CString headerImage;
+        CString footerImage;
+        bool cover = false;
+        bool operator==(const LoadedFrom&) const = default;
+    };
+    LoadedFrom SetFiles() const;
+
     COptExports* m_sets = nullptr;
+    LoadedFrom m_loadedFrom;
     CCtrlCaption m_caption;
     CCtrlTabs m_titleTabs;
     CCtrlSplit m_split;

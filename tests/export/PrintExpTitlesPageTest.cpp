@@ -261,4 +261,31 @@ TEST_F(PrintExpTitlesPageTest, StoringWritesTheThreeFilesThatTheNextLoadAndUnrtf
     EXPECT_TRUE(std::filesystem::exists(*NativePathFromWindows(sets.GetActive().GetHeaderFile(false))));
 }
 
+TEST_F(PrintExpTitlesPageTest, ASetWhoseFilesChangedIsReloadedBeforeItsEditorsAreWrittenOverTheOtherFile)
+{
+    COptExport& set = sets.GetActive();
+    const CString first = set.GetHeaderFile(false);
+    const CString other = COptPortableRoots::Get().InFirst(L"TitlesPage Other.rtf");
+    Editor(CPrintExpTitlesView::kHeader).SetWindowText(L"First heading");
+    set.SetHeaderFile(other);
+    ASSERT_TRUE(page.StoreSettings()) << "the editors go into the files they were loaded from";
+    EXPECT_FALSE(std::filesystem::exists(*NativePathFromWindows(other)));
+    EXPECT_TRUE(page.NeedsReload()) << "the header's file changed on the Settings page";
+    EXPECT_TRUE(page.CanActivate());
+    EXPECT_FALSE(page.NeedsReload());
+    EXPECT_EQ(Text(CPrintExpTitlesView::kHeader), L"");
+    Editor(CPrintExpTitlesView::kHeader).SetWindowText(L"Other heading");
+    ASSERT_TRUE(page.StoreSettings());
+
+    set.SetHeaderFile(first);
+    Editor(CPrintExpTitlesView::kHeader).SetWindowText(L"Typed meanwhile");
+    EXPECT_TRUE(page.CanActivate());
+    EXPECT_EQ(Text(CPrintExpTitlesView::kHeader), L"First heading");
+    set.SetHeaderFile(other);
+    EXPECT_TRUE(page.CanActivate());
+    EXPECT_EQ(Text(CPrintExpTitlesView::kHeader), L"Other heading");
+    set.m_headerImageFile = L"Band.png";
+    EXPECT_TRUE(page.NeedsReload());
+}
+
 }  // namespace
