@@ -16,6 +16,8 @@
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjDay.h"
 #include "model/dates/DateSettings.h"
 #include "model/dates/DateTexts.h"
@@ -58,6 +60,7 @@ constexpr UINT kPhraseDaysChanges = 6510;
 constexpr UINT kPhraseHere = 5732;
 constexpr UINT kPhraseOrHere = 5838;
 constexpr int kShowMeTimeout = 6000;
+constexpr int kPropertyTipTimeout = 4000;
 constexpr const wchar_t* kPlacement = L"PrintExp";
 constexpr const wchar_t* kDateMarker = L"[1/1/2020]";
 constexpr const wchar_t* kDaysMarker = L"5";
@@ -514,16 +517,38 @@ bool CPrintExpDlg::DoExport(bool writerFlag)
     return done;
 }
 
-LRESULT CPrintExpDlg::OnTipCommand(WPARAM command, LPARAM)
+LRESULT CPrintExpDlg::OnTipCommand(WPARAM command, LPARAM data)
 {
-    if (command != CPrintExpRun::kCommandShowMe)
+    if (command == CPrintExpRun::kCommandTermDates || command == CPrintExpRun::kCommandDayOfWeek) {
+        ShowMissingDates(command == CPrintExpRun::kCommandDayOfWeek);
         return 0;
+    }
+    if (command != CPrintExpRun::kCommandShowMe) {
+        if (m_settingsPage != nullptr && m_settingsPage->m_hWnd != nullptr)
+            m_settingsPage->SendMessage(WM_APP_TIP_COMMAND, command, data);
+        return 0;
+    }
     const std::pair<int, UINT> pointed[] = {{kSetAxes, kPhraseHere}, {kSetPagesPerTable, kPhraseOrHere}};
     for (const bool balloon : {false, true}) {
         for (const auto& [item, phrase] : pointed)
             PointAtSetting({.item = item, .timeout = kShowMeTimeout, .text = GetPhrase(phrase) + L"\r", .balloon = balloon});
     }
     return 0;
+}
+
+void CPrintExpDlg::ShowMissingDates(bool dayOfWeek)
+{
+    OnCancel();
+    if (m_hWnd != nullptr && ContinueModal())
+        return;
+    const CPrintExpViewServices& view = CPrintExpViewServices::Get();
+    const auto lacksWeekday = [](const CObj& day) {
+        const auto* weekly = dynamic_cast<const CObjPlannedDay*>(&day);
+        return weekly != nullptr && weekly->m_weekdays.GetCount() == 0;
+    };
+    const bool selected = view.SelectPaneObject(kKindDay, dayOfWeek ? std::function<bool(const CObj&)>(lacksWeekday) : nullptr);
+    if (selected || !dayOfWeek)
+        view.PointAtPropertyRow(dayOfWeek ? kPropDayWeekdays : kPropStartDate, GetPhrase(kPhraseHere), kPropertyTipTimeout);
 }
 
 bool CPrintExpDlg::PointAtSetting(const CPrintExpPointRequest& request)

@@ -145,8 +145,8 @@ protected:
     LRESULT OnTabSelected(WPARAM tab, LPARAM how);
     LRESULT OnTabClose(WPARAM, LPARAM);
     // The narrow-cells tip's "Show Me": the two settings that widen the cells, both in view before
-    // their balloons.
-    LRESULT OnTipCommand(WPARAM command, LPARAM);
+    // their balloons. The calendar's "Show Me" of missing dates; the rest goes to the Settings page.
+    LRESULT OnTipCommand(WPARAM command, LPARAM data);
 
     DECLARE_MESSAGE_MAP()
 
@@ -163,6 +163,9 @@ private:
     // Shows the Email page and points at its field; false.
     bool PointAtEmailField(int item);
     void ShowVaultReply(const CVantorVaultExchange& exchange);
+    // Closes the dialog as Close does and points at the day (without a day of the week) or the term's
+    // dates (the first day of the objects page) in the panes beside the view.
+    void ShowMissingDates(bool dayOfWeek);
 
     COpts& m_options;
     int m_startSetting;

@@ -23,6 +23,7 @@
 #include "options/export/OptPortableRoots.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjDay.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -1095,6 +1096,59 @@ TEST_F(PrintExpDlgTest, ShowMeOfTheNarrowCellsTipPointsAtTheAxesAndThenAtSpannin
         EXPECT_TRUE(tree.IsItemInView(spanning));
         HideTip();
     });
+}
+
+// The main window's answers, with what the dialog asks of the panes recorded; the panes answer that
+// the day was selected.
+class PrintExpDlgPaneServices final : public CPrintExpViewServices {
+public:
+    bool SelectPaneObject(int kind, const std::function<bool(const CObj&)>& accepted) const override
+    {
+        selectedKind = kind;
+        tested = static_cast<bool>(accepted);
+        if (accepted)
+            acceptsLackingWeekday = accepted(lacking) && !accepted(weekly);
+        return true;
+    }
+    bool PointAtPropertyRow(int propId, const CString& text, int timeout) const override
+    {
+        pointed.push_back(propId);
+        pointedText = text;
+        pointedTimeout = timeout;
+        return true;
+    }
+
+    CObjPlannedDay lacking{CDataObj()};
+    CObjPlannedDay weekly{CDataObj()};
+    mutable int selectedKind = -1;
+    mutable bool tested = false;
+    mutable bool acceptsLackingWeekday = false;
+    mutable std::vector<int> pointed;
+    mutable CString pointedText;
+    mutable int pointedTimeout = 0;
+};
+
+TEST_F(PrintExpDlgTest, TheCalendarsShowMeClosesTheDialogAndPointsAtTheDayOrTheTermsDatesBesideTheView)
+{
+    for (const UINT command : {CPrintExpRun::kCommandDayOfWeek, CPrintExpRun::kCommandTermDates}) {
+        SCOPED_TRACE(command);
+        PrintExpDlgPaneServices panes;
+        panes.weekly.m_weekdays.Add(1);
+        CPrintExpViewServices::Install(&panes);
+        options->SetModified(false, false);
+        ScriptedDialog dialog(*options, -1, m_frame);
+        const INT_PTR result = dialog.Run([&] { dialog.SendMessage(WM_APP_TIP_COMMAND, command, 0); });
+        CPrintExpViewServices::Install(&m_viewServices);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(options->IsModified()) << "closed as Close closes it, the pages stored";
+        EXPECT_EQ(panes.selectedKind, kKindDay);
+        const bool dayOfWeek = command == CPrintExpRun::kCommandDayOfWeek;
+        EXPECT_EQ(panes.tested, dayOfWeek) << "the term's dates are at the first day, whichever it is";
+        EXPECT_EQ(panes.acceptsLackingWeekday, dayOfWeek);
+        EXPECT_EQ(panes.pointed, std::vector<int>{dayOfWeek ? kPropDayWeekdays : kPropStartDate});
+        EXPECT_EQ(panes.pointedText, L"Here.");
+        EXPECT_EQ(panes.pointedTimeout, 4000);
+    }
 }
 
 // Records the messages it is sent.
