@@ -388,6 +388,16 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_EXTTEXTOUTW: return PlayText(m_dc, record);
     case EMR_STRETCHDIBITS: return PlayDib(m_dc, record);
     case EMR_ALPHABLEND: return Blend(record);
+    case EMR_GRADIENTFILL: {
+        const auto gradient = ReadGradient(record);
+        if (!gradient)
+            return false;
+        const bool triangles = gradient->mode == GRADIENT_FILL_TRIANGLE;
+        return GradientFill(m_dc, gradient->vertices.data(), static_cast<ULONG>(gradient->vertices.size()),
+                   triangles ? static_cast<const void*>(gradient->triangles.data()) : gradient->rects.data(),
+                   static_cast<ULONG>(triangles ? gradient->triangles.size() : gradient->rects.size()), gradient->mode)
+               != FALSE;
+    }
     case EMR_BEGINPATH: return BeginPath(m_dc) != FALSE;
     case EMR_ENDPATH: return EndPath(m_dc) != FALSE;
     case EMR_CLOSEFIGURE: return CloseFigure(m_dc) != FALSE;

@@ -5,6 +5,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/GradientFill.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Paths.h"
@@ -215,6 +216,23 @@ const std::vector<RecordedCall>& RecordedCalls()
         {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
              DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
          }, false, false},
+        {"gradients across, down and over triangles, under a mirrored mapping", [](HDC dc, int) {
+             const std::array<TRIVERTEX, 4> corners{{{2, 2, 0xFF00, 0, 0, 0}, {30, 14, 0, 0, 0xFF00, 0},
+                 {30, 2, 0, 0xFF00, 0, 0}, {56, 30, 0x8000, 0x8000, 0, 0}}};
+             const std::array<GRADIENT_RECT, 2> across{{{0, 1}, {2, 3}}};
+             GradientFill(dc, corners.data(), 4, across.data(), 2, GRADIENT_FILL_RECT_H);
+             const GRADIENT_RECT down{0, 1};
+             GradientFill(dc, corners.data(), 2, &down, 1, GRADIENT_FILL_RECT_V);
+             const int level = SaveDC(dc);
+             SetMapMode(dc, MM_ANISOTROPIC);
+             SetWindowExtEx(dc, -1, 1, nullptr);
+             SetWindowOrgEx(dc, 58, 0, nullptr);
+             const std::array<TRIVERTEX, 3> wedge{{{4, 16, 0xFF00, 0xFF00, 0, 0}, {40, 18, 0, 0x8000, 0xFF00, 0},
+                 {10, 30, 0xFF00, 0, 0xFF00, 0}}};
+             const GRADIENT_TRIANGLE triangle{0, 1, 2};
+             GradientFill(dc, wedge.data(), 3, &triangle, 1, GRADIENT_FILL_TRIANGLE);
+             RestoreDC(dc, level);
+         }},
         {"text in colours with an alignment", [](HDC dc, int scale) {
              SelectedFont font(dc, L"Tahoma", -11 * scale);
              SetTextColor(dc, RGB(0, 0, 128));
