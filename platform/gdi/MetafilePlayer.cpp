@@ -16,6 +16,7 @@
 #include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/pixels/PremultipliedOver.h"
 #include "platform/gdi/pixels/RoundedQuotient.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextOutput.h"
@@ -350,14 +351,8 @@ bool MetafilePlayer::Blend(const ENHMETARECORD& record)
                 const LONG fromY = (2 * (y - origin.y - device.top) + 1) * pixels.Height() / (2 * height);
                 for (LONG x = part.left; x < part.right; ++x) {
                     const LONG fromX = (2 * (x - origin.x - device.left) + 1) * pixels.Width() / (2 * width);
-                    const std::uint32_t over = pixels.At(fromX, fromY);
                     std::uint32_t& under = image.At(x, y);
-                    const std::uint32_t left = 255 - (over >> 24);
-                    std::uint32_t blended = 0;
-                    for (const int shift : {0, 8, 16, 24})
-                        blended |= std::min<std::uint32_t>(255, ((over >> shift) & 0xFF)
-                                       + (((under >> shift) & 0xFF) * left + 127) / 255) << shift;
-                    under = blended;
+                    under = PremultipliedOver(pixels.At(fromX, fromY), under);
                 }
             }
         }

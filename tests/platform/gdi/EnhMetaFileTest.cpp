@@ -4,6 +4,7 @@
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/AlphaBlend.h"
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/GradientFill.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
@@ -215,6 +216,22 @@ const std::vector<RecordedCall>& RecordedCalls()
          }},
         {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
              DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
+         }, false, false},
+        {"a bitmap blended through its own alpha and the blend's", [](HDC dc, int) {
+             const HDC source = CreateCompatibleDC(nullptr);
+             BITMAPINFO info{};
+             info.bmiHeader.biWidth = 2;
+             info.bmiHeader.biHeight = -2;
+             info.bmiHeader.biBitCount = 32;
+             void* bits = nullptr;
+             const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+             const std::array<std::uint32_t, 4> pixels{0xFFC00000u, 0x80004000u, 0x40000040u, 0x00000000u};
+             std::memcpy(bits, pixels.data(), sizeof pixels);
+             const HGDIOBJ previous = SelectObject(source, bitmap);
+             AlphaBlend(dc, 6, 4, 40, 22, source, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA});
+             SelectObject(source, previous);
+             DeleteObject(bitmap);
+             DeleteDC(source);
          }, false, false},
         {"gradients across, down and over triangles, under a mirrored mapping", [](HDC dc, int) {
              const std::array<TRIVERTEX, 4> corners{{{2, 2, 0xFF00, 0, 0, 0}, {30, 14, 0, 0, 0xFF00, 0},

@@ -1,5 +1,6 @@
 #include "platform/print/PdfWriter.h"
 
+#include "platform/gdi/AlphaBlend.h"
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Clipping.h"
@@ -91,7 +92,8 @@ void DrawDecorations(HDC dc)
     GradientFill(dc, band.data(), 3, &shaded, 1, GRADIENT_FILL_TRIANGLE);
 }
 
-// A page of what a timetable prints: fills, an outlined box, lines, a bitmap, decorations and texts.
+// A page of what a timetable prints: fills, an outlined box, lines, a bitmap and the bitmap blended,
+// decorations and texts.
 void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
 {
     const HBRUSH fill = CreateSolidBrush(RGB(200, 220, 255));
@@ -111,6 +113,16 @@ void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
     info.bmiHeader.biHeight = -2;
     info.bmiHeader.biBitCount = 32;
     StretchDIBits(dc, 1900, 200, 200, 200, 0, 0, 2, 2, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    // The same pixels blended at half strength over the fills.
+    const HDC source = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::memcpy(bits, pixels.data(), sizeof pixels);
+    const HGDIOBJ previous = SelectObject(source, bitmap);
+    AlphaBlend(dc, 1000, 300, 400, 200, source, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0});
+    SelectObject(source, previous);
+    DeleteObject(bitmap);
+    DeleteDC(source);
     DrawDecorations(dc);
     SetBkMode(dc, TRANSPARENT);
     DrawTexts(dc, texts, 1300);
