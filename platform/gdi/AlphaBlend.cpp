@@ -1,6 +1,6 @@
 #include "platform/gdi/AlphaBlend.h"
 
-#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DevicePixels.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/gdi/pixels/PremultipliedOver.h"
 #include "platform/gdi/pixels/StretchIndex.h"
@@ -59,19 +59,8 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC source, int sou
             over.At(column, row) = had ? Weighted(pixels.image.At(sourceColumn, sourceRow), blend) : 0;
         }
     }
-    destination->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
-        PixelRegion area(device);
-        area.Offset(origin.x, origin.y);
-        area.Intersect(clip);
-        for (const RECT& part : area.Rects()) {
-            for (LONG row = part.top; row < part.bottom; ++row) {
-                for (LONG column = part.left; column < part.right; ++column) {
-                    std::uint32_t& under = image.At(column, row);
-                    under = PremultipliedOver(over.At(column - origin.x - device.left, row - origin.y - device.top), under);
-                }
-            }
-        }
-    });
+    DrawDeviceRect(*destination, device,
+        [&over](std::uint32_t& pixel, LONG x, LONG y) { pixel = PremultipliedOver(over.At(x, y), pixel); });
     if (MetafileRecorder* const recorder = destination->Recorder())
         recorder->Blend(POINT{device.left, device.top}, over);
     return TRUE;

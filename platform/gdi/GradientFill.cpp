@@ -1,6 +1,6 @@
 #include "platform/gdi/GradientFill.h"
 
-#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DevicePixels.h"
 #include "platform/gdi/MetafileRecorder.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/win/ErrorCodes.h"
@@ -56,19 +56,9 @@ void Shade(DeviceContext& context, const RECT& page, const ColourAt& colourAt)
     const RECT device = context.ToDevice(PixelRegion(page)).Box();
     if (IsRectEmpty(&device))
         return;
-    context.DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
-        PixelRegion area(device);
-        area.Offset(origin.x, origin.y);
-        area.Intersect(clip);
-        for (const RECT& part : area.Rects()) {
-            for (LONG y = part.top; y < part.bottom; ++y) {
-                for (LONG x = part.left; x < part.right; ++x) {
-                    if (const std::optional<Channels> colour =
-                            colourAt(DevicePoint{x - origin.x + 0.5, y - origin.y + 0.5}))
-                        image.At(x, y) = PixelOf(*colour);
-                }
-            }
-        }
+    DrawDeviceRect(context, device, [&](std::uint32_t& pixel, LONG x, LONG y) {
+        if (const std::optional<Channels> colour = colourAt(DevicePoint{device.left + x + 0.5, device.top + y + 0.5}))
+            pixel = PixelOf(*colour);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DevicePixels.h"
 #include "platform/gdi/pixels/DibFormat.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/Font.h"
@@ -340,22 +341,12 @@ bool MetafilePlayer::Blend(const ENHMETARECORD& record)
     const RECT device = m_context->ToDevice(PixelRegion(Composed(DcMapping()).ToPage(recorded))).Box();
     if (IsRectEmpty(&device))
         return true;
-    m_context->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
-        PixelRegion area(device);
-        area.Offset(origin.x, origin.y);
-        area.Intersect(clip);
-        const LONG width = device.right - device.left;
-        const LONG height = device.bottom - device.top;
-        for (const RECT& part : area.Rects()) {
-            for (LONG y = part.top; y < part.bottom; ++y) {
-                const LONG fromY = (2 * (y - origin.y - device.top) + 1) * pixels.Height() / (2 * height);
-                for (LONG x = part.left; x < part.right; ++x) {
-                    const LONG fromX = (2 * (x - origin.x - device.left) + 1) * pixels.Width() / (2 * width);
-                    std::uint32_t& under = image.At(x, y);
-                    under = PremultipliedOver(pixels.At(fromX, fromY), under);
-                }
-            }
-        }
+    const LONG width = device.right - device.left;
+    const LONG height = device.bottom - device.top;
+    DrawDeviceRect(*m_context, device, [&](std::uint32_t& under, LONG x, LONG y) {
+        const LONG fromX = (2 * x + 1) * pixels.Width() / (2 * width);
+        const LONG fromY = (2 * y + 1) * pixels.Height() / (2 * height);
+        under = PremultipliedOver(pixels.At(fromX, fromY), under);
     });
     return true;
 }
