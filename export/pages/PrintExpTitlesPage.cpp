@@ -16,6 +16,7 @@
 #include "platform/mfc/controls/RichEditCtrl.h"
 #include "platform/mfc/dialogs/FileDialog.h"
 #include "platform/ui/menus/PopupMenu.h"
+#include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"

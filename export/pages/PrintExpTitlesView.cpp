@@ -1,6 +1,7 @@
 #include "export/pages/PrintExpTitlesView.h"
 
 #include "controls/views/CtrlRichEditView.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "model/dates/DateTexts.h"
