@@ -26,6 +26,7 @@ class CPrintExpPreviewView;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
+class CPrintExpTitlesView;
 
 // What a check of the dialog points at: a settings item by its data word and the column of its row,
 // with a balloon of the text ("\r" and "[br]" break lines) for the time in milliseconds under the
@@ -69,6 +70,8 @@ public:
     // The headless run's page, which stays its own; the dialog's window makes its own page.
     void SetSettingsPage(CPrintExpSettingsView* page) { m_settingsPage = page; }
     CPrintExpSettingsView* GetSettingsPage() const { return m_settingsPage; }
+    // Null without the dialog's window.
+    CPrintExpTitlesView* GetTitlesPage() const { return m_titlesPage; }
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVSPrinter8& GetPrintControl() { return m_printControl; }
     // From the start of an action to its end, OK and Close do nothing.
@@ -142,8 +145,8 @@ protected:
     LRESULT OnTabSelected(WPARAM tab, LPARAM how);
     LRESULT OnTabClose(WPARAM, LPARAM);
     // The narrow-cells tip's "Show Me": the two settings that widen the cells, both in view before
-    // their balloons.
-    LRESULT OnTipCommand(WPARAM command, LPARAM);
+    // their balloons. The calendar's "Show Me" of missing dates; the rest goes to the Settings page.
+    LRESULT OnTipCommand(WPARAM command, LPARAM data);
 
     DECLARE_MESSAGE_MAP()
 
@@ -160,6 +163,9 @@ private:
     // Shows the Email page and points at its field; false.
     bool PointAtEmailField(int item);
     void ShowVaultReply(const CVantorVaultExchange& exchange);
+    // Closes the dialog as Close does and points at the day (without a day of the week) or the term's
+    // dates (the first day of the objects page) in the panes beside the view.
+    void ShowMissingDates(bool dayOfWeek);
 
     COpts& m_options;
     int m_startSetting;
@@ -168,6 +174,7 @@ private:
     std::unique_ptr<CPrintExpRunHost> m_host;
     CPrintExpPrinter m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
+    CPrintExpTitlesView* m_titlesPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
     CPrintExpPreviewView* m_previewPage = nullptr;

@@ -19,8 +19,11 @@
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "export/pages/PrintExpTitlesView.h"
+#include "options/export/OptPortableRoots.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjDay.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
@@ -48,6 +51,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <utility>
@@ -252,11 +257,13 @@ TEST_F(PrintExpDlgTest, TheSendersPagesShowByTargetReloadOnASwitchAndARefusalKee
     ScriptedDialog dialog(*options, -1, m_frame);
     const INT_PTR result = dialog.Run([&] {
         CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
-        CCtrlBarSheetView* email = sheet.GetPage(1, false);
-        CCtrlBarSheetView* message = sheet.GetPage(2, false);
+        // After the Settings and Titles pages.
+        constexpr int kEmailPage = 2;
+        CCtrlBarSheetView* email = sheet.GetPage(kEmailPage, false);
+        CCtrlBarSheetView* message = sheet.GetPage(kEmailPage + 1, false);
         ASSERT_NE(email, nullptr);
         ASSERT_NE(message, nullptr);
-        sheet.SetActivePage(1);
+        sheet.SetActivePage(kEmailPage);
         ASSERT_TRUE(email->m_bCreated);
 
         const int reloads = CountingSendPage::reloads;
@@ -269,7 +276,7 @@ TEST_F(PrintExpDlgTest, TheSendersPagesShowByTargetReloadOnASwitchAndARefusalKee
         EXPECT_EQ(ok, L"Send \u00BB");
 
         dialog.GetTabs().ActivateTabByUser(0);
-        sheet.SetActivePage(1);
+        sheet.SetActivePage(kEmailPage);
         CountingSendPage::refuse = true;
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         EXPECT_TRUE(dialog.ContinueModal()) << "a page that refuses keeps Close from ending";
@@ -927,6 +934,63 @@ TEST_F(PrintExpDlgTest, ThePreviewPageShowsThePagesOfTheSetAndKeepsItsControlBes
     });
 }
 
+// A title file of the text, in the folder that set paths resolve into.
+CString WriteDlgTitleFile(const wchar_t* name, const char* text)
+{
+    const CString path = COptPortableRoots::Get().InFirst(name);
+    const std::filesystem::path file = *NativePathFromWindows(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "{\\rtf1\\ansi " << text << "\\par}";
+    return path;
+}
+
+TEST_F(PrintExpDlgTest, TheTitlesPageShowsForPagesOnlyAndTheNextPreviewCarriesTheHeaderOfTheSetSwitchedTo)
+{
+    SKIP_WITHOUT("pdftotext", "poppler-utils");
+    OpenSample();
+    COptExport& first = Sets().GetAt(0);
+    first.m_exportTo = COptExport::kExportPrinter;
+    first.m_device = kPdfFilePrinter;
+    first.SetHeaderFile(WriteDlgTitleFile(L"DlgTest First.rtf", "Heading of the first set"));
+    AddNamed(L"Second");
+    AddNamed(L"Images").m_exportTo = COptExport::kExportImages;
+    ScratchFolder scratch;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        // The first set as the opening fitted it to the view, with a title of its own.
+        COptExport& second = Sets().GetAt(1);
+        second = Sets().GetAt(0);
+        second.m_name = L"Second";
+        second.SetHeaderFile(WriteDlgTitleFile(L"DlgTest Second.rtf", "Heading of the second set"));
+        CPrintExpTitlesView* titles = dialog.GetTitlesPage();
+        ASSERT_NE(titles, nullptr);
+        EXPECT_TRUE(titles->m_bCreated) << "the titles are there to print before the page is shown";
+        const PrintExpPreviewShown shown = FindPreviewPage(dialog);
+        ASSERT_NE(shown.preview, nullptr);
+        EXPECT_EQ(shown.sheet->GetPageIndex(titles), 1);
+        const auto hidden = [&] { return shown.sheet->MainList().GetItem(titles->m_nSideEntry, false)->m_bHidden; };
+        EXPECT_FALSE(hidden());
+        const auto previewed = [&] {
+            const std::filesystem::path file = scratch.Path() / "preview.pdf";
+            EXPECT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
+            return RunCommand({"pdftotext", file.string(), "-"}).output;
+        };
+
+        shown.sheet->SetActivePage(shown.index);
+        ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
+        EXPECT_NE(previewed().find("Heading of the first set"), std::string::npos);
+        dialog.GetTabs().ActivateTabByUser(1);
+        ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
+        EXPECT_FALSE(titles->m_reloadPending);
+        const std::string switched = previewed();
+        EXPECT_NE(switched.find("Heading of the second set"), std::string::npos) << switched;
+        EXPECT_EQ(switched.find("Heading of the first set"), std::string::npos);
+
+        dialog.GetTabs().ActivateTabByUser(2);
+        EXPECT_TRUE(hidden()) << "images have no titles";
+    });
+}
+
 TEST_F(PrintExpDlgTest, APreviewOfNothingKeepsThePageShownBeforeAndASwitchToSuchASetShowsTheSettingsPage)
 {
     OpenSample();
@@ -1032,6 +1096,59 @@ TEST_F(PrintExpDlgTest, ShowMeOfTheNarrowCellsTipPointsAtTheAxesAndThenAtSpannin
         EXPECT_TRUE(tree.IsItemInView(spanning));
         HideTip();
     });
+}
+
+// The main window's answers, with what the dialog asks of the panes recorded; the panes answer that
+// the day was selected.
+class PrintExpDlgPaneServices final : public CPrintExpViewServices {
+public:
+    bool SelectPaneObject(int kind, const std::function<bool(const CObj&)>& accepted) const override
+    {
+        selectedKind = kind;
+        tested = static_cast<bool>(accepted);
+        if (accepted)
+            acceptsLackingWeekday = accepted(lacking) && !accepted(weekly);
+        return true;
+    }
+    bool PointAtPropertyRow(int propId, const CString& text, int timeout) const override
+    {
+        pointed.push_back(propId);
+        pointedText = text;
+        pointedTimeout = timeout;
+        return true;
+    }
+
+    CObjPlannedDay lacking{CDataObj()};
+    CObjPlannedDay weekly{CDataObj()};
+    mutable int selectedKind = -1;
+    mutable bool tested = false;
+    mutable bool acceptsLackingWeekday = false;
+    mutable std::vector<int> pointed;
+    mutable CString pointedText;
+    mutable int pointedTimeout = 0;
+};
+
+TEST_F(PrintExpDlgTest, TheCalendarsShowMeClosesTheDialogAndPointsAtTheDayOrTheTermsDatesBesideTheView)
+{
+    for (const UINT command : {CPrintExpRun::kCommandDayOfWeek, CPrintExpRun::kCommandTermDates}) {
+        SCOPED_TRACE(command);
+        PrintExpDlgPaneServices panes;
+        panes.weekly.m_weekdays.Add(1);
+        CPrintExpViewServices::Install(&panes);
+        options->SetModified(false, false);
+        ScriptedDialog dialog(*options, -1, m_frame);
+        const INT_PTR result = dialog.Run([&] { dialog.SendMessage(WM_APP_TIP_COMMAND, command, 0); });
+        CPrintExpViewServices::Install(&m_viewServices);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(options->IsModified()) << "closed as Close closes it, the pages stored";
+        EXPECT_EQ(panes.selectedKind, kKindDay);
+        const bool dayOfWeek = command == CPrintExpRun::kCommandDayOfWeek;
+        EXPECT_EQ(panes.tested, dayOfWeek) << "the term's dates are at the first day, whichever it is";
+        EXPECT_EQ(panes.acceptsLackingWeekday, dayOfWeek);
+        EXPECT_EQ(panes.pointed, std::vector<int>{dayOfWeek ? kPropDayWeekdays : kPropStartDate});
+        EXPECT_EQ(panes.pointedText, L"Here.");
+        EXPECT_EQ(panes.pointedTimeout, 4000);
+    }
 }
 
 // Records the messages it is sent.

@@ -30,6 +30,10 @@
 
 namespace {
 
+// The sheet's entries of the two pages, after the Settings and Titles pages.
+constexpr int kSenderEmailEntry = 2;
+constexpr int kSenderMessageEntry = 3;
+
 using SenderViewDialog = test::PrintExpDlgWithChecks;
 
 class PrintExpSenderViewTest : public test::TimetableWindowTest {
@@ -123,7 +127,7 @@ TEST_F(PrintExpSenderViewTest, TheEmailPageShowsTheSetsSenderTextsAndAttachments
     Set().m_attachICalendar = true;
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, 1);
+        CPrintExpSenderView& page = Shown(dialog, kSenderEmailEntry);
         CCtrlTree& tree = *page.GetTree();
         const std::pair<DWORD, CString> values[] = {{1, L"Office"}, {2, L"office@school.test"}, {3, L"head@school.test"},
                                                     {4, L"Your timetable"}};
@@ -174,7 +178,7 @@ TEST_F(PrintExpSenderViewTest, TheEmailChecksShowTheEmailPageAndPointAtTheMissin
             return dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
         };
         EXPECT_FALSE(dialog.CheckEmailSettings());
-        EXPECT_EQ(sheet.GetActivePage(), 1) << "the Email page is shown";
+        EXPECT_EQ(sheet.GetActivePage(), kSenderEmailEntry) << "the Email page is shown";
         const CCtrlTip* tip = awaitTip();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->Text(), L"Please enter this value.");
@@ -192,7 +196,7 @@ TEST_F(PrintExpSenderViewTest, ChosenFilesAreAddedOnceInOrderAndAClearedFileGoes
     Set().m_emailMessage = L"Text";
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, 1);
+        CPrintExpSenderView& page = Shown(dialog, kSenderEmailEntry);
         CCtrlTree& tree = *page.GetTree();
         EXPECT_EQ(FileItems(page, 8, 9), std::vector<CString>{L"/data/b.txt"});
         int asked = 0;
@@ -234,7 +238,7 @@ TEST_F(PrintExpSenderViewTest, TheFileItemsFollowTheSetsListByRenamingDeletingAn
     Set().m_otherAttachments = Paths({L"/1", L"/2", L"/3", L"/4"});
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, 1);
+        CPrintExpSenderView& page = Shown(dialog, kSenderEmailEntry);
         ASSERT_EQ(FileItems(page, 8, 9).size(), 4u);
         Set().m_otherAttachments = Paths({L"/a", L"/b"});
         page.Refresh();
@@ -262,7 +266,7 @@ TEST_F(PrintExpSenderViewTest, TheMessagePageHasTheAttachmentsAloneAndLeavesTheE
     Set().m_telegramOtherAttachments = Paths({L"/t.txt"});
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, 2);
+        CPrintExpSenderView& page = Shown(dialog, kSenderMessageEntry);
         CCtrlTree& tree = *page.GetTree();
         EXPECT_EQ(tree.GetItemData(tree.GetRootItem()), 0u) << "the Attachments item first";
         EXPECT_EQ(tree.GetItemText(tree.GetRootItem(), 0), L"Attachments:");
@@ -289,7 +293,7 @@ TEST_F(PrintExpSenderViewTest, AMessagePageLeftOnAnotherSetIsNeitherStoredNorSho
     Sets().Add(second);
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, 2);
+        CPrintExpSenderView& page = Shown(dialog, kSenderMessageEntry);
         dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER))->SetActivePage(0);
         dialog.GetTabs().ActivateTabByUser(1);
         ASSERT_EQ(Set().m_name, L"Second");
@@ -300,7 +304,7 @@ TEST_F(PrintExpSenderViewTest, AMessagePageLeftOnAnotherSetIsNeitherStoredNorSho
 
         Set().m_exportTo = COptExport::kExportTelegram;
         dialog.UpdatePages();
-        Shown(dialog, 2);
+        Shown(dialog, kSenderMessageEntry);
         EXPECT_FALSE(page.m_reloadPending);
         CString shown;
         page.GetEditor()->GetWindowText(shown);
