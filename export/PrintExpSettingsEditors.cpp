@@ -17,7 +17,9 @@
 #include "model/Objs.h"
 #include "model/dates/WeekdayChoices.h"
 #include "model/seams/ObjInstitution.h"
+#include "foundation/data/DataObjStrs.h"
 #include "options/export/ImpDelimiter.h"
+#include "options/export/OptExportVaults.h"
 #include "options/export/OptExports.h"
 #include "reports/RepUserData.h"
 #include "vocabulary/PhraseLookup.h"
@@ -190,10 +192,18 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
     case kSetTarget: {
         show(GetChoiceList(kTargetList), kLargeImageSize);
         drop->SetDropSize(kDefaultDropWidth + kWiderDrop, 2 * kDefaultDropHeight);
-        if (set.m_exportTo == COptExport::kExportPrinter)
+        if (set.m_exportTo == COptExport::kExportPrinter) {
             CheckText(*list, set.m_device, list->GetRootItem());
-        else
+        } else if (set.m_exportTo == COptExport::kExportDatabase) {
+            // The entry of the set's definition, not the group above the definitions.
+            for (CDataTreeNode* entry = GetChoiceList(kTargetList).FindItemByData(COptExport::kExportDatabase, nullptr, true);
+                 entry != nullptr; entry = entry->GetNext()) {
+                if (set.m_vault != nullptr && GetEntryVault(entry) == set.m_vault)
+                    list->SetCheck(entry, true, 1, true);
+            }
+        } else {
             CheckData(*list, static_cast<DWORD>(set.m_exportTo));
+        }
         break;
     }
     case kSetPdfDevice:
@@ -317,6 +327,14 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
         showList(kFieldEndList);
         CheckText(*list, set.m_fieldEnding);
         break;
+    case kSetVaultFiles: {
+        FillVaultFileList(set);
+        showList(kVaultFileList);
+        const CDataObjStrs chosen(set.m_vaultFiles);
+        for (int index = 0; index < chosen.GetCount(); ++index)
+            CheckText(*list, chosen.GetPtrAt(index)->m_strText);
+        break;
+    }
     case kSetCloud:
         showList(kCloudTypeList);
         CheckData(*list, static_cast<DWORD>(set.m_cloudType));

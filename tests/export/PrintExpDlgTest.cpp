@@ -19,6 +19,7 @@
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "import/ImpExportDefinitions.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSemester.h"
@@ -39,6 +40,7 @@
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/FileTestFolder.h"
 #include "tests/support/ScratchFolder.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/PostMessage.h"
@@ -169,6 +171,37 @@ protected:
         return tabs.GetActiveTab(index) ? index : -1;
     }
     void CloseTab(CPrintExpDlg& dialog) { dialog.SendMessage(WM_APP_TABS_CLOSE, 0, 0); }
+    // Opens the item's drop-down, checks the entry that entryOf finds alone and closes the drop-down
+    // accepting it.
+    void Pick(CCtrlTree& tree, DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf)
+    {
+        const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+        ASSERT_NE(item, nullptr) << id;
+        tree.ExpandParents(item, false);
+        ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+        CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
+        const HTREEITEM entry = entryOf(list);
+        ASSERT_NE(entry, nullptr) << id;
+        list.SetChoices(CCtrlTreeChoices(), false);
+        list.SetCheck(entry, true, 1, false);
+        tree.GetEditDrop()->SetChanged();
+        tree.GetEditDrop()->ShowDropDown(false, 0, 0, 0, 0, true);
+        DrainMessages();
+    }
+    // The texts of the entries checked as the item's drop-down opens.
+    static std::vector<CString> CheckedOnOpening(CCtrlTree& tree, DWORD id)
+    {
+        std::vector<CString> checked;
+        const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+        tree.ExpandParents(item, false);
+        if (item == nullptr || !tree.EditItem(item, 1, false, 0))
+            return checked;
+        const CCtrlTreeChoices& choices = tree.GetEditDrop()->GetDropTree()->GetChoices();
+        for (int index = 0; index < choices.GetCount(); ++index)
+            checked.push_back(choices.GetPtrAt(index)->item->GetItem().GetText());
+        tree.EndEdit(false, true, false, false);
+        return checked;
+    }
 
     const test::InstalledPrintSets m_printSets;
     const CPrintExpMainViewServices m_viewServices;
@@ -558,20 +591,7 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
     dialog.Run([&] {
         CPrintExpSettingsView& page = *dialog.GetSettingsPage();
         CCtrlTree& tree = page.GetTree();
-        // Opens the item's drop-down, checks the entry alone and closes the drop-down accepting it.
-        const auto pick = [&](DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf) {
-            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
-            ASSERT_NE(item, nullptr) << id;
-            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
-            CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
-            const HTREEITEM entry = entryOf(list);
-            ASSERT_NE(entry, nullptr) << id;
-            list.SetChoices(CCtrlTreeChoices(), false);
-            list.SetCheck(entry, true, 1, false);
-            tree.GetEditDrop()->SetChanged();
-            tree.GetEditDrop()->ShowDropDown(false, 0, 0, 0, 0, true);
-            DrainMessages();
-        };
+        const auto pick = [&](DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf) { Pick(tree, id, entryOf); };
 
         pick(kSetTarget, [&](CCtrlTree& list) {
             EXPECT_EQ(list.GetDataTree(), &page.GetChoiceList(CPrintExpSettingsView::kTargetList));
@@ -611,6 +631,53 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
         EXPECT_EQ(set.m_choices.Lookup(kKindTeacher)->GetCount(), 1);
         EXPECT_TRUE(tree.IsItemChecked(tree.FindItemByData(kSetFirstKind + kKindTeacher, TVI_ROOT, true)));
     });
+}
+
+TEST_F(PrintExpDlgTest, PickingADefinitionOfTheDataBaseGroupMakesItTheSetsWithItsFilesAndOpensOnIt)
+{
+    const FileTestFolder folder;
+    folder.WriteFile("school.expx",
+                     R"(<merova-export><databases><db id="o" name="Office" files="Teachers,Rooms"/>)"
+                     R"(<db id="v" name="Vault" type="vault" files="Teachers,Planning,Rooms"/></databases></merova-export>)");
+    CImpExportDefinitions definitions(folder.Path().c_str());
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportPrinter;
+    set.m_device = kPdfFilePrinter;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        const auto entryNamed = [](const wchar_t* name) {
+            return [name](CCtrlTree& list) { return list.FindItemByText(name, 0, TVI_ROOT, true); };
+        };
+        Pick(tree, kSetTarget, entryNamed(L"Vault"));
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportDatabase);
+        ASSERT_NE(set.m_vault, nullptr);
+        EXPECT_EQ(set.m_vault->GetName(), L"Vault");
+        EXPECT_EQ(set.m_vaultFiles, L"Teachers, Planning, Rooms") << "every file of the definition";
+        EXPECT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportDatabase));
+        EXPECT_EQ(tree.GetItemText(tree.FindItemByData(kSetTarget, TVI_ROOT, true), 1), L"Vault");
+        EXPECT_TRUE(CCtrlTree::IsItemDisplayed(tree.FindItemByData(kSetVaultUser, TVI_ROOT, true)));
+        EXPECT_EQ(CheckedOnOpening(tree, kSetTarget), std::vector<CString>{L"Vault"}) << "its entry, not the group";
+
+        Pick(tree, kSetVaultFiles, entryNamed(L"Rooms"));
+        EXPECT_EQ(set.m_vaultFiles, L"Rooms");
+        EXPECT_EQ(CheckedOnOpening(tree, kSetVaultFiles), std::vector<CString>{L"Rooms"});
+
+        // The same definition again keeps the files chosen; another brings its own.
+        Pick(tree, kSetTarget, entryNamed(L"Vault"));
+        EXPECT_EQ(set.m_vaultFiles, L"Rooms");
+        Pick(tree, kSetTarget, entryNamed(L"Office"));
+        EXPECT_EQ(set.m_vault->GetName(), L"Office");
+        EXPECT_EQ(set.m_vaultFiles, L"Teachers, Rooms");
+        EXPECT_FALSE(CCtrlTree::IsItemDisplayed(tree.FindItemByData(kSetVaultUser, TVI_ROOT, true)))
+            << "files written to disk need no account";
+        Pick(tree, kSetTarget, [](CCtrlTree& list) { return list.FindItemByData(COptExport::kExportPdf, TVI_ROOT, false); });
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportPdf);
+    });
+    // The definitions go before the document.
+    set.m_vault = nullptr;
 }
 
 TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheSetAllows)

@@ -5,9 +5,11 @@
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpTelegramBot.h"
 #include "export/run/PrintExpRunHost.h"
+#include "import/ImpExportDefinitions.h"
 #include "model/ObjTeacher.h"
 #include "options/Opts.h"
 #include "options/export/OptAccountStore.h"
+#include "options/export/OptExportVaults.h"
 #include "options/export/OptExports.h"
 #include "platform/print/PrinterList.h"
 #include "tests/document/TestDocSchool.h"
@@ -114,6 +116,9 @@ protected:
     CWinApp m_app{L"PrintExpSettingsTreeTest"};
     test::EnglishVocabulary m_english{m_app};
     const test::InstalledPrintSets m_installed;
+    // The data folder's export definitions, none until a test writes one; the options take them as made.
+    const FileTestFolder m_definitionsFolder;
+    CImpExportDefinitions m_definitions{m_definitionsFolder.Path().c_str()};
     COpts options;
     COptExports& sets = *COptExports::Of(options);
     CPrintExpHeadlessHost host;
@@ -217,6 +222,52 @@ TEST_F(PrintExpSettingsTreeTest, EachSectionHoldsTheItemsOfItsTarget)
     const std::set<DWORD> print = Ids(COptExport::kExportPrinter);
     EXPECT_FALSE(print.contains(kSetPeriods));
     EXPECT_TRUE(print.contains(kSetStartTime) && print.contains(kSetEndTime));
+}
+
+TEST_F(PrintExpSettingsTreeTest, TheDataBaseGroupListsTheDefinitionsAndAVaultAloneAsksForItsAccount)
+{
+    m_definitionsFolder.WriteFile("school.expx",
+                                  R"(<merova-export><databases><db id="o" name="Office" files="Teachers,Rooms"/>)"
+                                  R"(<db id="v" name="Vault" type="vault" files="Teachers,Planning"/></databases></merova-export>)");
+    m_definitions.ReloadForExport();
+    const COptExportVault* const vault = m_definitions.FindById(L"v");
+    ASSERT_NE(vault, nullptr);
+    First().m_vault = vault;
+    First().m_vaultFiles = L"Planning";
+    TreePage& shown = Open(COptExport::kExportDatabase);
+
+    CDataTreeNode* const group = shown.GetChoiceList(CPrintExpSettingsView::kTargetList).GetRoot()->GetLastChild();
+    EXPECT_EQ(group->GetItem().GetText(), L"Data Base");
+    EXPECT_EQ(group->GetItem().GetData(), 0u) << "the group is no target";
+    EXPECT_TRUE(group->IsExpanded());
+    std::vector<CString> names;
+    for (CDataTreeNode* entry = group->GetFirstChild(); entry != nullptr; entry = entry->GetNext()) {
+        names.push_back(entry->GetItem().GetText());
+        EXPECT_EQ(entry->GetItem().GetData(), static_cast<DWORD>(COptExport::kExportDatabase));
+    }
+    EXPECT_EQ(names, (std::vector<CString>{L"Office", L"Vault"}));
+
+    EXPECT_EQ(shown.Value(kSetTarget), L"Vault");
+    EXPECT_EQ(shown.Value(kSetVaultFiles), L"Planning");
+    for (const DWORD id : {kSetVaultSettings, kSetVaultUser, kSetVaultPassword})
+        EXPECT_FALSE(shown.IsHidden(id)) << id;
+    shown.Type(kSetVaultUser, L"clerk");
+    shown.Type(kSetVaultPassword, L"s3cret");
+    EXPECT_EQ(shown.Value(kSetVaultUser), L"clerk");
+    EXPECT_EQ(shown.Value(kSetVaultPassword), L"\u2022\u2022\u2022\u2022\u2022\u2022") << "the cell holds the mask alone";
+    EXPECT_EQ(First().m_vaultUserId, L"clerk") << "the name is stored with the set";
+    const std::optional<CPrintExpExportDefinition> definition = FindPrintExpExportDefinition(First());
+    ASSERT_TRUE(definition.has_value());
+    EXPECT_EQ(definition->userName, L"clerk");
+    EXPECT_EQ(definition->password, L"s3cret") << "the vault export logs in with what was typed";
+    EXPECT_EQ(Open(COptExport::kExportDatabase).Value(kSetVaultUser), L"clerk") << "kept for the next opening";
+
+    // A definition whose files are written to disk asks for no account.
+    First().m_vault = m_definitions.FindById(L"o");
+    page->RefreshItems(nullptr);
+    for (const DWORD id : {kSetVaultSettings, kSetVaultUser, kSetVaultPassword})
+        EXPECT_TRUE(page->IsHidden(id)) << id;
+    EXPECT_EQ(page->Value(kSetTarget), L"Office");
 }
 
 TEST_F(PrintExpSettingsTreeTest, ResourceKindsFollowTheKindOrderBeforeTheActivitiesAndTheSplit)
