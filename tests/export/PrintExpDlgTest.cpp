@@ -4,6 +4,7 @@
 
 #include "app/VantorAppThreadGlobals.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "controls/BaseDialog.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
@@ -678,6 +679,31 @@ TEST_F(PrintExpDlgTest, PickingADefinitionOfTheDataBaseGroupMakesItTheSetsWithIt
     });
     // The definitions go before the document.
     set.m_vault = nullptr;
+}
+
+TEST_F(PrintExpDlgTest, InARightToLeftInterfaceTheBotTokenIsEditedWholeAndLeftToRight)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportTelegram;
+    set.m_telegramBotToken = L"123:abc";
+    const bool wasRightToLeft = std::exchange(g_bRightToLeft, true);
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const HTREEITEM token = tree.FindItemByData(kSetBotToken, TVI_ROOT, true);
+        ASSERT_NE(token, nullptr);
+        EXPECT_EQ(tree.GetItemText(token, 1), L"123...");
+        tree.ExpandParents(token, false);
+        ASSERT_TRUE(tree.EditItem(token, 1, false, 0));
+        CCtrlTreeEdit& edit = tree.GetVisibleEdit();
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(text, L"123:abc") << "the editor holds the whole token";
+        EXPECT_EQ(edit.GetExStyle() & (WS_EX_RTLREADING | WS_EX_RIGHT), 0u);
+        tree.EndEdit(false, true, false, false);
+    });
+    g_bRightToLeft = wasRightToLeft;
 }
 
 TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheSetAllows)

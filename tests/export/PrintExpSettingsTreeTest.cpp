@@ -17,6 +17,7 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "vocabulary/KindNames.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,23 @@ TEST_F(PrintExpSettingsTreeTest, ItemsShowTheSetsValues)
     EXPECT_EQ(shown.Value(kSetFirstKind + kKindTeacher), L"Anna");
     EXPECT_TRUE(shown.IsHidden(kSetName)) << "the first set never shows its name";
     EXPECT_TRUE(shown.IsHidden(kSetWeekdays));
+}
+
+TEST_F(PrintExpSettingsTreeTest, ARightToLeftInterfaceMirrorsTheNumbersWithTheirUnitsAndSigns)
+{
+    COptExport& set = First();
+    set.m_marginTop = 15;
+    set.m_incFontSize = -3;
+    const bool wasRightToLeft = std::exchange(g_bRightToLeft, true);
+    TreePage& shown = Open(COptExport::kExportPrinter);
+    EXPECT_EQ(shown.Value(kSetMarginTop), L"cm 1.5");
+    EXPECT_EQ(shown.Value(kSetFontStep), L"3-");
+    CDataTree& steps = shown.GetChoiceList(CPrintExpSettingsView::kFontStepList);
+    EXPECT_EQ(steps.GetRoot()->GetFirstChild()->GetItem().GetText(), L"10+");
+    shown.Type(kSetMarginTop, L"2.5");
+    EXPECT_EQ(set.m_marginTop, 25) << "typed as a plain number in either direction";
+    g_bRightToLeft = wasRightToLeft;
+    EXPECT_EQ(Open(COptExport::kExportPrinter).Value(kSetMarginTop), L"2.5 cm");
 }
 
 TEST_F(PrintExpSettingsTreeTest, TheColourItemFollowsThePairOfItsTarget)
