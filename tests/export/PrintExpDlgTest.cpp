@@ -681,6 +681,32 @@ TEST_F(PrintExpDlgTest, PickingADefinitionOfTheDataBaseGroupMakesItTheSetsWithIt
     set.m_vault = nullptr;
 }
 
+TEST_F(PrintExpDlgTest, AGroupExpandedByAClickStaysExpandedAfterAnotherTabAndBack)
+{
+    OpenSample();
+    AddNamed(L"Week");
+    ScriptedDialog dialog(*options, 0, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const auto group = [&] { return tree.FindItemByData(kSetOptions, TVI_ROOT, true); };
+        ASSERT_NE(group(), nullptr);
+        ASSERT_FALSE(CCtrlTree::IsItemExpanded(group()));
+        // As a click on the expand button does it.
+        tree.Expand(group(), CCtrlTree::kExpand, true, true, false);
+        CCtrlTreeNotify told;
+        told.item = group();
+        told.value = 1;
+        told.control = &tree;
+        tree.SendNotify(TREEN_CLICKEXPAND, told);
+        dialog.GetTabs().ActivateTabByUser(1);
+        DrainMessages();
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(group())) << "the other set's section too";
+        dialog.GetTabs().ActivateTabByUser(0);
+        DrainMessages();
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(group()));
+    });
+}
+
 TEST_F(PrintExpDlgTest, InARightToLeftInterfaceTheBotTokenIsEditedWholeAndLeftToRight)
 {
     OpenSample();
@@ -743,6 +769,16 @@ TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheS
         set.m_contentType = 2;
         open(kSetColor, shown, checked);
         EXPECT_EQ(shown, (std::vector<CString>{L"Yes", L"No; Alternating gray and white rows", L"No; All rows are white"}));
+        // The images read their own pair.
+        set.m_contentType = 1;
+        set.m_exportTo = COptExport::kExportImages;
+        set.m_colorImages = true;
+        set.m_allCellsSameColorImages = true;
+        dialog.GetSettingsPage()->ShowTargetSection();
+        open(kSetColor, shown, checked);
+        EXPECT_EQ(checked, std::vector<CString>{L"Yes; All cells have the same color"});
+        set.m_exportTo = COptExport::kExportPdf;
+        dialog.GetSettingsPage()->ShowTargetSection();
 
         set.m_contentType = 1;
         set.m_objectPerPage = 2;
@@ -825,6 +861,9 @@ TEST_F(PrintExpDlgTest, TheDaysPickerOfDatedTermsOffersTheCalendarTab)
         drop.ShowDropDown(false, 0, 0, 0, 0, true);
         DrainMessages();
         EXPECT_EQ(set.m_filter.m_days.GetCount(), 1);
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        EXPECT_EQ(tree.GetEditDrop()->GetCurSel(), 1) << "with a date chosen it opens on the calendar";
+        tree.EndEdit(false, true, false, false);
 
         const HTREEITEM name = tree.FindItemByData(kSetPerTime, TVI_ROOT, true);
         ASSERT_NE(name, nullptr);

@@ -332,6 +332,24 @@ TEST_F(PrintExpSettingsTreeTest, ARightToLeftInterfaceMirrorsTheNumbersWithTheir
     EXPECT_EQ(Open(COptExport::kExportPrinter).Value(kSetMarginTop), L"2.5 cm");
 }
 
+TEST_F(PrintExpSettingsTreeTest, TheImagesSectionTrimsWhereTheOthersKeepToScheduledTimes)
+{
+    First().m_imageTrim = true;
+    First().m_onlyScheduledTimes = false;
+    TreePage& images = Open(COptExport::kExportImages);
+    EXPECT_EQ(images.Caption(kSetTrimImages), L"Only scheduled times") << "without periods";
+    EXPECT_TRUE(images.IsChecked(kSetTrimImages));
+    images.Check(kSetTrimImages, false);
+    EXPECT_FALSE(First().m_imageTrim);
+    EXPECT_FALSE(First().m_onlyScheduledTimes) << "the trim is its own setting";
+    images.Check(kSetScheduledTimes, true);
+    EXPECT_FALSE(First().m_onlyScheduledTimes) << "the images section holds no item 32";
+    TreePage& printer = Open(COptExport::kExportPrinter);
+    printer.Check(kSetScheduledTimes, true);
+    EXPECT_TRUE(First().m_onlyScheduledTimes);
+    EXPECT_FALSE(First().m_imageTrim);
+}
+
 TEST_F(PrintExpSettingsTreeTest, TheColourItemFollowsThePairOfItsTarget)
 {
     const struct {
