@@ -204,6 +204,7 @@ void CPrintExpDlg::AddPages()
     m_settingsPage = new CPrintExpSettingsView(m_options, Sets(), *m_host);
     m_settingsPage->SetPrintControl(&m_printControl);
     m_sheet.AddPage(m_settingsPage, GetPhrase(kPhraseSettings), GetPhraseImage(kPhraseSettings, 0), 0, 0);
+    AddOptionPages();
     const CPrintExpSendPageMakers& makers = GetPrintExpSendPageMakers();
     if (makers.email != nullptr && (m_emailPage = makers.email(Sets())) != nullptr)
         m_sheet.AddPage(m_emailPage, GetPhrase(kPhraseEmail), GetPhraseImage(kPhraseEmail, 0), 0, 0);
@@ -324,6 +325,7 @@ void CPrintExpDlg::ReloadPages()
             page->m_reloadPending = true;
     }
     CCtrlBarSheetView* active = m_sheet.GetPage(m_sheet.GetActivePage(), false);
+    ReloadOptionPages(active);
     if (active != nullptr && active == m_settingsPage) {
         m_settingsPage->ShowTargetSection();
         m_settingsPage->m_refreshPending = false;
@@ -361,6 +363,7 @@ LRESULT CPrintExpDlg::OnTabClose(WPARAM, LPARAM)
 void CPrintExpDlg::UpdatePages()
 {
     const PageVisibility shown = GetPageVisibility(Sets().GetActive());
+    UpdateOptionPages(shown);
     if (m_emailPage != nullptr)
         m_sheet.HidePage(m_emailPage, !shown.email);
     if (m_messagePage != nullptr)
@@ -380,6 +383,7 @@ void CPrintExpDlg::UpdateOkButton()
 
 bool CPrintExpDlg::ApplyPages(CCtrlBarSheetView* page)
 {
+    ApplyOptionPages(page);
     for (CPrintExpSendPage* sending : {m_emailPage, m_messagePage}) {
         if (sending == nullptr || (page != nullptr && page != sending))
             continue;

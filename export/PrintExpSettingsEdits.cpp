@@ -28,6 +28,8 @@
 #include "options/export/OptAccountStore.h"
 #include "options/export/OptExportVaults.h"
 #include "options/Opts.h"
+#include "options/dialog/OptPageContents.h"
+#include "options/dialog/OptPageReportColumns.h"
 #include "options/export/OptExports.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -282,8 +284,14 @@ void CPrintExpSettingsView::ApplyOwnContents(DWORD id, bool checked)
         }
         m_firstUpdate = false;
     }
-    if (CPrintExpDlg* dialog = GetDialog())
+    if (CPrintExpDlg* dialog = GetDialog()) {
+        // The page shows the set's formats, copied or kept, when it is next shown.
+        if (checked && id == kSetOwnCells && dialog->GetContentsPage() != nullptr)
+            dialog->GetContentsPage()->m_reloadPending = true;
+        else if (checked && id == kSetOwnColumns && dialog->GetColumnsPage() != nullptr)
+            dialog->GetColumnsPage()->m_reloadPending = true;
         dialog->UpdatePages();
+    }
 }
 
 void CPrintExpSettingsView::OnTreeItemChosen(NMHDR* header, LRESULT* result)
@@ -758,6 +766,10 @@ void CPrintExpSettingsView::SetObjectKinds(const CDataArrMap<int>& kinds)
     RefreshTotals();
     if (m_settingsTree.GetSafeHwnd() != nullptr)
         m_settingsTree.Invalidate(TRUE);
+    // The columns offered are those of the report for the first kind.
+    CPrintExpDlg* const dialog = GetDialog();
+    if (kinds.GetCount() > 0 && dialog != nullptr && dialog->GetColumnsPage() != nullptr)
+        dialog->GetColumnsPage()->ShowReport(set.m_reportType, kinds.GetAt(0));
 }
 
 void CPrintExpSettingsView::AlignPerPageToPerFile()

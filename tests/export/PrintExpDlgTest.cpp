@@ -2,6 +2,7 @@
 
 #include "export/PrintExpMainViewServices.h"
 
+#include "app/AppSampleReport.h"
 #include "app/VantorAppThreadGlobals.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -27,6 +28,8 @@
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
+#include "options/dialog/OptPageReportColumns.h"
+#include "options/dialog/OptSampleReport.h"
 #include "options/export/OptExports.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
@@ -286,11 +289,16 @@ TEST_F(PrintExpDlgTest, TheSendersPagesShowByTargetReloadOnASwitchAndARefusalKee
     ScriptedDialog dialog(*options, -1, m_frame);
     const INT_PTR result = dialog.Run([&] {
         CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
-        CCtrlBarSheetView* email = sheet.GetPage(1, false);
-        CCtrlBarSheetView* message = sheet.GetPage(2, false);
-        ASSERT_NE(email, nullptr);
-        ASSERT_NE(message, nullptr);
-        sheet.SetActivePage(1);
+        // The two pages of the senders, in their order among the dialog's pages.
+        std::vector<int> sending;
+        for (int index = 0; CCtrlBarSheetView* view = sheet.GetPage(index, false); ++index) {
+            if (dynamic_cast<CountingSendPage*>(view) != nullptr)
+                sending.push_back(index);
+        }
+        ASSERT_EQ(sending.size(), 2u);
+        CCtrlBarSheetView* email = sheet.GetPage(sending[0], false);
+        CCtrlBarSheetView* message = sheet.GetPage(sending[1], false);
+        sheet.SetActivePage(sending[0]);
         ASSERT_TRUE(email->m_bCreated);
 
         const int reloads = CountingSendPage::reloads;
@@ -303,7 +311,7 @@ TEST_F(PrintExpDlgTest, TheSendersPagesShowByTargetReloadOnASwitchAndARefusalKee
         EXPECT_EQ(ok, L"Send \u00BB");
 
         dialog.GetTabs().ActivateTabByUser(0);
-        sheet.SetActivePage(1);
+        sheet.SetActivePage(sending[0]);
         CountingSendPage::refuse = true;
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         EXPECT_TRUE(dialog.ContinueModal()) << "a page that refuses keeps Close from ending";
@@ -705,6 +713,53 @@ TEST_F(PrintExpDlgTest, AGroupExpandedByAClickStaysExpandedAfterAnotherTabAndBac
         DrainMessages();
         EXPECT_TRUE(CCtrlTree::IsItemExpanded(group()));
     });
+}
+
+TEST_F(PrintExpDlgTest, TheColumnsPageShowsTheReportOfTheFirstKindAndGoesIntoTheSetItBelongsTo)
+{
+    // The sample reports that the program installs for the Columns page.
+    SetOptSampleReportMaker(&CAppSampleReport::Make);
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_specialColumnOptions = false;
+    AddNamed(L"Plain").m_specialColumnOptions = false;
+    ScriptedDialog dialog(*options, 0, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        COptPageReportColumns* const columns = dialog.GetColumnsPage();
+        ASSERT_NE(columns, nullptr);
+        ASSERT_NE(dialog.GetContentsPage(), nullptr);
+        CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
+        // The opening fitted the set to the view's timetable.
+        set.m_contentType = 2;
+        set.m_reportType = kReportOfSchedule;
+        page.ShowTargetSection();
+        const HTREEITEM own = tree.FindItemByData(kSetOwnColumns, TVI_ROOT, true);
+        ASSERT_NE(own, nullptr);
+        tree.ExpandParents(own, false);
+        columns->m_reloadPending = false;
+        tree.OnItemCheckClicked(own, tree.GetItemStyle(own), false);
+        EXPECT_TRUE(set.m_specialColumnOptions);
+        EXPECT_TRUE(columns->m_reloadPending) << "the page shows the set's own columns when it is next shown";
+
+        set.m_objTypes.RemoveAll(true);
+        Pick(tree, kSetFirstKind + kKindTeacher, [](CCtrlTree& list) { return list.GetRootItem(); });
+        EXPECT_EQ(columns->GetShownType(), kReportOfSchedule);
+        EXPECT_EQ(columns->GetShownKind(), kKindTeacher);
+
+        sheet.SetActivePage(sheet.GetPageIndex(columns));
+        ASSERT_FALSE(columns->m_reloadPending);
+        columns->GetBlock().m_vertLines = !set.m_reportsOptions.m_vertLines;
+        const bool edited = columns->GetBlock().m_vertLines;
+        // The set without columns of its own sends the page back to the settings.
+        dialog.GetTabs().ActivateTabByUser(1);
+        DrainMessages();
+        EXPECT_EQ(set.m_reportsOptions.m_vertLines, edited) << "the page went into its set before the switch";
+        EXPECT_EQ(sheet.GetActivePage(), 0);
+        EXPECT_EQ(Sets().GetAt(1).m_reportsOptions.m_vertLines, !edited) << "and not into the other";
+    });
+    SetOptSampleReportMaker(nullptr);
 }
 
 TEST_F(PrintExpDlgTest, InARightToLeftInterfaceTheBotTokenIsEditedWholeAndLeftToRight)
