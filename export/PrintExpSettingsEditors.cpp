@@ -180,6 +180,9 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
     if (drop->GetCtrlCount() > 1)
         drop->RemoveAllCtrls(true);
     drop->SetTabsVisible(false);
+    // A click on the checked entry takes the pick back; a target is always picked, so the target list
+    // only chooses.
+    list->m_bRowClickToggles = id != kSetTarget;
     list->SetImageSize(0);
     drop->SetDropSize(kDefaultDropWidth, kDefaultDropHeight);
 

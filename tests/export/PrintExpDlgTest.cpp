@@ -844,6 +844,19 @@ TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheS
         dialog.GetSettingsPage()->ShowTargetSection();
         open(kSetPerPage, shown, checked);
         EXPECT_EQ(shown, (std::vector<CString>{L"Resource", L"Department"})) << "no activities on the website";
+
+        // Whether a click on the checked entry takes the pick back.
+        const auto togglesOnOpening = [&](DWORD id) {
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            tree.ExpandParents(item, false);
+            EXPECT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            const bool toggles = tree.GetEditDrop()->GetDropTree()->m_bRowClickToggles;
+            tree.EndEdit(false, true, false, false);
+            return toggles;
+        };
+        EXPECT_TRUE(togglesOnOpening(kSetPerPage));
+        EXPECT_FALSE(togglesOnOpening(kSetTarget)) << "a target is always picked";
+        EXPECT_TRUE(togglesOnOpening(kSetPerPage)) << "the next list takes picks back again";
     });
 }
 
