@@ -155,6 +155,15 @@ protected:
     }
 
     COptExports& Sets() { return *COptExports::Of(*options); }
+    // The sample opened with its first set printing on the PDF file printer.
+    COptExport& OpenSampleOnPdfPrinter()
+    {
+        OpenSample();
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = COptExport::kExportPrinter;
+        set.m_device = kPdfFilePrinter;
+        return set;
+    }
     COptExport& AddNamed(const wchar_t* name)
     {
         COptExport named;
@@ -649,10 +658,7 @@ TEST_F(PrintExpDlgTest, PickingADefinitionOfTheDataBaseGroupMakesItTheSetsWithIt
                      R"(<merova-export><databases><db id="o" name="Office" files="Teachers,Rooms"/>)"
                      R"(<db id="v" name="Vault" type="vault" files="Teachers,Planning,Rooms"/></databases></merova-export>)");
     CImpExportDefinitions definitions(folder.Path().c_str());
-    OpenSample();
-    COptExport& set = Sets().GetAt(0);
-    set.m_exportTo = COptExport::kExportPrinter;
-    set.m_device = kPdfFilePrinter;
+    COptExport& set = OpenSampleOnPdfPrinter();
     ScriptedDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
         CPrintExpSettingsView& page = *dialog.GetSettingsPage();
