@@ -132,7 +132,11 @@ void CPrintExpSettingsView::FillTargetList()
     }
     targets.SetExpanded(targets.GetRoot()->GetFirstChild(), true);
 
-    const COptExportVaults* vaults = m_sets.GetVaults();
+    // The data folder's definitions as they are now: one added since the document was read is offered,
+    // and an unchanged folder keeps the reading that the sets' definitions belong to.
+    COptExportVaults* const vaults = m_sets.GetVaults();
+    if (vaults != nullptr)
+        vaults->ReloadForExport();
     m_listedVaults = vaults != nullptr ? vaults->GetAll() : std::vector<const COptExportVault*>();
     if (m_listedVaults.empty())
         return;

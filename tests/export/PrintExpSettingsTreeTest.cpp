@@ -235,7 +235,9 @@ TEST_F(PrintExpSettingsTreeTest, TheDataBaseGroupListsTheDefinitionsAndAVaultAlo
     ASSERT_NE(vault, nullptr);
     First().m_vault = vault;
     First().m_vaultFiles = L"Planning";
+    // Read again as the dialog opens: the folder has not changed, so the set's definition is listed.
     TreePage& shown = Open(COptExport::kExportDatabase);
+    EXPECT_EQ(m_definitions.FindById(L"v"), vault);
 
     CDataTreeNode* const group = shown.GetChoiceList(CPrintExpSettingsView::kTargetList).GetRoot()->GetLastChild();
     EXPECT_EQ(group->GetItem().GetText(), L"Data Base");
@@ -269,6 +271,19 @@ TEST_F(PrintExpSettingsTreeTest, TheDataBaseGroupListsTheDefinitionsAndAVaultAlo
     for (const DWORD id : {kSetVaultSettings, kSetVaultUser, kSetVaultPassword})
         EXPECT_TRUE(page->IsHidden(id)) << id;
     EXPECT_EQ(page->Value(kSetTarget), L"Office");
+}
+
+TEST_F(PrintExpSettingsTreeTest, ADefinitionAddedToTheDataFolderIsOfferedAtTheNextOpening)
+{
+    const auto groupOf = [](TreePage& shown) {
+        CDataTreeNode* const last = shown.GetChoiceList(CPrintExpSettingsView::kTargetList).GetRoot()->GetLastChild();
+        return last->GetItem().GetData() == 0 ? last : nullptr;
+    };
+    EXPECT_EQ(groupOf(Open(COptExport::kExportPrinter)), nullptr);
+    m_definitionsFolder.WriteFile("late.expx", R"(<merova-export><databases><db id="l" name="Late" files="Rooms"/></databases></merova-export>)");
+    CDataTreeNode* const group = groupOf(Open(COptExport::kExportPrinter));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetFirstChild()->GetItem().GetText(), L"Late");
 }
 
 TEST_F(PrintExpSettingsTreeTest, ResourceKindsFollowTheKindOrderBeforeTheActivitiesAndTheSplit)
