@@ -16,6 +16,8 @@ public:
     int GetViewPage() const override { return m_nPage; }
     int GetScheduleMode() const override { return m_nMode; }
     bool HasReport() const override { return false; }
+    bool GetShownReport(int&, int&) const override { return false; }
+    int GetBrowseObjectType() const override { return -1; }
     void SetPageAndMode(int page, int mode) override;
     // It shows no browse, constraints, violations, toolbar or properties.
     void GoToBrowse(const CSchedBrowse&, const std::shared_ptr<const CGridCellRanges>&) override {}

@@ -18,6 +18,7 @@
 #include "sharing/dialogs/VantorSharingDialogServices.h"
 #include "sharing/share/VantorSharedFileClient.h"
 #include "views/VantorLaterDialogOpeners.h"
+#include "views/VantorContentsSample.h"
 #include "views/VantorView.h"
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
@@ -79,11 +80,13 @@ int main()
     laterDialogs.options = &COptDlg::Run;
     SetVantorLaterDialogs(&laterDialogs);
     SetOptSampleReportMaker(&CAppSampleReport::Make);
+    SetOptContentsSampleMaker(&CVantorContentsSample::Make);
     CVantorApp app;
     app.SetDocumentViewClass(RUNTIME_CLASS(CVantorView));
     const int result = app.InitInstance() ? app.Run() : app.ExitInstance();
     SetVantorLaterDialogs(nullptr);
     SetOptSampleReportMaker(nullptr);
+    SetOptContentsSampleMaker(nullptr);
     SetVantorHeadlessExport(nullptr);
     SetPrintExpSendPageMakers(nullptr);
     SetVantorPaneCreators(nullptr);

@@ -38,6 +38,10 @@ public:
     virtual int GetScheduleMode() const = 0;
     // Whether the report pane holds a report.
     virtual bool HasReport() const = 0;
+    // The report type and object kind of the report the reports page shows; false without one.
+    virtual bool GetShownReport(int& reportType, int& objKind) const = 0;
+    // The cell options type of the browse the timetable page shows; -1, the default's, without one.
+    virtual int GetBrowseObjectType() const = 0;
     // Where a step is shown again after undo or redo: the page in the mode; a copy of the browse in a
     // tab, with the ranges selected; the constraints pane showing the browse's objects, and the
     // violations list refreshing those of the step's objects, each nothing without its pane.

@@ -52,9 +52,12 @@ void CPrintExpSettingsView::FillExportGrid(CSchedBrowse& browse, CGridCells& gri
         return;
     }
     const COptExport& set = GetSetting();
+    // Images have colour keys of their own; a sender's or the website's image run gives the grid a theme.
+    const bool images = set.m_exportTo == COptExport::kExportImages;
     CVantorGridLook look;
-    look.noColor = !set.m_color;
-    look.sameColor = set.m_allCellsSameColor;
+    look.noColor = !(images ? set.m_colorImages : set.m_color);
+    look.sameColor = images ? set.m_allCellsSameColorImages : set.m_allCellsSameColor;
+    look.theme = grid.GetTheme();
     view->SetGridLook(&grid, look);
     view->FillExportGrid(browse, grid, PrintGridOptionsOf(set));
 }

@@ -96,6 +96,7 @@ void CPrintExpSettingsView::WriteSendAttachments(const SendAttachments& chosen)
         set.m_adjustRowHeights = 1;
         CGridCells* grid = GetExportGrid();
         const int theme = grid != nullptr ? grid->GetTheme() : 0;
+        const Restored<bool> linksText(set.m_imageTextFiles);
         if (chosen.telegram) {
             set.m_imageTextFiles = true;
             if (grid != nullptr)

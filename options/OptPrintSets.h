@@ -22,6 +22,10 @@ public:
     virtual COptViewSettings* GetCellOptions() = 0;
     virtual COptReportsOptions* GetReportsOptions() = 0;
     virtual COptMiscOptions* GetModeSettings() = 0;
+    // What the set in force prints: its report type (-1 for none) and the first object type it is
+    // chosen for (the list's empty value without any).
+    virtual int GetReportType() const = 0;
+    virtual int GetFirstObjectType() const = 0;
 
     // The sets' elements under the options' root, in place of those it holds.
     virtual void WriteXml(CDataXml::xml_node root) const = 0;

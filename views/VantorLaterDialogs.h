@@ -34,8 +34,9 @@ struct CVantorLaterDialogs {
     bool (*moveAll)(const CString& title, CVantorDoc& document, const CDataObj& preset,
                     CMoveAllSettings& settings) = nullptr;
     // The Settings dialog of the current document's options, modal, for the timetable's sets (0) or the
-    // reports' (1); true when it ended with OK.
-    bool (*options)(int optionsType) = nullptr;
+    // reports' (1), opened on the report value of the column and property ids (0 for none); true when
+    // it ended with OK.
+    bool (*options)(int optionsType, int selectColumnId, int selectPropertyId) = nullptr;
 };
 
 // The record stays the caller's; null takes it away again.

@@ -239,6 +239,11 @@ int CVantorView::GetScheduleMode() const
     return m_pModeBar != nullptr ? m_pModeBar->GetMode() : m_nMode;
 }
 
+int CVantorView::GetBrowseObjectType() const
+{
+    return m_pActiveBrowse != nullptr ? m_pActiveBrowse->m_viewKind & 0xFFFF : -1;
+}
+
 void CVantorView::SetPageAndMode(int page, int mode)
 {
     if (m_pModeBar != nullptr) {

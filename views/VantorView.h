@@ -129,6 +129,8 @@ public:
     int GetViewPage() const override;
     int GetScheduleMode() const override;
     bool HasReport() const override { return m_pCurrentReport != nullptr; }
+    bool GetShownReport(int& reportType, int& objKind) const override;
+    int GetBrowseObjectType() const override;
     // Through the mode strip; without one the view shows the page's windows and lays them out, and
     // carries its browses into the new mode when either mode is the changes mode.
     void SetPageAndMode(int page, int mode) override;
@@ -463,7 +465,7 @@ public:
     void SetSelectedDays(const CDataObjs& days) override;
     CDataObjs GetTickedPeriods() const override;
     void ShowPeriods(const CDataObjs& periods) override;
-    void OpenReportsOptions() override;
+    void OpenReportsOptions(int columnId, int propertyId) override;
     // The kind becomes the report-kind tree's only choice; false when the tree lacks it.
     bool SelectReportKind(int reportKind);
     // Only the kind's objects drop shows; none for activities.

@@ -140,7 +140,7 @@ void CVantorView::OnSettings()
 {
     const auto open = GetVantorLaterDialogs().options;
     if (open != nullptr && m_pDoc != nullptr)
-        open(GetViewPage() == kPageTimetable ? 0 : 1);
+        open(GetViewPage() == kPageTimetable ? 0 : 1, 0, 0);
 }
 
 void CVantorView::OnMoveAll()

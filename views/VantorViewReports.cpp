@@ -104,6 +104,15 @@ bool CVantorView::SelectReportKind(int reportKind)
     return true;
 }
 
+bool CVantorView::GetShownReport(int& reportType, int& objKind) const
+{
+    if (m_pCurrentReport == nullptr)
+        return false;
+    reportType = m_pCurrentReport->GetReportType();
+    objKind = m_pCurrentReport->GetObjKind();
+    return true;
+}
+
 int CVantorView::GetSelectedReportKind() const
 {
     CCtrlTree* const tree = const_cast<CVantorView*>(this)->GetReportKindTree();
@@ -235,10 +244,10 @@ void CVantorView::ShowPeriods(const CDataObjs& periods)
     tree->SetChoices(choices, false);
 }
 
-void CVantorView::OpenReportsOptions()
+void CVantorView::OpenReportsOptions(int columnId, int propertyId)
 {
     if (const auto options = GetVantorLaterDialogs().options)
-        options(kReportsOptions);
+        options(kReportsOptions, columnId, propertyId);
 }
 
 void CVantorView::ApplySelectionToReport(CRepReport& report)

@@ -134,9 +134,6 @@ public:
     // false, with nothing written, when there is no report to write (item 2 without a report kind).
     bool WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page);
 
-    // Set while a sender exports images: each image gets the links text of its lessons beside it.
-    bool m_linksText = false;
-
 protected:
     bool ExportPages(bool& pagesMade) override;
     bool ExportImages(bool openAfter) override;

@@ -267,7 +267,7 @@ bool CPrintExpPages::WriteTimetableImage(CSchedBrowse& table, int width, int hei
     }
     CSchedBrowseExportData& data = *table.GetExportData(true);
     data.m_imageFiles.Add(file);
-    if (m_linksText && WriteCellLinksText(file + L".Txt"))
+    if (GetSetting().m_imageTextFiles && WriteCellLinksText(file + L".Txt"))
         data.m_linksFiles.Add(file + L".Txt");
     return true;
 }

@@ -250,7 +250,7 @@ void CRepListView::OnMoveRight()
 void CRepListView::OnSettings()
 {
     if (m_page != nullptr)
-        m_page->OpenReportsOptions();
+        m_page->OpenReportsOptions(0, 0);
 }
 
 COptFormatReportProperty* CRepListView::GetColumnFormat(int gridColumn) const
@@ -292,8 +292,9 @@ void CRepListView::OnColumnCommand(int gridColumn, UINT command)
         options.UpdateViews();
     } else if (command == kMoveLeftCommand || command == kMoveRightCommand) {
         MoveColumn(gridColumn, (command == kMoveLeftCommand) != g_bRightToLeft);
-    } else if (command == kSettingsCommand) {
-        OnSettings();
+    } else if (command == kSettingsCommand && m_page != nullptr) {
+        const CRepColumn& column = *report->GetColumns()[static_cast<std::size_t>(GetReportColumnIndex(gridColumn))];
+        m_page->OpenReportsOptions(column.columnId, column.propertyId);
     }
 }
 

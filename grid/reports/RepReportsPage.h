@@ -36,8 +36,9 @@ public:
     virtual void SetSelectedDays(const CDataObjs& days) = 0;
     virtual CDataObjs GetTickedPeriods() const = 0;
     virtual void ShowPeriods(const CDataObjs& periods) = 0;
-    // The Settings dialog of the reports' options, modal.
-    virtual void OpenReportsOptions() = 0;
+    // The Settings dialog of the reports' options, modal, opened on the report value of the column and
+    // property ids (0 for none).
+    virtual void OpenReportsOptions(int columnId, int propertyId) = 0;
 
 protected:
     CRepReportsPage() = default;

@@ -46,10 +46,17 @@ COptDlg::COptDlg(int optionsType, CWnd* parent)
 
 COptDlg::~COptDlg() = default;
 
-bool COptDlg::Run(int optionsType)
+bool COptDlg::Run(int optionsType, int selectColumnId, int selectPropertyId)
 {
     COptDlg dialog(optionsType, CWnd::FromHandle(GetThreadMainWnd()));
+    dialog.SetPreselection(selectColumnId, selectPropertyId);
     return dialog.DoModal() == IDOK;
+}
+
+void COptDlg::SetPreselection(int columnId, int propertyId)
+{
+    m_selectColumnId = columnId;
+    m_selectPropertyId = propertyId;
 }
 
 BOOL COptDlg::OnInitDialog()
@@ -75,6 +82,7 @@ void COptDlg::AddPages()
             GetPhraseImage(COptPageContents::kTitlePhrase, 0), 0, 0);
     } else {
         m_columnsPage = new COptPageReportColumns(COptPageReportColumns::kOptionsDialog, &m_opts);
+        m_columnsPage->SetPreselection(m_selectColumnId, m_selectPropertyId);
         m_sheet.AddPage(m_columnsPage, GetPhrase(COptPageReportColumns::kTitlePhrase),
             GetPhraseImage(COptPageReportColumns::kTitlePhrase, 0), 0, 0);
     }

@@ -18,8 +18,10 @@ public:
     COptDlg(int optionsType, CWnd* parent);
     ~COptDlg() override;
 
-    // Over the thread's main window; true when it ended with OK.
-    static bool Run(int optionsType);
+    // Over the thread's main window; true when it ended with OK. The report value of the column and
+    // property ids (0 for none) opens on the Columns page.
+    static bool Run(int optionsType, int selectColumnId, int selectPropertyId);
+    void SetPreselection(int columnId, int propertyId);
 
     COpts& GetWorkingOptions() { return m_opts; }
     CCtrlTabs& GetTabs() { return m_tabs; }
@@ -55,6 +57,8 @@ private:
     CCtrlTabs m_tabs;
     COpts m_opts;
     int m_optionsType;
+    int m_selectColumnId = 0;
+    int m_selectPropertyId = 0;
     COptPageContents* m_contentsPage = nullptr;
     COptPageReportColumns* m_columnsPage = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/theme/FontSizeOption.h"
 #include "model/institution/ObjSchool.h"
+#include "options/OptPrintSets.h"
 #include "options/Opts.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
@@ -45,6 +46,7 @@ constexpr int kTreeGap = 7;
 IMPLEMENT_DYNCREATE(COptPageContents, CCtrlBarSheetView)
 
 BEGIN_MESSAGE_MAP(COptPageContents, CCtrlBarSheetView)
+    ON_WM_SIZE()
     ON_NOTIFY(TREEN_UPDATED, COptPageContents::kTreeId, &COptPageContents::OnTreeCheck)
     ON_NOTIFY(TREEN_ITEMEDITED, COptPageContents::kTreeId, &COptPageContents::OnTreeEdited)
     ON_NOTIFY(TREEN_LINKCLICK, COptPageContents::kTreeId, &COptPageContents::OnTreeLink)
@@ -65,11 +67,17 @@ COptPageContents::COptPageContents(int context, COpts* options)
     , m_colorEffects(this, 0)
     , m_wordWraps(this, 0)
 {
+    m_sampleTexts.SetOwnerId(static_cast<int>(kTemplate));
     if (const COptViewSettings* source = SourceRecords())
         m_cellOptions = *source;
 }
 
 COptPageContents::~COptPageContents() = default;
+
+DWORD COptPageContents::RowKey(int propId, int kind, int viewKey)
+{
+    return static_cast<DWORD>(propId * 65536 + kind * 256 + (viewKey & 255));
+}
 
 const COptViewSettings* COptPageContents::SourceRecords() const
 {
@@ -93,9 +101,25 @@ void COptPageContents::ReloadOptions()
 
 int COptPageContents::OnSetActive()
 {
+    const int type = TargetObjectType();
+    if (type >= COptViewSettings::kFirstType && type <= COptViewSettings::kLastType && type != m_objectType) {
+        const bool shared = m_cellOptions.GetAt(type).m_switches.sameAsDefault != 0;
+        SelectObjectType(shared ? COptViewSettings::kFirstType : type, !m_firstActivation);
+    }
     if (m_firstActivation || m_reloadPending)
         ReloadOptions();
     return 1;
+}
+
+int COptPageContents::TargetObjectType() const
+{
+    if (m_context != kScreen) {
+        const COptPrintSets* const sets = m_options != nullptr ? m_options->GetPrintSets() : nullptr;
+        return sets != nullptr ? sets->GetFirstObjectType() : m_objectType;
+    }
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const CVantorThreadView* const view = thread != nullptr ? thread->GetView() : nullptr;
+    return view != nullptr ? view->GetBrowseObjectType() : m_objectType;
 }
 
 void COptPageContents::OnInitialUpdate()
@@ -108,12 +132,34 @@ void COptPageContents::OnInitialUpdate()
         return;
     CreateTypeButtons();
     m_resize.AddDlgItem(kCaptionId, 0, 0, 100, 0);
-    const CRect treeRect(0, height, client.Width(), std::max(client.bottom, height));
-    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, treeRect, this, kTreeId))
+    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(), this, kTreeId))
         return;
     m_tree.SetDataTree(&m_rows, true, true, true);
-    m_resize.AddDlgItem(kTreeId, 0, 0, 100, 100);
+    m_sample = MakeOptContentsSample(*this);
+    if (m_sample != nullptr && !m_sample->Create(this, CRect(), kSampleId))
+        m_sample.reset();
+    LayOutPanes(client.Width(), client.Height());
     Refill();
+}
+
+void COptPageContents::OnSize(UINT type, int cx, int cy)
+{
+    CCtrlBarSheetView::OnSize(type, cx, cy);
+    LayOutPanes(cx, cy);
+}
+
+// The sample keeps its height at the bottom; the tree takes what is left between it and the strip.
+void COptPageContents::LayOutPanes(int cx, int cy)
+{
+    if (m_tree.GetSafeHwnd() == nullptr || m_caption.GetSafeHwnd() == nullptr)
+        return;
+    CRect strip;
+    m_caption.GetWindowRect(&strip);
+    const int top = strip.Height();
+    const int sampleTop = std::max(cy - (m_sample != nullptr ? kSampleHeight : 0), top);
+    m_tree.MoveWindow(0, top, cx, sampleTop - top);
+    if (m_sample != nullptr)
+        m_sample->GetWindow()->MoveWindow(0, sampleTop, cx, std::max(cy - sampleTop, 0));
 }
 
 void COptPageContents::GetPageSize(SIZE& size)
@@ -128,7 +174,8 @@ void COptPageContents::GetPageSize(SIZE& size)
          node = node->GetNextShownNode(nullptr, true, true, true))
         ++shown;
     size.cx = std::max<LONG>(size.cx, m_tree.GetMaxItemWidth());
-    size.cy = std::max<LONG>(size.cy, m_tree.GetRowsHeight(shown) + kTreeGap + strip.Height());
+    const int sample = m_sample != nullptr ? kSampleHeight : 0;
+    size.cy = std::max<LONG>(size.cy, m_tree.GetRowsHeight(shown) + sample + kTreeGap + strip.Height());
 }
 
 void COptPageContents::Refill()
@@ -138,6 +185,45 @@ void COptPageContents::Refill()
     const int redraw = m_tree.SetRedraw(FALSE);
     FillRows();
     m_tree.SetRedraw(redraw);
+    m_tree.RefreshLayout();
+    FillSample();
+}
+
+void COptPageContents::FillSample()
+{
+    if (m_sample == nullptr)
+        return;
+    ArrangeFormats();
+    if (const COptCellSettings* const record = m_cellOptions.Get(m_objectType, false))
+        m_sample->Fill(*record, m_sampleTexts);
+}
+
+void COptPageContents::OnSampleClicked(const std::vector<DWORD>& keys)
+{
+    const std::array<HTREEITEM, 3> sections = {FindRow(kRowScheduledCell, nullptr), FindRow(kRowTitleCell, nullptr),
+        FindRow(kRowOptions, nullptr)};
+    if (std::ranges::find(sections, nullptr) != sections.end())
+        return;
+    std::vector<HTREEITEM> found;
+    for (const DWORD key : keys) {
+        if (const auto row = m_rowsByKey.find(key); row != m_rowsByKey.end())
+            found.push_back(row->second);
+    }
+    const bool allOpen =
+        !found.empty() && std::ranges::all_of(found, [](HTREEITEM row) { return CCtrlTree::IsItemExpanded(row); });
+    m_tree.ExpandAll(CCtrlTree::kCollapse);
+    for (const HTREEITEM section : sections)
+        m_tree.Expand(section, CCtrlTree::kExpand, false, false, false);
+    for (const HTREEITEM row : found) {
+        if (allOpen) {
+            m_tree.ExpandParents(row, false);
+            m_tree.Expand(row, CCtrlTree::kCollapse, false, false, false);
+        } else {
+            m_tree.ExpandParents(row, false);
+            m_tree.Expand(row, CCtrlTree::kExpand, false, false, false);
+            m_tree.EnsureVisible(row, false);
+        }
+    }
     m_tree.RefreshLayout();
 }
 

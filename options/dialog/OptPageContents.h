@@ -5,9 +5,11 @@
 #include "controls/caption/CtrlCaption.h"
 #include "controls/sheet/CtrlBarSheetView.h"
 #include "controls/tree/CtrlTree.h"
+#include "foundation/data/DataMapPtrToString.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
 #include "options/OptViewSettings.h"
+#include "options/dialog/OptContentsSample.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +19,7 @@
 class COpts;
 struct CCtrlTreeNotify;
 
-class COptPageContents : public CCtrlBarSheetView, public CDataTreeOwner {
+class COptPageContents : public CCtrlBarSheetView, public CDataTreeOwner, public COptContentsSample::COwner {
     DECLARE_DYNCREATE(COptPageContents)
 
 public:
@@ -27,6 +29,8 @@ public:
     static constexpr UINT kTreeId = 21396;
     static constexpr UINT kSettingsButton = 2878;
     static constexpr int kValueColumn = 1;
+    static constexpr UINT kSampleId = 0xE900;
+    static constexpr int kSampleHeight = 195;
     // Where the records come from and go back to.
     enum Context : int { kScreen = 0, kScreenPrint = 1, kPrintExport = 2 };
     // What a tree row edits: its data word.
@@ -95,6 +99,16 @@ public:
     void RefreshItemTexts(DWORD code);
     static CString GetPositionText(int position);
 
+    // The sample grid of the current record again, with the order numbers of the placed texts; nothing
+    // without the program's sample maker.
+    void FillSample();
+    COptContentsSample* GetSample() const { return m_sample.get(); }
+    const CDataMapPtrToString& GetSampleTexts() const { return m_sampleTexts; }
+    // A first click opens the settings of the texts under the mouse, a second folds them again.
+    void OnSampleClicked(const std::vector<DWORD>& keys) override;
+    // The key of a property row and of its sample text.
+    static DWORD RowKey(int propId, int kind, int viewKey);
+
     // The row of the code under the parent (the whole tree for null), in tree order.
     HTREEITEM FindRow(DWORD code, HTREEITEM parent) const;
     // The property row of the format under its object row of the view key's section.
@@ -115,6 +129,7 @@ public:
 protected:
     void OnInitialUpdate() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy);
     void OnTreeCheck(NMHDR* header, LRESULT* result);
     void OnTreeEdited(NMHDR* header, LRESULT* result);
     void OnTreeLink(NMHDR* header, LRESULT* result);
@@ -135,7 +150,10 @@ private:
     };
 
     void CreateTypeButtons();
+    void LayOutPanes(int cx, int cy);
     const COptViewSettings* SourceRecords() const;
+    // The print and export selection's first type, or the timetable tab's.
+    int TargetObjectType() const;
     COptCellSettings& CurrentRecord() { return m_cellOptions.GetAt(m_objectType); }
     void Refill();
     void FillChoiceLists();
@@ -184,5 +202,8 @@ private:
     CDataTree m_wordWraps;
     std::map<const TREEITEM*, RowFormats> m_rowFormats;
     std::map<DWORD, std::vector<HTREEITEM>> m_rowsByCode;
+    std::map<DWORD, HTREEITEM> m_rowsByKey;
+    CDataMapPtrToString m_sampleTexts;
+    std::unique_ptr<COptContentsSample> m_sample;
     std::optional<FormatKey> m_lastUnticked;
 };

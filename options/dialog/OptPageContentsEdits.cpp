@@ -244,6 +244,7 @@ void COptPageContents::OnCheckChanged(HTREEITEM item, bool checked)
         }
     }
     RefreshItemTexts(0);
+    FillSample();
 }
 
 void COptPageContents::ShiftOrders(const COptFormatTextCellProperty& edited, int oldOrder, int newOrder)
@@ -352,6 +353,7 @@ void COptPageContents::OnValueEdited(HTREEITEM item, const CString& text, int ch
         }
     }
     RefreshItemTexts(0);
+    FillSample();
 }
 
 void COptPageContents::CopySectionToAll(DWORD code)
@@ -407,6 +409,7 @@ void COptPageContents::CopyToAll(HTREEITEM item)
         format->m_underline = source->m_underline;
     }
     RefreshItemTexts(code);
+    FillSample();
 }
 
 CDataTree* COptPageContents::ChoiceListOf(DWORD code)

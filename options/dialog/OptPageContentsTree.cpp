@@ -214,6 +214,8 @@ void COptPageContents::FillRows()
     m_rows.RemoveAllColumns();
     m_rowFormats.clear();
     m_rowsByCode.clear();
+    m_rowsByKey.clear();
+    m_sampleTexts.RemoveAll();
     m_rows.AddColumn(kPropName, static_cast<int>(kPhraseResource), 0, -1, 60);
     m_rows.AddColumn(0, static_cast<int>(kPhraseValue), 0, -1, 40);
     m_rows.AddColumn(0, CDataStringID(), 0, 24);
@@ -441,6 +443,11 @@ void COptPageContents::AddPropertyRow(COptFormatTextCellObj& object, int propId,
         return;
     const HTREEITEM row = AddRow(parent, caption, kRowProperty);
     m_rowFormats[row] = RowFormats{&object, format};
+    if (object.m_owner != nullptr) {
+        const DWORD key = RowKey(propId, kind, object.m_owner->m_viewKey);
+        m_sampleTexts.GetOrAdd(key) = m_tree.GetItemText(parent, 0) + L":" + caption;
+        m_rowsByKey[key] = row;
+    }
     SetCheckBox(row, format->m_visible);
     AddDetailRows(object, *format, row);
 }

@@ -129,9 +129,35 @@ void COptPageReportColumns::OnInitialUpdate()
 
 int COptPageReportColumns::OnSetActive()
 {
+    int reportType = -1;
+    int objKind = -1;
+    const bool targeted = GetTarget(reportType, objKind);
     if (m_reloadPending)
         Reload();
+    if (targeted)
+        ShowReport(reportType, objKind);
     return 1;
+}
+
+bool COptPageReportColumns::GetTarget(int& reportType, int& objKind) const
+{
+    if (m_mode == kPrintExport) {
+        const COptPrintSets* const sets = m_options != nullptr ? m_options->GetPrintSets() : nullptr;
+        if (sets == nullptr)
+            return false;
+        reportType = sets->GetReportType();
+        objKind = sets->GetFirstObjectType();
+        return true;
+    }
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const CVantorThreadView* const view = thread != nullptr ? thread->GetView() : nullptr;
+    return view != nullptr && view->GetShownReport(reportType, objKind);
+}
+
+void COptPageReportColumns::SetPreselection(int columnId, int propertyId)
+{
+    m_selectColumnId = columnId;
+    m_selectPropertyId = propertyId;
 }
 
 void COptPageReportColumns::BuildChoiceTrees()
@@ -201,10 +227,17 @@ void COptPageReportColumns::FillShown()
     if (m_tree.GetSafeHwnd() == nullptr)
         return;
     const int redraw = m_tree.SetRedraw(FALSE);
+    m_preselectedRow = nullptr;
     FillRows();
     UpdatePositionTexts(nullptr);
+    if (m_preselectedRow != nullptr) {
+        m_tree.ExpandParents(m_preselectedRow, false);
+        m_tree.Expand(m_preselectedRow, CCtrlTree::kExpand, false, false, false);
+    }
     m_tree.SetRedraw(redraw);
     m_tree.RefreshLayout();
+    if (m_preselectedRow != nullptr)
+        m_tree.EnsureVisible(CCtrlTree::GetChildItem(m_preselectedRow), false);
 }
 
 HTREEITEM COptPageReportColumns::AddRow(HTREEITEM parent, const CDataStringID& caption, DWORD role,
@@ -296,6 +329,10 @@ void COptPageReportColumns::AddPropertyRows(COptFormatReportColumn& column, cons
         }
     }
     AddSettingRows(column, *format, info, parent);
+    const int propertyId = info != nullptr ? info->GetPropertyId() : 0;
+    if (m_mode == kOptionsDialog && m_selectColumnId != 0 && column.m_columnId == m_selectColumnId &&
+        propertyId == m_selectPropertyId)
+        m_preselectedRow = parent;
 }
 
 void COptPageReportColumns::AddSettingRows(COptFormatReportColumn& column, COptFormatReportProperty& format,

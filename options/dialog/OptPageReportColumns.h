@@ -60,6 +60,9 @@ public:
     COptReportsOptions& GetBlock() { return m_block; }
     CCtrlTree& GetTree() { return m_tree; }
     int GetShownType() const { return m_shownType; }
+    // The value whose rows open down to its Title row when its report is shown; 0 for none.
+    void SetPreselection(int columnId, int propertyId);
+    HTREEITEM GetPreselectedRow() const { return m_preselectedRow; }
     int GetShownKind() const { return m_shownKind; }
     // The block again from its source, and the shown report rebuilt on it.
     void Reload();
@@ -114,6 +117,11 @@ private:
     int m_mode;
     COpts* m_options;
     COptReportsOptions m_block;
+    // The report the page is to show: the view's reports page's, or what the export set prints.
+    bool GetTarget(int& reportType, int& objKind) const;
+    int m_selectColumnId = 0;
+    int m_selectPropertyId = 0;
+    HTREEITEM m_preselectedRow = nullptr;
     int m_shownType = -1;
     int m_shownKind = -1;
     std::unique_ptr<COptSampleReport> m_report;

@@ -76,6 +76,16 @@ COptMiscOptions* COptExports::GetModeSettings()
     return &m_active->m_miscOptions;
 }
 
+int COptExports::GetReportType() const
+{
+    return m_active->m_reportType;
+}
+
+int COptExports::GetFirstObjectType() const
+{
+    return m_active->m_objTypes.GetAt(0);
+}
+
 void COptExports::WriteXml(CDataXml::xml_node root) const
 {
     OptXml::RemoveFirstChild(root, L"print-options");

@@ -39,6 +39,8 @@ public:
     COptViewSettings* GetCellOptions() override;
     COptReportsOptions* GetReportsOptions() override;
     COptMiscOptions* GetModeSettings() override;
+    int GetReportType() const override;
+    int GetFirstObjectType() const override;
     void WriteXml(CDataXml::xml_node root) const override;
     void ReadXml(CDataXml::xml_node root) override;
 

@@ -18,6 +18,13 @@ void InitializeCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// libcurl 7.87 and 7.88 send an active data connection without its TLS (curl issue 10666): the file
+// would go out in the clear and the server store nothing.
+bool ProtectsActiveData()
+{
+    return curl_version_info(CURLVERSION_NOW)->version_num >= 0x080000;
+}
+
 CStringA NameOf(const CStringA& line)
 {
     const int colon = line.Find(':');
@@ -143,7 +150,8 @@ void CInternetRequest::SetLogin(const CStringA& user, const CStringA& password)
 
 void CInternetRequest::SetFtpMode(bool passive, bool plainPermitted)
 {
-    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, passive ? nullptr : "-");
+    const bool active = !passive && (plainPermitted || ProtectsActiveData());
+    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, active ? "-" : nullptr);
     curl_easy_setopt(m_curl, CURLOPT_USE_SSL, static_cast<long>(plainPermitted ? CURLUSESSL_NONE : CURLUSESSL_ALL));
     // A store into a folder that is not there yet makes it; one made meanwhile by another is taken.
     curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));

@@ -44,7 +44,8 @@ public:
     // Without a sink the response body is kept, for GetBody.
     void SetSink(Sink sink);
     void SetLogin(const CStringA& user, const CStringA& password);
-    // FTP stores also make the missing folders of their path.
+    // FTP stores also make the missing folders of their path. A protected store goes passive where the
+    // library cannot protect an active data connection.
     void SetFtpMode(bool passive, bool plainPermitted);
 
     // False with the error text on a failure of the transfer, or when the source or sink stopped it.

@@ -66,6 +66,8 @@ public:
     int GetViewPage() const override { return m_page; }
     int GetScheduleMode() const override { return m_mode; }
     bool HasReport() const override { return m_hasReport; }
+    bool GetShownReport(int&, int&) const override { return false; }
+    int GetBrowseObjectType() const override { return -1; }
     int GetActiveTab() const override { return m_activeTab; }
     int GetUserPermission() const override { return m_permission; }
     CString GetDepartments() const override { return m_departments; }

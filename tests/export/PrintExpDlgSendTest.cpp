@@ -5,6 +5,8 @@
 #include "export/PrintExpSettingsView.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "graphics/theme/ThemeColors.h"
+#include "model/ObjActivity.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "options/Opts.h"
@@ -18,6 +20,7 @@
 #include "platform/net/InternetRequest.h"
 #include "tests/publishing/FakeBot.h"
 #include "tests/publishing/smtp/SmtpTestServer.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/OutsideTool.h"
 #include "tests/support/gdi/PixelMaps.h"
 #include "grid/cells/GridCells.h"
@@ -31,8 +34,11 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <functional>
@@ -211,7 +217,8 @@ TEST_F(PrintExpDlgSendTest, TheHandOffWritesTheChosenAttachmentsAndPutsTheSetAnd
         COptExport& set = Sets().GetActive();
         set.m_attachImage = set.m_attachPdfXps = true;
         set.m_attachICalendar = false;
-        set.m_color = true;
+        // Neither colour key of the set asks for colour: the images are in colour all the same.
+        set.m_color = false;
         set.m_colorImages = false;
         set.m_subfolders = true;
         set.m_objectPerFile = 0;
@@ -223,6 +230,12 @@ TEST_F(PrintExpDlgSendTest, TheHandOffWritesTheChosenAttachmentsAndPutsTheSetAnd
         ASSERT_EQ(email.at(".png").size(), 1u);
         EXPECT_TRUE(HasColouredPixels(email.at(".png")[0])) << "images in colour whatever the set says";
         ASSERT_EQ(email.count(".pdf"), 1u);
+        if (OutsideToolFound("pdftoppm", "poppler-utils")) {
+            const std::filesystem::path drawn = m_folder.Home() / "document";
+            ASSERT_EQ(RunCommand({"pdftoppm", "-r", "50", "-png", "-singlefile", email.at(".pdf")[0].string(), drawn.string()})
+                          .exitCode, 0);
+            EXPECT_FALSE(HasColouredPixels(drawn.string() + ".png")) << "the document in grey";
+        }
         EXPECT_EQ(email.count(".ics"), 0u);
         EXPECT_EQ(email.count(".txt"), 1u) << "the item's ID.Txt alone";
         for (bool COptExport::*flag : {&COptExport::m_color, &COptExport::m_colorImages, &COptExport::m_subfolders})
@@ -241,6 +254,63 @@ TEST_F(PrintExpDlgSendTest, TheHandOffWritesTheChosenAttachmentsAndPutsTheSetAnd
         const auto telegram = PreviewFiles(m_folder.Home() / "Telegram" / "Preview");
         ASSERT_EQ(telegram.count(".png"), 1u);
         EXPECT_EQ(set.m_imageTextFiles, imageTextFiles) << "the links texts were asked for the images alone";
+    });
+}
+
+// The colours of an image's pixels, as RGB values.
+std::set<COLORREF> ImageColours(const std::filesystem::path& png)
+{
+    std::set<COLORREF> colours;
+    if (const std::optional<StraightImage> image = ReadPngFile(png)) {
+        for (std::size_t i = 0; i + 2 < image->rgba.size(); i += 4)
+            colours.insert(RGB(image->rgba[i], image->rgba[i + 1], image->rgba[i + 2]));
+    }
+    return colours;
+}
+
+TEST_F(PrintExpDlgSendTest, TelegramImagesAreDrawnInTheDarkThemeWithTheLinksOfTheirLessonsBeside)
+{
+    ASSERT_NE(CurrentThemeId, 6) << "the test tells the dark theme from the current one";
+    OpenSample();
+    CObjs& activities = *m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity);
+    for (POSITION pos = activities.m_list.GetHeadPosition(); pos != nullptr;) {
+        auto* activity = dynamic_cast<CObjActivity*>(activities.m_list.GetNext(pos));
+        ASSERT_NE(activity, nullptr);
+        activity->m_strLink = L"https://school.example/lessons";
+    }
+    SendingDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        SetUpEmail(0);
+        COptExport& set = Sets().GetActive();
+        set.m_attachImage = true;
+        set.m_attachICalendar = false;
+        page.BeginRun();
+        EXPECT_TRUE(page.Export(false, nullptr));
+        const auto email = PreviewFiles(m_folder.Home() / "Email" / "Preview");
+        ASSERT_EQ(email.count(".png"), 1u);
+        EXPECT_EQ(email.at(".txt").size(), 1u) << "an e-mail's image has no links text";
+
+        SetUpTelegram();
+        set.m_telegramAttachImage = true;
+        set.m_telegramAttachICalendar = false;
+        page.BeginRun();
+        EXPECT_TRUE(page.Export(false, nullptr));
+        const auto telegram = PreviewFiles(m_folder.Home() / "Telegram" / "Preview");
+        ASSERT_EQ(telegram.count(".png"), 1u);
+        const std::filesystem::path image = telegram.at(".png")[0];
+        const std::filesystem::path links = image.string() + ".Txt";
+        ASSERT_TRUE(std::filesystem::exists(links)) << "the links text beside the image";
+        std::stringstream text;
+        text << std::ifstream(links, std::ios::binary).rdbuf();
+        EXPECT_NE(text.str().find("https://school.example/lessons"), std::string::npos) << text.str();
+
+        // The free periods' ground is the theme's pane colour.
+        const std::set<COLORREF> emailColours = ImageColours(email.at(".png")[0]);
+        const std::set<COLORREF> telegramColours = ImageColours(image);
+        EXPECT_TRUE(emailColours.contains(GetThemeColor(THEME_PANE_BACK)));
+        EXPECT_TRUE(telegramColours.contains(GetThemeColor(THEME_PANE_BACK, 6)));
+        EXPECT_FALSE(telegramColours.contains(GetThemeColor(THEME_PANE_BACK)));
     });
 }
 
@@ -343,7 +413,7 @@ TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFil
         set.m_cloudType = 3;
         set.m_ftpDomain = L"ftp.school.example";
         set.m_ftpPort = 2121;
-        set.m_ftpPassive = true;
+        EXPECT_FALSE(set.m_ftpPassive) << "the set's default, active mode";
         set.m_ftpFolder = L"web";
         set.m_ftpUserName = L"anna";
         set.m_ftpPassword = L"secret";
@@ -358,6 +428,11 @@ TEST_F(PrintExpDlgSendTest, OkOnACalendarExportToAnFtpServerUploadsTheWrittenFil
     EXPECT_EQ(server.Read("commands").find("AUTH"), 0u) << "protected before the log-in";
     ASSERT_TRUE(std::filesystem::is_directory(server.Folder() / "home" / "web"));
     EXPECT_FALSE(std::filesystem::is_empty(server.Folder() / "home" / "web"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server.Folder() / "home" / "web")) {
+        if (entry.is_regular_file()) {
+            EXPECT_GT(entry.file_size(), 0u) << entry.path();
+        }
+    }
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(PrintExpImagesTest, LessonsWithALinkOrAWebNoteGiveTheImageALinksTextEachO
     plain.SetText(L"bring a recorder");
     for (const CSchedCell* lesson : {&linked, &noted, &plain})
         run.m_lessons.AddCell(*lesson);
-    run.m_linksText = true;
+    Set().m_imageTextFiles = true;
     Set().m_imageAutoSize = false;
     CSchedBrowse& table = run.Add(L"Adams");
     ASSERT_TRUE(run.WriteTimetableImage(table, 200, 200, run.m_dataFolder + L"Linked", false));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -51,7 +52,7 @@ public:
     void SetSelectedDays(const CDataObjs&) override {}
     CDataObjs GetTickedPeriods() const override { return CDataObjs(); }
     void ShowPeriods(const CDataObjs&) override {}
-    void OpenReportsOptions() override { ++optionsOpened; }
+    void OpenReportsOptions(int columnId, int propertyId) override { optionsOpened.emplace_back(columnId, propertyId); }
 
     CVantorDoc* document;
     bool shown = true;
@@ -60,7 +61,7 @@ public:
     int objectKind = kKindTeacher;
     std::set<int> enabled;
     CDataObjs objects;
-    int optionsOpened = 0;
+    std::vector<std::pair<int, int>> optionsOpened;
 };
 
 class RepListViewTest : private InstalledPrintSets, public ReportSchoolTest {
@@ -383,6 +384,18 @@ TEST_F(RepListViewCommandsTest, ASortLevelFromTheColumnMenuGoesIntoTheScreensRep
     EXPECT_TRUE(options.IsModified());
     m_grid->OnColumnCommand(column, CRepListView::kNotSortedCommand);
     EXPECT_EQ(format->m_sortLevel[kKindTeacher], 0);
+}
+
+TEST_F(RepListViewCommandsTest, SettingsFromTheColumnMenuOpensOnThatColumnsValueAndTheCommandOnNone)
+{
+    const int column = NameColumn();
+    m_grid->OnColumnCommand(column, CRepListView::kSettingsCommand);
+    m_grid->SendMessage(WM_COMMAND, CRepListView::kSettingsCommand, 0);
+    const CRepColumn* const shown = m_report->GetColumns().front().get();
+    ASSERT_EQ(m_page.optionsOpened.size(), 2u);
+    EXPECT_EQ(m_page.optionsOpened[0], std::make_pair(shown->columnId, shown->propertyId));
+    EXPECT_NE(m_page.optionsOpened[0].first, 0);
+    EXPECT_EQ(m_page.optionsOpened[1], std::make_pair(0, 0));
 }
 
 }  // namespace

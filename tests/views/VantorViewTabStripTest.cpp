@@ -417,7 +417,7 @@ protected:
     }
 
     static inline int s_openedSettings = -1;
-    static bool OpenSettings(int type)
+    static bool OpenSettings(int type, int, int)
     {
         s_openedSettings = type;
         return false;

@@ -85,6 +85,15 @@ TEST_F(FtpTransferTest, AFileArrivesOverTlsUnderTheUtf8BytesOfItsName)
     EXPECT_LT(commands.find("PROT"), commands.find("STOR")) << commands;
 }
 
+// The server requires TLS on its data connections, so a file that arrives whole went protected.
+TEST_F(FtpTransferTest, AStoreAskedInActiveModeArrivesWholeOverTls)
+{
+    StartServer(TlsServer(NetTestCertificates::Get()->serverBoth));
+    CStringA error;
+    EXPECT_TRUE(Upload(L"active.pdf", &error, false, false)) << error;
+    EXPECT_TRUE(Stored("active.pdf") == m_content);
+}
+
 TEST_F(FtpTransferTest, AConnectionStoresAFoldersFilesAfterOneLogInOverTls)
 {
     StartServer(TlsServer(NetTestCertificates::Get()->serverBoth));

@@ -33,6 +33,7 @@ protected:
         OpenTimetable();
         document = m_view->GetDoc();
         options = dynamic_cast<COpts*>(document->GetOptions());
+        test::ShareTabRecord(*m_view, *options);
     }
 
     COptView& AddSet(const wchar_t* name, int optionsType)
@@ -253,7 +254,7 @@ TEST_F(OptDlgTest, TheTypeButtonsStandInTheInstitutionsOrderAndShowTheChosenType
 
 int g_openedType = -1;
 
-bool RecordOpened(int optionsType)
+bool RecordOpened(int optionsType, int, int)
 {
     g_openedType = optionsType;
     return false;

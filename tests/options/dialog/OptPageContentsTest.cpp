@@ -10,14 +10,21 @@
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
 #include "options/dialog/OptDlg.h"
+#include "grid/cells/GridCells.h"
 #include "tests/options/dialog/ScriptedOptDlg.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "views/VantorContentsSample.h"
+#include "views/VantorView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -33,6 +40,7 @@ protected:
         OpenTimetable();
         document = m_view->GetDoc();
         options = dynamic_cast<COpts*>(document->GetOptions());
+        test::ShareTabRecord(*m_view, *options);
     }
 
     INT_PTR Run(std::function<void(Page&)> checks)
@@ -417,6 +425,117 @@ TEST_F(OptPageContentsTest, AFurtherSetShowsItsNameAndRenamingItRenamesTheTab)
         page.OnValueEdited(name, L"Month", -1);
         EXPECT_EQ(dialog.GetWorkingOptions().GetView(1).m_name, L"Month");
         EXPECT_EQ(dialog.GetTabs().GetTabLabel(1), L"Month");
+    });
+}
+
+TEST_F(OptPageContentsTest, ActivationTurnsToTheTypeOfTheTabsBrowseOrToTheDefaultWhenItsRecordIsShared)
+{
+    CSchedBrowse& browse = *m_view->GetActiveBrowse();
+    const int kept = browse.m_viewKind;
+    browse.m_viewKind = (browse.m_viewKind & ~0xFFFF) | kKindRoom;
+    Stored(kKindRoom).m_switches.sameAsDefault = 0;
+    Run([&](Page& page) {
+        EXPECT_EQ(page.GetObjectType(), kKindRoom);
+        EXPECT_NE(page.FindRow(Page::kRowScheduledCell, nullptr), nullptr) << "the type's own sections";
+    });
+    Stored(kKindRoom).m_switches.sameAsDefault = 1;
+    Run([&](Page& page) { EXPECT_EQ(page.GetObjectType(), -1); });
+    browse.m_viewKind = kept;
+}
+
+// The program's sample grid, installed for one test.
+class OptPageContentsSampleTest : public OptPageContentsTest {
+protected:
+    OptPageContentsSampleTest() { SetOptContentsSampleMaker(&CVantorContentsSample::Make); }
+    ~OptPageContentsSampleTest() override { SetOptContentsSampleMaker(nullptr); }
+
+    static CGridCells& Grid(Page& page)
+    {
+        auto* const sample = dynamic_cast<CVantorContentsSample*>(page.GetSample());
+        EXPECT_NE(sample, nullptr);
+        return *sample->GetGrid();
+    }
+    static CString CellText(CGridCells& grid, int row, int col)
+    {
+        CString text;
+        CGridTextCell* const cell = grid.GetCell(row, col);
+        for (POSITION at = cell != nullptr ? cell->m_innerCells.GetHeadPosition() : nullptr; at != nullptr;) {
+            for (const CGrfxFormattedText& block : cell->m_innerCells.GetNext(at).m_blocks)
+                text += block.GetPlainText(CDataArrMap<int>());
+        }
+        return text;
+    }
+    static CString SampleText(Page& page, int propId, int kind, int viewKey)
+    {
+        CString text;
+        page.GetSampleTexts().Lookup(Page::RowKey(propId, kind, viewKey), text);
+        return text;
+    }
+    void Click(Page& page, int row, int col)
+    {
+        auto* const sample = dynamic_cast<CVantorContentsSample*>(page.GetSample());
+        sample->OnCellClicked(sample->GetGrid(), CGridCellIndices(row, col, 0), nullptr);
+    }
+};
+
+TEST_F(OptPageContentsSampleTest, TheSampleShowsTheNumberedTextsOfTheViewsLayoutAndFollowsEachTick)
+{
+    COptCellSettings& record = Stored(-1);
+    Shown(record, kKindTeacher, kPropName, 4);
+    const int code = m_view->GetBrowseViewType(*m_view->GetActiveBrowse());
+    // Where the layout puts the lesson cell, and its shape.
+    const int rows = code == 1 || code == 3 ? 2 : 3;
+    const int cellRow = rows - 1;
+    const int cellCol = code == 1 || code == 3 ? 2 : 1;
+    Run([&](Page& page) {
+        ASSERT_NE(page.GetSample(), nullptr);
+        CGridCells& grid = Grid(page);
+        EXPECT_EQ(grid.GetRowCount(), rows);
+        EXPECT_EQ(grid.GetColCount(), 5 - rows);
+        const CString teacher = SampleText(page, kPropName, kKindTeacher, COptCellSettings::kKeyCell);
+        ASSERT_FALSE(teacher.IsEmpty());
+        EXPECT_NE(teacher.Find(L":"), -1) << "the object row's caption, a colon and the property's";
+        EXPECT_NE(CellText(grid, cellRow, cellCol).Find(L"{1} " + teacher), -1) << std::wstring(static_cast<LPCTSTR>(CellText(grid, cellRow, cellCol)));
+
+        Tick(page, CellRow(page, kKindSubject, kPropName), true);
+        const CString subject = SampleText(page, kPropName, kKindSubject, COptCellSettings::kKeyCell);
+        EXPECT_NE(CellText(Grid(page), cellRow, cellCol).Find(subject), -1) << "the sample follows the tick";
+        Tick(page, CellRow(page, kKindTeacher, kPropName), false);
+        EXPECT_EQ(CellText(Grid(page), cellRow, cellCol).Find(teacher), -1);
+    });
+}
+
+TEST_F(OptPageContentsSampleTest, ClickingASampleTextTwiceOpensAndThenFoldsItsRows)
+{
+    Shown(Stored(-1), kKindTeacher, kPropName, 4);
+    const int code = m_view->GetBrowseViewType(*m_view->GetActiveBrowse());
+    const int cellRow = code == 1 || code == 3 ? 1 : 2;
+    const int cellCol = code == 1 || code == 3 ? 2 : 1;
+    Run([&](Page& page) {
+        const HTREEITEM teacher = CellRow(page, kKindTeacher, kPropName);
+        ASSERT_NE(teacher, nullptr);
+        EXPECT_FALSE(CCtrlTree::IsItemExpanded(teacher));
+        Click(page, cellRow, cellCol);
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(teacher)) << "the first click opens the text's settings";
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(page.FindRow(Page::kRowTitleCell, nullptr)));
+        Click(page, cellRow, cellCol);
+        EXPECT_FALSE(CCtrlTree::IsItemExpanded(teacher)) << "the second click folds them";
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(CCtrlTree::GetParentItem(teacher)));
+        // A cell without texts of the page folds everything back to the sections.
+        Click(page, 0, 0);
+        EXPECT_FALSE(CCtrlTree::IsItemExpanded(teacher));
+    });
+}
+
+TEST_F(OptPageContentsSampleTest, TheFactoryDefaultSampleLooksAsItsGolden)
+{
+    Run([&](Page& page) {
+        page.ResetToDefaults();
+        page.SelectObjectType(-1);
+        page.FillSample();
+        const std::optional<PixelImage> image = RenderWindow(Grid(page).GetSafeHwnd());
+        ASSERT_TRUE(image.has_value());
+        EXPECT_TRUE(MatchesGolden(*image, TestDataPath("goldens/options-contents-sample.png"), 0, 0));
     });
 }
 

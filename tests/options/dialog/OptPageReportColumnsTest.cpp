@@ -7,13 +7,17 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "options/Opts.h"
+#include "options/export/OptExports.h"
 #include "options/dialog/OptDlg.h"
 #include "platform/ui/painting/WindowRendering.h"
 #include "tests/options/OptionsTestSupport.h"
+#include "tests/options/PrintSetsTestSupport.h"
 #include "tests/support/TestData.h"
 #include "tests/support/gdi/PixelMaps.h"
 #include "tests/options/dialog/ScriptedOptDlg.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "views/VantorView.h"
+#include "views/VantorViewCreators.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +39,26 @@ protected:
     {
         RegisterBaseDialogClass();
         SetOptSampleReportMaker(&CAppSampleReport::Make);
+        // The view's reports page with the program's report grid, for the page to follow.
+        m_creators.reportView = &CVantorView::MakeReportView;
+        SetVantorViewCreators(&m_creators);
         OpenTimetable();
         options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
     }
-    ~OptPageReportColumnsTest() override { SetOptSampleReportMaker(nullptr); }
+    ~OptPageReportColumnsTest() override
+    {
+        m_frame->CloseDocumentWindow();
+        SetVantorViewCreators(nullptr);
+        SetOptSampleReportMaker(nullptr);
+    }
+    // The view's reports page shows the teachers' report of the type.
+    void ShowTeachersReport(int reportType)
+    {
+        m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
+        ASSERT_TRUE(m_view->SelectReportKind(reportType));
+        m_view->SendMessage(WM_COMMAND, kTeachersButton);
+        ASSERT_TRUE(m_view->HasReport());
+    }
 
     INT_PTR Run(std::function<void(Columns&)> checks)
     {
@@ -100,6 +120,8 @@ protected:
         return text;
     }
 
+    static constexpr UINT kTeachersButton = 20424;
+    CVantorViewCreators m_creators;
     COpts* options = nullptr;
 };
 
@@ -311,6 +333,58 @@ TEST_F(OptPageReportColumnsTest, TheFirstBuildsDefaultsReachOnlyTheEditedSetAndO
     EXPECT_EQ(options->GetView(1).m_reportsOptions.m_reports[kActivitiesReport].GetColumnFormat(
                   Columns::kTitleColumnId, false),
         nullptr);
+}
+
+TEST_F(OptPageReportColumnsTest, ActivationShowsTheReportThatTheReportsPageShows)
+{
+    EXPECT_EQ(Run([&](Columns& page) { EXPECT_EQ(page.GetShownType(), -1); }), IDCANCEL);
+    ASSERT_NO_FATAL_FAILURE(ShowTeachersReport(kActivitiesReport));
+    Run([&](Columns& page) {
+        EXPECT_EQ(page.GetShownType(), kActivitiesReport);
+        EXPECT_EQ(page.GetShownKind(), kKindTeacher);
+        EXPECT_GE(ObjectColumn(page), 0);
+    });
+}
+
+// The document's options with the program's print and export sets.
+class OptPageReportColumnsExportTest : private test::InstalledPrintSets, public OptPageReportColumnsTest {};
+
+TEST_F(OptPageReportColumnsExportTest, ActivationShowsTheExportSetsReportTypeForTheFirstKindItIsChosenFor)
+{
+    auto* const sets = dynamic_cast<COptExports*>(options->GetPrintSets());
+    ASSERT_NE(sets, nullptr);
+    sets->GetActive().m_reportType = kActivitiesReport;
+    sets->GetActive().m_objTypes.Set(kKindRoom);
+    const auto page = std::make_unique<Columns>(Columns::kPrintExport, options);
+    ASSERT_TRUE(page->CreatePage(m_frame, CRect(0, 0, 480, 360)));
+    page->OnSetActive();
+    EXPECT_EQ(page->GetShownType(), kActivitiesReport);
+    EXPECT_EQ(page->GetShownKind(), kKindRoom);
+    page->DestroyWindow();
+}
+
+TEST_F(OptPageReportColumnsTest, AValueChosenFromTheReportGridOpensDownToItsTitleRow)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowTeachersReport(kActivitiesReport));
+    int columnId = -1;
+    Run([&](Columns& page) { columnId = ObjectColumn(page); });
+    ASSERT_GE(columnId, 0);
+    test::ScriptedOptPageDlg<Columns> dialog(COptView::kTypeReports, m_frame, &COptDlg::GetColumnsPage);
+    dialog.SetPreselection(columnId, kPropName);
+    dialog.Run([&](Columns& page) {
+        const HTREEITEM name = page.FindPropertyRow(columnId, kPropName);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(page.GetPreselectedRow(), name);
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(name));
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(page.FindColumnRow(columnId)));
+        EXPECT_EQ(CCtrlTree::GetNode(CCtrlTree::GetChildItem(name))->GetItem().GetData(), DWORD{Columns::kRoleTitle});
+        // Another value of the column stays folded.
+        for (const HTREEITEM row : Children(page, Columns::kRoleProperty, page.FindColumnRow(columnId))) {
+            if (row != name) {
+                EXPECT_FALSE(CCtrlTree::IsItemExpanded(row));
+            }
+        }
+    });
 }
 
 }  // namespace

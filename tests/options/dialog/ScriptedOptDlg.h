@@ -3,6 +3,7 @@
 // idle time after the one that shows it; a dialog that they leave open ends with the answer given.
 
 #include "controls/ControlMessages.h"
+#include "document/VantorAppThread.h"
 #include "options/dialog/OptDlg.h"
 #include "platform/ui/messages/PostMessage.h"
 
@@ -10,6 +11,15 @@
 #include <utility>
 
 namespace test {
+
+// The Contents page opens on the type of the view's tab; sharing that type's record with the default
+// makes it open on the default record.
+inline void ShareTabRecord(const CVantorThreadView& view, COpts& options)
+{
+    const int type = view.GetBrowseObjectType();
+    if (type >= COptViewSettings::kFirstType && type <= COptViewSettings::kLastType)
+        options.GetView(0).m_viewSettings.GetAt(type).m_switches.sameAsDefault = 1;
+}
 
 class ScriptedOptDlg : public COptDlg {
 public:

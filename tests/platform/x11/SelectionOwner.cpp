@@ -95,9 +95,10 @@ void SelectionOwner::SendChunk(const xcb_property_notify_event_t& deleted)
     if (slow)
         std::this_thread::sleep_for(kSlowChunkDelay);
     const std::vector<char> chunk(!slow ? kChunkBytes : m_chunks < kSlowChunks ? kSlowChunkBytes : 0, 'x');
+    // Counted before it goes out: the reader may end on it before this thread runs on.
+    ++m_chunks;
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_requestor, m_property, m_utf8, 8,
         static_cast<std::uint32_t>(chunk.size()), chunk.data());
-    ++m_chunks;
 }
 
 void DisownClipboard()
