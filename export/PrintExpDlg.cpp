@@ -216,6 +216,7 @@ void CPrintExpDlg::AddPages()
         m_titlesPage->m_documentPath = document->GetFileDesc().m_strPath;
     m_settingsPage->SetTitles(m_titlesPage);
     m_sheet.AddPage(m_titlesPage, GetPhrase(kPhraseTitles), GetPhraseImage(kPhraseTitles, 0), 0, 0);
+    AddOptionPages();
     const CPrintExpSendPageMakers& makers = GetPrintExpSendPageMakers();
     if (makers.email != nullptr && (m_emailPage = makers.email(Sets())) != nullptr)
         m_sheet.AddPage(m_emailPage, GetPhrase(kPhraseEmail), GetPhraseImage(kPhraseEmail, 0), 0, 0);
@@ -341,6 +342,7 @@ void CPrintExpDlg::ReloadPages()
             page->m_reloadPending = true;
     }
     CCtrlBarSheetView* active = m_sheet.GetPage(m_sheet.GetActivePage(), false);
+    ReloadOptionPages(active);
     if (active != nullptr && active == m_settingsPage) {
         m_settingsPage->ShowTargetSection();
         m_settingsPage->m_refreshPending = false;
@@ -382,6 +384,7 @@ void CPrintExpDlg::UpdatePages()
     const PageVisibility shown = GetPageVisibility(Sets().GetActive());
     if (m_titlesPage != nullptr)
         m_sheet.HidePage(m_titlesPage, !shown.titles);
+    UpdateOptionPages(shown);
     if (m_emailPage != nullptr)
         m_sheet.HidePage(m_emailPage, !shown.email);
     if (m_messagePage != nullptr)
@@ -404,6 +407,7 @@ bool CPrintExpDlg::ApplyPages(CCtrlBarSheetView* page)
     if (m_titlesPage != nullptr && (page == nullptr || page == m_titlesPage) && m_titlesPage->m_bCreated &&
         !m_titlesPage->NeedsReload() && !m_titlesPage->StoreSettings())
         return false;
+    ApplyOptionPages(page);
     for (CPrintExpSendPage* sending : {m_emailPage, m_messagePage}) {
         if (sending == nullptr || (page != nullptr && page != sending))
             continue;

@@ -22,6 +22,8 @@ class CVantorVaultExchange;
 struct CPrintExpExportDefinition;
 struct CIntelliHelpParams;
 class COpts;
+class COptPageContents;
+class COptPageReportColumns;
 class CPrintExpPreviewView;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
@@ -72,6 +74,9 @@ public:
     CPrintExpSettingsView* GetSettingsPage() const { return m_settingsPage; }
     // Null without the dialog's window.
     CPrintExpTitlesView* GetTitlesPage() const { return m_titlesPage; }
+    // The pages of the set's own cell contents and report columns; null without the dialog's window.
+    COptPageContents* GetContentsPage() const { return m_contentsPage; }
+    COptPageReportColumns* GetColumnsPage() const { return m_columnsPage; }
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVSPrinter8& GetPrintControl() { return m_printControl; }
     // From the start of an action to its end, OK and Close do nothing.
@@ -158,6 +163,12 @@ private:
     void AddSetting();
     // Marks every page's reload pending and shows the set on the active page.
     void ReloadPages();
+    // The Contents and Columns pages (PrintExpDlgOptionPages.cpp): made, shown by the set, reloaded,
+    // stored into the set unless their reload is pending.
+    void AddOptionPages();
+    void UpdateOptionPages(const PageVisibility& shown);
+    void ReloadOptionPages(CCtrlBarSheetView* active);
+    void ApplyOptionPages(CCtrlBarSheetView* page);
     // The steps both senders share, from the outbox's count on.
     bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
     // Shows the Email page and points at its field; false.
@@ -175,6 +186,8 @@ private:
     CPrintExpPrinter m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
     CPrintExpTitlesView* m_titlesPage = nullptr;
+    COptPageContents* m_contentsPage = nullptr;
+    COptPageReportColumns* m_columnsPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
     CPrintExpPreviewView* m_previewPage = nullptr;

@@ -30,10 +30,6 @@
 
 namespace {
 
-// The sheet's entries of the two pages, after the Settings and Titles pages.
-constexpr int kSenderEmailEntry = 2;
-constexpr int kSenderMessageEntry = 3;
-
 using SenderViewDialog = test::PrintExpDlgWithChecks;
 
 class PrintExpSenderViewTest : public test::TimetableWindowTest {
@@ -54,10 +50,21 @@ protected:
 
     COptExports& Sets() { return *COptExports::Of(*options); }
     COptExport& Set() { return Sets().GetActive(); }
-    // The page of the sheet's entry, shown and so made.
-    static CPrintExpSenderView& Shown(CPrintExpDlg& dialog, int entry)
+    // The sheet's index of the senders' page, 1 the Email page and 2 the Message page.
+    static int SenderPageIndex(CCtrlBarSheet& sheet, int sender)
+    {
+        int senders = 0;
+        for (int index = 0; CCtrlBarSheetView* view = sheet.GetPage(index, false); ++index) {
+            if (dynamic_cast<CPrintExpSenderView*>(view) != nullptr && ++senders == sender)
+                return index;
+        }
+        return -1;
+    }
+    // The senders' page, shown and so made.
+    static CPrintExpSenderView& Shown(CPrintExpDlg& dialog, int sender)
     {
         CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
+        const int entry = SenderPageIndex(sheet, sender);
         sheet.SetActivePage(entry);
         return *dynamic_cast<CPrintExpSenderView*>(sheet.GetPage(entry, false));
     }
@@ -127,7 +134,7 @@ TEST_F(PrintExpSenderViewTest, TheEmailPageShowsTheSetsSenderTextsAndAttachments
     Set().m_attachICalendar = true;
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, kSenderEmailEntry);
+        CPrintExpSenderView& page = Shown(dialog, 1);
         CCtrlTree& tree = *page.GetTree();
         const std::pair<DWORD, CString> values[] = {{1, L"Office"}, {2, L"office@school.test"}, {3, L"head@school.test"},
                                                     {4, L"Your timetable"}};
@@ -178,7 +185,7 @@ TEST_F(PrintExpSenderViewTest, TheEmailChecksShowTheEmailPageAndPointAtTheMissin
             return dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
         };
         EXPECT_FALSE(dialog.CheckEmailSettings());
-        EXPECT_EQ(sheet.GetActivePage(), kSenderEmailEntry) << "the Email page is shown";
+        EXPECT_EQ(sheet.GetActivePage(), SenderPageIndex(sheet, 1)) << "the Email page is shown";
         const CCtrlTip* tip = awaitTip();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->Text(), L"Please enter this value.");
@@ -196,7 +203,7 @@ TEST_F(PrintExpSenderViewTest, ChosenFilesAreAddedOnceInOrderAndAClearedFileGoes
     Set().m_emailMessage = L"Text";
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, kSenderEmailEntry);
+        CPrintExpSenderView& page = Shown(dialog, 1);
         CCtrlTree& tree = *page.GetTree();
         EXPECT_EQ(FileItems(page, 8, 9), std::vector<CString>{L"/data/b.txt"});
         int asked = 0;
@@ -238,7 +245,7 @@ TEST_F(PrintExpSenderViewTest, TheFileItemsFollowTheSetsListByRenamingDeletingAn
     Set().m_otherAttachments = Paths({L"/1", L"/2", L"/3", L"/4"});
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, kSenderEmailEntry);
+        CPrintExpSenderView& page = Shown(dialog, 1);
         ASSERT_EQ(FileItems(page, 8, 9).size(), 4u);
         Set().m_otherAttachments = Paths({L"/a", L"/b"});
         page.Refresh();
@@ -266,7 +273,7 @@ TEST_F(PrintExpSenderViewTest, TheMessagePageHasTheAttachmentsAloneAndLeavesTheE
     Set().m_telegramOtherAttachments = Paths({L"/t.txt"});
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, kSenderMessageEntry);
+        CPrintExpSenderView& page = Shown(dialog, 2);
         CCtrlTree& tree = *page.GetTree();
         EXPECT_EQ(tree.GetItemData(tree.GetRootItem()), 0u) << "the Attachments item first";
         EXPECT_EQ(tree.GetItemText(tree.GetRootItem(), 0), L"Attachments:");
@@ -293,7 +300,7 @@ TEST_F(PrintExpSenderViewTest, AMessagePageLeftOnAnotherSetIsNeitherStoredNorSho
     Sets().Add(second);
     SenderViewDialog dialog(*options, -1, m_frame);
     dialog.Run([&] {
-        CPrintExpSenderView& page = Shown(dialog, kSenderMessageEntry);
+        CPrintExpSenderView& page = Shown(dialog, 2);
         dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER))->SetActivePage(0);
         dialog.GetTabs().ActivateTabByUser(1);
         ASSERT_EQ(Set().m_name, L"Second");
@@ -304,7 +311,7 @@ TEST_F(PrintExpSenderViewTest, AMessagePageLeftOnAnotherSetIsNeitherStoredNorSho
 
         Set().m_exportTo = COptExport::kExportTelegram;
         dialog.UpdatePages();
-        Shown(dialog, kSenderMessageEntry);
+        Shown(dialog, 2);
         EXPECT_FALSE(page.m_reloadPending);
         CString shown;
         page.GetEditor()->GetWindowText(shown);
