@@ -39,7 +39,7 @@ public:
 
     int GetPage() const override { return m_page; }
     int GetMode() const override { return m_mode; }
-    void SwitchPageAndMode(int page, int mode) override;
+    void SwitchPageAndMode(int page, int mode, const CVantorPageSwitch& how) override;
     // Nested switches (a switch that the engine's build or the layout starts again) are refused.
     int GetSwitchingDepth() const { return m_switching; }
 
@@ -85,6 +85,11 @@ private:
     bool IsCommandAvailable(UINT command) const;
     CString CaptionText() const;
     void CheckModeButton();
+    // The view's caption elements that the changes mode and the institution's stored mode leave out.
+    void ShowModeCaptionElements();
+    // Forced: the short reminder once the explanation was dismissed, else the long one; otherwise the
+    // explanation until "Got it".
+    void ShowChangesReminder(bool forced);
 
     CVantorView& m_view;
     CString m_captionText;
