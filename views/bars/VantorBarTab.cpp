@@ -12,6 +12,7 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "graphics/theme/ThemeColors.h"
+#include "grid/cells/GridCells.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/DockBar.h"
@@ -375,6 +376,17 @@ void CVantorBarTab::ShowModeCaptionElements()
     }
 }
 
+void CVantorBarTab::FocusPage()
+{
+    CWnd* const page = m_page == CVantorThreadView::kPageTimetable ? static_cast<CWnd*>(m_view.m_gridView.GetGrid())
+                       : m_page == CVantorThreadView::kPageReports ? m_view.m_pReportView
+                                                                   : nullptr;
+    if (page != nullptr && page->m_hWnd != nullptr && page->IsWindowVisible()) {
+        page->SetFocus();
+        page->UpdateWindow();
+    }
+}
+
 void CVantorBarTab::ShowChangesReminder(bool forced)
 {
     const CString title = GetPhrase(kChangesPhrase) + L"\r";
@@ -446,8 +458,10 @@ void CVantorBarTab::OnPaint()
 LRESULT CVantorBarTab::OnTabSelected(WPARAM, LPARAM)
 {
     int tab = -1;
-    if (m_tabs.GetActiveTab(tab) && tab >= 0 && PageFromTab(tab) != m_page)
+    if (m_tabs.GetActiveTab(tab) && tab >= 0 && PageFromTab(tab) != m_page) {
         SwitchPageAndMode(PageFromTab(tab), m_mode, CVantorPageSwitch{});
+        FocusPage();
+    }
     return 1;
 }
 
@@ -460,6 +474,7 @@ LRESULT CVantorBarTab::OnLanguageChanged(WPARAM, LPARAM)
 void CVantorBarTab::OnManual()
 {
     SwitchPageAndMode(m_page, CVantorThreadView::kModeInteractive, CVantorPageSwitch{});
+    FocusPage();
 }
 
 void CVantorBarTab::OnAutomatic()
@@ -469,11 +484,13 @@ void CVantorBarTab::OnAutomatic()
         return;
     }
     SwitchPageAndMode(m_page, CVantorThreadView::kModeAutomatic, CVantorPageSwitch{});
+    FocusPage();
 }
 
 void CVantorBarTab::OnChanges()
 {
     SwitchPageAndMode(m_page, CVantorThreadView::kModeDailyChanges, CVantorPageSwitch{});
+    FocusPage();
 }
 
 void CVantorBarTab::OnCaptionClick()

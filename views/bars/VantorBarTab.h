@@ -87,6 +87,9 @@ private:
     void CheckModeButton();
     // The view's caption elements that the changes mode and the institution's stored mode leave out.
     void ShowModeCaptionElements();
+    // After a switch from the strip's own buttons and tabs, the page's grid or its report takes the
+    // focus, so that the keys typed next are the page's, not the clicked button's.
+    void FocusPage();
     // Forced: the short reminder once the explanation was dismissed, else the long one; otherwise the
     // explanation until "Got it".
     void ShowChangesReminder(bool forced);
