@@ -207,6 +207,24 @@ TEST_F(ModeStripTest, TheModeButtonsSwitchTheModeAndTheAutomaticOneBuildsTheEngi
     DrainMessages();
     EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeDailyChanges);
     EXPECT_EQ(m_strip->m_changes.GetCheck(), 1);
+    HideTip();
+}
+
+TEST_F(ModeStripTest, AMiniBarWithOnlyTheSolverPageShowsInTheAutomaticModeAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    auto* const bar = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        CCtrlButton& button;
+        bool shown;
+    } cases[] = {{m_strip->m_manual, false}, {m_strip->m_automatic, true}, {m_strip->m_changes, false}, {m_strip->m_manual, false}};
+    for (const auto& c : cases) {
+        c.button.SendClick();
+        DrainMessages();
+        EXPECT_EQ(bar->IsWindowVisible() != FALSE, c.shown) << m_view->GetScheduleMode();
+    }
+    HideTip();
 }
 
 TEST_F(ModeStripTest, TheChangesButtonBringsTheSidePanesChangesTabForwardAndPlanningTakesItAway)
