@@ -272,6 +272,19 @@ TEST_F(ModeStripTest, ATabSwitchesThePageAndKeepsTheMode)
     EXPECT_EQ(active, 0) << "a switch from the view selects the page's tab";
 }
 
+TEST_F(ModeStripTest, SelectingTheCurrentPagesTabDoesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    // A switch would show the page's windows again.
+    CWnd& grid = m_view->m_gridView;
+    grid.ShowWindow(SW_HIDE);
+    m_strip->m_tabs.ActivateTabByUser(CVantorBarTab::TabFromPage(CVantorThreadView::kPageTimetable));
+    DrainMessages();
+    EXPECT_FALSE(grid.IsWindowVisible());
+    EXPECT_EQ(m_view->GetViewPage(), CVantorThreadView::kPageTimetable);
+    grid.ShowWindow(SW_SHOW);
+}
+
 TEST_F(ModeStripTest, TheCaptionButtonShowsItsTextOnLinesBetweenTheTabsAndTheButtonsAndHidesWhenEmpty)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSchool());
