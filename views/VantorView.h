@@ -151,7 +151,12 @@ public:
     void OnFrameSize(UINT type, int cx, int cy) override;
     bool GetSidePaneRect(RECT&) const override { return false; }
     void ResizeSidePane(int, int) override {}
-    void SetTabBarNotice(const CString&, const CString&) override {}
+    // The frame's notice about the open file stands on the mode strip's caption button.
+    void SetTabBarNotice(const CString& text, const CString& details) override
+    {
+        if (m_pModeBar != nullptr)
+            m_pModeBar->SetCaption(text, details);
+    }
     void ShowTabBarMessage(const CString&, int) override {}
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}

@@ -166,4 +166,7 @@ public:
     virtual int GetMode() const = 0;
     // Records both, shows the page's windows, lays the view out and refreshes it.
     virtual void SwitchPageAndMode(int page, int mode, const CVantorPageSwitch& how) = 0;
+    // The line about the open file, with what a click on it shows, and a balloon at it.
+    virtual void SetCaption(const CString& /*text*/, const CString& /*detail*/) {}
+    virtual void ShowCaptionTip(const CString& /*text*/, int /*milliseconds*/) {}
 };

@@ -44,8 +44,8 @@ public:
     int GetSwitchingDepth() const { return m_switching; }
 
     // "|" in the text breaks its line; the detail is what a click on the caption shows.
-    void SetCaption(const CString& text, const CString& detail);
-    void ShowCaptionTip(const CString& text, int milliseconds);
+    void SetCaption(const CString& text, const CString& detail) override;
+    void ShowCaptionTip(const CString& text, int milliseconds) override;
     void PaintBackground(CGrfxDC& dc, const CRect& client);
     void PaintChildBackground(CGrfxDC& dc, const CRect& rect) override;
 

@@ -272,6 +272,14 @@ TEST_F(ModeStripTest, ATabSwitchesThePageAndKeepsTheMode)
     EXPECT_EQ(active, 0) << "a switch from the view selects the page's tab";
 }
 
+TEST_F(ModeStripTest, TheFramesOfflineNoticeStandsOnTheCaptionButton)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    EXPECT_TRUE(m_strip->m_caption.IsWindowVisible());
+    EXPECT_EQ(m_strip->m_caption.painter.GetText(), GetPhrase(5918));
+    HideTip();
+}
+
 TEST_F(ModeStripTest, SelectingTheCurrentPagesTabDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSchool());

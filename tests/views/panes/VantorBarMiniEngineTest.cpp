@@ -3,6 +3,7 @@
 // grids show the lessons placed.
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
+#include "controls/message/IntelliHelpDlg.h"
 #include "document/SchedUndo.h"
 #include "document/SchedUndoVantorDoc.h"
 #include "engine/AutoConstraintInstance.h"
@@ -284,6 +285,20 @@ TEST_F(SolverPaneTest, AnAutomaticModeThatAnotherWindowHoldsIsRefusedWithoutATip
             EXPECT_EQ(tip->Text().Find(GetPhrase(refusal)), -1) << refusal;
     }
     HideTip();
+    // The document's own message, to wait for the other window, goes before the vocabulary it draws with.
+    std::vector<HWND> messages;
+    EnumChildWindows(
+        nullptr,
+        [](HWND window, LPARAM found) -> BOOL {
+            if (dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(window)) != nullptr)
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&messages));
+    EXPECT_EQ(messages.size(), 1U) << "the wait for the other window's user";
+    for (const HWND message : messages)
+        ::DestroyWindow(message);
+    DrainMessages();
 }
 
 TEST_F(SolverPaneTest, ATimetableWithoutDaysPeriodsOrScheduledActivitiesRefusesTheAutomaticMode)
