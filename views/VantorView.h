@@ -133,7 +133,8 @@ public:
     int GetBrowseObjectType() const override;
     // Through the mode strip; without one the view shows the page's windows and lays them out, and
     // carries its browses into the new mode when either mode is the changes mode.
-    void SetPageAndMode(int page, int mode) override;
+    void SetPageAndMode(int page, int mode) override { SetPageAndMode(page, mode, CVantorPageSwitch{}); }
+    void SetPageAndMode(int page, int mode, const CVantorPageSwitch& how);
     // A copy of the browse in the current tab, with the ranges selected.
     void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override;
     void ShowConstraintObjects(const CSchedBrowse& browse) override
@@ -152,7 +153,12 @@ public:
     void OnFrameSize(UINT type, int cx, int cy) override;
     bool GetSidePaneRect(RECT&) const override { return false; }
     void ResizeSidePane(int, int) override {}
-    void SetTabBarNotice(const CString&, const CString&) override {}
+    // The frame's notice about the open file stands on the mode strip's caption button.
+    void SetTabBarNotice(const CString& text, const CString& details) override
+    {
+        if (m_pModeBar != nullptr)
+            m_pModeBar->SetCaption(text, details);
+    }
     void ShowTabBarMessage(const CString&, int) override {}
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}
@@ -512,8 +518,8 @@ public:
     std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
-    // laid out, the browses moved between the modes.
-    void ApplyPageAndMode(int oldMode, int mode);
+    // laid out, the browses moved between the modes when told.
+    void ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitch& how);
 
     // The "Switch to" items of a cell (VantorViewObjectItems.cpp): the objects the selected cell shows,
     // at most nine, then the activities and the browse's whole kind. With an index n of 1 or more and

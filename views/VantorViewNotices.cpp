@@ -92,10 +92,13 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         if (CObj* const object = SlotPointer<CObj>(*data, 0))
             RefreshChangedObject(CDataObj(object), SlotValue<const CSchedTime>(*data, 1));
         break;
-    case kOpRefreshDaySchedules:
-        if (bool* const agreed = SlotValue<bool>(*data, 0))
-            *agreed = WaitForPendingJobs();
+    case kOpRefreshDaySchedules: {
+        // The changes mode's end sends no answer slot: the view only lets its jobs finish.
+        const bool agreed = WaitForPendingJobs();
+        if (bool* const answer = SlotValue<bool>(*data, 0))
+            *answer = agreed;
         break;
+    }
     case kOpChangesRecalculated:
     case kOpConflictsRecalculated:
         if (data->OwnsSlots() && data->m_slots[0] != nullptr) {
