@@ -5,6 +5,7 @@
 #include "controls/ControlMessages.h"
 #include "controls/PopupTransition.h"
 #include "controls/SkinFrame.h"
+#include "controls/TipBalloons.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeHeader.h"
 #include "graphics/GrfxSetRedraw.h"
@@ -32,6 +33,10 @@ constexpr int kLeastHeight = 580;
 constexpr int kSideItemHeight = 48;
 constexpr UINT kFirstCheckPoint = 60000;
 constexpr UINT kGeneralChildren[] = {21026, 21022, 3291};
+constexpr UINT kViewOnlyPhrase = 5451;
+// No phrase says why a file that may only be viewed takes no edits.
+constexpr wchar_t kViewOnlyText[] = L"This file may only be viewed, so the changes cannot be brought into it.";
+constexpr int kRefusalTipTime = 5000;
 
 struct PageEntry {
     UINT title;
@@ -169,6 +174,10 @@ bool CVantorDbDlg::ApplyPages(bool closing)
     const CGrfxSetRedraw redraw(tree != nullptr ? tree->GetSafeHwnd() : nullptr);
     CRect button;
     (closing ? m_okButton : m_saveButton).GetWindowRect(&button);
+    if (!CVantorDbWorkingCopy::MayApplyTo(m_document)) {
+        ShowTip(GetPhrase(kViewOnlyPhrase) + L"\r" + kViewOnlyText, &button, kRefusalTipTime, 0, 0, m_hWnd);
+        return false;
+    }
     if (!m_copy.Apply(m_document, kTitlePhrase, button))
         return false;
     if (!closing && page != nullptr)
