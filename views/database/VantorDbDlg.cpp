@@ -8,9 +8,13 @@
 #include "controls/TipBalloons.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeHeader.h"
+#include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxSetRedraw.h"
+#include "model/Objs.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "views/database/VantorDbActivitiesList.h"
+#include "views/database/VantorDbActivitiesView.h"
 #include "views/database/VantorDbCalendarViews.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbLessonsView.h"
@@ -174,6 +178,13 @@ bool CVantorDbDlg::ApplyPages(bool closing)
     const CGrfxSetRedraw redraw(tree != nullptr ? tree->GetSafeHwnd() : nullptr);
     CRect button;
     (closing ? m_okButton : m_saveButton).GetWindowRect(&button);
+    // The grid's order becomes the collection's.
+    auto* const activities = static_cast<CVantorDbActivitiesView*>(m_pages[kActivities]);
+    CObjs* const collection = GetSchool().GetObjs(kKindActivity);
+    if (activities->GetGrid() != nullptr && collection != nullptr) {
+        const CObjInstitutionScope scope(&GetSchool());
+        activities->GetGrid()->FillObjectTree(collection->m_tree);
+    }
     if (!CVantorDbWorkingCopy::MayApplyTo(m_document)) {
         ShowTip(GetPhrase(kViewOnlyPhrase) + L"\r" + kViewOnlyText, &button, kRefusalTipTime, 0, 0, m_hWnd);
         return false;

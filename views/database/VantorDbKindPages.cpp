@@ -182,5 +182,3 @@ CVantorDbEquipmentView::CVantorDbEquipmentView()
     : CVantorDbKindView({kKindEquipment, true, KindMenu(kKindEquipment, 5), -1})
 {
 }
-
-CVantorDbActivitiesView::CVantorDbActivitiesView() : CVantorDbKindView({kKindActivity, false, {}, -1}) {}
