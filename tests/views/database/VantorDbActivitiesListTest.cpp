@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace test {
@@ -83,11 +84,17 @@ protected:
         Activities().Add(activity, true, nullptr, false);
     }
 
-    static CVantorDbActivitiesList& Grid(CVantorDbDlg& dialog)
+    // The body on the grid of the dialog's activities page and the working institution; then the
+    // dialog ends with the button.
+    void OnGrid(const std::function<void(CVantorDbActivitiesList&, CObjSchool&)>& body, int button = IDCANCEL)
     {
-        dialog.GetSheet().SetActivePage(CVantorDbDlg::kActivities);
-        auto& page = dynamic_cast<CVantorDbActivitiesView&>(*dialog.GetPageView(CVantorDbDlg::kActivities));
-        return *page.GetGrid();
+        ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
+        dialog.Run({[&](ActivitiesListDialog& shown) {
+            shown.GetSheet().SetActivePage(CVantorDbDlg::kActivities);
+            auto& page = dynamic_cast<CVantorDbActivitiesView&>(*shown.GetPageView(CVantorDbDlg::kActivities));
+            body(*page.GetGrid(), shown.GetSchool());
+            shown.SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
+        }});
     }
     // The rows' objects' identifiers, a head row's in brackets, hidden rows left out.
     static CString Rows(const CVantorDbActivitiesList& grid)
@@ -111,10 +118,7 @@ protected:
 
 TEST_F(VantorDbActivitiesListTest, TheGridShowsEveryActivityWithTheSetsAsBlocksAndCountsTheirTotalsAndLoad)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjSchool& school = shown.GetSchool();
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] B1 B2 B3 P1 P2 P3 P4 ");
         EXPECT_EQ(grid.GetRowCount(), 11) << "nine activities and two head rows";
         // S1 is of type 0 with 2 + 3 periods: 5 in the totals, 3 in the load; S2 of type 0 with three
@@ -141,16 +145,12 @@ TEST_F(VantorDbActivitiesListTest, TheGridShowsEveryActivityWithTheSetsAsBlocksA
         const int teacher = grid.GetPropertyColumns(76);
         ASSERT_NE(teacher, 0);
         EXPECT_EQ(grid.GetCells().GetValue(2, teacher), L"T-A1");
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, TheResourceFilterKeepsWholeBlocksAndCountsTheShownRowsAgain)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjSchool& school = shown.GetSchool();
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         const auto filter = [&](std::initializer_list<const wchar_t*> ids) {
             CDataObjs objects;
             for (const wchar_t* id : ids)
@@ -169,18 +169,14 @@ TEST_F(VantorDbActivitiesListTest, TheResourceFilterKeepsWholeBlocksAndCountsThe
         EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] B1 B2 B3 P1 P2 P3 P4 ");
         EXPECT_EQ(grid.GetShownTotals(), grid.GetTotals());
         EXPECT_EQ(grid.GetShownLoad(), grid.GetLoad());
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, KeptHiddenRowsStayHiddenUntilClearedAndASetOfDeletedMembersKeepsItsHead)
 {
     for (const wchar_t* id : {L"B1", L"B2", L"B3"})
         School().FindObjectById(id)->SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjSchool& school = shown.GetSchool();
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] P1 P2 P3 P4 ") << "the set's head stays";
         grid.HideRows(1, grid.GetRowCount(), false);
         EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] P1 P2 P3 P4 ") << "showing every row leaves the deleted hidden";
@@ -193,16 +189,12 @@ TEST_F(VantorDbActivitiesListTest, KeptHiddenRowsStayHiddenUntilClearedAndASetOf
         grid.HideRows(1, grid.GetRowCount(), false);
         EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] B2 P2 P3 P4 ");
         EXPECT_EQ(grid.CountShownRows(1, grid.GetRowCount() + 1), 8);
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighboursAndOkKeepsTheGridsOrder)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjSchool& school = shown.GetSchool();
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         const auto move = [&](const wchar_t* id, bool up) { return grid.MoveRowUpDown(RowOf(grid, school, id), up); };
         struct Case {
             const char* what;
@@ -231,9 +223,7 @@ TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighbours
         ASSERT_TRUE(grid.GetSetBlock(RowOf(grid, school, L"A2"), block));
         EXPECT_EQ(block.head, 6) << "the members moved with their head";
         EXPECT_EQ(block.last, 8);
-
-        shown.SendMessage(WM_COMMAND, IDOK, 0);
-    }});
+    }, IDOK);
     CString order;
     for (CDataTreeNode* node = Activities().m_tree.GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext()) {
         order += node->GetItem().GetObject()->m_strId + L" ";
@@ -245,10 +235,7 @@ TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighbours
 
 TEST_F(VantorDbActivitiesListTest, AHeadRowAndOneOfItsMembersSelectedGiveTheSetOnceAndBothRows)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjSchool& school = shown.GetSchool();
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         const int last = grid.GetColCount();
         grid.SelectRange(CGXRange(1, 2, 2, last));
         grid.SelectRange(CGXRange(9, 2, 9, last));
@@ -272,17 +259,14 @@ TEST_F(VantorDbActivitiesListTest, AHeadRowAndOneOfItsMembersSelectedGiveTheSetO
         EXPECT_EQ(standAlone, 1);
         EXPECT_EQ(grid.GetObjectRows(CDataObjs(school.FindObjectById(L"S2")->m_selfRef), true, true),
                   (std::vector<int>{4, 5, 6, 7}));
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, AHeaderClickSortsTheRowsNaturallyAndASecondSoonAfterReverses)
 {
     for (int number : {10, 2})
         AddActivity(CString(L"Q") + std::to_wstring(number).c_str(), nullptr, 1);
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool&) {
         const int teacher = grid.GetPropertyColumns(76);
         ASSERT_NE(teacher, 0);
         // Teacher is a reference column: the collection's tree is sorted and the grid follows.
@@ -297,17 +281,16 @@ TEST_F(VantorDbActivitiesListTest, AHeaderClickSortsTheRowsNaturallyAndASecondSo
         Pass(6000);
         grid.SortByColumn(teacher);
         EXPECT_EQ(Rows(grid).Right(10), L"P4 Q2 Q10 ") << "a click long after sorts ascending";
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, ScheduledSortsTheGridsRowsAndAReferenceColumnTheCollection)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjs& activities = *shown.GetSchool().GetObjs(kKindActivity);
-        const auto firstInCollection = [&] { return activities.m_tree.GetRoot()->GetFirstChild()->GetItem().GetObject()->m_strId; };
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CObjs& activities = *school.GetObjs(kKindActivity);
+        const auto firstInCollection = [&] {
+            return activities.m_tree.GetRoot()->GetFirstChild()->GetItem().GetObject()->m_strId;
+        };
         const int scheduled = grid.GetPropertyColumns(275);
         ASSERT_NE(scheduled, 0);
         grid.OnSortRows(scheduled, false);
@@ -315,16 +298,13 @@ TEST_F(VantorDbActivitiesListTest, ScheduledSortsTheGridsRowsAndAReferenceColumn
         grid.OnSortRows(grid.GetPropertyColumns(76), false);
         EXPECT_EQ(firstInCollection(), L"P4") << "the collection, descending by teacher";
         EXPECT_EQ(Rows(grid).Left(3), L"P4 ");
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, TheColumnsFollowTheActivitiesTreeWithoutScheduledInTheDialogAndNameAsActivities)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CDataTree& tree = shown.GetSchool().GetObjs(kKindActivity)->m_tree;
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CDataTree& tree = school.GetObjs(kKindActivity)->m_tree;
         EXPECT_EQ(grid.GetLastTreeColumn(), tree.GetColumnCount() + 1);
         const int scheduled = grid.GetPropertyColumns(275);
         ASSERT_NE(scheduled, 0);
@@ -347,16 +327,12 @@ TEST_F(VantorDbActivitiesListTest, TheColumnsFollowTheActivitiesTreeWithoutSched
         EXPECT_EQ(grid.GetColumnInfo(1), nullptr);
         EXPECT_EQ(grid.GetColumnProperty(0, false), CVantorDbActivitiesList::kRowHeaderProperty);
         EXPECT_EQ(grid.GetColumnProperty(1, false), CVantorDbActivitiesList::kHiddenColumnProperty);
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, AnActivityLeavingItsSetComesAfterTheBlockAndOneJoiningASetBecomesItsLastMember)
 {
-    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
-    dialog.Run({[&](ActivitiesListDialog& shown) {
-        CVantorDbActivitiesList& grid = Grid(shown);
-        CObjSchool& school = shown.GetSchool();
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         auto& a1 = dynamic_cast<CObjActivity&>(*school.FindObjectById(L"A1"));
         auto& p3 = dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P3"));
         auto& s1 = dynamic_cast<CObjSet&>(*school.FindObjectById(L"S1"));
@@ -370,8 +346,7 @@ TEST_F(VantorDbActivitiesListTest, AnActivityLeavingItsSetComesAfterTheBlockAndO
         CVantorDbActivitiesList::SetBlock block;
         ASSERT_TRUE(grid.GetSetBlock(RowOf(grid, school, L"P3"), block));
         EXPECT_EQ(block.last, RowOf(grid, school, L"P3"));
-        shown.EndDialog(IDCANCEL);
-    }});
+    });
 }
 
 // A grid of n data columns, none of them Scheduled, Unscheduled or a number of days.
