@@ -112,6 +112,7 @@ void CVantorDbView::CreatePanes()
                              nullptr);
     auto& propertiesView = static_cast<CCtrlTreeView&>(*lower.m_split.GetPane(0, treeColumn));
     m_pHelpView = static_cast<CIntelliHelpView*>(lower.m_split.GetPane(0, 1 - treeColumn));
+    AttachObjectsPane(*m_split.GetPane(0, 0));
     propertiesView.OnInitialUpdate();
 
     m_pHelpView->m_clrBackground = CDataColor(THEME_WINDOW, 0);
@@ -133,7 +134,6 @@ void CVantorDbView::CreatePanes()
     m_split.RecalcPaneSizes();
     lower.m_split.RecalcPaneSizes();
 
-    AttachObjectsPane(*m_split.GetPane(0, 0));
     m_pPropertiesTree = &propertiesView.m_tree;
     m_pPropertiesTree->SetDlgCtrlID(IDC_DB_PROPERTIES_TREE);
     m_pPropertiesTree->SetOwner(this);

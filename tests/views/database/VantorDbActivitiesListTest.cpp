@@ -1,5 +1,7 @@
 #include "views/database/VantorDbActivitiesList.h"
 
+#include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/DataTree.h"
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace test {
@@ -347,6 +351,124 @@ TEST_F(VantorDbActivitiesListTest, AnActivityLeavingItsSetComesAfterTheBlockAndO
         ASSERT_TRUE(grid.GetSetBlock(RowOf(grid, school, L"P3"), block));
         EXPECT_EQ(block.last, RowOf(grid, school, L"P3"));
     });
+}
+
+CVantorDbActivitiesView& ActivitiesPage(CVantorDbActivitiesList& grid)
+{
+    return dynamic_cast<CVantorDbActivitiesView&>(*grid.GetOwner());
+}
+
+TEST_F(VantorDbActivitiesListTest, AddMakesActivitiesAfterTheCurrentRowOrIntoItsSetsBlockOrANewSetOfThree)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        const UINT one = 3842;
+        const UINT five = 2507;
+        const auto ids = [&](int first, int last) {
+            CString text;
+            for (int row = first; row <= last; ++row)
+                text += grid.GetRowObject(row)->m_strId + L" ";
+            return text;
+        };
+        std::set<CString> before;
+        for (int row = 1; row <= grid.GetRowCount(); ++row)
+            before.insert(grid.GetRowObject(row)->m_strId);
+
+        grid.SetCurrentCell(RowOf(grid, school, L"P1"), 2);
+        CObj* const first = page.AddObjects(five);
+        ASSERT_NE(first, nullptr);
+        const int firstRow = grid.GetObjectRow(*first);
+        EXPECT_EQ(firstRow, RowOf(grid, school, L"P1") + 1) << "after the current row";
+        int current = 0;
+        int col = 0;
+        ASSERT_TRUE(grid.GetCurrentCell(current, col));
+        EXPECT_EQ(current, firstRow) << "the first new one current";
+        std::set<CString> made;
+        for (int row = firstRow; row < firstRow + 5; ++row) {
+            CObj* activity = grid.GetRowObject(row);
+            ASSERT_NE(activity, nullptr);
+            EXPECT_EQ(activity->m_kind, kKindActivity);
+            EXPECT_EQ(activity->GetParent().m_pObj, nullptr);
+            EXPECT_FALSE(before.contains(activity->m_strId)) << "an unused identifier";
+            EXPECT_GT(std::wcstol(activity->m_strId, nullptr, 10), 0) << "a bare number";
+            made.insert(activity->m_strId);
+        }
+        EXPECT_EQ(made.size(), 5u);
+        EXPECT_EQ(grid.GetRowObject(firstRow + 5)->m_strId, L"P2");
+
+        grid.SetCurrentCell(RowOf(grid, school, L"A1"), 2);
+        CObj* const member = page.AddObjects(one);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->GetParent().m_pObj, school.FindObjectById(L"S1")) << "joins the block's set";
+        EXPECT_EQ(ids(1, 4), L"S1 A1 A2 " + member->m_strId + L" ");
+        CVantorDbActivitiesList::SetBlock block;
+        ASSERT_TRUE(grid.GetSetBlock(1, block));
+        EXPECT_EQ(block.last, 4) << "the block grew";
+
+        CObj* const inNewSet = page.AddObjects(CVantorDbActivitiesView::kCommandSet);
+        ASSERT_NE(inNewSet, nullptr);
+        ASSERT_TRUE(grid.GetSetBlock(grid.GetObjectRow(*inNewSet), block));
+        EXPECT_EQ(block.head, 5) << "after S1's block";
+        EXPECT_EQ(block.last, 8) << "three activities";
+        EXPECT_EQ(block.set->m_color, RGB(54, 117, 194));
+        EXPECT_EQ(grid.GetObjectRow(*inNewSet), 6);
+        EXPECT_EQ(grid.GetRowObject(9)->m_strId, L"S2");
+        EXPECT_EQ(grid.GetTotals(), (CActivityTotals{12, 0})) << "new activities count nothing";
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TheTotalsPaneTellsTheShownTotalsAndTheirLoadInCellsWhereItDiffers)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        EXPECT_NE(page.GetTotalsText().Find(L"Periods: 12"), -1) << WideToUtf8(static_cast<const wchar_t*>(page.GetTotalsText()));
+        EXPECT_NE(page.GetTotalsText().Find(L"Periods (Cells): 8"), -1) << "S1 of 2 + 3 periods counts 3";
+        CDataObjs teacher(school.FindObjectById(L"T-P1")->m_selfRef);
+        grid.FilterByResources(teacher);
+        page.ShowTotals();
+        EXPECT_NE(page.GetTotalsText().Find(L"Periods: 1"), -1);
+        EXPECT_EQ(page.GetTotalsText().Find(L"Cells"), -1) << "the same load is not told again";
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TheDeletedMarksOfTwoSelectedActivitiesReachTheDocumentAndOneUndoClearsThem)
+{
+    OnGrid(
+        [&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+            CVantorDbActivitiesView& page = ActivitiesPage(grid);
+            const int last = grid.GetColCount();
+            grid.SelectRange(CGXRange(RowOf(grid, school, L"P1"), 2, RowOf(grid, school, L"P2"), last));
+            page.UpdateProperties();
+            ASSERT_EQ(page.GetSelection().GetCount(), 2);
+            school.GetObjs(kKindActivity)->SetModified(false);
+            page.OnRemove();
+            EXPECT_TRUE(school.FindObjectById(L"P1")->IsDeleted());
+            EXPECT_TRUE(school.FindObjectById(L"P2")->IsDeleted());
+            EXPECT_TRUE(school.GetObjs(kKindActivity)->IsModified()) << "marked through the objects' values";
+            // The Deleted row, now shown, unticked and ticked again.
+            CCtrlTree& properties = *page.GetPropertiesTree();
+            HTREEITEM deleted = properties.FindItemByData(kPropDeleted, TVI_ROOT, true);
+            ASSERT_NE(deleted, nullptr);
+            for (const bool tick : {false, true}) {
+                properties.SetCheck(deleted, tick, tick ? 1 : 0, false);
+                CCtrlTreeNotify record;
+                record.header.code = TREEN_UPDATED;
+                record.header.hwndFrom = properties.m_hWnd;
+                record.item = deleted;
+                record.control = &properties;
+                LRESULT result = 0;
+                page.OnPropertiesUpdated(&record.header, &result);
+                EXPECT_EQ(school.FindObjectById(L"P1")->IsDeleted(), tick);
+                EXPECT_EQ(school.FindObjectById(L"P2")->IsDeleted(), tick);
+            }
+        },
+        IDOK);
+    EXPECT_TRUE(School().FindObjectById(L"P1")->IsDeleted());
+    EXPECT_TRUE(School().FindObjectById(L"P2")->IsDeleted());
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_FALSE(School().FindObjectById(L"P1")->IsDeleted());
+    EXPECT_FALSE(School().FindObjectById(L"P2")->IsDeleted());
 }
 
 // A grid of n data columns, none of them Scheduled, Unscheduled or a number of days.
