@@ -21,9 +21,11 @@
 #include "model/seams/ObjInstitution.h"
 #include "platform/ui/dialogs/DialogNavigation.h"
 #include "views/database/VantorDbDlg.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
+#include <cwchar>
 
 IMPLEMENT_DYNCREATE(CVantorDbActivitiesList, CListBase)
 
@@ -35,6 +37,10 @@ namespace {
 
 // Leading columns of these properties stay out of a head row's set fields.
 constexpr int kSetRowSkipped[] = {275, 276, 142};
+constexpr UINT kFontFacesPhrase = 258;
+constexpr UINT kFontSizePhrase = 264;
+constexpr int kPointsAt100 = 8;
+constexpr int kLineSlot = 30;
 // White, which is also no colour, shows in this theme slot.
 constexpr int kWhiteSetSlot = 20;
 
@@ -57,9 +63,23 @@ void CVantorDbActivitiesList::OnInitialUpdate()
     RegisterControl(kListIconControl, std::make_unique<CListCtrlIcon>(this), kGridControlListByName, kListIconControlName);
     RegisterControl(kListTriangleControl, std::make_unique<CListCtrlTriangle>(this), kGridControlListByName,
                     kListTriangleControlName);
+    // The program's list font, with dotted cell lines.
+    CGXStyle& standard = GetStylesMap().GetStandardStyle();
+    standard.m_fontFace = ListFontFace();
+    standard.m_fontSize = static_cast<int>(std::wcstol(GetPhrase(kFontSizePhrase), nullptr, 10)) * kPointsAt100 / 100;
+    for (const GridBorderSide side : {kGridBorderRight, kGridBorderBottom})
+        standard.m_borders[side] = CGXPen{kGridPenDotted, GetThemeColor(kLineSlot)};
     DefineColumns();
+    HideCols(1, 1, true, kGridNoRedraw);
     RemoveAllRows();
     m_initialized = true;
+}
+
+CString CVantorDbActivitiesList::ListFontFace()
+{
+    const CString faces = GetPhrase(kFontFacesPhrase);
+    const int comma = faces.Find(L',');
+    return comma >= 0 ? faces.Left(comma) : faces;
 }
 
 CObjs* CVantorDbActivitiesList::Activities()
@@ -257,7 +277,6 @@ void CVantorDbActivitiesList::DefineColumns()
     header.m_textColour = GetThemeColor(8);
     header.m_interior = CGXInterior{GetThemeColor(5)};
     SetStyleRange(CGXRange::Columns(0, 0), header, GridStyleMode::override, kGridNoRedraw);
-    HideCols(1, 1, true, kGridNoRedraw);
     RecalcColumns();
 }
 

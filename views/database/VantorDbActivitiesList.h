@@ -161,6 +161,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The first face of the program's list fonts.
+    static CString ListFontFace();
     CHoursRowData* RowData(int row) const;
     CObjs* Activities();
     const CObjs* Activities() const;

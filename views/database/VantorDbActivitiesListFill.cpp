@@ -21,17 +21,9 @@
 namespace {
 
 constexpr UINT kActivitiesPhrase = 2507;
-constexpr UINT kFontFacesPhrase = 258;
-constexpr wchar_t kInfinity[] = L"\x221E";
+constexpr wchar_t kInfinity = L'\x221E';
 constexpr wchar_t kInfinityFace[] = L"Tahoma";
 constexpr int kStaticTextControl = 52513;
-
-CString FirstFace()
-{
-    const CString faces = GetPhrase(kFontFacesPhrase);
-    const int comma = faces.Find(L',');
-    return comma >= 0 ? faces.Left(comma) : faces;
-}
 
 // The control of an activity's cell by the value type of the column's property; 0 keeps the default.
 UINT ActivityCellControl(int propId, int subProperty, const CDataTreeColumn& column)
@@ -160,7 +152,8 @@ void CVantorDbActivitiesList::FillActivityRow(int row, CObjActivity& activity, i
         GetCells().SetValue(row, col, text);
         if (column->property == kPropQuantityText || column->property == 128) {
             CGXStyle font;
-            font.m_fontFace = text == kInfinity ? CString(kInfinityFace) : FirstFace();
+            const bool infinite = text.GetLength() == 1 && text[0] == kInfinity;
+            font.m_fontFace = infinite ? CString(kInfinityFace) : ListFontFace();
             SetStyleRange(CGXRange(row, col), font, GridStyleMode::override, kGridNoRedraw);
         }
     }

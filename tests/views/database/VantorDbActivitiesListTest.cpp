@@ -19,6 +19,7 @@
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/database/VantorDbActivitiesView.h"
 #include "views/database/VantorDbDlg.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -414,6 +415,16 @@ TEST_F(VantorDbActivitiesListTest, AddMakesActivitiesAfterTheCurrentRowOrIntoIts
         EXPECT_EQ(grid.GetObjectRow(*inNewSet), 6);
         EXPECT_EQ(grid.GetRowObject(9)->m_strId, L"S2");
         EXPECT_EQ(grid.GetTotals(), (CActivityTotals{12, 0})) << "new activities count nothing";
+        // A new activity's quantity is unlimited, its sign drawn in Tahoma; a number in the lists' first face.
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        ASSERT_NE(quantity, 0);
+        const int unlimited = grid.GetObjectRow(*inNewSet);
+        EXPECT_EQ(grid.GetCells().GetValue(unlimited, quantity), L"\x221E");
+        EXPECT_EQ(grid.LookupStyleRowCol(unlimited, quantity).m_fontFace, CString(L"Tahoma"));
+        const int two = RowOf(grid, school, L"A1");
+        EXPECT_EQ(grid.GetCells().GetValue(two, quantity), L"2");
+        const CString faces = GetPhrase(258);
+        EXPECT_EQ(grid.LookupStyleRowCol(two, quantity).m_fontFace, faces.Left(faces.Find(L',') >= 0 ? faces.Find(L',') : 99));
     });
 }
 
