@@ -1,16 +1,26 @@
 #include "views/database/VantorDbActivitiesView.h"
 
+#include "controls/ControlMessages.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "controls/message/IntelliHelpView.h"
 #include "grid/list/ListBase.h"
 #include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
 #include "views/database/VantorDbActivitiesList.h"
+#include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"
+
+BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
+    ON_MESSAGE(WM_APP_LIST_SELECTION_CHANGED, &CVantorDbActivitiesView::OnGridSelection)
+    ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridSelection)
+    ON_MESSAGE(WM_APP_LIST_EDIT_ENDED, &CVantorDbActivitiesView::OnGridEditEnded)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -89,6 +99,44 @@ BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CVantorDbKindView::OnCommand(wParam, lParam);
+}
+
+LRESULT CVantorDbActivitiesView::OnGridSelection(WPARAM, LPARAM)
+{
+    UpdateProperties();
+    return 0;
+}
+
+LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
+{
+    const auto* const cell = reinterpret_cast<const CGXRange*>(lParam);
+    if (m_pGrid == nullptr || cell == nullptr)
+        return 0;
+    const int row = cell->m_nTop;
+    const int col = cell->m_nLeft;
+    const CString text = m_pGrid->GetCells().GetValue(row, col);
+    if (CObjActivity* const activity = m_pGrid->GetRowActivity(row)) {
+        const int propId = m_pGrid->GetColumnProperty(col, false);
+        const bool counted = propId == kPropLengthText || propId == kPropQuantityText;
+        if (propId == 0 || (!counted && GetPropertyValueType(propId) != kTypeText))
+            return 0;
+        CDataObjs objects(activity->m_selfRef);
+        CDataObjs sets;
+        if (counted)
+            m_pGrid->SubtractFromTotals(objects, sets);
+        activity->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
+        if (counted) {
+            m_pGrid->AddToTotals(objects, sets);
+            ShowTotals();
+        }
+        m_pGrid->FillActivityRow(row, *activity, propId, false);
+    } else if (auto* const set = dynamic_cast<CObjSet*>(m_pGrid->GetRowObject(row))) {
+        const CVantorDbActivitiesList::SetRowLayout layout = m_pGrid->GetSetRowLayout();
+        if (layout.name.first != 0 && IsBetween(col, layout.name.first, layout.name.last))
+            set->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(text)));
+    }
+    UpdateProperties();
+    return 0;
 }
 
 void CVantorDbActivitiesView::CollectSelection()

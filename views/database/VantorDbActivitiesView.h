@@ -2,7 +2,8 @@
 // The activities page of the database dialog: the page base with the activities grid in place of
 // the objects tree, filled from the working institution as the page opens. Add makes one or five
 // activities after the current row's set block or row, members of that block's set, or a new set
-// of three; the first new activity's row becomes current.
+// of three; the first new activity's row becomes current. A text typed into a cell becomes the
+// row's value.
 
 #include "views/database/VantorDbKindPages.h"
 
@@ -31,6 +32,12 @@ protected:
     const CRuntimeClass* GetObjectsPaneClass() const override;
     void AttachObjectsPane(CWnd& pane) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The grid's selection or current cell changed: the properties tree follows.
+    LRESULT OnGridSelection(WPARAM wParam, LPARAM lParam);
+    // A cell's edited text was stored: into the row's activity, or the set's name.
+    LRESULT OnGridEditEnded(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     static std::vector<AddItem> Menu();

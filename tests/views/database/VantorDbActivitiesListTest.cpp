@@ -1,5 +1,6 @@
 #include "views/database/VantorDbActivitiesList.h"
 
+#include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
@@ -480,6 +481,39 @@ TEST_F(VantorDbActivitiesListTest, TheDeletedMarksOfTwoSelectedActivitiesReachTh
     m_document->GetUndo().UndoLastStep();
     EXPECT_FALSE(School().FindObjectById(L"P1")->IsDeleted());
     EXPECT_FALSE(School().FindObjectById(L"P2")->IsDeleted());
+}
+
+TEST_F(VantorDbActivitiesListTest, ATextStoredInACellBecomesTheRowsValueAndAQuantityCountsAgain)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        const auto store = [&](int row, int col, const wchar_t* text) {
+            grid.GetCells().SetValue(row, col, text);
+            CGXRange cell(row, col);
+            page.SendMessage(WM_APP_LIST_EDIT_ENDED, reinterpret_cast<WPARAM>(grid.m_hWnd), reinterpret_cast<LPARAM>(&cell));
+        };
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        ASSERT_NE(quantity, 0);
+        auto& a1 = dynamic_cast<CObjActivity&>(*school.FindObjectById(L"A1"));
+        store(RowOf(grid, school, L"A1"), quantity, L"4");
+        EXPECT_NE(a1.m_quantity, 2) << "the text read as the quantity's own text is";
+        // Everything but A1 as before, A1 by its new quantity, and S1's load again.
+        CActivityTotals totals{12 - 2, 0};
+        totals.AddActivity(a1);
+        CActivityTotals load{1 + 4, 0};
+        load.AddSet(dynamic_cast<CObjSet&>(*school.FindObjectById(L"S1")));
+        EXPECT_EQ(grid.GetTotals(), totals);
+        EXPECT_EQ(grid.GetLoad(), load);
+        EXPECT_EQ(grid.GetShownTotals(), totals);
+        store(RowOf(grid, school, L"S2"), grid.GetSetRowLayout().name.first, L"Pair");
+        EXPECT_EQ(school.FindObjectById(L"S2")->m_strName, L"Pair");
+
+        // The selection reaches the properties tree.
+        grid.SelectRange(CGXRange(RowOf(grid, school, L"P3"), 2, RowOf(grid, school, L"P4"), grid.GetColCount()));
+        CGXRange none;
+        page.SendMessage(WM_APP_LIST_SELECTION_CHANGED, reinterpret_cast<WPARAM>(grid.m_hWnd), reinterpret_cast<LPARAM>(&none));
+        EXPECT_EQ(page.GetSelection().GetCount(), 2);
+    });
 }
 
 // A grid of n data columns, none of them Scheduled, Unscheduled or a number of days.
