@@ -338,7 +338,7 @@ void CVantorDbActivitiesList::CollectSelection(bool keepOrder)
         rows.push_back(currentRow);
     std::erase_if(rows, [this](int row) { return row < 1 || GetCells().IsRowHidden(row); });
     std::ranges::sort(rows);
-    rows.erase(std::ranges::unique(rows).begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::vector<CObj*> objects;
     std::vector<CObj*> rowObjects;
     const CObj* currentSet = nullptr;

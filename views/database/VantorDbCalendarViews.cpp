@@ -157,11 +157,11 @@ CVantorDbChangesView::CVantorDbChangesView()
 
 void CVantorDbChangesView::OnInitialUpdate()
 {
-    FillTree();
+    FillWeeksTree();
     CVantorDbCalendarView::OnInitialUpdate();
 }
 
-void CVantorDbChangesView::FillTree()
+void CVantorDbChangesView::FillWeeksTree()
 {
     auto* const days = dynamic_cast<CObjsChangesDays*>(GetSchool().GetObjs(kKindChangesDay));
     if (days == nullptr)
@@ -174,7 +174,7 @@ void CVantorDbChangesView::FillTree()
 
 void CVantorDbChangesView::ShowNewObject(CObj* first, HTREEITEM)
 {
-    FillTree();
+    FillWeeksTree();
     CCtrlTree* const tree = GetObjectsTree();
     CDataTree* const shown = tree != nullptr ? tree->GetDataTree() : nullptr;
     ShowNewItem(first != nullptr && shown != nullptr ? shown->GetObjectItem(first) : nullptr);

@@ -59,5 +59,5 @@ protected:
 
 private:
     // The weeks at the top of the changes days' own tree, each with its days.
-    void FillTree();
+    void FillWeeksTree();
 };
