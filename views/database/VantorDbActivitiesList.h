@@ -147,7 +147,7 @@ public:
     const CActivityTotals& GetShownTotals() const { return m_shownTotals; }
     const CActivityTotals& GetShownLoad() const { return m_shownLoad; }
     const CDataObjs& GetSelectedObjects() const { return m_selectedObjects; }
-    const CDataObjs& GetSelectedRows() const { return m_selectedRows; }
+    const CDataObjs& GetSelectedRowObjects() const { return m_selectedRows; }
 
 protected:
     std::unique_ptr<CListRowData> CreateRowData() override;

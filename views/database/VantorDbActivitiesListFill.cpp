@@ -331,7 +331,7 @@ void CVantorDbActivitiesList::CollectSelection(bool keepOrder)
 {
     m_selectedObjects.RemoveAll(false);
     m_selectedRows.RemoveAll(false);
-    std::vector<int> rows = CGXGridView::GetSelectedRows();
+    std::vector<int> rows = GetSelectedRows();
     int currentRow = 0;
     int currentCol = 0;
     if (rows.empty() && GetCurrentCell(currentRow, currentCol))

@@ -253,10 +253,10 @@ TEST_F(VantorDbActivitiesListTest, AHeadRowAndOneOfItsMembersSelectedGiveTheSetO
         };
         grid.CollectSelection(true);
         EXPECT_EQ(ids(grid.GetSelectedObjects()), L"S1 P2 ");
-        EXPECT_EQ(ids(grid.GetSelectedRows()), L"S1 A1 P2 ");
+        EXPECT_EQ(ids(grid.GetSelectedRowObjects()), L"S1 A1 P2 ");
         grid.CollectSelection(false);
         EXPECT_EQ(ids(grid.GetSelectedObjects()), L"P2 S1 ") << "last row first";
-        EXPECT_EQ(ids(grid.GetSelectedRows()), L"P2 A1 S1 ");
+        EXPECT_EQ(ids(grid.GetSelectedRowObjects()), L"P2 A1 S1 ");
         int standAlone = 0;
         std::vector<CObj*> sets;
         grid.ForEachSelectedRow([&](CObjSet& set) { sets.push_back(&set); },
@@ -513,6 +513,23 @@ TEST_F(VantorDbActivitiesListTest, ATextStoredInACellBecomesTheRowsValueAndAQuan
         CGXRange none;
         page.SendMessage(WM_APP_LIST_SELECTION_CHANGED, reinterpret_cast<WPARAM>(grid.m_hWnd), reinterpret_cast<LPARAM>(&none));
         EXPECT_EQ(page.GetSelection().GetCount(), 2);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, SelectingASetBlockFromAMemberSelectsTheWholeBlockWithItsHeadCurrent)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        EXPECT_FALSE(grid.SelectSetBlock(*school.FindObjectById(L"P1"))) << "a stand-alone activity";
+        ASSERT_TRUE(grid.SelectSetBlock(*school.FindObjectById(L"B2")));
+        int row = 0;
+        int col = 0;
+        ASSERT_TRUE(grid.GetCurrentCell(row, col));
+        EXPECT_EQ(row, RowOf(grid, school, L"S2"));
+        EXPECT_EQ(col, CVantorDbActivitiesList::kFirstDataColumn);
+        EXPECT_EQ(grid.GetSelectedRows(), (std::vector<int>{4, 5, 6, 7}));
+        EXPECT_EQ(grid.GetObjectLastRow(*school.FindObjectById(L"S2")), 7);
+        EXPECT_EQ(grid.GetObjectLastRow(*school.FindObjectById(L"P1")), 8);
+        EXPECT_EQ(grid.GetRowObjects(3, 4).GetCount(), 2);
     });
 }
 
