@@ -61,6 +61,8 @@ class CSchedTime;
 class CListTempActivities;
 class COleDateTime;
 class CUtilWorkingThreadMessageData;
+class CSchedComparisonTable;
+struct CFeasibleCellsJob;
 struct CVantorCaptionTime;
 struct CVantorCellLabel;
 
@@ -838,8 +840,38 @@ public:
     void EndFeasibleHold();
     bool m_bHolding = false;
 
+    // Feasible cells (VantorViewFeasibleCells.cpp, FeasibleCellsJob.h): while lessons are dragged or a
+    // button is held on an empty selection, bands over the grid where they could go, computed on a
+    // working thread from the starting place outward. The second thread list is the jobs' queue.
+    static constexpr int kFeasibleCellsList = 1;
+    // Nothing for a blocked chain. The start is the range browse's, else the grid's current range with
+    // the days when given; days, when given, are the only ones evaluated.
+    void StartFeasibleCellsForCell(const CSchedBrowse& browse, const CSchedCell* first, const CDataObjs* days,
+                                   const CSchedBrowse* rangeBrowse);
+    // Where the selection's objects' lessons could move to the selection; with the right button, where a
+    // new lesson of each object could go.
+    void StartFeasibleCellsLeftHold(const CSchedBrowse& browse, const CDataObjs& objects, const CSchedFilter& filter);
+    void StartFeasibleCellsRightHold(const CSchedBrowse& browse, const CDataObjs& objects, const CSchedFilter& filter);
+    // Operations 38 to 40; each leaves alone a grid that is no longer the view's.
+    void OnFeasibleCellsBegin(const CSchedBrowse& browse);
+    void OnFeasibleCellsResult(const CSchedBrowse& browse, CSchedComparisonTable& table, const CDataObjs& objects);
+    // Waits for the running job with the busy window, then takes the bands away.
+    void EndFeasibleCells(const CSchedBrowse& browse);
+    void RunFeasibleCellsOperation(int code, const CUtilWorkingThreadMessageData& data);
+
 private:
     bool m_holdRightButton = false;
+    // The job with the browse and the queue; the start object and day from the range.
+    std::unique_ptr<CFeasibleCellsJob> MakeFeasibleCellsJob(const CSchedBrowse& browse);
+    void StartFeasibleCellsHold(const CSchedBrowse& browse, const CDataObjs& objects, const CSchedFilter& filter,
+                                bool rightButton);
+    void QueueFeasibleCells(std::unique_ptr<CFeasibleCellsJob> job, const CSchedBrowse& range);
+    // The browse's grid while it is one of the view's and shows the browse; null otherwise.
+    CGridCells* GetFeasibleCellsGrid(const CSchedBrowse& browse) const;
+    // The display that a drag or a hold started, ended.
+    void EndFeasibleDisplay();
+    // The browse of the display shown; null while none is.
+    std::unique_ptr<CSchedBrowse> m_pFeasibleBrowse;
     void SelectActivitiesOfBlock(const CSchedBrowse& browse, const CGridInnerTextCell& block);
     void DrillIntoDay(CGridCells& grid, const CSchedBrowse& browse, const CGridCellIndices& hit, DWORD flags);
     // The document's day of the date, made first with create.

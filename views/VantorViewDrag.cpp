@@ -163,6 +163,17 @@ void CVantorView::BeginFeasibleHold(bool rightButton)
     m_holdRightButton = rightButton;
     SetCapture();
     ::SetCursor(GetViewCursor(kHoldingCursor));
+    const CSchedBrowse* const browse = GetFilledBrowse(m_pActiveGrid);
+    if (browse == nullptr)
+        return;
+    CDataObjs objects;
+    CSchedFilter filter;
+    CSchedCellPtr lessons;
+    GetSelectionContents(*browse, objects, filter, lessons);
+    if (rightButton)
+        StartFeasibleCellsRightHold(*browse, objects, filter);
+    else
+        StartFeasibleCellsLeftHold(*browse, objects, filter);
 }
 
 void CVantorView::EndFeasibleHold()
@@ -173,6 +184,7 @@ void CVantorView::EndFeasibleHold()
     m_bHolding = false;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    EndFeasibleDisplay();
 }
 
 void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton)
@@ -247,8 +259,17 @@ void CVantorView::CollectDraggedLessons(CGridCells& grid)
 
 void CVantorView::OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool /*copy*/)
 {
-    if (m_bDragging && grid == m_drag.grid)
-        m_drag.units.SetRect(left, top, right, bottom);
+    if (!m_bDragging || grid != m_drag.grid)
+        return;
+    m_drag.units.SetRect(left, top, right, bottom);
+    const CSchedBrowse* const browse = GetFilledBrowse(grid);
+    if (browse == nullptr)
+        return;
+    CSchedCellPtr dragged(nullptr, false);
+    for (const CDraggedLesson& lesson : m_drag.lessons)
+        dragged.AddCell(lesson.lesson);
+    const CSchedBrowse range = GetRangeBrowse(*browse, m_drag.grid->GetFirstSelectedRange());
+    StartFeasibleCellsForCell(*browse, dragged.GetFirst(), nullptr, &range);
 }
 
 bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks)
@@ -364,6 +385,7 @@ void CVantorView::EndCellsDrag(bool cancel)
     CLessonDrag drag = m_drag;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    EndFeasibleDisplay();
     if (drag.grid != nullptr && IsLiveGrid(drag.grid))
         drag.grid->EndCellDrag(cancel || !drag.overGrid, true);
     m_drag = CLessonDrag();
