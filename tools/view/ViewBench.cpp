@@ -11,7 +11,8 @@
 // mode "school": a tab of all 60 groups refreshed on a working thread, its headers and its last position
 // timed and the longest message it holds the window with, beside the same refresh at once; mode "edit":
 // a step that moves a lesson of the tab, applied through the journal with its positions repainted,
-// beside the same step without views. Used by tools/bench-view.
+// beside the same step without views; mode "feasible": the feasible cells of a held lesson
+// (tools/view/ViewFeasibleBench.cpp). Used by tools/bench-view.
 
 #include "controls/ControlMessages.h"
 #include "document/SchedUndo.h"
@@ -41,6 +42,7 @@
 #include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
+#include "tools/view/ViewFeasibleBench.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellCodes.h"
 #include "views/VantorGridJob.h"
@@ -450,7 +452,8 @@ int main(int argc, char** argv)
 {
     const char* const mode = argc == 2 ? argv[1] : "";
     const auto is = [mode](const char* name) { return std::strcmp(mode, name) == 0; };
-    if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit")) {
+    if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit")
+        || is("feasible")) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -463,6 +466,8 @@ int main(int argc, char** argv)
             result = ZoomAndHistory(is("zoom"), path, written.Lessons());
         else if (is("school") || is("edit"))
             result = SchoolOrEdit(is("school"), path);
+        else if (is("feasible"))
+            result = RunFeasibleCellsBench(path);
         else
             result = OpenAndSwitch(is("open") ? Mode::kOpen : is("caption") ? Mode::kCaption : Mode::kSwitch, path,
                                    written.Lessons());
@@ -470,7 +475,7 @@ int main(int argc, char** argv)
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit|feasible\n", argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";
