@@ -8,6 +8,9 @@
 #include "foundation/text/DataPhraseServices.h"
 #include "foundation/threads/UtilWaitable.h"
 #include "model/Objs.h"
+#include "model/ObjSemester.h"
+#include "model/SchedDay.h"
+#include "platform/mfc/values/OleDateTime.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/comparison/SchedComparisonTable.h"
 #include "tests/views/panes/lists/TestPaneListWindow.h"
@@ -278,6 +281,22 @@ TEST_F(VantorViewFeasibleCellsTest, AJobWhoseTabWasLeftOrClosedPaintsNothing)
     EXPECT_EQ(CountBands(), 0);
 }
 
+TEST_F(VantorViewFeasibleCellsTest, ADraggedLessonShowsBandsWhileItMovesAndNoneAfterTheDrop)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    const CPoint press = PressOnHandle(*drag);
+    const CPoint target = AtTarget(*drag, press);
+    MoveTo(CPoint((press.x + target.x) / 2, (press.y + target.y) / 2));
+    PumpUntilIdle();
+    ServeQueue();
+    EXPECT_GT(CountBands(), 0);
+    ReleaseAt(target);
+    EXPECT_FALSE(m_view->m_bDragging);
+    EXPECT_EQ(CountBands(), 0);
+    EXPECT_TRUE(HasLessonAt(drag->cell, TimeOf(drag->free)));
+}
+
 TEST_F(VantorViewFeasibleCellsTest, ABlockedLessonShowsNone)
 {
     const std::optional<LessonCase> lesson = FindCase();
@@ -344,7 +363,7 @@ TEST_F(VantorViewFeasibleCellsTest, OfABurstOnlyTheNewestIsComputedUnlessOneHadB
     EXPECT_EQ(window.Count(39), 2 * Filled().m_filter.m_days.GetCount());
 }
 
-TEST_F(VantorViewFeasibleCellsTest, ResultsComeNearestDayFirstAndMergedObjectsGiveOneResultADay)
+TEST_F(VantorViewFeasibleCellsTest, ResultsComeNearestDayFirstOneADayForMergedObjectsAndOnlyForTheDaysAsked)
 {
     CDataObjs objects;
     CSchedFilter filter;
@@ -388,6 +407,25 @@ TEST_F(VantorViewFeasibleCellsTest, ResultsComeNearestDayFirstAndMergedObjectsGi
     ASSERT_TRUE(window.ServeUntilDone(queue));
     EXPECT_EQ(static_cast<int>(resultDays.size()), days.GetCount());
     EXPECT_EQ(resultObjects, std::vector<int>(resultDays.size(), 2));
+
+    // A dated day outside the browse's terms is never evaluated.
+    const CDataObj term = m_view->GetDefaultTerm();
+    auto* const semester = dynamic_cast<CObjSemester*>(term.m_pObj);
+    ASSERT_NE(semester, nullptr);
+    ASSERT_TRUE(semester->ContainsDate(semester->m_startDate, false, false));
+    CSchedDay* const inside = m_view->GetDoc()->GetDateSchedule(semester->m_startDate, false, true);
+    CSchedDay* const outside = m_view->GetDoc()->GetDateSchedule(COleDateTime(1990, 1, 1, 0, 0, 0), false, true);
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(outside, nullptr);
+    ASSERT_TRUE(inside->m_day.IsDatedDay());
+    resultDays.clear();
+    job = MakeJob(queue, window.Handle());
+    job->browse.m_filter.m_terms = CDataObjs(term);
+    job->browse.m_filter.m_days = CDataObjs(outside->m_day);
+    job->browse.m_filter.m_days.Add(inside->m_day);
+    ASSERT_TRUE(QueueFeasibleCellsJob(std::move(job)));
+    ASSERT_TRUE(window.ServeUntilDone(queue));
+    EXPECT_EQ(resultDays, std::vector<CDataObj>{inside->m_day});
 
     // A day restriction leaves the other days out.
     resultDays.clear();
