@@ -901,8 +901,34 @@ private:
     bool ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks);
     // Moves or copies the lessons in one step; false when nothing was placed, which changes nothing.
     bool PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed);
+    // The step of a drop: the moved lessons taken out unless copying, the placed ones placed, the
+    // selection before it the ranges given. Lessons of activities deleted meanwhile are left out; false,
+    // with nothing changed, when no lesson was placed.
+    bool PlaceMovedLessons(CGridCells& grid, const CSchedBrowse& browse, CSchedCellPtr moved, CSchedCellPtr& placed,
+                           const std::shared_ptr<const CGridCellRanges>& before, bool copy);
 
     CLessonDrag m_drag;
+
+public:
+    // The grid's own block drag with Shift or the right button on a range handle
+    // (VantorViewDragBlock.cpp): the block's lessons shown snapped to the periods where the block lies,
+    // moved there in one "Drag and Drop" step at the release. A grid without a browse is left alone.
+    void OnDragBegin(CGridBase* grid, const CList<CGridInnerTextCell>& carried) override;
+    void OnDragMove(CGridBase* grid, const CList<CGridInnerTextCell>& carried, CList<CGridInnerTextCell>& result,
+                    CGridCellRange range, CGridCellRange previous) override;
+    void OnDragEnd(CGridBase* grid, const CList<CGridInnerTextCell>& result) override;
+    // The lessons of the blocks, each once.
+    static CSchedCellPtr GetInnerCellsLessons(const CList<CGridInnerTextCell>& blocks);
+
+private:
+    // The block's lessons with those their sets bring, and the selection when the drag began.
+    CSchedCellPtr m_blockCells;
+    std::shared_ptr<const CGridCellRanges> m_blockStartRanges;
+    // The pieces of the lesson at the target time, one per period of its lesson times that the time
+    // overlaps, each appended to the result as a copy of the block.
+    void AddBlockPreview(CGridBase* grid, const CSchedBrowse& browse, const CGridInnerTextCell& block,
+                         const CSchedCell& lesson, const CSchedTime& target, const CRect& range,
+                         CList<CGridInnerTextCell>& result);
 
 public:
     // The commands on the lessons of the active grid's selection (VantorViewClipboard.cpp,

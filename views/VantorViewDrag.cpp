@@ -63,11 +63,6 @@ CRect HandleHoverRect(const CRect& handle)
     return CRect(handle.left + 1, handle.top - 3, handle.right + 14, handle.bottom + 14);
 }
 
-bool IsDeletedActivity(const CSchedCell& lesson)
-{
-    return lesson.m_activity.m_pObj != nullptr && lesson.m_activity.m_pObj->IsDeleted();
-}
-
 }  // namespace
 
 void CVantorView::OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y)
@@ -328,27 +323,33 @@ bool CVantorView::OnCellsDrop(CGridBase* grid, int left, int top, int /*right*/,
 
 bool CVantorView::PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed)
 {
+    CSchedCellPtr moved;
+    for (const CDraggedLesson& dragged : m_drag.lessons)
+        moved.AddCell(dragged.lesson);
+    return PlaceMovedLessons(*m_drag.grid, browse, moved, placed, m_drag.startRanges, m_drag.copy);
+}
+
+bool CVantorView::PlaceMovedLessons(CGridCells& grid, const CSchedBrowse& browse, CSchedCellPtr moved,
+                                    CSchedCellPtr& placed, const std::shared_ptr<const CGridCellRanges>& before,
+                                    bool copy)
+{
     // Another window or user may have deleted an activity while its lesson was dragged.
     placed.RemoveDeletedActivityCells();
-    CSchedCellPtr moved;
-    for (const CDraggedLesson& dragged : m_drag.lessons) {
-        if (!IsDeletedActivity(dragged.lesson))
-            moved.AddCell(dragged.lesson);
-    }
+    moved.RemoveDeletedActivityCells();
     if (placed.IsEmpty() || moved.IsEmpty())
         return false;
     CRect rect;
-    m_drag.grid->GetWindowRect(&rect);
+    grid.GetWindowRect(&rect);
     CSchedUndo& journal = m_pDoc->GetUndo();
     if (!journal.BeginStep(&browse, GetPhrase(kDragAndDropPhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
     // Undo selects again what the drag began with.
     if (CSchedUndoDepth* const step = journal.GetOpenStepRecord())
-        step->m_rangesBefore = m_drag.startRanges;
-    if (!m_drag.copy)
+        step->m_rangesBefore = before;
+    if (!copy)
         m_pDoc->GetSchedules().RemoveCells(moved.GetFirst(), CString());
     CSchedCellPtr result;
-    const int placing = m_pDoc->PlaceCells(placed.GetFirst(), nullptr, m_drag.copy, false, nullptr, &result, nullptr);
+    const int placing = m_pDoc->PlaceCells(placed.GetFirst(), nullptr, copy, false, nullptr, &result, nullptr);
     // Without a placed lesson the journal takes the removal back.
     const bool done = (placing & CVantorDoc::kPlaced) != 0;
     journal.EndStep(done, &result);
