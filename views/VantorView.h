@@ -825,6 +825,10 @@ public:
     void TrackCellsDrag(CPoint point);
     // Without cancel, a drop on the grid under the pointer.
     void EndCellsDrag(bool cancel);
+    // While the pointer (screen) stays outside the grid with the left button down, the grid scrolls a
+    // line toward it at the pace of AutoScrollPause, in milliseconds after the elapsed ones.
+    void AutoScrollGrid(CPoint screen, CGridCells& grid);
+    static int AutoScrollPause(DWORD elapsed);
 
 protected:
     void OnMouseMove(UINT flags, CPoint point);

@@ -16,11 +16,15 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/SchedSchedules.h"
 #include "vocabulary/GrfxImage.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -41,6 +45,9 @@ constexpr UINT kDeleteAllCommand = 3932;
 constexpr UINT kCombinationsCommand = 5419;
 // The main menu's Edit popup of page 0; the other pages' follow it.
 constexpr int kEditPopupBase = 3;
+
+// Auto-scroll looks at the clock and the queue this often while it pauses.
+constexpr DWORD kAutoScrollSlice = 10;
 
 constexpr WORD kMoveCursor = 20805;
 constexpr WORD kOverSelectionCursor = 20806;
@@ -369,12 +376,48 @@ void CVantorView::TrackCellsDrag(CPoint point)
     if (!m_drag.overGrid) {
         grid.ShowCellDragAtSource(true);
         ::SetCursor(::LoadCursorW(nullptr, IDC_NO));
+        AutoScrollGrid(CPoint(screen), grid);
         return;
     }
     POINT local = screen;
     ::ScreenToClient(grid.m_hWnd, &local);
     grid.MoveCellDrag(local.x, local.y);
     ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+}
+
+int CVantorView::AutoScrollPause(DWORD elapsed)
+{
+    const int tenths = static_cast<int>(elapsed / 100);
+    return std::max(0, 150 - tenths * tenths) + 20;
+}
+
+void CVantorView::AutoScrollGrid(CPoint screen, CGridCells& grid)
+{
+    CRect window;
+    grid.GetWindowRect(&window);
+    if (window.PtInRect(screen))
+        return;
+    const bool forward = g_bRightToLeft ? screen.x < window.left : screen.x >= window.right;
+    const bool across = screen.x < window.left || screen.x >= window.right;
+    const UINT code = across ? (forward ? SB_LINERIGHT : SB_LINELEFT) : screen.y >= window.bottom ? SB_LINEDOWN : SB_LINEUP;
+    const auto waiting = [this] {
+        MSG message;
+        return ::PeekMessage(&message, m_hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)
+            || ::PeekMessage(&message, m_hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE);
+    };
+    const DWORD start = MessageClock::Ticks();
+    // The pace quickens the longer the pointer stays out; a waiting move or release ends it at once.
+    while (m_bDragging && IsLiveGrid(&grid) && ::GetKeyState(VK_LBUTTON) < 0 && !waiting()) {
+        if (across)
+            grid.OnHScroll(code, 0, nullptr);
+        else
+            grid.OnVScroll(code, 0, nullptr);
+        grid.UpdateWindow();
+        const DWORD line = MessageClock::Ticks();
+        const auto pause = static_cast<DWORD>(AutoScrollPause(line - start));
+        while (MessageClock::Ticks() - line < pause && !waiting())
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kAutoScrollSlice, QS_MOUSEMOVE | QS_MOUSEBUTTON);
+    }
 }
 
 void CVantorView::EndCellsDrag(bool cancel)
