@@ -50,6 +50,7 @@ constexpr int kEditPopupBase = 3;
 constexpr DWORD kAutoScrollSlice = 10;
 
 constexpr WORD kMoveCursor = 20805;
+constexpr WORD kCopyCursor = 20800;
 constexpr WORD kOverSelectionCursor = 20806;
 constexpr WORD kHoldReadyCursor = 20975;
 constexpr WORD kHoldingCursor = 20976;
@@ -152,7 +153,6 @@ void CVantorView::StartOwnerClick(CGridCells& grid, int x, int y, bool rightButt
     }
     if (!drag)
         return;
-    ::SetCursor(GetViewCursor(kMoveCursor));
     const bool copy = rightButton || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0;
     BeginCellsDrag(grid, x, y, copy, rightButton);
 }
@@ -208,6 +208,7 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
     m_bDragging = true;
     grid.BeginCellDrag(x, y, copy, nullptr, 0, 0, 0, 0);
     SetCapture();
+    ::SetCursor(GetViewCursor(copy ? kCopyCursor : kMoveCursor));
 }
 
 void CVantorView::CollectDraggedLessons(CGridCells& grid)
@@ -382,7 +383,7 @@ void CVantorView::TrackCellsDrag(CPoint point)
     POINT local = screen;
     ::ScreenToClient(grid.m_hWnd, &local);
     grid.MoveCellDrag(local.x, local.y);
-    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    ::SetCursor(GetViewCursor(m_drag.copy ? kCopyCursor : kMoveCursor));
 }
 
 int CVantorView::AutoScrollPause(DWORD elapsed)

@@ -159,7 +159,14 @@ TEST_F(VantorViewDragTest, ADropThatPlacesNothingChangesNothing)
              PumpUntilIdle();
              ReleaseAt(press);
          }},
-        {"outside the program's windows", [&](CPoint) { ReleaseAt(CPoint(5000, 5000)); }},
+        // The release comes with the move: out there the grid scrolls until the button comes up.
+        {"outside the program's windows",
+         [&](CPoint) {
+             MoveTo(CPoint(5000, 5000));
+             Release(CPoint(5000, 5000));
+             PumpUntilIdle();
+             DrainMessages();
+         }},
         {"its activity deleted meanwhile by another window",
          [&](CPoint press) {
              activity->m_deleted = true;
