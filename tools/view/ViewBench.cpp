@@ -12,7 +12,8 @@
 // timed and the longest message it holds the window with, beside the same refresh at once; mode "edit":
 // a step that moves a lesson of the tab, applied through the journal with its positions repainted,
 // beside the same step without views; mode "feasible": the feasible cells of a held lesson
-// (tools/view/ViewFeasibleBench.cpp). Used by tools/bench-view.
+// (tools/view/ViewFeasibleBench.cpp); modes "drag" and "drop": a lesson dragged and dropped
+// (tools/view/ViewDragBench.cpp). Used by tools/bench-view.
 
 #include "controls/ControlMessages.h"
 #include "document/SchedUndo.h"
@@ -42,6 +43,7 @@
 #include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
+#include "tools/view/ViewDragBench.h"
 #include "tools/view/ViewFeasibleBench.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellCodes.h"
@@ -453,7 +455,7 @@ int main(int argc, char** argv)
     const char* const mode = argc == 2 ? argv[1] : "";
     const auto is = [mode](const char* name) { return std::strcmp(mode, name) == 0; };
     if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit")
-        || is("feasible")) {
+        || is("feasible") || is("drag") || is("drop")) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -468,6 +470,8 @@ int main(int argc, char** argv)
             result = SchoolOrEdit(is("school"), path);
         else if (is("feasible"))
             result = RunFeasibleCellsBench(path);
+        else if (is("drag") || is("drop"))
+            result = RunDragBench(path, is("drop"));
         else
             result = OpenAndSwitch(is("open") ? Mode::kOpen : is("caption") ? Mode::kCaption : Mode::kSwitch, path,
                                    written.Lessons());
@@ -475,7 +479,7 @@ int main(int argc, char** argv)
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit|feasible\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit|feasible|drag|drop\n", argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";
