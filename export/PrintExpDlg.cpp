@@ -521,8 +521,12 @@ bool CPrintExpDlg::DoPrint()
     if (!done)
         return false;
     const std::wstring printer = m_printControl.GetDevice();
-    if (!IsFilePrinter(printer))
-        return PrintControlDocument();
+    if (!IsFilePrinter(printer)) {
+        const bool printed = PrintControlDocument();
+        if (!printed)
+            m_settingsPage->ShowPrinterProblem();
+        return printed;
+    }
     // A file printer writes where the user says, as its driver asks on the desktop.
     const std::optional<CString> file = ChoosePrintOutputFile(this, printer);
     const std::optional<std::string> native = file ? NativePathFromWindows(*file) : std::nullopt;

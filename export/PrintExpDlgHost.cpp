@@ -2,6 +2,7 @@
 
 #include "controls/ShellHelpers.h"
 #include "controls/TipBalloons.h"
+#include "controls/message/IntelliHelpParams.h"
 #include "export/PrintExpDlg.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/log/UtilLogs.h"
@@ -128,4 +129,13 @@ void CPrintExpDlgHost::OpenFile(const CString& path)
 void CPrintExpDlgHost::ShowFileNotCreated(const CString& path)
 {
     AfxMessageBox(L"The file could not be created:\n" + path, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CPrintExpDlgHost::ShowPrinterProblem(const CString& markup, const CString& printer)
+{
+    CIntelliHelpParams params;
+    params.parentWnd = &m_dialog;
+    if (m_dialog.m_hWnd != nullptr)
+        m_dialog.GetWindowRect(&params.anchorRect);
+    ShowIntelliHelp(CDataStringID(markup), CDataStringID(printer), &params);
 }

@@ -48,6 +48,7 @@
 #include "tests/grid/CellsGridLayout.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/platform/print/OutsideTools.h"
+#include "tests/platform/print/PrivateCups.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ScratchFolder.h"
@@ -549,6 +550,38 @@ TEST_F(PrintExpDlgTest, AFilePrinterWritesNothingWhenTheChoiceIsCancelledAndTell
             EXPECT_FALSE(dialog.IsRunInProgress());
         });
     }
+}
+
+TEST_F(PrintExpDlgTest, PrintingOnAQueueSpoolsTheViewsTabAndAQueueThatRefusesShowsThePrinterProblem)
+{
+    SKIP_WITHOUT("cupsd", "cups-daemon");
+    SKIP_WITHOUT("lpadmin", "cups-client");
+    SKIP_WITHOUT("pdftotext", "poppler-utils");
+    const PrivateCups cups;
+    ASSERT_TRUE(cups.Running()) << cups.Failure();
+    ASSERT_TRUE(cups.AddQueue("Office"));
+    ASSERT_TRUE(cups.AddQueue("Annex"));
+    ASSERT_EQ(RunCommand({"cupsreject", "Annex"}).exitCode, 0);
+    OpenSample();
+    const CSchedBrowse& tab = *m_view->GetActiveBrowse();
+    ASSERT_GT(tab.m_objects.GetCount(), 0);
+    const std::string name = WideToUtf8(std::wstring(tab.m_objects.GetPtrAt(0)->m_pObj->GetName()));
+    for (const bool accepting : {true, false}) {
+        SCOPED_TRACE(accepting);
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = COptExport::kExportPrinter;
+        set.m_device = accepting ? L"Office" : L"Annex";
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            EXPECT_EQ(dialog.DoPrint(), accepting);
+            const auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+            EXPECT_EQ(host.m_printerProblems, accepting ? std::vector<CString>{} : std::vector<CString>{L"Annex"});
+            EXPECT_TRUE(g_printFileRequests.empty()) << "a queue asks for no file";
+        });
+    }
+    const std::vector<std::filesystem::path> spooled = cups.SpooledDocuments();
+    ASSERT_EQ(spooled.size(), 1u);
+    EXPECT_NE(RunCommand({"pdftotext", spooled[0].string(), "-"}).output.find(name), std::string::npos) << name;
 }
 
 TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentShownInItsFolder)
