@@ -135,7 +135,13 @@ void CPrintExpDlgHost::ShowPrinterProblem(const CString& markup, const CString& 
 {
     CIntelliHelpParams params;
     params.parentWnd = &m_dialog;
-    if (m_dialog.m_hWnd != nullptr)
-        m_dialog.GetWindowRect(&params.anchorRect);
+    if (m_dialog.m_hWnd != nullptr) {
+        // Above a point half its height below the dialog's centre, so centred over the dialog.
+        CRect dialog;
+        m_dialog.GetWindowRect(&dialog);
+        const CPoint below(dialog.CenterPoint().x, dialog.CenterPoint().y + params.height / 2);
+        params.anchorRect = {below.x, below.y, below.x + 1, below.y + 1};
+        params.preferredSide = 4;
+    }
     ShowIntelliHelp(CDataStringID(markup), CDataStringID(printer), &params);
 }
