@@ -89,9 +89,9 @@ public:
 
     // The actions of OK, each inside the wait window whose Cancel stops the run at its next step.
     // Printing asks the print control to print the pages the run made, on a file printer into the file
-    // the user chooses then; PDF has the Settings page write them; the other targets end with their
-    // writer. True when the run succeeded, was not cancelled and its output was written; nothing is
-    // printed or written after a Cancel.
+    // the user chooses then, a queue that fails showing the printer problem; PDF has the Settings page
+    // write them; the other targets end with their writer. True when the run succeeded, was not
+    // cancelled and its output was written; nothing is printed or written after a Cancel.
     bool DoPrint();
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
