@@ -4,6 +4,10 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "controls/message/IntelliHelpView.h"
+#include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeNotify.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "graphics/GrfxSetRedraw.h"
 #include "grid/list/ListBase.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
@@ -15,6 +19,9 @@
 #include "views/database/VantorDbActivitiesList.h"
 #include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"
+
+#include <utility>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
     ON_MESSAGE(WM_APP_LIST_SELECTION_CHANGED, &CVantorDbActivitiesView::OnGridSelection)
@@ -137,6 +144,72 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
     }
     UpdateProperties();
     return 0;
+}
+
+void CVantorDbActivitiesView::OnPropertyEdited(NMHDR* notification, LRESULT* result)
+{
+    const auto& record = *reinterpret_cast<CCtrlTreeNotify*>(notification);
+    const int propId = record.item != nullptr ? static_cast<int>(m_pPropertiesTree->GetItemData(record.item)) : 0;
+    const bool counted =
+        propId == kPropQuantityText || propId == kPropLengthText || propId == kPropParents || propId == kPropSetType;
+    if (m_pGrid == nullptr || !counted) {
+        CVantorDbKindView::OnPropertyEdited(notification, result);
+        RefreshSelectedRows();
+        return;
+    }
+    const CGrfxSetRedraw redraw(m_pGrid->GetSafeHwnd());
+    // The sets the activities join are counted again with their new members, as the ones they leave.
+    CDataObjs sets;
+    if (propId == kPropParents && record.control != nullptr && record.control != m_pPropertiesTree) {
+        const CCtrlTreeChoices& chosen = record.control->GetChoices();
+        for (int i = 0; i < chosen.GetCount(); ++i) {
+            if (auto* set = dynamic_cast<CObjSet*>(chosen.GetPtrAt(i)->object); set != nullptr && sets.Find(set->m_selfRef) < 0)
+                sets.Add(set->m_selfRef);
+        }
+    }
+    std::vector<std::pair<CObjActivity*, CObj*>> oldSets;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        if (auto* activity = dynamic_cast<CObjActivity*>(m_selection.GetAt(i).m_pObj))
+            oldSets.emplace_back(activity, activity->GetParent().m_pObj);
+    }
+    const CDataObjs selection = m_selection;
+    m_pGrid->SubtractFromTotals(selection, sets);
+    CVantorDbKindView::OnPropertyEdited(notification, result);
+    m_pGrid->AddToTotals(selection, sets);
+    for (const auto& [activity, oldSet] : oldSets) {
+        CObj* const newSet = activity->GetParent().m_pObj;
+        if (newSet != oldSet)
+            m_pGrid->MoveActivityRow(*activity, dynamic_cast<CObjSet*>(oldSet), dynamic_cast<CObjSet*>(newSet));
+    }
+    // Quantity and length are two faces of one count.
+    if (propId == kPropQuantityText || propId == kPropLengthText)
+        ShowPropertyRow(propId == kPropQuantityText ? kPropLengthText : kPropQuantityText);
+    RefreshSelectedRows();
+    ShowTotals();
+}
+
+void CVantorDbActivitiesView::OnPropertiesUpdated(NMHDR* notification, LRESULT* result)
+{
+    CVantorDbKindView::OnPropertiesUpdated(notification, result);
+    RefreshSelectedRows();
+}
+
+void CVantorDbActivitiesView::RefreshSelectedRows()
+{
+    if (m_pGrid == nullptr)
+        return;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        CObj* const object = m_selection.GetAt(i).m_pObj;
+        const int row = object != nullptr ? m_pGrid->GetObjectRow(*object) : 0;
+        if (row == 0)
+            continue;
+        if (auto* activity = dynamic_cast<CObjActivity*>(object))
+            m_pGrid->FillActivityRow(row, *activity, 0, false);
+        else if (auto* set = dynamic_cast<CObjSet*>(object))
+            m_pGrid->FillSetRow(row, *set, false);
+        m_pGrid->RefreshObjectRows(*object);
+    }
+    m_pGrid->Invalidate();
 }
 
 void CVantorDbActivitiesView::CollectSelection()

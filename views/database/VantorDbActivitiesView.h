@@ -19,6 +19,10 @@ public:
     // The grid's selected objects, sets once.
     void CollectSelection() override;
     CObj* AddObjects(UINT command) override;
+    // A quantity, length, set or set type edited for the selection is counted again in the totals.
+    void OnPropertyEdited(NMHDR* notification, LRESULT* result) override;
+    // The grid's rows show the deleted marks that the Deleted row set.
+    void OnPropertiesUpdated(NMHDR* notification, LRESULT* result) override;
 
     // The totals pane tells the shown rows' totals, and their load in cells where it differs.
     void ShowTotals();
@@ -41,6 +45,8 @@ protected:
 
 private:
     static std::vector<AddItem> Menu();
+    // The grid rows of the selected objects filled again from their objects.
+    void RefreshSelectedRows();
 
     CVantorDbActivitiesList* m_pGrid = nullptr;
     CString m_totalsText;
