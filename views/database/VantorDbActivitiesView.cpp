@@ -7,6 +7,7 @@
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "grid/list/ListBase.h"
 #include "model/ObjActivity.h"
@@ -25,7 +26,8 @@
 
 BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
     ON_MESSAGE(WM_APP_LIST_SELECTION_CHANGED, &CVantorDbActivitiesView::OnGridSelection)
-    ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridSelection)
+    ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridCurrentCell)
+    ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbActivitiesView::OnFilterTabSelected)
     ON_MESSAGE(WM_APP_LIST_EDIT_ENDED, &CVantorDbActivitiesView::OnGridEditEnded)
 END_MESSAGE_MAP()
 
@@ -38,6 +40,8 @@ constexpr UINT kTotalPhrase = 3514;
 constexpr UINT kPeriodsPhrase = 2503;
 constexpr UINT kTimePhrase = 5244;
 constexpr UINT kCellsPhrase = 5294;
+constexpr UINT kAllPhrase = 5221;
+constexpr int kAllTab = 0;
 
 }  // namespace
 
@@ -56,6 +60,19 @@ void CVantorDbActivitiesView::OnInitialUpdate()
     CVantorDbKindView::OnInitialUpdate();
     m_pGrid->FillList();
     ShowTotals();
+    if (m_filter.GetSafeHwnd() != nullptr)
+        m_resize.AddWindow(&m_filter, 0, 0, 100, 0);
+}
+
+void CVantorDbActivitiesView::CreatePanes()
+{
+    CVantorDbKindView::CreatePanes();
+    if (!m_filter.CreateBelow(*this, m_caption, m_split, kFilterStripId))
+        return;
+    m_filter.ModifyTabStyle(CCtrlTabs::kScrollLeft | CCtrlTabs::kScrollRight, true);
+    m_filter.InsertTab(kAllTab, GetPhrase(kAllPhrase), -1, nullptr, nullptr, nullptr);
+    m_filter.SetActiveTab(kAllTab);
+    m_filter.RecalcLayout();
 }
 
 void CVantorDbActivitiesView::ShowTotals()
@@ -114,6 +131,61 @@ LRESULT CVantorDbActivitiesView::OnGridSelection(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CVantorDbActivitiesView::OnGridCurrentCell(WPARAM, LPARAM)
+{
+    RefreshFilterTabs();
+    UpdateProperties();
+    return 0;
+}
+
+void CVantorDbActivitiesView::RefreshFilterTabs()
+{
+    if (m_pGrid == nullptr || m_filter.GetSafeHwnd() == nullptr)
+        return;
+    const CGrfxSetRedraw redraw(m_filter.GetSafeHwnd());
+    for (int tab = m_filter.GetTabCount() - 1; tab > kAllTab; --tab) {
+        if (!m_filter.IsTabShown(tab))
+            m_filter.DeleteTab(tab);
+    }
+    int row = 0;
+    int col = 0;
+    CObjActivity* const activity = m_pGrid->GetCurrentCell(row, col) ? m_pGrid->GetRowActivity(row) : nullptr;
+    const int propId = activity != nullptr ? m_pGrid->GetColumnProperty(col, false) : 0;
+    const int type = propId != 0 ? GetPropertyValueType(propId) : 0;
+    if (type == kTypeReference || type == kTypeReferences) {
+        CObjProperty value;
+        const CDataObjs resources = activity->GetPropertyValue(value, propId).GetRefs();
+        for (int i = 0; i < resources.GetCount(); ++i) {
+            const CDataObj& resource = resources.GetAt(i);
+            if (resource.m_pObj != nullptr && m_filter.FindTabByData(resource.m_pObj) < 0)
+                m_filter.InsertTab(m_filter.GetTabCount(), resource.Format(CObjTextFormat()), -1, nullptr, nullptr,
+                                   resource.m_pObj);
+        }
+    }
+    m_filter.RecalcLayout();
+}
+
+LRESULT CVantorDbActivitiesView::OnFilterTabSelected(WPARAM, LPARAM)
+{
+    if (m_pGrid == nullptr)
+        return 1;
+    // A resource's tab shows the rows of the resource and of every object below it.
+    CDataObjs filter;
+    if (!m_filter.IsTabShown(kAllTab)) {
+        for (int tab = kAllTab + 1; tab < m_filter.GetTabCount(); ++tab) {
+            auto* const resource = static_cast<CObj*>(m_filter.GetTabData(tab));
+            if (resource == nullptr || !m_filter.IsTabShown(tab))
+                continue;
+            filter.Add(resource->m_selfRef);
+            if (const CDataObjs* below = resource->GetCachedDescendants(false))
+                filter.AddArray(*below);
+        }
+    }
+    m_pGrid->FilterByResources(filter);
+    ShowTotals();
+    return 1;
+}
+
 LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
 {
     const auto* const cell = reinterpret_cast<const CGXRange*>(lParam);
@@ -142,6 +214,7 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
         if (layout.name.first != 0 && IsBetween(col, layout.name.first, layout.name.last))
             set->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(text)));
     }
+    RefreshFilterTabs();
     UpdateProperties();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "views/database/VantorDbActivitiesList.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
@@ -569,6 +570,50 @@ TEST_F(VantorDbActivitiesListTest, AnActivityPutIntoASetInThePropertiesTreeJoins
         EXPECT_EQ(grid.GetTotals().periods, 12);
         EXPECT_EQ(grid.GetLoad(), load);
         EXPECT_EQ(grid.GetShownLoad(), load);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TheFilterStripOffersTheCurrentCellsResourcesAndItsTabShowsTheirRows)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        CCtrlTabs& strip = page.GetFilterStrip();
+        ASSERT_NE(strip.GetSafeHwnd(), nullptr);
+        const auto labels = [&strip] {
+            CString text;
+            for (int tab = 0; tab < strip.GetTabCount(); ++tab)
+                text += strip.GetTabLabel(tab) + L" ";
+            return text;
+        };
+        EXPECT_EQ(labels(), L"All ");
+        EXPECT_TRUE(strip.IsTabShown(0));
+        const int teachers = grid.GetPropertyColumns(kPropActivityTeachers);
+        ASSERT_NE(teachers, 0);
+        const auto moveTo = [&](const wchar_t* id, int col) {
+            grid.SetCurrentCell(RowOf(grid, school, id), col);
+            page.SendMessage(WM_APP_LIST_CURRENT_CELL_MOVED, reinterpret_cast<WPARAM>(grid.m_hWnd), 0);
+        };
+        moveTo(L"A2", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 ");
+        moveTo(L"A2", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 ") << "a resource gets one tab";
+
+        strip.ActivateTab(1);
+        EXPECT_EQ(Rows(grid), L"[S1] A1 A2 ") << "the whole block of the teacher's activity";
+        EXPECT_EQ(grid.GetShownTotals().periods, 5);
+        EXPECT_NE(page.GetTotalsText().Find(L"Periods: 5"), -1);
+
+        // The active tab stays; the others give way to the new current cell's resources.
+        moveTo(L"P1", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 T-P1 ");
+        moveTo(L"P2", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 T-P2 ");
+        moveTo(L"P2", grid.GetPropertyColumns(kPropQuantityText));
+        EXPECT_EQ(labels(), L"All T-A2 ") << "no resources in a quantity";
+
+        strip.ActivateTab(0);
+        EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] B1 B2 B3 P1 P2 P3 P4 ");
+        EXPECT_EQ(grid.GetShownTotals(), grid.GetTotals());
     });
 }
 
