@@ -100,6 +100,22 @@ void CVantorDbActivitiesView::ShowTotals()
     m_pHelpView->SetText(text, 0, &m_totalsText);
 }
 
+void CVantorDbActivitiesView::OnKillActive()
+{
+    if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr) {
+        m_pGrid->TransferCurrentCell(true);
+        m_pGrid->ResetCurrentCell();
+    }
+    CVantorDbKindView::OnKillActive();
+}
+
+void CVantorDbActivitiesView::Refresh()
+{
+    CVantorDbKindView::Refresh();
+    if (m_pGrid != nullptr && m_pGrid->IsInitialized())
+        m_pGrid->RefreshAllRows();
+}
+
 const CRuntimeClass* CVantorDbActivitiesView::GetObjectsPaneClass() const
 {
     return RUNTIME_CLASS(CVantorDbActivitiesList);

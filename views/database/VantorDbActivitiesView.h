@@ -20,6 +20,10 @@ public:
 
     void OnInitialUpdate() override;
     void CreatePanes() override;
+    // A cell being edited stores its text, and the next activation starts without a current cell.
+    void OnKillActive() override;
+    // The grid's texts too, after a change of the vocabulary.
+    void Refresh() override;
     // The grid's selected objects, sets once.
     void CollectSelection() override;
     CObj* AddObjects(UINT command) override;

@@ -617,6 +617,29 @@ TEST_F(VantorDbActivitiesListTest, TheFilterStripOffersTheCurrentCellsResourcesA
     });
 }
 
+TEST_F(VantorDbActivitiesListTest, LeavingThePageClearsTheCurrentCellAndARefreshShowsTheObjectsTextsAgain)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        const int teachers = grid.GetPropertyColumns(kPropActivityTeachers);
+        const int row = RowOf(grid, school, L"P1");
+        school.FindObjectById(L"T-P1", kKindTeacher)->m_strName = L"Smith";
+        EXPECT_EQ(grid.GetCells().GetValue(row, teachers), L"T-P1");
+        page.Refresh();
+        EXPECT_EQ(grid.GetCells().GetValue(row, teachers), L"Smith");
+
+        grid.SetCurrentCell(row, teachers);
+        int currentRow = 0;
+        int currentCol = 0;
+        ASSERT_TRUE(grid.GetCurrentCell(currentRow, currentCol));
+        CCtrlBarSheet& sheet = page.GetDbDlg()->GetSheet();
+        sheet.SetActivePage(CVantorDbDlg::kRooms);
+        EXPECT_FALSE(grid.GetCurrentCell(currentRow, currentCol));
+        sheet.SetActivePage(CVantorDbDlg::kActivities);
+        EXPECT_FALSE(grid.GetCurrentCell(currentRow, currentCol)) << "the next activation starts afresh";
+    });
+}
+
 TEST_F(VantorDbActivitiesListTest, ATextStoredInACellBecomesTheRowsValueAndAQuantityCountsAgain)
 {
     OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
