@@ -8,6 +8,7 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "grid/cell/GridBase.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Menu.h"
