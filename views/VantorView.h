@@ -409,6 +409,8 @@ public:
     // The activities list follows an activity into another set, rows moved by a step (selected when the
     // user's own step is open) and a sorted activities tree.
     void ForwardToActivitiesList(CObj* activity, CObj* oldSet, CObj* newSet);
+    // The side pane's activities list; null while there is none.
+    CVantorActivitiesList* GetActivitiesList() const;
     void OnActivitiesMoved(const CDataObjs& objects, bool up);
     void RefreshActivitiesList();
     void OnObjectPropertyChanged(CObj* object, int propId);

@@ -52,6 +52,8 @@ public:
     // The objects' rows one place up or down.
     virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
     virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
+    // The objects of its selected rows, in the list's order.
+    virtual void GetSelectedObjects(CDataObjs& /*out*/) const {}
     virtual bool IsRedrawOn() const { return true; }
     // Every row built again.
     virtual void Rebuild() {}
