@@ -208,6 +208,12 @@ void CVantorView::OnDeleteConstraintValues()
         m_pObjectsBar->DeleteConstraintValues();
 }
 
+void CVantorView::OnCopyConstraintValues()
+{
+    if (m_pObjectsBar != nullptr && GetScheduleMode() == kModeAutomatic)
+        m_pObjectsBar->CopyConstraintValues();
+}
+
 void CVantorView::OnPasteConstraintValues()
 {
     if (m_pObjectsBar != nullptr && GetScheduleMode() == kModeAutomatic)
