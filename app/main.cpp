@@ -27,6 +27,7 @@
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarActivities.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConstraints.h"
@@ -68,6 +69,7 @@ int main()
     viewCreators.reportView = &CVantorView::MakeReportView;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
+    paneCreators.activities = &MakeVantorBarActivities;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;

@@ -862,6 +862,10 @@ public:
     bool OnCellsDrop(CGridBase* grid, int left, int top, int right, int bottom, int x, int y) override;
     // With copy the lessons stay where they are and copies are placed.
     void BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton);
+    // New lessons dragged in from a pane (the activities list) onto the browse's grid, under the
+    // view's capture: they have no place yet, and the drop lays each out from the released cell in
+    // one "Drag and Drop" step. False while cells cannot be edited or the browse shows in no grid.
+    bool BeginNewLessonsDrag(const CSchedBrowse& browse, const CSchedCellPtr& lessons);
     // The pointer at a point of the view's client area.
     void TrackCellsDrag(CPoint point);
     // Without cancel, a drop on the grid under the pointer.
@@ -937,6 +941,8 @@ private:
         bool copy = false;
         bool rightButton = false;
         bool overGrid = false;
+        // New lessons from a pane, placed from where they are dropped.
+        bool fresh = false;
     };
     // The lessons of the grid's selection; a moving drag leaves out fixated lessons and those of other
     // departments, with a tip when nothing is left.
