@@ -172,9 +172,14 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         if (const CSchedUndoDepth* const step = SlotPointer<const CSchedUndoDepth>(*data, 0))
             ShowAppliedTip(*step);
         break;
+    case kOpFeasibleCellsBegin:
+    case kOpFeasibleCellsResult:
+    case kOpFeasibleCellsEnd:
+        RunFeasibleCellsOperation(static_cast<int>(operation), *data);
+        break;
     default:
-        // The operations of the panes, reports, change marks and feasible cells come with their
-        // parts of the view; codes above the last do nothing.
+        // The operations of the panes, reports and change marks come with their parts of the view;
+        // codes above the last do nothing.
         break;
     }
     return 0;

@@ -12,7 +12,9 @@
 // timed and the longest message it holds the window with, beside the same refresh at once; mode "edit":
 // a step that moves a lesson of the tab, applied through the journal with its positions repainted,
 // beside the same step without views; mode "automatic": the automatic mode entered and Solve All run
-// (tools/view/ViewAutomaticBench.h). Used by tools/bench-view.
+// (tools/view/ViewAutomaticBench.h); mode "feasible": the feasible cells of a held lesson
+// (tools/view/ViewFeasibleBench.cpp); modes "drag" and "drop": a lesson dragged and dropped
+// (tools/view/ViewDragBench.cpp). Used by tools/bench-view.
 
 #include "controls/ControlMessages.h"
 #include "document/SchedUndo.h"
@@ -43,6 +45,8 @@
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
 #include "tools/view/ViewAutomaticBench.h"
+#include "tools/view/ViewDragBench.h"
+#include "tools/view/ViewFeasibleBench.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellCodes.h"
 #include "views/VantorGridJob.h"
@@ -453,7 +457,7 @@ int main(int argc, char** argv)
     const char* const mode = argc == 2 ? argv[1] : "";
     const auto is = [mode](const char* name) { return std::strcmp(mode, name) == 0; };
     if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit") ||
-        is("automatic")) {
+        is("automatic") || is("feasible") || is("drag") || is("drop")) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -468,6 +472,10 @@ int main(int argc, char** argv)
             result = SchoolOrEdit(is("school"), path);
         else if (is("automatic"))
             result = BenchAutomaticMode(path, written.Lessons());
+        else if (is("feasible"))
+            result = RunFeasibleCellsBench(path);
+        else if (is("drag") || is("drop"))
+            result = RunDragBench(path, is("drop"));
         else
             result = OpenAndSwitch(is("open") ? Mode::kOpen : is("caption") ? Mode::kCaption : Mode::kSwitch, path,
                                    written.Lessons());
@@ -475,7 +483,8 @@ int main(int argc, char** argv)
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit|automatic\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit|automatic|feasible|drag|drop\n",
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";
