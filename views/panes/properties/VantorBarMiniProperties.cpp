@@ -13,6 +13,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/institution/ObjSchool.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsSubjectsDictionary.h"
 #include "model/SchedDay.h"
 #include "platform/ui/input/Activation.h"
 #include "schedule/conflicts/SchedConflicts.h"
@@ -59,7 +60,8 @@ T* Slot(const CUtilWorkingThreadMessageData& data, int index)
 
 }  // namespace
 
-CVantorBarMiniProperties::CVantorBarMiniProperties(CVantorView& view) : CCtrlTreeView(false), m_view(view)
+CVantorBarMiniProperties::CVantorBarMiniProperties(CVantorView& view)
+    : CCtrlTreeView(false), m_view(view), m_subjects(&g_SubjectsDictionary)
 {
     m_tree.m_editCellFill = CDataColor(THEME_TEXT_ACCENT, 0);
     m_tree.m_bEnterMovesOn = true;

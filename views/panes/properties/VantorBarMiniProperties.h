@@ -34,6 +34,7 @@ class CDataObjStrs;
 class CObjPropertyInfo;
 class CObjs;
 class CObjSchool;
+class CObjsSubjectsDictionary;
 class CSchedSelectionItem;
 class CVantorDoc;
 class CVantorSchoolOwner;
@@ -118,6 +119,9 @@ public:
     // The checks of a membership list become the memberships of the selected students or teachers, in
     // one step; false, and the checks restored, when refused.
     bool ApplyMembershipChecks(CCtrlTreeNotify& record);
+
+    // The dictionary that names subjects: the program's own unless another is given.
+    void UseSubjectsDictionary(CObjsSubjectsDictionary& dictionary) { m_subjects = &dictionary; }
 
     // The edits, under the names the other subsystems call them by.
     bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
@@ -218,6 +222,8 @@ private:
     void MarkInvalidValue(HTREEITEM row, CObj& object, int propId, const CObjProperty& value);
     void AddEnrollLinkRow(HTREEITEM parent);
     void OnTreeGetDispText(CCtrlTreeNotify& record);
+    // A subject's terms in the drop-down's terms column.
+    void OnDropTreeGetDispText(CCtrlTreeNotify& record);
     int CountSelected(int kind) const { return m_browses.GetSelection().CountKind(kind); }
 
     // The rows of listed objects, filled when opened or remembered open.
@@ -232,6 +238,9 @@ private:
 
     // The drop-down of a reference row.
     void BuildChoiceList(HTREEITEM row, CCtrlDrop& drop);
+    // The subjects dictionary for a subject's name or code, its entry of the current one checked;
+    // false when the row offers something else.
+    bool BuildDictionaryChoices(CObj& object, int propId, CCtrlTree& choices, CCtrlDrop& drop);
     // The availability of the candidates of a kind for the activity, computed in the background.
     void StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind);
     // The background worker of the drop-down's availability states, under the document's read lock;
@@ -299,6 +308,7 @@ private:
     CVantorPropertyHistory m_history;
     std::unique_ptr<CSchedBrowse> m_viewBrowse;
     CVantorPropertyEdits m_edits{m_browses.GetSelection()};
+    CObjsSubjectsDictionary* m_subjects;
 };
 
 // The maker that app/main.cpp sets for the mini bar's first page.

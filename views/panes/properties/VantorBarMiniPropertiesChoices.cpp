@@ -7,13 +7,16 @@
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataObjsMapObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsSubjectsDictionary.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "schedule/conflicts/SchedConflicts.h"
@@ -24,6 +27,8 @@
 #include <cstdint>
 
 namespace {
+
+constexpr int kDictionaryDropWidth = 500;
 
 // The rows whose value may not name the selected objects themselves.
 bool ExcludesSelection(int propId)
@@ -48,6 +53,8 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     const CObjPropertyInfo* const info =
         object != nullptr ? FindInfo(object->m_kind, static_cast<int>(m_tree.GetItemData(row))) : nullptr;
     if (choices == nullptr || info == nullptr)
+        return;
+    if (BuildDictionaryChoices(*object, info->GetPropertyId(), *choices, drop))
         return;
     const int type = info->GetValueType();
     const bool references = type == PROP_TYPE_OBJ || type == PROP_TYPE_OBJS || type == PROP_TYPE_OBJS_MAP;
@@ -87,6 +94,24 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
         StartChoiceStates(*choices, *object, info->m_nRefKind);
 }
 
+bool CVantorBarMiniProperties::BuildDictionaryChoices(CObj& object, int propId, CCtrlTree& choices, CCtrlDrop& drop)
+{
+    const CDataObjs& selection = m_browses.GetSelection();
+    if ((propId != kPropName && propId != kPropShortName) || selection.IsEmpty()
+        || KindOf(*selection.GetPtrAt(0)) != kKindSubject || !m_subjects->HasDictionary())
+        return false;
+    choices.SetDataTree(&m_subjects->GetTree(), true, false, true);
+    drop.SetDropSize(kDictionaryDropWidth, drop.GetDropSize().cy);
+    const int column = propId == kPropName ? 0 : 1;
+    const CString current = propId == kPropName ? object.GetName() : object.GetShortNameRef();
+    for (HTREEITEM entry = choices.GetRootItem(); entry != nullptr; entry = CCtrlTree::GetNextSiblingItem(entry, false))
+        if (choices.GetItemText(entry, column) == current) {
+            choices.SetCheck(entry, true, 1, false);
+            break;
+        }
+    return true;
+}
+
 void CVantorBarMiniProperties::StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind)
 {
     // The candidates are checked against the lesson's cells, or against the lesson while it has none.
@@ -101,6 +126,24 @@ void CVantorBarMiniProperties::StartChoiceStates(CCtrlTree& choices, CObj& activ
     request->cells = cells;
     request->filter = cells.GetFilter();
     choices.UpdateImages(&CVantorBarMiniProperties::UpdateChoiceStates, std::move(request), !cells.IsEmpty());
+}
+
+void CVantorBarMiniProperties::OnDropTreeGetDispText(CCtrlTreeNotify& record)
+{
+    CCtrlTree* const choices = record.control;
+    CObj* const subject = choices != nullptr && record.item != nullptr ? choices->GetItemObject(record.item) : nullptr;
+    if (subject == nullptr || subject->m_kind != kKindSubject || choices->GetColumnType(record.column) != kPropSubjectTerms)
+        return;
+    for (int index = 0; index < m_values.GetCount(); ++index) {
+        const CObjProperty& value = *m_values.GetPtrAt(index);
+        if (value.GetPropertyId() != kPropStudentTermSubjects || value.GetValueType() != PROP_TYPE_OBJS_MAP
+            || !value.HasValue())
+            continue;
+        // The value lists each term's subjects; the column lists the subject's terms.
+        const auto& subjectsByTerm = *static_cast<const CDataObjsMapObjs*>(value.GetValuePtr());
+        record.text = subjectsByTerm.KeysHolding(subject->m_selfRef).Format(CObjTextFormat());
+        return;
+    }
 }
 
 void CVantorBarMiniProperties::UpdateChoiceStates(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,

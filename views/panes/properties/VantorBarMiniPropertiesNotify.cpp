@@ -55,6 +55,12 @@ constexpr int kObjectSelection = 5;
 BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* const header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->idFrom == kTreeDropTreeId && header->code == TREEN_GETDISPTEXT) {
+        OnDropTreeGetDispText(*reinterpret_cast<CCtrlTreeNotify*>(lParam));
+        if (result != nullptr)
+            *result = 0;
+        return TRUE;
+    }
     if (header == nullptr || header->idFrom != kTreeId || header->code < kTreeNotifyFirst
         || header->code > kTreeNotifyLast)
         return CCtrlTreeView::OnNotify(wParam, lParam, result);

@@ -1,12 +1,18 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 
+#include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "model/ObjStudent.h"
 #include "model/SchedFilter.h"
+#include "model/collections/ObjsSemesters.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/panes/model/VantorConflictStates.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace test {
@@ -51,6 +57,50 @@ TEST_F(PropertyChoicesTest, TheAvailabilityThreadGivesEachCandidateTheStateOfIts
     }
     EXPECT_TRUE(anyConflict) << "some teacher of the sample would clash with the lesson";
     Tree().EndEdit(false, true, false, false);
+}
+
+// The drop-down of a student's subjects shows beside each subject the terms the student takes it in.
+TEST_F(PropertyChoicesTest, TheTermsColumnOfTheSubjectsDropDownNamesTheStudentsTermsOfEachSubject)
+{
+    *static_cast<bool*>(School().GetObjs(kKindStudent)->GetMemberPtr(kPropSubjectsPerTerm)) = true;
+    auto* const terms = dynamic_cast<CObjsSemesters*>(School().GetObjs(kKindTerm));
+    CDataObjs visible;
+    terms->GetVisible(visible);
+    ASSERT_FALSE(visible.IsEmpty());
+    const CDataObj term = visible.GetAt(0);
+    auto* const student = dynamic_cast<CObjStudent*>(First(kKindStudent));
+    CObjs& subjects = *School().GetObjs(kKindSubject);
+    CObj* const taken = subjects.FindObj(0, false, nullptr, false);
+    CObj* const other = subjects.FindObj(1, false, nullptr, false);
+    ASSERT_NE(student, nullptr);
+    ASSERT_NE(other, nullptr);
+    student->m_termSubjects.RemoveAll(true);
+    student->m_termSubjects.GetOrCreate(term)->Add(taken->m_selfRef);
+    Show(3, CDataObjs(student->m_selfRef));
+
+    CDataTree offered(nullptr, 0);
+    offered.AddColumn(kPropName, CDataStringID(L"Subject"));
+    offered.AddColumn(kPropSubjectTerms, CDataStringID(L"Terms"));
+    CCtrlTree list;
+    list.SetDataTree(&offered, true, false, true);
+    const auto textOf = [&](CObj& subject, int column) {
+        CDataTreeNode* const node = offered.InsertItem(subject.GetName(), TVI_ROOT, TVI_LAST, nullptr, false);
+        node->GetItem().SetObject(&subject);
+        CCtrlTreeNotify asked;
+        asked.item = node;
+        asked.column = column;
+        asked.control = &list;
+        asked.header.idFrom = kTreeDropTreeId;
+        asked.header.code = TREEN_GETDISPTEXT;
+        Pane().SendMessage(WM_NOTIFY, kTreeDropTreeId, reinterpret_cast<LPARAM>(&asked));
+        return std::wstring(asked.text);
+    };
+    const CObjTextFormat format;
+    const std::wstring termText(CDataObjs(term).Format(format));
+    ASSERT_FALSE(termText.empty());
+    EXPECT_EQ(textOf(*taken, 1), termText);
+    EXPECT_EQ(textOf(*other, 1), L"") << "a subject the student takes in no term";
+    EXPECT_EQ(textOf(*taken, 0), L"") << "only the terms column";
 }
 
 }  // namespace
