@@ -228,6 +228,12 @@ void CVantorBarMiniProperties::OnBeginEdit(CCtrlTree* control, CDataTreeNode* it
         dropTree->SetOwner(m_tree.GetOwner());
         ResetDropTree(*dropTree);
     }
+    // The pages of the last opening go; the tree page stays.
+    m_choiceCollection = nullptr;
+    if (drop->AreTabsVisible() || drop->GetCtrlCount() > 1) {
+        drop->RemoveAllCtrls(true);
+        drop->SetTabsVisible(false);
+    }
     if (IsSchoolTab(m_browses.GetCurrentType()))
         BuildSchoolChoices(item, *drop);
     else

@@ -29,6 +29,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDataObjStrs;
 class CObjPropertyInfo;
@@ -241,6 +242,13 @@ private:
     // The subjects dictionary for a subject's name or code, its entry of the current one checked;
     // false when the row offers something else.
     bool BuildDictionaryChoices(CObj& object, int propId, CCtrlTree& choices, CCtrlDrop& drop);
+    // The All, Relevant and By Groups pages of a lesson's resource row: Relevant, first, lists what
+    // suits the selected lessons; none when only All would stand.
+    void BuildResourcePages(CCtrlTree& choices, CCtrlDrop& drop, CObjs& collection, int kind);
+    // The page's tree shown; false when the drop-down has no such page.
+    bool ShowChoicePage(CCtrlTree& choices, int index);
+    // The page the user turned to shows its tree, its states computed again.
+    void OnDropTreeState(CCtrlTreeNotify& record);
     // The availability of the candidates of a kind for the activity, computed in the background.
     void StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind);
     // The background worker of the drop-down's availability states, under the document's read lock;
@@ -300,6 +308,10 @@ private:
     CDataTree m_rows{this, 0};
     CDataTree m_choiceTree{this, 0};
     CDataObjs m_choiceObjects;
+    // The collection whose pages the open drop-down shows; null without pages.
+    CObjs* m_choiceCollection = nullptr;
+    // The tab data of each of its pages: 0 All, 1 Relevant, else the collection's arrangement.
+    std::vector<INT_PTR> m_choicePages;
     CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
     CDataTree m_multipleSelectionTree{this, 0};
     CDataTree m_yesNoTree{nullptr, 0};

@@ -1,9 +1,11 @@
 // The drop-down of a reference row in the properties pane: the referenced kind's objects, the shown
 // value's objects checked with their quantities, and the objects the value may not take read-only;
 // for a value with possible values, those values with the shown one checked;
-// for the resources of an activity, the availability of each candidate computed in the background.
+// for the resources of an activity, pages of all, of the suitable and of the grouped candidates, and
+// the availability of each candidate computed in the background.
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
+#include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
@@ -13,15 +15,18 @@
 #include "foundation/data/ObjTextFormat.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsHumans.h"
 #include "model/collections/ObjsSubjectsDictionary.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/panes/model/VantorConflictStates.h"
 #include "views/panes/properties/UpdatePropertiesStatesData.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +34,25 @@
 namespace {
 
 constexpr int kDictionaryDropWidth = 500;
+
+constexpr int kAllPhrase = 5221;
+constexpr UINT kAllIcon = 3300;
+constexpr int kAllTip = 5673;
+constexpr int kRelevantPhrase = 5436;
+constexpr int kRelevantTip = 5677;
+constexpr int kByPhrase = 3636;
+constexpr int kGroupsPhrase = 2501;
+constexpr UINT kGroupIcon = 2575;
+constexpr int kByGroupsTip = 5670;
+constexpr int kPageImageSize = 2;
+// The Relevant page's tab data, which names no arrangement of a collection.
+constexpr INT_PTR kRelevantPage = 1;
+
+void AddPage(CCtrlDrop& drop, const CDataStringID& label, UINT icon, const CDataStringID& tip, INT_PTR data)
+{
+    drop.GetTabs().AddTab(label, GetPhraseImage(icon, kPageImageSize), nullptr, nullptr, reinterpret_cast<void*>(data),
+                          tip);
+}
 
 // The rows whose value may not name the selected objects themselves.
 bool ExcludesSelection(int propId)
@@ -90,8 +114,10 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     }
     choices->SetChoices(chosen, false);
 
-    if (object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects)
+    if (object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects) {
+        BuildResourcePages(*choices, drop, *referenced, info->m_nRefKind);
         StartChoiceStates(*choices, *object, info->m_nRefKind);
+    }
 }
 
 bool CVantorBarMiniProperties::BuildDictionaryChoices(CObj& object, int propId, CCtrlTree& choices, CCtrlDrop& drop)
@@ -110,6 +136,72 @@ bool CVantorBarMiniProperties::BuildDictionaryChoices(CObj& object, int propId, 
             break;
         }
     return true;
+}
+
+void CVantorBarMiniProperties::BuildResourcePages(CCtrlTree& choices, CCtrlDrop& drop, CObjs& collection, int kind)
+{
+    if (kind != kKindTeacher && kind != kKindStudent && kind != kKindSubject && kind != kKindRoom)
+        return;
+    m_choiceObjects.RemoveAll(true);
+    const CDataObjs activities = m_browses.GetSelection().SelectKind(kKindActivity, false);
+    for (int index = 0; index < activities.GetCount(); ++index)
+        if (auto* const activity = dynamic_cast<CObjActivity*>(activities.GetPtrAt(index)->m_pObj)) {
+            CDataObjs suited;
+            activity->GetRefsByRule(kind, suited, nullptr);
+            m_choiceObjects.AddArray(suited);
+        }
+    const bool relevant = !m_choiceObjects.IsEmpty();
+    const int groupsList = kind == kKindStudent ? kPropStudentGroups : kPropTeacherGroups;
+    const bool byGroups = (kind == kKindTeacher || kind == kKindStudent) && Doc()->GetSchool()->IsKindUsed(kKindGroup)
+        && collection.m_infos.IsEnabled(groupsList);
+    CCtrlDropCtrl* const page = drop.GetCurCtrl();
+    if ((!relevant && !byGroups) || page == nullptr)
+        return;
+    m_choiceCollection = &collection;
+    m_choicePages.assign(1, 0);
+    drop.SetTabsVisible(true);
+    AddPage(drop, CDataStringID(kAllPhrase), kAllIcon, CDataStringID(kAllPhrase, L"\r", kAllTip), 0);
+    if (relevant) {
+        m_choicePages.push_back(kRelevantPage);
+        drop.AddCtrl(page);
+        AddPage(drop, CDataStringID(kRelevantPhrase), kRelevantPhrase, CDataStringID(kRelevantPhrase, L"\r", kRelevantTip),
+                kRelevantPage);
+        collection.FillTreeWithRefs(choices.GetOwnDataTree(), m_choiceObjects);
+    }
+    if (byGroups) {
+        m_choicePages.push_back(CObjsHumans::kByGroupsChoice);
+        drop.AddCtrl(page);
+        AddPage(drop, CDataStringID(kByPhrase, L" ", kGroupsPhrase), kGroupIcon,
+                CDataStringID(kByPhrase, L" ", kGroupsPhrase, L"\r", kByGroupsTip), CObjsHumans::kByGroupsChoice);
+    }
+    const int opening = relevant ? 1 : 0;
+    drop.GetTabs().SetActiveTab(opening);
+    ShowChoicePage(choices, opening);
+}
+
+bool CVantorBarMiniProperties::ShowChoicePage(CCtrlTree& choices, int index)
+{
+    if (m_choiceCollection == nullptr || index < 0 || index >= static_cast<int>(m_choicePages.size()))
+        return false;
+    // The relevant objects stand in the control's own tree, which no collection switches away from.
+    const INT_PTR page = m_choicePages[static_cast<size_t>(index)];
+    if (page == kRelevantPage)
+        choices.SetDataTree(nullptr, false, false, true);
+    else if (page == 0)
+        choices.SetDataTree(&m_choiceCollection->m_tree, false, false, true);
+    else
+        m_choiceCollection->OnDropStateChange(&choices, index, static_cast<int>(page));
+    return true;
+}
+
+void CVantorBarMiniProperties::OnDropTreeState(CCtrlTreeNotify& record)
+{
+    CCtrlTree* const choices = record.control;
+    if (choices == nullptr || !ShowChoicePage(*choices, record.index))
+        return;
+    // The states are computed anew for the rows now shown.
+    if (const CCtrlTreeUpdateImagesParam* const last = choices->GetLastImageRequest())
+        choices->UpdateImages(choices->GetLastImageCallback(), last->Clone(), false);
 }
 
 void CVantorBarMiniProperties::StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind)

@@ -55,8 +55,13 @@ constexpr int kObjectSelection = 5;
 BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* const header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->idFrom == kTreeDropTreeId && header->code == TREEN_GETDISPTEXT) {
-        OnDropTreeGetDispText(*reinterpret_cast<CCtrlTreeNotify*>(lParam));
+    if (header != nullptr && header->idFrom == kTreeDropTreeId
+        && (header->code == TREEN_GETDISPTEXT || header->code == TREEN_DROPSTATE)) {
+        auto& record = *reinterpret_cast<CCtrlTreeNotify*>(lParam);
+        if (header->code == TREEN_GETDISPTEXT)
+            OnDropTreeGetDispText(record);
+        else
+            OnDropTreeState(record);
         if (result != nullptr)
             *result = 0;
         return TRUE;

@@ -1,9 +1,11 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 
+#include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
+#include "model/ObjActivity.h"
 #include "model/ObjStudent.h"
 #include "model/SchedFilter.h"
 #include "model/collections/ObjsSemesters.h"
@@ -12,6 +14,7 @@
 #include "views/panes/model/VantorConflictStates.h"
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -101,6 +104,70 @@ TEST_F(PropertyChoicesTest, TheTermsColumnOfTheSubjectsDropDownNamesTheStudentsT
     EXPECT_EQ(textOf(*taken, 1), termText);
     EXPECT_EQ(textOf(*other, 1), L"") << "a subject the student takes in no term";
     EXPECT_EQ(textOf(*taken, 0), L"") << "only the terms column";
+}
+
+// A lesson's rooms open on the rooms that suit it, with every room one page away.
+TEST_F(PropertyChoicesTest, TheRelevantPageOffersTheRoomsThatSuitTheLesson)
+{
+    constexpr int kRoomsRow = kPropActivityTeachers + kKindRoom;
+    // The lesson's subject is taught in one room.
+    CObjActivity* lesson = nullptr;
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    for (int index = 0; lesson == nullptr; ++index) {
+        auto* const activity = dynamic_cast<CObjActivity*>(activities.FindObj(index, false, nullptr, false));
+        if (activity == nullptr)
+            break;
+        if (activity->GetRefs(kKindSubject).CountLive() > 0)
+            lesson = activity;
+    }
+    ASSERT_NE(lesson, nullptr);
+    CObj* const subject = lesson->GetRefs(kKindSubject).FirstLive().m_pObj;
+    CDataObjs suited;
+    CObjs& rooms = *School().GetObjs(kKindRoom);
+    for (int index = 0; suited.IsEmpty(); ++index) {
+        CObj* const room = rooms.FindObj(index, false, nullptr, false);
+        ASSERT_NE(room, nullptr) << "some room of the sample can hold the lesson";
+        subject->SetPropertyValue(CObjProperty(kPropSubjectRooms, CObjPropertyValue(CDataObjs(room->m_selfRef))));
+        lesson->GetRefsByRule(kKindRoom, suited, nullptr);
+    }
+    ASSERT_EQ(suited.CountLive(), 1);
+    Show(6, CDataObjs(lesson->m_selfRef));
+    ASSERT_NE(Row(kRoomsRow), nullptr);
+    ASSERT_TRUE(Tree().EditItem(Row(kRoomsRow), 2, true, 0));
+    CCtrlDrop& drop = *Tree().GetEditDrop();
+    CCtrlTree& list = *drop.GetDropTree();
+    ASSERT_TRUE(drop.AreTabsVisible());
+    EXPECT_EQ(drop.GetTabs().GetTabCount(), 2) << "All and Relevant; rooms are not grouped";
+    int active = -1;
+    drop.GetTabs().GetActiveTab(active);
+    EXPECT_EQ(active, 1);
+    const auto offered = [&] {
+        std::set<CObj*> rooms;
+        for (HTREEITEM row = list.GetRootItem(); row != nullptr; row = list.GetNextItem(row, nullptr, true, false, false, false))
+            if (CObj* const object = CCtrlTree::GetNode(row)->GetItem().GetObject(); object != nullptr && object->m_kind == kKindRoom)
+                rooms.insert(object);
+        return rooms;
+    };
+    std::set<CObj*> expected;
+    for (int index = 0; index < suited.GetCount(); ++index)
+        expected.insert(suited.GetPtrAt(index)->m_pObj);
+    EXPECT_EQ(offered(), expected);
+
+    // The All page shows the whole collection, and Relevant the suited rooms again.
+    const auto turnTo = [&](int page) {
+        CCtrlTreeNotify turned;
+        turned.control = &list;
+        turned.index = page;
+        turned.header.idFrom = kTreeDropTreeId;
+        turned.header.code = TREEN_DROPSTATE;
+        Pane().SendMessage(WM_NOTIFY, kTreeDropTreeId, reinterpret_cast<LPARAM>(&turned));
+    };
+    turnTo(0);
+    EXPECT_EQ(list.GetDataTree(), &School().GetObjs(kKindRoom)->m_tree);
+    EXPECT_GT(offered().size(), expected.size());
+    turnTo(1);
+    EXPECT_EQ(offered(), expected);
+    Tree().EndEdit(false, true, false, false);
 }
 
 }  // namespace
