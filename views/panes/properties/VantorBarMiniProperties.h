@@ -249,6 +249,8 @@ private:
     bool ShowChoicePage(CCtrlTree& choices, int index);
     // The page the user turned to shows its tree, its states computed again.
     void OnDropTreeState(CCtrlTreeNotify& record);
+    // A row opened in the drop-down joins its states' update.
+    void OnDropTreeExpanded(CCtrlTreeNotify& record);
     // The availability of the candidates of a kind for the activity, computed in the background.
     void StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind);
     // The background worker of the drop-down's availability states, under the document's read lock;

@@ -26,10 +26,14 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/panes/model/VantorConflictStates.h"
 #include "views/panes/properties/UpdatePropertiesStatesData.h"
+#include "views/panes/properties/VantorPropertyRowValues.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+namespace values = property_row_values;
 
 namespace {
 
@@ -93,6 +97,12 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     const CDataObjs* const related = GetItemRelated(row);
     CObj* const owner = related != nullptr && !related->IsEmpty() ? related->GetPtrAt(0)->m_pObj : nullptr;
     CObjProperty value = m_edits.GetSelectionValue(object->m_kind, propId, nullptr);
+    const bool resourceRow =
+        object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects;
+    if (!value.HasValue() && (!resourceRow || m_tree.GetItemText(row, values::kValueColumn).IsEmpty()))
+        // Objects that differ open on the first one's value.
+        if (CObj* const first = m_browses.GetSelection().FirstOfKind(object->m_kind, false).m_pObj)
+            first->GetPropertyValue(value, propId);
     CCtrlTreeChoices chosen;
     value.ToTreeChoices(chosen, const_cast<CObjPropertyInfo*>(info), true, owner);
     if (referenced == nullptr) {
@@ -114,7 +124,11 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     }
     choices->SetChoices(chosen, false);
 
-    if (object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects) {
+    if (resourceRow) {
+        // A number of items is given beside each chosen equipment.
+        if (info->m_nRefKind == kKindEquipment)
+            if (const int column = choices->FindColumnByType(kPropEquipmentCount); column >= 0)
+                choices->SetCellOption(kKindEquipment, column, values::kEditNumber);
         BuildResourcePages(*choices, drop, *referenced, info->m_nRefKind);
         StartChoiceStates(*choices, *object, info->m_nRefKind);
     }
@@ -202,6 +216,18 @@ void CVantorBarMiniProperties::OnDropTreeState(CCtrlTreeNotify& record)
     // The states are computed anew for the rows now shown.
     if (const CCtrlTreeUpdateImagesParam* const last = choices->GetLastImageRequest())
         choices->UpdateImages(choices->GetLastImageCallback(), last->Clone(), false);
+}
+
+void CVantorBarMiniProperties::OnDropTreeExpanded(CCtrlTreeNotify& record)
+{
+    CCtrlTree* const choices = record.control;
+    const CCtrlTreeUpdateImagesParam* const last = choices != nullptr ? choices->GetLastImageRequest() : nullptr;
+    if (last == nullptr || record.item == nullptr)
+        return;
+    // The rows just shown get their states too.
+    std::unique_ptr<CCtrlTreeUpdateImagesParam> again = last->Clone();
+    again->items.Add(record.item);
+    choices->UpdateImages(choices->GetLastImageCallback(), std::move(again), false);
 }
 
 void CVantorBarMiniProperties::StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind)

@@ -56,12 +56,15 @@ BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
 {
     const auto* const header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->idFrom == kTreeDropTreeId
-        && (header->code == TREEN_GETDISPTEXT || header->code == TREEN_DROPSTATE)) {
+        && (header->code == TREEN_GETDISPTEXT || header->code == TREEN_DROPSTATE
+            || header->code == TREEN_ITEMEXPANDED)) {
         auto& record = *reinterpret_cast<CCtrlTreeNotify*>(lParam);
         if (header->code == TREEN_GETDISPTEXT)
             OnDropTreeGetDispText(record);
-        else
+        else if (header->code == TREEN_DROPSTATE)
             OnDropTreeState(record);
+        else
+            OnDropTreeExpanded(record);
         if (result != nullptr)
             *result = 0;
         return TRUE;

@@ -170,5 +170,59 @@ TEST_F(PropertyChoicesTest, TheRelevantPageOffersTheRoomsThatSuitTheLesson)
     Tree().EndEdit(false, true, false, false);
 }
 
+TEST_F(PropertyChoicesTest, AnEquipmentItemChosenTakesANumberAndAnOpenedRowJoinsTheStatesUpdate)
+{
+    CObj* const activity = First(kKindActivity);
+    constexpr int kEquipmentRow = kPropActivityEquipment;
+    School().GetObjs(kKindActivity)->m_infos.Find(kEquipmentRow)->m_bEnabled = true;
+    Show(6, CDataObjs(activity->m_selfRef));
+    ASSERT_NE(Row(kEquipmentRow), nullptr);
+    ASSERT_TRUE(Tree().EditItem(Row(kEquipmentRow), 2, true, 0));
+    CCtrlTree& equipment = *Tree().GetEditDrop()->GetDropTree();
+    const int count = equipment.FindColumnByType(kPropEquipmentCount);
+    ASSERT_GE(count, 0);
+    HTREEITEM item = nullptr;
+    for (HTREEITEM row = equipment.GetRootItem(); row != nullptr && item == nullptr;
+         row = equipment.GetNextItem(row, nullptr, true, false, false, false))
+        if (CObj* const object = CCtrlTree::GetNode(row)->GetItem().GetObject(); object != nullptr && object->m_kind == kKindEquipment)
+            item = row;
+    ASSERT_NE(item, nullptr);
+    int kind = 0;
+    ASSERT_TRUE(equipment.GetItemEditKind(item, count, kind, false));
+    EXPECT_EQ(kind, 1);
+    Tree().EndEdit(false, true, false, false);
+
+    // The teachers' drop-down computes its states in the background; a row opened in it gets its state
+    // again.
+    ASSERT_TRUE(Tree().EditItem(Row(kPropActivityTeachers), 2, true, 0));
+    CCtrlTree& teachers = *Tree().GetEditDrop()->GetDropTree();
+    HTREEITEM opened = nullptr;
+    for (HTREEITEM row = teachers.GetRootItem(); row != nullptr && opened == nullptr;
+         row = teachers.GetNextItem(row, nullptr, true, false, false, false))
+        if (CObj* const object = CCtrlTree::GetNode(row)->GetItem().GetObject(); object != nullptr && object->m_kind == kKindTeacher)
+            opened = row;
+    ASSERT_NE(opened, nullptr);
+    CDataTreeItem& state = CCtrlTree::GetNode(opened)->GetItem();
+    const int generation = teachers.GetImageGeneration();
+    const auto waitForStamp = [&] {
+        for (int wait = 0; wait < 500 && state.GetImageStamp() != generation; ++wait) {
+            DrainMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return state.GetImageStamp() == generation;
+    };
+    ASSERT_TRUE(waitForStamp());
+    state.SetImageStamp(0);
+    CCtrlTreeNotify expanded;
+    expanded.control = &teachers;
+    expanded.item = opened;
+    expanded.header.idFrom = kTreeDropTreeId;
+    expanded.header.code = TREEN_ITEMEXPANDED;
+    Pane().SendMessage(WM_NOTIFY, kTreeDropTreeId, reinterpret_cast<LPARAM>(&expanded));
+    EXPECT_TRUE(waitForStamp());
+    EXPECT_EQ(teachers.GetImageGeneration(), generation) << "the rest of the tree keeps its states";
+    Tree().EndEdit(false, true, false, false);
+}
+
 }  // namespace
 }  // namespace test
