@@ -245,6 +245,8 @@ private:
     // The All, Relevant and By Groups pages of a lesson's resource row: Relevant, first, lists what
     // suits the selected lessons; none when only All would stand.
     void BuildResourcePages(CCtrlTree& choices, CCtrlDrop& drop, CObjs& collection, int kind);
+    // The List, By Groups and By Subjects pages of a subject's or a group's members.
+    void BuildMemberPages(CCtrlDrop& drop, int kind);
     // The page's tree shown; false when the drop-down has no such page.
     bool ShowChoicePage(CCtrlTree& choices, int index);
     // The page the user turned to shows its tree, its states computed again.

@@ -1,7 +1,8 @@
 // The drop-down of a reference row in the properties pane: the referenced kind's objects, the shown
 // value's objects checked with their quantities, and the objects the value may not take read-only;
 // for a value with possible values, those values with the shown one checked;
-// for the resources of an activity, pages of all, of the suitable and of the grouped candidates, and
+// for the members of a subject or a group, pages of their arrangements; for the resources of an
+// activity, pages of all, of the suitable and of the grouped candidates, and
 // the availability of each candidate computed in the background.
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
@@ -48,6 +49,12 @@ constexpr int kByPhrase = 3636;
 constexpr int kGroupsPhrase = 2501;
 constexpr UINT kGroupIcon = 2575;
 constexpr int kByGroupsTip = 5670;
+constexpr int kListPhrase = 3300;
+constexpr int kListTip = 5669;
+constexpr int kSubjectsPhrase = 2500;
+constexpr UINT kSubjectIcon = 2576;
+constexpr int kStudentsBySubjectsTip = 5671;
+constexpr int kTeachersBySubjectsTip = 5672;
 constexpr int kPageImageSize = 2;
 // The Relevant page's tab data, which names no arrangement of a collection.
 constexpr INT_PTR kRelevantPage = 1;
@@ -64,6 +71,13 @@ bool ExcludesSelection(int propId)
     static constexpr std::array kRows{kPropParents, kPropRoomDistances, kPropSameDayAs, kPropGroupMayNotOverlap,
                                       kPropGroupMayOverlap};
     return std::ranges::find(kRows, propId) != kRows.end();
+}
+
+// The members of a subject or a group.
+bool IsMembersRow(int propId)
+{
+    return propId == kPropSubjectStudents || propId == kPropSubjectTeachers || propId == kPropGroupStudents
+        || propId == kPropGroupTeachers;
 }
 
 // The kinds whose candidates get their availability even when inactive.
@@ -123,6 +137,8 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
         choices->SetReadOnlyChoices(fixed);
     }
     choices->SetChoices(chosen, false);
+    if (IsMembersRow(propId))
+        BuildMemberPages(drop, info->m_nRefKind);
 
     if (resourceRow) {
         // A number of items is given beside each chosen equipment.
@@ -191,6 +207,31 @@ void CVantorBarMiniProperties::BuildResourcePages(CCtrlTree& choices, CCtrlDrop&
     const int opening = relevant ? 1 : 0;
     drop.GetTabs().SetActiveTab(opening);
     ShowChoicePage(choices, opening);
+}
+
+void CVantorBarMiniProperties::BuildMemberPages(CCtrlDrop& drop, int kind)
+{
+    CObjSchool* const school = Doc()->GetSchool();
+    const bool byGroups = school->IsKindUsed(kKindGroup);
+    const bool bySubjects = school->IsKindUsed(kKindSubject);
+    CCtrlDropCtrl* const page = drop.GetCurCtrl();
+    if ((!byGroups && !bySubjects) || page == nullptr)
+        return;
+    // The collection shows each arrangement's own tree as its page is turned to.
+    drop.SetTabsVisible(true);
+    AddPage(drop, CDataStringID(kListPhrase), kListPhrase, CDataStringID(kListPhrase, L"\r", kListTip), 0);
+    if (byGroups) {
+        drop.AddCtrl(page);
+        AddPage(drop, CDataStringID(kByPhrase, L" ", kGroupsPhrase), kGroupIcon,
+                CDataStringID(kByPhrase, L" ", kGroupsPhrase, L"\r", kByGroupsTip), CObjsHumans::kByGroupsChoice);
+    }
+    if (bySubjects) {
+        drop.AddCtrl(page);
+        const int tip = kind == kKindStudent ? kStudentsBySubjectsTip : kTeachersBySubjectsTip;
+        AddPage(drop, CDataStringID(kByPhrase, L" ", kSubjectsPhrase), kSubjectIcon,
+                CDataStringID(kByPhrase, L" ", kSubjectsPhrase, L"\r", tip), CObjsHumans::kBySubjectsChoice);
+    }
+    drop.GetTabs().SetActiveTab(0);
 }
 
 bool CVantorBarMiniProperties::ShowChoicePage(CCtrlTree& choices, int index)

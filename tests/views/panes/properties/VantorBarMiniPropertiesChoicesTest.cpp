@@ -1,6 +1,7 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 
 #include "controls/drop/CtrlDrop.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -221,6 +222,41 @@ TEST_F(PropertyChoicesTest, AnEquipmentItemChosenTakesANumberAndAnOpenedRowJoins
     Pane().SendMessage(WM_NOTIFY, kTreeDropTreeId, reinterpret_cast<LPARAM>(&expanded));
     EXPECT_TRUE(waitForStamp());
     EXPECT_EQ(teachers.GetImageGeneration(), generation) << "the rest of the tree keeps its states";
+    Tree().EndEdit(false, true, false, false);
+}
+
+// A group's students are chosen from the plain list, or arranged by groups or by subjects.
+TEST_F(PropertyChoicesTest, AGroupsMembersAreOfferedByListByGroupsAndBySubjects)
+{
+    CObj* const group = First(kKindGroup);
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(School().IsKindUsed(kKindSubject));
+    Show(3, CDataObjs(group->m_selfRef));
+    ASSERT_NE(Row(kPropGroupStudents), nullptr);
+    ASSERT_TRUE(Tree().EditItem(Row(kPropGroupStudents), 2, true, 0));
+    CCtrlDrop& drop = *Tree().GetEditDrop();
+    CCtrlTree& list = *drop.GetDropTree();
+    ASSERT_TRUE(drop.AreTabsVisible());
+    CCtrlTabs& tabs = drop.GetTabs();
+    ASSERT_EQ(tabs.GetTabCount(), 3);
+    int active = -1;
+    tabs.GetActiveTab(active);
+    EXPECT_EQ(active, 0) << "the list first";
+    CObjs& students = *School().GetObjs(kKindStudent);
+    EXPECT_EQ(list.GetDataTree(), &students.m_tree);
+    tabs.SetActiveTab(1);
+    drop.ShowActivePage();
+    EXPECT_NE(list.GetDataTree(), &students.m_tree) << "the students under their groups";
+    EXPECT_NE(list.GetDataTree(), list.GetOwnDataTree());
+    Tree().EndEdit(false, true, false, false);
+
+    // Opened again on a row without pages, the drop-down keeps none from before.
+    constexpr int kLessonGroupsRow = kPropActivityTeachers + kKindGroup;
+    Show(6, CDataObjs(First(kKindActivity)->m_selfRef));
+    ASSERT_NE(Row(kLessonGroupsRow), nullptr);
+    ASSERT_TRUE(Tree().EditItem(Row(kLessonGroupsRow), 2, true, 0));
+    EXPECT_EQ(Tree().GetEditDrop()->GetCtrlCount(), 1);
+    EXPECT_FALSE(Tree().GetEditDrop()->AreTabsVisible());
     Tree().EndEdit(false, true, false, false);
 }
 
