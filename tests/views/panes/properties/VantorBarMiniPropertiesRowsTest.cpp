@@ -20,7 +20,6 @@
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -501,15 +500,16 @@ protected:
         Pane().UseSubjectsDictionary(g_SubjectsDictionary);
         SamplePropertyRowsTest::TearDown();
     }
-    void UseDictionaryIn(const FileTestFolder& folder)
+    static CObjsSubjectsDictionary::FolderLookup FolderOf(const FileTestFolder& folder)
     {
-        m_dictionary = std::make_unique<CObjsSubjectsDictionary>([path = folder.Path()] { return CString(path.c_str()); });
-        Pane().UseSubjectsDictionary(*m_dictionary);
+        return [path = folder.Path()] { return CString(path.c_str()); };
     }
 
+    // Each dictionary looks for its files at its first use.
     FileTestFolder m_withFile;
     FileTestFolder m_withoutFile;
-    std::unique_ptr<CObjsSubjectsDictionary> m_dictionary;
+    CObjsSubjectsDictionary m_dictionary{FolderOf(m_withFile)};
+    CObjsSubjectsDictionary m_noDictionary{FolderOf(m_withoutFile)};
 };
 
 TEST_F(PropertyDictionaryTest, ASubjectsNameIsChosenFromTheDictionaryOnlyWithItsFile)
@@ -523,9 +523,9 @@ TEST_F(PropertyDictionaryTest, ASubjectsNameIsChosenFromTheDictionaryOnlyWithIts
     const CObjPropertyInfo& code = *subjects.m_infos.Find(kPropShortName);
     Show(3, CDataObjs(subject->m_selfRef));
 
-    UseDictionaryIn(m_withoutFile);
+    Pane().UseSubjectsDictionary(m_noDictionary);
     EXPECT_EQ(Pane().GetPropertyEditKind(subject, name), 2);
-    UseDictionaryIn(m_withFile);
+    Pane().UseSubjectsDictionary(m_dictionary);
     EXPECT_EQ(Pane().GetPropertyEditKind(subject, name), 21);
     EXPECT_EQ(Pane().GetPropertyEditKind(subject, code), 21);
     CObj* const teacher = First(kKindTeacher);
