@@ -247,6 +247,8 @@ private:
     void BuildResourcePages(CCtrlTree& choices, CCtrlDrop& drop, CObjs& collection, int kind);
     // The List, By Groups and By Subjects pages of a subject's or a group's members.
     void BuildMemberPages(CCtrlDrop& drop, int kind);
+    // The Days page and, while some term is no cycle of days, the Calendar page of the object's dates.
+    void BuildDayPages(CObj& object, int propId, CCtrlDrop& drop);
     // The page's tree shown; false when the drop-down has no such page.
     bool ShowChoicePage(CCtrlTree& choices, int index);
     // The page the user turned to shows its tree, its states computed again.

@@ -6,6 +6,7 @@
 // the availability of each candidate computed in the background.
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTreeDrop.h"
 #include "document/VantorDoc.h"
@@ -17,10 +18,13 @@
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
+#include "model/ObjSet.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsHumans.h"
+#include "model/collections/ObjsSemesters.h"
 #include "model/collections/ObjsSubjectsDictionary.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/messages/SendMessage.h"
@@ -33,6 +37,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace values = property_row_values;
 
@@ -55,6 +60,9 @@ constexpr int kSubjectsPhrase = 2500;
 constexpr UINT kSubjectIcon = 2576;
 constexpr int kStudentsBySubjectsTip = 5671;
 constexpr int kTeachersBySubjectsTip = 5672;
+constexpr int kDaysPhrase = 3765;
+constexpr UINT kDayIcon = 3615;
+constexpr int kCalendarPhrase = 5513;
 constexpr int kPageImageSize = 2;
 // The Relevant page's tab data, which names no arrangement of a collection.
 constexpr INT_PTR kRelevantPage = 1;
@@ -139,6 +147,8 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     choices->SetChoices(chosen, false);
     if (IsMembersRow(propId))
         BuildMemberPages(drop, info->m_nRefKind);
+    else if (propId == kPropDays || propId == kPropSelectionDays)
+        BuildDayPages(*object, propId, drop);
 
     if (resourceRow) {
         // A number of items is given beside each chosen equipment.
@@ -232,6 +242,38 @@ void CVantorBarMiniProperties::BuildMemberPages(CCtrlDrop& drop, int kind)
                 CDataStringID(kByPhrase, L" ", kSubjectsPhrase, L"\r", tip), CObjsHumans::kBySubjectsChoice);
     }
     drop.GetTabs().SetActiveTab(0);
+}
+
+void CVantorBarMiniProperties::BuildDayPages(CObj& object, int propId, CCtrlDrop& drop)
+{
+    if (drop.GetCurCtrl() == nullptr)
+        return;
+    drop.SetTabsVisible(true);
+    AddPage(drop, CDataStringID(kDaysPhrase), kDayIcon, CDataStringID(kDaysPhrase), 0);
+    drop.GetTabs().SetActiveTab(0);
+    // Terms that are all cycles of days have no dates to choose.
+    CObjSchool* const school = Doc()->GetSchool();
+    auto* const terms = dynamic_cast<CObjsSemesters*>(school->GetObjs(kKindTerm));
+    if (terms != nullptr && terms->AllTermsHaveDays())
+        return;
+    // A lesson in a set takes the set's days.
+    CObj* holder = &object;
+    if (object.m_kind == kKindActivity)
+        if (CObjSet* const set = static_cast<CObjActivity&>(object).GetEffectiveSet())
+            holder = set;
+    const CDataObjs days = values::RefsOf(*holder, propId);
+    std::vector<COleDateTime> dates;
+    for (int index = 0; index < days.GetCount(); ++index)
+        if (const auto* const day = dynamic_cast<const CObjDay*>(days.GetPtrAt(index)->m_pObj); day != nullptr && day->IsDated())
+            dates.push_back(day->m_date);
+    auto* const calendar = new CCtrlCalendarDrop(static_cast<int>(kTreeDropCalendarId));
+    drop.AddCtrl(calendar);
+    AddPage(drop, CDataStringID(kCalendarPhrase), kCalendarPhrase, CDataStringID(kCalendarPhrase), 0);
+    calendar->SelectDates(dates);
+    CObjs* const planned = school->GetObjs(kKindDay);
+    const bool noPlannedDays = planned == nullptr || planned->FindFirstObj(false, nullptr, true) == nullptr;
+    if (!dates.empty() || noPlannedDays)
+        drop.GetTabs().SetActiveTab(1);
 }
 
 bool CVantorBarMiniProperties::ShowChoicePage(CCtrlTree& choices, int index)

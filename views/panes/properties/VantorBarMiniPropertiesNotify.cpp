@@ -6,6 +6,8 @@
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include "controls/TipBalloons.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
+#include "controls/drop/CtrlDrop.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
@@ -133,6 +135,14 @@ void CVantorBarMiniProperties::OnTreeItemEdited(CCtrlTreeNotify& record)
     if (record.control != nullptr && record.control != &m_tree) {
         edit.editor = CVantorPropertyEditInput::kChoicesEditor;
         edit.choices = &record.control->GetChoices(true);
+    }
+    // Dates chosen on the drop-down's calendar page.
+    const CCtrlDrop* const drop = m_tree.GetEditDrop();
+    if (const auto* const calendar = drop != nullptr ? dynamic_cast<const CCtrlCalendarDrop*>(drop->GetCurCtrl()) : nullptr) {
+        int selectionKind = 0;
+        edit.editor = CVantorPropertyEditInput::kCalendarEditor;
+        calendar->GetSelectedDates(edit.dates, selectionKind);
+        edit.maxSelCount = calendar->GetMaxSelCount();
     }
     CDataObjs selection = m_browses.GetSelection();
     if (!ApplyPropertyEdit(edit, selection))

@@ -1,5 +1,6 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 
+#include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/drop/CtrlDrop.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
@@ -7,6 +8,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
 #include "model/ObjStudent.h"
 #include "model/SchedFilter.h"
 #include "model/collections/ObjsSemesters.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 #include <thread>
 
 namespace test {
@@ -257,6 +260,53 @@ TEST_F(PropertyChoicesTest, AGroupsMembersAreOfferedByListByGroupsAndBySubjects)
     ASSERT_TRUE(Tree().EditItem(Row(kLessonGroupsRow), 2, true, 0));
     EXPECT_EQ(Tree().GetEditDrop()->GetCtrlCount(), 1);
     EXPECT_FALSE(Tree().GetEditDrop()->AreTabsVisible());
+    Tree().EndEdit(false, true, false, false);
+}
+
+// While some term has dates, a lesson's days are chosen from the list or on a calendar of at most 365
+// days.
+TEST_F(PropertyChoicesTest, ALessonsDaysOfferACalendarOfAtMost365DaysUnlessTermsAreCycles)
+{
+    auto* const terms = dynamic_cast<CObjsSemesters*>(School().GetObjs(kKindTerm));
+    CObj* const activity = First(kKindActivity);
+    School().GetObjs(kKindActivity)->m_infos.Find(kPropDays)->m_bEnabled = true;
+    Show(6, CDataObjs(activity->m_selfRef));
+    ASSERT_NE(Row(kPropDays), nullptr);
+    ASSERT_TRUE(terms->AllTermsHaveDays());
+    ASSERT_TRUE(Tree().EditItem(Row(kPropDays), 2, true, 0));
+    EXPECT_EQ(Tree().GetEditDrop()->GetCtrlCount(), 1) << "cycles of days have no calendar";
+    EXPECT_EQ(Tree().GetEditDrop()->GetTabs().GetTabCount(), 1);
+    Tree().EndEdit(false, true, false, false);
+
+    CDataObjs visible;
+    terms->GetVisible(visible);
+    for (int index = 0; index < visible.GetCount(); ++index)
+        visible.GetPtrAt(index)->m_pObj->m_deleted = true;
+    ASSERT_TRUE(Tree().EditItem(Row(kPropDays), 2, true, 0));
+    CCtrlDrop& drop = *Tree().GetEditDrop();
+    ASSERT_EQ(drop.GetCtrlCount(), 2);
+    EXPECT_EQ(drop.GetTabs().GetTabCount(), 2);
+    auto* const calendar = dynamic_cast<CCtrlCalendarDrop*>(drop.GetCtrlWnd(1));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetMaxSelCount(), 365);
+
+    // A date chosen on the calendar becomes the lesson's day of that date.
+    drop.GetTabs().SetActiveTab(1);
+    drop.ShowActivePage();
+    const COleDateTime date(2027, 1, 5, 0, 0, 0);
+    ASSERT_TRUE(calendar->SelectDates({date}));
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(drop.GetField().m_hWnd));
+    DrainMessages();
+    CObjProperty days;
+    activity->GetPropertyValue(days, kPropDays);
+    CDataObjs chosen;
+    days.CopyValueTo(&chosen);
+    ASSERT_EQ(chosen.GetCount(), 1);
+    const auto* const day = dynamic_cast<const CObjDay*>(chosen.GetPtrAt(0)->m_pObj);
+    ASSERT_NE(day, nullptr);
+    EXPECT_TRUE(day->IsDated());
+    EXPECT_EQ(day->m_date, date);
     Tree().EndEdit(false, true, false, false);
 }
 
