@@ -46,6 +46,7 @@ constexpr int kTreeGap = 7;
 IMPLEMENT_DYNCREATE(COptPageContents, CCtrlBarSheetView)
 
 BEGIN_MESSAGE_MAP(COptPageContents, CCtrlBarSheetView)
+    ON_WM_SIZE()
     ON_NOTIFY(TREEN_UPDATED, COptPageContents::kTreeId, &COptPageContents::OnTreeCheck)
     ON_NOTIFY(TREEN_ITEMEDITED, COptPageContents::kTreeId, &COptPageContents::OnTreeEdited)
     ON_NOTIFY(TREEN_LINKCLICK, COptPageContents::kTreeId, &COptPageContents::OnTreeLink)
@@ -131,19 +132,34 @@ void COptPageContents::OnInitialUpdate()
         return;
     CreateTypeButtons();
     m_resize.AddDlgItem(kCaptionId, 0, 0, 100, 0);
-    m_sample = MakeOptContentsSample(*this);
-    // The sample keeps its height at the bottom; the tree takes what is left above it.
-    const int sampleTop = std::max(client.bottom - (m_sample != nullptr ? kSampleHeight : 0), height);
-    const CRect treeRect(0, height, client.Width(), sampleTop);
-    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, treeRect, this, kTreeId))
+    if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(), this, kTreeId))
         return;
     m_tree.SetDataTree(&m_rows, true, true, true);
-    m_resize.AddDlgItem(kTreeId, 0, 0, 100, 100);
-    if (m_sample != nullptr && !m_sample->Create(this, CRect(0, sampleTop, client.Width(), client.bottom), kSampleId))
+    m_sample = MakeOptContentsSample(*this);
+    if (m_sample != nullptr && !m_sample->Create(this, CRect(), kSampleId))
         m_sample.reset();
-    if (m_sample != nullptr)
-        m_resize.AddWindow(m_sample->GetWindow(), 0, 100, 100, 100);
+    LayOutPanes(client.Width(), client.Height());
     Refill();
+}
+
+void COptPageContents::OnSize(UINT type, int cx, int cy)
+{
+    CCtrlBarSheetView::OnSize(type, cx, cy);
+    LayOutPanes(cx, cy);
+}
+
+// The sample keeps its height at the bottom; the tree takes what is left between it and the strip.
+void COptPageContents::LayOutPanes(int cx, int cy)
+{
+    if (m_tree.GetSafeHwnd() == nullptr || m_caption.GetSafeHwnd() == nullptr)
+        return;
+    CRect strip;
+    m_caption.GetWindowRect(&strip);
+    const int top = strip.Height();
+    const int sampleTop = std::max(cy - (m_sample != nullptr ? kSampleHeight : 0), top);
+    m_tree.MoveWindow(0, top, cx, sampleTop - top);
+    if (CWnd* const sample = m_sample != nullptr ? m_sample->GetWindow() : nullptr)
+        sample->MoveWindow(0, sampleTop, cx, std::max(cy - sampleTop, 0));
 }
 
 void COptPageContents::GetPageSize(SIZE& size)

@@ -129,6 +129,7 @@ public:
 protected:
     void OnInitialUpdate() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT type, int cx, int cy);
     void OnTreeCheck(NMHDR* header, LRESULT* result);
     void OnTreeEdited(NMHDR* header, LRESULT* result);
     void OnTreeLink(NMHDR* header, LRESULT* result);
@@ -149,6 +150,7 @@ private:
     };
 
     void CreateTypeButtons();
+    void LayOutPanes(int cx, int cy);
     const COptViewSettings* SourceRecords() const;
     // The print and export selection's first type, or the timetable tab's.
     int TargetObjectType() const;

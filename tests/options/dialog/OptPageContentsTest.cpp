@@ -12,6 +12,9 @@
 #include "options/dialog/OptDlg.h"
 #include "grid/cells/GridCells.h"
 #include "tests/options/dialog/ScriptedOptDlg.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "tests/support/TestData.h"
+#include "tests/support/gdi/PixelMaps.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorContentsSample.h"
 #include "views/VantorView.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -520,6 +524,18 @@ TEST_F(OptPageContentsSampleTest, ClickingASampleTextTwiceOpensAndThenFoldsItsRo
         // A cell without texts of the page folds everything back to the sections.
         Click(page, 0, 0);
         EXPECT_FALSE(CCtrlTree::IsItemExpanded(teacher));
+    });
+}
+
+TEST_F(OptPageContentsSampleTest, TheFactoryDefaultSampleLooksAsItsGolden)
+{
+    Run([&](Page& page) {
+        page.ResetToDefaults();
+        page.SelectObjectType(-1);
+        page.FillSample();
+        const std::optional<PixelImage> image = RenderWindow(Grid(page).GetSafeHwnd());
+        ASSERT_TRUE(image.has_value());
+        EXPECT_TRUE(MatchesGolden(*image, TestDataPath("goldens/options-contents-sample.png"), 0, 0));
     });
 }
 

@@ -150,6 +150,8 @@ TEST_F(OptPageReportColumnsTest, TheTeachersActivitiesReportTreeLooksAsItsGolden
     Run([&](Columns& page) {
         page.ShowReport(kActivitiesReport, kKindTeacher);
         page.GetTree().MoveWindow(0, 0, 480, 360);
+        const HTREEITEM title = page.FindColumnRow(Columns::kTitleColumnId);
+        EXPECT_TRUE(page.GetTree().GetItemFontHandle(title, 0)->desc.bold) << "column rows are drawn in bold";
         const std::optional<PixelImage> image = RenderWindow(page.GetTree().GetSafeHwnd());
         ASSERT_TRUE(image.has_value());
         EXPECT_TRUE(MatchesGolden(*image, TestDataPath("goldens/options-report-columns.png"), 0, 0));
