@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CVantorBarMiniProperties, CCtrlTreeView)
     ON_MESSAGE(WM_APP_TABS_BACK, &CVantorBarMiniProperties::OnTabsBack)
     ON_MESSAGE(WM_APP_TABS_FORWARD, &CVantorBarMiniProperties::OnTabsForward)
     ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarMiniProperties::OnThreadCall)
+    ON_MESSAGE(WM_APP_TIP_COMMAND, &CVantorBarMiniProperties::OnTipCommand)
 END_MESSAGE_MAP()
 
 namespace {

@@ -36,6 +36,7 @@ class CObjPropertyInfo;
 class CObjs;
 class CObjSchool;
 class CObjsSubjectsDictionary;
+class CSchedCell;
 class CSchedSelectionItem;
 class CVantorDoc;
 class CVantorSchoolOwner;
@@ -58,6 +59,11 @@ public:
     static constexpr UINT kScheduleByPatternCommand = 5339;
     static constexpr UINT kEnrollCommand = 6305;
     static constexpr UINT kContextMenu = 33756;
+    static constexpr UINT kNamePhrase = 1772;
+    static constexpr UINT kCodePhrase = 1773;
+    static constexpr UINT kSortByPhrase = 6339;
+    static constexpr int kDaysPhrase = 3765;
+    static constexpr int kCellSelectionKind = 7;
     // The caption strip's width at the normal text size and at a larger one.
     static constexpr int kCaptionWidth = 39;
     static constexpr int kLargeCaptionWidth = 47;
@@ -128,6 +134,22 @@ public:
     bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
     bool CanEditSelection(CDataObjs& selection, CString* message) { return m_edits.CanEditSelection(selection, message); }
 
+    // The rows of a cell selection or an empty time slot, over the pane's copy of the record; without
+    // times the objects' own rows.
+    void ShowCellProperties(const CSchedPropBrowse& selection);
+    // The empty time slot stands for an activity to be made there.
+    bool IsNewActivitySelected() const;
+    // One activity property over the cells, or without cells over the given value; none when the
+    // property has no row among the cells'.
+    HTREEITEM AddActivityPropertyRow(const CObjPropertyInfo& info, bool dated, const CSchedCell* cells,
+                                     const CObjProperty* value, int textProperty);
+
+    // The balloons' buttons of a collection: the time range of its quantities (0 per week, 1 per
+    // day, 2 per term) and its order (0 by name, 1 by code, 2 none), each one undo step; the tree
+    // is sorted again by the order.
+    void SetTimeRange(CObjs* collection, int range);
+    void SetSortBy(CObjs* collection, int order);
+
     // The rows of an object's kind, in schema order under their group rows, from the root: the tree
     // is rebuilt.
     void ShowObjectRows(CObj* object, HTREEITEM parent);
@@ -169,6 +191,7 @@ protected:
     LRESULT OnTabsBack(WPARAM, LPARAM);
     LRESULT OnTabsForward(WPARAM, LPARAM);
     LRESULT OnThreadCall(WPARAM code, LPARAM data);
+    LRESULT OnTipCommand(WPARAM command, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -237,6 +260,29 @@ private:
     void FillEmployerRows(CObj& teacher, HTREEITEM row);
     void FillListRow(int propId, CObj& object, HTREEITEM row);
 
+    // The rows of a cell selection (VantorBarMiniPropertiesCells.cpp).
+    // The first display copy of a chain that holds other cells too stands as the second chain.
+    void SplitDisplayCopies();
+    HTREEITEM AddCellRow(const CString& caption, const CString& value, int propId, int editKind);
+    // The singular or plural caption by the count, which the caption then carries.
+    HTREEITEM AddCountedCellRow(UINT one, UINT many, int count, const CString& value, int propId, int editKind);
+    void AddCellTimeRows(bool dated);
+    void AddEmptySlotRows(bool dated);
+    // The periods that the empty slot's times cover exactly, for each of its objects.
+    void CollectSlotPeriods();
+    void AddCellPropertyRows(const CSchedCell* cells);
+    void AddCellTextRow(const CObjPropertyInfo& info, const CSchedCell* cells);
+    void AddCellSequenceRow(const CObjPropertyInfo& info, const CSchedCell* cells);
+    // Rooms for the room roles, teachers for the teacher roles.
+    static int BaseResourceKind(int kind);
+    // Some cell has still to choose an object of the kind among its activity's.
+    static bool HasCellToFill(const CSchedCell* cells, int kind);
+    // The drop-down of a cell row: the days, or the objects of a resource row with their pages and
+    // states; false when the pane shows no cell rows.
+    bool BuildCellChoices(HTREEITEM row, CCtrlDrop& drop);
+    // The value a row shows, the one a list edit applies its differences from.
+    void RememberValue(const CObjProperty& value);
+
     // The drop-down of a reference row.
     void BuildChoiceList(HTREEITEM row, CCtrlDrop& drop);
     // The subjects dictionary for a subject's name or code, its entry of the current one checked;
@@ -293,6 +339,16 @@ private:
     // The working modes a cell property shows in, as their drop-down offers them.
     CDataTree& GetModesTree();
 
+    // The balloons that explain a clicked row (VantorBarMiniPropertiesClicks.cpp).
+    void OnTreeClick(CCtrlTreeNotify& record);
+    // A 40-pixel piece of the row's cell, from the far end for the Scheduled column.
+    CRect TipAnchor(HTREEITEM row, int column) const;
+    // The schema row that describes a row of the first selected object's kind.
+    const CObjPropertyInfo* FindExplainedInfo(int propId) const;
+    CObjs* StandingCollection(CObjs* collection) const;
+    // False when the step could not begin; a value of -1 writes nothing.
+    bool SetCollectionProperty(CObjs* collection, int propId, int value);
+
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);
     void OnTreeCheck(CCtrlTreeNotify& record);
@@ -305,6 +361,8 @@ private:
     CCtrlPaneKindCaption m_paneCaption{m_caption};
     CSchedPropBrowses m_browses{&m_paneTabs, &m_paneCaption};
     CDataArrMap<CObjProperty> m_values;
+    // The cell selection the cell rows show and edit.
+    CSchedPropBrowse m_cellRecord;
     std::array<bool, kGroupCount> m_expanded{false, false, false, false, true};
     CVantorPropertyRowMemory m_rowCache;
     // The property of the referenced objects a reference row shows; none: the name.

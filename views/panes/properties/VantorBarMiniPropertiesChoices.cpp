@@ -60,7 +60,6 @@ constexpr int kSubjectsPhrase = 2500;
 constexpr UINT kSubjectIcon = 2576;
 constexpr int kStudentsBySubjectsTip = 5671;
 constexpr int kTeachersBySubjectsTip = 5672;
-constexpr int kDaysPhrase = 3765;
 constexpr UINT kDayIcon = 3615;
 constexpr int kCalendarPhrase = 5513;
 constexpr int kPageImageSize = 2;
@@ -98,6 +97,8 @@ bool IsPersonOrPlace(int kind)
 
 void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
 {
+    if (BuildCellChoices(row, drop))
+        return;
     CCtrlTree* const choices = drop.GetDropTree();
     CObj* const object = m_tree.GetItemObject(row);
     const CObjPropertyInfo* const info =

@@ -93,6 +93,9 @@ BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
     case TREEN_LINKCLICK:
         OnTreeLinkClick(record);
         break;
+    case TREEN_ITEMCLICK:
+        OnTreeClick(record);
+        break;
     case TREEN_CLICKEXPAND:
         if (record.item != nullptr) {
             const DWORD data = m_tree.GetItemData(record.item);
@@ -131,6 +134,11 @@ void CVantorBarMiniProperties::OnTreeItemEdited(CCtrlTreeNotify& record)
     edit.rowRect = m_tree.GetItemScreenRect(record.item, false, record.column, false);
     edit.shownValues = &m_values;
     edit.rowCaption = m_tree.GetItemText(record.item, 0);
+    if (edit.kind == kKindCell) {
+        edit.rowRecord = &m_cellRecord;
+        edit.rowCells = &m_cellRecord.m_cells;
+        edit.newActivitySelected = IsNewActivitySelected();
+    }
     // A value chosen in the drop-down comes with its page's checks.
     if (record.control != nullptr && record.control != &m_tree) {
         edit.editor = CVantorPropertyEditInput::kChoicesEditor;
