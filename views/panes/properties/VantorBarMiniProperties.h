@@ -341,6 +341,8 @@ private:
 
     // The balloons that explain a clicked row (VantorBarMiniPropertiesClicks.cpp).
     void OnTreeClick(CCtrlTreeNotify& record);
+    // A scheduled quantity's caption: its time range, with buttons for the two others.
+    void ShowTimeRangeTip(CObjs& collection, int propId, const CRect& anchor);
     // A 40-pixel piece of the row's cell, from the far end for the Scheduled column.
     CRect TipAnchor(HTREEITEM row, int column) const;
     // The schema row that describes a row of the first selected object's kind.

@@ -14,6 +14,7 @@
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
+#include "model/SchedFilter.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "views/VantorView.h"
@@ -21,6 +22,9 @@
 #include "views/panes/properties/VantorRowExplanations.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <array>
 
 namespace values = property_row_values;
 namespace explain = row_explanations;
@@ -71,6 +75,10 @@ void CVantorBarMiniProperties::OnTreeClick(CCtrlTreeNotify& record)
                       &anchor, kNameTipTime, 0, 0, m_hWnd, 0, sort, 0, TipButton(), 0);
             return;
         }
+        if ((propId == kPropActivityScheduled || propId == kPropScheduled) && collection != nullptr) {
+            ShowTimeRangeTip(*collection, propId, anchor);
+            return;
+        }
         if (!TooltipsEnabled)
             return;
         if (const CObjPropertyInfo* const info = FindExplainedInfo(propId)) {
@@ -105,6 +113,37 @@ void CVantorBarMiniProperties::OnTreeClick(CCtrlTreeNotify& record)
         && m_cellRecord.m_cells.GetActivities().AllOutsideDepartment(CString());
     if (foreignCells || (!m_browses.GetSelection().IsEmpty() && m_browses.GetSelection().AllOutsideDepartment(CString())))
         ::ShowTip(GetPhrase(kDepartmentPhrase), &anchor, kReasonTipTime, 0, 0, m_hWnd);
+}
+
+void CVantorBarMiniProperties::ShowTimeRangeTip(CObjs& collection, int propId, const CRect& anchor)
+{
+    const CObjPropertyInfo* const info = collection.m_infos.Find(propId);
+    if (info == nullptr)
+        return;
+    // A changes day has no term to count over.
+    const CSchedBrowse* const browse = m_view.GetActiveBrowse();
+    const bool changesDay = browse != nullptr && !browse->m_filter.m_days.IsEmpty()
+        && KindOf(*browse->m_filter.m_days.GetPtrAt(0)) == kKindChangesDay;
+    int range = collection.m_nQtySum;
+    if (changesDay && range == 2)
+        range = 0;
+    static constexpr std::array<UINT, 3> kRangePhrases{6126, 6125, 6127};
+    static constexpr std::array<UINT, 3> kRangeCommands{kWeekCommand, kDayCommand, kTermCommand};
+    // The other ranges as buttons, Per Day first.
+    static constexpr std::array<size_t, 3> kButtonOrder{1, 0, 2};
+    std::array<TipButton, 2> buttons;
+    size_t used = 0;
+    for (const size_t other : kButtonOrder) {
+        if (static_cast<int>(other) == range || (changesDay && other == 2) || used == buttons.size())
+            continue;
+        buttons[used].text = GetPhrase(kRangePhrases[other]);
+        buttons[used++].command = kRangeCommands[other];
+    }
+    const CString body = info->m_tip.GetText();
+    if (body.IsEmpty())
+        return;
+    ShowTipEx(info->GetCaption().GetText() + L" (" + GetPhrase(kRangePhrases[static_cast<size_t>(range)]) + L")\r" + body,
+              &anchor, explain::DescriptionTime(body), 0, 0, m_hWnd, 0, buttons[0], 0, buttons[1], 0);
 }
 
 CRect CVantorBarMiniProperties::TipAnchor(HTREEITEM row, int column) const

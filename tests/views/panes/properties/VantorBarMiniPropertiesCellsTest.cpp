@@ -1,5 +1,10 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 
+#include "controls/drop/CtrlDrop.h"
+#include "schedule/conflicts/SchedConflictMessage.h"
+
+#include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -71,6 +76,7 @@ protected:
         filter.m_end = end;
         return filter;
     }
+    CObj* Nth(int kind, int n) const { return School().GetObjs(kind)->FindObj(n, false, nullptr, true); }
     int EditKind(int propId) const
     {
         int kind = 0;
@@ -138,12 +144,50 @@ TEST_F(SampleCellRowsTest, ATimeTypedIntoACellRowMovesTheCellInOneStep)
     EXPECT_TRUE(found);
 }
 
+TEST_F(SampleCellRowsTest, ALessonsDayIsChosenInItsDropDownAndTheLessonMovesThere)
+{
+    CSchedCellPtr cells;
+    CObjActivity* const activity = ActivityWithCells(1, cells);
+    ASSERT_NE(activity, nullptr);
+    const CSchedCell lesson(*cells.GetFirst());
+    ShowCells(CSchedCellPtr(lesson, false));
+    ASSERT_TRUE(Tree().EditItem(Row(kPropCellDays), 2, true, 0));
+    CCtrlTree* const list = Tree().GetEditDrop()->GetDropTree();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetDataTree(), &School().GetObjs(kKindDay)->m_tree);
+    const HTREEITEM current = list->FindItemByObject(lesson.m_time.m_obj.m_pObj, TVI_ROOT, true);
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(list->GetCheck(current)) << "the lesson's day is checked";
+    EXPECT_EQ(list->GetCheckCount(), 1);
+
+    CObj* other = nullptr;
+    for (int index = 0; other == nullptr && Nth(kKindDay, index) != nullptr; ++index)
+        if (Nth(kKindDay, index) != lesson.m_time.m_obj.m_pObj)
+            other = Nth(kKindDay, index);
+    ASSERT_NE(other, nullptr);
+    AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
+    list->SetCheck(current, false, 1, false);
+    list->SetCheck(list->FindItemByObject(other, TVI_ROOT, true), true, 1, false);
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Tree().GetEditDrop()->GetField().m_hWnd));
+    DrainMessages();
+    const CSchedCellPtr moved = m_view->GetDoc()->GetObjectCells(activity, -1, -1, false, false, false);
+    bool onOther = false;
+    for (const CSchedCell* cell = moved.GetFirst(); cell != nullptr; cell = cell->m_next)
+        onOther = onOther
+            || (cell->m_time.m_obj.m_pObj == other && cell->m_time.m_start == lesson.m_time.m_start);
+    EXPECT_TRUE(onOther);
+}
+
 TEST_F(SampleCellRowsTest, AnEmptySlotOffersTheRowsOfANewActivityThere)
 {
     CObj* const teacher = First(kKindTeacher);
     CObj* const day = First(kKindDay);
     ASSERT_NE(teacher, nullptr);
     ASSERT_NE(day, nullptr);
+    // New lessons are made only on the timetable page outside the automatic mode.
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    DrainMessages();
     CSchedPropBrowse slot(7, *m_view->GetActiveBrowse(), CDataObjs(teacher->m_selfRef), Slot(*day, 22 * 60, 23 * 60),
                           nullptr);
     Pane().ShowProperties(slot, true, true, false);

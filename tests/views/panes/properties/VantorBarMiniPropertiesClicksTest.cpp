@@ -135,5 +135,28 @@ TEST_F(SampleRowClicksTest, ANameCaptionExplainsTheNameAndOffersToSortByIt)
     EXPECT_EQ(tip->Buttons().size(), 1U);
 }
 
+TEST_F(SampleRowClicksTest, AScheduledQuantitysCaptionOffersTheOtherTimeRanges)
+{
+    CObj* const activity = First(kKindActivity);
+    ASSERT_NE(activity, nullptr);
+    Show(6, CDataObjs(activity->m_selfRef));
+    const HTREEITEM scheduled = Row(kPropActivityScheduled);
+    ASSERT_NE(scheduled, nullptr);
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    activities.m_nQtySum = 0;
+    Click(scheduled, 0);
+    const CString text = ShownTip();
+    EXPECT_GT(text.Find(L"(Per Week)"), 0) << "the current range is named";
+    const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Buttons().size(), 2U);
+
+    // Per Day, as its button sends it.
+    const int undos = m_view->GetDoc()->GetUndo().GetUndoCount();
+    Pane().SendMessage(WM_APP_TIP_COMMAND, 3615, 0);
+    EXPECT_EQ(activities.m_nQtySum, 1);
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), undos + 1);
+}
+
 }  // namespace
 }  // namespace test
