@@ -263,6 +263,7 @@ private:
     // The rows of a cell selection (VantorBarMiniPropertiesCells.cpp).
     // The first display copy of a chain that holds other cells too stands as the second chain.
     void SplitDisplayCopies();
+    void DropCellsOutsideDepartment();
     HTREEITEM AddCellRow(const CString& caption, const CString& value, int propId, int editKind);
     // The singular or plural caption by the count, which the caption then carries.
     HTREEITEM AddCountedCellRow(UINT one, UINT many, int count, const CString& value, int propId, int editKind);

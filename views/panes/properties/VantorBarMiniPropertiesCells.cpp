@@ -141,10 +141,8 @@ void CVantorBarMiniProperties::ShowCellProperties(const CSchedPropBrowse& select
         return;
     const bool timed = m_cellRecord.m_filter.HasTimeRestriction();
     if (timed) {
-        CDataObjs activities = m_cellRecord.m_cells.GetActivities();
-        // Cells of another department only are shown, not edited.
-        if (!activities.IsEmpty() && activities.AllOutsideDepartment(CString()))
-            m_tree.m_bEditable = false;
+        DropCellsOutsideDepartment();
+        const CDataObjs activities = m_cellRecord.m_cells.GetActivities();
         const bool dated = GetScheduleMode() == kChangesMode;
         if (!m_cellRecord.m_cells.IsEmpty()) {
             m_cellRecord.m_objects = activities;
@@ -180,6 +178,23 @@ void CVantorBarMiniProperties::SplitDisplayCopies()
     }
     m_cellRecord.m_cells = kept;
     m_cellRecord.m_secondCells = copy;
+}
+
+void CVantorBarMiniProperties::DropCellsOutsideDepartment()
+{
+    const CDataObjs activities = m_cellRecord.m_cells.GetActivities();
+    if (activities.IsEmpty() || !activities.AnyOutsideDepartment(CString()))
+        return;
+    // Cells of another department only are shown, not edited; beside others they are left out.
+    if (activities.AllOutsideDepartment(CString())) {
+        m_tree.m_bEditable = false;
+        return;
+    }
+    CSchedCellPtr kept;
+    for (const CSchedCell* cell = m_cellRecord.m_cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+        if (cell->m_activity.m_pObj == nullptr || !CDataObjs(cell->m_activity).AllOutsideDepartment(CString()))
+            kept.AddCell(*cell);
+    m_cellRecord.m_cells = kept;
 }
 
 HTREEITEM CVantorBarMiniProperties::AddCellRow(const CString& caption, const CString& value, int propId, int editKind)

@@ -28,7 +28,7 @@ class SampleCellRowsTest : public SamplePropertyRowsTest {
 protected:
     // The first activity the timetable shows in at least the given number of lessons, and those
     // lessons, as the grid has them.
-    CObjActivity* ActivityWithCells(int count, CSchedCellPtr& cells) const
+    CObjActivity* ActivityWithCells(int count, CSchedCellPtr& cells, const CObjActivity* other = nullptr) const
     {
         CGridCells* const grid = m_view->m_gridView.GetGrid();
         const CSchedBrowse* const browse = m_view->GetTabBrowse(0);
@@ -40,7 +40,8 @@ protected:
             for (int col = grid->GetFixedColCount(); col < grid->GetColCount(); ++col) {
                 const CSchedCellPtr lessons = m_view->GetGridPositionCells(*browse, row, col);
                 CObjActivity* const activity = lessons.IsEmpty() ? nullptr : lessons.GetFirst()->GetActivity();
-                if (activity == nullptr || lessons.GetFirst()->IsBlocked() || std::ranges::count(tried, activity) > 0)
+                if (activity == nullptr || activity == other || lessons.GetFirst()->IsBlocked()
+                    || std::ranges::count(tried, activity) > 0)
                     continue;
                 tried.push_back(activity);
                 cells = CSchedCellPtr();
@@ -177,6 +178,27 @@ TEST_F(SampleCellRowsTest, ALessonsDayIsChosenInItsDropDownAndTheLessonMovesTher
         onOther = onOther
             || (cell->m_time.m_obj.m_pObj == other && cell->m_time.m_start == lesson.m_time.m_start);
     EXPECT_TRUE(onOther);
+}
+
+TEST_F(SampleCellRowsTest, CellsOfAnotherDepartmentAreLeftOutBesideOthersAndReadOnlyAlone)
+{
+    CSchedCellPtr foreign;
+    CObjActivity* const theirs = ActivityWithCells(1, foreign);
+    ASSERT_NE(theirs, nullptr);
+    CSchedCellPtr own;
+    ASSERT_NE(ActivityWithCells(1, own, theirs), nullptr);
+    School().SetCurrentDepartment(L"North");
+    theirs->m_departments.Add(CDataObjStr(L"South"));
+    CSchedCellPtr mixed(own.GetFirst(), false);
+    mixed.AddCells(foreign.GetFirst());
+    ShowCells(mixed);
+    EXPECT_TRUE(Tree().m_bEditable);
+    int earliest = INT_MAX;
+    for (const CSchedCell* cell = own.GetFirst(); cell != nullptr; cell = cell->m_next)
+        earliest = std::min<int>(earliest, cell->m_time.m_start);
+    EXPECT_EQ(Value(kPropCellStartTime), FormatTimeOfDay(earliest)) << "only the own department's lessons count";
+    ShowCells(foreign);
+    EXPECT_FALSE(Tree().m_bEditable);
 }
 
 TEST_F(SampleCellRowsTest, AnEmptySlotOffersTheRowsOfANewActivityThere)
