@@ -6,8 +6,9 @@
 // edits that apply what is typed in its rows. VantorBarMiniProperties.cpp holds the window, its
 // messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection;
 // VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
-// one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand and
-// VantorBarMiniPropertiesNotify.cpp the tree's notifications.
+// one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand,
+// VantorBarMiniPropertiesCells.cpp the rows of a cell selection, VantorBarMiniPropertiesClicks.cpp the
+// balloons of a clicked row and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/panes/CtrlPaneKindCaption.h"
