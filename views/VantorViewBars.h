@@ -53,7 +53,7 @@ public:
     virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
     virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
     // The objects of its selected rows, in the list's order.
-    virtual void GetSelectedObjects(CDataObjs& /*out*/) const {}
+    virtual void CollectSelectedObjects(CDataObjs& /*out*/) {}
     virtual bool IsRedrawOn() const { return true; }
     // Every row built again.
     virtual void Rebuild() {}

@@ -99,8 +99,8 @@ void CVantorView::ShowTypeTimetable(int type, bool fromSelection, bool wholeColl
     if (objects.IsEmpty()) {
         if (type != kKindActivity)
             GetTreeObjects(objects, type);
-        else if (const CVantorActivitiesList* const list = GetActivitiesList())
-            list->GetSelectedObjects(objects);
+        else if (CVantorActivitiesList* const list = GetActivitiesList())
+            list->CollectSelectedObjects(objects);
     }
     target->m_objects = objects;
     ApplyOwnDays(target);

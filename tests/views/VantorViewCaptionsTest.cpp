@@ -79,7 +79,7 @@ public:
     void RefreshProperty(const CObj&, int) override {}
     void Resort() override {}
     void SelectObjects(const CDataObjs& objects, bool) override { selected = objects; }
-    void GetSelectedObjects(CDataObjs& out) const override { out = selected; }
+    void CollectSelectedObjects(CDataObjs& out) override { out = selected; }
 
     CDataObjs selected;
 };

@@ -52,6 +52,7 @@ public:
 
     // The rows of the objects become the selection, merged into runs; announced with notify.
     void SelectObjects(const CDataObjs& objects, bool notify) override;
+    void CollectSelectedObjects(CDataObjs& out) override { out = SelectedObjects(); }
     // Unless the object's row is hidden.
     void SelectObjectRow(CObj& object, bool notify, bool keepCurrentCell);
     // A selection made during a change step waits for the step's end.
