@@ -1,0 +1,195 @@
+#include "export/pages/PrintExpRepListView.h"
+
+#include "options/Opts.h"
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/PrintInfo.h"
+#include "reports/RepRow.h"
+#include "reports/RepUserData.h"
+#include "tests/document/TestDocSchool.h"
+#include "tests/support/EnglishVocabulary.h"
+#include "tests/support/ScopedValue.h"
+#include "tests/support/gdi/TestPrinters.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A row per key, each followed by two detail rows: its second and third columns on lines of their own
+// under its first and last; a total row ends it.
+class PrintExpRepListViewReport final : public CRepReport {
+public:
+    static constexpr int kFirstColumn = 10;
+    static constexpr int kSecondColumn = 14;
+    static constexpr int kThirdColumn = 15;
+    static constexpr int kLastColumn = 16;
+
+    PrintExpRepListViewReport(CRepUserData* userData, int keys) : CRepReport(1, 3, userData), m_keys(keys) {}
+
+    bool Build() override
+    {
+        if (!CRepReport::Build())
+            return false;
+        for (int key = 0; key < m_keys; ++key) {
+            CString name;
+            name.Format(L"row%d", key);
+            CRepRow* const row = AddRow(name);
+            row->SetCellText(kFirstColumn, name, false);
+            row->SetCellText(kSecondColumn, L"detail one", false);
+            row->SetCellText(kThirdColumn, L"detail two", false);
+            row->SetCellText(kLastColumn, L"last", false);
+        }
+        return true;
+    }
+    void DefineColumns() override
+    {
+        AddColumn(kFirstColumn, 0, 0, 0, -1, 10, false, false);
+        AddColumn(kSecondColumn, 0, 0, 0, -1, 10, false, true);
+        AddColumn(kThirdColumn, 0, 0, 0, -1, 10, false, true);
+        AddColumn(kLastColumn, 0, 0, 0, -1, 10, false, false);
+    }
+
+private:
+    const int m_keys;
+};
+
+struct PrintExpRepListViewParts {
+    PrintExpRepListViewParts() { SetDocPartFactories({nullptr, &COpts::MakeForDocument, &CRepUserData::MakeForDocument}); }
+    ~PrintExpRepListViewParts() { SetDocPartFactories({}); }
+};
+
+class PrintExpRepListViewTest : private PrintExpRepListViewParts, public test::DocSchoolTest {
+protected:
+    void SetUp() override
+    {
+        m_document->InitializeContents();
+        m_host = m_window.Create(nullptr, WS_POPUP, RECT{0, 0, 600, 400});
+        m_view = new CPrintExpRepListView();
+        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 600, 400}, CWnd::FromHandle(m_host), 1));
+        m_view->OnInitialUpdate();
+        ASSERT_TRUE(m_report.BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+        m_view->SetReport(&m_report);
+        printing.Attach(printer.Dc());
+        printing.m_bPrinting = TRUE;
+    }
+    void TearDown() override
+    {
+        m_view->SetReport(nullptr);
+        printing.Detach();
+        DestroyWindow(m_host);
+    }
+
+    // The breaks for a page this many grid units high, counted as the view counts them.
+    CPrintInfo Begin(int gridHeight)
+    {
+        CPrintInfo info;
+        const CSize dots(printing.GetDeviceCaps(LOGPIXELSX), printing.GetDeviceCaps(LOGPIXELSY));
+        const int gridDots = GridDotsPerInch();
+        info.m_rectDraw = CRect(0, 0, 600 * dots.cx / gridDots, (gridHeight * dots.cy + gridDots - 1) / gridDots);
+        const int state = printing.SaveDC();
+        m_view->OnBeginPrinting(&printing, &info);
+        printing.RestoreDC(state);
+        return info;
+    }
+    // The grid's units per inch, as the view maps them.
+    int GridDotsPerInch()
+    {
+        const int state = printing.SaveDC();
+        m_view->OnPrepareDC(&printing, nullptr);
+        CRect inch(0, 0, printing.GetDeviceCaps(LOGPIXELSX), 1);
+        printing.DPtoLP(&inch);
+        printing.RestoreDC(state);
+        return inch.Width();
+    }
+    int Height(int first, int last) const
+    {
+        int height = 0;
+        for (int row = first; row <= last; ++row)
+            height += m_view->GetRowHeight(row);
+        return height;
+    }
+
+    CWinApp m_app{L"PrintExpRepListViewTest"};
+    test::EnglishVocabulary m_english{m_app};
+    CRepUserData m_userData{m_document};
+    PrintExpRepListViewReport m_report{&m_userData, 4};
+    ScriptedWindow m_window;
+    HWND m_host = nullptr;
+    CPrintExpRepListView* m_view = nullptr;
+    const TestPrinter printer{600};
+    CDC printing;
+};
+
+// Rows 0 and 1 are the title and the captions; each key's row is followed by its two detail rows.
+TEST_F(PrintExpRepListViewTest, APageBreakBetweenARowAndItsDetailRowsMovesUpSoThatTheyStartTheNextPageTogether)
+{
+    ASSERT_EQ(m_view->GetRowCount(), 14) << "the keys' rows and the total";
+    Begin(Height(0, 14) + 10);
+    ASSERT_EQ(m_view->GetRowBreaks(), (std::vector<int>{2, 15})) << "all on one page";
+    const int header = Height(0, 1);
+
+    // Room for the first key, the second's row and half its first detail row.
+    const int height = header + Height(2, 5) + m_view->GetRowHeight(6) / 2;
+    ASSERT_EQ(m_view->GetNextRowBreak(2, height), 6) << "the kit breaks between the row and its details";
+    const CPrintInfo info = Begin(height);
+    EXPECT_EQ(m_view->GetRowBreaks(), (std::vector<int>{2, 5, 8, 11, 15}));
+    EXPECT_EQ(info.GetMaxPage(), 4u);
+    EXPECT_EQ(info.m_strPageDesc, CString(L" / 4"));
+
+    // A page that holds no whole key is split where the kit splits it, and the next page still
+    // begins with a row.
+    const int narrow = header + Height(2, 3) + m_view->GetRowHeight(4) / 2;
+    Begin(narrow);
+    const std::vector<int> breaks = m_view->GetRowBreaks();
+    ASSERT_GE(breaks.size(), 3u);
+    EXPECT_EQ(breaks[1], 4);
+    EXPECT_EQ(breaks[2], 5);
+    EXPECT_EQ(breaks.back(), 15);
+}
+
+// The first report column's cell of the first row, painted red, on the page printed.
+TEST_F(PrintExpRepListViewTest, ARightToLeftReportPrintsItsFirstColumnOnTheRight)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    const auto redColumns = [&](bool rightToLeft) {
+        const ScopedValue<bool> direction(g_bRightToLeft, rightToLeft);
+        printing.FillSolidRect(0, 0, printer.Page().cx, printer.Page().cy, RGB(255, 255, 255));
+        CPrintInfo info = Begin(Height(0, 14) + 10);
+        CGXStyle red;
+        red.m_interior = CGXInterior{kRed};
+        EXPECT_TRUE(m_view->SetStyleRange(CGXRange(2, m_report.GetColumns()[0]->gridColumn), red));
+        const int state = printing.SaveDC();
+        m_view->OnPrepareDC(&printing, &info);
+        m_view->OnPrint(&printing, &info);
+        printing.RestoreDC(state);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < printer.Page().cx; x += 4) {
+            for (int y = 0; y < printer.Page().cy / 3; y += 4) {
+                if (GetPixel(printer.Dc(), x, y) == kRed) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return std::pair{first, last};
+    };
+    const auto [left, leftEnd] = redColumns(false);
+    const auto [right, rightEnd] = redColumns(true);
+    ASSERT_GE(left, 0) << "the cell prints";
+    ASSERT_GE(right, 0) << "the mirrored cell prints";
+    // The table keeps its rectangle on the page; its columns run from the rectangle's right edge.
+    const int rectRight = Begin(10).m_rectDraw.right;
+    EXPECT_LT(left + leftEnd, rectRight) << "on the left without the mirror";
+    EXPECT_GT(right + rightEnd, rectRight) << "on the right with it";
+    EXPECT_LE(rightEnd, rectRight);
+    EXPECT_NEAR(right + rightEnd, 2 * rectRight - left - leftEnd, 16) << "the mirror image";
+}
+
+}  // namespace
