@@ -94,11 +94,17 @@ void CPrintExpRepListView::OnBeginPrinting(CDC* dc, CPrintInfo* info)
         }
     }
     SetRedraw(FALSE);
-    // The drawing comes back however the count ends.
-    const struct CRedraw {
+    // The drawing and the context's mapping come back however the count ends.
+    const struct CRestore {
         CPrintExpRepListView& view;
-        ~CRedraw() { view.SetRedraw(TRUE); }
-    } redraw{*this};
+        CDC& dc;
+        const int state = dc.SaveDC();
+        ~CRestore()
+        {
+            dc.RestoreDC(state);
+            view.SetRedraw(TRUE);
+        }
+    } restore{*this, *dc};
     OnPrepareDC(dc, info);
     OnPrintRect(dc, info);
     const CRect page = GetPrintRect(dc);

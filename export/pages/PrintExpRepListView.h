@@ -20,7 +20,8 @@ public:
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
     // A new draw rectangle becomes the grid's page, and the report is laid out anew for its width.
     void OnPrintRect(CDC* dc, CPrintInfo* info);
-    // The page breaks of the attached report and the number of pages, down first, then across.
+    // The page breaks of the attached report and the number of pages, down first, then across; the
+    // context is as it was afterwards.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     // The print record's current page: the title and caption rows, then the page's own rows.
     void OnPrint(CDC* dc, CPrintInfo* info);

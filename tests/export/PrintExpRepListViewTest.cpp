@@ -1,5 +1,17 @@
 #include "export/pages/PrintExpRepListView.h"
 
+#include "export/pages/PrintExpPages.h"
+#include "export/run/PrintExpRunHost.h"
+#include "model/ObjTeacher.h"
+#include "options/export/OptExports.h"
+#include "platform/print/VSPrinter8.h"
+#include "platform/win/ErrorCodes.h"
+#include "reports/kinds/RepReportObjects.h"
+#include "schedule/browse/SchedBrowse.h"
+#include "tests/platform/print/OutsideTools.h"
+#include "tests/support/CommandOutput.h"
+#include "tests/support/ScratchFolder.h"
+
 #include "options/Opts.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
@@ -16,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -190,6 +205,113 @@ TEST_F(PrintExpRepListViewTest, ARightToLeftReportPrintsItsFirstColumnOnTheRight
     EXPECT_GT(right + rightEnd, rectRight) << "on the right with it";
     EXPECT_LE(rightEnd, rectRight);
     EXPECT_NEAR(right + rightEnd, 2 * rectRight - left - leftEnd, 16) << "the mirror image";
+}
+
+// The pages of the report tables given, as the pipeline prints them to PDF.
+class PrintExpRepListViewPages final : public CPrintExpPages {
+public:
+    using CPrintExpPages::CPrintExpPages;
+
+    void Add(CSchedBrowse* table)
+    {
+        table->AddRef();
+        m_tables.push_back(table);
+    }
+};
+
+class PrintExpReportPagesTest : private PrintExpRepListViewParts, public test::DocSchoolTest {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT("pdfinfo", "poppler-utils");
+        m_document->InitializeContents();
+        COptExport& set = sets.GetActive();
+        set.m_device = kPdfFilePrinter;
+        set.m_exportTo = COptExport::kExportPdf;
+        set.m_contentType = CPrintExpRun::kReports;
+        set.m_reportType = CRepReportObjects::kReportType;
+        run.SetPrintControl(&control);
+        run.CreateReportGrid(CWnd::FromHandle(m_host));
+        ASSERT_NE(run.GetReportGrid(), nullptr);
+    }
+    void TearDown() override { DestroyWindow(m_host); }
+
+    // A table of the teachers named with the letter and 1 to the count.
+    CSchedBrowse* Teachers(const wchar_t* letter, int count)
+    {
+        CDataObjs teachers;
+        for (int i = 1; i <= count; ++i) {
+            CString name;
+            name.Format(L"%s%d", letter, i);
+            teachers.Add(AddObject<CObjTeacher>(kKindTeacher, name).m_selfRef);
+        }
+        return new CSchedBrowse(kKindTeacher, teachers, CSchedFilter());
+    }
+    // Each page's text as the PDF holds it.
+    std::vector<std::string> Written()
+    {
+        const std::filesystem::path file = scratch.Path() / "report.pdf";
+        control.SetOutputFile(file);
+        EXPECT_EQ(control.PrintDoc(FALSE), ERROR_SUCCESS);
+        std::vector<std::string> texts;
+        for (std::size_t page = 1; page <= PdfPages(file).size(); ++page) {
+            const std::string number = std::to_string(page);
+            texts.push_back(RunCommand({"pdftotext", "-f", number, "-l", number, file.string(), "-"}).output);
+        }
+        return texts;
+    }
+    static bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    CWinApp m_app{L"PrintExpReportPagesTest"};
+    test::EnglishVocabulary m_english{m_app};
+    ScratchFolder scratch;
+    ScriptedWindow m_window;
+    HWND m_host = m_window.Create(nullptr, WS_POPUP, RECT{0, 0, 600, 400});
+    COptExports sets{nullptr};
+    CPrintExpHeadlessHost host;
+    CVSPrinter8 control;
+    PrintExpRepListViewPages run{sets, host};
+};
+
+TEST_F(PrintExpReportPagesTest, AReportOfSeveralPagesNumbersEachPageTitleAndOneOfOnePageDoesNot)
+{
+    run.Add(Teachers(L"T", 150));
+    run.Add(Teachers(L"U", 1));
+    ASSERT_TRUE(run.PrintPages());
+    const std::vector<std::string> pages = Written();
+    ASSERT_GE(pages.size(), 3u) << "two pages of the long report at least, and the short one";
+    const std::size_t longPages = pages.size() - 1;
+    const std::string count = "/" + std::to_string(longPages) + ")";
+    for (std::size_t page = 0; page < longPages; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(Holds(pages[page], "(" + std::to_string(page + 1) + count)) << pages[page];
+    }
+    EXPECT_TRUE(Holds(pages[0], "T1\n")) << "the rows in their order";
+    EXPECT_TRUE(Holds(pages[longPages - 1], "T150")) << pages[longPages - 1];
+    EXPECT_FALSE(Holds(pages[0], "T150"));
+    EXPECT_TRUE(Holds(pages.back(), "U1"));
+    EXPECT_FALSE(Holds(pages.back(), "/")) << "one page carries no page number";
+}
+
+// The pages of a report take the cells of a page in turn, the next table the cell after them.
+TEST_F(PrintExpReportPagesTest, SeveralTablesAPageGiveEachReportPageACellOfItsOwn)
+{
+    sets.GetActive().m_tablesHorz = 2;
+    sets.GetActive().m_tablesVert = 2;
+    run.Add(Teachers(L"T", 90));
+    run.Add(Teachers(L"U", 1));
+    ASSERT_TRUE(run.PrintPages());
+    const std::vector<std::string> pages = Written();
+    ASSERT_FALSE(pages.empty());
+    const std::size_t counted = pages[0].find("(1/");
+    ASSERT_NE(counted, std::string::npos) << pages[0];
+    const int reportPages = std::stoi(pages[0].substr(counted + 3));
+    ASSERT_GE(reportPages, 2);
+    EXPECT_EQ(pages.size(), static_cast<std::size_t>(reportPages + 1 + 3) / 4);
+    const std::string count = "/" + std::to_string(reportPages) + ")";
+    for (int page = 1; page <= reportPages; ++page)
+        EXPECT_TRUE(Holds(pages[static_cast<std::size_t>(page - 1) / 4], "(" + std::to_string(page) + count)) << page;
+    EXPECT_TRUE(Holds(pages[static_cast<std::size_t>(reportPages) / 4], "U1"));
 }
 
 }  // namespace
