@@ -153,6 +153,8 @@ public:
     bool Restore();
     // Unless a view refuses, the changes days are written back, dropped and read again on demand.
     void RefreshDaySchedules();
+    // A window left the changes mode: every view of the document lets its pending jobs end.
+    void NotifyChangesModeEnded();
     // The file written whole to the target under its own password; false, the target untouched, for a
     // document that holds no timetable or when the write fails.
     bool SaveAs(const CString& target);

@@ -597,6 +597,14 @@ void CVantorDoc::RefreshDaySchedules()
     m_Changes.ClearAll();
 }
 
+void CVantorDoc::NotifyChangesModeEnded()
+{
+    for (const auto& [threadId, view] : CollectWindows(true)) {
+        CUtilWorkingThreadMessageData data(false, 0);
+        SendMessage(view, WM_APP_THREAD_CALL, kOpRefreshDaySchedules, reinterpret_cast<LPARAM>(&data));
+    }
+}
+
 void CVantorDoc::SetFileDesc(const CVantorFileDesc& desc)
 {
     if (desc.IsSameFile(m_FileDesc))

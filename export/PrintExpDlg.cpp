@@ -3,6 +3,8 @@
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
 #include "controls/message/IntelliHelpParams.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
 #include "export/run/ExportTargetPhrase.h"
 #include "export/PrintExpDlgHost.h"
 #include "export/PrintExpPreviewView.h"
@@ -10,9 +12,12 @@
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "export/pages/PrintExpTitlesView.h"
 #include "foundation/files/DataMemoryFiles.h"
 #include "foundation/log/UtilLogs.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjDay.h"
 #include "model/dates/DateSettings.h"
 #include "model/dates/DateTexts.h"
@@ -32,6 +37,7 @@
 namespace {
 
 constexpr UINT kPhraseSettings = 2878;
+constexpr UINT kPhraseTitles = 3347;
 constexpr UINT kPhraseEmail = 5780;
 constexpr UINT kPhraseMessage = 6476;
 constexpr UINT kPhraseMessageImage = 6471;
@@ -54,6 +60,7 @@ constexpr UINT kPhraseDaysChanges = 6510;
 constexpr UINT kPhraseHere = 5732;
 constexpr UINT kPhraseOrHere = 5838;
 constexpr int kShowMeTimeout = 6000;
+constexpr int kPropertyTipTimeout = 4000;
 constexpr const wchar_t* kPlacement = L"PrintExp";
 constexpr const wchar_t* kDateMarker = L"[1/1/2020]";
 constexpr const wchar_t* kDaysMarker = L"5";
@@ -204,6 +211,12 @@ void CPrintExpDlg::AddPages()
     m_settingsPage = new CPrintExpSettingsView(m_options, Sets(), *m_host);
     m_settingsPage->SetPrintControl(&m_printControl);
     m_sheet.AddPage(m_settingsPage, GetPhrase(kPhraseSettings), GetPhraseImage(kPhraseSettings, 0), 0, 0);
+    m_titlesPage = new CPrintExpTitlesView(Sets());
+    if (const CVantorDoc* document = GetCurrentDoc())
+        m_titlesPage->m_documentPath = document->GetFileDesc().m_strPath;
+    m_settingsPage->SetTitles(m_titlesPage);
+    m_sheet.AddPage(m_titlesPage, GetPhrase(kPhraseTitles), GetPhraseImage(kPhraseTitles, 0), 0, 0);
+    AddOptionPages();
     const CPrintExpSendPageMakers& makers = GetPrintExpSendPageMakers();
     if (makers.email != nullptr && (m_emailPage = makers.email(Sets())) != nullptr)
         m_sheet.AddPage(m_emailPage, GetPhrase(kPhraseEmail), GetPhraseImage(kPhraseEmail, 0), 0, 0);
@@ -215,9 +228,12 @@ void CPrintExpDlg::AddPages()
 
 void CPrintExpDlg::SelectInitialPage()
 {
-    // The print control's window exists before any page is shown.
-    if (m_previewPage != nullptr)
-        m_sheet.GetPage(m_sheet.GetPageIndex(m_previewPage), true);
+    // The print control's window exists before any page is shown, and so do the titles' editors, so
+    // that pages carry the set's titles whether or not the Titles page was opened.
+    for (CCtrlBarSheetView* page : {static_cast<CCtrlBarSheetView*>(m_previewPage), static_cast<CCtrlBarSheetView*>(m_titlesPage)}) {
+        if (page != nullptr)
+            m_sheet.GetPage(m_sheet.GetPageIndex(page), true);
+    }
     m_sheet.SetActivePage(0);
 }
 
@@ -319,14 +335,19 @@ void CPrintExpDlg::ReloadPages()
 {
     if (m_settingsPage != nullptr)
         m_settingsPage->m_refreshPending = true;
+    if (m_titlesPage != nullptr)
+        m_titlesPage->m_reloadPending = true;
     for (CPrintExpSendPage* page : {m_emailPage, m_messagePage}) {
         if (page != nullptr)
             page->m_reloadPending = true;
     }
     CCtrlBarSheetView* active = m_sheet.GetPage(m_sheet.GetActivePage(), false);
+    ReloadOptionPages(active);
     if (active != nullptr && active == m_settingsPage) {
         m_settingsPage->ShowTargetSection();
         m_settingsPage->m_refreshPending = false;
+    } else if (active != nullptr && active == m_titlesPage) {
+        m_titlesPage->LoadSettings();
     } else if (active != nullptr && (active == m_emailPage || active == m_messagePage)) {
         static_cast<CPrintExpSendPage*>(active)->ReloadSettings();
     } else if (active != nullptr && active == m_previewPage) {
@@ -361,6 +382,9 @@ LRESULT CPrintExpDlg::OnTabClose(WPARAM, LPARAM)
 void CPrintExpDlg::UpdatePages()
 {
     const PageVisibility shown = GetPageVisibility(Sets().GetActive());
+    if (m_titlesPage != nullptr)
+        m_sheet.HidePage(m_titlesPage, !shown.titles);
+    UpdateOptionPages(shown);
     if (m_emailPage != nullptr)
         m_sheet.HidePage(m_emailPage, !shown.email);
     if (m_messagePage != nullptr)
@@ -380,6 +404,10 @@ void CPrintExpDlg::UpdateOkButton()
 
 bool CPrintExpDlg::ApplyPages(CCtrlBarSheetView* page)
 {
+    if (m_titlesPage != nullptr && (page == nullptr || page == m_titlesPage) && m_titlesPage->m_bCreated &&
+        !m_titlesPage->NeedsReload() && !m_titlesPage->StoreSettings())
+        return false;
+    ApplyOptionPages(page);
     for (CPrintExpSendPage* sending : {m_emailPage, m_messagePage}) {
         if (sending == nullptr || (page != nullptr && page != sending))
             continue;
@@ -493,16 +521,38 @@ bool CPrintExpDlg::DoExport(bool writerFlag)
     return done;
 }
 
-LRESULT CPrintExpDlg::OnTipCommand(WPARAM command, LPARAM)
+LRESULT CPrintExpDlg::OnTipCommand(WPARAM command, LPARAM data)
 {
-    if (command != CPrintExpRun::kCommandShowMe)
+    if (command == CPrintExpRun::kCommandTermDates || command == CPrintExpRun::kCommandDayOfWeek) {
+        ShowMissingDates(command == CPrintExpRun::kCommandDayOfWeek);
         return 0;
+    }
+    if (command != CPrintExpRun::kCommandShowMe) {
+        if (m_settingsPage != nullptr && m_settingsPage->m_hWnd != nullptr)
+            m_settingsPage->SendMessage(WM_APP_TIP_COMMAND, command, data);
+        return 0;
+    }
     const std::pair<int, UINT> pointed[] = {{kSetAxes, kPhraseHere}, {kSetPagesPerTable, kPhraseOrHere}};
     for (const bool balloon : {false, true}) {
         for (const auto& [item, phrase] : pointed)
             PointAtSetting({.item = item, .timeout = kShowMeTimeout, .text = GetPhrase(phrase) + L"\r", .balloon = balloon});
     }
     return 0;
+}
+
+void CPrintExpDlg::ShowMissingDates(bool dayOfWeek)
+{
+    OnCancel();
+    if (m_hWnd != nullptr && ContinueModal())
+        return;
+    const CPrintExpViewServices& view = CPrintExpViewServices::Get();
+    const auto lacksWeekday = [](const CObj& day) {
+        const auto* weekly = dynamic_cast<const CObjPlannedDay*>(&day);
+        return weekly != nullptr && weekly->m_weekdays.GetCount() == 0;
+    };
+    const bool selected = view.SelectPaneObject(kKindDay, dayOfWeek ? std::function<bool(const CObj&)>(lacksWeekday) : nullptr);
+    if (selected || !dayOfWeek)
+        view.PointAtPropertyRow(dayOfWeek ? kPropDayWeekdays : kPropStartDate, GetPhrase(kPhraseHere), kPropertyTipTimeout);
 }
 
 bool CPrintExpDlg::PointAtSetting(const CPrintExpPointRequest& request)

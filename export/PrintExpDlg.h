@@ -22,10 +22,13 @@ class CVantorVaultExchange;
 struct CPrintExpExportDefinition;
 struct CIntelliHelpParams;
 class COpts;
+class COptPageContents;
+class COptPageReportColumns;
 class CPrintExpPreviewView;
 class CPrintExpPreviewWaitThread;
 class CPrintExpSendPage;
 class CPrintExpSettingsView;
+class CPrintExpTitlesView;
 
 // What a check of the dialog points at: a settings item by its data word and the column of its row,
 // with a balloon of the text ("\r" and "[br]" break lines) for the time in milliseconds under the
@@ -69,6 +72,11 @@ public:
     // The headless run's page, which stays its own; the dialog's window makes its own page.
     void SetSettingsPage(CPrintExpSettingsView* page) { m_settingsPage = page; }
     CPrintExpSettingsView* GetSettingsPage() const { return m_settingsPage; }
+    // Null without the dialog's window.
+    CPrintExpTitlesView* GetTitlesPage() const { return m_titlesPage; }
+    // The pages of the set's own cell contents and report columns; null without the dialog's window.
+    COptPageContents* GetContentsPage() const { return m_contentsPage; }
+    COptPageReportColumns* GetColumnsPage() const { return m_columnsPage; }
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVSPrinter8& GetPrintControl() { return m_printControl; }
     // From the start of an action to its end, OK and Close do nothing.
@@ -142,8 +150,8 @@ protected:
     LRESULT OnTabSelected(WPARAM tab, LPARAM how);
     LRESULT OnTabClose(WPARAM, LPARAM);
     // The narrow-cells tip's "Show Me": the two settings that widen the cells, both in view before
-    // their balloons.
-    LRESULT OnTipCommand(WPARAM command, LPARAM);
+    // their balloons. The calendar's "Show Me" of missing dates; the rest goes to the Settings page.
+    LRESULT OnTipCommand(WPARAM command, LPARAM data);
 
     DECLARE_MESSAGE_MAP()
 
@@ -155,11 +163,20 @@ private:
     void AddSetting();
     // Marks every page's reload pending and shows the set on the active page.
     void ReloadPages();
+    // The Contents and Columns pages (PrintExpDlgOptionPages.cpp): made, shown by the set, reloaded,
+    // stored into the set unless their reload is pending.
+    void AddOptionPages();
+    void UpdateOptionPages(const PageVisibility& shown);
+    void ReloadOptionPages(CCtrlBarSheetView* active);
+    void ApplyOptionPages(CCtrlBarSheetView* page);
     // The steps both senders share, from the outbox's count on.
     bool Send(std::unique_ptr<CPrintExpOutboxSender> sender, UINT noRecipientPhrase);
     // Shows the Email page and points at its field; false.
     bool PointAtEmailField(int item);
     void ShowVaultReply(const CVantorVaultExchange& exchange);
+    // Closes the dialog as Close does and points at the day (without a day of the week) or the term's
+    // dates (the first day of the objects page) in the panes beside the view.
+    void ShowMissingDates(bool dayOfWeek);
 
     COpts& m_options;
     int m_startSetting;
@@ -168,6 +185,9 @@ private:
     std::unique_ptr<CPrintExpRunHost> m_host;
     CPrintExpPrinter m_printControl;
     CPrintExpSettingsView* m_settingsPage = nullptr;
+    CPrintExpTitlesView* m_titlesPage = nullptr;
+    COptPageContents* m_contentsPage = nullptr;
+    COptPageReportColumns* m_columnsPage = nullptr;
     CPrintExpSendPage* m_emailPage = nullptr;
     CPrintExpSendPage* m_messagePage = nullptr;
     CPrintExpPreviewView* m_previewPage = nullptr;

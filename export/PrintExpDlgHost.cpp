@@ -92,8 +92,9 @@ void CPrintExpDlgHost::ShowTipWithButton(int item, const CString& text, UINT but
     const CRect anchor = RevealItem(item);
     if (anchor.IsRectEmpty())
         return;
+    // The dialog answers the button, passing on to the Settings page what is not its own.
     ::ShowTipWithButton(text, &anchor, timeout, g_bRightToLeft ? kTipPointerRightToLeft : kTipPointerLeftToRight,
-                        m_dialog.GetSettingsPage()->m_hWnd, 0, GetPhrase(buttonPhrase), GetPhraseImage(buttonPhrase, 0), command);
+                        m_dialog.m_hWnd, 0, GetPhrase(buttonPhrase), GetPhraseImage(buttonPhrase, 0), command);
 }
 
 void CPrintExpDlgHost::ShowTipOnce(UINT phrase, UINT buttonPhrase, UINT command, int timeout)

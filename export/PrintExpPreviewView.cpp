@@ -3,6 +3,7 @@
 #include "controls/sheet/CtrlBarSheet.h"
 #include "export/PrintExpDlg.h"
 #include "export/PrintExpSettingsView.h"
+#include "export/pages/PrintExpTitlesView.h"
 #include "platform/ui/windows/WindowStyles.h"
 
 BEGIN_MESSAGE_MAP(CPrintExpPreviewView, CCtrlBarSheetView)
@@ -46,6 +47,8 @@ void CPrintExpPreviewView::GetPageSize(SIZE& size)
 
 bool CPrintExpPreviewView::GeneratePreview(bool* pagesMade)
 {
+    if (CPrintExpTitlesView* titles = m_dialog.GetTitlesPage(); titles != nullptr && titles->NeedsReload())
+        titles->LoadSettings();
     CRect anchor;
     if (auto* sheet = dynamic_cast<CCtrlBarSheet*>(GetParent()); sheet != nullptr && sheet->MainList().m_hWnd != nullptr)
         anchor = sheet->MainList().GetItemScreenRect(m_nSideEntry);

@@ -17,7 +17,9 @@
 #include "model/Objs.h"
 #include "model/dates/WeekdayChoices.h"
 #include "model/seams/ObjInstitution.h"
+#include "foundation/data/DataObjStrs.h"
 #include "options/export/ImpDelimiter.h"
+#include "options/export/OptExportVaults.h"
 #include "options/export/OptExports.h"
 #include "reports/RepUserData.h"
 #include "vocabulary/PhraseLookup.h"
@@ -178,6 +180,9 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
     if (drop->GetCtrlCount() > 1)
         drop->RemoveAllCtrls(true);
     drop->SetTabsVisible(false);
+    // A click on the checked entry takes the pick back; a target is always picked, so the target list
+    // only chooses.
+    list->m_bRowClickToggles = id != kSetTarget;
     list->SetImageSize(0);
     drop->SetDropSize(kDefaultDropWidth, kDefaultDropHeight);
 
@@ -190,10 +195,18 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
     case kSetTarget: {
         show(GetChoiceList(kTargetList), kLargeImageSize);
         drop->SetDropSize(kDefaultDropWidth + kWiderDrop, 2 * kDefaultDropHeight);
-        if (set.m_exportTo == COptExport::kExportPrinter)
+        if (set.m_exportTo == COptExport::kExportPrinter) {
             CheckText(*list, set.m_device, list->GetRootItem());
-        else
+        } else if (set.m_exportTo == COptExport::kExportDatabase) {
+            // The entry of the set's definition, not the group above the definitions.
+            for (CDataTreeNode* entry = GetChoiceList(kTargetList).FindItemByData(COptExport::kExportDatabase, nullptr, true);
+                 entry != nullptr; entry = entry->GetNext()) {
+                if (set.m_vault != nullptr && GetEntryVault(entry) == set.m_vault)
+                    list->SetCheck(entry, true, 1, true);
+            }
+        } else {
             CheckData(*list, static_cast<DWORD>(set.m_exportTo));
+        }
         break;
     }
     case kSetPdfDevice:
@@ -317,6 +330,14 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
         showList(kFieldEndList);
         CheckText(*list, set.m_fieldEnding);
         break;
+    case kSetVaultFiles: {
+        FillVaultFileList(set);
+        showList(kVaultFileList);
+        const CDataObjStrs chosen(set.m_vaultFiles);
+        for (int index = 0; index < chosen.GetCount(); ++index)
+            CheckText(*list, chosen.GetPtrAt(index)->m_strText);
+        break;
+    }
     case kSetCloud:
         showList(kCloudTypeList);
         CheckData(*list, static_cast<DWORD>(set.m_cloudType));

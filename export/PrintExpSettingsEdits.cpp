@@ -14,6 +14,8 @@
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpTelegramBot.h"
 #include "foundation/data/DataDecimal.h"
+#include "foundation/data/DataObjStrs.h"
+#include "foundation/data/ObjTextFormat.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Objs.h"
 #include "model/dates/TimeOfDayText.h"
@@ -24,7 +26,10 @@
 #include "vocabulary/ProgramLanguage.h"
 #include "options/export/ImpDelimiter.h"
 #include "options/export/OptAccountStore.h"
+#include "options/export/OptExportVaults.h"
 #include "options/Opts.h"
+#include "options/dialog/OptPageContents.h"
+#include "options/dialog/OptPageReportColumns.h"
 #include "options/export/OptExports.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -63,6 +68,40 @@ CCtrlTreeNotify& CPrintExpSettingsView::NoticeOf(NMHDR* header, LRESULT* result)
     if (result != nullptr)
         *result = 0;
     return *reinterpret_cast<CCtrlTreeNotify*>(header);
+}
+
+CString CPrintExpSettingsView::GetChosenVaultFiles(const COptExport& set) const
+{
+    CCtrlDrop* const drop = m_settingsTree.GetEditDrop();
+    CCtrlTree* const list = drop != nullptr ? drop->GetDropTree() : nullptr;
+    if (set.m_vault == nullptr || list == nullptr)
+        return CString();
+    CDataObjStrs checked;
+    const CCtrlTreeChoices& choices = list->GetChoices();
+    for (int index = 0; index < choices.GetCount(); ++index) {
+        if (const CDataTreeNode* entry = choices.GetPtrAt(index)->item)
+            checked.Add(entry->GetItem().GetText());
+    }
+    CDataObjStrs chosen = set.m_vault->GetFiles();
+    chosen.IntersectWith(checked);
+    return chosen.Format(CObjTextFormat());
+}
+
+void CPrintExpSettingsView::SetVaultAccount(COptExport& set, DWORD id, const CString& text)
+{
+    COptExportVaults* const vaults = m_sets.GetVaults();
+    if (vaults == nullptr || set.m_vault == nullptr)
+        return;
+    CString userName;
+    CString password;
+    GetVaultAccount(set, userName, password);
+    if (id == kSetVaultUser) {
+        userName = text;
+        set.m_vaultUserId = text;
+    } else {
+        password = text;
+    }
+    vaults->SetAccount(*set.m_vault, userName, password);
 }
 
 CPrintExpDlg* CPrintExpSettingsView::GetDialog() const
@@ -245,8 +284,14 @@ void CPrintExpSettingsView::ApplyOwnContents(DWORD id, bool checked)
         }
         m_firstUpdate = false;
     }
-    if (CPrintExpDlg* dialog = GetDialog())
+    if (CPrintExpDlg* dialog = GetDialog()) {
+        // The page shows the set's formats, copied or kept, when it is next shown.
+        if (checked && id == kSetOwnCells && dialog->GetContentsPage() != nullptr)
+            dialog->GetContentsPage()->m_reloadPending = true;
+        else if (checked && id == kSetOwnColumns && dialog->GetColumnsPage() != nullptr)
+            dialog->GetColumnsPage()->m_reloadPending = true;
         dialog->UpdatePages();
+    }
 }
 
 void CPrintExpSettingsView::OnTreeItemChosen(NMHDR* header, LRESULT* result)
@@ -341,7 +386,8 @@ void CPrintExpSettingsView::OnTreeEndEdit(NMHDR* header, LRESULT* result)
         return;
     const COptExport& set = GetSetting();
     const int type = static_cast<int>(pick->GetItem().GetData());
-    if (type != set.m_exportTo || (type == COptExport::kExportPrinter && pick->GetItem().GetText() != set.m_device))
+    if (type != set.m_exportTo || (type == COptExport::kExportPrinter && pick->GetItem().GetText() != set.m_device) ||
+        (type == COptExport::kExportDatabase && GetEntryVault(pick) != set.m_vault))
         notice.text = m_settingsTree.GetItemText(notice.item, 1);
 }
 
@@ -419,7 +465,15 @@ void CPrintExpSettingsView::ApplyEdit(HTREEITEM item, DWORD id, const CString& t
     case kSetFixedWidth: set.m_fixedWidth = number; return;
     case kSetFieldBeginning: set.m_fieldBeginning = text; return;
     case kSetFieldEnding: set.m_fieldEnding = text; return;
-    case kSetVaultFiles: set.m_vaultFiles = text; return;
+    case kSetVaultFiles:
+        set.m_vaultFiles = GetChosenVaultFiles(set);
+        return;
+    case kSetVaultUser:
+    case kSetVaultPassword:
+        SetVaultAccount(set, id, text);
+        // The cell keeps the mask, not the typed secret.
+        refreshItem();
+        return;
     case kSetOtherFolder:
         set.m_otherFolder = text;
         set.m_folderType = 2;
@@ -685,6 +739,11 @@ void CPrintExpSettingsView::ApplyTarget(CDataTreeNode* pick)
         m_savedContentType = set.m_contentType;
         m_previousTarget = previous;
         set.m_contentType = kContentTimetables;
+    } else if (const COptExportVault* vault = GetEntryVault(pick); vault != nullptr && vault != set.m_vault) {
+        set.m_vault = vault;
+        set.m_vaultId = vault->GetId();
+        set.m_vaultName = vault->GetName();
+        set.m_vaultFiles = vault->GetFiles().Format(CObjTextFormat());
     }
     ShowTargetSection();
 }
@@ -707,6 +766,10 @@ void CPrintExpSettingsView::SetObjectKinds(const CDataArrMap<int>& kinds)
     RefreshTotals();
     if (m_settingsTree.GetSafeHwnd() != nullptr)
         m_settingsTree.Invalidate(TRUE);
+    // The columns offered are those of the report for the first kind.
+    CPrintExpDlg* const dialog = GetDialog();
+    if (kinds.GetCount() > 0 && dialog != nullptr && dialog->GetColumnsPage() != nullptr)
+        dialog->GetColumnsPage()->ShowReport(set.m_reportType, kinds.GetAt(0));
 }
 
 void CPrintExpSettingsView::AlignPerPageToPerFile()

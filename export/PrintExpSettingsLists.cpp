@@ -9,6 +9,7 @@
 #include "graphics/GrfxImageList.h"
 #include "graphics/theme/ThemeColors.h"
 #include "options/export/ImpDelimiter.h"
+#include "options/export/OptExportVaults.h"
 #include "options/export/OptExports.h"
 #include "platform/print/VSPrinter8.h"
 #include "vocabulary/PhraseLookup.h"
@@ -20,10 +21,13 @@ namespace {
 
 constexpr UINT kPhraseExportTo = 5257;
 constexpr UINT kPhrasePrinter = 3324;
+constexpr UINT kPhraseDataBase = 6261;
+constexpr UINT kPhraseFiles = 5783;
 constexpr UINT kPhrasePleaseChoose = 3748;
 constexpr UINT kPhraseEnglishOnly = 5814;
 constexpr DWORD kOptionStyle = 0x400;
 constexpr DWORD kChoiceStyle = 1;
+constexpr DWORD kCheckBoxStyle = 2;
 constexpr int kColorSwatchSize = 24;
 constexpr COLORREF kNoSingleColor = 0x7FFFFFFF;
 constexpr int kDecorationImageClass = 5;
@@ -126,8 +130,57 @@ void CPrintExpSettingsView::FillTargetList()
         entry->GetItem().SetCellBold(true, 0);
         SetEntryImage(entry, GetPhraseImage(phrase, 2));
     }
-    // The vault exchanges come with the import's list of definitions; without one there is no group.
     targets.SetExpanded(targets.GetRoot()->GetFirstChild(), true);
+
+    // The data folder's definitions as they are now: one added since the document was read is offered,
+    // and an unchanged folder keeps the reading that the sets' definitions belong to.
+    COptExportVaults* const vaults = m_sets.GetVaults();
+    if (vaults != nullptr)
+        vaults->ReloadForExport();
+    m_listedVaults = vaults != nullptr ? vaults->GetAll() : std::vector<const COptExportVault*>();
+    if (m_listedVaults.empty())
+        return;
+    CDataTreeNode* const group = AddEntry(targets, kPhraseDataBase, 0, 0);
+    group->GetItem().SetCellBold(true, 0);
+    SetEntryImage(group, GetPhraseImage(kPhraseDataBase, 2));
+    for (const COptExportVault* vault : m_listedVaults)
+        AddEntry(targets, vault->GetName(), COptExport::kExportDatabase, kChoiceStyle, group);
+    targets.SetExpanded(group, true);
+}
+
+const COptExportVault* CPrintExpSettingsView::GetEntryVault(const CDataTreeNode* entry) const
+{
+    if (entry == nullptr || entry->GetItem().GetData() != COptExport::kExportDatabase)
+        return nullptr;
+    std::size_t index = 0;
+    for (const CDataTreeNode* before = entry->GetPrevious(); before != nullptr; before = before->GetPrevious())
+        ++index;
+    return index < m_listedVaults.size() ? m_listedVaults[index] : nullptr;
+}
+
+void CPrintExpSettingsView::FillVaultFileList(const COptExport& set)
+{
+    CDataTree& files = GetChoiceList(kVaultFileList);
+    files.ClearAll(false);
+    files.RemoveAllColumns();
+    files.AddColumn(0, kPhraseFiles, 0, -1, 100);
+    files.GetColumn(0)->choiceMode = kCheckBoxStyle;
+    if (set.m_vault == nullptr)
+        return;
+    const CDataObjStrs& offered = set.m_vault->GetFiles();
+    for (int index = 0; index < offered.GetCount(); ++index)
+        AddEntry(files, offered.GetPtrAt(index)->m_strText, 0, kCheckBoxStyle);
+}
+
+void CPrintExpSettingsView::GetVaultAccount(const COptExport& set, CString& userName, CString& password) const
+{
+    userName.Empty();
+    password.Empty();
+    if (COptExportVaults* vaults = m_sets.GetVaults(); vaults != nullptr && set.m_vault != nullptr)
+        vaults->GetAccount(*set.m_vault, userName, password);
+    // The stored set keeps the user's name across openings; the password lives only as long as the program.
+    if (userName.IsEmpty())
+        userName = set.m_vaultUserId;
 }
 
 void CPrintExpSettingsView::FillSplitLists()

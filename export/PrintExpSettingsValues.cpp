@@ -580,13 +580,19 @@ void CPrintExpSettingsView::RefreshSendingItem(HTREEITEM handle, DWORD id, CCtrl
         break;
     case kSetVaultSettings:
     case kSetVaultUser:
-    case kSetVaultPassword:
-        // The user name and password of a definition come with the import's definitions.
-        show(false);
-        hasValue = false;
-        if (id == kSetVaultSettings)
+    case kSetVaultPassword: {
+        show(set.m_vault != nullptr && set.m_vault->NeedsAccount());
+        CString userName;
+        CString password;
+        GetVaultAccount(set, userName, password);
+        if (id == kSetVaultSettings) {
             image(2878);
+            hasValue = false;
+        } else {
+            value = id == kSetVaultUser ? userName : MaskSecret(password);
+        }
         break;
+    }
     case kSetPublish:
         image(6631);
         hasValue = false;

@@ -21,8 +21,10 @@
 #include <initializer_list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class CGrfxImageList;
+class COptExportVault;
 class COpts;
 class CPrintExpDlg;
 struct CCtrlTreeNotify;
@@ -60,7 +62,9 @@ public:
     enum ChoiceList : int {
         kTargetList, kPdfDeviceList, kPerPageList, kPerFileList, kTimeSplitList, kEmailProviderList,
         kSmtpSecurityList, kFontStepList, kColorList, kOrientationList, kDecorationList, kPaperSizeList,
-        kDelimiterList, kFieldBeginList, kFieldEndList, kCloudTypeList, kChoiceListCount
+        kDelimiterList, kFieldBeginList, kFieldEndList, kCloudTypeList,
+        // The files of the set's database-export definition, filled as its editor opens.
+        kVaultFileList, kChoiceListCount
     };
     CDataTree& GetChoiceList(ChoiceList list) { return *m_choiceLists[static_cast<std::size_t>(list)]; }
     // The PDF control's entry of the device list, in the current language.
@@ -139,6 +143,11 @@ private:
     void FillSendingLists();
     void FillLayoutLists();
     void FillTextLists();
+    // The database-export definition that an entry of the target list stands for; null for another.
+    const COptExportVault* GetEntryVault(const CDataTreeNode* entry) const;
+    void FillVaultFileList(const COptExport& set);
+    // The account typed for the set's vault definition.
+    void GetVaultAccount(const COptExport& set, CString& userName, CString& password) const;
     void BuildSections();
     HTREEITEM AddSettingItem(int target, DWORD id, HTREEITEM parent);
     void AddHead(int target, UINT totalsPhrase);
@@ -194,6 +203,10 @@ private:
     void AlignPerFileToPerPage();
     // The dialog's tab of the set shows its new name.
     void ShowSettingName();
+    // The files checked in the editor's list, in the definition's order, as the set stores them.
+    CString GetChosenVaultFiles(const COptExport& set) const;
+    // The user name (item 108) or the password (109) of the set's vault definition.
+    void SetVaultAccount(COptExport& set, DWORD id, const CString& text);
     // Asks for the bot of the token, and points at the token when it has none.
     void CheckBot();
     void Refresh(DWORD id);
@@ -205,6 +218,8 @@ private:
     COpts& m_options;
     CSize m_layoutSize;
     std::array<std::unique_ptr<CDataTree>, kChoiceListCount> m_choiceLists;
+    // The definitions under the target list's "Data Base", in the order of their entries.
+    std::vector<const COptExportVault*> m_listedVaults;
     // The expanded state of the items by id, across rebuilds.
     std::unordered_map<DWORD, bool> m_expandedItems;
     int m_previousTarget = 0;

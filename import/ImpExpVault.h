@@ -29,6 +29,8 @@ public:
     CString GetId() const override { return m_strId; }
     CString GetName() const override { return m_strName; }
     CString GetUserId() const override { return m_strUserName; }
+    bool NeedsAccount() const override { return m_nKind == kVault; }
+    const CDataObjStrs& GetFiles() const override { return m_files; }
 
     // The same definition as read: the same file, kind and texts.
     bool IsSameDefinition(const CImpExpVault& other) const;

@@ -81,6 +81,45 @@ const CImpExpVault* CImpExportDefinitions::Find(const CString& name, const CStri
     return index >= 0 ? &current[index] : nullptr;
 }
 
+std::vector<const COptExportVault*> CImpExportDefinitions::GetAll() const
+{
+    const std::lock_guard lock(m_lock);
+    const CImpExpVaults& current = *m_readings.back();
+    std::vector<const COptExportVault*> all;
+    for (int i = 0; i < current.GetCount(); ++i)
+        all.push_back(&current[i]);
+    return all;
+}
+
+CImpExpVault* CImpExportDefinitions::FindHeld(const COptExportVault& vault) const
+{
+    for (const std::unique_ptr<CImpExpVaults>& reading : m_readings) {
+        for (int i = 0; i < reading->GetCount(); ++i) {
+            if (&(*reading)[i] == &vault)
+                return &(*reading)[i];
+        }
+    }
+    return nullptr;
+}
+
+void CImpExportDefinitions::GetAccount(const COptExportVault& vault, CString& userName, CString& password) const
+{
+    const std::lock_guard lock(m_lock);
+    if (const CImpExpVault* held = FindHeld(vault)) {
+        userName = held->m_strUserName;
+        password = held->m_strPassword;
+    }
+}
+
+void CImpExportDefinitions::SetAccount(const COptExportVault& vault, const CString& userName, const CString& password)
+{
+    const std::lock_guard lock(m_lock);
+    if (CImpExpVault* held = FindHeld(vault)) {
+        held->m_strUserName = userName;
+        held->m_strPassword = password;
+    }
+}
+
 std::optional<CPrintExpExportDefinition> CImpExportDefinitions::GetDefinition(const COptExport& set) const
 {
     const auto* vault = dynamic_cast<const CImpExpVault*>(set.m_vault);
@@ -88,6 +127,8 @@ std::optional<CPrintExpExportDefinition> CImpExportDefinitions::GetDefinition(co
         vault = Find(set.m_vaultName, set.m_vaultId);
     if (vault == nullptr)
         return std::nullopt;
+    // The account may be typed on another document's thread meanwhile.
+    const std::lock_guard lock(m_lock);
     return MakeDefinition(*vault, set);
 }
 

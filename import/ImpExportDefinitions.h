@@ -29,6 +29,10 @@ public:
     void ReloadForExport() override;
     const COptExportVault* FindByName(const CString& name) const override;
     const COptExportVault* FindById(const CString& id) const override;
+    std::vector<const COptExportVault*> GetAll() const override;
+    void GetAccount(const COptExportVault& vault, CString& userName, CString& password) const override;
+    // A vault that none of the readings holds is left alone.
+    void SetAccount(const COptExportVault& vault, const CString& userName, const CString& password) override;
 
     // The definition the set names, its files filled from the definition's file for the report and
     // kind of each; none when the set names none that was read.
@@ -38,6 +42,8 @@ public:
 
 private:
     const CImpExpVault* Find(const CString& name, const CString& id) const;
+    // The reading's own definition; null for one of no reading.
+    CImpExpVault* FindHeld(const COptExportVault& vault) const;
 
     const CString m_folder;
     mutable std::mutex m_lock;

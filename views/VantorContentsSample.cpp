@@ -65,8 +65,14 @@ CVantorContentsSample::CVantorContentsSample(COwner& owner) : m_owner(owner) {}
 
 CVantorContentsSample::~CVantorContentsSample()
 {
-    if (m_view != nullptr && ::IsWindow(m_view->GetSafeHwnd()))
-        m_view->DestroyWindow();
+    if (CGridView* const view = GetView())
+        view->DestroyWindow();
+}
+
+CGridView* CVantorContentsSample::GetView() const
+{
+    return m_window != nullptr && ::IsWindow(m_window) ? dynamic_cast<CGridView*>(CWnd::FromHandlePermanent(m_window))
+                                                        : nullptr;
 }
 
 bool CVantorContentsSample::Create(CWnd* parent, const RECT& rect, UINT id)
@@ -76,10 +82,10 @@ bool CVantorContentsSample::Create(CWnd* parent, const RECT& rect, UINT id)
         delete view;
         return false;
     }
-    m_view = view;
-    m_view->SetDlgCtrlID(static_cast<int>(id));
-    m_view->MoveWindow(&rect, FALSE);
-    m_view->SetupGrid(parent);
+    m_window = view->GetSafeHwnd();
+    view->SetDlgCtrlID(static_cast<int>(id));
+    view->MoveWindow(&rect, FALSE);
+    view->SetupGrid(parent);
     if (CGridCells* const grid = GetGrid()) {
         grid->SetGridOwner(this);
         // A click on a cell is told as a click on its texts, and the text under the pointer shows hot.
@@ -90,12 +96,13 @@ bool CVantorContentsSample::Create(CWnd* parent, const RECT& rect, UINT id)
 
 CWnd* CVantorContentsSample::GetWindow()
 {
-    return m_view;
+    return GetView();
 }
 
 CGridCells* CVantorContentsSample::GetGrid() const
 {
-    return m_view != nullptr ? m_view->GetGrid() : nullptr;
+    CGridView* const view = GetView();
+    return view != nullptr ? view->GetGrid() : nullptr;
 }
 
 void CVantorContentsSample::Fill(const COptCellSettings& record, const CDataMapPtrToString& texts)

@@ -25,7 +25,10 @@ public:
     void OnCellClicked(CGridBase* grid, CGridCellIndices pressed, CGridInnerTextCell* first) override;
 
 private:
+    // Null once its window has gone.
+    CGridView* GetView() const;
+
     COwner& m_owner;
-    // Deleted with its window.
-    CGridView* m_view = nullptr;
+    // The view deletes itself with its window, which its parent may destroy first: it is known by its window.
+    HWND m_window = nullptr;
 };

@@ -244,25 +244,26 @@ int CVantorView::GetBrowseObjectType() const
     return m_pActiveBrowse != nullptr ? m_pActiveBrowse->m_viewKind & 0xFFFF : -1;
 }
 
-void CVantorView::SetPageAndMode(int page, int mode)
+void CVantorView::SetPageAndMode(int page, int mode, const CVantorPageSwitch& how)
 {
     if (m_pModeBar != nullptr) {
-        m_pModeBar->SwitchPageAndMode(page, mode);
+        m_pModeBar->SwitchPageAndMode(page, mode, how);
         return;
     }
     const int oldMode = m_nMode;
     m_nPage = page;
     m_nMode = mode;
-    ApplyPageAndMode(oldMode, mode);
+    ApplyPageAndMode(oldMode, mode, how);
 }
 
-void CVantorView::ApplyPageAndMode(int oldMode, int mode)
+void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitch& how)
 {
     t_lastViewPage = GetViewPage();
     t_lastViewMode = mode;
     ShowPageWindows();
     Layout();
-    if (oldMode == kModeDailyChanges || mode == kModeDailyChanges)
+    // Browses already in the mode stay as they are, and a view opening in the changes mode converts its own.
+    if (how.notifyView && (oldMode == kModeDailyChanges || mode == kModeDailyChanges))
         SwitchBrowsesMode(oldMode, mode);
 }
 

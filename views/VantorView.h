@@ -61,6 +61,8 @@ class CSchedTime;
 class CListTempActivities;
 class COleDateTime;
 class CUtilWorkingThreadMessageData;
+class CSchedComparisonTable;
+struct CFeasibleCellsJob;
 struct CVantorCaptionTime;
 struct CVantorCellLabel;
 
@@ -133,7 +135,8 @@ public:
     int GetBrowseObjectType() const override;
     // Through the mode strip; without one the view shows the page's windows and lays them out, and
     // carries its browses into the new mode when either mode is the changes mode.
-    void SetPageAndMode(int page, int mode) override;
+    void SetPageAndMode(int page, int mode) override { SetPageAndMode(page, mode, CVantorPageSwitch{}); }
+    void SetPageAndMode(int page, int mode, const CVantorPageSwitch& how);
     // A copy of the browse in the current tab, with the ranges selected.
     void GoToBrowse(const CSchedBrowse& browse, const std::shared_ptr<const CGridCellRanges>& ranges) override;
     void ShowConstraintObjects(const CSchedBrowse& browse) override
@@ -152,7 +155,12 @@ public:
     void OnFrameSize(UINT type, int cx, int cy) override;
     bool GetSidePaneRect(RECT&) const override { return false; }
     void ResizeSidePane(int, int) override {}
-    void SetTabBarNotice(const CString&, const CString&) override {}
+    // The frame's notice about the open file stands on the mode strip's caption button.
+    void SetTabBarNotice(const CString& text, const CString& details) override
+    {
+        if (m_pModeBar != nullptr)
+            m_pModeBar->SetCaption(text, details);
+    }
     void ShowTabBarMessage(const CString&, int) override {}
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}
@@ -512,8 +520,8 @@ public:
     std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
-    // laid out, the browses moved between the modes.
-    void ApplyPageAndMode(int oldMode, int mode);
+    // laid out, the browses moved between the modes when told.
+    void ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitch& how);
 
     // The "Switch to" items of a cell (VantorViewObjectItems.cpp): the objects the selected cell shows,
     // at most nine, then the activities and the browse's whole kind. With an index n of 1 or more and
@@ -825,6 +833,10 @@ public:
     void TrackCellsDrag(CPoint point);
     // Without cancel, a drop on the grid under the pointer.
     void EndCellsDrag(bool cancel);
+    // While the pointer (screen) stays outside the grid with the left button down, the grid scrolls a
+    // line toward it at the pace of AutoScrollPause, in milliseconds after the elapsed ones.
+    void AutoScrollGrid(CPoint screen, CGridCells& grid);
+    static int AutoScrollPause(DWORD elapsed);
 
 protected:
     void OnMouseMove(UINT flags, CPoint point);
@@ -840,8 +852,38 @@ public:
     void EndFeasibleHold();
     bool m_bHolding = false;
 
+    // Feasible cells (VantorViewFeasibleCells.cpp, FeasibleCellsJob.h): while lessons are dragged or a
+    // button is held on an empty selection, bands over the grid where they could go, computed on a
+    // working thread from the starting place outward. The second thread list is the jobs' queue.
+    static constexpr int kFeasibleCellsList = 1;
+    // Nothing for a blocked chain. The start is the range browse's, else the grid's current range with
+    // the days when given; days, when given, are the only ones evaluated.
+    void StartFeasibleCellsForCell(const CSchedBrowse& browse, const CSchedCell* first, const CDataObjs* days,
+                                   const CSchedBrowse* rangeBrowse);
+    // Where the selection's objects' lessons could move to the selection; with the right button, where a
+    // new lesson of each object could go.
+    void StartFeasibleCellsLeftHold(const CSchedBrowse& browse, const CDataObjs& objects, const CSchedFilter& filter);
+    void StartFeasibleCellsRightHold(const CSchedBrowse& browse, const CDataObjs& objects, const CSchedFilter& filter);
+    // Operations 38 to 40; each leaves alone a grid that is no longer the view's.
+    void OnFeasibleCellsBegin(const CSchedBrowse& browse);
+    void OnFeasibleCellsResult(const CSchedBrowse& browse, CSchedComparisonTable& table, const CDataObjs& objects);
+    // Waits for the running job with the busy window, then takes the bands away.
+    void EndFeasibleCells(const CSchedBrowse& browse);
+    void RunFeasibleCellsOperation(int code, const CUtilWorkingThreadMessageData& data);
+
 private:
     bool m_holdRightButton = false;
+    // The job with the browse and the queue; the start object and day from the range.
+    std::unique_ptr<CFeasibleCellsJob> MakeFeasibleCellsJob(const CSchedBrowse& browse);
+    void StartFeasibleCellsHold(const CSchedBrowse& browse, const CDataObjs& objects, const CSchedFilter& filter,
+                                bool rightButton);
+    void QueueFeasibleCells(std::unique_ptr<CFeasibleCellsJob> job, const CSchedBrowse& range);
+    // The browse's grid while it is one of the view's and shows the browse; null otherwise.
+    CGridCells* GetFeasibleCellsGrid(const CSchedBrowse& browse) const;
+    // The display that a drag or a hold started, ended.
+    void EndFeasibleDisplay();
+    // The browse of the display shown; null while none is.
+    std::unique_ptr<CSchedBrowse> m_pFeasibleBrowse;
     void SelectActivitiesOfBlock(const CSchedBrowse& browse, const CGridInnerTextCell& block);
     void DrillIntoDay(CGridCells& grid, const CSchedBrowse& browse, const CGridCellIndices& hit, DWORD flags);
     // The document's day of the date, made first with create.
@@ -871,8 +913,34 @@ private:
     bool ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks);
     // Moves or copies the lessons in one step; false when nothing was placed, which changes nothing.
     bool PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed);
+    // The step of a drop: the moved lessons taken out unless copying, the placed ones placed, the
+    // selection before it the ranges given. Lessons of activities deleted meanwhile are left out; false,
+    // with nothing changed, when no lesson was placed.
+    bool PlaceMovedLessons(CGridCells& grid, const CSchedBrowse& browse, CSchedCellPtr moved, CSchedCellPtr& placed,
+                           const std::shared_ptr<const CGridCellRanges>& before, bool copy);
 
     CLessonDrag m_drag;
+
+public:
+    // The grid's own block drag with Shift or the right button on a range handle
+    // (VantorViewDragBlock.cpp): the block's lessons shown snapped to the periods where the block lies,
+    // moved there in one "Drag and Drop" step at the release. A grid without a browse is left alone.
+    void OnDragBegin(CGridBase* grid, const CList<CGridInnerTextCell>& carried) override;
+    void OnDragMove(CGridBase* grid, const CList<CGridInnerTextCell>& carried, CList<CGridInnerTextCell>& result,
+                    CGridCellRange range, CGridCellRange previous) override;
+    void OnDragEnd(CGridBase* grid, const CList<CGridInnerTextCell>& result) override;
+    // The lessons of the blocks, each once.
+    static CSchedCellPtr GetInnerCellsLessons(const CList<CGridInnerTextCell>& blocks);
+
+private:
+    // The block's lessons with those their sets bring, and the selection when the drag began.
+    CSchedCellPtr m_blockCells;
+    std::shared_ptr<const CGridCellRanges> m_blockStartRanges;
+    // The pieces of the lesson at the target time, one per period of its lesson times that the time
+    // overlaps, each appended to the result as a copy of the block.
+    void AddBlockPreview(CGridBase* grid, const CSchedBrowse& browse, const CGridInnerTextCell& block,
+                         const CSchedCell& lesson, const CSchedTime& target, const CRect& range,
+                         CList<CGridInnerTextCell>& result);
 
 public:
     // The commands on the lessons of the active grid's selection (VantorViewClipboard.cpp,

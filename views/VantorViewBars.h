@@ -149,6 +149,15 @@ public:
     virtual bool Contains(HWND window) const = 0;
 };
 
+// What a page and mode switch tells beyond the strip: the view's browses carried into or out of the
+// changes mode and the reports refreshed; the panes of the automatic mode refreshed; the switch run,
+// with its changes-mode reminder, even when the mode stays.
+struct CVantorPageSwitch {
+    bool notifyView = true;
+    bool notifyAutomatic = true;
+    bool force = false;
+};
+
 // The mode strip, which holds the view's page and mode.
 class CVantorModeStrip {
 public:
@@ -156,5 +165,8 @@ public:
     virtual int GetPage() const = 0;
     virtual int GetMode() const = 0;
     // Records both, shows the page's windows, lays the view out and refreshes it.
-    virtual void SwitchPageAndMode(int page, int mode) = 0;
+    virtual void SwitchPageAndMode(int page, int mode, const CVantorPageSwitch& how) = 0;
+    // The line about the open file, with what a click on it shows, and a balloon at it.
+    virtual void SetCaption(const CString& /*text*/, const CString& /*detail*/) {}
+    virtual void ShowCaptionTip(const CString& /*text*/, int /*milliseconds*/) {}
 };

@@ -16,11 +16,15 @@
 #include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/Input.h"
 #include "platform/ui/input/KeyState.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/SchedSchedules.h"
 #include "vocabulary/GrfxImage.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -42,7 +46,11 @@ constexpr UINT kCombinationsCommand = 5419;
 // The main menu's Edit popup of page 0; the other pages' follow it.
 constexpr int kEditPopupBase = 3;
 
+// Auto-scroll looks at the clock and the queue this often while it pauses.
+constexpr DWORD kAutoScrollSlice = 10;
+
 constexpr WORD kMoveCursor = 20805;
+constexpr WORD kCopyCursor = 20800;
 constexpr WORD kOverSelectionCursor = 20806;
 constexpr WORD kHoldReadyCursor = 20975;
 constexpr WORD kHoldingCursor = 20976;
@@ -61,11 +69,6 @@ HCURSOR GetViewCursor(WORD id)
 CRect HandleHoverRect(const CRect& handle)
 {
     return CRect(handle.left + 1, handle.top - 3, handle.right + 14, handle.bottom + 14);
-}
-
-bool IsDeletedActivity(const CSchedCell& lesson)
-{
-    return lesson.m_activity.m_pObj != nullptr && lesson.m_activity.m_pObj->IsDeleted();
 }
 
 }  // namespace
@@ -150,7 +153,6 @@ void CVantorView::StartOwnerClick(CGridCells& grid, int x, int y, bool rightButt
     }
     if (!drag)
         return;
-    ::SetCursor(GetViewCursor(kMoveCursor));
     const bool copy = rightButton || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0;
     BeginCellsDrag(grid, x, y, copy, rightButton);
 }
@@ -163,6 +165,17 @@ void CVantorView::BeginFeasibleHold(bool rightButton)
     m_holdRightButton = rightButton;
     SetCapture();
     ::SetCursor(GetViewCursor(kHoldingCursor));
+    const CSchedBrowse* const browse = GetFilledBrowse(m_pActiveGrid);
+    if (browse == nullptr)
+        return;
+    CDataObjs objects;
+    CSchedFilter filter;
+    CSchedCellPtr lessons;
+    GetSelectionContents(*browse, objects, filter, lessons);
+    if (rightButton)
+        StartFeasibleCellsRightHold(*browse, objects, filter);
+    else
+        StartFeasibleCellsLeftHold(*browse, objects, filter);
 }
 
 void CVantorView::EndFeasibleHold()
@@ -173,6 +186,7 @@ void CVantorView::EndFeasibleHold()
     m_bHolding = false;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    EndFeasibleDisplay();
 }
 
 void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton)
@@ -194,6 +208,7 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
     m_bDragging = true;
     grid.BeginCellDrag(x, y, copy, nullptr, 0, 0, 0, 0);
     SetCapture();
+    ::SetCursor(GetViewCursor(copy ? kCopyCursor : kMoveCursor));
 }
 
 void CVantorView::CollectDraggedLessons(CGridCells& grid)
@@ -247,8 +262,17 @@ void CVantorView::CollectDraggedLessons(CGridCells& grid)
 
 void CVantorView::OnCellsDragBegin(CGridBase* grid, int left, int top, int right, int bottom, bool /*copy*/)
 {
-    if (m_bDragging && grid == m_drag.grid)
-        m_drag.units.SetRect(left, top, right, bottom);
+    if (!m_bDragging || grid != m_drag.grid)
+        return;
+    m_drag.units.SetRect(left, top, right, bottom);
+    const CSchedBrowse* const browse = GetFilledBrowse(grid);
+    if (browse == nullptr)
+        return;
+    CSchedCellPtr dragged(nullptr, false);
+    for (const CDraggedLesson& lesson : m_drag.lessons)
+        dragged.AddCell(lesson.lesson);
+    const CSchedBrowse range = GetRangeBrowse(*browse, m_drag.grid->GetFirstSelectedRange());
+    StartFeasibleCellsForCell(*browse, dragged.GetFirst(), nullptr, &range);
 }
 
 bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& placed, CList<CGridInnerTextCell>* blocks)
@@ -307,27 +331,33 @@ bool CVantorView::OnCellsDrop(CGridBase* grid, int left, int top, int /*right*/,
 
 bool CVantorView::PlaceDroppedLessons(const CSchedBrowse& browse, CSchedCellPtr& placed)
 {
+    CSchedCellPtr moved;
+    for (const CDraggedLesson& dragged : m_drag.lessons)
+        moved.AddCell(dragged.lesson);
+    return PlaceMovedLessons(*m_drag.grid, browse, moved, placed, m_drag.startRanges, m_drag.copy);
+}
+
+bool CVantorView::PlaceMovedLessons(CGridCells& grid, const CSchedBrowse& browse, CSchedCellPtr moved,
+                                    CSchedCellPtr& placed, const std::shared_ptr<const CGridCellRanges>& before,
+                                    bool copy)
+{
     // Another window or user may have deleted an activity while its lesson was dragged.
     placed.RemoveDeletedActivityCells();
-    CSchedCellPtr moved;
-    for (const CDraggedLesson& dragged : m_drag.lessons) {
-        if (!IsDeletedActivity(dragged.lesson))
-            moved.AddCell(dragged.lesson);
-    }
+    moved.RemoveDeletedActivityCells();
     if (placed.IsEmpty() || moved.IsEmpty())
         return false;
     CRect rect;
-    m_drag.grid->GetWindowRect(&rect);
+    grid.GetWindowRect(&rect);
     CSchedUndo& journal = m_pDoc->GetUndo();
     if (!journal.BeginStep(&browse, GetPhrase(kDragAndDropPhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
     // Undo selects again what the drag began with.
     if (CSchedUndoDepth* const step = journal.GetOpenStepRecord())
-        step->m_rangesBefore = m_drag.startRanges;
-    if (!m_drag.copy)
+        step->m_rangesBefore = before;
+    if (!copy)
         m_pDoc->GetSchedules().RemoveCells(moved.GetFirst(), CString());
     CSchedCellPtr result;
-    const int placing = m_pDoc->PlaceCells(placed.GetFirst(), nullptr, m_drag.copy, false, nullptr, &result, nullptr);
+    const int placing = m_pDoc->PlaceCells(placed.GetFirst(), nullptr, copy, false, nullptr, &result, nullptr);
     // Without a placed lesson the journal takes the removal back.
     const bool done = (placing & CVantorDoc::kPlaced) != 0;
     journal.EndStep(done, &result);
@@ -347,12 +377,48 @@ void CVantorView::TrackCellsDrag(CPoint point)
     if (!m_drag.overGrid) {
         grid.ShowCellDragAtSource(true);
         ::SetCursor(::LoadCursorW(nullptr, IDC_NO));
+        AutoScrollGrid(CPoint(screen), grid);
         return;
     }
     POINT local = screen;
     ::ScreenToClient(grid.m_hWnd, &local);
     grid.MoveCellDrag(local.x, local.y);
-    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    ::SetCursor(GetViewCursor(m_drag.copy ? kCopyCursor : kMoveCursor));
+}
+
+int CVantorView::AutoScrollPause(DWORD elapsed)
+{
+    const int tenths = static_cast<int>(elapsed / 100);
+    return std::max(0, 150 - tenths * tenths) + 20;
+}
+
+void CVantorView::AutoScrollGrid(CPoint screen, CGridCells& grid)
+{
+    CRect window;
+    grid.GetWindowRect(&window);
+    if (window.PtInRect(screen))
+        return;
+    const bool forward = g_bRightToLeft ? screen.x < window.left : screen.x >= window.right;
+    const bool across = screen.x < window.left || screen.x >= window.right;
+    const UINT code = across ? (forward ? SB_LINERIGHT : SB_LINELEFT) : screen.y >= window.bottom ? SB_LINEDOWN : SB_LINEUP;
+    const auto waiting = [this] {
+        MSG message;
+        return ::PeekMessage(&message, m_hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)
+            || ::PeekMessage(&message, m_hWnd, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE);
+    };
+    const DWORD start = MessageClock::Ticks();
+    // The pace quickens the longer the pointer stays out; a waiting move or release ends it at once.
+    while (m_bDragging && IsLiveGrid(&grid) && ::GetKeyState(VK_LBUTTON) < 0 && !waiting()) {
+        if (across)
+            grid.OnHScroll(code, 0, nullptr);
+        else
+            grid.OnVScroll(code, 0, nullptr);
+        grid.UpdateWindow();
+        const DWORD line = MessageClock::Ticks();
+        const auto pause = static_cast<DWORD>(AutoScrollPause(line - start));
+        while (MessageClock::Ticks() - line < pause && !waiting())
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kAutoScrollSlice, QS_MOUSEMOVE | QS_MOUSEBUTTON);
+    }
 }
 
 void CVantorView::EndCellsDrag(bool cancel)
@@ -364,6 +430,7 @@ void CVantorView::EndCellsDrag(bool cancel)
     CLessonDrag drag = m_drag;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    EndFeasibleDisplay();
     if (drag.grid != nullptr && IsLiveGrid(drag.grid))
         drag.grid->EndCellDrag(cancel || !drag.overGrid, true);
     m_drag = CLessonDrag();

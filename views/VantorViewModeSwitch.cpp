@@ -8,7 +8,9 @@
 #include "model/ObjProperty.h"
 #include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
+#include "model/SchedDay.h"
 #include "model/collections/ObjsPlannedDays.h"
+#include "model/dates/CalendarDates.h"
 #include "model/institution/ObjSchool.h"
 
 #include <algorithm>

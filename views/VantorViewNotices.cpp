@@ -92,10 +92,13 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         if (CObj* const object = SlotPointer<CObj>(*data, 0))
             RefreshChangedObject(CDataObj(object), SlotValue<const CSchedTime>(*data, 1));
         break;
-    case kOpRefreshDaySchedules:
-        if (bool* const agreed = SlotValue<bool>(*data, 0))
-            *agreed = WaitForPendingJobs();
+    case kOpRefreshDaySchedules: {
+        // The changes mode's end sends no answer slot: the view only lets its jobs finish.
+        const bool agreed = WaitForPendingJobs();
+        if (bool* const answer = SlotValue<bool>(*data, 0))
+            *answer = agreed;
         break;
+    }
     case kOpChangesRecalculated:
     case kOpConflictsRecalculated:
         if (data->OwnsSlots() && data->m_slots[0] != nullptr) {
@@ -169,9 +172,14 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         if (const CSchedUndoDepth* const step = SlotPointer<const CSchedUndoDepth>(*data, 0))
             ShowAppliedTip(*step);
         break;
+    case kOpFeasibleCellsBegin:
+    case kOpFeasibleCellsResult:
+    case kOpFeasibleCellsEnd:
+        RunFeasibleCellsOperation(static_cast<int>(operation), *data);
+        break;
     default:
-        // The operations of the panes, reports, change marks and feasible cells come with their
-        // parts of the view; codes above the last do nothing.
+        // The operations of the panes, reports and change marks come with their parts of the view;
+        // codes above the last do nothing.
         break;
     }
     return 0;

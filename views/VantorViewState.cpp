@@ -230,8 +230,9 @@ bool CVantorView::LoadViewState()
     SetActiveBrowse(active, false, false, false);
     RemoveBrowse(defaultBrowse);
     m_browseTabs.DeleteTab(0);
+    // A file reopened in the changes mode reminds the user of it.
     if (page != GetViewPage() || mode != GetScheduleMode())
-        SetPageAndMode(page, mode);
+        SetPageAndMode(page, mode, CVantorPageSwitch{.force = true});
     RefreshBrowse(true, true, nullptr, true);
     return true;
 }

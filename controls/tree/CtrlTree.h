@@ -393,6 +393,9 @@ public:
     bool m_bMultipleSelection = true;
     // A click on the text of a parent row that cannot be selected, edited or checked toggles it.
     bool m_bClickTogglesParent = false;
+    // In a drop-down, a click on the first column of a checked row unchecks it rather than choosing
+    // it again, so that the pick can be taken back.
+    bool m_bRowClickToggles = false;
     // The hovered cell's tip shows in the main frame's status hint and as the cell's tip.
     bool m_bStatusHint = false;
     // Keeps the capture while the cursor is outside; the sub-tree never captures.

@@ -234,6 +234,8 @@ int CCtrlTree::HandleLeftPress(CPoint point)
                 SelectItem(item, mode, plain, false, true, false);
             const bool alternative = (style & kAltCheck) != 0;
             if (style != 0 && (m_bFullRowMode || ((m_bCheckListMode || alternative) && column == 0))) {
+                // Read before a full-row click clears the other choices, this row's among them.
+                const bool wasChecked = GetCheck(item);
                 if (m_bFullRowMode && plain && (style & kIndependentCheck) == 0)
                     for (int index = m_choices.GetCount() - 1; index >= 0; --index) {
                         const CCtrlTreeChoice entry = m_choices.GetAt(index);
@@ -242,9 +244,9 @@ int CCtrlTree::HandleLeftPress(CPoint point)
                         if ((GetItemStyle(entryItem) & kIndependentCheck) == 0)
                             m_choices.RemoveAt(index, false);
                     }
-                const bool readCheck =
-                    (style & kIndependentCheck) != 0 || (m_bCheckListMode && !(alternative && column == 0));
-                checkChanged = OnItemCheckClicked(item, style, readCheck && GetCheck(item));
+                const bool readCheck = (style & kIndependentCheck) != 0 ||
+                    (m_bCheckListMode && !(alternative && column == 0)) || (m_bRowClickToggles && column == 0);
+                checkChanged = OnItemCheckClicked(item, style, readCheck && wasChecked);
                 InvalidateChecksInView();
             }
             if (!m_bDragSelecting)

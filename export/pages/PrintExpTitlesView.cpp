@@ -1,6 +1,7 @@
 #include "export/pages/PrintExpTitlesView.h"
 
 #include "controls/views/CtrlRichEditView.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/SchedFilter.h"
 #include "model/dates/DateTexts.h"
@@ -60,13 +61,23 @@ CString Property(CObj& object, int propId)
 
 }  // namespace
 
-CPrintExpTitlesView::CPrintExpTitlesView() : m_clock([] { return COleDateTime::GetCurrentTime(); }) {}
+CPrintExpTitlesView::CPrintExpTitlesView()
+    : CCtrlBarSheetView(kTemplate)
+    , m_clock([] { return COleDateTime::GetCurrentTime(); })
+{
+}
+
+CPrintExpTitlesView::CPrintExpTitlesView(COptExports& sets)
+    : CPrintExpTitlesView()
+{
+    m_sets = &sets;
+}
 
 CPrintExpTitlesView::~CPrintExpTitlesView()
 {
     for (const HWND editor : m_editors)
         if (editor != nullptr && IsWindow(editor))
-            DestroyWindow(editor);
+            ::DestroyWindow(editor);
 }
 
 bool CPrintExpTitlesView::CreateEditors(CWnd* parent, const COptExport& set)

@@ -58,6 +58,10 @@ public:
     // The commands of the missing cloud drive's Download, which the Settings page answers.
     static constexpr UINT kCommandOneDrive = 33883;
     static constexpr UINT kCommandGoogleDrive = 33884;
+    // The commands of the calendar's "Show Me" for missing term dates and days of the week, which the
+    // dialog answers.
+    static constexpr UINT kCommandTermDates = 33607;
+    static constexpr UINT kCommandDayOfWeek = 33608;
 
     // The host must outlive the run. The sets are the document's; the first one is the default set.
     CPrintExpRun(COptExports& sets, CPrintExpRunHost& host);

@@ -30,8 +30,6 @@ constexpr UINT kPhraseDayOfWeek = 5320;
 constexpr UINT kPhraseFillDayOfWeek = 5733;
 constexpr UINT kPhraseDates = 3866;
 constexpr UINT kPhraseFillTermDates = 5730;
-constexpr UINT kCommandDayOfWeek = 33608;
-constexpr UINT kCommandTermDates = 33607;
 
 // The identifier, else the name.
 CString IdOf(const CDataObj& obj)

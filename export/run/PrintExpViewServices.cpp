@@ -38,6 +38,16 @@ CPrintExpViewState CPrintExpViewServices::GetViewState() const
     return {};
 }
 
+bool CPrintExpViewServices::SelectPaneObject(int, const std::function<bool(const CObj&)>&) const
+{
+    return false;
+}
+
+bool CPrintExpViewServices::PointAtPropertyRow(int, const CString&, int) const
+{
+    return false;
+}
+
 const CPrintExpViewServices& CPrintExpViewServices::Get()
 {
     const CPrintExpViewServices* installed = g_installed.load();

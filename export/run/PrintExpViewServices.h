@@ -8,6 +8,9 @@
 #include "model/SchedFilter.h"
 #include "platform/mfc/values/String.h"
 
+#include <functional>
+
+class CObj;
 class CSchedBrowse;
 class CSchedCell;
 
@@ -38,6 +41,12 @@ public:
     // The lesson's text in the table, on one line.
     virtual CString GetLessonText(const CSchedCell& cell, const CSchedBrowse& table) const;
     virtual CPrintExpViewState GetViewState() const;
+    // The side pane's objects page of the kind brought forward, with its first shown object that the
+    // test accepts (the first top-level item without a test) selected and scrolled into view. False
+    // when nothing was selected, which the defaults answer.
+    virtual bool SelectPaneObject(int kind, const std::function<bool(const CObj&)>& accepted) const;
+    // A balloon of the text at the properties pane's row of the property; false without that row.
+    virtual bool PointAtPropertyRow(int propId, const CString& text, int timeout) const;
 
     // The view's answers while it is installed, else the default ones.
     static const CPrintExpViewServices& Get();

@@ -158,8 +158,8 @@ void COptPageContents::LayOutPanes(int cx, int cy)
     const int top = strip.Height();
     const int sampleTop = std::max(cy - (m_sample != nullptr ? kSampleHeight : 0), top);
     m_tree.MoveWindow(0, top, cx, sampleTop - top);
-    if (m_sample != nullptr)
-        m_sample->GetWindow()->MoveWindow(0, sampleTop, cx, std::max(cy - sampleTop, 0));
+    if (CWnd* const sample = m_sample != nullptr ? m_sample->GetWindow() : nullptr)
+        sample->MoveWindow(0, sampleTop, cx, std::max(cy - sampleTop, 0));
 }
 
 void COptPageContents::GetPageSize(SIZE& size)

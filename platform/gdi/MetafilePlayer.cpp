@@ -5,6 +5,7 @@
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DevicePixels.h"
 #include "platform/gdi/pixels/DibFormat.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/Font.h"
@@ -16,6 +17,7 @@
 #include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/pixels/PremultipliedOver.h"
 #include "platform/gdi/pixels/RoundedQuotient.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextOutput.h"
@@ -339,28 +341,12 @@ bool MetafilePlayer::Blend(const ENHMETARECORD& record)
     const RECT device = m_context->ToDevice(PixelRegion(Composed(DcMapping()).ToPage(recorded))).Box();
     if (IsRectEmpty(&device))
         return true;
-    m_context->DrawDevicePixels([&](PixelImage& image, POINT origin, const PixelRegion& clip) {
-        PixelRegion area(device);
-        area.Offset(origin.x, origin.y);
-        area.Intersect(clip);
-        const LONG width = device.right - device.left;
-        const LONG height = device.bottom - device.top;
-        for (const RECT& part : area.Rects()) {
-            for (LONG y = part.top; y < part.bottom; ++y) {
-                const LONG fromY = (2 * (y - origin.y - device.top) + 1) * pixels.Height() / (2 * height);
-                for (LONG x = part.left; x < part.right; ++x) {
-                    const LONG fromX = (2 * (x - origin.x - device.left) + 1) * pixels.Width() / (2 * width);
-                    const std::uint32_t over = pixels.At(fromX, fromY);
-                    std::uint32_t& under = image.At(x, y);
-                    const std::uint32_t left = 255 - (over >> 24);
-                    std::uint32_t blended = 0;
-                    for (const int shift : {0, 8, 16, 24})
-                        blended |= std::min<std::uint32_t>(255, ((over >> shift) & 0xFF)
-                                       + (((under >> shift) & 0xFF) * left + 127) / 255) << shift;
-                    under = blended;
-                }
-            }
-        }
+    const LONG width = device.right - device.left;
+    const LONG height = device.bottom - device.top;
+    DrawDeviceRect(*m_context, device, [&](std::uint32_t& under, LONG x, LONG y) {
+        const LONG fromX = (2 * x + 1) * pixels.Width() / (2 * width);
+        const LONG fromY = (2 * y + 1) * pixels.Height() / (2 * height);
+        under = PremultipliedOver(pixels.At(fromX, fromY), under);
     });
     return true;
 }
@@ -388,6 +374,16 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_EXTTEXTOUTW: return PlayText(m_dc, record);
     case EMR_STRETCHDIBITS: return PlayDib(m_dc, record);
     case EMR_ALPHABLEND: return Blend(record);
+    case EMR_GRADIENTFILL: {
+        const auto gradient = ReadGradient(record);
+        if (!gradient)
+            return false;
+        const bool triangles = gradient->mode == GRADIENT_FILL_TRIANGLE;
+        return GradientFill(m_dc, gradient->vertices.data(), static_cast<ULONG>(gradient->vertices.size()),
+                   triangles ? static_cast<const void*>(gradient->triangles.data()) : gradient->rects.data(),
+                   static_cast<ULONG>(triangles ? gradient->triangles.size() : gradient->rects.size()), gradient->mode)
+               != FALSE;
+    }
     case EMR_BEGINPATH: return BeginPath(m_dc) != FALSE;
     case EMR_ENDPATH: return EndPath(m_dc) != FALSE;
     case EMR_CLOSEFIGURE: return CloseFigure(m_dc) != FALSE;

@@ -65,6 +65,33 @@ std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record)
     return blend;
 }
 
+std::optional<RecordedGradient> ReadGradient(const ENHMETARECORD& record)
+{
+    const auto fixed = ReadRecord<MetaGradient>(record);
+    if (!fixed || fixed->vertexCount == 0 || fixed->meshCount == 0 || fixed->mode > GRADIENT_FILL_TRIANGLE)
+        return std::nullopt;
+    auto vertices = ReadItems<TRIVERTEX>(record, sizeof *fixed, fixed->vertexCount);
+    if (!vertices)
+        return std::nullopt;
+    const std::size_t meshesAt = sizeof *fixed + vertices->size() * sizeof(TRIVERTEX);
+    const auto named = [count = fixed->vertexCount](auto... indexes) { return ((indexes < count) && ...); };
+    RecordedGradient gradient{.mode = fixed->mode, .vertices = std::move(*vertices), .rects = {}, .triangles = {}};
+    if (fixed->mode == GRADIENT_FILL_TRIANGLE) {
+        auto triangles = ReadItems<GRADIENT_TRIANGLE>(record, meshesAt, fixed->meshCount);
+        if (!triangles || !std::ranges::all_of(*triangles, [&](const GRADIENT_TRIANGLE& t) {
+                return named(t.Vertex1, t.Vertex2, t.Vertex3);
+            }))
+            return std::nullopt;
+        gradient.triangles = std::move(*triangles);
+    } else {
+        auto rects = ReadItems<GRADIENT_RECT>(record, meshesAt, fixed->meshCount);
+        if (!rects || !std::ranges::all_of(*rects, [&](const GRADIENT_RECT& r) { return named(r.UpperLeft, r.LowerRight); }))
+            return std::nullopt;
+        gradient.rects = std::move(*rects);
+    }
+    return gradient;
+}
+
 std::shared_ptr<Brush> ReadBrush(const ENHMETARECORD& record)
 {
     const auto brush = ReadRecord<MetaCreateBrush>(record);

@@ -3,6 +3,7 @@
 // for every player of metafiles.
 
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/GradientFill.h"
 #include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/pixels/DibFormat.h"
 #include "platform/gdi/pixels/PixelImage.h"
@@ -60,6 +61,17 @@ struct RecordedBlend {
 
 // An EMR_ALPHABLEND record's pixels, at least one.
 std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record);
+
+struct RecordedGradient {
+    ULONG mode = GRADIENT_FILL_RECT_H;
+    std::vector<TRIVERTEX> vertices;
+    std::vector<GRADIENT_RECT> rects;          // for the rectangle modes
+    std::vector<GRADIENT_TRIANGLE> triangles;  // for GRADIENT_FILL_TRIANGLE
+};
+
+// An EMR_GRADIENTFILL record's vertices and meshes, at least one of each, every mesh naming
+// vertices of the record.
+std::optional<RecordedGradient> ReadGradient(const ENHMETARECORD& record);
 
 // The solid, hollow or pattern brush that an EMR_CREATEBRUSHINDIRECT or EMR_CREATEDIBPATTERNBRUSHPT
 // record makes; null for a record that is not whole or a style of none of them.

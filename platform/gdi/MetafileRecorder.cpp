@@ -3,6 +3,7 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/GradientFill.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
 #include "platform/gdi/MetafileRecords.h"
@@ -200,6 +201,14 @@ void MetafileRecorder::Pixels(const RECT& destination, const PixelImage& image, 
     const std::span<const std::uint32_t> pixels(
         topDown.Data(), static_cast<std::size_t>(topDown.Width()) * static_cast<std::size_t>(topDown.Height()));
     Dib(destination, source, header, BytesOf(pixels), SRCCOPY);
+}
+
+void MetafileRecorder::Gradient(std::span<const TRIVERTEX> vertices, std::span<const std::byte> meshes, ULONG meshCount,
+    ULONG mode)
+{
+    Add(MetaGradient{.emr = {}, .bounds = kNoBounds, .vertexCount = static_cast<DWORD>(vertices.size()),
+            .meshCount = meshCount, .mode = mode},
+        EMR_GRADIENTFILL, {BytesOf(vertices), meshes});
 }
 
 void MetafileRecorder::Blend(POINT at, const PixelImage& pixels)

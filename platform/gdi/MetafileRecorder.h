@@ -16,6 +16,7 @@
 
 class Brush;
 class Metafile;
+struct TRIVERTEX;
 class PixelRegion;
 
 class MetafileRecorder {
@@ -41,6 +42,8 @@ public:
         DWORD rop);
     // A copy of a context's pixels: the image holds those of the source rectangle that it had.
     void Pixels(const RECT& destination, const PixelImage& image, const RECT& source);
+    // GradientFill's vertices and the bytes of its meshes.
+    void Gradient(std::span<const TRIVERTEX> vertices, std::span<const std::byte> meshes, ULONG meshCount, ULONG mode);
     // Premultiplied pixels drawn over the device pixels from the point.
     void Blend(POINT at, const PixelImage& pixels);
     // Device pixels of the recording context; a null region lifts the clip.

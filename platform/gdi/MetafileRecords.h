@@ -53,6 +53,7 @@ inline constexpr DWORD EMR_CREATEDIBPATTERNBRUSHPT = 94;
 // What a Graphics drew on the recording context, as premultiplied pixels over what lies under them.
 inline constexpr DWORD EMR_ALPHABLEND = 114;
 inline constexpr DWORD EMR_SETLAYOUT = 115;
+inline constexpr DWORD EMR_GRADIENTFILL = 118;
 
 inline constexpr DWORD ENHMETA_STOCK_OBJECT = 0x80000000;
 
@@ -90,6 +91,16 @@ struct MetaBlend {
     LONG top = 0;
     LONG width = 0;
     LONG height = 0;
+};
+
+// GradientFill's: vertexCount TRIVERTEX follow, then meshCount GRADIENT_RECT or GRADIENT_TRIANGLE by
+// the mode.
+struct MetaGradient {
+    EMR emr;
+    RECTL bounds;
+    DWORD vertexCount = 0;
+    DWORD meshCount = 0;
+    DWORD mode = 0;
 };
 
 struct MetaFillRect {

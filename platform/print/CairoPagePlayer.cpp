@@ -15,6 +15,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstring>
 #include <numbers>
 #include <numeric>
@@ -367,6 +368,52 @@ bool CairoPagePlayer::PlayBlend(const ENHMETARECORD& record)
     return true;
 }
 
+bool CairoPagePlayer::PlayGradient(const ENHMETARECORD& record)
+{
+    const auto gradient = ReadGradient(record);
+    if (!gradient)
+        return false;
+    UseLogical();
+    const auto addStop = [](cairo_pattern_t* pattern, double offset, const TRIVERTEX& vertex) {
+        cairo_pattern_add_color_stop_rgb(pattern, offset, (vertex.Red >> 8) / 255.0, (vertex.Green >> 8) / 255.0,
+            (vertex.Blue >> 8) / 255.0);
+    };
+    const std::vector<TRIVERTEX>& vertices = gradient->vertices;
+    const bool horizontal = gradient->mode == GRADIENT_FILL_RECT_H;
+    for (const GRADIENT_RECT& rect : gradient->rects) {
+        const TRIVERTEX& from = vertices[rect.UpperLeft];
+        const TRIVERTEX& to = vertices[rect.LowerRight];
+        cairo_pattern_t* const pattern = horizontal ? cairo_pattern_create_linear(from.x, 0, to.x, 0)
+                                                    : cairo_pattern_create_linear(0, from.y, 0, to.y);
+        addStop(pattern, 0, from);
+        addStop(pattern, 1, to);
+        cairo_set_source(m_cairo, pattern);
+        cairo_rectangle(m_cairo, from.x, from.y, to.x - from.x, to.y - from.y);
+        cairo_fill(m_cairo);
+        cairo_pattern_destroy(pattern);
+    }
+    for (const GRADIENT_TRIANGLE& triangle : gradient->triangles) {
+        cairo_pattern_t* const mesh = cairo_pattern_create_mesh();
+        cairo_mesh_pattern_begin_patch(mesh);
+        const std::array corners{&vertices[triangle.Vertex1], &vertices[triangle.Vertex2], &vertices[triangle.Vertex3]};
+        cairo_mesh_pattern_move_to(mesh, corners[0]->x, corners[0]->y);
+        for (const TRIVERTEX* corner : {corners[1], corners[2]})
+            cairo_mesh_pattern_line_to(mesh, corner->x, corner->y);
+        for (unsigned corner = 0; corner < corners.size(); ++corner)
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, corner, (corners[corner]->Red >> 8) / 255.0,
+                (corners[corner]->Green >> 8) / 255.0, (corners[corner]->Blue >> 8) / 255.0);
+        cairo_mesh_pattern_end_patch(mesh);
+        cairo_set_source(m_cairo, mesh);
+        cairo_move_to(m_cairo, corners[0]->x, corners[0]->y);
+        for (const TRIVERTEX* corner : {corners[1], corners[2]})
+            cairo_line_to(m_cairo, corner->x, corner->y);
+        cairo_close_path(m_cairo);
+        cairo_fill(m_cairo);
+        cairo_pattern_destroy(mesh);
+    }
+    return true;
+}
+
 bool CairoPagePlayer::PlayClip(const ENHMETARECORD& record)
 {
     const auto clip = ReadRecord<MetaClipRegion>(record);
@@ -556,6 +603,7 @@ bool CairoPagePlayer::Play(const ENHMETARECORD& record)
     case EMR_STROKEPATH: return DrawPath(false, true);
     case EMR_STROKEANDFILLPATH: return DrawPath(true, true);
     case EMR_ALPHABLEND: return PlayBlend(record);
+    case EMR_GRADIENTFILL: return PlayGradient(record);
     case EMR_EXTSELECTCLIPRGN: return PlayClip(record);
     case EMR_FILLRGN: {
         const auto fill = ReadRecord<MetaFillRect>(record);

@@ -71,6 +71,8 @@ private:
     // Fills the ended path, strokes it or both; false without one.
     bool DrawPath(bool fill, bool stroke);
     bool PlayBlend(const ENHMETARECORD& record);
+    // Rectangles as linear gradients between their corners' colours, triangles as shaded meshes.
+    bool PlayGradient(const ENHMETARECORD& record);
     bool PlayClip(const ENHMETARECORD& record);
     bool PlayValue(const ENHMETARECORD& record);
     bool PlayPoint(const ENHMETARECORD& record);

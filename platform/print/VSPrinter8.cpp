@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
-constexpr double kTwipsPerTenthMillimetre = kTwipsPerInch / 254;
+constexpr double kTwipsPerInchOfPage = 1440;
+constexpr double kTwipsPerTenthMillimetre = kTwipsPerInchOfPage / 254;
 // The limit of the settings' custom paper.
 constexpr double kLargestPaperMillimetres = 10000;
 
@@ -142,7 +142,7 @@ double CVSPrinter8::ParseCentimetres(const std::wstring& length)
     std::wsmatch number;
     if (!std::regex_match(length, number, centimetres))
         Raise(ERROR_INVALID_PARAMETER, L"The margin \"" + length + L"\" is not a length in centimetres such as \"1.5cm\".");
-    return std::stod(number[1].str()) / 2.54 * kTwipsPerInch;
+    return std::stod(number[1].str()) / 2.54 * kTwipsPerInchOfPage;
 }
 
 PaperSize CVSPrinter8::Paper() const
@@ -170,12 +170,12 @@ double CVSPrinter8::GetPageHeight() const
 
 double CVSPrinter8::GetScaleX() const
 {
-    return kTwipsPerInch / (m_document ? m_document->DotsPerInchX() : m_settings.dotsPerInch);
+    return kTwipsPerInchOfPage / (m_document ? m_document->DotsPerInchX() : m_settings.dotsPerInch);
 }
 
 double CVSPrinter8::GetScaleY() const
 {
-    return kTwipsPerInch / (m_document ? m_document->DotsPerInchY() : m_settings.dotsPerInch);
+    return kTwipsPerInchOfPage / (m_document ? m_document->DotsPerInchY() : m_settings.dotsPerInch);
 }
 
 void CVSPrinter8::NewPage()

@@ -231,7 +231,8 @@ void CVantorRemoteClientThread::OnMessageReceived(CRemoteDataChunks& message)
     case CVantorRemoteConnection::kMessageStep: OnChangeStep(message); return;
     case CVantorRemoteConnection::kMessageDocument: OnFileReplaced(message); return;
     case CVantorRemoteConnection::kMessageListSort: OnSortOrder(message.GetArchive()); return;
-    case CVantorRemoteConnection::kMessageOptions: OnOptions(message.GetArchive()); return;
+    case CVantorRemoteConnection::kMessageOptions:
+    case CVantorRemoteConnection::kMessageUserOptions: OnOptions(message.GetArchive(), message.GetHeader().type); return;
     default: break;
     }
     CUtilThreadSafeLock lock(GetDataLock());
@@ -329,7 +330,7 @@ void CVantorRemoteClientThread::OnFileReplaced(CRemoteDataChunks& message)
     });
 }
 
-void CVantorRemoteClientThread::OnOptions(CArchive& archive)
+void CVantorRemoteClientThread::OnOptions(CArchive& archive, int type)
 {
     CDataMemoryXml received;
     ReadXmlPayload(archive, received.CreateEmpty());
@@ -339,7 +340,7 @@ void CVantorRemoteClientThread::OnOptions(CArchive& archive)
         if (options == nullptr)
             return;
         CDataContainerFile& container = *document->GetContainer();
-        if (!COpts::StoreReceivedPart(container, kMessageOptions, received.GetRootElement(), m_login.userName))
+        if (!COpts::StoreReceivedPart(container, type, received.GetRootElement(), m_login.userName))
             return;
         options->ReadXml(container);
         options->UpdateViews();
@@ -551,10 +552,14 @@ int CVantorRemoteClientThread::SendOptions(const CDataMemoryXml& options)
 
 void CVantorRemoteClientThread::SendUserOptions()
 {
-    CDataMemoryXml layout;
-    layout.CreateRoot(L"layout").append_attribute(L"user", m_login.userName);
+    // The user's own layout as the thread's document keeps it; an empty one without a document.
+    CDataMemoryXml xml;
+    CVantorDoc* document = GetCurrentDoc();
+    const CDataXml::xml_node layout = document != nullptr && document->GetContainer() != nullptr
+        ? COpts::GetLayoutNode(*document->GetContainer(), true, m_login.userName, xml)
+        : xml.CreateRoot(L"layout");
     CRemoteDataChunks message(kMessageUserOptions, *this);
-    WriteXmlPayload(message.GetArchive(), layout.GetRootElement());
+    WriteXmlPayload(message.GetArchive(), layout);
     Send(message);
 }
 

@@ -228,7 +228,7 @@ private:
     void OnImportResult(CArchive& archive);
     void OnFileData(CRemoteDataChunks& message);
     void OnServerSettings(CArchive& archive);
-    // Types 5, 16, 17 and 32, for the document of the window's thread, which takes them on its thread; with
+    // Types 5, 16, 17, 18 and 32, for the document of the window's thread, which takes them on its thread; with
     // no document there, they are dropped. Handled outside the session's lock, which the thread's
     // own requests take while it works.
     void OnChangeStep(CRemoteDataChunks& message);
@@ -239,8 +239,9 @@ private:
     // Type 32: the collection's list sorted by the property's column, as another user sorted it; a
     // property without a column changes nothing.
     void OnSortOrder(CArchive& archive);
-    // Type 17: the document's options as another user changed them, stored, read and shown again.
-    void OnOptions(CArchive& archive);
+    // Type 17: the document's options as another user changed them; type 18: the session's user's own
+    // layout. Stored, read and shown again.
+    void OnOptions(CArchive& archive, int type);
     // Type 3 for the descriptor, which becomes the opening file.
     int SendOpen(const CVantorFileDesc& desc, DWORD create);
     // The lock the handlers hold, for the getters of their results.

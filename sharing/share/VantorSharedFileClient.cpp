@@ -280,17 +280,14 @@ void CVantorSharedFileClient::CheckForNewerRevision()
     CVantorShareService& service = CVantorShareService::Get();
     CStringA failure;
     int newest = 0;
-    if (!service.QueryNewestRevision(state.code, newest, failure)) {
-        m_failed = true;
-    } else if (state.revision < newest) {
-        // The document hears of the file written over its own through its watch of the disk.
-        m_failed = !service.FetchRevision(state.code, newest, state.path, failure);
-        if (!m_failed) {
-            state.revision = newest;
-            SetState(state);
-        }
-    } else {
-        m_failed = false;
+    // A round that fails is tried again at the next one. Its failure is no result of the operation that
+    // the window's thread may be running meanwhile, which keeps its own.
+    if (!service.QueryNewestRevision(state.code, newest, failure) || state.revision >= newest)
+        return;
+    // The document hears of the file written over its own through its watch of the disk.
+    if (service.FetchRevision(state.code, newest, state.path, failure)) {
+        state.revision = newest;
+        SetState(state);
     }
 }
 

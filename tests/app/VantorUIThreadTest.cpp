@@ -251,6 +251,23 @@ TEST_F(UIThreadTest, WithTheRestartFlagTheLastThreadStartsTheProgramOnce)
     EXPECT_EQ(runs[0], RecordingPrograms::ProgramRun{"vantor-stand-in"}) << "started without arguments";
 }
 
+TEST_F(UIThreadTest, AProgramAskedForAtTheEndStartsWithItsArgumentsOnlyAsTheLastThreadEndsAndInPlaceOfARestart)
+{
+    RecordingPrograms programs;
+    programs.AddRecorder("vantor-stand-in");
+    programs.AddRecorder("vantor-upgraded");
+    m_app.m_strProgramFile = L"vantor-stand-in";
+    g_bRestartFlag = true;
+    m_app.StartProgramAtEnd(L"vantor-upgraded", CString(programs.Scratch().c_str()), L"-upgrade");
+    EXPECT_TRUE(programs.WaitForRuns(1, std::chrono::milliseconds(200)).empty()) << "nothing before the end";
+    StartThreadWithoutDisplay();
+    StartThreadWithoutDisplay();
+    ASSERT_TRUE(HiddenWindowAskedToClose());
+    const auto runs = programs.WaitForRuns(2, std::chrono::milliseconds(500));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0], (RecordingPrograms::ProgramRun{"vantor-upgraded", "-upgrade"}));
+}
+
 TEST_F(UIThreadTest, TheExitCodeFlagGivesItsCodeWhateverTheRunGave)
 {
     g_bExitCodeFlag = true;

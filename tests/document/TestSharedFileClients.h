@@ -1,8 +1,9 @@
 #pragma once
 // For the document tests: the shared-file clients, made through the factory while a TestSharedFileClients
-// lives. A client keeps the shared file's lock in a file beside it in the share folder, the file's
-// path followed by ".lock": its first line names the user who holds the lock, the second (when there
-// is one) says since when, as year, month, day, hour and minute.
+// lives, and what the documents ask of them, counted as any kind of client can be. A stand-in client
+// keeps the shared file's lock in a file beside it in the share folder, the file's path followed by
+// ".lock": its first line names the user who holds the lock, the second (when there is one) says since
+// when, as year, month, day, hour and minute.
 
 #include "document/VantorDoc.h"
 #include "document/VantorSharingClient.h"
@@ -19,21 +20,99 @@
 
 namespace test {
 
-class TestSharedFileClients {
+// What the documents ask of their shared-file clients, which the inner factory makes, while this lives.
+class CountedSharingClients {
 public:
-    // The clients take their locks as the user.
-    explicit TestSharedFileClients(const CString& user) : m_user(user)
+    explicit CountedSharingClients(CVantorSharingClientFactory inner) : m_inner(inner)
     {
         Current() = this;
         SetSharingClientFactory(&Make);
     }
-    ~TestSharedFileClients()
+    ~CountedSharingClients()
     {
         SetSharingClientFactory(nullptr);
         Current() = nullptr;
     }
-    TestSharedFileClients(const TestSharedFileClients&) = delete;
-    TestSharedFileClients& operator=(const TestSharedFileClients&) = delete;
+    CountedSharingClients(const CountedSharingClients&) = delete;
+    CountedSharingClients& operator=(const CountedSharingClients&) = delete;
+
+    // How many clients were made, live now, started watching, were asked to keep quiet; the rectangles
+    // they were given.
+    std::atomic<int> m_made = 0;
+    std::atomic<int> m_live = 0;
+    std::atomic<int> m_watching = 0;
+    std::atomic<int> m_quieted = 0;
+    std::vector<RECT> m_lockButtons;
+    std::vector<RECT> m_shareAnchors;
+
+private:
+    class Client final : public CVantorSharingClient {
+    public:
+        Client(CountedSharingClients& counts, CVantorSharingClient& inner) : m_counts(counts), m_inner(inner)
+        {
+            ++m_counts.m_made;
+            ++m_counts.m_live;
+        }
+
+        void Release() override
+        {
+            --m_counts.m_live;
+            m_inner.Release();
+            delete this;
+        }
+        bool HoldsLock() const override { return m_inner.HoldsLock(); }
+        CString GetLockHolder() const override { return m_inner.GetLockHolder(); }
+        COleDateTime GetLockTime() const override { return m_inner.GetLockTime(); }
+        bool TakeLock(const RECT& button) override
+        {
+            m_counts.m_lockButtons.push_back(button);
+            return m_inner.TakeLock(button);
+        }
+        void ReleaseLock(bool force) override { m_inner.ReleaseLock(force); }
+        bool Share(const RECT& anchor) override
+        {
+            m_counts.m_shareAnchors.push_back(anchor);
+            return m_inner.Share(anchor);
+        }
+        bool StartWatching() override
+        {
+            ++m_counts.m_watching;
+            return m_inner.StartWatching();
+        }
+        void QuietLockFailureNotice() override
+        {
+            ++m_counts.m_quieted;
+            m_inner.QuietLockFailureNotice();
+        }
+        CString GetFailureText() const override { return m_inner.GetFailureText(); }
+
+    private:
+        ~Client() = default;
+
+        CountedSharingClients& m_counts;
+        CVantorSharingClient& m_inner;
+    };
+
+    static CountedSharingClients*& Current()
+    {
+        static CountedSharingClients* current = nullptr;
+        return current;
+    }
+    static CVantorSharingClient* Make(CVantorDoc& document)
+    {
+        CVantorSharingClient* inner = Current()->m_inner(document);
+        return inner != nullptr ? new Client(*Current(), *inner) : nullptr;
+    }
+
+    const CVantorSharingClientFactory m_inner;
+};
+
+// The stand-in clients, counted.
+class TestSharedFileClients : public CountedSharingClients {
+public:
+    // The clients take their locks as the user.
+    explicit TestSharedFileClients(const CString& user) : CountedSharingClients(&Make), m_user(user) { Current() = this; }
+    ~TestSharedFileClients() { Current() = nullptr; }
 
     // The lock file of the timetable file at the program path.
     static std::filesystem::path LockFile(const CString& path)
@@ -60,29 +139,13 @@ public:
 
     const CString m_user;
     bool m_shareAnswer = true;
-    // How many clients were made, live now, started watching, were asked to keep quiet; the rectangles
-    // they were given.
-    std::atomic<int> m_made = 0;
-    std::atomic<int> m_live = 0;
-    std::atomic<int> m_watching = 0;
-    std::atomic<int> m_quieted = 0;
-    std::vector<RECT> m_lockButtons;
-    std::vector<RECT> m_shareAnchors;
 
 private:
     class Client final : public CVantorSharingClient {
     public:
-        Client(TestSharedFileClients& clients, CVantorDoc& document) : m_clients(clients), m_document(document)
-        {
-            ++m_clients.m_made;
-            ++m_clients.m_live;
-        }
+        Client(TestSharedFileClients& clients, CVantorDoc& document) : m_clients(clients), m_document(document) {}
 
-        void Release() override
-        {
-            --m_clients.m_live;
-            delete this;
-        }
+        void Release() override { delete this; }
         bool HoldsLock() const override { return m_holdsLock; }
         CString GetLockHolder() const override { return ReadLockHolder(Path()); }
         COleDateTime GetLockTime() const override
@@ -95,9 +158,8 @@ private:
                 since.SetDateTime(year, month, day, hour, minute, 0);
             return since;
         }
-        bool TakeLock(const RECT& button) override
+        bool TakeLock(const RECT&) override
         {
-            m_clients.m_lockButtons.push_back(button);
             if (m_holdsLock)
                 return true;
             if (std::filesystem::exists(LockFile(Path())))
@@ -113,17 +175,9 @@ private:
             std::filesystem::remove(LockFile(Path()));
             m_holdsLock = false;
         }
-        bool Share(const RECT& anchor) override
-        {
-            m_clients.m_shareAnchors.push_back(anchor);
-            return m_clients.m_shareAnswer;
-        }
-        bool StartWatching() override
-        {
-            ++m_clients.m_watching;
-            return true;
-        }
-        void QuietLockFailureNotice() override { ++m_clients.m_quieted; }
+        bool Share(const RECT&) override { return m_clients.m_shareAnswer; }
+        bool StartWatching() override { return true; }
+        void QuietLockFailureNotice() override {}
 
     private:
         ~Client() = default;

@@ -2,13 +2,11 @@
 
 #include "document/VantorRemoteConnection.h"
 #include "foundation/data/ObjKinds.h"
-#include "foundation/data/ObjPropertyIds.h"
-#include "model/Obj.h"
-#include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/document/TestDocEditWindows.h"
+#include "tests/document/TestSharedSteps.h"
 #include "tests/document/TestSharingWindows.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "vocabulary/PhraseLookup.h"
@@ -16,39 +14,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <vector>
 
 namespace test {
 namespace {
 
 constexpr RECT kSolverButton{10, 20, 30, 40};
 
-// Whether a step of the window's journal opens now; one that opens is ended at once.
 bool BeginsStep(TestDocWindow& window, CVantorDoc* document)
 {
-    bool began = false;
-    window.Run([&] {
-        CSchedUndo& journal = document->GetUndo();
-        began = journal.BeginStep(nullptr, L"Edit", 0xFABFFF, kSolverButton);
-        if (began)
-            journal.EndStep();
-    });
-    return began;
+    return BeginsStepAt(window, document, kSolverButton);
 }
 
 bool SetsAutomaticOwner(TestDocWindow& window, CVantorDoc* document, bool start)
 {
-    bool set = false;
-    window.Run([&] { set = document->SetAutomaticOwner(start, kSolverButton); });
-    return set;
-}
-
-// The wait message's text as the markup holds it, between its image and its answers.
-CString WaitMessageText(const CSchedMessageParams& params)
-{
-    const int start = params.m_text.Find(L"]}+{}+{");
-    const int end = params.m_text.Find(L"}@{}");
-    return start < 0 || end < 0 ? CString() : params.m_text.Mid(start + 7, end - start - 7);
+    return SetsAutomaticOwnerAt(window, document, start, kSolverButton);
 }
 
 // Two windows of one local document, in the English vocabulary.
@@ -131,6 +110,7 @@ TEST_F(AutomaticReservationTest, WorkKeptForAWindowThreadThatClosesRunsAtTheOthe
     EXPECT_EQ(ranOn, m_first.Id());
 }
 
+// The relay's own cases; those that the sessions share run through both in tests/sharing/SharedDocumentTest.cpp.
 class SharedDocumentTest : public SharingWindowsTest {
 protected:
     // The relay's file gets a teacher that neither document has.
@@ -140,38 +120,9 @@ protected:
         teachers.CreateEmpty().parse_string(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
         ASSERT_TRUE(m_relay.File().WriteXml(teachers, L"T"));
     }
-    std::vector<int> MessageTypes() const
-    {
-        std::vector<int> types;
-        for (const TestSharedMessage& message : m_relay.Messages())
-            types.push_back(message.type);
-        return types;
-    }
 
     AnsweringMessageWindow m_messages{0};
 };
-
-TEST_F(SharedDocumentTest, TheAutomaticModeOfOneUserIsAnnouncedAndRefusesTheOthersLock)
-{
-    ASSERT_TRUE(SetsAutomaticOwner(m_first, m_firstDocument, true));
-    EXPECT_EQ(MessageTypes(), (std::vector<int>{12, 27, 15}));
-    EXPECT_FALSE(m_firstDocument->GetUndoDocument().IsReservedByOtherThread()) << "the reservation is the server's";
-    EXPECT_EQ(m_relay.Messages(12)[0].text, GetPhrase(3433));
-    // The first user's own steps go on; the other user's lock is refused, naming the first.
-    EXPECT_TRUE(BeginsStep(m_first, m_firstDocument));
-    EXPECT_FALSE(BeginsStep(m_second, m_secondDocument));
-    ASSERT_EQ(m_messages.modeless.size(), 1u);
-    EXPECT_EQ(WaitMessageText(m_messages.modeless[0]), GetPhrase(5489) + L"\nUsername: Ann.");
-    EXPECT_EQ(m_messages.modeless[0].m_owner, m_second.thread.m_mainWnd);
-    EXPECT_EQ(m_relay.LockHolder(), nullptr);
-    m_second.Run([this] { EXPECT_EQ(m_secondDocument->GetUndo().GetServerLockCount(), 0); });
-
-    // Locally nothing is reserved: the reservation is the server's.
-    EXPECT_TRUE(SetsAutomaticOwner(m_first, m_firstDocument, false));
-    EXPECT_EQ(m_relay.Messages(28).size(), 1u);
-    EXPECT_TRUE(BeginsStep(m_second, m_secondDocument));
-    EXPECT_EQ(m_messages.modeless.size(), 1u);
-}
 
 TEST_F(SharedDocumentTest, TheWaitMessageNamesTheUserOnASecondLineOnlyWhenThereIsOne)
 {
@@ -188,96 +139,10 @@ TEST_F(SharedDocumentTest, TheWaitMessageNamesTheUserOnASecondLineOnlyWhenThereI
     }
 }
 
-TEST_F(SharedDocumentTest, ARefusalByAnotherHolderShowsNothing)
+TEST_F(SharedDocumentTest, AFileThatDoesNotArriveLeavesTheWaitToTimeOut)
 {
-    m_first.Run([this] { ASSERT_TRUE(m_firstDocument->GetUndo().BeginDepth(L"Hold", true, RECT{})); });
-    EXPECT_FALSE(BeginsStep(m_second, m_secondDocument));
-    EXPECT_TRUE(m_messages.modeless.empty());
-    m_first.Run([this] { m_firstDocument->GetUndo().EndDepth(); });
-}
-
-TEST_F(SharedDocumentTest, ASortOfACollectionsTreeIsSentOnceWhileConnectedWithWriteAccess)
-{
-    struct SortSharingCase {
-        bool connected;
-        int permission;
-        bool sent;
-    };
-    constexpr int kViewOnly = CVantorThreadConnection::kPermissionViewOnly;
-    for (const SortSharingCase c :
-         {SortSharingCase{true, 0, true}, SortSharingCase{true, kViewOnly, false}, SortSharingCase{false, 0, false}}) {
-        const std::size_t locks = m_relay.Messages(CVantorRemoteConnection::kMessageLockRequest).size();
-        const std::size_t sorts = m_relay.ListSorts().size();
-        m_first.Run([&] {
-            m_first.thread.m_connected = c.connected;
-            m_first.thread.m_permission = c.permission;
-            EXPECT_EQ(m_firstDocument->IsSharedWritable(), c.sent);
-            CObjs& teachers = *m_firstDocument->GetSchool()->GetObjs(kKindTeacher);
-            if (teachers.m_list.IsEmpty()) {
-                for (const wchar_t* name : {L"Bea", L"Ada"}) {
-                    CObj* teacher = CObj::CreateObj(kKindTeacher).release();
-                    teacher->m_strId = name;
-                    teacher->m_strName = name;
-                    teachers.Add(teacher, false, nullptr, false);
-                }
-            }
-            const int column = teachers.m_tree.AddColumn(kPropName, L"Name");
-            teachers.FillTreeLevel(&teachers.m_tree, nullptr, nullptr, nullptr, false, false);
-            EXPECT_TRUE(teachers.m_tree.SortItems(column, nullptr, nullptr, true, false, false, nullptr));
-            teachers.m_tree.RemoveAllColumns();
-            m_first.thread.m_connected = true;
-            m_first.thread.m_permission = 0;
-        });
-        const std::size_t expected = c.sent ? 1 : 0;
-        EXPECT_EQ(m_relay.ListSorts().size(), sorts + expected) << c.connected << " " << c.permission;
-        EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRequest).size(), locks + expected)
-            << c.connected << " " << c.permission;
-    }
-    ASSERT_EQ(m_relay.ListSorts().size(), 1u);
-    EXPECT_EQ(m_relay.ListSorts()[0], (TestSharedListSort{kKindTeacher, kPropName, false, kPropName}));
-    EXPECT_EQ(m_relay.Messages(CVantorRemoteConnection::kMessageLockRequest)[0].text, GetPhrase(3939));
-    EXPECT_EQ(m_relay.LockHolder(), nullptr);
-}
-
-TEST_F(SharedDocumentTest, AnImportReachesTheRelayWithItsItemsAndIsAcknowledged)
-{
-    std::vector<CVantorImportItem> items(1);
-    items[0].type = 1;
-    items[0].path = L"staff.csv";
-    items[0].data = std::vector<BYTE>{'a'};
-    int sequence = 0;
-    int waited = -1;
-    m_first.Run([&] {
-        sequence = m_firstClient.SendImport(items, true);
-        waited = m_firstClient.WaitForReply(CVantorRemoteConnection::kMessageImportResult, sequence, L"", RECT{});
-    });
-    EXPECT_GT(sequence, 0);
-    EXPECT_EQ(waited, CVantorRemoteConnection::kReplyReceived);
-    ASSERT_EQ(m_relay.Imports().size(), 1u);
-    EXPECT_TRUE(m_relay.Imports()[0].cancel);
-    EXPECT_EQ(m_relay.Imports()[0].items[0].path, CString(L"staff.csv"));
-    EXPECT_EQ(MessageTypes(), std::vector<int>{CVantorRemoteConnection::kMessageImport});
-}
-
-TEST_F(SharedDocumentTest, AFileFromTheServerReplacesTheContentsInADepthWithoutAStep)
-{
-    AddServerTeacher();
-    int waited = -1;
-    m_second.Run([&] {
-        m_relay.SendDocument(m_secondClient, 77);
-        waited = m_secondClient.WaitForReply(CVantorRemoteConnection::kMessageDocument, 77, L"", RECT{});
-    });
-    EXPECT_EQ(waited, CVantorRemoteConnection::kReplyReceived);
-    m_second.Run([this] {
-        EXPECT_NE(m_secondDocument->GetSchool()->FindObjectById(L"T9", kKindTeacher), nullptr);
-        EXPECT_EQ(m_secondDocument->GetUndo().GetUndoCount(), 0);
-        EXPECT_EQ(m_secondDocument->GetThreadCount(), 0);
-    });
-    // The file came from the server: nothing was asked of it.
-    EXPECT_TRUE(m_relay.Messages().empty());
-
-    // A file that does not arrive leaves the wait to time out.
     m_relay.DropNextReply(CVantorRemoteConnection::kMessageDocument);
+    int waited = -1;
     m_second.Run([&] {
         m_relay.SendDocument(m_secondClient, 78);
         waited = m_secondClient.WaitForReply(CVantorRemoteConnection::kMessageDocument, 78, L"", RECT{});

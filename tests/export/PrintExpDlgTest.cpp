@@ -2,8 +2,10 @@
 
 #include "export/PrintExpMainViewServices.h"
 
+#include "app/AppSampleReport.h"
 #include "app/VantorAppThreadGlobals.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "controls/BaseDialog.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
@@ -19,12 +21,18 @@
 #include "export/PrintExpSendPage.h"
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
+#include "export/pages/PrintExpTitlesView.h"
+#include "options/export/OptPortableRoots.h"
+#include "import/ImpExportDefinitions.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjPropertyInfo.h"
+#include "model/ObjDay.h"
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
+#include "options/dialog/OptPageReportColumns.h"
+#include "options/dialog/OptSampleReport.h"
 #include "options/export/OptExports.h"
 #include "platform/mfc/WindowClasses.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
@@ -39,6 +47,7 @@
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/platform/print/OutsideTools.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/FileTestFolder.h"
 #include "tests/support/ScratchFolder.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/PostMessage.h"
@@ -48,6 +57,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <utility>
@@ -149,6 +160,15 @@ protected:
     }
 
     COptExports& Sets() { return *COptExports::Of(*options); }
+    // The sample opened with its first set printing on the PDF file printer.
+    COptExport& OpenSampleOnPdfPrinter()
+    {
+        OpenSample();
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = COptExport::kExportPrinter;
+        set.m_device = kPdfFilePrinter;
+        return set;
+    }
     COptExport& AddNamed(const wchar_t* name)
     {
         COptExport named;
@@ -169,6 +189,37 @@ protected:
         return tabs.GetActiveTab(index) ? index : -1;
     }
     void CloseTab(CPrintExpDlg& dialog) { dialog.SendMessage(WM_APP_TABS_CLOSE, 0, 0); }
+    // Opens the item's drop-down, checks the entry that entryOf finds alone and closes the drop-down
+    // accepting it.
+    void Pick(CCtrlTree& tree, DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf)
+    {
+        const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+        ASSERT_NE(item, nullptr) << id;
+        tree.ExpandParents(item, false);
+        ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+        CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
+        const HTREEITEM entry = entryOf(list);
+        ASSERT_NE(entry, nullptr) << id;
+        list.SetChoices(CCtrlTreeChoices(), false);
+        list.SetCheck(entry, true, 1, false);
+        tree.GetEditDrop()->SetChanged();
+        tree.GetEditDrop()->ShowDropDown(false, 0, 0, 0, 0, true);
+        DrainMessages();
+    }
+    // The texts of the entries checked as the item's drop-down opens.
+    static std::vector<CString> CheckedOnOpening(CCtrlTree& tree, DWORD id)
+    {
+        std::vector<CString> checked;
+        const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+        tree.ExpandParents(item, false);
+        if (item == nullptr || !tree.EditItem(item, 1, false, 0))
+            return checked;
+        const CCtrlTreeChoices& choices = tree.GetEditDrop()->GetDropTree()->GetChoices();
+        for (int index = 0; index < choices.GetCount(); ++index)
+            checked.push_back(choices.GetPtrAt(index)->item->GetItem().GetText());
+        tree.EndEdit(false, true, false, false);
+        return checked;
+    }
 
     const test::InstalledPrintSets m_printSets;
     const CPrintExpMainViewServices m_viewServices;
@@ -252,11 +303,16 @@ TEST_F(PrintExpDlgTest, TheSendersPagesShowByTargetReloadOnASwitchAndARefusalKee
     ScriptedDialog dialog(*options, -1, m_frame);
     const INT_PTR result = dialog.Run([&] {
         CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
-        CCtrlBarSheetView* email = sheet.GetPage(1, false);
-        CCtrlBarSheetView* message = sheet.GetPage(2, false);
-        ASSERT_NE(email, nullptr);
-        ASSERT_NE(message, nullptr);
-        sheet.SetActivePage(1);
+        // The two pages of the senders, in their order among the dialog's pages.
+        std::vector<int> sending;
+        for (int index = 0; CCtrlBarSheetView* view = sheet.GetPage(index, false); ++index) {
+            if (dynamic_cast<CountingSendPage*>(view) != nullptr)
+                sending.push_back(index);
+        }
+        ASSERT_EQ(sending.size(), 2u);
+        CCtrlBarSheetView* email = sheet.GetPage(sending[0], false);
+        CCtrlBarSheetView* message = sheet.GetPage(sending[1], false);
+        sheet.SetActivePage(sending[0]);
         ASSERT_TRUE(email->m_bCreated);
 
         const int reloads = CountingSendPage::reloads;
@@ -269,7 +325,7 @@ TEST_F(PrintExpDlgTest, TheSendersPagesShowByTargetReloadOnASwitchAndARefusalKee
         EXPECT_EQ(ok, L"Send \u00BB");
 
         dialog.GetTabs().ActivateTabByUser(0);
-        sheet.SetActivePage(1);
+        sheet.SetActivePage(sending[0]);
         CountingSendPage::refuse = true;
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         EXPECT_TRUE(dialog.ContinueModal()) << "a page that refuses keeps Close from ending";
@@ -558,20 +614,7 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
     dialog.Run([&] {
         CPrintExpSettingsView& page = *dialog.GetSettingsPage();
         CCtrlTree& tree = page.GetTree();
-        // Opens the item's drop-down, checks the entry alone and closes the drop-down accepting it.
-        const auto pick = [&](DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf) {
-            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
-            ASSERT_NE(item, nullptr) << id;
-            ASSERT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
-            CCtrlTree& list = *tree.GetEditDrop()->GetDropTree();
-            const HTREEITEM entry = entryOf(list);
-            ASSERT_NE(entry, nullptr) << id;
-            list.SetChoices(CCtrlTreeChoices(), false);
-            list.SetCheck(entry, true, 1, false);
-            tree.GetEditDrop()->SetChanged();
-            tree.GetEditDrop()->ShowDropDown(false, 0, 0, 0, 0, true);
-            DrainMessages();
-        };
+        const auto pick = [&](DWORD id, const std::function<HTREEITEM(CCtrlTree&)>& entryOf) { Pick(tree, id, entryOf); };
 
         pick(kSetTarget, [&](CCtrlTree& list) {
             EXPECT_EQ(list.GetDataTree(), &page.GetChoiceList(CPrintExpSettingsView::kTargetList));
@@ -613,6 +656,148 @@ TEST_F(PrintExpDlgTest, PicksOfTheSettingsTreeChangeTargetContentAndKinds)
     });
 }
 
+TEST_F(PrintExpDlgTest, PickingADefinitionOfTheDataBaseGroupMakesItTheSetsWithItsFilesAndOpensOnIt)
+{
+    const FileTestFolder folder;
+    folder.WriteFile("school.expx",
+                     R"(<merova-export><databases><db id="o" name="Office" files="Teachers,Rooms"/>)"
+                     R"(<db id="v" name="Vault" type="vault" files="Teachers,Planning,Rooms"/></databases></merova-export>)");
+    CImpExportDefinitions definitions(folder.Path().c_str());
+    COptExport& set = OpenSampleOnPdfPrinter();
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        const auto entryNamed = [](const wchar_t* name) {
+            return [name](CCtrlTree& list) { return list.FindItemByText(name, 0, TVI_ROOT, true); };
+        };
+        Pick(tree, kSetTarget, entryNamed(L"Vault"));
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportDatabase);
+        ASSERT_NE(set.m_vault, nullptr);
+        EXPECT_EQ(set.m_vault->GetName(), L"Vault");
+        EXPECT_EQ(set.m_vaultFiles, L"Teachers, Planning, Rooms") << "every file of the definition";
+        EXPECT_EQ(tree.GetDataTree(), &page.GetSectionTree(COptExport::kExportDatabase));
+        EXPECT_EQ(tree.GetItemText(tree.FindItemByData(kSetTarget, TVI_ROOT, true), 1), L"Vault");
+        EXPECT_TRUE(CCtrlTree::IsItemDisplayed(tree.FindItemByData(kSetVaultUser, TVI_ROOT, true)));
+        EXPECT_EQ(CheckedOnOpening(tree, kSetTarget), std::vector<CString>{L"Vault"}) << "its entry, not the group";
+
+        Pick(tree, kSetVaultFiles, entryNamed(L"Rooms"));
+        EXPECT_EQ(set.m_vaultFiles, L"Rooms");
+        EXPECT_EQ(CheckedOnOpening(tree, kSetVaultFiles), std::vector<CString>{L"Rooms"});
+
+        // The same definition again keeps the files chosen; another brings its own.
+        Pick(tree, kSetTarget, entryNamed(L"Vault"));
+        EXPECT_EQ(set.m_vaultFiles, L"Rooms");
+        Pick(tree, kSetTarget, entryNamed(L"Office"));
+        EXPECT_EQ(set.m_vault->GetName(), L"Office");
+        EXPECT_EQ(set.m_vaultFiles, L"Teachers, Rooms");
+        EXPECT_FALSE(CCtrlTree::IsItemDisplayed(tree.FindItemByData(kSetVaultUser, TVI_ROOT, true)))
+            << "files written to disk need no account";
+        Pick(tree, kSetTarget, [](CCtrlTree& list) { return list.FindItemByData(COptExport::kExportPdf, TVI_ROOT, false); });
+        EXPECT_EQ(set.m_exportTo, COptExport::kExportPdf);
+    });
+    // The definitions go before the document.
+    set.m_vault = nullptr;
+}
+
+TEST_F(PrintExpDlgTest, AGroupExpandedByAClickStaysExpandedAfterAnotherTabAndBack)
+{
+    OpenSample();
+    AddNamed(L"Week");
+    ScriptedDialog dialog(*options, 0, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const auto group = [&] { return tree.FindItemByData(kSetOptions, TVI_ROOT, true); };
+        ASSERT_NE(group(), nullptr);
+        ASSERT_FALSE(CCtrlTree::IsItemExpanded(group()));
+        // As a click on the expand button does it.
+        tree.Expand(group(), CCtrlTree::kExpand, true, true, false);
+        CCtrlTreeNotify told;
+        told.item = group();
+        told.value = 1;
+        told.control = &tree;
+        tree.SendNotify(TREEN_CLICKEXPAND, told);
+        dialog.GetTabs().ActivateTabByUser(1);
+        DrainMessages();
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(group())) << "the other set's section too";
+        dialog.GetTabs().ActivateTabByUser(0);
+        DrainMessages();
+        EXPECT_TRUE(CCtrlTree::IsItemExpanded(group()));
+    });
+}
+
+TEST_F(PrintExpDlgTest, TheColumnsPageShowsTheReportOfTheFirstKindAndGoesIntoTheSetItBelongsTo)
+{
+    // The sample reports that the program installs for the Columns page.
+    SetOptSampleReportMaker(&CAppSampleReport::Make);
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_specialColumnOptions = false;
+    AddNamed(L"Plain").m_specialColumnOptions = false;
+    ScriptedDialog dialog(*options, 0, m_frame);
+    dialog.Run([&] {
+        CPrintExpSettingsView& page = *dialog.GetSettingsPage();
+        CCtrlTree& tree = page.GetTree();
+        COptPageReportColumns* const columns = dialog.GetColumnsPage();
+        ASSERT_NE(columns, nullptr);
+        ASSERT_NE(dialog.GetContentsPage(), nullptr);
+        CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
+        // The opening fitted the set to the view's timetable.
+        set.m_contentType = 2;
+        set.m_reportType = kReportOfSchedule;
+        page.ShowTargetSection();
+        const HTREEITEM own = tree.FindItemByData(kSetOwnColumns, TVI_ROOT, true);
+        ASSERT_NE(own, nullptr);
+        tree.ExpandParents(own, false);
+        columns->m_reloadPending = false;
+        tree.OnItemCheckClicked(own, tree.GetItemStyle(own), false);
+        EXPECT_TRUE(set.m_specialColumnOptions);
+        EXPECT_TRUE(columns->m_reloadPending) << "the page shows the set's own columns when it is next shown";
+
+        set.m_objTypes.RemoveAll(true);
+        Pick(tree, kSetFirstKind + kKindTeacher, [](CCtrlTree& list) { return list.GetRootItem(); });
+        EXPECT_EQ(columns->GetShownType(), kReportOfSchedule);
+        EXPECT_EQ(columns->GetShownKind(), kKindTeacher);
+
+        sheet.SetActivePage(sheet.GetPageIndex(columns));
+        ASSERT_FALSE(columns->m_reloadPending);
+        columns->GetBlock().m_vertLines = !set.m_reportsOptions.m_vertLines;
+        const bool edited = columns->GetBlock().m_vertLines;
+        // The set without columns of its own sends the page back to the settings.
+        dialog.GetTabs().ActivateTabByUser(1);
+        DrainMessages();
+        EXPECT_EQ(set.m_reportsOptions.m_vertLines, edited) << "the page went into its set before the switch";
+        EXPECT_EQ(sheet.GetActivePage(), 0);
+        EXPECT_EQ(Sets().GetAt(1).m_reportsOptions.m_vertLines, !edited) << "and not into the other";
+    });
+    SetOptSampleReportMaker(nullptr);
+}
+
+TEST_F(PrintExpDlgTest, InARightToLeftInterfaceTheBotTokenIsEditedWholeAndLeftToRight)
+{
+    OpenSample();
+    COptExport& set = Sets().GetAt(0);
+    set.m_exportTo = COptExport::kExportTelegram;
+    set.m_telegramBotToken = L"123:abc";
+    const bool wasRightToLeft = std::exchange(g_bRightToLeft, true);
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        CCtrlTree& tree = dialog.GetSettingsPage()->GetTree();
+        const HTREEITEM token = tree.FindItemByData(kSetBotToken, TVI_ROOT, true);
+        ASSERT_NE(token, nullptr);
+        EXPECT_EQ(tree.GetItemText(token, 1), L"123...");
+        tree.ExpandParents(token, false);
+        ASSERT_TRUE(tree.EditItem(token, 1, false, 0));
+        CCtrlTreeEdit& edit = tree.GetVisibleEdit();
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(text, L"123:abc") << "the editor holds the whole token";
+        EXPECT_EQ(edit.GetExStyle() & (WS_EX_RTLREADING | WS_EX_RIGHT), 0u);
+        tree.EndEdit(false, true, false, false);
+    });
+    g_bRightToLeft = wasRightToLeft;
+}
+
 TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheSetAllows)
 {
     OpenSample();
@@ -650,6 +835,16 @@ TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheS
         set.m_contentType = 2;
         open(kSetColor, shown, checked);
         EXPECT_EQ(shown, (std::vector<CString>{L"Yes", L"No; Alternating gray and white rows", L"No; All rows are white"}));
+        // The images read their own pair.
+        set.m_contentType = 1;
+        set.m_exportTo = COptExport::kExportImages;
+        set.m_colorImages = true;
+        set.m_allCellsSameColorImages = true;
+        dialog.GetSettingsPage()->ShowTargetSection();
+        open(kSetColor, shown, checked);
+        EXPECT_EQ(checked, std::vector<CString>{L"Yes; All cells have the same color"});
+        set.m_exportTo = COptExport::kExportPdf;
+        dialog.GetSettingsPage()->ShowTargetSection();
 
         set.m_contentType = 1;
         set.m_objectPerPage = 2;
@@ -660,6 +855,19 @@ TEST_F(PrintExpDlgTest, TheSettingsDropDownsOpenOnTheSetsValueWithTheEntriesTheS
         dialog.GetSettingsPage()->ShowTargetSection();
         open(kSetPerPage, shown, checked);
         EXPECT_EQ(shown, (std::vector<CString>{L"Resource", L"Department"})) << "no activities on the website";
+
+        // Whether a click on the checked entry takes the pick back.
+        const auto togglesOnOpening = [&](DWORD id) {
+            const HTREEITEM item = tree.FindItemByData(id, TVI_ROOT, true);
+            tree.ExpandParents(item, false);
+            EXPECT_TRUE(tree.EditItem(item, 1, false, 0)) << id;
+            const bool toggles = tree.GetEditDrop()->GetDropTree()->m_bRowClickToggles;
+            tree.EndEdit(false, true, false, false);
+            return toggles;
+        };
+        EXPECT_TRUE(togglesOnOpening(kSetPerPage));
+        EXPECT_FALSE(togglesOnOpening(kSetTarget)) << "a target is always picked";
+        EXPECT_TRUE(togglesOnOpening(kSetPerPage)) << "the next list takes picks back again";
     });
 }
 
@@ -732,6 +940,9 @@ TEST_F(PrintExpDlgTest, TheDaysPickerOfDatedTermsOffersTheCalendarTab)
         drop.ShowDropDown(false, 0, 0, 0, 0, true);
         DrainMessages();
         EXPECT_EQ(set.m_filter.m_days.GetCount(), 1);
+        ASSERT_TRUE(tree.EditItem(days, 1, false, 0));
+        EXPECT_EQ(tree.GetEditDrop()->GetCurSel(), 1) << "with a date chosen it opens on the calendar";
+        tree.EndEdit(false, true, false, false);
 
         const HTREEITEM name = tree.FindItemByData(kSetPerTime, TVI_ROOT, true);
         ASSERT_NE(name, nullptr);
@@ -927,6 +1138,63 @@ TEST_F(PrintExpDlgTest, ThePreviewPageShowsThePagesOfTheSetAndKeepsItsControlBes
     });
 }
 
+// A title file of the text, in the folder that set paths resolve into.
+CString WriteDlgTitleFile(const wchar_t* name, const char* text)
+{
+    const CString path = COptPortableRoots::Get().InFirst(name);
+    const std::filesystem::path file = *NativePathFromWindows(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "{\\rtf1\\ansi " << text << "\\par}";
+    return path;
+}
+
+TEST_F(PrintExpDlgTest, TheTitlesPageShowsForPagesOnlyAndTheNextPreviewCarriesTheHeaderOfTheSetSwitchedTo)
+{
+    SKIP_WITHOUT("pdftotext", "poppler-utils");
+    OpenSample();
+    COptExport& first = Sets().GetAt(0);
+    first.m_exportTo = COptExport::kExportPrinter;
+    first.m_device = kPdfFilePrinter;
+    first.SetHeaderFile(WriteDlgTitleFile(L"DlgTest First.rtf", "Heading of the first set"));
+    AddNamed(L"Second");
+    AddNamed(L"Images").m_exportTo = COptExport::kExportImages;
+    ScratchFolder scratch;
+    ScriptedDialog dialog(*options, -1, m_frame);
+    dialog.Run([&] {
+        // The first set as the opening fitted it to the view, with a title of its own.
+        COptExport& second = Sets().GetAt(1);
+        second = Sets().GetAt(0);
+        second.m_name = L"Second";
+        second.SetHeaderFile(WriteDlgTitleFile(L"DlgTest Second.rtf", "Heading of the second set"));
+        CPrintExpTitlesView* titles = dialog.GetTitlesPage();
+        ASSERT_NE(titles, nullptr);
+        EXPECT_TRUE(titles->m_bCreated) << "the titles are there to print before the page is shown";
+        const PrintExpPreviewShown shown = FindPreviewPage(dialog);
+        ASSERT_NE(shown.preview, nullptr);
+        EXPECT_EQ(shown.sheet->GetPageIndex(titles), 1);
+        const auto hidden = [&] { return shown.sheet->MainList().GetItem(titles->m_nSideEntry, false)->m_bHidden; };
+        EXPECT_FALSE(hidden());
+        const auto previewed = [&] {
+            const std::filesystem::path file = scratch.Path() / "preview.pdf";
+            EXPECT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
+            return RunCommand({"pdftotext", file.string(), "-"}).output;
+        };
+
+        shown.sheet->SetActivePage(shown.index);
+        ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
+        EXPECT_NE(previewed().find("Heading of the first set"), std::string::npos);
+        dialog.GetTabs().ActivateTabByUser(1);
+        ASSERT_EQ(shown.sheet->GetActivePage(), shown.index);
+        EXPECT_FALSE(titles->m_reloadPending);
+        const std::string switched = previewed();
+        EXPECT_NE(switched.find("Heading of the second set"), std::string::npos) << switched;
+        EXPECT_EQ(switched.find("Heading of the first set"), std::string::npos);
+
+        dialog.GetTabs().ActivateTabByUser(2);
+        EXPECT_TRUE(hidden()) << "images have no titles";
+    });
+}
+
 TEST_F(PrintExpDlgTest, APreviewOfNothingKeepsThePageShownBeforeAndASwitchToSuchASetShowsTheSettingsPage)
 {
     OpenSample();
@@ -1032,6 +1300,59 @@ TEST_F(PrintExpDlgTest, ShowMeOfTheNarrowCellsTipPointsAtTheAxesAndThenAtSpannin
         EXPECT_TRUE(tree.IsItemInView(spanning));
         HideTip();
     });
+}
+
+// The main window's answers, with what the dialog asks of the panes recorded; the panes answer that
+// the day was selected.
+class PrintExpDlgPaneServices final : public CPrintExpViewServices {
+public:
+    bool SelectPaneObject(int kind, const std::function<bool(const CObj&)>& accepted) const override
+    {
+        selectedKind = kind;
+        tested = static_cast<bool>(accepted);
+        if (accepted)
+            acceptsLackingWeekday = accepted(lacking) && !accepted(weekly);
+        return true;
+    }
+    bool PointAtPropertyRow(int propId, const CString& text, int timeout) const override
+    {
+        pointed.push_back(propId);
+        pointedText = text;
+        pointedTimeout = timeout;
+        return true;
+    }
+
+    CObjPlannedDay lacking{CDataObj()};
+    CObjPlannedDay weekly{CDataObj()};
+    mutable int selectedKind = -1;
+    mutable bool tested = false;
+    mutable bool acceptsLackingWeekday = false;
+    mutable std::vector<int> pointed;
+    mutable CString pointedText;
+    mutable int pointedTimeout = 0;
+};
+
+TEST_F(PrintExpDlgTest, TheCalendarsShowMeClosesTheDialogAndPointsAtTheDayOrTheTermsDatesBesideTheView)
+{
+    for (const UINT command : {CPrintExpRun::kCommandDayOfWeek, CPrintExpRun::kCommandTermDates}) {
+        SCOPED_TRACE(command);
+        PrintExpDlgPaneServices panes;
+        panes.weekly.m_weekdays.Add(1);
+        CPrintExpViewServices::Install(&panes);
+        options->SetModified(false, false);
+        ScriptedDialog dialog(*options, -1, m_frame);
+        const INT_PTR result = dialog.Run([&] { dialog.SendMessage(WM_APP_TIP_COMMAND, command, 0); });
+        CPrintExpViewServices::Install(&m_viewServices);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(options->IsModified()) << "closed as Close closes it, the pages stored";
+        EXPECT_EQ(panes.selectedKind, kKindDay);
+        const bool dayOfWeek = command == CPrintExpRun::kCommandDayOfWeek;
+        EXPECT_EQ(panes.tested, dayOfWeek) << "the term's dates are at the first day, whichever it is";
+        EXPECT_EQ(panes.acceptsLackingWeekday, dayOfWeek);
+        EXPECT_EQ(panes.pointed, std::vector<int>{dayOfWeek ? kPropDayWeekdays : kPropStartDate});
+        EXPECT_EQ(panes.pointedText, L"Here.");
+        EXPECT_EQ(panes.pointedTimeout, 4000);
+    }
 }
 
 // Records the messages it is sent.

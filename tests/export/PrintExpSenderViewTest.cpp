@@ -50,10 +50,21 @@ protected:
 
     COptExports& Sets() { return *COptExports::Of(*options); }
     COptExport& Set() { return Sets().GetActive(); }
-    // The page of the sheet's entry, shown and so made.
-    static CPrintExpSenderView& Shown(CPrintExpDlg& dialog, int entry)
+    // The sheet's index of the senders' page, 1 the Email page and 2 the Message page.
+    static int SenderPageIndex(CCtrlBarSheet& sheet, int sender)
+    {
+        int senders = 0;
+        for (int index = 0; CCtrlBarSheetView* view = sheet.GetPage(index, false); ++index) {
+            if (dynamic_cast<CPrintExpSenderView*>(view) != nullptr && ++senders == sender)
+                return index;
+        }
+        return -1;
+    }
+    // The senders' page, shown and so made.
+    static CPrintExpSenderView& Shown(CPrintExpDlg& dialog, int sender)
     {
         CCtrlBarSheet& sheet = *dynamic_cast<CCtrlBarSheet*>(dialog.GetDlgItem(IDC_SHEET_PLACEHOLDER));
+        const int entry = SenderPageIndex(sheet, sender);
         sheet.SetActivePage(entry);
         return *dynamic_cast<CPrintExpSenderView*>(sheet.GetPage(entry, false));
     }
@@ -174,7 +185,7 @@ TEST_F(PrintExpSenderViewTest, TheEmailChecksShowTheEmailPageAndPointAtTheMissin
             return dynamic_cast<const CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
         };
         EXPECT_FALSE(dialog.CheckEmailSettings());
-        EXPECT_EQ(sheet.GetActivePage(), 1) << "the Email page is shown";
+        EXPECT_EQ(sheet.GetActivePage(), SenderPageIndex(sheet, 1)) << "the Email page is shown";
         const CCtrlTip* tip = awaitTip();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->Text(), L"Please enter this value.");

@@ -5,9 +5,11 @@
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpTelegramBot.h"
 #include "export/run/PrintExpRunHost.h"
+#include "import/ImpExportDefinitions.h"
 #include "model/ObjTeacher.h"
 #include "options/Opts.h"
 #include "options/export/OptAccountStore.h"
+#include "options/export/OptExportVaults.h"
 #include "options/export/OptExports.h"
 #include "platform/print/PrinterList.h"
 #include "tests/document/TestDocSchool.h"
@@ -15,6 +17,7 @@
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/FileTestFolder.h"
 #include "vocabulary/KindNames.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,9 @@ protected:
     CWinApp m_app{L"PrintExpSettingsTreeTest"};
     test::EnglishVocabulary m_english{m_app};
     const test::InstalledPrintSets m_installed;
+    // The data folder's export definitions, none until a test writes one; the options take them as made.
+    const FileTestFolder m_definitionsFolder;
+    CImpExportDefinitions m_definitions{m_definitionsFolder.Path().c_str()};
     COpts options;
     COptExports& sets = *COptExports::Of(options);
     CPrintExpHeadlessHost host;
@@ -219,6 +225,67 @@ TEST_F(PrintExpSettingsTreeTest, EachSectionHoldsTheItemsOfItsTarget)
     EXPECT_TRUE(print.contains(kSetStartTime) && print.contains(kSetEndTime));
 }
 
+TEST_F(PrintExpSettingsTreeTest, TheDataBaseGroupListsTheDefinitionsAndAVaultAloneAsksForItsAccount)
+{
+    m_definitionsFolder.WriteFile("school.expx",
+                                  R"(<merova-export><databases><db id="o" name="Office" files="Teachers,Rooms"/>)"
+                                  R"(<db id="v" name="Vault" type="vault" files="Teachers,Planning"/></databases></merova-export>)");
+    m_definitions.ReloadForExport();
+    const COptExportVault* const vault = m_definitions.FindById(L"v");
+    ASSERT_NE(vault, nullptr);
+    First().m_vault = vault;
+    First().m_vaultFiles = L"Planning";
+    // Read again as the dialog opens: the folder has not changed, so the set's definition is listed.
+    TreePage& shown = Open(COptExport::kExportDatabase);
+    EXPECT_EQ(m_definitions.FindById(L"v"), vault);
+
+    CDataTreeNode* const group = shown.GetChoiceList(CPrintExpSettingsView::kTargetList).GetRoot()->GetLastChild();
+    EXPECT_EQ(group->GetItem().GetText(), L"Data Base");
+    EXPECT_EQ(group->GetItem().GetData(), 0u) << "the group is no target";
+    EXPECT_TRUE(group->IsExpanded());
+    std::vector<CString> names;
+    for (CDataTreeNode* entry = group->GetFirstChild(); entry != nullptr; entry = entry->GetNext()) {
+        names.push_back(entry->GetItem().GetText());
+        EXPECT_EQ(entry->GetItem().GetData(), static_cast<DWORD>(COptExport::kExportDatabase));
+    }
+    EXPECT_EQ(names, (std::vector<CString>{L"Office", L"Vault"}));
+
+    EXPECT_EQ(shown.Value(kSetTarget), L"Vault");
+    EXPECT_EQ(shown.Value(kSetVaultFiles), L"Planning");
+    for (const DWORD id : {kSetVaultSettings, kSetVaultUser, kSetVaultPassword})
+        EXPECT_FALSE(shown.IsHidden(id)) << id;
+    shown.Type(kSetVaultUser, L"clerk");
+    shown.Type(kSetVaultPassword, L"s3cret");
+    EXPECT_EQ(shown.Value(kSetVaultUser), L"clerk");
+    EXPECT_EQ(shown.Value(kSetVaultPassword), L"\u2022\u2022\u2022\u2022\u2022\u2022") << "the cell holds the mask alone";
+    EXPECT_EQ(First().m_vaultUserId, L"clerk") << "the name is stored with the set";
+    const std::optional<CPrintExpExportDefinition> definition = FindPrintExpExportDefinition(First());
+    ASSERT_TRUE(definition.has_value());
+    EXPECT_EQ(definition->userName, L"clerk");
+    EXPECT_EQ(definition->password, L"s3cret") << "the vault export logs in with what was typed";
+    EXPECT_EQ(Open(COptExport::kExportDatabase).Value(kSetVaultUser), L"clerk") << "kept for the next opening";
+
+    // A definition whose files are written to disk asks for no account.
+    First().m_vault = m_definitions.FindById(L"o");
+    page->RefreshItems(nullptr);
+    for (const DWORD id : {kSetVaultSettings, kSetVaultUser, kSetVaultPassword})
+        EXPECT_TRUE(page->IsHidden(id)) << id;
+    EXPECT_EQ(page->Value(kSetTarget), L"Office");
+}
+
+TEST_F(PrintExpSettingsTreeTest, ADefinitionAddedToTheDataFolderIsOfferedAtTheNextOpening)
+{
+    const auto groupOf = [](TreePage& shown) {
+        CDataTreeNode* const last = shown.GetChoiceList(CPrintExpSettingsView::kTargetList).GetRoot()->GetLastChild();
+        return last->GetItem().GetData() == 0 ? last : nullptr;
+    };
+    EXPECT_EQ(groupOf(Open(COptExport::kExportPrinter)), nullptr);
+    m_definitionsFolder.WriteFile("late.expx", R"(<merova-export><databases><db id="l" name="Late" files="Rooms"/></databases></merova-export>)");
+    CDataTreeNode* const group = groupOf(Open(COptExport::kExportPrinter));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetFirstChild()->GetItem().GetText(), L"Late");
+}
+
 TEST_F(PrintExpSettingsTreeTest, ResourceKindsFollowTheKindOrderBeforeTheActivitiesAndTheSplit)
 {
     Open(COptExport::kExportPdf);
@@ -261,6 +328,41 @@ TEST_F(PrintExpSettingsTreeTest, ItemsShowTheSetsValues)
     EXPECT_EQ(shown.Value(kSetFirstKind + kKindTeacher), L"Anna");
     EXPECT_TRUE(shown.IsHidden(kSetName)) << "the first set never shows its name";
     EXPECT_TRUE(shown.IsHidden(kSetWeekdays));
+}
+
+TEST_F(PrintExpSettingsTreeTest, ARightToLeftInterfaceMirrorsTheNumbersWithTheirUnitsAndSigns)
+{
+    COptExport& set = First();
+    set.m_marginTop = 15;
+    set.m_incFontSize = -3;
+    const bool wasRightToLeft = std::exchange(g_bRightToLeft, true);
+    TreePage& shown = Open(COptExport::kExportPrinter);
+    EXPECT_EQ(shown.Value(kSetMarginTop), L"cm 1.5");
+    EXPECT_EQ(shown.Value(kSetFontStep), L"3-");
+    CDataTree& steps = shown.GetChoiceList(CPrintExpSettingsView::kFontStepList);
+    EXPECT_EQ(steps.GetRoot()->GetFirstChild()->GetItem().GetText(), L"10+");
+    shown.Type(kSetMarginTop, L"2.5");
+    EXPECT_EQ(set.m_marginTop, 25) << "typed as a plain number in either direction";
+    g_bRightToLeft = wasRightToLeft;
+    EXPECT_EQ(Open(COptExport::kExportPrinter).Value(kSetMarginTop), L"2.5 cm");
+}
+
+TEST_F(PrintExpSettingsTreeTest, TheImagesSectionTrimsWhereTheOthersKeepToScheduledTimes)
+{
+    First().m_imageTrim = true;
+    First().m_onlyScheduledTimes = false;
+    TreePage& images = Open(COptExport::kExportImages);
+    EXPECT_EQ(images.Caption(kSetTrimImages), L"Only scheduled times") << "without periods";
+    EXPECT_TRUE(images.IsChecked(kSetTrimImages));
+    images.Check(kSetTrimImages, false);
+    EXPECT_FALSE(First().m_imageTrim);
+    EXPECT_FALSE(First().m_onlyScheduledTimes) << "the trim is its own setting";
+    images.Check(kSetScheduledTimes, true);
+    EXPECT_FALSE(First().m_onlyScheduledTimes) << "the images section holds no item 32";
+    TreePage& printer = Open(COptExport::kExportPrinter);
+    printer.Check(kSetScheduledTimes, true);
+    EXPECT_TRUE(First().m_onlyScheduledTimes);
+    EXPECT_FALSE(First().m_imageTrim);
 }
 
 TEST_F(PrintExpSettingsTreeTest, TheColourItemFollowsThePairOfItsTarget)

@@ -273,6 +273,40 @@ TEST_F(ImpExportDefinitionsTest, ADefinitionOnceFoundOutlivesTheReadingsAfterIt)
     EXPECT_EQ(before->GetName(), CString(L"Vault")) << "a set that holds the earlier one still reads it";
 }
 
+TEST_F(ImpExportDefinitionsTest, TheDefinitionsAreListedInPathOrderAndAVaultKeepsTheAccountTypedForIt)
+{
+    m_definitions.ReloadForExport();
+    std::vector<CString> names;
+    for (const COptExportVault* vault : m_definitions.GetAll())
+        names.push_back(vault->GetName());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), CString(L"School office")) << "office.expx before other.expx";
+    EXPECT_EQ(names.back(), CString(L"Vault"));
+    const COptExportVault& vault = *m_definitions.FindById(L"v");
+    EXPECT_TRUE(vault.NeedsAccount());
+    EXPECT_FALSE(m_definitions.FindByName(L"School office")->NeedsAccount());
+    EXPECT_EQ(vault.GetFiles().GetCount(), 1);
+
+    m_definitions.SetAccount(vault, L"clerk", L"s3cret");
+    m_folder.WriteFile("other.expx", R"(<merova-export><databases><db id="v" name="Renamed" type="vault"/></databases></merova-export>)");
+    m_definitions.ReloadForExport();
+    COptExport set;
+    set.m_vault = &vault;
+    const std::optional<CPrintExpExportDefinition> definition = FindPrintExpExportDefinition(set);
+    ASSERT_TRUE(definition.has_value());
+    EXPECT_EQ(definition->userName, CString(L"clerk")) << "an earlier reading keeps its account";
+    EXPECT_EQ(definition->password, CString(L"s3cret"));
+    CString userName;
+    CString password;
+    m_definitions.GetAccount(*m_definitions.FindById(L"v"), userName, password);
+    EXPECT_TRUE(userName.IsEmpty() && password.IsEmpty()) << "a new reading starts without one";
+
+    const CImpExpVault stranger;
+    m_definitions.SetAccount(stranger, L"x", L"y");
+    m_definitions.GetAccount(stranger, userName, password);
+    EXPECT_TRUE(userName.IsEmpty()) << "a definition of no reading is left alone";
+}
+
 TEST(ImpExportDefinitionsLookupTest, TheLookupsGoWithTheDefinitions)
 {
     {

@@ -147,7 +147,13 @@ public:
     CString GetId() const override { return L"7"; }
     CString GetName() const override { return L"Known"; }
     CString GetUserId() const override { return L"u1"; }
+    bool NeedsAccount() const override { return false; }
+    const CDataObjStrs& GetFiles() const override { return files; }
+    std::vector<const COptExportVault*> GetAll() const override { return {this}; }
+    void GetAccount(const COptExportVault&, CString&, CString&) const override {}
+    void SetAccount(const COptExportVault&, const CString&, const CString&) override {}
 
+    CDataObjStrs files;
     int reloads = 0;
 };
 

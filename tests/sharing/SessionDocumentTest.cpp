@@ -23,6 +23,7 @@
 #include "tests/document/TestDocObjModel.h"
 #include "tests/document/TestDocWindows.h"
 #include "tests/document/TestTimetableFiles.h"
+#include "tests/sharing/TestSessionWindows.h"
 #include "tests/sharing/TestSharingServer.h"
 #include "tests/support/EnglishVocabulary.h"
 
@@ -49,50 +50,18 @@ protected:
         m_server.AddUser(L"ann", L"abc", L"wxyz", kSessionDocumentModify);
         m_server.AddUser(L"ben", L"def", L"stuv", kSessionDocumentModify);
         FillTimetable(m_file, L"");
-        m_firstDocument = Connect(m_first, m_firstSession, L"ann", L"abc");
-        m_secondDocument = Connect(m_second, m_secondSession, L"ben", L"def");
+        m_firstDocument = ConnectSessionWindow(m_first, m_firstSession, m_server, L"ann", L"abc", m_file, L"shared.plorx8");
+        m_secondDocument = ConnectSessionWindow(m_second, m_secondSession, m_server, L"ben", L"def", m_file, L"shared.plorx8");
     }
     ~SessionDocumentTest() override
     {
-        Disconnect(m_first, m_firstSession);
-        Disconnect(m_second, m_secondSession);
+        DisconnectSessionWindow(m_first, m_firstSession);
+        DisconnectSessionWindow(m_second, m_secondSession);
         m_first.Close();
         m_second.Close();
         SetDocumentDates({});
     }
 
-    static void Disconnect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session)
-    {
-        window.Run([&] {
-            window.thread.m_sharingClient = nullptr;
-            window.thread.m_connected = false;
-            if (session)
-                session->Disconnect();
-        });
-        session.reset();
-    }
-
-    // The window's thread connected as the user, showing the server's file.
-    CVantorDoc* Connect(TestDocWindow& window, std::unique_ptr<CVantorRemoteClientThread>& session, const CString& user,
-                        const CString& password)
-    {
-        CVantorDoc* document = nullptr;
-        window.Run([&] {
-            session = std::make_unique<CVantorRemoteClientThread>(window.thread.m_mainWnd);
-            const CVantorServerLogin login{L"127.0.0.1", m_server.GetPort(), user, password};
-            if (!session->Connect(login, CString(), L"Connecting", nullptr, true))
-                return;
-            window.thread.m_connected = true;
-            window.thread.m_userName = user;
-            window.thread.m_sharingClient = session.get();
-            CDataContainerFile sent;
-            m_file.CopyTo(sent);
-            document = GetOrCreateDocument(TimetableDesc(L"shared.plorx8", L""), &sent);
-            document->InitializeContents();
-        });
-        EXPECT_NE(document, nullptr) << "the window connected";
-        return document;
-    }
     // The server's file with the teachers, sent to every connection as it stands.
     void SendFileWithTeachers(const wchar_t* teachersXml)
     {
@@ -251,6 +220,77 @@ TEST_F(SessionDocumentTest, OptionsOneUserChangesGoOutWholeAndTheOthersDocumentR
     };
     EXPECT_TRUE(m_server.WaitFor(splitsCells));
     EXPECT_TRUE(m_secondSession->IsSocketOpen());
+}
+
+TEST_F(SessionDocumentTest, AUsersLayoutGoesOutAsTheDocumentKeepsItAndComesBackAsTheSessionsUsersOwn)
+{
+    ASSERT_NE(m_secondDocument, nullptr);
+    const auto layoutOf = [](TestDocWindow& window, CVantorDoc* document, const CString& user) {
+        LONG width = 0;
+        window.Run([&] {
+            CDataMemoryXml xml;
+            const CDataXml::xml_node layout = COpts::GetLayoutNode(*document->GetContainer(), true, user, xml);
+            const int pane = layout.find_child_index(L"pane");
+            if (pane >= 0)
+                width = layout.child_at(static_cast<unsigned>(pane)).find_attribute(L"width").value_as_long();
+        });
+        return width;
+    };
+    m_first.Run([this] {
+        CDataMemoryXml layout;
+        layout.CreateEmpty().parse_string(L"<layout><pane width=\"120\"/></layout>");
+        ASSERT_TRUE(COpts::StoreReceivedPart(*m_firstDocument->GetContainer(), CVantorRemoteConnection::kMessageUserOptions,
+                                             layout.GetRootElement(), L"ann"));
+        m_firstSession->SendUserOptions();
+    });
+    std::string sent;
+    ASSERT_TRUE(m_server.WaitFor([&] {
+        for (const TestSharingServer::Request& request : m_server.Requests()) {
+            if (request.type == CVantorRemoteConnection::kMessageUserOptions)
+                sent = request.bytes;
+        }
+        return !sent.empty();
+    }));
+    EXPECT_NE(sent.find("<pane width=\"120\""), std::string::npos) << "Ann's own layout went out";
+
+    // The server hands a layout back as the receiving session's user's own; Ann's stays hers.
+    std::string changed = sent;
+    changed.replace(changed.find("120"), 3, "240");
+    m_server.SendToAll(CVantorRemoteConnection::kMessageUserOptions, [&changed](CArchive& archive) {
+        archive.Write(changed.data(), static_cast<UINT>(changed.size()));
+    });
+    EXPECT_TRUE(m_server.WaitFor([&] { return layoutOf(m_second, m_secondDocument, L"ben") == 240; }));
+    EXPECT_TRUE(m_server.WaitFor([&] { return layoutOf(m_first, m_firstDocument, L"ann") == 240; }));
+    EXPECT_TRUE(m_secondSession->IsSocketOpen()) << "a layout is no invalid content";
+}
+
+TEST_F(SessionDocumentTest, ASaveSendsTheLayoutAndTheSaveRequestAndOnAnEndedConnectionKeepsTheChangesUnsaved)
+{
+    const auto save = [this] {
+        bool saved = false;
+        m_first.Run([&] {
+            m_firstDocument->MarkModified(CVantorDoc::kPartReportRows);
+            saved = m_firstDocument->SaveIfModified();
+        });
+        return saved;
+    };
+    const auto types = [this] {
+        std::vector<int> sent;
+        for (const TestSharingServer::Request& request : m_server.Requests())
+            sent.push_back(request.type);
+        return sent;
+    };
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(m_server.WaitFor([&] {
+        return types() == std::vector<int>{CVantorRemoteConnection::kMessageUserOptions, CVantorRemoteConnection::kMessageSave};
+    }));
+    EXPECT_EQ(m_firstDocument->IsModified(CVantorDoc::kAllParts), 0);
+
+    m_server.ResetAll();
+    ASSERT_TRUE(m_server.WaitFor([this] { return m_firstSession->IsClosed(); }));
+    EXPECT_FALSE(save()) << "nothing acknowledges a save: one that did not go out is no save";
+    EXPECT_NE(m_firstDocument->IsModified(CVantorDoc::kAllParts), 0);
+    EXPECT_EQ(types().size(), 2u);
 }
 
 TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArrivesSoThatNoOtherEditComesBetween)

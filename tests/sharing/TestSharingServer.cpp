@@ -189,13 +189,24 @@ void TestSharingServer::Forget(Connection& connection)
     m_connections.erase(&connection);
     std::lock_guard lock(m_lock);
     m_loggingIn.erase(&connection);
-    if (m_lockHolder == &connection)
+    if (m_lockHolder == &connection) {
         m_lockHolder = nullptr;
+        m_lockCount = 0;
+    }
+    if (m_automatic == &connection)
+        m_automatic = nullptr;
 }
 
 void TestSharingServer::Answer(Connection& connection, BYTE type, int answered,
                                const std::function<void(CArchive&)>& write)
 {
+    {
+        std::lock_guard lock(m_lock);
+        if (const auto dropped = m_dropped.find(type); dropped != m_dropped.end()) {
+            m_dropped.erase(dropped);
+            return;
+        }
+    }
     CRemoteDataChunks message(type, connection);
     write(message.GetArchive());
     message.SetAnswered(answered);
@@ -209,6 +220,30 @@ void TestSharingServer::SendToAll(BYTE type, const std::function<void(CArchive&)
         if (connection->IsConnected())
             Answer(*connection, type, 0, write);
     }
+}
+
+void TestSharingServer::SendTo(const CString& user, BYTE type, int answered, const std::function<void(CArchive&)>& write)
+{
+    std::shared_lock connections(m_connectionsLock);
+    std::unique_lock lock(m_lock);
+    const auto to = std::ranges::find_if(m_loggingIn, [&user](const auto& entry) { return entry.second == user; });
+    Connection* const connection = to != m_loggingIn.end() ? to->first : nullptr;
+    lock.unlock();
+    if (connection != nullptr && m_connections.contains(connection) && connection->IsConnected())
+        Answer(*connection, type, answered, write);
+}
+
+void TestSharingServer::DropNextReply(BYTE type)
+{
+    std::lock_guard lock(m_lock);
+    m_dropped.insert(type);
+}
+
+CString TestSharingServer::LockHolder() const
+{
+    std::lock_guard lock(m_lock);
+    const auto holder = m_loggingIn.find(m_lockHolder);
+    return holder != m_loggingIn.end() ? holder->second : CString();
 }
 
 void TestSharingServer::ResetAll()
@@ -365,7 +400,7 @@ void TestSharingServer::OnRequest(Connection& connection, CRemoteDataChunks& mes
     const std::vector<CString> backups = m_backups;
     const DownloadReply download = m_downloadReply;
     const FileResult lockReply = type == CVantorRemoteConnection::kMessageLockRequest ? TakeLock(connection) : FileResult{};
-    if (type == CVantorRemoteConnection::kMessageLockRelease && m_lockHolder == &connection)
+    if (type == CVantorRemoteConnection::kMessageLockRelease && m_lockHolder == &connection && --m_lockCount == 0)
         m_lockHolder = nullptr;
     lock.unlock();
     switch (type) {
@@ -419,6 +454,10 @@ void TestSharingServer::OnWholeRequest(Connection& connection, CRemoteDataChunks
     request.bytes.resize(message.GetArchive().Read(request.bytes.data(), static_cast<UINT>(request.bytes.size())));
     std::unique_lock lock(m_lock);
     m_requests.push_back(request);
+    if (type == CVantorRemoteConnection::kMessageAutomaticStart)
+        m_automatic = &connection;
+    else if (type == CVantorRemoteConnection::kMessageAutomaticEnd && m_automatic == &connection)
+        m_automatic = nullptr;
     const FileResult open = m_openReply;
     const CString settings = m_settings;
     const LONG importCount = m_importCount;
@@ -523,8 +562,11 @@ TestSharingServer::FileResult TestSharingServer::TakeLock(Connection& connection
 {
     if (m_lockReplySet)
         return m_lockReply;
+    if (m_automatic != nullptr && m_automatic != &connection)
+        return FileResult{CVantorRemoteConnection::kLockHeldAutomatic, m_loggingIn[m_automatic]};
     if (m_lockHolder == nullptr || m_lockHolder == &connection) {
         m_lockHolder = &connection;
+        ++m_lockCount;
         return FileResult{};
     }
     return FileResult{kLockHeldByOther, m_loggingIn[m_lockHolder]};

@@ -2,7 +2,8 @@
 // A sharing server on 127.0.0.1 at a port the system picks, for the tests and the load benchmark: it
 // keeps users whose digests the test made, challenges a log-in and answers it with the fields of the
 // version the test sets, records the pings, relays every step (type 5) to the other connections, and
-// grants the write lock to one connection at a time, until it gives the lock back or goes.
+// grants the write lock to one connection at a time, until it gives back each grant or goes, and to none
+// other while a connection runs the automatic mode.
 // It can stay silent after a log-in and reset its connections.
 
 #include "platform/mfc/values/String.h"
@@ -127,6 +128,12 @@ public:
     void SendToAll(BYTE type, const std::function<void(CArchive&)>& write);
     // Every connection ends with a reset.
     void ResetAll();
+    // To the connection of the user logged in, as the answer to the sequence.
+    void SendTo(const CString& user, BYTE type, int answered, const std::function<void(CArchive&)>& write);
+    // The next message of the type that the server sends is lost.
+    void DropNextReply(BYTE type);
+    // The user whose connection holds the write lock; empty for none.
+    CString LockHolder() const;
 
     std::vector<Login> Logins() const;
     std::vector<Ping> Pings() const;
@@ -174,6 +181,11 @@ private:
     FileResult m_lockReply;
     bool m_lockReplySet = false;
     Connection* m_lockHolder = nullptr;
+    // The holder's grants not given back yet: a depth inside a depth asks again.
+    int m_lockCount = 0;
+    // Between its automatic mode's start and end, no other connection gets the lock.
+    Connection* m_automatic = nullptr;
+    std::multiset<BYTE> m_dropped;
     FileResult m_openReply{-1, CString(), false};  // the file cannot be read
     std::optional<int> m_openAnswered;
     CString m_settings = L"<settings/>";

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -748,6 +750,13 @@ public:
             Byte(static_cast<BYTE>((static_cast<DWORD>(value) >> shift) & 0xFF));
         return *this;
     }
+    Payload& Double(double value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        for (int shift = 0; shift < 64; shift += 8)
+            Byte(static_cast<BYTE>((bits >> shift) & 0xFF));
+        return *this;
+    }
     // The UTF-16 mark, the length in one byte up to 254 or 0xFF and two bytes, and the units.
     Payload& Text(const CString& text)
     {
@@ -851,6 +860,81 @@ TEST_F(SessionTest, EachRequestOfTheConnectionCarriesItsPayloadByteForByte)
     const TestSharingServer::Request sent = m_server.Requests().back();
     EXPECT_EQ(sent.texts, (std::vector<CString>{L"New.plorx8", L"Copy.plorx8", L"Y29w"}));
     EXPECT_EQ(sent.flag, 1);
+}
+
+TEST_F(SessionTest, EachReplyOfTheServerIsReadFromItsPayloadByteForByte)
+{
+    const std::unique_ptr<Session> session = LoggedIn();
+    const CString units254(L'c', 254);
+    const CString units255(L'd', 255);
+    const auto files = [&session] {
+        std::vector<std::pair<CString, DWORD>> listed;
+        CLockable<CArray<CVantorFileDesc>>& shared = session->GetSharedFiles();
+        CUtilThreadSafeLock lock(shared);
+        for (INT_PTR i = 0; i < shared.GetSize(); ++i)
+            listed.emplace_back(shared[i].m_strPath, shared[i].m_header.countAndFlags);
+        return listed;
+    };
+    const auto storeResult = [&session] {
+        return std::pair(session->GetStoreResult().code, session->GetStoreResult().users);
+    };
+    const struct {
+        const char* name;
+        BYTE type;
+        Payload payload;
+        std::function<bool()> read;
+        UINT told;  // the frame message it posts, 0 for none
+    } cases[] = {
+        {"a file list of two entries, one named by 254 units", CVantorRemoteConnection::kMessageFileList,
+         Payload().Long(2).Text(units254).Long(8).Long(0x01000005).Text(L"Week.plorx8").Long(9).Long(3),
+         [&] {
+             return files() == std::vector<std::pair<CString, DWORD>>{{units254, 0x01000005}, {L"Week.plorx8", 3}};
+         },
+         WM_APP_SHARING_FILE_LIST},
+        {"a file list of none empties the files", CVantorRemoteConnection::kMessageFileList, Payload().Long(0),
+         [&] { return files().empty(); }, WM_APP_SHARING_FILE_LIST},
+        {"a notice", Session::kMessageNotice, Payload().Byte(1).Text(L"Saved."),
+         [&] { return session->GetNotice() == L"Saved."; }, WM_APP_SHARING_NOTICE},
+        {"a lock held by another", CVantorRemoteConnection::kMessageLockReply, Payload().Long(2).Text(L"ben"),
+         [&] { return session->GetLockRefusal() == 2 && session->GetLockRefusalUser() == L"ben"; }, 0},
+        {"a file created under a name of 255 units", Session::kMessageFileCreated, Payload().Text(units255),
+         [&] { return session->GetStoredFileName() == units255; }, 0},
+        {"a store refused keeps the stored name", Session::kMessageStoreResult, Payload().Long(-1).Text(L"In use by ben"),
+         [&] { return storeResult() == std::pair(-1, CString(L"In use by ben")) && session->GetStoredFileName() == units255; },
+         0},
+        {"a store under a name", Session::kMessageStoreResult, Payload().Long(0).Text(L"2024\\School.plorx8"),
+         [&] { return storeResult().first == 0 && session->GetStoredFileName() == L"2024\\School.plorx8"; }, 0},
+        {"a delete refused", Session::kMessageDeleteResult, Payload().Long(-1).Text(L"Open by ben"),
+         [&] {
+             return session->GetDeleteResult().code == -1 && session->GetDeleteResult().users == L"Open by ben";
+         },
+         0},
+        {"the backups and the server's clock", CVantorRemoteConnection::kMessageBackups,
+         Payload().Double(46000.5).Long(2).Text(L"Week.1").Text(L"Week.2"),
+         [&] {
+             return session->GetBackupList() == std::vector<CString>{L"Week.1", L"Week.2"} &&
+                    session->GetServerTime().m_dt == 46000.5;
+         },
+         0},
+        {"an import of no items", Session::kMessageImportResult, Payload().Byte(0).Long(0),
+         [&] { return session->GetImportResult() == 0; }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string& bytes = c.payload.Bytes();
+        m_server.SendToAll(c.type, [&bytes](CArchive& out) { out.Write(bytes.data(), static_cast<UINT>(bytes.size())); });
+        ASSERT_TRUE(m_server.WaitFor(c.read));
+        std::this_thread::sleep_for(20ms);
+        for (const UINT message : {WM_APP_SHARING_FILE_LIST, WM_APP_SHARING_NOTICE, WM_APP_SERVER_STATUS_TEXT}) {
+            const std::vector<MSG> told = m_frame.Take(message);
+            EXPECT_EQ(told.size(), message == c.told ? 1u : 0u) << message;
+            for (const MSG& m : told) {
+                if (message == WM_APP_SERVER_STATUS_TEXT)
+                    delete reinterpret_cast<CString*>(m.wParam);
+            }
+        }
+    }
+    EXPECT_FALSE(session->IsClosed()) << "every payload was read whole";
 }
 
 TEST_F(SessionTest, AnOpenRefusedTellsTheFrameItsCodeAndAStaleAnswerNothing)
@@ -984,22 +1068,47 @@ TEST_F(SessionTest, AnImportCarriesEachSourcesTypePathSettingsAndBytesAndIsAnswe
 
 TEST_F(SessionTest, TheSeamsWaitEndsAtOnceAsTimedOutOnceTheConnectionEnded)
 {
-    const std::unique_ptr<Session> session = LoggedIn();
-    m_server.SetListing(false);
-    CVantorRemoteConnection& connection = *session;
-    const int hello = connection.SendHello();
-    std::thread reset([&] {
-        std::this_thread::sleep_for(200ms);
-        m_server.ResetAll();
-    });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(connection.WaitForReply(CVantorRemoteConnection::kMessageFileList, hello, L"Listing", RECT{}),
-              CVantorRemoteConnection::kReplyTimedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    reset.join();
-    ASSERT_TRUE(m_server.WaitFor([&] { return !connection.IsOpen(); }));
-    EXPECT_TRUE(connection.IsStopping());
-    EXPECT_EQ(connection.RequestWriteLock(L"Edit"), 0);
+    // Each request's reply is lost, so that only the connection's end can end its wait.
+    const struct {
+        const char* name;
+        BYTE lost;
+        std::function<int(CVantorRemoteConnection&)> send;
+        int replyType;
+    } cases[] = {
+        {"the file list", CVantorRemoteConnection::kMessageFileList,
+         [](CVantorRemoteConnection& c) { return c.SendHello(); }, CVantorRemoteConnection::kMessageFileList},
+        {"the write lock", CVantorRemoteConnection::kMessageLockReply,
+         [](CVantorRemoteConnection& c) { return c.RequestWriteLock(L"Edit"); }, CVantorRemoteConnection::kMessageLockReply},
+        {"an open", CVantorRemoteConnection::kMessageFileReceived,
+         [](CVantorRemoteConnection& c) { return c.SendOpenRequest(SharedFile(L"Week.plorx8", L"")); },
+         CVantorRemoteConnection::kMessageFileReceived},
+        {"a restore", CVantorRemoteConnection::kMessageFileList,
+         [](CVantorRemoteConnection& c) { return c.SendRestoreRequest(L"Week.plorx8", true, {{L"Week.1"}, {L"A"}}); },
+         CVantorRemoteConnection::kMessageFileList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Session> session = LoggedIn();
+        m_server.DropNextReply(c.lost);
+        CVantorRemoteConnection& connection = *session;
+        const int sequence = c.send(connection);
+        ASSERT_GT(sequence, 0);
+        std::thread reset([&] {
+            std::this_thread::sleep_for(200ms);
+            m_server.ResetAll();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(connection.WaitForReply(c.replyType, sequence, L"Waiting", RECT{}),
+                  CVantorRemoteConnection::kReplyTimedOut);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        reset.join();
+        ASSERT_TRUE(m_server.WaitFor([&] { return !connection.IsOpen(); }));
+        EXPECT_TRUE(connection.IsStopping());
+        EXPECT_EQ(connection.WaitForReply(c.replyType, sequence + 1, L"Waiting", RECT{}),
+                  CVantorRemoteConnection::kReplyTimedOut)
+            << "a later wait ends at once too";
+        EXPECT_EQ(c.send(connection), 0) << "nothing more is sent";
+    }
 }
 
 TEST(SessionThreadTest, AReleasedSessionWhoseConnectIsStillWaitingGoesOnlyWhenItsWorkerEnds)

@@ -83,7 +83,7 @@ class CStandInModeStrip final : public CVantorModeStrip {
 public:
     int GetPage() const override { return page; }
     int GetMode() const override { return mode; }
-    void SwitchPageAndMode(int newPage, int newMode) override
+    void SwitchPageAndMode(int newPage, int newMode, const CVantorPageSwitch&) override
     {
         Ask("switch");
         page = newPage;

@@ -13,8 +13,17 @@
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 
+#include "model/Objs.h"
+#include "platform/ui/messages/MessageClock.h"
+#include "platform/ui/messages/PostMessage.h"
+
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -150,7 +159,14 @@ TEST_F(VantorViewDragTest, ADropThatPlacesNothingChangesNothing)
              PumpUntilIdle();
              ReleaseAt(press);
          }},
-        {"outside the program's windows", [&](CPoint) { ReleaseAt(CPoint(5000, 5000)); }},
+        // The release comes with the move: out there the grid scrolls until the button comes up.
+        {"outside the program's windows",
+         [&](CPoint) {
+             MoveTo(CPoint(5000, 5000));
+             Release(CPoint(5000, 5000));
+             PumpUntilIdle();
+             DrainMessages();
+         }},
         {"its activity deleted meanwhile by another window",
          [&](CPoint press) {
              activity->m_deleted = true;
@@ -193,6 +209,104 @@ TEST_F(VantorViewDragTest, APressOnTheHandleOfOnlyFixatedLessonsStartsNoMovingDr
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
     EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
     EXPECT_TRUE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
+}
+
+TEST(VantorViewAutoScrollTest, ThePauseFallsFrom170To20MillisecondsOverTheFirst1300)
+{
+    const std::pair<DWORD, int> cases[] = {{0, 170}, {99, 170}, {100, 169}, {500, 145}, {1200, 26}, {1299, 26},
+                                           {1300, 20}, {60000, 20}};
+    for (const auto& [elapsed, pause] : cases)
+        EXPECT_EQ(CVantorView::AutoScrollPause(elapsed), pause) << elapsed;
+}
+
+// Moves on at every reading, noting on the test's thread when the grid's first visible column changed.
+class VantorViewAutoScrollClock final : public MessageClock {
+public:
+    explicit VantorViewAutoScrollClock(const CGridCells& grid) : m_grid(grid) { MessageClock::Use(this); }
+    ~VantorViewAutoScrollClock() override { MessageClock::Use(nullptr); }
+    VantorViewAutoScrollClock(const VantorViewAutoScrollClock&) = delete;
+    VantorViewAutoScrollClock& operator=(const VantorViewAutoScrollClock&) = delete;
+
+    DWORD Now() const override
+    {
+        const DWORD now = m_now += 2;
+        if (std::this_thread::get_id() == m_thread) {
+            int vertical = 0;
+            int horizontal = 0;
+            m_grid.GetScrollPositions(vertical, horizontal);
+            if (horizontal != m_lastColumn) {
+                m_lastColumn = horizontal;
+                lines.push_back(now);
+            }
+        }
+        return now;
+    }
+
+    mutable std::vector<DWORD> lines;
+    mutable std::atomic<DWORD> m_now = 1000;
+
+private:
+    const CGridCells& m_grid;
+    const std::thread::id m_thread = std::this_thread::get_id();
+    mutable int m_lastColumn = -1;
+};
+
+TEST_F(VantorViewDragTest, RightOfTheGridTheDragScrollsALineEvery170MillisecondsAndEvery20After1300)
+{
+    // Every group's week, wider than the window.
+    CObjs& groups = *m_view->GetDoc()->GetSchool()->GetObjs(kKindGroup);
+    CDataObjs all;
+    for (POSITION at = groups.m_list.GetHeadPosition(); at != nullptr;)
+        all.Add(CDataObj(groups.m_list.GetNext(at)));
+    ShowTimetableOf(kKindGroup, all);
+    ASSERT_GT(m_grid->GetMaxScrollPos(false), 30);
+    // A lesson in sight, with room for its handle.
+    CRect client;
+    m_grid->GetClientRect(&client);
+    client.DeflateRect(0, 0, 40, 40);
+    std::optional<LessonCase> drag;
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount() && !drag; ++row) {
+        for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount() && !drag; ++col) {
+            const CSchedCellPtr lessons = m_view->GetGridPositionCells(*m_browse, row, col);
+            const CGridRowCol cell(row, col);
+            const CPoint corner = CellPoint(cell, CPoint(m_grid->GetColWidth(col, false), m_grid->GetRowHeight(row, false)));
+            if (lessons.IsSingle() && !lessons.GetFirst()->IsBlocked() && IsSinglePosition(cell) && client.PtInRect(corner))
+                drag.emplace(LessonCase{cell, cell, *lessons.GetFirst()});
+        }
+    }
+    ASSERT_TRUE(drag.has_value());
+    const CPoint press = PressOnHandle(*drag);
+    ASSERT_TRUE(m_view->m_bDragging);
+    CRect window;
+    m_grid->GetWindowRect(&window);
+
+    VantorViewAutoScrollClock clock(*m_grid);
+    const DWORD start = clock.m_now;
+    // Two seconds on the clock later, a move back over the grid ends the scrolling.
+    std::thread mover([&clock, start, view = m_view->m_hWnd, inside = press] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (clock.m_now - start < 2000 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        POINT client = inside;
+        ::ScreenToClient(view, &client);
+        ::PostMessage(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+    });
+    MoveTo(CPoint(window.right + 20, press.y));
+    PumpUntilIdle();
+    mover.join();
+    ReleaseAt(press);
+
+    ASSERT_GE(clock.lines.size(), 10U);
+    std::vector<DWORD> gaps;
+    for (std::size_t i = 2; i < clock.lines.size(); ++i)
+        gaps.push_back(clock.lines[i] - clock.lines[i - 1]);
+    // The first reading notes where the grid stood, the first line comes at once, the next after 170 ms;
+    // the last ones after 20.
+    EXPECT_GE(gaps.front(), 169U);
+    EXPECT_LT(gaps.front(), 200U);
+    EXPECT_GE(gaps.back(), 20U);
+    EXPECT_LT(gaps.back(), 50U);
+    EXPECT_LT(clock.lines[clock.lines.size() - 2] - start, 2100U);
 }
 
 }  // namespace

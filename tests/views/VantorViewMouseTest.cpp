@@ -67,6 +67,11 @@ protected:
         return m_grid->GetHandleRect();
     }
     CRect SelectLesson(const LessonCase& lesson) { return SelectPosition(lesson.lesson); }
+    CPoint ScreenToGrid(CPoint screen) const
+    {
+        m_grid->ScreenToClient(&screen);
+        return screen;
+    }
     void HoverAt(CPoint client)
     {
         MoveTo(ScreenPoint(client));
@@ -158,6 +163,40 @@ TEST_F(VantorViewMouseTest, ArrivingOnTheHandleShowsTheDragTipOnceAndWithTheButt
     m_view->OnGridMouseMove(m_grid, MK_LBUTTON, handle.CenterPoint().x, handle.CenterPoint().y);
     EXPECT_FALSE(m_grid->IsOwnerDragArmed());
     EXPECT_TRUE(TipText().IsEmpty());
+}
+
+TEST_F(VantorViewMouseTest, ADragShowsTheMoveOrWithCtrlTheCopyCursorOverTheGridAndNoDropOutsideIt)
+{
+    const std::optional<LessonCase> lesson = FindCase();
+    ASSERT_TRUE(lesson.has_value());
+    const HWND top = m_frame->GetSafeHwnd();
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "with Ctrl" : "without");
+        const CPoint press = ScreenPoint(SelectLesson(*lesson).CenterPoint());
+        HoverAt(ScreenToGrid(press));
+        if (copy)
+            Key(top, {VK_CONTROL, true});
+        Press(press);
+        PumpUntilIdle();
+        ASSERT_TRUE(m_view->m_bDragging);
+        EXPECT_TRUE(CursorShows(copy ? 20800 : 20805));
+        MoveTo(press + CSize(3, 3));
+        PumpUntilIdle();
+        EXPECT_TRUE(CursorShows(copy ? 20800 : 20805));
+        // Over the caption strip, which takes no drop; the release comes with the move, as the grid
+        // scrolls toward the pointer until the button comes up.
+        CRect caption;
+        m_view->m_caption.GetWindowRect(&caption);
+        MoveTo(caption.CenterPoint());
+        Release(caption.CenterPoint());
+        PumpUntilIdle();
+        EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_NO));
+        if (copy)
+            Key(top, {VK_CONTROL, false});
+        DrainMessages();
+        EXPECT_FALSE(m_view->m_bDragging);
+        EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
+    }
 }
 
 TEST_F(VantorViewMouseTest, ABlockedSelectionArmsWithoutTheTip)

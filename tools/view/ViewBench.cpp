@@ -11,7 +11,10 @@
 // mode "school": a tab of all 60 groups refreshed on a working thread, its headers and its last position
 // timed and the longest message it holds the window with, beside the same refresh at once; mode "edit":
 // a step that moves a lesson of the tab, applied through the journal with its positions repainted,
-// beside the same step without views. Used by tools/bench-view.
+// beside the same step without views; mode "automatic": the automatic mode entered and Solve All run
+// (tools/view/ViewAutomaticBench.h); mode "feasible": the feasible cells of a held lesson
+// (tools/view/ViewFeasibleBench.cpp); modes "drag" and "drop": a lesson dragged and dropped
+// (tools/view/ViewDragBench.cpp). Used by tools/bench-view.
 
 #include "controls/ControlMessages.h"
 #include "document/SchedUndo.h"
@@ -41,6 +44,9 @@
 #include "tools/document/DocumentStepBench.h"
 #include "tools/timetable/BenchDocumentThread.h"
 #include "tools/timetable/BenchTimetable.h"
+#include "tools/view/ViewAutomaticBench.h"
+#include "tools/view/ViewDragBench.h"
+#include "tools/view/ViewFeasibleBench.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorCellCodes.h"
 #include "views/VantorGridJob.h"
@@ -450,7 +456,8 @@ int main(int argc, char** argv)
 {
     const char* const mode = argc == 2 ? argv[1] : "";
     const auto is = [mode](const char* name) { return std::strcmp(mode, name) == 0; };
-    if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit")) {
+    if (is("open") || is("switch") || is("caption") || is("zoom") || is("history") || is("school") || is("edit") ||
+        is("automatic") || is("feasible") || is("drag") || is("drop")) {
         const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench-open.plorx8";
         const CString path = WindowsPathFromNative(file.string()).c_str();
         bench::DocumentBenchFile written(1);
@@ -463,6 +470,12 @@ int main(int argc, char** argv)
             result = ZoomAndHistory(is("zoom"), path, written.Lessons());
         else if (is("school") || is("edit"))
             result = SchoolOrEdit(is("school"), path);
+        else if (is("automatic"))
+            result = BenchAutomaticMode(path, written.Lessons());
+        else if (is("feasible"))
+            result = RunFeasibleCellsBench(path);
+        else if (is("drag") || is("drop"))
+            result = RunDragBench(path, is("drop"));
         else
             result = OpenAndSwitch(is("open") ? Mode::kOpen : is("caption") ? Mode::kCaption : Mode::kSwitch, path,
                                    written.Lessons());
@@ -470,7 +483,8 @@ int main(int argc, char** argv)
         return result;
     }
     if (std::strcmp(mode, "compose") != 0) {
-        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit\n", argv[0]);
+        std::fprintf(stderr, "usage: %s compose|open|switch|caption|zoom|history|school|edit|automatic|feasible|drag|drop\n",
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantor-view-bench.plorx8";

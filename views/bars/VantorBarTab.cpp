@@ -3,6 +3,7 @@
 #include "app/VantorMainFrame.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/caption/CtrlCaption.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "controls/message/markup/IntelliHelpMarkup.h"
 #include "document/VantorAppThread.h"
@@ -11,9 +12,11 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "graphics/theme/ThemeColors.h"
+#include "grid/cells/GridCells.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/DockBar.h"
+#include "platform/mfc/WaitCursor.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowState.h"
@@ -63,6 +66,18 @@ constexpr UINT kNotePhrase = 3377;
 constexpr UINT kClosePhrase = 3677;
 constexpr UINT kClosePhraseImage = 2;
 constexpr UINT kHerePhrase = 5732;
+constexpr UINT kReminderPhrase = 5839;
+constexpr int kExplanationTime = 5500;
+constexpr int kShortReminderMilliseconds = 4000;
+constexpr int kLongReminderMilliseconds = 7000;
+// The view's caption elements by mode: the days choices that the stored mode and the changes mode
+// leave out; the planned days' drop outside the changes mode and its calendar in it, and the report
+// page's two days drops alike.
+constexpr std::array<UINT, 2> kDaysChoiceButtons{33601, 33593};
+constexpr UINT kDaysDrop = 20999;
+constexpr UINT kCalendarDrop = 20998;
+constexpr UINT kReportDaysDrop = 21851;
+constexpr UINT kReportCalendarDrop = 21852;
 constexpr int kBoldWeight = 600;
 constexpr int kRefusalMilliseconds = 4000;
 constexpr int kTabsLeft = 38;
@@ -288,36 +303,103 @@ bool CVantorBarTab::EnterAutomaticMode()
     return false;
 }
 
-void CVantorBarTab::SwitchPageAndMode(int page, int mode)
+void CVantorBarTab::SwitchPageAndMode(int page, int mode, const CVantorPageSwitch& how)
 {
     if (m_switching > 0)
         return;
     ++m_switching;
     const int oldMode = m_mode;
-    const bool entering = mode == CVantorThreadView::kModeAutomatic && oldMode != mode;
-    if (entering && !EnterAutomaticMode())
+    if (mode == CVantorThreadView::kModeAutomatic && oldMode != mode && !EnterAutomaticMode())
         mode = oldMode;
     m_page = page;
     m_mode = mode;
+    const bool changed = mode != oldMode;
+    const bool entersAutomatic = changed && mode == CVantorThreadView::kModeAutomatic;
+    const bool leavesAutomatic = changed && oldMode == CVantorThreadView::kModeAutomatic;
     {
+        const CWaitCursor wait;
         CGrfxSetRedraw frozen(GetThreadMainWnd());
         if (int active = -1; m_tabs.m_hWnd != nullptr && (!m_tabs.GetActiveTab(active) || active != TabFromPage(m_page)))
             m_tabs.SetActiveTab(TabFromPage(m_page));
+        auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
         if (auto* const bar = dynamic_cast<CVantorBarMini*>(m_view.m_pMiniBar.get()))
             bar->OnModeChanged(oldMode, mode);
-        if (auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get()))
+        if (sidePane != nullptr)
             sidePane->SetScheduleMode(oldMode, mode);
-        m_view.ApplyPageAndMode(oldMode, mode);
+        if (mode == CVantorThreadView::kModeAutomatic && m_view.m_pCombinationsBar != nullptr)
+            m_view.m_pCombinationsBar->Show(false);
+        m_view.ApplyPageAndMode(oldMode, mode, how);
+        ShowModeCaptionElements();
+        if (mode == CVantorThreadView::kModeDailyChanges && (oldMode != mode || how.force))
+            ShowChangesReminder(how.force);
         CheckModeButton();
-        if (mode != oldMode && mode == CVantorThreadView::kModeAutomatic)
+        if (entersAutomatic) {
             ShowSolverNotice(m_view, kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase);
-        else if (oldMode == CVantorThreadView::kModeAutomatic && mode != oldMode)
+            if (how.notifyAutomatic)
+                m_view.RefreshConstraintsPane(false);
+        } else if (leavesAutomatic) {
             if (CVantorBarMiniEngine* const pane = FindSolverPane(m_view))
                 pane->StopEngine();
+            if (CVantorActivitiesList* const list = sidePane != nullptr ? sidePane->GetActivitiesList() : nullptr)
+                list->Refresh();
+            if (m_view.m_pMiniBar != nullptr)
+                m_view.m_pMiniBar->RefreshProperties(true);
+        }
+        if (changed && oldMode == CVantorThreadView::kModeDailyChanges)
+            if (CVantorDoc* const document = m_view.GetDoc())
+                document->NotifyChangesModeEnded();
     }
     if (const HWND frame = GetThreadMainWnd(); frame != nullptr)
         ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     --m_switching;
+}
+
+void CVantorBarTab::ShowModeCaptionElements()
+{
+    const bool changes = m_mode == CVantorThreadView::kModeDailyChanges;
+    const CVantorDoc* const document = m_view.GetDoc();
+    const CObjSchool* const school = document != nullptr ? document->GetSchool() : nullptr;
+    const bool storedMode = school != nullptr && school->IsCurrentMode();
+    if (CCtrlCaption& caption = m_view.m_caption; caption.m_hWnd != nullptr) {
+        for (const UINT id : kDaysChoiceButtons)
+            caption.HideElement(id, changes || storedMode, false);
+        caption.HideElement(kDaysDrop, changes, false);
+        caption.HideElement(kCalendarDrop, !changes, false);
+        caption.RecalcLayout();
+        caption.Invalidate();
+    }
+    if (CCtrlCaption& caption = m_view.m_reportCaption; caption.m_hWnd != nullptr) {
+        caption.HideElement(kReportDaysDrop, changes, false);
+        caption.HideElement(kReportCalendarDrop, !changes, false);
+        caption.RecalcLayout();
+        caption.Invalidate();
+    }
+}
+
+void CVantorBarTab::FocusPage()
+{
+    CWnd* const page = m_page == CVantorThreadView::kPageTimetable ? static_cast<CWnd*>(m_view.m_gridView.GetGrid())
+                       : m_page == CVantorThreadView::kPageReports ? m_view.m_pReportView
+                                                                   : nullptr;
+    if (page != nullptr && page->m_hWnd != nullptr && page->IsWindowVisible()) {
+        page->SetFocus();
+        page->UpdateWindow();
+    }
+}
+
+void CVantorBarTab::ShowChangesReminder(bool forced)
+{
+    const CString title = GetPhrase(kChangesPhrase) + L"\r";
+    if (!forced) {
+        ShowTipOnceAtWindow(title + GetPhrase(kChangesTip), m_changes.m_hWnd, kExplanationTime, 0, m_changes.m_hWnd, 0,
+                            static_cast<int>(kChangesCommandPhrase));
+        return;
+    }
+    if (IsTipDismissed(static_cast<int>(kChangesCommandPhrase)))
+        ShowTipAtWindow(title + GetPhrase(kReminderPhrase), m_changes.m_hWnd, kShortReminderMilliseconds, 0, 0);
+    else
+        ShowTipAtWindow(title + GetPhrase(kReminderPhrase) + L"\n\n" + GetPhrase(kChangesTip), m_changes.m_hWnd,
+                        kLongReminderMilliseconds, 0, 0);
 }
 
 void CVantorBarTab::SetCaption(const CString& text, const CString& detail)
@@ -376,8 +458,10 @@ void CVantorBarTab::OnPaint()
 LRESULT CVantorBarTab::OnTabSelected(WPARAM, LPARAM)
 {
     int tab = -1;
-    if (m_tabs.GetActiveTab(tab) && tab >= 0 && PageFromTab(tab) != m_page)
-        SwitchPageAndMode(PageFromTab(tab), m_mode);
+    if (m_tabs.GetActiveTab(tab) && tab >= 0 && PageFromTab(tab) != m_page) {
+        SwitchPageAndMode(PageFromTab(tab), m_mode, CVantorPageSwitch{});
+        FocusPage();
+    }
     return 1;
 }
 
@@ -389,7 +473,8 @@ LRESULT CVantorBarTab::OnLanguageChanged(WPARAM, LPARAM)
 
 void CVantorBarTab::OnManual()
 {
-    SwitchPageAndMode(m_page, CVantorThreadView::kModeInteractive);
+    SwitchPageAndMode(m_page, CVantorThreadView::kModeInteractive, CVantorPageSwitch{});
+    FocusPage();
 }
 
 void CVantorBarTab::OnAutomatic()
@@ -398,12 +483,14 @@ void CVantorBarTab::OnAutomatic()
         ShowTipAtWindow(GetPhrase(kUnavailablePhrase), m_automatic.m_hWnd, kRefusalMilliseconds, 0, kHerePhrase);
         return;
     }
-    SwitchPageAndMode(m_page, CVantorThreadView::kModeAutomatic);
+    SwitchPageAndMode(m_page, CVantorThreadView::kModeAutomatic, CVantorPageSwitch{});
+    FocusPage();
 }
 
 void CVantorBarTab::OnChanges()
 {
-    SwitchPageAndMode(m_page, CVantorThreadView::kModeDailyChanges);
+    SwitchPageAndMode(m_page, CVantorThreadView::kModeDailyChanges, CVantorPageSwitch{});
+    FocusPage();
 }
 
 void CVantorBarTab::OnCaptionClick()

@@ -39,13 +39,13 @@ public:
 
     int GetPage() const override { return m_page; }
     int GetMode() const override { return m_mode; }
-    void SwitchPageAndMode(int page, int mode) override;
+    void SwitchPageAndMode(int page, int mode, const CVantorPageSwitch& how) override;
     // Nested switches (a switch that the engine's build or the layout starts again) are refused.
     int GetSwitchingDepth() const { return m_switching; }
 
     // "|" in the text breaks its line; the detail is what a click on the caption shows.
-    void SetCaption(const CString& text, const CString& detail);
-    void ShowCaptionTip(const CString& text, int milliseconds);
+    void SetCaption(const CString& text, const CString& detail) override;
+    void ShowCaptionTip(const CString& text, int milliseconds) override;
     void PaintBackground(CGrfxDC& dc, const CRect& client);
     void PaintChildBackground(CGrfxDC& dc, const CRect& rect) override;
 
@@ -85,6 +85,14 @@ private:
     bool IsCommandAvailable(UINT command) const;
     CString CaptionText() const;
     void CheckModeButton();
+    // The view's caption elements that the changes mode and the institution's stored mode leave out.
+    void ShowModeCaptionElements();
+    // After a switch from the strip's own buttons and tabs, the page's grid or its report takes the
+    // focus, so that the keys typed next are the page's, not the clicked button's.
+    void FocusPage();
+    // Forced: the short reminder once the explanation was dismissed, else the long one; otherwise the
+    // explanation until "Got it".
+    void ShowChangesReminder(bool forced);
 
     CVantorView& m_view;
     CString m_captionText;

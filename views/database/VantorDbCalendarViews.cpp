@@ -6,6 +6,7 @@
 #include "model/ObjDay.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsChangesDays.h"
 #include "model/dates/DateTexts.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/values/OleDateTime.h"
@@ -39,8 +40,13 @@ CObj* CVantorDbCalendarView::AddDates(const COleDateTime& from, const COleDateTi
         if (date <= to && date.GetDayOfWeek() == kSunday)
             week = AddWeek(CString(), item);
     }
-    ShowNewItem(first != nullptr ? firstItem : nullptr);
+    ShowNewObject(first, firstItem);
     return first;
+}
+
+void CVantorDbCalendarView::ShowNewObject(CObj* first, HTREEITEM item)
+{
+    ShowNewItem(first != nullptr ? item : nullptr);
 }
 
 CObj* CVantorDbCalendarView::AddObjects(UINT command)
@@ -49,7 +55,7 @@ CObj* CVantorDbCalendarView::AddObjects(UINT command)
         CCtrlTree* const tree = GetObjectsTree();
         HTREEITEM item = tree != nullptr ? tree->GetSelectedItem(false) : nullptr;
         CObj* const week = AddWeek(CString(), item);
-        ShowNewItem(week != nullptr ? item : nullptr);
+        ShowNewObject(week, item);
         return week;
     }
     if (command != kCommandDates)
@@ -147,6 +153,31 @@ CObj* CVantorDbDaysView::AddObjects(UINT command)
 CVantorDbChangesView::CVantorDbChangesView()
     : CVantorDbCalendarView({kKindChangesDay, false, {{kCommandWeek, 1}, {kCommandDates, 1}}, kKindChangesWeek})
 {
+}
+
+void CVantorDbChangesView::OnInitialUpdate()
+{
+    FillWeeksTree();
+    CVantorDbCalendarView::OnInitialUpdate();
+}
+
+void CVantorDbChangesView::FillWeeksTree()
+{
+    auto* const days = dynamic_cast<CObjsChangesDays*>(GetSchool().GetObjs(kKindChangesDay));
+    if (days == nullptr)
+        return;
+    CDataArrMap<int> kinds;
+    kinds.Add(kKindChangesWeek);
+    kinds.Add(kKindChangesDay);
+    days->FillOwnKindLevel(&ShownTree(*days), nullptr, nullptr, &kinds);
+}
+
+void CVantorDbChangesView::ShowNewObject(CObj* first, HTREEITEM)
+{
+    FillWeeksTree();
+    CCtrlTree* const tree = GetObjectsTree();
+    CDataTree* const shown = tree != nullptr ? tree->GetDataTree() : nullptr;
+    ShowNewItem(first != nullptr && shown != nullptr ? shown->GetObjectItem(first) : nullptr);
 }
 
 CObj* CVantorDbChangesView::AddWeek(const CString& /*name*/, HTREEITEM& item)

@@ -24,6 +24,9 @@ protected:
     static constexpr UINT kCommandDates = 3866;
 
     using CVantorDbKindView::CVantorDbKindView;
+
+    // The tree laid out again after new objects, the first of them selected at its item.
+    virtual void ShowNewObject(CObj* first, HTREEITEM item);
 };
 
 class CVantorDbDaysView : public CVantorDbCalendarView {
@@ -41,10 +44,20 @@ private:
     static std::vector<AddItem> Menu();
 };
 
+// Changes weeks and days never enter a tree by themselves: the page fills its tree from the two
+// collections as it opens and after each addition.
 class CVantorDbChangesView : public CVantorDbCalendarView {
 public:
     CVantorDbChangesView();
 
+    void OnInitialUpdate() override;
     CObj* AddWeek(const CString& name, HTREEITEM& item) override;
     CObj* AddDay(const CString& name, CObj& week, HTREEITEM& item) override;
+
+protected:
+    void ShowNewObject(CObj* first, HTREEITEM item) override;
+
+private:
+    // The weeks at the top of the changes days' own tree, each with its days.
+    void FillWeeksTree();
 };

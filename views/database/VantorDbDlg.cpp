@@ -5,11 +5,16 @@
 #include "controls/ControlMessages.h"
 #include "controls/PopupTransition.h"
 #include "controls/SkinFrame.h"
+#include "controls/TipBalloons.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeHeader.h"
+#include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxSetRedraw.h"
+#include "model/Objs.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "views/database/VantorDbActivitiesList.h"
+#include "views/database/VantorDbActivitiesView.h"
 #include "views/database/VantorDbCalendarViews.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbLessonsView.h"
@@ -32,6 +37,10 @@ constexpr int kLeastHeight = 580;
 constexpr int kSideItemHeight = 48;
 constexpr UINT kFirstCheckPoint = 60000;
 constexpr UINT kGeneralChildren[] = {21026, 21022, 3291};
+constexpr UINT kViewOnlyPhrase = 5451;
+// No phrase says why a file that may only be viewed takes no edits.
+constexpr wchar_t kViewOnlyText[] = L"This file may only be viewed, so the changes cannot be brought into it.";
+constexpr int kRefusalTipTime = 5000;
 
 struct PageEntry {
     UINT title;
@@ -169,6 +178,17 @@ bool CVantorDbDlg::ApplyPages(bool closing)
     const CGrfxSetRedraw redraw(tree != nullptr ? tree->GetSafeHwnd() : nullptr);
     CRect button;
     (closing ? m_okButton : m_saveButton).GetWindowRect(&button);
+    // The grid's order becomes the collection's.
+    auto* const activities = static_cast<CVantorDbActivitiesView*>(m_pages[kActivities]);
+    CObjs* const collection = GetSchool().GetObjs(kKindActivity);
+    if (activities->GetGrid() != nullptr && collection != nullptr) {
+        const CObjInstitutionScope scope(&GetSchool());
+        activities->GetGrid()->FillObjectTree(collection->m_tree);
+    }
+    if (!CVantorDbWorkingCopy::MayApplyTo(m_document)) {
+        ShowTip(GetPhrase(kViewOnlyPhrase) + L"\r" + kViewOnlyText, &button, kRefusalTipTime, 0, 0, m_hWnd);
+        return false;
+    }
     if (!m_copy.Apply(m_document, kTitlePhrase, button))
         return false;
     if (!closing && page != nullptr)

@@ -40,7 +40,7 @@ public:
     CCtrlBarSheet& GetSheet() { return m_sheet; }
 
     // The copy's edits into the document; false, with nothing changed, when the document refused the
-    // step. Closing leaves the pages as they are; otherwise the active page shows its properties again.
+    // step (a file that may only be viewed says so in a balloon at the button). Closing leaves the pages as they are; otherwise the active page shows its properties again.
     bool ApplyPages(bool closing);
     // The side lists' titles and images after the institution's vocabulary changed, every page refreshed.
     void UpdatePageTitles();

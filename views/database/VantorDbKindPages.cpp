@@ -32,7 +32,7 @@ std::vector<CVantorDbKindView::AddItem> CVantorDbKindView::KindMenu(int kind, in
 void CVantorDbKindView::OnInitialUpdate()
 {
     CVantorDbView::OnInitialUpdate();
-    if (CObjs* objs = GetSchool().GetObjs(m_description.kind)) {
+    if (CObjs* objs = GetObjectsTree() != nullptr ? GetSchool().GetObjs(m_description.kind) : nullptr) {
         GetObjectsTree()->SetDataTree(&ShownTree(*objs), true, true, true);
         GetObjectsTree()->AutoSizeColumns(nullptr);
     }
@@ -182,5 +182,3 @@ CVantorDbEquipmentView::CVantorDbEquipmentView()
     : CVantorDbKindView({kKindEquipment, true, KindMenu(kKindEquipment, 5), -1})
 {
 }
-
-CVantorDbActivitiesView::CVantorDbActivitiesView() : CVantorDbKindView({kKindActivity, false, {}, -1}) {}

@@ -3,9 +3,8 @@
 // objects tree, with the Colors button where its objects have colours, and an Add menu whose commands
 // make one or several objects of the kind, each named with the kind's name phrase, with an identifier
 // that no object holds, after the selected item, the first of them selected. A new object takes its
-// parent from the selection: a group or subject the parent of the selected one. The activities page
-// lists its activities without an Add menu. The calendar, periods, students and teachers pages have
-// files of their own.
+// parent from the selection: a group or subject the parent of the selected one. The calendar, periods,
+// students, teachers and activities pages have files of their own.
 
 #include "views/database/VantorDbView.h"
 
@@ -76,9 +75,4 @@ public:
 class CVantorDbEquipmentView : public CVantorDbKindView {
 public:
     CVantorDbEquipmentView();
-};
-
-class CVantorDbActivitiesView : public CVantorDbKindView {
-public:
-    CVantorDbActivitiesView();
 };

@@ -101,9 +101,8 @@ void CVantorDbView::CreatePanes()
     GetClientRect(&client);
     const CRect area(0, kCaptionHeight + 1, client.Width(), std::max<int>(client.bottom, kCaptionHeight + 1));
     m_split.CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST);
-    m_split.CreateView(0, 0, RUNTIME_CLASS(CCtrlTreeView), SIZE{area.Width(), area.Height()}, nullptr);
+    m_split.CreateView(0, 0, GetObjectsPaneClass(), SIZE{area.Width(), area.Height()}, nullptr);
     m_split.CreateView(1, 0, RUNTIME_CLASS(CCtrlSplitView), SIZE{area.Width(), kLowerAreaHeight}, nullptr);
-    auto& objectsView = static_cast<CCtrlTreeView&>(*m_split.GetPane(0, 0));
     auto& lower = static_cast<CCtrlSplitView&>(*m_split.GetPane(1, 0));
     const int treeColumn = g_bRightToLeft ? 1 : 0;
     lower.m_split.CreateStatic(&lower, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST);
@@ -113,7 +112,7 @@ void CVantorDbView::CreatePanes()
                              nullptr);
     auto& propertiesView = static_cast<CCtrlTreeView&>(*lower.m_split.GetPane(0, treeColumn));
     m_pHelpView = static_cast<CIntelliHelpView*>(lower.m_split.GetPane(0, 1 - treeColumn));
-    objectsView.OnInitialUpdate();
+    AttachObjectsPane(*m_split.GetPane(0, 0));
     propertiesView.OnInitialUpdate();
 
     m_pHelpView->m_clrBackground = CDataColor(THEME_WINDOW, 0);
@@ -135,9 +134,6 @@ void CVantorDbView::CreatePanes()
     m_split.RecalcPaneSizes();
     lower.m_split.RecalcPaneSizes();
 
-    m_pObjectsTree = &objectsView.m_tree;
-    m_pObjectsTree->SetDlgCtrlID(IDC_DB_OBJECTS_TREE);
-    m_pObjectsTree->SetOwner(this);
     m_pPropertiesTree = &propertiesView.m_tree;
     m_pPropertiesTree->SetDlgCtrlID(IDC_DB_PROPERTIES_TREE);
     m_pPropertiesTree->SetOwner(this);
@@ -152,6 +148,20 @@ CDataTree& CVantorDbView::ShownTree(CObjs& objs)
     if (objs.m_tree.GetColumnCount() == 0)
         objs.RefreshTree(&objs.m_tree);
     return objs.m_tree;
+}
+
+const CRuntimeClass* CVantorDbView::GetObjectsPaneClass() const
+{
+    return RUNTIME_CLASS(CCtrlTreeView);
+}
+
+void CVantorDbView::AttachObjectsPane(CWnd& pane)
+{
+    auto& objectsView = static_cast<CCtrlTreeView&>(pane);
+    objectsView.OnInitialUpdate();
+    m_pObjectsTree = &objectsView.m_tree;
+    m_pObjectsTree->SetDlgCtrlID(IDC_DB_OBJECTS_TREE);
+    m_pObjectsTree->SetOwner(this);
 }
 
 CCtrlTree* CVantorDbView::GetObjectsTree()

@@ -51,6 +51,9 @@ public:
     virtual void ShowPropertyValue(HTREEITEM item, const CObjPropertyInfo* info);
     virtual void CreateCaption();
     virtual void CreatePanes();
+    // The class of the splitter's upper pane, and its set-up once made: the objects tree here.
+    virtual const CRuntimeClass* GetObjectsPaneClass() const;
+    virtual void AttachObjectsPane(CWnd& pane);
     virtual void Refresh();
     virtual void OnAdd();
     virtual void OnRemove();

@@ -1,6 +1,7 @@
 // The properties tree of a database page: a row per property of the selection, shared values shown
 // once, edits set on every selected object of the first one's kind.
 
+#include "views/database/VantorDbValueTypes.h"
 #include "views/database/VantorDbView.h"
 
 #include "controls/drop/CtrlDrop.h"
@@ -32,19 +33,6 @@ constexpr UINT kIllegalCharactersPhrase = 5302;
 constexpr UINT kIdTakenPhrase = 5303;
 // Text properties whose blanks are part of the value.
 constexpr int kUntrimmedTexts[] = {272, 274};
-
-// The value types by the first id of their range.
-enum : int {
-    kTypeYesNo = 1,
-    kTypeInt = 25,
-    kTypeReference = 29,
-    kTypeReferences = 39,
-    kTypeNumber = 117,
-    kTypeChoice = 153,
-    kTypeStartTime = 191,
-    kTypeDuration = 209,
-    kTypeText = 230,
-};
 
 int EditKindOf(int valueType)
 {

@@ -218,16 +218,6 @@ private:
     CSchedUndo& m_journal;
 };
 
-// The journal lets every step through while the document's window is closed, as it is while the
-// dialog runs; a read-only file and a view-only user of a shared one still may not change it.
-bool MayBeEdited(const CVantorDoc& document)
-{
-    CVantorAppThread* const thread = GetCurrentVantorAppThread();
-    const CVantorThreadConnection* const connection = thread != nullptr ? thread->GetConnection() : nullptr;
-    return !document.GetFileDesc().m_bReadOnly
-        && (connection == nullptr || connection->GetUserPermission() != CVantorThreadConnection::kPermissionViewOnly);
-}
-
 }  // namespace
 
 // The working root as it was made, against which Apply finds what the user changed.
@@ -249,6 +239,16 @@ CVantorDbWorkingCopy::~CVantorDbWorkingCopy()
     // The working objects leave their collections as the thread's institution, not the document's.
     const CObjInstitutionScope scope(m_school.get());
     m_school.reset();
+}
+
+// The journal lets every step through while the document's window is closed, as it is while the
+// dialog runs; a read-only file and a view-only user of a shared one still may not change it.
+bool CVantorDbWorkingCopy::MayApplyTo(const CVantorDoc& document)
+{
+    CVantorAppThread* const thread = GetCurrentVantorAppThread();
+    const CVantorThreadConnection* const connection = thread != nullptr ? thread->GetConnection() : nullptr;
+    return !document.GetFileDesc().m_bReadOnly
+        && (connection == nullptr || connection->GetUserPermission() != CVantorThreadConnection::kPermissionViewOnly);
 }
 
 CObjInstitutionScope CVantorDbWorkingCopy::Scope() const
@@ -293,7 +293,7 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
     CObjSchool& target = *document.GetSchool();
     const CObjInstitutionScope scope(&target);
     CSchedUndo& journal = document.GetUndo();
-    if (!MayBeEdited(document) || !journal.BeginStep(nullptr, GetPhrase(titlePhrase), CSchedUndoDepth().m_updateMask, rect))
+    if (!MayApplyTo(document) || !journal.BeginStep(nullptr, GetPhrase(titlePhrase), CSchedUndoDepth().m_updateMask, rect))
         return false;
     CDocumentWriter writer(target, journal);
     struct CWritten {

@@ -31,6 +31,8 @@ public:
     // phrase; rect is where the journal points at when it refuses. False when the document refused the
     // step; nothing changed then.
     bool Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect);
+    // False for a file that may only be read or a shared one that the user may only view.
+    static bool MayApplyTo(const CVantorDoc& document);
 
     CObjSchool& GetSchool() const { return *m_school; }
     // The thread's institution is the working root while it lives.

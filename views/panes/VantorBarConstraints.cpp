@@ -17,6 +17,7 @@
 #include "views/VantorView.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarConstraintsList.h"
+#include "views/panes/VantorBarPaneForm.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -65,16 +66,6 @@ void* ScopeData(int tab)
 int WordOf(int constraintKind, int objKind)
 {
     return CInstances::MakeKey(constraintKind & 0xFFFF, objKind & 0xFFFF);
-}
-
-bool SameObjects(const CDataObjs& first, const CDataObjs& second)
-{
-    if (first.GetCount() != second.GetCount())
-        return false;
-    for (int i = 0; i < first.GetCount(); ++i)
-        if (second.Find(first.GetAt(i)) < 0)
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -300,7 +291,7 @@ void CVantorBarConstraints::UpdateScopeTabs()
     m_tabs.HideTab(TabPosition(kTabResource), resource.IsEmpty());
     for (const int tab : {kTabSubjects, kTabActivities}) {
         const CDataObjs& objects = m_records[static_cast<size_t>(tab)].m_objects;
-        m_tabs.HideTab(TabPosition(tab), objects.IsEmpty() || SameObjects(objects, resource));
+        m_tabs.HideTab(TabPosition(tab), objects.IsEmpty() || HoldSameObjects(objects, resource));
     }
     CVantorDoc* const document = m_view.GetDoc();
     CObjSchool* const school = document != nullptr ? document->GetSchool() : nullptr;

@@ -2,13 +2,12 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
-#include "graphics/GrfxUiMetrics.h"
 #include "model/SchedTime.h"
-#include "platform/gdi/DrawText.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 #include "views/panes/VantorBarPaneList.h"
+#include "views/panes/VantorPaneStrips.h"
 
 BEGIN_MESSAGE_MAP(CVantorBarPaneForm, CBaseFormView)
     ON_WM_SIZE()
@@ -18,23 +17,17 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kAllPhrase = 5221;
-constexpr UINT kFilterPhrase = 5485;
-constexpr UINT kTypeColumnPhrase = 3617;
 constexpr UINT kAllKindsPhrase = 5488;
-constexpr CSize kFilterDropSize(300, 270);
-constexpr int kTypeColumnWidth = 100;
 constexpr DWORD kCheckStyle = 2;
-constexpr int kCaptionTop = 3;
-constexpr int kSeparatorGap = 6;
-constexpr int kListTop = 6;
-constexpr int kListBottom = 8;
 
 void* ScopeTabData(int tab)
 {
     return reinterpret_cast<void*>(static_cast<INT_PTR>(tab));
 }
 
-bool SameDays(const CDataObjs& first, const CDataObjs& second)
+}  // namespace
+
+bool HoldSameObjects(const CDataObjs& first, const CDataObjs& second)
 {
     if (first.GetCount() != second.GetCount())
         return false;
@@ -43,8 +36,6 @@ bool SameDays(const CDataObjs& first, const CDataObjs& second)
             return false;
     return true;
 }
-
-}  // namespace
 
 int CVantorBarPaneForm::KindOfBrowse(const CSchedBrowse& browse)
 {
@@ -83,14 +74,8 @@ bool CVantorBarPaneForm::Create(CWnd& parent, DWORD style)
 void CVantorBarPaneForm::OnInitialUpdate()
 {
     CBaseFormView::OnInitialUpdate();
-    ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
-    // The template's placeholder gives way to the strip under the same id.
-    if (CWnd* const placeholder = GetDlgItem(kCaptionId))
-        placeholder->DestroyWindow();
-    if (m_caption.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 30), this, kCaptionId)) {
-        m_caption.InitTip();
+    if (MakePaneCaption(*this, m_caption))
         AddFilterDrop();
-    }
     m_tabs.m_bRightToLeft = g_bRightToLeft;
     if (m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabsId))
         AddScopeTabs();
@@ -107,18 +92,11 @@ void CVantorBarPaneForm::OnInitialUpdate()
 
 void CVantorBarPaneForm::AddFilterDrop()
 {
-    const BOOL mirror = g_bRightToLeft ? TRUE : FALSE;
-    const RECT rect{2, 1, 2 + UiBarButtonSize.cx, 1 + UiBarButtonSize.cy};
-    m_caption.AddTreeDrop(rect, mirror, m_filterId, kFilterDropSize.cx, GetPhraseImage(kFilterPhrase, UiIconSizeClass),
-                          kFilterDropSize, false);
-    m_caption.SetElementText(m_filterId, kFilterPhrase, CDataStringID());
-    m_caption.AddSeparator(m_caption.GetElementRect(m_filterId).right + kSeparatorGap + UiBarGap, mirror,
-                           g_bRightToLeft ? 2 : 0, 0);
-    CCtrlTree* const tree = GetFilterTree();
+    CCtrlTree* const tree = AddPaneFilterDrop(m_caption, m_filterId, CDataStringID());
     if (tree == nullptr)
         return;
     OnFilterTreeMade(*tree);
-    tree->InsertColumn(0, GetPhrase(kTypeColumnPhrase), DT_LEFT, kTypeColumnWidth, -1, static_cast<COLORREF>(-1));
+    AddPaneTypeColumn(*tree);
     const HTREEITEM root = tree->InsertItem(CDataStringID(static_cast<int>(kAllKindsPhrase)), TVI_ROOT, TVI_LAST);
     tree->SetItemStyle(root, CCtrlTree::kParentCheck | kCheckStyle);
     tree->SetItemBold(root, 0, true);
@@ -195,19 +173,7 @@ int CVantorBarPaneForm::GetFilterMask() const
 
 void CVantorBarPaneForm::RecalcLayout()
 {
-    if (m_hWnd == nullptr || m_tabs.m_hWnd == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    const int tabs = UiTextHeightPlus10;
-    const int caption = UiBarHeight;
-    m_tabs.MoveWindow(0, 1, std::max(0, client.Width() - 1), tabs);
-    if (m_caption.m_hWnd != nullptr)
-        m_caption.MoveWindow(0, tabs + kCaptionTop, client.Width(), caption);
-    if (m_list != nullptr && m_list->m_hWnd != nullptr)
-        m_list->MoveWindow(2, tabs + caption + kListTop, std::max(0, client.Width() - (g_bRightToLeft ? 4 : 2)),
-                           std::max(0, client.Height() - tabs - caption - kListBottom));
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    LayOutPaneForm(*this, m_tabs, m_caption, m_list);
 }
 
 void CVantorBarPaneForm::RelayoutTabs()
@@ -227,7 +193,7 @@ void CVantorBarPaneForm::ShowTimeTab(const CSchedFilter& filter)
 void CVantorBarPaneForm::TakeBrowse(const CSchedBrowse& browse)
 {
     const bool kindChanged = KindOfBrowse(browse) != KindOfBrowse(m_browse);
-    const bool daysChanged = !SameDays(browse.m_filter.m_days, m_browse.m_filter.m_days);
+    const bool daysChanged = !HoldSameObjects(browse.m_filter.m_days, m_browse.m_filter.m_days);
     m_browse = browse;
     const int kind = KindOfBrowse(m_browse);
     const int position = TabPosition(kTabBrowse);

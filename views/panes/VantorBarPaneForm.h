@@ -112,5 +112,8 @@ private:
     const UINT m_filterId;
 };
 
+// The same objects in each, in any order.
+bool HoldSameObjects(const CDataObjs& first, const CDataObjs& second);
+
 // The days and minutes the filter selects: "Mo, Tu 8:00-9:30".
 CString DescribePaneTimeRange(const CSchedFilter& filter);

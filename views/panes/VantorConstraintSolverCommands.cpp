@@ -9,11 +9,10 @@
 #include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarConstraintsList.h"
 #include "views/panes/model/VantorConstraintEdit.h"
+#include "views/panes/model/VantorIgnoreScores.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 namespace {
 
@@ -23,12 +22,12 @@ constexpr UINT kIgnoreTitlePhrase = 2741;
 
 bool ToggleIgnoredConstraints(CVantorBarConstraints& pane, const RECT& rect)
 {
-    std::array<std::map<CConstInstance*, CAutoScore>, CVantorBarConstraintsList::kVariants> scores;
+    CVantorIgnoreScores scores;
     const auto selected = pane.GetList().GetSelectedInstances();
     for (int variant = 0; variant < CVantorBarConstraintsList::kVariants; ++variant)
         for (CConstInstance* const instance : selected[static_cast<size_t>(variant)])
-            scores[static_cast<size_t>(variant)][instance] = instance->UpdateStatus(variant, -1);
-    if (std::ranges::all_of(scores, [](const auto& variant) { return variant.empty(); }))
+            scores.Replace(variant, *instance, instance->UpdateStatus(variant, -1));
+    if (scores.IsEmpty())
         return false;
     CVantorDoc* const document = pane.GetView().GetDoc();
     if (document == nullptr)
@@ -37,11 +36,7 @@ bool ToggleIgnoredConstraints(CVantorBarConstraints& pane, const RECT& rect)
     const CSchedBrowse browse = MakeConstraintStepBrowse(pane.GetFilterWord(), pane.GetScopeTab(), pane.GetScopeObjects());
     if (!journal.BeginStep(&browse, GetPhrase(kIgnoreTitlePhrase), CSchedUndoDepth().m_updateMask, rect))
         return true;
-    for (int variant = 0; variant < CVantorBarConstraintsList::kVariants; ++variant)
-        for (const auto& [instance, score] : scores[static_cast<size_t>(variant)]) {
-            const bool ignored = score <= instance->GetValues(variant, -1).m_ignored;
-            instance->SetIgnoredScore(variant, -1, ignored ? CAutoScore() : score);
-        }
+    scores.Apply();
     journal.EndStep(true);
     return true;
 }

@@ -204,6 +204,23 @@ TEST_F(TreeDropTest, AClickOnTheTextOfACheckRowChecksItAndClosesWithTheByClickMa
     EXPECT_EQ(FieldText(), L"Charlie");
 }
 
+TEST_F(TreeDropTest, WithRowClicksTogglingAClickOnTheCheckedRowTakesThePickBack)
+{
+    for (const bool toggles : {false, true}) {
+        SCOPED_TRACE(toggles);
+        tree->m_bRowClickToggles = toggles;
+        tree->SetChoices(CCtrlTreeChoices(), false);
+        tree->SetCheck(rows[2], true, 1, false);
+        Open();
+        ClickAt(TextOf(rows[2]));
+        EXPECT_EQ(Checked(), toggles ? std::vector<HTREEITEM>{} : std::vector<HTREEITEM>{rows[2]});
+        EXPECT_TRUE(m_drop->IsCloseAccepted());
+        Open();
+        ClickAt(TextOf(rows[0]));
+        EXPECT_EQ(Checked(), std::vector<HTREEITEM>{rows[0]}) << "another row is chosen alone either way";
+    }
+}
+
 TEST_F(TreeDropTest, AnIndependentCheckKeepsThePopupOpenAndTheExpandButtonOnlyExpands)
 {
     tree->SetItemStyle(rows[0], CCtrlTree::kRadioKind | 0x8000);

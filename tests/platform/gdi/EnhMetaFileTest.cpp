@@ -4,7 +4,9 @@
 #include "platform/gdi/Clipping.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/AlphaBlend.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/GradientFill.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Paths.h"
@@ -216,6 +218,39 @@ const std::vector<RecordedCall>& RecordedCalls()
         {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
              DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
          }, false, false},
+        {"a bitmap blended through its own alpha and the blend's", [](HDC dc, int) {
+             const HDC source = CreateCompatibleDC(nullptr);
+             BITMAPINFO info{};
+             info.bmiHeader.biWidth = 2;
+             info.bmiHeader.biHeight = -2;
+             info.bmiHeader.biBitCount = 32;
+             void* bits = nullptr;
+             const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+             const std::array<std::uint32_t, 4> pixels{0xFFC00000u, 0x80004000u, 0x40000040u, 0x00000000u};
+             std::memcpy(bits, pixels.data(), sizeof pixels);
+             const HGDIOBJ previous = SelectObject(source, bitmap);
+             AlphaBlend(dc, 6, 4, 40, 22, source, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA});
+             SelectObject(source, previous);
+             DeleteObject(bitmap);
+             DeleteDC(source);
+         }, false, false},
+        {"gradients across, down and over triangles, under a mirrored mapping", [](HDC dc, int) {
+             const std::array<TRIVERTEX, 4> corners{{{2, 2, 0xFF00, 0, 0, 0}, {30, 14, 0, 0, 0xFF00, 0},
+                 {30, 2, 0, 0xFF00, 0, 0}, {56, 30, 0x8000, 0x8000, 0, 0}}};
+             const std::array<GRADIENT_RECT, 2> across{{{0, 1}, {2, 3}}};
+             GradientFill(dc, corners.data(), 4, across.data(), 2, GRADIENT_FILL_RECT_H);
+             const GRADIENT_RECT down{0, 1};
+             GradientFill(dc, corners.data(), 2, &down, 1, GRADIENT_FILL_RECT_V);
+             const int level = SaveDC(dc);
+             SetMapMode(dc, MM_ANISOTROPIC);
+             SetWindowExtEx(dc, -1, 1, nullptr);
+             SetWindowOrgEx(dc, 58, 0, nullptr);
+             const std::array<TRIVERTEX, 3> wedge{{{4, 16, 0xFF00, 0xFF00, 0, 0}, {40, 18, 0, 0x8000, 0xFF00, 0},
+                 {10, 30, 0xFF00, 0, 0xFF00, 0}}};
+             const GRADIENT_TRIANGLE triangle{0, 1, 2};
+             GradientFill(dc, wedge.data(), 3, &triangle, 1, GRADIENT_FILL_TRIANGLE);
+             RestoreDC(dc, level);
+         }},
         {"text in colours with an alignment", [](HDC dc, int scale) {
              SelectedFont font(dc, L"Tahoma", -11 * scale);
              SetTextColor(dc, RGB(0, 0, 128));

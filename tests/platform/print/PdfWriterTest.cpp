@@ -1,5 +1,6 @@
 #include "platform/print/PdfWriter.h"
 
+#include "platform/gdi/AlphaBlend.h"
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Clipping.h"
@@ -7,6 +8,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/GradientFill.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
@@ -51,8 +53,8 @@ void DrawTexts(HDC dc, std::initializer_list<const wchar_t*> texts, int y)
     }
 }
 
-// What the title decorations draw: a polygon and a path in GDI, and shapes that GDI+ smooths, one a
-// Bezier path in a gradient.
+// What the title decorations draw: a polygon and a path in GDI, shapes that GDI+ smooths, one a Bezier
+// path in a gradient, and GDI's gradients over a band and a triangle.
 void DrawDecorations(HDC dc)
 {
     const std::array<POINT, 3> wedge{{{1900, 500}, {2300, 500}, {1900, 900}}};
@@ -82,9 +84,16 @@ void DrawDecorations(HDC dc)
     DeleteObject(clipped);
     RestoreDC(dc, level);
     DrawSmoothedShapes(dc, RECT{1900, 950, 2300, 1250}, {{{200, 1500}, {700, 1250}, {1300, 1650}, {1800, 1400}}});
+    const std::array<TRIVERTEX, 3> band{{{200, 1700, 0x2000, 0x4000, 0xC000, 0}, {1000, 1800, 0xFF00, 0xFF00, 0xFF00, 0},
+        {600, 1900, 0xC000, 0x2000, 0x2000, 0}}};
+    const GRADIENT_RECT across{0, 1};
+    GradientFill(dc, band.data(), 2, &across, 1, GRADIENT_FILL_RECT_H);
+    const GRADIENT_TRIANGLE shaded{0, 1, 2};
+    GradientFill(dc, band.data(), 3, &shaded, 1, GRADIENT_FILL_TRIANGLE);
 }
 
-// A page of what a timetable prints: fills, an outlined box, lines, a bitmap, decorations and texts.
+// A page of what a timetable prints: fills, an outlined box, lines, a bitmap and the bitmap blended,
+// decorations and texts.
 void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
 {
     const HBRUSH fill = CreateSolidBrush(RGB(200, 220, 255));
@@ -104,6 +113,16 @@ void DrawTablePage(HDC dc, std::initializer_list<const wchar_t*> texts)
     info.bmiHeader.biHeight = -2;
     info.bmiHeader.biBitCount = 32;
     StretchDIBits(dc, 1900, 200, 200, 200, 0, 0, 2, 2, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    // The same pixels blended at half strength over the fills.
+    const HDC source = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::memcpy(bits, pixels.data(), sizeof pixels);
+    const HGDIOBJ previous = SelectObject(source, bitmap);
+    AlphaBlend(dc, 1000, 300, 400, 200, source, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0});
+    SelectObject(source, previous);
+    DeleteObject(bitmap);
+    DeleteDC(source);
     DrawDecorations(dc);
     SetBkMode(dc, TRANSPARENT);
     DrawTexts(dc, texts, 1300);
@@ -275,7 +294,8 @@ TEST(CairoPagePlayer, RecordsNotWholeAreSkipped)
     cairo_surface_destroy(surface);
 }
 
-// Points and pixels counted past the record's end are not read: the record is skipped whole.
+// Points, pixels and meshes counted past the record's end are not read, nor vertices the record
+// lacks: the record is skipped whole.
 TEST(CairoPagePlayer, CountsPastTheRecordAreSkipped)
 {
     PrintDocument document(96, 96);
@@ -295,7 +315,15 @@ TEST(CairoPagePlayer, CountsPastTheRecordAreSkipped)
              CountCase{"points past the end", EMR_POLYGON, {0x40000000, 1, 1, 5, 5}, false},
              CountCase{"one pixel", EMR_ALPHABLEND, {1, 1, 1, 1, 0xFF0000FF}, true},
              CountCase{"pixels past the end", EMR_ALPHABLEND, {1, 1, 0x10000, 0x10000, 0xFF0000FF}, false},
-             CountCase{"no pixels", EMR_ALPHABLEND, {1, 1, 0, 1}, false}}) {
+             CountCase{"no pixels", EMR_ALPHABLEND, {1, 1, 0, 1}, false},
+             CountCase{"a gradient over a rectangle", EMR_GRADIENTFILL,
+                 {0, 0, 0, 0, 2, 1, GRADIENT_FILL_RECT_H, 1, 1, 0xFF00, 0, 9, 9, 0xFF000000, 0, 0, 1}, true},
+             CountCase{"a mesh of a vertex the record lacks", EMR_GRADIENTFILL,
+                 {0, 0, 0, 0, 2, 1, GRADIENT_FILL_RECT_V, 1, 1, 0xFF00, 0, 9, 9, 0xFF000000, 0, 0, 2}, false},
+             CountCase{"meshes past the end", EMR_GRADIENTFILL,
+                 {0, 0, 0, 0, 2, 0x40000000, GRADIENT_FILL_TRIANGLE, 1, 1, 0xFF00, 0, 9, 9, 0xFF000000, 0, 0, 1}, false},
+             CountCase{"a mode of none", EMR_GRADIENTFILL,
+                 {0, 0, 0, 0, 2, 1, 3, 1, 1, 0xFF00, 0, 9, 9, 0xFF000000, 0, 0, 1}, false}}) {
         SCOPED_TRACE(c.name);
         std::vector<DWORD> record{c.type, static_cast<DWORD>((c.fields.size() + 2) * sizeof(DWORD))};
         record.insert(record.end(), c.fields.begin(), c.fields.end());

@@ -13,6 +13,8 @@
 #include "document/VantorDocView.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "grid/cells/GridCells.h"
+#include "model/SchedFilter.h"
+#include "model/SchedTime.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/ui/messages/PostMessage.h"
@@ -96,6 +98,20 @@ protected:
     // A screen point as xdotool takes it.
     static std::string PointText(POINT point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
     static void ClickAtPoint(POINT point) { RunCommand("xdotool mousemove " + PointText(point) + " click 1"); }
+    static void DoubleClickAtPoint(POINT point)
+    {
+        RunCommand("xdotool mousemove " + PointText(point) + " sleep 0.2 click --repeat 2 --delay 80 1");
+    }
+    // Whether the grid of the view's active browse has the time alone selected.
+    static bool SelectsTime(CVantorView& view, const CSchedTime& time)
+    {
+        const CSchedBrowse* const browse = view.m_pActiveBrowse;
+        if (browse == nullptr)
+            return false;
+        const CSchedFilter selected = view.GetSelectionFilter(*browse);
+        return selected.m_days.GetCount() == 1 && selected.m_days.GetAt(0) == time.m_obj
+            && selected.m_start == time.m_start && selected.m_end == time.m_end;
+    }
 
     FileTestFolder m_folder;
     CVantorApp m_app;

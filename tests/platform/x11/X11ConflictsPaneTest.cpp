@@ -104,15 +104,9 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
 
     CRect cell = list.CalcRectFromRowCol(row, CVantorBarConflictsList::kObjectColumn);
     list.ClientToScreen(&cell);
-    RunCommand("xdotool mousemove " + PointText(cell.CenterPoint()) + " sleep 0.2 click --repeat 2 --delay 80 1");
-    EXPECT_TRUE(PumpUntil([&] {
-        const CSchedBrowse* const browse = view->m_pActiveBrowse;
-        if (browse == nullptr)
-            return false;
-        const CSchedFilter selected = view->GetSelectionFilter(*browse);
-        return selected.m_days.GetCount() == 1 && selected.m_days.GetAt(0) == clash.m_obj
-            && selected.m_start == clash.m_start && selected.m_end == clash.m_end;
-    }, kPanePatience)) << "the double click selects the clash's cell in the view";
+    DoubleClickAtPoint(cell.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return SelectsTime(*view, clash); }, kPanePatience))
+        << "the double click selects the clash's cell in the view";
 
     // The Type filter dropped, the double booking's kind unticked at its check box.
     CCtrlCaption& caption = g_conflictsPane->m_caption;

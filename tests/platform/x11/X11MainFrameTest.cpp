@@ -37,6 +37,9 @@
 #include "views/panes/VantorPaneCreators.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
 #include "vocabulary/PhraseLookup.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "schedule/SchedSchedules.h"
 #include "views/VantorViewGridHosts.h"
 
 #include <gtest/gtest.h>
@@ -639,6 +642,84 @@ TEST_F(X11MainFrameTest, TheProgramOnTheSampleMovesALessonDraggedAtTheGridsPoint
     ASSERT_TRUE(shows) << "the program's window shows and stands still";
     EXPECT_EQ(program.right - program.left, window.cx);
     EXPECT_EQ(program.bottom - program.top, window.cy);
+}
+
+// The automatic mode on the display: a click on the strip's Automatic button shows the solver pane, a
+// click on Solve All runs the engine while the message area's pixels change, a click on Stop ends the
+// run in one "Solve All" step, and Ctrl+Z after a click on Planning puts every cell back.
+TEST_F(X11MainFrameTest, TheSamplesSolveAllRunsFromTheStripAndCtrlZInThePlanningModeTakesItsStepBack)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool clicks the strip and the pane (tools/apt-packages.txt)";
+    const ProgramLook look(m_app);
+    const std::filesystem::path sample =
+        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+    std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
+    RunCommand(kPointerAway);
+    CVantorView* const view = OpenTimetable(m_folder.Path(L"Sample.plorx8").c_str());
+    ASSERT_NE(view, nullptr);
+    auto* const strip = dynamic_cast<CVantorBarTab*>(view->m_pModeBar.get());
+    ASSERT_NE(strip, nullptr);
+    const CSchedUndo& journal = view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    // Every cell of the shown days, by activity, day and start.
+    const auto cells = [view] {
+        std::multiset<std::wstring> found;
+        CArray<CObj*> activities;
+        view->GetDoc()->GetSchool()->GetObjs(kKindActivity)->GetObjArray(activities);
+        const CDataObjs& days = view->m_pActiveBrowse->m_filter.m_days;
+        for (INT_PTR a = 0; a < activities.GetSize(); ++a)
+            for (int d = 0; d < days.GetCount(); ++d) {
+                const CSchedCellPtr all = view->GetDoc()->GetSchedules().GetCells(
+                    activities[a]->m_selfRef, CSchedTime(days.GetAt(d), 0, 1440), CSchedCellQuery{});
+                for (const CSchedCell* cell = all.GetFirst(); cell != nullptr; cell = cell->m_next)
+                    found.insert(std::wstring(static_cast<LPCTSTR>(activities[a]->m_strId)) + L"@" + std::to_wstring(d) +
+                                 L":" + std::to_wstring(cell->m_time.m_start));
+            }
+        return found;
+    };
+    const std::multiset<std::wstring> before = cells();
+    const auto centre = [](CWnd& window) {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect.CenterPoint();
+    };
+
+    ClickOnScreen(centre(strip->m_automatic));
+    CVantorBarMiniEngine* pane = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        pane = FindSolverPane(*view);
+        return view->GetScheduleMode() == CVantorThreadView::kModeAutomatic && pane != nullptr && pane->IsEngineReady() &&
+               pane->m_solveAll.IsWindowVisible() && strip->m_automatic.GetCheck() == 1;
+    }, kPatience)) << "the automatic mode with its solver pane and its button checked";
+    CRect text;
+    pane->m_help->GetWindowRect(&text);
+    const std::optional<PixelImage> idle = StillImage([&text] { return std::optional<RECT>(text); }, kPatience);
+    ASSERT_TRUE(idle.has_value()) << "the pane laid out with the mode's notice";
+
+    ClickOnScreen(centre(pane->m_solveAll));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsRunning(); }, kPatience)) << "Solve All runs";
+    bool changed = false;
+    PumpUntil([&] {
+        const std::optional<PixelImage> screen = ScreenByXwd();
+        POINT differs{};
+        changed = screen && pane->IsRunning() && DifferingPixels(*idle, screen->Copy(text), differs) != 0;
+        return changed || !pane->IsRunning();
+    }, kPatience);
+    if (pane->IsRunning()) {
+        EXPECT_TRUE(changed) << "two reads of the message area differ while the run goes on";
+        ClickOnScreen(centre(pane->m_stop));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsRunning(); }, 60000)) << "the run ends";
+    EXPECT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == steps + 1; }, kPatience));
+    EXPECT_EQ(journal.GetUndoTitle(), GetPhrase(3610));
+
+    ClickOnScreen(centre(strip->m_manual));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetScheduleMode() == CVantorThreadView::kModeInteractive; }, kPatience));
+    RunCommand("xdotool key ctrl+z");
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == steps; }, kPatience)) << "Ctrl+Z undoes the run";
+    EXPECT_TRUE(cells() == before) << "every cell of the shown days as before the run";
+    CloseFrame();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The real program on the virtual X server, driven by the mouse and keys: on the sample's view, File's
 // Print/Export opens the print/export dialog, whose add tab adds a set beside the first, and Escape
 // closes it, keeping its place in the profile; the mode strip's Automatic button shows the solver pane,
-// whose Solve All runs the engine, and the window closed during the run ends the program; the view's keys
-// step to the next resource, zoom and go full screen, and the sample stays as it was.
+// whose Solve All runs the engine, and the window closed during the run ends the program; Ctrl+Z with
+// nothing to undo changes nothing, the view's keys step to the next resource, zoom and go full screen,
+// and the sample stays as it was.
 
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -246,6 +247,10 @@ TEST_F(X11SampleProgramTest, TheViewsKeysStepZoomAndGoFullScreenAndTheSampleStay
     }, kStartPatience)) << "the grid is painted";
     ClickAt(frame, (grid.left + grid.right) / 2, (grid.top + grid.bottom) / 2);
     PumpUntil([] { return false; }, kMenuPatience);
+    const std::vector<std::uint32_t> clicked = RegionOf(frame, grid);
+    RunCommand("xdotool key ctrl+z");
+    PumpUntil([] { return false; }, kMenuPatience);
+    EXPECT_TRUE(RegionOf(frame, grid) == clicked) << "Ctrl+Z with nothing to undo changes nothing";
 
     for (const char* key : {"alt+Down", "alt+KP_Add"}) {
         SCOPED_TRACE(key);

@@ -3,12 +3,14 @@
 // folder a code: "file" holds the newest revision's bytes, "name" the shared file's name, "revision"
 // its number and "lock" the user who holds the lock. Installed while it lives.
 
+#include "platform/mfc/values/OleDateTime.h"
 #include "platform/win/NativePath.h"
 #include "sharing/share/VantorShareService.h"
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -50,8 +52,24 @@ public:
         Write(Share(code) / "name", name);
         Write(Share(code) / "revision", std::to_string(revision));
     }
-    void SetLockHolder(const CString& code, const std::string& user) { Write(Share(code) / "lock", user); }
-    std::string LockHolder(const CString& code) const { return Read(Share(code) / "lock"); }
+    // The lock file's first line names the holder, the second (when there is one) says since when, as
+    // year, month, day, hour and minute.
+    void SetLockHolder(const CString& code, const std::string& user, const std::optional<COleDateTime>& since = {})
+    {
+        std::string text = user;
+        if (since) {
+            text += '\n' + std::to_string(since->GetYear()) + ' ' + std::to_string(since->GetMonth()) + ' ' +
+                    std::to_string(since->GetDay()) + ' ' + std::to_string(since->GetHour()) + ' ' +
+                    std::to_string(since->GetMinute());
+        }
+        Write(Share(code) / "lock", text);
+    }
+    std::string LockHolder(const CString& code) const
+    {
+        const std::string text = Read(Share(code) / "lock");
+        return text.substr(0, text.find('\n'));
+    }
+    void RemoveLock(const CString& code) const { std::filesystem::remove(Share(code) / "lock"); }
 
     bool QueryNewestRevision(const CString& code, int& revision, CStringA& failure) override
     {
@@ -109,18 +127,22 @@ public:
         const std::string current = LockHolder(code);
         if (!current.empty() && current != std::string(CStringA(user))) {
             holder.user = current.c_str();
-            holder.since.SetDateTime(2026, 12, 30, 14, 5, 0);
+            std::istringstream since(Read(Share(code) / "lock").substr(current.size()));
+            int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+            if (since >> year >> month >> day >> hour >> minute)
+                holder.since.SetDateTime(year, month, day, hour, minute, 0);
             return kHeldByOther;
         }
         SetLockHolder(code, std::string(CStringA(user)));
         return kDone;
     }
-    int ReleaseLock(const CString& code, const CString& user, CStringA& /*failure*/) override
+    int ReleaseLock(const CString& code, const CString& /*user*/, CStringA& /*failure*/) override
     {
+        // The client asks to release another user's lock only when forced to.
         ++m_releases;
-        if (LockHolder(code) != std::string(CStringA(user)))
+        if (LockHolder(code).empty())
             return kFailed;
-        std::filesystem::remove(Share(code) / "lock");
+        RemoveLock(code);
         return kDone;
     }
 

@@ -164,7 +164,7 @@ TEST_F(SharedFileClientTest, ALockHeldByAnotherUserIsRefusedWithTheHoldersDetail
 {
     InstallService();
     m_service->AddShare(L"C0DE", "plan.plorx8", 3, "bytes");
-    m_service->SetLockHolder(L"C0DE", "Bob");
+    m_service->SetLockHolder(L"C0DE", "Bob", COleDateTime(2026, 12, 30, 14, 5, 0));
     CVantorDoc& document = Load(SharePath(), true);
     CVantorSharingClientPtr client = SharedClientOf(&document);
     EXPECT_FALSE(client->TakeLock(kSharedClientAnchor));

@@ -1,6 +1,11 @@
 // The mode strip along the bottom of the document's main window: docked there at its height, its page
 // tabs and mode buttons laid out both ways and narrowed step by step, and its buttons and tabs
 // switching the view's page and mode, the automatic mode only with an engine.
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
+#include "controls/caption/CtrlCaption.h"
+#include "model/institution/ObjSchool.h"
+#include "document/SchedUndo.h"
 #include "tests/views/TestWeekGrid.h"
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarTab.h"
@@ -9,7 +14,10 @@
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -33,14 +41,22 @@ protected:
     }
 
     void OpenSchool(const CVantorViewCreators& views = kModeStripWithBar,
-                    const CVantorPaneCreators& panes = kModeStripSolver)
+                    const CVantorPaneCreators& panes = kModeStripSolver, bool readOnly = false)
     {
         SetVantorViewCreators(&views);
         SetVantorPaneCreators(&panes);
-        ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"T", kThreeTeachers},
-                                               {L"D", kOneWeek},
-                                               {L"L", kHourPeriods},
-                                               {L"A", L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A2\" t=\"T2\" K=\"1\"/></A>"}}));
+        const CString path = m_folder.Path(L"Strip.plorx8").c_str();
+        ASSERT_TRUE(WriteTimetableParts(path, L"", {{L"T", kThreeTeachers},
+                                                    {L"D", kOneWeek},
+                                                    {L"L", kHourPeriods},
+                                                    {L"A", L"<A><a i=\"A1\" t=\"T1\" K=\"2\"/><a i=\"A2\" t=\"T2\" K=\"1\"/></A>"}}));
+        CVantorFileDesc desc(path, CString(), -1);
+        desc.SetPassword(CString());
+        desc.m_bReadOnly = readOnly;
+        m_frame->OpenFile(desc, nullptr);
+        DrainMessages();
+        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
+        ASSERT_NE(m_view, nullptr);
         m_strip = dynamic_cast<CVantorBarTab*>(m_view->m_pModeBar.get());
         ASSERT_NE(m_strip, nullptr);
         ASSERT_NE(m_strip->m_hWnd, nullptr);
@@ -69,6 +85,24 @@ protected:
                m_strip->m_changes.painter.m_showCaption;
     }
     bool TabTitlesShown() const { return !m_strip->m_tabs.GetTabLabel(0).IsEmpty(); }
+
+    // The balloon that shows within half a second, null for none; the earlier one closed first.
+    static CCtrlTip* NextTip(const std::function<void()>& action)
+    {
+        HideTip();
+        DrainMessages();
+        action();
+        for (int wait = 0; wait < 50 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+            ::Sleep(10);
+            DrainMessages();
+        }
+        return dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+    }
+    static bool Says(const CCtrlTip* tip, UINT phrase) { return tip != nullptr && tip->Text().Find(GetPhrase(phrase)) != -1; }
+    void Switch(int mode, bool force)
+    {
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, mode, CVantorPageSwitch{.force = force});
+    }
 
     CVantorBarTab* m_strip = nullptr;
 };
@@ -173,6 +207,24 @@ TEST_F(ModeStripTest, TheModeButtonsSwitchTheModeAndTheAutomaticOneBuildsTheEngi
     DrainMessages();
     EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeDailyChanges);
     EXPECT_EQ(m_strip->m_changes.GetCheck(), 1);
+    HideTip();
+}
+
+TEST_F(ModeStripTest, AMiniBarWithOnlyTheSolverPageShowsInTheAutomaticModeAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    auto* const bar = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        CCtrlButton& button;
+        bool shown;
+    } cases[] = {{m_strip->m_manual, false}, {m_strip->m_automatic, true}, {m_strip->m_changes, false}, {m_strip->m_manual, false}};
+    for (const auto& c : cases) {
+        c.button.SendClick();
+        DrainMessages();
+        EXPECT_EQ(bar->IsWindowVisible() != FALSE, c.shown) << m_view->GetScheduleMode();
+    }
+    HideTip();
 }
 
 TEST_F(ModeStripTest, TheChangesButtonBringsTheSidePanesChangesTabForwardAndPlanningTakesItAway)
@@ -220,6 +272,27 @@ TEST_F(ModeStripTest, ATabSwitchesThePageAndKeepsTheMode)
     EXPECT_EQ(active, 0) << "a switch from the view selects the page's tab";
 }
 
+TEST_F(ModeStripTest, TheFramesOfflineNoticeStandsOnTheCaptionButton)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    EXPECT_TRUE(m_strip->m_caption.IsWindowVisible());
+    EXPECT_EQ(m_strip->m_caption.painter.GetText(), GetPhrase(5918));
+    HideTip();
+}
+
+TEST_F(ModeStripTest, SelectingTheCurrentPagesTabDoesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    // A switch would show the page's windows again.
+    CWnd& grid = m_view->m_gridView;
+    grid.ShowWindow(SW_HIDE);
+    m_strip->m_tabs.ActivateTabByUser(CVantorBarTab::TabFromPage(CVantorThreadView::kPageTimetable));
+    DrainMessages();
+    EXPECT_FALSE(grid.IsWindowVisible());
+    EXPECT_EQ(m_view->GetViewPage(), CVantorThreadView::kPageTimetable);
+    grid.ShowWindow(SW_SHOW);
+}
+
 TEST_F(ModeStripTest, TheCaptionButtonShowsItsTextOnLinesBetweenTheTabsAndTheButtonsAndHidesWhenEmpty)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSchool());
@@ -232,6 +305,69 @@ TEST_F(ModeStripTest, TheCaptionButtonShowsItsTextOnLinesBetweenTheTabsAndTheBut
 
     m_strip->SetCaption(L"", L"");
     EXPECT_FALSE(m_strip->m_caption.IsWindowVisible()) << "the institution has no note to fall back on";
+}
+
+TEST_F(ModeStripTest, TheChangesModeExplainsItselfUntilGotItAndAForcedSwitchRemindsShortOrLong)
+{
+    constexpr UINT kExplanation = 5620;
+    constexpr UINT kReminder = 5839;
+    constexpr int kChangesTipId = 3863;
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    // Dismissals stay for the process, and no other test dismisses this one.
+    ASSERT_FALSE(IsTipDismissed(kChangesTipId));
+
+    const CCtrlTip* tip = NextTip([&] { Switch(CVantorThreadView::kModeDailyChanges, true); });
+    EXPECT_TRUE(Says(tip, kReminder) && Says(tip, kExplanation)) << "the long reminder before Got it";
+    Switch(CVantorThreadView::kModeInteractive, false);
+
+    CCtrlTip* explanation = NextTip([&] { m_strip->m_changes.SendClick(); });
+    ASSERT_TRUE(Says(explanation, kExplanation));
+    EXPECT_FALSE(Says(explanation, kReminder));
+    EXPECT_EQ(explanation->tipId, kChangesTipId);
+    EXPECT_EQ(NextTip([&] { m_strip->m_changes.SendClick(); }), nullptr) << "the current mode's button reminds of nothing";
+    explanation = NextTip([&] {
+        m_strip->m_manual.SendClick();
+        m_strip->m_changes.SendClick();
+    });
+    ASSERT_NE(explanation, nullptr);
+    const auto gotIt = std::ranges::find_if(explanation->Buttons(), [](const CCtrlTip::Button& button) {
+        return button.window->GetDlgCtrlID() == static_cast<int>(CCtrlTip::kGotItCommand);
+    });
+    ASSERT_NE(gotIt, explanation->Buttons().end());
+    gotIt->window->SendClick();
+    DrainMessages();
+    EXPECT_TRUE(IsTipDismissed(kChangesTipId));
+
+    Switch(CVantorThreadView::kModeInteractive, false);
+    EXPECT_EQ(NextTip([&] { m_strip->m_changes.SendClick(); }), nullptr) << "not once Got it was chosen";
+    Switch(CVantorThreadView::kModeInteractive, false);
+    tip = NextTip([&] { Switch(CVantorThreadView::kModeDailyChanges, true); });
+    EXPECT_TRUE(Says(tip, kReminder) && !Says(tip, kExplanation)) << "the short reminder after Got it";
+    HideTip();
+}
+
+TEST_F(ModeStripTest, TheDaysChoicesOfTheCaptionGoInTheChangesModeAndComeBackAfterItUnlessTheTypeStoresItsMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    CCtrlButton* const selectedDays = m_view->m_caption.GetButton(33601);
+    ASSERT_NE(selectedDays, nullptr);
+    Switch(CVantorThreadView::kModeDailyChanges, false);
+    EXPECT_FALSE(selectedDays->IsWindowVisible());
+    Switch(CVantorThreadView::kModeInteractive, false);
+    EXPECT_EQ(selectedDays->IsWindowVisible() != FALSE, !m_view->GetDoc()->GetSchool()->IsCurrentMode());
+    HideTip();
+}
+
+TEST_F(ModeStripTest, OnAReadOnlyFileTheAutomaticButtonSaysTheModeIsNotAvailableAndKeepsTheMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool(kModeStripWithBar, kModeStripSolver, true));
+    ASSERT_FALSE(m_view->GetDoc()->IsCommandEnabled(3438));
+    const CCtrlTip* const tip = NextTip([&] { m_strip->m_automatic.SendClick(); });
+    EXPECT_TRUE(Says(tip, 3784));
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+    EXPECT_EQ(FindSolverPane(*m_view)->GetEngine(), nullptr);
+    EXPECT_EQ(m_strip->m_manual.GetCheck(), 1);
+    HideTip();
 }
 
 }  // namespace

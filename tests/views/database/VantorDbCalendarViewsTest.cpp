@@ -156,6 +156,80 @@ TEST_F(VantorDbCalendarViewsTest, TheDayCommandsMakeTheirWeekFirstWhenThereIsNon
     }});
 }
 
+// The changes page is never listed, so the sheet never makes its window: the test gives it one.
+CVantorDbChangesView& ShownChangesPage(CVantorDbDlg& dialog)
+{
+    auto& page = dynamic_cast<CVantorDbChangesView&>(*dialog.GetPageView(CVantorDbDlg::kChanges));
+    if (!page.m_bCreated) {
+        EXPECT_TRUE(page.CreatePage(&dialog.GetSheet(), CRect(0, 0, 600, 400)));
+    }
+    return page;
+}
+
+CObj* SelectedObject(CVantorDbView& page)
+{
+    const HTREEITEM selected = page.GetObjectsTree()->GetSelectedItem(false);
+    return selected != nullptr ? CCtrlTree::GetItemPtr(selected)->GetItemObject() : nullptr;
+}
+
+TEST_F(VantorDbCalendarViewsTest, TheChangesPageListsItsWeeksAndMakesThemByWeekAndByDates)
+{
+    // Sunday 10 January 2027.
+    const COleDateTime sunday(2027, 1, 10, 0, 0, 0);
+    struct Case {
+        const char* what;
+        COleDateTime from;
+        COleDateTime to;
+        std::vector<CString> weeks;
+    };
+    const std::vector<Case> cases{
+        {"Wednesday to the Tuesday 13 days later", kWednesday, kTuesdayAfter,
+         {L"06/01/2027 07/01/2027 08/01/2027 09/01/2027 ",
+          L"10/01/2027 11/01/2027 12/01/2027 13/01/2027 14/01/2027 15/01/2027 16/01/2027 ",
+          L"17/01/2027 18/01/2027 19/01/2027 "}},
+        {"one day", kWednesday, kWednesday, {L"06/01/2027 "}},
+        {"from a Sunday, no empty week", sunday, sunday + COleDateTimeSpan(1.0), {L"10/01/2027 11/01/2027 "}},
+    };
+    DbCalendarDialog dialog(*m_document, nullptr, CVantorDbDlg::kDays);
+    dialog.Run({[&](DbCalendarDialog& shown) {
+        CVantorDbChangesView& page = ShownChangesPage(shown);
+        CObjSchool& school = shown.GetSchool();
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.what);
+            school.GetObjs(kKindChangesDay)->RemoveAll();
+            school.GetObjs(kKindChangesWeek)->RemoveAll();
+            SelectNothing(page);
+            CObj* const first = page.AddDates(test.from, test.to);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->m_kind, kKindChangesWeek);
+            EXPECT_EQ(first->m_strName, L"Week");
+            EXPECT_EQ(SelectedObject(page), first) << "the first week selected";
+            EXPECT_EQ(Weeks(school, kKindChangesWeek), test.weeks);
+            CObjs& days = *school.GetObjs(kKindChangesDay);
+            for (POSITION at = days.m_list.GetHeadPosition(); at != nullptr;) {
+                const CObj* const parent = days.m_list.GetNext(at)->GetParent().m_pObj;
+                ASSERT_NE(parent, nullptr) << "every changes day in a week";
+                EXPECT_EQ(parent->m_kind, kKindChangesWeek);
+            }
+        }
+
+        // Week after the selected week, selected, and listed at the top of the page's tree with the other.
+        CObj* const dated = SelectedObject(page);
+        CObj* const week = page.AddObjects(kCalendarWeek);
+        ASSERT_NE(week, nullptr);
+        EXPECT_EQ(week->m_kind, kKindChangesWeek);
+        EXPECT_EQ(week->m_strName, L"Week");
+        EXPECT_EQ(SelectedObject(page), week);
+        EXPECT_EQ(Weeks(school, kKindChangesWeek), (std::vector<CString>{L"10/01/2027 11/01/2027 ", L""}));
+        std::vector<CObj*> listed;
+        for (HTREEITEM item = page.GetObjectsTree()->GetRootItem(); item != nullptr;
+             item = CCtrlTree::GetNextSiblingItem(item, false))
+            listed.push_back(CCtrlTree::GetItemPtr(item)->GetItemObject());
+        EXPECT_EQ(listed, (std::vector<CObj*>{dated, week}));
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
 TEST_F(VantorDbCalendarViewsTest, TheDateRangeDialogReturnsBothDatesAsPickedOrACancel)
 {
     DatesDialog dates;

@@ -1,7 +1,9 @@
 #include "views/database/VantorDbDlg.h"
 
+#include "app/VantorThreadClient.h"
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
+#include "controls/TipBalloons.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
@@ -37,6 +39,16 @@ namespace {
 class DbDialog : public ScriptedModal<CVantorDbDlg, DbDialog> {
 public:
     using ScriptedModal::ScriptedModal;
+};
+
+// A shared file's connection of a user who may only view it.
+class DbViewOnlyClient final : public CVantorThreadClient {
+public:
+    CString GetLoginName() const override { return L"Viewer"; }
+    void Release() override {}
+    int GetUserPermission() const override { return kPermissionViewOnly; }
+    CString GetDepartments() const override { return CString(); }
+    CVantorRemoteConnection* GetSharingClient() override { return nullptr; }
 };
 
 // The checkpoints reported while a test runs.
@@ -138,6 +150,44 @@ protected:
         return ids;
     }
     static CString NameOf(CObjSchool& school, const wchar_t* id) { return school.FindObjectById(id)->m_strName; }
+
+    // OK and Save refused with a balloon at the button, the dialog open with its edits, the document as it was.
+    void ExpectRefusedWithTheEditsKept()
+    {
+        const auto press = [this](DbDialog& shown, UINT button) {
+            HideTip();
+            shown.SendMessage(WM_COMMAND, button, 0);
+            Pass(1000);
+        };
+        const auto expectRefused = [this](DbDialog& shown, UINT button) {
+            SCOPED_TRACE(button);
+            EXPECT_TRUE(::IsWindow(shown.m_hWnd));
+            EXPECT_EQ(NameOf(shown.GetSchool(), L"R1"), L"Hall");
+            EXPECT_EQ(m_r1->m_strName, L"Room 1");
+            EXPECT_EQ(TipText().Left(10), L"View Only\r") << "why, at the button";
+            CRect place;
+            shown.GetDlgItem(static_cast<int>(button))->GetWindowRect(&place);
+            EXPECT_TRUE(PointsAt(TipRect(), place));
+        };
+        DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kRooms);
+        const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+                                               CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
+                                               Select(shown, rooms, {L"R1"});
+                                               ASSERT_TRUE(TypeValue(rooms, kPropName, L"Hall"));
+                                               press(shown, IDOK);
+                                           },
+                                           [&](DbDialog& shown) {
+                                               expectRefused(shown, IDOK);
+                                               press(shown, ID_SHEET_SAVE);
+                                           },
+                                           [&](DbDialog& shown) {
+                                               expectRefused(shown, ID_SHEET_SAVE);
+                                               shown.EndDialog(IDCANCEL);
+                                           }});
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(m_r1->m_strName, L"Room 1");
+        EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+    }
 
     CVantorDoc* m_document = nullptr;
     CObj* m_r1 = nullptr;
@@ -401,23 +451,17 @@ protected:
     VantorDbDlgReadOnlyTest() : VantorDbDlgTest(true) {}
 };
 
-TEST_F(VantorDbDlgReadOnlyTest, ADocumentThatMayNotBeEditedRefusesOksStepAndTheDialogStaysOpenWithTheEdits)
+TEST_F(VantorDbDlgReadOnlyTest, AFileThatMayOnlyBeReadRefusesOkAndSaveWithABalloonAndTheDialogKeepsTheEdits)
 {
-    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kRooms);
-    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
-        CVantorDbView& rooms = Show(shown, CVantorDbDlg::kRooms);
-        Select(shown, rooms, {L"R1"});
-        ASSERT_TRUE(TypeValue(rooms, kPropName, L"Hall"));
-        shown.SendMessage(WM_COMMAND, IDOK, 0);
-        EXPECT_TRUE(::IsWindow(shown.m_hWnd));
-        EXPECT_EQ(NameOf(shown.GetSchool(), L"R1"), L"Hall");
-        shown.SendMessage(WM_COMMAND, ID_SHEET_SAVE, 0);
-        EXPECT_EQ(m_r1->m_strName, L"Room 1");
-        shown.EndDialog(IDCANCEL);
-    }});
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(m_r1->m_strName, L"Room 1");
-    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 0);
+    ExpectRefusedWithTheEditsKept();
+}
+
+TEST_F(VantorDbDlgTest, AUserWhoMayOnlyViewTheSharedFileIsRefusedAsAReadOnlyFileIs)
+{
+    DbViewOnlyClient client;
+    m_owner.m_thread.SetClient(&client);
+    ExpectRefusedWithTheEditsKept();
+    m_owner.m_thread.SetClient(nullptr);
 }
 
 TEST_F(VantorDbDlgTest, OtherCheckpointCommandsAndKeysOfTheDialogGoOnToTheActivePage)

@@ -5,6 +5,7 @@
 #include "controls/ThreadMainWindow.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjProperty.h"
+#include "model/Objs.h"
 #include "platform/ui/messages/Timers.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/database/VantorDbDlg.h"

@@ -3,7 +3,9 @@
 // grids show the lessons placed.
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
+#include "controls/message/IntelliHelpDlg.h"
 #include "document/SchedUndo.h"
+#include "document/SchedUndoVantorDoc.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoConstraints.h"
 #include "engine/AutoEngine.h"
@@ -265,6 +267,38 @@ TEST_F(SolverPaneTest, WithoutASolverPaneTheAutomaticModeIsRefused)
     EXPECT_EQ(m_pane, nullptr);
     SwitchMode(CVantorThreadView::kModeAutomatic);
     EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+}
+
+TEST_F(SolverPaneTest, AnAutomaticModeThatAnotherWindowHoldsIsRefusedWithoutATipOfThePanesOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    CSchedUndoVantorDoc& reservation = m_view->GetDoc()->GetUndoDocument();
+    reservation.SetAutomaticOwner(GetCurrentThreadId() + 1);
+    HideTip();
+    SwitchMode(CVantorThreadView::kModeAutomatic);
+    reservation.SetAutomaticOwner(0);
+    EXPECT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+    EXPECT_EQ(m_pane->GetEngine(), nullptr);
+    DrainMessages();
+    if (const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()))) {
+        for (const UINT refusal : {6196U, 6197U, 6198U, 3784U})
+            EXPECT_EQ(tip->Text().Find(GetPhrase(refusal)), -1) << refusal;
+    }
+    HideTip();
+    // The document's own message, to wait for the other window, goes before the vocabulary it draws with.
+    std::vector<HWND> messages;
+    EnumChildWindows(
+        nullptr,
+        [](HWND window, LPARAM found) -> BOOL {
+            if (dynamic_cast<CIntelliHelpDlg*>(CWnd::FromHandlePermanent(window)) != nullptr)
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&messages));
+    EXPECT_EQ(messages.size(), 1U) << "the wait for the other window's user";
+    for (const HWND message : messages)
+        ::DestroyWindow(message);
+    DrainMessages();
 }
 
 TEST_F(SolverPaneTest, ATimetableWithoutDaysPeriodsOrScheduledActivitiesRefusesTheAutomaticMode)

@@ -1,0 +1,196 @@
+// Solve All on the medium generated school, in the document window's thread as the user runs it: the
+// run's status texts follow one another in the pane's message area, whose pixels change with them, a
+// release inside Stop ends the run at its next check, the timetable written back is one "Solve All"
+// step that Undo takes back cell for cell, and a close during the run ends it before the window goes.
+#include "controls/message/IntelliHelpSection.h"
+#include "document/SchedUndo.h"
+#include "engine/AutoEngine.h"
+#include "platform/ui/painting/WindowRendering.h"
+#include "schedule/SchedSchedules.h"
+#include "tests/support/ui/InputScript.h"
+#include "tests/support/ui/UiTestSupport.h"
+#include "tests/views/TestTimetableWindow.h"
+#include "tools/engine/BenchSchool.h"
+#include "tools/engine/BenchSchoolFile.h"
+#include "views/VantorViewCreators.h"
+#include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorPaneCreators.h"
+#include "vocabulary/PhraseLookup.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace test {
+namespace {
+
+inline const CVantorViewCreators kSolverRunBars{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
+inline const CVantorPaneCreators kSolverRunPanes{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+constexpr UINT_PTR kSolverRunTimer = 1;
+constexpr UINT kSolverRunPeriod = 50;
+
+class SolverRunTest : public TimetableWindowTest {
+protected:
+    ~SolverRunTest() override
+    {
+        if (m_view != nullptr) {
+            m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+            m_frame->CloseDocumentWindow();
+        }
+        SetVantorViewCreators(nullptr);
+        SetVantorPaneCreators(nullptr);
+    }
+
+    // Half of the planted timetable placed, the school's week shown, the automatic mode entered.
+    void OpenGeneratedSchool()
+    {
+        SetVantorViewCreators(&kSolverRunBars);
+        SetVantorPaneCreators(&kSolverRunPanes);
+        const auto& size = *std::ranges::find_if(bench::kBenchSchoolSizes,
+                                                 [](const bench::BenchSchoolSize& s) { return std::strcmp(s.name, "M") == 0; });
+        const bench::BenchSchool school(size, 1);
+        const CString path = m_folder.Path(L"Generated.plorx8").c_str();
+        ASSERT_TRUE(bench::BenchSchoolFile(school, bench::BenchSchoolFile::kHalf).Write(path));
+        ASSERT_NO_FATAL_FAILURE(OpenFile(path));
+        CSchedBrowse week(kKindTeacher, Objs({L"T1"}), CDataObjs());
+        for (int day = 0; day < bench::BenchSchool::kDays; ++day)
+            week.m_filter.m_days.Add(Obj(bench::BenchSchoolFile::Id(L"D", day).c_str()));
+        week.m_filter.m_terms.Add(Obj(L"Y1"));
+        week.m_viewKind = kKindTeacher;
+        week.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_view->GoToBrowse(week, nullptr);
+        DrainMessages();
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic);
+        m_pane = FindSolverPane(*m_view);
+        ASSERT_NE(m_pane, nullptr);
+        ASSERT_TRUE(m_pane->IsEngineReady());
+    }
+
+    // Every cell of the shown days, by activity, day and start.
+    std::multiset<std::wstring> Cells() const
+    {
+        std::multiset<std::wstring> cells;
+        CArray<CObj*> activities;
+        m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity)->GetObjArray(activities);
+        const CDataObjs& days = m_view->m_pActiveBrowse->m_filter.m_days;
+        for (INT_PTR a = 0; a < activities.GetSize(); ++a)
+            for (int d = 0; d < days.GetCount(); ++d) {
+                const CSchedCellPtr found = m_view->GetDoc()->GetSchedules().GetCells(
+                    activities[a]->m_selfRef, CSchedTime(days.GetAt(d), 0, 1440), CSchedCellQuery{});
+                for (const CSchedCell* cell = found.GetFirst(); cell != nullptr; cell = cell->m_next)
+                    cells.insert(std::wstring(static_cast<LPCTSTR>(activities[a]->m_strId)) + L"@" + std::to_wstring(d) +
+                                 L":" + std::to_wstring(cell->m_time.m_start) + L"+" + std::to_wstring(cell->m_time.GetLength()));
+            }
+        return cells;
+    }
+
+    // The message area's sections, titles and bodies, as one text.
+    std::wstring MessageText() const
+    {
+        std::wstring text;
+        const CList<CIntelliHelpView::CSection*>& sections = m_pane->m_help->GetSections();
+        for (POSITION at = sections.GetHeadPosition(); at != nullptr;) {
+            const CIntelliHelpView::CSection* const section = sections.GetNext(at);
+            text += static_cast<LPCTSTR>(section->GetTitle());
+            if (const auto* const body = dynamic_cast<const CIntelliHelpView::CTextSection*>(section))
+                text += static_cast<LPCTSTR>(body->GetBody());
+            text += L"|";
+        }
+        return text;
+    }
+
+    // Solve All, with the sampler called on a timer of the window's thread while the run serves it.
+    void RunSampled(const std::function<void()>& sample)
+    {
+        ScriptedWindow ticks([&sample](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_TIMER)
+                return std::nullopt;
+            sample();
+            return 0;
+        });
+        const HWND timer = ticks.Create();
+        ::SetTimer(timer, kSolverRunTimer, kSolverRunPeriod, nullptr);
+        m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
+        ::KillTimer(timer, kSolverRunTimer);
+        ::DestroyWindow(timer);
+    }
+
+    CVantorBarMiniEngine* m_pane = nullptr;
+};
+
+TEST_F(SolverRunTest, SolveAllShowsItsTextsWhileItRunsAndAReleaseInsideStopEndsItInOneStepThatUndoTakesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    const std::multiset<std::wstring> before = Cells();
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    std::vector<std::wstring> texts;
+    std::vector<PixelImage> looks;
+    bool released = false;
+    int ticks = 0;
+    RunSampled([&] {
+        ++ticks;
+        if (!m_pane->IsRunning() || released)
+            return;
+        if (const std::wstring text = MessageText(); texts.empty() || texts.back() != text) {
+            texts.push_back(text);
+            if (std::optional<PixelImage> look = RenderWindow(m_pane->m_help->m_hWnd))
+                looks.push_back(std::move(*look));
+        }
+        // A few texts seen, or a few seconds gone: the user's click on Stop.
+        if (texts.size() >= 3 || ticks > 100) {
+            CRect stop;
+            m_pane->m_stop.GetWindowRect(&stop);
+            Press(stop.CenterPoint());
+            Release(stop.CenterPoint());
+            released = true;
+        }
+    });
+
+    EXPECT_TRUE(released) << "the run lasted until Stop";
+    EXPECT_TRUE(m_pane->GetEngine()->IsRunStopRequested()) << "the release inside Stop";
+    EXPECT_FALSE(m_pane->IsRunning());
+    EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
+    ASSERT_GE(texts.size(), 2U) << "the run's texts follow one another";
+    const auto differing = std::ranges::count_if(looks, [&looks](const PixelImage& look) {
+        const PixelImage& first = looks.front();
+        return look.Width() != first.Width() || look.Height() != first.Height() ||
+               !std::equal(look.Data(), look.Data() + look.Width() * look.Height(), first.Data());
+    });
+    EXPECT_GT(differing, 0) << "the message area's pixels change with its texts";
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1);
+    EXPECT_EQ(journal.GetUndoTitle(), GetPhrase(3610));
+    EXPECT_NE(Cells(), before) << "the run placed lessons";
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    journal.Undo(false);
+    EXPECT_EQ(Cells(), before) << "every cell of the engine's days as before the run";
+}
+
+TEST_F(SolverRunTest, ClosingTheWindowDuringTheRunEndsItAndThenTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CFrameWnd* const window = m_view->GetParentFrame();
+    ASSERT_NE(window, nullptr);
+    const HWND handle = window->GetSafeHwnd();
+    bool closed = false;
+    RunSampled([&] {
+        if (!closed && m_pane->IsRunning()) {
+            window->PostMessage(WM_CLOSE);
+            closed = true;
+        }
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(::IsWindow(handle)) << "still open as the run returns";
+    DrainMessages();
+    EXPECT_FALSE(::IsWindow(handle)) << "closed once the run has ended";
+    m_view = nullptr;
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,191 @@
+#pragma once
+// The activities grid: a row per activity of the institution, the members of a set gathered under
+// the set's head row as one block. Row 0 is the header; column 0 the row headers, column 1 always
+// hidden, and column n from 2 on the column n - 2 of the activities collection's tree. A head row
+// lays its set's name, type, a triangle and a filler over the data columns (SetRowLayout). The grid
+// keeps the totals and load of all rows and of the rows its resource filter shows, and the objects
+// of the selected rows. Filling, the filter and the selection are in VantorDbActivitiesListFill.cpp;
+// row moves, sorting and the look of the rows in VantorDbActivitiesListOrder.cpp.
+
+#include "foundation/data/DataObjs.h"
+#include "grid/list/ListBase.h"
+#include "views/database/VantorDbActivityTotals.h"
+
+#include <functional>
+#include <vector>
+
+class CDataTree;
+class CObj;
+class CObjActivity;
+class CObjPropertyInfo;
+class CObjSchool;
+class CObjSet;
+class CObjs;
+struct CDataTreeColumn;
+
+class CVantorDbActivitiesList : public CListBase {
+    DECLARE_DYNCREATE(CVantorDbActivitiesList)
+
+public:
+    // The pseudo properties of the two columns before the data columns.
+    static constexpr int kRowHeaderProperty = -100;
+    static constexpr int kHiddenColumnProperty = -99;
+    static constexpr int kFirstDataColumn = 2;
+    // The positions of a head row that belong to no schema.
+    static constexpr int kSetTriangleProperty = 247;
+    static constexpr int kSetFillerProperty = 248;
+
+    class CHoursRowData : public CListRowData {
+    public:
+        CObj* object = nullptr;
+        bool keptHidden = false;
+    };
+
+    // Where a head row puts its four set fields: first and last grid columns, 0 for none.
+    struct SetRowLayout {
+        struct Range {
+            int first = 0;
+            int last = 0;
+        };
+        Range name;
+        Range type;
+        Range triangle;
+        Range filler;
+    };
+
+    // A set block: the head row, the last row (head plus its members with a row), the last row whose
+    // object is not deleted, the set's colour (theme slot 20 for white or none).
+    struct SetBlock {
+        int head = 0;
+        int last = 0;
+        int lastLive = 0;
+        COLORREF color = 0;
+        CObjSet* set = nullptr;
+    };
+
+    CVantorDbActivitiesList();
+
+    void OnInitialUpdate() override;
+
+    // Columns.
+    virtual const CDataTreeColumn* GetColumnInfo(int col) const;
+    // With setRow, the set field of a head row's column (246 name, 180 type) or 0.
+    virtual int GetColumnProperty(int col, bool setRow, int* subProperty = nullptr) const;
+    virtual int GetColumnTextProperty(int col) const;
+    // The first grid column of the property, 0 for none; lastCol the end of its run of columns.
+    virtual int GetPropertyColumns(int propId, int* lastCol = nullptr) const;
+    virtual int GetInfoColumn(int index) const;
+    virtual int GetPropertyLastColumn(int propId) const;
+    virtual int GetPropertyObjKind(int propId) const;
+    virtual int GetInfoPropertyId(int index) const;
+    virtual int GetLastTreeColumn() const;
+    virtual void DefineColumns();
+    SetRowLayout GetSetRowLayout() const;
+
+    // Rows.
+    virtual void FillActivityRow(int row, CObjActivity& activity, int propId, bool notify);
+    virtual void FillSetRow(int row, CObjSet& set, bool notify);
+    virtual CObjSchool& GetSchool();
+    // The database dialog that the grid shows in; null outside one.
+    virtual CWnd* GetDatabaseDialog() const;
+    virtual void StyleRows(int first, int last, bool wholeRows);
+    // The activity's row, or the set's whole block.
+    virtual void RefreshObjectRows(CObj& object);
+    virtual void SetRowControls(int row);
+    virtual void FillList();
+    virtual void MoveActivityRow(CObjActivity& activity, CObjSet* oldSet, CObjSet* newSet);
+
+    CObj* GetRowObject(int row) const;
+    CObjActivity* GetRowActivity(int row) const;
+    // 0 when the object has no row in this grid; only activities and sets have rows.
+    int GetObjectRow(const CObj& object) const;
+    void SetObjectRow(CObj& object, int row);
+    bool GetSetBlock(int row, SetBlock& block) const;
+    bool IsSetHeadRow(int row) const;
+    void SetRowKeptHidden(CObj& object, bool hidden);
+    // The shown rows from first up to last, last not included.
+    int CountShownRows(int first, int last) const;
+    std::vector<int> GetObjectRows(const CDataObjs& objects, bool ascending, bool withMembers) const;
+    // Each selected row once: sets, the sets of the selected members, and the stand-alone activities,
+    // whose number the count gets.
+    void ForEachSelectedRow(const std::function<void(CObjSet&)>& onSet,
+                            const std::function<void(CObjSet&)>& onMemberSet,
+                            const std::function<void(CObjActivity&)>& onActivity, int* count = nullptr) const;
+    bool HideRows(int first, int last, bool hide, const std::vector<bool>* hidden = nullptr) override;
+
+    // Filling, filter and selection.
+    void RefreshAllRows();
+    // Only rows that hold one of the objects among their resources, whole set blocks; none: all.
+    void FilterByResources(const CDataObjs& objects);
+    void SubtractFromTotals(const CDataObjs& objects, CDataObjs& sets);
+    void AddToTotals(const CDataObjs& objects, CDataObjs& sets);
+    // The selected rows' objects in ascending row order, reversed unless kept.
+    void CollectSelection(bool keepOrder);
+    // The tree emptied and filled in grid order: sets at the top, their members below them.
+    void FillObjectTree(CDataTree& tree);
+
+    // Row order and sorting.
+    // The new first row of the moved row or block; 0 when nothing moved.
+    int MoveRowUpDown(int row, bool up);
+    // The rows in the order of their objects' order numbers.
+    void RestoreObjectOrder();
+    void InsertSetRow(int& row, int& count, CObjSet& set);
+    bool SelectSetBlock(CObj& object);
+    int GetObjectLastRow(CObj& object) const;
+    CDataObjs GetRowObjects(int first, int last) const;
+    void RemoveAllRows();
+    static bool IsGridSortedProperty(int propId);
+    // A header click: ascending, descending when the column was last sorted ascending less than
+    // five seconds ago.
+    void SortByColumn(int col);
+    // The grid's rows by their texts, or the activities collection's tree and the rows after it.
+    virtual void OnSortRows(int col, bool ascending);
+    bool IsInitialized() const { return m_initialized; }
+
+    const CActivityTotals& GetTotals() const { return m_totals; }
+    const CActivityTotals& GetLoad() const { return m_load; }
+    const CActivityTotals& GetShownTotals() const { return m_shownTotals; }
+    const CActivityTotals& GetShownLoad() const { return m_shownLoad; }
+    const CDataObjs& GetSelectedObjects() const { return m_selectedObjects; }
+    const CDataObjs& GetSelectedRowObjects() const { return m_selectedRows; }
+
+protected:
+    std::unique_ptr<CListRowData> CreateRowData() override;
+    void SetRowDataIndex(CListRowData* data, int row) override;
+    int GetFirstSelectableCol() const override { return kFirstDataColumn; }
+    int GetLastSelectableCol() const override { return GetLastTreeColumn(); }
+    BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
+    UINT OnGridGetDlgCode() override;
+
+    void OnContextMenu(CWnd* window, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The first face of the program's list fonts.
+    static CString ListFontFace();
+    CHoursRowData* RowData(int row) const;
+    CObjs* Activities();
+    const CObjs* Activities() const;
+    const CObjPropertyInfo* FindInfo(int propId) const;
+    // The activities of a row's set block, or the row's activity alone.
+    std::vector<CObjActivity*> RowActivities(int row, int& last) const;
+    void AddSetToTotals(CObjSet& set, CActivityTotals& totals, CActivityTotals& load, int sign) const;
+    // Moves the rows from first on into the order given, restyling them.
+    void PermuteRows(int first, const std::vector<int>& order);
+    // The set's members that have a row in this grid.
+    int CountMemberRows(CObjSet& set) const;
+    void StyleSetBlock(const SetBlock& block, bool wholeRows);
+    void StylePlainRow(int row);
+
+    CActivityTotals m_totals;
+    CActivityTotals m_load;
+    CActivityTotals m_shownTotals;
+    CActivityTotals m_shownLoad;
+    CDataObjs m_selectedObjects;
+    CDataObjs m_selectedRows;
+    CObjSchool* m_pSchool = nullptr;
+    int m_sortColumn = 0;
+    bool m_sortAscending = false;
+    DWORD m_sortTime = 0;
+    bool m_initialized = false;
+};

@@ -1,0 +1,204 @@
+#include "views/database/VantorDbActivitiesView.h"
+
+#include "controls/ControlMessages.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "controls/message/IntelliHelpView.h"
+#include "grid/list/ListBase.h"
+#include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
+#include "model/ObjSet.h"
+#include "model/Objs.h"
+#include "model/collections/ObjsActivities.h"
+#include "model/dates/TimeOfDayText.h"
+#include "model/institution/ObjSchool.h"
+#include "views/database/VantorDbActivitiesList.h"
+#include "views/database/VantorDbValueTypes.h"
+#include "vocabulary/PhraseLookup.h"
+
+BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
+    ON_MESSAGE(WM_APP_LIST_SELECTION_CHANGED, &CVantorDbActivitiesView::OnGridSelection)
+    ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridSelection)
+    ON_MESSAGE(WM_APP_LIST_EDIT_ENDED, &CVantorDbActivitiesView::OnGridEditEnded)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kActivitiesAtOnce = 5;
+constexpr int kActivitiesOfNewSet = 3;
+constexpr COLORREF kNewSetColor = RGB(54, 117, 194);
+constexpr UINT kTotalPhrase = 3514;
+constexpr UINT kPeriodsPhrase = 2503;
+constexpr UINT kTimePhrase = 5244;
+constexpr UINT kCellsPhrase = 5294;
+
+}  // namespace
+
+CVantorDbActivitiesView::CVantorDbActivitiesView() : CVantorDbKindView({kKindActivity, false, Menu(), -1}) {}
+
+std::vector<CVantorDbKindView::AddItem> CVantorDbActivitiesView::Menu()
+{
+    std::vector<AddItem> menu = KindMenu(kKindActivity, kActivitiesAtOnce);
+    menu.push_back({0, 0});
+    menu.push_back({kCommandSet, kActivitiesOfNewSet});
+    return menu;
+}
+
+void CVantorDbActivitiesView::OnInitialUpdate()
+{
+    CVantorDbKindView::OnInitialUpdate();
+    m_pGrid->FillList();
+    ShowTotals();
+}
+
+void CVantorDbActivitiesView::ShowTotals()
+{
+    if (m_pGrid == nullptr || m_pHelpView == nullptr)
+        return;
+    const CActivityTotals& totals = m_pGrid->GetShownTotals();
+    const CActivityTotals& load = m_pGrid->GetShownLoad();
+    const CString total = GetPhrase(kTotalPhrase);
+    const CString periods = GetPhrase(kPeriodsPhrase);
+    const CString time = GetPhrase(kTimePhrase);
+    const CString cells = GetPhrase(kCellsPhrase);
+    CString text;
+    if (totals == load)
+        text.Format(L"|{}+{%s}+{%s: %d\n%s: %s}", static_cast<const wchar_t*>(total), static_cast<const wchar_t*>(periods),
+                    totals.periods, static_cast<const wchar_t*>(time),
+                    static_cast<const wchar_t*>(FormatDuration(totals.minutes, false)));
+    else
+        text.Format(L"|{}+{%s}+{%s: %d\n%s: %s\n%s (%s): %d\n%s (%s): %s}", static_cast<const wchar_t*>(total),
+                    static_cast<const wchar_t*>(periods), totals.periods, static_cast<const wchar_t*>(time),
+                    static_cast<const wchar_t*>(FormatDuration(totals.minutes, false)),
+                    static_cast<const wchar_t*>(periods), static_cast<const wchar_t*>(cells), load.periods,
+                    static_cast<const wchar_t*>(time), static_cast<const wchar_t*>(cells),
+                    static_cast<const wchar_t*>(FormatDuration(load.minutes, false)));
+    m_pHelpView->SetText(text, 0, &m_totalsText);
+}
+
+const CRuntimeClass* CVantorDbActivitiesView::GetObjectsPaneClass() const
+{
+    return RUNTIME_CLASS(CVantorDbActivitiesList);
+}
+
+void CVantorDbActivitiesView::AttachObjectsPane(CWnd& pane)
+{
+    m_pGrid = static_cast<CVantorDbActivitiesList*>(&pane);
+    if (CObjs* const activities = GetSchool().GetObjs(kKindActivity))
+        ShownTree(*activities);
+    m_pGrid->SetDlgCtrlID(IDC_DB_OBJECTS_TREE);
+    m_pGrid->SetOwner(this);
+    m_pGrid->OnInitialUpdate();
+}
+
+BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The Insert key of the grid adds one activity.
+    if (LOWORD(wParam) == kListCommandInsert) {
+        AddObjects(KindMenu(kKindActivity, 1).front().command);
+        return TRUE;
+    }
+    return CVantorDbKindView::OnCommand(wParam, lParam);
+}
+
+LRESULT CVantorDbActivitiesView::OnGridSelection(WPARAM, LPARAM)
+{
+    UpdateProperties();
+    return 0;
+}
+
+LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
+{
+    const auto* const cell = reinterpret_cast<const CGXRange*>(lParam);
+    if (m_pGrid == nullptr || cell == nullptr)
+        return 0;
+    const int row = cell->m_nTop;
+    const int col = cell->m_nLeft;
+    const CString text = m_pGrid->GetCells().GetValue(row, col);
+    if (CObjActivity* const activity = m_pGrid->GetRowActivity(row)) {
+        const int propId = m_pGrid->GetColumnProperty(col, false);
+        const bool counted = propId == kPropLengthText || propId == kPropQuantityText;
+        if (propId == 0 || (!counted && GetPropertyValueType(propId) != kTypeText))
+            return 0;
+        CDataObjs objects(activity->m_selfRef);
+        CDataObjs sets;
+        if (counted)
+            m_pGrid->SubtractFromTotals(objects, sets);
+        activity->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
+        if (counted) {
+            m_pGrid->AddToTotals(objects, sets);
+            ShowTotals();
+        }
+        m_pGrid->FillActivityRow(row, *activity, propId, false);
+    } else if (auto* const set = dynamic_cast<CObjSet*>(m_pGrid->GetRowObject(row))) {
+        const CVantorDbActivitiesList::SetRowLayout layout = m_pGrid->GetSetRowLayout();
+        if (layout.name.first != 0 && IsBetween(col, layout.name.first, layout.name.last))
+            set->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(text)));
+    }
+    UpdateProperties();
+    return 0;
+}
+
+void CVantorDbActivitiesView::CollectSelection()
+{
+    m_selection.RemoveAll(false);
+    if (m_pGrid == nullptr)
+        return;
+    m_pGrid->CollectSelection(true);
+    m_selection = m_pGrid->GetSelectedObjects();
+}
+
+CObj* CVantorDbActivitiesView::AddObjects(UINT command)
+{
+    auto* const activities = dynamic_cast<CObjsActivities*>(GetSchool().GetObjs(kKindActivity));
+    if (m_pGrid == nullptr || activities == nullptr)
+        return nullptr;
+    const std::vector<AddItem> menu = Menu();
+    const bool newSet = command == kCommandSet;
+    const int count = command == menu[1].command ? kActivitiesAtOnce : newSet ? kActivitiesOfNewSet : 1;
+    int current = 0;
+    int col = 0;
+    if (!m_pGrid->GetCurrentCell(current, col))
+        current = 0;
+    // After the current row, or after the whole block it belongs to, whose set the new ones join.
+    CVantorDbActivitiesList::SetBlock block;
+    CObjSet* set = nullptr;
+    int after = current;
+    if (m_pGrid->GetSetBlock(current, block)) {
+        after = block.last;
+        set = block.set;
+    }
+    // The set is counted again with its new members.
+    CDataObjs sets;
+    if (set != nullptr) {
+        sets.Add(set->m_selfRef);
+        m_pGrid->SubtractFromTotals(CDataObjs(), sets);
+    }
+    if (newSet) {
+        set = new CObjSet();
+        set->m_strId = GetSchool().NewObjectId(CString());
+        set->m_color = kNewSetColor;
+        activities->m_sets.Add(set, true, nullptr, true);
+        sets.Add(set->m_selfRef);
+    }
+    const int first = after + 1;
+    m_pGrid->InsertRows(first, count + (newSet ? 1 : 0), kGridNoRedraw);
+    CDataObjs made;
+    int row = newSet ? first + 1 : first;
+    for (int i = 0; i < count; ++i) {
+        auto* const activity = new CObjActivity(set != nullptr ? set->m_selfRef : CDataObj());
+        activity->m_strId = GetSchool().NewObjectId(CString());
+        activities->Add(activity, true, nullptr, true);
+        m_pGrid->FillActivityRow(row++, *activity, 0, true);
+        made.Add(activity->m_selfRef);
+    }
+    if (set != nullptr)
+        m_pGrid->FillSetRow(newSet ? first : block.head, *set, true);
+    m_pGrid->AddToTotals(set != nullptr ? CDataObjs() : made, sets);
+    const int firstActivity = newSet ? first + 1 : first;
+    m_pGrid->SetCurrentCell(firstActivity, CVantorDbActivitiesList::kFirstDataColumn);
+    m_pGrid->ScrollCellIntoView(row - 1, CVantorDbActivitiesList::kFirstDataColumn);
+    m_pGrid->Invalidate();
+    ShowTotals();
+    return made.IsEmpty() ? nullptr : made.GetPtrAt(0)->m_pObj;
+}
