@@ -3,6 +3,7 @@
 #include "document/VantorDoc.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/institution/ObjSchool.h"
+#include "views/VantorViewCommandIds.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -40,8 +41,6 @@ constexpr CSize kDaysPage{167, 300};
 constexpr CSize kResourcesPage{1000, 300};
 constexpr CSize kReportPage{200, 300};
 constexpr UINT kTimetableDaysDrop = 20999;
-constexpr UINT kReportDaysDrop = 21851;
-constexpr UINT kReportPeriodsDrop = 20436;
 
 const CaptionElement kSeparator{ElementKind::kSeparator, 0, 0, 0, 0, 0, {}};
 

@@ -12,6 +12,7 @@
 #include "schedule/SchedSchedules.h"
 #include "schedule/bulk/MoveAllSettings.h"
 #include "views/VantorLaterDialogs.h"
+#include "views/VantorViewCommandIds.h"
 #include "vocabulary/PhraseLookup.h"
 
 namespace {
@@ -19,9 +20,7 @@ namespace {
 constexpr UINT kDeleteCommand = 3924;
 constexpr UINT kFixateCommand = 3311;
 constexpr UINT kUnfixateCommand = 3312;
-constexpr UINT kDeleteAllCommand = 3932;
 constexpr UINT kUnblockAllCommand = 3014;
-constexpr UINT kMoveAllCommand = 5431;
 constexpr UINT kDeleteStepPhrase = 3257;
 constexpr UINT kFixatePhrase = 5382;
 constexpr UINT kUnfixatePhrase = 5383;

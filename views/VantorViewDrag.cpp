@@ -20,6 +20,7 @@
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/windows/WindowGeometry.h"
 #include "schedule/SchedSchedules.h"
+#include "views/VantorViewCommandIds.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/ProgramLanguage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -37,11 +38,8 @@ constexpr UINT kOtherDepartmentPhrase = 6551;
 constexpr int kRefusalTipMilliseconds = 4000;
 constexpr UINT kDragTipPhrase = 6186;
 constexpr int kDragTipMilliseconds = 5000;
-constexpr int kTipBelow = 2;
 
 constexpr UINT kInvertBlocksCommand = 5336;
-constexpr UINT kMoveAllCommand = 5431;
-constexpr UINT kDeleteAllCommand = 3932;
 constexpr UINT kCombinationsCommand = 5419;
 // The main menu's Edit popup of page 0; the other pages' follow it.
 constexpr int kEditPopupBase = 3;

@@ -8,6 +8,7 @@
 #include "platform/mfc/frames/MDIChildWnd.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/ui/windows/WindowStyles.h"
+#include "views/VantorViewCommandIds.h"
 #include "views/VantorViewCreators.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -24,7 +25,6 @@ constexpr int kTabsTop = 1;
 constexpr int kBottomPaneLift = 4;
 constexpr UINT kBrowseTabsId = 100;
 constexpr UINT kReportTabsId = 100;
-constexpr UINT kSettingsCommand = 3940;
 // The first data cell is the one under the point this far inside the header rows and columns.
 constexpr int kFirstCellInset = 2;
 

@@ -11,6 +11,7 @@
 #include "model/SchedFilter.h"
 #include "reports/RepReport.h"
 #include "views/VantorLaterDialogs.h"
+#include "views/VantorViewCommandIds.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <array>
@@ -19,8 +20,6 @@ namespace {
 
 constexpr UINT kReportViewId = 20444;
 constexpr UINT kReportKindDrop = 20429;
-constexpr UINT kReportPeriodsDrop = 20436;
-constexpr UINT kReportDaysDrop = 21851;
 constexpr UINT kReportCalendarDrop = 21852;
 constexpr int kReportsOptions = 1;
 constexpr int kDaysKind = 11;

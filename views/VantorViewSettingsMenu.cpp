@@ -4,12 +4,12 @@
 #include "platform/mfc/Menu.h"
 #include "platform/ui/menus/PopupMenu.h"
 #include "platform/ui/windows/WindowTree.h"
+#include "views/VantorViewCommandIds.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 namespace {
 
-constexpr UINT kSettingsCommand = 3940;
 constexpr UINT kSettingsMenu = 20962;
 // Set i of the options' list is chosen with this id plus i; the main set 0 never is.
 constexpr UINT kSavedSettingBase = 33621;

@@ -16,6 +16,7 @@
 #include "platform/ui/windows/WindowTree.h"
 #include "reports/RepReport.h"
 #include "views/VantorBrowseFields.h"
+#include "views/VantorViewCommandIds.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr UINT kFullScreenPhrase = 5738;
 constexpr UINT kFullScreenTip = 6468;
 constexpr int kFullScreenTipTime = 3000;
-constexpr int kTipBelow = 2;
-constexpr int kTipBelowRightToLeft = 3;
 constexpr int kZoomStep = 10;
 // Every object kind's cell formats, and the default one.
 constexpr int kFirstZoomedType = -1;
