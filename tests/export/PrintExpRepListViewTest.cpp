@@ -2,32 +2,36 @@
 
 #include "export/pages/PrintExpPages.h"
 #include "export/run/PrintExpRunHost.h"
+#include "graphics/theme/ThemeColors.h"
 #include "model/ObjTeacher.h"
-#include "options/export/OptExports.h"
-#include "platform/print/VSPrinter8.h"
-#include "platform/win/ErrorCodes.h"
-#include "reports/kinds/RepReportObjects.h"
-#include "schedule/browse/SchedBrowse.h"
-#include "tests/platform/print/OutsideTools.h"
-#include "tests/support/CommandOutput.h"
-#include "tests/support/ScratchFolder.h"
-
 #include "options/Opts.h"
+#include "options/export/OptExports.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/gdiplus/GdiplusImage.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/PrintInfo.h"
+#include "platform/print/VSPrinter8.h"
+#include "platform/win/ErrorCodes.h"
+#include "platform/win/NativePath.h"
 #include "reports/RepRow.h"
 #include "reports/RepUserData.h"
+#include "reports/kinds/RepReportObjects.h"
+#include "schedule/browse/SchedBrowse.h"
 #include "tests/document/TestDocSchool.h"
+#include "tests/platform/print/OutsideTools.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/EnglishVocabulary.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/gdi/TestPrinters.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -219,11 +223,11 @@ public:
     }
 };
 
-class PrintExpReportPagesTest : private PrintExpRepListViewParts, public test::DocSchoolTest {
+// The object report of teachers, run through the pipeline's report grid.
+class PrintExpReportRunTest : private PrintExpRepListViewParts, public test::DocSchoolTest {
 protected:
     void SetUp() override
     {
-        SKIP_WITHOUT("pdfinfo", "poppler-utils");
         m_document->InitializeContents();
         COptExport& set = sets.GetActive();
         set.m_device = kPdfFilePrinter;
@@ -247,6 +251,25 @@ protected:
         }
         return new CSchedBrowse(kKindTeacher, teachers, CSchedFilter());
     }
+    CWinApp m_app{L"PrintExpReportRunTest"};
+    test::EnglishVocabulary m_english{m_app};
+    ScratchFolder scratch;
+    ScriptedWindow m_window;
+    HWND m_host = m_window.Create(nullptr, WS_POPUP, RECT{0, 0, 600, 400});
+    COptExports sets{nullptr};
+    CPrintExpHeadlessHost host;
+    CVSPrinter8 control;
+    PrintExpRepListViewPages run{sets, host};
+};
+
+class PrintExpReportPagesTest : public PrintExpReportRunTest {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT("pdfinfo", "poppler-utils");
+        PrintExpReportRunTest::SetUp();
+    }
+
     // Each page's text as the PDF holds it.
     std::vector<std::string> Written()
     {
@@ -261,16 +284,6 @@ protected:
         return texts;
     }
     static bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-    CWinApp m_app{L"PrintExpReportPagesTest"};
-    test::EnglishVocabulary m_english{m_app};
-    ScratchFolder scratch;
-    ScriptedWindow m_window;
-    HWND m_host = m_window.Create(nullptr, WS_POPUP, RECT{0, 0, 600, 400});
-    COptExports sets{nullptr};
-    CPrintExpHeadlessHost host;
-    CVSPrinter8 control;
-    PrintExpRepListViewPages run{sets, host};
 };
 
 TEST_F(PrintExpReportPagesTest, AReportOfSeveralPagesNumbersEachPageTitleAndOneOfOnePageDoesNot)
@@ -312,6 +325,49 @@ TEST_F(PrintExpReportPagesTest, SeveralTablesAPageGiveEachReportPageACellOfItsOw
     for (int page = 1; page <= reportPages; ++page)
         EXPECT_TRUE(Holds(pages[static_cast<std::size_t>(page - 1) / 4], "(" + std::to_string(page) + count)) << page;
     EXPECT_TRUE(Holds(pages[static_cast<std::size_t>(reportPages) / 4], "U1"));
+}
+
+// The images of a report: a page of the view each, cut below its last whole row and framed.
+TEST_F(PrintExpReportRunTest, AReportTooLongForOneImageGivesNumberedImagesAndOneThatFitsItsPlainName)
+{
+    sets.GetActive().m_exportTo = COptExport::kExportImages;
+    sets.GetActive().m_imageAutoSize = false;
+    const auto images = [&](CSchedBrowse* table, const char* name) {
+        run.Add(table);
+        const CString path(WindowsPathFromNative((scratch.Path() / name).native()).c_str());
+        return run.WriteReportImages(*table, 300, 200, path);
+    };
+    CSchedBrowse* const longTable = Teachers(L"T", 30);
+    const int written = images(longTable, "long");
+    ASSERT_GE(written, 2) << "thirty rows do not fit 200 pixels";
+    EXPECT_EQ(images(Teachers(L"U", 1), "short"), 1);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.Path()))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    std::vector<std::string> expected;
+    for (int page = 1; page <= written; ++page)
+        expected.push_back("long - " + std::to_string(page) + ".Png");
+    std::ranges::sort(expected);
+    expected.push_back("short.Png");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(longTable->GetExportData(true)->m_imageFiles.GetSize(), written) << "each image in the table's list";
+
+    const COLORREF frame = GetThemeColor(5);
+    const std::uint32_t framed = 0xFF000000u | (GetRValue(frame) << 16) | (GetGValue(frame) << 8) | GetBValue(frame);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Gdiplus::Bitmap image(WindowsPathFromNative((scratch.Path() / name).native()).c_str());
+        ASSERT_TRUE(image.HasPixels());
+        EXPECT_EQ(image.GetWidth(), 300u);
+        EXPECT_LE(image.GetHeight(), 200u);
+        const int bottom = static_cast<int>(image.GetHeight()) - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{299, 0}, std::pair{0, bottom}, std::pair{299, bottom}})
+            EXPECT_EQ(image.Pixels().At(x, y), framed) << x << "," << y;
+    }
+    const Gdiplus::Bitmap shortImage(WindowsPathFromNative((scratch.Path() / "short.Png").native()).c_str());
+    EXPECT_LT(shortImage.GetHeight(), 200u) << "cut below its last row";
 }
 
 }  // namespace
