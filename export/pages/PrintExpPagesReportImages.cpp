@@ -67,8 +67,9 @@ int CPrintExpPages::WriteReportImages(CSchedBrowse& table, int width, int height
         int last = top;
         while (last < rows && view->IsRowFullyVisible(last + 1))
             ++last;
-        const int cut = std::clamp(static_cast<int>(view->CalcRectFromRowCol(last, CRepReport::kMarkGridColumn).bottom),
-                                   2 * kReportFrameWidth + 1, height);
+        // The whole row, as the mark column may be hidden.
+        const CRect lastRow = view->CalcRectFromRange(CGXRange(last, 0, last, view->GetColCount()));
+        const int cut = std::clamp(static_cast<int>(lastRow.bottom), 2 * kReportFrameWidth + 1, height);
 
         CDC memory;
         memory.CreateCompatibleDC(nullptr);

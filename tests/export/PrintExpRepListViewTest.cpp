@@ -366,8 +366,15 @@ TEST_F(PrintExpReportRunTest, AReportTooLongForOneImageGivesNumberedImagesAndOne
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{299, 0}, std::pair{0, bottom}, std::pair{299, bottom}})
             EXPECT_EQ(image.Pixels().At(x, y), framed) << x << "," << y;
     }
+    // Every image but the last of the long report holds rows over most of its height.
+    for (int page = 1; page < written; ++page) {
+        const std::string name = "long - " + std::to_string(page) + ".Png";
+        const Gdiplus::Bitmap image(WindowsPathFromNative((scratch.Path() / name).native()).c_str());
+        EXPECT_GT(image.GetHeight(), 150u) << name;
+    }
     const Gdiplus::Bitmap shortImage(WindowsPathFromNative((scratch.Path() / "short.Png").native()).c_str());
     EXPECT_LT(shortImage.GetHeight(), 200u) << "cut below its last row";
+    EXPECT_GT(shortImage.GetHeight(), 20u) << "the title, the captions and the row";
 }
 
 }  // namespace
