@@ -23,6 +23,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/bars/VantorBarObjects.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
@@ -68,6 +69,7 @@ int main()
     viewCreators.reportView = &CVantorView::MakeReportView;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
+    paneCreators.objects = &MakeVantorBarObjects;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;
