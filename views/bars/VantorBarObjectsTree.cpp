@@ -40,6 +40,7 @@ constexpr UINT kCodePhrase = 1773;
 constexpr int kSelectionOfObjects = 3;
 constexpr int kFirstButtonLeft = 2;
 constexpr int kSeparatorGap = 4;
+constexpr int kTreeInset = 2;
 // The vocabulary object keeps phrase V at property V + 297.
 constexpr int kVocabularyPropertyOffset = 297;
 
@@ -147,6 +148,14 @@ void CVantorBarObjectsTree::ShowKind(int kind)
     if (IsKindMode() && m_shownKind == kind)
         return;
     CVantorDbObjectsTree::ShowKind(kind);
+}
+
+void CVantorBarObjectsTree::LayoutChildren(int cx, int cy)
+{
+    if (m_caption.m_hWnd == nullptr || m_tree.m_hWnd == nullptr)
+        return;
+    m_caption.MoveWindow(0, 0, cx + 1, UiBarHeight);
+    m_tree.MoveWindow(kTreeInset, UiBarHeight + 5, std::max(0, cx - kTreeInset), std::max(0, cy - UiBarHeight - 6));
 }
 
 CObjSchool* CVantorBarObjectsTree::GetSchool()

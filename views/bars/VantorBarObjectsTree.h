@@ -55,6 +55,8 @@ public:
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The strip as high as the UI metrics' caption strips, the tree inset below it.
+    void LayoutChildren(int cx, int cy) override;
     // The page owns the bar.
     void PostNcDestroy() override {}
 

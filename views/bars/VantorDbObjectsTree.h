@@ -81,6 +81,8 @@ protected:
     void UpdateKindButtons();
 
     void OnSize(UINT type, int cx, int cy);
+    // The strip along the top and the tree below it, once both have windows.
+    virtual void LayoutChildren(int cx, int cy);
     int OnMouseActivate(CWnd* desktop, UINT hitTest, UINT message);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -103,5 +105,4 @@ private:
     std::vector<CObj*> MakeCopies(CObjSchool& school, const CDataObjs* targets);
     // The stored object's family that goes with it: what a time scale, periods list, term or week holds.
     void StoreFamily(CObj& obj, int& row);
-    void LayoutChildren(int cx, int cy);
 };

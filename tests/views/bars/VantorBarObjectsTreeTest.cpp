@@ -11,6 +11,7 @@
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
@@ -130,6 +131,51 @@ TEST_F(ObjectsTreeTest, KindButtonsAndSpecialListsSwitchTheTree)
     EXPECT_EQ(m_tree->GetShownKind(), kKindTeacher);
     EXPECT_TRUE(ButtonShown(kTeacherButton));
     EXPECT_FALSE(ButtonShown(CVantorDbObjectsTree::kVocabularyList));
+}
+
+TEST_F(ObjectsTreeTest, TheStripTakesTheCaptionHeightAndTheTreeLiesInsetBelowIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_tree->MoveWindow(0, 0, 300, 400);
+    const auto placed = [this](CWnd& child) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        m_tree->ScreenToClient(&rect);
+        return rect;
+    };
+    CRect client;
+    m_tree->GetClientRect(&client);
+    EXPECT_EQ(placed(m_tree->GetCaption()), CRect(0, 0, client.right + 1, UiBarHeight));
+    EXPECT_EQ(placed(m_tree->GetTree()), CRect(2, UiBarHeight + 5, client.right, client.bottom - 1));
+}
+
+TEST_F(ObjectsTreeTest, EditingModeGivesTheColumnsTheEditorsOfTheirValueTypes)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    CCtrlTree& tree = m_tree->GetTree();
+    HTREEITEM room = tree.FindItemByObject(Live(kKindRoom).front(), nullptr, true);
+    ASSERT_NE(room, nullptr);
+    const int name = tree.FindColumnByType(kPropName);
+    ASSERT_GE(name, 0);
+    int kind = -1;
+    tree.GetItemEditKind(room, name, kind, false);
+    EXPECT_EQ(kind, 0);
+    EXPECT_FALSE(tree.m_bEditable);
+
+    m_tree->SetEditMode(true);
+    room = tree.FindItemByObject(Live(kKindRoom).front(), nullptr, true);
+    tree.GetItemEditKind(room, name, kind, false);
+    EXPECT_EQ(kind, 2);
+    EXPECT_TRUE(tree.m_bEditable);
+    // Another kind keeps editing mode.
+    Click(kTeacherButton);
+    HTREEITEM teacher = tree.FindItemByObject(Live(kKindTeacher).front(), nullptr, true);
+    tree.GetItemEditKind(teacher, tree.FindColumnByType(kPropName), kind, false);
+    EXPECT_EQ(kind, 2);
+
+    m_tree->SetEditMode(false);
+    EXPECT_FALSE(tree.m_bEditable);
 }
 
 TEST_F(ObjectsTreeTest, CopiedRoomsPasteAsNewRoomsInOneStep)
