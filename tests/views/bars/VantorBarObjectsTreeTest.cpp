@@ -394,6 +394,34 @@ TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)
         EXPECT_EQ(shown, CString(c.shown));
     }
     EXPECT_FALSE(CVantorBarObjectsTree::DrawQuantityText(L"6/8\n75", nullptr, RECT{0, 0, 100, 20}, 0));
+}
+
+TEST(ObjectsTreeQuantities, TheBarFillsThePercentageOfTheCell)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(104, 20, 1, 32, nullptr));
+    dc.SelectObject(&bitmap);
+    const RECT cell{0, 0, 104, 20};
+    // The bar's row below the text's line, where only the fill stands.
+    const auto filled = [&dc] {
+        int count = 0;
+        for (int x = 0; x < 104; ++x)
+            count += dc.GetPixel(x, 3) != RGB(255, 255, 255) ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        const wchar_t* text;
+        bool drawn;
+        int filled;
+    };
+    for (const Case& c : {Case{L"6/8\n75", true, 75}, Case{L"8/8\n100", true, 100}, Case{L"3\n-6", true, 0},
+                          Case{L"3\n-1", false, 0}, Case{L"\n75", false, 0}}) {
+        dc.FillSolidRect(&cell, RGB(255, 255, 255));
+        EXPECT_EQ(CVantorBarObjectsTree::DrawQuantityText(c.text, &dc, cell, 2), c.drawn) << c.text;
+        EXPECT_EQ(filled(), c.filled) << c.text;
+    }
     EXPECT_FALSE(CVantorBarObjectsTree::DrawQuantityText(L"\n75", nullptr, RECT{0, 0, 100, 20}, 0));
 }
 
