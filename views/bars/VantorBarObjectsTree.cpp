@@ -17,6 +17,7 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Menu.h"
+#include "platform/ui/menus/PopupMenu.h"
 #include "platform/ui/Notifications.h"
 #include "quantities/ObjectQuantities.h"
 #include "schedule/browse/SchedPropBrowse.h"
@@ -92,6 +93,10 @@ bool RefusesEdit(DWORD data, int shownKind)
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CVantorBarObjectsTree, CVantorDbObjectsTree)
+    ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
 CVantorBarObjectsTree::CVantorBarObjectsTree(CVantorView& view) : m_view(view)
 {
     m_shownSpecialList = kInstitutionList;
@@ -166,8 +171,15 @@ CObjSchool* CVantorBarObjectsTree::GetSchool()
 
 CVantorSidePanePane* CVantorBarObjectsTree::GetNeighbourPane()
 {
-    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(GetParent());
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
     return sidePane != nullptr ? sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabActivities) : nullptr;
+}
+
+CVantorBarActivitiesObjects* CVantorBarObjectsTree::GetSidePane() const
+{
+    // The bar fills the side pane's objects page.
+    CWnd* const page = GetParent();
+    return page != nullptr ? dynamic_cast<CVantorBarActivitiesObjects*>(page->GetParent()) : nullptr;
 }
 
 void CVantorBarObjectsTree::FillTree()
@@ -467,8 +479,41 @@ bool CVantorBarObjectsTree::BuildSortMenu(CMenu& menu, bool withSortItems)
     return true;
 }
 
+void CVantorBarObjectsTree::OnRButtonDown(UINT, CPoint point)
+{
+    if (!IsKindMode() || m_tree.m_hWnd == nullptr)
+        return;
+    CPoint inTree = point;
+    MapWindowPoints(&m_tree, &inTree, 1);
+    if (inTree.y < 0 || inTree.y >= m_tree.GetItemsRect().top)
+        return;
+    for (int column = 0; column < m_tree.GetColumnCount(); ++column) {
+        const CRect extent = m_tree.GetColumnsExtent(column, column);
+        if (inTree.x < extent.left || inTree.x >= extent.right)
+            continue;
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        ShowSortMenu(screen.x, screen.y, OffersSortItems(m_tree.GetColumnType(column)), g_bRightToLeft);
+        return;
+    }
+}
+
+void CVantorBarObjectsTree::ShowSortMenu(int x, int y, bool withSortItems, bool rightAligned)
+{
+    CMenu menu;
+    if (!BuildSortMenu(menu, withSortItems))
+        return;
+    const UINT flags = TPM_RETURNCMD | (rightAligned ? TPM_RIGHTALIGN : 0);
+    OnSortMenuCommand(static_cast<UINT>(menu.TrackPopupMenu(flags, x, y, this)));
+}
+
 void CVantorBarObjectsTree::OnSortMenuCommand(UINT command)
 {
+    if (command == kColumnsCommand) {
+        if (CVantorBarActivitiesObjects* const sidePane = GetSidePane())
+            sidePane->ShowPropertyDefinitions(m_shownKind);
+        return;
+    }
     CObjs* const objs = GetShownCollection();
     int mode = -1;
     switch (command) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CDC;
+class CVantorBarActivitiesObjects;
 class CMenu;
 class CVantorView;
 struct CCtrlTreeNotify;
@@ -45,6 +46,8 @@ public:
     bool OffersSortItems(int propId) const;
     // The sort menu, with the three sort items when asked, and the Columns item.
     static bool BuildSortMenu(CMenu& menu, bool withSortItems);
+    // The sort menu at the screen point, its chosen command carried out.
+    void ShowSortMenu(int x, int y, bool withSortItems, bool rightAligned);
     // The command chosen from the menu carried out.
     void OnSortMenuCommand(UINT command);
     // The cell's "%s\n%d" text drawn as a quantity bar of the percentage after the line feed; false
@@ -59,8 +62,14 @@ protected:
     void LayoutChildren(int cx, int cy) override;
     // The page owns the bar.
     void PostNcDestroy() override {}
+    // The tree passes its clicks on: the sort menu on a column header in kind mode.
+    void OnRButtonDown(UINT flags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
+    // Null outside a side pane.
+    CVantorBarActivitiesObjects* GetSidePane() const;
     void OnSelectionChanged();
     void OnEditOpened(CCtrlTreeNotify& record);
     void OnItemEdited(CCtrlTreeNotify& record);

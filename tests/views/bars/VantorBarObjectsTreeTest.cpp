@@ -380,6 +380,25 @@ TEST_F(ObjectsTreeTest, SortItemsOnlyOnTheResourceKindsNameAndCode)
     }
 }
 
+TEST_F(ObjectsTreeTest, TheSortMenusCommandsSetTheOrderOrOpenTheColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    CObjs* const rooms = School().GetObjs(kKindRoom);
+    for (const auto& [command, mode] : {std::pair{6340u, CObjs::kSortByShortName}, std::pair{6465u, CObjs::kSortCustom},
+                                        std::pair{6339u, CObjs::kSortByName}}) {
+        m_tree->OnSortMenuCommand(command);
+        CObjProperty value;
+        rooms->GetPropertyValue(value, kPropSortBy);
+        EXPECT_EQ(value.ToText(CObjProperty::kTextWriteZero), CString(std::to_wstring(mode).c_str())) << command;
+    }
+    m_tree->OnSortMenuCommand(CVantorBarObjectsTree::kColumnsCommand);
+    DrainMessages();
+    EXPECT_EQ(m_bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabInstitution);
+    EXPECT_FALSE(m_tree->IsKindMode());
+    EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kPropertiesList);
+}
+
 TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)
 {
     struct Case {
