@@ -17,6 +17,7 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Menu.h"
+#include "platform/ui/Rectangles.h"
 #include "platform/ui/menus/PopupMenu.h"
 #include "platform/ui/Notifications.h"
 #include "quantities/ObjectQuantities.h"
@@ -134,7 +135,7 @@ void CVantorBarObjectsTree::CreateKindButtons()
         advance(UiBarGap);
         if (kind.kind == kKindPeriod) {
             m_caption.AddSeparator(button.left, mirror, 0, 0);
-            advance(kSeparatorGap);
+            OffsetRect(&button, kSeparatorGap, 0);
         }
     }
     for (const auto& [list, tip] : kSpecialButtons) {

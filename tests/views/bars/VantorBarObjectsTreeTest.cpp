@@ -331,6 +331,63 @@ TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)
     }
 }
 
+TEST_F(ObjectsTreeTest, WithoutTheFirstKindsATreeStartsOnEquipmentAndKeepsTheirButtonsPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    const auto placeOf = [](CVantorBarObjectsTree& bar, UINT command) {
+        CRect rect;
+        bar.GetCaption().GetButton(command)->GetWindowRect(&rect);
+        bar.ScreenToClient(&rect);
+        return rect;
+    };
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    CCtrlTree& tree = m_tree->GetTree();
+    for (const UINT kind : {2576u, 2575u, 3441u, 2577u, 2581u}) {
+        CCtrlTreeNotify record;
+        record.item = tree.InsertItem(CDataStringID(L"kind"), TVI_ROOT, TVI_LAST);
+        tree.SetItemData(record.item, kind);
+        Notify(TREEN_UPDATED, record);
+    }
+    CVantorBarObjects page(*m_view);
+    ASSERT_TRUE(page.Create(*m_bar, WS_CHILD | WS_VISIBLE));
+    // Wide enough that no button shrinks.
+    page.MoveWindow(0, 0, 800, 300);
+    CVantorBarObjectsTree& fresh = page.GetTreeBar();
+    EXPECT_EQ(fresh.GetShownKind(), kKindEquipment);
+    EXPECT_FALSE(fresh.GetCaption().GetButton(kRoomButton)->IsWindowVisible());
+    EXPECT_FALSE(fresh.GetCaption().GetButton(kTeacherButton)->IsWindowVisible());
+    EXPECT_TRUE(fresh.GetCaption().GetButton(kDayButton)->IsWindowVisible());
+    // The hidden buttons before it give up no room.
+    EXPECT_GE(placeOf(fresh, 3843).left, fresh.GetCaption().GetElementRect(3843).left);
+}
+
+TEST_F(ObjectsTreeTest, AnEditInEditingModeIsOneStepAndRowsWithoutObjectsOfTheirOwnRefuseIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    m_tree->SetEditMode(true);
+    CObj* const room = Live(kKindRoom).front();
+    const CString name = room->m_strName;
+    CCtrlTree& tree = m_tree->GetTree();
+    CCtrlTreeNotify record;
+    record.item = tree.FindItemByObject(room, nullptr, true);
+    record.column = tree.FindColumnByType(kPropName);
+    record.text = L"Laboratory";
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_FALSE(record.revert);
+    EXPECT_EQ(room->m_strName, CString(L"Laboratory"));
+    m_view->GetDoc()->GetUndo().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(room->m_strName, name);
+
+    // A row of a group's students stands for no room of its own.
+    tree.SetItemData(record.item, kKindGroupStudents);
+    record.revert = false;
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_TRUE(record.revert);
+    EXPECT_EQ(room->m_strName, name);
+}
+
 TEST_F(ObjectsTreeTest, APropertiesEditOnAReadOnlyDocumentKeepsTheOldName)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample(true));
