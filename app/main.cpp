@@ -28,6 +28,7 @@
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarActivities.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConstraints.h"
@@ -70,6 +71,7 @@ int main()
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
     paneCreators.objects = &MakeVantorBarObjects;
+    paneCreators.activities = &MakeVantorBarActivities;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;
