@@ -18,6 +18,7 @@ public:
     CVantorBarObjectsTree& GetTreeBar() const { return *m_treeBar; }
 
     // The side pane's pane.
+    using CWnd::Create;
     bool Create(CWnd& parent, DWORD style) override;
     CWnd& GetWindow() override { return *this; }
     void SetEditingMode(bool on) override;

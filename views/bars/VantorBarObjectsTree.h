@@ -72,6 +72,7 @@ private:
     CVantorBarActivitiesObjects* GetSidePane() const;
     void OnSelectionChanged();
     void OnEditOpened(CCtrlTreeNotify& record);
+    using CVantorDbObjectsTree::OnItemEdited;
     void OnItemEdited(CCtrlTreeNotify& record);
     void OnCheckChanged(CCtrlTreeNotify& record);
     void OnGetDispText(CCtrlTreeNotify& record);

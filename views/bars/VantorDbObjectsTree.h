@@ -51,6 +51,7 @@ public:
     virtual CObjSchool* GetSchool() = 0;
     // The pane whose list lies beside the tree; null for none.
     virtual CVantorSidePanePane* GetNeighbourPane() { return nullptr; }
+    using CDataTreeOwner::FillTree;
     virtual void FillTree() {}
 
     // The objects of the selected items, in the tree's selection order; only in kind mode, and only
