@@ -1,6 +1,7 @@
 #include "export/PrintExpDlg.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/CtrlFileChooser.h"
 #include "controls/TipBalloons.h"
 #include "controls/message/IntelliHelpParams.h"
 #include "document/VantorAppThread.h"
@@ -25,14 +26,19 @@
 #include "options/export/OptExports.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/runtime/OleDispatchException.h"
+#include "platform/print/PrinterList.h"
 #include "platform/ui/display/SystemMetrics.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/ErrorCodes.h"
+#include "platform/win/NativePath.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -128,6 +134,22 @@ public:
 private:
     bool& m_running;
 };
+
+// The file a file printer writes, asked with the desktop's save dialog; none when cancelled.
+std::optional<CString> ChoosePrintOutputFile(CWnd* owner, const std::wstring& printer)
+{
+    const bool pdf = printer == kPdfFilePrinter;
+    CCtrlFileRequest request;
+    request.open = false;
+    request.defaultExtension = pdf ? L"pdf" : L"xps";
+    request.filter = pdf ? L"PDF Document (*.pdf)|*.pdf||" : L"XPS Document (*.xps)|*.xps||";
+    request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    request.owner = owner;
+    CCtrlFileAnswer answer;
+    if (!ChooseFile(request, answer) || answer.paths.IsEmpty())
+        return std::nullopt;
+    return answer.paths;
+}
 
 }  // namespace
 
@@ -496,7 +518,37 @@ bool CPrintExpDlg::DoPrint()
     StartWait(false, GetOkRect());
     const bool done = RunExport(true);
     StopWait();
-    return done && m_printControl.PrintDoc(FALSE) == ERROR_SUCCESS;
+    if (!done)
+        return false;
+    const std::wstring printer = m_printControl.GetDevice();
+    if (!IsFilePrinter(printer)) {
+        const bool printed = PrintControlDocument();
+        if (!printed)
+            m_settingsPage->ShowPrinterProblem();
+        return printed;
+    }
+    // A file printer writes where the user says, as its driver asks on the desktop.
+    const std::optional<CString> file = ChoosePrintOutputFile(this, printer);
+    const std::optional<std::string> native = file ? NativePathFromWindows(*file) : std::nullopt;
+    if (!native)
+        return false;
+    m_printControl.SetOutputFile(*native);
+    const bool printed = PrintControlDocument();
+    m_printControl.SetOutputFile(std::filesystem::path());
+    if (!printed)
+        m_host->ShowFileNotCreated(*file);
+    return printed;
+}
+
+bool CPrintExpDlg::PrintControlDocument()
+{
+    const DWORD result = m_printControl.PrintDoc(FALSE);
+    if (result != ERROR_SUCCESS) {
+        CString code;
+        code.Format(L"%lu", static_cast<unsigned long>(result));
+        WriteLog2(g_logsFile, kLogError, CString(), L"Could not print document. Result is", code);
+    }
+    return result == ERROR_SUCCESS;
 }
 
 bool CPrintExpDlg::DoPdf(bool writerFlag)

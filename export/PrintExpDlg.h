@@ -88,9 +88,10 @@ public:
     void UpdateOkButton();
 
     // The actions of OK, each inside the wait window whose Cancel stops the run at its next step.
-    // Printing asks the print control to print the pages the run made, PDF has the Settings page write
-    // them; the other targets end with their writer. True when the run succeeded, was not cancelled and
-    // its output was written; nothing is printed or written after a Cancel.
+    // Printing asks the print control to print the pages the run made, on a file printer into the file
+    // the user chooses then, a queue that fails showing the printer problem; PDF has the Settings page
+    // write them; the other targets end with their writer. True when the run succeeded, was not
+    // cancelled and its output was written; nothing is printed or written after a Cancel.
     bool DoPrint();
     bool DoPdf(bool writerFlag);
     bool DoExport(bool writerFlag);
@@ -157,6 +158,8 @@ protected:
 
 private:
     COptExports& Sets() const;
+    // The print control's document printed without a dialog; a failure is logged.
+    bool PrintControlDocument();
     void CreateTabs();
     void LayOutTabs();
     void SetMinimumSize();

@@ -2,6 +2,7 @@
 
 #include "controls/ShellHelpers.h"
 #include "controls/TipBalloons.h"
+#include "controls/message/IntelliHelpParams.h"
 #include "export/PrintExpDlg.h"
 #include "export/PrintExpSettingsView.h"
 #include "foundation/log/UtilLogs.h"
@@ -128,4 +129,19 @@ void CPrintExpDlgHost::OpenFile(const CString& path)
 void CPrintExpDlgHost::ShowFileNotCreated(const CString& path)
 {
     AfxMessageBox(L"The file could not be created:\n" + path, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CPrintExpDlgHost::ShowPrinterProblem(const CString& markup, const CString& printer)
+{
+    CIntelliHelpParams params;
+    params.parentWnd = &m_dialog;
+    if (m_dialog.m_hWnd != nullptr) {
+        // Above a point half its height below the dialog's centre, so centred over the dialog.
+        CRect dialog;
+        m_dialog.GetWindowRect(&dialog);
+        const CPoint below(dialog.CenterPoint().x, dialog.CenterPoint().y + params.height / 2);
+        params.anchorRect = {below.x, below.y, below.x + 1, below.y + 1};
+        params.preferredSide = 4;
+    }
+    ShowIntelliHelp(CDataStringID(markup), CDataStringID(printer), &params);
 }

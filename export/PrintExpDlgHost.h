@@ -29,6 +29,8 @@ public:
     void ShowFileInFolder(const CString& path) override;
     void OpenFile(const CString& path) override;
     void ShowFileNotCreated(const CString& path) override;
+    // Over the dialog, with the printer's name as its title.
+    void ShowPrinterProblem(const CString& markup, const CString& printer) override;
 
 private:
     // The screen rectangle of the item's caption, revealed first; empty when the page lacks it.

@@ -4,6 +4,7 @@
 
 #include "grid/cell/GridOwner.h"
 #include "options/dialog/OptContentsSample.h"
+#include "platform/ui/WindowTypes.h"
 
 class CGridCells;
 class CGridView;

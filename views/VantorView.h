@@ -201,6 +201,9 @@ public:
     CSchedBrowse* GetTabBrowse(int tab) const;
     // The browse of the active grid; null before the first.
     CSchedBrowse* GetActiveBrowse() const { return m_pActiveBrowse; }
+    // The bars beside the view; null while not made.
+    CVantorSidePaneBar* GetSidePane() const { return m_pObjectsBar.get(); }
+    CVantorMiniBar* GetMiniBar() const { return m_pMiniBar.get(); }
     CGridCells* GetTabGrid(int tab) const;
     // The pane of the tab's grid, of the active grid for -1.
     CWnd* GetTabPane(int tab) const;

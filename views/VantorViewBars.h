@@ -134,6 +134,11 @@ public:
     virtual bool DeferCloseUntilRunEnds(HWND) { return false; }
     // The solver pane's message area, while a run is started.
     virtual void ShowSolverMessage(const CString& /*text*/, bool /*fit*/, bool /*onlyIfNotFitting*/) {}
+    // What a list or tree of the window selects, shown in the properties pane.
+    virtual void ShowPropBrowse(const CSchedPropBrowse& /*selection*/) {}
+    // The properties pane brought forward with a balloon of the text at the property's row; false
+    // without that row.
+    virtual bool PointAtPropertyRow(int /*propId*/, const CString& /*text*/, int /*timeout*/) { return false; }
 };
 
 // The bottom schedule pane, a child window of the view along its bottom.

@@ -1,6 +1,7 @@
 #include "export/pages/PrintExpPages.h"
 
 #include "export/pages/PrintExpTitlesView.h"
+#include "export/run/PrintExpRunHost.h"
 #include "foundation/log/UtilLogs.h"
 #include "grid/cells/GridView.h"
 #include "options/export/OptExport.h"
@@ -340,5 +341,6 @@ CString CPrintExpPages::GetPrinterProblemText() const
 void CPrintExpPages::ShowPrinterProblem()
 {
     const CString printer = m_control != nullptr ? CString(m_control->GetDevice().c_str()) : CString();
-    WriteLog2(g_logsFile, kLogWarning, CString(), L"The printer gives no page to draw on:", printer);
+    WriteLog2(g_logsFile, kLogWarning, CString(), L"The printer cannot be reached:", printer);
+    m_host.ShowPrinterProblem(GetPrinterProblemText(), printer);
 }

@@ -68,6 +68,8 @@ public:
     void NewPage(bool drawHeaderFooter);
     void FinishPage(bool drawHeaderFooter);
     void AddTableToPage();
+    // The control's printer cannot be reached: logged, and its message shown by the host.
+    void ShowPrinterProblem();
 
     bool DrawTimetableTable(CSchedBrowse& browse, const CRect& rect, int pagesAcross, int pagesDown, int indexOnPage);
     bool DrawReportTable(CSchedBrowse& browse, const CRect& rect, int indexOnPage, int* reportPage, bool* moreToCome);
@@ -152,8 +154,6 @@ protected:
     // How many lines of the grid show the table's objects side by side, across and down, at least 1
     // each; the settings page asks its document's view for the axis. One each here.
     virtual CSize GetObjectLines(const CSchedBrowse& browse) const;
-    // The printer cannot be reached: the log here; the settings page shows its message window.
-    virtual void ShowPrinterProblem();
     // The message markup of the printer problem, for the control's printer.
     CString GetPrinterProblemText() const;
     // The control's device context, marked as printing; null (the printer message shown) without one.

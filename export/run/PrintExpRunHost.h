@@ -1,7 +1,7 @@
 #pragma once
 // What an export run asks of the page that shows it: the wait cursor, the progress window's text, the
 // balloons at a settings item, the one-time tips, the opening of a folder or of a file's and
-// the files that could not be created. The headless host has no window and shows
+// the files that could not be created or the printer that could not be reached. The headless host has no window and shows
 // nothing: it logs the items it is asked to point at and keeps every request for its caller to read.
 
 #include "platform/mfc/values/String.h"
@@ -32,6 +32,8 @@ public:
     virtual void OpenFile(const CString& path) = 0;
     // Tells the user that the file could not be created.
     virtual void ShowFileNotCreated(const CString& path) = 0;
+    // The message window of the printer that cannot be reached, in the message markup.
+    virtual void ShowPrinterProblem(const CString& markup, const CString& printer) = 0;
 };
 
 class CPrintExpHeadlessHost final : public CPrintExpRunHost {
@@ -54,6 +56,7 @@ public:
     void ShowFileInFolder(const CString& path) override { m_shownFiles.push_back(path); }
     void OpenFile(const CString& path) override { m_openedFiles.push_back(path); }
     void ShowFileNotCreated(const CString& path) override { m_filesNotCreated.push_back(path); }
+    void ShowPrinterProblem(const CString&, const CString& printer) override { m_printerProblems.push_back(printer); }
 
     std::vector<CString> m_progressTexts;
     std::vector<Balloon> m_balloons;  // the pointed items and the tips with a button
@@ -62,4 +65,5 @@ public:
     std::vector<CString> m_shownFiles;
     std::vector<CString> m_openedFiles;
     std::vector<CString> m_filesNotCreated;
+    std::vector<CString> m_printerProblems;
 };

@@ -26,6 +26,12 @@ FcConfig* MakeFontConfig(bool privateFonts)
                                          "<cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>";
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(caches), FcFalse);
     }
+    // The bold twin of Tahoma draws strokes hardly heavier than its regular face: thickened, its bold
+    // text reads as bold, as the face it stands for does.
+    static constexpr char heavier[] = "<fontconfig><match target=\"font\"><test name=\"family\"><string>Tahoma</string>"
+                                      "</test><test name=\"weight\" compare=\"more_eq\"><const>bold</const></test>"
+                                      "<edit name=\"embolden\" mode=\"assign\"><bool>true</bool></edit></match></fontconfig>";
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(heavier), FcFalse);
     for (const char* const folder : FontStandInFolders())
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder));
     FcConfigBuildFonts(config);

@@ -9,6 +9,7 @@
 #include "controls/BaseDialog.h"
 #include "controls/calendar/CtrlCalendarDrop.h"
 #include "controls/ControlMessages.h"
+#include "controls/CtrlFileChooser.h"
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
 #include "foundation/data/ObjKinds.h"
@@ -22,6 +23,7 @@
 #include "export/PrintExpSettingItems.h"
 #include "export/PrintExpSettingsView.h"
 #include "export/pages/PrintExpTitlesView.h"
+#include "export/run/PrintExpRunHost.h"
 #include "options/export/OptPortableRoots.h"
 #include "import/ImpExportDefinitions.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -46,6 +48,7 @@
 #include "tests/grid/CellsGridLayout.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/platform/print/OutsideTools.h"
+#include "tests/platform/print/PrivateCups.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ScratchFolder.h"
@@ -61,11 +64,25 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr INT_PTR kNotEnded = 77;
+
+// What the file printers' save dialog is asked, and the file it answers; an empty one cancels.
+std::vector<CCtrlFileRequest> g_printFileRequests;
+CString g_printFile;
+
+bool ChoosePrintFile(const CCtrlFileRequest& request, CCtrlFileAnswer& answer)
+{
+    g_printFileRequests.push_back(request);
+    answer.paths = g_printFile;
+    return !g_printFile.IsEmpty();
+}
 
 // A page of the senders that counts what the dialog asks of it, and refuses its values when told.
 class CountingSendPage final : public CPrintExpSendPage {
@@ -145,10 +162,17 @@ protected:
         CountingSendPage::refuse = false;
         RegisterBaseDialogClass();
         CPrintExpViewServices::Install(&m_viewServices);
+        g_printFileRequests.clear();
+        g_printFile.Empty();
+        SetFileChooser(&ChoosePrintFile);
         OpenTimetable();
         options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions());
     }
-    ~PrintExpDlgTest() override { CPrintExpViewServices::Install(nullptr); }
+    ~PrintExpDlgTest() override
+    {
+        SetFileChooser(nullptr);
+        CPrintExpViewServices::Install(nullptr);
+    }
 
     // The program's sample, copied, in place of the opened timetable.
     void OpenSample()
@@ -457,30 +481,107 @@ TEST_F(PrintExpDlgTest, ARunThatTheControlEndsLeavesOkAndCloseWorking)
     EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST_F(PrintExpDlgTest, OkPrintsTheTimetableOfTheViewsTabOnThePrinterWhosePagesAreReadBack)
+TEST_F(PrintExpDlgTest, OkOnAFilePrinterPrintsTheViewsTabIntoTheFileTheUserChooses)
 {
     SKIP_WITHOUT("pdftotext", "poppler-utils");
     OpenSample();
     const CSchedBrowse& tab = *m_view->GetActiveBrowse();
     ASSERT_GT(tab.m_objects.GetCount(), 0);
     const std::string name = WideToUtf8(std::wstring(tab.m_objects.GetPtrAt(0)->m_pObj->GetName()));
+    const struct {
+        const wchar_t* printer;
+        const wchar_t* extension;
+        const char* magic;
+    } printers[] = {{kPdfFilePrinter, L"pdf", "%PDF-"}, {kXpsFilePrinter, L"xps", "PK"}};
+    for (const auto& printer : printers) {
+        SCOPED_TRACE(WideToUtf8(printer.printer));
+        ScratchFolder scratch;
+        const std::filesystem::path file = scratch.Path() / "printed.out";
+        g_printFileRequests.clear();
+        g_printFile = WindowsPathFromNative(file.native()).c_str();
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = COptExport::kExportPrinter;
+        set.m_device = printer.printer;
+        NamingPage* page = nullptr;
+        OwnPageDialog dialog(*options, m_frame, [&page](COpts& opened, CPrintExpRunHost& host) {
+            return page = new NamingPage(opened, *COptExports::Of(opened), host);
+        });
+        dialog.Run([&] {
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+            ASSERT_EQ(page->GetTables().size(), 1u);
+            ASSERT_GT(page->GetRunPageCount(), 0) << "nothing to export at item " << page->GetNothingToExportItem();
+            ASSERT_EQ(g_printFileRequests.size(), 1u);
+            EXPECT_FALSE(g_printFileRequests[0].open);
+            EXPECT_EQ(g_printFileRequests[0].defaultExtension, printer.extension);
+            EXPECT_NE(g_printFileRequests[0].flags & OFN_OVERWRITEPROMPT, 0u);
+            std::ifstream written(file, std::ios::binary);
+            std::string start(std::string_view(printer.magic).size(), '\0');
+            written.read(start.data(), static_cast<std::streamsize>(start.size()));
+            EXPECT_EQ(start, printer.magic);
+            if (printer.printer == kPdfFilePrinter) {
+                EXPECT_EQ(PdfPages(file).size(), static_cast<std::size_t>(page->GetRunPageCount()));
+                EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
+            }
+            EXPECT_TRUE(dialog.GetPrintControl().GetOutputFile().empty()) << "the next print asks again";
+            EXPECT_TRUE(dialog.ContinueModal()) << "OK leaves the dialog open";
+        });
+    }
+}
+
+TEST_F(PrintExpDlgTest, AFilePrinterWritesNothingWhenTheChoiceIsCancelledAndTellsOfAFileItCannotWrite)
+{
+    COptExport& set = OpenSampleOnPdfPrinter();
     ScratchFolder scratch;
-    COptExport& set = Sets().GetAt(0);
-    set.m_exportTo = COptExport::kExportPrinter;
-    set.m_device = kPdfFilePrinter;
-    OwnPageDialog dialog(*options, m_frame, [](COpts& opened, CPrintExpRunHost& host) {
-        return new NamingPage(opened, *COptExports::Of(opened), host);
-    });
-    dialog.Run([&] {
-        dialog.SendMessage(WM_COMMAND, IDOK, 0);
-        const CPrintExpSettingsView& page = *dialog.GetSettingsPage();
-        ASSERT_EQ(page.GetTables().size(), 1u);
-        EXPECT_GT(page.GetRunPageCount(), 0) << "nothing to export at item " << page.GetNothingToExportItem();
-        const std::filesystem::path file = scratch.Path() / "printed.pdf";
-        ASSERT_EQ(CVSPdf().ConvertDocument(dialog.GetPrintControl().GetDispatch(), file), ERROR_SUCCESS);
-        EXPECT_EQ(PdfPages(file).size(), static_cast<std::size_t>(page.GetRunPageCount()));
-        EXPECT_NE(RunCommand({"pdftotext", file.string(), "-"}).output.find(name), std::string::npos) << name;
-    });
+    const std::filesystem::path unwritable = scratch.Path() / "missing" / "printed.pdf";
+    const struct {
+        CString answer;
+        bool notified;
+    } cases[] = {{CString(), false}, {WindowsPathFromNative(unwritable.native()).c_str(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(WideToUtf8(std::wstring(c.answer)));
+        g_printFile = c.answer;
+        set.m_exportTo = COptExport::kExportPrinter;
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            EXPECT_FALSE(dialog.DoPrint());
+            const auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+            EXPECT_EQ(host.m_filesNotCreated, c.notified ? std::vector<CString>{c.answer} : std::vector<CString>{});
+            EXPECT_TRUE(std::filesystem::is_empty(scratch.Path())) << "nothing was written";
+            EXPECT_FALSE(dialog.IsRunInProgress());
+        });
+    }
+}
+
+TEST_F(PrintExpDlgTest, PrintingOnAQueueSpoolsTheViewsTabAndAQueueThatRefusesShowsThePrinterProblem)
+{
+    SKIP_WITHOUT("cupsd", "cups-daemon");
+    SKIP_WITHOUT("lpadmin", "cups-client");
+    SKIP_WITHOUT("pdftotext", "poppler-utils");
+    const PrivateCups cups;
+    ASSERT_TRUE(cups.Running()) << cups.Failure();
+    ASSERT_TRUE(cups.AddQueue("Office"));
+    ASSERT_TRUE(cups.AddQueue("Annex"));
+    ASSERT_EQ(RunCommand({"cupsreject", "Annex"}).exitCode, 0);
+    OpenSample();
+    const CSchedBrowse& tab = *m_view->GetActiveBrowse();
+    ASSERT_GT(tab.m_objects.GetCount(), 0);
+    const std::string name = WideToUtf8(std::wstring(tab.m_objects.GetPtrAt(0)->m_pObj->GetName()));
+    for (const bool accepting : {true, false}) {
+        SCOPED_TRACE(accepting);
+        COptExport& set = Sets().GetAt(0);
+        set.m_exportTo = COptExport::kExportPrinter;
+        set.m_device = accepting ? L"Office" : L"Annex";
+        ScriptedDialog dialog(*options, -1, m_frame);
+        dialog.Run([&] {
+            EXPECT_EQ(dialog.DoPrint(), accepting);
+            const auto& host = static_cast<CPrintExpHeadlessHost&>(dialog.GetHost());
+            EXPECT_EQ(host.m_printerProblems, accepting ? std::vector<CString>{} : std::vector<CString>{L"Annex"});
+            EXPECT_TRUE(g_printFileRequests.empty()) << "a queue asks for no file";
+        });
+    }
+    const std::vector<std::filesystem::path> spooled = cups.SpooledDocuments();
+    ASSERT_EQ(spooled.size(), 1u);
+    EXPECT_NE(RunCommand({"pdftotext", spooled[0].string(), "-"}).output.find(name), std::string::npos) << name;
 }
 
 TEST_F(PrintExpDlgTest, OkOnThePdfTargetWritesTheSamplesTimetableAsAPdfDocumentShownInItsFolder)

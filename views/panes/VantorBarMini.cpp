@@ -289,6 +289,21 @@ void CVantorBarMini::ShowProperties(const CSchedBrowse& browse)
         properties->ShowBrowse(browse);
 }
 
+void CVantorBarMini::ShowPropBrowse(const CSchedPropBrowse& selection)
+{
+    if (CVantorMiniBarPage* properties = GetPage(kTabProperties))
+        properties->ShowPropBrowse(selection);
+}
+
+bool CVantorBarMini::PointAtPropertyRow(int propId, const CString& text, int timeout)
+{
+    CVantorMiniBarPage* const properties = GetPage(kTabProperties);
+    if (properties == nullptr)
+        return false;
+    m_tabs.ActivateTab(kTabProperties);
+    return properties->PointAtRow(propId, text, timeout);
+}
+
 CSchedPropBrowse CVantorBarMini::GetPropertiesSelection() const
 {
     const CVantorMiniBarPage* const properties = GetPage(kTabProperties);

@@ -58,6 +58,8 @@ public:
     void RefreshPanes() override;
     bool DeferCloseUntilRunEnds(HWND window) override;
     void ShowSolverMessage(const CString& text, bool fit, bool onlyIfNotFitting) override;
+    void ShowPropBrowse(const CSchedPropBrowse& selection) override;
+    bool PointAtPropertyRow(int propId, const CString& text, int timeout) override;
 
     CCtrlTabs m_tabs;
 

@@ -38,6 +38,9 @@ public:
     // The properties pane: the property's row for the related objects opens the next time the pane shows
     // its object, whatever it remembered of that property's rows before.
     virtual void OpenRowWhenShown(int /*propId*/, const CDataObjs& /*related*/) {}
+    // The properties pane: a balloon of the text at the property's row, scrolled into view; false
+    // without that row.
+    virtual bool PointAtRow(int /*propId*/, const CString& /*text*/, int /*timeout*/) { return false; }
 
     // The mini schedule: the tab it shows for the object kind it shows now, merged objects, its grids.
     virtual void SetKindTab(int) {}

@@ -111,7 +111,7 @@ protected:
         if (GetParam() == SharedDocClient::kStandIn)
             m_locks = std::make_unique<StandInLocks>();
         else
-            m_locks = std::make_unique<ServiceLocks>(std::filesystem::path(m_folder.Path(L"service")));
+            m_locks = std::make_unique<ServiceLocks>(m_folder.Native("service"));
         m_clients = &m_locks->Clients();
     }
     ~DocSharedFileTest() override

@@ -21,7 +21,7 @@ protected:
         SetSharingClientFactory(nullptr);
     }
 
-    TestShareService m_service{std::filesystem::path(m_folder.Path(L"service"))};
+    TestShareService m_service{m_folder.Native("service")};
 };
 
 TEST_F(SharedFileRecentTest, TheNewlySharedFileTakesTheOldPathsEntryAndComesFirst)

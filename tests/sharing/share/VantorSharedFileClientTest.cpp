@@ -71,7 +71,7 @@ protected:
         return *m_document;
     }
     std::optional<TestShareService> m_service;
-    void InstallService() { m_service.emplace(std::filesystem::path(m_folder.Path(L"service"))); }
+    void InstallService() { m_service.emplace(m_folder.Native("service")); }
 };
 
 TEST_F(SharedFileClientTest, ShareCodesAreGroupedByFiveAndOnlyLettersDigitsAndDashesNameAFolder)

@@ -341,6 +341,16 @@ void CVantorBarMiniProperties::ShowTip(const CString& title, const CString& text
     ::ShowTip(title.IsEmpty() ? text : title + L"\r" + text, &anchor, milliseconds, 0, 0, m_hWnd);
 }
 
+bool CVantorBarMiniProperties::PointAtRow(int propId, const CString& text, int timeout)
+{
+    const HTREEITEM row = m_tree.FindItemByData(static_cast<DWORD>(propId), nullptr, true);
+    if (row == nullptr)
+        return false;
+    m_tree.EnsureVisible(row, false);
+    ShowTip(CString(), text, m_tree.GetItemScreenRect(row, false, 0, false), timeout);
+    return true;
+}
+
 void CVantorBarMiniProperties::ShowFirstTab()
 {
     m_browses.OnTabSelected(0);

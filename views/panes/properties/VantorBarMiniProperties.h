@@ -82,6 +82,7 @@ public:
     void ShowPropBrowse(const CSchedPropBrowse& selection) override { ShowProperties(selection, true, true, false); }
     CSchedPropBrowse GetPropBrowse() const override { return m_browses.GetCurrentSelection(); }
     void OpenRowWhenShown(int propId, const CDataObjs& related) override;
+    bool PointAtRow(int propId, const CString& text, int timeout) override;
     // The view's current browse, which a selection of list objects is re-read from.
     void ShowBrowse(const CSchedBrowse& browse) override;
     void Refresh() override { RefreshProperties(); }

@@ -170,7 +170,7 @@ TEST(Static, ATransparentLabelLeavesItsBackgroundToTheParent)
     EXPECT_GT(underText, area / 2) << "over the parent's background";
     SetWindowText(transparent, L".");
     PumpUntilIdle();
-    EXPECT_GT(CountIn(host.Window(), kLabelRect, kParentFill), area - 20) << "the old text is gone";
+    EXPECT_GT(CountIn(host.Window(), kLabelRect, kParentFill), area - 40) << "the old text is gone";
     DestroyWindow(transparent);
     DeleteObject(font);
     DeleteObject(fill);
