@@ -70,7 +70,7 @@ TEST_F(ViolationsPaneTest, TheSelectionTabShowsOnlyWhileTheBrowseHasObjects)
     EXPECT_FALSE(pane.GetSelectionLabel().IsEmpty());
     EXPECT_EQ(pane.GetFilterObjects().GetCount(), 0) << "while All is active";
 
-    pane.m_tabs.SetActiveTab(selection);
+    pane.m_tabs.ActivateTab(selection);
     ServeJobs(CVantorView::kGridJobList);
     ASSERT_TRUE(pane.IsSelectionTabActive());
     EXPECT_EQ(pane.GetFilterObjects().GetCount(), 1);
