@@ -4,23 +4,15 @@
 #include "controls/tree/CtrlTree.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
-#include "platform/win/sync/Event.h"
-#include "platform/win/sync/Wait.h"
-#include "tests/views/TestTimetableWindow.h"
-#include "tools/engine/BenchSchool.h"
-#include "tools/engine/BenchSchoolFile.h"
-#include "views/VantorViewCreators.h"
+#include "tests/views/panes/TestGeneratedSchool.h"
+#include "tests/views/panes/TestServeQueue.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
-#include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorBarViolationsList.h"
-#include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorViolationRow.h"
 
-#include <algorithm>
-#include <cstring>
 
 namespace test {
 namespace {
@@ -30,41 +22,12 @@ inline const CVantorViewCreators kViolationsBars{
 inline const CVantorPaneCreators kViolationsPanes{
     .violations = &MakeVantorBarViolations, .solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
 
-class ViolationsEngineTest : public TimetableWindowTest {
+class ViolationsEngineTest : public GeneratedSchoolTest {
 protected:
-    ~ViolationsEngineTest() override
-    {
-        if (m_view != nullptr) {
-            m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
-            m_frame->CloseDocumentWindow();
-        }
-        SetVantorViewCreators(nullptr);
-        SetVantorPaneCreators(nullptr);
-    }
-
     void OpenGeneratedSchool()
     {
-        SetVantorViewCreators(&kViolationsBars);
-        SetVantorPaneCreators(&kViolationsPanes);
-        const auto& size = *std::ranges::find_if(bench::kBenchSchoolSizes,
-                                                 [](const bench::BenchSchoolSize& s) { return std::strcmp(s.name, "M") == 0; });
-        const bench::BenchSchool school(size, 1);
-        const CString path = m_folder.Path(L"Generated.plorx8").c_str();
-        ASSERT_TRUE(bench::BenchSchoolFile(school, bench::BenchSchoolFile::kHalf).Write(path));
-        ASSERT_NO_FATAL_FAILURE(OpenFile(path));
-        CSchedBrowse week(kKindTeacher, Objs({L"T1"}), CDataObjs());
-        for (int day = 0; day < bench::BenchSchool::kDays; ++day)
-            week.m_filter.m_days.Add(Obj(bench::BenchSchoolFile::Id(L"D", day).c_str()));
-        week.m_filter.m_terms.Add(Obj(L"Y1"));
-        week.m_viewKind = kKindTeacher;
-        week.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
-        m_view->GoToBrowse(week, nullptr);
+        ASSERT_NO_FATAL_FAILURE(GeneratedSchoolTest::OpenGeneratedSchool(kViolationsBars, kViolationsPanes));
         DrainMessages();
-        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic);
-        DrainMessages();
-        m_solver = FindSolverPane(*m_view);
-        ASSERT_NE(m_solver, nullptr);
-        ASSERT_TRUE(m_solver->IsEngineReady());
         auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
         ASSERT_NE(sidePane, nullptr);
         m_pane = dynamic_cast<CVantorBarViolations*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations));
@@ -74,20 +37,9 @@ protected:
     }
     void ServePasses()
     {
-        // The tab strip's notices first; then served without the queue's waiting flag, which would stop
-        // the passes.
+        // The tab strip's notices first.
         DrainMessages();
-        CListThreads& jobs = m_view->GetThreadList(CVantorView::kGridJobList);
-        const HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-        for (int i = 0; i < 2000; ++i) {
-            {
-                const CUtilThreadSafeLock guard(jobs);
-                if (jobs.IsEmpty())
-                    break;
-            }
-            WaitServingSentMessages(never, 5);
-        }
-        CloseHandle(never);
+        ServeQueueUntilEmpty(m_view->GetThreadList(CVantorView::kGridJobList));
         DrainMessages();
     }
     void CheckFulfilled(bool checked)
@@ -116,7 +68,6 @@ protected:
         return visible;
     }
 
-    CVantorBarMiniEngine* m_solver = nullptr;
     CVantorBarViolations* m_pane = nullptr;
 };
 
