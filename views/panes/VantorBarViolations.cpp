@@ -240,6 +240,8 @@ void CVantorBarViolations::OnFilterChanged()
 {
     if (m_list != nullptr && m_list->m_hWnd != nullptr)
         m_list->StartFilter(true);
+    if (CVantorBarMiniEngine* const solver = FindSolverPane(m_view))
+        solver->UpdateSolveAllCaption();
 }
 
 void CVantorBarViolations::ShowConstraint(const CAutoConstraintInstance& instance)

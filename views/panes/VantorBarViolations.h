@@ -70,7 +70,7 @@ private:
     void AddFilterDrop();
     void LayoutChildren();
     int TabPosition(int tab) const;
-    // The filter pass on the view's list queue.
+    // The filter pass on the view's list queue, and the solver page's Solve All named again.
     void OnFilterChanged();
 
     CVantorView& m_view;
