@@ -6,6 +6,7 @@
 
 #include "document/VantorAppThread.h"
 
+class CMenu;
 class CView;
 
 class CVantorFrameView : public CVantorThreadView {
@@ -24,6 +25,9 @@ public:
     virtual void ShowTabBarMessage(const CString& message, int milliseconds) = 0;
     virtual bool HasUnreadNotifications() const = 0;
     virtual void StartNewFileWizard() = 0;
+    // A popup of the main menu about to open: the View popup takes the page's saved settings, an
+    // emptied "Switch to" sub-menu the items that lead to the selected cell's objects.
+    virtual void FillFramePopup(CMenu& menu, bool switchTo) = 0;
     // As its child frame closes: the bottom bar as its own setting has it, the docking bars and the
     // windows that only a shown document has hidden.
     virtual void HideDocumentWindows() = 0;

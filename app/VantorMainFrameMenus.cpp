@@ -4,6 +4,7 @@
 
 #include "app/VantorMainFrame.h"
 
+#include "app/VantorFrameView.h"
 #include "app/VantorUIThread.h"
 #include "foundation/files/UtilFileLists.h"
 #include "foundation/files/UtilPath.h"
@@ -18,6 +19,7 @@ constexpr int kFilePopup = 1;
 constexpr int kHelpPopup = 2;
 constexpr int kEditPopup = 4;
 constexpr int kViewPopup = 7;
+constexpr int kReportsViewPopup = 8;
 constexpr UINT kExitMenuItem = 3904;
 constexpr UINT kCloseMenuItem = 3910;
 constexpr UINT kPasteMenuItem = 3927;
@@ -69,13 +71,20 @@ void CVantorMainFrame::TrackMainMenuPopup(UINT cmd, int position, int x, int y, 
         }
     }
     // The view's popups and its "Switch to" sub-menus are the view's to fill.
+    CVantorFrameView* const view = GetCurrentView();
     if (cmd == ID_MENU_EDIT && position == kEditPopup && !atPoint) {
         popup->DeleteMenu(0, MF_BYPOSITION);
         popup->DeleteMenu(0, MF_BYPOSITION);
     }
     if ((cmd == ID_MENU_VIEW && position == kViewPopup) || (cmd == ID_MENU_EDIT && position == kEditPopup && atPoint))
-        if (CMenu* const switchTo = popup->GetSubMenu(atPoint ? 0 : 2))
+        if (CMenu* const switchTo = popup->GetSubMenu(atPoint ? 0 : 2)) {
             ClearMenuItems(*switchTo);
+            if (view != nullptr)
+                view->FillFramePopup(*switchTo, true);
+        }
+    // Filled after the "Switch to" sub-menu, whose place the settings inserted first would move.
+    if (cmd == ID_MENU_VIEW && (position == kViewPopup || position == kReportsViewPopup) && !atPoint && view != nullptr)
+        view->FillFramePopup(*popup, false);
     CMenu pasteSpecial;
     if (cmd == ID_MENU_EDIT && position == kEditPopup && atPoint && pasteSpecial.LoadMenu(kPasteSpecialMenu))
         if (CMenu* const pastes = pasteSpecial.GetSubMenu(0)) {

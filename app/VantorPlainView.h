@@ -36,6 +36,7 @@ public:
     void ShowTabBarMessage(const CString&, int) override {}
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}
+    void FillFramePopup(CMenu&, bool) override {}
     void HideDocumentWindows() override {}
     bool DeferCloseUntilRunEnds(HWND) override { return false; }
 

@@ -23,10 +23,12 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/bars/VantorBarObjects.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarActivities.h"
 #include "views/panes/VantorBarChanges.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConstraints.h"
@@ -69,6 +71,8 @@ int main()
     viewCreators.reportView = &CVantorView::MakeReportView;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
+    paneCreators.objects = &MakeVantorBarObjects;
+    paneCreators.activities = &MakeVantorBarActivities;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;

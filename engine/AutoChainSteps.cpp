@@ -70,18 +70,42 @@ void CAutoChainSteps::CollectBlocks(const CAutoEngine& engine, const CAutoGroup&
     }
 }
 
+bool CAutoChainSteps::TakeOutInto(CAutoMove& move, const Block& block)
+{
+    CAutoMapIDCellEx own;
+    own.GetOrCreate(block.m_pRecord)->m_objects.Assign(block.m_objects.front());
+    return !CAutoCellsDelAdd::IsStop(move.DeleteCells(own, block.m_first, true));
+}
+
 CAutoMove* CAutoChainSteps::TakeOut(CAutoEngine& engine, const Block& block)
 {
     auto* taken = new CAutoMove(&engine);
     taken->AddRef();
     taken->m_depth = 1;
-    CAutoMapIDCellEx own;
-    own.GetOrCreate(block.m_pRecord)->m_objects.Assign(block.m_objects.front());
-    if (CAutoCellsDelAdd::IsStop(taken->DeleteCells(own, block.m_first, true))) {
+    if (!TakeOutInto(*taken, block)) {
         taken->Release();
         return nullptr;
     }
     return taken;
+}
+
+CAutoMove* CAutoChainSteps::Relocate(CAutoEngine& engine, const std::vector<Relocation>& relocations)
+{
+    auto* move = new CAutoMove(&engine);
+    move->AddRef();
+    move->m_depth = 1;
+    for (const Relocation& relocation : relocations) {
+        if (!TakeOutInto(*move, relocation.block)) {
+            move->Release();
+            return nullptr;
+        }
+    }
+    for (size_t i = 0; i < relocations.size() && move != nullptr; ++i) {
+        CAutoMove* next = Place(*move, relocations[i].block, relocations[i].to);
+        move->Release();
+        move = next;
+    }
+    return move;
 }
 
 int CAutoChainSteps::FindLeftOut(const CAutoMove& move, Block& out)

@@ -25,6 +25,11 @@ public:
 
         bool IsWhole() const;
     };
+    // A lesson of the engine's cells and the slot a chain of moves puts it at.
+    struct Relocation {
+        Block block;
+        CAutoTimeSlot to;
+    };
 
     // Only a lesson of its own, neither of a chain nor over several days, moves as one block.
     static bool IsPlain(const CAutoIDInfo& record);
@@ -34,6 +39,9 @@ public:
     static void CollectBlocks(const CAutoEngine& engine, const CAutoGroup& group, std::vector<Block>& out);
     // A move of the engine that takes the block out, one reference for the caller; null when refused.
     static CAutoMove* TakeOut(CAutoEngine& engine, const Block& block);
+    // A move of the engine that takes every relocated lesson out and then puts each at its slot, one
+    // reference for the caller; null when a step is refused, as where two of them meet at their slots.
+    static CAutoMove* Relocate(CAutoEngine& engine, const std::vector<Relocation>& relocations);
     // The lessons that the move took out and placed nowhere else, the first of them into the block:
     // its periods only for a lesson that moves as one block.
     static int FindLeftOut(const CAutoMove& move, Block& out);
@@ -42,6 +50,7 @@ public:
     static CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
 
 private:
+    static bool TakeOutInto(CAutoMove& move, const Block& block);
     // The object is neither blocked nor held by another lesson over the length from the first slot on.
     static bool IsFree(const CAutoMove& move, CAutoExObjectInfo* object, const CAutoTimeSlot& first, int length);
     // What the block's periods take at the slot under the move: its own objects, but where one of a

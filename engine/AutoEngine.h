@@ -365,8 +365,8 @@ private:
     int SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements);
     using Clock = std::chrono::steady_clock;
     // One search of the problem by the workers until the time at most, with the depth bound (0 for
-    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start and from the ejection
-    // chains (AutoEjectionChains.h) once it has nothing left to try, when given; no worker is left
+    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start and from their pairs and
+    // the ejection chains (AutoEjectionChains.h) once it has nothing left to try, when given; no worker is left
     // when it returns, and its trace is the run's last.
     CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
                              CAutoKempeSwaps* swaps, CAutoEjectionChains* chains);

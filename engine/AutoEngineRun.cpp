@@ -223,8 +223,8 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
             break;
         const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
         solution = SearchProblem(problem, kChainBounds[b], now + share, &swaps, &chains);
-        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 || !swaps.IsDone() ||
-                     !chains.IsDone();
+        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 ||
+                     !swaps.ArePairsDone() || !chains.IsDone();
     }
     KillTimer(window, timer);
     return solution;
@@ -270,10 +270,18 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
         launch(queues.second, others);
     }
     WaitForSolution(queues.search, queues.second, until);
-    // The ejection chains come in where the search has nothing left to try, so that it stays the first
-    // tried; its workers go on from the chains that lower the problem as they come.
-    if (chains != nullptr && !chains->IsDone() && queues.search.IsExhausted() && !queues.second.HasSolution() &&
-        m_nElapsed < m_nStageBudget && ContinueRun()) {
+    // The pairs of swaps and the ejection chains come in where the search has nothing left to try, so
+    // that it stays the first tried; its workers go on from the moves that lower the problem as they
+    // come. The pairs are fewer, and mend what the chains of one lesson at a time cannot.
+    const auto exhausted = [&] {
+        return queues.search.IsExhausted() && !queues.second.HasSolution() && m_nElapsed < m_nStageBudget &&
+               ContinueRun();
+    };
+    if (swaps != nullptr && !swaps->ArePairsDone() && exhausted()) {
+        swaps->WalkPairs(until, offer);
+        WaitForSolution(queues.search, queues.second, until);
+    }
+    if (chains != nullptr && !chains->IsDone() && exhausted()) {
         chains->Walk(until, offer);
         WaitForSolution(queues.search, queues.second, until);
     }

@@ -164,6 +164,7 @@ public:
     void ShowTabBarMessage(const CString&, int) override {}
     bool HasUnreadNotifications() const override { return false; }
     void StartNewFileWizard() override {}
+    void FillFramePopup(CMenu& menu, bool switchTo) override;
     void HideDocumentWindows() override;
     bool DeferCloseUntilRunEnds(HWND window) override;
     // In the solver pane's message area while it has a started run; nothing without one.
@@ -420,6 +421,8 @@ public:
     // The activities list follows an activity into another set, rows moved by a step (selected when the
     // user's own step is open) and a sorted activities tree.
     void ForwardToActivitiesList(CObj* activity, CObj* oldSet, CObj* newSet);
+    // The side pane's activities list; null while there is none.
+    CVantorActivitiesList* GetActivitiesList() const;
     void OnActivitiesMoved(const CDataObjs& objects, bool up);
     void RefreshActivitiesList();
     void OnObjectPropertyChanged(CObj* object, int propId);
@@ -530,6 +533,11 @@ public:
     // at most nine, then the activities and the browse's whole kind. With an index n of 1 or more and
     // no menu, the n-th object's timetable is shown instead; true when an item was added or shown.
     bool AddCellObjectMenuItems(CMenu& menu);
+    // The page's Edit, View and Tools popups under their buttons (VantorViewMenus.cpp).
+    void OnEditMenu();
+    void OnViewMenu();
+    void OnToolsMenu();
+    void TrackPagePopup(UINT command, int firstPosition);
     void AddKindMenuItems(CMenu& menu, int kind);
     bool CellObjectItems(int index, CMenu* menu);
 
@@ -593,6 +601,28 @@ protected:
     void OnShowGroupsCommand(UINT command);
     // The combinations bar shown or hidden, as the document allows, never in the automatic mode.
     void OnCombinations();
+    // Enabled by page, mode and the cell clipboard (VantorViewAvailability.cpp).
+    bool IsCellEditingMode() const;
+    void OnUpdateWholeTimetable(CCmdUI* item);
+    void OnUpdateCellEditing(CCmdUI* item);
+    void OnUpdatePasteCells(CCmdUI* item);
+    void OnUpdateRestore(CCmdUI* item);
+    void OnUpdateEitherPage(CCmdUI* item);
+    void OnUpdateTimetablePage(CCmdUI* item);
+    // The keyboard commands act on what holds the focus (VantorViewKeys.cpp).
+    enum class KeyTarget { kNone, kConstraintsList, kResourcesTree, kActivitiesList, kGrid, kEdit };
+    KeyTarget FindKeyTarget() const;
+    void RouteKeyCommand(UINT key);
+    void OnKeyDelete(UINT key);
+    void OnKeyCopy();
+    void OnKeyCut();
+    void OnKeyPaste(UINT key);
+    void OnKeyDuplicate();
+    void OnKeyMoveUp();
+    void OnKeyMoveDown();
+    // An edit takes the Escape; elsewhere it leaves the full screen.
+    void OnKeyEscape();
+    void OnCopyConstraintValues();
     // The side pane shown or hidden; in a menu its item says which it will do.
     void OnSidePane();
     void OnUpdateSidePane(CCmdUI* item);
@@ -832,6 +862,10 @@ public:
     bool OnCellsDrop(CGridBase* grid, int left, int top, int right, int bottom, int x, int y) override;
     // With copy the lessons stay where they are and copies are placed.
     void BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool rightButton);
+    // New lessons dragged in from a pane (the activities list) onto the browse's grid, under the
+    // view's capture: they have no place yet, and the drop lays each out from the released cell in
+    // one "Drag and Drop" step. False while cells cannot be edited or the browse shows in no grid.
+    bool BeginNewLessonsDrag(const CSchedBrowse& browse, const CSchedCellPtr& lessons);
     // The pointer at a point of the view's client area.
     void TrackCellsDrag(CPoint point);
     // Without cancel, a drop on the grid under the pointer.
@@ -907,6 +941,8 @@ private:
         bool copy = false;
         bool rightButton = false;
         bool overGrid = false;
+        // New lessons from a pane, placed from where they are dropped.
+        bool fresh = false;
     };
     // The lessons of the grid's selection; a moving drag leaves out fixated lessons and those of other
     // departments, with a tip when nothing is left.

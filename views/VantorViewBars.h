@@ -52,6 +52,8 @@ public:
     // The objects' rows one place up or down.
     virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
     virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
+    // The objects of its selected rows, in the list's order.
+    virtual void CollectSelectedObjects(CDataObjs& /*out*/) {}
     virtual bool IsRedrawOn() const { return true; }
     // Every row built again.
     virtual void Rebuild() {}
@@ -82,6 +84,13 @@ public:
     // The constraints pane's selected values emptied, or the clipboard's pasted there, as one step.
     virtual void DeleteConstraintValues() {}
     virtual void PasteConstraintValues() {}
+    virtual void CopyConstraintValues() {}
+    virtual void CutConstraintValues() {}
+    // The activities list's selected rows duplicated.
+    virtual void DuplicateActivities() {}
+    // The pane's list that holds the focus window, for the view's keyboard commands.
+    enum class FocusList { kNone, kConstraints, kActivities };
+    virtual FocusList FindFocusList(HWND /*focus*/) const { return FocusList::kNone; }
     // The groups' list shows the column of the property.
     virtual bool ShowsGroupsColumn(int /*propId*/) const { return false; }
     // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the

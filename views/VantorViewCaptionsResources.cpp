@@ -8,6 +8,7 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "grid/cell/GridBase.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Menu.h"
@@ -94,9 +95,13 @@ void CVantorView::ShowTypeTimetable(int type, bool fromSelection, bool wholeColl
     }
     target->m_viewKind = (target->m_viewKind & ~0xFFFF) | type;
     target->m_objectKind = type;
-    // The side pane's list is not there yet: without it the tab shows the first activity.
-    if (objects.IsEmpty() && type != kKindActivity)
-        GetTreeObjects(objects, type);
+    // Activities are chosen in the side pane's list; with none chosen the tab shows the first activity.
+    if (objects.IsEmpty()) {
+        if (type != kKindActivity)
+            GetTreeObjects(objects, type);
+        else if (CVantorActivitiesList* const list = GetActivitiesList())
+            list->CollectSelectedObjects(objects);
+    }
     target->m_objects = objects;
     ApplyOwnDays(target);
 }
@@ -283,4 +288,6 @@ void CVantorView::StepResource(bool next)
     m_pTabBrowse->m_objects.RemoveAll(true);
     m_pTabBrowse->m_objects.Add(order.GetAt(neighbour));
     SetActiveBrowse(m_pTabBrowse, true, true, false);
+    if (CVantorActivitiesList* const list = GetActivitiesList())
+        list->SelectObjects(m_pTabBrowse->m_objects, true);
 }

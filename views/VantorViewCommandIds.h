@@ -5,6 +5,8 @@
 #include "platform/win/BaseTypes.h"
 
 inline constexpr UINT kDeleteAllCommand = 3932;
+// Editing the cells of the timetable: moving, dragging, placing lessons.
+inline constexpr UINT kEditCellsCommand = 3357;
 inline constexpr UINT kMoveAllCommand = 5431;
 inline constexpr UINT kSettingsCommand = 3940;
 // The report page's caption drop-downs.

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr UINT kEditCellsCommand = 3357;
 constexpr UINT kDragAndDropPhrase = 3791;
 constexpr UINT kFixatedPhrase = 5679;
 constexpr UINT kOtherDepartmentPhrase = 6551;
@@ -209,6 +208,30 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
     ::SetCursor(GetViewCursor(copy ? kCopyCursor : kMoveCursor));
 }
 
+bool CVantorView::BeginNewLessonsDrag(const CSchedBrowse& browse, const CSchedCellPtr& lessons)
+{
+    CGridCells* const grid = GetBrowseGrid(browse);
+    if (m_bDragging || m_bHolding || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand) || grid == nullptr
+        || GetFilledBrowse(grid) == nullptr || lessons.IsEmpty())
+        return false;
+    m_drag = CLessonDrag();
+    m_drag.grid = grid;
+    m_drag.copy = true;
+    m_drag.fresh = true;
+    m_drag.startRanges = std::make_shared<const CGridCellRanges>(grid->GetSelection());
+    for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next) {
+        m_drag.lessons.push_back({*lesson, CGridInnerTextCell()});
+        m_drag.lessons.back().lesson.m_next = nullptr;
+    }
+    m_bDragging = true;
+    // Off the grid until the pointer reaches it.
+    const CGridTextCell::CInnerCells none;
+    grid->BeginCellDrag(-1, -1, true, &none, 0, 0, 0, 0);
+    SetCapture();
+    ::SetCursor(GetViewCursor(kCopyCursor));
+    return true;
+}
+
 void CVantorView::CollectDraggedLessons(CGridCells& grid)
 {
     CGridTextCell::CInnerCells blocks;
@@ -278,16 +301,21 @@ bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& plac
     CSchedBrowse* const browse = GetFilledBrowse(grid);
     if (browse == nullptr || grid != m_drag.grid || m_drag.lessons.empty())
         return false;
-    const CSchedFilter from = GetTimeRectFilter(grid, CRect(m_drag.units.TopLeft(), CSize(1, 1)));
     const CSchedFilter to = GetTimeRectFilter(grid, CRect(x, y, x + 1, y + 1));
-    const CDataObjs fromObjects = GetMergedCellObjects(grid, m_drag.units.left, m_drag.units.top);
-    // The lessons keep their objects: another object's line takes no drop.
-    if (from.m_times.IsEmpty() || to.m_times.IsEmpty() || fromObjects.IsEmpty()
-        || !(GetMergedCellObjects(grid, x, y) == fromObjects))
+    const CDataObjs toObjects = GetMergedCellObjects(grid, x, y);
+    if (to.m_times.IsEmpty() || toObjects.IsEmpty())
         return false;
-    const CSchedTime origin = from.m_times.GetHead();
     const CSchedTime target = to.m_times.GetHead();
-    const CDataObj& object = *fromObjects.GetPtrAt(0);
+    // New lessons have no place of their own: each is laid out from the target as its activity's length asks.
+    CSchedTime origin = target;
+    if (!m_drag.fresh) {
+        const CSchedFilter from = GetTimeRectFilter(grid, CRect(m_drag.units.TopLeft(), CSize(1, 1)));
+        // The lessons keep their objects: another object's line takes no drop.
+        if (from.m_times.IsEmpty() || !(GetMergedCellObjects(grid, m_drag.units.left, m_drag.units.top) == toObjects))
+            return false;
+        origin = from.m_times.GetHead();
+    }
+    const CDataObj& object = *toObjects.GetPtrAt(0);
     for (const CDraggedLesson& dragged : m_drag.lessons) {
         CSchedTimes times;
         if (!m_pDoc->LayOutCell(dragged.lesson, browse, origin, target, times, true, false))

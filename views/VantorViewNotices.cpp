@@ -208,6 +208,12 @@ void CVantorView::OnDeleteConstraintValues()
         m_pObjectsBar->DeleteConstraintValues();
 }
 
+void CVantorView::OnCopyConstraintValues()
+{
+    if (m_pObjectsBar != nullptr && GetScheduleMode() == kModeAutomatic)
+        m_pObjectsBar->CopyConstraintValues();
+}
+
 void CVantorView::OnPasteConstraintValues()
 {
     if (m_pObjectsBar != nullptr && GetScheduleMode() == kModeAutomatic)
@@ -219,16 +225,21 @@ void CVantorView::RefreshGridsNow()
     RefreshAllGrids();
 }
 
+CVantorActivitiesList* CVantorView::GetActivitiesList() const
+{
+    return m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+}
+
 void CVantorView::ForwardToActivitiesList(CObj* activity, CObj* oldSet, CObj* newSet)
 {
-    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    CVantorActivitiesList* const list = GetActivitiesList();
     if (list != nullptr && activity != nullptr)
         list->MoveToSet(*activity, oldSet, newSet);
 }
 
 void CVantorView::OnActivitiesMoved(const CDataObjs& objects, bool up)
 {
-    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    CVantorActivitiesList* const list = GetActivitiesList();
     if (list == nullptr)
         return;
     const bool redraw = list->IsRedrawOn();
@@ -244,13 +255,13 @@ void CVantorView::OnActivitiesMoved(const CDataObjs& objects, bool up)
 
 void CVantorView::RefreshActivitiesList()
 {
-    if (CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr)
+    if (CVantorActivitiesList* const list = GetActivitiesList())
         list->Rebuild();
 }
 
 void CVantorView::RefreshActivityRowTexts(CObj* activity)
 {
-    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    CVantorActivitiesList* const list = GetActivitiesList();
     if (activity == nullptr || list == nullptr || !list->HasRow(*activity))
         return;
     for (const int column : kActivityTextColumns) {
@@ -264,7 +275,7 @@ void CVantorView::OnObjectPropertyChanged(CObj* object, int propId)
     if (object == nullptr)
         return;
     const int kind = object->m_kind;
-    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    CVantorActivitiesList* const list = GetActivitiesList();
     if (list != nullptr) {
         if (kind == kKindActivity && propId == kPropParents) {
             list->MarkRow(*object);
@@ -306,7 +317,7 @@ void CVantorView::OnObjectPropertyChanged(CObj* object, int propId)
 
 void CVantorView::RefreshObjectRow(CObj* object)
 {
-    CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
+    CVantorActivitiesList* const list = GetActivitiesList();
     if (object == nullptr || list == nullptr)
         return;
     list->SetRedraw(false);
@@ -347,7 +358,7 @@ void CVantorView::OnDepartmentChanged()
         school->MarkAllTreesPending();
         school->FlushTreeUpdates(true);
     }
-    if (CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr)
+    if (CVantorActivitiesList* const list = GetActivitiesList())
         list->Refresh();
     RefreshAllGrids();
 }

@@ -43,7 +43,9 @@ bool CRemoteClientThread::IsSocketOpen() const
 
 bool CRemoteClientThread::Send(CRemoteDataChunks& message)
 {
-    if (!IsSocketOpen())
+    // A dropped connection ends the waits before its reader closes the socket: a request made once a
+    // wait has ended sends nothing either.
+    if (!IsSocketOpen() || AreRepliesEnded())
         return false;
     message.Send(m_reader.GetSocket(), true);
     return IsSocketOpen();

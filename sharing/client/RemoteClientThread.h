@@ -21,8 +21,8 @@ public:
     // Ends the connection from any thread: the reader wakes, reports the drop and ends.
     void CloseSocket();
     bool IsSocketOpen() const;
-    // Packed, whole, in the owner's numbering; nothing goes once the socket is closed. False when the
-    // message was not written.
+    // Packed, whole, in the owner's numbering; nothing goes once the socket is closed or the replies
+    // have ended. False when the message was not written.
     bool Send(CRemoteDataChunks& message);
     const CRemoteDataChunks& GetReceiver() const { return m_receiver; }
 

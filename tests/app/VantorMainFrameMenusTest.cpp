@@ -145,6 +145,39 @@ TEST_F(FrameMenusTest, APopupOpensUnderItsButtonOrAtThePointWithoutTheCommandsTa
     EXPECT_EQ(m_frame->placed.TopLeft(), CPoint(300, 200));
 }
 
+// Marks what the frame hands it to fill.
+class FillingTestView final : public CVantorPlainView {
+public:
+    void FillFramePopup(CMenu& menu, bool switchTo) override
+    {
+        menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, switchTo ? 28062 : 33622, switchTo ? L"object" : L"set");
+    }
+};
+
+// The view fills the "Switch to" sub-menus of the View popup and of the cell's Edit popup, and puts its
+// saved settings first into both View popups; the Edit popup under its button has no "Switch to".
+TEST_F(FrameMenusTest, TheViewFillsTheSwitchToSubMenusAndTheViewPopupsSettings)
+{
+    auto* const view = new FillingTestView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), m_frame, 1));
+    const auto popupOf = [this](UINT command, int position, int x, int y) {
+        m_frame->popup.clear();
+        m_frame->SetTimer(PopupRecorderFrame::kPlacementTimer, 0, nullptr);
+        m_frame->TrackMainMenuPopup(command, position, x, y, nullptr);
+        DrainMessages();
+        return m_frame->popup;
+    };
+    EXPECT_EQ(popupOf(ID_MENU_VIEW, 7, -1, -1),
+              L"33622:set 3940 - Switch to{28062:object} 2889 2890 - 3716 3715 - 3944 6521 5903 5904 5941 - 5506 5507 "
+              L"5738 3677");
+    EXPECT_EQ(popupOf(ID_MENU_VIEW, 8, -1, -1), L"33622:set 3945");
+    const std::wstring cell = popupOf(ID_MENU_EDIT, 4, 300, 200);
+    EXPECT_EQ(cell.substr(0, cell.find(L' ')), L"Switch");
+    EXPECT_NE(cell.find(L"Switch to{28062:object} - 3922"), std::wstring::npos) << cell;
+    EXPECT_EQ(popupOf(ID_MENU_EDIT, 4, -1, -1).substr(0, 9), L"3922 3923");
+    view->DestroyWindow();
+}
+
 // Sample folders beside the test program, as the orientations' patterns name them, gone again after.
 class SampleFolders {
 public:

@@ -826,7 +826,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineLimitChainTest,
 // keeps to its period (its teacher is free nowhere else), so L cannot take another, and A going across
 // leaves two lessons out at once, which no ejection chain of one displaced lesson at a time passes.
 class KempeFixture : public ChainFixture {
-protected:
+public:
     struct KempeLesson {
         const CObjActivity* activity;
         Slot start;
@@ -841,12 +841,7 @@ protected:
         limits.SetMinText(0, -1, L"1");
         limits.SetMaxText(0, -1, L"4");
         // A teacher free only at the first and the last period of the first day.
-        const auto atEnds = [&](const wchar_t* id) -> CObj& {
-            CObj& teacher = AddObject(kKindTeacher, id);
-            for (int period = 1; period < 5; ++period)
-                BlockAt(teacher, 0, period);
-            return teacher;
-        };
+        const auto atEnds = [&](const wchar_t* id) -> CObj& { return FreeOnlyAt(id, {0, 5}); };
         CObj& shared = atEnds(L"U");
         std::vector<KempeLesson> lessons = {
             {&AddLessons(L"L", {&ranged, classes[0]}, 1), {0, 5}, {0, 0}},
@@ -859,12 +854,7 @@ protected:
         for (int c = 0; c < 3; ++c) {
             for (int period = 1; period < 5; ++period) {
                 const CString id = (L"F" + std::to_wstring(c + 1) + std::to_wstring(period)).c_str();
-                CObj& teacher = AddObject(kKindTeacher, L"T" + id);
-                for (int other = 0; other < 6; ++other) {
-                    if (other != period)
-                        BlockAt(teacher, 0, other);
-                }
-                lessons.push_back({&AddLessons(id, {&teacher, classes[c]}, 1), {0, period}, {0, period}});
+                lessons.push_back({&AddLessons(id, {&FreeOnlyAt(L"T" + id, {period}), classes[c]}, 1), {0, period}, {0, period}});
             }
             for (int day = 1; day < 3; ++day) {
                 for (int period = 0; period < 6; ++period)
@@ -874,6 +864,85 @@ protected:
         for (const KempeLesson& lesson : lessons)
             PlaceAt(*lesson.activity, lesson.start);
         return lessons;
+    }
+    // A teacher free only at the periods of the first day.
+    CObj& FreeOnlyAt(const CString& id, std::initializer_list<int> periods)
+    {
+        CObj& teacher = AddObject(kKindTeacher, id);
+        for (int period = 0; period < 6; ++period) {
+            if (std::ranges::find(periods, period) == periods.end())
+                BlockAt(teacher, 0, period);
+        }
+        return teacher;
+    }
+    // C1's full first day and two lessons of C3, the other days closed: C1's lesson L is in the last
+    // period, past its teacher's range of 1 to 5, and its teacher is free only at the first besides.
+    // A, the class's lesson there, may not take the last either, past its own teacher's range of 1 to
+    // 5. Every other lesson of C1 keeps to its period but F14, free at the fifth and the last. The one
+    // repair puts L first and A fifth, where F14 of C1 and X, in A's room, go to the last, whose W3 of
+    // C3 goes to the fifth: the swap of the first and the last period, which lowers the range and
+    // breaks A's as much, then A's swap of the last and the fifth, which no swap of the cells as they
+    // are reaches (A is in the first period there).
+    std::vector<KempeLesson> StartKempePairCase()
+    {
+        CObj& c1 = AddObject(kKindGroup, L"C1");
+        CObj& c3 = AddObject(kKindGroup, L"C3");
+        CObjRoom& room = AddRoom(L"R");
+        CObj& ranged = FreeOnlyAt(L"T", {0, 5});
+        CObj& early = AddObject(kKindTeacher, L"U");
+        for (CObj* teacher : {&ranged, &early}) {
+            CConstInstance& range = InstanceOf(kConstraintLessonRange, *teacher);
+            range.SetMinText(0, -1, L"1");
+            range.SetMaxText(0, -1, L"5");
+        }
+        std::vector<KempeLesson> lessons = {
+            {&AddLessons(L"L", {&ranged, &c1}, 1), {0, 5}, {0, 0}},
+            {&AddLessons(L"A", {&early, &c1, &room}, 1), {0, 0}, {0, 4}},
+            {&AddLessons(L"F14", {&FreeOnlyAt(L"TF14", {4, 5}), &c1}, 1), {0, 4}, {0, 5}},
+            {&AddLessons(L"X", {&FreeOnlyAt(L"UX", {4, 5}), &c3, &room}, 1), {0, 4}, {0, 5}},
+            {&AddLessons(L"W3", {&FreeOnlyAt(L"U3", {4, 5}), &c3}, 1), {0, 5}, {0, 4}},
+        };
+        for (int period = 1; period < 4; ++period) {
+            const CString id = (L"F1" + std::to_wstring(period)).c_str();
+            lessons.push_back({&AddLessons(id, {&FreeOnlyAt(L"T" + id, {period}), &c1}, 1), {0, period}, {0, period}});
+        }
+        for (CObj* group : {&c1, &c3}) {
+            for (int day = 1; day < 3; ++day) {
+                for (int period = 0; period < 6; ++period)
+                    BlockAt(*group, day, period);
+            }
+        }
+        for (const KempeLesson& lesson : lessons)
+            PlaceAt(*lesson.activity, lesson.start);
+        return lessons;
+    }
+    // The moves of the walk lower the range and leave no lesson out; those that keep every limit move
+    // the lessons from their start to their repaired places and no other. Their count.
+    template <typename Walk>
+    int CountRepairs(Walk&& walk, const std::vector<KempeLesson>& lessons, CAutoConstraintInstance& range)
+    {
+        const CAutoScore present = range.ComputeScore(nullptr);
+        int found = 0;
+        walk([&](CAutoMove* move) {
+            const MovePtr held(move);
+            for (const auto& [record, amount] : move->m_amounts)
+                EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
+            EXPECT_LT(range.ComputeScore(move), present);
+            CAutoScore total;
+            for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
+                total.Add(instance->ComputeScore(move));
+            if (!total.IsZero())
+                return true;
+            ++found;
+            for (const KempeLesson& lesson : lessons) {
+                CAutoIDInfo* record = Record(*lesson.activity);
+                const bool moves = lesson.start != lesson.repaired;
+                EXPECT_EQ(move->IsDeletedAt(record, {lesson.start.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
+                EXPECT_EQ(move->IsAddedAt(record, {lesson.repaired.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
+            }
+            return true;
+        });
+        return found;
     }
     // "Solve" on the range alone, the engine built now: the undo steps before it.
     int SolveRangeOnly(int filter, int workers)
@@ -894,43 +963,45 @@ TEST_F(KempeFixture, AKempeSwapMovesTheLessonsOfThreeClassesAcrossTwoPeriodsWher
     BuildReady();
     CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
     ASSERT_NE(range, nullptr);
-    const CAutoScore present = range->ComputeScore(nullptr);
-    const auto repairs = [&](auto& walk) {
-        int found = 0;
-        walk.Walk(CAutoKempeSwaps::Clock::time_point::max(), [&](CAutoMove* move) {
-            const MovePtr held(move);
-            for (const auto& [record, amount] : move->m_amounts)
-                EXPECT_EQ(amount, 0) << static_cast<LPCTSTR>(record->GetName());
-            EXPECT_LT(range->ComputeScore(move), present);
-            CAutoScore total;
-            for (const auto& [id, instance] : m_engine->m_constraints.GetInstances())
-                total.Add(instance->ComputeScore(move));
-            if (!total.IsZero())
-                return true;
-            ++found;
-            for (const KempeLesson& lesson : lessons) {
-                CAutoIDInfo* record = Record(*lesson.activity);
-                const bool moves = lesson.start != lesson.repaired;
-                EXPECT_EQ(move->IsDeletedAt(record, {lesson.start.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
-                EXPECT_EQ(move->IsAddedAt(record, {lesson.repaired.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
-            }
-            return true;
-        });
-        return found;
-    };
+    const auto never = CAutoKempeSwaps::Clock::time_point::max();
     CAutoKempeSwaps swaps(*m_engine, *range);
-    EXPECT_EQ(repairs(swaps), 1);
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { swaps.Walk(never, visit); }, lessons, *range), 1);
     EXPECT_TRUE(swaps.IsDone());
     CAutoEjectionChains chains(*m_engine, *range);
-    EXPECT_EQ(repairs(chains), 0);
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { chains.Walk(never, visit); }, lessons, *range), 0);
 }
 
-class AutoEngineKempeTest : public KempeFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+// Where the swap that lowers the range breaks another teacher's, the second swap of the lesson it
+// moved repairs both, as neither a single swap nor an ejection chain does.
+TEST_F(KempeFixture, ASecondSwapOfALessonTheFirstMovedRepairsWhatTheFirstBroke)
+{
+    const std::vector<KempeLesson> lessons = StartKempePairCase();
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const auto never = CAutoKempeSwaps::Clock::time_point::max();
+    CAutoKempeSwaps swaps(*m_engine, *range);
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { swaps.Walk(never, visit); }, lessons, *range), 0);
+    EXPECT_FALSE(swaps.ArePairsDone());
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { swaps.WalkPairs(never, visit); }, lessons, *range), 1);
+    EXPECT_TRUE(swaps.ArePairsDone());
+    CAutoEjectionChains chains(*m_engine, *range);
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { chains.Walk(never, visit); }, lessons, *range), 0);
+}
+
+// The case of one swap and that of two.
+using KempeCase = std::vector<KempeFixture::KempeLesson> (KempeFixture::*)();
+void PrintTo(KempeCase start, std::ostream* out)
+{
+    *out << (start == &KempeFixture::StartKempePairCase ? "two swaps" : "one swap");
+}
+class AutoEngineKempeTest : public KempeFixture,
+                            public ::testing::WithParamInterface<std::tuple<KempeCase, int, int>> {};
 
 TEST_P(AutoEngineKempeTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAKempeSwapAndItsUndoRestoresTheStart)
 {
-    const auto& [filter, workers] = GetParam();
-    const std::vector<KempeLesson> lessons = StartKempeCase();
+    const auto& [start, filter, workers] = GetParam();
+    const std::vector<KempeLesson> lessons = (this->*start)();
     CSchedUndo& journal = m_document->GetUndo();
     const int steps = SolveRangeOnly(filter, workers);
 
@@ -944,7 +1015,9 @@ TEST_P(AutoEngineKempeTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAKempeSw
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineKempeTest,
-                         ::testing::Combine(::testing::ValuesIn(kChainFilters), ::testing::ValuesIn(kChainWorkers)));
+                         ::testing::Combine(::testing::Values(&KempeFixture::StartKempeCase,
+                                                              &KempeFixture::StartKempePairCase),
+                                            ::testing::ValuesIn(kChainFilters), ::testing::ValuesIn(kChainWorkers)));
 
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)

@@ -12,6 +12,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
+#include "platform/mfc/CmdUI.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/mfc/ThreadPump.h"
@@ -21,6 +22,15 @@
 #include <optional>
 
 namespace test {
+
+// The state a command's update routing gives it, as a menu item would get it.
+class SampleWeekCommandState final : public CCmdUI {
+public:
+    explicit SampleWeekCommandState(UINT id) { m_nID = id; }
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+
+    bool enabled = false;
+};
 
 class SampleWeekTest : public TimetableWindowTest {
 protected:
@@ -43,6 +53,12 @@ protected:
         m_grid->UpdateWindow();
     }
 
+    bool IsEnabled(UINT command) const
+    {
+        SampleWeekCommandState state(command);
+        m_view->OnCmdMsg(command, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.enabled;
+    }
     bool IsBody(const CGridRowCol& cell) const
     {
         return cell.m_nRow >= m_grid->GetFixedRowCount() && cell.m_nCol >= m_grid->GetFixedColCount()

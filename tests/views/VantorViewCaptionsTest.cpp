@@ -62,6 +62,40 @@ public:
     int shownKind = -1;
 };
 
+// The side pane's activities list with rows selected, and what it was asked to select.
+class CaptionsActivitiesList final : public CVantorActivitiesList {
+public:
+    void SetFrozen(bool) override {}
+    void Refresh() override {}
+    void SetRedraw(bool) override {}
+    bool HasRow(const CObj&) const override { return true; }
+    bool ShowsColumn(int) const override { return false; }
+    int FindPropertyColumn(int, int) const override { return -1; }
+    bool HasKindRows(int) const override { return false; }
+    void MarkKindRows(int) override {}
+    void MarkRow(const CObj&) override {}
+    void RefreshRow(const CObj&) override {}
+    void RefreshCell(const CObj&, int) override {}
+    void RefreshProperty(const CObj&, int) override {}
+    void Resort() override {}
+    void SelectObjects(const CDataObjs& objects, bool) override { selected = objects; }
+    void CollectSelectedObjects(CDataObjs& out) override { out = selected; }
+
+    CDataObjs selected;
+};
+
+class CaptionsListSidePane final : public CVantorSidePaneBar {
+public:
+    int GetActiveTab() const override { return 0; }
+    void ShowObjectType(int) override {}
+    void FillLists() override {}
+    void ShowBrowse(const CSchedBrowse&) override {}
+    void UpdateListCaptions() override {}
+    CVantorActivitiesList* GetActivitiesList() override { return &list; }
+
+    CaptionsActivitiesList list;
+};
+
 class VantorViewCaptionsTest : public SampleWeekTest {
 protected:
     void TearDown() override
@@ -631,6 +665,44 @@ TEST_F(VantorViewCaptionsTest, TheReportKindsDropDownListsTheDocumentsReportType
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->GetDataTree(), &reports->GetReportTypesTree());
     EXPECT_GT(tree->GetItemCount(), 0) << "a row per report type";
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The Activities button shows the activities selected in the side pane's list, the first activity
+// without a list, and Next Resource on that tab moves the list's selection along.
+TEST_F(VantorViewCaptionsTest, TheActivitiesButtonShowsTheListsSelectedActivitiesAndNextResourceSelectsTheNext)
+{
+    constexpr UINT kActivitiesButton = 33592;
+    CDataObjs activities;
+    m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity)->CollectRefs(activities, false, false, false, false, true, false);
+    ASSERT_GE(activities.GetCount(), 4);
+
+    m_view->SendMessage(WM_COMMAND, kActivitiesButton, 0);
+    DrainMessages();
+    EXPECT_EQ(m_view->GetTabBrowse(0)->m_viewKind & 0xFFFF, kKindActivity);
+    EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects == activities.GetAt(0));
+
+    auto pane = std::make_unique<CaptionsListSidePane>();
+    CaptionsActivitiesList& list = pane->list;
+    m_view->m_pObjectsBar = std::move(pane);
+    list.selected.Add(activities.GetAt(2));
+    list.selected.Add(activities.GetAt(3));
+    m_view->SendMessage(WM_COMMAND, kActivitiesButton, 0);
+    DrainMessages();
+    const CDataObjs& shown = m_view->GetTabBrowse(0)->m_objects;
+    EXPECT_TRUE(shown.HasSameElements(list.selected) && list.selected.HasSameElements(shown));
+    EXPECT_TRUE(GridShowsOnly(list.selected, kKindActivity));
+
+    m_view->SendMessage(WM_COMMAND, 3715, 0);
+    DrainMessages();
+    EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects == activities.GetAt(3));
+    EXPECT_TRUE(list.selected == activities.GetAt(3));
+    m_view->m_pObjectsBar.reset();
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "controls/message/IntelliHelpView.h"
+#include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeNotify.h"
+#include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/ObjTextFormat.h"
+#include "graphics/GrfxSetRedraw.h"
 #include "grid/list/ListBase.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
@@ -16,9 +21,13 @@
 #include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <utility>
+#include <vector>
+
 BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
     ON_MESSAGE(WM_APP_LIST_SELECTION_CHANGED, &CVantorDbActivitiesView::OnGridSelection)
-    ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridSelection)
+    ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridCurrentCell)
+    ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbActivitiesView::OnFilterTabSelected)
     ON_MESSAGE(WM_APP_LIST_EDIT_ENDED, &CVantorDbActivitiesView::OnGridEditEnded)
 END_MESSAGE_MAP()
 
@@ -31,6 +40,8 @@ constexpr UINT kTotalPhrase = 3514;
 constexpr UINT kPeriodsPhrase = 2503;
 constexpr UINT kTimePhrase = 5244;
 constexpr UINT kCellsPhrase = 5294;
+constexpr UINT kAllPhrase = 5221;
+constexpr int kAllTab = 0;
 
 }  // namespace
 
@@ -49,6 +60,19 @@ void CVantorDbActivitiesView::OnInitialUpdate()
     CVantorDbKindView::OnInitialUpdate();
     m_pGrid->FillList();
     ShowTotals();
+    if (m_filter.GetSafeHwnd() != nullptr)
+        m_resize.AddWindow(&m_filter, 0, 0, 100, 0);
+}
+
+void CVantorDbActivitiesView::CreatePanes()
+{
+    CVantorDbKindView::CreatePanes();
+    if (!m_filter.CreateBelow(*this, m_caption, m_split, kFilterStripId))
+        return;
+    m_filter.ModifyTabStyle(CCtrlTabs::kScrollLeft | CCtrlTabs::kScrollRight, true);
+    m_filter.InsertTab(kAllTab, GetPhrase(kAllPhrase), -1, nullptr, nullptr, nullptr);
+    m_filter.SetActiveTab(kAllTab);
+    m_filter.RecalcLayout();
 }
 
 void CVantorDbActivitiesView::ShowTotals()
@@ -74,6 +98,22 @@ void CVantorDbActivitiesView::ShowTotals()
                     static_cast<const wchar_t*>(time), static_cast<const wchar_t*>(cells),
                     static_cast<const wchar_t*>(FormatDuration(load.minutes, false)));
     m_pHelpView->SetText(text, 0, &m_totalsText);
+}
+
+void CVantorDbActivitiesView::OnKillActive()
+{
+    if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr) {
+        m_pGrid->TransferCurrentCell(true);
+        m_pGrid->ResetCurrentCell();
+    }
+    CVantorDbKindView::OnKillActive();
+}
+
+void CVantorDbActivitiesView::Refresh()
+{
+    CVantorDbKindView::Refresh();
+    if (m_pGrid != nullptr && m_pGrid->IsInitialized())
+        m_pGrid->RefreshAllRows();
 }
 
 const CRuntimeClass* CVantorDbActivitiesView::GetObjectsPaneClass() const
@@ -107,6 +147,61 @@ LRESULT CVantorDbActivitiesView::OnGridSelection(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CVantorDbActivitiesView::OnGridCurrentCell(WPARAM, LPARAM)
+{
+    RefreshFilterTabs();
+    UpdateProperties();
+    return 0;
+}
+
+void CVantorDbActivitiesView::RefreshFilterTabs()
+{
+    if (m_pGrid == nullptr || m_filter.GetSafeHwnd() == nullptr)
+        return;
+    const CGrfxSetRedraw redraw(m_filter.GetSafeHwnd());
+    for (int tab = m_filter.GetTabCount() - 1; tab > kAllTab; --tab) {
+        if (!m_filter.IsTabShown(tab))
+            m_filter.DeleteTab(tab);
+    }
+    int row = 0;
+    int col = 0;
+    CObjActivity* const activity = m_pGrid->GetCurrentCell(row, col) ? m_pGrid->GetRowActivity(row) : nullptr;
+    const int propId = activity != nullptr ? m_pGrid->GetColumnProperty(col, false) : 0;
+    const int type = propId != 0 ? GetPropertyValueType(propId) : 0;
+    if (type == kTypeReference || type == kTypeReferences) {
+        CObjProperty value;
+        const CDataObjs resources = activity->GetPropertyValue(value, propId).GetRefs();
+        for (int i = 0; i < resources.GetCount(); ++i) {
+            const CDataObj& resource = resources.GetAt(i);
+            if (resource.m_pObj != nullptr && m_filter.FindTabByData(resource.m_pObj) < 0)
+                m_filter.InsertTab(m_filter.GetTabCount(), resource.Format(CObjTextFormat()), -1, nullptr, nullptr,
+                                   resource.m_pObj);
+        }
+    }
+    m_filter.RecalcLayout();
+}
+
+LRESULT CVantorDbActivitiesView::OnFilterTabSelected(WPARAM, LPARAM)
+{
+    if (m_pGrid == nullptr)
+        return 1;
+    // A resource's tab shows the rows of the resource and of every object below it.
+    CDataObjs filter;
+    if (!m_filter.IsTabShown(kAllTab)) {
+        for (int tab = kAllTab + 1; tab < m_filter.GetTabCount(); ++tab) {
+            auto* const resource = static_cast<CObj*>(m_filter.GetTabData(tab));
+            if (resource == nullptr || !m_filter.IsTabShown(tab))
+                continue;
+            filter.Add(resource->m_selfRef);
+            if (const CDataObjs* below = resource->GetCachedDescendants(false))
+                filter.AddArray(*below);
+        }
+    }
+    m_pGrid->FilterByResources(filter);
+    ShowTotals();
+    return 1;
+}
+
 LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
 {
     const auto* const cell = reinterpret_cast<const CGXRange*>(lParam);
@@ -135,8 +230,75 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
         if (layout.name.first != 0 && IsBetween(col, layout.name.first, layout.name.last))
             set->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(text)));
     }
+    RefreshFilterTabs();
     UpdateProperties();
     return 0;
+}
+
+void CVantorDbActivitiesView::OnPropertyEdited(NMHDR* notification, LRESULT* result)
+{
+    const auto& record = *reinterpret_cast<CCtrlTreeNotify*>(notification);
+    const int propId = record.item != nullptr ? static_cast<int>(m_pPropertiesTree->GetItemData(record.item)) : 0;
+    const bool counted =
+        propId == kPropQuantityText || propId == kPropLengthText || propId == kPropParents || propId == kPropSetType;
+    if (m_pGrid == nullptr || !counted) {
+        CVantorDbKindView::OnPropertyEdited(notification, result);
+        RefreshSelectedRows();
+        return;
+    }
+    const CGrfxSetRedraw redraw(m_pGrid->GetSafeHwnd());
+    // The sets the activities join are counted again with their new members, as the ones they leave.
+    CDataObjs sets;
+    if (propId == kPropParents && record.control != nullptr && record.control != m_pPropertiesTree) {
+        const CCtrlTreeChoices& chosen = record.control->GetChoices();
+        for (int i = 0; i < chosen.GetCount(); ++i) {
+            if (auto* set = dynamic_cast<CObjSet*>(chosen.GetPtrAt(i)->object); set != nullptr && sets.Find(set->m_selfRef) < 0)
+                sets.Add(set->m_selfRef);
+        }
+    }
+    std::vector<std::pair<CObjActivity*, CObj*>> oldSets;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        if (auto* activity = dynamic_cast<CObjActivity*>(m_selection.GetAt(i).m_pObj))
+            oldSets.emplace_back(activity, activity->GetParent().m_pObj);
+    }
+    const CDataObjs selection = m_selection;
+    m_pGrid->SubtractFromTotals(selection, sets);
+    CVantorDbKindView::OnPropertyEdited(notification, result);
+    m_pGrid->AddToTotals(selection, sets);
+    for (const auto& [activity, oldSet] : oldSets) {
+        CObj* const newSet = activity->GetParent().m_pObj;
+        if (newSet != oldSet)
+            m_pGrid->MoveActivityRow(*activity, dynamic_cast<CObjSet*>(oldSet), dynamic_cast<CObjSet*>(newSet));
+    }
+    // Quantity and length are two faces of one count.
+    if (propId == kPropQuantityText || propId == kPropLengthText)
+        ShowPropertyRow(propId == kPropQuantityText ? kPropLengthText : kPropQuantityText);
+    RefreshSelectedRows();
+    ShowTotals();
+}
+
+void CVantorDbActivitiesView::OnPropertiesUpdated(NMHDR* notification, LRESULT* result)
+{
+    CVantorDbKindView::OnPropertiesUpdated(notification, result);
+    RefreshSelectedRows();
+}
+
+void CVantorDbActivitiesView::RefreshSelectedRows()
+{
+    if (m_pGrid == nullptr)
+        return;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        CObj* const object = m_selection.GetAt(i).m_pObj;
+        const int row = object != nullptr ? m_pGrid->GetObjectRow(*object) : 0;
+        if (row == 0)
+            continue;
+        if (auto* activity = dynamic_cast<CObjActivity*>(object))
+            m_pGrid->FillActivityRow(row, *activity, 0, false);
+        else if (auto* set = dynamic_cast<CObjSet*>(object))
+            m_pGrid->FillSetRow(row, *set, false);
+        m_pGrid->RefreshObjectRows(*object);
+    }
+    m_pGrid->Invalidate();
 }
 
 void CVantorDbActivitiesView::CollectSelection()

@@ -4,6 +4,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "model/ObjDay.h"
+#include "model/ObjSemester.h"
 #include "model/ObjWeek.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsChangesDays.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr UINT kCommandDay = 3615;
 constexpr UINT kCommandDaysOfWeek = 3874;
 constexpr UINT kPhraseSunday = 206;
+constexpr UINT kPhraseTerm = 3886;
 constexpr int kDaysAtOnce = 7;
 constexpr int kSunday = 1;
 
@@ -78,30 +80,63 @@ std::vector<CVantorDbKindView::AddItem> CVantorDbDaysView::Menu()
     return menu;
 }
 
-CObj* CVantorDbDaysView::FindWeek(bool create)
+CObj* CVantorDbDaysView::SelectedObject()
 {
     CCtrlTree* const tree = GetObjectsTree();
     const HTREEITEM selected = tree != nullptr ? tree->GetSelectedItem(false) : nullptr;
-    if (CObj* obj = selected != nullptr ? CCtrlTree::GetItemPtr(selected)->GetItemObject() : nullptr) {
+    return selected != nullptr ? CCtrlTree::GetItemPtr(selected)->GetItemObject() : nullptr;
+}
+
+CObj* CVantorDbDaysView::FindWeek(bool create)
+{
+    if (CObj* const obj = SelectedObject()) {
         if (obj->m_kind == kKindWeek)
             return obj;
         if (obj->m_kind == kKindDay && obj->GetParent().m_pObj != nullptr)
             return obj->GetParent().m_pObj;
     }
+    // A dated week is the calendar's own and never stored, nor any day put in it.
     if (CObjs* weeks = GetSchool().GetObjs(kKindWeek)) {
-        if (CObj* first = weeks->FindFirstObj(false, nullptr, true))
-            return first;
+        for (int n = 0; CObj* week = weeks->FindObj(n, false, nullptr, true); ++n) {
+            if (week->IsPersistent())
+                return week;
+        }
     }
     HTREEITEM own = nullptr;
     return create ? AddWeek(CString(), own) : nullptr;
 }
 
+CObj* CVantorDbDaysView::FindTerm()
+{
+    CObj* obj = SelectedObject();
+    while (obj != nullptr && obj->m_kind != kKindTerm)
+        obj = obj->m_kind == kKindDay || obj->m_kind == kKindWeek ? obj->GetParent().m_pObj : nullptr;
+    const auto generic = [](CObj* term) { return !static_cast<CObjSemester*>(term)->m_isDatesTerm; };
+    if (obj != nullptr && !obj->IsDeleted() && generic(obj))
+        return obj;
+    CObjs* const terms = GetSchool().GetObjs(kKindTerm);
+    for (int n = 0; CObj* term = terms != nullptr ? terms->FindObj(n, false, nullptr, true) : nullptr; ++n) {
+        if (generic(term))
+            return term;
+    }
+    if (terms == nullptr)
+        return nullptr;
+    // Without dates or weekdays of its own the new term holds every date.
+    auto* const term = new CObjSemester();
+    term->m_strId = GetSchool().NewObjectId(CString());
+    term->m_strName = GetPhrase(kPhraseTerm);
+    terms->Add(term, true, nullptr, true);
+    return term;
+}
+
+// The file keeps a week only within its term.
 CObj* CVantorDbDaysView::AddWeek(const CString& /*name*/, HTREEITEM& item)
 {
     CObjs* const weeks = GetSchool().GetObjs(kKindWeek);
-    if (weeks == nullptr)
+    CObj* const term = FindTerm();
+    if (weeks == nullptr || term == nullptr)
         return nullptr;
-    auto* const week = new CObjPlannedWeek(CDataObj());
+    auto* const week = new CObjPlannedWeek(term->m_selfRef);
     week->m_strName = GetPhrase(kCommandWeek);
     PlaceNew(*weeks, week, item);
     return week;

@@ -1,8 +1,8 @@
 #pragma once
 // The calendar pages: the planned weeks with their days (the days page) and the weeks of the daily
 // changes with their days (the changes page, made with the dialog but never listed). A new day always
-// belongs to a week. "Dates" asks for a range and makes its days, named by their dates, in weeks from
-// Sunday to Saturday.
+// belongs to a week, and a planned week to a term, within which the file keeps it. "Dates" asks for a
+// range and makes its days, named by their dates, in weeks from Sunday to Saturday.
 
 #include "views/database/VantorDbKindPages.h"
 
@@ -42,6 +42,10 @@ public:
 
 private:
     static std::vector<AddItem> Menu();
+    CObj* SelectedObject();
+    // The term that a new week goes into: the selected item's, else the first that is not the dates',
+    // else a new one.
+    CObj* FindTerm();
 };
 
 // Changes weeks and days never enter a tree by themselves: the page fills its tree from the two

@@ -3,27 +3,16 @@
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/ObjKinds.h"
-#include "graphics/GrfxFont.h"
 #include "model/collections/ObjsStudents.h"
 #include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
 #include "vocabulary/PhraseLookup.h"
-#include "vocabulary/ProgramLanguage.h"
-
-#include <algorithm>
 
 namespace {
 
 constexpr UINT kPhraseList = 3300;
 constexpr UINT kPhraseBy = 3636;
 constexpr UINT kPhraseGroups = 2501;
-constexpr UINT kPhraseTabFaces = 258;
-constexpr int kTabFontSize = 105;
-
-CGrfxFont& TabFont()
-{
-    return *GetGrfxFont(kTabFontSize, GetPhrase(kPhraseTabFaces), false, false, false, false, 0);
-}
 
 }  // namespace
 
@@ -31,37 +20,11 @@ BEGIN_MESSAGE_MAP(CVantorDbPersonsView, CVantorDbKindView)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbPersonsView::OnTabSelected)
 END_MESSAGE_MAP()
 
-void CVantorDbPersonsView::CTabStrip::SetTextFont(const LOGFONTW& description)
-{
-    for (CFont& font : m_fonts) {
-        font.DeleteObject();
-        font.CreateFontIndirect(&description);
-    }
-}
-
-int CVantorDbPersonsView::TabHeight()
-{
-    return TabFont().GetCharSize(nullptr, L'A').cy + 2;
-}
-
 void CVantorDbPersonsView::CreatePanes()
 {
     CVantorDbKindView::CreatePanes();
-    CRect client;
-    GetClientRect(&client);
-    const int tabHeight = TabHeight();
-    CRect caption;
-    m_caption.GetWindowRect(&caption);
-    ScreenToClient(&caption);
-    const int top = caption.bottom + tabHeight;
-    m_split.MoveWindow(0, top, client.right, std::max<int>(client.bottom - top, 0));
-
-    m_tabs.m_bRightToLeft = g_bRightToLeft;
-    if (!m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(1, caption.bottom + 1, client.right - 1, top + 1), this, kTabsId))
+    if (!m_tabs.CreateBelow(*this, m_caption, m_split, kTabsId))
         return;
-    LOGFONTW description{};
-    TabFont().screenFont.GetLogFont(&description);
-    m_tabs.SetTextFont(description);
     m_tabs.InsertTab(kListTab, GetPhrase(kPhraseList), -1, nullptr, nullptr, nullptr);
     m_tabs.InsertTab(kByGroupsTab, GetPhrase(kPhraseBy) + L" " + GetPhrase(kPhraseGroups), -1, nullptr, nullptr,
                      nullptr);

@@ -3,8 +3,8 @@
 // the splitter, which switches the objects tree between the collection's own tree ("List") and its
 // tree of the persons under their groups (By Groups). A new person is selected in the tree shown.
 
-#include "controls/tabs/CtrlTabs.h"
 #include "views/database/VantorDbKindPages.h"
+#include "views/database/VantorDbTabStrip.h"
 
 class CDataTree;
 
@@ -12,9 +12,6 @@ class CVantorDbPersonsView : public CVantorDbKindView {
 public:
     enum Tab : int { kListTab = 0, kByGroupsTab = 1 };
     static constexpr UINT kTabsId = 100;
-
-    // "A" in the strip's font, and 2.
-    static int TabHeight();
 
     void OnInitialUpdate() override;
     void CreatePanes() override;
@@ -32,13 +29,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // A strip whose three text states take one font.
-    class CTabStrip : public CCtrlTabs {
-    public:
-        void SetTextFont(const LOGFONTW& description);
-    };
-
-    CTabStrip m_tabs;
+    CVantorDbTabStrip m_tabs;
 };
 
 class CVantorDbStudentsView : public CVantorDbPersonsView {

@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +114,37 @@ void RecordOrders(CDataTreeNode& parent, COrders& orders)
 {
     orders.emplace(parent.GetItem().GetItemObject(), ChildIds(parent));
     ForEachShownChild(&parent, [&orders](CDataTreeNode& child, CObj&) { RecordOrders(child, orders); });
+}
+
+using CObjectKey = std::pair<std::wstring, int>;
+
+CObjectKey KeyOf(const CString& id, int kind)
+{
+    return {static_cast<LPCTSTR>(id), kind};
+}
+
+// Of the objects that the load alone made, those that an object made in the dialog hangs below (at
+// any depth): without them in the document a user's new week or period would be stored under no parent.
+template <class IsMade>
+std::set<const CObj*> NamedForeign(const std::vector<CObjectImage>& images, const std::set<const CObj*>& foreign,
+                                   IsMade isMade)
+{
+    std::map<CObjectKey, const CObj*> foreignByKey;
+    for (const CObjectImage& image : images) {
+        if (foreign.contains(image.working))
+            foreignByKey.emplace(KeyOf(image.id, image.kind), image.working);
+    }
+    std::set<const CObj*> named;
+    // Children's kinds come after their parents', so one pass from the end reaches every depth.
+    for (auto image = images.rbegin(); image != images.rend() && !foreignByKey.empty(); ++image) {
+        if (foreign.contains(image->working) ? !named.contains(image->working) : !isMade(*image))
+            continue;
+        for (const auto& [id, kind] : image->parents) {
+            if (const auto parent = foreignByKey.find(KeyOf(id, kind)); parent != foreignByKey.end())
+                named.insert(parent->second);
+        }
+    }
+    return named;
 }
 
 class CDocumentWriter {
@@ -302,10 +335,14 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
         CObj* obj;
     };
     std::vector<CWritten> written;
+    const std::set<const CObj*> named = NamedForeign(images, m_copied->foreign, [this](const CObjectImage& image) {
+        return !m_copied->images.contains(image.working);
+    });
     for (const CObjectImage& image : images) {
-        if (m_copied->foreign.contains(image.working))
+        const bool foreign = m_copied->foreign.contains(image.working);
+        if (foreign && !named.contains(image.working))
             continue;
-        const auto copied = m_copied->images.find(image.working);
+        const auto copied = foreign ? m_copied->images.end() : m_copied->images.find(image.working);
         const CObjectImage* const before = copied != m_copied->images.end() ? &copied->second : nullptr;
         CObj* obj = writer.Find(image.id, image.kind);
         if (obj == nullptr && before == nullptr)
@@ -322,6 +359,8 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
             writer.CopyOrder(*working->m_tree.GetRoot(), *own->m_tree.GetRoot(), m_copied->orders[kind]);
     }
     // What is applied is the state the next Apply starts from.
+    for (const CObj* obj : named)
+        m_copied->foreign.erase(obj);
     for (const CObjectImage& image : images)
         m_copied->images.insert_or_assign(image.working, image);
     for (const int kind : kWrittenKinds) {

@@ -44,6 +44,7 @@ bool CVantorActivitiesMenu::Build(CVantorView& view)
     popup->AppendMenu(MF_SEPARATOR);
     popup->AppendMenu(MF_STRING, kMoveCellsCommand);
     popup->AppendMenu(MF_STRING, kDeleteCellsCommand);
+    m_drawing.MakeOwnerDraw(popup);
     return true;
 }
 

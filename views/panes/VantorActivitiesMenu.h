@@ -4,6 +4,7 @@
 // while the institution uses recurrence properties, and moving or deleting the cells. Its commands go
 // to the thread's main window, whence the timetable view carries them out.
 
+#include "controls/menu/CtrlMenu.h"
 #include "platform/mfc/Menu.h"
 
 class CVantorView;
@@ -14,10 +15,12 @@ public:
     static constexpr int kListPopup = 11;
     static constexpr UINT kPasteSpecialMenu = 33769;
 
-    // False when the resources lack the menu.
+    // False when the resources lack the menu. Its items are drawn by the program: the window the
+    // menu is tracked for hands their measuring and drawing to GetDrawing.
     bool Build(CVantorView& view);
     // Null before Build.
     CMenu* GetPopup() const;
+    CCtrlMenu& GetDrawing() { return m_drawing; }
 
 private:
     // The Add sub-menu without its New entry, the plain Add entry when nothing is left in it.
@@ -25,4 +28,5 @@ private:
 
     CMenu m_menu;
     CMenu m_pasteSpecial;
+    CCtrlMenu m_drawing;
 };

@@ -8,6 +8,7 @@
 #include "model/ObjActivity.h"
 #include "model/institution/ObjSchool.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarActivitiesList.h"
 #include "views/panes/VantorBarPaneForm.h"
 #include "views/panes/VantorPaneStrips.h"
 #include "vocabulary/PhraseLookup.h"
@@ -19,6 +20,8 @@
 BEGIN_MESSAGE_MAP(CVantorBarActivities, CBaseFormView)
     ON_WM_SIZE()
     ON_MESSAGE(WM_APP_DROP_OPENING, &CVantorBarActivities::OnFilterDropOpening)
+    ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorBarActivities::OnTabSelected)
+    ON_MESSAGE(WM_APP_TABS_BUTTON_LAST, &CVantorBarActivities::OnTabsButton)
 END_MESSAGE_MAP()
 
 namespace {
@@ -58,6 +61,8 @@ constexpr UINT kActivitiesAllTipPhrase = 5602;
 constexpr UINT kActivitiesResourceTipPhrase = 5601;
 constexpr DWORD kActivitiesCheckStyle = 2;
 constexpr std::array<UINT, 3> kSwallowedCommands{20489, 20496, 20497};
+constexpr UINT kEditingModeCommand = 5316;
+constexpr UINT kDragModeCommand = 5317;
 
 const FilterEntry* FindEntry(int data)
 {
@@ -105,6 +110,13 @@ void CVantorBarActivities::OnInitialUpdate()
     m_tabs.m_bRightToLeft = g_bRightToLeft;
     if (m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabsId))
         AddScopeTabs();
+    // A list window deletes itself as it goes, but a list whose window was not made is still ours.
+    auto list = std::make_unique<CVantorBarActivitiesList>(*this, m_view);
+    if (list->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 10, 190, 20), this,
+                     CVantorBarActivitiesList::kListId, nullptr)) {
+        m_list = list.release();
+        m_list->OnInitialUpdate();
+    }
     RecalcLayout();
 }
 
@@ -243,8 +255,14 @@ BOOL CVantorBarActivities::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT command = LOWORD(wParam);
     if (command == kFilterId) {
+        RestartFilterJob();
         // The timetable's cells show whether their activities pass the filter.
         m_view.RefreshAllGrids();
+        return TRUE;
+    }
+    // The list alone changes its mode; the side pane's stays.
+    if ((command == kEditingModeCommand || command == kDragModeCommand) && m_list != nullptr) {
+        m_list->SetEditingMode(command == kEditingModeCommand);
         return TRUE;
     }
     // Taken here, so that they go no further up to the frame.
@@ -305,12 +323,16 @@ void CVantorBarActivities::OnTreeSelectionChanged(const CDataObjs& objects)
 {
     m_treeBrowse.m_objects = ResourcesOf(objects);
     UpdateScopeTabs();
+    if (GetActiveScope() == kScopeTree)
+        RestartFilterJob();
 }
 
 void CVantorBarActivities::OnSelectionChanged(CVantorView*, CSchedBrowse*, CSchedFilter* filter, CSchedCellPtr*)
 {
     if (filter != nullptr)
         m_viewFilter = *filter;
+    if (m_list != nullptr)
+        m_list->StartStateJob(false, false);
 }
 
 void CVantorBarActivities::OnBrowseChanged(const CSchedBrowse& browse)
@@ -318,13 +340,90 @@ void CVantorBarActivities::OnBrowseChanged(const CSchedBrowse& browse)
     // A drag over the timetable passes many browses that the view's tab would only follow.
     if (m_view.m_bDragging && GetActiveScope() == kScopeView)
         return;
+    const bool daysChanged = !HoldSameObjects(browse.m_filter.m_days, m_viewBrowse.m_filter.m_days);
+    const bool termsChanged = !HoldSameObjects(browse.m_filter.m_terms, m_viewBrowse.m_filter.m_terms);
     m_viewBrowse = browse;
     UpdateScopeTabs();
+    if (m_list == nullptr)
+        return;
+    m_list->Invalidate();
+    const bool bothRecurrences = IsChecked(Bit::kRecurring) && IsChecked(Bit::kNotRecurring);
+    if (GetActiveScope() == kScopeView || ((daysChanged || termsChanged) && !bothRecurrences)
+        || (termsChanged && !IsChecked(Bit::kAllTerms)))
+        RestartFilterJob();
+    // A timetable of activities shows in the list's selection.
+    if (CVantorBarPaneForm::KindOfBrowse(browse) == kKindActivity && !m_view.m_bDragging
+        && !HoldSameObjects(m_list->GetSelectedObjects(), browse.m_objects))
+        m_list->SelectObjects(browse.m_objects, false);
+}
+
+void CVantorBarActivities::OnChangeApplied()
+{
+    if (m_list == nullptr)
+        return;
+    m_list->RefreshChangedRows();
+    if (m_list->IsSelectionPending())
+        m_list->AnnounceSelection(true);
+    m_list->StartStateJob(false, true);
+}
+
+void CVantorBarActivities::SetEditingMode(bool on)
+{
+    if (m_list != nullptr)
+        m_list->SetEditingMode(on);
+}
+
+CWnd* CVantorBarActivities::GetFocusControl()
+{
+    return m_list;
+}
+
+void CVantorBarActivities::EmptyList()
+{
+    if (m_list != nullptr)
+        m_list->RemoveAllRows();
+}
+
+void CVantorBarActivities::FillList()
+{
+    if (m_list == nullptr)
+        return;
+    m_list->FillList();
+    m_list->StartFilterJob(1, 0);
+}
+
+CVantorActivitiesList* CVantorBarActivities::GetActivitiesList()
+{
+    return m_list;
+}
+
+void CVantorBarActivities::RestartFilterJob()
+{
+    if (m_list != nullptr)
+        m_list->StartFilterJob(1, 0);
+}
+
+LRESULT CVantorBarActivities::OnTabSelected(WPARAM, LPARAM)
+{
+    RestartFilterJob();
+    return 0;
+}
+
+LRESULT CVantorBarActivities::OnTabsButton(WPARAM, LPARAM)
+{
+    OnToggleStateColumn();
+    return 0;
+}
+
+void CVantorBarActivities::OnToggleStateColumn()
+{
+    if (m_list != nullptr)
+        m_list->ShowStateColumn(!m_list->IsStateColumnShown(), GetActiveScope() == kScopeAll);
 }
 
 void CVantorBarActivities::RecalcLayout()
 {
-    LayOutPaneForm(*this, m_tabs, m_caption, nullptr);
+    LayOutPaneForm(*this, m_tabs, m_caption, m_list);
 }
 
 void CVantorBarActivities::OnSize(UINT type, int cx, int cy)

@@ -2,7 +2,8 @@
 // The side pane's Activities tab: the scope tabs (every activity, those of the resources selected in
 // the objects tree, those of the resources the timetable shows), the Filter drop of the activities'
 // states and types with its one-line summary, and the timetable's current selection kept for the
-// list's state column. The side pane owns the pane; its window does not delete it.
+// list's state column, which a button of the scope strip shows and hides. The list's window deletes
+// itself as it goes. The side pane owns the pane; its window does not delete it.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/tabs/CtrlTabs.h"
@@ -16,6 +17,7 @@
 #include <memory>
 
 class CCtrlTree;
+class CVantorBarActivitiesList;
 
 class CVantorBarActivities final : public CBaseFormView, public CVantorSidePanePane, public CDataTreeOwner {
 public:
@@ -49,6 +51,17 @@ public:
     // The side pane's pane.
     void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     void OnBrowseChanged(const CSchedBrowse& browse) override;
+    void OnChangeApplied() override;
+    void SetEditingMode(bool on) override;
+    CWnd* GetFocusControl() override;
+    void EmptyList() override;
+    void FillList() override;
+    CVantorActivitiesList* GetActivitiesList() override;
+
+    // Null while the list has no window.
+    CVantorBarActivitiesList* GetList() const { return m_list; }
+    void OnListDestroyed() { m_list = nullptr; }
+    void OnToggleStateColumn();
     // The objects tree's new selection: its resources make the tree's scope tab.
     void OnTreeSelectionChanged(const CDataObjs& objects);
 
@@ -76,6 +89,8 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnFilterDropOpening(WPARAM control, LPARAM drop);
+    LRESULT OnTabSelected(WPARAM, LPARAM);
+    LRESULT OnTabsButton(WPARAM, LPARAM);
     void OnSize(UINT type, int cx, int cy);
     void PostNcDestroy() override {}
 
@@ -89,8 +104,10 @@ private:
     void UpdateScopeTabs();
     int TabPosition(int scope) const;
     bool IsChecked(int data);
+    void RestartFilterJob();
 
     CVantorView& m_view;
+    CVantorBarActivitiesList* m_list = nullptr;
     CSchedBrowse m_treeBrowse;
     CSchedBrowse m_viewBrowse;
     CSchedFilter m_viewFilter;

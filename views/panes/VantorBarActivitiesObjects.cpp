@@ -383,6 +383,11 @@ void CVantorBarActivitiesObjects::ReloadPanes()
         ShowWindow(SW_SHOW);
 }
 
+CVantorActivitiesList* CVantorBarActivitiesObjects::GetActivitiesList()
+{
+    return m_activities != nullptr ? m_activities->GetActivitiesList() : nullptr;
+}
+
 void CVantorBarActivitiesObjects::FillLists()
 {
     for (CVantorSidePanePane* pane : {static_cast<CVantorSidePanePane*>(m_objects.get()), m_activities.get(),

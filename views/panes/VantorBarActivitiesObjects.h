@@ -78,6 +78,7 @@ public:
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
     void DeleteConstraintValues() override;
     void PasteConstraintValues() override;
+    CVantorActivitiesList* GetActivitiesList() override;
 
     void OnMaximizeInRow() override;
 

@@ -11,6 +11,7 @@ class CSchedCellPtr;
 class CSchedChangesRecalcData;
 class CSchedConflictsRecalcData;
 struct CSchedFilter;
+class CVantorActivitiesList;
 class CVantorConstInstance;
 class CVantorView;
 class CWnd;
@@ -32,6 +33,8 @@ public:
     // The control that takes the focus when the pane's tab is active; null for none.
     virtual CWnd* GetFocusControl() { return nullptr; }
 
+    // The activities list that the document's notices reach; null for every other pane.
+    virtual CVantorActivitiesList* GetActivitiesList() { return nullptr; }
     // The pane's list: emptied with its drawing held off, filled from the institution, its caption.
     virtual void EmptyList() {}
     virtual void FillList() {}

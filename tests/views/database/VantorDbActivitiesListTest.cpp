@@ -1,10 +1,12 @@
 #include "views/database/VantorDbActivitiesList.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeColumn.h"
 #include "foundation/data/ObjKinds.h"
@@ -481,6 +483,161 @@ TEST_F(VantorDbActivitiesListTest, TheDeletedMarksOfTwoSelectedActivitiesReachTh
     m_document->GetUndo().UndoLastStep();
     EXPECT_FALSE(School().FindObjectById(L"P1")->IsDeleted());
     EXPECT_FALSE(School().FindObjectById(L"P2")->IsDeleted());
+}
+
+TEST_F(VantorDbActivitiesListTest, AQuantityEditedInThePropertiesTreeCountsTheSelectionAgainAndTheRowsShowIt)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        grid.SelectRange(CGXRange(RowOf(grid, school, L"P1"), 2, RowOf(grid, school, L"P2"), grid.GetColCount()));
+        page.UpdateProperties();
+        ASSERT_EQ(page.GetSelection().GetCount(), 2);
+        CCtrlTree& properties = *page.GetPropertiesTree();
+        const auto edit = [&](int propId, const wchar_t* text) {
+            CCtrlTreeNotify record;
+            record.header.code = TREEN_ITEMEDITED;
+            record.header.hwndFrom = properties.m_hWnd;
+            record.item = properties.FindItemByData(static_cast<DWORD>(propId), TVI_ROOT, true);
+            record.control = &properties;
+            record.text = text;
+            ASSERT_NE(record.item, nullptr);
+            LRESULT result = 0;
+            page.OnPropertyEdited(&record.header, &result);
+        };
+        auto& p1 = dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P1"));
+        auto& p2 = dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P2"));
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        const CString before = grid.GetCells().GetValue(RowOf(grid, school, L"P1"), quantity);
+
+        edit(kPropQuantityText, L"3");
+        CActivityTotals totals{12 - 2, 0};
+        totals.AddActivity(p1);
+        totals.AddActivity(p2);
+        CActivityTotals load{8 - 2, 0};
+        load.AddActivity(p1);
+        load.AddActivity(p2);
+        EXPECT_NE(totals.periods, 12) << "the quantity changed";
+        EXPECT_EQ(grid.GetTotals(), totals);
+        EXPECT_EQ(grid.GetLoad(), load);
+        EXPECT_EQ(grid.GetShownTotals(), totals);
+        CString told;
+        told.Format(L"Periods: %d", totals.periods);
+        EXPECT_NE(page.GetTotalsText().Find(told), -1) << WideToUtf8(static_cast<const wchar_t*>(page.GetTotalsText()));
+        for (const wchar_t* id : {L"P1", L"P2"})
+            EXPECT_NE(grid.GetCells().GetValue(RowOf(grid, school, id), quantity), before) << "the row shows it";
+
+        // Any other property leaves the totals as they were.
+        const CString text = page.GetTotalsText();
+        edit(kPropName, L"Choir");
+        EXPECT_EQ(p1.m_strName, L"Choir");
+        EXPECT_EQ(grid.GetTotals(), totals);
+        EXPECT_EQ(page.GetTotalsText(), text);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, AnActivityPutIntoASetInThePropertiesTreeJoinsItsBlockAndTheSetCountsAgain)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        const int p1Row = RowOf(grid, school, L"P1");
+        grid.SelectRange(CGXRange(p1Row, 2, p1Row, grid.GetColCount()));
+        page.UpdateProperties();
+        CCtrlTree& properties = *page.GetPropertiesTree();
+        auto& s1 = dynamic_cast<CObjSet&>(*school.FindObjectById(L"S1"));
+        // The drop-down tree of the Set row with S1 checked.
+        CCtrlTree drop;
+        CCtrlTreeChoices chosen;
+        chosen.Add(CCtrlTreeChoice(&s1, 1));
+        drop.SetChoices(chosen, false);
+        CCtrlTreeNotify record;
+        record.header.code = TREEN_ITEMEDITED;
+        record.header.hwndFrom = properties.m_hWnd;
+        record.item = properties.FindItemByData(static_cast<DWORD>(kPropParents), TVI_ROOT, true);
+        record.control = &drop;
+        ASSERT_NE(record.item, nullptr);
+        LRESULT result = 0;
+        page.OnPropertyEdited(&record.header, &result);
+
+        CObj& p1 = *school.FindObjectById(L"P1");
+        ASSERT_EQ(p1.GetParent().m_pObj, &s1);
+        CVantorDbActivitiesList::SetBlock block;
+        ASSERT_TRUE(grid.GetSetBlock(grid.GetObjectRow(p1), block));
+        EXPECT_EQ(block.set, &s1);
+        EXPECT_EQ(block.last, grid.GetObjectRow(p1)) << "its last member";
+        // P1 no longer counts alone, S1 with its three members again.
+        CActivityTotals load{8 - 1 - 3, 0};
+        load.AddSet(s1);
+        EXPECT_EQ(grid.GetTotals().periods, 12);
+        EXPECT_EQ(grid.GetLoad(), load);
+        EXPECT_EQ(grid.GetShownLoad(), load);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TheFilterStripOffersTheCurrentCellsResourcesAndItsTabShowsTheirRows)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        CCtrlTabs& strip = page.GetFilterStrip();
+        ASSERT_NE(strip.GetSafeHwnd(), nullptr);
+        const auto labels = [&strip] {
+            CString text;
+            for (int tab = 0; tab < strip.GetTabCount(); ++tab)
+                text += strip.GetTabLabel(tab) + L" ";
+            return text;
+        };
+        EXPECT_EQ(labels(), L"All ");
+        EXPECT_TRUE(strip.IsTabShown(0));
+        const int teachers = grid.GetPropertyColumns(kPropActivityTeachers);
+        ASSERT_NE(teachers, 0);
+        const auto moveTo = [&](const wchar_t* id, int col) {
+            grid.SetCurrentCell(RowOf(grid, school, id), col);
+            page.SendMessage(WM_APP_LIST_CURRENT_CELL_MOVED, reinterpret_cast<WPARAM>(grid.m_hWnd), 0);
+        };
+        moveTo(L"A2", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 ");
+        moveTo(L"A2", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 ") << "a resource gets one tab";
+
+        strip.ActivateTab(1);
+        EXPECT_EQ(Rows(grid), L"[S1] A1 A2 ") << "the whole block of the teacher's activity";
+        EXPECT_EQ(grid.GetShownTotals().periods, 5);
+        EXPECT_NE(page.GetTotalsText().Find(L"Periods: 5"), -1);
+
+        // The active tab stays; the others give way to the new current cell's resources.
+        moveTo(L"P1", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 T-P1 ");
+        moveTo(L"P2", teachers);
+        EXPECT_EQ(labels(), L"All T-A2 T-P2 ");
+        moveTo(L"P2", grid.GetPropertyColumns(kPropQuantityText));
+        EXPECT_EQ(labels(), L"All T-A2 ") << "no resources in a quantity";
+
+        strip.ActivateTab(0);
+        EXPECT_EQ(Rows(grid), L"[S1] A1 A2 [S2] B1 B2 B3 P1 P2 P3 P4 ");
+        EXPECT_EQ(grid.GetShownTotals(), grid.GetTotals());
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, LeavingThePageClearsTheCurrentCellAndARefreshShowsTheObjectsTextsAgain)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        const int teachers = grid.GetPropertyColumns(kPropActivityTeachers);
+        const int row = RowOf(grid, school, L"P1");
+        school.FindObjectById(L"T-P1", kKindTeacher)->m_strName = L"Smith";
+        EXPECT_EQ(grid.GetCells().GetValue(row, teachers), L"T-P1");
+        page.Refresh();
+        EXPECT_EQ(grid.GetCells().GetValue(row, teachers), L"Smith");
+
+        grid.SetCurrentCell(row, teachers);
+        int currentRow = 0;
+        int currentCol = 0;
+        ASSERT_TRUE(grid.GetCurrentCell(currentRow, currentCol));
+        CCtrlBarSheet& sheet = page.GetDbDlg()->GetSheet();
+        sheet.SetActivePage(CVantorDbDlg::kRooms);
+        EXPECT_FALSE(grid.GetCurrentCell(currentRow, currentCol));
+        sheet.SetActivePage(CVantorDbDlg::kActivities);
+        EXPECT_FALSE(grid.GetCurrentCell(currentRow, currentCol)) << "the next activation starts afresh";
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, ATextStoredInACellBecomesTheRowsValueAndAQuantityCountsAgain)

@@ -3,6 +3,7 @@
 #include "controls/tree/CtrlTree.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "foundation/container/DataContainerFile.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjDay.h"
 #include "model/ObjWeek.h"
@@ -10,6 +11,7 @@
 #include "model/institution/ObjSchool.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/ScopedValue.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
 #include "views/database/VantorDbDlg.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace test {
@@ -78,16 +81,21 @@ protected:
             CObj* week = all.m_list.GetNext(at);
             if (week->IsDeleted())
                 continue;
-            CString days;
-            const CDataObjs& children = *week->GetChildren();
-            for (int i = 0; i < children.GetCount(); ++i)
-                days += children.GetPtrAt(i)->m_pObj->m_strName + L" ";
-            weeks.push_back(days);
+            weeks.push_back(DayNames(*week));
         }
         return weeks;
     }
+    static CString DayNames(CObj& week)
+    {
+        CString days;
+        const CDataObjs& children = *week.GetChildren();
+        for (int i = 0; i < children.GetCount(); ++i)
+            days += children.GetPtrAt(i)->m_pObj->m_strName + L" ";
+        return days;
+    }
 
     CVantorDoc* m_document = nullptr;
+    ScratchFolder m_folder;
 };
 
 // Wednesday 6 January 2027 to Tuesday 19 January 2027.
@@ -154,6 +162,84 @@ TEST_F(VantorDbCalendarViewsTest, TheDayCommandsMakeTheirWeekFirstWhenThereIsNon
         EXPECT_EQ(Weeks(shown.GetSchool(), kKindWeek).size(), 2u);
         shown.EndDialog(IDCANCEL);
     }});
+}
+
+// The institution written to a timetable file with the document's other parts and read from it again.
+class ReadAgain {
+public:
+    ReadAgain(CVantorDoc& document, const std::filesystem::path& file)
+    {
+        CDataContainerFile& container = *document.GetContainer();
+        {
+            const CObjInstitutionScope scope(document.GetSchool());
+            document.GetSchool()->SaveXml(container);
+        }
+        EXPECT_TRUE(container.WriteToFile(file.c_str()));
+        CDataContainerFile read;
+        read.SetPassword(container.GetPassword(), container.GetPasswordFlag());
+        EXPECT_TRUE(read.ReadFromFile(file.c_str()));
+        const CObjInstitutionScope scope(&m_school);
+        m_school.LoadXml(read);
+    }
+    ~ReadAgain()
+    {
+        const CObjInstitutionScope scope(&m_school);
+        m_school.DeleteCollections();
+    }
+    ReadAgain(const ReadAgain&) = delete;
+    ReadAgain& operator=(const ReadAgain&) = delete;
+
+    CObjSchool& School() { return m_school; }
+
+private:
+    CObjSchool m_school{false, CString()};
+};
+
+TEST_F(VantorDbCalendarViewsTest, WeeksAndDaysMadeOnTheDaysPageAreInTheFileSavedAfterOk)
+{
+    // First the document has no calendar, so that the new week goes into the term that the copy's load
+    // made; then into the term that the first OK brought into the document.
+    for (const bool ownCalendar : {false, true}) {
+        SCOPED_TRACE(ownCalendar ? "the document's own term" : "the term the copy's load made");
+        DbCalendarDialog dialog(*m_document, nullptr, CVantorDbDlg::kDays);
+        CString weekId;
+        CString dayId;
+        CString datedId;
+        const INT_PTR result = dialog.Run({[&](DbCalendarDialog& shown) {
+            auto& page = dynamic_cast<CVantorDbDaysView&>(Page(shown, CVantorDbDlg::kDays));
+            SelectNothing(page);
+            CObj* const week = page.AddObjects(kCalendarWeek);
+            ASSERT_NE(week, nullptr);
+            ASSERT_NE(week->GetParent().m_pObj, nullptr) << "a week within a term";
+            EXPECT_EQ(week->GetParent().m_pObj->m_kind, kKindTerm);
+            weekId = week->m_strId;
+            SelectObj(page, week);
+            CObj* const day = page.AddObjects(kCalendarDay);
+            ASSERT_NE(day, nullptr);
+            dayId = day->m_strId;
+            SelectNothing(page);
+            CObj* const dated = page.AddDates(kWednesday, kWednesday + COleDateTimeSpan(1.0));
+            ASSERT_NE(dated, nullptr);
+            datedId = dated->m_strId;
+            shown.SendMessage(WM_COMMAND, IDOK, 0);
+        }});
+        ASSERT_EQ(result, IDOK);
+
+        ReadAgain file(*m_document, m_folder.Path() / (ownCalendar ? "own.plorx8" : "made.plorx8"));
+        CObjSchool& again = file.School();
+        const CObjInstitutionScope scope(&again);
+        CObj* const week = again.FindObjectById(weekId, kKindWeek);
+        ASSERT_NE(week, nullptr) << "the new week is stored";
+        EXPECT_EQ(week->m_strName, L"Week");
+        CObj* const day = again.FindObjectById(dayId, kKindDay);
+        ASSERT_NE(day, nullptr) << "the new day is stored";
+        EXPECT_EQ(day->m_strName, L"Day");
+        EXPECT_EQ(day->GetParent().m_pObj, week);
+        CObj* const dated = again.FindObjectById(datedId, kKindWeek);
+        ASSERT_NE(dated, nullptr);
+        EXPECT_EQ(DayNames(*dated), L"06/01/2027 07/01/2027 ");
+        m_document->GetUndo().ClearAll();
+    }
 }
 
 // The changes page is never listed, so the sheet never makes its window: the test gives it one.

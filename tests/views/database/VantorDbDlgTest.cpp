@@ -17,6 +17,7 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"

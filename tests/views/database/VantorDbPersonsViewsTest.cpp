@@ -211,7 +211,7 @@ TEST_F(VantorDbPersonsViewsTest, TheTabStripLiesUnderTheCaptionAsHighAsItsFontAn
             CVantorDbPersonsView& page = ShowPersons(shown, CVantorDbDlg::kTeachers);
             const int height = GetGrfxFont(105, GetPhrase(258), false, false, false, false, 0)
                                    ->GetCharSize(nullptr, L'A').cy + 2;
-            EXPECT_EQ(CVantorDbPersonsView::TabHeight(), height);
+            EXPECT_EQ(CVantorDbTabStrip::TabHeight(), height);
             const auto placeOf = [&](CWnd& window) {
                 CRect place;
                 window.GetWindowRect(&place);

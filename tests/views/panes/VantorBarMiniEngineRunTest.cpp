@@ -5,6 +5,8 @@
 #include "controls/message/IntelliHelpSection.h"
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/ui/painting/WindowRendering.h"
 #include "schedule/SchedSchedules.h"
 #include "tests/support/ui/InputScript.h"

@@ -3,6 +3,24 @@
 // their queues. Each record's slots point at the job's own variables in the order given; a result
 // goes through the record's result pointer.
 
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+
+#include <cstddef>
+
+// The argument in the record's slot, and a result written where the record points.
+template <class Value>
+Value& OperationArgument(CUtilWorkingThreadMessageData& data, int index)
+{
+    return *static_cast<Value*>(data.m_slots[static_cast<std::size_t>(index)]);
+}
+
+template <class Value>
+void AnswerOperation(CUtilWorkingThreadMessageData& data, const Value& value)
+{
+    if (data.m_result != nullptr)
+        *static_cast<Value*>(data.m_result) = value;
+}
+
 // The activities list.
 namespace ActivitiesListOperation {
 inline constexpr int kShowRows = 0;         // first row, last row, int flags: a row is hidden unless its flag is 0

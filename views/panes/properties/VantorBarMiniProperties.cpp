@@ -13,6 +13,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/institution/ObjSchool.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsSubjectsDictionary.h"
 #include "model/SchedDay.h"
 #include "platform/ui/input/Activation.h"
 #include "schedule/conflicts/SchedConflicts.h"
@@ -30,6 +31,7 @@ BEGIN_MESSAGE_MAP(CVantorBarMiniProperties, CCtrlTreeView)
     ON_MESSAGE(WM_APP_TABS_BACK, &CVantorBarMiniProperties::OnTabsBack)
     ON_MESSAGE(WM_APP_TABS_FORWARD, &CVantorBarMiniProperties::OnTabsForward)
     ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarMiniProperties::OnThreadCall)
+    ON_MESSAGE(WM_APP_TIP_COMMAND, &CVantorBarMiniProperties::OnTipCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -59,7 +61,8 @@ T* Slot(const CUtilWorkingThreadMessageData& data, int index)
 
 }  // namespace
 
-CVantorBarMiniProperties::CVantorBarMiniProperties(CVantorView& view) : CCtrlTreeView(false), m_view(view)
+CVantorBarMiniProperties::CVantorBarMiniProperties(CVantorView& view)
+    : CCtrlTreeView(false), m_view(view), m_subjects(&g_SubjectsDictionary)
 {
     m_tree.m_editCellFill = CDataColor(THEME_TEXT_ACCENT, 0);
     m_tree.m_bEnterMovesOn = true;
@@ -225,6 +228,12 @@ void CVantorBarMiniProperties::OnBeginEdit(CCtrlTree* control, CDataTreeNode* it
     if (auto* const dropTree = dynamic_cast<CCtrlTreeDrop*>(drop->GetDropTree())) {
         dropTree->SetOwner(m_tree.GetOwner());
         ResetDropTree(*dropTree);
+    }
+    // The pages of the last opening go; the tree page stays.
+    m_choiceCollection = nullptr;
+    if (drop->AreTabsVisible() || drop->GetCtrlCount() > 1) {
+        drop->RemoveAllCtrls(true);
+        drop->SetTabsVisible(false);
     }
     if (IsSchoolTab(m_browses.GetCurrentType()))
         BuildSchoolChoices(item, *drop);

@@ -6,8 +6,9 @@
 // edits that apply what is typed in its rows. VantorBarMiniProperties.cpp holds the window, its
 // messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection;
 // VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
-// one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand and
-// VantorBarMiniPropertiesNotify.cpp the tree's notifications.
+// one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand,
+// VantorBarMiniPropertiesCells.cpp the rows of a cell selection, VantorBarMiniPropertiesClicks.cpp the
+// balloons of a clicked row and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/panes/CtrlPaneKindCaption.h"
@@ -29,11 +30,14 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDataObjStrs;
 class CObjPropertyInfo;
 class CObjs;
 class CObjSchool;
+class CObjsSubjectsDictionary;
+class CSchedCell;
 class CSchedSelectionItem;
 class CVantorDoc;
 class CVantorSchoolOwner;
@@ -56,6 +60,11 @@ public:
     static constexpr UINT kScheduleByPatternCommand = 5339;
     static constexpr UINT kEnrollCommand = 6305;
     static constexpr UINT kContextMenu = 33756;
+    static constexpr UINT kNamePhrase = 1772;
+    static constexpr UINT kCodePhrase = 1773;
+    static constexpr UINT kSortByPhrase = 6339;
+    static constexpr int kDaysPhrase = 3765;
+    static constexpr int kCellSelectionKind = 7;
     // The caption strip's width at the normal text size and at a larger one.
     static constexpr int kCaptionWidth = 39;
     static constexpr int kLargeCaptionWidth = 47;
@@ -120,9 +129,28 @@ public:
     // one step; false, and the checks restored, when refused.
     bool ApplyMembershipChecks(CCtrlTreeNotify& record);
 
+    // The dictionary that names subjects: the program's own unless another is given.
+    void UseSubjectsDictionary(CObjsSubjectsDictionary& dictionary) { m_subjects = &dictionary; }
+
     // The edits, under the names the other subsystems call them by.
     bool ApplyPropertyEdit(const CVantorPropertyEditInput& edit, CDataObjs& selection);
     bool CanEditSelection(CDataObjs& selection, CString* message) { return m_edits.CanEditSelection(selection, message); }
+
+    // The rows of a cell selection or an empty time slot, over the pane's copy of the record; without
+    // times the objects' own rows.
+    void ShowCellProperties(const CSchedPropBrowse& selection);
+    // The empty time slot stands for an activity to be made there.
+    bool IsNewActivitySelected() const;
+    // One activity property over the cells, or without cells over the given value; none when the
+    // property has no row among the cells'.
+    HTREEITEM AddActivityPropertyRow(const CObjPropertyInfo& info, bool dated, const CSchedCell* cells,
+                                     const CObjProperty* value, int textProperty);
+
+    // The balloons' buttons of a collection: the time range of its quantities (0 per week, 1 per
+    // day, 2 per term) and its order (0 by name, 1 by code, 2 none), each one undo step; the tree
+    // is sorted again by the order.
+    void SetTimeRange(CObjs* collection, int range);
+    void SetSortBy(CObjs* collection, int order);
 
     // The rows of an object's kind, in schema order under their group rows, from the root: the tree
     // is rebuilt.
@@ -165,6 +193,7 @@ protected:
     LRESULT OnTabsBack(WPARAM, LPARAM);
     LRESULT OnTabsForward(WPARAM, LPARAM);
     LRESULT OnThreadCall(WPARAM code, LPARAM data);
+    LRESULT OnTipCommand(WPARAM command, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -219,6 +248,8 @@ private:
     void MarkInvalidValue(HTREEITEM row, CObj& object, int propId, const CObjProperty& value);
     void AddEnrollLinkRow(HTREEITEM parent);
     void OnTreeGetDispText(CCtrlTreeNotify& record);
+    // A subject's terms in the drop-down's terms column.
+    void OnDropTreeGetDispText(CCtrlTreeNotify& record);
     int CountSelected(int kind) const { return m_browses.GetSelection().CountKind(kind); }
 
     // The rows of listed objects, filled when opened or remembered open.
@@ -231,8 +262,48 @@ private:
     void FillEmployerRows(CObj& teacher, HTREEITEM row);
     void FillListRow(int propId, CObj& object, HTREEITEM row);
 
+    // The rows of a cell selection (VantorBarMiniPropertiesCells.cpp).
+    // The first display copy of a chain that holds other cells too stands as the second chain.
+    void SplitDisplayCopies();
+    void DropCellsOutsideDepartment();
+    HTREEITEM AddCellRow(const CString& caption, const CString& value, int propId, int editKind);
+    // The singular or plural caption by the count, which the caption then carries.
+    HTREEITEM AddCountedCellRow(UINT one, UINT many, int count, const CString& value, int propId, int editKind);
+    void AddCellTimeRows(bool dated);
+    void AddEmptySlotRows(bool dated);
+    // The periods that the empty slot's times cover exactly, for each of its objects.
+    void CollectSlotPeriods();
+    void AddCellPropertyRows(const CSchedCell* cells);
+    void AddCellTextRow(const CObjPropertyInfo& info, const CSchedCell* cells);
+    void AddCellSequenceRow(const CObjPropertyInfo& info, const CSchedCell* cells);
+    // Rooms for the room roles, teachers for the teacher roles.
+    static int BaseResourceKind(int kind);
+    // Some cell has still to choose an object of the kind among its activity's.
+    static bool HasCellToFill(const CSchedCell* cells, int kind);
+    // The drop-down of a cell row: the days, or the objects of a resource row with their pages and
+    // states; false when the pane shows no cell rows.
+    bool BuildCellChoices(HTREEITEM row, CCtrlDrop& drop);
+    // The value a row shows, the one a list edit applies its differences from.
+    void RememberValue(const CObjProperty& value);
+
     // The drop-down of a reference row.
     void BuildChoiceList(HTREEITEM row, CCtrlDrop& drop);
+    // The subjects dictionary for a subject's name or code, its entry of the current one checked;
+    // false when the row offers something else.
+    bool BuildDictionaryChoices(CObj& object, int propId, CCtrlTree& choices, CCtrlDrop& drop);
+    // The All, Relevant and By Groups pages of a lesson's resource row: Relevant, first, lists what
+    // suits the selected lessons; none when only All would stand.
+    void BuildResourcePages(CCtrlTree& choices, CCtrlDrop& drop, CObjs& collection, int kind);
+    // The List, By Groups and By Subjects pages of a subject's or a group's members.
+    void BuildMemberPages(CCtrlDrop& drop, int kind);
+    // The Days page and, while some term is no cycle of days, the Calendar page of the object's dates.
+    void BuildDayPages(CObj& object, int propId, CCtrlDrop& drop);
+    // The page's tree shown; false when the drop-down has no such page.
+    bool ShowChoicePage(CCtrlTree& choices, int index);
+    // The page the user turned to shows its tree, its states computed again.
+    void OnDropTreeState(CCtrlTreeNotify& record);
+    // A row opened in the drop-down joins its states' update.
+    void OnDropTreeExpanded(CCtrlTreeNotify& record);
     // The availability of the candidates of a kind for the activity, computed in the background.
     void StartChoiceStates(CCtrlTree& choices, CObj& activity, int kind);
     // The background worker of the drop-down's availability states, under the document's read lock;
@@ -271,6 +342,18 @@ private:
     // The working modes a cell property shows in, as their drop-down offers them.
     CDataTree& GetModesTree();
 
+    // The balloons that explain a clicked row (VantorBarMiniPropertiesClicks.cpp).
+    void OnTreeClick(CCtrlTreeNotify& record);
+    // A scheduled quantity's caption: its time range, with buttons for the two others.
+    void ShowTimeRangeTip(CObjs& collection, int propId, const CRect& anchor);
+    // A 40-pixel piece of the row's cell, from the far end for the Scheduled column.
+    CRect TipAnchor(HTREEITEM row, int column) const;
+    // The schema row that describes a row of the first selected object's kind.
+    const CObjPropertyInfo* FindExplainedInfo(int propId) const;
+    CObjs* StandingCollection(CObjs* collection) const;
+    // False when the step could not begin; a value of -1 writes nothing.
+    bool SetCollectionProperty(CObjs* collection, int propId, int value);
+
     // The tree's notifications.
     void OnTreeItemEdited(CCtrlTreeNotify& record);
     void OnTreeCheck(CCtrlTreeNotify& record);
@@ -283,6 +366,8 @@ private:
     CCtrlPaneKindCaption m_paneCaption{m_caption};
     CSchedPropBrowses m_browses{&m_paneTabs, &m_paneCaption};
     CDataArrMap<CObjProperty> m_values;
+    // The cell selection the cell rows show and edit.
+    CSchedPropBrowse m_cellRecord;
     std::array<bool, kGroupCount> m_expanded{false, false, false, false, true};
     CVantorPropertyRowMemory m_rowCache;
     // The property of the referenced objects a reference row shows; none: the name.
@@ -292,6 +377,10 @@ private:
     CDataTree m_rows{this, 0};
     CDataTree m_choiceTree{this, 0};
     CDataObjs m_choiceObjects;
+    // The collection whose pages the open drop-down shows; null without pages.
+    CObjs* m_choiceCollection = nullptr;
+    // The tab data of each of its pages: 0 All, 1 Relevant, else the collection's arrangement.
+    std::vector<INT_PTR> m_choicePages;
     CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
     CDataTree m_multipleSelectionTree{this, 0};
     CDataTree m_yesNoTree{nullptr, 0};
@@ -300,6 +389,7 @@ private:
     CVantorPropertyHistory m_history;
     std::unique_ptr<CSchedBrowse> m_viewBrowse;
     CVantorPropertyEdits m_edits{m_browses.GetSelection()};
+    CObjsSubjectsDictionary* m_subjects;
 };
 
 // The maker that app/main.cpp sets for the mini bar's first page.

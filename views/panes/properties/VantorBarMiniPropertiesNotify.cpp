@@ -6,6 +6,8 @@
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include "controls/TipBalloons.h"
+#include "controls/calendar/CtrlCalendarDrop.h"
+#include "controls/drop/CtrlDrop.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
@@ -55,6 +57,20 @@ constexpr int kObjectSelection = 5;
 BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* const header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->idFrom == kTreeDropTreeId
+        && (header->code == TREEN_GETDISPTEXT || header->code == TREEN_DROPSTATE
+            || header->code == TREEN_ITEMEXPANDED)) {
+        auto& record = *reinterpret_cast<CCtrlTreeNotify*>(lParam);
+        if (header->code == TREEN_GETDISPTEXT)
+            OnDropTreeGetDispText(record);
+        else if (header->code == TREEN_DROPSTATE)
+            OnDropTreeState(record);
+        else
+            OnDropTreeExpanded(record);
+        if (result != nullptr)
+            *result = 0;
+        return TRUE;
+    }
     if (header == nullptr || header->idFrom != kTreeId || header->code < kTreeNotifyFirst
         || header->code > kTreeNotifyLast)
         return CCtrlTreeView::OnNotify(wParam, lParam, result);
@@ -76,6 +92,9 @@ BOOL CVantorBarMiniProperties::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
         break;
     case TREEN_LINKCLICK:
         OnTreeLinkClick(record);
+        break;
+    case TREEN_ITEMCLICK:
+        OnTreeClick(record);
         break;
     case TREEN_CLICKEXPAND:
         if (record.item != nullptr) {
@@ -115,10 +134,23 @@ void CVantorBarMiniProperties::OnTreeItemEdited(CCtrlTreeNotify& record)
     edit.rowRect = m_tree.GetItemScreenRect(record.item, false, record.column, false);
     edit.shownValues = &m_values;
     edit.rowCaption = m_tree.GetItemText(record.item, 0);
+    if (edit.kind == kKindCell) {
+        edit.rowRecord = &m_cellRecord;
+        edit.rowCells = &m_cellRecord.m_cells;
+        edit.newActivitySelected = IsNewActivitySelected();
+    }
     // A value chosen in the drop-down comes with its page's checks.
     if (record.control != nullptr && record.control != &m_tree) {
         edit.editor = CVantorPropertyEditInput::kChoicesEditor;
         edit.choices = &record.control->GetChoices(true);
+    }
+    // Dates chosen on the drop-down's calendar page.
+    const CCtrlDrop* const drop = m_tree.GetEditDrop();
+    if (const auto* const calendar = drop != nullptr ? dynamic_cast<const CCtrlCalendarDrop*>(drop->GetCurCtrl()) : nullptr) {
+        int selectionKind = 0;
+        edit.editor = CVantorPropertyEditInput::kCalendarEditor;
+        calendar->GetSelectedDates(edit.dates, selectionKind);
+        edit.maxSelCount = calendar->GetMaxSelCount();
     }
     CDataObjs selection = m_browses.GetSelection();
     if (!ApplyPropertyEdit(edit, selection))

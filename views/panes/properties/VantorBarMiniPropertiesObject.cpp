@@ -298,11 +298,17 @@ bool CVantorBarMiniProperties::IsKindRowShown(CObj& object, int propId) const
     switch (object.m_kind) {
     case kKindPeriod:
         return propId != kPropPeriodBlocked || values::IntOf(object, kPropPeriodBreak) != 0;
-    case kKindPeriodList:
-        if (propId == kPropSelectionDays || propId == kPropSelectionObjects || propId == kPropSelectionWeekdays
-            || propId == kPropSelectionStart || propId == kPropSelectionEnd)
-            return !values::FlagOf(object, kPropListAllDays);
-        return true;
+    case kKindPeriodList: {
+        const bool dateRow = propId == kPropSelectionStart || propId == kPropSelectionEnd;
+        if (!dateRow && propId != kPropSelectionDays && propId != kPropSelectionObjects
+            && propId != kPropSelectionWeekdays)
+            return true;
+        if (values::FlagOf(object, kPropListAllDays))
+            return false;
+        // Terms that are all cycles of days have no dates to limit a list to.
+        auto* const terms = dynamic_cast<CObjsSemesters*>(Doc()->GetSchool()->GetObjs(kKindTerm));
+        return !dateRow || terms == nullptr || !terms->AllTermsHaveDays();
+    }
     case kKindTimeScale: {
         if (values::IsIn(propId, kPropScaleObjsFirst, kPropScaleObjsLast))
             return !values::FlagOf(object, kPropScaleAllObjects);

@@ -12,6 +12,7 @@
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjHuman.h"
+#include "model/ObjLesson.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
@@ -35,13 +36,6 @@ constexpr COLORREF kInvalidColor = 255;
 bool IsActivityOrSet(const CObj& object)
 {
     return object.m_kind == kKindActivity || object.m_kind == kKindSet;
-}
-
-// The dictionary of subjects is looked for once per run.
-bool HasSubjectsDictionaryFiles()
-{
-    static const bool present = g_SubjectsDictionary.HasDictionary();
-    return present;
 }
 
 }  // namespace
@@ -158,7 +152,7 @@ int CVantorBarMiniProperties::GetPropertyEditKind(CObj* object, const CObjProper
             return values::kEditNone;
     }
     const bool nameOrCode = propId == kPropName || propId == kPropShortName;
-    if (nameOrCode && object->m_kind == kKindSubject && HasSubjectsDictionaryFiles())
+    if (nameOrCode && object->m_kind == kKindSubject && m_subjects->HasDictionary())
         kind = values::kEditTextWithChoices;
     if (nameOrCode && CountSelected(object->m_kind) > 1)
         kind = values::kEditNone;
@@ -307,6 +301,13 @@ void CVantorBarMiniProperties::MarkInvalidValue(HTREEITEM row, CObj& object, int
         const int start = values::IntOf(object, kPropScaleStartTime);
         const int end = values::IntOf(value);
         invalid = value.HasValue() && start != -1 && end != -1 && end < start;
+    } else if (object.m_kind == kKindPeriod && (propId == kPropPeriodStartTime || propId == kPropPeriodEndTime)) {
+        // The document moves a period's times onto its scale as it builds the lesson times.
+        const auto& period = static_cast<const CObjLesson&>(object);
+        invalid = propId == kPropPeriodStartTime
+            ? period.m_start != -1 && period.m_normalizedStart != -1 && period.m_normalizedStart != period.m_start
+            : period.m_end != -1 && period.m_normalizedEnd != -1
+                && (period.m_normalizedEnd != period.m_end || period.m_end == 0);
     } else if ((IsActivityOrSet(object) && propId == kPropToDate)
                || ((object.m_kind == kKindTerm || object.m_kind == kKindHoliday) && propId == kPropEndDate)) {
         CObjProperty startValue;

@@ -29,11 +29,8 @@ namespace values = property_row_values;
 namespace {
 
 constexpr UINT kInformationIcon = 3466;
-constexpr UINT kNamePhrase = 1772;
-constexpr UINT kCodePhrase = 1773;
 constexpr UINT kCustomOrderPhrase = 6465;
 constexpr UINT kColumnWidthPhrase = 5301;
-constexpr UINT kSortByPhrase = 6339;
 constexpr UINT kPerTermPhrase = 5906;
 constexpr UINT kPerCellPhrase = 6203;
 constexpr UINT kDistancePhrase = 6426;

@@ -66,8 +66,7 @@ void CVantorBarMiniProperties::ShowProperties(const CSchedPropBrowse& selection,
     if (IsSchoolTab(tabKind)) {
         ShowSchoolRows(tabKind, current.m_ownerItem);
     } else if (tabKind == kKindCell) {
-        // No rows are built yet for cells.
-        ClearRows();
+        ShowCellProperties(current);
     } else {
         ShowObjects(m_browses.GetSelection());
     }

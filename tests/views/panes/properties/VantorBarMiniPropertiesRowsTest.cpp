@@ -1,15 +1,20 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 
+#include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "model/Obj.h"
+#include "model/ObjLesson.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsSemesters.h"
+#include "model/collections/ObjsSubjectsDictionary.h"
 #include "platform/ui/input/KeyState.h"
+#include "tests/support/FileTestFolder.h"
 #include "tests/support/ui/InputScript.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
 #include "vocabulary/KindNames.h"
@@ -196,6 +201,24 @@ TEST_F(SamplePropertyRowsTest, AnEndNotAfterTheStartIsRedAndUnderlined)
     EXPECT_TRUE(Tree().IsItemUnderline(Row(kPropEndTime), 2));
     EXPECT_EQ(Tree().GetItemColor(Row(kPropEndTime), 2), COLORREF{255});
     EXPECT_FALSE(Tree().IsItemUnderline(Row(kPropStartTime), 2)) << "the start lies within the day";
+}
+
+TEST_F(SamplePropertyRowsTest, AStartAfterTheDaysEndIsRedAndUnderlined)
+{
+    CObjPropertyInfos& schema = School().GetObjs(kKindActivity)->m_infos;
+    schema.Find(kPropStartTime)->m_bEnabled = true;
+    CObj* const activity = First(kKindActivity);
+    ASSERT_NE(activity, nullptr);
+    const CSchedTime day = m_view->GetDoc()->GetDayRange();
+    activity->SetPropertyValue(CObjProperty(kPropStartTime, CObjPropertyValue(day.m_end + 30)));
+    Show(6, CDataObjs(activity->m_selfRef));
+    ASSERT_NE(Row(kPropStartTime), nullptr);
+    EXPECT_TRUE(Tree().IsItemUnderline(Row(kPropStartTime), 2));
+    EXPECT_EQ(Tree().GetItemColor(Row(kPropStartTime), 2), COLORREF{255});
+
+    activity->SetPropertyValue(CObjProperty(kPropStartTime, CObjPropertyValue(day.m_end)));
+    Pane().RefreshProperties();
+    EXPECT_FALSE(Tree().IsItemUnderline(Row(kPropStartTime), 2)) << "the day's last minute is within it";
 }
 
 TEST_F(SamplePropertyRowsTest, ThreeSelectedLessonsShowTheirTeachersTogether)
@@ -404,6 +427,131 @@ TEST_F(SamplePropertyRowsTest, TheContextMenusMorePropertiesOpensTheKindsDefinit
         EXPECT_EQ(sidePane->GetActiveTab(), c.opens ? CVantorBarActivitiesObjects::kTabInstitution
                                                     : CVantorBarActivitiesObjects::kTabResources);
     }
+}
+
+// The document moves a period's times onto its scale; a time it had to move, or an end of 0, is red.
+TEST_F(SamplePropertyRowsTest, APeriodTimeTheScaleMovedIsRedAndUnderlined)
+{
+    struct Case {
+        int start;
+        int end;
+        int movedStart;  // -1: where the entered start lies
+        bool startMarked;
+        bool endMarked;
+    };
+    const Case cases[] = {
+        {480, 540, -1, false, false},
+        {660, 60, -1, false, true},   // 1:00 read as 13:00
+        {480, 0, -1, false, true},    // the end of the day
+        {480, 540, 485, true, false},
+        {-1, 540, -1, false, false},  // nothing to move without a start
+    };
+    auto* const period = dynamic_cast<CObjLesson*>(First(kKindPeriod));
+    ASSERT_NE(period, nullptr);
+    Show(3, CDataObjs(period->m_selfRef));
+    for (const Case& test : cases) {
+        period->m_start = test.start;
+        period->m_end = test.end;
+        period->NormalizeTimes();
+        if (test.movedStart != -1)
+            period->m_normalizedStart = test.movedStart;
+        Pane().RefreshProperties();
+        ASSERT_NE(Row(kPropPeriodStartTime), nullptr);
+        ASSERT_NE(Row(kPropPeriodEndTime), nullptr);
+        EXPECT_EQ(Tree().IsItemUnderline(Row(kPropPeriodStartTime), 2), test.startMarked) << test.start << "-" << test.end;
+        EXPECT_EQ(Tree().IsItemUnderline(Row(kPropPeriodEndTime), 2), test.endMarked) << test.start << "-" << test.end;
+        EXPECT_EQ(Tree().GetItemColor(Row(kPropPeriodEndTime), 2) == COLORREF{255}, test.endMarked) << test.end;
+    }
+}
+
+TEST_F(SamplePropertyRowsTest, APeriodListsDatesStandOnlyWhileSomeTermIsNoCycleOfDays)
+{
+    auto* const terms = dynamic_cast<CObjsSemesters*>(School().GetObjs(kKindTerm));
+    ASSERT_NE(terms, nullptr);
+    ASSERT_TRUE(terms->AllTermsHaveDays()) << "the sample's terms are cycles of days";
+    CObj* const list = First(kKindPeriodList);
+    ASSERT_NE(list, nullptr);
+    list->SetPropertyValue(CObjProperty(kPropListAllDays, CObjPropertyValue(0)));
+    Show(3, CDataObjs(list->m_selfRef));
+    ASSERT_NE(Row(kPropSelectionDays), nullptr) << "the list's days stand";
+    EXPECT_EQ(Row(kPropSelectionStart), nullptr);
+    EXPECT_EQ(Row(kPropSelectionEnd), nullptr);
+
+    // With no term left, no term is a cycle.
+    CDataObjs visible;
+    terms->GetVisible(visible);
+    for (int index = 0; index < visible.GetCount(); ++index)
+        visible.GetPtrAt(index)->m_pObj->m_deleted = true;
+    Pane().RefreshProperties();
+    EXPECT_NE(Row(kPropSelectionStart), nullptr);
+    EXPECT_NE(Row(kPropSelectionEnd), nullptr);
+
+    list->SetPropertyValue(CObjProperty(kPropListAllDays, CObjPropertyValue(1)));
+    Pane().RefreshProperties();
+    EXPECT_EQ(Row(kPropSelectionStart), nullptr) << "a list of all days has no dates";
+    EXPECT_EQ(Row(kPropSelectionDays), nullptr);
+}
+
+// A subject is named from the dictionary only when a subjects file lies in the folder.
+class PropertyDictionaryTest : public SamplePropertyRowsTest {
+protected:
+    void TearDown() override
+    {
+        Pane().UseSubjectsDictionary(g_SubjectsDictionary);
+        SamplePropertyRowsTest::TearDown();
+    }
+    static CObjsSubjectsDictionary::FolderLookup FolderOf(const FileTestFolder& folder)
+    {
+        return [path = folder.Path()] { return CString(path.c_str()); };
+    }
+
+    // Each dictionary looks for its files at its first use.
+    FileTestFolder m_withFile;
+    FileTestFolder m_withoutFile;
+    CObjsSubjectsDictionary m_dictionary{FolderOf(m_withFile)};
+    CObjsSubjectsDictionary m_noDictionary{FolderOf(m_withoutFile)};
+};
+
+TEST_F(PropertyDictionaryTest, ASubjectsNameIsChosenFromTheDictionaryOnlyWithItsFile)
+{
+    m_withFile.WriteFile("ISubjects.csv", "Code,Name\nMA,Mathematics\nPH,Physics\n");
+    m_withoutFile.WriteFile("Subjects.txt", "MA,Mathematics\n");
+    CObj* const subject = First(kKindSubject);
+    ASSERT_NE(subject, nullptr);
+    CObjs& subjects = *School().GetObjs(kKindSubject);
+    const CObjPropertyInfo& name = *subjects.m_infos.Find(kPropName);
+    const CObjPropertyInfo& code = *subjects.m_infos.Find(kPropShortName);
+    Show(3, CDataObjs(subject->m_selfRef));
+
+    Pane().UseSubjectsDictionary(m_noDictionary);
+    EXPECT_EQ(Pane().GetPropertyEditKind(subject, name), 2);
+    Pane().UseSubjectsDictionary(m_dictionary);
+    EXPECT_EQ(Pane().GetPropertyEditKind(subject, name), 21);
+    EXPECT_EQ(Pane().GetPropertyEditKind(subject, code), 21);
+    CObj* const teacher = First(kKindTeacher);
+    EXPECT_EQ(Pane().GetPropertyEditKind(teacher, *School().GetObjs(kKindTeacher)->m_infos.Find(kPropName)), 2)
+        << "only subjects are named from it";
+
+    // The drop-down offers the dictionary, the subject's own entry chosen.
+    subject->SetPropertyValue(CObjProperty(kPropShortName, CObjPropertyValue(CString(L"PH"))));
+    Pane().RefreshProperties();
+    ASSERT_TRUE(Tree().EditItem(Row(kPropShortName), 2, true, 0));
+    // The code is typed, or chosen through the editor's button.
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeCellButtonId, BN_CLICKED), 0);
+    ASSERT_NE(Tree().GetEditDrop(), nullptr);
+    CCtrlDrop& drop = *Tree().GetEditDrop();
+    CCtrlTree& list = *drop.GetDropTree();
+    EXPECT_EQ(drop.GetDropSize().cx, 500);
+    std::vector<std::wstring> entries;
+    std::vector<std::wstring> checked;
+    for (HTREEITEM entry = list.GetRootItem(); entry != nullptr; entry = CCtrlTree::GetNextSiblingItem(entry, false)) {
+        entries.emplace_back(list.GetItemText(entry, 0));
+        if (list.GetCheck(entry))
+            checked.emplace_back(list.GetItemText(entry, 1));
+    }
+    EXPECT_EQ(entries, (std::vector<std::wstring>{L"Mathematics", L"Physics"}));
+    EXPECT_EQ(checked, std::vector<std::wstring>{L"PH"});
+    Tree().EndEdit(false, true, false, false);
 }
 
 }  // namespace
