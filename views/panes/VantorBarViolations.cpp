@@ -5,6 +5,7 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoGroup.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/gdi/DrawText.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMiniEngine.h"

@@ -15,6 +15,8 @@
 #include "grid/list/ListCtrlValueCallback.h"
 #include "grid/list/ListCtrlViolation.h"
 #include "model/ObjActivity.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/ui/input/Activation.h"
 #include "platform/win/TickCount.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarViolations.h"
