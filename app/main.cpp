@@ -35,6 +35,7 @@
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniCalendar.h"
 #include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "views/panes/lists/VantorConflictsListRows.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
@@ -75,6 +76,7 @@ int main()
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.constraints = &MakeVantorBarConstraints;
     paneCreators.changes = &MakeVantorBarChanges;
+    paneCreators.violations = &MakeVantorBarViolations;
     paneCreators.properties = &MakeVantorBarMiniProperties;
     paneCreators.calendar = &MakeVantorBarMiniCalendar;
     paneCreators.solver = &CreateSolverPane;

@@ -5,9 +5,8 @@
 
 #include "tests/views/TestWeekGrid.h"
 #include "tests/views/panes/TestPaneBars.h"
+#include "tests/views/panes/TestServeQueue.h"
 
-#include "foundation/threads/UtilWaitable.h"
-#include "platform/win/sync/Event.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 
 namespace test {
@@ -50,17 +49,7 @@ protected:
     // Serves the calls of the queue's jobs until none is left.
     void ServeJobs(int queue)
     {
-        CListThreads& jobs = m_view->GetThreadList(queue);
-        const HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-        for (int i = 0; i < 2000; ++i) {
-            {
-                const CUtilThreadSafeLock guard(jobs);
-                if (jobs.IsEmpty())
-                    break;
-            }
-            WaitServingSentMessages(never, 5);
-        }
-        CloseHandle(never);
+        ServeQueueUntilEmpty(m_view->GetThreadList(queue));
         DrainMessages();
     }
     // A selection of the first teacher on a day in minutes, as the view hands it on.

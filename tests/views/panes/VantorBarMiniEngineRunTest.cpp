@@ -11,9 +11,7 @@
 #include "schedule/SchedSchedules.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/support/ui/UiTestSupport.h"
-#include "tests/views/TestTimetableWindow.h"
-#include "tools/engine/BenchSchool.h"
-#include "tools/engine/BenchSchoolFile.h"
+#include "tests/views/panes/TestGeneratedSchool.h"
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarMini.h"
@@ -36,41 +34,12 @@ inline const CVantorPaneCreators kSolverRunPanes{.solverNotice = &ShowSolverNoti
 constexpr UINT_PTR kSolverRunTimer = 1;
 constexpr UINT kSolverRunPeriod = 50;
 
-class SolverRunTest : public TimetableWindowTest {
+class SolverRunTest : public GeneratedSchoolTest {
 protected:
-    ~SolverRunTest() override
-    {
-        if (m_view != nullptr) {
-            m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
-            m_frame->CloseDocumentWindow();
-        }
-        SetVantorViewCreators(nullptr);
-        SetVantorPaneCreators(nullptr);
-    }
-
-    // Half of the planted timetable placed, the school's week shown, the automatic mode entered.
     void OpenGeneratedSchool()
     {
-        SetVantorViewCreators(&kSolverRunBars);
-        SetVantorPaneCreators(&kSolverRunPanes);
-        const auto& size = *std::ranges::find_if(bench::kBenchSchoolSizes,
-                                                 [](const bench::BenchSchoolSize& s) { return std::strcmp(s.name, "M") == 0; });
-        const bench::BenchSchool school(size, 1);
-        const CString path = m_folder.Path(L"Generated.plorx8").c_str();
-        ASSERT_TRUE(bench::BenchSchoolFile(school, bench::BenchSchoolFile::kHalf).Write(path));
-        ASSERT_NO_FATAL_FAILURE(OpenFile(path));
-        CSchedBrowse week(kKindTeacher, Objs({L"T1"}), CDataObjs());
-        for (int day = 0; day < bench::BenchSchool::kDays; ++day)
-            week.m_filter.m_days.Add(Obj(bench::BenchSchoolFile::Id(L"D", day).c_str()));
-        week.m_filter.m_terms.Add(Obj(L"Y1"));
-        week.m_viewKind = kKindTeacher;
-        week.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
-        m_view->GoToBrowse(week, nullptr);
-        DrainMessages();
-        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic);
-        m_pane = FindSolverPane(*m_view);
-        ASSERT_NE(m_pane, nullptr);
-        ASSERT_TRUE(m_pane->IsEngineReady());
+        ASSERT_NO_FATAL_FAILURE(GeneratedSchoolTest::OpenGeneratedSchool(kSolverRunBars, kSolverRunPanes));
+        m_pane = m_solver;
     }
 
     // Every cell of the shown days, by activity, day and start.

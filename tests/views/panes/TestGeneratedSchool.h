@@ -1,0 +1,57 @@
+#pragma once
+// The medium generated school opened in the shell's window with the bars and panes of the test, half
+// of its planted timetable placed, its first teacher's week shown and the automatic mode entered.
+
+#include "tests/views/TestTimetableWindow.h"
+#include "tools/engine/BenchSchool.h"
+#include "tools/engine/BenchSchoolFile.h"
+#include "views/VantorViewCreators.h"
+#include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorPaneCreators.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace test {
+
+class GeneratedSchoolTest : public TimetableWindowTest {
+protected:
+    ~GeneratedSchoolTest() override
+    {
+        if (m_view != nullptr) {
+            m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+            m_frame->CloseDocumentWindow();
+        }
+        SetVantorViewCreators(nullptr);
+        SetVantorPaneCreators(nullptr);
+    }
+
+    // The makers stay the caller's until the test ends.
+    void OpenGeneratedSchool(const CVantorViewCreators& bars, const CVantorPaneCreators& panes)
+    {
+        SetVantorViewCreators(&bars);
+        SetVantorPaneCreators(&panes);
+        const auto& size = *std::ranges::find_if(bench::kBenchSchoolSizes,
+                                                 [](const bench::BenchSchoolSize& s) { return std::strcmp(s.name, "M") == 0; });
+        const bench::BenchSchool school(size, 1);
+        const CString path = m_folder.Path(L"Generated.plorx8").c_str();
+        ASSERT_TRUE(bench::BenchSchoolFile(school, bench::BenchSchoolFile::kHalf).Write(path));
+        ASSERT_NO_FATAL_FAILURE(OpenFile(path));
+        CSchedBrowse week(kKindTeacher, Objs({L"T1"}), CDataObjs());
+        for (int day = 0; day < bench::BenchSchool::kDays; ++day)
+            week.m_filter.m_days.Add(Obj(bench::BenchSchoolFile::Id(L"D", day).c_str()));
+        week.m_filter.m_terms.Add(Obj(L"Y1"));
+        week.m_viewKind = kKindTeacher;
+        week.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_view->GoToBrowse(week, nullptr);
+        DrainMessages();
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic);
+        m_solver = FindSolverPane(*m_view);
+        ASSERT_NE(m_solver, nullptr);
+        ASSERT_TRUE(m_solver->IsEngineReady());
+    }
+
+    CVantorBarMiniEngine* m_solver = nullptr;
+};
+
+}  // namespace test

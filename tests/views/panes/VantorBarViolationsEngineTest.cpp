@@ -1,0 +1,136 @@
+// The Violations tab over the automatic engine of the medium generated school, half of its timetable
+// placed: the tab takes the solver page's engine as the automatic mode shows it, lists every instance,
+// sorts them by their counts as numbers and hides them by category and by the selected teacher.
+#include "controls/tree/CtrlTree.h"
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "tests/views/panes/TestGeneratedSchool.h"
+#include "tests/views/panes/TestServeQueue.h"
+#include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarViolations.h"
+#include "views/panes/VantorBarViolationsList.h"
+#include "views/panes/lists/VantorViolationRow.h"
+
+
+namespace test {
+namespace {
+
+inline const CVantorViewCreators kViolationsBars{
+    .modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
+inline const CVantorPaneCreators kViolationsPanes{
+    .violations = &MakeVantorBarViolations, .solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+
+class ViolationsEngineTest : public GeneratedSchoolTest {
+protected:
+    void OpenGeneratedSchool()
+    {
+        ASSERT_NO_FATAL_FAILURE(GeneratedSchoolTest::OpenGeneratedSchool(kViolationsBars, kViolationsPanes));
+        DrainMessages();
+        auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+        ASSERT_NE(sidePane, nullptr);
+        m_pane = dynamic_cast<CVantorBarViolations*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations));
+        ASSERT_NE(m_pane, nullptr);
+        m_pane->FollowEngine();
+        ASSERT_NE(m_pane->GetList(), nullptr);
+    }
+    void ServePasses()
+    {
+        // The tab strip's notices first.
+        DrainMessages();
+        ServeQueueUntilEmpty(m_view->GetThreadList(CVantorView::kGridJobList));
+        DrainMessages();
+    }
+    void CheckFulfilled(bool checked)
+    {
+        CCtrlTree& tree = *m_pane->GetFilterTree();
+        for (HTREEITEM parent = tree.GetRootItem(); parent != nullptr; parent = CCtrlTree::GetNextSiblingItem(parent, false))
+            for (HTREEITEM item = CCtrlTree::GetChildItem(parent); item != nullptr;
+                 item = CCtrlTree::GetNextSiblingItem(item, false))
+                if (tree.GetItemData(item) == CVantorViolationRow::kFulfilled)
+                    tree.SetCheck(item, checked, checked ? 1 : 0, false);
+    }
+    int RowsOfMask(int mask) const
+    {
+        const CVantorBarViolationsList& list = *m_pane->GetList();
+        int rows = 0;
+        for (int row = 1; row <= list.GetRowCount(); ++row)
+            rows += (list.GetRowShown(row)->GetCategory() & mask) != 0 ? 1 : 0;
+        return rows;
+    }
+    int VisibleRows() const
+    {
+        const CVantorBarViolationsList& list = *m_pane->GetList();
+        int visible = 0;
+        for (int row = 1; row <= list.GetRowCount(); ++row)
+            visible += list.GetCells().IsRowHidden(row) ? 0 : 1;
+        return visible;
+    }
+
+    CVantorBarViolations* m_pane = nullptr;
+};
+
+TEST_F(ViolationsEngineTest, EveryInstanceIsListedSortedByItsCountsAndFilteredByCategoryAndTeacher)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CAutoEngine* const engine = m_solver->GetEngine();
+    ASSERT_EQ(list.GetEngine(), engine);
+    const int instances = static_cast<int>(engine->m_constraints.GetInstances().size());
+    ASSERT_GT(instances, 0);
+    ASSERT_EQ(list.GetRowCount(), instances);
+
+    int categories = 0;
+    for (int row = 1; row <= list.GetRowCount(); ++row) {
+        ASSERT_NE(list.GetRowInstance(row), nullptr) << row;
+        const CVantorViolationRow& shown = *list.GetRowShown(row);
+        categories |= shown.GetCategory();
+        EXPECT_EQ(list.GetCells().IsRowHidden(row), (shown.GetCategory() & CVantorViolationRow::kDefaultMask) == 0) << row;
+        if (row > 1) {
+            EXPECT_LE(CVantorViolationRow::CompareViolations(*list.GetRowShown(row - 1), shown), 0) << row;
+        }
+    }
+    EXPECT_NE(categories & CVantorViolationRow::kNotFullyScheduled, 0) << "half the timetable is open";
+
+    // Fulfilled constraints ticked: the pass shows exactly the rows of the wider mask.
+    CheckFulfilled(true);
+    const int mask = m_pane->GetFilterMask();
+    m_pane->SendMessage(WM_COMMAND, CVantorBarViolations::kFilterId, 0);
+    ServePasses();
+    const int expected = RowsOfMask(mask);
+    EXPECT_EQ(VisibleRows(), expected);
+
+    // On the selection tab only the rows of the first teacher stay.
+    m_pane->OnBrowseChanged(CSchedBrowse(kKindTeacher, Objs({L"T1"}), CDataObjs()));
+    const int selection = m_pane->m_tabs.FindTabByData(reinterpret_cast<void*>(CVantorBarViolations::kTabSelection));
+    m_pane->m_tabs.ActivateTab(selection);
+    ServePasses();
+    ASSERT_TRUE(m_pane->IsSelectionTabActive());
+    const CDataObjs teacher = Objs({L"T1"});
+    int ofTeacher = 0;
+    for (int row = 1; row <= list.GetRowCount(); ++row)
+        ofTeacher += list.GetRowShown(row)->PassesFilter(teacher, mask) ? 1 : 0;
+    EXPECT_GT(ofTeacher, 0);
+    EXPECT_LT(ofTeacher, expected);
+    EXPECT_EQ(VisibleRows(), ofTeacher);
+}
+
+TEST_F(ViolationsEngineTest, ARefillDuringAPassKeepsTheRefillsOwnFilter)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CheckFulfilled(true);
+    const int wide = RowsOfMask(m_pane->GetFilterMask());
+    list.StartFilter(true);  // waits on the list window until served
+    CheckFulfilled(false);
+    list.FillFromEngine();
+    ServePasses();
+    ASSERT_EQ(list.GetRowCount(), static_cast<int>(m_solver->GetEngine()->m_constraints.GetInstances().size()));
+    const int narrow = RowsOfMask(CVantorViolationRow::kDefaultMask);
+    ASSERT_NE(narrow, wide);
+    EXPECT_EQ(VisibleRows(), narrow) << "the pass's flags were for the rows before the refill";
+}
+
+}  // namespace
+}  // namespace test

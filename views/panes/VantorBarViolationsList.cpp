@@ -1,0 +1,393 @@
+#include "views/panes/VantorBarViolationsList.h"
+
+#include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/patterns/AutoValueArray.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/text/UtilString.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "graphics/theme/ThemeColors.h"
+#include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlIcon.h"
+#include "grid/list/ListCtrlImage.h"
+#include "grid/list/ListCtrlValueCallback.h"
+#include "grid/list/ListCtrlViolation.h"
+#include "model/ObjActivity.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/ui/input/Activation.h"
+#include "platform/win/TickCount.h"
+#include "views/VantorView.h"
+#include "views/panes/VantorBarViolations.h"
+#include "views/panes/lists/VantorViolationsFilterJob.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
+#include <numeric>
+
+BEGIN_MESSAGE_MAP(CVantorBarViolationsList, CListBase)
+    ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarViolationsList::OnThreadCall)
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEACTIVATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kViolationHeaderPhrase = 3518;
+constexpr UINT kConstraintHeaderPhrase = 3605;
+constexpr UINT kResourcesHeaderPhrase = 3606;
+constexpr UINT kNoViolationsText = 6098;
+constexpr int kViolationColumnWidth = 50;
+constexpr int kGridLineSlot = 5;
+constexpr int kHeaderRowTextSlot = 8;
+constexpr int kHeaderRowBackSlot = 14;
+constexpr int kConstraintTextSlot = 16;
+constexpr int kResourcesCellBackSlot = 21;
+constexpr int kResourcesCellTextSlot = 27;
+constexpr int kBadgeWeight = 700;
+// A second click on the same header within this time reverses the order.
+constexpr DWORD kReverseSortTicks = 5000;
+
+}  // namespace
+
+class CVantorBarViolationsList::CViolationData final : public CListRowData {
+public:
+    CAutoConstraintInstance* instance = nullptr;
+    CVantorViolationRow shown;
+};
+
+CVantorBarViolationsList::CVantorBarViolationsList(CVantorBarViolations& bar) : m_bar(bar) {}
+
+CVantorBarViolationsList::~CVantorBarViolationsList() = default;
+
+std::unique_ptr<CListRowData> CVantorBarViolationsList::CreateRowData()
+{
+    return std::make_unique<CViolationData>();
+}
+
+void CVantorBarViolationsList::OnInitialUpdate()
+{
+    if (m_initialised)
+        return;
+    CListBase::OnInitialUpdate();
+    RegisterControl(kListIconControl, std::make_unique<CListCtrlIcon>(this), kGridControlListByName, kListIconControlName);
+    RegisterControl(kListImageControl, std::make_unique<CListCtrlImage>(this), kGridControlListByName,
+                    kListImageControlName);
+    RegisterControl(kListValueCallbackControl, std::make_unique<CListCtrlValueCallback>(*this), kGridControlListByName,
+                    kListValueCallbackControlName);
+    RegisterControl(kListViolationControl, std::make_unique<CListCtrlViolation>(this), kGridControlListByName,
+                    kListViolationControlName);
+    SetRowCount(0);
+    SetColCount(kResourcesColumn);
+    GetCells().SetValue(0, kViolationColumn, GetPhrase(kViolationHeaderPhrase));
+    GetCells().SetValue(0, kConstraintColumn, GetPhrase(kConstraintHeaderPhrase));
+    GetCells().SetValue(0, kResourcesColumn, GetPhrase(kResourcesHeaderPhrase));
+    m_columnWeights = {0, 0, 30, 70, 0};
+    m_columnFixedWidths = {UiIconColumnWidth, kViolationColumnWidth, 0, 0, 0};
+    CGXStyle header;
+    header.m_controlId = kListIconControl;
+    header.m_textColour = GetThemeColor(kHeaderRowTextSlot);
+    header.m_interior = CGXInterior{GetThemeColor(kHeaderRowBackSlot), false};
+    header.m_horizontalAlignment = DT_CENTER;
+    for (const GridBorderSide side : {kGridBorderLeft, kGridBorderRight, kGridBorderBottom})
+        header.m_borders[side] = CGXPen{PS_SOLID, GetThemeColor(kGridLineSlot)};
+    SetStyleRange(CGXRange::Rows(0, 0), header, GridStyleMode::override, kGridNoRedraw);
+    RecalcColumns();
+    m_initialised = true;
+    Invalidate();
+}
+
+void CVantorBarViolationsList::SetEngine(CAutoEngine* engine)
+{
+    if (engine == nullptr)
+        RemoveAllRows();
+    m_engine = engine;
+}
+
+CVantorViolationRow CVantorBarViolationsList::Snapshot(const CAutoConstraintInstance& instance)
+{
+    CVantorViolationRow row;
+    CAutoValueArray values;
+    instance.Evaluate(values, nullptr);
+    bool above = false;
+    bool below = false;
+    const CAutoScore weighted = instance.ScoreOfValues(values, above, below, -1, true);
+    const CAutoScore raw = instance.ScoreOfValues(values, row.tooMany, row.tooFew, -1, false);
+    for (int part = 0; part < CAutoScore::kParts; ++part)
+        row.score[static_cast<std::size_t>(part)] = std::max(0, raw.Get(part));
+    row.ignored = !instance.IsActive(weighted);
+    row.kind = instance.m_pConstraint != nullptr ? instance.m_pConstraint->m_typeCode : CVantorViolationRow::kSchedulingKind;
+    if (instance.m_pGroup != nullptr) {
+        row.resourceText = instance.m_pGroup->GetName();
+        row.resources = instance.m_pGroup->m_objects;
+    }
+    return row;
+}
+
+void CVantorBarViolationsList::FillFromEngine()
+{
+    if (m_engine == nullptr)
+        return;
+    RemoveAllRows();
+    // The instance map is ordered by serial number already.
+    const auto& instances = m_engine->m_constraints.GetInstances();
+    int row = 1;
+    for (const auto& [serial, instance] : instances)
+        AddOrUpdateRow(*instance, row++);
+    ResortRows();
+    Invalidate();
+    UpdateEmptyText();
+}
+
+void CVantorBarViolationsList::FillFromQueue(const CAutoConstraints::ProblemQueue& problems,
+                                             const std::vector<CAutoConstraintInstance*>& pending)
+{
+    if (m_engine == nullptr)
+        return;
+    RemoveAllRows();
+    std::vector<CAutoConstraintInstance*> order;
+    problems.GetElements(order);
+    CAutoConstraintInstance* top = nullptr;
+    CAutoScore score;
+    if (problems.Top(top, score)) {
+        std::erase(order, top);
+        order.insert(order.begin(), top);
+    }
+    order.insert(order.end(), pending.begin(), pending.end());
+    int row = 1;
+    for (CAutoConstraintInstance* instance : order)
+        AddOrUpdateRow(*instance, row++);
+    ResortRows();
+    Invalidate();
+    UpdateEmptyText();
+}
+
+void CVantorBarViolationsList::AddOrUpdateRow(CAutoConstraintInstance& instance, int row)
+{
+    if (row > GetRowCount()) {
+        row = GetRowCount() + 1;
+        InsertRows(row, 1, kGridNoRedraw);
+    }
+    RowsChanged();
+    auto* const data = static_cast<CViolationData*>(GetRowData(row));
+    if (data == nullptr)
+        return;
+    data->instance = &instance;
+    data->shown = Snapshot(instance);
+    const CVantorViolationRow& shown = data->shown;
+
+    CGXStyle strip;
+    strip.m_controlId = kListValueCallbackControl;
+    strip.m_borders[kGridBorderLeft] = CGXPen{PS_SOLID, GetThemeColor(kGridLineSlot)};
+    strip.m_borders[kGridBorderTop] = CGXPen{PS_SOLID, GetThemeColor(kGridLineSlot)};
+    SetStyleRange(CGXRange(row, kStripColumn), strip, GridStyleMode::override, kGridNoRedraw);
+
+    CGXStyle violation;
+    violation.m_controlId = kListViolationControl;
+    violation.m_value = shown.GetViolationText(g_bRightToLeft);
+    violation.m_horizontalAlignment = DT_CENTER;
+    violation.m_fontWeight = kBadgeWeight;
+    violation.m_interior = CGXInterior{RGB(255, 255, 255), false};
+    violation.m_textColour = shown.GetStatusColor();
+    violation.m_itemData = CGXItemData::Colour(shown.GetStatusColor());
+    SetStyleRange(CGXRange(row, kViolationColumn), violation, GridStyleMode::override, kGridNoRedraw);
+
+    CGXStyle name;
+    name.m_controlId = kListImageControl;
+    name.m_value = instance.m_pConstraint != nullptr ? instance.m_pConstraint->GetName() : CString();
+    name.m_textColour = GetThemeColor(kConstraintTextSlot);
+    name.m_horizontalAlignment = DT_LEFT;
+    SetStyleRange(CGXRange(row, kConstraintColumn), name, GridStyleMode::override, kGridNoRedraw);
+
+    CGXStyle resources;
+    resources.m_value = shown.resourceText;
+    resources.m_horizontalAlignment = DT_LEFT;
+    resources.m_interior = CGXInterior{GetThemeColor(kResourcesCellBackSlot), false};
+    resources.m_textColour = GetThemeColor(kResourcesCellTextSlot);
+    SetStyleRange(CGXRange(row, kResourcesColumn), resources, GridStyleMode::override, kGridNoRedraw);
+
+    const bool passes = shown.PassesFilter(m_bar.GetFilterObjects(), m_bar.GetFilterMask());
+    HideRows(row, row, !passes);
+}
+
+void CVantorBarViolationsList::RemoveAllRows()
+{
+    RowsChanged();
+    if (GetRowCount() > 0)
+        RemoveRows(1, GetRowCount(), kGridNoRedraw);
+}
+
+CAutoConstraintInstance* CVantorBarViolationsList::GetRowInstance(int row) const
+{
+    const auto* const data = row > 0 ? static_cast<const CViolationData*>(GetRowData(row)) : nullptr;
+    return data != nullptr ? data->instance : nullptr;
+}
+
+const CVantorViolationRow* CVantorBarViolationsList::GetRowShown(int row) const
+{
+    const auto* const data = row > 0 ? static_cast<const CViolationData*>(GetRowData(row)) : nullptr;
+    return data != nullptr && data->instance != nullptr ? &data->shown : nullptr;
+}
+
+void CVantorBarViolationsList::StartFilter(bool threaded)
+{
+    std::vector<CVantorViolationRow> rows;
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        const CVantorViolationRow* const shown = GetRowShown(row);
+        rows.push_back(shown != nullptr ? *shown : CVantorViolationRow());
+    }
+    const CDataObjs& objects = m_bar.GetFilterObjects();
+    const int mask = m_bar.GetFilterMask();
+    if (threaded && CVantorViolationsFilterJob::Start(m_bar.GetView().GetThreadList(CVantorView::kGridJobList),
+                                                      *m_bar.GetView().GetDoc(), m_hWnd, std::move(rows), objects,
+                                                      mask, m_rowsState))
+        return;
+    std::vector<bool> hidden;
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        const CVantorViolationRow* const shown = GetRowShown(row);
+        hidden.push_back(shown != nullptr && !shown->PassesFilter(objects, mask));
+    }
+    if (!hidden.empty())
+        HideRows(1, GetRowCount(), true, &hidden);
+    Invalidate();
+    UpdateEmptyText();
+}
+
+LRESULT CVantorBarViolationsList::OnThreadCall(WPARAM operation, LPARAM record)
+{
+    auto& data = *reinterpret_cast<CUtilWorkingThreadMessageData*>(record);
+    switch (static_cast<int>(operation)) {
+    case ViolationsListOperation::kShowRows: {
+        // Flags for rows as they were before a refill or a sort would hide others.
+        if (*static_cast<const int*>(data.m_slots[0]) != m_rowsState)
+            break;
+        const int first = *static_cast<const int*>(data.m_slots[1]);
+        const int last = std::min(*static_cast<const int*>(data.m_slots[2]), GetRowCount());
+        const int* const flags = static_cast<const int*>(data.m_slots[3]);
+        if (first < 1 || first > last)
+            break;
+        std::vector<bool> hidden;
+        for (int row = first; row <= last; ++row)
+            hidden.push_back(flags[row - first] != 0);
+        HideRows(first, last, true, &hidden);
+        break;
+    }
+    case ViolationsListOperation::kRedraw:
+        Invalidate();
+        break;
+    case ViolationsListOperation::kUpdateEmptyText:
+    case ViolationsListOperation::kUpdateSelectionInfo:
+        UpdateEmptyText();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CVantorBarViolationsList::UpdateEmptyText()
+{
+    for (int row = 1; row <= GetRowCount(); ++row) {
+        if (!GetCells().IsRowHidden(row)) {
+            ClearEmptyText();
+            return;
+        }
+    }
+    CString filters;
+    if (const int mask = m_bar.GetFilterMask(filters); mask == CVantorViolationRow::kDefaultMask)
+        filters.Empty();
+    CString heading = m_bar.IsSelectionTabActive() ? m_bar.GetSelectionLabel() : CString();
+    if (!filters.IsEmpty())
+        heading = heading.IsEmpty() ? filters : heading + L", " + filters;
+    CString text = GetPhrase(kNoViolationsText);
+    text.Replace(L". ", L".\n");
+    SetEmptyText(heading.IsEmpty() ? text : heading + L":\n" + text);
+}
+
+void CVantorBarViolationsList::ResortRows()
+{
+    SortRowsBy(m_sortColumn, m_sortAscending);
+}
+
+void CVantorBarViolationsList::SortRowsBy(int column, bool ascending)
+{
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+    m_sortTime = GetTickCount();
+    if (GetRowCount() < 2)
+        return;
+    const auto compare = [this, column](int first, int second) {
+        const CVantorViolationRow* const a = GetRowShown(first);
+        const CVantorViolationRow* const b = GetRowShown(second);
+        if (a == nullptr || b == nullptr)
+            return a == b ? 0 : (a == nullptr ? 1 : -1);
+        if (column == kViolationColumn)
+            return CVantorViolationRow::CompareViolations(*a, *b);
+        if (column == kResourcesColumn)
+            return CVantorViolationRow::CompareResources(*a, *b);
+        return CompareNaturalText(GetCells().GetValue(first, column), GetCells().GetValue(second, column));
+    };
+    std::vector<int> rows(static_cast<std::size_t>(GetRowCount()));
+    std::iota(rows.begin(), rows.end(), 1);
+    std::stable_sort(rows.begin(), rows.end(), [&compare, ascending](int first, int second) {
+        return ascending ? compare(first, second) < 0 : compare(second, first) < 0;
+    });
+    MoveRowsTogether(rows);
+    RowsChanged();
+    ScrollCellIntoView(1, kViolationColumn);
+}
+
+BOOL CVantorBarViolationsList::OnGridLButtonDown(UINT flags, CPoint point)
+{
+    int row = -1;
+    int col = -1;
+    if (HitTest(point, row, col) == GridHit::colHeader && row == 0 && col > 0) {
+        const bool reverse = col == m_sortColumn && m_sortAscending && GetTickCount() - m_sortTime <= kReverseSortTicks;
+        SortRowsBy(col, !reverse);
+        Invalidate();
+        return TRUE;
+    }
+    return CListBase::OnGridLButtonDown(flags, point);
+}
+
+int CVantorBarViolationsList::OnMouseActivate(CWnd*, UINT, UINT)
+{
+    return MA_ACTIVATE;
+}
+
+void CVantorBarViolationsList::OnLButtonDblClk(UINT, CPoint point)
+{
+    int row = -1;
+    int col = -1;
+    if (HitTest(point, row, col) == GridHit::none || row < 1 || col < 1)
+        return;
+    m_bar.FollowEngine();
+    const CAutoConstraintInstance* const instance = GetRowInstance(row);
+    if (instance == nullptr || instance->m_pGroup == nullptr || instance->m_pGroup->m_objects.GetCount() == 0)
+        return;
+    if (col != kViolationColumn)
+        ShowResources(*instance);
+    else if (instance->m_pConstraint != nullptr && instance->m_pConstraint->m_typeCode != CVantorViolationRow::kSchedulingKind)
+        m_bar.ShowConstraint(*instance);
+}
+
+void CVantorBarViolationsList::ShowResources(const CAutoConstraintInstance& instance)
+{
+    CVantorView& view = m_bar.GetView();
+    const CDataObjs& resources = instance.m_pGroup->m_objects;
+    CSchedBrowse browse = view.GetActiveBrowse() != nullptr ? *view.GetActiveBrowse() : CSchedBrowse();
+    const bool subjectWithOther = resources.GetCount() == 2 && resources.GetAt(0).GetKind() == kKindSubject;
+    CDataObj shown = resources.GetAt(subjectWithOther ? 1 : 0);
+    CDataObjs objects(shown);
+    if (shown.GetKind() == kKindActivity && shown.m_pObj != nullptr) {
+        const CDataObjs& refs = static_cast<CObjActivity*>(shown.m_pObj)->GetRefs(browse.m_viewKind & 0xFFFF);
+        if (refs.GetCount() > 0)
+            objects = refs;
+    }
+    browse.m_objects = objects;
+    browse.m_objectKind = objects.GetAt(0).GetKind();
+    browse.m_viewKind = (browse.m_viewKind & ~0xFFFF) | browse.m_objectKind;
+    view.GoToBrowse(browse, true, nullptr, true);
+}

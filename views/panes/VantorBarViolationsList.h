@@ -1,0 +1,79 @@
+#pragma once
+// The grid of the side pane's Violations page: one row per constraint instance of the automatic
+// engine, its violation in a coloured badge, the constraint's name and the resources it concerns. The
+// rows come from the engine's instances, or during a run from its queue of problems; the filter pass
+// hides those that the Type filter's categories and the selection tab leave out. Each row keeps a
+// copy of what it shows, which the pass reads instead of the engine's instances.
+
+#include "engine/AutoConstraints.h"
+#include "grid/list/ListBase.h"
+#include "views/panes/lists/VantorViolationRow.h"
+
+#include <memory>
+#include <vector>
+
+class CAutoConstraintInstance;
+class CAutoEngine;
+class CVantorBarViolations;
+
+class CVantorBarViolationsList final : public CListBase {
+public:
+    enum Column : int { kStripColumn = 0, kViolationColumn = 1, kConstraintColumn = 2, kResourcesColumn = 3 };
+
+    explicit CVantorBarViolationsList(CVantorBarViolations& bar);
+    ~CVantorBarViolationsList() override;
+
+    void OnInitialUpdate() override;
+
+    // Null takes the engine away, with every row.
+    void SetEngine(CAutoEngine* engine);
+    CAutoEngine* GetEngine() const { return m_engine; }
+
+    // Every instance of the engine, by serial number, then sorted.
+    void FillFromEngine();
+    // The queue's problems, its most severe first, then the pending ones, then sorted.
+    void FillFromQueue(const CAutoConstraints::ProblemQueue& problems,
+                       const std::vector<CAutoConstraintInstance*>& pending);
+    // A row number past the last appends; hidden or shown by the filter at once.
+    void AddOrUpdateRow(CAutoConstraintInstance& instance, int row);
+    void RemoveAllRows();
+    // Null for the header row and for rows without one.
+    CAutoConstraintInstance* GetRowInstance(int row) const;
+    const CVantorViolationRow* GetRowShown(int row) const;
+    // The filter pass over every row: on the view's list queue, or at once on this thread.
+    void StartFilter(bool threaded);
+    // By the last column sorted, the Viol. column ascending before any sort.
+    void ResortRows();
+    void UpdateEmptyText();
+
+protected:
+    std::unique_ptr<CListRowData> CreateRowData() override;
+    BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
+
+    LRESULT OnThreadCall(WPARAM operation, LPARAM record);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    class CViolationData;
+
+    // What the row shows of the instance, read on this thread.
+    static CVantorViolationRow Snapshot(const CAutoConstraintInstance& instance);
+    void SortRowsBy(int column, bool ascending);
+    // The instance's resources in the view: a subject with one other resource shows the other, an
+    // activity its resources of the view's kind.
+    void ShowResources(const CAutoConstraintInstance& instance);
+    // The rows' state changes with every refill and reordering, so that a pass's flags for the rows
+    // as they were are not applied to others.
+    void RowsChanged() { ++m_rowsState; }
+
+    CVantorBarViolations& m_bar;
+    CAutoEngine* m_engine = nullptr;
+    bool m_initialised = false;
+    int m_rowsState = 0;
+    int m_sortColumn = kViolationColumn;
+    bool m_sortAscending = true;
+    DWORD m_sortTime = 0;
+};
