@@ -264,6 +264,7 @@ bool CVantorBarMiniEngine::StartEngine(HWND tipAnchor)
     const HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     m_engineReady = false;
     m_engine = new CAutoEngine(this);
+    ++m_engineSerial;
     const bool valid = m_engine->m_bReady != 0;
     if (valid)
         UpdateSolveAllCaption();
@@ -287,6 +288,7 @@ void CVantorBarMiniEngine::AttachEngine(CAutoEngine* engine, int flag)
 {
     m_engineReady = true;
     m_engine = engine;
+    ++m_engineSerial;
     if (m_hWnd != nullptr)
         Repaint(*this);
     engine->WriteBack(true, flag == 1);

@@ -50,6 +50,8 @@ public:
     void OnIgnore();
 
     CAutoEngine* GetEngine() const { return m_engine; }
+    // Counts the engines made, so that a follower tells a new engine from a deleted one at its address.
+    unsigned GetEngineSerial() const { return m_engineSerial; }
     bool IsEngineReady() const { return m_engineReady; }
     bool IsRunning() const { return m_running; }
     bool DeferCloseUntilRunEnds(HWND window) override;
@@ -101,6 +103,7 @@ private:
 
     CVantorView& m_view;
     CAutoEngine* m_engine = nullptr;
+    unsigned m_engineSerial = 0;
     bool m_running = false;
     bool m_engineReady = false;
     bool m_overStop = false;

@@ -197,8 +197,10 @@ void CVantorBarViolations::FollowEngine()
         return;
     const CVantorBarMiniEngine* const solver = FindSolverPane(m_view);
     CAutoEngine* const engine = solver != nullptr && solver->IsEngineReady() ? solver->GetEngine() : nullptr;
-    if (engine == m_list->GetEngine() || (solver != nullptr && solver->IsRunning()))
+    const unsigned serial = solver != nullptr ? solver->GetEngineSerial() : 0;
+    if ((engine == m_list->GetEngine() && serial == m_engineSerial) || (solver != nullptr && solver->IsRunning()))
         return;
+    m_engineSerial = serial;
     m_list->SetEngine(engine);
     if (engine != nullptr) {
         m_list->FillFromEngine();

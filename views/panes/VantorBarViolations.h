@@ -76,6 +76,8 @@ private:
     CVantorView& m_view;
     CSchedBrowse m_browse;
     CVantorBarViolationsList* m_list = nullptr;
+    // The solver pane's engine serial that the list's rows were taken from.
+    unsigned m_engineSerial = 0;
 };
 
 // The side pane's maker of the page.
