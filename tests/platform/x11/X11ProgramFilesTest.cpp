@@ -3,6 +3,7 @@
 // window manager closes its window, having written nothing but its user data.
 
 #include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/SampleProgramFixture.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -58,16 +59,6 @@ std::string TitleOf(unsigned long window)
     if (!title.empty() && title.back() == '\n')
         title.pop_back();
     return title;
-}
-
-// The program's form of a native path: from the root, with backslashes.
-std::string ProgramPath(const fs::path& native)
-{
-    std::string path = native.string();
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
 }
 
 class X11ProgramFilesTest : public testing::Test {

@@ -3,6 +3,7 @@
 // and the frame keeps a usable size.
 
 #include "tests/platform/x11/DisplayChecks.h"
+#include "tests/platform/x11/ShownWindows.h"
 #include "tests/platform/x11/StartedProfile.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 
@@ -12,10 +13,8 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,34 +24,6 @@ namespace {
 
 constexpr DWORD kStartPatience = 30000;
 constexpr DWORD kStepPatience = 10000;
-
-struct ShownWindow {
-    unsigned long id = 0;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-int InfoNumber(const std::string& info, const std::string& label)
-{
-    const size_t at = info.find(label);
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
-}
-
-// The program's managed windows that show, with their places.
-std::vector<ShownWindow> ShownWindows(pid_t program)
-{
-    std::vector<ShownWindow> shown;
-    std::istringstream ids(
-        RunCommand("xdotool search --onlyvisible --pid " + std::to_string(program) + " 2>/dev/null").output);
-    for (unsigned long id = 0; ids >> id;) {
-        const std::string info = RunCommand("xwininfo -id " + std::to_string(id)).output;
-        shown.push_back({id, InfoNumber(info, "Absolute upper-left X: "), InfoNumber(info, "Absolute upper-left Y: "),
-            InfoNumber(info, "Width: "), InfoNumber(info, "Height: ")});
-    }
-    return shown;
-}
 
 class X11ProgramWindowsTest : public testing::Test {
 protected:

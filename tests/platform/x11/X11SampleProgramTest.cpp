@@ -6,20 +6,16 @@
 // and the sample stays as it was.
 
 #include "tests/platform/x11/DisplayChecks.h"
-#include "tests/platform/x11/VirtualDisplay.h"
+#include "tests/platform/x11/SampleProgramFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,85 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr DWORD kStartPatience = 30000;
-constexpr DWORD kStepPatience = 10000;
-constexpr DWORD kMenuPatience = 1000;
-
-struct ShownWindow {
-    unsigned long id = 0;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    std::string title;
-};
-
-int InfoNumber(const std::string& info, const std::string& label)
-{
-    const size_t at = info.find(label);
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
-}
-
-std::vector<ShownWindow> ShownWindows(pid_t program)
-{
-    std::vector<ShownWindow> shown;
-    std::istringstream ids(
-        RunCommand("xdotool search --onlyvisible --pid " + std::to_string(program) + " 2>/dev/null").output);
-    for (unsigned long id = 0; ids >> id;) {
-        const std::string info = RunCommand("xwininfo -id " + std::to_string(id)).output;
-        std::string title = RunCommand("xdotool getwindowname " + std::to_string(id) + " 2>/dev/null").output;
-        if (!title.empty() && title.back() == '\n')
-            title.pop_back();
-        shown.push_back({id, InfoNumber(info, "Absolute upper-left X: "), InfoNumber(info, "Absolute upper-left Y: "),
-            InfoNumber(info, "Width: "), InfoNumber(info, "Height: "), title});
-    }
-    return shown;
-}
-
-class X11SampleProgramTest : public testing::Test {
+class X11SampleProgramTest : public SampleProgramFixture {
 protected:
-    void SetUp() override
-    {
-        if (!m_manager.Running())
-            GTEST_SKIP() << "openbox is not installed (Debian package openbox, tools/apt-packages.txt)";
-        if (!Needed("xdotool") || !Needed("xwininfo"))
-            GTEST_SKIP() << "xdotool and xwininfo drive the program (tools/apt-packages.txt)";
-        const std::string at = RunCommand("xdotool getmouselocation --shell").output;
-        m_pointer = {InfoNumber(at, "X="), InfoNumber(at, "Y=")};
-        fs::create_directories(m_work);
-        const fs::path sample = fs::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
-        fs::copy_file(sample, m_work / "Week.plorx8");
-        m_program = Start({"env", "-C", m_work.string(), "VANTOR_HOME=" + m_home.string(), VANTOR_PROGRAM,
-            (m_work / "Week.plorx8").string()});
-    }
-    void TearDown() override
-    {
-        // The later tests find the pointer where they would have found it.
-        RunCommand("xdotool mousemove " + std::to_string(m_pointer.first) + " " + std::to_string(m_pointer.second));
-        if (m_program > 0) {
-            kill(m_program, SIGKILL);
-            ExitStatus(m_program, kStepPatience);
-        }
-        fs::remove_all(m_root);
-    }
-
-    // The one shown window whose title begins so.
-    bool Shows(const std::string& title, ShownWindow& found, DWORD patience = kStartPatience) const
-    {
-        return PumpUntil([&] {
-            for (const ShownWindow& shown : ShownWindows(m_program)) {
-                if (shown.title.rfind(title, 0) == 0) {
-                    found = shown;
-                    return true;
-                }
-            }
-            return false;
-        }, patience);
-    }
-    static void ClickAt(const ShownWindow& window, int x, int y)
-    {
-        RunCommand("xdotool mousemove " + std::to_string(window.x + x) + " " + std::to_string(window.y + y) + " click 1");
-    }
     // The colour of the screen at the point of the window.
     static std::uint32_t PixelOf(const ShownWindow& window, int x, int y)
     {
@@ -140,29 +59,14 @@ protected:
                     pixels.push_back(screen->At(window.x + x, window.y + y));
         return pixels;
     }
-
-    WindowManager m_manager;
-    const fs::path m_root = fs::temp_directory_path() / ("x11-print-" + std::to_string(getpid()));
-    const fs::path m_work = m_root / "work";
-    const fs::path m_home = m_root / "home";
-    pid_t m_program = -1;
-    std::pair<int, int> m_pointer{0, 0};
 };
 
 TEST_F(X11SampleProgramTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAndEscapeClosesIt)
 {
     ShownWindow frame;
     ASSERT_TRUE(Shows("Week (Offline) - ", frame)) << "the sample's window shows";
-    // File's button on the menu strip, then Print/Export, the ninth item of its menu; again while the
-    // view is still being made.
     ShownWindow dialog;
-    const bool opened = PumpUntil([&] {
-        ClickAt(frame, 38, 48);
-        PumpUntil([] { return false; }, kMenuPatience);
-        ClickAt(frame, 80, 376);
-        return Shows("Print/Export", dialog, kMenuPatience);
-    }, kStartPatience);
-    ASSERT_TRUE(opened) << "the dialog opens";
+    ASSERT_TRUE(OpensPrintExport(frame, dialog)) << "the dialog opens";
 
     // The add tab beside "Settings" becomes the second set's tab, the add tab moving on. Its "+" is
     // the last light mark of the tab row before the strip's empty stretch; the tabs' widths follow
