@@ -94,6 +94,13 @@ CDataObjs ResourcesOf(const CDataObjs& objects)
 
 CVantorBarActivities::CVantorBarActivities(CVantorView& view) : CBaseFormView(kTemplateId), m_view(view) {}
 
+CVantorBarActivities::~CVantorBarActivities()
+{
+    // The list's window goes with the pane's while the pane it tells is whole.
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
+
 bool CVantorBarActivities::Create(CWnd& parent, DWORD style)
 {
     if (!CBaseFormView::Create(nullptr, nullptr, style, CRect(), &parent, 0, nullptr))

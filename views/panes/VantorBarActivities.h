@@ -41,6 +41,7 @@ public:
     enum Scope : int { kScopeAll = 1, kScopeTree = 2, kScopeView = 3 };
 
     explicit CVantorBarActivities(CVantorView& view);
+    ~CVantorBarActivities() override;
 
     using CBaseFormView::Create;
     bool Create(CWnd& parent, DWORD style) override;
