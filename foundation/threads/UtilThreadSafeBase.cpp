@@ -96,7 +96,9 @@ int CUtilThreadSafeBase::Release(bool deferDelete, int waitMode)
     }
     RequestStop();
     if (waitMode == kWaitInfinite) {
-        // The destructor waits for every worker.
+        // Every worker ends before any part of the object goes: a worker may use the subclass's
+        // members, which are gone by the time the base's destructor would wait.
+        WaitServingSentMessages(m_allDoneEvent);
         delete this;
         return 0;
     }
