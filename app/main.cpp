@@ -23,6 +23,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/bars/VantorBarObjects.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/database/VantorDbServices.h"
 #include "views/dialogs/VantorDialogServices.h"
@@ -69,6 +70,7 @@ int main()
     viewCreators.reportView = &CVantorView::MakeReportView;
     SetVantorViewCreators(&viewCreators);
     CVantorPaneCreators paneCreators;
+    paneCreators.objects = &MakeVantorBarObjects;
     paneCreators.activities = &MakeVantorBarActivities;
     paneCreators.conflicts = &MakeVantorBarConflicts;
     paneCreators.constraints = &MakeVantorBarConstraints;

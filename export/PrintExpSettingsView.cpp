@@ -49,6 +49,7 @@ void CPrintExpSettingsView::OnInitialUpdate()
     // Exported tables are composed as the main view composes its own.
     const auto* frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandle(GetThreadMainWnd()));
     CreateExportGrid(this, frame != nullptr ? frame->GetView() : nullptr);
+    CreateReportGrid(this);
     // The sheet's parent is the dialog.
     if (CWnd* dialog = GetParent() != nullptr ? GetParent()->GetParent() : nullptr) {
         if (CWnd* ok = dialog->GetDlgItem(IDOK))

@@ -1,5 +1,6 @@
 #include "export/pages/PrintExpPages.h"
 
+#include "export/pages/PrintExpRepListView.h"
 #include "export/pages/PrintExpTitlesView.h"
 #include "export/run/PrintExpRunHost.h"
 #include "foundation/log/UtilLogs.h"
@@ -49,8 +50,10 @@ CPrintExpPages::CPrintExpPages(COptExports& sets, CPrintExpRunHost& host) : CPri
 
 CPrintExpPages::~CPrintExpPages()
 {
-    if (m_exportGrid != nullptr && IsWindow(m_exportGrid))
-        DestroyWindow(m_exportGrid);
+    for (const HWND grid : {m_exportGrid, m_reportGrid}) {
+        if (grid != nullptr && IsWindow(grid))
+            DestroyWindow(grid);
+    }
 }
 
 void CPrintExpPages::CreateExportGrid(CWnd* parent, CWnd* owner)
@@ -70,6 +73,24 @@ CGridCells* CPrintExpPages::GetExportGrid() const
     if (m_exportGrid == nullptr || !IsWindow(m_exportGrid))
         return nullptr;
     return static_cast<CGridView*>(CWnd::FromHandlePermanent(m_exportGrid))->GetGrid();
+}
+
+void CPrintExpPages::CreateReportGrid(CWnd* parent)
+{
+    auto* view = new CPrintExpRepListView();
+    if (!view->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 600, 400), parent, 0)) {
+        delete view;
+        return;
+    }
+    view->OnInitialUpdate();
+    m_reportGrid = view->GetSafeHwnd();
+}
+
+CPrintExpRepListView* CPrintExpPages::GetReportGrid() const
+{
+    if (m_reportGrid == nullptr || !IsWindow(m_reportGrid))
+        return nullptr;
+    return static_cast<CPrintExpRepListView*>(CWnd::FromHandlePermanent(m_reportGrid));
 }
 
 bool CPrintExpPages::ExportPages(bool& pagesMade)

@@ -12,12 +12,15 @@
 #include "platform/mfc/values/Rect.h"
 #include "platform/ui/WindowTypes.h"
 
+#include <memory>
 #include <vector>
 
 class CDC;
 class CDataTextFileWrite;
 class CGridCells;
+class CPrintExpRepListView;
 class CPrintExpTitlesView;
+class CRepReport;
 class CVSPrinter8;
 class CWnd;
 
@@ -58,6 +61,9 @@ public:
     // The export grid's window is a hidden child of the parent; its cells take the owner's colours.
     void CreateExportGrid(CWnd* parent, CWnd* owner);
     CGridCells* GetExportGrid() const;
+    // The report grid that prints and draws report tables, a hidden child of the parent.
+    void CreateReportGrid(CWnd* parent);
+    CPrintExpRepListView* GetReportGrid() const;
 
     // True when at least one table was drawn.
     bool PrintPages();
@@ -187,10 +193,14 @@ private:
     // the producer reports that it failed.
     bool ProduceDocument(const CString& temporary, int firstPage, int lastPage);
     static CPrintExpGridLines GetLines(const CGridCells& grid, bool rows);
+    // The report of the set's kind built for the table under the set's report options and word wrap;
+    // null, with the item to blame noted, when there is no such report or no row to show.
+    std::unique_ptr<CRepReport> BuildTableReport(CSchedBrowse& table);
 
     CVSPrinter8* m_control = nullptr;
     CPrintExpTitlesView* m_titles = nullptr;
     // The export grid's view deletes itself with its window, which may go with its parent first.
     HWND m_exportGrid = nullptr;
+    HWND m_reportGrid = nullptr;
     bool m_fileStarts = false;  // the next page begins an output file
 };

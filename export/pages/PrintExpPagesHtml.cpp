@@ -1,13 +1,11 @@
 #include "export/pages/PrintExpPages.h"
 
 #include "app/VantorAppThreadGlobals.h"
-#include "document/VantorAppThread.h"
 #include "export/pages/PrintExpHtmlReportTable.h"
 #include "foundation/text/DataTextFile.h"
 #include "graphics/theme/ThemeColors.h"
 #include "options/export/OptExports.h"
 #include "reports/RepReport.h"
-#include "reports/kinds/RepReportFactory.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -111,23 +109,8 @@ void CPrintExpPages::WriteSelectionPageEnd(CDataTextFileWrite& page, bool dropDo
 bool CPrintExpPages::WriteReportHtmlTable(CSchedBrowse& table, int width, CDataTextFileWrite& page)
 {
     const CVantorAppThreadGlobalsSave saved;
-    const COptExport& set = GetSetting();
-    CVantorDoc* document = GetCurrentDoc();
-    const std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, set.m_reportType) : nullptr;
-    if (report == nullptr) {
-        m_nothingToExportItem = kItemReport;
-        return false;
-    }
-    report->printFlag = true;
-    report->exportTarget = set.m_exportTo;
-    report->selectionText = table.m_title;
-    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
-    text.wordWrapOverride = set.m_overrideWordWrap != 0;
-    text.wordWrap = set.m_wordWrap != 0;
-    if (!report->BuildFor(table.m_viewKind == kChangesBrowse, table.m_objectKind, table.m_objects, table.m_filter,
-                          &table.GetExportData(true)->m_objects))
-        return false;
-    if (set.m_skipEmptyTables && report->GetRows().empty())
+    const std::unique_ptr<CRepReport> report = BuildTableReport(table);
+    if (report == nullptr)
         return false;
     CPrintExpHtmlReportTable grid(width);
     report->FillGrid(grid);

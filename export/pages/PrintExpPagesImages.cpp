@@ -272,13 +272,6 @@ bool CPrintExpPages::WriteTimetableImage(CSchedBrowse& table, int width, int hei
     return true;
 }
 
-int CPrintExpPages::WriteReportImages(CSchedBrowse&, int, int, const CString&)
-{
-    // The report printing view draws report pages; until it lands no image is made of them.
-    WriteLog(g_logsFile, kLogWarning, CString(), L"Report images are not made: the report printing view is not built.");
-    return 0;
-}
-
 bool CPrintExpPages::AppendTimetableImageHtml(CSchedBrowse& table, int width, int height, CDataTextFileWrite& page,
                                               const CString& path)
 {

@@ -1,13 +1,19 @@
 #include "export/pages/PrintExpPages.h"
 
 #include "app/VantorAppThreadGlobals.h"
+#include "document/VantorAppThread.h"
+#include "document/VantorDoc.h"
+#include "export/pages/PrintExpRepListView.h"
 #include "foundation/log/UtilLogs.h"
 #include "grid/cells/GridCells.h"
 #include "options/export/OptExport.h"
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/PrintInfo.h"
 #include "platform/print/VSPrinter8.h"
+#include "reports/RepReport.h"
+#include "reports/kinds/RepReportFactory.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -166,9 +172,86 @@ void CPrintExpPages::CheckNarrowCells(const CSchedBrowse& browse, const CRect& d
         m_narrowCells = 1;
 }
 
-bool CPrintExpPages::DrawReportTable(CSchedBrowse&, const CRect&, int, int*, bool*)
+std::unique_ptr<CRepReport> CPrintExpPages::BuildTableReport(CSchedBrowse& table)
 {
-    // The report printing view draws report tables; until it lands they are not drawn.
-    WriteLog(g_logsFile, kLogWarning, CString(), L"Report tables are not printed: the report printing view is not built.");
-    return false;
+    const COptExport& set = GetSetting();
+    CVantorDoc* const document = GetCurrentDoc();
+    std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, set.m_reportType) : nullptr;
+    if (report == nullptr) {
+        m_nothingToExportItem = kItemReport;
+        return nullptr;
+    }
+    report->optionFlags = static_cast<UINT>(set.m_reportOptions);
+    report->printFlag = true;
+    report->exportTarget = set.m_exportTo;
+    report->selectionText = table.m_title;
+    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
+    text.wordWrapOverride = set.m_overrideWordWrap != 0;
+    text.wordWrap = set.m_wordWrap != 0;
+    if (!report->BuildFor(table.m_viewKind == kChangesBrowse, table.m_objectKind, table.m_objects, table.m_filter,
+                          &table.GetExportData(true)->m_objects))
+        return nullptr;
+    if (set.m_skipEmptyTables && report->GetRows().empty()) {
+        NoteNothingToExport(kItemSkipEmptyTables);
+        return nullptr;
+    }
+    return report;
+}
+
+bool CPrintExpPages::DrawReportTable(CSchedBrowse& browse, const CRect& rect, int indexOnPage, int* reportPage,
+                                     bool* moreToCome)
+{
+    CPrintExpRepListView* const view = GetReportGrid();
+    if (view == nullptr) {
+        WriteLog(g_logsFile, kLogWarning, CString(), L"The report grid was not made.");
+        return false;
+    }
+    const CVantorAppThreadGlobalsSave saved;
+    const std::unique_ptr<CRepReport> report = BuildTableReport(browse);
+    if (report == nullptr)
+        return false;
+    view->SetReport(report.get());
+    // The grid lets go of the report before it goes.
+    const struct CDetach {
+        CPrintExpRepListView& view;
+        ~CDetach() { view.SetReport(nullptr); }
+    } detach{*view};
+    if (indexOnPage == 0)
+        NewPage(true);
+    else
+        AddTableToPage();
+    CDC* dc = GetPageDc();
+    if (dc == nullptr)
+        return false;
+
+    CPrintInfo info;
+    info.m_rectDraw = rect;
+    view->OnBeginPrinting(dc, &info);
+    const UINT pages = info.GetMaxPage();
+    UINT first = 1;
+    UINT last = pages;
+    if (reportPage != nullptr) {
+        first = last = static_cast<UINT>(++*reportPage);
+        if (moreToCome != nullptr)
+            *moreToCome = last < pages;
+    }
+    const CString title = report->GetFullTitle();
+    for (UINT page = first; page <= last && !IsCancelled(); ++page) {
+        if (page > first)
+            NewPage(true);
+        dc = GetPageDc();
+        if (dc == nullptr)
+            return false;
+        info.m_nCurPage = page;
+        if (pages > 1) {
+            CString numbered;
+            numbered.Format(L"%s (%u/%u)", LPCTSTR(title), page, pages);
+            view->SetTitleText(numbered);
+        }
+        const int state = dc->SaveDC();
+        view->OnPrepareDC(dc, &info);
+        view->OnPrint(dc, &info);
+        dc->RestoreDC(state);
+    }
+    return !IsCancelled();
 }

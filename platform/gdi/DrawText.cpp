@@ -2,11 +2,15 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/MetafileRecorder.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/ResolvedFont.h"
 #include "platform/gdi/TextLine.h"
+#include "platform/gdi/TextOutput.h"
 #include "platform/gdi/TextPainter.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -162,6 +166,22 @@ private:
     const TextLine::Options m_options;
 };
 
+// A recording context keeps the line as the text record that ExtTextOutW would keep, placed by its
+// top left corner whatever the context's own alignment, and clipped to the rectangle.
+void RecordLine(MetafileRecorder& recorder, const DeviceContext& context, const DrawnLine& line, POINT pageAt,
+    const RECT& rect)
+{
+    const UINT align = context.State().textAlign;
+    const UINT placed = align & TA_RTLREADING;
+    if (align != placed)
+        recorder.Value(EMR_SETTEXTALIGN, placed);
+    std::vector<int> advances(line.layout->Cumulative().size());
+    std::adjacent_difference(line.layout->Cumulative().begin(), line.layout->Cumulative().end(), advances.begin());
+    recorder.Text(context.State().mapping.FromPage(pageAt), ETO_CLIPPED, &rect, line.text, advances);
+    if (align != placed)
+        recorder.Value(EMR_SETTEXTALIGN, align);
+}
+
 }  // namespace
 
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format)
@@ -205,6 +225,8 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format)
             left = page.left + (page.right - page.left - layout.Width()) / 2;
         const TextPlacement place{POINT{left, top + lineHeight * static_cast<int>(index)}, POINT{}, page,
             context->State().backgroundMode == OPAQUE, {}};
+        if (MetafileRecorder* const recorder = context->Recorder())
+            RecordLine(*recorder, *context, lines[index], place.reference, *rect);
         PaintTextLine(*context, font, lines[index].layout, place);
     }
     return (format & (DT_VCENTER | DT_BOTTOM)) && (format & DT_SINGLELINE) ? top - page.top + height : height;

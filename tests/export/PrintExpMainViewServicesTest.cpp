@@ -59,7 +59,7 @@ protected:
     }
 
     CVantorPaneCreators m_panes;
-    const CPrintExpMainViewServices m_services;
+    const CPrintExpMainViewServices m_services{};
 };
 
 TEST_F(PrintExpMainViewServicesTest, TheFirstDayOrTheFirstAcceptedOneIsShownInThePropertiesPane)

@@ -32,6 +32,34 @@ private:
     const int m_leftCol;
 };
 
+namespace {
+
+int NextBreak(int first, int frozen, int count, int extent, const auto& size)
+{
+    int room = extent;
+    for (int line = 0; line <= std::min(frozen, count); ++line)
+        room -= size(line);
+    int used = 0;
+    for (int line = first; line <= count; ++line) {
+        used += size(line);
+        if (used > room && line > first)
+            return line;
+    }
+    return count + 1;
+}
+
+}  // namespace
+
+int CGXGridPrintImp::GetNextRowBreak(int first, int extent) const
+{
+    return NextBreak(first, GetCells().GetFrozenRows(), GetRowCount(), extent, [this](int row) { return GetRowHeight(row); });
+}
+
+int CGXGridPrintImp::GetNextColBreak(int first, int extent) const
+{
+    return NextBreak(first, GetCells().GetFrozenCols(), GetColCount(), extent, [this](int col) { return GetColWidth(col); });
+}
+
 BOOL CGXGridPrintImp::PrintRange(CDC* dc, const CGXRange& range)
 {
     if (!dc || !dc->IsPrinting() || !IsInGrid(range))

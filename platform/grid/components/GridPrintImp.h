@@ -18,6 +18,11 @@ public:
     // The page's drawing rectangle while a range prints, else the grid's own.
     CRect GetGridRect() const override;
     bool IsPrintingRange() const { return m_page.has_value(); }
+    // Where the page after the one that begins at the scrolling row (column) first begins, when a page
+    // is extent logical units high (wide) and shows the frozen lines above (beside) its own; one past
+    // the last line when the rest fits. A line larger than a page gets a page of its own.
+    int GetNextRowBreak(int first, int extent) const;
+    int GetNextColBreak(int first, int extent) const;
 
     // Nothing under black and white, as the paper is white.
     void DrawBackground(CDC* dc, const CRect& rect, const CGXStyle& style, bool erase) override;

@@ -13,6 +13,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/StockObjects.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/gdi/TextOutput.h"
 #include "platform/win/ErrorCodes.h"
 #include "platform/win/MulDiv.h"
@@ -262,6 +263,13 @@ const std::vector<RecordedCall>& RecordedCalls()
              SetBkColor(dc, RGB(255, 255, 0));
              const RECT box{2, 2, 56, 30};
              ExtTextOutW(dc, 6, 8, ETO_OPAQUE | ETO_CLIPPED, &box, L"Room 12", 7, nullptr);
+         }, true},
+        {"text laid out in a rectangle whatever the alignment", [](HDC dc, int scale) {
+             SelectedFont font(dc, L"Tahoma", -11 * scale);
+             SetBkMode(dc, TRANSPARENT);
+             SetTextAlign(dc, TA_BASELINE | TA_RIGHT);
+             RECT box{2, 2, 58, 34};
+             DrawTextW(dc, L"Mon Tue Wed", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
          }, true},
     };
     return calls;

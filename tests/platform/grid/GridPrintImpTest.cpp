@@ -103,3 +103,30 @@ TEST_F(GridPrintImpTest, OnlyAPrintingContextAndARangeOfTheGridPrint)
     EXPECT_FALSE(grid.PrintRange(&printing, CGXRange(3, 2, 21, 6)));
     EXPECT_FALSE(Shows(CRect(64, 20, 128, 39), kRed));
 }
+
+// Rows are 20 high under a header row of 20, columns 64 wide beside a header column of 64.
+TEST_F(GridPrintImpTest, APageBreaksBeforeTheFirstLineThatNoLongerFitsBesideTheFrozenOnes)
+{
+    ASSERT_TRUE(grid.SetRowHeight(8, 8, 150, kGridNoRedraw));
+    const struct {
+        const char* name;
+        bool rows;
+        int first;
+        int extent;
+        int expected;
+    } cases[] = {
+        {"four rows under the header", true, 1, 100, 5},
+        {"the header row takes its room", true, 1, 99, 4},
+        {"a tall row goes to the next page", true, 5, 100, 8},
+        {"a row taller than a page has one of its own", true, 8, 100, 9},
+        {"the rest fits", true, 17, 100, 21},
+        {"two columns beside the header", false, 1, 192, 3},
+        {"the last columns fit", false, 7, 192, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.rows ? grid.GetNextRowBreak(c.first, c.extent) : grid.GetNextColBreak(c.first, c.extent), c.expected);
+    }
+    ASSERT_TRUE(grid.SetFrozenRows(2, 0, kGridNoRedraw));
+    EXPECT_EQ(grid.GetNextRowBreak(3, 100), 5) << "the frozen rows show on every page";
+}

@@ -16,6 +16,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/input/KeyState.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "views/panes/VantorBarConstraintsList.h"

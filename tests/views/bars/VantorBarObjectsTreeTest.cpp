@@ -1,0 +1,505 @@
+// The side pane's objects tree on the program's sample in the real side pane, beside stand-ins of the
+// other panes and of the properties page: the kind buttons and special lists, copy and paste as one
+// undo step with the members a paste takes, the selection's way to the view and the properties pane,
+// the edits of the special lists, the sort menu and the quantity bars.
+#include "views/bars/VantorBarObjectsTree.h"
+
+#include "tests/views/panes/TestPaneBars.h"
+
+#include "controls/CtrlButton.h"
+#include "controls/tree/CtrlTreeNotify.h"
+#include "document/SchedUndo.h"
+#include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "graphics/GrfxUiMetrics.h"
+#include "model/Obj.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/Menu.h"
+#include "platform/ui/Notifications.h"
+#include "views/bars/VantorBarObjects.h"
+#include "vocabulary/KindNames.h"
+
+#include <filesystem>
+
+namespace test {
+namespace {
+
+constexpr UINT kTeacherButton = 2577;
+constexpr UINT kRoomButton = 2581;
+constexpr UINT kDayButton = 3615;
+
+class ObjectsTreeTest : public PaneBarsTest {
+protected:
+    void OpenSample(bool readOnly = false)
+    {
+        g_told.clear();
+        m_creators = kAllPanes;
+        m_creators.objects = &MakeVantorBarObjects;
+        SetVantorViewCreators(&kViewCreators);
+        SetVantorPaneCreators(&m_creators);
+        ASSERT_NO_FATAL_FAILURE(OpenSampleCopy(VANTOR_SAMPLE, readOnly));
+        m_bar = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+        ASSERT_NE(m_bar, nullptr);
+        auto* const page = dynamic_cast<CVantorBarObjects*>(m_bar->GetTabPane(CVantorBarActivitiesObjects::kTabResources));
+        ASSERT_NE(page, nullptr);
+        m_tree = &page->GetTreeBar();
+        m_bar->SelectTab(CVantorBarActivitiesObjects::kTabResources);
+        DrainMessages();
+        g_told.clear();
+    }
+
+    CObjSchool& School() const { return *m_view->GetDoc()->GetSchool(); }
+    // The live objects of the kind, in the collection's order.
+    std::vector<CObj*> Live(int kind) const
+    {
+        std::vector<CObj*> objects;
+        CObjs* const objs = School().GetObjs(kind);
+        for (POSITION pos = objs->m_list.GetHeadPosition(); pos != nullptr;)
+            if (CObj* obj = objs->m_list.GetNext(pos); obj->m_kind == kind && !obj->IsDeleted())
+                objects.push_back(obj);
+        return objects;
+    }
+    void Click(UINT command) const
+    {
+        m_tree->SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+        DrainMessages();
+    }
+    // The items of the objects selected in the tree, notifying as a click does.
+    void Select(std::initializer_list<CObj*> objects) const
+    {
+        CCtrlTree& tree = m_tree->GetTree();
+        CDataArrMap<HTREEITEM> items;
+        for (CObj* obj : objects) {
+            HTREEITEM item = tree.FindItemByObject(obj, nullptr, true);
+            ASSERT_NE(item, nullptr);
+            items.Add(item);
+        }
+        tree.SetSelectedItems(items, true);
+        tree.EnsureVisible(items.GetAt(0), false);
+        DrainMessages();
+    }
+    void ClearSelection() const { m_tree->GetTree().SetSelectedItems(CDataArrMap<HTREEITEM>(), false); }
+    LRESULT Notify(UINT code, CCtrlTreeNotify& record) const
+    {
+        record.header.hwndFrom = m_tree->GetTree().m_hWnd;
+        record.header.idFrom = CVantorDbObjectsTree::kTreeId;
+        record.header.code = code;
+        record.control = &m_tree->GetTree();
+        return m_tree->SendMessage(WM_NOTIFY, CVantorDbObjectsTree::kTreeId, reinterpret_cast<LPARAM>(&record));
+    }
+    bool ButtonShown(UINT command) const
+    {
+        CCtrlButton* const button = m_tree->GetCaption().GetButton(command);
+        return button != nullptr && button->IsWindowVisible();
+    }
+    bool ButtonPressed(UINT command) const
+    {
+        CCtrlButton* const button = m_tree->GetCaption().GetButton(command);
+        return button != nullptr && button->GetCheck() != 0;
+    }
+
+    CVantorPaneCreators m_creators;
+    CVantorBarActivitiesObjects* m_bar = nullptr;
+    CVantorBarObjectsTree* m_tree = nullptr;
+};
+
+TEST_F(ObjectsTreeTest, KindButtonsAndSpecialListsSwitchTheTree)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    EXPECT_TRUE(m_tree->IsKindMode());
+    EXPECT_EQ(m_tree->GetShownKind(), kKindRoom);
+    EXPECT_TRUE(ButtonPressed(kRoomButton));
+    EXPECT_FALSE(ButtonPressed(kTeacherButton));
+    EXPECT_TRUE(m_tree->GetTree().m_bSortable);
+    EXPECT_FALSE(ButtonShown(CVantorDbObjectsTree::kVocabularyList));
+    EXPECT_EQ(m_tree->GetTree().GetItemCount(), static_cast<int>(Live(kKindRoom).size()));
+
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    EXPECT_FALSE(m_tree->IsKindMode());
+    EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kVocabularyList);
+    EXPECT_FALSE(m_tree->GetTree().m_bSortable);
+    EXPECT_FALSE(ButtonShown(kRoomButton));
+    EXPECT_TRUE(ButtonShown(CVantorDbObjectsTree::kVocabularyList));
+    EXPECT_TRUE(ButtonPressed(CVantorDbObjectsTree::kVocabularyList));
+    EXPECT_FALSE(ButtonPressed(CVantorDbObjectsTree::kInstitutionList));
+
+    Click(kTeacherButton);
+    EXPECT_TRUE(m_tree->IsKindMode());
+    EXPECT_EQ(m_tree->GetShownKind(), kKindTeacher);
+    EXPECT_TRUE(ButtonShown(kTeacherButton));
+    EXPECT_FALSE(ButtonShown(CVantorDbObjectsTree::kVocabularyList));
+}
+
+TEST_F(ObjectsTreeTest, TheStripTakesTheCaptionHeightAndTheTreeLiesInsetBelowIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_tree->MoveWindow(0, 0, 300, 400);
+    const auto placed = [this](CWnd& child) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        m_tree->ScreenToClient(&rect);
+        return rect;
+    };
+    CRect client;
+    m_tree->GetClientRect(&client);
+    EXPECT_EQ(placed(m_tree->GetCaption()), CRect(0, 0, client.right + 1, UiBarHeight));
+    EXPECT_EQ(placed(m_tree->GetTree()), CRect(2, UiBarHeight + 5, client.right, client.bottom - 1));
+}
+
+TEST_F(ObjectsTreeTest, EditingModeGivesTheColumnsTheEditorsOfTheirValueTypes)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    CCtrlTree& tree = m_tree->GetTree();
+    HTREEITEM room = tree.FindItemByObject(Live(kKindRoom).front(), nullptr, true);
+    ASSERT_NE(room, nullptr);
+    const int name = tree.FindColumnByType(kPropName);
+    ASSERT_GE(name, 0);
+    int kind = -1;
+    tree.GetItemEditKind(room, name, kind, false);
+    EXPECT_EQ(kind, 0);
+    EXPECT_FALSE(tree.m_bEditable);
+
+    m_tree->SetEditMode(true);
+    room = tree.FindItemByObject(Live(kKindRoom).front(), nullptr, true);
+    tree.GetItemEditKind(room, name, kind, false);
+    EXPECT_EQ(kind, 2);
+    EXPECT_TRUE(tree.m_bEditable);
+    // Another kind keeps editing mode.
+    Click(kTeacherButton);
+    HTREEITEM teacher = tree.FindItemByObject(Live(kKindTeacher).front(), nullptr, true);
+    tree.GetItemEditKind(teacher, tree.FindColumnByType(kPropName), kind, false);
+    EXPECT_EQ(kind, 2);
+
+    m_tree->SetEditMode(false);
+    EXPECT_FALSE(tree.m_bEditable);
+}
+
+TEST_F(ObjectsTreeTest, CopiedRoomsPasteAsNewRoomsInOneStep)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    const std::vector<CObj*> rooms = Live(kKindRoom);
+    ASSERT_GE(rooms.size(), 2u);
+    Select({rooms[0], rooms[1]});
+    m_tree->CopyObjects();
+    EXPECT_EQ(m_tree->GetStoredObjects().GetSavedObjects().GetCount(), 2);
+
+    m_tree->PasteObjects();
+    const std::vector<CObj*> after = Live(kKindRoom);
+    ASSERT_EQ(after.size(), rooms.size() + 2);
+    std::vector<CObj*> made(after.begin() + static_cast<long>(rooms.size()), after.end());
+    EXPECT_EQ(made[0]->m_strName, rooms[0]->m_strName);
+    EXPECT_EQ(made[1]->m_strName, rooms[1]->m_strName);
+    EXPECT_NE(made[0]->m_strId, rooms[0]->m_strId);
+    EXPECT_NE(made[0]->m_strId, made[1]->m_strId);
+    // The new rooms are the selection.
+    m_tree->CollectSelection();
+    EXPECT_EQ(m_tree->GetSelection().GetCount(), 2);
+    EXPECT_GE(m_tree->GetSelection().Find(made[0]->m_selfRef), 0);
+
+    m_view->GetDoc()->GetUndo().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(Live(kKindRoom).size(), rooms.size());
+}
+
+TEST_F(ObjectsTreeTest, PasteIntoAKindThatRefusesItChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    Select({Live(kKindRoom).front()});
+    m_tree->CopyObjects();
+    Click(kTeacherButton);
+    Select({Live(kKindTeacher).front()});
+    const size_t rooms = Live(kKindRoom).size();
+    const size_t teachers = Live(kKindTeacher).size();
+    m_tree->PasteObjects();
+    EXPECT_EQ(Live(kKindRoom).size(), rooms);
+    EXPECT_EQ(Live(kKindTeacher).size(), teachers);
+}
+
+TEST_F(ObjectsTreeTest, PastedMembersTakeTheSelectedGroupOrTheirOwnOrTheirNewOne)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    std::vector<CObj*> divided;
+    for (CObj* group : Live(kKindGroup))
+        if (group->GetParents()->IsEmpty() && group->GetChildren()->GetCount() >= 2)
+            divided.push_back(group);
+    ASSERT_GE(divided.size(), 2u);
+    CObj* const whole = divided[0];
+    CObj* const other = divided[1];
+    CObj* const member = whole->GetChildren()->GetAt(0).m_pObj;
+    m_tree->ShowKind(kKindGroup);
+
+    Select({member});
+    m_tree->CopyObjects();
+    struct Case {
+        const char* name;
+        CObj* selected;
+        CObj* parent;
+    };
+    for (const Case& c : {Case{"onto a group", other, other}, Case{"with nothing selected", nullptr, whole}}) {
+        SCOPED_TRACE(c.name);
+        const size_t before = Live(kKindGroup).size();
+        if (c.selected != nullptr)
+            Select({c.selected});
+        else
+            ClearSelection();
+        m_tree->PasteObjects();
+        const std::vector<CObj*> groups = Live(kKindGroup);
+        ASSERT_EQ(groups.size(), before + 1);
+        EXPECT_EQ(*groups.back()->GetParents(), CDataObjs(c.parent->m_selfRef));
+    }
+
+    // A group with its members: the new members are the new group's.
+    Select({whole, whole->GetChildren()->GetAt(0).m_pObj, whole->GetChildren()->GetAt(1).m_pObj});
+    m_tree->CopyObjects();
+    ClearSelection();
+    const size_t before = Live(kKindGroup).size();
+    m_tree->PasteObjects();
+    const std::vector<CObj*> groups = Live(kKindGroup);
+    ASSERT_EQ(groups.size(), before + 3);
+    CObj* const copy = groups[before];
+    EXPECT_TRUE(copy->GetParents()->IsEmpty());
+    EXPECT_EQ(*groups[before + 1]->GetParents(), CDataObjs(copy->m_selfRef));
+    EXPECT_EQ(*groups[before + 2]->GetParents(), CDataObjs(copy->m_selfRef));
+}
+
+TEST_F(ObjectsTreeTest, AWeekIsCopiedWithItsDaysAndADayAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kDayButton);
+    const std::vector<CObj*> weeks = Live(kKindWeek);
+    ASSERT_FALSE(weeks.empty());
+    CObj* const week = weeks.front();
+    const CDataObjs* const days = week->GetCachedDescendants(true);
+    ASSERT_NE(days, nullptr);
+    ASSERT_GT(days->GetCount(), 0);
+
+    Select({week});
+    m_tree->CopyObjects();
+    EXPECT_EQ(m_tree->GetStoredObjects().GetSavedObjects().GetCount(), 1 + days->GetCount());
+
+    Select({days->GetAt(0).m_pObj});
+    m_tree->CopyObjects();
+    EXPECT_EQ(m_tree->GetStoredObjects().GetSavedObjects().GetCount(), 1);
+}
+
+TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kTeacherButton);
+    const std::vector<CObj*> teachers = Live(kKindTeacher);
+    ASSERT_GE(teachers.size(), 3u);
+    Select({teachers[1], teachers[2]});
+    // The selection reaches the properties pane as a selection of objects.
+    EXPECT_NE(std::find(g_told.begin(), g_told.end(), "properties selection 3"), g_told.end());
+    CCtrlTreeNotify click;
+    Notify(TREEN_DBLCLK, click);
+    DrainMessages();
+    ASSERT_NE(m_view->GetActiveBrowse(), nullptr);
+    EXPECT_EQ(m_view->GetActiveBrowse()->m_objects, CDataObjs(teachers[1]->m_selfRef));
+
+    m_tree->SetEditMode(true);
+    Select({teachers[0]});
+    Notify(TREEN_DBLCLK, click);
+    DrainMessages();
+    EXPECT_EQ(m_view->GetActiveBrowse()->m_objects, CDataObjs(teachers[1]->m_selfRef));
+}
+
+TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    CCtrlTree& tree = m_tree->GetTree();
+    HTREEITEM row = tree.InsertItem(CDataStringID(L"Rooms"), TVI_ROOT, TVI_LAST);
+    const UINT roomPhrase = 2581;
+    tree.SetItemData(row, roomPhrase);
+    const int propId = static_cast<int>(GetKindSwitchPhrase(roomPhrase)) + 297;
+    for (const auto& [checked, stored] : {std::pair{0, L"0"}, std::pair{1, L""}}) {
+        CCtrlTreeNotify record;
+        record.item = row;
+        record.value = checked;
+        Notify(TREEN_UPDATED, record);
+        EXPECT_FALSE(record.revert);
+        CObjProperty value;
+        School().m_vocabulary.GetPropertyValue(value, propId);
+        EXPECT_EQ(value.ToText(0), CString(stored)) << checked;
+    }
+}
+
+TEST_F(ObjectsTreeTest, WithoutTheFirstKindsATreeStartsOnEquipmentAndKeepsTheirButtonsPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    const auto placeOf = [](CVantorBarObjectsTree& bar, UINT command) {
+        CRect rect;
+        bar.GetCaption().GetButton(command)->GetWindowRect(&rect);
+        bar.ScreenToClient(&rect);
+        return rect;
+    };
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    CCtrlTree& tree = m_tree->GetTree();
+    for (const UINT kind : {2576u, 2575u, 3441u, 2577u, 2581u}) {
+        CCtrlTreeNotify record;
+        record.item = tree.InsertItem(CDataStringID(L"kind"), TVI_ROOT, TVI_LAST);
+        tree.SetItemData(record.item, kind);
+        Notify(TREEN_UPDATED, record);
+    }
+    CVantorBarObjects page(*m_view);
+    ASSERT_TRUE(page.Create(*m_bar, WS_CHILD | WS_VISIBLE));
+    // Wide enough that no button shrinks.
+    page.MoveWindow(0, 0, 800, 300);
+    CVantorBarObjectsTree& fresh = page.GetTreeBar();
+    EXPECT_EQ(fresh.GetShownKind(), kKindEquipment);
+    EXPECT_FALSE(fresh.GetCaption().GetButton(kRoomButton)->IsWindowVisible());
+    EXPECT_FALSE(fresh.GetCaption().GetButton(kTeacherButton)->IsWindowVisible());
+    EXPECT_TRUE(fresh.GetCaption().GetButton(kDayButton)->IsWindowVisible());
+    // The hidden buttons before it give up no room.
+    EXPECT_GE(placeOf(fresh, 3843).left, fresh.GetCaption().GetElementRect(3843).left);
+}
+
+TEST_F(ObjectsTreeTest, AnEditInEditingModeIsOneStepAndRowsWithoutObjectsOfTheirOwnRefuseIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    m_tree->SetEditMode(true);
+    CObj* const room = Live(kKindRoom).front();
+    const CString name = room->m_strName;
+    CCtrlTree& tree = m_tree->GetTree();
+    CCtrlTreeNotify record;
+    record.item = tree.FindItemByObject(room, nullptr, true);
+    record.column = tree.FindColumnByType(kPropName);
+    record.text = L"Laboratory";
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_FALSE(record.revert);
+    EXPECT_EQ(room->m_strName, CString(L"Laboratory"));
+    m_view->GetDoc()->GetUndo().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(room->m_strName, name);
+
+    // A row of a group's students stands for no room of its own.
+    tree.SetItemData(record.item, kKindGroupStudents);
+    record.revert = false;
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_TRUE(record.revert);
+    EXPECT_EQ(room->m_strName, name);
+}
+
+TEST_F(ObjectsTreeTest, APropertiesEditOnAReadOnlyDocumentKeepsTheOldName)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample(true));
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kPropertiesList);
+    CObjs* const rooms = School().GetObjs(kKindRoom);
+    CObjPropertyInfo* const info = rooms->m_infos.Find(kPropName);
+    ASSERT_NE(info, nullptr);
+    const CString name = info->GetCaption().GetText();
+    CCtrlTree& tree = m_tree->GetTree();
+    HTREEITEM row = tree.InsertItem(CDataStringID(name), TVI_ROOT, TVI_LAST);
+    tree.SetItemObject(row, info);
+    CCtrlTreeNotify record;
+    record.item = row;
+    record.column = 0;
+    record.text = L"Label";
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_TRUE(record.revert);
+    EXPECT_EQ(info->GetCaption().GetText(), name);
+    EXPECT_EQ(tree.GetItemText(row, 0, false, nullptr, nullptr), name);
+}
+
+TEST_F(ObjectsTreeTest, SortItemsOnlyOnTheResourceKindsNameAndCode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    struct Case {
+        int kind;
+        int propId;
+        bool offered;
+    };
+    for (const Case& c : {Case{kKindRoom, kPropShortName, true}, Case{kKindRoom, kPropName, true},
+                          Case{kKindTeacher, kPropNote, false}, Case{kKindDay, kPropName, false}}) {
+        m_tree->ShowKind(c.kind);
+        EXPECT_EQ(m_tree->OffersSortItems(c.propId), c.offered) << c.kind << " " << c.propId;
+    }
+    for (const bool withSort : {true, false}) {
+        CMenu menu;
+        ASSERT_TRUE(CVantorBarObjectsTree::BuildSortMenu(menu, withSort));
+        std::vector<UINT> commands;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            if (const UINT id = menu.GetMenuItemID(i); id != 0)
+                commands.push_back(id);
+        const std::vector<UINT> expected = withSort ? std::vector<UINT>{6339, 6340, 6465, 3588} : std::vector<UINT>{3588};
+        EXPECT_EQ(commands, expected);
+        CString text;
+        menu.GetMenuString(0, text, MF_BYPOSITION);
+        EXPECT_EQ(text, withSort ? CString(L"Sort By Name") : CString(L"Columns"));
+    }
+}
+
+TEST_F(ObjectsTreeTest, TheSortMenusCommandsSetTheOrderOrOpenTheColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    CObjs* const rooms = School().GetObjs(kKindRoom);
+    for (const auto& [command, mode] : {std::pair{6340u, CObjs::kSortByShortName}, std::pair{6465u, CObjs::kSortCustom},
+                                        std::pair{6339u, CObjs::kSortByName}}) {
+        m_tree->OnSortMenuCommand(command);
+        CObjProperty value;
+        rooms->GetPropertyValue(value, kPropSortBy);
+        EXPECT_EQ(value.ToText(CObjProperty::kTextWriteZero), CString(std::to_wstring(mode).c_str())) << command;
+    }
+    m_tree->OnSortMenuCommand(CVantorBarObjectsTree::kColumnsCommand);
+    DrainMessages();
+    EXPECT_EQ(m_bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabInstitution);
+    EXPECT_FALSE(m_tree->IsKindMode());
+    EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kPropertiesList);
+}
+
+TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* shown;
+        int percent;
+    };
+    for (const Case& c : {Case{L"6/8\n75", L"6/8", 75}, Case{L"3\n-6", L"3", -6}, Case{L"plain", L"plain", -1},
+                          Case{L"\n50", L"", 50}}) {
+        CString shown;
+        EXPECT_EQ(CVantorBarObjectsTree::SplitQuantityText(c.text, shown), c.percent) << c.text;
+        EXPECT_EQ(shown, CString(c.shown));
+    }
+    EXPECT_FALSE(CVantorBarObjectsTree::DrawQuantityText(L"6/8\n75", nullptr, RECT{0, 0, 100, 20}, 0));
+}
+
+TEST(ObjectsTreeQuantities, TheBarFillsThePercentageOfTheCell)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(104, 20, 1, 32, nullptr));
+    dc.SelectObject(&bitmap);
+    const RECT cell{0, 0, 104, 20};
+    // The bar's row below the text's line, where only the fill stands.
+    const auto filled = [&dc] {
+        int count = 0;
+        for (int x = 0; x < 104; ++x)
+            count += dc.GetPixel(x, 3) != RGB(255, 255, 255) ? 1 : 0;
+        return count;
+    };
+    struct Case {
+        const wchar_t* text;
+        bool drawn;
+        int filled;
+    };
+    for (const Case& c : {Case{L"6/8\n75", true, 75}, Case{L"8/8\n100", true, 100}, Case{L"3\n-6", true, 0},
+                          Case{L"3\n-1", false, 0}, Case{L"\n75", false, 0}}) {
+        dc.FillSolidRect(&cell, RGB(255, 255, 255));
+        EXPECT_EQ(CVantorBarObjectsTree::DrawQuantityText(c.text, &dc, cell, 2), c.drawn) << c.text;
+        EXPECT_EQ(filled(), c.filled) << c.text;
+    }
+    EXPECT_FALSE(CVantorBarObjectsTree::DrawQuantityText(L"\n75", nullptr, RECT{0, 0, 100, 20}, 0));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,47 @@
+#pragma once
+// The side pane's Institution and Resources page: the objects tree bar filling it. The tree keeps the
+// kind and the special list it last showed, so that each of the two tabs comes back to its own.
+
+#include "platform/mfc/Wnd.h"
+#include "views/panes/VantorObjectsPane.h"
+
+#include <memory>
+
+class CVantorBarObjectsTree;
+class CVantorView;
+
+class CVantorBarObjects final : public CWnd, public CVantorObjectsPane {
+public:
+    explicit CVantorBarObjects(CVantorView& view);
+    ~CVantorBarObjects() override;
+
+    CVantorBarObjectsTree& GetTreeBar() const { return *m_treeBar; }
+
+    // The side pane's pane.
+    bool Create(CWnd& parent, DWORD style) override;
+    CWnd& GetWindow() override { return *this; }
+    void SetEditingMode(bool on) override;
+    CWnd* GetFocusControl() override;
+
+    // What the side pane asks of the objects tree.
+    bool ShowsResourceKind() const override;
+    int GetRememberedKind() const override;
+    UINT GetRememberedPage() const override;
+    void ShowKind(int kind) override;
+    void ShowPage(UINT phrase) override;
+    void RevealPropertyDefinitions(int kind) override;
+    void RebuildTree() override;
+    void SelectFirstItem() override;
+    void AnnounceSelection() override;
+
+protected:
+    void OnSize(UINT type, int cx, int cy);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<CVantorBarObjectsTree> m_treeBar;
+};
+
+// The Resources page the side pane's makers record takes.
+std::unique_ptr<CVantorObjectsPane> MakeVantorBarObjects(CVantorView& view);

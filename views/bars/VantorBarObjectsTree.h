@@ -1,0 +1,86 @@
+#pragma once
+// The objects tree of the side pane's Resources page: the object-kind tree on the open document's
+// institution, with all eight kind buttons. Selecting items shows them in the properties pane and,
+// when the timetable view shows the same kind, in the view; editing mode edits the rows in place, each
+// edit one undo step; the quantity columns are drawn as bars; the header offers the sort orders.
+
+#include "views/bars/VantorDbObjectsTree.h"
+
+#include <functional>
+
+class CDC;
+class CVantorBarActivitiesObjects;
+class CMenu;
+class CVantorView;
+struct CCtrlTreeNotify;
+
+class CVantorBarObjectsTree : public CVantorDbObjectsTree {
+public:
+    static constexpr UINT kBarId = 20495;
+    static constexpr UINT kSortByNameCommand = 6339;
+    static constexpr UINT kSortByCodeCommand = 6340;
+    static constexpr UINT kCustomOrderCommand = 6465;
+    static constexpr UINT kColumnsCommand = 3588;
+    static constexpr int kDepartmentTipTime = 4000;
+
+    explicit CVantorBarObjectsTree(CVantorView& view);
+
+    // A bordered child of the parent with the bar's id, its initial update run.
+    bool CreateInParent(CWnd& parent);
+    void OnInitialUpdate() override;
+
+    void CreateKindButtons() override;
+    // Gives the tree the focus; a kind shown already changes nothing more.
+    void ShowKind(int kind) override;
+    CObjSchool* GetSchool() override;
+    CVantorSidePanePane* GetNeighbourPane() override;
+    // The shown kind's objects as their collection arranges them; a special list stays empty here.
+    void FillTree() override;
+
+    void SetEditMode(bool on);
+    bool IsEditMode() const { return m_editMode; }
+    // The selected objects as the view's browse: teachers, groups, rooms, equipment, students and
+    // subjects only, the first alone.
+    void ShowSelectionInView();
+    // The sort menu's items for a click on the header of the column of the property.
+    bool OffersSortItems(int propId) const;
+    // The sort menu, with the three sort items when asked, and the Columns item.
+    static bool BuildSortMenu(CMenu& menu, bool withSortItems);
+    // The sort menu at the screen point, its chosen command carried out.
+    void ShowSortMenu(int x, int y, bool withSortItems, bool rightAligned);
+    // The command chosen from the menu carried out.
+    void OnSortMenuCommand(UINT command);
+    // The cell's "%s\n%d" text drawn as a quantity bar of the percentage after the line feed; false
+    // when it holds none, which leaves the drawing to the tree.
+    static bool DrawQuantityText(const CString& text, CDC* dc, const RECT& cell, int alignment);
+    // The text before the line feed and the number after it; -1 without one.
+    static int SplitQuantityText(const CString& text, CString& shown);
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The strip as high as the UI metrics' caption strips, the tree inset below it.
+    void LayoutChildren(int cx, int cy) override;
+    // The page owns the bar.
+    void PostNcDestroy() override {}
+    // The tree passes its clicks on: the sort menu on a column header in kind mode.
+    void OnRButtonDown(UINT flags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Null outside a side pane.
+    CVantorBarActivitiesObjects* GetSidePane() const;
+    void OnSelectionChanged();
+    void OnEditOpened(CCtrlTreeNotify& record);
+    void OnItemEdited(CCtrlTreeNotify& record);
+    void OnCheckChanged(CCtrlTreeNotify& record);
+    void OnGetDispText(CCtrlTreeNotify& record);
+    void ApplyEditKinds();
+    // The rows below the collection's own row, with their expansion, under the tree's row.
+    void MirrorRows(const CDataTreeNode& from, CDataTreeNode* to);
+    // Runs the change in one undo step of the phrase's title; false when the journal refuses it.
+    bool RunStep(UINT title, const std::function<void()>& change);
+
+    CVantorView& m_view;
+    bool m_editMode = false;
+};
