@@ -1019,7 +1019,7 @@ public:
     void OnFixate() { SetCellsFixated(true); }
     void OnUnfixate() { SetCellsFixated(false); }
     // In the changes mode, one step (VantorViewRestore.cpp): a selection of shown planned lessons alone
-    // puts them on their day; else each range of a changes day takes its source days' lessons again.
+    // puts them on their day; else each range of a changes day takes its planned day's lessons again.
     void OnRestore();
     void RestoreRange(const CSchedBrowse& browse, const CGridCellRange& range);
     // Through the later dialogs (VantorLaterDialogs.h); none of them is undoable.

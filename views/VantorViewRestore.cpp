@@ -1,5 +1,5 @@
 // Restore, in the daily-changes mode: the planned lessons that a changes day shows beside or instead of
-// its own are put on the day, or a range of the day takes again what its source days hold there.
+// its own are put on the day, or a range of the day takes again what its planned day holds there.
 
 #include "views/VantorView.h"
 
