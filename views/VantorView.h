@@ -1018,6 +1018,10 @@ public:
     void SetCellsFixated(bool fixate);
     void OnFixate() { SetCellsFixated(true); }
     void OnUnfixate() { SetCellsFixated(false); }
+    // In the changes mode, one step (VantorViewRestore.cpp): a selection of shown planned lessons alone
+    // puts them on their day; else each range of a changes day takes its planned day's lessons again.
+    void OnRestore();
+    void RestoreRange(const CSchedBrowse& browse, const CGridCellRange& range);
     // Through the later dialogs (VantorLaterDialogs.h); none of them is undoable.
     void DeleteAll(const COleDateTime* presetDate, int presetFlag);
     void OnDeleteAll() { DeleteAll(nullptr, 0); }

@@ -43,6 +43,8 @@ constexpr UINT kUnblock = 3929;
 constexpr UINT kDelete = 3924;
 constexpr UINT kFixate = 5382;
 constexpr UINT kUnfixate = 5383;
+constexpr UINT kBackspaceKey = 28040;
+constexpr UINT kRestore = 3974;
 
 class VantorViewCellCommandsTest : public SampleWeekTest {
 protected:
@@ -626,6 +628,48 @@ TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonO
     EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol).IsEmpty());
     EXPECT_TRUE(TipText().IsEmpty());
     m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+}
+
+// Restore on a range of a changes day puts back what the planned day holds there, in one step titled
+// "Restore"; outside the daily changes, Backspace on a grid restores nothing.
+TEST_F(VantorViewCellCommandsTest, RestoreBringsBackThePlannedLessonOfAChangesDayRangeInOneStep)
+{
+    Select(m_case->lesson);
+    m_view->SendMessage(WM_COMMAND, kBackspaceKey, 0);
+    DrainMessages();
+    EXPECT_EQ(Journal().GetUndoCount(), 0);
+    EXPECT_TRUE(HasLessonAt(m_case->cell.m_time));
+    const CDataObj planned = m_case->cell.m_activity;
+
+    ASSERT_NO_FATAL_FAILURE(EnterDailyChanges());
+    const CSchedTime time = m_case->cell.m_time;
+    const auto plannedAt = [&] {
+        return m_view->GetCellsOfTime(*m_browse, time, m_browse->m_objects).SelectByObject(planned).GetCount(false);
+    };
+    Select(m_case->lesson);
+    Run(kDelete);
+    ASSERT_FALSE(HasLessonAt(time));
+    ASSERT_EQ(plannedAt(), 0);
+    const int steps = Journal().GetUndoCount();
+
+    Select(m_case->lesson);
+    m_grid->SetFocus();
+    m_view->SendMessage(WM_COMMAND, kBackspaceKey, 0);
+    DrainMessages();
+    m_grid->UpdateWindow();
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 1);
+    EXPECT_EQ(Journal().GetUndoTitle(), CString(L"Restore"));
+    EXPECT_EQ(plannedAt(), 1);
+
+    // Again over the restored lesson: it is replaced, not doubled.
+    Select(m_case->lesson);
+    Run(kRestore);
+    EXPECT_EQ(Journal().GetUndoCount(), steps + 2);
+    EXPECT_EQ(plannedAt(), 1);
+
+    TypeUndo();
+    TypeUndo();
+    EXPECT_EQ(plannedAt(), 0);
 }
 
 // In the daily changes Block over a lesson takes the tab's object out of it and blocks that time too, in

@@ -11,6 +11,7 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/ui/windows/DeferredPlacement.h"
 #include "platform/ui/windows/WindowState.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorColumnDocking.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -35,6 +36,13 @@ constexpr int kTabsInset = 7;
 // more than the strips and the header.
 constexpr int kHeaderRowExtra = 6;
 constexpr int kFittedExtra = 11;
+
+// The pane's list is the focus window or holds it.
+bool ListHoldsFocus(CVantorSidePanePane* pane, HWND focus)
+{
+    const CWnd* const list = pane != nullptr ? pane->GetFocusControl() : nullptr;
+    return list != nullptr && list->m_hWnd != nullptr && (list->m_hWnd == focus || ::IsChild(list->m_hWnd, focus));
+}
 
 struct TabInfo {
     UINT label;  // 0: icon only
@@ -437,6 +445,27 @@ void CVantorBarActivitiesObjects::PasteConstraintValues()
 {
     if (m_constraints != nullptr)
         m_constraints->PasteConstraintValues();
+}
+
+void CVantorBarActivitiesObjects::CopyConstraintValues()
+{
+    if (m_constraints != nullptr)
+        m_constraints->CopyConstraintValues();
+}
+
+void CVantorBarActivitiesObjects::CutConstraintValues()
+{
+    if (m_constraints != nullptr)
+        m_constraints->CutConstraintValues();
+}
+
+CVantorSidePaneBar::FocusList CVantorBarActivitiesObjects::FindFocusList(HWND focus) const
+{
+    if (ListHoldsFocus(m_constraints.get(), focus))
+        return FocusList::kConstraints;
+    if (ListHoldsFocus(m_activities.get(), focus))
+        return FocusList::kActivities;
+    return FocusList::kNone;
 }
 
 void CVantorBarActivitiesObjects::FinishUpdate()

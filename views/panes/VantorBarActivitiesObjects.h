@@ -78,6 +78,9 @@ public:
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
     void DeleteConstraintValues() override;
     void PasteConstraintValues() override;
+    void CopyConstraintValues() override;
+    void CutConstraintValues() override;
+    FocusList FindFocusList(HWND focus) const override;
     CVantorActivitiesList* GetActivitiesList() override;
 
     void OnMaximizeInRow() override;

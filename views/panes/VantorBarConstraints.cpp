@@ -450,6 +450,16 @@ void CVantorBarConstraints::PasteConstraintValues()
     m_list->OnPaste();
 }
 
+void CVantorBarConstraints::CopyConstraintValues()
+{
+    m_list->OnCopy();
+}
+
+void CVantorBarConstraints::CutConstraintValues()
+{
+    m_list->OnCut();
+}
+
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarConstraints(CVantorView& view)
 {
     return std::make_unique<CVantorBarConstraints>(view);

@@ -55,6 +55,8 @@ public:
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
     void DeleteConstraintValues() override;
     void PasteConstraintValues() override;
+    void CopyConstraintValues() override;
+    void CutConstraintValues() override;
     // In the automatic mode, a list not filled since its source or the filter word changed.
     bool IsListOutOfDate() const override;
     void RunFilterJob() override { RefreshList(true); }

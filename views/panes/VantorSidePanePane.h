@@ -51,7 +51,9 @@ public:
     virtual void RefreshConstraintRow(CVantorConstInstance& /*instance*/, int /*variant*/, int /*key*/) {}
     virtual void FinishConstraintUpdate() {}
     virtual void ShowConstraintObjects(const CSchedBrowse&) {}
-    // Its selected values emptied, or the clipboard's pasted, as one step.
+    // Its selected values emptied, or the clipboard's pasted, as one step; copied, or cut as one step.
     virtual void DeleteConstraintValues() {}
     virtual void PasteConstraintValues() {}
+    virtual void CopyConstraintValues() {}
+    virtual void CutConstraintValues() {}
 };

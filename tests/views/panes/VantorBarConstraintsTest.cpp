@@ -26,6 +26,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace test {
 namespace {
@@ -33,6 +35,8 @@ namespace {
 constexpr UINT kTeacherButton = 2577;
 constexpr UINT kConstraintsDeleteCommand = 3919;
 constexpr UINT kConstraintsPasteCommand = 3921;
+constexpr UINT kViewCopyKey = 28225;
+constexpr UINT kViewCutKey = 29517;
 
 class ConstraintsPaneTest : public TimetableWindowTest {
 protected:
@@ -189,6 +193,46 @@ TEST_F(ConstraintsPaneTest, TheViewsDeleteAndPasteAreTheListsInTheAutomaticModeO
     DrainMessages();
     EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"");
     EXPECT_EQ(journal.GetUndoCount(), steps + 3);
+}
+
+// The view's keys reach the focused list rather than the grid it also is: Ctrl+C puts the value on the
+// system clipboard, Ctrl+X empties it as well in one step.
+TEST_F(ConstraintsPaneTest, TheViewsCopyAndCutKeysActOnTheFocusedList)
+{
+    Pane().ShowObjects(Word(kConstraintFilledDays, kKindTeacher), CVantorBarConstraints::kTabAll, nullptr, false);
+    const int music = RowOf(L"Music 10");
+    ASSERT_GT(music, 0);
+    const int maximum = List().GetMaxColumn();
+    CConstInstance& instance = *List().GetInstanceAt(music, maximum);
+    ASSERT_TRUE(List().SetCurrentCell(music, maximum, 0));
+    List().SetFocus();
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    PutClipboardText(L"");
+
+    m_view->SendMessage(WM_COMMAND, kViewCopyKey, 0);
+    DrainMessages();
+    const std::optional<std::wstring> copied = ClipboardText();
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_NE(copied->find(L"4!"), std::wstring::npos);
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"4!");
+    EXPECT_EQ(journal.GetUndoCount(), steps);
+
+    PutClipboardText(L"");
+    m_view->SendMessage(WM_COMMAND, kViewCutKey, 0);
+    DrainMessages();
+    const std::optional<std::wstring> cut = ClipboardText();
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_NE(cut->find(L"4!"), std::wstring::npos);
+    EXPECT_EQ(instance.GetValues(0, -1).m_strMax, L"");
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1);
+
+    // Without the focus the list is left alone.
+    m_view->SetFocus();
+    PutClipboardText(L"");
+    m_view->SendMessage(WM_COMMAND, kViewCopyKey, 0);
+    DrainMessages();
+    EXPECT_EQ(ClipboardText().value_or(L""), L"");
 }
 
 TEST_F(ConstraintsPaneTest, TheViewsBrowseFillsTheResourceTabAndATabKeepsItsOwnKind)
