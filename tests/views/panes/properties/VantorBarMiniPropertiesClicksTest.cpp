@@ -66,13 +66,13 @@ TEST_F(SampleRowClicksTest, AScheduledValueIsExplainedForLongerAsItGrows)
         const wchar_t* body;
         int milliseconds;
     };
-    const CString longList(L'x', 100);
+    const CString longList = CString(L'x', 100) + L",";
     const std::vector<Case> cases{
         {kPropStartTime, L"8:00", 0,
          L"The earliest time at which the activity is actually scheduled is: 8:00.", 6000},
         {kPropActivityTeachers, L"Smith, Jones", 0,
          L"The activity is actually scheduled with these resources:\nSmith, Jones", 6000},
-        {kPropActivityTeachers, longList + L",", 0, nullptr, 55 * 101 + 2000},
+        {kPropActivityTeachers, longList, 0, nullptr, 55 * 101 + 2000},
         {kPropActivityTeachers, L"", explain::kCellsWithoutResource,
          L"Some cells are scheduled without any resource of this type.", 6000},
         {kPropActivityTeachers, L"Smith", explain::kNoExplanation, nullptr, 0},
