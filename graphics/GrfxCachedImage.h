@@ -22,5 +22,6 @@ public:
 private:
     std::unique_ptr<CDC> m_dc;
     std::unique_ptr<CBitmap> m_bitmap;
-    CBitmap* m_previous = nullptr;
+    // The handle, not the object: the object SelectObject gives is a temporary that idle time deletes.
+    HBITMAP m_previous = nullptr;
 };

@@ -96,7 +96,8 @@ CVantorBarActivities::CVantorBarActivities(CVantorView& view) : CBaseFormView(kT
 
 CVantorBarActivities::~CVantorBarActivities()
 {
-    // The list's window goes with the pane's while the pane it tells is whole.
+    if (m_list != nullptr)
+        m_list->ForgetPane();
     if (m_hWnd != nullptr)
         DestroyWindow();
 }

@@ -73,7 +73,8 @@ void CVantorBarActivitiesList::OnInitialUpdate()
 
 void CVantorBarActivitiesList::PostNcDestroy()
 {
-    m_pane.OnListDestroyed();
+    if (!m_paneGone)
+        m_pane.OnListDestroyed();
     CVantorDbActivitiesList::PostNcDestroy();
 }
 

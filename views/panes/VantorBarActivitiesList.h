@@ -35,6 +35,9 @@ public:
 
     CVantorBarActivitiesList(CVantorBarActivities& pane, CVantorView& view);
     ~CVantorBarActivitiesList() override;
+    // The pane went while the list's window stays, as when a window above both is destroyed: the
+    // list tells it nothing more.
+    void ForgetPane() { m_paneGone = true; }
 
     void OnInitialUpdate() override;
 
@@ -125,6 +128,7 @@ private:
     CSchedBrowse* GetDropBrowse() const;
 
     CVantorBarActivities& m_pane;
+    bool m_paneGone = false;
     CVantorView& m_view;
     int m_dragRow = 0;
     int m_dragColumn = 0;
