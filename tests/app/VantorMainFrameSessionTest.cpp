@@ -4,9 +4,12 @@
 
 #include "app/VantorMainFrame.h"
 
+#include "app/VantorFrameDialogs.h"
+
 #include "document/VantorRemoteConnection.h"
 #include "document/VantorFileDesc.h"
 #include "foundation/container/DataContainerFile.h"
+#include "foundation/xml/DataMemoryXml.h"
 #include "platform/ui/dialogs/FileDialog.h"
 #include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/messages/SendMessage.h"
@@ -49,6 +52,17 @@ bool ServeUntil(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// The text's UTF-16LE bytes, as a payload carries it.
+std::string Utf16Bytes(const CString& text)
+{
+    std::string bytes;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const auto unit = static_cast<unsigned>(text[i]);
+        bytes += {static_cast<char>(unit & 0xFF), static_cast<char>((unit >> 8) & 0xFF)};
+    }
+    return bytes;
 }
 
 // The test server with one user and two files, and the frame's thread connected to it as the
@@ -245,6 +259,39 @@ TEST_F(ServerFilesOverTcpTest, RestartReachesTheServerAsItsCommandOnYesOnly)
     }
 }
 
+// The administrator's users as the settings dialog edits them: the server's document, marked.
+int g_settingsEdits = 0;
+bool MarkSettings(CVantorMainFrame&, CDataMemoryXml& settings)
+{
+    ++g_settingsEdits;
+    settings.GetRootElement().append_attribute(L"edited", L"1");
+    return true;
+}
+
+TEST_F(ServerFilesOverTcpTest, TheServersSettingsReachTheDialogAndGoBackEdited)
+{
+    g_settingsEdits = 0;
+    CVantorFrameDialogs dialogs;
+    dialogs.editServerUsers = &MarkSettings;
+    SetFrameDialogs(dialogs);
+    m_tcp.server.SetSettings(L"<server-settings users=\"2\"/>");
+    m_frame->EditServerUsers();
+    SetFrameDialogs({});
+
+    EXPECT_EQ(g_settingsEdits, 1);
+    EXPECT_EQ(m_tcp.Requests(CVantorRemoteConnection::kMessageSettings).size(), 1u);
+    ASSERT_TRUE(m_tcp.server.WaitFor(
+        [this] { return !m_tcp.Requests(CVantorRemoteConnection::kMessagePutSettings).empty(); }));
+    const std::string sent = m_tcp.Requests(CVantorRemoteConnection::kMessagePutSettings)[0].bytes;
+    // In whichever encoding the payload's XML block has.
+    const auto holds = [&sent](const char* text) {
+        return sent.find(text) != std::string::npos || sent.find(Utf16Bytes(CString(text))) != std::string::npos;
+    };
+    EXPECT_TRUE(holds("server-settings"));
+    EXPECT_TRUE(holds("users"));
+    EXPECT_TRUE(holds("edited"));
+}
+
 // A document window connected over TCP, with the program's connector installed for its reconnection.
 class ServerOpenOverTcpTest : public DocumentWindowTest {
 protected:
@@ -267,12 +314,7 @@ TEST_F(ServerOpenOverTcpTest, AProtectedFileIsTriedWithTheEmptyPasswordThenWithT
     const std::vector<TestSharingServer::Request> opens = m_tcp.Requests(CVantorRemoteConnection::kMessageOpen);
     ASSERT_EQ(opens.size(), 2u) << "the empty password, then the user's; the second question is cancelled";
     const auto carries = [](const TestSharingServer::Request& request, const CString& password) {
-        const CString digest = GetPasswordDigest(password);
-        const auto* units = reinterpret_cast<const char*>(static_cast<LPCTSTR>(digest));
-        std::string bytes;
-        for (int i = 0; i < digest.GetLength(); ++i)
-            bytes += {units[i * sizeof(wchar_t)], '\0'};
-        return request.bytes.find(bytes) != std::string::npos;
+        return request.bytes.find(Utf16Bytes(GetPasswordDigest(password))) != std::string::npos;
     };
     EXPECT_TRUE(carries(opens[0], CString()));
     EXPECT_TRUE(carries(opens[1], L"secret"));
