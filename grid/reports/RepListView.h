@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CListImageStrip;
 class COptFormatReportProperty;
 class CObjSchool;
 class CVantorDoc;
@@ -25,6 +26,9 @@ public:
     static constexpr UINT kNoReportPhrase = 3625;
     static constexpr UINT kChangesModePhrase = 6168;
     static constexpr UINT kTransparentEditControl = 20140;
+    // The images of image cells, and the marks of the sorted columns' captions.
+    static constexpr UINT kCellImageList = 20910;
+    static constexpr UINT kSortImageList = 20353;
     static constexpr UINT kLayoutMessage = WM_USER + 4;
     // The commands of the report grid, with their accelerators.
     enum : UINT {
@@ -182,6 +186,8 @@ private:
     void ChangeStyle(int row, int firstColumn, int lastColumn, const CGXStyle& style);
     bool IsProtected(int row, int column) const;
     COLORREF ThemeColor(int slot) const;
+    // The program's strip of that id as cell images; null while none is loaded.
+    static std::unique_ptr<CListImageStrip> MakeImages(UINT imageList);
 
     CRepReportsPage* m_page = nullptr;  // not owned
     std::unique_ptr<CRepReport> m_madeReport;
@@ -191,4 +197,6 @@ private:
     int m_lastWidth = 0;
     int m_lastHeight = 0;
     int m_markColumn = 1;
+    std::unique_ptr<CListImageStrip> m_cellImages;
+    std::unique_ptr<CListImageStrip> m_sortImages;
 };

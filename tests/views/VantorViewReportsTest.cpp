@@ -1,13 +1,21 @@
 #include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestTimetableWindow.h"
 
+#include "app/VantorIconStrips.h"
 #include "controls/CtrlButton.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/drop/CtrlDrop.h"
 #include "foundation/data/ObjKinds.h"
+#include "grid/list/ListControlIds.h"
 #include "grid/reports/RepListView.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/win/NativeText.h"
+#include "reports/RepColumn.h"
 #include "reports/kinds/RepReportFactory.h"
 #include "reports/kinds/RepReportObjects.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "schedule/conflicts/SchedObjectConflicts.h"
 #include "tests/reports/TestReportTable.h"
 #include "views/VantorViewCreators.h"
 
@@ -22,6 +30,7 @@ constexpr UINT kReportsTeachersButton = 20424;
 constexpr UINT kReportsActivitiesButton = 21856;
 constexpr UINT kReportsTeachersDrop = 20430;
 constexpr UINT kReportsRoomsDrop = 20433;
+constexpr int kConflictsReport = 1;
 
 // The timetable window with the program's report grid on its reports page.
 class VantorViewReportsTest : public TimetableWindowTest {
@@ -114,6 +123,8 @@ protected:
     {
         m_creators.reportView = &CVantorView::MakeReportView;
         SetVantorViewCreators(&m_creators);
+        // As start-up loads them, for the grid's images.
+        LoadOtherIconStrips();
         SampleWeekTest::SetUp();
     }
     void TearDown() override
@@ -128,7 +139,6 @@ protected:
 
 TEST_F(VantorViewSampleReportsTest, TheTeachersReportsShowAsTheReportWritesItsTable)
 {
-    constexpr int kConflictsReport = 1;
     m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
     for (const int type : {kConflictsReport, CRepReportObjects::kReportType}) {
         ASSERT_TRUE(m_view->SelectReportKind(type));
@@ -154,6 +164,45 @@ TEST_F(VantorViewSampleReportsTest, TheTeachersReportsShowAsTheReportWritesItsTa
         EXPECT_EQ(grid->GetCellValue(0, CRepReport::kMarkGridColumn), m_view->GetCurrentReport()->GetFullTitle());
     }
     EXPECT_GT(m_view->GetReportView()->GetRowCount(), 3) << "a row per teacher of the sample";
+}
+
+TEST_F(VantorViewSampleReportsTest, AConflictShowsRedAndBoldWithItsGlyphAndASortedCaptionItsImage)
+{
+    const CDataObj teacher = Obj(L"T1");
+    const CDataObj day = Obj(L"D1");
+    ASSERT_TRUE(teacher.IsSet() && day.IsSet());
+    CSchedConflicts& store = m_view->GetDoc()->GetConflicts();
+    CSchedConflicts::AppendConflict(*store.GetObjectConflicts(teacher, true)->GetList(day, true), teacher,
+                                    CSchedTime(day, 540, 600), MakeConflictCode(CONFLICT_DOUBLE_BOOKED, kKindTeacher));
+    m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
+    ASSERT_TRUE(m_view->SelectReportKind(kConflictsReport));
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepListView* const grid = m_view->GetReportView();
+    CRepReport* const report = m_view->GetCurrentReport();
+    ASSERT_NE(report, nullptr);
+    const CRepColumn* const conflict = report->FindColumn(CRepColumn::kColumnConflict);
+    ASSERT_NE(conflict, nullptr);
+    ASSERT_GE(conflict->gridColumn, CRepReport::kFirstGridColumn) << "the conflicts' column shows";
+    ASSERT_FALSE(report->GetRows().empty());
+    const int row = report->GetRows().front()->position;
+    const CGXStyle shown = grid->LookupStyleRowCol(row, conflict->gridColumn);
+    EXPECT_EQ(shown.m_textColour.value_or(0), report->GetStatusColor(0)) << "red";
+    EXPECT_EQ(shown.m_fontWeight.value_or(0), FW_BOLD);
+    EXPECT_EQ(shown.m_controlId.value_or(0), kListEmojiControl) << "the conflict's glyph";
+    EXPECT_GE(grid->GetCellValue(row, conflict->gridColumn).Find(L'^'), 1);
+
+    // The sorted columns' captions draw their level as an image of the sort strip, not as text.
+    int sorted = 0;
+    for (const auto& column : report->GetColumns()) {
+        if (column->hidden || column->sortLevel < 1)
+            continue;
+        ++sorted;
+        const CGXStyle caption = grid->LookupStyleRowCol(1, column->gridColumn);
+        EXPECT_EQ(caption.m_controlId.value_or(0), kListImageControl) << WideToUtf8(static_cast<LPCTSTR>(column->caption));
+        ASSERT_TRUE(caption.m_itemData.has_value());
+        EXPECT_NE(caption.m_itemData->GetImages(), nullptr);
+    }
+    EXPECT_GT(sorted, 0) << "the report sorts by its teachers";
 }
 
 }  // namespace
