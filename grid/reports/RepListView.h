@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CCtrlTree;
 class CListImageStrip;
 class COptFormatReportProperty;
 class CObjSchool;
@@ -152,6 +153,8 @@ protected:
     void OnDraw(CDC* dc) override;
 
     BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
+    // A tree drop-down cell offers the objects of its column's kind, the cell's own ticked.
+    BOOL OnStartEditing(int row, int col) override;
     void OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
     UINT OnGridGetDlgCode() override { return 133; }
@@ -180,6 +183,7 @@ private:
     void ShowSelectionTip();
     void MarkUserRowsModified();
     void UpdateKindButtons(const CRepReport* report, int& kind);
+    void FillObjectsTree(CCtrlTree& tree, int row, int col) const;
     // The empty list with the phrase's text, and no report.
     void ShowEmpty(UINT phrase);
     // The grid's row through the kit's cell style, with protection of read-only cells honoured.
