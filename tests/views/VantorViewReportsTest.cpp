@@ -1,8 +1,10 @@
+#include "tests/app/TestShownTip.h"
 #include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestTimetableWindow.h"
 
 #include "app/VantorIconStrips.h"
 #include "controls/CtrlButton.h"
+#include "controls/TipBalloons.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/drop/CtrlDrop.h"
 #include "foundation/data/ObjKinds.h"
@@ -18,6 +20,7 @@
 #include "schedule/conflicts/SchedObjectConflicts.h"
 #include "tests/reports/TestReportTable.h"
 #include "views/VantorViewCreators.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,31 @@ TEST_F(VantorViewReportsTest, TheChosenKindShowsItsReportAndEachTabGetsItsOwnBac
     m_view->m_reportTabs.ActivateTab(0);
     EXPECT_EQ(m_view->GetCurrentReport(), first);
     EXPECT_EQ(grid->GetReport(), first) << "the first tab's report, given back";
+}
+
+TEST_F(VantorViewReportsTest, MovingOrSortingWithoutACurrentCellAsksForASelectionForFourSeconds)
+{
+    ManualClock clock;
+    ASSERT_TRUE(m_view->SelectReportKind(CRepReportObjects::kReportType));
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepListView* const grid = m_view->GetReportView();
+    ASSERT_NE(grid->GetReport(), nullptr);
+    grid->ResetCurrentCell();
+    for (const UINT command : {CRepListView::kMoveLeftCommand, CRepListView::kSortCommand}) {
+        HideTip();
+        PumpThroughThread();
+        grid->SendMessage(WM_COMMAND, command);
+        WaitOnClock(clock, 100);
+        const CCtrlTip* const tip = ShownTip();
+        ASSERT_NE(tip, nullptr) << command;
+        EXPECT_EQ(tip->Text(), GetPhrase(CRepListView::kMakeSelectionPhrase));
+        WaitOnClock(clock, 3800);
+        EXPECT_NE(ShownTip(), nullptr) << command;
+        // Then it fades out.
+        WaitOnClock(clock, 4000);
+        EXPECT_EQ(ShownTip(), nullptr) << command;
+    }
+    HideTip();
 }
 
 // The program's sample with the report grid on its reports page.
