@@ -11,6 +11,8 @@
 #include "grid/list/ListControlIds.h"
 #include "grid/reports/RepListView.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/win/NativeText.h"
 #include "reports/RepColumn.h"
 #include "reports/kinds/RepReportFactory.h"
@@ -19,12 +21,14 @@
 #include "schedule/conflicts/SchedConflicts.h"
 #include "schedule/conflicts/SchedObjectConflicts.h"
 #include "tests/reports/TestReportTable.h"
+#include "tests/support/ui/InputScript.h"
 #include "views/VantorViewCreators.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -142,6 +146,48 @@ TEST_F(VantorViewReportsTest, MovingOrSortingWithoutACurrentCellAsksForASelectio
         EXPECT_EQ(ShownTip(), nullptr) << command;
     }
     HideTip();
+}
+
+// The items of the menus that open over the grid, a separator as 0, as the grid's own procedure
+// hears them open.
+std::vector<UINT> g_openedMenu;
+WNDPROC g_gridProcedure = nullptr;
+
+LRESULT WatchMenus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITMENUPOPUP) {
+        const auto menu = reinterpret_cast<HMENU>(wParam);
+        g_openedMenu.clear();
+        for (int position = 0; position < GetMenuItemCount(menu); ++position)
+            g_openedMenu.push_back(GetMenuItemID(menu, position) == static_cast<UINT>(-1) ? 0 : GetMenuItemID(menu, position));
+    }
+    return CallWindowProc(g_gridProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(VantorViewReportsTest, TheSortButtonsMenuOffersTheSortLevelsAloneAndTheColumnMenuTheMovesAndSettings)
+{
+    ASSERT_TRUE(m_view->SelectReportKind(CRepReportObjects::kReportType));
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepListView* const grid = m_view->GetReportView();
+    ASSERT_NE(grid->GetReport(), nullptr);
+    const int column = grid->GetReport()->GetColumns().front()->gridColumn;
+    grid->SetCurrentCell(2, column);
+    g_gridProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(grid->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchMenus)));
+    const std::vector<UINT> levels{3700, 3701, 3702, CRepListView::kNotSortedCommand};
+    g_openedMenu.clear();
+    Tap(m_frame->m_hWnd, VK_ESCAPE);
+    grid->SendMessage(WM_COMMAND, CRepListView::kSortCommand);
+    EXPECT_EQ(g_openedMenu, levels);
+
+    g_openedMenu.clear();
+    Tap(m_frame->m_hWnd, VK_ESCAPE);
+    grid->ShowColumnMenu(column, 100, 100);
+    std::vector<UINT> whole = levels;
+    whole.insert(whole.end(), {0, CRepListView::kMoveLeftCommand, CRepListView::kMoveRightCommand, 0,
+                               CRepListView::kSettingsCommand});
+    EXPECT_EQ(g_openedMenu, whole);
+    SetWindowLongPtr(grid->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_gridProcedure));
 }
 
 // The program's sample with the report grid on its reports page.
