@@ -399,7 +399,7 @@ TEST_F(RepListViewCommandsTest, MoveLeftSwapsAColumnWithItsNeighbourButNotWithTh
     m_grid->SetReport(nullptr);
 }
 
-TEST_F(RepListViewCommandsTest, DeleteOnAContinuationRowSetsItsRowAndTheContinuationFollows)
+TEST_F(RepListViewCommandsTest, DeleteOnAContinuationOrAClickOnTheMarkSetsTheRowAndTheContinuationFollows)
 {
     CRepUserData userData(m_document);
     RepListViewTwoColumnsReport report(1, 3, &userData);
@@ -414,6 +414,12 @@ TEST_F(RepListViewCommandsTest, DeleteOnAContinuationRowSetsItsRowAndTheContinua
     EXPECT_FALSE(rows[0]->IsIncluded());
     EXPECT_FALSE(rows[1]->IsIncluded());
     EXPECT_TRUE(rows[2]->IsIncluded()) << "the second row is another's";
+
+    // A click on the row's mark prints it again, and its continuation with it.
+    m_grid->ToggleRowPrinted(rows[0]->position);
+    EXPECT_TRUE(rows[0]->IsIncluded());
+    EXPECT_TRUE(rows[1]->IsIncluded());
+    EXPECT_TRUE(rows[2]->IsIncluded());
     m_grid->SetReport(nullptr);
 }
 
