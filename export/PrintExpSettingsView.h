@@ -73,8 +73,8 @@ public:
     CCtrlTree& GetTree() { return m_settingsTree; }
     CDataTree& GetSectionTree(int target) { return *m_sectionTrees[static_cast<std::size_t>(target)]; }
     int GetSavedContentType() const { return m_savedContentType; }
-    // The planned days under the weeks and terms of the first set's terms, which the days picker shows;
-    // null while the institution has no planned days.
+    // The planned days of the terms chosen last, under their weeks and terms, which the days picker
+    // shows; null while the institution has no planned days.
     CDataTree* GetPeriodTree() const { return m_periodTree.get(); }
     bool IsSetUp() const { return m_bCreated; }
 
