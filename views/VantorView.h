@@ -551,8 +551,11 @@ public:
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
-    // The activities list's handlers, empty until they are built.
-    virtual void OnActivityPropertyChanged(CObj* /*object*/, int /*propId*/) {}
+    // An activity's property changed: a row inserted for an activity that was added, the property's
+    // cell written again, the row hidden while the activity is deleted or outside the department.
+    virtual void OnActivityPropertyChanged(CObj* object, int propId);
+    // A set's property changed: its row as an activity's, and its activities' set cells written again.
+    void OnActivityRowsChanged(CObj* object, int propId);
 
     // The view's own operations, each empty until its part of the view is built.
     // At once, without cells to select.
