@@ -547,6 +547,10 @@ public:
     // Whether the view offers objects of the kind: activities always; another kind the institution uses
     // when the activities' schema has a row for it (for teachers and students, or for groups).
     bool IsKindShown(int kind) const;
+    // The lessons of the activities, and of the given sets' activities, as new cells in a sorted chain:
+    // with onlyUnplaced those of activities that still have lessons to place on the tab, unless none
+    // has (VantorViewActivityLessons.cpp).
+    CSchedCellPtr MakeActivityLessons(const CDataObjs& activities, bool onlyUnplaced) const;
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
