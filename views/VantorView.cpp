@@ -295,6 +295,7 @@ void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitc
     t_lastViewMode = mode;
     ShowPageWindows();
     Layout();
+    UpdateToolBars();
     // Browses already in the mode stay as they are, and a view opening in the changes mode converts its own.
     if (how.notifyView && (oldMode == kModeDailyChanges || mode == kModeDailyChanges))
         SwitchBrowsesMode(oldMode, mode);

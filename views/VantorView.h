@@ -37,6 +37,7 @@
 #include <vector>
 
 class CCtrlCalendarDrop;
+class CCtrlToolBar;
 class CCtrlTree;
 class CRepListView;
 class CRepReport;
@@ -192,6 +193,12 @@ public:
     // and on the reports page the report view a plain command that nobody took.
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     void OnInitialUpdate() override;
+
+    // The main frame's toolbars brought up to date with the page, mode, journal and clipboard, every
+    // button the document refuses disabled (VantorViewToolBars.cpp); the number of toolbars.
+    enum class CToolBarRules { kPage, kTimetableEditing, kSidePane, kReportEditing, kUndo };
+    int UpdateToolBars();
+    void UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules);
 
     // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
     // a browse on which the view holds a reference.
@@ -1065,8 +1072,6 @@ private:
     void ReportClipboardCheckPoint();
     // The Paste commands' step, once the document allows them.
     bool BeginPasteStep(const RECT& rect);
-    // Enables the toolbar's Paste while the clipboard holds lessons in a mode that pastes.
-    void UpdatePasteButton() const;
     // The lessons of one pair of days, on the target day, placed for the target objects.
     void PasteDayPair(const CDataObj& sourceDay, const CDataObj& targetDay, bool asNewActivity, bool allowDuplicates,
                       CListTempActivities* temps, int& skipped);

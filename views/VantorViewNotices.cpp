@@ -128,6 +128,9 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     case kOpRefreshViews:
         RefreshAllGrids();
         break;
+    case kOpUpdateCommandState:
+        UpdateToolBars();
+        break;
     case kOpOptionsChanged:
         OnOptionsChanged();
         break;
