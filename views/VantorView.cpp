@@ -167,6 +167,7 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_UPDATE_COMMAND_UI_RANGE(3943, 3944, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI(3948, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI_RANGE(3951, 3952, &CVantorView::OnKeepState)
+    ON_COMMAND(3951, &CVantorView::OnShowMiniBar)
     ON_UPDATE_COMMAND_UI_RANGE(3953, 3954, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI_RANGE(3970, 3972, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI_RANGE(5903, 5904, &CVantorView::OnKeepState)
@@ -249,6 +250,7 @@ CVantorView::~CVantorView()
     m_pObjectsBar.reset();
     m_pCombinationsBar.reset();
     m_pMiniBar.reset();
+    m_earlierMiniBars.clear();
     m_pBottomSchedule.reset();
     ReleaseAllBrowses();
     m_gridView.Cleanup();
@@ -481,6 +483,28 @@ void CVantorView::OnSidePane()
     CVantorMainFrame* const frame = ThreadMainFrame();
     if (bar != nullptr && bar->m_hWnd != nullptr && frame != nullptr)
         frame->ShowControlBar(bar, !IsSidePaneVisible(), FALSE);
+}
+
+void CVantorView::OnShowMiniBar()
+{
+    CVantorMainFrame* const frame = ThreadMainFrame();
+    const auto shownBar = [this] {
+        auto* const bar = dynamic_cast<CControlBar*>(m_pMiniBar.get());
+        return bar != nullptr && bar->m_hWnd != nullptr ? bar : nullptr;
+    };
+    if (frame == nullptr || shownBar() == nullptr)
+        return;
+    const auto makeMiniBar = GetVantorViewCreators().miniBar;
+    if (shownBar()->IsWindowVisible() && makeMiniBar != nullptr) {
+        if (std::unique_ptr<CVantorMiniBar> further = makeMiniBar(*this)) {
+            m_earlierMiniBars.push_back(std::move(m_pMiniBar));
+            m_pMiniBar = std::move(further);
+            if (m_pActiveBrowse != nullptr)
+                m_pMiniBar->ShowProperties(*m_pActiveBrowse);
+        }
+    }
+    if (CControlBar* const bar = shownBar())
+        frame->ShowControlBar(bar, TRUE, FALSE);
 }
 
 void CVantorView::OnUpdateSidePane(CCmdUI* item)

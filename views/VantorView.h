@@ -530,6 +530,8 @@ public:
     std::unique_ptr<CVantorCombinationsBar> m_pCombinationsBar;
     std::unique_ptr<CVantorModeStrip> m_pModeBar;
     std::unique_ptr<CVantorMiniBar> m_pMiniBar;
+    // The mini bars that a further one replaced as the view's; they stay docked until the view goes.
+    std::vector<std::unique_ptr<CVantorMiniBar>> m_earlierMiniBars;
     std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
@@ -639,6 +641,9 @@ protected:
     void OnCopyConstraintValues();
     // The side pane shown or hidden; in a menu its item says which it will do.
     void OnSidePane();
+    // The mini bar shown; while it shows already, a further one made, filled and shown, which becomes
+    // the view's mini bar.
+    void OnShowMiniBar();
     void OnUpdateSidePane(CCmdUI* item);
     bool IsSidePaneVisible() const;
 
