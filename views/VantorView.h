@@ -560,6 +560,15 @@ public:
     // with onlyUnplaced those of activities that still have lessons to place on the tab, unless none
     // has (VantorViewActivityLessons.cpp).
     CSchedCellPtr MakeActivityLessons(const CDataObjs& activities, bool onlyUnplaced) const;
+    // The department button (VantorViewDepartments.cpp): the institution's departments to choose the
+    // one shown from, nothing with fewer than two. The answers: every department, or the one at an
+    // index from the first; any other changes nothing.
+    static constexpr int kAllDepartmentsAnswer = 99;
+    static constexpr int kFirstDepartmentAnswer = 100;
+    void ChooseDepartment();
+    void ApplyDepartmentChoice(int answer);
+    // The second list when it offers a choice, else the first; null when neither does.
+    const CDataObjStrs* GetDepartmentChoices() const;
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;

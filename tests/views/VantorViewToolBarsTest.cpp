@@ -5,6 +5,8 @@
 #include "app/VantorMainFrame.h"
 #include "controls/CtrlToolBar.h"
 #include "document/SchedUndo.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/Obj.h"
 
 #include <array>
 #include <string>
