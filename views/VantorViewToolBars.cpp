@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <ranges>
+#include <span>
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr std::array<UINT, 6> kReportButtons{3908, 3935, 3936, 3939, 5772, 5773}
 constexpr UINT kSideRemove = 3674;
 constexpr UINT kSideDelete = 3919;
 
-bool Holds(std::span<const UINT> commands, UINT command)
+bool HoldsCommand(std::span<const UINT> commands, UINT command)
 {
     return std::ranges::find(commands, command) != commands.end();
 }
@@ -79,6 +80,13 @@ void CVantorView::UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules)
         if (const int index = bar.CommandToIndex(other); index >= 0 && bar.CommandToIndex(wanted) < 0)
             bar.SetButtonCommand(index, wanted, CDataStringID());
     }
+    const auto journalRule = [&journal](UINT command) -> std::optional<bool> {
+        if (command == kUndo)
+            return journal.GetUndoCount() > 0;
+        if (command == kRedo)
+            return journal.GetRedoCount() > 0;
+        return std::nullopt;
+    };
     const auto rule = [&](UINT command) -> std::optional<bool> {
         switch (rules) {
         case CToolBarRules::kPage:
@@ -94,24 +102,16 @@ void CVantorView::UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules)
                 return mode == kModeDailyChanges;
             if (command == kPaste)
                 return editing && m_nClipKind != 0;
-            if (Holds(kCellEditingButtons, command))
+            if (HoldsCommand(kCellEditingButtons, command))
                 return editing;
-            break;
+            return journalRule(command);
         case CToolBarRules::kUndo:
-            if (command == kPrintExport)
-                return false;
-            break;
+            return command == kPrintExport ? std::optional<bool>(false) : journalRule(command);
         case CToolBarRules::kReportEditing:
-            if (Holds(kReportButtons, command))
-                return true;
-            return std::nullopt;
+            return HoldsCommand(kReportButtons, command) ? std::optional<bool>(true) : std::nullopt;
         case CToolBarRules::kSidePane:
-            return std::nullopt;
+            break;
         }
-        if (command == kUndo)
-            return journal.GetUndoCount() > 0;
-        if (command == kRedo)
-            return journal.GetRedoCount() > 0;
         return std::nullopt;
     };
     for (int index = 0; index < bar.GetButtonCount(); ++index) {
