@@ -137,14 +137,18 @@ TEST_F(VantorViewActivityRowsTest, AnAddedActivityGoesAfterItsPredecessorInItsSe
 {
     using Calls = std::vector<std::string>;
     const Calls inSet = {"insert " + Id(m_second) + " below " + Id(m_first), "row " + Id(m_set), "show " + Id(m_second)};
-    EXPECT_EQ((Added(*m_second, m_first), Send(kOpActivityChanged, m_second, kPropDeleted)), inSet);
+    Added(*m_second, m_first);
+    EXPECT_EQ(Send(kOpActivityChanged, m_second, kPropDeleted), inSet);
     const Calls afterSet = {"insert " + Id(m_second) + " below " + Id(m_set), "row " + Id(m_set), "show " + Id(m_second)};
-    EXPECT_EQ((Added(*m_second, m_single), Send(kOpActivityChanged, m_second, kPropDeleted)), afterSet)
+    Added(*m_second, m_single);
+    EXPECT_EQ(Send(kOpActivityChanged, m_second, kPropDeleted), afterSet)
         << "the predecessor lies outside the set";
     const Calls afterPredecessor = {"insert " + Id(m_single) + " below " + Id(m_first), "show " + Id(m_single)};
-    EXPECT_EQ((Added(*m_single, m_first), Send(kOpActivityChanged, m_single, kPropDeleted)), afterPredecessor);
+    Added(*m_single, m_first);
+    EXPECT_EQ(Send(kOpActivityChanged, m_single, kPropDeleted), afterPredecessor);
     const Calls atTop = {"insert " + Id(m_single) + " below top", "show " + Id(m_single)};
-    EXPECT_EQ((Added(*m_single, nullptr), Send(kOpActivityChanged, m_single, kPropDeleted)), atTop);
+    Added(*m_single, nullptr);
+    EXPECT_EQ(Send(kOpActivityChanged, m_single, kPropDeleted), atTop);
 
     // A row that is there, or an activity that was not added, gets no second row.
     EXPECT_EQ(Send(kOpActivityChanged, m_single, kPropDeleted), Calls{"show " + Id(m_single)});
