@@ -8,7 +8,8 @@
 // VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
 // one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand,
 // VantorBarMiniPropertiesCells.cpp the rows of a cell selection, VantorBarMiniPropertiesClicks.cpp the
-// balloons of a clicked row and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
+// balloons of a clicked row, VantorBarMiniPropertiesPattern.cpp the checks before placing by pattern
+// and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/panes/CtrlPaneKindCaption.h"
@@ -239,6 +240,10 @@ private:
     bool IsKindRowShown(CObj& object, int propId) const;
     void AddSubPropertyRows(CObj& object, const CObjPropertyInfo& info, HTREEITEM row);
     void AddScheduleByPatternRow(CObj& object, HTREEITEM group);
+    // The view places the selection by pattern unless a single activity's or set's own pattern
+    // wants mending, which a balloon at its row then says (VantorBarMiniPropertiesPattern.cpp).
+    void ScheduleByPattern();
+    bool IsPatternIncomplete();
     // The objects' schema row of the property; null without one.
     const CObjPropertyInfo* FindInfo(int kind, int propId) const;
 
