@@ -283,6 +283,8 @@ private:
     void AddCellSequenceRow(const CObjPropertyInfo& info, const CSchedCell* cells);
     // Rooms for the room roles, teachers for the teacher roles.
     static int BaseResourceKind(int kind);
+    // The kind of the objects that a cell's resource row lists; -1 for any other row.
+    static int CellRowKind(int rowId);
     // Some cell has still to choose an object of the kind among its activity's.
     static bool HasCellToFill(const CSchedCell* cells, int kind);
     // The drop-down of a cell row: the days, or the objects of a resource row with their pages and
@@ -349,6 +351,9 @@ private:
 
     // The balloons that explain a clicked row (VantorBarMiniPropertiesClicks.cpp).
     void OnTreeClick(CCtrlTreeNotify& record);
+    // A cell row's value that the activity sets for all its cells says so at the Activity button;
+    // false when the row is no such row or the button is not shown.
+    bool ShowSetForActivityTip(HTREEITEM row, int propId);
     // A scheduled quantity's caption: its time range, with buttons for the two others.
     void ShowTimeRangeTip(CObjs& collection, int propId, const CRect& anchor);
     // A 40-pixel piece of the row's cell, from the far end for the Scheduled column.

@@ -397,6 +397,12 @@ int CVantorBarMiniProperties::BaseResourceKind(int kind)
     return kind >= kKindMainTeachers ? kKindTeacher : kind;
 }
 
+int CVantorBarMiniProperties::CellRowKind(int rowId)
+{
+    const CResourceRow* const resource = FindResourceRowById(rowId);
+    return resource != nullptr ? resource->kind : -1;
+}
+
 bool CVantorBarMiniProperties::HasCellToFill(const CSchedCell* cells, int kind)
 {
     const int base = BaseResourceKind(kind);

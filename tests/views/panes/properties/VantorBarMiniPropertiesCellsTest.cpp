@@ -1,6 +1,8 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "controls/drop/CtrlDrop.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 
@@ -18,7 +20,9 @@
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -243,6 +247,31 @@ TEST_F(SampleCellRowsTest, CellsWithoutTimesShowTheirObjectsOwnRows)
     EXPECT_EQ(Row(kPropCellStartTime), nullptr);
     EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindTeacher);
     EXPECT_EQ(Value(kPropName), teacher->GetName());
+}
+
+TEST_F(SampleCellRowsTest, AResourceThatTheActivitySetsSaysSoAtTheActivityButton)
+{
+    CSchedCellPtr cells;
+    ASSERT_NE(ActivityWithCells(1, cells), nullptr);
+    ShowCells(CSchedCellPtr(*cells.GetFirst(), false));
+    const int rowId = Row(kPropCellChoicesFirst) != nullptr ? kPropCellChoicesFirst : kPropChosenMainTeachers;
+    const HTREEITEM teachers = Row(rowId);
+    ASSERT_NE(teachers, nullptr);
+    ASSERT_EQ(EditKind(rowId), 0) << "the sample's activities choose no teacher per cell";
+    CCtrlTreeNotify clicked;
+    clicked.item = teachers;
+    clicked.column = 2;
+    Notify(TREEN_ITEMCLICK, clicked);
+    for (int wait = 0; wait < 50 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        DrainMessages();
+    }
+    const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Text(), Caption(rowId)
+                               + L"\rThe property you clicked on was set for the activity so it remains the same for "
+                                 L"all the activity's cells.\n\nYou can change it in the activity's properties here.");
+    HideTip();
 }
 
 }  // namespace
