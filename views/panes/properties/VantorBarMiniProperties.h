@@ -29,6 +29,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -238,7 +239,12 @@ private:
     bool IsPropertyShown(CObj& object, const CObjPropertyInfo*& info) const;
     bool IsPropertyIdShown(CObj& object, int propId) const;
     bool IsKindRowShown(CObj& object, int propId) const;
+    // The rows of the schema row's column-width entries beside its row: another row of the property
+    // for each entry, showing that property of the listed objects; code and container rows go first.
     void AddSubPropertyRows(CObj& object, const CObjPropertyInfo& info, HTREEITEM row);
+    void AddCellSubPropertyRows(const CObjPropertyInfo& info, HTREEITEM row, bool dated, const CSchedCell* cells);
+    // The sub-rows that addRow makes, one per entry, read-only but the code's and placed.
+    void PlaceSubRows(const CObjPropertyInfo& info, HTREEITEM row, const std::function<HTREEITEM(int shownId)>& addRow);
     void AddScheduleByPatternRow(CObj& object, HTREEITEM group);
     // The view places the selection by pattern unless a single activity's or set's own pattern
     // wants mending, which a balloon at its row then says (VantorBarMiniPropertiesPattern.cpp).

@@ -246,7 +246,8 @@ void CVantorBarMiniProperties::AddCellTimeRows(bool dated)
         for (int index = 0; index < activities->m_infos.GetCount(); ++index)
             if (const CObjPropertyInfo* const info = activities->m_infos.GetAt(index);
                 info->m_bEnabled && !info->m_bHidden)
-                AddActivityPropertyRow(*info, dated, first, nullptr, kPropName);
+                if (const HTREEITEM row = AddActivityPropertyRow(*info, dated, first, nullptr, kPropName))
+                    AddCellSubPropertyRows(*info, row, dated, first);
 
     if (first->IsBlocked()) {
         const CDataObjs blocked = first->GetBlockedForObjects(true);

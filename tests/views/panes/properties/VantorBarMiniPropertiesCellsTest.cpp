@@ -82,10 +82,11 @@ protected:
         return filter;
     }
     CObj* Nth(int kind, int n) const { return School().GetObjs(kind)->FindObj(n, false, nullptr, true); }
-    int EditKind(int propId) const
+    int EditKind(int propId) const { return EditKindOf(Row(propId)); }
+    int EditKindOf(HTREEITEM row) const
     {
         int kind = 0;
-        Tree().GetItemEditKind(Row(propId), 2, kind, false);
+        Tree().GetItemEditKind(row, 2, kind, false);
         return kind;
     }
 };
@@ -272,6 +273,43 @@ TEST_F(SampleCellRowsTest, AResourceThatTheActivitySetsSaysSoAtTheActivityButton
                                + L"\rThe property you clicked on was set for the activity so it remains the same for "
                                  L"all the activity's cells.\n\nYou can change it in the activity's properties here.");
     HideTip();
+}
+
+TEST_F(SampleCellRowsTest, AResourceRowsColumnsShowTheirOwnRowsWithTheCodeFirst)
+{
+    CSchedCellPtr cells;
+    ASSERT_NE(ActivityWithCells(1, cells), nullptr);
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    CObjPropertyInfo* const teachersInfo = activities.m_infos.Find(kPropActivityTeachers);
+    ASSERT_NE(teachersInfo, nullptr);
+    teachersInfo->m_colWidths.Add(CObjPropertyColWidth(kPropShortName, L"40"));
+    teachersInfo->m_colWidths.Add(CObjPropertyColWidth(kPropEmail, L"80"));
+    teachersInfo->m_colWidths.Add(CObjPropertyColWidth(kPropName, L"-1"));
+    ShowCells(CSchedCellPtr(*cells.GetFirst(), false));
+
+    const int rowId = Row(kPropCellChoicesFirst) != nullptr ? kPropCellChoicesFirst : kPropChosenMainTeachers;
+    std::vector<HTREEITEM> rows;
+    for (HTREEITEM row = Tree().GetRootItem(); row != nullptr; row = CCtrlTree::GetNextSiblingItem(row, false))
+        if (static_cast<int>(Tree().GetItemData(row)) == rowId)
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3U) << "the row and one row per set column";
+    const CSchedCell& lesson = *cells.GetFirst();
+    const CDataObjs teachers = lesson.GetObjects(kKindTeacher);
+    struct Expected {
+        const wchar_t* caption;
+        int propId;
+    };
+    // The code's row comes before the row, the e-mail's after it; the sample's lessons choose no
+    // teacher of their own, so none is editable.
+    const Expected expected[] = {{L"Code", kPropShortName}, {nullptr, kPropName}, {L"Email", kPropEmail}};
+    for (size_t index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(EditKindOf(rows[index]), 0);
+        if (expected[index].caption != nullptr) {
+            EXPECT_EQ(Tree().GetItemText(rows[index], 0), expected[index].caption);
+        }
+        EXPECT_EQ(Tree().GetItemText(rows[index], 2), teachers.FormatWith(expected[index].propId, 0, L", ", 0, false, 0));
+    }
 }
 
 }  // namespace
