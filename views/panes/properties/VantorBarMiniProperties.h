@@ -296,6 +296,8 @@ private:
     // The drop-down of a cell row: the days, or the objects of a resource row with their pages and
     // states; false when the pane shows no cell rows.
     bool BuildCellChoices(HTREEITEM row, CCtrlDrop& drop);
+    // The periods of the first cell's list with their times, those the cells overlap checked.
+    void BuildPeriodChoices(HTREEITEM row, CCtrlTree& choices);
     // The value a row shows, the one a list edit applies its differences from.
     void RememberValue(const CObjProperty& value);
 
@@ -397,6 +399,8 @@ private:
     CObjs* m_choiceCollection = nullptr;
     // The tab data of each of its pages: 0 All, 1 Relevant, else the collection's arrangement.
     std::vector<INT_PTR> m_choicePages;
+    // The period drop-down's rows, which the periods collection owns.
+    std::unique_ptr<CDataTree> m_periodsTree;
     CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
     CDataTree m_multipleSelectionTree{this, 0};
     CDataTree m_yesNoTree{nullptr, 0};

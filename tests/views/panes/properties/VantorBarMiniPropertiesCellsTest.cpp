@@ -11,6 +11,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjLesson.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "schedule/cells/SchedCell.h"
@@ -82,6 +83,13 @@ protected:
         return filter;
     }
     CObj* Nth(int kind, int n) const { return School().GetObjs(kind)->FindObj(n, false, nullptr, true); }
+    // The row's drop-down opened, its list; null when it opens none.
+    CCtrlTree* OpenDrop(int propId) const
+    {
+        return Tree().EditItem(Row(propId), 2, true, 0) && Tree().GetEditDrop() != nullptr
+            ? Tree().GetEditDrop()->GetDropTree()
+            : nullptr;
+    }
     int EditKind(int propId) const { return EditKindOf(Row(propId)); }
     int EditKindOf(HTREEITEM row) const
     {
@@ -157,8 +165,7 @@ TEST_F(SampleCellRowsTest, ALessonsDayIsChosenInItsDropDownAndTheLessonMovesTher
     ASSERT_NE(activity, nullptr);
     const CSchedCell lesson(*cells.GetFirst());
     ShowCells(CSchedCellPtr(lesson, false));
-    ASSERT_TRUE(Tree().EditItem(Row(kPropCellDays), 2, true, 0));
-    CCtrlTree* const list = Tree().GetEditDrop()->GetDropTree();
+    CCtrlTree* const list = OpenDrop(kPropCellDays);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetDataTree(), &School().GetObjs(kKindDay)->m_tree);
     const HTREEITEM current = list->FindItemByObject(lesson.m_time.m_obj.m_pObj, TVI_ROOT, true);
@@ -183,6 +190,56 @@ TEST_F(SampleCellRowsTest, ALessonsDayIsChosenInItsDropDownAndTheLessonMovesTher
         onOther = onOther
             || (cell->m_time.m_obj.m_pObj == other && cell->m_time.m_start == lesson.m_time.m_start);
     EXPECT_TRUE(onOther);
+}
+
+TEST_F(SampleCellRowsTest, ALessonsPeriodIsChosenInItsDropDownAndTheLessonMovesThere)
+{
+    CSchedCellPtr cells;
+    CObjActivity* const activity = ActivityWithCells(1, cells);
+    ASSERT_NE(activity, nullptr);
+    const CSchedCell lesson(*cells.GetFirst());
+    ShowCells(CSchedCellPtr(lesson, false));
+    ASSERT_NE(Row(kPropCellPeriods), nullptr) << "the sample's lessons lie in periods";
+    CCtrlTree* const list = OpenDrop(kPropCellPeriods);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetColumnCount(), 3);
+    EXPECT_EQ(list->GetDataTree()->GetColumn(0)->title.GetText(), L"Period");
+
+    // Each period with its times, the lesson's own checked.
+    std::vector<HTREEITEM> rows;
+    for (HTREEITEM row = list->GetRootItem(); row != nullptr; row = CCtrlTree::GetNextSiblingItem(row, false))
+        rows.push_back(row);
+    ASSERT_GE(rows.size(), 2U);
+    HTREEITEM checked = nullptr;
+    HTREEITEM other = nullptr;
+    for (const HTREEITEM row : rows) {
+        auto* const period = dynamic_cast<CObjLesson*>(list->GetItemObject(row));
+        ASSERT_NE(period, nullptr);
+        const bool overlaps = period->m_start < lesson.m_time.m_end && lesson.m_time.m_start < period->m_end;
+        EXPECT_EQ(list->GetCheck(row), overlaps) << static_cast<const char*>(CStringA(period->m_strName));
+        EXPECT_EQ(list->GetItemText(row, 1), FormatTimeOfDay(period->m_start));
+        if (overlaps && checked == nullptr)
+            checked = row;
+        if (!overlaps && other == nullptr && period->m_break == CObjLesson::kNoBreak)
+            other = row;
+    }
+    ASSERT_NE(checked, nullptr);
+    ASSERT_NE(other, nullptr);
+    const auto* const target = dynamic_cast<CObjLesson*>(list->GetItemObject(other));
+
+    AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
+    const int undos = m_view->GetDoc()->GetUndo().GetUndoCount();
+    for (const HTREEITEM row : rows)
+        list->SetCheck(row, row == other, 1, false);
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Tree().GetEditDrop()->GetField().m_hWnd));
+    DrainMessages();
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), undos + 1);
+    const CSchedCellPtr moved = m_view->GetDoc()->GetObjectCells(activity, -1, -1, false, false, false);
+    bool inOther = false;
+    for (const CSchedCell* cell = moved.GetFirst(); cell != nullptr; cell = cell->m_next)
+        inOther = inOther || (cell->m_time.m_obj == lesson.m_time.m_obj && cell->m_time.m_start == target->m_start);
+    EXPECT_TRUE(inOther);
 }
 
 TEST_F(SampleCellRowsTest, CellsOfAnotherDepartmentAreLeftOutBesideOthersAndReadOnlyAlone)
