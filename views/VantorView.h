@@ -941,6 +941,8 @@ private:
         bool copy = false;
         bool rightButton = false;
         bool overGrid = false;
+        // Over the activities list or the resources tree, where a drop deletes the lessons.
+        bool overDeleteTarget = false;
         // New lessons from a pane, placed from where they are dropped.
         bool fresh = false;
     };
@@ -957,6 +959,13 @@ private:
     // with nothing changed, when no lesson was placed.
     bool PlaceMovedLessons(CGridCells& grid, const CSchedBrowse& browse, CSchedCellPtr moved, CSchedCellPtr& placed,
                            const std::shared_ptr<const CGridCellRanges>& before, bool copy);
+
+    // The side pane's windows that take the timetable's lessons: the activities list and the resources
+    // tree, with the windows inside them.
+    bool IsDeleteDropTarget(HWND window) const;
+    // The dragged lessons taken out of the timetable in one "Delete" step; outside the changes mode not
+    // the fixated ones nor those of other departments, as the Delete command leaves them.
+    void DeleteDroppedLessons(const CLessonDrag& drag);
 
     CLessonDrag m_drag;
 
