@@ -66,6 +66,14 @@ HCURSOR GetViewCursor(WORD id)
     return cursor;
 }
 
+// The copies a drag places are neither fixated nor placeholders, and carry the dragged mark; a copy is
+// a new lesson, which a changes day makes a change of its own.
+BYTE DraggedCopyFlags(BYTE flags, bool copy)
+{
+    const int kept = flags & ~(CSchedCell::kFixated | CSchedCell::kDisplayCopy);
+    return static_cast<BYTE>(kept | CSchedCell::kListMark | (copy ? CSchedCell::kDocumentMark : 0));
+}
+
 // The handle tab is hard to hit: the pointer arms the grid a little around it.
 CRect HandleHoverRect(const CRect& handle)
 {
@@ -327,6 +335,7 @@ bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& plac
         for (POSITION at = times.GetHeadPosition(); at != nullptr;) {
             CSchedCell piece(dragged.lesson);
             piece.m_time = times.GetNext(at);
+            piece.m_flags = DraggedCopyFlags(piece.m_flags, m_drag.copy);
             placed.AddCell(piece);
             if (blocks == nullptr || dragged.block.m_cells.IsEmpty())
                 continue;

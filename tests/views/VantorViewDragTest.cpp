@@ -323,6 +323,25 @@ TEST_F(VantorViewDropOnListTest, NewLessonsDraggedBackOntoTheListChangeNothing)
     EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
 }
 
+TEST_F(VantorViewDragTest, ACopyOfAFixatedLessonIsPlacedUnfixated)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CSchedCell* const shown = ShownLesson(*drag);
+    ASSERT_NE(shown, nullptr);
+    shown->m_flags |= CSchedCell::kFixated;
+    const HWND top = m_frame->GetSafeHwnd();
+    Key(top, {VK_CONTROL, true});
+    PumpUntilIdle();
+    DragLesson(*drag);
+    Key(top, {VK_CONTROL, false});
+    PumpUntilIdle();
+    const CSchedCellPtr copies =
+        m_view->GetCellsOfTime(*m_browse, TimeOf(drag->free), m_browse->m_objects).SelectByObject(drag->cell.m_activity);
+    ASSERT_FALSE(copies.IsEmpty());
+    EXPECT_FALSE(copies.GetFirst()->IsFixated());
+}
+
 TEST(VantorViewAutoScrollTest, ThePauseFallsFrom170To20MillisecondsOverTheFirst1300)
 {
     const std::pair<DWORD, int> cases[] = {{0, 170}, {99, 170}, {100, 169}, {500, 145}, {1200, 26}, {1299, 26},
