@@ -842,6 +842,10 @@ public:
     // arms the grid; a press there starts the drag, which the view follows under its capture until
     // the button that started it comes up. The drop is one "Drag and Drop" step.
     void OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y) override;
+    // With Alt, the tutorial's checkpoints (VantorViewMouse.cpp).
+    void OnGridLButtonDown(CGridBase* grid, UINT flags, int x, int y) override;
+    // An Alt+click only reports them: true when Alt is down.
+    bool ReportAltClick(CGridBase& grid);
     // The panes learn the new selection of a grid of the view's grid area or bottom pane: its objects,
     // filter and lessons (VantorViewGridOwner.cpp).
     void OnSelectionChanged(CGridBase* grid) override;

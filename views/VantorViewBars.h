@@ -57,7 +57,8 @@ public:
     virtual bool IsRedrawOn() const { return true; }
     // Every row built again.
     virtual void Rebuild() {}
-    // The window on which lessons dragged from the timetable are dropped to delete them; null for none.
+    // The list's window, on which lessons dragged from the timetable are dropped to delete them; null
+    // for none.
     virtual HWND GetDropWindow() const { return nullptr; }
 };
 

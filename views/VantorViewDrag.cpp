@@ -151,7 +151,8 @@ void CVantorView::StartOwnerClick(CGridCells& grid, int x, int y, bool rightButt
     const bool drag = grid.IsOwnerDragArmed();
     const bool hold = grid.IsOwnerHoldArmed();
     grid.SetOwnerClicks(false, false);
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand))
+    // Alt+click only reports the tutorial's checkpoints.
+    if ((!rightButton && ReportAltClick(grid)) || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand))
         return;
     CSchedBrowse* const browse = GetFilledBrowse(&grid);
     const CSchedCellPtr lessons = browse != nullptr && drag ? GetSelectionLessons(*browse) : CSchedCellPtr();

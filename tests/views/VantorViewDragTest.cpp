@@ -228,8 +228,10 @@ public:
     CWnd window;
 };
 
-class CDropTargetSidePane final : public StandInSidePane {
+// Shown, as a window of its own.
+class CDropTargetSidePane final : public CWnd, public StandInSidePane {
 public:
+    ~CDropTargetSidePane() override { DestroyWindow(); }
     CVantorActivitiesList* GetActivitiesList() override { return &list; }
 
     CDropTargetList list;
@@ -247,7 +249,9 @@ protected:
         m_grid->GetWindowRect(&corner);
         ASSERT_TRUE(pane->list.window.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, corner.left, corner.top, 30, 20,
                                                m_frame->GetSafeHwnd(), nullptr));
+        ASSERT_TRUE(pane->CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, m_frame->GetSafeHwnd(), nullptr));
         m_list = corner.TopLeft() + CSize(15, 10);
+        m_listWindow = pane->list.window.m_hWnd;
         m_view->m_pObjectsBar = std::move(pane);
     }
     void TearDown() override
@@ -270,6 +274,7 @@ protected:
     }
 
     CPoint m_list;
+    HWND m_listWindow = nullptr;
 };
 
 TEST_F(VantorViewDropOnListTest, AMovingOrCopyingDragReleasedOnTheListDeletesTheLessonInOneStepThatUndoTakesBack)
@@ -340,6 +345,27 @@ TEST_F(VantorViewDragTest, ACopyOfAFixatedLessonIsPlacedUnfixated)
         m_view->GetCellsOfTime(*m_browse, TimeOf(drag->free), m_browse->m_objects).SelectByObject(drag->cell.m_activity);
     ASSERT_FALSE(copies.IsEmpty());
     EXPECT_FALSE(copies.GetFirst()->IsFixated());
+}
+
+// With the side pane shown, the tutorial's balloon goes on to the activities list.
+TEST_F(VantorViewDropOnListTest, AnAltClickOnALessonPointsTheTutorialAtTheList)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    const ListeningTutorial tutorial;
+    const CPoint at = ScreenPoint(CellPoint(drag->lesson, CPoint(6, 6)));
+    MoveTo(at);
+    PumpUntilIdle();
+    // Held as the press comes; a real Alt release would open the menu bar.
+    KeyState::OfThread().NoteKey(WM_SYSKEYDOWN, VK_MENU, kKeyAltDown);
+    Press(at);
+    Release(at);
+    PumpUntilIdle();
+    KeyState::OfThread().NoteKey(WM_SYSKEYUP, VK_MENU, kKeyReleased | kKeyWasDown);
+    ASSERT_EQ(g_tutorialCheckPoints.size(), 2u);
+    EXPECT_EQ(g_tutorialCheckPoints[0].toStep, 60216u);
+    EXPECT_EQ(g_tutorialCheckPoints[1].toStep, 60217u);
+    EXPECT_EQ(g_tutorialCheckPoints[1].target, m_listWindow);
 }
 
 TEST(VantorViewAutoScrollTest, ThePauseFallsFrom170To20MillisecondsOverTheFirst1300)
