@@ -26,6 +26,8 @@
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarViolations.h"
+#include "views/panes/VantorBarViolationsList.h"
 #include "views/panes/VantorConstraintSolverCommands.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -263,8 +265,9 @@ bool CVantorBarMiniEngine::StartEngine(HWND tipAnchor)
         return false;
     const HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     m_engineReady = false;
-    m_engine = new CAutoEngine(this);
+    // Counted before the engine is made, since it attaches itself as it is made.
     ++m_engineSerial;
+    m_engine = new CAutoEngine(this);
     const bool valid = m_engine->m_bReady != 0;
     if (valid)
         UpdateSolveAllCaption();
@@ -279,6 +282,9 @@ void CVantorBarMiniEngine::StopEngine()
     CAutoEngine* const engine = m_engine;
     m_engine = nullptr;
     m_engineReady = false;
+    // The rows point into the engine's instances.
+    if (CVantorBarViolationsList* const list = FindViolationsList())
+        list->SetEngine(nullptr);
     engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
     if (CVantorDoc* const document = m_view.GetDoc())
         document->SetAutomaticOwner(false, RECT{});
@@ -288,7 +294,8 @@ void CVantorBarMiniEngine::AttachEngine(CAutoEngine* engine, int flag)
 {
     m_engineReady = true;
     m_engine = engine;
-    ++m_engineSerial;
+    if (CVantorBarViolations* const violations = FindViolationsPane())
+        violations->FollowEngine();
     if (m_hWnd != nullptr)
         Repaint(*this);
     engine->WriteBack(true, flag == 1);
@@ -360,6 +367,8 @@ void CVantorBarMiniEngine::ShowSolverMessage(const CString& text, bool fit, bool
 
 void CVantorBarMiniEngine::BeginRun()
 {
+    if (CVantorBarActivitiesObjects* const sidePane = GetSidePane())
+        sidePane->SelectTab(CVantorBarActivitiesObjects::kTabViolations);
     m_running = true;
     for (CCtrlButton* button : {&m_solveAll, &m_solve, &m_ignore})
         button->ShowWindow(SW_HIDE);
@@ -439,10 +448,50 @@ void CVantorBarMiniEngine::OnIgnore()
 CVantorBarConstraints* CVantorBarMiniEngine::FindActiveConstraintsPane() const
 {
     // Without the violations list only the Constraints tab has a selection to act on.
-    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
     if (sidePane == nullptr || sidePane->GetActiveTab() != CVantorBarActivitiesObjects::kTabConstraints)
         return nullptr;
     return dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+}
+
+CVantorBarActivitiesObjects* CVantorBarMiniEngine::GetSidePane() const
+{
+    return dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+}
+
+CVantorBarViolations* CVantorBarMiniEngine::FindViolationsPane() const
+{
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
+    return sidePane != nullptr ? dynamic_cast<CVantorBarViolations*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations))
+                               : nullptr;
+}
+
+CVantorBarViolationsList* CVantorBarMiniEngine::FindViolationsList() const
+{
+    CVantorBarViolations* const pane = FindViolationsPane();
+    CVantorBarViolationsList* const list = pane != nullptr ? pane->GetList() : nullptr;
+    return list != nullptr && list->m_hWnd != nullptr ? list : nullptr;
+}
+
+void CVantorBarMiniEngine::ShowProblems(const CAutoConstraints::ProblemQueue& problems,
+                                        const std::vector<CAutoConstraintInstance*>& pending)
+{
+    if (CVantorBarViolationsList* const list = FindViolationsList())
+        list->FillFromQueue(problems, pending);
+}
+
+void CVantorBarMiniEngine::RebuildViolations()
+{
+    if (CVantorBarViolationsList* const list = FindViolationsList()) {
+        list->FillFromEngine();
+        list->StartFilter(false);
+    }
+}
+
+void CVantorBarMiniEngine::SelectViolationRow(int row)
+{
+    if (CVantorBarViolationsList* const list = FindViolationsList())
+        list->SelectRowAndNotify(row);
 }
 
 void CVantorBarMiniEngine::ShowNoSelectionTip(HWND at)

@@ -14,7 +14,10 @@
 #include <vector>
 
 class CAutoEngine;
+class CVantorBarActivitiesObjects;
 class CVantorBarConstraints;
+class CVantorBarViolations;
+class CVantorBarViolationsList;
 class CVantorView;
 
 class CVantorBarMiniEngine : public CBaseFormView, public CVantorMiniBarPage, public CAutoEngineView {
@@ -68,6 +71,11 @@ public:
     void AttachEngine(CAutoEngine* engine, int flag) override;
     HWND GetSolverWindow() override { return m_hWnd; }
     RECT GetSolverTextRect() override;
+    // The violations list of the side pane's Violations page, when it has a window.
+    void ShowProblems(const CAutoConstraints::ProblemQueue& problems,
+                      const std::vector<CAutoConstraintInstance*>& pending) override;
+    void RebuildViolations() override;
+    void SelectViolationRow(int row) override;
 
     CIntelliHelpView* m_help = nullptr;
     CCtrlButton m_solveAll;
@@ -99,6 +107,9 @@ private:
     void ShowNoSelectionTip(HWND at);
     // The side pane's Constraints tab while it is the active one; null otherwise.
     CVantorBarConstraints* FindActiveConstraintsPane() const;
+    CVantorBarActivitiesObjects* GetSidePane() const;
+    CVantorBarViolations* FindViolationsPane() const;
+    CVantorBarViolationsList* FindViolationsList() const;
     void Repaint(CWnd& window);
 
     CVantorView& m_view;

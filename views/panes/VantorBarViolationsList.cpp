@@ -231,6 +231,18 @@ const CVantorViolationRow* CVantorBarViolationsList::GetRowShown(int row) const
     return data != nullptr && data->instance != nullptr ? &data->shown : nullptr;
 }
 
+LRESULT CVantorBarViolationsList::SelectRowAndNotify(int row)
+{
+    CAutoConstraintInstance* const instance = GetRowInstance(row);
+    if (instance == nullptr)
+        return 0;
+    ClearSelection();
+    SetCurrentCell(row, kViolationColumn, kGridCellClearSelection | kGridCellScrollIntoView);
+    SelectRangeNotify(CGXRange(row, kViolationColumn, row, kResourcesColumn), true, true);
+    CWnd* const parent = GetParent();
+    return parent != nullptr ? parent->SendMessage(WM_APP_LIST_CHECK_CHANGED, reinterpret_cast<WPARAM>(instance), 0) : 0;
+}
+
 void CVantorBarViolationsList::StartFilter(bool threaded)
 {
     std::vector<CVantorViolationRow> rows;

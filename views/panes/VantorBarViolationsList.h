@@ -16,6 +16,10 @@ class CAutoConstraintInstance;
 class CAutoEngine;
 class CVantorBarViolations;
 
+// From the violations list to its parent as a row is clicked or selected for the user: wParam the
+// row's CAutoConstraintInstance, null for a row without one.
+inline constexpr UINT WM_APP_LIST_CHECK_CHANGED = 1624;
+
 class CVantorBarViolationsList final : public CListBase {
 public:
     enum Column : int { kStripColumn = 0, kViolationColumn = 1, kConstraintColumn = 2, kResourcesColumn = 3 };
@@ -40,6 +44,9 @@ public:
     // Null for the header row and for rows without one.
     CAutoConstraintInstance* GetRowInstance(int row) const;
     const CVantorViolationRow* GetRowShown(int row) const;
+    // The row alone selected, and the parent told; 0 without doing either for a row without an
+    // instance.
+    LRESULT SelectRowAndNotify(int row);
     // The filter pass over every row: on the view's list queue, or at once on this thread.
     void StartFilter(bool threaded);
     // By the last column sorted, the Viol. column ascending before any sort.

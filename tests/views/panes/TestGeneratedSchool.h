@@ -2,6 +2,7 @@
 // The medium generated school opened in the shell's window with the bars and panes of the test, half
 // of its planted timetable placed, its first teacher's week shown and the automatic mode entered.
 
+#include "tests/support/ui/UiTestSupport.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "tools/engine/BenchSchool.h"
 #include "tools/engine/BenchSchoolFile.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace test {
 
@@ -49,6 +51,24 @@ protected:
         m_solver = FindSolverPane(*m_view);
         ASSERT_NE(m_solver, nullptr);
         ASSERT_TRUE(m_solver->IsEngineReady());
+    }
+
+    // Solve All, with the sampler called on a timer of the window's thread while the run serves it.
+    void SolveAllSampled(const std::function<void()>& sample)
+    {
+        constexpr UINT_PTR kSampleTimer = 1;
+        constexpr UINT kSamplePeriod = 50;
+        ScriptedWindow ticks([&sample](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_TIMER)
+                return std::nullopt;
+            sample();
+            return 0;
+        });
+        const HWND timer = ticks.Create();
+        ::SetTimer(timer, kSampleTimer, kSamplePeriod, nullptr);
+        m_solver->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
+        ::KillTimer(timer, kSampleTimer);
+        ::DestroyWindow(timer);
     }
 
     CVantorBarMiniEngine* m_solver = nullptr;

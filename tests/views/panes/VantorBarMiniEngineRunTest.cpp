@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,8 +30,6 @@ namespace {
 
 inline const CVantorViewCreators kSolverRunBars{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
 inline const CVantorPaneCreators kSolverRunPanes{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
-constexpr UINT_PTR kSolverRunTimer = 1;
-constexpr UINT kSolverRunPeriod = 50;
 
 class SolverRunTest : public GeneratedSchoolTest {
 protected:
@@ -75,22 +72,6 @@ protected:
         return text;
     }
 
-    // Solve All, with the sampler called on a timer of the window's thread while the run serves it.
-    void RunSampled(const std::function<void()>& sample)
-    {
-        ScriptedWindow ticks([&sample](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message != WM_TIMER)
-                return std::nullopt;
-            sample();
-            return 0;
-        });
-        const HWND timer = ticks.Create();
-        ::SetTimer(timer, kSolverRunTimer, kSolverRunPeriod, nullptr);
-        m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
-        ::KillTimer(timer, kSolverRunTimer);
-        ::DestroyWindow(timer);
-    }
-
     CVantorBarMiniEngine* m_pane = nullptr;
 };
 
@@ -104,7 +85,7 @@ TEST_F(SolverRunTest, SolveAllShowsItsTextsWhileItRunsAndAReleaseInsideStopEndsI
     std::vector<PixelImage> looks;
     bool released = false;
     int ticks = 0;
-    RunSampled([&] {
+    SolveAllSampled([&] {
         ++ticks;
         if (!m_pane->IsRunning() || released)
             return;
@@ -150,7 +131,7 @@ TEST_F(SolverRunTest, ClosingTheWindowDuringTheRunEndsItAndThenTheWindow)
     ASSERT_NE(window, nullptr);
     const HWND handle = window->GetSafeHwnd();
     bool closed = false;
-    RunSampled([&] {
+    SolveAllSampled([&] {
         if (!closed && m_pane->IsRunning()) {
             window->PostMessage(WM_CLOSE);
             closed = true;

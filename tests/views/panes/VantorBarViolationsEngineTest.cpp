@@ -1,6 +1,8 @@
 // The Violations tab over the automatic engine of the medium generated school, half of its timetable
 // placed: the tab takes the solver page's engine as the automatic mode shows it, lists every instance,
-// sorts them by their counts as numbers and hides them by category and by the selected teacher.
+// sorts them by their counts as numbers and hides them by category and by the selected teacher; a
+// run lists its open problems at each stage and every instance again at its end.
+#include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
@@ -13,6 +15,8 @@
 #include "views/panes/VantorBarViolationsList.h"
 #include "views/panes/lists/VantorViolationRow.h"
 
+#include <set>
+#include <vector>
 
 namespace test {
 namespace {
@@ -130,6 +134,48 @@ TEST_F(ViolationsEngineTest, ARefillDuringAPassKeepsTheRefillsOwnFilter)
     const int narrow = RowsOfMask(CVantorViolationRow::kDefaultMask);
     ASSERT_NE(narrow, wide);
     EXPECT_EQ(VisibleRows(), narrow) << "the pass's flags were for the rows before the refill";
+}
+
+TEST_F(ViolationsEngineTest, ARunListsTheOpenProblemsAndAtItsEndEveryInstanceUntilTheEngineGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CAutoEngine* const engine = m_solver->GetEngine();
+    const int instances = static_cast<int>(engine->m_constraints.GetInstances().size());
+    std::set<const CAutoConstraintInstance*> known;
+    for (const auto& [serial, instance] : engine->m_constraints.GetInstances())
+        known.insert(instance.get());
+
+    int sampledRows = 0;
+    bool onlyProblems = true;
+    bool onlyKnown = true;
+    SolveAllSampled([&] {
+        if (!m_solver->IsRunning() || engine->IsRunStopRequested() || list.GetRowCount() == 0)
+            return;
+        sampledRows = list.GetRowCount();
+        for (int row = 1; row <= list.GetRowCount(); ++row) {
+            onlyKnown = onlyKnown && known.contains(list.GetRowInstance(row));
+            onlyProblems = onlyProblems && (list.GetRowShown(row)->GetCategory() & CVantorViolationRow::kDefaultMask) != 0;
+        }
+        engine->RequestRunStop();
+    });
+    ASSERT_GT(sampledRows, 0) << "the run listed its problems";
+    EXPECT_LT(sampledRows, instances) << "the queue holds the open problems only";
+    EXPECT_TRUE(onlyKnown);
+    EXPECT_TRUE(onlyProblems) << "no fulfilled instance is queued";
+
+    EXPECT_EQ(m_pane->GetList(), &list);
+    ASSERT_EQ(list.GetRowCount(), instances) << "every instance again at the run's end";
+    EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask)) << "filtered at once";
+
+    // The message area's link to the first problem.
+    list.ClearSelection();
+    m_solver->SendMessage(WM_APP_HELP_ANSWER, CAutoEngine::kFirstProblemAnswer, 0);
+    EXPECT_EQ(list.GetSelectedRows(), std::vector<int>{1});
+
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    EXPECT_EQ(list.GetEngine(), nullptr);
+    EXPECT_EQ(list.GetRowCount(), 0) << "no row outlives the engine's instances";
 }
 
 }  // namespace
