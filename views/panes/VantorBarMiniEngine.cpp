@@ -346,6 +346,11 @@ void CVantorBarMiniEngine::ShowNotice(UINT text, UINT title, UINT icon, bool rel
         FitToText(growOnly);
 }
 
+void CVantorBarMiniEngine::ShowAutomaticNotice()
+{
+    ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
+}
+
 void CVantorBarMiniEngine::ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/)
 {
     ShowSolverMessage(text, true, false);
@@ -390,7 +395,7 @@ void CVantorBarMiniEngine::RunEngine()
 {
     m_engine->Run(0);
     EndRun();
-    ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
+    ShowAutomaticNotice();
     // Posted, so that each close comes once the run's command is off the stack.
     for (HWND window : std::exchange(m_closesAfterRun, {})) {
         if (::IsWindow(window))
@@ -462,8 +467,9 @@ CVantorBarActivitiesObjects* CVantorBarMiniEngine::GetSidePane() const
 CVantorBarViolations* CVantorBarMiniEngine::FindViolationsPane() const
 {
     CVantorBarActivitiesObjects* const sidePane = GetSidePane();
-    return sidePane != nullptr ? dynamic_cast<CVantorBarViolations*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations))
-                               : nullptr;
+    CVantorSidePanePane* const pane =
+        sidePane != nullptr ? sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations) : nullptr;
+    return dynamic_cast<CVantorBarViolations*>(pane);
 }
 
 CVantorBarViolationsList* CVantorBarMiniEngine::FindViolationsList() const

@@ -46,6 +46,8 @@ public:
     bool FitToText(bool growOnly);
     void UpdateSolveAllCaption();
     void ShowNotice(UINT text, UINT title, UINT icon, bool relayout, bool growOnly);
+    // What the automatic mode is for, as between runs.
+    void ShowAutomaticNotice();
     void LayoutButtons();
 
     void OnSolveAll();

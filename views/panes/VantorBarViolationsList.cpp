@@ -3,7 +3,11 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
+#include "engine/constraints/Constraint.h"
+#include "engine/constraints/Constraints.h"
+#include "controls/paint/GradientFills.h"
 #include "engine/patterns/AutoValueArray.h"
+#include "foundation/data/DataColors.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
@@ -16,10 +20,14 @@
 #include "grid/list/ListCtrlViolation.h"
 #include "model/ObjActivity.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/input/Activation.h"
 #include "platform/win/TickCount.h"
+#include "document/VantorDoc.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorBarViolations.h"
+#include "views/panes/VantorBarViolationsDetail.h"
 #include "views/panes/lists/VantorViolationsFilterJob.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -39,6 +47,8 @@ constexpr UINT kViolationHeaderPhrase = 3518;
 constexpr UINT kConstraintHeaderPhrase = 3605;
 constexpr UINT kResourcesHeaderPhrase = 3606;
 constexpr UINT kNoViolationsText = 6098;
+constexpr UINT kViolationsPhrase = 3609;
+constexpr UINT kSeveralSelectedPhrase = 6129;
 constexpr int kViolationColumnWidth = 50;
 constexpr int kGridLineSlot = 5;
 constexpr int kHeaderRowTextSlot = 8;
@@ -239,6 +249,11 @@ LRESULT CVantorBarViolationsList::SelectRowAndNotify(int row)
     ClearSelection();
     SetCurrentCell(row, kViolationColumn, kGridCellClearSelection | kGridCellScrollIntoView);
     SelectRangeNotify(CGXRange(row, kViolationColumn, row, kResourcesColumn), true, true);
+    return NotifyParent(instance);
+}
+
+LRESULT CVantorBarViolationsList::NotifyParent(CAutoConstraintInstance* instance)
+{
     CWnd* const parent = GetParent();
     return parent != nullptr ? parent->SendMessage(WM_APP_LIST_CHECK_CHANGED, reinterpret_cast<WPARAM>(instance), 0) : 0;
 }
@@ -290,8 +305,10 @@ LRESULT CVantorBarViolationsList::OnThreadCall(WPARAM operation, LPARAM record)
         Invalidate();
         break;
     case ViolationsListOperation::kUpdateEmptyText:
-    case ViolationsListOperation::kUpdateSelectionInfo:
         UpdateEmptyText();
+        break;
+    case ViolationsListOperation::kUpdateSelectionInfo:
+        UpdateSelectionInfo();
         break;
     default:
         break;
@@ -301,6 +318,7 @@ LRESULT CVantorBarViolationsList::OnThreadCall(WPARAM operation, LPARAM record)
 
 void CVantorBarViolationsList::UpdateEmptyText()
 {
+    UpdateSelectionInfo();
     for (int row = 1; row <= GetRowCount(); ++row) {
         if (!GetCells().IsRowHidden(row)) {
             ClearEmptyText();
@@ -316,6 +334,53 @@ void CVantorBarViolationsList::UpdateEmptyText()
     CString text = GetPhrase(kNoViolationsText);
     text.Replace(L". ", L".\n");
     SetEmptyText(heading.IsEmpty() ? text : heading + L":\n" + text);
+}
+
+void CVantorBarViolationsList::UpdateSelectionInfo()
+{
+    CVantorView& view = m_bar.GetView();
+    CVantorBarMiniEngine* const solver = FindSolverPane(view);
+    if (m_hWnd == nullptr || !IsWindowVisible() || solver == nullptr || solver->IsRunning())
+        return;
+    std::vector<const CAutoConstraintInstance*> shown;
+    for (const int row : GetSelectedRows()) {
+        const CAutoConstraintInstance* const instance = GetRowInstance(row);
+        if (instance != nullptr && !GetCells().IsRowHidden(row))
+            shown.push_back(instance);
+    }
+    if (shown.empty()) {
+        solver->ShowAutomaticNotice();
+        return;
+    }
+    CString text;
+    if (shown.size() == 1)
+        text = GetDetailText(*shown.front());
+    else
+        text.Format(L"|{[%s]}+{%s (%d)}+{%s}", static_cast<LPCTSTR>(GetPhraseImage(kViolationsPhrase, 0).GetKeyText()),
+                    static_cast<LPCTSTR>(GetPhrase(kViolationsPhrase)), static_cast<int>(shown.size()),
+                    static_cast<LPCTSTR>(GetPhrase(kSeveralSelectedPhrase)));
+    if (!text.IsEmpty())
+        view.ShowSolverMessage(text, true, false);
+}
+
+CString CVantorBarViolationsList::GetDetailText(const CAutoConstraintInstance& instance) const
+{
+    static const CDataObjs kNoDays;
+    CVantorDoc* const document = m_bar.GetView().GetDoc();
+    const auto* const constraints =
+        document != nullptr ? dynamic_cast<const CConstraints*>(document->GetConstraints()) : nullptr;
+    const CConstraint* const kind = constraints != nullptr && instance.m_pConstraint != nullptr
+                                        ? constraints->GetConstraint(instance.m_pConstraint->m_typeCode)
+                                        : nullptr;
+    const CVantorViolationRow shown = Snapshot(instance);
+    const CDataObjs& days = m_engine != nullptr ? m_engine->m_dayObjs : kNoDays;
+    return CVantorBarViolationsDetail(instance, shown, days, kind).GetText(g_bRightToLeft);
+}
+
+void CVantorBarViolationsList::OnEndSelection(const CGXRange& changed)
+{
+    CListBase::OnEndSelection(changed);
+    UpdateSelectionInfo();
 }
 
 void CVantorBarViolationsList::ResortRows()
@@ -361,7 +426,30 @@ BOOL CVantorBarViolationsList::OnGridLButtonDown(UINT flags, CPoint point)
         Invalidate();
         return TRUE;
     }
+    if (row > 0)
+        NotifyParent(GetRowInstance(row));
     return CListBase::OnGridLButtonDown(flags, point);
+}
+
+void CVantorBarViolationsList::OnBeforeDrawCallbackCell(int row, int col, CGXStyle& style, CDC* dc, const CRect& rect)
+{
+    const CVantorViolationRow* const shown = col == kStripColumn ? GetRowShown(row) : nullptr;
+    if (shown == nullptr)
+        return;
+    CVantorView& view = m_bar.GetView();
+    CDataColor text;
+    CDataColors colours;
+    view.GetObjectsColors(view.GetActiveBrowse() != nullptr ? *view.GetActiveBrowse() : CSchedBrowse(), shown->resources, text,
+                          colours);
+    dc->FillSolidRect(rect, GetThemeColor(kHeaderRowBackSlot));
+    CRect strip(rect.left + 3, rect.top + 3, rect.right - 2, rect.bottom - 3);
+    if (strip.Width() <= 2 || strip.Height() <= 2)
+        return;
+    dc->FillSolidRect(strip, GetThemeColor(kGridLineSlot));
+    strip.DeflateRect(1, 1);
+    FillGradientColors(dc, strip.left, strip.top, strip.right, strip.bottom, &colours, true);
+    // The control paints no background over the strip.
+    style.m_interior.reset();
 }
 
 int CVantorBarViolationsList::OnMouseActivate(CWnd*, UINT, UINT)

@@ -51,11 +51,21 @@ public:
     void StartFilter(bool threaded);
     // By the last column sorted, the Viol. column ascending before any sort.
     void ResortRows();
+    // Then the selection's info.
     void UpdateEmptyText();
+    // In the solver pane: the visible selected row's details, the count of several, or with none the
+    // automatic mode's notice. Not while a run shows its own texts.
+    void UpdateSelectionInfo();
+    CString GetDetailText(const CAutoConstraintInstance& instance) const;
+
+    // Column 0 of a row: a strip of its resources' colours as the view colours them.
+    void OnBeforeDrawCallbackCell(int row, int col, CGXStyle& style, CDC* dc, const CRect& rect) override;
 
 protected:
     std::unique_ptr<CListRowData> CreateRowData() override;
+    // A header click sorts; a data row's click tells the parent of its instance first.
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
+    void OnEndSelection(const CGXRange& changed) override;
 
     LRESULT OnThreadCall(WPARAM operation, LPARAM record);
     void OnLButtonDblClk(UINT flags, CPoint point);
@@ -69,6 +79,7 @@ private:
     // What the row shows of the instance, read on this thread.
     static CVantorViolationRow Snapshot(const CAutoConstraintInstance& instance);
     void SortRowsBy(int column, bool ascending);
+    LRESULT NotifyParent(CAutoConstraintInstance* instance);
     // The instance's resources in the view: a subject with one other resource shows the other, an
     // activity its resources of the view's kind.
     void ShowResources(const CAutoConstraintInstance& instance);

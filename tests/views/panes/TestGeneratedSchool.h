@@ -2,6 +2,7 @@
 // The medium generated school opened in the shell's window with the bars and panes of the test, half
 // of its planted timetable placed, its first teacher's week shown and the automatic mode entered.
 
+#include "controls/message/IntelliHelpSection.h"
 #include "tests/support/ui/UiTestSupport.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "tools/engine/BenchSchool.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace test {
 
@@ -51,6 +53,21 @@ protected:
         m_solver = FindSolverPane(*m_view);
         ASSERT_NE(m_solver, nullptr);
         ASSERT_TRUE(m_solver->IsEngineReady());
+    }
+
+    // The solver pane's message area: its sections, titles and bodies, as one text.
+    std::wstring MessageText() const
+    {
+        std::wstring text;
+        const CList<CIntelliHelpView::CSection*>& sections = m_solver->m_help->GetSections();
+        for (POSITION at = sections.GetHeadPosition(); at != nullptr;) {
+            const CIntelliHelpView::CSection* const section = sections.GetNext(at);
+            text += static_cast<LPCTSTR>(section->GetTitle());
+            if (const auto* const body = dynamic_cast<const CIntelliHelpView::CTextSection*>(section))
+                text += static_cast<LPCTSTR>(body->GetBody());
+            text += L"|";
+        }
+        return text;
     }
 
     // Solve All, with the sampler called on a timer of the window's thread while the run serves it.

@@ -2,7 +2,6 @@
 // run's status texts follow one another in the pane's message area, whose pixels change with them, a
 // release inside Stop ends the run at its next check, the timetable written back is one "Solve All"
 // step that Undo takes back cell for cell, and a close during the run ends it before the window goes.
-#include "controls/message/IntelliHelpSection.h"
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
 #include "model/Objs.h"
@@ -55,21 +54,6 @@ protected:
                                  L":" + std::to_wstring(cell->m_time.m_start) + L"+" + std::to_wstring(cell->m_time.GetLength()));
             }
         return cells;
-    }
-
-    // The message area's sections, titles and bodies, as one text.
-    std::wstring MessageText() const
-    {
-        std::wstring text;
-        const CList<CIntelliHelpView::CSection*>& sections = m_pane->m_help->GetSections();
-        for (POSITION at = sections.GetHeadPosition(); at != nullptr;) {
-            const CIntelliHelpView::CSection* const section = sections.GetNext(at);
-            text += static_cast<LPCTSTR>(section->GetTitle());
-            if (const auto* const body = dynamic_cast<const CIntelliHelpView::CTextSection*>(section))
-                text += static_cast<LPCTSTR>(body->GetBody());
-            text += L"|";
-        }
-        return text;
     }
 
     CVantorBarMiniEngine* m_pane = nullptr;

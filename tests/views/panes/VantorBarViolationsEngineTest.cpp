@@ -1,11 +1,18 @@
 // The Violations tab over the automatic engine of the medium generated school, half of its timetable
 // placed: the tab takes the solver page's engine as the automatic mode shows it, lists every instance,
 // sorts them by their counts as numbers and hides them by category and by the selected teacher; a
-// run lists its open problems at each stage and every instance again at its end.
+// run lists its open problems at each stage and every instance again at its end; the selected rows'
+// details show in the solver pane, and each row's strip has its resources' colours.
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/constraints/AutoConstraint.h"
+#include "engine/constraints/ConstInstance.h"
+#include "foundation/data/ObjPropertyIds.h"
+#include "model/Obj.h"
+#include "platform/ui/painting/WindowRendering.h"
 #include "tests/views/panes/TestGeneratedSchool.h"
 #include "tests/views/panes/TestServeQueue.h"
 #include "views/bars/VantorBarTab.h"
@@ -14,8 +21,14 @@
 #include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorBarViolationsList.h"
 #include "views/panes/lists/VantorViolationRow.h"
+#include "vocabulary/PhraseLookup.h"
+#include "vocabulary/ProgramLanguage.h"
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -70,6 +83,20 @@ protected:
         for (int row = 1; row <= list.GetRowCount(); ++row)
             visible += list.GetCells().IsRowHidden(row) ? 0 : 1;
         return visible;
+    }
+
+    // The first row shown that the test accepts; 0 when there is none.
+    int FindShownRow(const std::function<bool(const CVantorViolationRow&)>& accepts) const
+    {
+        const CVantorBarViolationsList& list = *m_pane->GetList();
+        for (int row = 1; row <= list.GetRowCount(); ++row)
+            if (!list.GetCells().IsRowHidden(row) && accepts(*list.GetRowShown(row)))
+                return row;
+        return 0;
+    }
+    static bool Contains(const std::wstring& text, const CString& part)
+    {
+        return text.find(static_cast<LPCTSTR>(part)) != std::wstring::npos;
     }
 
     CVantorBarViolations* m_pane = nullptr;
@@ -176,6 +203,106 @@ TEST_F(ViolationsEngineTest, ARunListsTheOpenProblemsAndAtItsEndEveryInstanceUnt
     m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
     EXPECT_EQ(list.GetEngine(), nullptr);
     EXPECT_EQ(list.GetRowCount(), 0) << "no row outlives the engine's instances";
+}
+
+TEST_F(ViolationsEngineTest, TheVisibleSelectedRowsShowTheirDetailsInTheSolverPane)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    ASSERT_TRUE(list.IsWindowVisible()) << "the automatic mode shows the Violations tab";
+    const int scheduling = FindShownRow([](const CVantorViolationRow& row) { return row.kind == CVantorViolationRow::kSchedulingKind; });
+    const int other = FindShownRow([](const CVantorViolationRow& row) { return row.kind != CVantorViolationRow::kSchedulingKind; });
+    ASSERT_GT(scheduling, 0);
+    ASSERT_GT(other, 0);
+
+    const auto heading = [&list](int row) {
+        return list.GetRowInstance(row)->m_pConstraint->GetName() + L" - " + list.GetRowShown(row)->resourceText;
+    };
+    const auto violation = [&list](int row) {
+        return GetPhrase(3607) + L": " + list.GetRowShown(row)->GetViolationText(g_bRightToLeft);
+    };
+
+    list.SelectRowAndNotify(scheduling);
+    std::wstring text = MessageText();
+    EXPECT_TRUE(Contains(text, heading(scheduling))) << text;
+    CString quantity;
+    quantity.Format(L"%s: %d\n%s: ", static_cast<LPCTSTR>(GetPhrase(2578)),
+                    list.GetRowInstance(scheduling)->GetValues(-1)->m_maximum, static_cast<LPCTSTR>(GetPhrase(2579)));
+    EXPECT_TRUE(Contains(text, quantity)) << text;
+    EXPECT_TRUE(Contains(text, violation(scheduling))) << text;
+
+    // A click on a row selects it as the user does.
+    list.ClearSelection();
+    list.ScrollCellIntoView(other, CVantorBarViolationsList::kConstraintColumn);
+    const CPoint cell = list.CalcRectFromRowCol(other, CVantorBarViolationsList::kConstraintColumn).CenterPoint();
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.x, cell.y));
+    DrainMessages();
+    ASSERT_EQ(list.GetSelectedRows(), std::vector<int>{other});
+    text = MessageText();
+    EXPECT_TRUE(Contains(text, heading(other))) << text;
+    EXPECT_TRUE(Contains(text, violation(other))) << text;
+    EXPECT_FALSE(Contains(text, GetPhrase(2578) + L": ")) << "no quantity but for scheduling";
+    const CAutoConstraintInstance& instance = *list.GetRowInstance(other);
+    ASSERT_NE(instance.m_pDocInstance, nullptr);
+    const CInstanceValues limits = instance.m_pDocInstance->GetValues(instance.m_nIndex, -1);
+    for (const auto& [phrase, value] : {std::pair{6133U, limits.m_strMin}, {6134U, limits.m_strMax}, {6132U, limits.m_strDes}})
+        EXPECT_EQ(Contains(text, GetPhrase(phrase) + L": " + value + L"\n"), !value.IsEmpty()) << phrase << " in " << text;
+
+    // A constraint measured by days shows the days' values, by the days' names.
+    int daily = 0;
+    for (int row = 1; row <= list.GetRowCount() && daily == 0; ++row)
+        if (list.GetRowInstance(row)->m_pConstraint->m_scope == CAutoConstraint::kScopeDays)
+            daily = row;
+    ASSERT_GT(daily, 0);
+    list.SelectRowAndNotify(daily);
+    text = MessageText();
+    const CDataObjs& days = m_solver->GetEngine()->m_dayObjs;
+    bool named = false;
+    for (int day = 0; day < days.GetCount(); ++day) {
+        CString name;
+        days.GetAt(day).m_pObj->GetPropertyText(name, kPropShortOrName);
+        named = named || Contains(text, GetPhrase(6135) + L": " + name + L":");
+    }
+    EXPECT_TRUE(named) << text;
+
+    CString several;
+    several.Format(L"%s (2)", static_cast<LPCTSTR>(GetPhrase(3609)));
+    list.SelectRangeNotify(CGXRange(scheduling, 1, scheduling, list.GetColCount()), true, true);
+    EXPECT_TRUE(Contains(MessageText(), several)) << MessageText();
+
+    // Hidden, the second row leaves the selection, and the first shows its details alone.
+    list.HideRows(other, other, true);
+    list.UpdateSelectionInfo();
+    EXPECT_TRUE(Contains(MessageText(), heading(scheduling))) << MessageText();
+
+    list.ClearSelection();
+    list.ResetCurrentCell();
+    list.UpdateSelectionInfo();
+    EXPECT_TRUE(Contains(MessageText(), GetPhrase(3438))) << "the automatic mode's notice: " << MessageText();
+}
+
+TEST_F(ViolationsEngineTest, ARowsStripHasItsResourcesColour)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    const CDataObj teacher = Obj(L"T1");
+    constexpr COLORREF kTeacherColour = RGB(200, 30, 40);
+    teacher.m_pObj->m_color = static_cast<int>(kTeacherColour);
+    const int row = FindShownRow([&teacher](const CVantorViolationRow& shown) {
+        return shown.resources.GetCount() == 1 && shown.resources.GetAt(0).m_pObj == teacher.m_pObj;
+    });
+    ASSERT_GT(row, 0);
+    list.ScrollCellIntoView(row, CVantorBarViolationsList::kStripColumn);
+    const std::optional<PixelImage> pixels = RenderWindow(list.m_hWnd);
+    ASSERT_TRUE(pixels.has_value());
+    CRect window;
+    list.GetWindowRect(&window);
+    CPoint client(0, 0);
+    list.ClientToScreen(&client);
+    const CPoint middle = list.CalcRectFromRowCol(row, CVantorBarViolationsList::kStripColumn).CenterPoint() +
+                          CSize(client.x - window.left, client.y - window.top);
+    EXPECT_EQ(pixels->At(middle.x, middle.y), PixelOf(kTeacherColour));
 }
 
 }  // namespace
