@@ -294,7 +294,7 @@ void CVantorBarMiniEngine::AttachEngine(CAutoEngine* engine, int flag)
 {
     m_engineReady = true;
     m_engine = engine;
-    if (CVantorBarViolations* const violations = FindViolationsPane())
+    if (CVantorBarViolations* const violations = FindViolationsPane(m_view))
         violations->FollowEngine();
     if (m_hWnd != nullptr)
         Repaint(*this);
@@ -464,17 +464,9 @@ CVantorBarActivitiesObjects* CVantorBarMiniEngine::GetSidePane() const
     return dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
 }
 
-CVantorBarViolations* CVantorBarMiniEngine::FindViolationsPane() const
-{
-    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
-    CVantorSidePanePane* const pane =
-        sidePane != nullptr ? sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations) : nullptr;
-    return dynamic_cast<CVantorBarViolations*>(pane);
-}
-
 CVantorBarViolationsList* CVantorBarMiniEngine::FindViolationsList() const
 {
-    CVantorBarViolations* const pane = FindViolationsPane();
+    CVantorBarViolations* const pane = FindViolationsPane(m_view);
     CVantorBarViolationsList* const list = pane != nullptr ? pane->GetList() : nullptr;
     return list != nullptr && list->m_hWnd != nullptr ? list : nullptr;
 }

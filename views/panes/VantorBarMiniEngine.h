@@ -16,7 +16,6 @@
 class CAutoEngine;
 class CVantorBarActivitiesObjects;
 class CVantorBarConstraints;
-class CVantorBarViolations;
 class CVantorBarViolationsList;
 class CVantorView;
 
@@ -110,7 +109,6 @@ private:
     // The side pane's Constraints tab while it is the active one; null otherwise.
     CVantorBarConstraints* FindActiveConstraintsPane() const;
     CVantorBarActivitiesObjects* GetSidePane() const;
-    CVantorBarViolations* FindViolationsPane() const;
     CVantorBarViolationsList* FindViolationsList() const;
     void Repaint(CWnd& window);
 

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 BEGIN_MESSAGE_MAP(CVantorBarViolationsList, CListBase)
     ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarViolationsList::OnThreadCall)
@@ -227,6 +228,43 @@ void CVantorBarViolationsList::RemoveAllRows()
     RowsChanged();
     if (GetRowCount() > 0)
         RemoveRows(1, GetRowCount(), kGridNoRedraw);
+}
+
+void CVantorBarViolationsList::UpdateInstanceRows(const CConstInstance& document, int index, bool remove)
+{
+    if (m_engine == nullptr)
+        return;
+    const auto& instances = m_engine->m_constraints.GetInstances();
+    std::set<const CAutoConstraintInstance*> live;
+    if (!remove) {
+        for (const auto& [serial, instance] : instances)
+            live.insert(instance.get());
+    }
+    const auto ofDocument = [&document, index](const CAutoConstraintInstance& instance) {
+        return instance.m_pDocInstance == &document && instance.m_nIndex == index;
+    };
+    std::set<const CAutoConstraintInstance*> written;
+    for (int row = 1; row <= GetRowCount();) {
+        CAutoConstraintInstance* const instance = GetRowInstance(row);
+        // Compiling one document instance may take over or drop an engine instance of another that
+        // shares its group: a row of an instance gone is dropped unread.
+        const bool gone = instance != nullptr && !remove && !live.contains(instance);
+        if (instance != nullptr && (gone || (remove && ofDocument(*instance)))) {
+            RemoveRows(row, row, kGridNoRedraw);
+            RowsChanged();
+            continue;
+        }
+        if (instance != nullptr && !remove && ofDocument(*instance)) {
+            AddOrUpdateRow(*instance, row);
+            written.insert(instance);
+        }
+        ++row;
+    }
+    if (remove)
+        return;
+    for (const auto& [serial, instance] : instances)
+        if (ofDocument(*instance) && !written.contains(instance.get()))
+            AddOrUpdateRow(*instance, GetRowCount() + 1);
 }
 
 CAutoConstraintInstance* CVantorBarViolationsList::GetRowInstance(int row) const

@@ -14,6 +14,7 @@
 
 class CAutoConstraintInstance;
 class CAutoEngine;
+class CConstInstance;
 class CVantorBarViolations;
 
 // From the violations list to its parent as a row is clicked or selected for the user: wParam the
@@ -41,6 +42,9 @@ public:
     // A row number past the last appends; hidden or shown by the filter at once.
     void AddOrUpdateRow(CAutoConstraintInstance& instance, int row);
     void RemoveAllRows();
+    // The rows of the document instance's variant: removed, or written again with a row appended for
+    // each of its engine instances that has none.
+    void UpdateInstanceRows(const CConstInstance& document, int index, bool remove);
     // Null for the header row and for rows without one.
     CAutoConstraintInstance* GetRowInstance(int row) const;
     const CVantorViolationRow* GetRowShown(int row) const;

@@ -2,7 +2,8 @@
 // placed: the tab takes the solver page's engine as the automatic mode shows it, lists every instance,
 // sorts them by their counts as numbers and hides them by category and by the selected teacher; a
 // run lists its open problems at each stage and every instance again at its end; the selected rows'
-// details show in the solver pane, and each row's strip has its resources' colours.
+// details show in the solver pane, and each row's strip has its resources' colours; a changed
+// constraint instance is compiled again and its rows follow.
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
 #include "engine/AutoConstraintInstance.h"
@@ -17,6 +18,8 @@
 #include "tests/views/panes/TestServeQueue.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarConstraints.h"
+#include "views/panes/VantorBarConstraintsList.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorBarViolationsList.h"
@@ -24,6 +27,7 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -36,8 +40,10 @@ namespace {
 
 inline const CVantorViewCreators kViolationsBars{
     .modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
-inline const CVantorPaneCreators kViolationsPanes{
-    .violations = &MakeVantorBarViolations, .solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
+inline const CVantorPaneCreators kViolationsPanes{.constraints = &MakeVantorBarConstraints,
+                                                  .violations = &MakeVantorBarViolations,
+                                                  .solverNotice = &ShowSolverNotice,
+                                                  .solver = &CreateSolverPane};
 
 class ViolationsEngineTest : public GeneratedSchoolTest {
 protected:
@@ -303,6 +309,55 @@ TEST_F(ViolationsEngineTest, ARowsStripHasItsResourcesColour)
     const CPoint middle = list.CalcRectFromRowCol(row, CVantorBarViolationsList::kStripColumn).CenterPoint() +
                           CSize(client.x - window.left, client.y - window.top);
     EXPECT_EQ(pixels->At(middle.x, middle.y), PixelOf(kTeacherColour));
+}
+
+TEST_F(ViolationsEngineTest, AnInstanceChangedInTheConstraintsPaneIsCompiledAgainAndItsRowsFollow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    const CAutoConstraints& engine = m_solver->GetEngine()->m_constraints;
+    const int row = FindShownRow([](const CVantorViolationRow& shown) { return shown.kind != CVantorViolationRow::kSchedulingKind; });
+    ASSERT_GT(row, 0);
+    CConstInstance& document = *list.GetRowInstance(row)->m_pDocInstance;
+    const int index = list.GetRowInstance(row)->m_nIndex;
+    const auto rowsOfDocument = [&] {
+        int rows = 0;
+        for (int r = 1; r <= list.GetRowCount(); ++r)
+            rows += list.GetRowInstance(r)->m_pDocInstance == &document && list.GetRowInstance(r)->m_nIndex == index ? 1 : 0;
+        return rows;
+    };
+    const auto instancesOfDocument = [&] {
+        return std::ranges::count_if(engine.GetInstances(), [&](const auto& entry) {
+            return entry.second->m_pDocInstance == &document && entry.second->m_nIndex == index;
+        });
+    };
+    const int rows = list.GetRowCount();
+    const int ofDocument = rowsOfDocument();
+    ASSERT_EQ(ofDocument, instancesOfDocument());
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
+    auto* const constraints =
+        dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+    ASSERT_NE(constraints, nullptr);
+
+    // Emptied, the instance leaves the engine, and its rows go before its engine instances do.
+    const CInstanceValues before = document.GetValues(index, -1);
+    document.SetMinText(index, -1, CString());
+    document.SetMaxText(index, -1, CString());
+    document.SetDesText(index, -1, CString());
+    constraints->GetList().UpdateInstance(document, index, -1);
+    EXPECT_EQ(instancesOfDocument(), 0);
+    EXPECT_EQ(rowsOfDocument(), 0);
+    EXPECT_EQ(list.GetRowCount(), rows - ofDocument);
+
+    // Its values back: compiled again, with a row each, shown or hidden by the filter at once.
+    document.SetMinText(index, -1, before.m_strMin);
+    document.SetMaxText(index, -1, before.m_strMax);
+    document.SetDesText(index, -1, before.m_strDes);
+    constraints->GetList().UpdateInstance(document, index, -1);
+    EXPECT_EQ(instancesOfDocument(), ofDocument);
+    EXPECT_EQ(rowsOfDocument(), ofDocument);
+    EXPECT_EQ(list.GetRowCount(), rows);
+    EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask));
 }
 
 }  // namespace
