@@ -32,10 +32,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace x11::test {
+
+// The side pane's maker of a pane, keeping the pane it made where the test finds it.
+template <class Pane, std::unique_ptr<CVantorSidePanePane> (*Make)(CVantorView&)>
+struct NotedPane {
+    static std::unique_ptr<CVantorSidePanePane> Create(CVantorView& view)
+    {
+        std::unique_ptr<CVantorSidePanePane> pane = Make(view);
+        made = dynamic_cast<Pane*>(pane.get());
+        return pane;
+    }
+    static inline Pane* made = nullptr;
+};
 
 class PaneDocumentTest : public testing::Test {
 protected:
@@ -93,6 +106,15 @@ protected:
             return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
         }, kPanePatience);
         return view;
+    }
+
+    // The program's sample, copied into the test's folder.
+    CVantorView* OpenSample()
+    {
+        const std::filesystem::path sample =
+            std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+        std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
+        return Open(m_folder.Path(L"Week.plorx8").c_str());
     }
 
     // A screen point as xdotool takes it.

@@ -27,34 +27,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 using namespace x11::test;
 
 namespace {
 
-CVantorBarViolations* g_violationsPane = nullptr;
-
-std::unique_ptr<CVantorSidePanePane> MakeNotedViolationsPane(CVantorView& view)
-{
-    std::unique_ptr<CVantorSidePanePane> pane = MakeVantorBarViolations(view);
-    g_violationsPane = dynamic_cast<CVantorBarViolations*>(pane.get());
-    return pane;
-}
+using NotedViolations = NotedPane<CVantorBarViolations, &MakeVantorBarViolations>;
 
 class X11ViolationsPaneTest : public PaneDocumentTest {
 protected:
     X11ViolationsPaneTest()
     {
         m_viewCreators.modeStrip = &CreateModeStrip;
-        m_paneCreators.violations = &MakeNotedViolationsPane;
+        m_paneCreators.violations = &NotedViolations::Create;
         m_paneCreators.solver = &CreateSolverPane;
     }
     ~X11ViolationsPaneTest() override
     {
         CloseDocument();
-        g_violationsPane = nullptr;
+        NotedViolations::made = nullptr;
     }
 
     static POINT CentreOf(const CWnd& window)
@@ -69,14 +59,12 @@ TEST_F(X11ViolationsPaneTest, AShortRunLeavesEveryInstanceListedAndADoubleClickS
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
-    const std::filesystem::path sample =
-        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
-    std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
-    CVantorView* const view = Open(m_folder.Path(L"Week.plorx8").c_str());
+    CVantorView* const view = OpenSample();
     ASSERT_NE(view, nullptr);
     auto* const strip = dynamic_cast<CVantorBarTab*>(view->m_pModeBar.get());
     ASSERT_NE(strip, nullptr);
-    ASSERT_NE(g_violationsPane, nullptr);
+    CVantorBarViolations* const pane = NotedViolations::made;
+    ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(strip->m_automatic.m_hWnd) != FALSE; }, kPanePatience));
 
     ClickAtPoint(CentreOf(strip->m_automatic));
@@ -85,7 +73,7 @@ TEST_F(X11ViolationsPaneTest, AShortRunLeavesEveryInstanceListedAndADoubleClickS
         solver = FindSolverPane(*view);
         return solver != nullptr && solver->IsEngineReady() && IsWindowVisible(solver->m_solveAll.m_hWnd);
     }, kPanePatience)) << "the Automatic button builds the engine";
-    CVantorBarViolationsList& list = *g_violationsPane->GetList();
+    CVantorBarViolationsList& list = *pane->GetList();
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(list.m_hWnd) != FALSE; }, kPanePatience))
         << "the automatic mode shows the Violations tab";
     CAutoEngine* const engine = solver->GetEngine();
@@ -141,14 +129,14 @@ TEST_F(X11ViolationsPaneTest, AShortRunLeavesEveryInstanceListedAndADoubleClickS
 
     // The Type filter dropped and "Fulfilled constraints" ticked at its check box: once the drop closes,
     // the pass shows the rows of the wider mask.
-    CCtrlCaption& caption = g_violationsPane->m_caption;
+    CCtrlCaption& caption = pane->m_caption;
     CRect filter = caption.GetElementRect(CVantorBarViolations::kFilterId);
     caption.ClientToScreen(&filter);
     ClickAtPoint(filter.CenterPoint());
     CCtrlTree* tree = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
         CCtrlDrop* const drop = caption.GetDrop(CVantorBarViolations::kFilterId);
-        tree = drop != nullptr && drop->IsDropped() ? g_violationsPane->GetFilterTree() : nullptr;
+        tree = drop != nullptr && drop->IsDropped() ? pane->GetFilterTree() : nullptr;
         return tree != nullptr && IsWindowVisible(tree->m_hWnd);
     }, kPanePatience)) << "the Type filter's tree drops";
     const HTREEITEM fulfilled = tree->FindItemByData(CVantorViolationRow::kFulfilled, TVI_ROOT, true);
@@ -157,7 +145,7 @@ TEST_F(X11ViolationsPaneTest, AShortRunLeavesEveryInstanceListedAndADoubleClickS
     tree->ClientToScreen(&box);
     ClickAtPoint(box.CenterPoint());
     constexpr int kWider = CVantorViolationRow::kDefaultMask | CVantorViolationRow::kFulfilled;
-    ASSERT_TRUE(PumpUntil([&] { return g_violationsPane->GetFilterMask() == kWider; }, kPanePatience))
+    ASSERT_TRUE(PumpUntil([&] { return pane->GetFilterMask() == kWider; }, kPanePatience))
         << "Fulfilled constraints is ticked";
     ClickAtPoint(filter.CenterPoint());
     EXPECT_TRUE(PumpUntil([&] {
