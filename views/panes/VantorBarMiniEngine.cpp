@@ -28,6 +28,7 @@
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorBarViolationsList.h"
+#include "views/panes/lists/VantorViolationRow.h"
 #include "views/panes/VantorConstraintSolverCommands.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -65,6 +66,16 @@ constexpr int kButtonGap = 10;
 constexpr int kTextGap = 8;
 constexpr int kWantedExtra = 50;
 constexpr int kButtonBoldWeight = 600;
+// The categories of the Type filter that name the run: alone among these, each is named.
+constexpr int kRunCategories = CVantorViolationRow::kNotFullyScheduled | CVantorViolationRow::kViolated
+                               | CVantorViolationRow::kCritical;
+struct SolveAllCategory {
+    int mask;
+    UINT phrase;
+};
+constexpr SolveAllCategory kSolveAllCategories[] = {{CVantorViolationRow::kNotFullyScheduled, 5290},
+                                                    {CVantorViolationRow::kViolated, 5400},
+                                                    {CVantorViolationRow::kCritical, 6454}};
 
 // The kind whose side-pane tab a refusal brings forward, and the tab whose pane the tip points at.
 struct Precondition {
@@ -327,8 +338,16 @@ bool CVantorBarMiniEngine::FitToText(bool growOnly)
 
 void CVantorBarMiniEngine::UpdateSolveAllCaption()
 {
-    // Without the violations bar there is neither a scope nor a category to name.
-    const CString label = GetPhrase(kSolveAllPhrase);
+    CString label = GetPhrase(kSolveAllPhrase);
+    if (const CVantorBarViolations* const violations = FindViolationsPane(m_view)) {
+        CString named = violations->IsSelectionTabActive() ? violations->GetSelectionLabel() : CString();
+        const auto category = std::ranges::find(kSolveAllCategories, violations->GetFilterMask() & kRunCategories,
+                                                &SolveAllCategory::mask);
+        if (category != std::end(kSolveAllCategories))
+            named += (named.IsEmpty() ? L"" : L", ") + GetPhrase(category->phrase);
+        if (!named.IsEmpty())
+            label += L" (" + named + L")";
+    }
     if (m_solveAll.m_hWnd != nullptr) {
         m_solveAll.SetWindowText(label);
         m_solveAll.painter.SetText(label);
@@ -391,9 +410,9 @@ void CVantorBarMiniEngine::EndRun()
     m_stop.ShowWindow(SW_HIDE);
 }
 
-void CVantorBarMiniEngine::RunEngine()
+void CVantorBarMiniEngine::RunEngine(int categories)
 {
-    m_engine->Run(0);
+    m_engine->Run(categories);
     EndRun();
     ShowAutomaticNotice();
     // Posted, so that each close comes once the run's command is off the stack.
@@ -417,25 +436,39 @@ void CVantorBarMiniEngine::OnSolveAll()
 {
     if (m_engine == nullptr || !m_engineReady || m_running)
         return;
+    // The Violations tab's categories and, on its selection tab, its objects narrow the run.
+    const CVantorBarViolations* const violations = FindViolationsPane(m_view);
+    const int categories = violations != nullptr ? violations->GetFilterMask() : 0;
+    const CDataObjs* const objects =
+        violations != nullptr && violations->IsSelectionTabActive() ? &violations->GetFilterObjects() : nullptr;
     BeginRun();
-    // Without the violations list no category or object narrows the run.
-    m_engine->m_constraints.SelectByFilter(0, nullptr);
-    RunEngine();
+    m_engine->m_constraints.SelectByFilter(categories, objects);
+    RunEngine(categories);
 }
 
 void CVantorBarMiniEngine::OnSolve()
 {
     if (m_engine == nullptr || !m_engineReady || m_running)
         return;
-    // On the Constraints tab the run takes the selected instances alone; elsewhere, without the
-    // violations list, it keeps the targets it has.
-    if (CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
-        constraints != nullptr && !TargetSelectedConstraints(*constraints, m_engine->m_constraints)) {
+    // On the Violations and Constraints tabs the run takes the selected instances alone; elsewhere
+    // it keeps the targets it has.
+    if (CVantorBarViolationsList* const list = FindActiveViolationsList()) {
+        const std::vector<CAutoConstraintInstance*> selected = list->GetSelectedInstances();
+        if (selected.empty()) {
+            ShowNoSelectionTip(list->m_hWnd);
+            return;
+        }
+        m_engine->m_constraints.ExcludeAll();
+        for (CAutoConstraintInstance* const instance : selected)
+            m_engine->m_constraints.Include(instance);
+    } else if (CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
+               constraints != nullptr && !TargetSelectedConstraints(*constraints, m_engine->m_constraints)) {
         ShowNoSelectionTip(constraints->GetList().m_hWnd);
         return;
     }
+    const CVantorBarViolations* const violations = FindViolationsPane(m_view);
     BeginRun();
-    RunEngine();
+    RunEngine(violations != nullptr ? violations->GetFilterMask() : 0);
 }
 
 void CVantorBarMiniEngine::OnIgnore()
@@ -462,6 +495,13 @@ CVantorBarConstraints* CVantorBarMiniEngine::FindActiveConstraintsPane() const
 CVantorBarActivitiesObjects* CVantorBarMiniEngine::GetSidePane() const
 {
     return dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+}
+
+CVantorBarViolationsList* CVantorBarMiniEngine::FindActiveViolationsList() const
+{
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
+    const bool active = sidePane != nullptr && sidePane->GetActiveTab() == CVantorBarActivitiesObjects::kTabViolations;
+    return active ? FindViolationsList() : nullptr;
 }
 
 CVantorBarViolationsList* CVantorBarMiniEngine::FindViolationsList() const

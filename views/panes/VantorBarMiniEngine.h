@@ -103,13 +103,15 @@ private:
     void BeginRun();
     void EndRun();
     // The run over the included targets, then the automatic mode's notice again.
-    void RunEngine();
+    void RunEngine(int categories);
     bool IsOverStop() const;
     void ShowNoSelectionTip(HWND at);
     // The side pane's Constraints tab while it is the active one; null otherwise.
     CVantorBarConstraints* FindActiveConstraintsPane() const;
     CVantorBarActivitiesObjects* GetSidePane() const;
     CVantorBarViolationsList* FindViolationsList() const;
+    // The side pane's Violations tab while it is the active one, with its list; null otherwise.
+    CVantorBarViolationsList* FindActiveViolationsList() const;
     void Repaint(CWnd& window);
 
     CVantorView& m_view;

@@ -279,6 +279,17 @@ const CVantorViolationRow* CVantorBarViolationsList::GetRowShown(int row) const
     return data != nullptr && data->instance != nullptr ? &data->shown : nullptr;
 }
 
+std::vector<CAutoConstraintInstance*> CVantorBarViolationsList::GetSelectedInstances() const
+{
+    std::vector<CAutoConstraintInstance*> instances;
+    for (const int row : GetSelectedRows()) {
+        CAutoConstraintInstance* const instance = GetRowInstance(row);
+        if (instance != nullptr && !GetCells().IsRowHidden(row))
+            instances.push_back(instance);
+    }
+    return instances;
+}
+
 LRESULT CVantorBarViolationsList::SelectRowAndNotify(int row)
 {
     CAutoConstraintInstance* const instance = GetRowInstance(row);
@@ -380,12 +391,7 @@ void CVantorBarViolationsList::UpdateSelectionInfo()
     CVantorBarMiniEngine* const solver = FindSolverPane(view);
     if (m_hWnd == nullptr || !IsWindowVisible() || solver == nullptr || solver->IsRunning())
         return;
-    std::vector<const CAutoConstraintInstance*> shown;
-    for (const int row : GetSelectedRows()) {
-        const CAutoConstraintInstance* const instance = GetRowInstance(row);
-        if (instance != nullptr && !GetCells().IsRowHidden(row))
-            shown.push_back(instance);
-    }
+    const std::vector<CAutoConstraintInstance*> shown = GetSelectedInstances();
     if (shown.empty()) {
         solver->ShowAutomaticNotice();
         return;

@@ -48,6 +48,8 @@ public:
     // Null for the header row and for rows without one.
     CAutoConstraintInstance* GetRowInstance(int row) const;
     const CVantorViolationRow* GetRowShown(int row) const;
+    // Of the selected rows that the filter shows, the current row's when nothing is selected.
+    std::vector<CAutoConstraintInstance*> GetSelectedInstances() const;
     // The row alone selected, and the parent told; 0 without doing either for a row without an
     // instance.
     LRESULT SelectRowAndNotify(int row);

@@ -70,8 +70,9 @@ protected:
         return text;
     }
 
-    // Solve All, with the sampler called on a timer of the window's thread while the run serves it.
-    void SolveAllSampled(const std::function<void()>& sample)
+    // The solver pane's command, with the sampler called on a timer of the window's thread while the
+    // run serves it.
+    void RunSampled(UINT command, const std::function<void()>& sample)
     {
         constexpr UINT_PTR kSampleTimer = 1;
         constexpr UINT kSamplePeriod = 50;
@@ -83,7 +84,7 @@ protected:
         });
         const HWND timer = ticks.Create();
         ::SetTimer(timer, kSampleTimer, kSamplePeriod, nullptr);
-        m_solver->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
+        m_solver->SendMessage(WM_COMMAND, command, 0);
         ::KillTimer(timer, kSampleTimer);
         ::DestroyWindow(timer);
     }

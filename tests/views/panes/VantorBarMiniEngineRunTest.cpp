@@ -69,7 +69,7 @@ TEST_F(SolverRunTest, SolveAllShowsItsTextsWhileItRunsAndAReleaseInsideStopEndsI
     std::vector<PixelImage> looks;
     bool released = false;
     int ticks = 0;
-    SolveAllSampled([&] {
+    RunSampled(CVantorBarMiniEngine::kSolveAllCommand, [&] {
         ++ticks;
         if (!m_pane->IsRunning() || released)
             return;
@@ -115,7 +115,7 @@ TEST_F(SolverRunTest, ClosingTheWindowDuringTheRunEndsItAndThenTheWindow)
     ASSERT_NE(window, nullptr);
     const HWND handle = window->GetSafeHwnd();
     bool closed = false;
-    SolveAllSampled([&] {
+    RunSampled(CVantorBarMiniEngine::kSolveAllCommand, [&] {
         if (!closed && m_pane->IsRunning()) {
             window->PostMessage(WM_CLOSE);
             closed = true;

@@ -6,6 +6,8 @@
 // constraint instance is compiled again and its rows follow.
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
@@ -65,15 +67,16 @@ protected:
         ServeQueueUntilEmpty(m_view->GetThreadList(CVantorView::kGridJobList));
         DrainMessages();
     }
-    void CheckFulfilled(bool checked)
+    void CheckCategory(int category, bool checked)
     {
         CCtrlTree& tree = *m_pane->GetFilterTree();
         for (HTREEITEM parent = tree.GetRootItem(); parent != nullptr; parent = CCtrlTree::GetNextSiblingItem(parent, false))
             for (HTREEITEM item = CCtrlTree::GetChildItem(parent); item != nullptr;
                  item = CCtrlTree::GetNextSiblingItem(item, false))
-                if (tree.GetItemData(item) == CVantorViolationRow::kFulfilled)
+                if (static_cast<int>(tree.GetItemData(item)) == category)
                     tree.SetCheck(item, checked, checked ? 1 : 0, false);
     }
+    void CheckFulfilled(bool checked) { CheckCategory(CVantorViolationRow::kFulfilled, checked); }
     int RowsOfMask(int mask) const
     {
         const CVantorBarViolationsList& list = *m_pane->GetList();
@@ -182,7 +185,7 @@ TEST_F(ViolationsEngineTest, ARunListsTheOpenProblemsAndAtItsEndEveryInstanceUnt
     int sampledRows = 0;
     bool onlyProblems = true;
     bool onlyKnown = true;
-    SolveAllSampled([&] {
+    RunSampled(CVantorBarMiniEngine::kSolveAllCommand, [&] {
         if (!m_solver->IsRunning() || engine->IsRunStopRequested() || list.GetRowCount() == 0)
             return;
         sampledRows = list.GetRowCount();
@@ -358,6 +361,48 @@ TEST_F(ViolationsEngineTest, AnInstanceChangedInTheConstraintsPaneIsCompiledAgai
     EXPECT_EQ(rowsOfDocument(), ofDocument);
     EXPECT_EQ(list.GetRowCount(), rows);
     EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask));
+}
+
+TEST_F(ViolationsEngineTest, SolveAllIsNamedByTheTabsSelectionAndALoneCategory)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    const auto caption = [this] {
+        CString text;
+        m_solver->m_solveAll.GetWindowText(text);
+        return text;
+    };
+    EXPECT_EQ(caption(), GetPhrase(3610)) << "two or more of the run's categories name none";
+
+    CheckCategory(CVantorViolationRow::kCritical, false);
+    CheckCategory(CVantorViolationRow::kNotFullyScheduled, false);
+    m_pane->SendMessage(WM_COMMAND, CVantorBarViolations::kFilterId, 0);
+    EXPECT_EQ(caption(), GetPhrase(3610) + L" (" + GetPhrase(5400) + L")");
+
+    m_pane->OnBrowseChanged(CSchedBrowse(kKindTeacher, Objs({L"T1"}), CDataObjs()));
+    m_pane->m_tabs.ActivateTab(m_pane->m_tabs.FindTabByData(reinterpret_cast<void*>(CVantorBarViolations::kTabSelection)));
+    DrainMessages();
+    ASSERT_TRUE(m_pane->IsSelectionTabActive());
+    EXPECT_EQ(caption(), GetPhrase(3610) + L" (" + m_pane->GetSelectionLabel() + L", " + GetPhrase(5400) + L")");
+    ServePasses();
+}
+
+TEST_F(ViolationsEngineTest, SolveOnTheViolationsTabNeedsASelectedRow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    list.ClearSelection();
+    list.ResetCurrentCell();
+    m_solver->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
+    EXPECT_EQ(journal.GetUndoCount(), steps) << "no run without a selected violation";
+
+    const int row = FindShownRow([](const CVantorViolationRow& shown) { return shown.kind == CVantorViolationRow::kSchedulingKind; });
+    ASSERT_GT(row, 0);
+    list.SelectRowAndNotify(row);
+    m_solver->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveCommand, 0);
+    EXPECT_FALSE(m_solver->IsRunning());
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1) << "the run writes its placement back";
 }
 
 }  // namespace
