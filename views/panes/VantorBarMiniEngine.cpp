@@ -3,7 +3,9 @@
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
 #include "document/VantorAppThread.h"
+#include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxSetRedraw.h"
@@ -29,6 +31,8 @@
 #include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorBarViolationsList.h"
 #include "views/panes/lists/VantorViolationRow.h"
+#include "views/panes/model/VantorConstraintEdit.h"
+#include "views/panes/model/VantorIgnoreScores.h"
 #include "views/panes/VantorConstraintSolverCommands.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -66,6 +70,8 @@ constexpr int kButtonGap = 10;
 constexpr int kTextGap = 8;
 constexpr int kWantedExtra = 50;
 constexpr int kButtonBoldWeight = 600;
+// The constraint kind that stands for the violations list, over no object kind.
+constexpr int kViolationsStepWord = 0x0013FFFF;
 // The categories of the Type filter that name the run: alone among these, each is named.
 constexpr int kRunCategories = CVantorViolationRow::kNotFullyScheduled | CVantorViolationRow::kViolated
                                | CVantorViolationRow::kCritical;
@@ -473,14 +479,48 @@ void CVantorBarMiniEngine::OnSolve()
 
 void CVantorBarMiniEngine::OnIgnore()
 {
-    CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
     CRect button;
     if (m_ignore.m_hWnd != nullptr)
         m_ignore.GetWindowRect(&button);
+    if (CVantorBarViolationsList* const list = FindActiveViolationsList()) {
+        if (!IgnoreSelectedViolations(*list, button))
+            ShowNoSelectionTip(list->m_hWnd);
+        return;
+    }
+    CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
     if (constraints == nullptr)
         ShowNoSelectionTip(m_hWnd);
     else if (!ToggleIgnoredConstraints(*constraints, button))
         ShowNoSelectionTip(constraints->GetList().m_hWnd);
+}
+
+bool CVantorBarMiniEngine::IgnoreSelectedViolations(CVantorBarViolationsList& list, const RECT& rect)
+{
+    CVantorIgnoreScores scores;
+    for (CAutoConstraintInstance* const instance : list.GetSelectedInstances())
+        if (instance->m_pDocInstance != nullptr)
+            scores.KeepLarger(instance->m_nIndex, *instance->m_pDocInstance, instance->ComputeScore(nullptr));
+    if (scores.IsEmpty())
+        return false;
+    CVantorDoc* const document = m_view.GetDoc();
+    if (document == nullptr)
+        return true;
+    // The step names the violations list, and the Constraints tab's scope as it stands.
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
+    const auto* const constraints =
+        sidePane != nullptr
+            ? dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints))
+            : nullptr;
+    const CSchedBrowse browse =
+        constraints != nullptr
+            ? MakeConstraintStepBrowse(kViolationsStepWord, constraints->GetScopeTab(), constraints->GetScopeObjects())
+            : MakeConstraintStepBrowse(kViolationsStepWord, 0, CDataObjs());
+    CSchedUndo& journal = document->GetUndo();
+    if (journal.BeginStep(&browse, GetPhrase(kIgnorePhrase), CSchedUndoDepth().m_updateMask, rect)) {
+        scores.Apply();
+        journal.EndStep(true);
+    }
+    return true;
 }
 
 CVantorBarConstraints* CVantorBarMiniEngine::FindActiveConstraintsPane() const

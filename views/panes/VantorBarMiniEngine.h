@@ -106,6 +106,9 @@ private:
     void RunEngine(int categories);
     bool IsOverStop() const;
     void ShowNoSelectionTip(HWND at);
+    // Each selected violation ignored at its score, or no longer, in one step; false, changing
+    // nothing, without one.
+    bool IgnoreSelectedViolations(CVantorBarViolationsList& list, const RECT& rect);
     // The side pane's Constraints tab while it is the active one; null otherwise.
     CVantorBarConstraints* FindActiveConstraintsPane() const;
     CVantorBarActivitiesObjects* GetSidePane() const;

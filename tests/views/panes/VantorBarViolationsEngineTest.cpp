@@ -405,5 +405,47 @@ TEST_F(ViolationsEngineTest, SolveOnTheViolationsTabNeedsASelectedRow)
     EXPECT_EQ(journal.GetUndoCount(), steps + 1) << "the run writes its placement back";
 }
 
+TEST_F(ViolationsEngineTest, IgnoreOnTheViolationsTabIgnoresTheSelectedViolationAtItsScoreAndAgainNoLonger)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    const int row = FindShownRow([](const CVantorViolationRow& shown) { return shown.kind != CVantorViolationRow::kSchedulingKind; });
+    ASSERT_GT(row, 0);
+    CAutoConstraintInstance* const instance = list.GetRowInstance(row);
+    CConstInstance& document = *instance->m_pDocInstance;
+    const int index = instance->m_nIndex;
+    const CAutoScore score = instance->ComputeScore(nullptr);
+    ASSERT_FALSE(score.IsZero());
+    const auto rowOf = [&] {
+        for (int r = 1; r <= list.GetRowCount(); ++r)
+            if (list.GetRowInstance(r)->m_pDocInstance == &document && list.GetRowInstance(r)->m_nIndex == index)
+                return r;
+        return 0;
+    };
+
+    list.SelectRowAndNotify(row);
+    m_solver->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kIgnoreCommand, 0);
+    DrainMessages();
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1) << "one step";
+    EXPECT_EQ(document.GetValues(index, -1).m_ignored, score) << "ignored at its score";
+    ASSERT_GT(rowOf(), 0);
+    EXPECT_TRUE(list.GetRowShown(rowOf())->ignored) << "the engine compiled the ignore score";
+    EXPECT_TRUE(list.GetCells().IsRowHidden(rowOf())) << "ignored rows are left out by default";
+
+    // Shown with the ignored ones, and ignored again at the same score: no longer ignored.
+    CheckCategory(CVantorViolationRow::kIgnored, true);
+    m_pane->SendMessage(WM_COMMAND, CVantorBarViolations::kFilterId, 0);
+    ServePasses();
+    ASSERT_FALSE(list.GetCells().IsRowHidden(rowOf()));
+    list.SelectRowAndNotify(rowOf());
+    m_solver->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kIgnoreCommand, 0);
+    DrainMessages();
+    EXPECT_EQ(journal.GetUndoCount(), steps + 2);
+    EXPECT_TRUE(document.GetValues(index, -1).m_ignored.IsZero());
+    EXPECT_FALSE(list.GetRowShown(rowOf())->ignored);
+}
+
 }  // namespace
 }  // namespace test
