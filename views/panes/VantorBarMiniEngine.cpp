@@ -27,6 +27,7 @@
 #include "views/VantorView.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarConstraints.h"
+#include "views/panes/VantorBarConstraintsList.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorBarViolationsList.h"

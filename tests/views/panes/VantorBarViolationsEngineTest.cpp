@@ -15,6 +15,7 @@
 #include "engine/constraints/ConstInstance.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
+#include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/WindowRendering.h"
 #include "tests/views/panes/TestGeneratedSchool.h"
 #include "tests/views/panes/TestServeQueue.h"
