@@ -523,9 +523,12 @@ void CVantorBarViolationsList::ShowResources(const CAutoConstraintInstance& inst
     const CDataObjs& resources = instance.m_pGroup->m_objects;
     CSchedBrowse browse = view.GetActiveBrowse() != nullptr ? *view.GetActiveBrowse() : CSchedBrowse();
     const bool subjectWithOther = resources.GetCount() == 2 && resources.GetAt(0).GetKind() == kKindSubject;
-    CDataObj shown = resources.GetAt(subjectWithOther ? 1 : 0);
+    const CDataObj shown = resources.GetAt(subjectWithOther ? 1 : 0);
+    // The subject's or the activity's cells are selected in the timetable of the others.
+    CDataObj selected = subjectWithOther ? resources.GetAt(0) : CDataObj();
     CDataObjs objects(shown);
     if (shown.GetKind() == kKindActivity && shown.m_pObj != nullptr) {
+        selected = shown;
         const CDataObjs& refs = static_cast<CObjActivity*>(shown.m_pObj)->GetRefs(browse.m_viewKind & 0xFFFF);
         if (refs.GetCount() > 0)
             objects = refs;
@@ -534,4 +537,10 @@ void CVantorBarViolationsList::ShowResources(const CAutoConstraintInstance& inst
     browse.m_objectKind = objects.GetAt(0).GetKind();
     browse.m_viewKind = (browse.m_viewKind & ~0xFFFF) | browse.m_objectKind;
     view.GoToBrowse(browse, true, nullptr, true);
+    if (selected.m_pObj != nullptr && view.GetActiveBrowse() != nullptr) {
+        CVantorObjectCellsRequest request;
+        request.browse = view.GetActiveBrowse();
+        request.object = selected;
+        view.SelectObjectCells(request);
+    }
 }

@@ -15,6 +15,8 @@
 #include "engine/constraints/ConstInstance.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
+#include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/WindowRendering.h"
 #include "tests/views/panes/TestGeneratedSchool.h"
@@ -446,6 +448,38 @@ TEST_F(ViolationsEngineTest, IgnoreOnTheViolationsTabIgnoresTheSelectedViolation
     EXPECT_EQ(journal.GetUndoCount(), steps + 2);
     EXPECT_TRUE(document.GetValues(index, -1).m_ignored.IsZero());
     EXPECT_FALSE(list.GetRowShown(rowOf())->ignored);
+}
+
+TEST_F(ViolationsEngineTest, ADoubleClickOnAnActivitysRowShowsItsTeachersWeekWithItsCellsSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CheckCategory(CVantorViolationRow::kFullyScheduled, true);
+    m_pane->SendMessage(WM_COMMAND, CVantorBarViolations::kFilterId, 0);
+    ServePasses();
+    const int row = FindShownRow([](const CVantorViolationRow& shown) {
+        return shown.GetCategory() == CVantorViolationRow::kFullyScheduled && shown.resources.GetCount() == 1
+               && shown.resources.GetAt(0).GetKind() == kKindActivity;
+    });
+    ASSERT_GT(row, 0);
+    const CDataObj activity = list.GetRowShown(row)->resources.GetAt(0);
+    const CDataObjs& teachers = static_cast<CObjActivity*>(activity.m_pObj)->GetRefs(kKindTeacher);
+    ASSERT_GT(teachers.GetCount(), 0);
+
+    list.ScrollCellIntoView(row, CVantorBarViolationsList::kResourcesColumn);
+    const CPoint cell = list.CalcRectFromRowCol(row, CVantorBarViolationsList::kResourcesColumn).CenterPoint();
+    list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.x, cell.y));
+    DrainMessages();
+    const CSchedBrowse& browse = *m_view->GetActiveBrowse();
+    EXPECT_TRUE(browse.m_objects == teachers) << "the activity's teachers, the view's kind";
+    CDataObjs objects;
+    CSchedFilter filter;
+    CSchedCellPtr lessons;
+    m_view->GetSelectionContents(browse, objects, filter, lessons);
+    int selected = 0;
+    for (CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next, ++selected)
+        EXPECT_NE(lesson->GetObjects(kKindActivity).Find(activity), -1) << "only the activity's cells";
+    EXPECT_GT(selected, 0) << "the activity's cells are selected";
 }
 
 }  // namespace
