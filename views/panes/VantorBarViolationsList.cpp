@@ -10,6 +10,7 @@
 #include "foundation/data/DataColors.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/theme/ThemeColors.h"
@@ -22,6 +23,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "platform/ui/input/Activation.h"
+#include "platform/ui/input/Cursor.h"
 #include "platform/win/TickCount.h"
 #include "document/VantorDoc.h"
 #include "views/VantorView.h"
@@ -50,6 +52,8 @@ constexpr UINT kResourcesHeaderPhrase = 3606;
 constexpr UINT kNoViolationsText = 6098;
 constexpr UINT kViolationsPhrase = 3609;
 constexpr UINT kSeveralSelectedPhrase = 6129;
+constexpr UINT kDetectingPhrase = 3608;
+constexpr int kFillProgressRange = 100;
 constexpr int kViolationColumnWidth = 50;
 constexpr int kGridLineSlot = 5;
 constexpr int kHeaderRowTextSlot = 8;
@@ -141,15 +145,26 @@ void CVantorBarViolationsList::FillFromEngine()
 {
     if (m_engine == nullptr)
         return;
+    const HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     RemoveAllRows();
+    HWND bar = nullptr;
+    HWND text = nullptr;
+    if (CVantorDoc* const document = m_bar.GetView().GetDoc())
+        document->GetProgressWindows(bar, text);
     // The instance map is ordered by serial number already.
     const auto& instances = m_engine->m_constraints.GetInstances();
+    BeginProgress(bar, text, kFillProgressRange, CString());
+    BeginProgressSteps(static_cast<int>(instances.size()), kFillProgressRange, GetPhrase(kDetectingPhrase), 0, 100);
     int row = 1;
-    for (const auto& [serial, instance] : instances)
+    for (const auto& [serial, instance] : instances) {
         AddOrUpdateRow(*instance, row++);
+        StepProgress(CString());
+    }
     ResortRows();
+    EndProgress();
     Invalidate();
     UpdateEmptyText();
+    SetCursor(cursor);
 }
 
 void CVantorBarViolationsList::FillFromQueue(const CAutoConstraints::ProblemQueue& problems,
