@@ -196,9 +196,17 @@ void CVantorBarObjectsTree::FillTree()
         InitColumns(&m_rows);
         MirrorRows(*objs->m_tree.GetRoot(), nullptr);
     }
-    m_tree.SetDataTree(&m_rows, true, true, true);
+    AttachRows(true);
     if (m_editMode)
         ApplyEditKinds();
+}
+
+void CVantorBarObjectsTree::AttachRows(bool resetChoices)
+{
+    m_tree.SetDataTree(&m_rows, resetChoices, true, true);
+    // The rebuilt header has the share columns at no width until the columns are sized again.
+    m_tree.UpdateScrollBars(true);
+    m_tree.RefreshLayout();
 }
 
 void CVantorBarObjectsTree::MirrorRows(const CDataTreeNode& from, CDataTreeNode* to)
@@ -227,7 +235,7 @@ void CVantorBarObjectsTree::SetEditMode(bool on)
     CVantorDoc* const document = GetCurrentDoc();
     m_tree.m_bEditable = on && document != nullptr && document->IsCommandEnabled(kPropertiesList);
     // The tables of editors go with a full reset of the tree's rows.
-    m_tree.SetDataTree(&m_rows, false, true, true);
+    AttachRows(false);
     if (on)
         ApplyEditKinds();
     m_tree.Invalidate();

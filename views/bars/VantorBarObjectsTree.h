@@ -77,6 +77,8 @@ private:
     void OnCheckChanged(CCtrlTreeNotify& record);
     void OnGetDispText(CCtrlTreeNotify& record);
     void ApplyEditKinds();
+    // The rows given to the tree and its columns sized to its width.
+    void AttachRows(bool resetChoices);
     // The rows below the collection's own row, with their expansion, under the tree's row.
     void MirrorRows(const CDataTreeNode& from, CDataTreeNode* to);
     // Runs the change in one undo step of the phrase's title; false when the journal refuses it.

@@ -1,5 +1,6 @@
 // The side pane's Resources tab on the program's sample, on the virtual X server and driven by xdotool
-// as a user drives it: the tab shows the objects tree and the Teacher kind button lists the teachers.
+// as a user drives it: the tab shows the objects tree, the Teacher kind button lists the teachers, and a
+// click on a teacher shows it in the properties pane, a double click in the timetable view.
 
 #include "controls/CtrlButton.h"
 #include "controls/tree/CtrlTree.h"
@@ -11,6 +12,7 @@
 #include "views/bars/VantorBarObjects.h"
 #include "views/bars/VantorBarObjectsTree.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,11 @@ std::unique_ptr<CVantorObjectsPane> MakeNotedObjectsPane(CVantorView& view)
 
 class X11ObjectsTreeTest : public PaneDocumentTest {
 protected:
-    X11ObjectsTreeTest() { m_paneCreators.objects = &MakeNotedObjectsPane; }
+    X11ObjectsTreeTest()
+    {
+        m_paneCreators.objects = &MakeNotedObjectsPane;
+        m_paneCreators.properties = &MakeVantorBarMiniProperties;
+    }
     ~X11ObjectsTreeTest() override
     {
         CloseDocument();
@@ -42,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(X11ObjectsTreeTest, TheResourcesTabsTeacherButtonListsTheTeachers)
+TEST_F(X11ObjectsTreeTest, ATeachersRowClickedShowsItInThePropertiesPaneAndDoubleClickedInTheView)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
@@ -75,12 +81,39 @@ TEST_F(X11ObjectsTreeTest, TheResourcesTabsTeacherButtonListsTheTeachers)
 
     // A teacher's row is in view.
     const CCtrlTree& tree = bar.GetTree();
-    EXPECT_TRUE(PumpUntil([&] {
+    HTREEITEM row = nullptr;
+    CObj* teacher = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
         for (HTREEITEM item = tree.GetFirstDisplayedItem(); item != nullptr; item = CCtrlTree::GetNextDisplayedItem(item, true))
-            if (CObj* const obj = tree.GetItemObject(item); obj != nullptr && obj->m_kind == kKindTeacher)
+            if (CObj* const obj = tree.GetItemObject(item); obj != nullptr && obj->m_kind == kKindTeacher) {
+                row = item;
+                teacher = obj;
                 return true;
+            }
         return false;
     }, kPanePatience)) << "the teachers' rows are in view";
+
+    const auto rowPoint = [&] {
+        CRect cell = tree.GetCellRect(row, 0, 0, 0);
+        tree.ClientToScreen(&cell);
+        return cell.CenterPoint();
+    };
+    auto* const miniBar = dynamic_cast<CVantorBarMini*>(view->m_pMiniBar.get());
+    ASSERT_NE(miniBar, nullptr);
+    CVantorMiniBarPage* const properties = miniBar->GetPage(CVantorBarMini::kTabProperties);
+    ASSERT_NE(properties, nullptr);
+    ClickAtPoint(rowPoint());
+    EXPECT_TRUE(PumpUntil([&] {
+        const CSchedPropBrowse shown = properties->GetPropBrowse();
+        return shown.m_objects.GetCount() == 1 && shown.m_objects.GetAt(0).m_pObj == teacher;
+    }, kPanePatience)) << "the properties pane lists the clicked teacher";
+
+    DoubleClickAtPoint(rowPoint());
+    EXPECT_TRUE(PumpUntil([&] {
+        const CSchedBrowse* const browse = view->GetActiveBrowse();
+        return browse != nullptr && (browse->m_viewKind & 0xFFFF) == kKindTeacher && browse->m_objects.GetCount() == 1
+            && browse->m_objects.GetAt(0).m_pObj == teacher;
+    }, kPanePatience)) << "the view shows the double-clicked teacher's timetable";
 }
 
 }  // namespace

@@ -149,6 +149,31 @@ TEST_F(ObjectsTreeTest, TheStripTakesTheCaptionHeightAndTheTreeLiesInsetBelowIt)
     EXPECT_EQ(placed(m_tree->GetTree()), CRect(2, UiBarHeight + 5, client.right, client.bottom - 1));
 }
 
+// The rows a kind button brings into a tree that has its size already are hit by a click on their
+// cells, in kind mode and again after editing mode resets the rows.
+TEST_F(ObjectsTreeTest, AKindShownInASizedTreeHasItsColumnsAcrossTheTree)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_tree->MoveWindow(0, 0, 300, 400);
+    DrainMessages();
+    CCtrlTree& tree = m_tree->GetTree();
+    const auto hitsFirstTeacher = [&] {
+        const HTREEITEM item = tree.FindItemByObject(Live(kKindTeacher).front(), nullptr, true);
+        if (item == nullptr)
+            return false;
+        const CRect cell = tree.GetCellRect(item, 0, 0, 0);
+        int column = -1;
+        return cell.Width() > 0 && tree.HitTest(cell.CenterPoint().x, cell.CenterPoint().y, &column, nullptr) == item
+            && column == 0;
+    };
+    Click(kRoomButton);
+    Click(kTeacherButton);
+    EXPECT_TRUE(hitsFirstTeacher());
+    m_tree->SetEditMode(true);
+    EXPECT_TRUE(hitsFirstTeacher());
+    m_tree->SetEditMode(false);
+}
+
 TEST_F(ObjectsTreeTest, EditingModeGivesTheColumnsTheEditorsOfTheirValueTypes)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
