@@ -90,6 +90,11 @@ void CVantorBarObjects::AnnounceSelection()
         tree.NotifySelChanged();
 }
 
+void CVantorBarObjects::OnChangeApplied()
+{
+    m_treeBar->OnDocumentChanged();
+}
+
 std::unique_ptr<CVantorObjectsPane> MakeVantorBarObjects(CVantorView& view)
 {
     return std::make_unique<CVantorBarObjects>(view);

@@ -34,6 +34,7 @@ public:
     void RebuildTree() override;
     void SelectFirstItem() override;
     void AnnounceSelection() override;
+    void OnChangeApplied() override;
 
 protected:
     void OnSize(UINT type, int cx, int cy);

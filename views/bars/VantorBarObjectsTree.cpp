@@ -16,6 +16,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/menus/PopupMenu.h"
@@ -189,6 +190,11 @@ void CVantorBarObjectsTree::FillTree()
         return;
     m_tree.EndEdit(true, false, false, false);
     m_rows.ClearAll(true);
+    // The institution keeps the special lists up to date itself.
+    if (CDataTree* const list = GetSpecialListRows()) {
+        AttachRows(*list, true);
+        return;
+    }
     if (CObjs* const objs = GetShownCollection()) {
         // A working copy's own tree, or one never shown, has its rows but no columns yet.
         if (objs->m_tree.GetColumnCount() == 0)
@@ -196,17 +202,84 @@ void CVantorBarObjectsTree::FillTree()
         InitColumns(&m_rows);
         MirrorRows(*objs->m_tree.GetRoot(), nullptr);
     }
-    AttachRows(true);
+    AttachRows(m_rows, true);
     if (m_editMode)
         ApplyEditKinds();
 }
 
-void CVantorBarObjectsTree::AttachRows(bool resetChoices)
+CDataTree* CVantorBarObjectsTree::GetSpecialListRows()
 {
-    m_tree.SetDataTree(&m_rows, resetChoices, true, true);
+    CObjSchool* const school = IsKindMode() ? nullptr : GetSchool();
+    if (school == nullptr)
+        return nullptr;
+    CObjSchoolTrees& trees = school->GetTrees();
+    switch (m_shownSpecialList) {
+    case kInstitutionList: return &trees.m_settings;
+    case kVocabularyList: return &trees.m_vocabulary;
+    case kPropertiesList: return &trees.m_kinds;
+    default: return nullptr;
+    }
+}
+
+void CVantorBarObjectsTree::AttachRows(CDataTree& rows, bool resetChoices)
+{
+    m_tree.SetDataTree(&rows, resetChoices, true, true);
     // The rebuilt header has the share columns at no width until the columns are sized again.
     m_tree.UpdateScrollBars(true);
     m_tree.RefreshLayout();
+}
+
+void CVantorBarObjectsTree::OnDocumentChanged()
+{
+    if (m_tree.m_hWnd == nullptr)
+        return;
+    CObjs* const objs = GetShownCollection();
+    if (objs == nullptr || m_tree.GetDataTree() != &m_rows) {
+        m_tree.Invalidate();
+        return;
+    }
+    if (MirrorsRows(*objs->m_tree.GetRoot(), *m_rows.GetRoot())) {
+        RefreshRowTexts(*m_rows.GetRoot());
+        m_tree.Invalidate();
+        return;
+    }
+    // Objects came or went: the rows again, with the selection and the top row of those that stay.
+    CollectSelection();
+    const CDataObjs selected = m_selection;
+    const HTREEITEM top = m_tree.GetFirstVisibleItem();
+    CObj* const topObject = top != nullptr ? m_tree.GetItemObject(top) : nullptr;
+    FillTree();
+    CDataArrMap<HTREEITEM> items;
+    for (const CDataObj& ref : selected.GetElements())
+        if (HTREEITEM item = m_rows.GetObjectItem(ref.m_pObj))
+            items.Add(item);
+    m_tree.SetSelectedItems(items, false);
+    if (HTREEITEM item = topObject != nullptr ? m_rows.GetObjectItem(topObject) : nullptr)
+        m_tree.SetFirstVisibleItem(item);
+    CollectSelection();
+}
+
+bool CVantorBarObjectsTree::MirrorsRows(const CDataTreeNode& from, const CDataTreeNode& to)
+{
+    const CDataTreeNode* row = to.GetFirstChild();
+    for (const CDataTreeNode* child = from.GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        CObj* const obj = child->GetItem().GetItemObject();
+        if (obj != nullptr && obj->IsDeleted())
+            continue;
+        if (row == nullptr || row->GetItem().GetItemObject() != obj || !MirrorsRows(*child, *row))
+            return false;
+        row = row->GetNext();
+    }
+    return row == nullptr;
+}
+
+void CVantorBarObjectsTree::RefreshRowTexts(CDataTreeNode& node)
+{
+    for (CDataTreeNode* row = node.GetFirstChild(); row != nullptr; row = row->GetNext()) {
+        if (row->GetItem().GetItemObject() != nullptr)
+            UpdateItem(&m_rows, row);
+        RefreshRowTexts(*row);
+    }
 }
 
 void CVantorBarObjectsTree::MirrorRows(const CDataTreeNode& from, CDataTreeNode* to)
@@ -235,7 +308,7 @@ void CVantorBarObjectsTree::SetEditMode(bool on)
     CVantorDoc* const document = GetCurrentDoc();
     m_tree.m_bEditable = on && document != nullptr && document->IsCommandEnabled(kPropertiesList);
     // The tables of editors go with a full reset of the tree's rows.
-    AttachRows(false);
+    AttachRows(*m_tree.GetDataTree(), false);
     if (on)
         ApplyEditKinds();
     m_tree.Invalidate();

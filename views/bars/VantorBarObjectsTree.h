@@ -34,8 +34,12 @@ public:
     void ShowKind(int kind) override;
     CObjSchool* GetSchool() override;
     CVantorSidePanePane* GetNeighbourPane() override;
-    // The shown kind's objects as their collection arranges them; a special list stays empty here.
+    // The shown kind's objects as their collection arranges them, or the institution's rows of the
+    // shown special list.
     void FillTree() override;
+    // After a change of the document, its undo or its redo: the rows follow the shown collection,
+    // filled again when objects came or went, else their texts refreshed in place.
+    void OnDocumentChanged();
 
     void SetEditMode(bool on);
     bool IsEditMode() const { return m_editMode; }
@@ -77,8 +81,13 @@ private:
     void OnCheckChanged(CCtrlTreeNotify& record);
     void OnGetDispText(CCtrlTreeNotify& record);
     void ApplyEditKinds();
+    // The institution's own rows of the shown special list; null in kind mode.
+    CDataTree* GetSpecialListRows();
     // The rows given to the tree and its columns sized to its width.
-    void AttachRows(bool resetChoices);
+    void AttachRows(CDataTree& rows, bool resetChoices);
+    // Whether the rows below the tree's row stand for the collection's rows below its row, one for one.
+    static bool MirrorsRows(const CDataTreeNode& from, const CDataTreeNode& to);
+    void RefreshRowTexts(CDataTreeNode& node);
     // The rows below the collection's own row, with their expansion, under the tree's row.
     void MirrorRows(const CDataTreeNode& from, CDataTreeNode* to);
     // Runs the change in one undo step of the phrase's title; false when the journal refuses it.

@@ -15,6 +15,7 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Notifications.h"
@@ -117,7 +118,14 @@ TEST_F(ObjectsTreeTest, KindButtonsAndSpecialListsSwitchTheTree)
     EXPECT_FALSE(ButtonShown(CVantorDbObjectsTree::kVocabularyList));
     EXPECT_EQ(m_tree->GetTree().GetItemCount(), static_cast<int>(Live(kKindRoom).size()));
 
-    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    // Each special list shows the institution's own rows.
+    for (const auto& [list, rows] : {std::pair{CVantorDbObjectsTree::kInstitutionList, &School().GetTrees().m_settings},
+                                     std::pair{CVantorDbObjectsTree::kPropertiesList, &School().GetTrees().m_kinds},
+                                     std::pair{CVantorDbObjectsTree::kVocabularyList, &School().GetTrees().m_vocabulary}}) {
+        m_tree->ShowSpecialList(list);
+        EXPECT_EQ(m_tree->GetTree().GetDataTree(), rows) << list;
+        EXPECT_GT(m_tree->GetTree().GetItemCount(), 0) << list;
+    }
     EXPECT_FALSE(m_tree->IsKindMode());
     EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kVocabularyList);
     EXPECT_FALSE(m_tree->GetTree().m_bSortable);
@@ -226,9 +234,19 @@ TEST_F(ObjectsTreeTest, CopiedRoomsPasteAsNewRoomsInOneStep)
     EXPECT_EQ(m_tree->GetSelection().GetCount(), 2);
     EXPECT_GE(m_tree->GetSelection().Find(made[0]->m_selfRef), 0);
 
+    // One Undo takes both away, and the tree follows it, keeping the scroll and the rows that stay.
+    CCtrlTree& tree = m_tree->GetTree();
+    Select({rooms[1]});
     m_view->GetDoc()->GetUndo().UndoLastStep();
     DrainMessages();
     EXPECT_EQ(Live(kKindRoom).size(), rooms.size());
+    EXPECT_EQ(tree.GetItemCount(), static_cast<int>(rooms.size()));
+    EXPECT_EQ(tree.FindItemByObject(made[0], nullptr, true), nullptr);
+    m_tree->CollectSelection();
+    EXPECT_EQ(m_tree->GetSelection(), CDataObjs(rooms[1]->m_selfRef));
+    m_view->GetDoc()->GetUndo().RedoLastStep();
+    DrainMessages();
+    EXPECT_EQ(tree.GetItemCount(), static_cast<int>(rooms.size()) + 2);
 }
 
 TEST_F(ObjectsTreeTest, PasteIntoAKindThatRefusesItChangesNothing)
@@ -340,9 +358,10 @@ TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
     CCtrlTree& tree = m_tree->GetTree();
-    HTREEITEM row = tree.InsertItem(CDataStringID(L"Rooms"), TVI_ROOT, TVI_LAST);
+    // The rooms' heading among the institution's vocabulary rows carries their switch.
     const UINT roomPhrase = 2581;
-    tree.SetItemData(row, roomPhrase);
+    const HTREEITEM row = tree.FindItemByData(roomPhrase, nullptr, false);
+    ASSERT_NE(row, nullptr);
     const int propId = static_cast<int>(GetKindSwitchPhrase(roomPhrase)) + 297;
     for (const auto& [checked, stored] : {std::pair{0, L"0"}, std::pair{1, L""}}) {
         CCtrlTreeNotify record;
@@ -404,6 +423,8 @@ TEST_F(ObjectsTreeTest, AnEditInEditingModeIsOneStepAndRowsWithoutObjectsOfTheir
     m_view->GetDoc()->GetUndo().UndoLastStep();
     DrainMessages();
     EXPECT_EQ(room->m_strName, name);
+    EXPECT_EQ(tree.GetItemText(record.item, record.column, false, nullptr, nullptr), name)
+        << "the row shows the name the Undo brought back";
 
     // A row of a group's students stands for no room of its own.
     tree.SetItemData(record.item, kKindGroupStudents);
@@ -422,8 +443,8 @@ TEST_F(ObjectsTreeTest, APropertiesEditOnAReadOnlyDocumentKeepsTheOldName)
     ASSERT_NE(info, nullptr);
     const CString name = info->GetCaption().GetText();
     CCtrlTree& tree = m_tree->GetTree();
-    HTREEITEM row = tree.InsertItem(CDataStringID(name), TVI_ROOT, TVI_LAST);
-    tree.SetItemObject(row, info);
+    const HTREEITEM row = tree.FindItemByObject(info, nullptr, true);
+    ASSERT_NE(row, nullptr) << "the rooms' name among the institution's property rows";
     CCtrlTreeNotify record;
     record.item = row;
     record.column = 0;
