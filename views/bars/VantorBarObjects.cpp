@@ -93,6 +93,25 @@ void CVantorBarObjects::AnnounceSelection()
 void CVantorBarObjects::OnChangeApplied()
 {
     m_treeBar->OnDocumentChanged();
+    if (m_availabilityMode)
+        m_treeBar->UpdateStates(nullptr, true);
+}
+
+void CVantorBarObjects::OnSelectionChanged(CVantorView*, CSchedBrowse*, CSchedFilter* filter, CSchedCellPtr*)
+{
+    if (filter != nullptr)
+        m_selectionFilter = *filter;
+    if (m_availabilityMode)
+        m_treeBar->UpdateStates(nullptr, false);
+}
+
+void CVantorBarObjects::OnAvailabilityToggle()
+{
+    m_availabilityMode = !m_availabilityMode;
+    if (m_availabilityMode)
+        m_treeBar->UpdateStates(nullptr, true);
+    else
+        m_treeBar->FillTree();
 }
 
 std::unique_ptr<CVantorObjectsPane> MakeVantorBarObjects(CVantorView& view)

@@ -23,7 +23,9 @@
 #include "platform/ui/Notifications.h"
 #include "quantities/ObjectQuantities.h"
 #include "schedule/browse/SchedPropBrowse.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "views/VantorView.h"
+#include "views/bars/VantorBarObjects.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
 #include "vocabulary/KindNames.h"
@@ -97,6 +99,7 @@ bool RefusesEdit(DWORD data, int shownKind)
 
 BEGIN_MESSAGE_MAP(CVantorBarObjectsTree, CVantorDbObjectsTree)
     ON_WM_RBUTTONDOWN()
+    ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarObjectsTree::OnThreadCall)
 END_MESSAGE_MAP()
 
 CVantorBarObjectsTree::CVantorBarObjectsTree(CVantorView& view) : m_view(view)
@@ -205,6 +208,8 @@ void CVantorBarObjectsTree::FillTree()
     AttachRows(m_rows, true);
     if (m_editMode)
         ApplyEditKinds();
+    if (CVantorBarObjects* const bar = GetObjectsBar(); bar != nullptr && bar->IsAvailabilityMode())
+        UpdateStates(nullptr, true);
 }
 
 CDataTree* CVantorBarObjectsTree::GetSpecialListRows()
@@ -361,6 +366,10 @@ BOOL CVantorBarObjectsTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
             break;
         case TREEN_UPDATED:
             OnCheckChanged(record);
+            break;
+        case TREEN_ITEMEXPANDED:
+            if (CVantorBarObjects* const bar = GetObjectsBar(); bar != nullptr && bar->IsAvailabilityMode())
+                UpdateStates(record.item, false);
             break;
         case TREEN_EDITOPENED:
             OnEditOpened(record);

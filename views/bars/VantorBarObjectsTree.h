@@ -4,13 +4,17 @@
 // when the timetable view shows the same kind, in the view; editing mode edits the rows in place, each
 // edit one undo step; the quantity columns are drawn as bars; the header offers the sort orders.
 
+#include "model/SchedFilter.h"
 #include "views/bars/VantorDbObjectsTree.h"
 
+#include <atomic>
 #include <functional>
 
 class CDC;
 class CVantorBarActivitiesObjects;
 class CMenu;
+class CVantorBarObjects;
+class CCtrlTreeUpdateImagesParam;
 class CVantorView;
 struct CCtrlTreeNotify;
 
@@ -40,6 +44,16 @@ public:
     // After a change of the document, its undo or its redo: the rows follow the shown collection,
     // filled again when objects came or went, else their texts refreshed in place.
     void OnDocumentChanged();
+
+    // The availability marks of the item and the items below it, or of every item for none, computed on
+    // the tree's image thread; a whole-tree update without force waits for another time range.
+    virtual void UpdateStates(HTREEITEM item, bool force);
+    // 0 outside availability mode, else the object's conflict flags at the filter's times.
+    int GetAvailabilityState(CObj& obj, const CSchedFilter& filter);
+    // The image thread's walk: each object item's state asked of the bar's thread, marked and repainted.
+    static void UpdateTreeStatesCallback(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
+                                         const std::atomic<bool>* stop);
+    const CSchedFilter& GetStatesFilter() const { return m_statesFilter; }
 
     void SetEditMode(bool on);
     bool IsEditMode() const { return m_editMode; }
@@ -72,8 +86,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The image thread's calls to the bar's thread.
+    static constexpr int kCallAvailabilityState = 7;
+    static constexpr int kCallRepaintItem = 9;
+
     // Null outside a side pane.
     CVantorBarActivitiesObjects* GetSidePane() const;
+    // Null outside the objects bar.
+    CVantorBarObjects* GetObjectsBar() const;
+    LRESULT OnThreadCall(WPARAM code, LPARAM record);
     void OnSelectionChanged();
     void OnEditOpened(CCtrlTreeNotify& record);
     using CVantorDbObjectsTree::OnItemEdited;
@@ -94,5 +115,6 @@ private:
     bool RunStep(UINT title, const std::function<void()>& change);
 
     CVantorView& m_view;
+    CSchedFilter m_statesFilter;
     bool m_editMode = false;
 };

@@ -13,16 +13,22 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolTrees.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Notifications.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/conflicts/SchedConflicts.h"
 #include "views/bars/VantorBarObjects.h"
+#include "views/panes/model/VantorConflictStates.h"
 #include "vocabulary/KindNames.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace test {
 namespace {
@@ -43,9 +49,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSampleCopy(VANTOR_SAMPLE, readOnly));
         m_bar = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
         ASSERT_NE(m_bar, nullptr);
-        auto* const page = dynamic_cast<CVantorBarObjects*>(m_bar->GetTabPane(CVantorBarActivitiesObjects::kTabResources));
-        ASSERT_NE(page, nullptr);
-        m_tree = &page->GetTreeBar();
+        m_page = dynamic_cast<CVantorBarObjects*>(m_bar->GetTabPane(CVantorBarActivitiesObjects::kTabResources));
+        ASSERT_NE(m_page, nullptr);
+        m_tree = &m_page->GetTreeBar();
         m_bar->SelectTab(CVantorBarActivitiesObjects::kTabResources);
         DrainMessages();
         g_told.clear();
@@ -103,6 +109,7 @@ protected:
 
     CVantorPaneCreators m_creators;
     CVantorBarActivitiesObjects* m_bar = nullptr;
+    CVantorBarObjects* m_page = nullptr;
     CVantorBarObjectsTree* m_tree = nullptr;
 };
 
@@ -500,6 +507,101 @@ TEST_F(ObjectsTreeTest, TheSortMenusCommandsSetTheOrderOrOpenTheColumns)
     EXPECT_EQ(m_bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabInstitution);
     EXPECT_FALSE(m_tree->IsKindMode());
     EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kPropertiesList);
+}
+
+// Availability mode on a lesson's time: the image thread marks every teacher from its conflicts there,
+// asking the states of the bar's thread; the lesson's own teacher is busy then.
+class ObjectsTreeStatesTest : public ObjectsTreeTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
+        Click(kTeacherButton);
+        for (CObj* const obj : Live(kKindActivity)) {
+            auto* const activity = dynamic_cast<CObjActivity*>(obj);
+            if (activity == nullptr || activity->GetRefs(kKindTeacher).IsEmpty())
+                continue;
+            const CSchedCellPtr cells = m_view->GetDoc()->GetObjectCells(activity, -1, -1, false, false, false);
+            if (cells.IsEmpty())
+                continue;
+            m_busy = activity->GetRefs(kKindTeacher).GetAt(0).m_pObj;
+            m_lessonTime = cells.GetFilter();
+            break;
+        }
+        ASSERT_NE(m_busy, nullptr) << "the sample has a placed lesson with a teacher";
+    }
+    void SelectTime(CSchedFilter filter) const
+    {
+        m_page->OnSelectionChanged(m_view, nullptr, &filter, nullptr);
+        DrainMessages();
+    }
+    // The teachers' rows, once the last update has stamped them all.
+    std::vector<CDataTreeNode*> MarkedTeachers() const
+    {
+        CCtrlTree& tree = m_tree->GetTree();
+        std::vector<CDataTreeNode*> rows;
+        for (HTREEITEM row = tree.GetRootItem(); row != nullptr; row = tree.GetNextItem(row, nullptr, true, false, false, false))
+            if (CObj* const obj = tree.GetItemObject(row); obj != nullptr && obj->m_kind == kKindTeacher)
+                rows.push_back(CCtrlTree::GetNode(row));
+        const int generation = tree.GetImageGeneration();
+        const auto stamped = [&] {
+            return std::ranges::all_of(rows, [&](const CDataTreeNode* node) { return node->GetItem().GetImageStamp() == generation; });
+        };
+        for (int wait = 0; wait < 500 && !stamped(); ++wait) {
+            DrainMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(stamped());
+        return rows;
+    }
+
+    CObj* m_busy = nullptr;
+    CSchedFilter m_lessonTime;
+};
+
+TEST_F(ObjectsTreeStatesTest, EachTeacherIsMarkedFromItsConflictsAtTheSelectedTime)
+{
+    SelectTime(m_lessonTime);
+    m_page->OnAvailabilityToggle();
+    ASSERT_TRUE(m_page->IsAvailabilityMode());
+    const std::vector<CDataTreeNode*> rows = MarkedTeachers();
+    ASSERT_FALSE(rows.empty());
+    CSchedConflicts& conflicts = m_view->GetDoc()->GetConflicts();
+    for (const CDataTreeNode* node : rows) {
+        CObj* const teacher = node->GetItem().GetItemObject();
+        const int flags = conflicts.GetCellConflicts(teacher->m_selfRef, m_lessonTime, CDataObj(), nullptr, nullptr);
+        EXPECT_EQ(static_cast<int>(node->GetItem().GetImageOptions()), ConflictFlagsToState(flags))
+            << static_cast<const wchar_t*>(teacher->GetName());
+        if (teacher == m_busy) {
+            EXPECT_NE(node->GetItem().GetImageOptions() & 0xFF, 0u) << "the lesson's teacher is busy then";
+        }
+    }
+
+    // Off: the tree is filled again, its rows without marks.
+    m_page->OnAvailabilityToggle();
+    CCtrlTree& tree = m_tree->GetTree();
+    const HTREEITEM busy = tree.FindItemByObject(m_busy, nullptr, true);
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(CCtrlTree::GetNode(busy)->GetItem().GetImageOptions(), 0u);
+}
+
+TEST_F(ObjectsTreeStatesTest, MarksAreComputedAgainOnlyForAnotherTimeOrWhenForced)
+{
+    SelectTime(m_lessonTime);
+    m_page->OnAvailabilityToggle();
+    MarkedTeachers();
+    CCtrlTree& tree = m_tree->GetTree();
+    const int generation = tree.GetImageGeneration();
+    SelectTime(m_lessonTime);
+    EXPECT_EQ(tree.GetImageGeneration(), generation) << "the same time range";
+
+    SelectTime(CSchedFilter());
+    EXPECT_NE(tree.GetImageGeneration(), generation) << "another time range";
+    MarkedTeachers();
+    const int other = tree.GetImageGeneration();
+    m_tree->UpdateStates(nullptr, true);
+    EXPECT_NE(tree.GetImageGeneration(), other) << "a forced update";
+    MarkedTeachers();
 }
 
 TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)
