@@ -15,6 +15,8 @@
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolTrees.h"
 #include "platform/mfc/Menu.h"
@@ -157,7 +159,10 @@ void CVantorBarObjectsTree::ShowKind(int kind)
         m_tree.SetFocus();
     if (IsKindMode() && m_shownKind == kind)
         return;
+    const int previous = m_shownKind;
     CVantorDbObjectsTree::ShowKind(kind);
+    if (CVantorBarObjects* const bar = GetObjectsBar())
+        bar->OnKindChanged(previous);
 }
 
 void CVantorBarObjectsTree::LayoutChildren(int cx, int cy)
@@ -191,6 +196,8 @@ void CVantorBarObjectsTree::FillTree()
 {
     if (m_tree.m_hWnd == nullptr)
         return;
+    if (CVantorBarObjects* const bar = GetObjectsBar())
+        bar->UpdateOrganisations();
     m_tree.EndEdit(true, false, false, false);
     m_rows.ClearAll(true);
     // The institution keeps the special lists up to date itself.
@@ -203,13 +210,30 @@ void CVantorBarObjectsTree::FillTree()
         if (objs->m_tree.GetColumnCount() == 0)
             objs->RefreshTree(&objs->m_tree);
         InitColumns(&m_rows);
-        MirrorRows(*objs->m_tree.GetRoot(), nullptr);
+        CDataTree& source = ArrangedRows(*objs);
+        if (&source != &objs->m_tree && source.GetRoot()->GetFirstChild() == nullptr)
+            objs->RefillExtraTrees();
+        MirrorRows(*source.GetRoot(), nullptr);
     }
     AttachRows(m_rows, true);
     if (m_editMode)
         ApplyEditKinds();
     if (CVantorBarObjects* const bar = GetObjectsBar(); bar != nullptr && bar->IsAvailabilityMode())
         UpdateStates(nullptr, true);
+}
+
+CDataTree& CVantorBarObjectsTree::ArrangedRows(CObjs& objs)
+{
+    CVantorBarObjects* const bar = GetObjectsBar();
+    if (bar == nullptr || (!bar->IsByGroupsActive() && !bar->IsBySubjectsActive()))
+        return objs.m_tree;
+    if (auto* const students = dynamic_cast<CObjsStudents*>(&objs))
+        return bar->IsByGroupsActive()     ? students->m_byGroups
+               : students->m_subjectsPerTerm ? students->m_byTermSubjects
+                                             : students->m_bySubjects;
+    if (auto* const teachers = dynamic_cast<CObjsTeachers*>(&objs))
+        return bar->IsByGroupsActive() ? teachers->m_byGroups : teachers->m_bySubjects;
+    return objs.m_tree;
 }
 
 CDataTree* CVantorBarObjectsTree::GetSpecialListRows()
@@ -243,7 +267,7 @@ void CVantorBarObjectsTree::OnDocumentChanged()
         m_tree.Invalidate();
         return;
     }
-    if (MirrorsRows(*objs->m_tree.GetRoot(), *m_rows.GetRoot())) {
+    if (MirrorsRows(*ArrangedRows(*objs).GetRoot(), *m_rows.GetRoot())) {
         RefreshRowTexts(*m_rows.GetRoot());
         m_tree.Invalidate();
         return;

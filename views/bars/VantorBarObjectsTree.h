@@ -102,6 +102,9 @@ private:
     void OnCheckChanged(CCtrlTreeNotify& record);
     void OnGetDispText(CCtrlTreeNotify& record);
     void ApplyEditKinds();
+    // The collection's rows in the objects bar's organisation: under the groups or the subjects (per
+    // term when the students' subjects differ per term), else its own.
+    CDataTree& ArrangedRows(CObjs& objs);
     // The institution's own rows of the shown special list; null in kind mode.
     CDataTree* GetSpecialListRows();
     // The rows given to the tree and its columns sized to its width.

@@ -14,6 +14,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/institution/ObjSchoolTrees.h"
@@ -23,8 +24,10 @@
 #include "schedule/cells/SchedCellPtr.h"
 #include "schedule/conflicts/SchedConflicts.h"
 #include "views/bars/VantorBarObjects.h"
+#include "views/panes/VantorBarPaneForm.h"
 #include "views/panes/model/VantorConflictStates.h"
 #include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <chrono>
 #include <filesystem>
@@ -36,6 +39,7 @@ namespace {
 constexpr UINT kTeacherButton = 2577;
 constexpr UINT kRoomButton = 2581;
 constexpr UINT kDayButton = 3615;
+constexpr UINT kStudentButton = 3441;
 
 class ObjectsTreeTest : public PaneBarsTest {
 protected:
@@ -602,6 +606,104 @@ TEST_F(ObjectsTreeStatesTest, MarksAreComputedAgainOnlyForAnotherTimeOrWhenForce
     m_tree->UpdateStates(nullptr, true);
     EXPECT_NE(tree.GetImageGeneration(), other) << "a forced update";
     MarkedTeachers();
+}
+
+// The organisation strip over the tree, its tabs by their organisations.
+class ObjectsOrganisationsTest : public ObjectsTreeTest {
+protected:
+    int Position(int organisation) const
+    {
+        return m_page->GetOrganisationStrip().FindTabByData(reinterpret_cast<void*>(static_cast<INT_PTR>(organisation)));
+    }
+    bool Shown(int organisation) const { return m_page->GetOrganisationStrip().IsTabVisible(Position(organisation)); }
+    CString Label(int organisation) const { return m_page->GetOrganisationStrip().GetTabLabel(Position(organisation)); }
+    void Choose(int organisation) const
+    {
+        m_page->GetOrganisationStrip().ActivateTabByUser(Position(organisation));
+        DrainMessages();
+    }
+    void Browse(CObj* obj) const
+    {
+        CSchedBrowse browse(obj->m_kind);
+        browse.m_objectKind = obj->m_kind;
+        browse.m_objects.Add(obj->m_selfRef);
+        m_page->OnBrowseChanged(browse);
+        DrainMessages();
+    }
+};
+
+TEST_F(ObjectsOrganisationsTest, DaysAndPeriodsShowOnlyTheFirstTabUnderTheirModesName)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    const bool otherMode = School().IsCurrentMode();
+    for (const auto& [button, name] : {std::pair{kDayButton, otherMode ? 3765 : 3887},
+                                       std::pair{3616u, otherMode ? 2503 : 3834}}) {
+        Click(button);
+        EXPECT_EQ(Label(CVantorBarObjects::kOrgAll), GetPhrase(static_cast<UINT>(name))) << button;
+        for (int organisation = CVantorBarObjects::kOrgByGroups; organisation <= CVantorBarObjects::kOrgShared2; ++organisation)
+            EXPECT_FALSE(Shown(organisation)) << button << " " << organisation;
+        EXPECT_FALSE(m_page->GetOrganisationStrip().m_bAvailabilityButton) << button;
+    }
+    Click(kTeacherButton);
+    EXPECT_EQ(Label(CVantorBarObjects::kOrgAll), GetKindPluralName(kKindTeacher));
+    EXPECT_TRUE(m_page->GetOrganisationStrip().m_bAvailabilityButton);
+}
+
+TEST_F(ObjectsOrganisationsTest, ByGroupsListsTheStudentsUnderTheirGroupsAndGoesWithTheKind)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    CObjPropertyInfo* const groups = School().GetObjs(kKindStudent)->m_infos.Find(kPropStudentGroups);
+    ASSERT_NE(groups, nullptr);
+    groups->m_bEnabled = true;
+    Click(kStudentButton);
+    ASSERT_TRUE(Shown(CVantorBarObjects::kOrgByGroups)) << "the sample has groups";
+    Choose(CVantorBarObjects::kOrgByGroups);
+    EXPECT_TRUE(m_page->IsByGroupsActive());
+    CCtrlTree& tree = m_tree->GetTree();
+    bool studentUnderGroup = false;
+    for (HTREEITEM row = tree.GetRootItem(); row != nullptr; row = tree.GetNextItem(row, nullptr, true, false, false, false))
+        if (CObj* const obj = tree.GetItemObject(row); obj != nullptr && obj->m_kind == kKindStudent)
+            for (HTREEITEM parent = CCtrlTree::GetParentItem(row); parent != nullptr; parent = CCtrlTree::GetParentItem(parent))
+                if (CObj* const holder = tree.GetItemObject(parent); holder != nullptr && holder->m_kind == kKindGroup)
+                    studentUnderGroup = true;
+    EXPECT_TRUE(studentUnderGroup);
+
+    // Rooms have no groups: the tab goes, and the selection with it.
+    Click(kRoomButton);
+    EXPECT_FALSE(Shown(CVantorBarObjects::kOrgByGroups));
+    EXPECT_FALSE(m_page->IsByGroupsActive());
+    EXPECT_EQ(m_page->GetOrganisation(), CVantorBarObjects::kOrgAll);
+    EXPECT_EQ(tree.GetItemCount(), static_cast<int>(Live(kKindRoom).size()));
+
+    // The students' groups switched off offer no arrangement under groups.
+    groups->m_bEnabled = false;
+    Click(kStudentButton);
+    EXPECT_FALSE(Shown(CVantorBarObjects::kOrgByGroups));
+}
+
+TEST_F(ObjectsOrganisationsTest, BrowsesFillTheSharedTabsByTheirKinds)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kTeacherButton);
+    const std::vector<CObj*> teachers = Live(kKindTeacher);
+    const std::vector<CObj*> rooms = Live(kKindRoom);
+    ASSERT_GE(teachers.size(), 2u);
+    ASSERT_FALSE(rooms.empty());
+    Browse(Live(kKindActivity).front());
+    EXPECT_FALSE(Shown(CVantorBarObjects::kOrgShared1)) << "an activities browse";
+
+    // A second kind goes beside the first while the first's tab is in view.
+    Browse(teachers[0]);
+    Choose(CVantorBarObjects::kOrgShared1);
+    Browse(rooms[0]);
+    EXPECT_TRUE(Shown(CVantorBarObjects::kOrgShared1));
+    EXPECT_TRUE(Shown(CVantorBarObjects::kOrgShared2));
+    EXPECT_EQ(CVantorBarPaneForm::KindOfBrowse(m_page->GetSharedBrowse(1)), kKindTeacher);
+    EXPECT_EQ(CVantorBarPaneForm::KindOfBrowse(m_page->GetSharedBrowse(2)), kKindRoom);
+    Browse(teachers[1]);
+    EXPECT_EQ(m_page->GetSharedBrowse(1).m_objects, CDataObjs(teachers[1]->m_selfRef)) << "the slot of its kind";
+    EXPECT_EQ(m_page->GetSharedBrowse(2).m_objects, CDataObjs(rooms[0]->m_selfRef));
+    EXPECT_EQ(Label(CVantorBarObjects::kOrgShared1), m_page->GetSharedBrowse(1).GetText());
 }
 
 TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)
