@@ -27,6 +27,7 @@
 #include "schedule/browse/SchedPropBrowse.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "views/VantorView.h"
+#include "views/bars/SharingObjects.h"
 #include "views/bars/VantorBarObjects.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
@@ -196,7 +197,8 @@ void CVantorBarObjectsTree::FillTree()
 {
     if (m_tree.m_hWnd == nullptr)
         return;
-    if (CVantorBarObjects* const bar = GetObjectsBar())
+    CVantorBarObjects* const bar = GetObjectsBar();
+    if (bar != nullptr)
         bar->UpdateOrganisations();
     m_tree.EndEdit(true, false, false, false);
     m_rows.ClearAll(true);
@@ -205,7 +207,11 @@ void CVantorBarObjectsTree::FillTree()
         AttachRows(*list, true);
         return;
     }
-    if (CObjs* const objs = GetShownCollection()) {
+    const CDataObjs* const shared = bar != nullptr ? bar->GetSharedObjects() : nullptr;
+    if (CObjs* const objs = GetShownCollection(); objs != nullptr && shared != nullptr && !shared->IsEmpty()) {
+        CDataObjs sharing = CollectSharingObjects(*shared, m_shownKind);
+        objs->FillTreeWithRefs(&m_rows, sharing);
+    } else if (objs != nullptr) {
         // A working copy's own tree, or one never shown, has its rows but no columns yet.
         if (objs->m_tree.GetColumnCount() == 0)
             objs->RefreshTree(&objs->m_tree);
@@ -218,7 +224,7 @@ void CVantorBarObjectsTree::FillTree()
     AttachRows(m_rows, true);
     if (m_editMode)
         ApplyEditKinds();
-    if (CVantorBarObjects* const bar = GetObjectsBar(); bar != nullptr && bar->IsAvailabilityMode())
+    if (bar != nullptr && bar->IsAvailabilityMode())
         UpdateStates(nullptr, true);
 }
 

@@ -14,6 +14,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Notifications.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "schedule/conflicts/SchedConflicts.h"
+#include "views/bars/SharingObjects.h"
 #include "views/bars/VantorBarObjects.h"
 #include "views/panes/VantorBarPaneForm.h"
 #include "views/panes/model/VantorConflictStates.h"
@@ -704,6 +706,75 @@ TEST_F(ObjectsOrganisationsTest, BrowsesFillTheSharedTabsByTheirKinds)
     EXPECT_EQ(m_page->GetSharedBrowse(1).m_objects, CDataObjs(teachers[1]->m_selfRef)) << "the slot of its kind";
     EXPECT_EQ(m_page->GetSharedBrowse(2).m_objects, CDataObjs(rooms[0]->m_selfRef));
     EXPECT_EQ(Label(CVantorBarObjects::kOrgShared1), m_page->GetSharedBrowse(1).GetText());
+}
+
+// The students or teachers that an activity brings together: its own and its groups' members.
+CDataObjs ActivityPersons(const CObjActivity& activity, int kind)
+{
+    CDataObjs persons;
+    for (const CDataObj& ref : activity.GetRefs(kind).GetElements())
+        persons.Add(CDataObj(ref.m_pObj));
+    for (const CDataObj& group : activity.GetRefs(kKindGroup).GetElements()) {
+        CObjProperty value;
+        const CDataObjs members =
+            group.m_pObj->GetPropertyValue(value, kind == kKindStudent ? kPropGroupStudents : kPropGroupTeachers).GetRefs();
+        for (const CDataObj& ref : members.GetElements())
+            persons.Add(CDataObj(ref.m_pObj));
+    }
+    return persons;
+}
+
+// Found the long way, over every activity of the institution.
+TEST_F(ObjectsOrganisationsTest, TheSharedTabListsThoseOfTheBrowsedObjectsActivities)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    // A teacher of a lesson with students.
+    CObj* teacher = nullptr;
+    for (CObj* const obj : Live(kKindActivity))
+        if (auto* const activity = dynamic_cast<CObjActivity*>(obj); teacher == nullptr && activity != nullptr
+            && !activity->GetRefs(kKindTeacher).IsEmpty() && !ActivityPersons(*activity, kKindStudent).IsEmpty())
+            teacher = activity->GetRefs(kKindTeacher).GetAt(0).m_pObj;
+    ASSERT_NE(teacher, nullptr) << "the sample has lessons with students";
+    CDataObjs expected;
+    CObjActivity* throughGroup = nullptr;
+    CObj* groupStudent = nullptr;
+    for (CObj* const obj : Live(kKindActivity)) {
+        auto* const activity = dynamic_cast<CObjActivity*>(obj);
+        if (activity == nullptr)
+            continue;
+        const CDataObjs students = ActivityPersons(*activity, kKindStudent);
+        if (ActivityPersons(*activity, kKindTeacher).Find(teacher->m_selfRef) >= 0)
+            expected.AddArray(students);
+        // A student of one of its groups who is not one of its own students.
+        for (const CDataObj& student : students.GetElements())
+            if (throughGroup == nullptr && !activity->GetRefs(kKindTeacher).IsEmpty()
+                && activity->GetRefs(kKindStudent).Find(student) < 0) {
+                throughGroup = activity;
+                groupStudent = student.m_pObj;
+            }
+    }
+    expected.Sort(true);
+
+    const CDataObjs students = CollectSharingObjects(CDataObjs(teacher->m_selfRef), kKindStudent);
+    ASSERT_EQ(students.GetCount(), expected.GetCount());
+    for (int index = 0; index < expected.GetCount(); ++index)
+        EXPECT_EQ(students.GetAt(index).m_pObj, expected.GetAt(index).m_pObj) << index;
+
+    // The shown kind the browsed one's: the teacher and those who teach with it.
+    const CDataObjs colleagues = CollectSharingObjects(CDataObjs(teacher->m_selfRef), kKindTeacher);
+    EXPECT_GE(colleagues.Find(teacher->m_selfRef), 0);
+
+    // A student in an activity only through a group shares its teachers.
+    ASSERT_NE(throughGroup, nullptr) << "the sample has a lesson of a group";
+    const CDataObjs shared = CollectSharingObjects(CDataObjs(groupStudent->m_selfRef), kKindTeacher);
+    for (const CDataObj& ref : throughGroup->GetRefs(kKindTeacher).GetElements())
+        EXPECT_GE(shared.Find(ref), 0);
+
+    // On the bar: the teacher's browse in the first shared tab with students shown.
+    Click(kStudentButton);
+    Browse(teacher);
+    Choose(CVantorBarObjects::kOrgShared1);
+    EXPECT_EQ(m_tree->GetTree().GetItemCount(), expected.GetCount());
 }
 
 TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)
