@@ -41,6 +41,8 @@
 namespace {
 
 constexpr UINT kDepartmentPhrase = 6552;
+constexpr UINT kAddCommand = 3673;
+constexpr UINT kAddHintPhrase = 6152;
 constexpr UINT kKindTipPhrase = 5708;
 constexpr UINT kPropertyPhrase = 3890;
 constexpr UINT kNamePhrase = 1772;
@@ -202,6 +204,7 @@ void CVantorBarObjectsTree::FillTree()
         bar->UpdateOrganisations();
     m_tree.EndEdit(true, false, false, false);
     m_rows.ClearAll(true);
+    m_tree.SetEmptyText(CString());
     // The institution keeps the special lists up to date itself.
     if (CDataTree* const list = GetSpecialListRows()) {
         AttachRows(*list, true);
@@ -221,6 +224,8 @@ void CVantorBarObjectsTree::FillTree()
             objs->RefillExtraTrees();
         MirrorRows(*source.GetRoot(), nullptr);
     }
+    if (CVantorDoc* const document = GetCurrentDoc(); IsKindMode() && document != nullptr && document->IsCommandEnabled(kAddCommand))
+        m_tree.SetEmptyText(GetKindPluralName(m_shownKind) + L":\n" + GetPhrase(kAddHintPhrase));
     AttachRows(m_rows, true);
     if (m_editMode)
         ApplyEditKinds();

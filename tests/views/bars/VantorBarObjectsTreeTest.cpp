@@ -195,6 +195,17 @@ TEST_F(ObjectsTreeTest, AKindShownInASizedTreeHasItsColumnsAcrossTheTree)
     m_tree->SetEditMode(false);
 }
 
+// The text an empty list shows: the kind's plural name over the hint of the plus button, where the
+// document allows adding (a read-only one does not, below); the special lists show none.
+TEST_F(ObjectsTreeTest, AnEmptyListNamesItsKindAndHowToAdd)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    EXPECT_EQ(m_tree->GetTree().GetEmptyText(), GetKindPluralName(kKindRoom) + L":\n" + GetPhrase(6152));
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    EXPECT_EQ(m_tree->GetTree().GetEmptyText(), CString());
+}
+
 TEST_F(ObjectsTreeTest, EditingModeGivesTheColumnsTheEditorsOfTheirValueTypes)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
@@ -466,6 +477,9 @@ TEST_F(ObjectsTreeTest, APropertiesEditOnAReadOnlyDocumentKeepsTheOldName)
     EXPECT_TRUE(record.revert);
     EXPECT_EQ(info->GetCaption().GetText(), name);
     EXPECT_EQ(tree.GetItemText(row, 0, false, nullptr, nullptr), name);
+
+    Click(kRoomButton);
+    EXPECT_EQ(tree.GetEmptyText(), CString()) << "nothing may be added";
 }
 
 TEST_F(ObjectsTreeTest, SortItemsOnlyOnTheResourceKindsNameAndCode)
