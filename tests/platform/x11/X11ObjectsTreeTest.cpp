@@ -1,8 +1,10 @@
 // The side pane's Resources tab on the program's sample, on the virtual X server and driven by xdotool
 // as a user drives it: the tab shows the objects tree, the Teacher kind button lists the teachers, and a
-// click on a teacher shows it in the properties pane, a double click in the timetable view.
+// click on a teacher shows it in the properties pane, a double click in the timetable view; the By
+// Groups tab and the availability button of the organisation strip answer clicks.
 
 #include "controls/CtrlButton.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
@@ -24,6 +26,7 @@ using namespace x11::test;
 namespace {
 
 constexpr UINT kTeacherButton = 2577;
+constexpr UINT kStudentButton = 3441;
 
 CVantorBarObjects* g_objectsPane = nullptr;
 
@@ -46,38 +49,49 @@ protected:
         CloseDocument();
         g_objectsPane = nullptr;
     }
+
+    // The program on a copy of the sample, its side pane on the Resources tab.
+    CVantorView* OpenResources()
+    {
+        const std::filesystem::path sample =
+            std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+        std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
+        CVantorView* const view = Open(m_folder.Path(L"Week.plorx8").c_str());
+        auto* const sidePane = view != nullptr ? dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get()) : nullptr;
+        if (sidePane == nullptr || g_objectsPane == nullptr)
+            return nullptr;
+        CVantorBarObjectsTree& bar = g_objectsPane->GetTreeBar();
+        // The side pane's tabs carry their identity plus one.
+        const int resources = sidePane->m_tabs.FindTabByData(
+            reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarActivitiesObjects::kTabResources + 1)));
+        // The strip takes clicks once the window has settled on the display.
+        const bool shown = resources >= 0 && PumpUntil([&] {
+            ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(resources).CenterPoint());
+            return PumpUntil([&] { return IsWindowVisible(bar.m_hWnd) != FALSE; }, 1000);
+        }, kPanePatience);
+        return shown ? view : nullptr;
+    }
+    // A click on the kind button, and the tree showing the kind.
+    static bool ShowKindByButton(CVantorBarObjectsTree& bar, UINT command, int kind)
+    {
+        CCtrlButton* const button = bar.GetCaption().GetButton(command);
+        if (button == nullptr)
+            return false;
+        CRect place;
+        button->GetWindowRect(&place);
+        ClickAtPoint(place.CenterPoint());
+        return PumpUntil([&] { return bar.IsKindMode() && bar.GetShownKind() == kind; }, kPanePatience);
+    }
 };
 
 TEST_F(X11ObjectsTreeTest, ATeachersRowClickedShowsItInThePropertiesPaneAndDoubleClickedInTheView)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
-    const std::filesystem::path sample =
-        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
-    std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
-    CVantorView* const view = Open(m_folder.Path(L"Week.plorx8").c_str());
-    ASSERT_NE(view, nullptr);
-    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get());
-    ASSERT_NE(sidePane, nullptr);
-    ASSERT_NE(g_objectsPane, nullptr);
+    CVantorView* const view = OpenResources();
+    ASSERT_NE(view, nullptr) << "the Resources tab shows the objects tree";
     CVantorBarObjectsTree& bar = g_objectsPane->GetTreeBar();
-
-    // The side pane's tabs carry their identity plus one.
-    const int resources = sidePane->m_tabs.FindTabByData(
-        reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarActivitiesObjects::kTabResources + 1)));
-    ASSERT_GE(resources, 0);
-    // The strip takes clicks once the window has settled on the display.
-    ASSERT_TRUE(PumpUntil([&] {
-        ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(resources).CenterPoint());
-        return PumpUntil([&] { return IsWindowVisible(bar.m_hWnd) != FALSE; }, 1000);
-    }, kPanePatience)) << "the Resources tab shows the objects tree";
-    CCtrlButton* const teachers = bar.GetCaption().GetButton(kTeacherButton);
-    ASSERT_NE(teachers, nullptr);
-    CRect button;
-    teachers->GetWindowRect(&button);
-    ClickAtPoint(button.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return bar.IsKindMode() && bar.GetShownKind() == kKindTeacher; }, kPanePatience))
-        << "the Teacher button lists the teachers";
+    ASSERT_TRUE(ShowKindByButton(bar, kTeacherButton, kKindTeacher)) << "the Teacher button lists the teachers";
 
     // A teacher's row is in view.
     const CCtrlTree& tree = bar.GetTree();
@@ -114,6 +128,37 @@ TEST_F(X11ObjectsTreeTest, ATeachersRowClickedShowsItInThePropertiesPaneAndDoubl
         return browse != nullptr && (browse->m_viewKind & 0xFFFF) == kKindTeacher && browse->m_objects.GetCount() == 1
             && browse->m_objects.GetAt(0).m_pObj == teacher;
     }, kPanePatience)) << "the view shows the double-clicked teacher's timetable";
+}
+
+TEST_F(X11ObjectsTreeTest, TheByGroupsTabAndTheAvailabilityButtonTakeClicks)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
+    CVantorView* const view = OpenResources();
+    ASSERT_NE(view, nullptr) << "the Resources tab shows the objects tree";
+    CVantorBarObjectsTree& bar = g_objectsPane->GetTreeBar();
+    ASSERT_TRUE(ShowKindByButton(bar, kStudentButton, kKindStudent));
+    CCtrlTabs& strip = g_objectsPane->GetOrganisationStrip();
+    const int byGroups = strip.FindTabByData(reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarObjects::kOrgByGroups)));
+    ASSERT_TRUE(PumpUntil([&] { return strip.IsTabVisible(byGroups); }, kPanePatience)) << "the students have groups";
+    ClickAtPoint(strip.GetTabScreenRect(byGroups).CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return g_objectsPane->IsByGroupsActive(); }, kPanePatience)) << "the tab is chosen";
+    const CCtrlTree& tree = bar.GetTree();
+    EXPECT_TRUE(PumpUntil([&] {
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItem(item, nullptr, true, false, false, false))
+            if (CObj* const obj = tree.GetItemObject(item); obj != nullptr && obj->m_kind == kKindStudent)
+                for (HTREEITEM parent = CCtrlTree::GetParentItem(item); parent != nullptr; parent = CCtrlTree::GetParentItem(parent))
+                    if (CObj* const holder = tree.GetItemObject(parent); holder != nullptr && holder->m_kind == kKindGroup)
+                        return true;
+        return false;
+    }, kPanePatience)) << "the students are listed under their groups";
+
+    CRect button;
+    strip.GetButtonRect(CCtrlTabs::kAvailability, &button);
+    strip.ClientToScreen(&button);
+    ClickAtPoint(button.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return g_objectsPane->IsAvailabilityMode(); }, kPanePatience))
+        << "the availability button turns the marks on";
 }
 
 }  // namespace
