@@ -402,6 +402,9 @@ BOOL CVantorBarObjectsTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
         case TREEN_UPDATED:
             OnCheckChanged(record);
             break;
+        case TREEN_CHECKCHANGED:
+            OnTypeChosen(record);
+            break;
         case TREEN_ITEMEXPANDED:
             if (CVantorBarObjects* const bar = GetObjectsBar(); bar != nullptr && bar->IsAvailabilityMode())
                 UpdateStates(record.item, false);
@@ -506,6 +509,10 @@ void CVantorBarObjectsTree::OnItemEdited(CCtrlTreeNotify& record)
         UpdateItem(&m_rows, CCtrlTree::GetNode(record.item));
         return;
     }
+    if (m_shownSpecialList == kVocabularyList || m_shownSpecialList == kInstitutionList) {
+        record.revert = !ApplySpecialListEdit(data, record.column, record.text);
+        return;
+    }
     if (m_shownSpecialList != kPropertiesList || obj == nullptr)
         return;
     // The name in the first column, the column width in the second.
@@ -516,6 +523,41 @@ void CVantorBarObjectsTree::OnItemEdited(CCtrlTreeNotify& record)
         record.revert = true;
         m_tree.SetItemText(record.item, record.column, CDataStringID(before), true);
     }
+}
+
+bool CVantorBarObjectsTree::ApplySpecialListEdit(DWORD data, int column, const CString& text)
+{
+    CObjSchool* const school = GetSchool();
+    if (school == nullptr)
+        return false;
+    if (m_shownSpecialList == kVocabularyList) {
+        // The second column shows the paired phrase: the weekdays' short names, the conflicts' others.
+        UINT phrase = data;
+        if (column == 1 && phrase >= 206 && phrase <= 212)
+            phrase += 7;
+        else if (column == 1 && phrase >= 5536 && phrase <= 5547)
+            phrase += 12;
+        const int propId = static_cast<int>(phrase) + kVocabularyPropertyOffset;
+        return RunStep(kVocabularyList, [&] {
+            school->m_vocabulary.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
+        });
+    }
+    // The type and the online mode take a choice of their drop-downs, never a typed text.
+    const int propId = static_cast<int>(data);
+    if (propId == kPropSchoolType || propId == kPropSchoolOnline)
+        return false;
+    return RunStep(kInstitutionList, [&] { school->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text))); });
+}
+
+void CVantorBarObjectsTree::OnTypeChosen(CCtrlTreeNotify& record)
+{
+    CVantorDoc* const document = GetCurrentDoc();
+    if (IsKindMode() || m_shownSpecialList != kInstitutionList || document == nullptr)
+        return;
+    const HTREEITEM typeRow = CCtrlTree::GetParentItem(record.item);
+    if (typeRow == nullptr || m_tree.GetItemData(typeRow) != static_cast<DWORD>(kPropSchoolType)
+        || !RunStep(kInstitutionList, [&] { document->SetInstitutionType(static_cast<int>(m_tree.GetItemData(record.item))); }))
+        record.revert = true;
 }
 
 void CVantorBarObjectsTree::OnCheckChanged(CCtrlTreeNotify& record)

@@ -99,6 +99,10 @@ private:
     void OnEditOpened(CCtrlTreeNotify& record);
     using CVantorDbObjectsTree::OnItemEdited;
     void OnItemEdited(CCtrlTreeNotify& record);
+    // A row's text of the Vocabulary or the Institution list stored in one step; false when refused.
+    bool ApplySpecialListEdit(DWORD data, int column, const CString& text);
+    // An institution type ticked in the Institution list.
+    void OnTypeChosen(CCtrlTreeNotify& record);
     void OnCheckChanged(CCtrlTreeNotify& record);
     void OnGetDispText(CCtrlTreeNotify& record);
     void ApplyEditKinds();

@@ -399,6 +399,68 @@ TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)
     }
 }
 
+// Texts typed into the Vocabulary and Institution lists, each one step: the second column of a weekday
+// or a conflict row is its paired phrase; the type takes no typed text.
+TEST_F(ObjectsTreeTest, VocabularyAndInstitutionEditsStoreTheirRowsTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    CObj& vocabulary = School().m_vocabulary;
+    CObj& school = School();
+    const auto valueOf = [](CObj& holder, int propId) {
+        CObjProperty value;
+        return holder.GetPropertyValue(value, propId).ToText(0);
+    };
+    const struct {
+        int list;
+        DWORD row;
+        int column;
+        const wchar_t* text;
+        CObj* holder;
+        int stored;
+    } cases[] = {
+        {CVantorDbObjectsTree::kVocabularyList, 206, 0, L"Sun", &vocabulary, 206 + 297},
+        {CVantorDbObjectsTree::kVocabularyList, 206, 1, L"Su", &vocabulary, 213 + 297},
+        {CVantorDbObjectsTree::kVocabularyList, 5536, 1, L"Other", &vocabulary, 5548 + 297},
+        {CVantorDbObjectsTree::kInstitutionList, kPropSchoolName, 1, L"Lakeside", &school, kPropSchoolName},
+        {CVantorDbObjectsTree::kInstitutionList, kPropSchoolType, 1, L"typed", &school, -1},
+    };
+    const CString name = valueOf(school, kPropSchoolName);
+    for (const auto& [list, data, column, text, holder, stored] : cases) {
+        m_tree->ShowSpecialList(list);
+        CCtrlTreeNotify record;
+        record.item = m_tree->GetTree().FindItemByData(data, nullptr, true);
+        ASSERT_NE(record.item, nullptr) << data;
+        record.column = column;
+        record.text = text;
+        Notify(TREEN_ITEMEDITED, record);
+        EXPECT_EQ(record.revert, stored < 0) << data;
+        if (stored >= 0) {
+            EXPECT_EQ(valueOf(*holder, stored), CString(text)) << data;
+        }
+    }
+    m_view->GetDoc()->GetUndo().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(valueOf(school, kPropSchoolName), name) << "the name's edit was one step";
+
+    // Another institution type ticked under the type row.
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kInstitutionList);
+    CCtrlTree& tree = m_tree->GetTree();
+    const HTREEITEM typeRow = tree.FindItemByData(kPropSchoolType, nullptr, false);
+    ASSERT_NE(typeRow, nullptr);
+    HTREEITEM other = nullptr;
+    for (HTREEITEM child = CCtrlTree::GetChildItem(typeRow); child != nullptr && other == nullptr;
+         child = CCtrlTree::GetNextSiblingItem(child, false))
+        if (static_cast<int>(tree.GetItemData(child)) != School().m_type)
+            other = child;
+    ASSERT_NE(other, nullptr);
+    CCtrlTreeNotify chosen;
+    chosen.item = other;
+    chosen.value = 1;
+    Notify(TREEN_CHECKCHANGED, chosen);
+    EXPECT_FALSE(chosen.revert);
+    EXPECT_EQ(School().m_type, static_cast<int>(tree.GetItemData(other)));
+}
+
 TEST_F(ObjectsTreeTest, WithoutTheFirstKindsATreeStartsOnEquipmentAndKeepsTheirButtonsPlaces)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
