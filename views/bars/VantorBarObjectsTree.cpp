@@ -9,6 +9,7 @@
 #include "foundation/data/DataObjStr.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "graphics/GrfxUiMetrics.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Notifications.h"
 #include "quantities/ObjectQuantities.h"
 #include "schedule/browse/SchedPropBrowse.h"
-#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "views/VantorView.h"
 #include "views/bars/SharingObjects.h"
 #include "views/bars/VantorBarObjects.h"
@@ -53,6 +53,14 @@ constexpr int kSeparatorGap = 4;
 constexpr int kTreeInset = 2;
 // The vocabulary object keeps phrase V at property V + 297.
 constexpr int kVocabularyPropertyOffset = 297;
+// The vocabulary rows whose second column shows a paired phrase: the weekdays beside their short
+// names, the conflicts beside their other wording; first row, last row, offset of the pair.
+struct PairedRows {
+    UINT first;
+    UINT last;
+    UINT offset;
+};
+constexpr std::array<PairedRows, 2> kPairedVocabularyRows{{{206, 212, 7}, {5536, 5547, 12}}};
 
 // The buttons in their order: command, image, tip title (the kind's plural), kind.
 struct KindButton {
@@ -531,12 +539,10 @@ bool CVantorBarObjectsTree::ApplySpecialListEdit(DWORD data, int column, const C
     if (school == nullptr)
         return false;
     if (m_shownSpecialList == kVocabularyList) {
-        // The second column shows the paired phrase: the weekdays' short names, the conflicts' others.
         UINT phrase = data;
-        if (column == 1 && phrase >= 206 && phrase <= 212)
-            phrase += 7;
-        else if (column == 1 && phrase >= 5536 && phrase <= 5547)
-            phrase += 12;
+        for (const PairedRows& rows : kPairedVocabularyRows)
+            if (column == 1 && phrase >= rows.first && phrase <= rows.last)
+                phrase += rows.offset;
         const int propId = static_cast<int>(phrase) + kVocabularyPropertyOffset;
         return RunStep(kVocabularyList, [&] {
             school->m_vocabulary.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
