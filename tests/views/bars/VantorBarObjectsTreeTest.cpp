@@ -686,6 +686,28 @@ TEST_F(ObjectsTreeStatesTest, MarksAreComputedAgainOnlyForAnotherTimeOrWhenForce
     MarkedTeachers();
 }
 
+// An edit takes the document's write lock while the image thread's pass may hold the read lock and wait
+// for the states it asks of this thread: the wait for the lock serves those calls, so both end.
+TEST_F(ObjectsTreeStatesTest, AnEditDuringAPassEndsAndThePassWithIt)
+{
+    SelectTime(m_lessonTime);
+    m_page->OnAvailabilityToggle();
+    m_tree->SetEditMode(true);
+    CCtrlTree& tree = m_tree->GetTree();
+    const auto started = std::chrono::steady_clock::now();
+    m_tree->UpdateStates(nullptr, true);
+    CCtrlTreeNotify record;
+    record.item = tree.FindItemByObject(m_busy, nullptr, true);
+    ASSERT_NE(record.item, nullptr);
+    record.column = tree.FindColumnByType(kPropName);
+    record.text = L"Renamed";
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_FALSE(record.revert);
+    EXPECT_EQ(m_busy->m_strName, CString(L"Renamed"));
+    EXPECT_FALSE(MarkedTeachers().empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
 // The organisation strip over the tree, its tabs by their organisations.
 class ObjectsOrganisationsTest : public ObjectsTreeTest {
 protected:
