@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
     ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridCurrentCell)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbActivitiesView::OnFilterTabSelected)
     ON_MESSAGE(WM_APP_LIST_EDIT_ENDED, &CVantorDbActivitiesView::OnGridEditEnded)
+    ON_MESSAGE(WM_APP_LIST_CELL_MODIFIED, &CVantorDbActivitiesView::OnGridCellsModified)
 END_MESSAGE_MAP()
 
 namespace {
@@ -235,6 +236,12 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
     return 0;
 }
 
+LRESULT CVantorDbActivitiesView::OnGridCellsModified(WPARAM, LPARAM)
+{
+    ShowTotals();
+    return 0;
+}
+
 void CVantorDbActivitiesView::OnPropertyEdited(NMHDR* notification, LRESULT* result)
 {
     const auto& record = *reinterpret_cast<CCtrlTreeNotify*>(notification);
@@ -342,24 +349,14 @@ CObj* CVantorDbActivitiesView::AddObjects(UINT command)
         set->m_color = kNewSetColor;
         activities->m_sets.Add(set, true, nullptr, true);
         sets.Add(set->m_selfRef);
+        int head = ++after;
+        int inserted = 0;
+        m_pGrid->InsertSetRow(head, inserted, *set);
     }
-    const int first = after + 1;
-    m_pGrid->InsertRows(first, count + (newSet ? 1 : 0), kGridNoRedraw);
-    CDataObjs made;
-    int row = newSet ? first + 1 : first;
-    for (int i = 0; i < count; ++i) {
-        auto* const activity = new CObjActivity(set != nullptr ? set->m_selfRef : CDataObj());
-        activity->m_strId = GetSchool().NewObjectId(CString());
-        activities->Add(activity, true, nullptr, true);
-        m_pGrid->FillActivityRow(row++, *activity, 0, true);
-        made.Add(activity->m_selfRef);
-    }
-    if (set != nullptr)
-        m_pGrid->FillSetRow(newSet ? first : block.head, *set, true);
+    const CDataObjs made = m_pGrid->InsertNewActivities(after, count, set);
     m_pGrid->AddToTotals(set != nullptr ? CDataObjs() : made, sets);
-    const int firstActivity = newSet ? first + 1 : first;
-    m_pGrid->SetCurrentCell(firstActivity, CVantorDbActivitiesList::kFirstDataColumn);
-    m_pGrid->ScrollCellIntoView(row - 1, CVantorDbActivitiesList::kFirstDataColumn);
+    m_pGrid->SetCurrentCell(after + 1, CVantorDbActivitiesList::kFirstDataColumn);
+    m_pGrid->ScrollCellIntoView(after + count, CVantorDbActivitiesList::kFirstDataColumn);
     m_pGrid->Invalidate();
     ShowTotals();
     return made.IsEmpty() ? nullptr : made.GetPtrAt(0)->m_pObj;

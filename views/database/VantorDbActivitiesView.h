@@ -53,6 +53,8 @@ protected:
     LRESULT OnFilterTabSelected(WPARAM tab, LPARAM how);
     // A cell's edited text was stored: into the row's activity, or the set's name.
     LRESULT OnGridEditEnded(WPARAM wParam, LPARAM lParam);
+    // Cells typed into or pasted: the totals pane follows.
+    LRESULT OnGridCellsModified(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
