@@ -8,10 +8,10 @@
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/sheet/CtrlBarSheetView.h"
-#include "controls/views/CtrlSplit.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
+#include "views/database/VantorDbSplit.h"
 
 class CCtrlTree;
 class CIntelliHelpView;
@@ -72,7 +72,7 @@ public:
     void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
 
     CCtrlCaption& GetCaption() { return m_caption; }
-    CCtrlSplit& GetSplit() { return m_split; }
+    CVantorDbSplit& GetSplit() { return m_split; }
     CCtrlTree* GetPropertiesTree() const { return m_pPropertiesTree; }
     const CDataObjs& GetSelection() const { return m_selection; }
 
@@ -90,7 +90,7 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CCtrlCaption m_caption;
-    CCtrlSplit m_split;
+    CVantorDbSplit m_split;
     CDataObjs m_selection;
     // The properties tree's rows; the page answers for them.
     CDataTree m_properties{this, 0};

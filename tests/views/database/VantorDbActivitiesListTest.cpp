@@ -681,6 +681,20 @@ TEST_F(VantorDbActivitiesListTest, ATextStoredInACellBecomesTheRowsValueAndAQuan
     });
 }
 
+TEST_F(VantorDbActivitiesListTest, TheGridsNoticesReachThePageThroughItsSplitter)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        ASSERT_NE(::GetParent(grid.m_hWnd), page.m_hWnd) << "the grid lies in a pane of the splitter";
+        grid.SelectRangeNotify(CGXRange(RowOf(grid, school, L"P3"), CVantorDbActivitiesList::kFirstDataColumn,
+                                        RowOf(grid, school, L"P4"), grid.GetLastTreeColumn()),
+                               true, true);
+        EXPECT_EQ(page.GetSelection().GetCount(), 2) << "the properties tree shows the selection";
+        grid.SetCurrentCell(RowOf(grid, school, L"P1"), grid.GetPropertyColumns(kPropActivityTeachers));
+        EXPECT_EQ(page.GetFilterStrip().GetTabCount(), 2) << "the filter strip offers the cell's teacher";
+    });
+}
+
 TEST_F(VantorDbActivitiesListTest, SelectingASetBlockFromAMemberSelectsTheWholeBlockWithItsHeadCurrent)
 {
     OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
