@@ -307,7 +307,8 @@ BOOL CVantorDbActivitiesList::OnStartEditing(int row, int col)
 
 BOOL CVantorDbActivitiesList::PreTranslateMessage(MSG* message)
 {
-    if (message->message == WM_KEYDOWN && message->hwnd == m_hWnd) {
+    // The keys of the grid and of a cell's editor.
+    if (message->message == WM_KEYDOWN && (message->hwnd == m_hWnd || ::IsChild(m_hWnd, message->hwnd))) {
         const bool control = IsKeyHeld(VK_CONTROL);
         const bool shift = IsKeyHeld(VK_SHIFT);
         const WPARAM key = message->wParam;

@@ -210,7 +210,8 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
         return 0;
     const int row = cell->m_nTop;
     const int col = cell->m_nLeft;
-    const CString text = m_pGrid->GetCells().GetValue(row, col);
+    // The notice comes as editing ends, before the cell's control stores its text.
+    const CString text = m_pGrid->GetControl(row, col).GetCurrentText(row, col);
     if (CObjActivity* const activity = m_pGrid->GetRowActivity(row)) {
         const int propId = m_pGrid->GetColumnProperty(col, false);
         const bool counted = propId == kPropLengthText || propId == kPropQuantityText;

@@ -692,6 +692,13 @@ TEST_F(VantorDbActivitiesListTest, TheGridsNoticesReachThePageThroughItsSplitter
         EXPECT_EQ(page.GetSelection().GetCount(), 2) << "the properties tree shows the selection";
         grid.SetCurrentCell(RowOf(grid, school, L"P1"), grid.GetPropertyColumns(kPropActivityTeachers));
         EXPECT_EQ(page.GetFilterStrip().GetTabCount(), 2) << "the filter strip offers the cell's teacher";
+        // A typed text is told as editing ends, before the cell holds it.
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        grid.SetCurrentCell(RowOf(grid, school, L"P2"), quantity);
+        grid.ProcessChar(L'4');
+        grid.TransferCurrentCell(true);
+        EXPECT_EQ(dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P2")).GetQuantityText(), L"4:00")
+            << "hours, where the institution has no periods";
     });
 }
 
