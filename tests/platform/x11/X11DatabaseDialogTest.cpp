@@ -415,7 +415,7 @@ TEST_F(X11DatabaseDialogTest, ALengthTypedCopiedAndPastedWithTheKeysReadsInBothR
     EXPECT_TRUE(run.typed) << "the typed length is the activity's and its cell's";
     ASSERT_TRUE(run.pasted) << "Ctrl+V pastes a row after the clicked one";
     EXPECT_EQ(run.copiedLength, L"2");
-    EXPECT_EQ(run.pastedLength, L"2") << "the run.pasted row reads the copied length";
+    EXPECT_EQ(run.pastedLength, L"2") << "the pasted row reads the copied length";
     EXPECT_TRUE(run.totalsFollow) << "the totals pane tells the new totals";
     EXPECT_TRUE(run.filtered) << "the teacher's tab shows only the rows that name the teacher";
 }
