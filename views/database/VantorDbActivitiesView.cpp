@@ -43,6 +43,8 @@ constexpr UINT kTimePhrase = 5244;
 constexpr UINT kCellsPhrase = 5294;
 constexpr UINT kAllPhrase = 5221;
 constexpr int kAllTab = 0;
+constexpr UINT kCopyButtonPhrase = 3717;
+constexpr UINT kPasteButtonPhrase = 3360;
 
 }  // namespace
 
@@ -117,6 +119,14 @@ void CVantorDbActivitiesView::Refresh()
         m_pGrid->RefreshAllRows();
 }
 
+std::vector<CVantorDbView::CaptionButton> CVantorDbActivitiesView::GetCaptionButtons() const
+{
+    std::vector<CaptionButton> buttons = CVantorDbKindView::GetCaptionButtons();
+    std::erase_if(buttons, [](const CaptionButton& button) { return button.id == ID_DB_COLORS; });
+    buttons.insert(buttons.end(), {{0, 0}, {kCommandCopy, kCopyButtonPhrase}, {kCommandPaste, kPasteButtonPhrase}});
+    return buttons;
+}
+
 const CRuntimeClass* CVantorDbActivitiesView::GetObjectsPaneClass() const
 {
     return RUNTIME_CLASS(CVantorDbActivitiesList);
@@ -134,6 +144,14 @@ void CVantorDbActivitiesView::AttachObjectsPane(CWnd& pane)
 
 BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // Copy and Paste go to the grid, which takes the focus for them.
+    if ((LOWORD(wParam) == kCommandCopy || LOWORD(wParam) == kCommandPaste) && m_pGrid != nullptr) {
+        if (::GetFocus() != nullptr) {
+            m_pGrid->SetFocus();
+            m_pGrid->SendMessage(WM_COMMAND, LOWORD(wParam), 0);
+        }
+        return TRUE;
+    }
     // The Insert key of the grid adds one activity.
     if (LOWORD(wParam) == kListCommandInsert) {
         AddObjects(KindMenu(kKindActivity, 1).front().command);

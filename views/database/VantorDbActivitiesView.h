@@ -41,7 +41,12 @@ public:
     CVantorDbActivitiesList* GetGrid() const { return m_pGrid; }
     CCtrlTabs& GetFilterStrip() { return m_filter; }
 
+    static constexpr UINT kCommandCopy = 28073;
+    static constexpr UINT kCommandPaste = 28074;
+
 protected:
+    // Add, Remove, the moves, then Copy and Paste, which the grid carries out.
+    std::vector<CaptionButton> GetCaptionButtons() const override;
     const CRuntimeClass* GetObjectsPaneClass() const override;
     void AttachObjectsPane(CWnd& pane) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -13,6 +13,8 @@
 #include "foundation/data/DataTreeOwner.h"
 #include "views/database/VantorDbSplit.h"
 
+#include <vector>
+
 class CCtrlTree;
 class CIntelliHelpView;
 class CObjPropertyInfo;
@@ -49,6 +51,13 @@ public:
     virtual void UpdateProperties();
     virtual HTREEITEM AddPropertyRow(CObjPropertyInfo& info, HTREEITEM parent);
     virtual void ShowPropertyValue(HTREEITEM item, const CObjPropertyInfo* info);
+    // A button of the caption strip; a command of 0 stands for a separator.
+    struct CaptionButton {
+        UINT id;
+        UINT phrase;
+    };
+    // The caption strip's buttons in their order.
+    virtual std::vector<CaptionButton> GetCaptionButtons() const;
     virtual void CreateCaption();
     virtual void CreatePanes();
     // The class of the splitter's upper pane, and its set-up once made: the objects tree here.

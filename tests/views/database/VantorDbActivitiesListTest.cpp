@@ -1,6 +1,7 @@
 #include "views/database/VantorDbActivitiesList.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/caption/CtrlCaption.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
@@ -230,6 +231,8 @@ TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighbours
             {"a block up past a plain row", L"S2", true, 4, L"[S1] A1 A2 [S2] B2 B1 B3 P1 P2 P3 P4 "},
             {"a block down past a block", L"S1", false, 5, L"[S2] B2 B1 B3 [S1] A1 A2 P1 P2 P3 P4 "},
             {"a plain row up past a block", L"P1", true, 5, L"[S2] B2 B1 B3 P1 [S1] A1 A2 P2 P3 P4 "},
+            {"a plain row up past the first block", L"P1", true, 1, L"P1 [S2] B2 B1 B3 [S1] A1 A2 P2 P3 P4 "},
+            {"the first stand-alone row up", L"P1", true, 0, L"P1 [S2] B2 B1 B3 [S1] A1 A2 P2 P3 P4 "},
         };
         for (const Case& test : cases) {
             SCOPED_TRACE(test.what);
@@ -247,7 +250,7 @@ TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighbours
         for (CDataTreeNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext())
             order += child->GetItem().GetObject()->m_strId + L" ";
     }
-    EXPECT_EQ(order, L"S2 B2 B1 B3 P1 S1 A1 A2 P2 P3 P4 ") << "the document's collection in the grid's order";
+    EXPECT_EQ(order, L"P1 S2 B2 B1 B3 S1 A1 A2 P2 P3 P4 ") << "the document's collection in the grid's order";
 }
 
 TEST_F(VantorDbActivitiesListTest, AHeadRowAndOneOfItsMembersSelectedGiveTheSetOnceAndBothRows)
@@ -901,6 +904,26 @@ TEST_F(VantorDbActivitiesListTest, TheKeysCopyAndPasteAndNothingIsCopiedWithoutA
                     EXPECT_EQ(RefIds(*grid->GetRowObject(11), kPropActivityTeachers), L"T-P3 ");
                     shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
                 }});
+}
+
+TEST_F(VantorDbActivitiesListTest, TheCaptionStripsCopyAndPasteButtonsGoToTheGrid)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        CCtrlCaption& caption = page.GetCaption();
+        EXPECT_TRUE(caption.GetElementRect(ID_DB_COLORS).IsRectNull()) << "no Colors button";
+        const CRect copy = caption.GetElementRect(CVantorDbActivitiesView::kCommandCopy);
+        const CRect paste = caption.GetElementRect(CVantorDbActivitiesView::kCommandPaste);
+        EXPECT_GT(copy.left, caption.GetElementRect(ID_DB_MOVE_DOWN).right) << "after the moves";
+        EXPECT_GT(paste.left, copy.right);
+        page.SetFocus();
+        grid.SetCurrentCell(RowOf(grid, school, L"P4"), CVantorDbActivitiesList::kFirstDataColumn);
+        page.SendMessage(WM_COMMAND, CVantorDbActivitiesView::kCommandCopy, 0);
+        EXPECT_EQ(grid.GetClipboard().GetRowCount(), 1);
+        EXPECT_EQ(::GetFocus(), grid.m_hWnd);
+        page.SendMessage(WM_COMMAND, CVantorDbActivitiesView::kCommandPaste, 0);
+        EXPECT_EQ(grid.GetRowCount(), 12);
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, ACellOfAnotherDepartmentRefusesItsEdit)
