@@ -1,5 +1,6 @@
 #include "views/database/VantorDbActivitiesView.h"
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -44,6 +45,20 @@ constexpr UINT kCellsPhrase = 5294;
 constexpr UINT kAllPhrase = 5221;
 constexpr int kAllTab = 0;
 constexpr UINT kCopyButtonPhrase = 3717;
+// The tutorials' check points of the page: at a header cell of the grid, at the grid, or at a
+// caption button that this page does not have (no target).
+struct PageCheckPoint {
+    UINT command;
+    UINT toStep;
+    enum class At { kNothing, kGrid, kCell } at;
+    int col;
+};
+constexpr PageCheckPoint kPageCheckPoints[] = {
+    {60099, 60103, PageCheckPoint::At::kNothing, 0}, {60144, 60145, PageCheckPoint::At::kCell, 1},
+    {60146, 60147, PageCheckPoint::At::kCell, 0},    {60149, 60150, PageCheckPoint::At::kNothing, 0},
+    {60154, 60155, PageCheckPoint::At::kGrid, 0},    {60154, 60156, PageCheckPoint::At::kNothing, 0},
+    {60157, 60158, PageCheckPoint::At::kCell, 0},    {60157, 60159, PageCheckPoint::At::kNothing, 0},
+};
 constexpr UINT kPasteButtonPhrase = 3360;
 
 }  // namespace
@@ -142,8 +157,33 @@ void CVantorDbActivitiesView::AttachObjectsPane(CWnd& pane)
     m_pGrid->OnInitialUpdate();
 }
 
+bool CVantorDbActivitiesView::ReportCheckPoints(UINT command)
+{
+    bool known = false;
+    for (const PageCheckPoint& point : kPageCheckPoints) {
+        if (point.command != command)
+            continue;
+        known = true;
+        CTutorialCheckPoint report{command, point.toStep, this, RECT{}, nullptr};
+        const bool gridShown = m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr;
+        if (point.at == PageCheckPoint::At::kCell) {
+            // Only a cell that the grid has.
+            if (!gridShown || m_pGrid->GetColCount() < point.col)
+                continue;
+            report.target = m_pGrid->m_hWnd;
+            report.offsets = m_pGrid->CalcRectFromRowCol(0, point.col);
+        } else if (point.at == PageCheckPoint::At::kGrid && gridShown) {
+            report.target = m_pGrid->m_hWnd;
+        }
+        NotifyTutorialCheckPoint(report);
+    }
+    return known;
+}
+
 BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (ReportCheckPoints(LOWORD(wParam)))
+        return TRUE;
     // Copy and Paste go to the grid, which takes the focus for them.
     if ((LOWORD(wParam) == kCommandCopy || LOWORD(wParam) == kCommandPaste) && m_pGrid != nullptr) {
         if (::GetFocus() != nullptr) {

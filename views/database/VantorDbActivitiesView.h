@@ -65,6 +65,9 @@ protected:
 
 private:
     static std::vector<AddItem> Menu();
+    // The tutorials' check points of the command, reported with the page as their view; false for a
+    // command that is none.
+    bool ReportCheckPoints(UINT command);
     // The grid rows of the selected objects filled again from their objects.
     void RefreshSelectedRows();
     void RefreshFilterTabs();

@@ -1,5 +1,6 @@
 #include "views/database/VantorDbActivitiesList.h"
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/tabs/CtrlTabs.h"
@@ -924,6 +925,46 @@ TEST_F(VantorDbActivitiesListTest, TheCaptionStripsCopyAndPasteButtonsGoToTheGri
         page.SendMessage(WM_COMMAND, CVantorDbActivitiesView::kCommandPaste, 0);
         EXPECT_EQ(grid.GetRowCount(), 12);
     });
+}
+
+std::vector<CTutorialCheckPoint> g_pageCheckPoints;
+
+TEST_F(VantorDbActivitiesListTest, ThePagesTutorialCheckPointsPointAtTheGridOrAtNothing)
+{
+    SetTutorialCheckPointReporter([](const CTutorialCheckPoint& point) { g_pageCheckPoints.push_back(point); });
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool&) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        // The dialog's own, as it opened.
+        g_pageCheckPoints.clear();
+        for (const UINT command : {60157u, 60154u, 60144u}) {
+            page.GetDbDlg()->SendMessage(WM_COMMAND, command, 0);
+            PumpUntilIdle();
+        }
+        ASSERT_EQ(g_pageCheckPoints.size(), 5u);
+        struct Expected {
+            UINT from, to;
+            HWND target;
+            CRect offsets;
+        };
+        const Expected expected[] = {
+            {60157, 60158, grid.m_hWnd, grid.CalcRectFromRowCol(0, 0)},
+            {60157, 60159, nullptr, CRect()},
+            {60154, 60155, grid.m_hWnd, CRect()},
+            {60154, 60156, nullptr, CRect()},
+            {60144, 60145, grid.m_hWnd, grid.CalcRectFromRowCol(0, 1)},
+        };
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            SCOPED_TRACE(i);
+            const CTutorialCheckPoint& point = g_pageCheckPoints[i];
+            EXPECT_EQ(point.fromStep, expected[i].from);
+            EXPECT_EQ(point.toStep, expected[i].to);
+            EXPECT_EQ(point.view, &page);
+            EXPECT_EQ(point.target, expected[i].target);
+            EXPECT_EQ(CRect(point.offsets), expected[i].offsets);
+        }
+    });
+    SetTutorialCheckPointReporter(nullptr);
+    g_pageCheckPoints.clear();
 }
 
 TEST_F(VantorDbActivitiesListTest, ACellOfAnotherDepartmentRefusesItsEdit)
