@@ -31,6 +31,7 @@ IMPLEMENT_DYNCREATE(CVantorDbActivitiesList, CListBase)
 
 BEGIN_MESSAGE_MAP(CVantorDbActivitiesList, CListBase)
     ON_WM_CONTEXTMENU()
+    ON_WM_KEYDOWN()
     ON_COMMAND(28073, &CVantorDbActivitiesList::OnCopy)
     ON_COMMAND(28225, &CVantorDbActivitiesList::OnCopy)
     ON_COMMAND(28072, &CVantorDbActivitiesList::OnCut)

@@ -190,6 +190,9 @@ protected:
     BOOL PreTranslateMessage(MSG* message) override;
 
     void OnContextMenu(CWnd* window, CPoint point);
+    // Tab stores a cell being edited and, in the database dialog, gives the grid the page's whole
+    // height.
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -2,6 +2,7 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/views/CtrlSplit.h"
 #include "document/SchedUndo.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -303,6 +304,20 @@ BOOL CVantorDbActivitiesList::OnStartEditing(int row, int col)
         return FALSE;
     }
     return CListBase::OnStartEditing(row, col);
+}
+
+void CVantorDbActivitiesList::OnKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    if (key != VK_TAB) {
+        CListBase::OnKeyDown(key, repeats, flags);
+        return;
+    }
+    TransferCurrentCell(true);
+    auto* const split = dynamic_cast<CCtrlSplit*>(GetParent());
+    if (GetDatabaseDialog() != nullptr && split != nullptr) {
+        split->SetPaneSize(1, 0);
+        split->RecalcPaneSizes();
+    }
 }
 
 BOOL CVantorDbActivitiesList::PreTranslateMessage(MSG* message)

@@ -19,6 +19,7 @@
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/grid/controls/GridControl.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
@@ -924,6 +925,25 @@ TEST_F(VantorDbActivitiesListTest, TheCaptionStripsCopyAndPasteButtonsGoToTheGri
         EXPECT_EQ(::GetFocus(), grid.m_hWnd);
         page.SendMessage(WM_COMMAND, CVantorDbActivitiesView::kCommandPaste, 0);
         EXPECT_EQ(grid.GetRowCount(), 12);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TabStoresTheEditedCellAndGivesTheGridThePagesWholeHeight)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CWnd& lower = *ActivitiesPage(grid).GetSplit().GetPane(1, 0);
+        CRect before;
+        lower.GetWindowRect(&before);
+        ASSERT_GT(before.Height(), 0);
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        grid.SetCurrentCell(RowOf(grid, school, L"P2"), quantity);
+        grid.ProcessChar(L'3');
+        grid.SendMessage(WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_FALSE(grid.GetControl(RowOf(grid, school, L"P2"), quantity).IsActive());
+        EXPECT_EQ(dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P2")).GetQuantityText(), L"3:00");
+        CRect after;
+        lower.GetWindowRect(&after);
+        EXPECT_LE(after.Height(), 1) << "the properties tree and the totals pane give way";
     });
 }
 
