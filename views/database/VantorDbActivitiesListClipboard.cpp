@@ -322,8 +322,10 @@ void CVantorDbActivitiesList::OnKeyDown(UINT key, UINT repeats, UINT flags)
 
 BOOL CVantorDbActivitiesList::PreTranslateMessage(MSG* message)
 {
-    // The keys of the grid and of a cell's editor.
-    if (message->message == WM_KEYDOWN && (message->hwnd == m_hWnd || ::IsChild(m_hWnd, message->hwnd))) {
+    // The keys of the grid and of a cell's editor. Outside the database dialog the timetable view's
+    // copy and paste of cells keep them.
+    const bool ours = message->hwnd == m_hWnd || ::IsChild(m_hWnd, message->hwnd);
+    if (message->message == WM_KEYDOWN && ours && GetDatabaseDialog() != nullptr) {
         const bool control = IsKeyHeld(VK_CONTROL);
         const bool shift = IsKeyHeld(VK_SHIFT);
         const WPARAM key = message->wParam;
