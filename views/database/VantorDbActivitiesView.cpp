@@ -18,6 +18,8 @@
 #include "model/collections/ObjsActivities.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/grid/controls/GridControl.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "views/database/VantorDbActivitiesList.h"
 #include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"

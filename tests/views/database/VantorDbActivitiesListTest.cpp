@@ -20,6 +20,7 @@
 #include "model/collections/ObjsActivities.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/grid/controls/GridControl.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
