@@ -247,7 +247,7 @@ void CPrintExpSettingsView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item,
         const CDataObjs& chosen = id == kSetTerms  ? set.m_filter.m_terms
                                   : id == kSetDays ? set.m_filter.m_days
                                                     : set.m_filter.m_periods;
-        if (CDataTree* tree = KindTree(kind)) {
+        if (CDataTree* tree = id == kSetDays ? GetPeriodTree() : KindTree(kind)) {
             show(*tree, 0);
             CCtrlTreeChoices choices;
             chosen.FillTreeChoices(choices, true);

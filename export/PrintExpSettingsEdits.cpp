@@ -179,6 +179,7 @@ void CPrintExpSettingsView::ApplyCheck(HTREEITEM item, DWORD id, bool checked)
         filter.m_terms.RemoveAll(true);
         if (checked && school != nullptr && school->GetObjs(kKindTerm) != nullptr)
             school->GetObjs(kKindTerm)->GetAllRefs(filter.m_terms);
+        FillPeriodTree(set);
         refreshItem();
         RefreshTotals();
         break;
@@ -695,8 +696,10 @@ void CPrintExpSettingsView::ApplyPick(DWORD id, CDataTreeNode* pick)
                 if (id != kSetDays || object.GetKind() == kKindDay || object.GetKind() == kKindChangesDay)
                     chosen.Add(object);
             }
-            if (id == kSetTerms)
+            if (id == kSetTerms) {
                 set.m_filter.KeepObjectsInTerms();
+                FillPeriodTree(set);
+            }
         }
         RefreshItems(nullptr);
         RefreshTotals();

@@ -4,6 +4,8 @@
 #include "document/VantorAppThread.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/log/UtilLogs.h"
+#include "model/collections/ObjsPlannedDays.h"
+#include "model/seams/ObjInstitution.h"
 #include "options/Opts.h"
 #include "options/export/OptExports.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -18,6 +20,7 @@ constexpr UINT kPhraseOkPrint = 1791;
 constexpr int kTablePerObject = 1;
 constexpr int kTimetableContent = 1;
 constexpr int kScheduleReport = 12;
+constexpr int kPeriodTreeId = 33595;
 
 }  // namespace
 
@@ -109,6 +112,7 @@ void CPrintExpSettingsView::InitializeSettings()
     set.m_pagesVert = 1;
     set.m_tablesHorz = 1;
     set.m_tablesVert = 1;
+    FillPeriodTree(set);
 
     BuildChoiceLists();
     ShowTargetSection();
@@ -185,4 +189,17 @@ void CPrintExpSettingsView::TakeViewOptions(COptExport& set) const
         if (const COptView* view = m_options.GetActiveView(COptView::kTypeReports))
             set.m_reportsOptions = view->m_reportsOptions;
     }
+}
+
+void CPrintExpSettingsView::FillPeriodTree(const COptExport& set)
+{
+    CObjInstitution* const school = GetCurrentSchool();
+    auto* const plannedDays = school != nullptr ? dynamic_cast<CObjsPlannedDays*>(school->GetObjs(kKindDay)) : nullptr;
+    if (plannedDays == nullptr) {
+        m_periodTree.reset();
+        return;
+    }
+    if (m_periodTree == nullptr || m_periodTree->GetOwner() != plannedDays)
+        m_periodTree = std::make_unique<CDataTree>(plannedDays, kPeriodTreeId);
+    plannedDays->FillCalendarTree(m_periodTree.get(), set.m_filter.m_terms);
 }

@@ -73,6 +73,9 @@ public:
     CCtrlTree& GetTree() { return m_settingsTree; }
     CDataTree& GetSectionTree(int target) { return *m_sectionTrees[static_cast<std::size_t>(target)]; }
     int GetSavedContentType() const { return m_savedContentType; }
+    // The planned days of the terms chosen last, under their weeks and terms, which the days picker
+    // shows; null while the institution has no planned days.
+    CDataTree* GetPeriodTree() const { return m_periodTree.get(); }
     bool IsSetUp() const { return m_bCreated; }
 
     // Set by the dialog when the current set changed; the page shows its section again.
@@ -132,6 +135,8 @@ private:
     void FitToTimetable(COptExport& set, const CSchedBrowse& table) const;
     void FitToReports(COptExport& set, const CPrintExpViewState& view) const;
     void TakeViewOptions(COptExport& set) const;
+    // Filled again from the set's terms whenever they change.
+    void FillPeriodTree(const COptExport& set);
     static void ClearChoices(COptExport& set);
     // The kind's list of chosen objects; null for a kind that has none.
     static CDataObjs* ChoiceOf(COptExport& set, int kind);
@@ -218,6 +223,7 @@ private:
     COpts& m_options;
     CSize m_layoutSize;
     std::array<std::unique_ptr<CDataTree>, kChoiceListCount> m_choiceLists;
+    std::unique_ptr<CDataTree> m_periodTree;
     // The definitions under the target list's "Data Base", in the order of their entries.
     std::vector<const COptExportVault*> m_listedVaults;
     // The expanded state of the items by id, across rebuilds.

@@ -51,12 +51,19 @@ public:
     virtual void MoveToSet(CObj& /*activity*/, CObj* /*oldSet*/, CObj* /*newSet*/) {}
     // The objects' rows one place up or down.
     virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
+    // A row for the object, filled from it, below the row of the other object (null: at the top).
+    virtual void InsertRow(CObj& /*object*/, const CObj* /*below*/) {}
+    // The object's row hidden or shown again.
+    virtual void ShowRow(const CObj& /*object*/, bool /*show*/) {}
     virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
     // The objects of its selected rows, in the list's order.
     virtual void CollectSelectedObjects(CDataObjs& /*out*/) {}
     virtual bool IsRedrawOn() const { return true; }
     // Every row built again.
     virtual void Rebuild() {}
+    // The list's window, on which lessons dragged from the timetable are dropped to delete them; null
+    // for none.
+    virtual HWND GetDropWindow() const { return nullptr; }
 };
 
 // The side pane of the activities and objects lists.

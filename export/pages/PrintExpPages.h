@@ -182,6 +182,9 @@ private:
     void DrawTitles(int kind, const CRect& rect, int page);
     // Mirrors the context about the page's right edge for a right-to-left language.
     void MirrorForRightToLeft(CDC& dc) const;
+    // A new page for the first table of a page, else the next place on the current one; the page's
+    // context, null without one.
+    CDC* OpenTablePlace(int indexOnPage);
     bool IsFilled(CSchedBrowse& browse, CGridCells& grid);
     static bool FileKeysDiffer(CSchedBrowse& a, CSchedBrowse& b);
     // The documents of the run: one per file key, or one named after the set.

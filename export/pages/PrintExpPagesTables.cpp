@@ -123,11 +123,7 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
             const CPrintExpPageSpan rowSpan = PageRange(down, bestHeight, rows);
             if (rowSpan.first < 0)
                 break;
-            if (indexOnPage == 0)
-                NewPage(true);
-            else
-                AddTableToPage();
-            CDC* dc = GetPageDc();
+            CDC* dc = OpenTablePlace(indexOnPage);
             if (dc == nullptr)
                 return drawn;
             const CGridCellRange range(rowSpan.first, columnSpan.first, rowSpan.last, columnSpan.last);
@@ -143,6 +139,15 @@ bool CPrintExpPages::DrawTimetableTable(CSchedBrowse& browse, const CRect& rect,
         }
     }
     return drawn;
+}
+
+CDC* CPrintExpPages::OpenTablePlace(int indexOnPage)
+{
+    if (indexOnPage == 0)
+        NewPage(true);
+    else
+        AddTableToPage();
+    return GetPageDc();
 }
 
 void CPrintExpPages::MirrorForRightToLeft(CDC& dc) const
@@ -216,11 +221,7 @@ bool CPrintExpPages::DrawReportTable(CSchedBrowse& browse, const CRect& rect, in
         CPrintExpRepListView& view;
         ~CDetach() { view.SetReport(nullptr); }
     } detach{*view};
-    if (indexOnPage == 0)
-        NewPage(true);
-    else
-        AddTableToPage();
-    CDC* dc = GetPageDc();
+    CDC* dc = OpenTablePlace(indexOnPage);
     if (dc == nullptr)
         return false;
 

@@ -40,6 +40,8 @@ CGridBase::CGridBase()
                                    GetPhrase(kEmptyTextFacePhrase), true, false, false, false, 0)
                            ->GetFontForDC(nullptr))
 {
+    // A refilled school's tab changes a thousand blocks at once.
+    m_changedBlocks.InitHashTable(CGridMapRowCol<bool>::kBuckets, false);
 }
 
 CGridBase::~CGridBase()

@@ -305,7 +305,7 @@ void CGridBase::DrawCellLayer(CDC* dc, const CPaint& paint)
 
 void CGridBase::MarkImageStale(const CGridRowCol& first, const CGridRowCol& last)
 {
-    if (m_cellImage.IsEmpty())
+    if (m_cellImage.IsEmpty() || m_cellImage.IsWhollyStale())
         return;
     CRect area = GetRangeRect(CGridCellRange(first.m_nRow, first.m_nCol, last.m_nRow, last.m_nCol), true);
     area.InflateRect(m_nGridLineWidth, m_nGridLineWidth);

@@ -31,8 +31,14 @@ void CGridCellImage::Fit(CSize size, bool mirrored)
     m_bitmap.CreateBitmap(size.cx, size.cy, 1, 32, nullptr);
     m_previous = ::SelectObject(m_dc.GetSafeHdc(), m_bitmap.GetSafeHandle());
     m_size = size;
+    MarkWhollyStale();
+}
+
+void CGridCellImage::MarkWhollyStale()
+{
     m_stale.DeleteObject();
-    m_stale.CreateRectRgn(0, 0, size.cx, size.cy);
+    m_stale.CreateRectRgn(0, 0, m_size.cx, m_size.cy);
+    m_wholeStale = true;
 }
 
 CRect CGridCellImage::ToDevice(CRect rect) const
@@ -44,12 +50,19 @@ CRect CGridCellImage::ToDevice(CRect rect) const
 
 void CGridCellImage::MarkStale(const CRgn& deviceRegion)
 {
-    if (!IsEmpty())
+    if (!IsEmpty() && !m_wholeStale)
         m_stale.CombineRgn(&m_stale, &deviceRegion, RGN_OR);
 }
 
 void CGridCellImage::MarkStale(const CRect& rect)
 {
+    if (IsEmpty() || m_wholeStale || rect.IsRectEmpty())
+        return;
+    m_markedArea += static_cast<long long>(rect.Width()) * rect.Height();
+    if (m_markedArea >= static_cast<long long>(m_size.cx) * m_size.cy) {
+        MarkWhollyStale();
+        return;
+    }
     CRgn region;
     const CRect device = ToDevice(rect);
     region.CreateRectRgnIndirect(&device);
@@ -63,10 +76,15 @@ void CGridCellImage::TakeStale(CRgn& region)
         return;
     region.CopyRgn(&m_stale);
     m_stale.CombineRgn(&m_stale, &m_stale, RGN_DIFF);
+    m_wholeStale = false;
+    m_markedArea = 0;
 }
 
 void CGridCellImage::Move(const CRect& band, CSize offset)
 {
+    // Nothing of a wholly stale image is kept to move.
+    if (m_wholeStale)
+        return;
     // The image's own context stays in device coordinates but while the layer is drawn.
     const CRect deviceBand = ToDevice(band);
     if (m_mirrored)

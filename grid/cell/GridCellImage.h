@@ -22,7 +22,11 @@ public:
     // No image, until the next Fit.
     void Clear();
     bool IsEmpty() const { return m_size.cx == 0 || m_size.cy == 0; }
+    // Everything is drawn again at the next paint: further marks change nothing.
+    bool IsWhollyStale() const { return m_wholeStale; }
     void MarkStale(const CRgn& deviceRegion);
+    // Once the rectangles marked since the last paint add up to the image's area, the whole image is
+    // stale: a grid refilled cell by cell is then drawn once, without uniting thousands of rectangles.
     void MarkStale(const CRect& rect);
     // The stale region, in device coordinates, which the image no longer holds afterwards.
     void TakeStale(CRgn& region);
@@ -37,6 +41,7 @@ public:
 
 private:
     CRect ToDevice(CRect rect) const;
+    void MarkWhollyStale();
 
     CSize m_size{0, 0};
     bool m_mirrored = false;
@@ -45,5 +50,8 @@ private:
     // A handle: the object SelectObject answers is the framework's temporary, gone at the next idle time.
     HGDIOBJ m_previous = nullptr;
     CRgn m_stale;
+    bool m_wholeStale = false;
+    // The areas of the rectangles marked since the last paint, overlaps counted twice.
+    long long m_markedArea = 0;
     int m_savedDrawing = 0;
 };

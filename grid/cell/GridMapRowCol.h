@@ -1,6 +1,7 @@
 #pragma once
 // A hash map keyed by a cell of the grid: row + 1 in the high half of the key, column + 1 in the low
-// half, so that -1 keys as 0 in either.
+// half, so that -1 keys as 0 in either. Its table is sized for a whole grid's positions (thousands for
+// a school's tab), allocated with the first entry.
 
 #include "grid/cell/GridRowCol.h"
 #include "platform/mfc/values/Map.h"
@@ -13,7 +14,9 @@ public:
     using CMap<DWORD, DWORD, VALUE, VALUE>::SetAt;
     using CMap<DWORD, DWORD, VALUE, VALUE>::RemoveKey;
 
-    CGridMapRowCol() : CMap<DWORD, DWORD, VALUE, VALUE>(10) {}
+    static constexpr UINT kBuckets = 1021;
+
+    CGridMapRowCol() : CMap<DWORD, DWORD, VALUE, VALUE>(10) { this->InitHashTable(kBuckets, false); }
 
     static DWORD Key(const CGridRowCol& cell)
     {

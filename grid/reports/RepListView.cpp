@@ -4,6 +4,7 @@
 #include "graphics/GrfxDC.h"
 #include "graphics/GrfxFont.h"
 #include "graphics/GrfxFontDesc.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/theme/ThemeColors.h"
 #include "grid/list/ListControlIds.h"
@@ -15,6 +16,7 @@
 #include "grid/list/ListCtrlImage.h"
 #include "grid/list/ListCtrlStatic.h"
 #include "grid/list/ListCtrlTree.h"
+#include "grid/list/ListImageStrip.h"
 #include "model/SchedFilter.h"
 #include "model/institution/ObjSchool.h"
 #include "options/Opts.h"
@@ -89,9 +91,18 @@ CGXPen SolidPen(COLORREF colour)
 
 }  // namespace
 
-CRepListView::CRepListView() = default;
+CRepListView::CRepListView() : CRepListView(nullptr) {}
 
-CRepListView::CRepListView(CRepReportsPage* page) : m_page(page) {}
+CRepListView::CRepListView(CRepReportsPage* page)
+    : m_page(page), m_cellImages(MakeImages(kCellImageList)), m_sortImages(MakeImages(kSortImageList))
+{
+}
+
+std::unique_ptr<CListImageStrip> CRepListView::MakeImages(UINT imageList)
+{
+    CGrfxImageList* const strip = FindImageList(imageList);
+    return strip != nullptr ? std::make_unique<CListImageStrip>(*strip) : nullptr;
+}
 
 CRepListView::~CRepListView() = default;
 
@@ -351,8 +362,12 @@ bool CRepListView::IsProtected(int row, int column) const
 
 void CRepListView::SetCellValue(int row, int column, const CString& value)
 {
-    if (!IsProtected(row, column))
-        GetCells().SetValue(row, column, value);
+    if (IsProtected(row, column))
+        return;
+    GetCells().SetValue(row, column, value);
+    // A sorted column's caption names its level after a "^", which its image shows.
+    if (row == kFrozenRows && value.Find(L'^') >= 0)
+        SetCellControl(row, column, kImageControl, false);
 }
 
 CString CRepListView::GetCellValue(int row, int column) const
@@ -398,6 +413,10 @@ void CRepListView::SetCellControl(int row, int column, int controlId, bool takes
     style.m_controlId = static_cast<UINT>(controlId);
     if (controlId == kEditControl)
         style.m_editSwitches = takesEnter ? ES_WANTRETURN : 0u;
+    if (controlId == kImageControl) {
+        const CListImageStrip* images = row == kFrozenRows ? m_sortImages.get() : m_cellImages.get();
+        style.m_itemData = CGXItemData::Images(images);
+    }
     ChangeStyle(row, column, column, style);
 }
 

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class CCtrlTree;
+class CListImageStrip;
 class COptFormatReportProperty;
 class CObjSchool;
 class CVantorDoc;
@@ -25,6 +27,9 @@ public:
     static constexpr UINT kNoReportPhrase = 3625;
     static constexpr UINT kChangesModePhrase = 6168;
     static constexpr UINT kTransparentEditControl = 20140;
+    // The images of image cells, and the marks of the sorted columns' captions.
+    static constexpr UINT kCellImageList = 20910;
+    static constexpr UINT kSortImageList = 20353;
     static constexpr UINT kLayoutMessage = WM_USER + 4;
     // The commands of the report grid, with their accelerators.
     enum : UINT {
@@ -148,6 +153,8 @@ protected:
     void OnDraw(CDC* dc) override;
 
     BOOL IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
+    // A tree drop-down cell offers the objects of its column's kind, the cell's own ticked.
+    BOOL OnStartEditing(int row, int col) override;
     void OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style) override;
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
     UINT OnGridGetDlgCode() override { return 133; }
@@ -176,12 +183,15 @@ private:
     void ShowSelectionTip();
     void MarkUserRowsModified();
     void UpdateKindButtons(const CRepReport* report, int& kind);
+    void FillObjectsTree(CCtrlTree& tree, int row, int col) const;
     // The empty list with the phrase's text, and no report.
     void ShowEmpty(UINT phrase);
     // The grid's row through the kit's cell style, with protection of read-only cells honoured.
     void ChangeStyle(int row, int firstColumn, int lastColumn, const CGXStyle& style);
     bool IsProtected(int row, int column) const;
     COLORREF ThemeColor(int slot) const;
+    // The program's strip of that id as cell images; null while none is loaded.
+    static std::unique_ptr<CListImageStrip> MakeImages(UINT imageList);
 
     CRepReportsPage* m_page = nullptr;  // not owned
     std::unique_ptr<CRepReport> m_madeReport;
@@ -191,4 +201,6 @@ private:
     int m_lastWidth = 0;
     int m_lastHeight = 0;
     int m_markColumn = 1;
+    std::unique_ptr<CListImageStrip> m_cellImages;
+    std::unique_ptr<CListImageStrip> m_sortImages;
 };

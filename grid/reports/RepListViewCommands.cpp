@@ -7,8 +7,15 @@
 #include "controls/CtrlToolBar.h"
 #include "controls/TipBalloons.h"
 #include "controls/menu/ContextMenu.h"
+#include "controls/drop/CtrlDropCtrl.h"
+#include "controls/tree/CtrlTree.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "grid/list/ListCtrlTree.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "grid/reports/RepReportsPage.h"
 #include "options/Opts.h"
 #include "options/reports/OptFormatReportColumn.h"
@@ -18,6 +25,7 @@
 #include "platform/mfc/WinThread.h"
 #include "platform/ui/input/Cursor.h"
 #include "reports/RepCell.h"
+#include "reports/RepColumn.h"
 #include "reports/RepReport.h"
 #include "reports/RepSumRow.h"
 #include "reports/RepUserRow.h"
@@ -42,6 +50,23 @@ struct CheckPointSteps {
 };
 constexpr CheckPointSteps kAddRowCheckPoints[] = {{60319, 60322}, {60319, 60323}};
 constexpr CheckPointSteps kAddTextRowCheckPoints[] = {{60324, 60327}};
+
+// The report columns whose cells pick objects in a tree, with the kind and the tree's item style.
+struct ObjectTreeColumn {
+    int columnId;
+    int kind;
+    DWORD style;
+};
+constexpr DWORD kTickedStyle = 2;
+constexpr DWORD kCountedStyle = 2050;
+constexpr ObjectTreeColumn kObjectTreeColumns[] = {
+    {CRepColumn::kColumnSubject, kKindSubject, kTickedStyle},
+    {CRepColumn::kColumnGroup, kKindGroup, kTickedStyle},
+    {CRepColumn::kColumnStudents, kKindStudent, kTickedStyle},
+    {CRepColumn::kColumnTeacher, kKindTeacher, kTickedStyle},
+    {CRepColumn::kColumnRoom, kKindRoom, kTickedStyle},
+    {CRepColumn::kColumnEquipment, kKindEquipment, kCountedStyle},
+};
 
 }  // namespace
 
@@ -345,6 +370,43 @@ void CRepListView::MoveColumn(int gridColumn, bool left)
 BOOL CRepListView::IsCellEditable(int row, int col, const CString& text, UINT flags, const CGXStyle& style)
 {
     return GetReportColumnIndex(col) >= 0 && CListBase::IsCellEditable(row, col, text, flags, style);
+}
+
+BOOL CRepListView::OnStartEditing(int row, int col)
+{
+    if (auto* const control = dynamic_cast<CListCtrlTree*>(&GetControl(row, col)))
+        if (auto* const tree = dynamic_cast<CCtrlTree*>(control->GetPage()))
+            FillObjectsTree(*tree, row, col);
+    return CListBase::OnStartEditing(row, col);
+}
+
+void CRepListView::FillObjectsTree(CCtrlTree& tree, int row, int col) const
+{
+    CRepReport* const report = GetReport();
+    const int index = GetReportRowIndex(row);
+    const int columnIndex = GetReportColumnIndex(col);
+    if (report == nullptr || index < 0 || index >= static_cast<int>(report->GetRows().size()) || columnIndex < 0)
+        return;
+    const int columnId = report->GetColumns()[static_cast<std::size_t>(columnIndex)]->columnId;
+    const auto entry = std::ranges::find(kObjectTreeColumns, columnId, &ObjectTreeColumn::columnId);
+    CObjSchool* const school = GetSchool();
+    CObjs* const objects = entry != std::end(kObjectTreeColumns) && school != nullptr ? school->GetObjs(entry->kind)
+                                                                                       : nullptr;
+    if (objects == nullptr) {
+        tree.SetDataTree(nullptr, true, true, true);
+        return;
+    }
+    // A collection's tree that nothing has shown yet has neither its columns nor its rows' texts.
+    if (objects->m_tree.GetColumnCount() == 0)
+        objects->RefreshTree(&objects->m_tree);
+    tree.SetDataTree(&objects->m_tree, true, true, true);
+    tree.SetStyleForData(static_cast<DWORD>(entry->kind), entry->style, true);
+    CCtrlTreeChoices ticked;
+    const CDataObjs& cellObjects = report->GetRows()[static_cast<std::size_t>(index)]->GetCellObjects(columnId);
+    for (const CDataObj& object : cellObjects.GetElements())
+        if (object.m_pObj != nullptr)
+            ticked.Add(CCtrlTreeChoice(object.m_pObj, object.GetQuantityOrOne()));
+    tree.SetChoices(ticked, false);
 }
 
 void CRepListView::OnCellTextStored(int row, int col, const CString& text, UINT flags, const CGXStyle& style)

@@ -6,6 +6,7 @@
 #include "export/PrintExpTelegramBot.h"
 #include "export/run/PrintExpRunHost.h"
 #include "import/ImpExportDefinitions.h"
+#include "model/ObjSemester.h"
 #include "model/ObjTeacher.h"
 #include "options/Opts.h"
 #include "options/export/OptAccountStore.h"
@@ -445,6 +446,26 @@ TEST_F(PrintExpSettingsTreeTest, ChecksChoicesAndTypedNumbersReachTheSet)
     EXPECT_EQ(set.m_reportType, kReportOfSchedule);
     EXPECT_TRUE(shown.IsHidden(kSetOwnCells));
     EXPECT_FALSE(shown.IsHidden(kSetOwnColumns));
+}
+
+TEST_F(PrintExpSettingsTreeTest, TheDaysPickerHoldsTheDaysOfTheSetsTermsAndFollowsThem)
+{
+    CObjSemester& autumn = AddObject<CObjSemester>(kKindTerm, L"Autumn");
+    CObjSemester& spring = AddObject<CObjSemester>(kKindTerm, L"Spring");
+    CObjPlannedDay& monday = AddDay(AddWeek(L"A", &autumn), L"Mon");
+    CObjPlannedDay& friday = AddDay(AddWeek(L"S", &spring), L"Fri");
+    First().m_filter.m_terms.Add(autumn.m_selfRef);
+    TreePage& shown = Open(COptExport::kExportPrinter);
+    CDataTree* const days = shown.GetPeriodTree();
+    ASSERT_NE(days, nullptr);
+    EXPECT_NE(days->FindItemByObject(&monday, TVI_ROOT, true), nullptr);
+    EXPECT_EQ(days->FindItemByObject(&friday, TVI_ROOT, true), nullptr) << "a day of another term";
+
+    // Every term checked: the picker offers their days too.
+    shown.Check(kSetTerms, true);
+    EXPECT_EQ(First().m_filter.m_terms.GetCount(), 2);
+    EXPECT_EQ(shown.GetPeriodTree(), days);
+    EXPECT_NE(days->FindItemByObject(&friday, TVI_ROOT, true), nullptr);
 }
 
 TEST_F(PrintExpSettingsTreeTest, ThePlainRowsAllowTheirOwnServerInTheUsersStoreAlone)

@@ -445,6 +445,16 @@ TEST_P(GridCellImageTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         m_grid.MarkCellDirty(row, col);
         wheel(-120);
     };
+    // A grid refilled cell by cell: the marks add up past the image, which is drawn again whole.
+    const auto changeAll = [&] {
+        for (int row = 0; row < 30; ++row) {
+            for (int col = 0; col < 20; ++col) {
+                m_grid.changed.emplace(row, col);
+                m_grid.MarkCellDirty(row, col);
+            }
+        }
+        wheel(-120);
+    };
     const auto merge = [&] {
         m_grid.MergeCells(CGridRowCol(6, 3), CGridRowCol(7, 4));
         wheel(120);
@@ -484,12 +494,20 @@ TEST_P(GridCellImageTest, WhatTheCellImageKeepsEqualsAFullRepaint)
         {"select again", [&] { select(7, 2); }},
         {"column left", [&] { across(SB_LINELEFT); }},
         {"wheel up", [&] { wheel(120); }},
+        {"change every cell and wheel", changeAll},
+        {"wheel up after it", [&] { wheel(120); }},
     };
     for (const auto& [name, step] : steps) {
         step();
         const std::vector<std::uint32_t> shown = WindowPixels(m_grid);
         EXPECT_TRUE(shown == fullRepaint()) << "after " << name;
     }
+    m_grid.cells.clear();
+    changeAll();
+    EXPECT_GE(m_grid.cells.size(), full) << "drawn whole";
+    m_grid.cells.clear();
+    wheel(120);
+    EXPECT_LT(m_grid.cells.size(), full / 2) << "and kept again from the next paint";
     m_grid.m_scrollBars.Detach();
 }
 

@@ -1,6 +1,12 @@
 #include "grid/reports/RepListView.h"
 
+#include "controls/drop/CtrlDropCtrl.h"
+#include "controls/tree/CtrlTree.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "grid/list/ListControlIds.h"
+#include "grid/list/ListCtrlTree.h"
+#include "model/Objs.h"
 #include "options/export/OptExport.h"
 #include "options/export/OptExports.h"
 #include "options/reports/OptFormatReportProperty.h"
@@ -323,6 +329,45 @@ public:
     }
 };
 
+TEST_F(RepListViewCommandsTest, ATreeCellOffersItsColumnsKindWithTheCellsObjectsTicked)
+{
+    // A new user row at the top, its cell's tree opened the way its drop button does.
+    constexpr int kUserGridRow = 2;
+    const auto openTree = [&](int column, const CDataObjs& objects) -> CCtrlTree* {
+        m_grid->SetCurrentCell(1, column);
+        m_grid->OnAddRow();
+        CRepReport* const shown = m_grid->GetReport();
+        shown->GetRows().front()->SetCellObjects(shown->GetColumns().front()->columnId, objects, false);
+        m_grid->SetCellControl(kUserGridRow, column, kListTreeControl, false);
+        m_grid->SetCurrentCell(kUserGridRow, column);
+        auto* const control = dynamic_cast<CListCtrlTree*>(&m_grid->GetControl(kUserGridRow, column));
+        if (control == nullptr)
+            return nullptr;
+        control->OnClickedButton(kUserGridRow, column);
+        auto* const tree = dynamic_cast<CCtrlTree*>(control->GetPage());
+        m_grid->TransferCurrentCell(false);
+        control->Hide();
+        return tree;
+    };
+    ASSERT_EQ(m_report->GetColumns().front()->columnId, CRepColumn::kColumnTeacher);
+    CCtrlTree* const tree = openTree(NameColumn(), CDataObjs(bob.m_selfRef));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetDataTree(), &School().GetObjs(kKindTeacher)->m_tree);
+    const CCtrlTreeChoices& ticked = tree->GetChoices();
+    ASSERT_EQ(ticked.GetCount(), 1);
+    EXPECT_EQ(ticked.GetAt(0).object, bob.m_selfRef.m_pObj);
+
+    // A column of no kind's objects gives the tree nothing to show.
+    CRepUserData userData(m_document);
+    RepListViewTwoColumnsReport report(1, 3, &userData);
+    ASSERT_TRUE(report.BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    m_grid->SetReport(&report);
+    CCtrlTree* const other = openTree(report.GetColumns().front()->gridColumn, CDataObjs(ann.m_selfRef));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetDataTree(), other->GetOwnDataTree());
+    m_grid->SetReport(nullptr);
+}
+
 TEST_F(RepListViewCommandsTest, MoveLeftSwapsAColumnWithItsNeighbourButNotWithTheMarks)
 {
     constexpr int kConflictsType = 1;
@@ -354,7 +399,7 @@ TEST_F(RepListViewCommandsTest, MoveLeftSwapsAColumnWithItsNeighbourButNotWithTh
     m_grid->SetReport(nullptr);
 }
 
-TEST_F(RepListViewCommandsTest, DeleteOnAContinuationRowSetsItsRowAndTheContinuationFollows)
+TEST_F(RepListViewCommandsTest, DeleteOnAContinuationOrAClickOnTheMarkSetsTheRowAndTheContinuationFollows)
 {
     CRepUserData userData(m_document);
     RepListViewTwoColumnsReport report(1, 3, &userData);
@@ -369,6 +414,12 @@ TEST_F(RepListViewCommandsTest, DeleteOnAContinuationRowSetsItsRowAndTheContinua
     EXPECT_FALSE(rows[0]->IsIncluded());
     EXPECT_FALSE(rows[1]->IsIncluded());
     EXPECT_TRUE(rows[2]->IsIncluded()) << "the second row is another's";
+
+    // A click on the row's mark prints it again, and its continuation with it.
+    m_grid->ToggleRowPrinted(rows[0]->position);
+    EXPECT_TRUE(rows[0]->IsIncluded());
+    EXPECT_TRUE(rows[1]->IsIncluded());
+    EXPECT_TRUE(rows[2]->IsIncluded());
     m_grid->SetReport(nullptr);
 }
 

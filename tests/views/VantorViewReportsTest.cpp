@@ -1,19 +1,34 @@
+#include "tests/app/TestShownTip.h"
 #include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestTimetableWindow.h"
 
+#include "app/VantorIconStrips.h"
 #include "controls/CtrlButton.h"
+#include "controls/TipBalloons.h"
 #include "controls/caption/CtrlCaption.h"
 #include "controls/drop/CtrlDrop.h"
 #include "foundation/data/ObjKinds.h"
+#include "grid/list/ListControlIds.h"
 #include "grid/reports/RepListView.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/windows/WindowProcedure.h"
+#include "platform/win/NativeText.h"
+#include "reports/RepColumn.h"
 #include "reports/kinds/RepReportFactory.h"
 #include "reports/kinds/RepReportObjects.h"
+#include "schedule/conflicts/SchedConflictKinds.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "schedule/conflicts/SchedObjectConflicts.h"
 #include "tests/reports/TestReportTable.h"
+#include "tests/support/ui/InputScript.h"
 #include "views/VantorViewCreators.h"
+#include "vocabulary/PhraseLookup.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace test {
 namespace {
@@ -22,6 +37,7 @@ constexpr UINT kReportsTeachersButton = 20424;
 constexpr UINT kReportsActivitiesButton = 21856;
 constexpr UINT kReportsTeachersDrop = 20430;
 constexpr UINT kReportsRoomsDrop = 20433;
+constexpr int kConflictsReport = 1;
 
 // The timetable window with the program's report grid on its reports page.
 class VantorViewReportsTest : public TimetableWindowTest {
@@ -107,6 +123,73 @@ TEST_F(VantorViewReportsTest, TheChosenKindShowsItsReportAndEachTabGetsItsOwnBac
     EXPECT_EQ(grid->GetReport(), first) << "the first tab's report, given back";
 }
 
+TEST_F(VantorViewReportsTest, MovingOrSortingWithoutACurrentCellAsksForASelectionForFourSeconds)
+{
+    ManualClock clock;
+    ASSERT_TRUE(m_view->SelectReportKind(CRepReportObjects::kReportType));
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepListView* const grid = m_view->GetReportView();
+    ASSERT_NE(grid->GetReport(), nullptr);
+    grid->ResetCurrentCell();
+    for (const UINT command : {CRepListView::kMoveLeftCommand, CRepListView::kSortCommand}) {
+        HideTip();
+        PumpThroughThread();
+        grid->SendMessage(WM_COMMAND, command);
+        WaitOnClock(clock, 100);
+        const CCtrlTip* const tip = ShownTip();
+        ASSERT_NE(tip, nullptr) << command;
+        EXPECT_EQ(tip->Text(), GetPhrase(CRepListView::kMakeSelectionPhrase));
+        WaitOnClock(clock, 3800);
+        EXPECT_NE(ShownTip(), nullptr) << command;
+        // Then it fades out.
+        WaitOnClock(clock, 4000);
+        EXPECT_EQ(ShownTip(), nullptr) << command;
+    }
+    HideTip();
+}
+
+// The items of the menus that open over the grid, a separator as 0, as the grid's own procedure
+// hears them open.
+std::vector<UINT> g_openedMenu;
+WNDPROC g_gridProcedure = nullptr;
+
+LRESULT WatchMenus(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITMENUPOPUP) {
+        const auto menu = reinterpret_cast<HMENU>(wParam);
+        g_openedMenu.clear();
+        for (int position = 0; position < GetMenuItemCount(menu); ++position)
+            g_openedMenu.push_back(GetMenuItemID(menu, position) == static_cast<UINT>(-1) ? 0 : GetMenuItemID(menu, position));
+    }
+    return CallWindowProc(g_gridProcedure, window, message, wParam, lParam);
+}
+
+TEST_F(VantorViewReportsTest, TheSortButtonsMenuOffersTheSortLevelsAloneAndTheColumnMenuTheMovesAndSettings)
+{
+    ASSERT_TRUE(m_view->SelectReportKind(CRepReportObjects::kReportType));
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepListView* const grid = m_view->GetReportView();
+    ASSERT_NE(grid->GetReport(), nullptr);
+    const int column = grid->GetReport()->GetColumns().front()->gridColumn;
+    grid->SetCurrentCell(2, column);
+    g_gridProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(grid->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchMenus)));
+    const std::vector<UINT> levels{3700, 3701, 3702, CRepListView::kNotSortedCommand};
+    g_openedMenu.clear();
+    Tap(m_frame->m_hWnd, VK_ESCAPE);
+    grid->SendMessage(WM_COMMAND, CRepListView::kSortCommand);
+    EXPECT_EQ(g_openedMenu, levels);
+
+    g_openedMenu.clear();
+    Tap(m_frame->m_hWnd, VK_ESCAPE);
+    grid->ShowColumnMenu(column, 100, 100);
+    std::vector<UINT> whole = levels;
+    whole.insert(whole.end(), {0, CRepListView::kMoveLeftCommand, CRepListView::kMoveRightCommand, 0,
+                               CRepListView::kSettingsCommand});
+    EXPECT_EQ(g_openedMenu, whole);
+    SetWindowLongPtr(grid->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_gridProcedure));
+}
+
 // The program's sample with the report grid on its reports page.
 class VantorViewSampleReportsTest : public SampleWeekTest {
 protected:
@@ -114,6 +197,8 @@ protected:
     {
         m_creators.reportView = &CVantorView::MakeReportView;
         SetVantorViewCreators(&m_creators);
+        // As start-up loads them, for the grid's images.
+        LoadOtherIconStrips();
         SampleWeekTest::SetUp();
     }
     void TearDown() override
@@ -128,7 +213,6 @@ protected:
 
 TEST_F(VantorViewSampleReportsTest, TheTeachersReportsShowAsTheReportWritesItsTable)
 {
-    constexpr int kConflictsReport = 1;
     m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
     for (const int type : {kConflictsReport, CRepReportObjects::kReportType}) {
         ASSERT_TRUE(m_view->SelectReportKind(type));
@@ -154,6 +238,45 @@ TEST_F(VantorViewSampleReportsTest, TheTeachersReportsShowAsTheReportWritesItsTa
         EXPECT_EQ(grid->GetCellValue(0, CRepReport::kMarkGridColumn), m_view->GetCurrentReport()->GetFullTitle());
     }
     EXPECT_GT(m_view->GetReportView()->GetRowCount(), 3) << "a row per teacher of the sample";
+}
+
+TEST_F(VantorViewSampleReportsTest, AConflictShowsRedAndBoldWithItsGlyphAndASortedCaptionItsImage)
+{
+    const CDataObj teacher = Obj(L"T1");
+    const CDataObj day = Obj(L"D1");
+    ASSERT_TRUE(teacher.IsSet() && day.IsSet());
+    CSchedConflicts& store = m_view->GetDoc()->GetConflicts();
+    CSchedConflicts::AppendConflict(*store.GetObjectConflicts(teacher, true)->GetList(day, true), teacher,
+                                    CSchedTime(day, 540, 600), MakeConflictCode(CONFLICT_DOUBLE_BOOKED, kKindTeacher));
+    m_view->SetPageAndMode(CVantorView::kPageReports, CVantorView::kModeInteractive);
+    ASSERT_TRUE(m_view->SelectReportKind(kConflictsReport));
+    m_view->SendMessage(WM_COMMAND, kReportsTeachersButton);
+    CRepListView* const grid = m_view->GetReportView();
+    CRepReport* const report = m_view->GetCurrentReport();
+    ASSERT_NE(report, nullptr);
+    const CRepColumn* const conflict = report->FindColumn(CRepColumn::kColumnConflict);
+    ASSERT_NE(conflict, nullptr);
+    ASSERT_GE(conflict->gridColumn, CRepReport::kFirstGridColumn) << "the conflicts' column shows";
+    ASSERT_FALSE(report->GetRows().empty());
+    const int row = report->GetRows().front()->position;
+    const CGXStyle shown = grid->LookupStyleRowCol(row, conflict->gridColumn);
+    EXPECT_EQ(shown.m_textColour.value_or(0), report->GetStatusColor(0)) << "red";
+    EXPECT_EQ(shown.m_fontWeight.value_or(0), FW_BOLD);
+    EXPECT_EQ(shown.m_controlId.value_or(0), kListEmojiControl) << "the conflict's glyph";
+    EXPECT_GE(grid->GetCellValue(row, conflict->gridColumn).Find(L'^'), 1);
+
+    // The sorted columns' captions draw their level as an image of the sort strip, not as text.
+    int sorted = 0;
+    for (const auto& column : report->GetColumns()) {
+        if (column->hidden || column->sortLevel < 1)
+            continue;
+        ++sorted;
+        const CGXStyle caption = grid->LookupStyleRowCol(1, column->gridColumn);
+        EXPECT_EQ(caption.m_controlId.value_or(0), kListImageControl) << WideToUtf8(static_cast<LPCTSTR>(column->caption));
+        ASSERT_TRUE(caption.m_itemData.has_value());
+        EXPECT_NE(caption.m_itemData->GetImages(), nullptr);
+    }
+    EXPECT_GT(sorted, 0) << "the report sorts by its teachers";
 }
 
 }  // namespace
