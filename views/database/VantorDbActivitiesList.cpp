@@ -31,6 +31,18 @@ IMPLEMENT_DYNCREATE(CVantorDbActivitiesList, CListBase)
 
 BEGIN_MESSAGE_MAP(CVantorDbActivitiesList, CListBase)
     ON_WM_CONTEXTMENU()
+    ON_WM_KEYDOWN()
+    ON_COMMAND(28073, &CVantorDbActivitiesList::OnCopy)
+    ON_COMMAND(28225, &CVantorDbActivitiesList::OnCopy)
+    ON_COMMAND(28072, &CVantorDbActivitiesList::OnCut)
+    ON_COMMAND(28074, &CVantorDbActivitiesList::OnPaste)
+    ON_COMMAND(28226, &CVantorDbActivitiesList::OnPaste)
+    ON_COMMAND(33596, &CVantorDbActivitiesList::OnPasteOneByOne)
+    ON_COMMAND(33599, &CVantorDbActivitiesList::OnPasteOneByOne)
+    ON_COMMAND(33598, &CVantorDbActivitiesList::OnPasteInAddition)
+    ON_COMMAND(33617, &CVantorDbActivitiesList::OnPasteInAddition)
+    ON_COMMAND(33744, &CVantorDbActivitiesList::OnPasteWithCells)
+    ON_COMMAND(33745, &CVantorDbActivitiesList::OnPasteWithCells)
 END_MESSAGE_MAP()
 
 namespace {

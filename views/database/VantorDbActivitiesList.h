@@ -5,10 +5,12 @@
 // lays its set's name, type, a triangle and a filler over the data columns (SetRowLayout). The grid
 // keeps the totals and load of all rows and of the rows its resource filter shows, and the objects
 // of the selected rows. Filling, the filter and the selection are in VantorDbActivitiesListFill.cpp;
-// row moves, sorting and the look of the rows in VantorDbActivitiesListOrder.cpp.
+// row moves, sorting and the look of the rows in VantorDbActivitiesListOrder.cpp; the clipboard, the
+// pastes and the keys in VantorDbActivitiesListClipboard.cpp.
 
 #include "foundation/data/DataObjs.h"
 #include "grid/list/ListBase.h"
+#include "model/collections/ObjSavedProperties.h"
 #include "views/database/VantorDbActivityTotals.h"
 
 #include <functional>
@@ -17,6 +19,7 @@
 class CDataTree;
 class CObj;
 class CObjActivity;
+class CObjProperty;
 class CObjPropertyInfo;
 class CObjSchool;
 class CObjSet;
@@ -142,6 +145,34 @@ public:
     virtual void OnSortRows(int col, bool ascending);
     bool IsInitialized() const { return m_initialized; }
 
+    // The clipboard: the selected rows' objects with all their values, a copied head row bringing
+    // its members. Each paste is one step, into new rows after the selection's lowest row.
+    void OnCopy();
+    void OnCut();
+    void OnPaste();
+    // Each copied row once for every combination of its reference lists, with only those.
+    void OnPasteOneByOne();
+    // The copied rows folded into one, their reference lists joined.
+    void OnPasteInAddition();
+    void OnPasteWithCells();
+    virtual void CopyCells(CObjSavedProperties& clipboard);
+    virtual void PasteCells(const CObjSavedProperties& clipboard, bool inAddition, bool withCells);
+    // The grid ignores inAddition.
+    virtual void SetObjectProperty(CObj& object, const CObjProperty& value, bool inAddition);
+    // Removes the selected rows' objects; nothing here.
+    virtual void OnDeleteKey() {}
+    // The rows a paste goes into: count new activities after the row, members of its block's set
+    // when they stay inside the block.
+    virtual void AddPastedRows(int count, int after, bool insideBlock, bool sameSet);
+    // Count new activities of the institution in rows after the row given, members of the set when
+    // there is one; their rows filled, the set's head row too.
+    CDataObjs InsertNewActivities(int after, int count, CObjSet* set);
+    // The totals and load of all rows, and of the rows that show, counted again.
+    void RecountTotals();
+    const CObjSavedProperties& GetClipboard() const { return m_clipboard; }
+    // An activity outside the user's department is not edited; a balloon at the cell says why.
+    BOOL OnStartEditing(int row, int col) override;
+
     const CActivityTotals& GetTotals() const { return m_totals; }
     const CActivityTotals& GetLoad() const { return m_load; }
     const CActivityTotals& GetShownTotals() const { return m_shownTotals; }
@@ -156,8 +187,12 @@ protected:
     int GetLastSelectableCol() const override { return GetLastTreeColumn(); }
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
     UINT OnGridGetDlgCode() override;
+    BOOL PreTranslateMessage(MSG* message) override;
 
     void OnContextMenu(CWnd* window, CPoint point);
+    // Tab stores a cell being edited and, in the database dialog, gives the grid the page's whole
+    // height.
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -176,6 +211,13 @@ private:
     int CountMemberRows(CObjSet& set) const;
     void StyleSetBlock(const SetBlock& block, bool wholeRows);
     void StylePlainRow(int row);
+    // The selected ranges, the current cell's when nothing is selected.
+    CGXRangeList SelectedRanges() const;
+    // One of the four pastes, in a step of its own titled by the phrase.
+    void PasteAsStep(const CObjSavedProperties& clipboard, UINT titlePhrase, DWORD updateMask, bool inAddition,
+                     bool withCells);
+    // The copied row's values onto the row's object; false when the kinds differ.
+    bool PasteRow(const CObjSavedProperties& clipboard, int source, CObj& target, bool inAddition);
 
     CActivityTotals m_totals;
     CActivityTotals m_load;
@@ -183,6 +225,7 @@ private:
     CActivityTotals m_shownLoad;
     CDataObjs m_selectedObjects;
     CDataObjs m_selectedRows;
+    CObjSavedProperties m_clipboard;
     CObjSchool* m_pSchool = nullptr;
     int m_sortColumn = 0;
     bool m_sortAscending = false;

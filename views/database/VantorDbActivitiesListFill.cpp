@@ -86,8 +86,6 @@ void CVantorDbActivitiesList::FillList()
             StepProgress(CString());
     };
     InsertRows(1, rows, kGridNoRedraw);
-    m_totals.Reset();
-    m_load.Reset();
     int row = 1;
     for (CDataTreeNode* node = activities->m_tree.GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext()) {
         CObj* const object = node->GetItem().GetObject();
@@ -96,10 +94,6 @@ void CVantorDbActivitiesList::FillList()
             step();
             if (activity->IsDeleted())
                 SetRowKeptHidden(*activity, true);
-            else {
-                m_totals.AddActivity(*activity);
-                m_load.AddActivity(*activity);
-            }
             continue;
         }
         auto* const set = dynamic_cast<CObjSet*>(object);
@@ -114,19 +108,14 @@ void CVantorDbActivitiesList::FillList()
             step();
             if (member->IsDeleted())
                 SetRowKeptHidden(*member, true);
-            else if (!set->IsDeleted())
-                m_totals.AddActivity(*member);
         }
         FillSetRow(head, *set, false);
         if (set->IsDeleted())
             SetRowKeptHidden(*set, true);
-        else
-            m_load.AddSet(*set);
     }
     if (row - 1 < GetRowCount())
         RemoveRows(row, GetRowCount(), kGridNoRedraw);
-    m_shownTotals = m_totals;
-    m_shownLoad = m_load;
+    RecountTotals();
     StyleRows(1, 0, true);
     Invalidate();
 }
@@ -267,6 +256,39 @@ void CVantorDbActivitiesList::FilterByResources(const CDataObjs& objects)
         row = last + 1;
     }
     Invalidate();
+}
+
+void CVantorDbActivitiesList::RecountTotals()
+{
+    for (CActivityTotals* totals : {&m_totals, &m_load, &m_shownTotals, &m_shownLoad})
+        totals->Reset();
+    // Deleted objects count for nothing, a set's load once for its block.
+    for (int row = 1; row <= GetRowCount();) {
+        int last = row;
+        const std::vector<CObjActivity*> activities = RowActivities(row, last);
+        const bool shown = !GetCells().IsRowHidden(row);
+        SetBlock block;
+        const bool isBlock = GetSetBlock(row, block);
+        if (!isBlock || !block.set->IsDeleted()) {
+            for (CObjActivity* activity : activities) {
+                if (activity->IsDeleted())
+                    continue;
+                m_totals.AddActivity(*activity);
+                if (shown)
+                    m_shownTotals.AddActivity(*activity);
+                if (!isBlock)
+                    m_load.AddActivity(*activity);
+                if (!isBlock && shown)
+                    m_shownLoad.AddActivity(*activity);
+            }
+        }
+        if (isBlock && !block.set->IsDeleted()) {
+            m_load.AddSet(*block.set);
+            if (shown)
+                m_shownLoad.AddSet(*block.set);
+        }
+        row = std::max(row, last) + 1;
+    }
 }
 
 void CVantorDbActivitiesList::AddSetToTotals(CObjSet& set, CActivityTotals& totals, CActivityTotals& load, int sign) const

@@ -16,6 +16,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/messages/MessageClock.h"
 
 #include <algorithm>
@@ -262,6 +263,9 @@ void CVantorDbActivitiesList::RemoveAllRows()
 
 BOOL CVantorDbActivitiesList::OnGridLButtonDown(UINT flags, CPoint point)
 {
+    // In a dialog nothing else gives the grid the keys.
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
     int row = -1;
     int col = -1;
     if (HitTest(point, row, col) != GridHit::none && row == 0 && col >= kFirstDataColumn) {

@@ -1,5 +1,6 @@
 #include "views/database/VantorDbActivitiesView.h"
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
@@ -17,6 +18,8 @@
 #include "model/collections/ObjsActivities.h"
 #include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/grid/controls/GridControl.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "views/database/VantorDbActivitiesList.h"
 #include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"
@@ -29,6 +32,7 @@ BEGIN_MESSAGE_MAP(CVantorDbActivitiesView, CVantorDbKindView)
     ON_MESSAGE(WM_APP_LIST_CURRENT_CELL_MOVED, &CVantorDbActivitiesView::OnGridCurrentCell)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbActivitiesView::OnFilterTabSelected)
     ON_MESSAGE(WM_APP_LIST_EDIT_ENDED, &CVantorDbActivitiesView::OnGridEditEnded)
+    ON_MESSAGE(WM_APP_LIST_CELL_MODIFIED, &CVantorDbActivitiesView::OnGridCellsModified)
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,6 +46,22 @@ constexpr UINT kTimePhrase = 5244;
 constexpr UINT kCellsPhrase = 5294;
 constexpr UINT kAllPhrase = 5221;
 constexpr int kAllTab = 0;
+constexpr UINT kCopyButtonPhrase = 3717;
+// The tutorials' check points of the page: at a header cell of the grid, at the grid, or at a
+// caption button that this page does not have (no target).
+struct PageCheckPoint {
+    UINT command;
+    UINT toStep;
+    enum class At { kNothing, kGrid, kCell } at;
+    int col;
+};
+constexpr PageCheckPoint kPageCheckPoints[] = {
+    {60099, 60103, PageCheckPoint::At::kNothing, 0}, {60144, 60145, PageCheckPoint::At::kCell, 1},
+    {60146, 60147, PageCheckPoint::At::kCell, 0},    {60149, 60150, PageCheckPoint::At::kNothing, 0},
+    {60154, 60155, PageCheckPoint::At::kGrid, 0},    {60154, 60156, PageCheckPoint::At::kNothing, 0},
+    {60157, 60158, PageCheckPoint::At::kCell, 0},    {60157, 60159, PageCheckPoint::At::kNothing, 0},
+};
+constexpr UINT kPasteButtonPhrase = 3360;
 
 }  // namespace
 
@@ -116,6 +136,14 @@ void CVantorDbActivitiesView::Refresh()
         m_pGrid->RefreshAllRows();
 }
 
+std::vector<CVantorDbView::CaptionButton> CVantorDbActivitiesView::GetCaptionButtons() const
+{
+    std::vector<CaptionButton> buttons = CVantorDbKindView::GetCaptionButtons();
+    std::erase_if(buttons, [](const CaptionButton& button) { return button.id == ID_DB_COLORS; });
+    buttons.insert(buttons.end(), {{0, 0}, {kCommandCopy, kCopyButtonPhrase}, {kCommandPaste, kPasteButtonPhrase}});
+    return buttons;
+}
+
 const CRuntimeClass* CVantorDbActivitiesView::GetObjectsPaneClass() const
 {
     return RUNTIME_CLASS(CVantorDbActivitiesList);
@@ -131,8 +159,41 @@ void CVantorDbActivitiesView::AttachObjectsPane(CWnd& pane)
     m_pGrid->OnInitialUpdate();
 }
 
+bool CVantorDbActivitiesView::ReportCheckPoints(UINT command)
+{
+    bool known = false;
+    for (const PageCheckPoint& point : kPageCheckPoints) {
+        if (point.command != command)
+            continue;
+        known = true;
+        CTutorialCheckPoint report{command, point.toStep, this, RECT{}, nullptr};
+        const bool gridShown = m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr;
+        if (point.at == PageCheckPoint::At::kCell) {
+            // Only a cell that the grid has.
+            if (!gridShown || m_pGrid->GetColCount() < point.col)
+                continue;
+            report.target = m_pGrid->m_hWnd;
+            report.offsets = m_pGrid->CalcRectFromRowCol(0, point.col);
+        } else if (point.at == PageCheckPoint::At::kGrid && gridShown) {
+            report.target = m_pGrid->m_hWnd;
+        }
+        NotifyTutorialCheckPoint(report);
+    }
+    return known;
+}
+
 BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (ReportCheckPoints(LOWORD(wParam)))
+        return TRUE;
+    // Copy and Paste go to the grid, which takes the focus for them.
+    if ((LOWORD(wParam) == kCommandCopy || LOWORD(wParam) == kCommandPaste) && m_pGrid != nullptr) {
+        if (::GetFocus() != nullptr) {
+            m_pGrid->SetFocus();
+            m_pGrid->SendMessage(WM_COMMAND, LOWORD(wParam), 0);
+        }
+        return TRUE;
+    }
     // The Insert key of the grid adds one activity.
     if (LOWORD(wParam) == kListCommandInsert) {
         AddObjects(KindMenu(kKindActivity, 1).front().command);
@@ -209,7 +270,8 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
         return 0;
     const int row = cell->m_nTop;
     const int col = cell->m_nLeft;
-    const CString text = m_pGrid->GetCells().GetValue(row, col);
+    // The notice comes as editing ends, before the cell's control stores its text.
+    const CString text = m_pGrid->GetControl(row, col).GetCurrentText(row, col);
     if (CObjActivity* const activity = m_pGrid->GetRowActivity(row)) {
         const int propId = m_pGrid->GetColumnProperty(col, false);
         const bool counted = propId == kPropLengthText || propId == kPropQuantityText;
@@ -232,6 +294,12 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
     }
     RefreshFilterTabs();
     UpdateProperties();
+    return 0;
+}
+
+LRESULT CVantorDbActivitiesView::OnGridCellsModified(WPARAM, LPARAM)
+{
+    ShowTotals();
     return 0;
 }
 
@@ -342,24 +410,14 @@ CObj* CVantorDbActivitiesView::AddObjects(UINT command)
         set->m_color = kNewSetColor;
         activities->m_sets.Add(set, true, nullptr, true);
         sets.Add(set->m_selfRef);
+        int head = ++after;
+        int inserted = 0;
+        m_pGrid->InsertSetRow(head, inserted, *set);
     }
-    const int first = after + 1;
-    m_pGrid->InsertRows(first, count + (newSet ? 1 : 0), kGridNoRedraw);
-    CDataObjs made;
-    int row = newSet ? first + 1 : first;
-    for (int i = 0; i < count; ++i) {
-        auto* const activity = new CObjActivity(set != nullptr ? set->m_selfRef : CDataObj());
-        activity->m_strId = GetSchool().NewObjectId(CString());
-        activities->Add(activity, true, nullptr, true);
-        m_pGrid->FillActivityRow(row++, *activity, 0, true);
-        made.Add(activity->m_selfRef);
-    }
-    if (set != nullptr)
-        m_pGrid->FillSetRow(newSet ? first : block.head, *set, true);
+    const CDataObjs made = m_pGrid->InsertNewActivities(after, count, set);
     m_pGrid->AddToTotals(set != nullptr ? CDataObjs() : made, sets);
-    const int firstActivity = newSet ? first + 1 : first;
-    m_pGrid->SetCurrentCell(firstActivity, CVantorDbActivitiesList::kFirstDataColumn);
-    m_pGrid->ScrollCellIntoView(row - 1, CVantorDbActivitiesList::kFirstDataColumn);
+    m_pGrid->SetCurrentCell(after + 1, CVantorDbActivitiesList::kFirstDataColumn);
+    m_pGrid->ScrollCellIntoView(after + count, CVantorDbActivitiesList::kFirstDataColumn);
     m_pGrid->Invalidate();
     ShowTotals();
     return made.IsEmpty() ? nullptr : made.GetPtrAt(0)->m_pObj;

@@ -41,7 +41,12 @@ public:
     CVantorDbActivitiesList* GetGrid() const { return m_pGrid; }
     CCtrlTabs& GetFilterStrip() { return m_filter; }
 
+    static constexpr UINT kCommandCopy = 28073;
+    static constexpr UINT kCommandPaste = 28074;
+
 protected:
+    // Add, Remove, the moves, then Copy and Paste, which the grid carries out.
+    std::vector<CaptionButton> GetCaptionButtons() const override;
     const CRuntimeClass* GetObjectsPaneClass() const override;
     void AttachObjectsPane(CWnd& pane) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -53,11 +58,16 @@ protected:
     LRESULT OnFilterTabSelected(WPARAM tab, LPARAM how);
     // A cell's edited text was stored: into the row's activity, or the set's name.
     LRESULT OnGridEditEnded(WPARAM wParam, LPARAM lParam);
+    // Cells typed into or pasted: the totals pane follows.
+    LRESULT OnGridCellsModified(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     static std::vector<AddItem> Menu();
+    // The tutorials' check points of the command, reported with the page as their view; false for a
+    // command that is none.
+    bool ReportCheckPoints(UINT command);
     // The grid rows of the selected objects filled again from their objects.
     void RefreshSelectedRows();
     void RefreshFilterTabs();

@@ -185,15 +185,19 @@ bool CVantorDbDlg::ApplyPages(bool closing)
         const CObjInstitutionScope scope(&GetSchool());
         activities->GetGrid()->FillObjectTree(collection->m_tree);
     }
-    if (!CVantorDbWorkingCopy::MayApplyTo(m_document)) {
-        ShowTip(GetPhrase(kViewOnlyPhrase) + L"\r" + kViewOnlyText, &button, kRefusalTipTime, 0, 0, m_hWnd);
-        return false;
-    }
-    if (!m_copy.Apply(m_document, kTitlePhrase, button))
+    if (RefusesEdits(button) || !m_copy.Apply(m_document, kTitlePhrase, button))
         return false;
     if (!closing && page != nullptr)
         page->UpdateProperties();
     SavePlacement(kPlacementPrefix);
+    return true;
+}
+
+bool CVantorDbDlg::RefusesEdits(const RECT& at)
+{
+    if (CVantorDbWorkingCopy::MayApplyTo(m_document))
+        return false;
+    ShowTip(GetPhrase(kViewOnlyPhrase) + L"\r" + kViewOnlyText, &at, kRefusalTipTime, 0, 0, m_hWnd);
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
     // The copy's edits into the document; false, with nothing changed, when the document refused the
     // step (a file that may only be viewed says so in a balloon at the button). Closing leaves the pages as they are; otherwise the active page shows its properties again.
     bool ApplyPages(bool closing);
+    // A document that may only be viewed takes no edit that is meant to reach it at once: the
+    // balloon at the rectangle (screen coordinates) says why.
+    bool RefusesEdits(const RECT& at);
     // The side lists' titles and images after the institution's vocabulary changed, every page refreshed.
     void UpdatePageTitles();
 

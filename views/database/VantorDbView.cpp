@@ -35,13 +35,6 @@ constexpr int kButtonSize = 30;
 constexpr int kButtonGap = 2;
 constexpr int kLowerAreaHeight = 200;
 
-struct CaptionButton {
-    UINT id;
-    UINT phrase;
-};
-constexpr CaptionButton kCaptionButtons[] = {
-    {ID_DB_ADD, 3673}, {ID_DB_REMOVE, 3674}, {ID_DB_MOVE_UP, 3688}, {ID_DB_MOVE_DOWN, 3687}, {ID_DB_COLORS, 5214}};
-
 void SetColor(CObj& obj, COLORREF color)
 {
     obj.SetPropertyValue(CObjProperty(kPropColor, CObjPropertyValue(static_cast<int>(color))));
@@ -79,6 +72,11 @@ int CVantorDbView::OnSetActive()
     return 1;
 }
 
+std::vector<CVantorDbView::CaptionButton> CVantorDbView::GetCaptionButtons() const
+{
+    return {{ID_DB_ADD, 3673}, {ID_DB_REMOVE, 3674}, {ID_DB_MOVE_UP, 3688}, {ID_DB_MOVE_DOWN, 3687}, {ID_DB_COLORS, 5214}};
+}
+
 void CVantorDbView::CreateCaption()
 {
     m_caption.SubclassDlgItem(kCaptionControl, this);
@@ -86,7 +84,12 @@ void CVantorDbView::CreateCaption()
     GetClientRect(&client);
     m_caption.MoveWindow(0, 0, client.Width(), kCaptionHeight);
     CRect place(kButtonGap, 3, kButtonGap + kButtonSize, 3 + kButtonSize);
-    for (const CaptionButton& button : kCaptionButtons) {
+    for (const CaptionButton& button : GetCaptionButtons()) {
+        if (button.id == 0) {
+            m_caption.AddSeparator(place.left + kButtonGap, g_bRightToLeft, 0, 0);
+            place.OffsetRect(kButtonGap * 3, 0);
+            continue;
+        }
         m_caption.AddButton(&place, g_bRightToLeft, GetPhraseImage(button.phrase, 0), button.id,
                             GetPhrase(button.phrase), false);
         place.OffsetRect(place.Width() + kButtonGap, 0);

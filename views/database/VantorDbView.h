@@ -8,10 +8,12 @@
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/sheet/CtrlBarSheetView.h"
-#include "controls/views/CtrlSplit.h"
 #include "foundation/data/DataObjs.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeOwner.h"
+#include "views/database/VantorDbSplit.h"
+
+#include <vector>
 
 class CCtrlTree;
 class CIntelliHelpView;
@@ -49,6 +51,13 @@ public:
     virtual void UpdateProperties();
     virtual HTREEITEM AddPropertyRow(CObjPropertyInfo& info, HTREEITEM parent);
     virtual void ShowPropertyValue(HTREEITEM item, const CObjPropertyInfo* info);
+    // A button of the caption strip; a command of 0 stands for a separator.
+    struct CaptionButton {
+        UINT id;
+        UINT phrase;
+    };
+    // The caption strip's buttons in their order.
+    virtual std::vector<CaptionButton> GetCaptionButtons() const;
     virtual void CreateCaption();
     virtual void CreatePanes();
     // The class of the splitter's upper pane, and its set-up once made: the objects tree here.
@@ -72,7 +81,7 @@ public:
     void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
 
     CCtrlCaption& GetCaption() { return m_caption; }
-    CCtrlSplit& GetSplit() { return m_split; }
+    CVantorDbSplit& GetSplit() { return m_split; }
     CCtrlTree* GetPropertiesTree() const { return m_pPropertiesTree; }
     const CDataObjs& GetSelection() const { return m_selection; }
 
@@ -90,7 +99,7 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CCtrlCaption m_caption;
-    CCtrlSplit m_split;
+    CVantorDbSplit m_split;
     CDataObjs m_selection;
     // The properties tree's rows; the page answers for them.
     CDataTree m_properties{this, 0};

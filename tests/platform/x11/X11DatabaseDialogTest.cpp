@@ -2,7 +2,9 @@
 // rooms entry of the side list clicked shows the rooms page as the layer composes it, a room's name typed
 // into the properties tree reaches the document with OK, and the window comes back; the file saved and
 // read again holds the new name. On the days page the Add menu's Dates asks for a range in the date
-// range dialog, whose weeks and days the page's tree then shows.
+// range dialog, whose weeks and days the page's tree then shows. On the activities page a length typed
+// into the grid, copied and pasted with the keys reads in both rows, and a teacher's tab of the filter
+// strip hides the rows without that teacher.
 
 #include "app/VantorIconStrips.h"
 #include "app/VantorMainFrame.h"
@@ -15,12 +17,18 @@
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/seams/ObjInstitution.h"
+#include "platform/grid/controls/GridControl.h"
+#include "platform/mfc/WinThread.h"
 #include "platform/ui/input/FocusAndCapture.h"
+#include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/Timers.h"
 #include "platform/win/NativeText.h"
 #include "tests/platform/x11/DisplayChecks.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "model/ObjActivity.h"
+#include "views/database/VantorDbActivitiesList.h"
+#include "views/database/VantorDbActivitiesView.h"
 #include "views/database/VantorDbDlg.h"
 #include "views/database/VantorDbDlgDatesFromTo.h"
 #include "views/database/VantorDbServices.h"
@@ -30,7 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -49,6 +59,16 @@ struct DbDialogRun {
     bool roomSelected = false;
     bool nameTyped = false;
     CString roomId;
+};
+
+// What the script saw on the activities page.
+struct ActivitiesRun {
+    bool typed = false;
+    bool pasted = false;
+    bool totalsFollow = false;
+    bool filtered = false;
+    CString copiedLength;
+    CString pastedLength;
 };
 
 // The script that runs once the frame's modal loop serves its first timer.
@@ -87,6 +107,46 @@ void RunDbDatesStep(HWND, UINT, UINT_PTR timer, DWORD)
 void ClickAt(const CPoint& point)
 {
     RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) + " click 1");
+}
+
+// The middle of a grid cell on the screen, scrolled into view first.
+CPoint CellPoint(CVantorDbActivitiesList& grid, int row, int col)
+{
+    grid.ScrollCellIntoView(row, col);
+    grid.UpdateWindow();
+    CRect cell = grid.CalcRectFromRowCol(row, col);
+    grid.ClientToScreen(&cell);
+    return cell.CenterPoint();
+}
+
+// As the dialog's modal loop takes them, each message offered to the windows' PreTranslateMessage
+// first, where the grid takes its keys.
+bool PumpTranslatedUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDbStepPatience);
+    for (;;) {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!AfxPumpMessage(&message))
+                return false;
+        }
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The first shown stand-alone activity after the row.
+int NextPlainRow(const CVantorDbActivitiesList& grid, int after)
+{
+    CVantorDbActivitiesList::SetBlock block;
+    for (int row = after + 1; row <= grid.GetRowCount(); ++row) {
+        if (!grid.GetCells().IsRowHidden(row) && grid.GetRowActivity(row) != nullptr && !grid.GetSetBlock(row, block))
+            return row;
+    }
+    return 0;
 }
 
 class X11DatabaseDialogTest : public test::TimetableWindowTest {
@@ -275,6 +335,89 @@ TEST_F(X11DatabaseDialogTest, DatesFromTheDaysPagesAddMenuMakesTheWeeksAndDaysTh
     EXPECT_EQ(weeksOfDays[4], weeksOfDays[5]);
     EXPECT_NE(weeksOfDays[1], weeksOfDays[2]);
     EXPECT_NE(weeksOfDays[3], weeksOfDays[4]);
+}
+
+TEST_F(X11DatabaseDialogTest, ALengthTypedCopiedAndPastedWithTheKeysReadsInBothRowsAndATeachersTabFiltersTheGrid)
+{
+    if (!Needed("xdotool") || !Needed("xwd"))
+        GTEST_SKIP() << "xdotool and xwd drive and read the display (tools/apt-packages.txt)";
+    OpenSampleCopy(m_sample);
+    ActivitiesRun run;
+    RunDatabase([&](CVantorDbDlg& dialog) {
+        if (!PumpUntil([] { return XWindowTitled(WideToUtf8(static_cast<LPCWSTR>(GetPhrase(CVantorDbDlg::kTitlePhrase)))) != 0; }))
+            return;
+        dialog.GetSheet().SetActivePage(CVantorDbDlg::kActivities);
+        auto& page = dynamic_cast<CVantorDbActivitiesView&>(*dialog.GetPageView(CVantorDbDlg::kActivities));
+        CVantorDbActivitiesList& grid = *page.GetGrid();
+        const int length = grid.GetPropertyColumns(kPropLengthText);
+        const int first = NextPlainRow(grid, 0);
+        const int second = NextPlainRow(grid, first);
+        if (length == 0 || first == 0 || second == 0)
+            return;
+        CObjActivity& activity = *grid.GetRowActivity(first);
+
+        ClickAt(CellPoint(grid, first, length));
+        PumpUntil([&] { return grid.IsCurrentCell(first, length); });
+        RunCommand("xdotool type --delay 10 '2'");
+        PumpUntil([&] { return grid.GetControl(first, length).GetCurrentText(first, length) == L"2"; });
+        RunCommand("xdotool key Return");
+        run.typed = PumpUntil([&] { return activity.GetLengthText() == L"2" && grid.GetCells().GetValue(first, length) == L"2"; });
+        if (!run.typed)
+            return;
+        RunCommand("xdotool key ctrl+c");
+        if (!PumpTranslatedUntil([&] { return grid.GetClipboard().GetRowCount() == 1; }))
+            return;
+        ClickAt(CellPoint(grid, second, length));
+        PumpUntil([&] { return grid.IsCurrentCell(second, length); });
+        const CString totalsBefore = page.GetTotalsText();
+        const int rows = grid.GetRowCount();
+        RunCommand("xdotool key ctrl+v");
+        run.pasted = PumpTranslatedUntil([&] { return grid.GetRowCount() == rows + 1; });
+        if (!run.pasted)
+            return;
+        run.copiedLength = grid.GetCells().GetValue(first, length);
+        run.pastedLength = grid.GetCells().GetValue(second + 1, length);
+        CString periods;
+        periods.Format(L"%d", grid.GetShownTotals().periods);
+        run.totalsFollow = page.GetTotalsText() != totalsBefore && page.GetTotalsText().Find(periods) >= 0;
+
+        // The teacher's cell makes its tab, whose click shows only that teacher's rows.
+        const int teachers = grid.GetPropertyColumns(kPropActivityTeachers);
+        if (teachers == 0 || activity.m_teachers.IsEmpty())
+            return;
+        ClickAt(CellPoint(grid, first, teachers));
+        CCtrlTabs& strip = page.GetFilterStrip();
+        if (!PumpUntil([&] { return strip.GetTabCount() > 1; }))
+            return;
+        ClickAt(strip.GetTabScreenRect(1).CenterPoint());
+        PumpUntil([&] { return !strip.IsTabShown(0); });
+        CObj* const teacher = activity.m_teachers.GetAt(0).m_pObj;
+        run.filtered = grid.GetShownTotals() != grid.GetTotals();
+        for (int row = 1; row <= grid.GetRowCount(); ++row) {
+            CObjActivity* const each = grid.GetRowActivity(row);
+            if (each == nullptr || grid.IsSetHeadRow(row) || grid.GetCells().IsRowHidden(row))
+                continue;
+            CVantorDbActivitiesList::SetBlock block;
+            bool named = false;
+            int last = row;
+            if (grid.GetSetBlock(row, block)) {
+                last = block.last;
+                for (int member = block.head + 1; member <= block.last; ++member)
+                    named = named || grid.GetRowActivity(member)->m_teachers.Find(teacher->m_selfRef) >= 0;
+            } else {
+                named = each->m_teachers.Find(teacher->m_selfRef) >= 0;
+            }
+            run.filtered = run.filtered && named;
+            row = last;
+        }
+    });
+
+    EXPECT_TRUE(run.typed) << "the typed length is the activity's and its cell's";
+    ASSERT_TRUE(run.pasted) << "Ctrl+V pastes a row after the clicked one";
+    EXPECT_EQ(run.copiedLength, L"2");
+    EXPECT_EQ(run.pastedLength, L"2") << "the pasted row reads the copied length";
+    EXPECT_TRUE(run.totalsFollow) << "the totals pane tells the new totals";
+    EXPECT_TRUE(run.filtered) << "the teacher's tab shows only the rows that name the teacher";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "views/database/VantorDbActivitiesList.h"
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
+#include "controls/caption/CtrlCaption.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
@@ -17,6 +19,8 @@
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/grid/controls/GridControl.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
@@ -43,9 +47,12 @@ public:
 // has its own teacher, T-<id>, and as many periods as its number.
 class VantorDbActivitiesListTest : public DialogsTest {
 protected:
-    VantorDbActivitiesListTest()
+    // readOnly: a file that the user may only read.
+    explicit VantorDbActivitiesListTest(bool readOnly = false)
     {
-        m_document = GetOrCreateDocument(TimetableDesc(L"", L""), nullptr);
+        CVantorFileDesc desc = TimetableDesc(L"", L"");
+        desc.m_bReadOnly = readOnly;
+        m_document = GetOrCreateDocument(desc, nullptr);
         School().CreateCollections();
         // A time scale keeps the copy from making the default activities of an empty institution.
         auto* scale = new CObjObjectLessons();
@@ -119,6 +126,12 @@ protected:
     static int RowOf(CVantorDbActivitiesList& grid, CObjSchool& school, const wchar_t* id)
     {
         return grid.GetObjectRow(*school.FindObjectById(id));
+    }
+    // The rows from the first activity's to the last one's, over every data column.
+    static void SelectRows(CVantorDbActivitiesList& grid, CObjSchool& school, const wchar_t* first, const wchar_t* last)
+    {
+        grid.SelectRange(CGXRange(RowOf(grid, school, first), CVantorDbActivitiesList::kFirstDataColumn,
+                                  RowOf(grid, school, last), grid.GetLastTreeColumn()));
     }
 
     CVantorDoc* m_document = nullptr;
@@ -221,6 +234,8 @@ TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighbours
             {"a block up past a plain row", L"S2", true, 4, L"[S1] A1 A2 [S2] B2 B1 B3 P1 P2 P3 P4 "},
             {"a block down past a block", L"S1", false, 5, L"[S2] B2 B1 B3 [S1] A1 A2 P1 P2 P3 P4 "},
             {"a plain row up past a block", L"P1", true, 5, L"[S2] B2 B1 B3 P1 [S1] A1 A2 P2 P3 P4 "},
+            {"a plain row up past the first block", L"P1", true, 1, L"P1 [S2] B2 B1 B3 [S1] A1 A2 P2 P3 P4 "},
+            {"the first stand-alone row up", L"P1", true, 0, L"P1 [S2] B2 B1 B3 [S1] A1 A2 P2 P3 P4 "},
         };
         for (const Case& test : cases) {
             SCOPED_TRACE(test.what);
@@ -238,7 +253,7 @@ TEST_F(VantorDbActivitiesListTest, RowsAndBlocksMoveUpAndDownPastTheirNeighbours
         for (CDataTreeNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext())
             order += child->GetItem().GetObject()->m_strId + L" ";
     }
-    EXPECT_EQ(order, L"S2 B2 B1 B3 P1 S1 A1 A2 P2 P3 P4 ") << "the document's collection in the grid's order";
+    EXPECT_EQ(order, L"P1 S2 B2 B1 B3 S1 A1 A2 P2 P3 P4 ") << "the document's collection in the grid's order";
 }
 
 TEST_F(VantorDbActivitiesListTest, AHeadRowAndOneOfItsMembersSelectedGiveTheSetOnceAndBothRows)
@@ -450,8 +465,7 @@ TEST_F(VantorDbActivitiesListTest, TheDeletedMarksOfTwoSelectedActivitiesReachTh
     OnGrid(
         [&](CVantorDbActivitiesList& grid, CObjSchool& school) {
             CVantorDbActivitiesView& page = ActivitiesPage(grid);
-            const int last = grid.GetColCount();
-            grid.SelectRange(CGXRange(RowOf(grid, school, L"P1"), 2, RowOf(grid, school, L"P2"), last));
+            SelectRows(grid, school, L"P1", L"P2");
             page.UpdateProperties();
             ASSERT_EQ(page.GetSelection().GetCount(), 2);
             school.GetObjs(kKindActivity)->SetModified(false);
@@ -673,6 +687,27 @@ TEST_F(VantorDbActivitiesListTest, ATextStoredInACellBecomesTheRowsValueAndAQuan
     });
 }
 
+TEST_F(VantorDbActivitiesListTest, TheGridsNoticesReachThePageThroughItsSplitter)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        ASSERT_NE(::GetParent(grid.m_hWnd), page.m_hWnd) << "the grid lies in a pane of the splitter";
+        grid.SelectRangeNotify(CGXRange(RowOf(grid, school, L"P3"), CVantorDbActivitiesList::kFirstDataColumn,
+                                        RowOf(grid, school, L"P4"), grid.GetLastTreeColumn()),
+                               true, true);
+        EXPECT_EQ(page.GetSelection().GetCount(), 2) << "the properties tree shows the selection";
+        grid.SetCurrentCell(RowOf(grid, school, L"P1"), grid.GetPropertyColumns(kPropActivityTeachers));
+        EXPECT_EQ(page.GetFilterStrip().GetTabCount(), 2) << "the filter strip offers the cell's teacher";
+        // A typed text is told as editing ends, before the cell holds it.
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        grid.SetCurrentCell(RowOf(grid, school, L"P2"), quantity);
+        grid.ProcessChar(L'4');
+        grid.TransferCurrentCell(true);
+        EXPECT_EQ(dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P2")).GetQuantityText(), L"4:00")
+            << "hours, where the institution has no periods";
+    });
+}
+
 TEST_F(VantorDbActivitiesListTest, SelectingASetBlockFromAMemberSelectsTheWholeBlockWithItsHeadCurrent)
 {
     OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
@@ -687,6 +722,305 @@ TEST_F(VantorDbActivitiesListTest, SelectingASetBlockFromAMemberSelectsTheWholeB
         EXPECT_EQ(grid.GetObjectLastRow(*school.FindObjectById(L"S2")), 7);
         EXPECT_EQ(grid.GetObjectLastRow(*school.FindObjectById(L"P1")), 8);
         EXPECT_EQ(grid.GetRowObjects(3, 4).GetCount(), 2);
+    });
+}
+
+// The ids of the rows from first to last, a head row's in brackets.
+CString RowIds(const CVantorDbActivitiesList& grid, int first, int last)
+{
+    CString text;
+    for (int row = first; row <= last; ++row) {
+        const CObj* object = grid.GetRowObject(row);
+        text += grid.IsSetHeadRow(row) ? L"[" + object->m_strId + L"] " : object->m_strId + L" ";
+    }
+    return text;
+}
+
+CString RefIds(CObj& object, int propId)
+{
+    CObjProperty value;
+    const CDataObjs refs = object.GetPropertyValue(value, propId).GetRefs();
+    CString text;
+    for (int i = 0; i < refs.GetCount(); ++i)
+        text += refs.GetAt(i).m_pObj->m_strId + L" ";
+    return text;
+}
+
+TEST_F(VantorDbActivitiesListTest, APasteMakesCopiesOfTheCopiedRowsAfterTheSelectionAndCountsThem)
+{
+    OnGrid(
+        [&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+            CVantorDbActivitiesView& page = ActivitiesPage(grid);
+            SelectRows(grid, school, L"P2", L"P3");
+            grid.OnCopy();
+            ASSERT_EQ(grid.GetClipboard().GetRowCount(), 2);
+            grid.ClearSelection();
+            grid.SetCurrentCell(RowOf(grid, school, L"P4"), 2);
+            const CString before = page.GetTotalsText();
+            grid.OnPaste();
+            const int p4 = RowOf(grid, school, L"P4");
+            ASSERT_EQ(grid.GetRowCount(), 13) << "two new rows";
+            CObj& first = *grid.GetRowObject(p4 + 1);
+            CObj& second = *grid.GetRowObject(p4 + 2);
+            EXPECT_EQ(RefIds(first, kPropActivityTeachers), L"T-P2 ");
+            EXPECT_EQ(RefIds(second, kPropActivityTeachers), L"T-P3 ");
+            EXPECT_EQ(first.m_strName, L"P2");
+            EXPECT_NE(first.m_strId, L"P2") << "an identifier of its own";
+            EXPECT_EQ(grid.GetCells().GetValue(p4 + 1, grid.GetPropertyColumns(kPropActivityTeachers)), L"T-P2");
+            // The copies count as their texts read in this institution.
+            CActivityTotals totals{12, 0};
+            CActivityTotals load{8, 0};
+            for (CObj* made : {&first, &second}) {
+                totals.AddActivity(dynamic_cast<CObjActivity&>(*made));
+                load.AddActivity(dynamic_cast<CObjActivity&>(*made));
+            }
+            EXPECT_NE(totals, (CActivityTotals{12, 0}));
+            EXPECT_EQ(grid.GetTotals(), totals);
+            EXPECT_EQ(grid.GetShownLoad(), load);
+            EXPECT_NE(page.GetTotalsText(), before) << "the totals pane follows";
+
+            // Inside a block, activities without a set join the block's set; the copy of a set
+            // comes after the block as a new set of copied members.
+            grid.SetCurrentCell(RowOf(grid, school, L"A1"), 2);
+            grid.OnPaste();
+            CObj* const set = school.FindObjectById(L"S1");
+            EXPECT_EQ(RowIds(grid, 1, 3), L"[S1] A1 " + grid.GetRowObject(3)->m_strId + L" ");
+            EXPECT_EQ(grid.GetRowObject(3)->GetParent().m_pObj, set);
+            EXPECT_EQ(grid.GetRowObject(4)->GetParent().m_pObj, set);
+            EXPECT_EQ(RowIds(grid, 5, 5), L"A2 ");
+
+            grid.ClearSelection();
+            grid.SetCurrentCell(RowOf(grid, school, L"S2"), 2);
+            grid.OnCopy();
+            ASSERT_EQ(grid.GetClipboard().GetRowCount(), 4) << "a head row alone brings its members";
+            grid.SetCurrentCell(RowOf(grid, school, L"B2"), 2);
+            CActivityTotals withCopy = grid.GetLoad();
+            grid.OnPaste();
+            CVantorDbActivitiesList::SetBlock block;
+            ASSERT_TRUE(grid.GetSetBlock(RowOf(grid, school, L"S2"), block));
+            CVantorDbActivitiesList::SetBlock copy;
+            ASSERT_TRUE(grid.GetSetBlock(block.last + 1, copy)) << "right after the block";
+            EXPECT_NE(copy.set, block.set);
+            EXPECT_EQ(copy.head, block.last + 1);
+            EXPECT_EQ(copy.last, copy.head + 3) << "three members";
+            EXPECT_EQ(copy.set->m_strName, L"S2");
+            EXPECT_EQ(RefIds(*grid.GetRowObject(copy.head + 3), kPropActivityTeachers), L"T-B3 ");
+            EXPECT_EQ(RowIds(grid, copy.last + 1, copy.last + 1), L"P1 ");
+            withCopy.AddSet(*copy.set);
+            EXPECT_EQ(grid.GetLoad(), withCopy) << "the new set counts once";
+        },
+        IDOK);
+    const auto live = [this] {
+        int count = 0;
+        for (CDataTreeNode* node = Activities().m_tree.GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext()) {
+            for (CDataTreeNode* each = node; each != nullptr; each = each == node ? node->GetFirstChild() : each->GetNext()) {
+                CObj* object = each->GetItem().GetObject();
+                count += object->m_kind == kKindActivity && !object->IsDeleted() ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(live(), 9 + 2 + 2 + 3);
+    // The pastes reached the document in the dialog's one step.
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_EQ(RefIds(*School().FindObjectById(L"P4"), kPropActivityTeachers), L"T-P4 ");
+    EXPECT_EQ(live(), 9) << "one Undo took the pasted activities back";
+}
+
+TEST_F(VantorDbActivitiesListTest, PasteOneByOneGivesEachPairOfReferencesARowAndInAdditionJoinsThem)
+{
+    auto& p1 = dynamic_cast<CObjActivity&>(*School().FindObjectById(L"P1"));
+    auto& p2 = dynamic_cast<CObjActivity&>(*School().FindObjectById(L"P2"));
+    p1.m_teachers.Add(School().FindObjectById(L"T-P2")->m_selfRef);
+    for (const wchar_t* id : {L"G1", L"G2", L"G3"}) {
+        CObj* group = CObj::CreateObj(kKindGroup).release();
+        group->m_strId = id;
+        School().GetObjs(kKindGroup)->Add(group, true, nullptr, false);
+        p1.m_groups.Add(group->m_selfRef);
+    }
+    p2.m_teachers.Add(School().FindObjectById(L"T-P3")->m_selfRef);
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        const int groups = grid.GetPropertyColumns(kPropActivityTeachers + 1);
+        ASSERT_NE(groups, 0);
+        const int p1Row = RowOf(grid, school, L"P1");
+        SelectRows(grid, school, L"P1", L"P1");
+        grid.OnCopy();
+        grid.OnPasteOneByOne();
+        std::set<CString> pairs;
+        for (int row = p1Row + 1; row <= p1Row + 6; ++row) {
+            CObj& made = *grid.GetRowObject(row);
+            pairs.insert(RefIds(made, kPropActivityTeachers) + L"/ " + RefIds(made, kPropActivityTeachers + 1));
+            EXPECT_NE(made.m_strName, L"P1") << "only the references";
+        }
+        EXPECT_EQ(pairs, (std::set<CString>{L"T-P1 / G1 ", L"T-P1 / G2 ", L"T-P1 / G3 ", L"T-P2 / G1 ",
+                                            L"T-P2 / G2 ", L"T-P2 / G3 "}));
+        EXPECT_EQ(RowIds(grid, p1Row + 7, p1Row + 7), L"P2 ");
+
+        grid.ClearSelection();
+        const int p2Row = RowOf(grid, school, L"P2");
+        SelectRows(grid, school, L"P2", L"P3");
+        grid.OnCopy();
+        const int rows = grid.GetRowCount();
+        grid.OnPasteInAddition();
+        ASSERT_EQ(grid.GetRowCount(), rows + 1) << "one row for the two";
+        EXPECT_EQ(RefIds(*grid.GetRowObject(p2Row + 2), kPropActivityTeachers), L"T-P2 T-P3 ");
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TheKeysCopyAndPasteAndNothingIsCopiedWithoutASelection)
+{
+    // The keys go through the dialog's loop, which hands them to the grid before its window.
+    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
+    CVantorDbActivitiesList* grid = nullptr;
+    const auto press = [&grid](WPARAM key) {
+        HWND top = grid->GetTopLevelParent()->m_hWnd;
+        Key(top, {VK_CONTROL, true});
+        Tap(top, key);
+        Key(top, {VK_CONTROL, false});
+    };
+    const auto row = [&grid](const wchar_t* id) { return grid->GetObjectRow(*grid->GetSchool().FindObjectById(id)); };
+    dialog.Run({[&](ActivitiesListDialog& shown) {
+                    shown.GetSheet().SetActivePage(CVantorDbDlg::kActivities);
+                    grid = dynamic_cast<CVantorDbActivitiesView&>(*shown.GetPageView(CVantorDbDlg::kActivities)).GetGrid();
+                    grid->SetFocus();
+                    grid->ResetCurrentCell();
+                    grid->ClearSelection();
+                    press('C');
+                },
+                [&](ActivitiesListDialog&) {
+                    EXPECT_EQ(grid->GetClipboard().GetRowCount(), 0);
+                    Pass(1000);
+                    PumpUntilIdle();
+                    EXPECT_EQ(TipText(), L"Please make a selection here.");
+                    HideTip();
+                    grid->SetCurrentCell(row(L"P3"), CVantorDbActivitiesList::kFirstDataColumn);
+                    press('C');
+                },
+                [&](ActivitiesListDialog&) {
+                    EXPECT_EQ(grid->GetClipboard().GetRowCount(), 1);
+                    press('V');
+                },
+                [&](ActivitiesListDialog& shown) {
+                    ASSERT_EQ(grid->GetRowCount(), 12);
+                    EXPECT_EQ(RowIds(*grid, 10, 12), L"P3 " + grid->GetRowObject(11)->m_strId + L" P4 ");
+                    EXPECT_EQ(RefIds(*grid->GetRowObject(11), kPropActivityTeachers), L"T-P3 ");
+                    shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+                }});
+}
+
+TEST_F(VantorDbActivitiesListTest, TheCaptionStripsCopyAndPasteButtonsGoToTheGrid)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        CCtrlCaption& caption = page.GetCaption();
+        EXPECT_TRUE(caption.GetElementRect(ID_DB_COLORS).IsRectNull()) << "no Colors button";
+        const CRect copy = caption.GetElementRect(CVantorDbActivitiesView::kCommandCopy);
+        const CRect paste = caption.GetElementRect(CVantorDbActivitiesView::kCommandPaste);
+        EXPECT_GT(copy.left, caption.GetElementRect(ID_DB_MOVE_DOWN).right) << "after the moves";
+        EXPECT_GT(paste.left, copy.right);
+        page.SetFocus();
+        grid.SetCurrentCell(RowOf(grid, school, L"P4"), CVantorDbActivitiesList::kFirstDataColumn);
+        page.SendMessage(WM_COMMAND, CVantorDbActivitiesView::kCommandCopy, 0);
+        EXPECT_EQ(grid.GetClipboard().GetRowCount(), 1);
+        EXPECT_EQ(::GetFocus(), grid.m_hWnd);
+        page.SendMessage(WM_COMMAND, CVantorDbActivitiesView::kCommandPaste, 0);
+        EXPECT_EQ(grid.GetRowCount(), 12);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, TabStoresTheEditedCellAndGivesTheGridThePagesWholeHeight)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        CWnd& lower = *ActivitiesPage(grid).GetSplit().GetPane(1, 0);
+        CRect before;
+        lower.GetWindowRect(&before);
+        ASSERT_GT(before.Height(), 0);
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        grid.SetCurrentCell(RowOf(grid, school, L"P2"), quantity);
+        grid.ProcessChar(L'3');
+        grid.SendMessage(WM_KEYDOWN, VK_TAB, 0);
+        EXPECT_FALSE(grid.GetControl(RowOf(grid, school, L"P2"), quantity).IsActive());
+        EXPECT_EQ(dynamic_cast<CObjActivity&>(*school.FindObjectById(L"P2")).GetQuantityText(), L"3:00");
+        CRect after;
+        lower.GetWindowRect(&after);
+        EXPECT_LE(after.Height(), 1) << "the properties tree and the totals pane give way";
+    });
+}
+
+std::vector<CTutorialCheckPoint> g_pageCheckPoints;
+
+TEST_F(VantorDbActivitiesListTest, ThePagesTutorialCheckPointsPointAtTheGridOrAtNothing)
+{
+    SetTutorialCheckPointReporter([](const CTutorialCheckPoint& point) { g_pageCheckPoints.push_back(point); });
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool&) {
+        CVantorDbActivitiesView& page = ActivitiesPage(grid);
+        // The dialog's own, as it opened.
+        g_pageCheckPoints.clear();
+        for (const UINT command : {60157u, 60154u, 60144u}) {
+            page.GetDbDlg()->SendMessage(WM_COMMAND, command, 0);
+            PumpUntilIdle();
+        }
+        ASSERT_EQ(g_pageCheckPoints.size(), 5u);
+        struct Expected {
+            UINT from, to;
+            HWND target;
+            CRect offsets;
+        };
+        const Expected expected[] = {
+            {60157, 60158, grid.m_hWnd, grid.CalcRectFromRowCol(0, 0)},
+            {60157, 60159, nullptr, CRect()},
+            {60154, 60155, grid.m_hWnd, CRect()},
+            {60154, 60156, nullptr, CRect()},
+            {60144, 60145, grid.m_hWnd, grid.CalcRectFromRowCol(0, 1)},
+        };
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            SCOPED_TRACE(i);
+            const CTutorialCheckPoint& point = g_pageCheckPoints[i];
+            EXPECT_EQ(point.fromStep, expected[i].from);
+            EXPECT_EQ(point.toStep, expected[i].to);
+            EXPECT_EQ(point.view, &page);
+            EXPECT_EQ(point.target, expected[i].target);
+            EXPECT_EQ(CRect(point.offsets), expected[i].offsets);
+        }
+    });
+    SetTutorialCheckPointReporter(nullptr);
+    g_pageCheckPoints.clear();
+}
+
+TEST_F(VantorDbActivitiesListTest, ACellOfAnotherDepartmentRefusesItsEdit)
+{
+    School().FindObjectById(L"P1")->m_departments.Add(CDataObjStr(L"North"));
+    School().SetCurrentDepartment(L"South");
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        const int quantity = grid.GetPropertyColumns(kPropQuantityText);
+        ASSERT_NE(quantity, 0);
+        EXPECT_FALSE(grid.OnStartEditing(RowOf(grid, school, L"P1"), quantity));
+        Pass(1000);
+        PumpUntilIdle();
+        EXPECT_EQ(TipText(), GetPhrase(6552));
+        HideTip();
+        EXPECT_TRUE(grid.OnStartEditing(RowOf(grid, school, L"P2"), quantity)) << "an activity without departments";
+    });
+}
+
+class VantorDbActivitiesListReadOnlyTest : public VantorDbActivitiesListTest {
+protected:
+    VantorDbActivitiesListReadOnlyTest() : VantorDbActivitiesListTest(true) {}
+};
+
+TEST_F(VantorDbActivitiesListReadOnlyTest, AFileThatMayOnlyBeViewedTakesNoPasteAndSaysWhy)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        grid.SetCurrentCell(RowOf(grid, school, L"P2"), CVantorDbActivitiesList::kFirstDataColumn);
+        grid.OnCopy();
+        ASSERT_EQ(grid.GetClipboard().GetRowCount(), 1);
+        const int rows = grid.GetRowCount();
+        grid.OnPaste();
+        EXPECT_EQ(grid.GetRowCount(), rows);
+        Pass(1000);
+        PumpUntilIdle();
+        EXPECT_EQ(TipText().Left(10), L"View Only\r");
     });
 }
 
