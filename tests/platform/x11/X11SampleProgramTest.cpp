@@ -71,8 +71,17 @@ TEST_F(X11SampleProgramTest, FilesPrintExportOpensTheDialogWhoseAddTabAddsASetAn
     // The add tab beside "Settings" becomes the second set's tab, the add tab moving on. Its "+" is
     // the last light mark of the tab row before the strip's empty stretch; the tabs' widths follow
     // the fonts.
+    // Under load the dialog may show before its tab row is drawn: the add tab is looked for until two
+    // looks agree.
+    int addTab = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        const int found = AddTabX(dialog);
+        const bool settled = found > 0 && found == addTab;
+        addTab = found;
+        return settled;
+    }, kStepPatience)) << "the tab row is drawn";
     const std::uint32_t before = PixelOf(dialog, 200, 55);
-    ClickAt(dialog, AddTabX(dialog), 55);
+    ClickAt(dialog, addTab, 55);
     EXPECT_TRUE(PumpUntil([&] { return PixelOf(dialog, 200, 55) != before; }, kStepPatience)) << "a tab is added";
     ClickAt(dialog, 124, 55);
 
