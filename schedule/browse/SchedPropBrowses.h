@@ -24,7 +24,8 @@ public:
     static constexpr std::array<int, 19> kKindOrder{19, 20, 21, 11, 9, 22, 25, 13, 14, 15, 5, 1, 4, 0, 2, 3, 7, 6, 30};
     static constexpr int kSelectionKinds = 8;
 
-    // Vertical: the kind buttons stand in a column, from the last kind of the order up.
+    // Vertical: the kind buttons stand in a column, the last kind of the order at the top, and are
+    // visited in that order when the pressed kind is chosen.
     CSchedPropBrowses(CSchedTabs* tabs, CSchedKindCaption* caption, bool vertical = false);
     CSchedPropBrowses(const CSchedPropBrowses&) = delete;
     CSchedPropBrowses& operator=(const CSchedPropBrowses&) = delete;

@@ -1,22 +1,29 @@
 // The properties pane of the sample's timetable on the virtual X server, driven by xdotool as a user
-// drives it: a lesson clicked in the grid shows its resources' rows in the mini bar's Properties page,
-// and a name typed into the name row is the resource's in one undo step.
+// drives it: a lesson clicked in the grid shows its cell in the mini bar's Properties page, the kind
+// buttons down the caption strip switch between its resources' rows and the cell's, and a name typed
+// into the name row is the resource's in one undo step.
 
+#include "controls/CtrlButton.h"
+#include "controls/caption/CtrlCaption.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeEdit.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
+#include "schedule/browse/SchedPropBrowses.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
+#include "vocabulary/KindNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace x11::test;
@@ -29,7 +36,7 @@ protected:
     ~X11PropertiesPaneTest() override { CloseDocument(); }
 };
 
-TEST_F(X11PropertiesPaneTest, ALessonClickedShowsItsRowsAndANameTypedIntoOneIsStoredInOneStep)
+TEST_F(X11PropertiesPaneTest, ALessonClickedShowsItsCellItsKindButtonsSwitchRowsAndATypedNameIsStoredInOneStep)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
@@ -56,16 +63,37 @@ TEST_F(X11PropertiesPaneTest, ALessonClickedShowsItsRowsAndANameTypedIntoOneIsSt
     grid->ClientToScreen(&cell);
     ClickAtPoint(cell);
 
-    // The page shows the lesson's resources, one kind at a time, each with its name row.
+    // The page shows the lesson's cell first, its kind's button on top of the caption strip.
     CCtrlTree& tree = pane->m_tree;
-    HTREEITEM nameRow = nullptr;
+    const CSchedPropBrowses& browses = pane->GetBrowses();
     ASSERT_TRUE(PumpUntil([&] {
         if (!IsWindowVisible(tree.m_hWnd))
             ClickAtPoint(mini->m_tabs.GetTabScreenRect(CVantorBarMini::kTabProperties).CenterPoint());
-        nameRow = tree.FindItemByData(static_cast<DWORD>(kPropName), TVI_ROOT, true);
-        return pane->IsSelectionKind(CVantorBarMiniProperties::kCellSelectionKind) && nameRow != nullptr
-            && IsWindowVisible(tree.m_hWnd);
+        return pane->IsSelectionKind(CVantorBarMiniProperties::kCellSelectionKind)
+            && browses.GetCurrentType() == kKindCell && IsWindowVisible(tree.m_hWnd);
     }, kPanePatience)) << "the Properties page shows the lesson";
+
+    // The lowest button, the first kind of the order shown, is clicked for the resources of the page.
+    const auto kindButton = [&](int kind) {
+        return pane->m_caption.GetButton(static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId()));
+    };
+    const auto screenCentre = [](const CWnd& window) {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect.CenterPoint();
+    };
+    const auto firstShown = std::ranges::find_if(CSchedPropBrowses::kKindOrder, [&](int kind) {
+        return kindButton(kind) != nullptr && kindButton(kind)->IsWindowVisible();
+    });
+    ASSERT_NE(firstShown, CSchedPropBrowses::kKindOrder.end());
+    const int resourceKind = *firstShown;
+    ASSERT_NE(resourceKind, kKindCell) << "the page's own objects have a button";
+    ClickAtPoint(screenCentre(*kindButton(resourceKind)));
+    HTREEITEM nameRow = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        nameRow = tree.FindItemByData(static_cast<DWORD>(kPropName), TVI_ROOT, true);
+        return browses.GetCurrentType() == resourceKind && nameRow != nullptr;
+    }, kPanePatience)) << "the button of kind " << resourceKind << " shows its name row";
     CObj* const object = tree.GetItemObject(nameRow);
     ASSERT_NE(object, nullptr);
     const CString shownName = tree.GetItemText(nameRow, 2);
@@ -94,6 +122,13 @@ TEST_F(X11PropertiesPaneTest, ALessonClickedShowsItsRowsAndANameTypedIntoOneIsSt
         const HTREEITEM row = tree.FindItemByData(static_cast<DWORD>(kPropName), TVI_ROOT, true);
         return row != nullptr && tree.GetItemText(row, 2) == L"Renamed in place";
     }, kPanePatience)) << "the row shows the new name";
+
+    // The cell button, at the top of the strip, brings the lesson's cell rows back.
+    ClickAtPoint(screenCentre(*kindButton(kKindCell)));
+    EXPECT_TRUE(PumpUntil([&] {
+        return browses.GetCurrentType() == kKindCell
+            && tree.FindItemByData(static_cast<DWORD>(kPropName), TVI_ROOT, true) == nullptr;
+    }, kPanePatience)) << "the cell button shows the cell's rows";
 }
 
 }  // namespace

@@ -382,7 +382,8 @@ private:
     CVantorView& m_view;
     CCtrlPaneTabs m_paneTabs{m_tabs};
     CCtrlPaneKindCaption m_paneCaption{m_caption};
-    CSchedPropBrowses m_browses{&m_paneTabs, &m_paneCaption};
+    // The caption strip is one button wide, so its kind buttons stand in a column.
+    CSchedPropBrowses m_browses{&m_paneTabs, &m_paneCaption, true};
     CDataArrMap<CObjProperty> m_values;
     // The cell selection the cell rows show and edit.
     CSchedPropBrowse m_cellRecord;

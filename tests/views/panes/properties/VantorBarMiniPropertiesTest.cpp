@@ -1,16 +1,20 @@
 #include "tests/views/panes/TestPaneBars.h"
 
 #include "controls/ControlMessages.h"
+#include "controls/CtrlButton.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "model/SchedFilter.h"
 #include "model/SchedTime.h"
 #include "schedule/conflicts/SchedConflicts.h"
+#include "tests/support/ui/InputScript.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace test {
 namespace {
@@ -41,6 +45,17 @@ protected:
     int SelectionsTold() const
     {
         return static_cast<int>(std::count(g_told.begin(), g_told.end(), std::string("schedule selection 3")));
+    }
+    static UINT KindButton(int kind) { return static_cast<UINT>(GetKindNamePhrase(kind).GetPhraseId()); }
+    // Clicked by the mouse at its centre, as the display hands the click over.
+    void ClickButton(UINT id) const
+    {
+        CCtrlButton* const button = Pane().m_caption.GetButton(id);
+        ASSERT_NE(button, nullptr);
+        CRect rect;
+        button->GetWindowRect(&rect);
+        Click(rect.CenterPoint());
+        PumpUntilIdle();
     }
     static RECT PlaceIn(const CWnd& window, const CWnd& other)
     {
@@ -84,23 +99,30 @@ TEST_F(BarMiniPropertiesTest, SelectionsWithNothingToShowLeaveEverythingAsItWas)
 
 TEST_F(BarMiniPropertiesTest, AnEmptyCellSelectionWithoutTimesReplacesOnlyACellSelection)
 {
-    CSchedBrowse browse;
-    browse.m_objects = Objs({L"T1"});
+    // The timetable's page, which a selection of objects from the cells is read from again.
+    CSchedBrowse page;
+    page.m_objects = Objs({L"T2"});
+    Pane().ShowBrowse(page);
     CSchedFilter untimed;
     CSchedFilter timed;
     timed.m_times.AddTail(CSchedTime(Obj(L"T1"), 60, 120));
     ASSERT_TRUE(timed.HasTimeRestriction());
-    const CSchedPropBrowse emptySlot(7, browse, Objs({L"T1"}), timed, nullptr);
-    const CSchedPropBrowse anywhere(7, browse, Objs({L"T2"}), untimed, nullptr);
+    const CSchedPropBrowse emptySlot(7, page, Objs({L"T1"}), timed, nullptr);
+    const CSchedPropBrowse anywhere(7, page, Objs({L"T2"}), untimed, nullptr);
 
     Show(Teachers({L"T3"}));
     Show(anywhere);
     EXPECT_TRUE(Shown() == Objs({L"T3"}));
     Show(emptySlot);
     EXPECT_TRUE(Pane().IsSelectionKind(7));
+    EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindCell);
     Show(anywhere);
+    EXPECT_TRUE(Pane().IsSelectionKind(4)) << "without times the cells stand for their objects";
     EXPECT_TRUE(Shown() == Objs({L"T2"}));
-    EXPECT_EQ(Pane().GetHistory().GetCount(), 1) << "cell selections without cells are not recorded";
+    const CVantorPropertyHistory& history = Pane().GetHistory();
+    ASSERT_EQ(history.GetCount(), 2) << "cell selections without cells are not recorded";
+    EXPECT_EQ(history.GetAt(0).m_kind, 3);
+    EXPECT_EQ(history.GetAt(1).m_kind, 4);
 }
 
 TEST_F(BarMiniPropertiesTest, BackAndForwardWalkTheHistoryAndANewSelectionCutsForward)
@@ -213,6 +235,45 @@ TEST_F(BarMiniPropertiesTest, TheCaptionStripStandsBesideTheTreeOnTheSideOfTheLa
         }
     }
     g_bRightToLeft = false;
+}
+
+TEST_F(BarMiniPropertiesTest, TheKindButtonsStandDownTheCaptionStripAndAClickShowsItsKind)
+{
+    CVantorBarMiniProperties& pane = Pane();
+    pane.SendMessage(WM_SIZE, 0, MAKELPARAM(300, 400));
+    CSchedBrowse page;
+    page.m_objects = Objs({L"T1"});
+    CSchedFilter slot;
+    slot.m_times.AddTail(CSchedTime(Obj(L"T1"), 60, 120));
+    Show(CSchedPropBrowse(7, page, Objs({L"T1"}), slot, nullptr));
+
+    CRect strip;
+    pane.m_caption.GetClientRect(&strip);
+    ASSERT_EQ(strip.Width(), CVantorBarMiniProperties::kCaptionWidth);
+    std::vector<int> shown;
+    int lastTop = -1;
+    for (const int kind : CSchedPropBrowses::kKindOrder) {
+        CCtrlButton* const button = pane.m_caption.GetButton(KindButton(kind));
+        ASSERT_NE(button, nullptr);
+        if (!button->IsWindowVisible())
+            continue;
+        const RECT rect = PlaceIn(*button, pane.m_caption);
+        EXPECT_TRUE(rect.left >= strip.left && rect.top >= strip.top && rect.right <= strip.right
+                    && rect.bottom <= strip.bottom) << kind << " lies outside the strip";
+        EXPECT_TRUE(lastTop == -1 || rect.top < lastTop) << kind << " stands above the kinds before it";
+        lastTop = rect.top;
+        shown.push_back(kind);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{kKindTeacher, kKindCell}));
+
+    ClickButton(KindButton(kKindTeacher));
+    EXPECT_EQ(pane.GetBrowses().GetCurrentType(), kKindTeacher);
+    EXPECT_NE(pane.m_tree.FindItemByData(static_cast<DWORD>(kPropName), TVI_ROOT, true), nullptr);
+    ClickButton(KindButton(kKindCell));
+    EXPECT_EQ(pane.GetBrowses().GetCurrentType(), kKindCell);
+    EXPECT_TRUE(pane.IsSelectionKind(7));
+    EXPECT_EQ(pane.m_tree.FindItemByData(static_cast<DWORD>(kPropName), TVI_ROOT, true), nullptr)
+        << "the cell's rows in place of the teacher's";
 }
 
 TEST_F(BarMiniPropertiesTest, TheTreeIsEditableWhileTheDocumentAllowsProperties)
