@@ -145,12 +145,19 @@ void CVantorView::FitBarsToFrame(int width, int height, bool resetWidth, std::op
     if (GetParentFrame() == nullptr || mini == nullptr)
         return;
     const CSize client = width == 0 && height == 0 ? MainClientSize() : CSize(width, height);
-    if (resetWidth)
-        for (const CColumnBar bar : kColumnBars)
-            if (auto* const docked = dynamic_cast<CCtrlBarBase*>(GetColumnBarWindow(bar)))
-                docked->m_sizeVert.cx = std::max<int>(docked->m_minVert.cx, GetDefaultColumnWidth(client.cx));
     const CVantorColumnHeights heights = SplitColumnHeights(GetColumnHeight(client.cy, true), miniHeight);
-    if (auto* const side = dynamic_cast<CCtrlBarBase*>(GetColumnBarWindow(CColumnBar::kSidePane)))
-        side->m_sizeVert.cy = heights.side;
-    mini->m_sizeVert.cy = heights.mini;
+    const auto fit = [&](CWnd* window, std::optional<int> barHeight) {
+        auto* const bar = dynamic_cast<CCtrlBarBase*>(window);
+        if (bar == nullptr || bar->m_hWnd == nullptr)
+            return;
+        if (resetWidth)
+            bar->m_sizeVert.cx = std::max<int>(bar->m_minVert.cx, GetDefaultColumnWidth(client.cx));
+        if (barHeight.has_value())
+            bar->m_sizeVert.cy = *barHeight;
+    };
+    fit(GetColumnBarWindow(CColumnBar::kCombinations), std::nullopt);
+    fit(GetColumnBarWindow(CColumnBar::kSidePane), heights.side);
+    fit(mini, heights.mini);
+    for (const auto& earlier : m_earlierMiniBars)
+        fit(dynamic_cast<CWnd*>(earlier.get()), heights.mini);
 }

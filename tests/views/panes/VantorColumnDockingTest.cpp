@@ -94,6 +94,21 @@ TEST_F(ColumnDockingTest, AMainWindowLowerThanTheBarsGivesTheColumnHeightsOf0)
     EXPECT_EQ(m_mini->m_sizeVert.cy, 120);
 }
 
+TEST_F(ColumnDockingTest, AFurtherMiniBarAndTheOneItReplacedAreFittedAlike)
+{
+    constexpr UINT kShowMiniBar = 3951;
+    m_view->SendMessage(WM_COMMAND, kShowMiniBar, 0);
+    DrainMessages();
+    auto* const second = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, m_mini);
+    m_view->FitBarsToFrame(1000, 700, true, 140);
+    for (const CVantorBarMini* bar : {m_mini, second}) {
+        EXPECT_EQ(bar->m_sizeVert.cy, 140);
+        EXPECT_EQ(bar->m_sizeVert.cx, 400);
+    }
+}
+
 TEST_F(ColumnDockingTest, TheDefaultsShareTheColumnAndTakeTheWidthOfTheMainWindow)
 {
     ResizeFrame(2000, 900);
