@@ -26,6 +26,7 @@
 #include "grid/cells/GridView.h"
 #include "grid/reports/RepReportsPage.h"
 #include "schedule/seams/SchedCellColorView.h"
+#include "views/VantorColumnHeights.h"
 #include "views/VantorPrintGridOptions.h"
 #include "views/VantorViewBars.h"
 
@@ -33,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -119,6 +121,10 @@ public:
         int frameWidth = 0;
         int frameHeight = 0;
     };
+    // The bars of the column beside the view whose sizes are kept per mode and page.
+    enum class CColumnBar { kCombinations, kSidePane, kMini };
+    static constexpr int kBarLayoutModes = 4;
+    static constexpr int kBarLayoutPages = 3;
 
     // At the page and mode its thread's last view showed.
     CVantorView();
@@ -533,6 +539,27 @@ public:
     // The mini bars that a further one replaced as the view's; they stay docked until the view goes.
     std::vector<std::unique_ptr<CVantorMiniBar>> m_earlierMiniBars;
     std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
+    std::array<std::array<std::map<CColumnBar, CSizeBar>, kBarLayoutPages>, kBarLayoutModes> m_barSizes;
+    // The bar's window, null while it has none.
+    CWnd* GetColumnBarWindow(CColumnBar bar) const;
+    // What the main window's client height leaves the column below the page toolbar and above the
+    // status bar, and above the mode strip too unless the bar reaches it.
+    int GetColumnHeight(int clientHeight, bool aboveModeStrip) const;
+    // The mini bar's height given, else the one it asks for.
+    CVantorColumnHeights SplitColumnHeights(int available, std::optional<int> miniHeight) const;
+
+    // The sizes of the column's bars (VantorViewBarLayout.cpp), kept per mode and page with the main
+    // window's client size they were taken at. The shown bars' own sizes from their windows (not before
+    // a layout was applied), else their default sizes; a hidden bar's as 0 by 0.
+    void RememberBarSizes(int mode, int page, bool fromWindows);
+    void ForgetBarHeight(int mode, int page, CColumnBar bar);
+    // The size kept for the same main window, else the default one for the current main window.
+    CSize GetBarSize(int mode, int page, CColumnBar bar) const;
+    // The column's bars sized for a main window client of that size (0 by 0: the current one), their
+    // widths reset to the default when asked, the mini bar the height given or its default.
+    void FitBarsToFrame(int width, int height, bool resetWidth, std::optional<int> miniHeight);
+    // Set once a layout was applied; till then the windows' sizes are not remembered.
+    bool m_bBarLayoutApplied = false;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
     // laid out, the browses moved between the modes when told.

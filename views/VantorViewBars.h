@@ -136,6 +136,8 @@ public:
     // The mini schedule shows several objects merged.
     virtual bool IsMiniScheduleMerged() const { return false; }
     virtual bool IsMiniScheduleGrid(HWND window) const = 0;
+    // The height it takes of the column's available height when it is given none.
+    virtual int GetColumnHeight(int /*available*/) const { return 0; }
 
     // The properties pane shows its selection again: now, or at the end of the change it is marked in.
     virtual void RefreshProperties(bool /*now*/) {}

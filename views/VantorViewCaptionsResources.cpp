@@ -9,6 +9,7 @@
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "grid/cell/GridBase.h"
+#include "grid/cells/GridCells.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/Menu.h"

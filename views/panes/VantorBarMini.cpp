@@ -216,7 +216,7 @@ void CVantorBarMini::LayOut(int requested)
     if (height == 0) {
         CRect view;
         m_view.GetClientRect(&view);
-        height = m_collapsed ? m_collapsedHeight : view.Height() - CVantorBarActivitiesObjects::GetFittedHeight(view.Height());
+        height = m_collapsed ? m_collapsedHeight : GetColumnHeight(view.Height());
     }
     // The client height asked for, with the bar's own edges.
     CRect window;
@@ -320,6 +320,12 @@ bool CVantorBarMini::IsMiniScheduleMerged() const
 {
     const CVantorMiniBarPage* const schedule = GetPage(kTabSchedule);
     return schedule != nullptr && schedule->IsMerged();
+}
+
+int CVantorBarMini::GetColumnHeight(int available) const
+{
+    const int height = std::max(0, available);
+    return std::max(0, height - CVantorBarActivitiesObjects::GetFittedHeight(height));
 }
 
 bool CVantorBarMini::IsMiniScheduleGrid(HWND window) const

@@ -53,6 +53,8 @@ public:
     void ShowInMiniSchedule(const CSchedBrowse& browse) override;
     bool IsMiniScheduleMerged() const override;
     bool IsMiniScheduleGrid(HWND window) const override;
+    // What the side pane's fitted height leaves of the available height.
+    int GetColumnHeight(int available) const override;
     void RefreshProperties(bool now) override;
     void EndPropertiesEdit() override;
     void RefreshPanes() override;

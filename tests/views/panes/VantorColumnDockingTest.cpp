@@ -1,0 +1,164 @@
+#include "tests/views/panes/TestPaneBars.h"
+
+#include "views/VantorColumnHeights.h"
+
+namespace test {
+namespace {
+
+using Bar = CVantorView::CColumnBar;
+constexpr int kPageTimetable = 1;
+constexpr int kModeInteractive = 0;
+
+TEST(ColumnDockingSizes, TheDefaultWidthIsFourTenthsOfTheMainWindowAndAtMost600)
+{
+    const struct {
+        int frame;
+        int width;
+    } cases[] = {{0, 0}, {1024, 409}, {1499, 599}, {1500, 600}, {2000, 600}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetDefaultColumnWidth(c.frame), c.width) << c.frame;
+}
+
+TEST(ColumnDockingSizes, NeitherBarIsGivenLessThanNothing)
+{
+    const struct {
+        int available;
+        int mini;
+        int side;
+        int miniHeight;
+    } cases[] = {
+        {500, 200, 300, 200},
+        {100, 300, 0, 300},
+        {-40, 25, 0, 25},
+        {-40, 0, 0, 0},
+        {500, -5, 500, 0},
+    };
+    for (const auto& c : cases) {
+        const CVantorColumnHeights heights = CVantorColumnHeights::Split(c.available, c.mini);
+        EXPECT_EQ(heights.side, c.side) << c.available << " " << c.mini;
+        EXPECT_EQ(heights.mini, c.miniHeight) << c.available << " " << c.mini;
+    }
+}
+
+class ColumnDockingTest : public PaneBarsTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
+
+    void ResizeFrame(int width, int height) const
+    {
+        m_frame->SetWindowPos(nullptr, 0, 0, width, height, SWP_NOZORDER);
+        m_frame->RecalcLayout();
+    }
+
+    CSize BarSize(Bar bar) const { return m_view->GetBarSize(kModeInteractive, kPageTimetable, bar); }
+
+    static CSize WindowSize(const CWnd& window)
+    {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect.Size();
+    }
+
+    CSize FrameClient() const
+    {
+        CRect client;
+        m_frame->GetClientRect(&client);
+        return client.Size();
+    }
+};
+
+// The side pane's fitted height takes whole rows of what the mini bar leaves, so the mini bar asks for
+// the rest and never for more than there is.
+TEST_F(ColumnDockingTest, TheMiniBarAsksForWhatTheSidePaneLeavesOfTheColumn)
+{
+    EXPECT_EQ(m_mini->GetColumnHeight(-30), 0);
+    EXPECT_EQ(m_mini->GetColumnHeight(0), 0);
+    for (const int available : {10, 29, 30, 100, 700}) {
+        const int mini = m_mini->GetColumnHeight(available);
+        EXPECT_GE(mini, 0) << available;
+        EXPECT_LE(mini, available);
+    }
+}
+
+TEST_F(ColumnDockingTest, AMainWindowLowerThanTheBarsGivesTheColumnHeightsOf0)
+{
+    ResizeFrame(800, 40);
+    EXPECT_EQ(BarSize(Bar::kSidePane).cy, 0);
+    EXPECT_EQ(BarSize(Bar::kMini).cy, 0);
+    m_view->FitBarsToFrame(0, 0, true, std::nullopt);
+    EXPECT_EQ(m_bar->m_sizeVert.cy, 0);
+    EXPECT_EQ(m_mini->m_sizeVert.cy, 0);
+    EXPECT_EQ(m_bar->m_sizeVert.cx, std::max<int>(m_bar->m_minVert.cx, GetDefaultColumnWidth(FrameClient().cx)));
+    m_view->FitBarsToFrame(800, 40, false, 120);
+    EXPECT_EQ(m_bar->m_sizeVert.cy, 0);
+    EXPECT_EQ(m_mini->m_sizeVert.cy, 120);
+}
+
+TEST_F(ColumnDockingTest, AFurtherMiniBarAndTheOneItReplacedAreFittedAlike)
+{
+    constexpr UINT kShowMiniBar = 3951;
+    m_view->SendMessage(WM_COMMAND, kShowMiniBar, 0);
+    DrainMessages();
+    auto* const second = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, m_mini);
+    m_view->FitBarsToFrame(1000, 700, true, 140);
+    for (const CVantorBarMini* bar : {m_mini, second}) {
+        EXPECT_EQ(bar->m_sizeVert.cy, 140);
+        EXPECT_EQ(bar->m_sizeVert.cx, 400);
+    }
+}
+
+TEST_F(ColumnDockingTest, TheDefaultsShareTheColumnAndTakeTheWidthOfTheMainWindow)
+{
+    ResizeFrame(2000, 900);
+    const CSize side = BarSize(Bar::kSidePane);
+    const CSize mini = BarSize(Bar::kMini);
+    EXPECT_EQ(side.cx, 600);
+    EXPECT_EQ(mini.cx, 600);
+    EXPECT_GT(side.cy, 0);
+    EXPECT_GT(mini.cy, 0);
+    EXPECT_LT(side.cy + mini.cy, FrameClient().cy);
+    m_view->FitBarsToFrame(0, 0, false, 150);
+    EXPECT_EQ(m_mini->m_sizeVert.cy, 150);
+    EXPECT_EQ(m_bar->m_sizeVert.cy, side.cy + mini.cy - 150);
+}
+
+TEST_F(ColumnDockingTest, SizesKeptForTheSameMainWindowAndDefaultsAfterAResize)
+{
+    const CSize defaultSide = BarSize(Bar::kSidePane);
+    const CSize defaultMini = BarSize(Bar::kMini);
+    // Nothing is taken from the windows before a layout was applied.
+    m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
+    EXPECT_EQ(BarSize(Bar::kSidePane), defaultSide);
+
+    m_view->m_bBarLayoutApplied = true;
+    m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
+    ASSERT_NE(WindowSize(*m_bar), defaultSide);
+    EXPECT_EQ(BarSize(Bar::kSidePane), WindowSize(*m_bar));
+    EXPECT_EQ(BarSize(Bar::kMini), WindowSize(*m_mini));
+    // Another mode and page keep their own.
+    EXPECT_EQ(m_view->GetBarSize(2, kPageTimetable, Bar::kSidePane), defaultSide);
+
+    m_view->ForgetBarHeight(kModeInteractive, kPageTimetable, Bar::kMini);
+    EXPECT_EQ(BarSize(Bar::kMini), CSize(WindowSize(*m_mini).cx, defaultMini.cy));
+
+    ResizeFrame(900, 700);
+    EXPECT_EQ(BarSize(Bar::kSidePane).cx, GetDefaultColumnWidth(FrameClient().cx));
+    EXPECT_NE(BarSize(Bar::kSidePane), WindowSize(*m_bar));
+}
+
+TEST_F(ColumnDockingTest, ABarHiddenWhenTheSizesWereRememberedComesBackAtItsDefaultSize)
+{
+    m_view->m_bBarLayoutApplied = true;
+    const CSize defaultMini = BarSize(Bar::kMini);
+    m_frame->ShowControlBar(m_mini, FALSE, FALSE);
+    m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
+    const CSize side = WindowSize(*m_bar);
+    m_frame->ShowControlBar(m_mini, TRUE, FALSE);
+    EXPECT_EQ(BarSize(Bar::kMini), defaultMini);
+    EXPECT_EQ(BarSize(Bar::kSidePane), side);
+}
+
+}  // namespace
+}  // namespace test
