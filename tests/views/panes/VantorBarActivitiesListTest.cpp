@@ -69,15 +69,20 @@ protected:
     // A set S1 of two members M1 and M2, listed after the three activities.
     CObjSet& AddPair()
     {
-        auto& collection = dynamic_cast<CObjsActivities&>(*m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity));
-        auto* set = new CObjSet();
-        set->m_strId = L"S1";
-        set->m_strName = L"Pair";
-        collection.m_sets.Add(set, true, nullptr, false);
+        CObjSet& set = AddSet(L"S1");
+        set.m_strName = L"Pair";
         for (const wchar_t* id : {L"M1", L"M2"})
-            AddActivity(id, set);
+            AddActivity(id, &set);
         List().Rebuild();
         ServeJobs(0);
+        return set;
+    }
+    CObjSet& AddSet(const wchar_t* id)
+    {
+        auto& collection = dynamic_cast<CObjsActivities&>(*m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity));
+        auto* set = new CObjSet();
+        set->m_strId = id;
+        collection.m_sets.Add(set, true, nullptr, false);
         return *set;
     }
     CObjActivity& AddActivity(const wchar_t* id, CObjSet* set)
@@ -314,29 +319,33 @@ TEST_F(ActivitiesListTest, AnInsertedRowKeepsTheSetsBlocksWhole)
 {
     CObjSet& set = AddPair();
     ASSERT_EQ(AllRows(), L"A1 A2 A3 S1 M1 M2 ");
+    enum class Added { activity, member, set };
     const struct InsertCase {
         const wchar_t* id;
-        bool member;
+        Added added;
         const wchar_t* below;
         const wchar_t* rows;
     } cases[] = {
-        {L"N1", false, nullptr, L"N1 A1 A2 A3 S1 M1 M2 "},      // at the top
-        {L"N2", false, L"A1", L"N1 A1 N2 A2 A3 S1 M1 M2 "},      // below a stand-alone activity
-        {L"N3", false, L"M1", L"N1 A1 N2 A2 A3 S1 M1 M2 N3 "},   // not inside another set's block
-        {L"N4", false, L"S1", L"N1 A1 N2 A2 A3 S1 M1 M2 N4 N3 "},
-        {L"M3", true, L"S1", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 N4 N3 "},  // first of its set
-        {L"M4", true, L"A1", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 M4 N4 N3 "},  // never outside it
+        {L"N1", Added::activity, nullptr, L"N1 A1 A2 A3 S1 M1 M2 "},  // at the top
+        {L"N2", Added::activity, L"A1", L"N1 A1 N2 A2 A3 S1 M1 M2 "},
+        {L"N3", Added::activity, L"M1", L"N1 A1 N2 A2 A3 S1 M1 M2 N3 "},  // not inside another set's block
+        {L"N4", Added::activity, L"S1", L"N1 A1 N2 A2 A3 S1 M1 M2 N4 N3 "},
+        {L"M3", Added::member, L"S1", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 N4 N3 "},  // first of its set
+        {L"M4", Added::member, L"A1", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 M4 N4 N3 "},  // never outside it
+        {L"S2", Added::set, L"M3", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 M4 S2 N4 N3 "},
     };
     for (const InsertCase& c : cases) {
-        CObjActivity& added = AddActivity(c.id, c.member ? &set : nullptr);
+        CObj& added = c.added == Added::set ? static_cast<CObj&>(AddSet(c.id))
+                                            : AddActivity(c.id, c.added == Added::member ? &set : nullptr);
         List().InsertRow(added, c.below != nullptr ? &Object(c.below) : nullptr);
         EXPECT_EQ(AllRows(), c.rows) << c.id;
     }
+    EXPECT_TRUE(List().IsSetHeadRow(RowOf(L"S2")));
     EXPECT_EQ(ShownRows(), AllRows());
     CVantorDbActivitiesList::SetBlock block;
     ASSERT_TRUE(List().GetSetBlock(RowOf(L"S1"), block));
     EXPECT_EQ(block.last - block.head, 4) << "every member in the block";
-    EXPECT_EQ(List().GetObjectRow(Object(L"N4")), block.last + 1);
+    EXPECT_EQ(RowOf(L"S2"), block.last + 1);
 }
 
 }  // namespace
