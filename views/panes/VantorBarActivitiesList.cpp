@@ -437,6 +437,44 @@ void CVantorBarActivitiesList::MoveToSet(CObj& activity, CObj* oldSet, CObj* new
         MoveActivityRow(*moved, dynamic_cast<CObjSet*>(oldSet), dynamic_cast<CObjSet*>(newSet));
 }
 
+void CVantorBarActivitiesList::InsertRow(CObj& object, const CObj* below)
+{
+    auto* const activity = dynamic_cast<CObjActivity*>(&object);
+    auto* const set = dynamic_cast<CObjSet*>(&object);
+    if ((activity == nullptr && set == nullptr) || HasRow(object))
+        return;
+    int after = below != nullptr ? GetObjectRow(*below) : 0;
+    SetBlock block;
+    CObj* const parent = object.GetParent().m_pObj;
+    if (after != 0 && GetSetBlock(after, block) && block.set != parent)
+        after = block.last;
+    if (SetBlock own; parent != nullptr && GetSetBlock(GetObjectRow(*parent), own) && (after < own.head || after > own.last))
+        after = own.last;
+    const int row = after + 1;
+    HoldUpdates(true);
+    InsertRows(row, 1, kGridNoRedraw);
+    if (activity != nullptr)
+        FillActivityRow(row, *activity, 0, false);
+    else
+        FillSetRow(row, *set, false);
+    if (GetSetBlock(row, block))
+        StyleRows(block.head, block.last, true);
+    HoldUpdates(false);
+    StartFilterJob(row, row);
+}
+
+void CVantorBarActivitiesList::ShowRow(const CObj& object, bool show)
+{
+    CObj* const rowObject = GetRowObject(GetObjectRow(object));
+    if (rowObject == nullptr)
+        return;
+    SetRowKeptHidden(*rowObject, !show);
+    if (show) {
+        const int row = GetObjectRow(object);
+        StartFilterJob(row, row);
+    }
+}
+
 void CVantorBarActivitiesList::Rebuild()
 {
     m_changed.clear();

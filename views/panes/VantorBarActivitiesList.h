@@ -102,6 +102,10 @@ public:
     void RefreshProperty(const CObj& object, int propId) override;
     void Resort() override {}
     void MoveToSet(CObj& activity, CObj* oldSet, CObj* newSet) override;
+    // Never inside another set's block; a member always within its own set's.
+    void InsertRow(CObj& object, const CObj* below) override;
+    // Hidden rows stay hidden through the filter; a shown one is filtered again.
+    void ShowRow(const CObj& object, bool show) override;
     void Rebuild() override;
 
 protected:
@@ -124,8 +128,6 @@ private:
     void HoldUpdates(bool hold);
     void PaintState(int row, const CSchedFilter& filter, bool skipHidden);
     void ResetState(int row);
-    // New lessons of the activities, each marked as the list's.
-    static CSchedCellPtr MakeNewLessons(const std::vector<CObjActivity*>& activities);
     // The browse a drag places on: the timetable's, else the active one.
     CSchedBrowse* GetDropBrowse() const;
 

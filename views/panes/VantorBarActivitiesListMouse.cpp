@@ -70,15 +70,6 @@ std::vector<int> CVantorBarActivitiesList::GetDragRows(int row) const
     return taken;
 }
 
-CSchedCellPtr CVantorBarActivitiesList::MakeNewLessons(const std::vector<CObjActivity*>& activities)
-{
-    CSchedCellPtr lessons(nullptr, false);
-    for (CObjActivity* const activity : activities)
-        lessons.AddCell(CSchedCell(activity->m_selfRef));
-    lessons.SetFlags(CSchedCell::kListMark);
-    return lessons;
-}
-
 CSchedBrowse* CVantorBarActivitiesList::GetDropBrowse() const
 {
     return m_view.m_pTabBrowse != nullptr ? m_view.m_pTabBrowse : m_view.GetActiveBrowse();
@@ -90,18 +81,19 @@ bool CVantorBarActivitiesList::BeginDragActivities(int row, int col)
         return false;
     m_dragRow = row;
     m_dragColumn = col;
-    std::vector<CObjActivity*> activities;
     CDataObjs objects;
     for (const int each : GetDragRows(row))
-        if (CObjActivity* const activity = GetRowActivity(each); activity != nullptr && !activity->IsDeleted()) {
-            activities.push_back(activity);
+        if (CObjActivity* const activity = GetRowActivity(each); activity != nullptr && !activity->IsDeleted())
             objects.Add(activity->m_selfRef);
-        }
-    if (activities.empty())
+    if (objects.IsEmpty())
         return false;
     SelectObjects(objects, true);
     CSchedBrowse* const browse = GetDropBrowse();
-    return browse != nullptr && m_view.BeginNewLessonsDrag(*browse, MakeNewLessons(activities));
+    if (browse == nullptr)
+        return false;
+    CSchedCellPtr lessons = m_view.MakeActivityLessons(objects, true);
+    lessons.SetFlags(CSchedCell::kListMark);
+    return m_view.BeginNewLessonsDrag(*browse, lessons);
 }
 
 BOOL CVantorBarActivitiesList::OnGridLButtonDown(UINT flags, CPoint point)

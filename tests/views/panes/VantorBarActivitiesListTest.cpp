@@ -8,6 +8,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
@@ -55,6 +56,43 @@ protected:
             if (const CObj* object = List().GetRowObject(row); object != nullptr && !List().GetCells().IsRowHidden(row))
                 rows += object->m_strId + L" ";
         return rows;
+    }
+    // The rows' identifiers from the first to the last, hidden ones too.
+    CString AllRows() const
+    {
+        CString rows;
+        for (int row = 1; row <= List().GetRowCount(); ++row)
+            if (const CObj* object = List().GetRowObject(row))
+                rows += object->m_strId + L" ";
+        return rows;
+    }
+    // A set S1 of two members M1 and M2, listed after the three activities.
+    CObjSet& AddPair()
+    {
+        CObjSet& set = AddSet(L"S1");
+        set.m_strName = L"Pair";
+        for (const wchar_t* id : {L"M1", L"M2"})
+            AddActivity(id, &set);
+        List().Rebuild();
+        ServeJobs(0);
+        return set;
+    }
+    CObjSet& AddSet(const wchar_t* id)
+    {
+        auto& collection = dynamic_cast<CObjsActivities&>(*m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity));
+        auto* set = new CObjSet();
+        set->m_strId = id;
+        collection.m_sets.Add(set, true, nullptr, false);
+        return *set;
+    }
+    CObjActivity& AddActivity(const wchar_t* id, CObjSet* set)
+    {
+        auto& collection = dynamic_cast<CObjsActivities&>(*m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity));
+        auto* activity = new CObjActivity(set != nullptr ? set->m_selfRef : CDataObj());
+        activity->m_strId = id;
+        activity->m_strName = id;
+        collection.Add(activity, true, nullptr, false);
+        return *activity;
     }
     void ActivateScope(int scope) const
     {
@@ -206,20 +244,8 @@ TEST_F(ActivitiesListTest, ARightClickOnACellOpensTheMenuWithoutSchedulingByPatt
 
 TEST_F(ActivitiesListTest, RenamingAMemberOfASetRebuildsTheSetsRows)
 {
-    auto& collection = dynamic_cast<CObjsActivities&>(*m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity));
-    auto* set = new CObjSet();
-    set->m_strId = L"S1";
-    set->m_strName = L"Pair";
-    collection.m_sets.Add(set, true, nullptr, false);
-    for (const wchar_t* id : {L"M1", L"M2"}) {
-        auto* member = new CObjActivity(set->m_selfRef);
-        member->m_strId = id;
-        member->m_strName = id;
-        collection.Add(member, true, nullptr, false);
-    }
+    CObjSet* const set = &AddPair();
     CVantorBarActivitiesList& list = List();
-    list.Rebuild();
-    ServeJobs(0);
     ASSERT_NE(RowOf(L"S1"), 0);
     ASSERT_TRUE(list.IsSetHeadRow(RowOf(L"S1")));
     // The step renamed the member; the set's name changed with no notice of its own.
@@ -230,6 +256,96 @@ TEST_F(ActivitiesListTest, RenamingAMemberOfASetRebuildsTheSetsRows)
     const CVantorDbActivitiesList::SetRowLayout layout = list.GetSetRowLayout();
     ASSERT_NE(layout.name.first, 0);
     EXPECT_EQ(list.GetCells().GetValue(RowOf(L"S1"), layout.name.first), L"Pair of two") << "the set's rows written again";
+}
+
+TEST_F(ActivitiesListTest, AnActivityAddedThroughTheJournalGetsItsRowAndItsUndoHidesIt)
+{
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    ASSERT_TRUE(journal.BeginStep(nullptr, L"New", 0, RECT{}));
+    CObjActivity* const made = m_view->GetDoc()->NewActivity(Objs({L"T1"}), CDataObjs(), false, 1, false);
+    ASSERT_NE(made, nullptr);
+    journal.EndStep();
+    DrainMessages();
+    ServeJobs(0);
+    // Added after no other object, it goes to the top.
+    const CString withNew = made->m_strId + L" A1 A2 A3 ";
+    EXPECT_EQ(ShownRows(), withNew);
+
+    journal.UndoLastStep();
+    DrainMessages();
+    ServeJobs(0);
+    EXPECT_EQ(ShownRows(), L"A1 A2 A3 ");
+    EXPECT_EQ(AllRows(), withNew) << "the row stays, hidden";
+
+    journal.RedoLastStep();
+    DrainMessages();
+    ServeJobs(0);
+    EXPECT_EQ(ShownRows(), withNew);
+}
+
+TEST_F(ActivitiesListTest, ADeletedActivityHidesItsRowAndItsUndoShowsItUnlessTheScopeHidesIt)
+{
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const auto deleteActivity = [&](const wchar_t* id) {
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Delete", 0, RECT{}));
+        Object(id).SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+        journal.EndStep();
+        DrainMessages();
+        ServeJobs(0);
+    };
+    deleteActivity(L"A2");
+    EXPECT_EQ(ShownRows(), L"A1 A3 ");
+    // The filter keeps it hidden while it is deleted.
+    List().StartFilterJob(1, 0);
+    ServeJobs(0);
+    EXPECT_EQ(ShownRows(), L"A1 A3 ");
+    journal.UndoLastStep();
+    DrainMessages();
+    ServeJobs(0);
+    EXPECT_EQ(ShownRows(), L"A1 A2 A3 ");
+
+    // Tom's activities only: Tina's comes back into the list hidden.
+    ThePane().OnTreeSelectionChanged(Objs({L"T1"}));
+    ActivateScope(CVantorBarActivities::kScopeTree);
+    ServeJobs(0);
+    deleteActivity(L"A2");
+    journal.UndoLastStep();
+    DrainMessages();
+    ServeJobs(0);
+    EXPECT_EQ(ShownRows(), L"A1 ");
+}
+
+TEST_F(ActivitiesListTest, AnInsertedRowKeepsTheSetsBlocksWhole)
+{
+    CObjSet& set = AddPair();
+    ASSERT_EQ(AllRows(), L"A1 A2 A3 S1 M1 M2 ");
+    enum class Added { activity, member, set };
+    const struct InsertCase {
+        const wchar_t* id;
+        Added added;
+        const wchar_t* below;
+        const wchar_t* rows;
+    } cases[] = {
+        {L"N1", Added::activity, nullptr, L"N1 A1 A2 A3 S1 M1 M2 "},  // at the top
+        {L"N2", Added::activity, L"A1", L"N1 A1 N2 A2 A3 S1 M1 M2 "},
+        {L"N3", Added::activity, L"M1", L"N1 A1 N2 A2 A3 S1 M1 M2 N3 "},  // not inside another set's block
+        {L"N4", Added::activity, L"S1", L"N1 A1 N2 A2 A3 S1 M1 M2 N4 N3 "},
+        {L"M3", Added::member, L"S1", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 N4 N3 "},  // first of its set
+        {L"M4", Added::member, L"A1", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 M4 N4 N3 "},  // never outside it
+        {L"S2", Added::set, L"M3", L"N1 A1 N2 A2 A3 S1 M3 M1 M2 M4 S2 N4 N3 "},
+    };
+    for (const InsertCase& c : cases) {
+        CObj& added = c.added == Added::set ? static_cast<CObj&>(AddSet(c.id))
+                                            : AddActivity(c.id, c.added == Added::member ? &set : nullptr);
+        List().InsertRow(added, c.below != nullptr ? &Object(c.below) : nullptr);
+        EXPECT_EQ(AllRows(), c.rows) << c.id;
+    }
+    EXPECT_TRUE(List().IsSetHeadRow(RowOf(L"S2")));
+    EXPECT_EQ(ShownRows(), AllRows());
+    CVantorDbActivitiesList::SetBlock block;
+    ASSERT_TRUE(List().GetSetBlock(RowOf(L"S1"), block));
+    EXPECT_EQ(block.last - block.head, 4) << "every member in the block";
+    EXPECT_EQ(RowOf(L"S2"), block.last + 1);
 }
 
 }  // namespace
