@@ -111,6 +111,8 @@ public:
     virtual void ShowCurrentCombination(CGridCells& /*grid*/) {}
     virtual bool IsShown() const { return false; }
     virtual void Show(bool /*show*/) {}
+    // What the properties pane shows, searched while the bar is shown.
+    virtual void SetSelection(const CSchedPropBrowse& /*selection*/) {}
 };
 
 // The mini bar with its properties and solver panes and the mini schedule.
