@@ -471,6 +471,19 @@ int CObjs::CountInDepartments()
     return count;
 }
 
+bool CObjs::HasVisibleObjs()
+{
+    for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr;) {
+        CObj* obj = m_list.GetNext(pos);
+        if (obj->IsDeleted())
+            continue;
+        const CDataTreeNode* node = m_tree.FindItemByObject(obj, nullptr, true);
+        if (node == nullptr || node->IsVisible())
+            return true;
+    }
+    return false;
+}
+
 void CObjs::GetAllRefs(CDataObjs& out)
 {
     CollectRefs(out, false, false, false, false, false, false);

@@ -108,6 +108,8 @@ public:
     CObj* GetNthChild(CObj* parent, int n);
     // The objects not deleted that the department filter and the current department let through.
     virtual int CountInDepartments();
+    // Some object is neither deleted nor hidden in the own tree.
+    bool HasVisibleObjs();
     // References to the objects not deleted, in creation order.
     virtual void GetAllRefs(CDataObjs& out);
     // Every object, deleted ones too, in creation order.

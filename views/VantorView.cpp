@@ -167,6 +167,8 @@ BEGIN_MESSAGE_MAP(CVantorView, CBaseFormView)
     ON_UPDATE_COMMAND_UI_RANGE(3943, 3944, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI(3948, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI_RANGE(3951, 3952, &CVantorView::OnKeepState)
+    ON_COMMAND(3951, &CVantorView::OnShowMiniBar)
+    ON_COMMAND(ID_INSTITUTION_NAME, &CVantorView::ChooseDepartment)
     ON_UPDATE_COMMAND_UI_RANGE(3953, 3954, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI_RANGE(3970, 3972, &CVantorView::OnKeepState)
     ON_UPDATE_COMMAND_UI_RANGE(5903, 5904, &CVantorView::OnKeepState)
@@ -249,6 +251,7 @@ CVantorView::~CVantorView()
     m_pObjectsBar.reset();
     m_pCombinationsBar.reset();
     m_pMiniBar.reset();
+    m_earlierMiniBars.clear();
     m_pBottomSchedule.reset();
     ReleaseAllBrowses();
     m_gridView.Cleanup();
@@ -295,6 +298,7 @@ void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitc
     t_lastViewMode = mode;
     ShowPageWindows();
     Layout();
+    UpdateToolBars();
     // Browses already in the mode stay as they are, and a view opening in the changes mode converts its own.
     if (how.notifyView && (oldMode == kModeDailyChanges || mode == kModeDailyChanges))
         SwitchBrowsesMode(oldMode, mode);
@@ -480,6 +484,28 @@ void CVantorView::OnSidePane()
     CVantorMainFrame* const frame = ThreadMainFrame();
     if (bar != nullptr && bar->m_hWnd != nullptr && frame != nullptr)
         frame->ShowControlBar(bar, !IsSidePaneVisible(), FALSE);
+}
+
+void CVantorView::OnShowMiniBar()
+{
+    CVantorMainFrame* const frame = ThreadMainFrame();
+    const auto shownBar = [this] {
+        auto* const bar = dynamic_cast<CControlBar*>(m_pMiniBar.get());
+        return bar != nullptr && bar->m_hWnd != nullptr ? bar : nullptr;
+    };
+    if (frame == nullptr || shownBar() == nullptr)
+        return;
+    const auto makeMiniBar = GetVantorViewCreators().miniBar;
+    if (shownBar()->IsWindowVisible() && makeMiniBar != nullptr) {
+        if (std::unique_ptr<CVantorMiniBar> further = makeMiniBar(*this)) {
+            m_earlierMiniBars.push_back(std::move(m_pMiniBar));
+            m_pMiniBar = std::move(further);
+            if (m_pActiveBrowse != nullptr)
+                m_pMiniBar->ShowProperties(*m_pActiveBrowse);
+        }
+    }
+    if (CControlBar* const bar = shownBar())
+        frame->ShowControlBar(bar, TRUE, FALSE);
 }
 
 void CVantorView::OnUpdateSidePane(CCmdUI* item)

@@ -37,6 +37,7 @@
 #include <vector>
 
 class CCtrlCalendarDrop;
+class CCtrlToolBar;
 class CCtrlTree;
 class CRepListView;
 class CRepReport;
@@ -192,6 +193,12 @@ public:
     // and on the reports page the report view a plain command that nobody took.
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     void OnInitialUpdate() override;
+
+    // The main frame's toolbars brought up to date with the page, mode, journal and clipboard, every
+    // button the document refuses disabled (VantorViewToolBars.cpp); the number of toolbars.
+    enum class CToolBarRules { kPage, kTimetableEditing, kSidePane, kReportEditing, kUndo };
+    int UpdateToolBars();
+    void UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules);
 
     // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
     // a browse on which the view holds a reference.
@@ -523,6 +530,8 @@ public:
     std::unique_ptr<CVantorCombinationsBar> m_pCombinationsBar;
     std::unique_ptr<CVantorModeStrip> m_pModeBar;
     std::unique_ptr<CVantorMiniBar> m_pMiniBar;
+    // The mini bars that a further one replaced as the view's; they stay docked until the view goes.
+    std::vector<std::unique_ptr<CVantorMiniBar>> m_earlierMiniBars;
     std::unique_ptr<CVantorBottomPane> m_pBottomSchedule;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
@@ -547,12 +556,28 @@ public:
     // Whether the view offers objects of the kind: activities always; another kind the institution uses
     // when the activities' schema has a row for it (for teachers and students, or for groups).
     bool IsKindShown(int kind) const;
+    // The lessons of the activities, and of the given sets' activities, as new cells in a sorted chain:
+    // with onlyUnplaced those of activities that still have lessons to place on the tab, unless none
+    // has (VantorViewActivityLessons.cpp).
+    CSchedCellPtr MakeActivityLessons(const CDataObjs& activities, bool onlyUnplaced) const;
+    // The department button (VantorViewDepartments.cpp): the institution's departments to choose the
+    // one shown from, nothing with fewer than two. The answers: every department, or the one at an
+    // index from the first; any other changes nothing.
+    static constexpr int kAllDepartmentsAnswer = 99;
+    static constexpr int kFirstDepartmentAnswer = 100;
+    void ChooseDepartment();
+    void ApplyDepartmentChoice(int answer);
+    // The second list when it offers a choice, else the first; null when neither does.
+    const CDataObjStrs* GetDepartmentChoices() const;
 
 protected:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
-    // The activities list's handlers, empty until they are built.
-    virtual void OnActivityPropertyChanged(CObj* /*object*/, int /*propId*/) {}
+    // An activity's property changed: a row inserted for an activity that was added, the property's
+    // cell written again, the row hidden while the activity is deleted or outside the department.
+    virtual void OnActivityPropertyChanged(CObj* object, int propId);
+    // A set's property changed: its row as an activity's, and its activities' set cells written again.
+    void OnActivityRowsChanged(CObj* object, int propId);
 
     // The view's own operations, each empty until its part of the view is built.
     // At once, without cells to select.
@@ -625,6 +650,9 @@ protected:
     void OnCopyConstraintValues();
     // The side pane shown or hidden; in a menu its item says which it will do.
     void OnSidePane();
+    // The mini bar shown; while it shows already, a further one made, filled and shown, which becomes
+    // the view's mini bar.
+    void OnShowMiniBar();
     void OnUpdateSidePane(CCmdUI* item);
     bool IsSidePaneVisible() const;
 
@@ -1058,8 +1086,6 @@ private:
     void ReportClipboardCheckPoint();
     // The Paste commands' step, once the document allows them.
     bool BeginPasteStep(const RECT& rect);
-    // Enables the toolbar's Paste while the clipboard holds lessons in a mode that pastes.
-    void UpdatePasteButton() const;
     // The lessons of one pair of days, on the target day, placed for the target objects.
     void PasteDayPair(const CDataObj& sourceDay, const CDataObj& targetDay, bool asNewActivity, bool allowDuplicates,
                       CListTempActivities* temps, int& skipped);

@@ -51,6 +51,10 @@ public:
     virtual void MoveToSet(CObj& /*activity*/, CObj* /*oldSet*/, CObj* /*newSet*/) {}
     // The objects' rows one place up or down.
     virtual void MoveRows(const CDataObjs& /*objects*/, bool /*up*/) {}
+    // A row for the object, filled from it, below the row of the other object (null: at the top).
+    virtual void InsertRow(CObj& /*object*/, const CObj* /*below*/) {}
+    // The object's row hidden or shown again.
+    virtual void ShowRow(const CObj& /*object*/, bool /*show*/) {}
     virtual void SelectObjects(const CDataObjs& /*objects*/, bool /*scroll*/) {}
     // The objects of its selected rows, in the list's order.
     virtual void CollectSelectedObjects(CDataObjs& /*out*/) {}

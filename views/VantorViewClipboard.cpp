@@ -4,9 +4,7 @@
 
 #include "views/VantorView.h"
 
-#include "app/VantorMainFrame.h"
 #include "app/VantorTutorialCheckPoint.h"
-#include "controls/CtrlToolBar.h"
 #include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDepth.h"
@@ -24,7 +22,6 @@ namespace {
 constexpr UINT kCopyCommand = 3717;
 constexpr UINT kCutCommand = 3361;
 constexpr UINT kPasteCommand = 3360;
-constexpr UINT kPasteButton = 3927;
 constexpr UINT kCutPhrase = 3361;
 constexpr UINT kPastePhrase = 3360;
 constexpr UINT kCutOtherDepartmentPhrase = 6551;
@@ -152,15 +149,6 @@ void CVantorView::ShowSelectionTip(UINT phrase) const
                    kSelectionTipMilliseconds, 0);
 }
 
-void CVantorView::UpdatePasteButton() const
-{
-    auto* const frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandlePermanent(GetThreadMainWnd()));
-    if (frame == nullptr)
-        return;
-    const int mode = GetScheduleMode();
-    frame->GetEditToolBar().EnableButton(kPasteButton, m_nClipKind != 0 && (mode == kModeInteractive || mode == kModeChanges));
-}
-
 bool CVantorView::FillClipboard(UINT command)
 {
     if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(command) || m_pActiveBrowse == nullptr)
@@ -181,7 +169,7 @@ void CVantorView::OnCopyCells()
 {
     if (!FillClipboard(kCopyCommand))
         return;
-    UpdatePasteButton();
+    UpdateToolBars();
     ReportClipboardCheckPoint();
 }
 

@@ -66,6 +66,7 @@ void CVantorView::OnInitialUpdate()
     OnVocabularyChanged(nullptr);
     --m_nLayoutLock;
     Layout();
+    UpdateToolBars();
 }
 
 void CVantorView::CreateBars()

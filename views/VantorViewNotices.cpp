@@ -16,6 +16,7 @@
 #include "schedule/SchedChangesRecalcData.h"
 #include "schedule/conflicts/SchedConflictsRecalcData.h"
 #include "schedule/seams/SchedRecalcRecord.h"
+#include "views/VantorListRedrawPause.h"
 #include "views/VantorThreadCallSlots.h"
 
 #include <algorithm>
@@ -127,6 +128,9 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
     case kOpRefreshViews:
         RefreshAllGrids();
         break;
+    case kOpUpdateCommandState:
+        UpdateToolBars();
+        break;
     case kOpOptionsChanged:
         OnOptionsChanged();
         break;
@@ -151,6 +155,9 @@ LRESULT CVantorView::OnThreadCall(WPARAM operation, LPARAM record)
         break;
     case kOpActivityChanged:
         OnActivityPropertyChanged(SlotPointer<CObj>(*data, 0), SlotInt(*data, 1));
+        break;
+    case kOpSetChanged:
+        OnActivityRowsChanged(SlotPointer<CObj>(*data, 0), SlotInt(*data, 1));
         break;
     case kOpUndoStepBegun:
         OnStepBegin();
@@ -242,15 +249,12 @@ void CVantorView::OnActivitiesMoved(const CDataObjs& objects, bool up)
     CVantorActivitiesList* const list = GetActivitiesList();
     if (list == nullptr)
         return;
-    const bool redraw = list->IsRedrawOn();
-    list->SetRedraw(false);
+    const CVantorListRedrawPause pause(*list);
     list->MoveRows(objects, up);
     // The user's own Move Up or Move Down keeps the moved rows selected; another user's step does not.
     bool received = false;
     if (m_pDoc != nullptr && m_pDoc->GetUndo().GetOpenStep(&received) && !received)
         list->SelectObjects(objects, false);
-    if (redraw)
-        list->SetRedraw(true);
 }
 
 void CVantorView::RefreshActivitiesList()

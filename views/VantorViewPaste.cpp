@@ -150,7 +150,7 @@ void CVantorView::PasteCells(bool asNewActivity, bool allowDuplicates, int* adde
     m_clipCells.RemoveDeletedActivityCells();
     if (m_clipCells.IsEmpty()) {
         m_nClipKind = 0;
-        UpdatePasteButton();
+        UpdateToolBars();
         return;
     }
     if (m_nClipKind == kActivitiesListClip)

@@ -72,10 +72,11 @@ protected:
         std::filesystem::copy_file(file, m_folder.Native("Sample.plorx8"));
         OpenFile(m_folder.Path(L"Sample.plorx8").c_str());
     }
-    void OpenFile(const CString& path)
+    void OpenFile(const CString& path, bool readOnly = false)
     {
         CVantorFileDesc desc(path, CString(), -1);
         desc.SetPassword(CString());
+        desc.m_bReadOnly = readOnly;
         m_frame->OpenFile(desc, nullptr);
         DrainMessages();
         m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
@@ -86,13 +87,7 @@ protected:
     void OpenSampleCopy(const std::filesystem::path& sample, bool readOnly = false)
     {
         std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
-        CVantorFileDesc desc(m_folder.Path(L"Sample.plorx8").c_str(), CString(), -1);
-        desc.SetPassword(CString());
-        desc.m_bReadOnly = readOnly;
-        m_frame->OpenFile(desc, nullptr);
-        DrainMessages();
-        m_view = dynamic_cast<CVantorView*>(m_frame->GetView());
-        ASSERT_NE(m_view, nullptr);
+        OpenFile(m_folder.Path(L"Sample.plorx8").c_str(), readOnly);
     }
 
     // Objects of the opened timetable by their ids.

@@ -9,6 +9,7 @@
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjDay.h"
 #include "model/Objs.h"
 #include "model/ObjSet.h"
 #include "platform/ui/input/KeyState.h"
@@ -45,6 +46,7 @@ constexpr UINT kFixate = 5382;
 constexpr UINT kUnfixate = 5383;
 constexpr UINT kBackspaceKey = 28040;
 constexpr UINT kRestore = 3974;
+constexpr UINT kRedo = 3923;
 
 class VantorViewCellCommandsTest : public SampleWeekTest {
 protected:
@@ -628,6 +630,57 @@ TEST_F(VantorViewCellCommandsTest, InTheDailyChangesDeleteRemovesAFixatedLessonO
     EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, m_case->lesson.m_nRow, m_case->lesson.m_nCol).IsEmpty());
     EXPECT_TRUE(TipText().IsEmpty());
     m_view->GetDoc()->GetSchool()->SetCurrentDepartment(CString());
+}
+
+// Leaving the daily changes tells every view; unloading the changes days writes them back and reads them
+// again on demand. Either way the journal's step of a changes day still takes its edit back and redoes it.
+TEST_F(VantorViewCellCommandsTest, UndoOfAChangesDayEditWorksAfterLeavingAndReenteringTheDailyChanges)
+{
+    const struct {
+        const char* name;
+        bool unload;
+    } cases[] = {{"the mode left", false}, {"the changes days unloaded", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_NO_FATAL_FAILURE(EnterDailyChanges());
+        const CSchedTime time = m_case->cell.m_time;
+        Select(m_case->lesson);
+        Run(kDelete);
+        ASSERT_FALSE(HasLessonAt(time));
+        const int steps = Journal().GetUndoCount();
+        const CObjDay* const day = CObjDay::FromRef(m_browse->m_filter.m_days.GetAt(0));
+        ASSERT_NE(day, nullptr);
+
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+        DrainMessages();
+        CVantorDoc* const document = m_view->GetDoc();
+        if (each.unload)
+            document->RefreshDaySchedules();
+        else
+            document->NotifyChangesModeEnded();
+        EXPECT_EQ(day->m_schedLoaded, !each.unload);
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+        DrainMessages();
+        m_browse = m_view->GetActiveBrowse();
+        m_grid->UpdateWindow();
+        ASSERT_EQ(Journal().GetUndoCount(), steps);
+        EXPECT_FALSE(HasLessonAt(time));
+
+        TypeUndo();
+        m_grid->UpdateWindow();
+        EXPECT_TRUE(HasLessonAt(time));
+        EXPECT_EQ(LessonsAt(time).GetCount(false), 1) << "put back once, not beside a copy read again";
+        Run(kRedo);
+        DrainMessages();
+        EXPECT_FALSE(HasLessonAt(time));
+
+        m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+        DrainMessages();
+        m_browse = m_view->GetActiveBrowse();
+        const std::optional<LessonCase> found = FindCase();
+        ASSERT_TRUE(found.has_value());
+        m_case.emplace(*found);
+    }
 }
 
 // Restore on a range of a changes day puts back what the planned day holds there, in one step titled

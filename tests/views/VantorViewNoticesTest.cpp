@@ -25,6 +25,7 @@
 #include "schedule/seams/SchedPostToViews.h"
 #include "schedule/seams/SchedRecalcRecord.h"
 #include "tests/app/TestShownTip.h"
+#include "tests/views/TestListSidePane.h"
 #include "tests/support/mfc/ThreadPump.h"
 
 #include <initializer_list>
@@ -141,20 +142,6 @@ public:
     std::vector<bool> redraws;
 };
 
-class CNoticesSidePane : public CVantorSidePaneBar {
-public:
-    explicit CNoticesSidePane(CNoticesActivitiesList& list) : m_list(list) {}
-    int GetActiveTab() const override { return 0; }
-    void ShowObjectType(int) override {}
-    void FillLists() override {}
-    void ShowBrowse(const CSchedBrowse&) override {}
-    void UpdateListCaptions() override {}
-    CVantorActivitiesList* GetActivitiesList() override { return &m_list; }
-
-private:
-    CNoticesActivitiesList& m_list;
-};
-
 class VantorViewNoticesTest : public TimetableWindowTest {
 protected:
     VantorViewNoticesTest() : TimetableWindowTest(RUNTIME_CLASS(CNoticedView)) {}
@@ -185,7 +172,7 @@ protected:
     }
     CNoticesActivitiesList& InstallList()
     {
-        m_view->m_pObjectsBar = std::make_unique<CNoticesSidePane>(list);
+        m_view->m_pObjectsBar = std::make_unique<TestListSidePane>(list);
         return list;
     }
 

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,15 @@ protected:
             return grid != nullptr && grid->m_hWnd != nullptr && IsWindowVisible(grid->m_hWnd) && !grid->IsBodyEmpty();
         }, kPanePatience);
         return view;
+    }
+
+    // The program's sample week, copied into the test's folder and opened.
+    CVantorView* OpenSampleWeek()
+    {
+        const std::filesystem::path sample =
+            std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+        std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
+        return Open(m_folder.Path(L"Week.plorx8").c_str());
     }
 
     // A screen point as xdotool takes it.

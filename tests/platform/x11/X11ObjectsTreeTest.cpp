@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 using namespace x11::test;
@@ -46,10 +45,7 @@ TEST_F(X11ObjectsTreeTest, TheResourcesTabsTeacherButtonListsTheTeachers)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
-    const std::filesystem::path sample =
-        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
-    std::filesystem::copy_file(sample, m_folder.Native("Week.plorx8"));
-    CVantorView* const view = Open(m_folder.Path(L"Week.plorx8").c_str());
+    CVantorView* const view = OpenSampleWeek();
     ASSERT_NE(view, nullptr);
     auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get());
     ASSERT_NE(sidePane, nullptr);

@@ -227,6 +227,30 @@ TEST_F(ModeStripTest, AMiniBarWithOnlyTheSolverPageShowsInTheAutomaticModeAlone)
     HideTip();
 }
 
+// Show Mini Bar while the mini bar shows adds a further one, which is the view's from then on; while it
+// is hidden the command shows that one.
+TEST_F(ModeStripTest, ShowMiniBarWhileItShowsAddsASecondOneThatBecomesTheViews)
+{
+    constexpr UINT kShowMiniBar = 3951;
+    ASSERT_NO_FATAL_FAILURE(OpenSchool());
+    auto* const first = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->IsWindowVisible());
+    m_view->SendMessage(WM_COMMAND, kShowMiniBar, 0);
+    DrainMessages();
+    EXPECT_EQ(m_view->m_pMiniBar.get(), first) << "the hidden bar is shown";
+    EXPECT_TRUE(first->IsWindowVisible());
+
+    m_view->SendMessage(WM_COMMAND, kShowMiniBar, 0);
+    DrainMessages();
+    auto* const second = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->IsWindowVisible());
+    EXPECT_TRUE(::IsWindow(first->m_hWnd)) << "the first one stays docked";
+    HideTip();
+}
+
 TEST_F(ModeStripTest, TheChangesButtonBringsTheSidePanesChangesTabForwardAndPlanningTakesItAway)
 {
     const CVantorViewCreators withSidePane{

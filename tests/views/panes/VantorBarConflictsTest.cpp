@@ -4,6 +4,7 @@
 
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/Objs.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflict.h"
 #include "schedule/conflicts/SchedConflictKinds.h"

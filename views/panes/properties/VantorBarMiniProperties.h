@@ -8,7 +8,8 @@
 // VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
 // one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand,
 // VantorBarMiniPropertiesCells.cpp the rows of a cell selection, VantorBarMiniPropertiesClicks.cpp the
-// balloons of a clicked row and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
+// balloons of a clicked row, VantorBarMiniPropertiesPattern.cpp the checks before placing by pattern
+// and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
 
 #include "controls/caption/CtrlCaption.h"
 #include "controls/panes/CtrlPaneKindCaption.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -237,8 +239,17 @@ private:
     bool IsPropertyShown(CObj& object, const CObjPropertyInfo*& info) const;
     bool IsPropertyIdShown(CObj& object, int propId) const;
     bool IsKindRowShown(CObj& object, int propId) const;
+    // The rows of the schema row's column-width entries beside its row: another row of the property
+    // for each entry, showing that property of the listed objects; code and container rows go first.
     void AddSubPropertyRows(CObj& object, const CObjPropertyInfo& info, HTREEITEM row);
+    void AddCellSubPropertyRows(const CObjPropertyInfo& info, HTREEITEM row, bool dated, const CSchedCell* cells);
+    // The sub-rows that addRow makes, one per entry, read-only but the code's and placed.
+    void PlaceSubRows(const CObjPropertyInfo& info, HTREEITEM row, const std::function<HTREEITEM(int shownId)>& addRow);
     void AddScheduleByPatternRow(CObj& object, HTREEITEM group);
+    // The view places the selection by pattern unless a single activity's or set's own pattern
+    // wants mending, which a balloon at its row then says (VantorBarMiniPropertiesPattern.cpp).
+    void ScheduleByPattern();
+    bool IsPatternIncomplete();
     // The objects' schema row of the property; null without one.
     const CObjPropertyInfo* FindInfo(int kind, int propId) const;
 
@@ -278,11 +289,15 @@ private:
     void AddCellSequenceRow(const CObjPropertyInfo& info, const CSchedCell* cells);
     // Rooms for the room roles, teachers for the teacher roles.
     static int BaseResourceKind(int kind);
+    // The kind of the objects that a cell's resource row lists; -1 for any other row.
+    static int CellRowKind(int rowId);
     // Some cell has still to choose an object of the kind among its activity's.
     static bool HasCellToFill(const CSchedCell* cells, int kind);
     // The drop-down of a cell row: the days, or the objects of a resource row with their pages and
     // states; false when the pane shows no cell rows.
     bool BuildCellChoices(HTREEITEM row, CCtrlDrop& drop);
+    // The periods of the first cell's list with their times, those the cells overlap checked.
+    void BuildPeriodChoices(HTREEITEM row, CCtrlTree& choices);
     // The value a row shows, the one a list edit applies its differences from.
     void RememberValue(const CObjProperty& value);
 
@@ -344,6 +359,9 @@ private:
 
     // The balloons that explain a clicked row (VantorBarMiniPropertiesClicks.cpp).
     void OnTreeClick(CCtrlTreeNotify& record);
+    // A cell row's value that the activity sets for all its cells says so at the Activity button;
+    // false when the row is no such row or the button is not shown.
+    bool ShowSetForActivityTip(HTREEITEM row, int propId);
     // A scheduled quantity's caption: its time range, with buttons for the two others.
     void ShowTimeRangeTip(CObjs& collection, int propId, const CRect& anchor);
     // A 40-pixel piece of the row's cell, from the far end for the Scheduled column.
@@ -381,6 +399,8 @@ private:
     CObjs* m_choiceCollection = nullptr;
     // The tab data of each of its pages: 0 All, 1 Relevant, else the collection's arrangement.
     std::vector<INT_PTR> m_choicePages;
+    // The period drop-down's rows, which the periods collection owns.
+    std::unique_ptr<CDataTree> m_periodsTree;
     CDataTree m_possibleValuesTree{this, static_cast<int>(kPossibleValuesPhrase)};
     CDataTree m_multipleSelectionTree{this, 0};
     CDataTree m_yesNoTree{nullptr, 0};

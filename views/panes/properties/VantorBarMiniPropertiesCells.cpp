@@ -8,13 +8,16 @@
 #include "controls/tree/CtrlTree.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/CtrlTreeChoices.h"
+#include "foundation/data/DataTreeItem.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
+#include "model/ObjLesson.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
 #include "model/Objs.h"
+#include "model/dates/TimeOfDayText.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedLessonArray.h"
@@ -25,6 +28,8 @@
 #include "vocabulary/PhraseLookup.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 
 namespace values = property_row_values;
 namespace rows = property_rows;
@@ -45,6 +50,10 @@ constexpr UINT kColorPhrase = 2043;
 constexpr UINT kNonePhrase = 5238;
 constexpr UINT kNoSequencePhrase = 6558;
 constexpr UINT kAutoSequencePhrase = 6556;
+// The period's name takes most of the drop-down, its times the rest.
+constexpr int kPeriodColumnShare = 70;
+constexpr int kTimeColumnShare = 15;
+constexpr DWORD kTwoStateCheck = 2;
 constexpr int kAutomaticColor = -1;
 constexpr COLORREF kMissingColor = 255;
 // An activity's list of a kind that every cell must still fill from its choices.
@@ -246,7 +255,8 @@ void CVantorBarMiniProperties::AddCellTimeRows(bool dated)
         for (int index = 0; index < activities->m_infos.GetCount(); ++index)
             if (const CObjPropertyInfo* const info = activities->m_infos.GetAt(index);
                 info->m_bEnabled && !info->m_bHidden)
-                AddActivityPropertyRow(*info, dated, first, nullptr, kPropName);
+                if (const HTREEITEM row = AddActivityPropertyRow(*info, dated, first, nullptr, kPropName))
+                    AddCellSubPropertyRows(*info, row, dated, first);
 
     if (first->IsBlocked()) {
         const CDataObjs blocked = first->GetBlockedForObjects(true);
@@ -397,6 +407,53 @@ int CVantorBarMiniProperties::BaseResourceKind(int kind)
     return kind >= kKindMainTeachers ? kKindTeacher : kind;
 }
 
+void CVantorBarMiniProperties::BuildPeriodChoices(HTREEITEM row, CCtrlTree& choices)
+{
+    const CSchedCell* const first = m_cellRecord.m_cells.GetFirst();
+    CObjs* const periods = Doc()->GetSchool()->GetObjs(kKindPeriod);
+    const CSchedLessonArray* const lessons =
+        first != nullptr && periods != nullptr ? Doc()->GetCellLessonArray(*first, CDataObj(), nullptr) : nullptr;
+    if (lessons == nullptr)
+        return;
+    // The drop-down lets go of the last list before that goes.
+    auto tree = std::make_unique<CDataTree>(periods, kKindPeriod);
+    tree->AddColumn(0, CDataStringID(static_cast<int>(kPeriodPhrase)), 0, -1, kPeriodColumnShare);
+    tree->AddColumn(0, CDataStringID(static_cast<int>(kStartTimePhrase)), 0, -1, kTimeColumnShare);
+    tree->AddColumn(0, CDataStringID(static_cast<int>(kEndTimePhrase)), 0, -1, kTimeColumnShare);
+    for (INT_PTR index = 0; index < lessons->GetCount(); ++index) {
+        const CSchedLesson& lesson = lessons->GetAt(index);
+        CObjLesson* const period = lesson.GetPeriod();
+        if (period == nullptr)
+            continue;
+        CDataTreeNode* const node =
+            tree->InsertItem(CDataStringID(period->m_strName), nullptr, nullptr, period, false);
+        node->GetItem().SetCellText(1, CDataStringID(FormatTimeOfDay(lesson.m_start)));
+        node->GetItem().SetCellText(2, CDataStringID(FormatTimeOfDay(lesson.m_end)));
+        node->GetItem().SetData(static_cast<DWORD>(kKindPeriod));
+        node->GetItem().SetStyle(kTwoStateCheck);
+    }
+    choices.SetDataTree(tree.get(), true, false, true);
+    m_periodsTree = std::move(tree);
+    if (m_tree.GetItemText(row, values::kValueColumn).IsEmpty())
+        return;
+    CCtrlTreeChoices chosen;
+    for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next) {
+        int from = 0;
+        int to = -1;
+        if (lessons->FindLessons(cell->m_time, from, to))
+            for (int index = from; index <= to; ++index)
+                if (CObjLesson* const period = lessons->GetAt(index).GetPeriod())
+                    chosen.Add(CCtrlTreeChoice(period, 1));
+    }
+    choices.SetChoices(chosen, false);
+}
+
+int CVantorBarMiniProperties::CellRowKind(int rowId)
+{
+    const CResourceRow* const resource = FindResourceRowById(rowId);
+    return resource != nullptr ? resource->kind : -1;
+}
+
 bool CVantorBarMiniProperties::HasCellToFill(const CSchedCell* cells, int kind)
 {
     const int base = BaseResourceKind(kind);
@@ -498,6 +555,10 @@ bool CVantorBarMiniProperties::BuildCellChoices(HTREEITEM row, CCtrlDrop& drop)
         for (int index = 0; index < shown.GetCount(); ++index)
             chosen.Add(CCtrlTreeChoice(shown.GetPtrAt(index)->m_pObj, 1));
         choices->SetChoices(chosen, false);
+        return true;
+    }
+    if (rowId == kPropCellPeriods) {
+        BuildPeriodChoices(row, *choices);
         return true;
     }
     const CResourceRow* const resource = FindResourceRowById(rowId);

@@ -4,6 +4,7 @@
 // its quantities, each in an undo step of its own.
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
+#include "controls/CtrlButton.h"
 #include "controls/CtrlTip.h"
 #include "controls/TipBalloons.h"
 #include "document/SchedUndo.h"
@@ -20,6 +21,7 @@
 #include "views/VantorView.h"
 #include "views/panes/properties/VantorPropertyRowValues.h"
 #include "views/panes/properties/VantorRowExplanations.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -38,6 +40,8 @@ constexpr UINT kDayCommand = 3615;
 constexpr UINT kTermCommand = 3886;
 constexpr UINT kPropertyStepTitle = 3890;
 constexpr UINT kDepartmentPhrase = 6552;
+constexpr UINT kSetPerCellPhrase = 5680;
+constexpr UINT kSetForActivityPhrase = 5681;
 constexpr int kNameTipTime = 5000;
 constexpr int kReasonTipTime = 9000;
 constexpr int kAnchorWidth = 40;
@@ -107,12 +111,31 @@ void CVantorBarMiniProperties::OnTreeClick(CCtrlTreeNotify& record)
             return;
         }
     }
+    if (record.column == values::kValueColumn && editKind == values::kEditNone && ShowSetForActivityTip(row, propId))
+        return;
     const CSchedPropBrowse& current = m_browses.GetCurrentSelection();
     const bool foreignCells = record.column == values::kValueColumn && !m_tree.m_bEditable
         && current.m_kind == kCellSelectionKind && !m_cellRecord.m_cells.IsEmpty()
         && m_cellRecord.m_cells.GetActivities().AllOutsideDepartment(CString());
     if (foreignCells || (!m_browses.GetSelection().IsEmpty() && m_browses.GetSelection().AllOutsideDepartment(CString())))
         ::ShowTip(GetPhrase(kDepartmentPhrase), &anchor, kReasonTipTime, 0, 0, m_hWnd);
+}
+
+bool CVantorBarMiniProperties::ShowSetForActivityTip(HTREEITEM row, int propId)
+{
+    const bool cellRow = (propId >= kPropCellChoicesFirst && propId <= kPropChosenObservers) || propId == kPropActivityOnline;
+    if (!cellRow || m_rowProperty.contains(row))
+        return false;
+    CCtrlButton* const button = m_caption.GetButton(static_cast<UINT>(GetKindNamePhrase(kKindActivity).GetPhraseId()));
+    if (button == nullptr || (button->GetStyle() & WS_VISIBLE) == 0)
+        return false;
+    // Where the activities choose the kind per cell, clearing the activity's value frees the cells.
+    CObjs* const activities = Doc()->GetSchool()->GetObjs(kKindActivity);
+    const int kind = CellRowKind(propId);
+    const bool perCell = activities != nullptr && kind >= 0 && activities->HasFlag(kind);
+    ShowTipAtWindow(m_tree.GetItemText(row, 0) + L"\r" + GetPhrase(perCell ? kSetPerCellPhrase : kSetForActivityPhrase),
+                    button->m_hWnd, kReasonTipTime, 0, 0);
+    return true;
 }
 
 void CVantorBarMiniProperties::ShowTimeRangeTip(CObjs& collection, int propId, const CRect& anchor)

@@ -233,7 +233,9 @@ void CVantorBarMiniProperties::OnTreeLinkClick(CCtrlTreeNotify& record)
         return;
     const DWORD data = m_tree.GetItemData(record.item);
     const CRect anchor = m_tree.GetItemScreenRect(record.item, false, 0, false);
-    if (data == kScheduleByPatternCommand || data == kDeleteCellsCommand) {
+    if (data == kScheduleByPatternCommand) {
+        ScheduleByPattern();
+    } else if (data == kDeleteCellsCommand) {
         // The view's commands act on the selection of the current tab.
         m_view.SendMessage(WM_COMMAND, data, 0);
     } else if (data == kEnrollCommand) {

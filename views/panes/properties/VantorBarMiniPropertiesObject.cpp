@@ -18,6 +18,7 @@
 #include "views/panes/properties/VantorPropertyRowValues.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <functional>
 #include <vector>
 
 namespace values = property_row_values;
@@ -331,19 +332,43 @@ bool CVantorBarMiniProperties::IsKindRowShown(CObj& object, int propId) const
 
 void CVantorBarMiniProperties::AddSubPropertyRows(CObj& object, const CObjPropertyInfo& info, HTREEITEM row)
 {
+    const HTREEITEM parent = CCtrlTree::GetParentItem(row);
+    PlaceSubRows(info, row, [&](int shownId) {
+        const HTREEITEM sub = AddPropertyRow(object, info, parent != nullptr ? parent : TVI_ROOT, nullptr);
+        if (sub != nullptr) {
+            m_rowProperty[sub] = shownId;
+            FillPropertyRow(sub, &object, &info);
+        }
+        return sub;
+    });
+}
+
+void CVantorBarMiniProperties::AddCellSubPropertyRows(const CObjPropertyInfo& info, HTREEITEM row, bool dated,
+                                                      const CSchedCell* cells)
+{
+    PlaceSubRows(info, row, [&](int shownId) {
+        const HTREEITEM sub = AddActivityPropertyRow(info, dated, cells, nullptr, shownId);
+        if (sub != nullptr)
+            m_rowProperty[sub] = shownId;
+        return sub;
+    });
+}
+
+void CVantorBarMiniProperties::PlaceSubRows(const CObjPropertyInfo& info, HTREEITEM row,
+                                            const std::function<HTREEITEM(int shownId)>& addRow)
+{
     HTREEITEM before = CCtrlTree::GetPrevSiblingItem(row, false);
     const HTREEITEM parent = CCtrlTree::GetParentItem(row);
     for (int index = 0; index < info.m_colWidths.GetCount(); ++index) {
         const CObjPropertyColWidth entry = info.m_colWidths.GetAt(index);
         if (!entry.IsSet())
             continue;
-        const HTREEITEM sub = AddPropertyRow(object, info, parent != nullptr ? parent : TVI_ROOT, nullptr);
+        const HTREEITEM sub = addRow(entry.m_nPropertyId);
         if (sub == nullptr)
             continue;
-        m_rowProperty[sub] = entry.m_nPropertyId;
-        FillPropertyRow(sub, &object, &info);
         if (entry.m_nPropertyId != kPropShortName)
             m_tree.SetItemEditKind(sub, values::kValueColumn, values::kEditNone);
+        // The code and the container name the objects: they stand before the row.
         if (entry.m_nPropertyId == kPropShortName || entry.m_nPropertyId == kPropParents) {
             m_tree.MoveItem(sub, parent != nullptr ? parent : TVI_ROOT, before != nullptr ? before : TVI_FIRST, false);
             before = sub;

@@ -1,6 +1,8 @@
 #include "tests/views/panes/properties/TestPropertyRows.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
 
+#include "controls/CtrlTip.h"
+#include "controls/TipBalloons.h"
 #include "controls/drop/CtrlDrop.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
 
@@ -9,6 +11,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjActivity.h"
+#include "model/ObjLesson.h"
 #include "model/dates/TimeOfDayText.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "schedule/cells/SchedCell.h"
@@ -18,7 +21,9 @@
 #include "vocabulary/KindNames.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -78,10 +83,18 @@ protected:
         return filter;
     }
     CObj* Nth(int kind, int n) const { return School().GetObjs(kind)->FindObj(n, false, nullptr, true); }
-    int EditKind(int propId) const
+    // The row's drop-down opened, its list; null when it opens none.
+    CCtrlTree* OpenDrop(int propId) const
+    {
+        return Tree().EditItem(Row(propId), 2, true, 0) && Tree().GetEditDrop() != nullptr
+            ? Tree().GetEditDrop()->GetDropTree()
+            : nullptr;
+    }
+    int EditKind(int propId) const { return EditKindOf(Row(propId)); }
+    int EditKindOf(HTREEITEM row) const
     {
         int kind = 0;
-        Tree().GetItemEditKind(Row(propId), 2, kind, false);
+        Tree().GetItemEditKind(row, 2, kind, false);
         return kind;
     }
 };
@@ -152,8 +165,7 @@ TEST_F(SampleCellRowsTest, ALessonsDayIsChosenInItsDropDownAndTheLessonMovesTher
     ASSERT_NE(activity, nullptr);
     const CSchedCell lesson(*cells.GetFirst());
     ShowCells(CSchedCellPtr(lesson, false));
-    ASSERT_TRUE(Tree().EditItem(Row(kPropCellDays), 2, true, 0));
-    CCtrlTree* const list = Tree().GetEditDrop()->GetDropTree();
+    CCtrlTree* const list = OpenDrop(kPropCellDays);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetDataTree(), &School().GetObjs(kKindDay)->m_tree);
     const HTREEITEM current = list->FindItemByObject(lesson.m_time.m_obj.m_pObj, TVI_ROOT, true);
@@ -178,6 +190,56 @@ TEST_F(SampleCellRowsTest, ALessonsDayIsChosenInItsDropDownAndTheLessonMovesTher
         onOther = onOther
             || (cell->m_time.m_obj.m_pObj == other && cell->m_time.m_start == lesson.m_time.m_start);
     EXPECT_TRUE(onOther);
+}
+
+TEST_F(SampleCellRowsTest, ALessonsPeriodIsChosenInItsDropDownAndTheLessonMovesThere)
+{
+    CSchedCellPtr cells;
+    CObjActivity* const activity = ActivityWithCells(1, cells);
+    ASSERT_NE(activity, nullptr);
+    const CSchedCell lesson(*cells.GetFirst());
+    ShowCells(CSchedCellPtr(lesson, false));
+    ASSERT_NE(Row(kPropCellPeriods), nullptr) << "the sample's lessons lie in periods";
+    CCtrlTree* const list = OpenDrop(kPropCellPeriods);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetColumnCount(), 3);
+    EXPECT_EQ(list->GetDataTree()->GetColumn(0)->title.GetText(), L"Period");
+
+    // Each period with its times, the lesson's own checked.
+    std::vector<HTREEITEM> rows;
+    for (HTREEITEM row = list->GetRootItem(); row != nullptr; row = CCtrlTree::GetNextSiblingItem(row, false))
+        rows.push_back(row);
+    ASSERT_GE(rows.size(), 2U);
+    HTREEITEM checked = nullptr;
+    HTREEITEM other = nullptr;
+    for (const HTREEITEM row : rows) {
+        auto* const period = dynamic_cast<CObjLesson*>(list->GetItemObject(row));
+        ASSERT_NE(period, nullptr);
+        const bool overlaps = period->m_start < lesson.m_time.m_end && lesson.m_time.m_start < period->m_end;
+        EXPECT_EQ(list->GetCheck(row), overlaps) << static_cast<const char*>(CStringA(period->m_strName));
+        EXPECT_EQ(list->GetItemText(row, 1), FormatTimeOfDay(period->m_start));
+        if (overlaps && checked == nullptr)
+            checked = row;
+        if (!overlaps && other == nullptr && period->m_break == CObjLesson::kNoBreak)
+            other = row;
+    }
+    ASSERT_NE(checked, nullptr);
+    ASSERT_NE(other, nullptr);
+    const auto* const target = dynamic_cast<CObjLesson*>(list->GetItemObject(other));
+
+    AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
+    const int undos = m_view->GetDoc()->GetUndo().GetUndoCount();
+    for (const HTREEITEM row : rows)
+        list->SetCheck(row, row == other, 1, false);
+    Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(Tree().GetEditDrop()->GetField().m_hWnd));
+    DrainMessages();
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), undos + 1);
+    const CSchedCellPtr moved = m_view->GetDoc()->GetObjectCells(activity, -1, -1, false, false, false);
+    bool inOther = false;
+    for (const CSchedCell* cell = moved.GetFirst(); cell != nullptr; cell = cell->m_next)
+        inOther = inOther || (cell->m_time.m_obj == lesson.m_time.m_obj && cell->m_time.m_start == target->m_start);
+    EXPECT_TRUE(inOther);
 }
 
 TEST_F(SampleCellRowsTest, CellsOfAnotherDepartmentAreLeftOutBesideOthersAndReadOnlyAlone)
@@ -243,6 +305,68 @@ TEST_F(SampleCellRowsTest, CellsWithoutTimesShowTheirObjectsOwnRows)
     EXPECT_EQ(Row(kPropCellStartTime), nullptr);
     EXPECT_EQ(Pane().GetBrowses().GetCurrentType(), kKindTeacher);
     EXPECT_EQ(Value(kPropName), teacher->GetName());
+}
+
+TEST_F(SampleCellRowsTest, AResourceThatTheActivitySetsSaysSoAtTheActivityButton)
+{
+    CSchedCellPtr cells;
+    ASSERT_NE(ActivityWithCells(1, cells), nullptr);
+    ShowCells(CSchedCellPtr(*cells.GetFirst(), false));
+    const int rowId = Row(kPropCellChoicesFirst) != nullptr ? kPropCellChoicesFirst : kPropChosenMainTeachers;
+    const HTREEITEM teachers = Row(rowId);
+    ASSERT_NE(teachers, nullptr);
+    ASSERT_EQ(EditKind(rowId), 0) << "the sample's activities choose no teacher per cell";
+    CCtrlTreeNotify clicked;
+    clicked.item = teachers;
+    clicked.column = 2;
+    Notify(TREEN_ITEMCLICK, clicked);
+    for (int wait = 0; wait < 50 && CCtrlTip::CurrentTipWindow() == nullptr; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        DrainMessages();
+    }
+    const auto* const tip = dynamic_cast<CCtrlTip*>(CWnd::FromHandlePermanent(CCtrlTip::CurrentTipWindow()));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Text(), Caption(rowId)
+                               + L"\rThe property you clicked on was set for the activity so it remains the same for "
+                                 L"all the activity's cells.\n\nYou can change it in the activity's properties here.");
+    HideTip();
+}
+
+TEST_F(SampleCellRowsTest, AResourceRowsColumnsShowTheirOwnRowsWithTheCodeFirst)
+{
+    CSchedCellPtr cells;
+    ASSERT_NE(ActivityWithCells(1, cells), nullptr);
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    CObjPropertyInfo* const teachersInfo = activities.m_infos.Find(kPropActivityTeachers);
+    ASSERT_NE(teachersInfo, nullptr);
+    teachersInfo->m_colWidths.Add(CObjPropertyColWidth(kPropShortName, L"40"));
+    teachersInfo->m_colWidths.Add(CObjPropertyColWidth(kPropEmail, L"80"));
+    teachersInfo->m_colWidths.Add(CObjPropertyColWidth(kPropName, L"-1"));
+    ShowCells(CSchedCellPtr(*cells.GetFirst(), false));
+
+    const int rowId = Row(kPropCellChoicesFirst) != nullptr ? kPropCellChoicesFirst : kPropChosenMainTeachers;
+    std::vector<HTREEITEM> rows;
+    for (HTREEITEM row = Tree().GetRootItem(); row != nullptr; row = CCtrlTree::GetNextSiblingItem(row, false))
+        if (static_cast<int>(Tree().GetItemData(row)) == rowId)
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 3U) << "the row and one row per set column";
+    const CSchedCell& lesson = *cells.GetFirst();
+    const CDataObjs teachers = lesson.GetObjects(kKindTeacher);
+    struct Expected {
+        const wchar_t* caption;
+        int propId;
+    };
+    // The code's row comes before the row, the e-mail's after it; the sample's lessons choose no
+    // teacher of their own, so none is editable.
+    const Expected expected[] = {{L"Code", kPropShortName}, {nullptr, kPropName}, {L"Email", kPropEmail}};
+    for (size_t index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(EditKindOf(rows[index]), 0);
+        if (expected[index].caption != nullptr) {
+            EXPECT_EQ(Tree().GetItemText(rows[index], 0), expected[index].caption);
+        }
+        EXPECT_EQ(Tree().GetItemText(rows[index], 2), teachers.FormatWith(expected[index].propId, 0, L", ", 0, false, 0));
+    }
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "model/ObjActivity.h"
 #include "model/Objs.h"
+#include "model/SchedFilter.h"
 #include "model/institution/ObjSchool.h"
 #include "views/panes/properties/VantorRowExplanations.h"
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -156,6 +159,110 @@ TEST_F(SampleRowClicksTest, AScheduledQuantitysCaptionOffersTheOtherTimeRanges)
     Pane().SendMessage(WM_APP_TIP_COMMAND, 3615, 0);
     EXPECT_EQ(activities.m_nQtySum, 1);
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), undos + 1);
+}
+
+// The pattern rows of the activities' schema switched on, as a school that schedules by pattern has them.
+class SamplePatternChecksTest : public SampleRowClicksTest {
+protected:
+    void SetUp() override
+    {
+        SampleRowClicksTest::SetUp();
+        CObjs& activities = *School().GetObjs(kKindActivity);
+        for (const int propId : {kPropFromDate, kPropToDate, kPropPeriods, kPropStartTime, kPropEndTime, kPropTimes})
+            if (CObjPropertyInfo* const info = activities.m_infos.Find(propId)) {
+                info->m_bEnabled = true;
+                info->m_bHidden = false;
+            }
+    }
+    // The balloon that the link row's click brought; empty when the selection went on to be placed.
+    CString ClickScheduleByPattern(const CDataObjs& selection) const
+    {
+        Show(6, selection);
+        const HTREEITEM link = Row(CVantorBarMiniProperties::kScheduleByPatternCommand);
+        EXPECT_NE(link, nullptr);
+        if (link == nullptr)
+            return CString();
+        CCtrlTreeNotify clicked;
+        clicked.item = link;
+        Notify(TREEN_LINKCLICK, clicked);
+        return ShownTip();
+    }
+};
+
+TEST_F(SamplePatternChecksTest, AnActivitysOwnPatternIsCheckedBeforeItIsPlaced)
+{
+    auto* const activity = dynamic_cast<CObjActivity*>(First(kKindActivity));
+    ASSERT_NE(activity, nullptr);
+    // The sample's time scale is the whole day, which a start cannot precede.
+    const CSchedTime scale = m_view->GetDoc()->GetDayRange();
+    const CDataObj period = School().GetObjs(kKindPeriod)->FindFirstObj(false, nullptr, true)->m_selfRef;
+    struct Case {
+        const char* name;
+        std::function<void(CSchedFilter&)> set;
+        const wchar_t* tip;
+    };
+    const CString enter = L"Please enter this value.";
+    const CString outside = L"Warning\rThe time is outside the time scale.";
+    const std::vector<Case> cases{
+        {"end date before the start date",
+         [](CSchedFilter& f) {
+             f.m_periods = CDataObjs();
+             f.m_fromDate = COleDateTime(2026, 3, 10, 0, 0, 0);
+             f.m_toDate = COleDateTime(2026, 3, 1, 0, 0, 0);
+         },
+         L"Warning\rThe end date is before the start date."},
+        {"no times at all", [](CSchedFilter&) {}, enter},
+        {"an end after the time scale", [&](CSchedFilter& f) { f.m_start = scale.m_start; f.m_end = scale.m_end + 30; },
+         outside},
+        {"a start without an end", [&](CSchedFilter& f) { f.m_start = scale.m_start; }, enter},
+        {"periods", [&](CSchedFilter& f) { f.m_periods = CDataObjs(period); }, L""},
+        {"a start and an end on the scale",
+         [&](CSchedFilter& f) {
+             f.m_start = scale.m_start;
+             f.m_end = scale.m_end;
+         },
+         L""},
+    };
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int undos = journal.GetUndoCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HideTip();
+        CSchedFilter& record = activity->GetOccurrenceFilter(kKindActivity);
+        record = CSchedFilter();
+        c.set(record);
+        EXPECT_EQ(ClickScheduleByPattern(CDataObjs(activity->m_selfRef)), CString(c.tip));
+    }
+
+    // A date in none of the terms names them.
+    HideTip();
+    CSchedFilter& record = activity->GetOccurrenceFilter(kKindActivity);
+    record = CSchedFilter();
+    record.m_periods = CDataObjs(period);
+    record.m_fromDate = COleDateTime(1990, 1, 8, 0, 0, 0);
+    CDataObjs terms;
+    School().GetObjs(kKindTerm)->GetAllRefs(terms);
+    ASSERT_TRUE(terms.HasLiveObj());
+    record.m_terms = terms;
+    EXPECT_EQ(ClickScheduleByPattern(CDataObjs(activity->m_selfRef)),
+              L"Warning\r" + terms.GetTextFor(kPropName) + L"\rThe date is outside the term.");
+    EXPECT_EQ(journal.GetUndoCount(), undos) << "a refused pattern places nothing";
+}
+
+TEST_F(SamplePatternChecksTest, TwoActivitiesGoToBePlacedUnchecked)
+{
+    CObjs& activities = *School().GetObjs(kKindActivity);
+    CDataObjs both;
+    for (int n = 0; n < 2; ++n) {
+        auto* const activity = dynamic_cast<CObjActivity*>(activities.FindObj(n, false, nullptr, true));
+        ASSERT_NE(activity, nullptr);
+        CSchedFilter& record = activity->GetOccurrenceFilter(kKindActivity);
+        record = CSchedFilter();
+        record.m_fromDate = COleDateTime(2026, 3, 10, 0, 0, 0);
+        record.m_toDate = COleDateTime(2026, 3, 1, 0, 0, 0);
+        both.Add(activity->m_selfRef);
+    }
+    EXPECT_EQ(ClickScheduleByPattern(both), CString());
 }
 
 }  // namespace
