@@ -217,10 +217,11 @@ void CVantorBarCombinationsWnd::Reset()
         m_caption.SetButtonImage(kKindsId, CGrfxImage());
 }
 
-void CVantorBarCombinationsWnd::DetachSearch(CSchedCombinations& search)
+void CVantorBarCombinationsWnd::DetachSearch(CSchedCombinations&)
 {
-    // The tiles point into the search's combinations.
-    if (m_search.get() == &search && m_thumbnails.m_hWnd != nullptr)
+    // The tiles point into the combinations of the one search there is.
+    m_selected = nullptr;
+    if (m_thumbnails.m_hWnd != nullptr)
         m_thumbnails.RemoveAll();
 }
 

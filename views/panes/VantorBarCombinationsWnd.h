@@ -58,7 +58,7 @@ public:
     void PostProgress(int level, int searchId) override;
     void PostCombinationFound(const CSchedCombinationFound& found) override;
     void AttachSearch(CSchedCombinations&) override {}
-    void DetachSearch(CSchedCombinations& search) override;
+    void DetachSearch(CSchedCombinations&) override;
     void RunEnrollment(CDataObjs&, const RECT&, const CDataObjs&) override {}
 
     // CCtrlThumbnailsOwner

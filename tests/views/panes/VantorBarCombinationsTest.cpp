@@ -66,11 +66,25 @@ protected:
         m_view->GetDoc()->GetSchedules().AddCell(*cell);
         return cell;
     }
-    // The first lesson selected in Tom's timetable.
-    CSchedPropBrowse LessonSelection() const
+    // A lesson selected in Tom's timetable, the first one unless told.
+    CSchedPropBrowse LessonSelection(const CSchedCell* lesson = nullptr) const
     {
         const CSchedBrowse& browse = *m_view->m_pActiveBrowse;
-        return CSchedPropBrowse(7, browse, browse.m_objects, browse.m_filter, m_first.get());
+        return CSchedPropBrowse(7, browse, browse.m_objects, browse.m_filter, lesson != nullptr ? lesson : m_first.get());
+    }
+    // The middle of the first thumbnail on the screen, painted.
+    POINT FirstThumbnail()
+    {
+        CCtrlThumbnails& strip = m_window->GetThumbnails();
+        strip.Invalidate(FALSE);
+        strip.UpdateWindow();
+        DrainMessages();
+        const CSize tile = strip.GetThumbnailSize();
+        POINT point{tile.cx / 2, tile.cy / 2};
+        strip.ClientToScreen(&point);
+        MoveTo(point);
+        DrainMessages();
+        return point;
     }
     CString ResultsLabel() const
     {
@@ -160,16 +174,9 @@ TEST_F(CombinationsBarTest, ADoubleClickedThumbnailIsAppliedAsOneStepThatOneUndo
     ASSERT_TRUE(WaitForSearchEnd());
     CCtrlThumbnails& strip = m_window->GetThumbnails();
     ASSERT_GE(strip.GetCount(), 1);
-    strip.Invalidate(FALSE);
-    strip.UpdateWindow();
-    DrainMessages();
     CSchedUndo& undo = m_view->GetDoc()->GetUndo();
     const int steps = undo.GetUndoCount();
-    const CSize tile = strip.GetThumbnailSize();
-    POINT point{tile.cx / 2, tile.cy / 2};
-    strip.ClientToScreen(&point);
-    MoveTo(point);
-    DrainMessages();
+    const POINT point = FirstThumbnail();
     DoubleClick(point);
     DrainMessages();
 
@@ -183,6 +190,33 @@ TEST_F(CombinationsBarTest, ADoubleClickedThumbnailIsAppliedAsOneStepThatOneUndo
     EXPECT_EQ(undo.GetUndoCount(), steps);
     EXPECT_TRUE(TimeOf(L"A1") == m_first->m_time);
     EXPECT_TRUE(TimeOf(L"A2") == m_second->m_time);
+}
+
+TEST_F(CombinationsBarTest, AnEmptyHourOfTheTimetableIsSearchedForLessonsThatFillIt)
+{
+    m_bar->Show(true);
+    const CSchedBrowse& browse = *m_view->m_pActiveBrowse;
+    CSchedFilter hour = browse.m_filter;
+    hour.m_times.AddTail(CSchedTime(Obj(L"D1"), 600, 660));
+    m_bar->SetSelection(CSchedPropBrowse(7, browse, browse.m_objects, hour, nullptr));
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_EQ(m_window->GetSearchKinds(), kCombinationFillGap) << "Fill Gap before Fill Cell";
+    EXPECT_GE(m_window->GetFoundCount(), 1) << "either lesson moved into the hour";
+}
+
+TEST_F(CombinationsBarTest, ANewSelectionIsIgnoredWhileAThumbnailIsSelected)
+{
+    m_bar->Show(true);
+    m_bar->SetSelection(LessonSelection());
+    ASSERT_TRUE(WaitForSearchEnd());
+    const int search = m_window->GetSearchId();
+    Click(FirstThumbnail());
+    DrainMessages();
+    ASSERT_NE(m_window->GetSelectedCombination(), nullptr);
+    m_bar->SetSelection(LessonSelection(m_second.get()));
+    DrainMessages();
+    EXPECT_EQ(m_window->GetSearchId(), search) << "the results kept";
+    EXPECT_GE(m_window->GetThumbnails().GetCount(), 1);
 }
 
 }  // namespace
