@@ -101,6 +101,23 @@ void CVantorBarCombinations::SetSelection(const CSchedPropBrowse& selection)
         m_wnd->SetSelection(selection);
 }
 
+bool CVantorBarCombinations::OnViewSelectionChanged(const CSchedFilter& filter)
+{
+    return m_wnd != nullptr && m_wnd->OnViewSelectionChanged(filter);
+}
+
+void CVantorBarCombinations::StopAndDeselect()
+{
+    if (m_wnd != nullptr)
+        m_wnd->StopAndDeselect();
+}
+
+void CVantorBarCombinations::OnDocumentChanged()
+{
+    if (m_wnd != nullptr)
+        m_wnd->OnDocumentChanged();
+}
+
 bool CVantorBarCombinations::IsSearchingFor(int kinds) const
 {
     return m_shown && m_wnd != nullptr && m_wnd->GetSearchKinds() == kinds;

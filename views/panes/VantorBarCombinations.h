@@ -30,6 +30,9 @@ public:
     bool IsShown() const override { return m_shown; }
     void Show(bool show) override;
     void SetSelection(const CSchedPropBrowse& selection) override;
+    bool OnViewSelectionChanged(const CSchedFilter& filter) override;
+    void StopAndDeselect() override;
+    void OnDocumentChanged() override;
     // Shown, and the current search was started for exactly these kinds.
     bool IsSearchingFor(int kinds) const;
 

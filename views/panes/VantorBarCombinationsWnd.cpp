@@ -217,6 +217,31 @@ void CVantorBarCombinationsWnd::Reset()
         m_caption.SetButtonImage(kKindsId, CGrfxImage());
 }
 
+bool CVantorBarCombinationsWnd::OnViewSelectionChanged(const CSchedFilter& filter)
+{
+    const bool timed = filter.HasTimeRestriction();
+    if (!timed && m_selected == nullptr)
+        Reset();
+    return timed;
+}
+
+void CVantorBarCombinationsWnd::StopAndDeselect()
+{
+    if (m_search != nullptr)
+        m_search->StopThreads(CUtilThreadSafeBase::kWaitInfinite);
+    m_selected = nullptr;
+    if (m_thumbnails.m_hWnd != nullptr)
+        m_thumbnails.SelectThumbnail(nullptr, false);
+}
+
+void CVantorBarCombinationsWnd::OnDocumentChanged()
+{
+    if (IsBarVisible())
+        PostRefresh();
+    else
+        Reset();
+}
+
 void CVantorBarCombinationsWnd::DetachSearch(CSchedCombinations&)
 {
     // The tiles point into the combinations of the one search there is.

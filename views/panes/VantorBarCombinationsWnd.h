@@ -40,6 +40,11 @@ public:
     // Shown: a search posted for the selection; hidden: the results dropped.
     void Refresh();
     void Reset();
+    // The results dropped unless the filter restricts the time or a thumbnail is selected; whether it
+    // restricts the time.
+    bool OnViewSelectionChanged(const CSchedFilter& filter);
+    void StopAndDeselect();
+    void OnDocumentChanged();
 
     void SelectCombination(CCtrlThumbnail* thumbnail);
     // One undo step; the bar hides once it is taken.

@@ -219,5 +219,38 @@ TEST_F(CombinationsBarTest, ANewSelectionIsIgnoredWhileAThumbnailIsSelected)
     EXPECT_GE(m_window->GetThumbnails().GetCount(), 1);
 }
 
+TEST_F(CombinationsBarTest, AChangeOfTheDocumentStopsAndDeselectsFirstAndSearchesAgainAfter)
+{
+    m_bar->Show(true);
+    m_bar->SetSelection(LessonSelection());
+    ASSERT_TRUE(WaitForSearchEnd());
+    Click(FirstThumbnail());
+    DrainMessages();
+    ASSERT_NE(m_window->GetSelectedCombination(), nullptr);
+    const int search = m_window->GetSearchId();
+
+    m_bar->StopAndDeselect();
+    EXPECT_EQ(m_window->GetSelectedCombination(), nullptr);
+    m_bar->OnDocumentChanged();
+    m_bar->OnDocumentChanged();
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_EQ(m_window->GetSearchId(), search + 1) << "one search for both notices";
+    EXPECT_GE(m_window->GetFoundCount(), 1);
+}
+
+TEST_F(CombinationsBarTest, AGridSelectionWithoutATimeRestrictionDropsTheResults)
+{
+    m_bar->Show(true);
+    m_bar->SetSelection(LessonSelection());
+    ASSERT_TRUE(WaitForSearchEnd());
+    CSchedFilter hour = m_view->m_pActiveBrowse->m_filter;
+    hour.m_times.AddTail(CSchedTime(Obj(L"D1"), 600, 660));
+    EXPECT_TRUE(m_bar->OnViewSelectionChanged(hour));
+    EXPECT_GE(m_window->GetThumbnails().GetCount(), 1) << "kept";
+    EXPECT_FALSE(m_bar->OnViewSelectionChanged(CSchedFilter()));
+    EXPECT_EQ(m_window->GetThumbnails().GetCount(), 0);
+    EXPECT_EQ(m_window->GetSearchKinds(), 0);
+}
+
 }  // namespace
 }  // namespace test
