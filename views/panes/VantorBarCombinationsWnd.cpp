@@ -30,6 +30,7 @@
 BEGIN_MESSAGE_MAP(CVantorBarCombinationsWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_PAINT()
+    ON_WM_DESTROY()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_APP_COMBINATIONS_PROGRESS, &CVantorBarCombinationsWnd::OnProgress)
     ON_MESSAGE(WM_APP_COMBINATION_FOUND, &CVantorBarCombinationsWnd::OnCombinationFound)
@@ -96,7 +97,6 @@ CVantorBarCombinationsWnd::CVantorBarCombinationsWnd(CVantorBarCombinations& bar
 
 CVantorBarCombinationsWnd::~CVantorBarCombinationsWnd()
 {
-    // The worker posts to this window until it has ended.
     m_search.reset();
     m_thumbnails.DestroyWindow();
     m_resultTabs.DestroyWindow();
@@ -159,6 +159,12 @@ void CVantorBarCombinationsWnd::OnPaint()
     GetClientRect(&client);
     CGrfxDC dc(m_hWnd, false, &paint, client, 0);
     dc.FillRect(client.left, client.top, client.right, client.bottom, GetThemeColor(1));
+}
+
+void CVantorBarCombinationsWnd::OnDestroy()
+{
+    m_search.reset();
+    CWnd::OnDestroy();
 }
 
 void CVantorBarCombinationsWnd::SetSelection(const CSchedPropBrowse& selection)

@@ -77,6 +77,8 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy);
     void OnPaint();
+    // The worker posts to the window while it lives.
+    void OnDestroy();
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     LRESULT OnProgress(WPARAM level, LPARAM searchId);
     LRESULT OnCombinationFound(WPARAM record, LPARAM);

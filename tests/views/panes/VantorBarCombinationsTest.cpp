@@ -252,5 +252,17 @@ TEST_F(CombinationsBarTest, AGridSelectionWithoutATimeRestrictionDropsTheResults
     EXPECT_EQ(m_window->GetSearchKinds(), 0);
 }
 
+TEST_F(CombinationsBarTest, ClosingTheWindowDuringASearchWaitsForItsWorker)
+{
+    m_bar->Show(true);
+    m_bar->SetSelection(LessonSelection());
+    DrainMessages();
+    ASSERT_NE(m_window->GetSearchKinds(), 0) << "the search started";
+    m_frame->CloseDocumentWindow();
+    m_view = nullptr;
+    // Nothing the worker posted reaches a window that is gone.
+    DrainMessages();
+}
+
 }  // namespace
 }  // namespace test
