@@ -72,6 +72,14 @@ protected:
         const CSchedBrowse& browse = *m_view->m_pActiveBrowse;
         return CSchedPropBrowse(7, browse, browse.m_objects, browse.m_filter, lesson != nullptr ? lesson : m_first.get());
     }
+    // Tom's empty hour from ten selected.
+    CSchedPropBrowse EmptyHourSelection() const
+    {
+        const CSchedBrowse& browse = *m_view->m_pActiveBrowse;
+        CSchedFilter hour = browse.m_filter;
+        hour.m_times.AddTail(CSchedTime(Obj(L"D1"), 600, 660));
+        return CSchedPropBrowse(7, browse, browse.m_objects, hour, nullptr);
+    }
     // The middle of the first thumbnail on the screen, painted.
     POINT FirstThumbnail()
     {
@@ -195,13 +203,39 @@ TEST_F(CombinationsBarTest, ADoubleClickedThumbnailIsAppliedAsOneStepThatOneUndo
 TEST_F(CombinationsBarTest, AnEmptyHourOfTheTimetableIsSearchedForLessonsThatFillIt)
 {
     m_bar->Show(true);
-    const CSchedBrowse& browse = *m_view->m_pActiveBrowse;
-    CSchedFilter hour = browse.m_filter;
-    hour.m_times.AddTail(CSchedTime(Obj(L"D1"), 600, 660));
-    m_bar->SetSelection(CSchedPropBrowse(7, browse, browse.m_objects, hour, nullptr));
+    m_bar->SetSelection(EmptyHourSelection());
     ASSERT_TRUE(WaitForSearchEnd());
     EXPECT_EQ(m_window->GetSearchKinds(), kCombinationFillGap) << "Fill Gap before Fill Cell";
     EXPECT_GE(m_window->GetFoundCount(), 1) << "either lesson moved into the hour";
+}
+
+TEST_F(CombinationsBarTest, TickingFillCellUnticksFillGapAndTheClosedListSearchesForTheRememberedKind)
+{
+    m_bar->Show(true);
+    m_bar->SetSelection(EmptyHourSelection());
+    ASSERT_TRUE(WaitForSearchEnd());
+    CCtrlTree* const kinds = m_window->GetKindsTree();
+    ASSERT_NE(kinds, nullptr);
+    const HTREEITEM gap = kinds->FindItemByData(kCombinationFillGap, TVI_ROOT, false);
+    const HTREEITEM cell = kinds->FindItemByData(kCombinationFillCell, TVI_ROOT, false);
+    ASSERT_NE(gap, nullptr);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(kinds->IsItemChecked(gap));
+
+    CCtrlTreeNotify ticked;
+    ticked.header.idFrom = CVantorBarCombinationsWnd::kKindsId;
+    ticked.header.code = TREEN_UPDATED;
+    ticked.item = cell;
+    kinds->CheckItem(cell, true, false, false, false);
+    m_window->SendMessage(WM_NOTIFY, CVantorBarCombinationsWnd::kKindsId, reinterpret_cast<LPARAM>(&ticked));
+    EXPECT_FALSE(kinds->IsItemChecked(gap));
+    EXPECT_TRUE(kinds->IsItemChecked(cell));
+
+    const int search = m_window->GetSearchId();
+    m_window->SendMessage(WM_COMMAND, CVantorBarCombinationsWnd::kKindsId);
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_GT(m_window->GetSearchId(), search);
+    EXPECT_EQ(m_window->GetSearchKinds(), kCombinationFillCell) << "the remembered choice";
 }
 
 TEST_F(CombinationsBarTest, ANewSelectionIsIgnoredWhileAThumbnailIsSelected)
