@@ -870,6 +870,10 @@ public:
     // arms the grid; a press there starts the drag, which the view follows under its capture until
     // the button that started it comes up. The drop is one "Drag and Drop" step.
     void OnGridMouseMove(CGridBase* grid, UINT flags, int x, int y) override;
+    // With Alt, the tutorial's checkpoints (VantorViewMouse.cpp).
+    void OnGridLButtonDown(CGridBase* grid, UINT flags, int x, int y) override;
+    // An Alt+click only reports them: true when Alt is down.
+    bool ReportAltClick(CGridBase& grid);
     // The panes learn the new selection of a grid of the view's grid area or bottom pane: its objects,
     // filter and lessons (VantorViewGridOwner.cpp).
     void OnSelectionChanged(CGridBase* grid) override;
@@ -969,6 +973,8 @@ private:
         bool copy = false;
         bool rightButton = false;
         bool overGrid = false;
+        // Over the activities list or the resources tree, where a drop deletes the lessons.
+        bool overDeleteTarget = false;
         // New lessons from a pane, placed from where they are dropped.
         bool fresh = false;
     };
@@ -985,6 +991,13 @@ private:
     // with nothing changed, when no lesson was placed.
     bool PlaceMovedLessons(CGridCells& grid, const CSchedBrowse& browse, CSchedCellPtr moved, CSchedCellPtr& placed,
                            const std::shared_ptr<const CGridCellRanges>& before, bool copy);
+
+    // The side pane's windows that take the timetable's lessons: the activities list and the resources
+    // tree, with the windows inside them.
+    bool IsDeleteDropTarget(HWND window) const;
+    // The dragged lessons taken out of the timetable in one "Delete" step; outside the changes mode not
+    // the fixated ones nor those of other departments, as the Delete command leaves them.
+    void DeleteDroppedLessons(const CLessonDrag& drag);
 
     CLessonDrag m_drag;
 

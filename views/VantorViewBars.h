@@ -61,6 +61,9 @@ public:
     virtual bool IsRedrawOn() const { return true; }
     // Every row built again.
     virtual void Rebuild() {}
+    // The list's window, on which lessons dragged from the timetable are dropped to delete them; null
+    // for none.
+    virtual HWND GetDropWindow() const { return nullptr; }
 };
 
 // The side pane of the activities and objects lists.

@@ -19,6 +19,7 @@
 #include "platform/ui/messages/MessageClock.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/windows/WindowGeometry.h"
+#include "platform/ui/windows/WindowTree.h"
 #include "schedule/SchedSchedules.h"
 #include "views/VantorViewCommandIds.h"
 #include "vocabulary/GrfxImage.h"
@@ -32,6 +33,7 @@
 namespace {
 
 constexpr UINT kDragAndDropPhrase = 3791;
+constexpr UINT kDropDeletePhrase = 3257;
 constexpr UINT kFixatedPhrase = 5679;
 constexpr UINT kOtherDepartmentPhrase = 6551;
 constexpr int kRefusalTipMilliseconds = 4000;
@@ -48,6 +50,8 @@ constexpr DWORD kAutoScrollSlice = 10;
 
 constexpr WORD kMoveCursor = 20805;
 constexpr WORD kCopyCursor = 20800;
+// The grabbing hand mirrored, toward the side pane; right to left the move cursor already faces it.
+constexpr WORD kOverSidePaneCursor = 20803;
 constexpr WORD kOverSelectionCursor = 20806;
 constexpr WORD kHoldReadyCursor = 20975;
 constexpr WORD kHoldingCursor = 20976;
@@ -60,6 +64,14 @@ HCURSOR GetViewCursor(WORD id)
     if (cursor == nullptr)
         cursor = ::LoadCursorW(nullptr, MAKEINTRESOURCE(id));
     return cursor;
+}
+
+// The copies a drag places are neither fixated nor placeholders, and carry the dragged mark; a copy is
+// a new lesson, which a changes day makes a change of its own.
+BYTE DraggedCopyFlags(BYTE flags, bool copy)
+{
+    const int kept = flags & ~(CSchedCell::kFixated | CSchedCell::kDisplayCopy);
+    return static_cast<BYTE>(kept | CSchedCell::kListMark | (copy ? CSchedCell::kDocumentMark : 0));
 }
 
 // The handle tab is hard to hit: the pointer arms the grid a little around it.
@@ -139,7 +151,8 @@ void CVantorView::StartOwnerClick(CGridCells& grid, int x, int y, bool rightButt
     const bool drag = grid.IsOwnerDragArmed();
     const bool hold = grid.IsOwnerHoldArmed();
     grid.SetOwnerClicks(false, false);
-    if (m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand))
+    // Alt+click only reports the tutorial's checkpoints.
+    if ((!rightButton && ReportAltClick(grid)) || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand))
         return;
     CSchedBrowse* const browse = GetFilledBrowse(&grid);
     const CSchedCellPtr lessons = browse != nullptr && drag ? GetSelectionLessons(*browse) : CSchedCellPtr();
@@ -323,6 +336,7 @@ bool CVantorView::ComputeDrop(CGridBase* grid, int x, int y, CSchedCellPtr& plac
         for (POSITION at = times.GetHeadPosition(); at != nullptr;) {
             CSchedCell piece(dragged.lesson);
             piece.m_time = times.GetNext(at);
+            piece.m_flags = DraggedCopyFlags(piece.m_flags, m_drag.copy);
             placed.AddCell(piece);
             if (blocks == nullptr || dragged.block.m_cells.IsEmpty())
                 continue;
@@ -399,7 +413,14 @@ void CVantorView::TrackCellsDrag(CPoint point)
     POINT screen = point;
     ::ClientToScreen(m_hWnd, &screen);
     CGridCells& grid = *m_drag.grid;
-    m_drag.overGrid = ::WindowFromPoint(screen) == grid.m_hWnd;
+    const HWND under = ::WindowFromPoint(screen);
+    m_drag.overGrid = under == grid.m_hWnd;
+    m_drag.overDeleteTarget = !m_drag.overGrid && IsDeleteDropTarget(under);
+    if (m_drag.overDeleteTarget) {
+        grid.ShowCellDragAtSource(false);
+        ::SetCursor(GetViewCursor(g_bRightToLeft ? kMoveCursor : kOverSidePaneCursor));
+        return;
+    }
     if (!m_drag.overGrid) {
         grid.ShowCellDragAtSource(true);
         ::SetCursor(::LoadCursorW(nullptr, IDC_NO));
@@ -460,6 +481,47 @@ void CVantorView::EndCellsDrag(bool cancel)
     if (drag.grid != nullptr && IsLiveGrid(drag.grid))
         drag.grid->EndCellDrag(cancel || !drag.overGrid, true);
     m_drag = CLessonDrag();
+    // Lessons that came from a pane were never placed: back on it they are nothing to delete.
+    if (!cancel && drag.overDeleteTarget && !drag.fresh && drag.grid != nullptr && IsLiveGrid(drag.grid))
+        DeleteDroppedLessons(drag);
+}
+
+bool CVantorView::IsDeleteDropTarget(HWND window) const
+{
+    if (window == nullptr || m_pObjectsBar == nullptr)
+        return false;
+    const auto holds = [window](HWND target) { return target != nullptr && (target == window || ::IsChild(target, window)); };
+    const CVantorActivitiesList* const list = m_pObjectsBar->GetActivitiesList();
+    const CWnd* const tree = m_pObjectsBar->GetResourcesTree();
+    return (list != nullptr && holds(list->GetDropWindow())) || (tree != nullptr && holds(tree->m_hWnd));
+}
+
+void CVantorView::DeleteDroppedLessons(const CLessonDrag& drag)
+{
+    CSchedBrowse* const browse = GetFilledBrowse(drag.grid);
+    if (browse == nullptr || m_pDoc == nullptr || !m_pDoc->IsCommandEnabled(kEditCellsCommand))
+        return;
+    CSchedCellPtr lessons;
+    for (const CDraggedLesson& dragged : drag.lessons)
+        lessons.AddCell(dragged.lesson);
+    // A copying drag carries fixated lessons and those of other departments too, which stay; another
+    // window or user may have deleted an activity meanwhile.
+    if (GetScheduleMode() != kModeChanges) {
+        lessons.RemoveFixated();
+        DropOutsideDepartment(lessons);
+    }
+    lessons.RemoveDeletedActivityCells();
+    if (lessons.IsEmpty())
+        return;
+    CRect rect;
+    drag.grid->GetWindowRect(&rect);
+    CSchedUndo& journal = m_pDoc->GetUndo();
+    if (!journal.BeginStep(browse, GetPhrase(kDropDeletePhrase), CSchedUndoDepth().m_updateMask, rect))
+        return;
+    if (CSchedUndoDepth* const step = journal.GetOpenStepRecord())
+        step->m_rangesBefore = drag.startRanges;
+    m_pDoc->GetSchedules().RemoveCells(lessons.GetFirst(), CString());
+    journal.EndStep(true);
 }
 
 void CVantorView::OnMouseMove(UINT flags, CPoint point)

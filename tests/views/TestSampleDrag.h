@@ -1,6 +1,7 @@
 #pragma once
 // For the view's tests that drag lessons of the sample's week with the pointer, as the user does.
 
+#include "app/VantorTutorialCheckPoint.h"
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
@@ -9,7 +10,22 @@
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestSampleWeek.h"
 
+#include <vector>
+
 namespace test {
+
+// The tutorial's checkpoints while a test listens.
+inline std::vector<CTutorialCheckPoint> g_tutorialCheckPoints;
+struct ListeningTutorial {
+    ListeningTutorial()
+    {
+        g_tutorialCheckPoints.clear();
+        SetTutorialCheckPointReporter([](const CTutorialCheckPoint& point) { g_tutorialCheckPoints.push_back(point); });
+    }
+    ~ListeningTutorial() { SetTutorialCheckPointReporter(nullptr); }
+    ListeningTutorial(const ListeningTutorial&) = delete;
+    ListeningTutorial& operator=(const ListeningTutorial&) = delete;
+};
 
 class SampleDragTest : public SampleWeekTest {
 protected:

@@ -30,7 +30,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
-#include "views/VantorViewBars.h"
+#include "tests/views/TestStandInSidePane.h"
 
 #include <chrono>
 #include <memory>
@@ -51,46 +51,25 @@ constexpr UINT kOnlyScheduledDaysButton = 33593;
 constexpr UINT kSelectedDaysButton = 33601;
 
 // The side pane as the activities drop-down sees it: a window that tells which kind it was asked to show.
-class CaptionsSidePane : public CWnd, public CVantorSidePaneBar {
+class CaptionsSidePane : public CWnd, public StandInSidePane {
 public:
-    int GetActiveTab() const override { return 0; }
     void ShowObjectType(int kind) override { shownKind = kind; }
-    void FillLists() override {}
-    void ShowBrowse(const CSchedBrowse&) override {}
-    void UpdateListCaptions() override {}
 
     int shownKind = -1;
 };
 
 // The side pane's activities list with rows selected, and what it was asked to select.
-class CaptionsActivitiesList final : public CVantorActivitiesList {
+class CaptionsActivitiesList final : public StandInActivitiesList {
 public:
-    void SetFrozen(bool) override {}
-    void Refresh() override {}
-    void SetRedraw(bool) override {}
     bool HasRow(const CObj&) const override { return true; }
-    bool ShowsColumn(int) const override { return false; }
-    int FindPropertyColumn(int, int) const override { return -1; }
-    bool HasKindRows(int) const override { return false; }
-    void MarkKindRows(int) override {}
-    void MarkRow(const CObj&) override {}
-    void RefreshRow(const CObj&) override {}
-    void RefreshCell(const CObj&, int) override {}
-    void RefreshProperty(const CObj&, int) override {}
-    void Resort() override {}
     void SelectObjects(const CDataObjs& objects, bool) override { selected = objects; }
     void CollectSelectedObjects(CDataObjs& out) override { out = selected; }
 
     CDataObjs selected;
 };
 
-class CaptionsListSidePane final : public CVantorSidePaneBar {
+class CaptionsListSidePane final : public StandInSidePane {
 public:
-    int GetActiveTab() const override { return 0; }
-    void ShowObjectType(int) override {}
-    void FillLists() override {}
-    void ShowBrowse(const CSchedBrowse&) override {}
-    void UpdateListCaptions() override {}
     CVantorActivitiesList* GetActivitiesList() override { return &list; }
 
     CaptionsActivitiesList list;

@@ -1,4 +1,5 @@
 #include "tests/views/TestSampleDrag.h"
+#include "tests/views/TestStandInSidePane.h"
 
 #include "document/SchedUndo.h"
 #include "grid/cell/GridInnerTextCell.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -30,6 +32,14 @@ namespace {
 
 class VantorViewDragTest : public SampleDragTest {
 protected:
+    // The lesson's copy that the grid shows, which a drag takes.
+    CSchedCell* ShownLesson(const LessonCase& drag) const
+    {
+        CGridTextCell* const cell = m_grid->GetCell(drag.lesson.m_nRow, drag.lesson.m_nCol, false);
+        return cell != nullptr && !cell->m_innerCells.IsEmpty() ? cell->m_innerCells.GetHead().m_cells.GetFirst()
+                                                                : nullptr;
+    }
+
     // A move that makes conflicts keeps them.
     AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};
 };
@@ -191,9 +201,7 @@ TEST_F(VantorViewDragTest, APressOnTheHandleOfOnlyFixatedLessonsStartsNoMovingDr
 {
     const std::optional<LessonCase> drag = FindCase();
     ASSERT_TRUE(drag.has_value());
-    CGridTextCell* const cell = m_grid->GetCell(drag->lesson.m_nRow, drag->lesson.m_nCol, false);
-    ASSERT_TRUE(cell != nullptr && !cell->m_innerCells.IsEmpty());
-    CSchedCell* const shown = cell->m_innerCells.GetHead().m_cells.GetFirst();
+    CSchedCell* const shown = ShownLesson(*drag);
     ASSERT_NE(shown, nullptr);
     shown->m_flags |= CSchedCell::kFixated;
     Click(ScreenPoint(CellPoint(drag->lesson, CPoint(6, 6))));
@@ -209,6 +217,155 @@ TEST_F(VantorViewDragTest, APressOnTheHandleOfOnlyFixatedLessonsStartsNoMovingDr
     EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
     EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
     EXPECT_TRUE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
+}
+
+// The side pane's activities list as a window of its own over the grid's corner, which takes drops;
+// owned by the frame, it stays above it when a click activates the frame.
+class CDropTargetList final : public StandInActivitiesList {
+public:
+    HWND GetDropWindow() const override { return window.m_hWnd; }
+
+    CWnd window;
+};
+
+// Shown, as a window of its own.
+class CDropTargetSidePane final : public CWnd, public StandInSidePane {
+public:
+    ~CDropTargetSidePane() override { DestroyWindow(); }
+    CVantorActivitiesList* GetActivitiesList() override { return &list; }
+
+    CDropTargetList list;
+};
+
+class VantorViewDropOnListTest : public VantorViewDragTest {
+protected:
+    void SetUp() override
+    {
+        VantorViewDragTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto pane = std::make_unique<CDropTargetSidePane>();
+        CRect corner;
+        m_grid->GetWindowRect(&corner);
+        ASSERT_TRUE(pane->list.window.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, corner.left, corner.top, 30, 20,
+                                               m_frame->GetSafeHwnd(), nullptr));
+        ASSERT_TRUE(pane->CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 1, 1, m_frame->GetSafeHwnd(), nullptr));
+        m_list = corner.TopLeft() + CSize(15, 10);
+        m_listWindow = pane->list.window.m_hWnd;
+        m_view->m_pObjectsBar = std::move(pane);
+    }
+    void TearDown() override
+    {
+        // The stand-in goes before the view could ask it anything more.
+        m_view->m_pObjectsBar.reset();
+        VantorViewDragTest::TearDown();
+    }
+    // Pressed on the lesson's handle, dragged and released on the list, with Ctrl held to copy.
+    void DropOnList(const LessonCase& drag, bool copy)
+    {
+        const HWND top = m_frame->GetSafeHwnd();
+        Key(top, {VK_CONTROL, copy});
+        PumpUntilIdle();
+        const CPoint press = PressOnHandle(drag);
+        MoveTo(CPoint((press.x + m_list.x) / 2, (press.y + m_list.y) / 2));
+        ReleaseAt(m_list);
+        Key(top, {VK_CONTROL, false});
+        PumpUntilIdle();
+    }
+
+    CPoint m_list;
+    HWND m_listWindow = nullptr;
+};
+
+TEST_F(VantorViewDropOnListTest, AMovingOrCopyingDragReleasedOnTheListDeletesTheLessonInOneStepThatUndoTakesBack)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copying" : "moving");
+        DropOnList(*drag, copy);
+        EXPECT_FALSE(m_view->m_bDragging);
+        ASSERT_EQ(journal.GetUndoCount(), 1);
+        EXPECT_EQ(journal.GetUndoTitle(), CString(L"Delete"));
+        EXPECT_FALSE(HasLessonAt(drag->cell, drag->cell.m_time));
+        EXPECT_FALSE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
+
+        TypeUndo();
+        EXPECT_EQ(journal.GetUndoCount(), 0);
+        EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+        EXPECT_TRUE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
+    }
+}
+
+// A copying drag carries fixated lessons along; the list does not delete them.
+TEST_F(VantorViewDropOnListTest, AFixatedLessonCopiedOntoTheListStays)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CSchedCell* const shown = ShownLesson(*drag);
+    ASSERT_NE(shown, nullptr);
+    shown->m_flags |= CSchedCell::kFixated;
+    DropOnList(*drag, true);
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
+    EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+}
+
+// New lessons that the list's drag brings were never placed: released on the list, nothing happens.
+TEST_F(VantorViewDropOnListTest, NewLessonsDraggedBackOntoTheListChangeNothing)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CSchedCell fresh(drag->cell);
+    fresh.m_next = nullptr;
+    MoveTo(m_list);
+    PumpUntilIdle();
+    Press(m_list);
+    ASSERT_TRUE(m_view->BeginNewLessonsDrag(*m_browse, CSchedCellPtr(fresh, false)));
+    ReleaseAt(m_list);
+    EXPECT_FALSE(m_view->m_bDragging);
+    EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
+    EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+}
+
+TEST_F(VantorViewDragTest, ACopyOfAFixatedLessonIsPlacedUnfixated)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    CSchedCell* const shown = ShownLesson(*drag);
+    ASSERT_NE(shown, nullptr);
+    shown->m_flags |= CSchedCell::kFixated;
+    const HWND top = m_frame->GetSafeHwnd();
+    Key(top, {VK_CONTROL, true});
+    PumpUntilIdle();
+    DragLesson(*drag);
+    Key(top, {VK_CONTROL, false});
+    PumpUntilIdle();
+    const CSchedCellPtr copies =
+        m_view->GetCellsOfTime(*m_browse, TimeOf(drag->free), m_browse->m_objects).SelectByObject(drag->cell.m_activity);
+    ASSERT_FALSE(copies.IsEmpty());
+    EXPECT_FALSE(copies.GetFirst()->IsFixated());
+}
+
+// With the side pane shown, the tutorial's balloon goes on to the activities list.
+TEST_F(VantorViewDropOnListTest, AnAltClickOnALessonPointsTheTutorialAtTheList)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    const ListeningTutorial tutorial;
+    const CPoint at = ScreenPoint(CellPoint(drag->lesson, CPoint(6, 6)));
+    MoveTo(at);
+    PumpUntilIdle();
+    // Held as the press comes; a real Alt release would open the menu bar.
+    KeyState::OfThread().NoteKey(WM_SYSKEYDOWN, VK_MENU, kKeyAltDown);
+    Press(at);
+    Release(at);
+    PumpUntilIdle();
+    KeyState::OfThread().NoteKey(WM_SYSKEYUP, VK_MENU, kKeyReleased | kKeyWasDown);
+    ASSERT_EQ(g_tutorialCheckPoints.size(), 2u);
+    EXPECT_EQ(g_tutorialCheckPoints[0].toStep, 60216u);
+    EXPECT_EQ(g_tutorialCheckPoints[1].toStep, 60217u);
+    EXPECT_EQ(g_tutorialCheckPoints[1].target, m_listWindow);
 }
 
 TEST(VantorViewAutoScrollTest, ThePauseFallsFrom170To20MillisecondsOverTheFirst1300)

@@ -1,4 +1,5 @@
 #include "tests/views/TestSampleWeek.h"
+#include "tests/views/TestStandInSidePane.h"
 
 #include "platform/mfc/controls/Edit.h"
 #include "platform/ui/input/FocusAndCapture.h"
@@ -29,13 +30,8 @@ protected:
 };
 
 // A side pane whose constraints and activities lists are two plain windows, recording what it is asked.
-class KeysSidePane final : public CVantorSidePaneBar {
+class KeysSidePane final : public StandInSidePane {
 public:
-    int GetActiveTab() const override { return 0; }
-    void ShowObjectType(int) override {}
-    void FillLists() override {}
-    void ShowBrowse(const CSchedBrowse&) override {}
-    void UpdateListCaptions() override {}
     void DeleteConstraintValues() override { calls += L"delete "; }
     void CopyConstraintValues() override { calls += L"copy "; }
     void CutConstraintValues() override { calls += L"cut "; }

@@ -109,6 +109,50 @@ protected:
     CSchedCellPtr SelectedLessons() const { return m_view->GetSelectionLessons(*m_browse); }
 };
 
+// With Alt held a press on the handle or on the lesson only tells the tutorial: its own window, then
+// the grid, the side pane being hidden; no drag starts. Each press comes elsewhere than the one before,
+// which would make a double click.
+TEST_F(VantorViewMouseTest, AnAltClickReportsTheTutorialsCheckPointsAndStartsNoDrag)
+{
+    const std::optional<LessonCase> lesson = FindCase();
+    ASSERT_TRUE(lesson.has_value());
+    const CRect handle = SelectLesson(*lesson);
+    ASSERT_FALSE(handle.IsRectEmpty());
+    const ListeningTutorial tutorial;
+    const struct {
+        const char* name;
+        CPoint at;
+    } presses[] = {{"on the handle", handle.CenterPoint()}, {"on the lesson", CellCentre(lesson->lesson)}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        g_tutorialCheckPoints.clear();
+        HoverAt(press.at);
+        // Held as the press comes; a real Alt release would open the menu bar.
+        KeyState::OfThread().NoteKey(WM_SYSKEYDOWN, VK_MENU, kKeyAltDown);
+        Press(ScreenPoint(press.at));
+        PumpUntilIdle();
+        EXPECT_FALSE(m_view->m_bDragging);
+        Release(ScreenPoint(press.at));
+        PumpUntilIdle();
+        KeyState::OfThread().NoteKey(WM_SYSKEYUP, VK_MENU, kKeyReleased | kKeyWasDown);
+        ASSERT_EQ(g_tutorialCheckPoints.size(), 2u);
+        EXPECT_EQ(g_tutorialCheckPoints[0].fromStep, 60213u);
+        EXPECT_EQ(g_tutorialCheckPoints[0].toStep, 60216u);
+        EXPECT_EQ(g_tutorialCheckPoints[1].fromStep, 60213u);
+        EXPECT_EQ(g_tutorialCheckPoints[1].toStep, 60218u);
+        EXPECT_EQ(g_tutorialCheckPoints[1].target, m_grid->GetSafeHwnd());
+    }
+}
+
+TEST_F(VantorViewMouseTest, APlainClickReportsNothing)
+{
+    const std::optional<LessonCase> lesson = FindCase();
+    ASSERT_TRUE(lesson.has_value());
+    const ListeningTutorial tutorial;
+    SelectLesson(*lesson);
+    EXPECT_TRUE(g_tutorialCheckPoints.empty());
+}
+
 TEST_F(VantorViewMouseTest, TheHandleArmsTheGridAPixelOrSoAroundItsTab)
 {
     const std::optional<LessonCase> lesson = FindCase();

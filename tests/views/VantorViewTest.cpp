@@ -1,4 +1,5 @@
 #include "tests/views/TestTimetableWindow.h"
+#include "tests/views/TestStandInSidePane.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjActivity.h"
@@ -46,14 +47,7 @@ public:
 };
 
 // A window standing in for the side pane, shown or hidden as a test wants.
-class CStandInSidePaneWindow : public CWnd, public CVantorSidePaneBar {
-public:
-    int GetActiveTab() const override { return 0; }
-    void ShowObjectType(int) override {}
-    void FillLists() override {}
-    void ShowBrowse(const CSchedBrowse&) override {}
-    void UpdateListCaptions() override {}
-};
+class CStandInSidePaneWindow : public CWnd, public StandInSidePane {};
 
 // A window that notes the commands it gets, standing in for the report view.
 class CStandInReportView : public CWnd {

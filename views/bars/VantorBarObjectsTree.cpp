@@ -9,13 +9,17 @@
 #include "foundation/data/DataObjStr.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/mfc/DC.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
+#include "model/collections/ObjsStudents.h"
+#include "model/collections/ObjsTeachers.h"
 #include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Rectangles.h"
 #include "platform/ui/menus/PopupMenu.h"
@@ -23,6 +27,8 @@
 #include "quantities/ObjectQuantities.h"
 #include "schedule/browse/SchedPropBrowse.h"
 #include "views/VantorView.h"
+#include "views/bars/SharingObjects.h"
+#include "views/bars/VantorBarObjects.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
 #include "vocabulary/KindNames.h"
@@ -35,6 +41,8 @@
 namespace {
 
 constexpr UINT kDepartmentPhrase = 6552;
+constexpr UINT kAddCommand = 3673;
+constexpr UINT kAddHintPhrase = 6152;
 constexpr UINT kKindTipPhrase = 5708;
 constexpr UINT kPropertyPhrase = 3890;
 constexpr UINT kNamePhrase = 1772;
@@ -45,6 +53,14 @@ constexpr int kSeparatorGap = 4;
 constexpr int kTreeInset = 2;
 // The vocabulary object keeps phrase V at property V + 297.
 constexpr int kVocabularyPropertyOffset = 297;
+// The vocabulary rows whose second column shows a paired phrase: the weekdays beside their short
+// names, the conflicts beside their other wording; first row, last row, offset of the pair.
+struct PairedRows {
+    UINT first;
+    UINT last;
+    UINT offset;
+};
+constexpr std::array<PairedRows, 2> kPairedVocabularyRows{{{206, 212, 7}, {5536, 5547, 12}}};
 
 // The buttons in their order: command, image, tip title (the kind's plural), kind.
 struct KindButton {
@@ -96,6 +112,7 @@ bool RefusesEdit(DWORD data, int shownKind)
 
 BEGIN_MESSAGE_MAP(CVantorBarObjectsTree, CVantorDbObjectsTree)
     ON_WM_RBUTTONDOWN()
+    ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarObjectsTree::OnThreadCall)
 END_MESSAGE_MAP()
 
 CVantorBarObjectsTree::CVantorBarObjectsTree(CVantorView& view) : m_view(view)
@@ -153,7 +170,10 @@ void CVantorBarObjectsTree::ShowKind(int kind)
         m_tree.SetFocus();
     if (IsKindMode() && m_shownKind == kind)
         return;
+    const int previous = m_shownKind;
     CVantorDbObjectsTree::ShowKind(kind);
+    if (CVantorBarObjects* const bar = GetObjectsBar())
+        bar->OnKindChanged(previous);
 }
 
 void CVantorBarObjectsTree::LayoutChildren(int cx, int cy)
@@ -187,18 +207,127 @@ void CVantorBarObjectsTree::FillTree()
 {
     if (m_tree.m_hWnd == nullptr)
         return;
+    CVantorBarObjects* const bar = GetObjectsBar();
+    if (bar != nullptr)
+        bar->UpdateOrganisations();
     m_tree.EndEdit(true, false, false, false);
     m_rows.ClearAll(true);
-    if (CObjs* const objs = GetShownCollection()) {
+    m_tree.SetEmptyText(CString());
+    // The institution keeps the special lists up to date itself.
+    if (CDataTree* const list = GetSpecialListRows()) {
+        AttachRows(*list, true);
+        return;
+    }
+    const CDataObjs* const shared = bar != nullptr ? bar->GetSharedObjects() : nullptr;
+    if (CObjs* const objs = GetShownCollection(); objs != nullptr && shared != nullptr && !shared->IsEmpty()) {
+        CDataObjs sharing = CollectSharingObjects(*shared, m_shownKind);
+        objs->FillTreeWithRefs(&m_rows, sharing);
+    } else if (objs != nullptr) {
         // A working copy's own tree, or one never shown, has its rows but no columns yet.
         if (objs->m_tree.GetColumnCount() == 0)
             objs->RefreshTree(&objs->m_tree);
         InitColumns(&m_rows);
-        MirrorRows(*objs->m_tree.GetRoot(), nullptr);
+        CDataTree& source = ArrangedRows(*objs);
+        if (&source != &objs->m_tree && source.GetRoot()->GetFirstChild() == nullptr)
+            objs->RefillExtraTrees();
+        MirrorRows(*source.GetRoot(), nullptr);
     }
-    m_tree.SetDataTree(&m_rows, true, true, true);
+    if (CVantorDoc* const document = GetCurrentDoc(); IsKindMode() && document != nullptr && document->IsCommandEnabled(kAddCommand))
+        m_tree.SetEmptyText(GetKindPluralName(m_shownKind) + L":\n" + GetPhrase(kAddHintPhrase));
+    AttachRows(m_rows, true);
     if (m_editMode)
         ApplyEditKinds();
+    if (bar != nullptr && bar->IsAvailabilityMode())
+        UpdateStates(nullptr, true);
+}
+
+CDataTree& CVantorBarObjectsTree::ArrangedRows(CObjs& objs)
+{
+    CVantorBarObjects* const bar = GetObjectsBar();
+    if (bar == nullptr || (!bar->IsByGroupsActive() && !bar->IsBySubjectsActive()))
+        return objs.m_tree;
+    if (auto* const students = dynamic_cast<CObjsStudents*>(&objs))
+        return bar->IsByGroupsActive()     ? students->m_byGroups
+               : students->m_subjectsPerTerm ? students->m_byTermSubjects
+                                             : students->m_bySubjects;
+    if (auto* const teachers = dynamic_cast<CObjsTeachers*>(&objs))
+        return bar->IsByGroupsActive() ? teachers->m_byGroups : teachers->m_bySubjects;
+    return objs.m_tree;
+}
+
+CDataTree* CVantorBarObjectsTree::GetSpecialListRows()
+{
+    CObjSchool* const school = IsKindMode() ? nullptr : GetSchool();
+    if (school == nullptr)
+        return nullptr;
+    CObjSchoolTrees& trees = school->GetTrees();
+    switch (m_shownSpecialList) {
+    case kInstitutionList: return &trees.m_settings;
+    case kVocabularyList: return &trees.m_vocabulary;
+    case kPropertiesList: return &trees.m_kinds;
+    default: return nullptr;
+    }
+}
+
+void CVantorBarObjectsTree::AttachRows(CDataTree& rows, bool resetChoices)
+{
+    m_tree.SetDataTree(&rows, resetChoices, true, true);
+    // The rebuilt header has the share columns at no width until the columns are sized again.
+    m_tree.UpdateScrollBars(true);
+    m_tree.RefreshLayout();
+}
+
+void CVantorBarObjectsTree::OnDocumentChanged()
+{
+    if (m_tree.m_hWnd == nullptr)
+        return;
+    CObjs* const objs = GetShownCollection();
+    if (objs == nullptr || m_tree.GetDataTree() != &m_rows) {
+        m_tree.Invalidate();
+        return;
+    }
+    if (MirrorsRows(*ArrangedRows(*objs).GetRoot(), *m_rows.GetRoot())) {
+        RefreshRowTexts(*m_rows.GetRoot());
+        m_tree.Invalidate();
+        return;
+    }
+    // Objects came or went: the rows again, with the selection and the top row of those that stay.
+    CollectSelection();
+    const CDataObjs selected = m_selection;
+    const HTREEITEM top = m_tree.GetFirstVisibleItem();
+    CObj* const topObject = top != nullptr ? m_tree.GetItemObject(top) : nullptr;
+    FillTree();
+    CDataArrMap<HTREEITEM> items;
+    for (const CDataObj& ref : selected.GetElements())
+        if (HTREEITEM item = m_rows.GetObjectItem(ref.m_pObj))
+            items.Add(item);
+    m_tree.SetSelectedItems(items, false);
+    if (HTREEITEM item = topObject != nullptr ? m_rows.GetObjectItem(topObject) : nullptr)
+        m_tree.SetFirstVisibleItem(item);
+    CollectSelection();
+}
+
+bool CVantorBarObjectsTree::MirrorsRows(const CDataTreeNode& from, const CDataTreeNode& to)
+{
+    const CDataTreeNode* row = to.GetFirstChild();
+    for (const CDataTreeNode* child = from.GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        CObj* const obj = child->GetItem().GetItemObject();
+        if (obj != nullptr && obj->IsDeleted())
+            continue;
+        if (row == nullptr || row->GetItem().GetItemObject() != obj || !MirrorsRows(*child, *row))
+            return false;
+        row = row->GetNext();
+    }
+    return row == nullptr;
+}
+
+void CVantorBarObjectsTree::RefreshRowTexts(CDataTreeNode& node)
+{
+    for (CDataTreeNode* row = node.GetFirstChild(); row != nullptr; row = row->GetNext()) {
+        if (row->GetItem().GetItemObject() != nullptr)
+            UpdateItem(&m_rows, row);
+        RefreshRowTexts(*row);
+    }
 }
 
 void CVantorBarObjectsTree::MirrorRows(const CDataTreeNode& from, CDataTreeNode* to)
@@ -227,7 +356,7 @@ void CVantorBarObjectsTree::SetEditMode(bool on)
     CVantorDoc* const document = GetCurrentDoc();
     m_tree.m_bEditable = on && document != nullptr && document->IsCommandEnabled(kPropertiesList);
     // The tables of editors go with a full reset of the tree's rows.
-    m_tree.SetDataTree(&m_rows, false, true, true);
+    AttachRows(*m_tree.GetDataTree(), false);
     if (on)
         ApplyEditKinds();
     m_tree.Invalidate();
@@ -280,6 +409,13 @@ BOOL CVantorBarObjectsTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
             break;
         case TREEN_UPDATED:
             OnCheckChanged(record);
+            break;
+        case TREEN_CHECKCHANGED:
+            OnTypeChosen(record);
+            break;
+        case TREEN_ITEMEXPANDED:
+            if (CVantorBarObjects* const bar = GetObjectsBar(); bar != nullptr && bar->IsAvailabilityMode())
+                UpdateStates(record.item, false);
             break;
         case TREEN_EDITOPENED:
             OnEditOpened(record);
@@ -381,6 +517,10 @@ void CVantorBarObjectsTree::OnItemEdited(CCtrlTreeNotify& record)
         UpdateItem(&m_rows, CCtrlTree::GetNode(record.item));
         return;
     }
+    if (m_shownSpecialList == kVocabularyList || m_shownSpecialList == kInstitutionList) {
+        record.revert = !ApplySpecialListEdit(data, record.column, record.text);
+        return;
+    }
     if (m_shownSpecialList != kPropertiesList || obj == nullptr)
         return;
     // The name in the first column, the column width in the second.
@@ -391,6 +531,39 @@ void CVantorBarObjectsTree::OnItemEdited(CCtrlTreeNotify& record)
         record.revert = true;
         m_tree.SetItemText(record.item, record.column, CDataStringID(before), true);
     }
+}
+
+bool CVantorBarObjectsTree::ApplySpecialListEdit(DWORD data, int column, const CString& text)
+{
+    CObjSchool* const school = GetSchool();
+    if (school == nullptr)
+        return false;
+    if (m_shownSpecialList == kVocabularyList) {
+        UINT phrase = data;
+        for (const PairedRows& rows : kPairedVocabularyRows)
+            if (column == 1 && phrase >= rows.first && phrase <= rows.last)
+                phrase += rows.offset;
+        const int propId = static_cast<int>(phrase) + kVocabularyPropertyOffset;
+        return RunStep(kVocabularyList, [&] {
+            school->m_vocabulary.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
+        });
+    }
+    // The type and the online mode take a choice of their drop-downs, never a typed text.
+    const int propId = static_cast<int>(data);
+    if (propId == kPropSchoolType || propId == kPropSchoolOnline)
+        return false;
+    return RunStep(kInstitutionList, [&] { school->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text))); });
+}
+
+void CVantorBarObjectsTree::OnTypeChosen(CCtrlTreeNotify& record)
+{
+    CVantorDoc* const document = GetCurrentDoc();
+    if (IsKindMode() || m_shownSpecialList != kInstitutionList || document == nullptr)
+        return;
+    const HTREEITEM typeRow = CCtrlTree::GetParentItem(record.item);
+    if (typeRow == nullptr || m_tree.GetItemData(typeRow) != static_cast<DWORD>(kPropSchoolType)
+        || !RunStep(kInstitutionList, [&] { document->SetInstitutionType(static_cast<int>(m_tree.GetItemData(record.item))); }))
+        record.revert = true;
 }
 
 void CVantorBarObjectsTree::OnCheckChanged(CCtrlTreeNotify& record)

@@ -4,13 +4,17 @@
 // when the timetable view shows the same kind, in the view; editing mode edits the rows in place, each
 // edit one undo step; the quantity columns are drawn as bars; the header offers the sort orders.
 
+#include "model/SchedFilter.h"
 #include "views/bars/VantorDbObjectsTree.h"
 
+#include <atomic>
 #include <functional>
 
 class CDC;
 class CVantorBarActivitiesObjects;
 class CMenu;
+class CVantorBarObjects;
+class CCtrlTreeUpdateImagesParam;
 class CVantorView;
 struct CCtrlTreeNotify;
 
@@ -34,8 +38,22 @@ public:
     void ShowKind(int kind) override;
     CObjSchool* GetSchool() override;
     CVantorSidePanePane* GetNeighbourPane() override;
-    // The shown kind's objects as their collection arranges them; a special list stays empty here.
+    // The shown kind's objects as their collection arranges them, or the institution's rows of the
+    // shown special list.
     void FillTree() override;
+    // After a change of the document, its undo or its redo: the rows follow the shown collection,
+    // filled again when objects came or went, else their texts refreshed in place.
+    void OnDocumentChanged();
+
+    // The availability marks of the item and the items below it, or of every item for none, computed on
+    // the tree's image thread; a whole-tree update without force waits for another time range.
+    virtual void UpdateStates(HTREEITEM item, bool force);
+    // 0 outside availability mode, else the object's conflict flags at the filter's times.
+    int GetAvailabilityState(CObj& obj, const CSchedFilter& filter);
+    // The image thread's walk: each object item's state asked of the bar's thread, marked and repainted.
+    static void UpdateTreeStatesCallback(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
+                                         const std::atomic<bool>* stop);
+    const CSchedFilter& GetStatesFilter() const { return m_statesFilter; }
 
     void SetEditMode(bool on);
     bool IsEditMode() const { return m_editMode; }
@@ -68,20 +86,42 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The image thread's calls to the bar's thread.
+    static constexpr int kCallAvailabilityState = 7;
+    static constexpr int kCallRepaintItem = 9;
+
     // Null outside a side pane.
     CVantorBarActivitiesObjects* GetSidePane() const;
+    // Null outside the objects bar.
+    CVantorBarObjects* GetObjectsBar() const;
+    LRESULT OnThreadCall(WPARAM code, LPARAM record);
     void OnSelectionChanged();
     void OnEditOpened(CCtrlTreeNotify& record);
     using CVantorDbObjectsTree::OnItemEdited;
     void OnItemEdited(CCtrlTreeNotify& record);
+    // A row's text of the Vocabulary or the Institution list stored in one step; false when refused.
+    bool ApplySpecialListEdit(DWORD data, int column, const CString& text);
+    // An institution type ticked in the Institution list.
+    void OnTypeChosen(CCtrlTreeNotify& record);
     void OnCheckChanged(CCtrlTreeNotify& record);
     void OnGetDispText(CCtrlTreeNotify& record);
     void ApplyEditKinds();
+    // The collection's rows in the objects bar's organisation: under the groups or the subjects (per
+    // term when the students' subjects differ per term), else its own.
+    CDataTree& ArrangedRows(CObjs& objs);
+    // The institution's own rows of the shown special list; null in kind mode.
+    CDataTree* GetSpecialListRows();
+    // The rows given to the tree and its columns sized to its width.
+    void AttachRows(CDataTree& rows, bool resetChoices);
+    // Whether the rows below the tree's row stand for the collection's rows below its row, one for one.
+    static bool MirrorsRows(const CDataTreeNode& from, const CDataTreeNode& to);
+    void RefreshRowTexts(CDataTreeNode& node);
     // The rows below the collection's own row, with their expansion, under the tree's row.
     void MirrorRows(const CDataTreeNode& from, CDataTreeNode* to);
     // Runs the change in one undo step of the phrase's title; false when the journal refuses it.
     bool RunStep(UINT title, const std::function<void()>& change);
 
     CVantorView& m_view;
+    CSchedFilter m_statesFilter;
     bool m_editMode = false;
 };

@@ -73,6 +73,8 @@ public:
     std::vector<int> GetDragRows(int row) const;
     // The activities of the rows dragged onto the timetable as new lessons; false when none goes.
     bool BeginDragActivities(int row, int col);
+    // Lessons dragged from the timetable onto the list leave it.
+    HWND GetDropWindow() const override { return m_hWnd; }
     // The cell's menu at the screen point, its commands going to the thread's main window.
     void OpenContextMenu(CPoint screen);
     // The last menu opened; null before the first.

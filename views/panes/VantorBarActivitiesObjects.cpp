@@ -470,6 +470,8 @@ CVantorSidePaneBar::FocusList CVantorBarActivitiesObjects::FindFocusList(HWND fo
 
 void CVantorBarActivitiesObjects::FinishUpdate()
 {
+    if (m_objects != nullptr)
+        m_objects->OnChangeApplied();
     if (m_constraints != nullptr)
         m_constraints->FinishConstraintUpdate();
     if (m_conflicts != nullptr)

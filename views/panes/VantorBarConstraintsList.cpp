@@ -32,6 +32,7 @@
 #include "platform/ui/messages/WindowMessages.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarMiniEngine.h"
+#include "views/panes/VantorBarViolations.h"
 #include "views/panes/VantorConstraintValueEdit.h"
 #include "views/panes/VantorConstraintsScope.h"
 #include "views/panes/model/VantorConstraintEdit.h"
@@ -606,6 +607,9 @@ void CVantorBarConstraintsList::ShowViolation(CConstInstance& instance, int vari
 
 void CVantorBarConstraintsList::UpdateInstance(CConstInstance& instance, int variant, int key)
 {
+    // The engine compiles the new values first, so that the rows show its status of them.
+    if (CVantorBarViolations* const violations = FindViolationsPane(m_view))
+        violations->OnConstraintInstanceChanged(instance, variant);
     const int row = ShowInstanceValues(instance, variant, false, key);
     if (row == -1)
         ShowViolation(instance, variant, key, -1);

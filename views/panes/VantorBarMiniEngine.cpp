@@ -3,7 +3,9 @@
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
 #include "document/VantorAppThread.h"
+#include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxSetRedraw.h"
@@ -25,7 +27,13 @@
 #include "views/VantorView.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarConstraints.h"
+#include "views/panes/VantorBarConstraintsList.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorBarViolations.h"
+#include "views/panes/VantorBarViolationsList.h"
+#include "views/panes/lists/VantorViolationRow.h"
+#include "views/panes/model/VantorConstraintEdit.h"
+#include "views/panes/model/VantorIgnoreScores.h"
 #include "views/panes/VantorConstraintSolverCommands.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/PhraseLookup.h"
@@ -63,6 +71,18 @@ constexpr int kButtonGap = 10;
 constexpr int kTextGap = 8;
 constexpr int kWantedExtra = 50;
 constexpr int kButtonBoldWeight = 600;
+// The constraint kind that stands for the violations list, over no object kind.
+constexpr int kViolationsStepWord = 0x0013FFFF;
+// The categories of the Type filter that name the run: alone among these, each is named.
+constexpr int kRunCategories = CVantorViolationRow::kNotFullyScheduled | CVantorViolationRow::kViolated
+                               | CVantorViolationRow::kCritical;
+struct SolveAllCategory {
+    int mask;
+    UINT phrase;
+};
+constexpr SolveAllCategory kSolveAllCategories[] = {{CVantorViolationRow::kNotFullyScheduled, 5290},
+                                                    {CVantorViolationRow::kViolated, 5400},
+                                                    {CVantorViolationRow::kCritical, 6454}};
 
 // The kind whose side-pane tab a refusal brings forward, and the tab whose pane the tip points at.
 struct Precondition {
@@ -263,8 +283,9 @@ bool CVantorBarMiniEngine::StartEngine(HWND tipAnchor)
         return false;
     const HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     m_engineReady = false;
-    m_engine = new CAutoEngine(this);
+    // Counted before the engine is made, since it attaches itself as it is made.
     ++m_engineSerial;
+    m_engine = new CAutoEngine(this);
     const bool valid = m_engine->m_bReady != 0;
     if (valid)
         UpdateSolveAllCaption();
@@ -279,6 +300,9 @@ void CVantorBarMiniEngine::StopEngine()
     CAutoEngine* const engine = m_engine;
     m_engine = nullptr;
     m_engineReady = false;
+    // The rows point into the engine's instances.
+    if (CVantorBarViolationsList* const list = FindViolationsList())
+        list->SetEngine(nullptr);
     engine->Release(false, CUtilThreadSafeBase::kWaitInfinite);
     if (CVantorDoc* const document = m_view.GetDoc())
         document->SetAutomaticOwner(false, RECT{});
@@ -288,7 +312,8 @@ void CVantorBarMiniEngine::AttachEngine(CAutoEngine* engine, int flag)
 {
     m_engineReady = true;
     m_engine = engine;
-    ++m_engineSerial;
+    if (CVantorBarViolations* const violations = FindViolationsPane(m_view))
+        violations->FollowEngine();
     if (m_hWnd != nullptr)
         Repaint(*this);
     engine->WriteBack(true, flag == 1);
@@ -320,8 +345,16 @@ bool CVantorBarMiniEngine::FitToText(bool growOnly)
 
 void CVantorBarMiniEngine::UpdateSolveAllCaption()
 {
-    // Without the violations bar there is neither a scope nor a category to name.
-    const CString label = GetPhrase(kSolveAllPhrase);
+    CString label = GetPhrase(kSolveAllPhrase);
+    if (const CVantorBarViolations* const violations = FindViolationsPane(m_view)) {
+        CString named = violations->IsSelectionTabActive() ? violations->GetSelectionLabel() : CString();
+        const auto category = std::ranges::find(kSolveAllCategories, violations->GetFilterMask() & kRunCategories,
+                                                &SolveAllCategory::mask);
+        if (category != std::end(kSolveAllCategories))
+            named += (named.IsEmpty() ? L"" : L", ") + GetPhrase(category->phrase);
+        if (!named.IsEmpty())
+            label += L" (" + named + L")";
+    }
     if (m_solveAll.m_hWnd != nullptr) {
         m_solveAll.SetWindowText(label);
         m_solveAll.painter.SetText(label);
@@ -337,6 +370,11 @@ void CVantorBarMiniEngine::ShowNotice(UINT text, UINT title, UINT icon, bool rel
     ShowSolverText(markup, true, false);
     if (relayout)
         FitToText(growOnly);
+}
+
+void CVantorBarMiniEngine::ShowAutomaticNotice()
+{
+    ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
 }
 
 void CVantorBarMiniEngine::ShowSolverText(const CString& text, bool /*redraw*/, bool /*scroll*/)
@@ -360,6 +398,8 @@ void CVantorBarMiniEngine::ShowSolverMessage(const CString& text, bool fit, bool
 
 void CVantorBarMiniEngine::BeginRun()
 {
+    if (CVantorBarActivitiesObjects* const sidePane = GetSidePane())
+        sidePane->SelectTab(CVantorBarActivitiesObjects::kTabViolations);
     m_running = true;
     for (CCtrlButton* button : {&m_solveAll, &m_solve, &m_ignore})
         button->ShowWindow(SW_HIDE);
@@ -377,11 +417,11 @@ void CVantorBarMiniEngine::EndRun()
     m_stop.ShowWindow(SW_HIDE);
 }
 
-void CVantorBarMiniEngine::RunEngine()
+void CVantorBarMiniEngine::RunEngine(int categories)
 {
-    m_engine->Run(0);
+    m_engine->Run(categories);
     EndRun();
-    ShowNotice(kAutomaticNoticePhrase, kAutomaticModePhrase, kAutomaticPhrase, true, false);
+    ShowAutomaticNotice();
     // Posted, so that each close comes once the run's command is off the stack.
     for (HWND window : std::exchange(m_closesAfterRun, {})) {
         if (::IsWindow(window))
@@ -403,46 +443,134 @@ void CVantorBarMiniEngine::OnSolveAll()
 {
     if (m_engine == nullptr || !m_engineReady || m_running)
         return;
+    // The Violations tab's categories and, on its selection tab, its objects narrow the run.
+    const CVantorBarViolations* const violations = FindViolationsPane(m_view);
+    const int categories = violations != nullptr ? violations->GetFilterMask() : 0;
+    const CDataObjs* const objects =
+        violations != nullptr && violations->IsSelectionTabActive() ? &violations->GetFilterObjects() : nullptr;
     BeginRun();
-    // Without the violations list no category or object narrows the run.
-    m_engine->m_constraints.SelectByFilter(0, nullptr);
-    RunEngine();
+    m_engine->m_constraints.SelectByFilter(categories, objects);
+    RunEngine(categories);
 }
 
 void CVantorBarMiniEngine::OnSolve()
 {
     if (m_engine == nullptr || !m_engineReady || m_running)
         return;
-    // On the Constraints tab the run takes the selected instances alone; elsewhere, without the
-    // violations list, it keeps the targets it has.
-    if (CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
-        constraints != nullptr && !TargetSelectedConstraints(*constraints, m_engine->m_constraints)) {
+    // On the Violations and Constraints tabs the run takes the selected instances alone; elsewhere
+    // it keeps the targets it has.
+    if (CVantorBarViolationsList* const list = FindActiveViolationsList()) {
+        const std::vector<CAutoConstraintInstance*> selected = list->GetSelectedInstances();
+        if (selected.empty()) {
+            ShowNoSelectionTip(list->m_hWnd);
+            return;
+        }
+        m_engine->m_constraints.ExcludeAll();
+        for (CAutoConstraintInstance* const instance : selected)
+            m_engine->m_constraints.Include(instance);
+    } else if (CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
+               constraints != nullptr && !TargetSelectedConstraints(*constraints, m_engine->m_constraints)) {
         ShowNoSelectionTip(constraints->GetList().m_hWnd);
         return;
     }
+    const CVantorBarViolations* const violations = FindViolationsPane(m_view);
     BeginRun();
-    RunEngine();
+    RunEngine(violations != nullptr ? violations->GetFilterMask() : 0);
 }
 
 void CVantorBarMiniEngine::OnIgnore()
 {
-    CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
     CRect button;
     if (m_ignore.m_hWnd != nullptr)
         m_ignore.GetWindowRect(&button);
+    if (CVantorBarViolationsList* const list = FindActiveViolationsList()) {
+        if (!IgnoreSelectedViolations(*list, button))
+            ShowNoSelectionTip(list->m_hWnd);
+        return;
+    }
+    CVantorBarConstraints* const constraints = FindActiveConstraintsPane();
     if (constraints == nullptr)
         ShowNoSelectionTip(m_hWnd);
     else if (!ToggleIgnoredConstraints(*constraints, button))
         ShowNoSelectionTip(constraints->GetList().m_hWnd);
 }
 
+bool CVantorBarMiniEngine::IgnoreSelectedViolations(CVantorBarViolationsList& list, const RECT& rect)
+{
+    CVantorIgnoreScores scores;
+    for (CAutoConstraintInstance* const instance : list.GetSelectedInstances())
+        if (instance->m_pDocInstance != nullptr)
+            scores.KeepLarger(instance->m_nIndex, *instance->m_pDocInstance, instance->ComputeScore(nullptr));
+    if (scores.IsEmpty())
+        return false;
+    CVantorDoc* const document = m_view.GetDoc();
+    if (document == nullptr)
+        return true;
+    // The step names the violations list, and the Constraints tab's scope as it stands.
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
+    const auto* const constraints =
+        sidePane != nullptr
+            ? dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints))
+            : nullptr;
+    const CSchedBrowse browse =
+        constraints != nullptr
+            ? MakeConstraintStepBrowse(kViolationsStepWord, constraints->GetScopeTab(), constraints->GetScopeObjects())
+            : MakeConstraintStepBrowse(kViolationsStepWord, 0, CDataObjs());
+    CSchedUndo& journal = document->GetUndo();
+    if (journal.BeginStep(&browse, GetPhrase(kIgnorePhrase), CSchedUndoDepth().m_updateMask, rect)) {
+        scores.Apply();
+        journal.EndStep(true);
+    }
+    return true;
+}
+
 CVantorBarConstraints* CVantorBarMiniEngine::FindActiveConstraintsPane() const
 {
     // Without the violations list only the Constraints tab has a selection to act on.
-    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
     if (sidePane == nullptr || sidePane->GetActiveTab() != CVantorBarActivitiesObjects::kTabConstraints)
         return nullptr;
     return dynamic_cast<CVantorBarConstraints*>(sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabConstraints));
+}
+
+CVantorBarActivitiesObjects* CVantorBarMiniEngine::GetSidePane() const
+{
+    return dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
+}
+
+CVantorBarViolationsList* CVantorBarMiniEngine::FindActiveViolationsList() const
+{
+    CVantorBarActivitiesObjects* const sidePane = GetSidePane();
+    const bool active = sidePane != nullptr && sidePane->GetActiveTab() == CVantorBarActivitiesObjects::kTabViolations;
+    return active ? FindViolationsList() : nullptr;
+}
+
+CVantorBarViolationsList* CVantorBarMiniEngine::FindViolationsList() const
+{
+    CVantorBarViolations* const pane = FindViolationsPane(m_view);
+    CVantorBarViolationsList* const list = pane != nullptr ? pane->GetList() : nullptr;
+    return list != nullptr && list->m_hWnd != nullptr ? list : nullptr;
+}
+
+void CVantorBarMiniEngine::ShowProblems(const CAutoConstraints::ProblemQueue& problems,
+                                        const std::vector<CAutoConstraintInstance*>& pending)
+{
+    if (CVantorBarViolationsList* const list = FindViolationsList())
+        list->FillFromQueue(problems, pending);
+}
+
+void CVantorBarMiniEngine::RebuildViolations()
+{
+    if (CVantorBarViolationsList* const list = FindViolationsList()) {
+        list->FillFromEngine();
+        list->StartFilter(false);
+    }
+}
+
+void CVantorBarMiniEngine::SelectViolationRow(int row)
+{
+    if (CVantorBarViolationsList* const list = FindViolationsList())
+        list->SelectRowAndNotify(row);
 }
 
 void CVantorBarMiniEngine::ShowNoSelectionTip(HWND at)

@@ -14,7 +14,9 @@
 #include <vector>
 
 class CAutoEngine;
+class CVantorBarActivitiesObjects;
 class CVantorBarConstraints;
+class CVantorBarViolationsList;
 class CVantorView;
 
 class CVantorBarMiniEngine : public CBaseFormView, public CVantorMiniBarPage, public CAutoEngineView {
@@ -43,6 +45,8 @@ public:
     bool FitToText(bool growOnly);
     void UpdateSolveAllCaption();
     void ShowNotice(UINT text, UINT title, UINT icon, bool relayout, bool growOnly);
+    // What the automatic mode is for, as between runs.
+    void ShowAutomaticNotice();
     void LayoutButtons();
 
     void OnSolveAll();
@@ -68,6 +72,11 @@ public:
     void AttachEngine(CAutoEngine* engine, int flag) override;
     HWND GetSolverWindow() override { return m_hWnd; }
     RECT GetSolverTextRect() override;
+    // The violations list of the side pane's Violations page, when it has a window.
+    void ShowProblems(const CAutoConstraints::ProblemQueue& problems,
+                      const std::vector<CAutoConstraintInstance*>& pending) override;
+    void RebuildViolations() override;
+    void SelectViolationRow(int row) override;
 
     CIntelliHelpView* m_help = nullptr;
     CCtrlButton m_solveAll;
@@ -94,11 +103,18 @@ private:
     void BeginRun();
     void EndRun();
     // The run over the included targets, then the automatic mode's notice again.
-    void RunEngine();
+    void RunEngine(int categories);
     bool IsOverStop() const;
     void ShowNoSelectionTip(HWND at);
+    // Each selected violation ignored at its score, or no longer, in one step; false, changing
+    // nothing, without one.
+    bool IgnoreSelectedViolations(CVantorBarViolationsList& list, const RECT& rect);
     // The side pane's Constraints tab while it is the active one; null otherwise.
     CVantorBarConstraints* FindActiveConstraintsPane() const;
+    CVantorBarActivitiesObjects* GetSidePane() const;
+    CVantorBarViolationsList* FindViolationsList() const;
+    // The side pane's Violations tab while it is the active one, with its list; null otherwise.
+    CVantorBarViolationsList* FindActiveViolationsList() const;
     void Repaint(CWnd& window);
 
     CVantorView& m_view;

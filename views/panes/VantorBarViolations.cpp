@@ -3,6 +3,7 @@
 #include "controls/ControlMessages.h"
 #include "controls/tree/CtrlTree.h"
 #include "engine/AutoConstraintInstance.h"
+#include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/gdi/DrawText.h"
@@ -247,6 +248,24 @@ void CVantorBarViolations::OnFilterChanged()
         solver->UpdateSolveAllCaption();
 }
 
+void CVantorBarViolations::OnConstraintInstanceChanged(CConstInstance& instance, int index)
+{
+    const CVantorBarMiniEngine* const solver = FindSolverPane(m_view);
+    CAutoEngine* const engine = solver != nullptr && solver->IsEngineReady() ? solver->GetEngine() : nullptr;
+    // A run's workers read the instances without a lock.
+    if (engine == nullptr || solver->IsRunning())
+        return;
+    CVantorBarViolationsList* const list = m_list != nullptr && m_list->GetEngine() == engine ? m_list : nullptr;
+    if (list != nullptr)
+        list->UpdateInstanceRows(instance, index, true);
+    engine->CompileInstance(&instance, index);
+    if (list == nullptr)
+        return;
+    list->UpdateInstanceRows(instance, index, false);
+    list->UpdateEmptyText();
+    list->Invalidate();
+}
+
 void CVantorBarViolations::ShowConstraint(const CAutoConstraintInstance& instance)
 {
     auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(m_view.m_pObjectsBar.get());
@@ -295,4 +314,12 @@ void CVantorBarViolations::LayoutChildren()
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarViolations(CVantorView& view)
 {
     return std::make_unique<CVantorBarViolations>(view);
+}
+
+CVantorBarViolations* FindViolationsPane(CVantorView& view)
+{
+    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view.m_pObjectsBar.get());
+    CVantorSidePanePane* const pane =
+        sidePane != nullptr ? sidePane->GetTabPane(CVantorBarActivitiesObjects::kTabViolations) : nullptr;
+    return dynamic_cast<CVantorBarViolations*>(pane);
 }

@@ -11,6 +11,7 @@
 #include "views/panes/VantorSidePanePane.h"
 
 class CAutoConstraintInstance;
+class CConstInstance;
 class CCtrlTree;
 class CVantorBarViolationsList;
 class CVantorView;
@@ -48,6 +49,9 @@ public:
     // The list takes the solver pane's engine when it has another one, refilled from it unless a run
     // is on; with none, the list is emptied.
     void FollowEngine();
+    // After the Constraints pane changed the values of a document instance's variant: the solver
+    // pane's engine compiles it again, and the list's rows of it follow.
+    void OnConstraintInstanceChanged(CConstInstance& instance, int index);
     // The Constraints pane scoped to the instance's constraint kind and first resource.
     void ShowConstraint(const CAutoConstraintInstance& instance);
 
@@ -82,3 +86,5 @@ private:
 
 // The side pane's maker of the page.
 std::unique_ptr<CVantorSidePanePane> MakeVantorBarViolations(CVantorView& view);
+// The view's Violations page, null without one.
+CVantorBarViolations* FindViolationsPane(CVantorView& view);

@@ -3,9 +3,14 @@
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoGroup.h"
+#include "engine/constraints/Constraint.h"
+#include "engine/constraints/Constraints.h"
+#include "controls/paint/GradientFills.h"
 #include "engine/patterns/AutoValueArray.h"
+#include "foundation/data/DataColors.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
+#include "foundation/threads/UtilProgress.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/theme/ThemeColors.h"
@@ -16,16 +21,22 @@
 #include "grid/list/ListCtrlViolation.h"
 #include "model/ObjActivity.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/mfc/DC.h"
 #include "platform/ui/input/Activation.h"
+#include "platform/ui/input/Cursor.h"
 #include "platform/win/TickCount.h"
+#include "document/VantorDoc.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorBarViolations.h"
+#include "views/panes/VantorBarViolationsDetail.h"
 #include "views/panes/lists/VantorViolationsFilterJob.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 BEGIN_MESSAGE_MAP(CVantorBarViolationsList, CListBase)
     ON_MESSAGE(WM_APP_THREAD_CALL, &CVantorBarViolationsList::OnThreadCall)
@@ -39,6 +50,10 @@ constexpr UINT kViolationHeaderPhrase = 3518;
 constexpr UINT kConstraintHeaderPhrase = 3605;
 constexpr UINT kResourcesHeaderPhrase = 3606;
 constexpr UINT kNoViolationsText = 6098;
+constexpr UINT kViolationsPhrase = 3609;
+constexpr UINT kSeveralSelectedPhrase = 6129;
+constexpr UINT kDetectingPhrase = 3608;
+constexpr int kFillProgressRange = 100;
 constexpr int kViolationColumnWidth = 50;
 constexpr int kGridLineSlot = 5;
 constexpr int kHeaderRowTextSlot = 8;
@@ -130,15 +145,26 @@ void CVantorBarViolationsList::FillFromEngine()
 {
     if (m_engine == nullptr)
         return;
+    const HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     RemoveAllRows();
+    HWND bar = nullptr;
+    HWND text = nullptr;
+    if (CVantorDoc* const document = m_bar.GetView().GetDoc())
+        document->GetProgressWindows(bar, text);
     // The instance map is ordered by serial number already.
     const auto& instances = m_engine->m_constraints.GetInstances();
+    BeginProgress(bar, text, kFillProgressRange, CString());
+    BeginProgressSteps(static_cast<int>(instances.size()), kFillProgressRange, GetPhrase(kDetectingPhrase), 0, 100);
     int row = 1;
-    for (const auto& [serial, instance] : instances)
+    for (const auto& [serial, instance] : instances) {
         AddOrUpdateRow(*instance, row++);
+        StepProgress(CString());
+    }
     ResortRows();
+    EndProgress();
     Invalidate();
     UpdateEmptyText();
+    SetCursor(cursor);
 }
 
 void CVantorBarViolationsList::FillFromQueue(const CAutoConstraints::ProblemQueue& problems,
@@ -219,6 +245,43 @@ void CVantorBarViolationsList::RemoveAllRows()
         RemoveRows(1, GetRowCount(), kGridNoRedraw);
 }
 
+void CVantorBarViolationsList::UpdateInstanceRows(const CConstInstance& document, int index, bool remove)
+{
+    if (m_engine == nullptr)
+        return;
+    const auto& instances = m_engine->m_constraints.GetInstances();
+    std::set<const CAutoConstraintInstance*> live;
+    if (!remove) {
+        for (const auto& [serial, instance] : instances)
+            live.insert(instance.get());
+    }
+    const auto ofDocument = [&document, index](const CAutoConstraintInstance& instance) {
+        return instance.m_pDocInstance == &document && instance.m_nIndex == index;
+    };
+    std::set<const CAutoConstraintInstance*> written;
+    for (int row = 1; row <= GetRowCount();) {
+        CAutoConstraintInstance* const instance = GetRowInstance(row);
+        // Compiling one document instance may take over or drop an engine instance of another that
+        // shares its group: a row of an instance gone is dropped unread.
+        const bool gone = instance != nullptr && !remove && !live.contains(instance);
+        if (instance != nullptr && (gone || (remove && ofDocument(*instance)))) {
+            RemoveRows(row, row, kGridNoRedraw);
+            RowsChanged();
+            continue;
+        }
+        if (instance != nullptr && !remove && ofDocument(*instance)) {
+            AddOrUpdateRow(*instance, row);
+            written.insert(instance);
+        }
+        ++row;
+    }
+    if (remove)
+        return;
+    for (const auto& [serial, instance] : instances)
+        if (ofDocument(*instance) && !written.contains(instance.get()))
+            AddOrUpdateRow(*instance, GetRowCount() + 1);
+}
+
 CAutoConstraintInstance* CVantorBarViolationsList::GetRowInstance(int row) const
 {
     const auto* const data = row > 0 ? static_cast<const CViolationData*>(GetRowData(row)) : nullptr;
@@ -229,6 +292,34 @@ const CVantorViolationRow* CVantorBarViolationsList::GetRowShown(int row) const
 {
     const auto* const data = row > 0 ? static_cast<const CViolationData*>(GetRowData(row)) : nullptr;
     return data != nullptr && data->instance != nullptr ? &data->shown : nullptr;
+}
+
+std::vector<CAutoConstraintInstance*> CVantorBarViolationsList::GetSelectedInstances() const
+{
+    std::vector<CAutoConstraintInstance*> instances;
+    for (const int row : GetSelectedRows()) {
+        CAutoConstraintInstance* const instance = GetRowInstance(row);
+        if (instance != nullptr && !GetCells().IsRowHidden(row))
+            instances.push_back(instance);
+    }
+    return instances;
+}
+
+LRESULT CVantorBarViolationsList::SelectRowAndNotify(int row)
+{
+    CAutoConstraintInstance* const instance = GetRowInstance(row);
+    if (instance == nullptr)
+        return 0;
+    ClearSelection();
+    SetCurrentCell(row, kViolationColumn, kGridCellClearSelection | kGridCellScrollIntoView);
+    SelectRangeNotify(CGXRange(row, kViolationColumn, row, kResourcesColumn), true, true);
+    return NotifyParent(instance);
+}
+
+LRESULT CVantorBarViolationsList::NotifyParent(CAutoConstraintInstance* instance)
+{
+    CWnd* const parent = GetParent();
+    return parent != nullptr ? parent->SendMessage(WM_APP_LIST_CHECK_CHANGED, reinterpret_cast<WPARAM>(instance), 0) : 0;
 }
 
 void CVantorBarViolationsList::StartFilter(bool threaded)
@@ -278,8 +369,10 @@ LRESULT CVantorBarViolationsList::OnThreadCall(WPARAM operation, LPARAM record)
         Invalidate();
         break;
     case ViolationsListOperation::kUpdateEmptyText:
-    case ViolationsListOperation::kUpdateSelectionInfo:
         UpdateEmptyText();
+        break;
+    case ViolationsListOperation::kUpdateSelectionInfo:
+        UpdateSelectionInfo();
         break;
     default:
         break;
@@ -289,6 +382,7 @@ LRESULT CVantorBarViolationsList::OnThreadCall(WPARAM operation, LPARAM record)
 
 void CVantorBarViolationsList::UpdateEmptyText()
 {
+    UpdateSelectionInfo();
     for (int row = 1; row <= GetRowCount(); ++row) {
         if (!GetCells().IsRowHidden(row)) {
             ClearEmptyText();
@@ -304,6 +398,48 @@ void CVantorBarViolationsList::UpdateEmptyText()
     CString text = GetPhrase(kNoViolationsText);
     text.Replace(L". ", L".\n");
     SetEmptyText(heading.IsEmpty() ? text : heading + L":\n" + text);
+}
+
+void CVantorBarViolationsList::UpdateSelectionInfo()
+{
+    CVantorView& view = m_bar.GetView();
+    CVantorBarMiniEngine* const solver = FindSolverPane(view);
+    if (m_hWnd == nullptr || !IsWindowVisible() || solver == nullptr || solver->IsRunning())
+        return;
+    const std::vector<CAutoConstraintInstance*> shown = GetSelectedInstances();
+    if (shown.empty()) {
+        solver->ShowAutomaticNotice();
+        return;
+    }
+    CString text;
+    if (shown.size() == 1)
+        text = GetDetailText(*shown.front());
+    else
+        text.Format(L"|{[%s]}+{%s (%d)}+{%s}", static_cast<LPCTSTR>(GetPhraseImage(kViolationsPhrase, 0).GetKeyText()),
+                    static_cast<LPCTSTR>(GetPhrase(kViolationsPhrase)), static_cast<int>(shown.size()),
+                    static_cast<LPCTSTR>(GetPhrase(kSeveralSelectedPhrase)));
+    if (!text.IsEmpty())
+        view.ShowSolverMessage(text, true, false);
+}
+
+CString CVantorBarViolationsList::GetDetailText(const CAutoConstraintInstance& instance) const
+{
+    static const CDataObjs kNoDays;
+    CVantorDoc* const document = m_bar.GetView().GetDoc();
+    const auto* const constraints =
+        document != nullptr ? dynamic_cast<const CConstraints*>(document->GetConstraints()) : nullptr;
+    const CConstraint* const kind = constraints != nullptr && instance.m_pConstraint != nullptr
+                                        ? constraints->GetConstraint(instance.m_pConstraint->m_typeCode)
+                                        : nullptr;
+    const CVantorViolationRow shown = Snapshot(instance);
+    const CDataObjs& days = m_engine != nullptr ? m_engine->m_dayObjs : kNoDays;
+    return CVantorBarViolationsDetail(instance, shown, days, kind).GetText(g_bRightToLeft);
+}
+
+void CVantorBarViolationsList::OnEndSelection(const CGXRange& changed)
+{
+    CListBase::OnEndSelection(changed);
+    UpdateSelectionInfo();
 }
 
 void CVantorBarViolationsList::ResortRows()
@@ -349,7 +485,30 @@ BOOL CVantorBarViolationsList::OnGridLButtonDown(UINT flags, CPoint point)
         Invalidate();
         return TRUE;
     }
+    if (row > 0)
+        NotifyParent(GetRowInstance(row));
     return CListBase::OnGridLButtonDown(flags, point);
+}
+
+void CVantorBarViolationsList::OnBeforeDrawCallbackCell(int row, int col, CGXStyle& style, CDC* dc, const CRect& rect)
+{
+    const CVantorViolationRow* const shown = col == kStripColumn ? GetRowShown(row) : nullptr;
+    if (shown == nullptr)
+        return;
+    CVantorView& view = m_bar.GetView();
+    CDataColor text;
+    CDataColors colours;
+    view.GetObjectsColors(view.GetActiveBrowse() != nullptr ? *view.GetActiveBrowse() : CSchedBrowse(), shown->resources, text,
+                          colours);
+    dc->FillSolidRect(rect, GetThemeColor(kHeaderRowBackSlot));
+    CRect strip(rect.left + 3, rect.top + 3, rect.right - 2, rect.bottom - 3);
+    if (strip.Width() <= 2 || strip.Height() <= 2)
+        return;
+    dc->FillSolidRect(strip, GetThemeColor(kGridLineSlot));
+    strip.DeflateRect(1, 1);
+    FillGradientColors(dc, strip.left, strip.top, strip.right, strip.bottom, &colours, true);
+    // The control paints no background over the strip.
+    style.m_interior.reset();
 }
 
 int CVantorBarViolationsList::OnMouseActivate(CWnd*, UINT, UINT)
@@ -379,9 +538,12 @@ void CVantorBarViolationsList::ShowResources(const CAutoConstraintInstance& inst
     const CDataObjs& resources = instance.m_pGroup->m_objects;
     CSchedBrowse browse = view.GetActiveBrowse() != nullptr ? *view.GetActiveBrowse() : CSchedBrowse();
     const bool subjectWithOther = resources.GetCount() == 2 && resources.GetAt(0).GetKind() == kKindSubject;
-    CDataObj shown = resources.GetAt(subjectWithOther ? 1 : 0);
+    const CDataObj shown = resources.GetAt(subjectWithOther ? 1 : 0);
+    // The subject's or the activity's cells are selected in the timetable of the others.
+    CDataObj selected = subjectWithOther ? resources.GetAt(0) : CDataObj();
     CDataObjs objects(shown);
     if (shown.GetKind() == kKindActivity && shown.m_pObj != nullptr) {
+        selected = shown;
         const CDataObjs& refs = static_cast<CObjActivity*>(shown.m_pObj)->GetRefs(browse.m_viewKind & 0xFFFF);
         if (refs.GetCount() > 0)
             objects = refs;
@@ -390,4 +552,10 @@ void CVantorBarViolationsList::ShowResources(const CAutoConstraintInstance& inst
     browse.m_objectKind = objects.GetAt(0).GetKind();
     browse.m_viewKind = (browse.m_viewKind & ~0xFFFF) | browse.m_objectKind;
     view.GoToBrowse(browse, true, nullptr, true);
+    if (selected.m_pObj != nullptr && view.GetActiveBrowse() != nullptr) {
+        CVantorObjectCellsRequest request;
+        request.browse = view.GetActiveBrowse();
+        request.object = selected;
+        view.SelectObjectCells(request);
+    }
 }

@@ -14,7 +14,12 @@
 
 class CAutoConstraintInstance;
 class CAutoEngine;
+class CConstInstance;
 class CVantorBarViolations;
+
+// From the violations list to its parent as a row is clicked or selected for the user: wParam the
+// row's CAutoConstraintInstance, null for a row without one.
+inline constexpr UINT WM_APP_LIST_CHECK_CHANGED = 1624;
 
 class CVantorBarViolationsList final : public CListBase {
 public:
@@ -37,18 +42,36 @@ public:
     // A row number past the last appends; hidden or shown by the filter at once.
     void AddOrUpdateRow(CAutoConstraintInstance& instance, int row);
     void RemoveAllRows();
+    // The rows of the document instance's variant: removed, or written again with a row appended for
+    // each of its engine instances that has none.
+    void UpdateInstanceRows(const CConstInstance& document, int index, bool remove);
     // Null for the header row and for rows without one.
     CAutoConstraintInstance* GetRowInstance(int row) const;
     const CVantorViolationRow* GetRowShown(int row) const;
+    // Of the selected rows that the filter shows, the current row's when nothing is selected.
+    std::vector<CAutoConstraintInstance*> GetSelectedInstances() const;
+    // The row alone selected, and the parent told; 0 without doing either for a row without an
+    // instance.
+    LRESULT SelectRowAndNotify(int row);
     // The filter pass over every row: on the view's list queue, or at once on this thread.
     void StartFilter(bool threaded);
     // By the last column sorted, the Viol. column ascending before any sort.
     void ResortRows();
+    // Then the selection's info.
     void UpdateEmptyText();
+    // In the solver pane: the visible selected row's details, the count of several, or with none the
+    // automatic mode's notice. Not while a run shows its own texts.
+    void UpdateSelectionInfo();
+    CString GetDetailText(const CAutoConstraintInstance& instance) const;
+
+    // Column 0 of a row: a strip of its resources' colours as the view colours them.
+    void OnBeforeDrawCallbackCell(int row, int col, CGXStyle& style, CDC* dc, const CRect& rect) override;
 
 protected:
     std::unique_ptr<CListRowData> CreateRowData() override;
+    // A header click sorts; a data row's click tells the parent of its instance first.
     BOOL OnGridLButtonDown(UINT flags, CPoint point) override;
+    void OnEndSelection(const CGXRange& changed) override;
 
     LRESULT OnThreadCall(WPARAM operation, LPARAM record);
     void OnLButtonDblClk(UINT flags, CPoint point);
@@ -62,6 +85,7 @@ private:
     // What the row shows of the instance, read on this thread.
     static CVantorViolationRow Snapshot(const CAutoConstraintInstance& instance);
     void SortRowsBy(int column, bool ascending);
+    LRESULT NotifyParent(CAutoConstraintInstance* instance);
     // The instance's resources in the view: a subject with one other resource shows the other, an
     // activity its resources of the view's kind.
     void ShowResources(const CAutoConstraintInstance& instance);

@@ -38,6 +38,18 @@
 
 namespace x11::test {
 
+// The side pane's maker of a pane, keeping the pane it made where the test finds it.
+template <class Pane, std::unique_ptr<CVantorSidePanePane> (*Make)(CVantorView&)>
+struct NotedPane {
+    static std::unique_ptr<CVantorSidePanePane> Create(CVantorView& view)
+    {
+        std::unique_ptr<CVantorSidePanePane> pane = Make(view);
+        made = dynamic_cast<Pane*>(pane.get());
+        return pane;
+    }
+    static inline Pane* made = nullptr;
+};
+
 class PaneDocumentTest : public testing::Test {
 protected:
     static constexpr DWORD kPanePatience = 10000;

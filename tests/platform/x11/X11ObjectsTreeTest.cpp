@@ -1,7 +1,10 @@
 // The side pane's Resources tab on the program's sample, on the virtual X server and driven by xdotool
-// as a user drives it: the tab shows the objects tree and the Teacher kind button lists the teachers.
+// as a user drives it: the tab shows the objects tree, the Teacher kind button lists the teachers, and a
+// click on a teacher shows it in the properties pane, a double click in the timetable view; the By
+// Groups tab and the availability button of the organisation strip answer clicks.
 
 #include "controls/CtrlButton.h"
+#include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/ObjKinds.h"
 #include "model/Obj.h"
@@ -11,6 +14,7 @@
 #include "views/bars/VantorBarObjects.h"
 #include "views/bars/VantorBarObjectsTree.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@ using namespace x11::test;
 namespace {
 
 constexpr UINT kTeacherButton = 2577;
+constexpr UINT kStudentButton = 3441;
 
 CVantorBarObjects* g_objectsPane = nullptr;
 
@@ -33,50 +38,123 @@ std::unique_ptr<CVantorObjectsPane> MakeNotedObjectsPane(CVantorView& view)
 
 class X11ObjectsTreeTest : public PaneDocumentTest {
 protected:
-    X11ObjectsTreeTest() { m_paneCreators.objects = &MakeNotedObjectsPane; }
+    X11ObjectsTreeTest()
+    {
+        m_paneCreators.objects = &MakeNotedObjectsPane;
+        m_paneCreators.properties = &MakeVantorBarMiniProperties;
+    }
     ~X11ObjectsTreeTest() override
     {
         CloseDocument();
         g_objectsPane = nullptr;
     }
+
+    // The program on a copy of the sample, its side pane on the Resources tab.
+    CVantorView* OpenResources()
+    {
+        CVantorView* const view = OpenSampleWeek();
+        auto* const sidePane = view != nullptr ? dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get()) : nullptr;
+        if (sidePane == nullptr || g_objectsPane == nullptr)
+            return nullptr;
+        CVantorBarObjectsTree& bar = g_objectsPane->GetTreeBar();
+        // The side pane's tabs carry their identity plus one.
+        const int resources = sidePane->m_tabs.FindTabByData(
+            reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarActivitiesObjects::kTabResources + 1)));
+        // The strip takes clicks once the window has settled on the display.
+        const bool shown = resources >= 0 && PumpUntil([&] {
+            ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(resources).CenterPoint());
+            return PumpUntil([&] { return IsWindowVisible(bar.m_hWnd) != FALSE; }, 1000);
+        }, kPanePatience);
+        return shown ? view : nullptr;
+    }
+    // A click on the kind button, and the tree showing the kind.
+    static bool ShowKindByButton(CVantorBarObjectsTree& bar, UINT command, int kind)
+    {
+        CCtrlButton* const button = bar.GetCaption().GetButton(command);
+        if (button == nullptr)
+            return false;
+        CRect place;
+        button->GetWindowRect(&place);
+        ClickAtPoint(place.CenterPoint());
+        return PumpUntil([&] { return bar.IsKindMode() && bar.GetShownKind() == kind; }, kPanePatience);
+    }
 };
 
-TEST_F(X11ObjectsTreeTest, TheResourcesTabsTeacherButtonListsTheTeachers)
+TEST_F(X11ObjectsTreeTest, ATeachersRowClickedShowsItInThePropertiesPaneAndDoubleClickedInTheView)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
-    CVantorView* const view = OpenSampleWeek();
-    ASSERT_NE(view, nullptr);
-    auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get());
-    ASSERT_NE(sidePane, nullptr);
-    ASSERT_NE(g_objectsPane, nullptr);
+    CVantorView* const view = OpenResources();
+    ASSERT_NE(view, nullptr) << "the Resources tab shows the objects tree";
     CVantorBarObjectsTree& bar = g_objectsPane->GetTreeBar();
-
-    // The side pane's tabs carry their identity plus one.
-    const int resources = sidePane->m_tabs.FindTabByData(
-        reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarActivitiesObjects::kTabResources + 1)));
-    ASSERT_GE(resources, 0);
-    // The strip takes clicks once the window has settled on the display.
-    ASSERT_TRUE(PumpUntil([&] {
-        ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(resources).CenterPoint());
-        return PumpUntil([&] { return IsWindowVisible(bar.m_hWnd) != FALSE; }, 1000);
-    }, kPanePatience)) << "the Resources tab shows the objects tree";
-    CCtrlButton* const teachers = bar.GetCaption().GetButton(kTeacherButton);
-    ASSERT_NE(teachers, nullptr);
-    CRect button;
-    teachers->GetWindowRect(&button);
-    ClickAtPoint(button.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return bar.IsKindMode() && bar.GetShownKind() == kKindTeacher; }, kPanePatience))
-        << "the Teacher button lists the teachers";
+    ASSERT_TRUE(ShowKindByButton(bar, kTeacherButton, kKindTeacher)) << "the Teacher button lists the teachers";
 
     // A teacher's row is in view.
     const CCtrlTree& tree = bar.GetTree();
-    EXPECT_TRUE(PumpUntil([&] {
+    HTREEITEM row = nullptr;
+    CObj* teacher = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
         for (HTREEITEM item = tree.GetFirstDisplayedItem(); item != nullptr; item = CCtrlTree::GetNextDisplayedItem(item, true))
-            if (CObj* const obj = tree.GetItemObject(item); obj != nullptr && obj->m_kind == kKindTeacher)
+            if (CObj* const obj = tree.GetItemObject(item); obj != nullptr && obj->m_kind == kKindTeacher) {
+                row = item;
+                teacher = obj;
                 return true;
+            }
         return false;
     }, kPanePatience)) << "the teachers' rows are in view";
+
+    const auto rowPoint = [&] {
+        CRect cell = tree.GetCellRect(row, 0, 0, 0);
+        tree.ClientToScreen(&cell);
+        return cell.CenterPoint();
+    };
+    auto* const miniBar = dynamic_cast<CVantorBarMini*>(view->m_pMiniBar.get());
+    ASSERT_NE(miniBar, nullptr);
+    CVantorMiniBarPage* const properties = miniBar->GetPage(CVantorBarMini::kTabProperties);
+    ASSERT_NE(properties, nullptr);
+    ClickAtPoint(rowPoint());
+    EXPECT_TRUE(PumpUntil([&] {
+        const CSchedPropBrowse shown = properties->GetPropBrowse();
+        return shown.m_objects.GetCount() == 1 && shown.m_objects.GetAt(0).m_pObj == teacher;
+    }, kPanePatience)) << "the properties pane lists the clicked teacher";
+
+    DoubleClickAtPoint(rowPoint());
+    EXPECT_TRUE(PumpUntil([&] {
+        const CSchedBrowse* const browse = view->GetActiveBrowse();
+        return browse != nullptr && (browse->m_viewKind & 0xFFFF) == kKindTeacher && browse->m_objects.GetCount() == 1
+            && browse->m_objects.GetAt(0).m_pObj == teacher;
+    }, kPanePatience)) << "the view shows the double-clicked teacher's timetable";
+}
+
+TEST_F(X11ObjectsTreeTest, TheByGroupsTabAndTheAvailabilityButtonTakeClicks)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
+    CVantorView* const view = OpenResources();
+    ASSERT_NE(view, nullptr) << "the Resources tab shows the objects tree";
+    CVantorBarObjectsTree& bar = g_objectsPane->GetTreeBar();
+    ASSERT_TRUE(ShowKindByButton(bar, kStudentButton, kKindStudent));
+    CCtrlTabs& strip = g_objectsPane->GetOrganisationStrip();
+    const int byGroups = strip.FindTabByData(reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarObjects::kOrgByGroups)));
+    ASSERT_TRUE(PumpUntil([&] { return strip.IsTabVisible(byGroups); }, kPanePatience)) << "the students have groups";
+    ClickAtPoint(strip.GetTabScreenRect(byGroups).CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return g_objectsPane->IsByGroupsActive(); }, kPanePatience)) << "the tab is chosen";
+    const CCtrlTree& tree = bar.GetTree();
+    EXPECT_TRUE(PumpUntil([&] {
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItem(item, nullptr, true, false, false, false))
+            if (CObj* const obj = tree.GetItemObject(item); obj != nullptr && obj->m_kind == kKindStudent)
+                for (HTREEITEM parent = CCtrlTree::GetParentItem(item); parent != nullptr; parent = CCtrlTree::GetParentItem(parent))
+                    if (CObj* const holder = tree.GetItemObject(parent); holder != nullptr && holder->m_kind == kKindGroup)
+                        return true;
+        return false;
+    }, kPanePatience)) << "the students are listed under their groups";
+
+    CRect button;
+    strip.GetButtonRect(CCtrlTabs::kAvailability, &button);
+    strip.ClientToScreen(&button);
+    ClickAtPoint(button.CenterPoint());
+    EXPECT_TRUE(PumpUntil([&] { return g_objectsPane->IsAvailabilityMode(); }, kPanePatience))
+        << "the availability button turns the marks on";
 }
 
 }  // namespace

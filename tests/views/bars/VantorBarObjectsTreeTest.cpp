@@ -13,15 +13,27 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "model/institution/ObjSchoolTrees.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/Menu.h"
 #include "platform/ui/Notifications.h"
+#include "schedule/cells/SchedCellPtr.h"
+#include "schedule/conflicts/SchedConflicts.h"
+#include "views/bars/SharingObjects.h"
 #include "views/bars/VantorBarObjects.h"
+#include "views/panes/VantorBarPaneForm.h"
+#include "views/panes/model/VantorConflictStates.h"
 #include "vocabulary/KindNames.h"
+#include "vocabulary/PhraseLookup.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace test {
 namespace {
@@ -29,6 +41,7 @@ namespace {
 constexpr UINT kTeacherButton = 2577;
 constexpr UINT kRoomButton = 2581;
 constexpr UINT kDayButton = 3615;
+constexpr UINT kStudentButton = 3441;
 
 class ObjectsTreeTest : public PaneBarsTest {
 protected:
@@ -42,9 +55,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSampleCopy(VANTOR_SAMPLE, readOnly));
         m_bar = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());
         ASSERT_NE(m_bar, nullptr);
-        auto* const page = dynamic_cast<CVantorBarObjects*>(m_bar->GetTabPane(CVantorBarActivitiesObjects::kTabResources));
-        ASSERT_NE(page, nullptr);
-        m_tree = &page->GetTreeBar();
+        m_page = dynamic_cast<CVantorBarObjects*>(m_bar->GetTabPane(CVantorBarActivitiesObjects::kTabResources));
+        ASSERT_NE(m_page, nullptr);
+        m_tree = &m_page->GetTreeBar();
         m_bar->SelectTab(CVantorBarActivitiesObjects::kTabResources);
         DrainMessages();
         g_told.clear();
@@ -102,6 +115,7 @@ protected:
 
     CVantorPaneCreators m_creators;
     CVantorBarActivitiesObjects* m_bar = nullptr;
+    CVantorBarObjects* m_page = nullptr;
     CVantorBarObjectsTree* m_tree = nullptr;
 };
 
@@ -117,7 +131,14 @@ TEST_F(ObjectsTreeTest, KindButtonsAndSpecialListsSwitchTheTree)
     EXPECT_FALSE(ButtonShown(CVantorDbObjectsTree::kVocabularyList));
     EXPECT_EQ(m_tree->GetTree().GetItemCount(), static_cast<int>(Live(kKindRoom).size()));
 
-    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    // Each special list shows the institution's own rows.
+    for (const auto& [list, rows] : {std::pair{CVantorDbObjectsTree::kInstitutionList, &School().GetTrees().m_settings},
+                                     std::pair{CVantorDbObjectsTree::kPropertiesList, &School().GetTrees().m_kinds},
+                                     std::pair{CVantorDbObjectsTree::kVocabularyList, &School().GetTrees().m_vocabulary}}) {
+        m_tree->ShowSpecialList(list);
+        EXPECT_EQ(m_tree->GetTree().GetDataTree(), rows) << list;
+        EXPECT_GT(m_tree->GetTree().GetItemCount(), 0) << list;
+    }
     EXPECT_FALSE(m_tree->IsKindMode());
     EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kVocabularyList);
     EXPECT_FALSE(m_tree->GetTree().m_bSortable);
@@ -147,6 +168,42 @@ TEST_F(ObjectsTreeTest, TheStripTakesTheCaptionHeightAndTheTreeLiesInsetBelowIt)
     m_tree->GetClientRect(&client);
     EXPECT_EQ(placed(m_tree->GetCaption()), CRect(0, 0, client.right + 1, UiBarHeight));
     EXPECT_EQ(placed(m_tree->GetTree()), CRect(2, UiBarHeight + 5, client.right, client.bottom - 1));
+}
+
+// The rows a kind button brings into a tree that has its size already are hit by a click on their
+// cells, in kind mode and again after editing mode resets the rows.
+TEST_F(ObjectsTreeTest, AKindShownInASizedTreeHasItsColumnsAcrossTheTree)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_tree->MoveWindow(0, 0, 300, 400);
+    DrainMessages();
+    CCtrlTree& tree = m_tree->GetTree();
+    const auto hitsFirstTeacher = [&] {
+        const HTREEITEM item = tree.FindItemByObject(Live(kKindTeacher).front(), nullptr, true);
+        if (item == nullptr)
+            return false;
+        const CRect cell = tree.GetCellRect(item, 0, 0, 0);
+        int column = -1;
+        return cell.Width() > 0 && tree.HitTest(cell.CenterPoint().x, cell.CenterPoint().y, &column, nullptr) == item
+            && column == 0;
+    };
+    Click(kRoomButton);
+    Click(kTeacherButton);
+    EXPECT_TRUE(hitsFirstTeacher());
+    m_tree->SetEditMode(true);
+    EXPECT_TRUE(hitsFirstTeacher());
+    m_tree->SetEditMode(false);
+}
+
+// The text an empty list shows: the kind's plural name over the hint of the plus button, where the
+// document allows adding (a read-only one does not, below); the special lists show none.
+TEST_F(ObjectsTreeTest, AnEmptyListNamesItsKindAndHowToAdd)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kRoomButton);
+    EXPECT_EQ(m_tree->GetTree().GetEmptyText(), GetKindPluralName(kKindRoom) + L":\n" + GetPhrase(6152));
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
+    EXPECT_EQ(m_tree->GetTree().GetEmptyText(), CString());
 }
 
 TEST_F(ObjectsTreeTest, EditingModeGivesTheColumnsTheEditorsOfTheirValueTypes)
@@ -201,9 +258,19 @@ TEST_F(ObjectsTreeTest, CopiedRoomsPasteAsNewRoomsInOneStep)
     EXPECT_EQ(m_tree->GetSelection().GetCount(), 2);
     EXPECT_GE(m_tree->GetSelection().Find(made[0]->m_selfRef), 0);
 
+    // One Undo takes both away, and the tree follows it, keeping the scroll and the rows that stay.
+    CCtrlTree& tree = m_tree->GetTree();
+    Select({rooms[1]});
     m_view->GetDoc()->GetUndo().UndoLastStep();
     DrainMessages();
     EXPECT_EQ(Live(kKindRoom).size(), rooms.size());
+    EXPECT_EQ(tree.GetItemCount(), static_cast<int>(rooms.size()));
+    EXPECT_EQ(tree.FindItemByObject(made[0], nullptr, true), nullptr);
+    m_tree->CollectSelection();
+    EXPECT_EQ(m_tree->GetSelection(), CDataObjs(rooms[1]->m_selfRef));
+    m_view->GetDoc()->GetUndo().RedoLastStep();
+    DrainMessages();
+    EXPECT_EQ(tree.GetItemCount(), static_cast<int>(rooms.size()) + 2);
 }
 
 TEST_F(ObjectsTreeTest, PasteIntoAKindThatRefusesItChangesNothing)
@@ -315,9 +382,10 @@ TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     m_tree->ShowSpecialList(CVantorDbObjectsTree::kVocabularyList);
     CCtrlTree& tree = m_tree->GetTree();
-    HTREEITEM row = tree.InsertItem(CDataStringID(L"Rooms"), TVI_ROOT, TVI_LAST);
+    // The rooms' heading among the institution's vocabulary rows carries their switch.
     const UINT roomPhrase = 2581;
-    tree.SetItemData(row, roomPhrase);
+    const HTREEITEM row = tree.FindItemByData(roomPhrase, nullptr, false);
+    ASSERT_NE(row, nullptr);
     const int propId = static_cast<int>(GetKindSwitchPhrase(roomPhrase)) + 297;
     for (const auto& [checked, stored] : {std::pair{0, L"0"}, std::pair{1, L""}}) {
         CCtrlTreeNotify record;
@@ -329,6 +397,68 @@ TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)
         School().m_vocabulary.GetPropertyValue(value, propId);
         EXPECT_EQ(value.ToText(0), CString(stored)) << checked;
     }
+}
+
+// Texts typed into the Vocabulary and Institution lists, each one step: the second column of a weekday
+// or a conflict row is its paired phrase; the type takes no typed text.
+TEST_F(ObjectsTreeTest, VocabularyAndInstitutionEditsStoreTheirRowsTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    CObj& vocabulary = School().m_vocabulary;
+    CObj& school = School();
+    const auto valueOf = [](CObj& holder, int propId) {
+        CObjProperty value;
+        return holder.GetPropertyValue(value, propId).ToText(0);
+    };
+    const struct {
+        int list;
+        DWORD row;
+        int column;
+        const wchar_t* text;
+        CObj* holder;
+        int stored;
+    } cases[] = {
+        {CVantorDbObjectsTree::kVocabularyList, 206, 0, L"Sun", &vocabulary, 206 + 297},
+        {CVantorDbObjectsTree::kVocabularyList, 206, 1, L"Su", &vocabulary, 213 + 297},
+        {CVantorDbObjectsTree::kVocabularyList, 5536, 1, L"Other", &vocabulary, 5548 + 297},
+        {CVantorDbObjectsTree::kInstitutionList, kPropSchoolName, 1, L"Lakeside", &school, kPropSchoolName},
+        {CVantorDbObjectsTree::kInstitutionList, kPropSchoolType, 1, L"typed", &school, -1},
+    };
+    const CString name = valueOf(school, kPropSchoolName);
+    for (const auto& [list, data, column, text, holder, stored] : cases) {
+        m_tree->ShowSpecialList(list);
+        CCtrlTreeNotify record;
+        record.item = m_tree->GetTree().FindItemByData(data, nullptr, true);
+        ASSERT_NE(record.item, nullptr) << data;
+        record.column = column;
+        record.text = text;
+        Notify(TREEN_ITEMEDITED, record);
+        EXPECT_EQ(record.revert, stored < 0) << data;
+        if (stored >= 0) {
+            EXPECT_EQ(valueOf(*holder, stored), CString(text)) << data;
+        }
+    }
+    m_view->GetDoc()->GetUndo().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(valueOf(school, kPropSchoolName), name) << "the name's edit was one step";
+
+    // Another institution type ticked under the type row.
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kInstitutionList);
+    CCtrlTree& tree = m_tree->GetTree();
+    const HTREEITEM typeRow = tree.FindItemByData(kPropSchoolType, nullptr, false);
+    ASSERT_NE(typeRow, nullptr);
+    HTREEITEM other = nullptr;
+    for (HTREEITEM child = CCtrlTree::GetChildItem(typeRow); child != nullptr && other == nullptr;
+         child = CCtrlTree::GetNextSiblingItem(child, false))
+        if (static_cast<int>(tree.GetItemData(child)) != School().m_type)
+            other = child;
+    ASSERT_NE(other, nullptr);
+    CCtrlTreeNotify chosen;
+    chosen.item = other;
+    chosen.value = 1;
+    Notify(TREEN_CHECKCHANGED, chosen);
+    EXPECT_FALSE(chosen.revert);
+    EXPECT_EQ(School().m_type, static_cast<int>(tree.GetItemData(other)));
 }
 
 TEST_F(ObjectsTreeTest, WithoutTheFirstKindsATreeStartsOnEquipmentAndKeepsTheirButtonsPlaces)
@@ -379,6 +509,8 @@ TEST_F(ObjectsTreeTest, AnEditInEditingModeIsOneStepAndRowsWithoutObjectsOfTheir
     m_view->GetDoc()->GetUndo().UndoLastStep();
     DrainMessages();
     EXPECT_EQ(room->m_strName, name);
+    EXPECT_EQ(tree.GetItemText(record.item, record.column, false, nullptr, nullptr), name)
+        << "the row shows the name the Undo brought back";
 
     // A row of a group's students stands for no room of its own.
     tree.SetItemData(record.item, kKindGroupStudents);
@@ -397,8 +529,8 @@ TEST_F(ObjectsTreeTest, APropertiesEditOnAReadOnlyDocumentKeepsTheOldName)
     ASSERT_NE(info, nullptr);
     const CString name = info->GetCaption().GetText();
     CCtrlTree& tree = m_tree->GetTree();
-    HTREEITEM row = tree.InsertItem(CDataStringID(name), TVI_ROOT, TVI_LAST);
-    tree.SetItemObject(row, info);
+    const HTREEITEM row = tree.FindItemByObject(info, nullptr, true);
+    ASSERT_NE(row, nullptr) << "the rooms' name among the institution's property rows";
     CCtrlTreeNotify record;
     record.item = row;
     record.column = 0;
@@ -407,6 +539,9 @@ TEST_F(ObjectsTreeTest, APropertiesEditOnAReadOnlyDocumentKeepsTheOldName)
     EXPECT_TRUE(record.revert);
     EXPECT_EQ(info->GetCaption().GetText(), name);
     EXPECT_EQ(tree.GetItemText(row, 0, false, nullptr, nullptr), name);
+
+    Click(kRoomButton);
+    EXPECT_EQ(tree.GetEmptyText(), CString()) << "nothing may be added";
 }
 
 TEST_F(ObjectsTreeTest, SortItemsOnlyOnTheResourceKindsNameAndCode)
@@ -454,6 +589,290 @@ TEST_F(ObjectsTreeTest, TheSortMenusCommandsSetTheOrderOrOpenTheColumns)
     EXPECT_EQ(m_bar->GetActiveTab(), CVantorBarActivitiesObjects::kTabInstitution);
     EXPECT_FALSE(m_tree->IsKindMode());
     EXPECT_EQ(m_tree->GetShownSpecialList(), CVantorDbObjectsTree::kPropertiesList);
+}
+
+// Availability mode on a lesson's time: the image thread marks every teacher from its conflicts there,
+// asking the states of the bar's thread; the lesson's own teacher is busy then.
+class ObjectsTreeStatesTest : public ObjectsTreeTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
+        Click(kTeacherButton);
+        for (CObj* const obj : Live(kKindActivity)) {
+            auto* const activity = dynamic_cast<CObjActivity*>(obj);
+            if (activity == nullptr || activity->GetRefs(kKindTeacher).IsEmpty())
+                continue;
+            const CSchedCellPtr cells = m_view->GetDoc()->GetObjectCells(activity, -1, -1, false, false, false);
+            if (cells.IsEmpty())
+                continue;
+            m_busy = activity->GetRefs(kKindTeacher).GetAt(0).m_pObj;
+            m_lessonTime = cells.GetFilter();
+            break;
+        }
+        ASSERT_NE(m_busy, nullptr) << "the sample has a placed lesson with a teacher";
+    }
+    void SelectTime(CSchedFilter filter) const
+    {
+        m_page->OnSelectionChanged(m_view, nullptr, &filter, nullptr);
+        DrainMessages();
+    }
+    // The teachers' rows, once the last update has stamped them all.
+    std::vector<CDataTreeNode*> MarkedTeachers() const
+    {
+        CCtrlTree& tree = m_tree->GetTree();
+        std::vector<CDataTreeNode*> rows;
+        for (HTREEITEM row = tree.GetRootItem(); row != nullptr; row = tree.GetNextItem(row, nullptr, true, false, false, false))
+            if (CObj* const obj = tree.GetItemObject(row); obj != nullptr && obj->m_kind == kKindTeacher)
+                rows.push_back(CCtrlTree::GetNode(row));
+        const int generation = tree.GetImageGeneration();
+        const auto stamped = [&] {
+            return std::ranges::all_of(rows, [&](const CDataTreeNode* node) { return node->GetItem().GetImageStamp() == generation; });
+        };
+        for (int wait = 0; wait < 500 && !stamped(); ++wait) {
+            DrainMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(stamped());
+        return rows;
+    }
+
+    CObj* m_busy = nullptr;
+    CSchedFilter m_lessonTime;
+};
+
+TEST_F(ObjectsTreeStatesTest, EachTeacherIsMarkedFromItsConflictsAtTheSelectedTime)
+{
+    SelectTime(m_lessonTime);
+    m_page->OnAvailabilityToggle();
+    ASSERT_TRUE(m_page->IsAvailabilityMode());
+    const std::vector<CDataTreeNode*> rows = MarkedTeachers();
+    ASSERT_FALSE(rows.empty());
+    CSchedConflicts& conflicts = m_view->GetDoc()->GetConflicts();
+    for (const CDataTreeNode* node : rows) {
+        CObj* const teacher = node->GetItem().GetItemObject();
+        const int flags = conflicts.GetCellConflicts(teacher->m_selfRef, m_lessonTime, CDataObj(), nullptr, nullptr);
+        EXPECT_EQ(static_cast<int>(node->GetItem().GetImageOptions()), ConflictFlagsToState(flags))
+            << static_cast<const wchar_t*>(teacher->GetName());
+        if (teacher == m_busy) {
+            EXPECT_NE(node->GetItem().GetImageOptions() & 0xFF, 0u) << "the lesson's teacher is busy then";
+        }
+    }
+
+    // Off: the tree is filled again, its rows without marks.
+    m_page->OnAvailabilityToggle();
+    CCtrlTree& tree = m_tree->GetTree();
+    const HTREEITEM busy = tree.FindItemByObject(m_busy, nullptr, true);
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(CCtrlTree::GetNode(busy)->GetItem().GetImageOptions(), 0u);
+}
+
+TEST_F(ObjectsTreeStatesTest, MarksAreComputedAgainOnlyForAnotherTimeOrWhenForced)
+{
+    SelectTime(m_lessonTime);
+    m_page->OnAvailabilityToggle();
+    MarkedTeachers();
+    CCtrlTree& tree = m_tree->GetTree();
+    const int generation = tree.GetImageGeneration();
+    SelectTime(m_lessonTime);
+    EXPECT_EQ(tree.GetImageGeneration(), generation) << "the same time range";
+
+    SelectTime(CSchedFilter());
+    EXPECT_NE(tree.GetImageGeneration(), generation) << "another time range";
+    MarkedTeachers();
+    const int other = tree.GetImageGeneration();
+    m_tree->UpdateStates(nullptr, true);
+    EXPECT_NE(tree.GetImageGeneration(), other) << "a forced update";
+    MarkedTeachers();
+}
+
+// An edit takes the document's write lock while the image thread's pass may hold the read lock and wait
+// for the states it asks of this thread: the wait for the lock serves those calls, so both end.
+TEST_F(ObjectsTreeStatesTest, AnEditDuringAPassEndsAndThePassWithIt)
+{
+    SelectTime(m_lessonTime);
+    m_page->OnAvailabilityToggle();
+    m_tree->SetEditMode(true);
+    CCtrlTree& tree = m_tree->GetTree();
+    const auto started = std::chrono::steady_clock::now();
+    m_tree->UpdateStates(nullptr, true);
+    CCtrlTreeNotify record;
+    record.item = tree.FindItemByObject(m_busy, nullptr, true);
+    ASSERT_NE(record.item, nullptr);
+    record.column = tree.FindColumnByType(kPropName);
+    record.text = L"Renamed";
+    Notify(TREEN_ITEMEDITED, record);
+    EXPECT_FALSE(record.revert);
+    EXPECT_EQ(m_busy->m_strName, CString(L"Renamed"));
+    EXPECT_FALSE(MarkedTeachers().empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+// The organisation strip over the tree, its tabs by their organisations.
+class ObjectsOrganisationsTest : public ObjectsTreeTest {
+protected:
+    int Position(int organisation) const
+    {
+        return m_page->GetOrganisationStrip().FindTabByData(reinterpret_cast<void*>(static_cast<INT_PTR>(organisation)));
+    }
+    bool Shown(int organisation) const { return m_page->GetOrganisationStrip().IsTabVisible(Position(organisation)); }
+    CString Label(int organisation) const { return m_page->GetOrganisationStrip().GetTabLabel(Position(organisation)); }
+    void Choose(int organisation) const
+    {
+        m_page->GetOrganisationStrip().ActivateTabByUser(Position(organisation));
+        DrainMessages();
+    }
+    void Browse(CObj* obj) const
+    {
+        CSchedBrowse browse(obj->m_kind);
+        browse.m_objectKind = obj->m_kind;
+        browse.m_objects.Add(obj->m_selfRef);
+        m_page->OnBrowseChanged(browse);
+        DrainMessages();
+    }
+};
+
+TEST_F(ObjectsOrganisationsTest, DaysAndPeriodsShowOnlyTheFirstTabUnderTheirModesName)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    const bool otherMode = School().IsCurrentMode();
+    for (const auto& [button, name] : {std::pair{kDayButton, otherMode ? 3765 : 3887},
+                                       std::pair{3616u, otherMode ? 2503 : 3834}}) {
+        Click(button);
+        EXPECT_EQ(Label(CVantorBarObjects::kOrgAll), GetPhrase(static_cast<UINT>(name))) << button;
+        for (int organisation = CVantorBarObjects::kOrgByGroups; organisation <= CVantorBarObjects::kOrgShared2; ++organisation)
+            EXPECT_FALSE(Shown(organisation)) << button << " " << organisation;
+        EXPECT_FALSE(m_page->GetOrganisationStrip().m_bAvailabilityButton) << button;
+    }
+    Click(kTeacherButton);
+    EXPECT_EQ(Label(CVantorBarObjects::kOrgAll), GetKindPluralName(kKindTeacher));
+    EXPECT_TRUE(m_page->GetOrganisationStrip().m_bAvailabilityButton);
+}
+
+TEST_F(ObjectsOrganisationsTest, ByGroupsListsTheStudentsUnderTheirGroupsAndGoesWithTheKind)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    CObjPropertyInfo* const groups = School().GetObjs(kKindStudent)->m_infos.Find(kPropStudentGroups);
+    ASSERT_NE(groups, nullptr);
+    groups->m_bEnabled = true;
+    Click(kStudentButton);
+    ASSERT_TRUE(Shown(CVantorBarObjects::kOrgByGroups)) << "the sample has groups";
+    Choose(CVantorBarObjects::kOrgByGroups);
+    EXPECT_TRUE(m_page->IsByGroupsActive());
+    CCtrlTree& tree = m_tree->GetTree();
+    bool studentUnderGroup = false;
+    for (HTREEITEM row = tree.GetRootItem(); row != nullptr; row = tree.GetNextItem(row, nullptr, true, false, false, false))
+        if (CObj* const obj = tree.GetItemObject(row); obj != nullptr && obj->m_kind == kKindStudent)
+            for (HTREEITEM parent = CCtrlTree::GetParentItem(row); parent != nullptr; parent = CCtrlTree::GetParentItem(parent))
+                if (CObj* const holder = tree.GetItemObject(parent); holder != nullptr && holder->m_kind == kKindGroup)
+                    studentUnderGroup = true;
+    EXPECT_TRUE(studentUnderGroup);
+
+    // Rooms have no groups: the tab goes, and the selection with it.
+    Click(kRoomButton);
+    EXPECT_FALSE(Shown(CVantorBarObjects::kOrgByGroups));
+    EXPECT_FALSE(m_page->IsByGroupsActive());
+    EXPECT_EQ(m_page->GetOrganisation(), CVantorBarObjects::kOrgAll);
+    EXPECT_EQ(tree.GetItemCount(), static_cast<int>(Live(kKindRoom).size()));
+
+    // The students' groups switched off offer no arrangement under groups.
+    groups->m_bEnabled = false;
+    Click(kStudentButton);
+    EXPECT_FALSE(Shown(CVantorBarObjects::kOrgByGroups));
+}
+
+TEST_F(ObjectsOrganisationsTest, BrowsesFillTheSharedTabsByTheirKinds)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    Click(kTeacherButton);
+    const std::vector<CObj*> teachers = Live(kKindTeacher);
+    const std::vector<CObj*> rooms = Live(kKindRoom);
+    ASSERT_GE(teachers.size(), 2u);
+    ASSERT_FALSE(rooms.empty());
+    Browse(Live(kKindActivity).front());
+    EXPECT_FALSE(Shown(CVantorBarObjects::kOrgShared1)) << "an activities browse";
+
+    // A second kind goes beside the first while the first's tab is in view.
+    Browse(teachers[0]);
+    Choose(CVantorBarObjects::kOrgShared1);
+    Browse(rooms[0]);
+    EXPECT_TRUE(Shown(CVantorBarObjects::kOrgShared1));
+    EXPECT_TRUE(Shown(CVantorBarObjects::kOrgShared2));
+    EXPECT_EQ(CVantorBarPaneForm::KindOfBrowse(m_page->GetSharedBrowse(1)), kKindTeacher);
+    EXPECT_EQ(CVantorBarPaneForm::KindOfBrowse(m_page->GetSharedBrowse(2)), kKindRoom);
+    Browse(teachers[1]);
+    EXPECT_EQ(m_page->GetSharedBrowse(1).m_objects, CDataObjs(teachers[1]->m_selfRef)) << "the slot of its kind";
+    EXPECT_EQ(m_page->GetSharedBrowse(2).m_objects, CDataObjs(rooms[0]->m_selfRef));
+    EXPECT_EQ(Label(CVantorBarObjects::kOrgShared1), m_page->GetSharedBrowse(1).GetText());
+}
+
+// The students or teachers that an activity brings together: its own and its groups' members.
+CDataObjs ActivityPersons(const CObjActivity& activity, int kind)
+{
+    CDataObjs persons;
+    for (const CDataObj& ref : activity.GetRefs(kind).GetElements())
+        persons.Add(CDataObj(ref.m_pObj));
+    for (const CDataObj& group : activity.GetRefs(kKindGroup).GetElements()) {
+        CObjProperty value;
+        const CDataObjs members =
+            group.m_pObj->GetPropertyValue(value, kind == kKindStudent ? kPropGroupStudents : kPropGroupTeachers).GetRefs();
+        for (const CDataObj& ref : members.GetElements())
+            persons.Add(CDataObj(ref.m_pObj));
+    }
+    return persons;
+}
+
+// Found the long way, over every activity of the institution.
+TEST_F(ObjectsOrganisationsTest, TheSharedTabListsThoseOfTheBrowsedObjectsActivities)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    // A teacher of a lesson with students.
+    CObj* teacher = nullptr;
+    for (CObj* const obj : Live(kKindActivity))
+        if (auto* const activity = dynamic_cast<CObjActivity*>(obj); teacher == nullptr && activity != nullptr
+            && !activity->GetRefs(kKindTeacher).IsEmpty() && !ActivityPersons(*activity, kKindStudent).IsEmpty())
+            teacher = activity->GetRefs(kKindTeacher).GetAt(0).m_pObj;
+    ASSERT_NE(teacher, nullptr) << "the sample has lessons with students";
+    CDataObjs expected;
+    CObjActivity* throughGroup = nullptr;
+    CObj* groupStudent = nullptr;
+    for (CObj* const obj : Live(kKindActivity)) {
+        auto* const activity = dynamic_cast<CObjActivity*>(obj);
+        if (activity == nullptr)
+            continue;
+        const CDataObjs students = ActivityPersons(*activity, kKindStudent);
+        if (ActivityPersons(*activity, kKindTeacher).Find(teacher->m_selfRef) >= 0)
+            expected.AddArray(students);
+        // A student of one of its groups who is not one of its own students.
+        for (const CDataObj& student : students.GetElements())
+            if (throughGroup == nullptr && !activity->GetRefs(kKindTeacher).IsEmpty()
+                && activity->GetRefs(kKindStudent).Find(student) < 0) {
+                throughGroup = activity;
+                groupStudent = student.m_pObj;
+            }
+    }
+    expected.Sort(true);
+
+    const CDataObjs students = CollectSharingObjects(CDataObjs(teacher->m_selfRef), kKindStudent);
+    ASSERT_EQ(students.GetCount(), expected.GetCount());
+    for (int index = 0; index < expected.GetCount(); ++index)
+        EXPECT_EQ(students.GetAt(index).m_pObj, expected.GetAt(index).m_pObj) << index;
+
+    // The shown kind the browsed one's: the teacher and those who teach with it.
+    const CDataObjs colleagues = CollectSharingObjects(CDataObjs(teacher->m_selfRef), kKindTeacher);
+    EXPECT_GE(colleagues.Find(teacher->m_selfRef), 0);
+
+    // A student in an activity only through a group shares its teachers.
+    ASSERT_NE(throughGroup, nullptr) << "the sample has a lesson of a group";
+    const CDataObjs shared = CollectSharingObjects(CDataObjs(groupStudent->m_selfRef), kKindTeacher);
+    for (const CDataObj& ref : throughGroup->GetRefs(kKindTeacher).GetElements())
+        EXPECT_GE(shared.Find(ref), 0);
+
+    // On the bar: the teacher's browse in the first shared tab with students shown.
+    Click(kStudentButton);
+    Browse(teacher);
+    Choose(CVantorBarObjects::kOrgShared1);
+    EXPECT_EQ(m_tree->GetTree().GetItemCount(), expected.GetCount());
 }
 
 TEST(ObjectsTreeQuantities, TheTextSplitsIntoItsTextAndPercentage)

@@ -2,7 +2,6 @@
 // run's status texts follow one another in the pane's message area, whose pixels change with them, a
 // release inside Stop ends the run at its next check, the timetable written back is one "Solve All"
 // step that Undo takes back cell for cell, and a close during the run ends it before the window goes.
-#include "controls/message/IntelliHelpSection.h"
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
 #include "model/Objs.h"
@@ -21,7 +20,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,8 +29,6 @@ namespace {
 
 inline const CVantorViewCreators kSolverRunBars{.modeStrip = &CreateModeStrip, .miniBar = &CreateMiniBar};
 inline const CVantorPaneCreators kSolverRunPanes{.solverNotice = &ShowSolverNotice, .solver = &CreateSolverPane};
-constexpr UINT_PTR kSolverRunTimer = 1;
-constexpr UINT kSolverRunPeriod = 50;
 
 class SolverRunTest : public GeneratedSchoolTest {
 protected:
@@ -60,37 +56,6 @@ protected:
         return cells;
     }
 
-    // The message area's sections, titles and bodies, as one text.
-    std::wstring MessageText() const
-    {
-        std::wstring text;
-        const CList<CIntelliHelpView::CSection*>& sections = m_pane->m_help->GetSections();
-        for (POSITION at = sections.GetHeadPosition(); at != nullptr;) {
-            const CIntelliHelpView::CSection* const section = sections.GetNext(at);
-            text += static_cast<LPCTSTR>(section->GetTitle());
-            if (const auto* const body = dynamic_cast<const CIntelliHelpView::CTextSection*>(section))
-                text += static_cast<LPCTSTR>(body->GetBody());
-            text += L"|";
-        }
-        return text;
-    }
-
-    // Solve All, with the sampler called on a timer of the window's thread while the run serves it.
-    void RunSampled(const std::function<void()>& sample)
-    {
-        ScriptedWindow ticks([&sample](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message != WM_TIMER)
-                return std::nullopt;
-            sample();
-            return 0;
-        });
-        const HWND timer = ticks.Create();
-        ::SetTimer(timer, kSolverRunTimer, kSolverRunPeriod, nullptr);
-        m_pane->SendMessage(WM_COMMAND, CVantorBarMiniEngine::kSolveAllCommand, 0);
-        ::KillTimer(timer, kSolverRunTimer);
-        ::DestroyWindow(timer);
-    }
-
     CVantorBarMiniEngine* m_pane = nullptr;
 };
 
@@ -104,7 +69,7 @@ TEST_F(SolverRunTest, SolveAllShowsItsTextsWhileItRunsAndAReleaseInsideStopEndsI
     std::vector<PixelImage> looks;
     bool released = false;
     int ticks = 0;
-    RunSampled([&] {
+    RunSampled(CVantorBarMiniEngine::kSolveAllCommand, [&] {
         ++ticks;
         if (!m_pane->IsRunning() || released)
             return;
@@ -150,7 +115,7 @@ TEST_F(SolverRunTest, ClosingTheWindowDuringTheRunEndsItAndThenTheWindow)
     ASSERT_NE(window, nullptr);
     const HWND handle = window->GetSafeHwnd();
     bool closed = false;
-    RunSampled([&] {
+    RunSampled(CVantorBarMiniEngine::kSolveAllCommand, [&] {
         if (!closed && m_pane->IsRunning()) {
             window->PostMessage(WM_CLOSE);
             closed = true;
