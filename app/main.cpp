@@ -30,6 +30,7 @@
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarActivities.h"
 #include "views/panes/VantorBarChanges.h"
+#include "views/panes/VantorBarCombinations.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConstraints.h"
 #include "views/panes/VantorBarMini.h"
@@ -62,6 +63,7 @@ int main()
     CVantorViewCreators viewCreators;
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
+    viewCreators.combinationsBar = &CreateCombinationsBar;
     viewCreators.printExportDialog = &ShowPrintExportDialog;
     const CPrintExpMainViewServices exportViewServices;
     CPrintExpViewServices::Install(&exportViewServices);

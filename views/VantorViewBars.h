@@ -118,6 +118,15 @@ public:
     virtual void ShowCurrentCombination(CGridCells& /*grid*/) {}
     virtual bool IsShown() const { return false; }
     virtual void Show(bool /*show*/) {}
+    // What the properties pane shows, searched while the bar is shown.
+    virtual void SetSelection(const CSchedPropBrowse& /*selection*/) {}
+    // The grid's selection changed: the results dropped unless the filter restricts the time or a
+    // combination is selected; answers whether the filter restricts the time.
+    virtual bool OnViewSelectionChanged(const CSchedFilter& /*filter*/) { return false; }
+    // Before a change is applied to the document the search stops and its combination is deselected;
+    // after it, a shown bar searches again and a hidden one drops its results.
+    virtual void StopAndDeselect() {}
+    virtual void OnDocumentChanged() {}
 };
 
 // The mini bar with its properties and solver panes and the mini schedule.
