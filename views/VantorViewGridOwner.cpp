@@ -24,16 +24,20 @@
 
 void CVantorView::OnSelectionChanged(CGridBase* grid)
 {
-    if (grid == nullptr || m_pMiniBar == nullptr)
+    if (grid == nullptr || (m_pMiniBar == nullptr && m_pCombinationsBar == nullptr))
         return;
     const HWND window = grid->GetSafeHwnd();
     CSchedBrowse* const browse = GetFilledBrowse(grid);
     if (browse == nullptr || (!IsInViewGridArea(window) && !IsInBottomSchedule(window)))
         return;
+    CSchedFilter filter = GetSelectionFilter(*browse);
+    if (m_pCombinationsBar != nullptr)
+        m_pCombinationsBar->OnViewSelectionChanged(filter);
+    if (m_pMiniBar == nullptr)
+        return;
     CDataObjs objects;
     for (POSITION position = GetSelectionStart(*browse); position != nullptr;)
         GetRangeObjects(*browse, GetNextSelectedRange(*browse, position), objects);
-    CSchedFilter filter = GetSelectionFilter(*browse);
     CSchedCellPtr lessons = GetSelectionLessons(*browse);
     // A drag moves the selection with the pointer: the properties wait for the drop.
     m_pMiniBar->ShowSelection(this, browse, objects, &filter, &lessons, m_bDragging);

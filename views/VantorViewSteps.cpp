@@ -170,6 +170,9 @@ void CVantorView::RefreshSlotCells(const CSchedUndoDepth&, CSchedule& schedule, 
 
 void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
 {
+    // Its combinations were found on the timetable as it was.
+    if (m_pCombinationsBar != nullptr)
+        m_pCombinationsBar->StopAndDeselect();
     OnStepBegin();
     CVantorActivitiesList* const list = m_pObjectsBar != nullptr ? m_pObjectsBar->GetActivitiesList() : nullptr;
     const CSchedPropBrowse selection = GetPropertiesSelection();
@@ -294,6 +297,8 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
     if (m_pObjectsBar != nullptr)
         m_pObjectsBar->FinishUpdate();
     OnStepEnd();
+    if (m_pCombinationsBar != nullptr)
+        m_pCombinationsBar->OnDocumentChanged();
     if (resort && list != nullptr)
         list->Resort();
     if (CWnd* const tree = m_pObjectsBar != nullptr ? m_pObjectsBar->GetResourcesTree() : nullptr;
