@@ -52,6 +52,8 @@ class CSchedule;
 class CSchedSlot;
 class CGridInnerTextCell;
 class CGridTextCell;
+class CImageList;
+class CBitmap;
 class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
@@ -1004,6 +1006,10 @@ private:
         bool overDeleteTarget = false;
         // New lessons from a pane, placed from where they are dropped.
         bool fresh = false;
+        // The picture of the lessons that follows the pointer over the activities list, and whether
+        // it is shown there.
+        std::shared_ptr<CImageList> image;
+        bool overActivitiesList = false;
     };
     // The lessons of the grid's selection; a moving drag leaves out fixated lessons and those of other
     // departments, with a tip when nothing is left.
@@ -1027,6 +1033,18 @@ private:
     void DeleteDroppedLessons(const CLessonDrag& drag);
 
     CLessonDrag m_drag;
+
+    // The drag's picture of the text cell (VantorViewDragImage.cpp), -1 for a size measured or a bound
+    // taken from the activities list, the image-list drag begun with it; none when it cannot be made.
+    void BuildDragImage(CGridTextCell& textCell, int width, int height, int maxWidth, int maxHeight);
+    static void MirrorDragBitmap(CBitmap& bitmap, int width, int height);
+    // -1 without an activities list.
+    int ActivitiesListClientWidth() const;
+    HWND ActivitiesListWindow() const;
+    // Over the activities list the picture follows the pointer inside the list's width; elsewhere it
+    // is hidden.
+    void TrackDragImage(HWND under, POINT screen);
+    void EndDragImage(CLessonDrag& drag);
 
 public:
     // The grid's own block drag with Shift or the right button on a range handle

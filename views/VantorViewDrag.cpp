@@ -10,6 +10,7 @@
 #include "document/SchedUndoDepth.h"
 #include "document/VantorAppThread.h"
 #include "document/VantorDoc.h"
+#include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "platform/ui/input/Cursor.h"
@@ -215,6 +216,12 @@ void CVantorView::BeginCellsDrag(CGridCells& grid, int x, int y, bool copy, bool
         m_drag = CLessonDrag();
         return;
     }
+    CSchedCellPtr shown(nullptr, false);
+    for (const CDraggedLesson& dragged : m_drag.lessons)
+        shown.AddCell(dragged.lesson);
+    CGridTextCell picture;
+    FillInnerCells(*GetFilledBrowse(&grid), picture, shown.GetFirst(), CDataObjs(), nullptr);
+    BuildDragImage(picture, -1, -1, -1, -1);
     m_bDragging = true;
     grid.BeginCellDrag(x, y, copy, nullptr, 0, 0, 0, 0);
     SetCapture();
@@ -414,6 +421,7 @@ void CVantorView::TrackCellsDrag(CPoint point)
     ::ClientToScreen(m_hWnd, &screen);
     CGridCells& grid = *m_drag.grid;
     const HWND under = ::WindowFromPoint(screen);
+    TrackDragImage(under, screen);
     m_drag.overGrid = under == grid.m_hWnd;
     m_drag.overDeleteTarget = !m_drag.overGrid && IsDeleteDropTarget(under);
     if (m_drag.overDeleteTarget) {
@@ -474,6 +482,7 @@ void CVantorView::EndCellsDrag(bool cancel)
         return;
     // Cleared first: releasing the capture comes back here.
     m_bDragging = false;
+    EndDragImage(m_drag);
     CLessonDrag drag = m_drag;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();

@@ -5,6 +5,8 @@
 #include "grid/cell/GridInnerTextCell.h"
 #include "grid/cell/GridTextCell.h"
 #include "grid/cells/GridCells.h"
+#include "graphics/theme/ThemeColors.h"
+#include "platform/gdi/images/ImageListDrag.h"
 #include "model/Obj.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -296,6 +298,39 @@ TEST_F(VantorViewDropOnListTest, AMovingOrCopyingDragReleasedOnTheListDeletesThe
         EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
         EXPECT_TRUE(GridShowsActivity(drag->lesson, drag->cell.m_activity));
     }
+}
+
+namespace {
+
+// The picture's pixels are premultiplied and opaque.
+std::uint32_t OpaquePixel(COLORREF colour)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(colour)) << 16)
+        | (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
+}  // namespace
+
+// The list is narrower than the smallest picture, which it does not shrink.
+TEST_F(VantorViewDropOnListTest, ADragMakesAFramedPictureOfTheLessonsThatGoesAtTheDrop)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    PressOnHandle(*drag);
+    const ImageListDrag* const picture = ImageListDrag::Current();
+    ASSERT_NE(picture, nullptr) << "made as the drag starts";
+    EXPECT_EQ(picture->Window(), nullptr) << "over the grid the grid shows the lessons";
+    // The pointer's copy lies one pixel left of the picture, under it.
+    const PixelImage& image = picture->Image();
+    EXPECT_GE(image.Width(), 51);
+    EXPECT_GE(image.Height(), 25);
+    const std::uint32_t frame = OpaquePixel(GetThemeColor(6));
+    EXPECT_EQ(image.At(1, 0), frame);
+    EXPECT_EQ(image.At(2, 1), frame) << "framed twice";
+    EXPECT_EQ(image.At(image.Width() - 1, image.Height() - 1), frame);
+
+    ReleaseAt(m_list);
+    EXPECT_EQ(ImageListDrag::Current(), nullptr) << "gone at the drop";
 }
 
 // A copying drag carries fixated lessons along; the list does not delete them.
