@@ -421,12 +421,12 @@ bool CCtrlTree::IsEditTarget(HTREEITEM item, int column) const
 void CCtrlTree::MoveEditTo(HTREEITEM item, int column)
 {
     DWORD data = 0;
-    const int index = m_bReopenAfterEdit ? GetDisplayIndex(item, &data) : -1;
+    const int index = GetDisplayIndex(item, &data);
     if (!EndEdit(true, false, false, false))
         return;
-    // The commit may have rebuilt the tree.
-    if (m_bReopenAfterEdit)
-        item = index >= 0 ? GetItemAtDisplayIndex(index, &data) : nullptr;
+    // The commit may have rebuilt the tree, freeing the item: it is looked up again at its place, and
+    // where the tree reopens its edits only if it holds the same data.
+    item = index >= 0 ? GetItemAtDisplayIndex(index, m_bReopenAfterEdit ? &data : nullptr) : nullptr;
     if (item != nullptr)
         EditItem(item, column, false, 0);
 }

@@ -82,6 +82,10 @@ public:
     {
         ASSERT_TRUE(CVantorServerConnector::ConnectThread(thread, Login(), CString(), L"Connecting", nullptr, false,
                                                           frame, nullptr));
+        // The frame takes the connector's posted notice that it logged in, which owns its text.
+        MSG message;
+        while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&message);
         CVantorRemoteConnection* const session = Session(thread);
         ASSERT_NE(session, nullptr);
         const int hello = session->SendHello();
