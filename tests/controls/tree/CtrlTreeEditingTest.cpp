@@ -347,6 +347,31 @@ TEST_F(TreeEditingTest, ReopeningAfterAnEditFindsTheRowAgainInATreeThatTheParent
     EXPECT_EQ(m_notices.Count(TREEN_EDITOPENED), 2);
 }
 
+// The stored value rebuilds the tree, freeing the rows: the edit moves on to the row now at the next
+// place (the address checks catch a move to the freed one).
+TEST_F(TreeEditingTest, TabAfterAnEditThatRebuiltTheTreeMovesToTheRebuiltNextRow)
+{
+    HTREEITEM rebuiltName = nullptr;
+    m_notices.answer = [&](CCtrlTreeNotify& record) {
+        if (record.header.code != TREEN_ITEMEDITED || rebuiltName != nullptr)
+            return;
+        const CString text = record.text;
+        m_tree.DeleteAllItems();
+        const HTREEITEM rebuiltMinutes = m_tree.InsertItem(CDataStringID(text), TVI_ROOT, TVI_LAST);
+        rebuiltName = m_tree.InsertItem(L"Ada", TVI_ROOT, TVI_LAST);
+        m_tree.InsertItem(L"Bravo", TVI_ROOT, TVI_LAST);
+        m_tree.SetItemEditKind(rebuiltMinutes, 0, kEditNumber);
+        m_tree.SetItemEditKind(rebuiltName, 0, kEditText);
+        m_tree.OnTreeChanged(true, false);
+    };
+    ASSERT_TRUE(m_tree.EditItem(minutes, 0, false, 0));
+    Type(L"7 min");
+    m_tree.SendMessage(WM_APP_TREE_EDIT_KEY, kTreeEditId, VK_TAB);
+    ASSERT_NE(rebuiltName, nullptr) << "the value was stored";
+    EXPECT_EQ(m_tree.GetEditItem(), rebuiltName);
+    EXPECT_TRUE(m_tree.GetVisibleEdit().IsWindowVisible());
+}
+
 TEST_F(TreeEditingTest, TheEditorsTextTakesTheEditTextColourOfTheTreesTheme)
 {
     m_tree.m_nTheme = 2;
