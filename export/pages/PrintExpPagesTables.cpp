@@ -180,27 +180,12 @@ void CPrintExpPages::CheckNarrowCells(const CSchedBrowse& browse, const CRect& d
 std::unique_ptr<CRepReport> CPrintExpPages::BuildTableReport(CSchedBrowse& table)
 {
     const COptExport& set = GetSetting();
-    CVantorDoc* const document = GetCurrentDoc();
-    std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, set.m_reportType) : nullptr;
-    if (report == nullptr) {
-        m_nothingToExportItem = kItemReport;
-        return nullptr;
-    }
-    report->optionFlags = static_cast<UINT>(set.m_reportOptions);
-    report->printFlag = true;
-    report->exportTarget = set.m_exportTo;
-    report->selectionText = table.m_title;
-    CGrfxTextSettings& text = GetThreadGlobals()->m_text;
-    text.wordWrapOverride = set.m_overrideWordWrap != 0;
-    text.wordWrap = set.m_wordWrap != 0;
-    if (!report->BuildFor(table.m_viewKind == kChangesBrowse, table.m_objectKind, table.m_objects, table.m_filter,
-                          &table.GetExportData(true)->m_objects))
-        return nullptr;
-    if (set.m_skipEmptyTables && report->GetRows().empty()) {
-        NoteNothingToExport(kItemSkipEmptyTables);
-        return nullptr;
-    }
-    return report;
+    return BuildSetReport(table, [&set](CRepReport& report) {
+        report.optionFlags = static_cast<UINT>(set.m_reportOptions);
+        CGrfxTextSettings& text = GetThreadGlobals()->m_text;
+        text.wordWrapOverride = set.m_overrideWordWrap != 0;
+        text.wordWrap = set.m_wordWrap != 0;
+    });
 }
 
 bool CPrintExpPages::DrawReportTable(CSchedBrowse& browse, const CRect& rect, int indexOnPage, int* reportPage,

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class CDataMemoryFiles;
@@ -28,6 +29,7 @@ class CDataTextFileWrite;
 class COptExport;
 class COptExports;
 class CPrintExpRunHost;
+class CRepReport;
 class CSchedBrowse;
 
 // What the totals item of the settings shows.
@@ -140,6 +142,10 @@ protected:
     COptExport& GetSetting() const;
     // Records the cause unless an earlier one is.
     void NoteNothingToExport(int item);
+    // The report of the set's kind built for the table for printing or export, with what the caller
+    // prepares applied before it is built; null, with the item to blame noted, when there is no such
+    // report or no row to show.
+    std::unique_ptr<CRepReport> BuildSetReport(CSchedBrowse& table, const std::function<void(CRepReport&)>& prepare);
 
     // The writers of the targets; those not built yet fail and log it until their writer overrides them.
     virtual bool ExportPages(bool& pagesMade);

@@ -89,28 +89,39 @@ int CPrintExpRun::ExportTableText(CSchedBrowse& table, const CString& folder, CS
     return 1;
 }
 
-bool CPrintExpRun::WriteReportText(CSchedBrowse& table, CDataTextFileWrite& file)
+std::unique_ptr<CRepReport> CPrintExpRun::BuildSetReport(CSchedBrowse& table,
+                                                         const std::function<void(CRepReport&)>& prepare)
 {
     const COptExport& set = GetSetting();
-    CVantorDoc* document = GetCurrentDoc();
-    const std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, set.m_reportType) : nullptr;
+    CVantorDoc* const document = GetCurrentDoc();
+    std::unique_ptr<CRepReport> report = document != nullptr ? CreateReport(*document, set.m_reportType) : nullptr;
     if (report == nullptr) {
         m_nothingToExportItem = kItemReport;
-        return false;
+        return nullptr;
     }
     report->printFlag = true;
     report->exportTarget = set.m_exportTo;
     report->selectionText = table.m_title;
-    report->dateFormat = m_reportDateFormat;
-    if (report->dateFormat.IsEmpty())
-        report->dateFormat = GetDateSettings().dateOrder == kDateOrderMonthDayYear ? L"%m/%d/%Y" : L"%d/%m/%Y";
+    prepare(*report);
     if (!report->BuildFor(table.m_viewKind == kChangesBrowse, table.m_objectKind, table.m_objects, table.m_filter,
                           &table.GetExportData(true)->m_objects))
-        return false;
+        return nullptr;
     if (set.m_skipEmptyTables && report->GetRows().empty()) {
         NoteNothingToExport(kItemSkipEmptyTables);
-        return false;
+        return nullptr;
     }
-    CReportTextFormat(set, GetPhrase(kPhraseNone)).Write(*report, file);
+    return report;
+}
+
+bool CPrintExpRun::WriteReportText(CSchedBrowse& table, CDataTextFileWrite& file)
+{
+    const std::unique_ptr<CRepReport> report = BuildSetReport(table, [this](CRepReport& built) {
+        built.dateFormat = m_reportDateFormat;
+        if (built.dateFormat.IsEmpty())
+            built.dateFormat = GetDateSettings().dateOrder == kDateOrderMonthDayYear ? L"%m/%d/%Y" : L"%d/%m/%Y";
+    });
+    if (report == nullptr)
+        return false;
+    CReportTextFormat(GetSetting(), GetPhrase(kPhraseNone)).Write(*report, file);
     return true;
 }
