@@ -120,6 +120,16 @@ protected:
     // A screen point as xdotool takes it.
     static std::string PointText(POINT point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
     static void ClickAtPoint(POINT point) { RunCommand("xdotool mousemove " + PointText(point) + " click 1"); }
+    // Under load a window may take a click before it has settled on the display, where the click falls
+    // beside its target: the point is asked for and clicked again until the click is seen to work.
+    template <class Where, class Done>
+    static bool ClickUntil(Where where, Done done, DWORD patience = kPanePatience)
+    {
+        return PumpUntil([&] {
+            ClickAtPoint(where());
+            return PumpUntil(done, 1000);
+        }, patience);
+    }
     static void DoubleClickAtPoint(POINT point)
     {
         RunCommand("xdotool mousemove " + PointText(point) + " sleep 0.2 click --repeat 2 --delay 80 1");

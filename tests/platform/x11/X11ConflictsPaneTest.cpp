@@ -77,8 +77,9 @@ TEST_F(X11ConflictsPaneTest, TheClashesRowDoubleClickedSelectsItsCellAndAnUntick
     ASSERT_NE(g_conflictsPane, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(sidePane->m_tabs.m_hWnd) != FALSE; }, kPanePatience));
 
-    ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(CVantorBarActivitiesObjects::kTabConflicts).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_conflictsPane->m_hWnd) != FALSE; }, kPanePatience));
+    ASSERT_TRUE(ClickUntil(
+        [&] { return sidePane->m_tabs.GetTabScreenRect(CVantorBarActivitiesObjects::kTabConflicts).CenterPoint(); },
+        [&] { return IsWindowVisible(g_conflictsPane->m_hWnd) != FALSE; }));
     // The first tab shows the subjects, which clash nowhere: all the conflicts are asked for, and the
     // store, finding the clash as it computes them, says so in its message, answered with Continue.
     ClickAtPoint(g_conflictsPane->m_tabs.GetTabScreenRect(CVantorBarPaneForm::kTabAll).CenterPoint());

@@ -103,30 +103,31 @@ TEST_F(X11ConstraintsPaneTest, ATypedMaximumIsOneStepThatCtrlZTakesBackAndARefus
     ASSERT_NE(g_constraintsPane, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(strip->m_automatic.m_hWnd) != FALSE; }, kPanePatience));
 
-    CRect button;
-    strip->m_automatic.GetWindowRect(&button);
-    ClickAtPoint(button.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return view->GetScheduleMode() == CVantorThreadView::kModeAutomatic; }, kPanePatience))
+    ASSERT_TRUE(ClickUntil([&] {
+        CRect button;
+        strip->m_automatic.GetWindowRect(&button);
+        return button.CenterPoint();
+    }, [&] { return view->GetScheduleMode() == CVantorThreadView::kModeAutomatic; }))
         << "the Automatic button switches the view's mode";
     // The strip holds the tabs of the panes made, in their order.
     int position = 0;
     for (int tab = 0; tab < CVantorBarActivitiesObjects::kTabConstraints; ++tab)
         position += sidePane->HasTab(tab) ? 1 : 0;
-    ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(position).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(g_constraintsPane->m_hWnd) != FALSE; }, kPanePatience));
+    ASSERT_TRUE(ClickUntil([&] { return sidePane->m_tabs.GetTabScreenRect(position).CenterPoint(); },
+        [&] { return IsWindowVisible(g_constraintsPane->m_hWnd) != FALSE; }));
 
     CCtrlCaption& caption = g_constraintsPane->m_caption;
     CCtrlButton* const teacherButton = caption.GetButton(kConstraintsTeacherButton);
     ASSERT_NE(teacherButton, nullptr);
-    CRect teachers;
-    teacherButton->GetWindowRect(&teachers);
-    ClickAtPoint(teachers.CenterPoint());
+    ASSERT_TRUE(ClickUntil([&] {
+        CRect teachers;
+        teacherButton->GetWindowRect(&teachers);
+        return teachers.CenterPoint();
+    }, [&] { return CInstances::ObjKindOf(g_constraintsPane->GetFilterWord()) == kKindTeacher; }));
     CVantorBarConstraintsList& list = g_constraintsPane->GetList();
     int row = -1;
-    ASSERT_TRUE(PumpUntil([&] {
-        row = CInstances::ObjKindOf(g_constraintsPane->GetFilterWord()) == kKindTeacher ? RowNamed(list, L"Music 10") : -1;
-        return row != -1;
-    }, kPanePatience)) << "the teacher button lists the teachers";
+    ASSERT_TRUE(PumpUntil([&] { return (row = RowNamed(list, L"Music 10")) != -1; }, kPanePatience))
+        << "the teacher button lists the teachers";
     const int maximum = list.GetMaxColumn();
     CConstInstance* const instance = list.GetInstanceAt(row, maximum);
     ASSERT_NE(instance, nullptr);

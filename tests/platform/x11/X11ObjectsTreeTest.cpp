@@ -60,11 +60,9 @@ protected:
         // The side pane's tabs carry their identity plus one.
         const int resources = sidePane->m_tabs.FindTabByData(
             reinterpret_cast<void*>(static_cast<INT_PTR>(CVantorBarActivitiesObjects::kTabResources + 1)));
-        // The strip takes clicks once the window has settled on the display.
-        const bool shown = resources >= 0 && PumpUntil([&] {
-            ClickAtPoint(sidePane->m_tabs.GetTabScreenRect(resources).CenterPoint());
-            return PumpUntil([&] { return IsWindowVisible(bar.m_hWnd) != FALSE; }, 1000);
-        }, kPanePatience);
+        const bool shown = resources >= 0
+                           && ClickUntil([&] { return sidePane->m_tabs.GetTabScreenRect(resources).CenterPoint(); },
+                               [&] { return IsWindowVisible(bar.m_hWnd) != FALSE; });
         return shown ? view : nullptr;
     }
     // A click on the kind button, and the tree showing the kind.
