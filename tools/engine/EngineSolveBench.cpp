@@ -6,7 +6,10 @@
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
+#include "foundation/data/ObjKinds.h"
 #include "platform/ui/windows/WindowClass.h"
 #include "platform/ui/windows/WindowLifetime.h"
 #include "platform/ui/windows/WindowProcedure.h"
@@ -28,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -244,6 +248,54 @@ void PrintFailedSearch(const EngineBenchRun& run, int workers, const CAutoConstr
                 static_cast<unsigned long long>(trace.atBound), trace.deepest, end);
 }
 
+// The group's week as the engine's cells hold it on the first time scale, the generated schools' only
+// one: a line a day, each period's records by number, "-" where none is.
+void PrintWeek(const CAutoEngine& engine, const CAutoGroup& group)
+{
+    std::printf("solve-failed-week %s\n", WideToUtf8(static_cast<LPCTSTR>(group.GetName())).c_str());
+    std::vector<CAutoIDInfo*> records;
+    for (int day = 0; day < engine.GetDayCount(); ++day) {
+        std::string line;
+        for (int lesson = 0; lesson < engine.GetDayLessonCount(0, day); ++lesson) {
+            const CAutoSlotCell* cells = group.m_cells.FindSlot({lesson, day, 0});
+            records.clear();
+            if (cells != nullptr)
+                cells->m_cells.GetSortedRecords(records);
+            std::string slot;
+            for (const CAutoIDInfo* record : records)
+                slot += (slot.empty() ? "" : "+") + std::to_string(record->m_number);
+            line += " " + (slot.empty() ? std::string("-") : slot);
+        }
+        std::printf("solve-failed-week  day %d:%s\n", day, line.c_str());
+    }
+}
+
+// What a failed problem was searched on: the week of its group, then of each class its lessons meet,
+// and the lessons of those weeks with their lengths and names.
+void PrintFailedWeeks(const CAutoEngine& engine, const CAutoConstraintInstance& problem)
+{
+    if (problem.m_pGroup == nullptr)
+        return;
+    PrintWeek(engine, *problem.m_pGroup);
+    std::map<int, const CAutoGroup*> classes;
+    for (const auto& member : problem.m_pGroup->m_members) {
+        for (const auto& link : member.first->m_groups) {
+            if (link.second->m_objectKind == kKindGroup)
+                classes.emplace(link.second->m_nID, link.second);
+        }
+    }
+    std::set<CAutoIDInfo*, CAutoRecordOrder> shown;
+    for (const auto& [id, group] : classes) {
+        PrintWeek(engine, *group);
+        for (const auto& member : group->m_members)
+            shown.insert(member.first);
+    }
+    for (CAutoIDInfo* record : shown) {
+        std::printf("solve-failed-lesson %d length %d %s\n", record->m_number, record->m_length,
+                    WideToUtf8(static_cast<LPCTSTR>(record->GetName())).c_str());
+    }
+}
+
 // The engine's timetable as the problem failed on it, through a write-back undone at once, so that the
 // document stays as the run found it.
 std::string WriteFailedTimetable(CVantorDoc& document, CAutoEngine& engine, const BenchSchool& school,
@@ -287,6 +339,7 @@ void ReportSolveProblemFigures(CVantorDoc& document, const EngineBenchRun& run, 
             if (!move) {
                 PrintFailedSearch(run, workers, *problem, score, engine.m_runFigures.lastSearch,
                                   Milliseconds(Clock::now() - began));
+                PrintFailedWeeks(engine, *problem);
                 const std::string path = failedPathStart + "-workers" + std::to_string(workers) + "-instance" +
                                          std::to_string(problem->m_nID) + ".plorx8";
                 std::printf("solve-failed-timetable %s\n", WriteFailedTimetable(document, engine, school, path).c_str());
