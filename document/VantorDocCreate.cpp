@@ -163,7 +163,14 @@ CObjActivity* CVantorDoc::CopyActivityWithSet(const CDataObj& activity, CMapPtrT
 void CVantorDoc::AddNewActivity(CObjActivity& activity, int collectionKind, CDataTreeNode* after, int undoMask)
 {
     activity.m_strId = m_pSchool->NewObjectId(CString());
-    m_pSchool->GetObjs(collectionKind)->Add(&activity, true, after, true);
+    CObjs& activities = *m_pSchool->GetObjs(collectionKind);
+    const CDataTreeNode* const last = activities.m_tree.GetRoot()->GetLastChild();
+    CObj* const lastObject = after == nullptr && last != nullptr ? last->GetItem().GetObject() : nullptr;
+    activities.Add(&activity, true, after, true);
+    // Without a place it went last: the step names what stood last as its predecessor, so that the
+    // activities list puts its row where the tree has it.
+    if (lastObject != nullptr && activity.m_undoAdded)
+        activity.m_pUndoAfterObj = lastObject;
     m_Undo.RecordActivity(activity, undoMask, CDataObjs());
 }
 

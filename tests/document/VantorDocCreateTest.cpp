@@ -79,6 +79,18 @@ TEST_F(DocCreateTest, ANewActivityIsTakenBackWithItsStep)
     ASSERT_TRUE(BeginStep());
 }
 
+TEST_F(DocCreateTest, ANewActivityGoesLastAndNamesTheObjectBeforeItAsItsPredecessor)
+{
+    CObjActivity* first = m_document->NewActivity(CDataObjs(teacher.m_selfRef), CDataObjs(), false, 1, false);
+    ASSERT_NE(first, nullptr);
+    CObjActivity* second = m_document->NewActivity(CDataObjs(other.m_selfRef), CDataObjs(), false, 1, false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->m_pUndoAfterObj, first);
+    const CDataTree& tree = School().GetObjs(kKindActivity)->m_tree;
+    ASSERT_NE(tree.GetRoot()->GetLastChild(), nullptr);
+    EXPECT_EQ(tree.GetRoot()->GetLastChild()->GetItem().GetObject(), second);
+}
+
 TEST_F(DocCreateTest, AChangeActivityOfAChangeStandsForThePlannedActivity)
 {
     CObjActivity& planned = AddActivity(L"A1", {&teacher});
