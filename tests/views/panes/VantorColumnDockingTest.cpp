@@ -1,5 +1,6 @@
 #include "tests/views/panes/TestPaneBars.h"
 
+#include "platform/mfc/DockBar.h"
 #include "views/VantorColumnHeights.h"
 
 namespace test {
@@ -158,6 +159,51 @@ TEST_F(ColumnDockingTest, ABarHiddenWhenTheSizesWereRememberedComesBackAtItsDefa
     m_frame->ShowControlBar(m_mini, TRUE, FALSE);
     EXPECT_EQ(BarSize(Bar::kMini), defaultMini);
     EXPECT_EQ(BarSize(Bar::kSidePane), side);
+}
+
+TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAnotherModeAndBack)
+{
+    constexpr int kModeChanges = 2;
+    constexpr int kPageReports = 2;
+    // A switch as the mode strip makes it: the sizes of the mode left taken first.
+    const auto switchTo = [this](int fromMode, int fromPage, int mode, int page) {
+        m_view->RememberBarSizes(fromMode, fromPage, true);
+        m_view->ApplyBarLayout(mode, page);
+    };
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    const CSize defaultSide = WindowSize(*m_bar);
+    ASSERT_EQ(defaultSide.cx, GetDefaultColumnWidth(FrameClient().cx));
+    m_bar->m_sizeVert = CSize(defaultSide.cx + 40, defaultSide.cy - 30);
+    m_frame->RecalcLayout();
+    const CSize resized = WindowSize(*m_bar);
+    ASSERT_EQ(resized, m_bar->m_sizeVert);
+
+    switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
+    EXPECT_EQ(WindowSize(*m_bar), defaultSide);
+    switchTo(kModeChanges, kPageTimetable, kModeInteractive, kPageReports);
+    EXPECT_FALSE(m_bar->IsWindowVisible());
+    EXPECT_FALSE(m_mini->IsWindowVisible());
+    switchTo(kModeInteractive, kPageReports, kModeInteractive, kPageTimetable);
+    EXPECT_TRUE(m_bar->IsWindowVisible());
+    EXPECT_EQ(WindowSize(*m_bar), resized);
+    switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
+    EXPECT_EQ(WindowSize(*m_bar), defaultSide);
+}
+
+TEST_F(ColumnDockingTest, TheColumnDocksItsBarsInRowsBeforeTheSidePaneToolbar)
+{
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    const auto* const column = dynamic_cast<CDockBar*>(m_frame->GetControlBar(AFX_IDW_DOCKBAR_RIGHT));
+    ASSERT_NE(column, nullptr);
+    std::vector<CControlBar*> bars;
+    for (INT_PTR index = 0; index < column->m_arrBars.GetSize(); ++index)
+        bars.push_back(column->m_arrBars[index]);
+    const std::vector<CControlBar*> expected{nullptr, m_bar, m_mini, nullptr, &m_frame->GetDatabaseToolBar(), nullptr};
+    EXPECT_EQ(bars, expected);
+    CRect side, mini;
+    m_bar->GetWindowRect(&side);
+    m_mini->GetWindowRect(&mini);
+    EXPECT_LT(side.top, mini.top);
 }
 
 }  // namespace
