@@ -2,6 +2,9 @@
 
 #include "platform/mfc/DockBar.h"
 #include "views/VantorColumnHeights.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -40,6 +43,15 @@ TEST(ColumnDockingSizes, NeitherBarIsGivenLessThanNothing)
         EXPECT_EQ(heights.mini, c.miniHeight) << c.available << " " << c.mini;
     }
 }
+
+// The program's layout right to left while it lives.
+class CRightToLeftLayout {
+public:
+    CRightToLeftLayout() { g_bRightToLeft = true; }
+    ~CRightToLeftLayout() { g_bRightToLeft = false; }
+    CRightToLeftLayout(const CRightToLeftLayout&) = delete;
+    CRightToLeftLayout& operator=(const CRightToLeftLayout&) = delete;
+};
 
 class ColumnDockingTest : public PaneBarsTest {
 protected:
@@ -190,16 +202,28 @@ TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAn
     EXPECT_EQ(WindowSize(*m_bar), defaultSide);
 }
 
-TEST_F(ColumnDockingTest, TheColumnDocksItsBarsInRowsBeforeTheSidePaneToolbar)
+TEST_F(ColumnDockingTest, TheColumnDocksItsBarsInRowsBeforeTheSidePaneToolbarAndMirroredRightToLeft)
 {
+    const auto listed = [this](UINT side) {
+        std::vector<CControlBar*> bars;
+        if (const auto* const column = dynamic_cast<CDockBar*>(m_frame->GetControlBar(side)))
+            for (INT_PTR index = 0; index < column->m_arrBars.GetSize(); ++index)
+                bars.push_back(column->m_arrBars[index]);
+        return bars;
+    };
+    CControlBar* const toolBar = &m_frame->GetDatabaseToolBar();
     m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
-    const auto* const column = dynamic_cast<CDockBar*>(m_frame->GetControlBar(AFX_IDW_DOCKBAR_RIGHT));
-    ASSERT_NE(column, nullptr);
-    std::vector<CControlBar*> bars;
-    for (INT_PTR index = 0; index < column->m_arrBars.GetSize(); ++index)
-        bars.push_back(column->m_arrBars[index]);
-    const std::vector<CControlBar*> expected{nullptr, m_bar, m_mini, nullptr, &m_frame->GetDatabaseToolBar(), nullptr};
-    EXPECT_EQ(bars, expected);
+    EXPECT_EQ(listed(AFX_IDW_DOCKBAR_RIGHT), (std::vector<CControlBar*>{nullptr, m_bar, m_mini, nullptr, toolBar, nullptr}));
+    {
+        const CRightToLeftLayout mirrored;
+        m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+        const std::vector<CControlBar*> left = listed(AFX_IDW_DOCKBAR_LEFT);
+        const std::vector<CControlBar*> column{nullptr, toolBar, nullptr, m_bar, m_mini, nullptr};
+        ASSERT_GE(left.size(), column.size());
+        EXPECT_TRUE(std::equal(column.begin(), column.end(), left.begin()));
+        EXPECT_EQ(listed(AFX_IDW_DOCKBAR_RIGHT), (std::vector<CControlBar*>{nullptr}));
+    }
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
     CRect side, mini;
     m_bar->GetWindowRect(&side);
     m_mini->GetWindowRect(&mini);
