@@ -560,6 +560,16 @@ public:
     // The column's bars sized for a main window client of that size (0 by 0: the current one), their
     // widths reset to the default when asked, the mini bar the height given or its default.
     void FitBarsToFrame(int width, int height, bool resetWidth, std::optional<int> miniHeight);
+    // The column's bars docked in their order, combinations bar, side pane and mini bar, then the
+    // side-pane toolbar (mirrored right to left), each at its size for the mode and page.
+    void ArrangeBars(int mode, int page);
+    // The mode strip, the bars and the toolbars that the mode and page show, the others hidden, and
+    // the column arranged.
+    void ApplyBarLayout(int mode, int page);
+    // The resizable bars docked in the column: their width, never below a bar's own minimum; the
+    // side panes' and the mini bars' heights.
+    void SetDockedBarWidths(int width);
+    void SetDockedBarHeights(int sideHeight, int miniHeight);
     // Set once a layout was applied; till then the windows' sizes are not remembered.
     bool m_bBarLayoutApplied = false;
 

@@ -5,9 +5,13 @@
 
 #include "app/VantorMainFrame.h"
 #include "controls/bars/CtrlBarBase.h"
+#include "platform/mfc/DockBar.h"
 #include "views/VantorColumnHeights.h"
+#include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,32 @@ int ShownWindowHeight(const CWnd* window)
     CRect rect;
     window->GetWindowRect(&rect);
     return rect.Height();
+}
+
+// The dock bar of the column beside the view.
+CDockBar* ColumnDockBar(const CVantorMainFrame& frame)
+{
+    return dynamic_cast<CDockBar*>(frame.GetControlBar(g_bRightToLeft ? AFX_IDW_DOCKBAR_LEFT : AFX_IDW_DOCKBAR_RIGHT));
+}
+
+// The resizable bars docked in the column; its toolbar is not one.
+std::vector<CCtrlBarBase*> ColumnDockedBars()
+{
+    std::vector<CCtrlBarBase*> bars;
+    const CVantorMainFrame* const frame = ColumnMainFrame();
+    const CDockBar* const column = frame != nullptr ? ColumnDockBar(*frame) : nullptr;
+    if (column == nullptr)
+        return bars;
+    for (INT_PTR index = 0; index < column->m_arrBars.GetSize(); ++index)
+        if (auto* const bar = dynamic_cast<CCtrlBarBase*>(column->m_arrBars[index]); bar != nullptr && bar->m_hWnd != nullptr)
+            bars.push_back(bar);
+    return bars;
+}
+
+// The bar as the docking knows it, null while it has no window.
+CControlBar* ColumnControlBar(const CVantorView& view, CVantorView::CColumnBar bar)
+{
+    return dynamic_cast<CControlBar*>(view.GetColumnBarWindow(bar));
 }
 
 bool IsBarLayoutSlot(int mode, int page)
@@ -141,23 +171,78 @@ CSize CVantorView::GetBarSize(int mode, int page, CColumnBar bar) const
 
 void CVantorView::FitBarsToFrame(int width, int height, bool resetWidth, std::optional<int> miniHeight)
 {
-    auto* const mini = dynamic_cast<CCtrlBarBase*>(GetColumnBarWindow(CColumnBar::kMini));
-    if (GetParentFrame() == nullptr || mini == nullptr)
+    if (GetParentFrame() == nullptr || GetColumnBarWindow(CColumnBar::kMini) == nullptr)
         return;
     const CSize client = width == 0 && height == 0 ? MainClientSize() : CSize(width, height);
+    if (resetWidth)
+        SetDockedBarWidths(GetDefaultColumnWidth(client.cx));
     const CVantorColumnHeights heights = SplitColumnHeights(GetColumnHeight(client.cy, true), miniHeight);
-    const auto fit = [&](CWnd* window, std::optional<int> barHeight) {
-        auto* const bar = dynamic_cast<CCtrlBarBase*>(window);
-        if (bar == nullptr || bar->m_hWnd == nullptr)
-            return;
-        if (resetWidth)
-            bar->m_sizeVert.cx = std::max<int>(bar->m_minVert.cx, GetDefaultColumnWidth(client.cx));
-        if (barHeight.has_value())
-            bar->m_sizeVert.cy = *barHeight;
+    SetDockedBarHeights(heights.side, heights.mini);
+}
+
+void CVantorView::SetDockedBarWidths(int width)
+{
+    for (CCtrlBarBase* const bar : ColumnDockedBars())
+        bar->m_sizeVert.cx = std::max<int>(bar->m_minVert.cx, width);
+}
+
+void CVantorView::SetDockedBarHeights(int sideHeight, int miniHeight)
+{
+    const CWnd* const side = GetColumnBarWindow(CColumnBar::kSidePane);
+    const CWnd* const mini = GetColumnBarWindow(CColumnBar::kMini);
+    for (CCtrlBarBase* const bar : ColumnDockedBars()) {
+        if (side != nullptr && typeid(*bar) == typeid(*side))
+            bar->m_sizeVert.cy = sideHeight;
+        else if (mini != nullptr && typeid(*bar) == typeid(*mini))
+            bar->m_sizeVert.cy = miniHeight;
+    }
+}
+
+void CVantorView::ArrangeBars(int mode, int page)
+{
+    CVantorMainFrame* const frame = ColumnMainFrame();
+    if (frame == nullptr)
+        return;
+    RememberBarSizes(mode, page, false);
+    frame->SetFocus();
+    frame->SetForegroundWindow();
+    CControlBar* const toolBar = frame->GetDatabaseToolBar().m_hWnd != nullptr ? &frame->GetDatabaseToolBar() : nullptr;
+    CControlBar* const combinations = ColumnControlBar(*this, CColumnBar::kCombinations);
+    CControlBar* const side = ColumnControlBar(*this, CColumnBar::kSidePane);
+    CControlBar* const mini = ColumnControlBar(*this, CColumnBar::kMini);
+    // Right to left the column's rows are mirrored, the side pane still above the mini bar.
+    const std::vector<CControlBar*> order{g_bRightToLeft ? toolBar : combinations, nullptr, side, mini, nullptr,
+                                          g_bRightToLeft ? combinations : toolBar, nullptr};
+    for (const CColumnBar bar : kColumnBars)
+        if (auto* const resizable = dynamic_cast<CCtrlBarBase*>(GetColumnBarWindow(bar)))
+            resizable->m_sizeVert = GetBarSize(mode, page, bar);
+    if (CDockBar* const column = ColumnDockBar(*frame))
+        column->ArrangeControlBars(order);
+}
+
+void CVantorView::ApplyBarLayout(int mode, int page)
+{
+    CVantorMainFrame* const frame = ColumnMainFrame();
+    if (frame == nullptr)
+        return;
+    if (auto* const strip = dynamic_cast<CControlBar*>(m_pModeBar.get()); strip != nullptr && strip->m_hWnd != nullptr)
+        frame->DockBar(strip, AFX_IDW_DOCKBAR_BOTTOM, FALSE);
+    const bool timetable = page == kPageTimetable;
+    const bool editing = timetable && mode >= kModeInteractive && mode <= kModeDailyChanges;
+    const bool combinations = m_pCombinationsBar != nullptr && m_pCombinationsBar->IsShown() && timetable &&
+                              (mode == kModeInteractive || mode == kModeDailyChanges);
+    const auto show = [frame](CControlBar* bar, bool shown) {
+        if (bar != nullptr && bar->m_hWnd != nullptr)
+            frame->ShowControlBar(bar, shown ? TRUE : FALSE, FALSE);
     };
-    fit(GetColumnBarWindow(CColumnBar::kCombinations), std::nullopt);
-    fit(GetColumnBarWindow(CColumnBar::kSidePane), heights.side);
-    fit(mini, heights.mini);
-    for (const auto& earlier : m_earlierMiniBars)
-        fit(dynamic_cast<CWnd*>(earlier.get()), heights.mini);
+    show(ColumnControlBar(*this, CColumnBar::kMini), editing);
+    show(ColumnControlBar(*this, CColumnBar::kSidePane), editing);
+    show(ColumnControlBar(*this, CColumnBar::kCombinations), combinations);
+    show(&frame->GetEditToolBar(), timetable);
+    show(&frame->GetDatabaseToolBar(), editing);
+    show(&frame->GetReportsToolBar(), page == kPageReports);
+    ArrangeBars(mode, page);
+    frame->RecalcLayout();
+    frame->UpdateWindow();
+    m_bBarLayoutApplied = true;
 }

@@ -132,6 +132,42 @@ void CDockBar::Insert(CControlBar* bar, INT_PTR index, bool newRow)
     if (newRow)
         m_arrBars.InsertAt(index, nullptr);
     m_arrBars.InsertAt(index, bar);
+    Adopt(bar);
+}
+
+void CDockBar::ArrangeControlBars(const std::vector<CControlBar*>& bars)
+{
+    for (CControlBar* const bar : bars)
+        if (bar != nullptr && bar->m_pDockBar != nullptr)
+            bar->m_pDockBar->RemoveControlBar(bar);
+    CArray<CControlBar*, CControlBar*> arranged;
+    arranged.Add(nullptr);
+    // Empty rows are dropped, and every row ends with a null entry.
+    const auto add = [&arranged](CControlBar* bar) {
+        const bool rowEnd = bar == nullptr;
+        if (!rowEnd || arranged[arranged.GetSize() - 1] != nullptr)
+            arranged.Add(bar);
+    };
+    std::vector<CControlBar*> added;
+    for (CControlBar* const bar : bars) {
+        if (bar != nullptr && std::find(added.begin(), added.end(), bar) != added.end())
+            continue;
+        add(bar);
+        if (bar != nullptr)
+            added.push_back(bar);
+    }
+    add(nullptr);
+    for (INT_PTR index = 0; index < m_arrBars.GetSize(); ++index)
+        add(m_arrBars[index]);
+    add(nullptr);
+    m_arrBars.RemoveAll();
+    m_arrBars.Append(arranged);
+    for (CControlBar* const bar : added)
+        Adopt(bar);
+}
+
+void CDockBar::Adopt(CControlBar* bar)
+{
     bar->m_dwStyle = (bar->m_dwStyle & ~CBRS_ALIGN_ANY) | (m_dwStyle & CBRS_ALIGN_ANY);
     if (::GetParent(bar->m_hWnd) != m_hWnd)
         bar->SetParent(this);

@@ -39,6 +39,9 @@ public:
     void DockControlBar(CControlBar* bar, LPCRECT rect = nullptr);
     // Docks the bar at the end of the last row, or of a new row.
     void AppendControlBar(CControlBar* bar, BOOL newRow);
+    // Docks the bars first, in the order given, a null entry ending a row; those docked already,
+    // here or in another dock bar, move. The dock bar's other bars follow in their rows.
+    void ArrangeControlBars(const std::vector<CControlBar*>& bars);
     // Takes the bar out, with its row when the row is left empty; FALSE when it was not here. A
     // floating dock bar left empty closes its frame.
     BOOL RemoveControlBar(CControlBar* bar);
@@ -61,6 +64,8 @@ private:
     using CWnd::Create;
     // Puts the bar in the list at the index, before a new row's end when asked.
     void Insert(CControlBar* bar, INT_PTR index, bool newRow);
+    // The bar, listed already, takes the dock bar's side and becomes its child.
+    void Adopt(CControlBar* bar);
     // The index in m_arrBars at which a bar with the rectangle, in this window's client
     // coordinates, is inserted; a new row is needed when it is past the last row.
     INT_PTR InsertIndexOf(const CRect& rect, bool& newRow) const;

@@ -213,6 +213,51 @@ TEST_F(ControlBarLayoutTest, DockingByCodeFindsTheSideOrRefusesWhatTheFrameDoesN
     EXPECT_EQ(rightBar.GetParent(), m_frame);
 }
 
+TEST_F(ControlBarLayoutTest, DockingInAnOrderMovesTheBarsHeldAlreadyAndKeepsTheOthersAfter)
+{
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    CSizedBar first(CSize(40, 200)), second(CSize(50, 150)), third(CSize(30, 100)), other(CSize(20, 80));
+    CSizedBar fromLeft(CSize(60, 90));
+    Make(first, CBRS_ALIGN_RIGHT, 0xE810);
+    Make(second, CBRS_ALIGN_RIGHT, 0xE811);
+    Make(third, CBRS_ALIGN_RIGHT, 0xE812);
+    Make(other, CBRS_ALIGN_RIGHT, 0xE813);
+    Make(fromLeft, CBRS_ALIGN_LEFT, 0xE814);
+    CDockBar& right = DockBarOf(AFX_IDW_DOCKBAR_RIGHT);
+    CDockBar& left = DockBarOf(AFX_IDW_DOCKBAR_LEFT);
+    for (CSizedBar* bar : {&first, &second, &third, &other})
+        m_frame->DockControlBar(bar, AFX_IDW_DOCKBAR_RIGHT);
+    m_frame->DockControlBar(&fromLeft, AFX_IDW_DOCKBAR_LEFT);
+    const auto listed = [](const CDockBar& dockBar) {
+        std::vector<CControlBar*> bars;
+        for (INT_PTR index = 0; index < dockBar.m_arrBars.GetSize(); ++index)
+            bars.push_back(dockBar.m_arrBars[index]);
+        return bars;
+    };
+
+    // Empty rows and a bar named twice are left out; the bars not named keep their rows after.
+    right.ArrangeControlBars({nullptr, &third, nullptr, nullptr, &first, &fromLeft, &third, nullptr, &second});
+    EXPECT_EQ(listed(right), (std::vector<CControlBar*>{nullptr, &third, nullptr, &first, &fromLeft, nullptr, &second,
+                                                        nullptr, &other, nullptr}));
+    EXPECT_EQ(listed(left), (std::vector<CControlBar*>{nullptr}));
+    EXPECT_EQ(fromLeft.m_pDockBar, &right);
+    EXPECT_EQ(fromLeft.GetParent(), &right);
+    EXPECT_EQ(fromLeft.GetBarStyle() & CBRS_ALIGN_ANY, CBRS_ALIGN_RIGHT);
+
+    // The rows follow each other across the side in the new order, each as thick as its thickest bar.
+    m_frame->RecalcLayout();
+    EXPECT_EQ(PlaceOf(third), (RECT{-2, -2, 28, 98}));
+    EXPECT_EQ(PlaceOf(first), (RECT{26, -2, 86, 198}));
+    EXPECT_EQ(PlaceOf(fromLeft), (RECT{26, 196, 86, 286}));
+    EXPECT_EQ(PlaceOf(second), (RECT{84, -2, 134, 148}));
+    EXPECT_EQ(PlaceOf(other), (RECT{132, -2, 152, 78}));
+
+    // Docked again in the same order, nothing moves.
+    right.ArrangeControlBars({&third, nullptr, &first, &fromLeft, nullptr, &second, nullptr});
+    EXPECT_EQ(listed(right), (std::vector<CControlBar*>{nullptr, &third, nullptr, &first, &fromLeft, nullptr, &second,
+                                                        nullptr, &other, nullptr}));
+}
+
 // A dock bar of a window class that nobody registered: its window cannot be made.
 class CUnmadeDockBar : public CDockBar {
 protected:

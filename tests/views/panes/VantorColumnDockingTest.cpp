@@ -1,6 +1,10 @@
 #include "tests/views/panes/TestPaneBars.h"
 
+#include "platform/mfc/DockBar.h"
 #include "views/VantorColumnHeights.h"
+#include "vocabulary/ProgramLanguage.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -39,6 +43,15 @@ TEST(ColumnDockingSizes, NeitherBarIsGivenLessThanNothing)
         EXPECT_EQ(heights.mini, c.miniHeight) << c.available << " " << c.mini;
     }
 }
+
+// The program's layout right to left while it lives.
+class CRightToLeftLayout {
+public:
+    CRightToLeftLayout() { g_bRightToLeft = true; }
+    ~CRightToLeftLayout() { g_bRightToLeft = false; }
+    CRightToLeftLayout(const CRightToLeftLayout&) = delete;
+    CRightToLeftLayout& operator=(const CRightToLeftLayout&) = delete;
+};
 
 class ColumnDockingTest : public PaneBarsTest {
 protected:
@@ -158,6 +171,63 @@ TEST_F(ColumnDockingTest, ABarHiddenWhenTheSizesWereRememberedComesBackAtItsDefa
     m_frame->ShowControlBar(m_mini, TRUE, FALSE);
     EXPECT_EQ(BarSize(Bar::kMini), defaultMini);
     EXPECT_EQ(BarSize(Bar::kSidePane), side);
+}
+
+TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAnotherModeAndBack)
+{
+    constexpr int kModeChanges = 2;
+    constexpr int kPageReports = 2;
+    // A switch as the mode strip makes it: the sizes of the mode left taken first.
+    const auto switchTo = [this](int fromMode, int fromPage, int mode, int page) {
+        m_view->RememberBarSizes(fromMode, fromPage, true);
+        m_view->ApplyBarLayout(mode, page);
+    };
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    const CSize defaultSide = WindowSize(*m_bar);
+    ASSERT_EQ(defaultSide.cx, GetDefaultColumnWidth(FrameClient().cx));
+    m_bar->m_sizeVert = CSize(defaultSide.cx + 40, defaultSide.cy - 30);
+    m_frame->RecalcLayout();
+    const CSize resized = WindowSize(*m_bar);
+    ASSERT_EQ(resized, m_bar->m_sizeVert);
+
+    switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
+    EXPECT_EQ(WindowSize(*m_bar), defaultSide);
+    switchTo(kModeChanges, kPageTimetable, kModeInteractive, kPageReports);
+    EXPECT_FALSE(m_bar->IsWindowVisible());
+    EXPECT_FALSE(m_mini->IsWindowVisible());
+    switchTo(kModeInteractive, kPageReports, kModeInteractive, kPageTimetable);
+    EXPECT_TRUE(m_bar->IsWindowVisible());
+    EXPECT_EQ(WindowSize(*m_bar), resized);
+    switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
+    EXPECT_EQ(WindowSize(*m_bar), defaultSide);
+}
+
+TEST_F(ColumnDockingTest, TheColumnDocksItsBarsInRowsBeforeTheSidePaneToolbarAndMirroredRightToLeft)
+{
+    const auto listed = [this](UINT side) {
+        std::vector<CControlBar*> bars;
+        if (const auto* const column = dynamic_cast<CDockBar*>(m_frame->GetControlBar(side)))
+            for (INT_PTR index = 0; index < column->m_arrBars.GetSize(); ++index)
+                bars.push_back(column->m_arrBars[index]);
+        return bars;
+    };
+    CControlBar* const toolBar = &m_frame->GetDatabaseToolBar();
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    EXPECT_EQ(listed(AFX_IDW_DOCKBAR_RIGHT), (std::vector<CControlBar*>{nullptr, m_bar, m_mini, nullptr, toolBar, nullptr}));
+    {
+        const CRightToLeftLayout mirrored;
+        m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+        const std::vector<CControlBar*> left = listed(AFX_IDW_DOCKBAR_LEFT);
+        const std::vector<CControlBar*> column{nullptr, toolBar, nullptr, m_bar, m_mini, nullptr};
+        ASSERT_GE(left.size(), column.size());
+        EXPECT_TRUE(std::equal(column.begin(), column.end(), left.begin()));
+        EXPECT_EQ(listed(AFX_IDW_DOCKBAR_RIGHT), (std::vector<CControlBar*>{nullptr}));
+    }
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    CRect side, mini;
+    m_bar->GetWindowRect(&side);
+    m_mini->GetWindowRect(&mini);
+    EXPECT_LT(side.top, mini.top);
 }
 
 }  // namespace
