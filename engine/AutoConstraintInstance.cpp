@@ -265,17 +265,26 @@ bool CAutoConstraintInstance::IsActive(const CAutoScore& score) const
     return m_excluded == 0 && (m_ignored.IsZero() || score > m_ignored);
 }
 
-int CAutoConstraintInstance::GetStatus() const
+CAutoScore CAutoConstraintInstance::ComputeViolation(bool weighted, bool& tooMany, bool& tooFew) const
 {
-    const CAutoScore score = ComputeScore(nullptr);
-    if (!IsActive(score))
-        return kStatusInactive;
+    CAutoValueArray values;
+    Evaluate(values, nullptr);
+    return ScoreOfValues(values, tooMany, tooFew, -1, weighted);
+}
+
+int CAutoConstraintInstance::GetCategory() const
+{
+    bool tooMany = false;
+    bool tooFew = false;
+    if (!IsActive(ComputeViolation(true, tooMany, tooFew)))
+        return kCategoryIgnored;
+    const CAutoScore score = ComputeViolation(false, tooMany, tooFew);
     const bool scheduling = m_pConstraint->m_typeCode == 0;
     if (score.IsZero())
-        return scheduling ? kStatusScheduled : kStatusMet;
+        return scheduling ? kCategoryScheduled : kCategoryMet;
     if (scheduling)
-        return kStatusNotScheduled;
-    return score >= CAutoScore(0, 1, 0, 0, 0) ? kStatusHardViolated : kStatusViolated;
+        return kCategoryNotScheduled;
+    return score.Get(0) > 0 ? kCategoryCritical : kCategoryViolated;
 }
 
 void CAutoConstraintInstance::Recompute()

@@ -26,14 +26,14 @@ class CInstanceValues;
 
 class CAutoConstraintInstance : public CAutoCompiledInstance {
 public:
-    // GetStatus's answers for the panes.
-    enum Status : int {
-        kStatusScheduled = 1,
-        kStatusViolated = 4,
-        kStatusNotScheduled = 10,
-        kStatusHardViolated = 12,
-        kStatusMet = 16,
-        kStatusInactive = 32,
+    // GetCategory's answers for the panes, each a bit or two of the violations list's filter.
+    enum Category : int {
+        kCategoryScheduled = 1,
+        kCategoryViolated = 4,
+        kCategoryNotScheduled = 10,
+        kCategoryCritical = 12,
+        kCategoryMet = 16,
+        kCategoryIgnored = 32,
     };
 
     explicit CAutoConstraintInstance(int index) : m_nIndex(index) {}
@@ -59,6 +59,9 @@ public:
     // Of every item, or of the one at index when it is not -1.
     CAutoScore ScoreOfValues(const CAutoValueArray& values, bool& above, bool& below, int index, bool weighted) const;
     CAutoScore ComputeScore(const CAutoCellsDelAdd* move) const;
+    // The score of the timetable as it stands, with the directions of its breaches; weighted as the
+    // run scores it, or in the raw amounts that the panes show.
+    CAutoScore ComputeViolation(bool weighted, bool& tooMany, bool& tooFew) const;
     // The same from the group's lesson pattern under the move, built already in the constraint's mode.
     CAutoScore ScoreOfLessons(const CAutoPattern& lessons) const;
     // Whether its score adds up its days' scores in day order, each day measured on its own lessons
@@ -73,7 +76,9 @@ public:
     CAutoConstraint::DayPart MeasureDayPart(int day, const CAutoLesPattern* lessons) const;
     CAutoScore ScoreOfDayParts(const CAutoConstraint::DayPart& week) const;
     bool IsActive(const CAutoScore& score) const;
-    int GetStatus() const;
+    // Ignored when not active; otherwise by the scheduling kind or not, met, and for the others
+    // critical only with a most severe count.
+    int GetCategory() const;
     // The current score into the problem queue, or out of it at zero.
     void Recompute();
 

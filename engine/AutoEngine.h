@@ -123,6 +123,11 @@ public:
     // The instance of each compiled kind of its constraint in every group of its objects in the class
     // (0 all lessons, 1 frontal, 2 online); activities without a group there stand for their set's.
     void CompileInstance(CConstInstance* instance, int lessonClass);
+    // After an edit of the document: the instances of every listed document instance compiled again,
+    // and those whose document instance went or was unlisted removed.
+    void RebuildInstances(bool showProgress);
+    // The same for one document instance and class.
+    void RebuildInstancesOf(CConstInstance* instance, int lessonClass);
     // Every compiled kind takes the document's constraint of its type code, and its name.
     void LinkDocumentConstraints();
     // Asked by the Constraints pane: the object's groups of the class hold no record.
@@ -135,6 +140,9 @@ public:
     // The document's cells of the engine's days go into the groups as one move; a cell that cannot be
     // kept becomes a text and stays out of the model, to be scheduled again.
     void LoadTimetable(bool showProgress);
+    // The document's cells again after an edit, as the constructor loaded them, the texts of what could
+    // not be kept replacing the last load's.
+    void UpdateFromDocument(bool showProgress);
     // Loaded periods per record, which its quantity counts.
     using LoadedCounts = std::unordered_map<const CAutoIDInfo*, int>;
     // The cell, found at its first period, into the move: by the record or by the twin of its length.
@@ -379,6 +387,9 @@ private:
     // Whether ContinueRun dispatches the message: input for the document window's other children goes
     // to the solver pane instead, and some is dropped.
     bool RouteRunMessage(MSG& message);
+    // Step part of the rebuilds: the instances that the test picks leave the set.
+    template <class Picks>
+    void RemoveInstancesWhere(Picks picks);
     // Step part of WriteBack: the record's cells of every slot its group occupies.
     void WriteBackRecord(CAutoIDInfo& record);
 

@@ -2,6 +2,7 @@
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/constraints/AutoConstraintKinds.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoGroup.h"
 #include "engine/AutoIDInfo.h"
 #include "engine/constraints/ConstInstance.h"
@@ -102,6 +103,44 @@ void CAutoEngine::CompileInstance(CConstInstance* instance, int lessonClass)
         for (CAutoGroup* group : groups)
             m_constraints.GetOrCreateInstance(constraint.get(), group, instance, lessonClass);
     }
+}
+
+template <class Picks>
+void CAutoEngine::RemoveInstancesWhere(Picks picks)
+{
+    std::vector<CAutoConstraintInstance*> picked;
+    for (const auto& [id, instance] : m_constraints.GetInstances()) {
+        if (picks(*instance))
+            picked.push_back(instance.get());
+    }
+    for (CAutoConstraintInstance* instance : picked)
+        m_constraints.RemoveInstance(instance);
+}
+
+void CAutoEngine::RebuildInstances(bool showProgress)
+{
+    // The workers read the model without a lock.
+    if (m_bSearching)
+        return;
+    CompileDocumentConstraints(showProgress);
+    // Every instance comes from a document instance: without a listed one it measures what the user
+    // took away.
+    RemoveInstancesWhere([](const CAutoConstraintInstance& instance) {
+        return instance.m_pDocInstance == nullptr || !instance.m_pDocInstance->IsListed();
+    });
+}
+
+void CAutoEngine::RebuildInstancesOf(CConstInstance* instance, int lessonClass)
+{
+    if (m_bSearching || instance == nullptr)
+        return;
+    if (instance->IsListed()) {
+        CompileInstance(instance, lessonClass);
+        return;
+    }
+    RemoveInstancesWhere([instance, lessonClass](const CAutoConstraintInstance& compiled) {
+        return compiled.m_pDocInstance == instance && compiled.m_nIndex == lessonClass;
+    });
 }
 
 void CAutoEngine::LinkDocumentConstraints()

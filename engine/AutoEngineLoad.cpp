@@ -119,6 +119,14 @@ void CAutoEngine::LoadTimetable(bool showProgress)
     SetBulkUpdate(false);
 }
 
+void CAutoEngine::UpdateFromDocument(bool showProgress)
+{
+    if (m_bSearching)
+        return;
+    m_messages.clear();
+    LoadTimetable(showProgress);
+}
+
 bool CAutoEngine::HeadsItsLoading(const CAutoIDInfo& record)
 {
     if (record.m_pChainHead != nullptr && record.m_pChainHead != &record)

@@ -198,7 +198,7 @@ int CAutoConstraint::ValueOfDayParts(const DayPart& week) const
     return week.value;
 }
 
-CString CAutoConstraint::GetName() const
+CString CAutoConstraint::GetDisplayName() const
 {
     if (m_side != 1 && m_side != 2)
         return m_strName;

@@ -80,7 +80,7 @@ public:
     virtual int MeasureCell(int day, int period, int bit, int datum) const;
 
     // The kind's name, with "Min." or "Max." for a one-sided kind.
-    CString GetName() const;
+    CString GetDisplayName() const;
     // The document's kind of the same type code gives the name; it is told when this one goes.
     void BindDocumentConstraint(CConstraint* constraint);
     void DetachDocumentConstraint() override { m_pDocConstraint = nullptr; }

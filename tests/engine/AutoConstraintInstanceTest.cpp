@@ -170,15 +170,15 @@ TEST_F(AutoConstraintInstanceTest, FewerMissingLessonsThanAcceptedAreCritical)
     Occupy(*m_group, m_record, CAutoTimeSlot(0, 0, 0));
     Occupy(*m_group, m_record, CAutoTimeSlot(1, 1, 0));
     EXPECT_EQ(instance->ComputeScore(nullptr), CAutoScore(1, 0, 0, 0, 0));
-    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusNotScheduled);
+    EXPECT_EQ(instance->GetCategory(), CAutoConstraintInstance::kCategoryNotScheduled);
     // Without an accepted score, the missing lesson is a marked one.
     instance->m_ignored.Clear();
     EXPECT_EQ(instance->ComputeScore(nullptr), CAutoScore(0, 1, 0, 0, 0));
     Occupy(*m_group, m_record, CAutoTimeSlot(2, 1, 0));
-    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusScheduled);
+    EXPECT_EQ(instance->GetCategory(), CAutoConstraintInstance::kCategoryScheduled);
 }
 
-TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheStatusTheScore)
+TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheCategoryTheScore)
 {
     TestLessonsPerDayKind kind(m_engine.get(), CAutoConstraint::kScopeDays, 0, true);
     const auto instance = Bind(kind, CInstanceValues(L"", L"1", L""));
@@ -188,7 +188,7 @@ TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheStat
     ASSERT_EQ(values.GetSize(), 2);
     EXPECT_EQ(values.Get(0), 1);
     EXPECT_EQ(values.Get(1), CAutoConstraint::kNoValue);
-    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusMet);
+    EXPECT_EQ(instance->GetCategory(), CAutoConstraintInstance::kCategoryMet);
 
     CAutoCellsDelAdd move(nullptr);
     move.GetOrCreateDelta(CAutoTimeSlot(3, 0, 0), true)->m_addedRecords[m_record] = ByMove();
@@ -198,11 +198,14 @@ TEST_F(AutoConstraintInstanceTest, EvaluationFollowsTheGroupUnderAMoveAndTheStat
     EXPECT_TRUE(instance->ComputeScore(nullptr).IsZero());
 
     Occupy(*m_group, m_record, CAutoTimeSlot(1, 0, 0));
-    EXPECT_EQ(instance->GetStatus(), CAutoConstraintInstance::kStatusViolated);
+    EXPECT_EQ(instance->GetCategory(), CAutoConstraintInstance::kCategoryViolated);
+    // A marked breach alone is violated but not critical; a critical one is both.
     const auto marked = Bind(kind, CInstanceValues(L"", L"1!", L""));
-    EXPECT_EQ(marked->GetStatus(), CAutoConstraintInstance::kStatusHardViolated);
+    EXPECT_EQ(marked->GetCategory(), CAutoConstraintInstance::kCategoryViolated);
+    const auto critical = Bind(kind, CInstanceValues(L"", L"1!!", L""));
+    EXPECT_EQ(critical->GetCategory(), CAutoConstraintInstance::kCategoryCritical);
     marked->Exclude();
-    EXPECT_EQ(marked->GetStatus(), CAutoConstraintInstance::kStatusInactive);
+    EXPECT_EQ(marked->GetCategory(), CAutoConstraintInstance::kCategoryIgnored);
     // Per key: the first day's own, the second day's none.
     const CAutoInstanceStatus status = instance->MeasureStatus(0);
     EXPECT_EQ(status.weighted, CAutoScore(0, 0, 1, 0, 0));

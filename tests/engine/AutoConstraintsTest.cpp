@@ -387,17 +387,17 @@ TEST_F(AutoConstraintsTest, KindsAreNamedByTheDocumentsKindAndTheirSide)
     TestLessonsPerDayKind most(m_engine.get(), CAutoConstraint::kScopeDays, 2);
     for (TestLessonsPerDayKind* kind : {&both, &least, &most})
         kind->BindDocumentConstraint(cells);
-    EXPECT_EQ(both.GetName(), cells->m_name);
-    EXPECT_EQ(least.GetName(), cells->m_name + L" (" + GetPhrase(3515) + L")");
-    EXPECT_EQ(most.GetName(), cells->m_name + L" (" + GetPhrase(3516) + L")");
+    EXPECT_EQ(both.GetDisplayName(), cells->m_name);
+    EXPECT_EQ(least.GetDisplayName(), cells->m_name + L" (" + GetPhrase(3515) + L")");
+    EXPECT_EQ(most.GetDisplayName(), cells->m_name + L" (" + GetPhrase(3516) + L")");
     // A document's kind that goes first is forgotten, and its name kept.
     TestLessonsPerDayKind outlives(m_engine.get());
     {
         CConstraint gone(kConstraintLessonsPerWeek);
         outlives.BindDocumentConstraint(&gone);
-        EXPECT_EQ(outlives.GetName(), gone.m_name);
+        EXPECT_EQ(outlives.GetDisplayName(), gone.m_name);
     }
-    EXPECT_FALSE(outlives.GetName().IsEmpty());
+    EXPECT_FALSE(outlives.GetDisplayName().IsEmpty());
 }
 
 TEST_F(AutoConstraintsTest, AKindWiderThanTheMemoBuildsNoTrees)

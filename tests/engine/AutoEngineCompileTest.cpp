@@ -3,6 +3,8 @@
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
 #include "engine/constraints/Constraints.h"
+#include "engine/constraints/Instances.h"
+#include "engine/AutoIDInfo.h"
 #include "foundation/data/ObjKinds.h"
 #include "vocabulary/PhraseLookup.h"
 #include "tests/engine/TestEngineMoves.h"
@@ -139,6 +141,58 @@ TEST_F(AutoEngineCompileTest, CompilingShowsTheCountOfEveryTwentyFifthInstance)
             expected.Format(suffix.c_str(), static_cast<LPCTSTR>(GetPhrase(3561)));
         EXPECT_EQ(m_engine->m_statusSuffix, expected) << count;
     }
+}
+
+TEST_F(AutoEngineCompileTest, RebuildingFollowsTheDocumentsInstancesEmptiedFilledAndUnlisted)
+{
+    AddLessons(L"A", {&m_teacher});
+    WithMaximum(m_teacher, L"1");
+    Build();
+    CConstInstance& document = InstanceOf(kConstraintLessonsPerDay, m_teacher);
+    ASSERT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 1);
+
+    document.SetMaxText(0, -1, CString());
+    m_engine->RebuildInstances(false);
+    EXPECT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 0) << "emptied";
+    document.SetMaxText(0, -1, L"2");
+    m_engine->RebuildInstances(false);
+    EXPECT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 1) << "filled again";
+
+    // Unlisted with its values kept, as its set removes it: gone from the engine, all or one.
+    Constraints().GetInstances(CInstances::MakeKey(kConstraintLessonsPerDay, kKindTeacher), false)
+        ->RemoveInstance(m_teacher.m_selfRef);
+    m_engine->RebuildInstancesOf(&document, 0);
+    EXPECT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 0);
+    document.SetMaxText(0, -1, L"3");
+    m_engine->RebuildInstancesOf(&document, 0);
+    ASSERT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 1) << "listed again by its values";
+    Constraints().GetInstances(CInstances::MakeKey(kConstraintLessonsPerDay, kKindTeacher), false)
+        ->RemoveInstance(m_teacher.m_selfRef);
+    m_engine->RebuildInstances(false);
+    EXPECT_EQ(InstancesIn(*GroupOf(m_teacher), kConstraintLessonsPerDay), 0);
+}
+
+TEST_F(AutoEngineCompileTest, AnInstancesCategoryFollowsItsKindItsScoreAndItsIgnoredScore)
+{
+    CObjActivity& activity = AddLessons(L"A", {&m_teacher});
+    WithMaximum(m_teacher, L"1");
+    Build();
+    const CAutoConstraintInstance* limit = InstanceIn(*GroupOf(m_teacher), kConstraintLessonsPerDay);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->GetCategory(), CAutoConstraintInstance::kCategoryMet);
+    const CAutoConstraintInstance* scheduling = Record(activity)->m_pSchedulingInstance;
+    ASSERT_NE(scheduling, nullptr);
+    bool tooMany = false;
+    bool tooFew = false;
+    EXPECT_GT(scheduling->ComputeViolation(false, tooMany, tooFew).Total(), 0) << "no lesson is placed";
+    EXPECT_EQ(scheduling->GetCategory(), CAutoConstraintInstance::kCategoryNotScheduled);
+
+    // Accepted up to a score above its own: ignored.
+    InstanceOf(kConstraintLessonsPerDay, m_teacher).SetIgnoredScore(0, -1, CAutoScore(1, 0, 0, 0, 0));
+    m_engine->RebuildInstancesOf(&InstanceOf(kConstraintLessonsPerDay, m_teacher), 0);
+    limit = InstanceIn(*GroupOf(m_teacher), kConstraintLessonsPerDay);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->GetCategory(), CAutoConstraintInstance::kCategoryIgnored);
 }
 
 }  // namespace

@@ -476,6 +476,8 @@ void CVantorBarActivitiesObjects::FinishUpdate()
         m_constraints->FinishConstraintUpdate();
     if (m_conflicts != nullptr)
         m_conflicts->OnChangeApplied();
+    if (m_violations != nullptr)
+        m_violations->OnChangeApplied();
 }
 
 void CVantorBarActivitiesObjects::ShowConstraintObjects(const CSchedBrowse& browse)

@@ -248,6 +248,25 @@ void CVantorBarViolations::OnFilterChanged()
         solver->UpdateSolveAllCaption();
 }
 
+void CVantorBarViolations::OnDocumentChanged()
+{
+    const CVantorBarMiniEngine* const solver = FindSolverPane(m_view);
+    CAutoEngine* const engine = solver != nullptr && solver->IsEngineReady() ? solver->GetEngine() : nullptr;
+    // A run's workers read the model without a lock, and its write-back is the run's own change.
+    if (engine == nullptr || solver->IsRunning() || m_view.GetScheduleMode() != kAutomaticScheduleMode)
+        return;
+    engine->UpdateFromDocument(false);
+    // Its rows may point at instances that the rebuild removes.
+    if (m_list != nullptr && m_list->GetEngine() == engine)
+        m_list->RemoveAllRows();
+    engine->RebuildInstances(false);
+    if (m_list != nullptr && m_list->m_hWnd != nullptr && m_list->GetEngine() == engine) {
+        m_list->FillFromEngine();
+        m_list->StartFilter(true);
+    }
+    m_view.RefreshConstraintsPane(false);
+}
+
 void CVantorBarViolations::OnConstraintInstanceChanged(CConstInstance& instance, int index)
 {
     const CVantorBarMiniEngine* const solver = FindSolverPane(m_view);
@@ -258,7 +277,7 @@ void CVantorBarViolations::OnConstraintInstanceChanged(CConstInstance& instance,
     CVantorBarViolationsList* const list = m_list != nullptr && m_list->GetEngine() == engine ? m_list : nullptr;
     if (list != nullptr)
         list->UpdateInstanceRows(instance, index, true);
-    engine->CompileInstance(&instance, index);
+    engine->RebuildInstancesOf(&instance, index);
     if (list == nullptr)
         return;
     list->UpdateInstanceRows(instance, index, false);

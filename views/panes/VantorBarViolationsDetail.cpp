@@ -50,7 +50,7 @@ CVantorBarViolationsDetail::CVantorBarViolationsDetail(const CAutoConstraintInst
 CString CVantorBarViolationsDetail::GetText(bool rightToLeft) const
 {
     const CAutoConstraint* const constraint = m_instance.m_pConstraint;
-    const CString name = constraint != nullptr ? constraint->GetName() : CString();
+    const CString name = constraint != nullptr ? constraint->GetDisplayName() : CString();
     const CString image = m_kind != nullptr ? m_kind->m_image.GetKeyText() : CString();
     const CString violation = m_shown.GetViolationText(rightToLeft);
     CString text;

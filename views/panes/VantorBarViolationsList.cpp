@@ -222,7 +222,7 @@ void CVantorBarViolationsList::AddOrUpdateRow(CAutoConstraintInstance& instance,
 
     CGXStyle name;
     name.m_controlId = kListImageControl;
-    name.m_value = instance.m_pConstraint != nullptr ? instance.m_pConstraint->GetName() : CString();
+    name.m_value = instance.m_pConstraint != nullptr ? instance.m_pConstraint->GetDisplayName() : CString();
     name.m_textColour = GetThemeColor(kConstraintTextSlot);
     name.m_horizontalAlignment = DT_LEFT;
     SetStyleRange(CGXRange(row, kConstraintColumn), name, GridStyleMode::override, kGridNoRedraw);

@@ -16,6 +16,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/painting/WindowRendering.h"
@@ -105,6 +106,15 @@ protected:
             if (!list.GetCells().IsRowHidden(row) && accepts(*list.GetRowShown(row)))
                 return row;
         return 0;
+    }
+    // The rows of the document instance's variant.
+    int RowsOf(const CConstInstance& document, int index) const
+    {
+        const CVantorBarViolationsList& list = *m_pane->GetList();
+        int rows = 0;
+        for (int r = 1; r <= list.GetRowCount(); ++r)
+            rows += list.GetRowInstance(r)->m_pDocInstance == &document && list.GetRowInstance(r)->m_nIndex == index ? 1 : 0;
+        return rows;
     }
     static bool Contains(const std::wstring& text, const CString& part)
     {
@@ -228,7 +238,7 @@ TEST_F(ViolationsEngineTest, TheVisibleSelectedRowsShowTheirDetailsInTheSolverPa
     ASSERT_GT(other, 0);
 
     const auto heading = [&list](int row) {
-        return list.GetRowInstance(row)->m_pConstraint->GetName() + L" - " + list.GetRowShown(row)->resourceText;
+        return list.GetRowInstance(row)->m_pConstraint->GetDisplayName() + L" - " + list.GetRowShown(row)->resourceText;
     };
     const auto violation = [&list](int row) {
         return GetPhrase(3607) + L": " + list.GetRowShown(row)->GetViolationText(g_bRightToLeft);
@@ -326,12 +336,7 @@ TEST_F(ViolationsEngineTest, AnInstanceChangedInTheConstraintsPaneIsCompiledAgai
     ASSERT_GT(row, 0);
     CConstInstance& document = *list.GetRowInstance(row)->m_pDocInstance;
     const int index = list.GetRowInstance(row)->m_nIndex;
-    const auto rowsOfDocument = [&] {
-        int rows = 0;
-        for (int r = 1; r <= list.GetRowCount(); ++r)
-            rows += list.GetRowInstance(r)->m_pDocInstance == &document && list.GetRowInstance(r)->m_nIndex == index ? 1 : 0;
-        return rows;
-    };
+    const auto rowsOfDocument = [&] { return RowsOf(document, index); };
     const auto instancesOfDocument = [&] {
         return std::ranges::count_if(engine.GetInstances(), [&](const auto& entry) {
             return entry.second->m_pDocInstance == &document && entry.second->m_nIndex == index;
@@ -364,6 +369,98 @@ TEST_F(ViolationsEngineTest, AnInstanceChangedInTheConstraintsPaneIsCompiledAgai
     EXPECT_EQ(rowsOfDocument(), ofDocument);
     EXPECT_EQ(list.GetRowCount(), rows);
     EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask));
+}
+
+TEST_F(ViolationsEngineTest, AConstraintDeletedInAStepDropsItsRowsAndItsUndoBringsThemBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int row = FindShownRow([](const CVantorViolationRow& shown) { return shown.kind != CVantorViolationRow::kSchedulingKind; });
+    ASSERT_GT(row, 0);
+    CConstInstance& document = *list.GetRowInstance(row)->m_pDocInstance;
+    const int index = list.GetRowInstance(row)->m_nIndex;
+    const auto rowsOfDocument = [&] { return RowsOf(document, index); };
+    const int rows = list.GetRowCount();
+    const int ofDocument = rowsOfDocument();
+    ASSERT_GT(ofDocument, 0);
+
+    ASSERT_TRUE(journal.BeginStep(nullptr, L"Delete", 0, RECT{}));
+    document.SetMinText(index, -1, CString());
+    document.SetMaxText(index, -1, CString());
+    document.SetDesText(index, -1, CString());
+    ASSERT_TRUE(journal.EndStep());
+    DrainMessages();
+    EXPECT_EQ(rowsOfDocument(), 0) << "no new run: the step itself refills the list";
+    EXPECT_EQ(list.GetRowCount(), rows - ofDocument);
+    EXPECT_EQ(list.GetRowCount(), static_cast<int>(m_solver->GetEngine()->m_constraints.GetInstances().size()));
+
+    journal.UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(rowsOfDocument(), ofDocument);
+    EXPECT_EQ(list.GetRowCount(), rows);
+    ServePasses();
+    EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask));
+}
+
+TEST_F(ViolationsEngineTest, AnActivitysLessonsTakenOutInAStepShowItsRowAndTheUndoHidesItAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const auto schedulingRowOf = [&list](const CObj* activity) {
+        for (int r = 1; r <= list.GetRowCount(); ++r) {
+            const CVantorViolationRow& shown = *list.GetRowShown(r);
+            if (shown.kind == CVantorViolationRow::kSchedulingKind && shown.resources.GetCount() == 1
+                && shown.resources.GetAt(0).m_pObj == activity)
+                return r;
+        }
+        return 0;
+    };
+    CObj* activity = nullptr;
+    for (int r = 1; r <= list.GetRowCount() && activity == nullptr; ++r) {
+        const CVantorViolationRow& shown = *list.GetRowShown(r);
+        if (shown.GetCategory() == CVantorViolationRow::kFullyScheduled && shown.resources.GetCount() == 1
+            && shown.resources.GetAt(0).GetKind() == kKindActivity)
+            activity = shown.resources.GetAt(0).m_pObj;
+    }
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(list.GetCells().IsRowHidden(schedulingRowOf(activity))) << "fully scheduled rows are left out by default";
+
+    const CAutoEngine& engine = *m_solver->GetEngine();
+    CSchedSchedules& schedules = m_view->GetDoc()->GetSchedules();
+    ASSERT_TRUE(journal.BeginStep(nullptr, L"Remove", 0, RECT{}));
+    int removed = 0;
+    for (int day = 0; day < engine.GetDayCount(); ++day) {
+        const int lessons = engine.GetDayLessonCount(0, day);
+        if (lessons == 0)
+            continue;
+        CSchedTime whole = engine.GetLessonTime(CAutoTimeSlot(0, day, 0));
+        whole.m_end = engine.GetLessonTime(CAutoTimeSlot(lessons - 1, day, 0)).m_end;
+        const CSchedCellPtr cells = schedules.GetCells(activity->m_selfRef, whole, CSchedCellQuery{});
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next) {
+            if (cell->GetActivity() == activity) {
+                schedules.RemoveCell(*cell);
+                ++removed;
+            }
+        }
+    }
+    ASSERT_TRUE(journal.EndStep());
+    ASSERT_GT(removed, 0);
+    DrainMessages();
+    ServePasses();
+    ASSERT_GT(schedulingRowOf(activity), 0);
+    EXPECT_EQ(list.GetRowShown(schedulingRowOf(activity))->GetCategory() & CVantorViolationRow::kNotFullyScheduled,
+              CVantorViolationRow::kNotFullyScheduled)
+        << "no new run: the step itself reloads the engine";
+    EXPECT_FALSE(list.GetCells().IsRowHidden(schedulingRowOf(activity)));
+
+    journal.UndoLastStep();
+    DrainMessages();
+    ServePasses();
+    ASSERT_GT(schedulingRowOf(activity), 0);
+    EXPECT_EQ(list.GetRowShown(schedulingRowOf(activity))->GetCategory(), CVantorViolationRow::kFullyScheduled);
+    EXPECT_TRUE(list.GetCells().IsRowHidden(schedulingRowOf(activity)));
 }
 
 TEST_F(ViolationsEngineTest, SolveAllIsNamedByTheTabsSelectionAndALoneCategory)
