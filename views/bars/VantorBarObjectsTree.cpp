@@ -100,6 +100,15 @@ int EditKindOfType(int valueType)
     }
 }
 
+// The first entry ticked in a drop-down.
+const CDataTreeNode* FirstChosen(const CCtrlTreeChoices& choices)
+{
+    for (int index = 0; index < choices.GetCount(); ++index)
+        if (const CDataTreeNode* const item = choices.GetAt(index).item)
+            return item;
+    return nullptr;
+}
+
 // Rows that stand for no object of their own: a group's students and teachers, the parents, the
 // activities, and terms outside the days' list.
 bool RefusesEdit(DWORD data, int shownKind)
@@ -518,7 +527,8 @@ void CVantorBarObjectsTree::OnItemEdited(CCtrlTreeNotify& record)
         return;
     }
     if (m_shownSpecialList == kVocabularyList || m_shownSpecialList == kInstitutionList) {
-        record.revert = !ApplySpecialListEdit(data, record.column, record.text);
+        CCtrlTree* const dropTree = record.control != nullptr && record.control != &m_tree ? record.control : nullptr;
+        record.revert = !ApplySpecialListEdit(data, record.column, record.text, dropTree);
         return;
     }
     if (m_shownSpecialList != kPropertiesList || obj == nullptr)
@@ -533,7 +543,7 @@ void CVantorBarObjectsTree::OnItemEdited(CCtrlTreeNotify& record)
     }
 }
 
-bool CVantorBarObjectsTree::ApplySpecialListEdit(DWORD data, int column, const CString& text)
+bool CVantorBarObjectsTree::ApplySpecialListEdit(DWORD data, int column, const CString& text, CCtrlTree* dropTree)
 {
     CObjSchool* const school = GetSchool();
     if (school == nullptr)
@@ -548,10 +558,21 @@ bool CVantorBarObjectsTree::ApplySpecialListEdit(DWORD data, int column, const C
             school->m_vocabulary.SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
         });
     }
-    // The type and the online mode take a choice of their drop-downs, never a typed text.
+    // The type and the online mode take the entry chosen in their drop-downs, never a typed text.
     const int propId = static_cast<int>(data);
-    if (propId == kPropSchoolType || propId == kPropSchoolOnline)
-        return false;
+    if (propId == kPropSchoolType || propId == kPropSchoolOnline) {
+        CVantorDoc* const document = GetCurrentDoc();
+        const CDataTreeNode* const chosen = dropTree != nullptr ? FirstChosen(dropTree->GetChoices(true)) : nullptr;
+        if (document == nullptr || chosen == nullptr)
+            return false;
+        const int value = static_cast<int>(chosen->GetItem().GetData());
+        return RunStep(kInstitutionList, [&] {
+            if (propId == kPropSchoolType)
+                document->SetInstitutionType(value);
+            else
+                document->SetOnlineMode(value);
+        });
+    }
     return RunStep(kInstitutionList, [&] { school->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text))); });
 }
 

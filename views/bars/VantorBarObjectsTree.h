@@ -99,8 +99,9 @@ private:
     void OnEditOpened(CCtrlTreeNotify& record);
     using CVantorDbObjectsTree::OnItemEdited;
     void OnItemEdited(CCtrlTreeNotify& record);
-    // A row's text of the Vocabulary or the Institution list stored in one step; false when refused.
-    bool ApplySpecialListEdit(DWORD data, int column, const CString& text);
+    // A row's text of the Vocabulary or the Institution list stored in one step, or for the type and
+    // online rows the drop-down's chosen entry; false when refused.
+    bool ApplySpecialListEdit(DWORD data, int column, const CString& text, CCtrlTree* dropTree);
     // An institution type ticked in the Institution list.
     void OnTypeChosen(CCtrlTreeNotify& record);
     void OnCheckChanged(CCtrlTreeNotify& record);

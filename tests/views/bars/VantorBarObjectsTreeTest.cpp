@@ -461,6 +461,52 @@ TEST_F(ObjectsTreeTest, VocabularyAndInstitutionEditsStoreTheirRowsTexts)
     EXPECT_EQ(School().m_type, static_cast<int>(tree.GetItemData(other)));
 }
 
+// The type row's drop-down: the entry ticked there becomes the institution's type in one step, and a
+// drop-down with nothing ticked changes nothing.
+TEST_F(ObjectsTreeTest, TheTypeDropDownsChoiceIsStoredAsOneStep)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kInstitutionList);
+    CDataTree& types = School().GetTrees().m_types;
+    CDataTreeNode* other = nullptr;
+    for (CDataTreeNode* type = types.GetRoot()->GetFirstChild(); type != nullptr && other == nullptr; type = type->GetNext())
+        if (static_cast<int>(type->GetItem().GetData()) != School().m_type)
+            other = type;
+    ASSERT_NE(other, nullptr);
+    const int before = School().m_type;
+    CCtrlTree drop;
+    ASSERT_TRUE(drop.Create(WS_CHILD, CRect(0, 0, 200, 200), m_tree, 1));
+    drop.SetDataTree(&types, true, false, true);
+
+    // Edited through the drop-down, which the record names as its control.
+    const auto edit = [&](CCtrlTreeNotify& record) {
+        record.header.hwndFrom = m_tree->GetTree().m_hWnd;
+        record.header.idFrom = CVantorDbObjectsTree::kTreeId;
+        record.header.code = TREEN_ITEMEDITED;
+        record.control = &drop;
+        m_tree->SendMessage(WM_NOTIFY, CVantorDbObjectsTree::kTreeId, reinterpret_cast<LPARAM>(&record));
+    };
+    CCtrlTreeNotify record;
+    record.item = m_tree->GetTree().FindItemByData(kPropSchoolType, nullptr, false);
+    ASSERT_NE(record.item, nullptr);
+    record.column = 1;
+    edit(record);
+    EXPECT_TRUE(record.revert);
+    EXPECT_EQ(School().m_type, before);
+
+    CCtrlTreeChoices ticked;
+    ticked.Add(CCtrlTreeChoice(other, 1));
+    drop.SetChoices(ticked, false);
+    record.revert = false;
+    edit(record);
+    EXPECT_FALSE(record.revert);
+    EXPECT_EQ(School().m_type, static_cast<int>(other->GetItem().GetData()));
+    m_view->GetDoc()->GetUndo().UndoLastStep();
+    DrainMessages();
+    EXPECT_EQ(School().m_type, before);
+    drop.DestroyWindow();
+}
+
 TEST_F(ObjectsTreeTest, WithoutTheFirstKindsATreeStartsOnEquipmentAndKeepsTheirButtonsPlaces)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());

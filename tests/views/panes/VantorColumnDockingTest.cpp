@@ -9,7 +9,7 @@
 namespace test {
 namespace {
 
-using Bar = CVantorView::CColumnBar;
+using ColumnBar = CVantorView::CColumnBar;
 constexpr int kPageTimetable = 1;
 constexpr int kModeInteractive = 0;
 
@@ -63,7 +63,7 @@ protected:
         m_frame->RecalcLayout();
     }
 
-    CSize BarSize(Bar bar) const { return m_view->GetBarSize(kModeInteractive, kPageTimetable, bar); }
+    CSize BarSize(ColumnBar bar) const { return m_view->GetBarSize(kModeInteractive, kPageTimetable, bar); }
 
     static CSize WindowSize(const CWnd& window)
     {
@@ -96,8 +96,8 @@ TEST_F(ColumnDockingTest, TheMiniBarAsksForWhatTheSidePaneLeavesOfTheColumn)
 TEST_F(ColumnDockingTest, AMainWindowLowerThanTheBarsGivesTheColumnHeightsOf0)
 {
     ResizeFrame(800, 40);
-    EXPECT_EQ(BarSize(Bar::kSidePane).cy, 0);
-    EXPECT_EQ(BarSize(Bar::kMini).cy, 0);
+    EXPECT_EQ(BarSize(ColumnBar::kSidePane).cy, 0);
+    EXPECT_EQ(BarSize(ColumnBar::kMini).cy, 0);
     m_view->FitBarsToFrame(0, 0, true, std::nullopt);
     EXPECT_EQ(m_bar->m_sizeVert.cy, 0);
     EXPECT_EQ(m_mini->m_sizeVert.cy, 0);
@@ -125,8 +125,8 @@ TEST_F(ColumnDockingTest, AFurtherMiniBarAndTheOneItReplacedAreFittedAlike)
 TEST_F(ColumnDockingTest, TheDefaultsShareTheColumnAndTakeTheWidthOfTheMainWindow)
 {
     ResizeFrame(2000, 900);
-    const CSize side = BarSize(Bar::kSidePane);
-    const CSize mini = BarSize(Bar::kMini);
+    const CSize side = BarSize(ColumnBar::kSidePane);
+    const CSize mini = BarSize(ColumnBar::kMini);
     EXPECT_EQ(side.cx, 600);
     EXPECT_EQ(mini.cx, 600);
     EXPECT_GT(side.cy, 0);
@@ -139,38 +139,38 @@ TEST_F(ColumnDockingTest, TheDefaultsShareTheColumnAndTakeTheWidthOfTheMainWindo
 
 TEST_F(ColumnDockingTest, SizesKeptForTheSameMainWindowAndDefaultsAfterAResize)
 {
-    const CSize defaultSide = BarSize(Bar::kSidePane);
-    const CSize defaultMini = BarSize(Bar::kMini);
+    const CSize defaultSide = BarSize(ColumnBar::kSidePane);
+    const CSize defaultMini = BarSize(ColumnBar::kMini);
     // Nothing is taken from the windows before a layout was applied.
     m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
-    EXPECT_EQ(BarSize(Bar::kSidePane), defaultSide);
+    EXPECT_EQ(BarSize(ColumnBar::kSidePane), defaultSide);
 
     m_view->m_bBarLayoutApplied = true;
     m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
     ASSERT_NE(WindowSize(*m_bar), defaultSide);
-    EXPECT_EQ(BarSize(Bar::kSidePane), WindowSize(*m_bar));
-    EXPECT_EQ(BarSize(Bar::kMini), WindowSize(*m_mini));
+    EXPECT_EQ(BarSize(ColumnBar::kSidePane), WindowSize(*m_bar));
+    EXPECT_EQ(BarSize(ColumnBar::kMini), WindowSize(*m_mini));
     // Another mode and page keep their own.
-    EXPECT_EQ(m_view->GetBarSize(2, kPageTimetable, Bar::kSidePane), defaultSide);
+    EXPECT_EQ(m_view->GetBarSize(2, kPageTimetable, ColumnBar::kSidePane), defaultSide);
 
-    m_view->ForgetBarHeight(kModeInteractive, kPageTimetable, Bar::kMini);
-    EXPECT_EQ(BarSize(Bar::kMini), CSize(WindowSize(*m_mini).cx, defaultMini.cy));
+    m_view->ForgetBarHeight(kModeInteractive, kPageTimetable, ColumnBar::kMini);
+    EXPECT_EQ(BarSize(ColumnBar::kMini), CSize(WindowSize(*m_mini).cx, defaultMini.cy));
 
     ResizeFrame(900, 700);
-    EXPECT_EQ(BarSize(Bar::kSidePane).cx, GetDefaultColumnWidth(FrameClient().cx));
-    EXPECT_NE(BarSize(Bar::kSidePane), WindowSize(*m_bar));
+    EXPECT_EQ(BarSize(ColumnBar::kSidePane).cx, GetDefaultColumnWidth(FrameClient().cx));
+    EXPECT_NE(BarSize(ColumnBar::kSidePane), WindowSize(*m_bar));
 }
 
 TEST_F(ColumnDockingTest, ABarHiddenWhenTheSizesWereRememberedComesBackAtItsDefaultSize)
 {
     m_view->m_bBarLayoutApplied = true;
-    const CSize defaultMini = BarSize(Bar::kMini);
+    const CSize defaultMini = BarSize(ColumnBar::kMini);
     m_frame->ShowControlBar(m_mini, FALSE, FALSE);
     m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
     const CSize side = WindowSize(*m_bar);
     m_frame->ShowControlBar(m_mini, TRUE, FALSE);
-    EXPECT_EQ(BarSize(Bar::kMini), defaultMini);
-    EXPECT_EQ(BarSize(Bar::kSidePane), side);
+    EXPECT_EQ(BarSize(ColumnBar::kMini), defaultMini);
+    EXPECT_EQ(BarSize(ColumnBar::kSidePane), side);
 }
 
 TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAnotherModeAndBack)
