@@ -23,6 +23,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/VantorViewGridHosts.h"
 #include "views/VantorViewQuantities.h"
+#include "views/bars/VantorBarMiniSchedule.h"
 #include "views/bars/VantorBarObjects.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/database/VantorDbServices.h"
@@ -81,6 +82,7 @@ int main()
     paneCreators.violations = &MakeVantorBarViolations;
     paneCreators.properties = &MakeVantorBarMiniProperties;
     paneCreators.calendar = &MakeVantorBarMiniCalendar;
+    paneCreators.miniSchedule = &MakeVantorBarMiniSchedule;
     paneCreators.solver = &CreateSolverPane;
     paneCreators.solverNotice = &ShowSolverNotice;
     SetVantorPaneCreators(&paneCreators);
