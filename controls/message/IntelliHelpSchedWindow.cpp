@@ -35,6 +35,7 @@ void FillRequest(CIntelliHelpParams& request, const CSchedMessageParams& params)
     }
     request.anchorRect = params.m_anchor;
     request.parentWnd = params.m_owner != nullptr ? CWnd::FromHandle(params.m_owner) : nullptr;
+    request.enterAnswer = params.m_enterAnswer;
     if (params.m_drawItem != nullptr) {
         request.imagePainter = &PaintItem;
         request.imagePainterContext = const_cast<CSchedMessageParams*>(&params);

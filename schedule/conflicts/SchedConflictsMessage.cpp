@@ -127,6 +127,9 @@ int CSchedConflicts::ShowNewConflicts(const RECT& anchor, int kinds, CSchedObjec
     params.m_drawItem = &DrawConflictItemMarks;
     params.m_drawData = &m_listData;
     params.m_focusAfter = GetFocus();
+    // Enter takes the first answer offered: going on where the user may, else Cancel.
+    params.m_enterAnswer =
+        message.MayContinue() ? CSchedConflictMessage::kContinueAnswer : CSchedConflictMessage::kCancelAnswer;
     int result = ShowSchedMessage(params) == CSchedConflictMessage::kContinueAnswer ? 1 : 0;
 
     CObjUndoJournal* journal = GetCurrentUndo();

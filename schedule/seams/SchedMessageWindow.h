@@ -42,6 +42,7 @@ struct CSchedMessageParams {
     std::array<int, 5> m_buttons{};
     SIZE m_size{};  // the body's width and height; empty: the window's own
     HWND m_owner = nullptr;  // the parent of a modal window
+    int m_enterAnswer = 0;   // the answer the Enter key gives; 0: none
 };
 
 class CSchedMessageWindow {

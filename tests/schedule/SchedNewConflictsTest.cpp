@@ -66,6 +66,7 @@ public:
     {
         m_texts.push_back(params.m_text);
         m_caption = params.m_caption;
+        m_enterAnswer = params.m_enterAnswer;
         const auto& map = *static_cast<const CListConflictsDataMap*>(params.m_drawData);
         m_seen.clear();
         for (POSITION pos = map.GetStartPosition(); pos != nullptr;) {
@@ -91,6 +92,7 @@ public:
     std::map<int, std::vector<CSchedMessageElement>> m_elements;  // by the section's number field
     std::vector<CString> m_texts;
     CString m_caption;
+    int m_enterAnswer = 0;
     std::map<UINT, Seen> m_seen;
 };
 
@@ -435,6 +437,7 @@ TEST_F(SchedNewConflicts, ABlockingKindOffersOnlyCancel)
     EXPECT_EQ(Shown().Left(Head(false).GetLength()), Head(false));
     EXPECT_EQ(Shown().Find(L"Double Booked"), -1);
     EXPECT_EQ(window.m_caption, CString(L"Conflict (1)"));
+    EXPECT_EQ(window.m_enterAnswer, CSchedConflictMessage::kCancelAnswer) << "Enter cancels where nothing else is offered";
     further.RemoveAll(true);
 
     // On a changes day the institution's switch does not block.
@@ -507,6 +510,7 @@ TEST_F(SchedNewConflicts, AnswersAndTheCheckedCellsThatGo)
         window.Check(1001, c.checks);
         EXPECT_EQ(Show(), c.result);
         EXPECT_EQ(Filed(t1) + " | " + Filed(t2), c.left);
+        EXPECT_EQ(window.m_enterAnswer, CSchedConflictMessage::kContinueAnswer) << "Enter goes on";
         further.RemoveAll(true);
     }
 
