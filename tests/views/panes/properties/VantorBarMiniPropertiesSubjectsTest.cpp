@@ -6,6 +6,7 @@
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
+#include "model/ObjStudent.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
 
@@ -157,6 +158,44 @@ TEST_F(PropertySubjectsTest, AnActivityTheTeacherLeavesIsUncheckedOnceTheChangeR
             EXPECT_FALSE(Tree().GetCheck(row));
             EXPECT_NE(StateOf(row), 4);
         }
+}
+
+TEST_F(PropertySubjectsTest, AStudentsActivityTakenThroughAGroupIsCheckedButCannotBeUncheckedHere)
+{
+    CObjs& students = *School().GetObjs(kKindStudent);
+    if (CObjPropertyInfo* const row = students.m_infos.Find(kPropStudentSubjects))
+        row->m_bEnabled = true;
+    CObjStudent* student = nullptr;
+    CObjActivity* viaGroup = nullptr;
+    for (int index = 0; viaGroup == nullptr && students.FindObj(index, false, nullptr, true) != nullptr; ++index) {
+        student = dynamic_cast<CObjStudent*>(students.FindObj(index, false, nullptr, true));
+        for (int group = 0; student != nullptr && viaGroup == nullptr && group < student->GetAllGroups().GetCount(); ++group) {
+            CObj* const holder = student->GetAllGroups().GetPtrAt(group)->m_pObj;
+            for (int at = 0; holder != nullptr && viaGroup == nullptr && at < holder->m_activities.GetCount(); ++at)
+                if (auto* const activity = dynamic_cast<CObjActivity*>(holder->m_activities.GetPtrAt(at)->m_pObj);
+                    activity != nullptr && !activity->m_subjects.IsEmpty() && student->BelongsTo(holder->m_selfRef))
+                    viaGroup = activity;
+        }
+    }
+    ASSERT_NE(viaGroup, nullptr);
+    student->m_subjects.Add(*viaGroup->m_subjects.GetPtrAt(0));
+    Show(3, CDataObjs(student->m_selfRef));
+    const HTREEITEM list = Row(kPropStudentSubjects);
+    ASSERT_NE(list, nullptr);
+    Tree().Expand(list, CCtrlTree::kExpand, true, false, false);
+    const std::vector<HTREEITEM> rows = ActivityRows(list);
+    ASSERT_FALSE(rows.empty());
+    bool found = false;
+    for (const HTREEITEM row : rows) {
+        EXPECT_TRUE(Tree().HasAltCheckStyle(row)) << "a student's rows always take the alternative check";
+        if (Tree().GetItemObject(row) != viaGroup)
+            continue;
+        found = true;
+        EXPECT_TRUE(Tree().GetCheck(row));
+        EXPECT_TRUE(Tree().IsItemBold(row, 0));
+        EXPECT_TRUE(Tree().IsItemDisabled(row, 0)) << "the group decides";
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
