@@ -132,9 +132,12 @@ TEST_F(PropertySubjectsTest, AnActivityTheTeacherLeavesIsUncheckedOnceTheChangeR
     Show(3, CDataObjs(teacher->m_selfRef));
     const HTREEITEM list = OpenSubjects();
     CObj* taught = nullptr;
-    for (const HTREEITEM row : ActivityRows(list))
-        if (Tree().GetCheck(row) && taught == nullptr)
+    for (const HTREEITEM row : ActivityRows(list)) {
+        if (teacher->m_activities.Find(Tree().GetItemObject(row)->m_selfRef) >= 0 && taught == nullptr)
             taught = Tree().GetItemObject(row);
+        // An update of the same rows keeps the generation: the stamps tell the new run from the first.
+        CCtrlTree::GetNode(row)->GetItem().SetImageStamp(-1);
+    }
     ASSERT_NE(taught, nullptr);
 
     CVantorDoc& document = *m_view->GetDoc();
