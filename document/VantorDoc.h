@@ -48,6 +48,7 @@
 
 class CDataEnums;
 class CDataObjChoices;
+class CDataObjsMapObjs;
 class CListTempActivities;
 class CMoveAllSettings;
 class CVantorRemoteConnection;
@@ -270,6 +271,10 @@ public:
     void SetObjectActivities(const CDataObj& object, const CDataObjs* activities, bool onlyParticipant,
                              bool moveCells);
     void SetStudentEnrolment(const CDataObj& student, const CDataObjs* enrolment);
+    // The live activities of the subject and its descendants, keyed by the subject each names, that
+    // concern the student or teacher within the terms (none: all): those the person takes part in and
+    // those whose groups do not leave the person out. False when there is none.
+    bool GetSubjectActivities(CObj& person, CObj& subject, const CDataObjs& periods, CDataObjsMapObjs& out);
     // A start or end time alone clears the other one when the period would end before it starts.
     void SetPeriodTimes(CObj* period, const CObjProperty* first, const CObjProperty* second);
     // Mode 2 shows the online properties of students, activities, periods and rooms.

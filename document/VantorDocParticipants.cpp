@@ -4,12 +4,14 @@
 
 #include "document/VantorDoc.h"
 
+#include "foundation/data/DataObjsMapObjs.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjTextFormat.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperties.h"
 #include "model/ObjProperty.h"
+#include "model/SchedFilter.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellEx.h"
@@ -220,4 +222,31 @@ void CVantorDoc::FillBlockCells(CSchedCellPtr& chain)
             cell->SetChangeMark(CSchedCellEx::kChangedUserProperties);
         }
     }
+}
+
+bool CVantorDoc::GetSubjectActivities(CObj& person, CObj& subject, const CDataObjs& periods, CDataObjsMapObjs& out)
+{
+    out.RemoveAll(true);
+    if (person.m_kind != kKindStudent && person.m_kind != kKindTeacher)
+        return false;
+    CDataObjs subjects(subject.m_selfRef);
+    if (const CDataObjs* const descendants = subject.GetCachedDescendants(false))
+        subjects.AddArray(*descendants);
+    for (int index = 0; index < subjects.GetCount(); ++index) {
+        CObj* const named = subjects.GetPtrAt(index)->m_pObj;
+        if (named == nullptr)
+            continue;
+        CDataObjs referring = named->m_activities;
+        referring.AddArray(named->m_activitiesTagged);
+        for (int at = 0; at < referring.GetCount(); ++at) {
+            auto* const activity = dynamic_cast<CObjActivity*>(referring.GetPtrAt(at)->m_pObj);
+            if (activity == nullptr || activity->IsDeleted() || activity->m_isChange
+                || !CSchedFilter::ListsMatch(activity->GetOccurrenceFilter(kKindActivity).m_terms, periods))
+                continue;
+            const bool takesPart = person.m_activities.Find(activity->m_selfRef) >= 0;
+            if (takesPart || !activity->IsOutsideGroups(person.m_selfRef, nullptr))
+                out.GetOrCreate(named->m_selfRef)->Add(activity->m_selfRef);
+        }
+    }
+    return out.GetCount() > 0;
 }

@@ -7,6 +7,7 @@
 // messages and the tree owner's answers; VantorBarMiniPropertiesShow.cpp the showing of a selection;
 // VantorBarMiniPropertiesObject.cpp the rows of an object's schema, VantorBarMiniPropertiesRows.cpp
 // one property row, VantorBarMiniPropertiesLists.cpp the rows of listed objects filled on demand,
+// VantorBarMiniPropertiesSubjects.cpp a person's subjects with their activities and states,
 // VantorBarMiniPropertiesCells.cpp the rows of a cell selection, VantorBarMiniPropertiesClicks.cpp the
 // balloons of a clicked row, VantorBarMiniPropertiesPattern.cpp the checks before placing by pattern
 // and VantorBarMiniPropertiesNotify.cpp the tree's notifications.
@@ -35,6 +36,7 @@
 #include <vector>
 
 class CDataObjStrs;
+class CObjActivity;
 class CObjPropertyInfo;
 class CObjs;
 class CObjSchool;
@@ -71,6 +73,9 @@ public:
     static constexpr int kCaptionWidth = 39;
     static constexpr int kLargeCaptionWidth = 47;
     static constexpr int kMargin = 2;
+    // The theme's text colours of a membership row that is checked and of one that is not.
+    static constexpr int kCheckedColorSlot = 8;
+    static constexpr int kUncheckedColorSlot = 9;
 
     // The group rows whose expansion the pane keeps, by their item data.
     enum Group : int { kGroupRecurrence, kGroupResources, kGroupDays, kGroupCapacity, kGroupNewCell, kGroupCount };
@@ -272,6 +277,20 @@ private:
     void FillGroupStudentRows(CObj& activity, HTREEITEM row);
     void FillEmployerRows(CObj& teacher, HTREEITEM row);
     void FillListRow(int propId, CObj& object, HTREEITEM row);
+
+    // The subjects a student or teacher takes, in their hierarchy, with the activities of each under it
+    // checked where the person takes part (VantorBarMiniPropertiesSubjects.cpp).
+    void FillSubjectRows(CObj& person, HTREEITEM row);
+    // False when the row's children are pending or the subject only groups others.
+    bool AddSubjectActivityRows(CObj& person, CObj& subject, HTREEITEM row, const CDataObjs& periods);
+    // The activity's text with its students or teachers counted, for the person's kind.
+    void FormatMembershipRow(int kind, CObjActivity& activity, HTREEITEM row);
+    // The states of one subject list row's activities, or without one of every subject list row.
+    void StartSubjectStatesUpdate(HTREEITEM row);
+    // The background worker of the subject rows' states, under the document's read lock; what shows
+    // goes to the pane's thread.
+    static void UpdateSubjectStates(CDataTree* model, CCtrlTreeUpdateImagesParam* request, int generation,
+                                    const std::atomic<bool>* stop);
 
     // The rows of a cell selection (VantorBarMiniPropertiesCells.cpp).
     // The first display copy of a chain that holds other cells too stands as the second chain.

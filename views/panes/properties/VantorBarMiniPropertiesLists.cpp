@@ -58,6 +58,11 @@ void CVantorBarMiniProperties::FillListRow(int propId, CObj& object, HTREEITEM r
     case kPropMaxStudentsPerGroup:
         FillGroupStudentRows(object, row);
         break;
+    case kPropStudentSubjects:
+    case kPropTeacherSubjects:
+    case kPropStudentTermSubjects:
+        FillSubjectRows(object, row);
+        break;
     default:
         break;
     }

@@ -46,8 +46,6 @@ constexpr UINT kYesPhrase = 2616;
 constexpr UINT kNoPhrase = 2617;
 constexpr UINT kMembershipTitle = 2500;
 constexpr DWORD kMembershipMask = 0xFABFFF;
-constexpr int kCheckedColorSlot = 8;
-constexpr int kUncheckedColorSlot = 9;
 constexpr int kDefinitionsTipTime = 7000;
 // The selection of one object that the pane shows after bringing up its timetable.
 constexpr int kObjectSelection = 5;

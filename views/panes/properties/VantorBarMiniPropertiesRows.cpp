@@ -87,7 +87,19 @@ HTREEITEM CVantorBarMiniProperties::AddPropertyRow(CObj& object, const CObjPrope
     const bool listRow = propId == kPropStudentGroups || propId == kPropTeacherGroups
         || propId == property_rows::kActivityStudents || propId == kPropGroupStudents || propId == kPropGroupTeachers
         || (propId == kPropMaxStudentsPerGroup && object.m_kind == kKindActivity);
-    if (listRow && m_edits.IsSelectionValueUniform(object.m_kind, propId)) {
+    CObjs* const students = school->GetObjs(kKindStudent);
+    const bool subjectRow = propId == kPropTeacherSubjects || propId == kPropStudentTermSubjects
+        || (propId == kPropStudentSubjects && (students == nullptr || !values::FlagOf(*students, kPropSubjectsPerTerm)));
+    if (subjectRow && m_edits.IsSelectionValueUniform(object.m_kind, propId)) {
+        m_tree.SetItemChildrenPending(row, true);
+        m_tree.SetItemObject(row, &object);
+        FillSubjectRows(object, row);
+    } else if (subjectRow) {
+        if (object.m_kind == kKindStudent)
+            AddEnrollLinkRow(row);
+        if (IsItemExpanded(row))
+            m_tree.Expand(row, CCtrlTree::kExpand, false, false, false);
+    } else if (listRow && m_edits.IsSelectionValueUniform(object.m_kind, propId)) {
         m_tree.SetItemChildrenPending(row, true);
         m_tree.SetItemObject(row, &object);
         FillListRow(propId, object, row);

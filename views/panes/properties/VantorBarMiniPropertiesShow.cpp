@@ -102,6 +102,7 @@ void CVantorBarMiniProperties::OnDocumentUpdated()
         RefreshProperties();
     } else if (m_tree.m_hWnd != nullptr) {
         m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        StartSubjectStatesUpdate(nullptr);
     }
 }
 
