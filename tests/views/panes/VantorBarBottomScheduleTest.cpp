@@ -12,11 +12,14 @@
 #include "views/VantorViewCreators.h"
 #include "views/panes/VantorBarBottomRooms.h"
 #include "views/panes/VantorBarBottomSchedule.h"
+#include "views/panes/VantorBarCombinations.h"
 
 namespace test {
 namespace {
 
 inline const CVantorViewCreators kBottomOnly{.bottomPane = &MakeVantorBarBottomSchedule};
+inline const CVantorViewCreators kBottomAndCombinations{.combinationsBar = &CreateCombinationsBar,
+                                                        .bottomPane = &MakeVantorBarBottomSchedule};
 
 constexpr const wchar_t* kBottomDay =
     L"<D><y i=\"Y1\" N=\"Year\" H=\"2/9/2024\" J=\"20/6/2025\" V=\"1\" dates=\"0\"><w i=\"W1\" N=\"Week\" y=\"Y1\">"
@@ -40,7 +43,7 @@ protected:
 
     void SetUp() override
     {
-        SetVantorViewCreators(&kBottomOnly);
+        SetVantorViewCreators(m_creators);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable({{L"D", kBottomDay}, {L"L", kBottomHours}, {L"T", kBottomTeacher}, {L"R", kBottomRooms}, {L"A", kBottomActivity}}));
         DrainMessages();
         m_bar = dynamic_cast<CVantorBarBottomSchedule*>(m_view->m_pBottomSchedule.get());
@@ -78,8 +81,31 @@ protected:
         DrainMessages();
     }
 
+    const CVantorViewCreators* m_creators = &kBottomOnly;
     CVantorBarBottomSchedule* m_bar = nullptr;
 };
+
+class BottomScheduleCombinationsTest : public BottomScheduleTest {
+protected:
+    BottomScheduleCombinationsTest() { m_creators = &kBottomAndCombinations; }
+};
+
+TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabStandsForTheBarWhileItIsHidden)
+{
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    const int combinations = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations));
+    ASSERT_EQ(combinations, 0) << "the first tab";
+    tabs.SetTabSelected(combinations, true, true);
+    DrainMessages();
+    ASSERT_NE(m_view->m_pCombinationsBar, nullptr);
+    EXPECT_TRUE(m_view->m_pCombinationsBar->IsShown());
+    EXPECT_FALSE(tabs.IsTabVisible(combinations));
+
+    m_view->m_pCombinationsBar->Show(false);
+    DrainMessages();
+    EXPECT_TRUE(tabs.IsTabVisible(combinations));
+    EXPECT_FALSE(tabs.IsTabShown(combinations));
+}
 
 TEST_F(BottomScheduleTest, TheBarStartsCollapsedToItsStripAndItsRoomsTabExpandsIt)
 {
