@@ -31,6 +31,7 @@
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarActivities.h"
 #include "views/panes/VantorBarChanges.h"
+#include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinations.h"
 #include "views/panes/VantorBarConflicts.h"
 #include "views/panes/VantorBarConstraints.h"
@@ -65,6 +66,7 @@ int main()
     viewCreators.sidePane = &CreateSidePaneBar;
     viewCreators.miniBar = &CreateMiniBar;
     viewCreators.combinationsBar = &CreateCombinationsBar;
+    viewCreators.bottomPane = &MakeVantorBarBottomSchedule;
     viewCreators.printExportDialog = &ShowPrintExportDialog;
     const CPrintExpMainViewServices exportViewServices;
     CPrintExpViewServices::Install(&exportViewServices);

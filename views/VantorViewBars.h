@@ -177,6 +177,8 @@ public:
     // The height it takes when shown: the collapsed height while collapsed, else the docked one.
     virtual int GetHeight() const = 0;
     virtual void ShowBrowse(const CSchedBrowse& browse) = 0;
+    // The grid selection of the view's own grids changed.
+    virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
 };

@@ -24,12 +24,14 @@
 
 void CVantorView::OnSelectionChanged(CGridBase* grid)
 {
-    if (grid == nullptr || (m_pMiniBar == nullptr && m_pCombinationsBar == nullptr))
+    if (grid == nullptr || (m_pMiniBar == nullptr && m_pCombinationsBar == nullptr && m_pBottomSchedule == nullptr))
         return;
     const HWND window = grid->GetSafeHwnd();
     CSchedBrowse* const browse = GetFilledBrowse(grid);
     if (browse == nullptr || (!IsInViewGridArea(window) && !IsInBottomSchedule(window)))
         return;
+    if (m_pBottomSchedule != nullptr && !m_bDragging && !IsInBottomSchedule(window))
+        m_pBottomSchedule->OnViewSelectionChanged();
     CSchedFilter filter = GetSelectionFilter(*browse);
     if (m_pCombinationsBar != nullptr)
         m_pCombinationsBar->OnViewSelectionChanged(filter);

@@ -7,6 +7,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/DockBar.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinationsWnd.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -87,6 +88,9 @@ void CVantorBarCombinations::Show(bool show)
     }
     if (frame != nullptr)
         frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The bottom bar's tab stands for the bar while it is hidden.
+    if (auto* const bottom = dynamic_cast<CVantorBarBottomSchedule*>(m_view.m_pBottomSchedule.get()))
+        bottom->ShowCombinationsTab(!show);
     if (m_wnd != nullptr) {
         if (show)
             m_wnd->SetSelection(m_view.GetMiniBar() != nullptr ? m_view.GetMiniBar()->GetPropertiesSelection()

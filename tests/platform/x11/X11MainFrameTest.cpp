@@ -32,6 +32,7 @@
 #include "views/VantorViewCreators.h"
 #include "views/bars/VantorBarTab.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
+#include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarMini.h"
 #include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorPaneCreators.h"
@@ -428,6 +429,7 @@ public:
         m_viewCreators.sidePane = &CreateSidePaneBar;
         m_viewCreators.miniBar = &CreateMiniBar;
         m_viewCreators.modeStrip = &CreateModeStrip;
+        m_viewCreators.bottomPane = &MakeVantorBarBottomSchedule;
         SetVantorViewCreators(&m_viewCreators);
         m_paneCreators.properties = &MakeVantorBarMiniProperties;
         m_paneCreators.solver = &CreateSolverPane;
