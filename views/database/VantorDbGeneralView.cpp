@@ -12,7 +12,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
-#include "model/ObjPropertyTagCheck.h"
+#include "model/collections/ObjPropertyTagCheck.h"
 #include "model/Objs.h"
 #include "model/collections/ChoiceTree.h"
 #include "model/institution/ObjSchool.h"

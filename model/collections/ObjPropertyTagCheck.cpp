@@ -1,4 +1,4 @@
-#include "model/ObjPropertyTagCheck.h"
+#include "model/collections/ObjPropertyTagCheck.h"
 
 #include "foundation/data/ObjKinds.h"
 #include "model/ObjDay.h"
