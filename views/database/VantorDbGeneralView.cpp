@@ -25,8 +25,8 @@
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
-#include <algorithm>
-#include <iterator>
+#include <initializer_list>
+#include <utility>
 
 BEGIN_MESSAGE_MAP(CVantorDbGeneralView, CVantorDbView)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbGeneralView::OnTabSelected)
