@@ -19,8 +19,6 @@ constexpr int kSunday = 0;
 constexpr int kSaturday = 6;
 // Phrases of the weekdays, Sunday first.
 
-const wchar_t kDateAttribute[] = L"date";
-
 // Order numbers of dated days count the days from 1 January 1900.
 const COleDateTime& FirstDayOfOrder()
 {

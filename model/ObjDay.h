@@ -55,6 +55,9 @@ public:
 // A day of the planned timetable, child of its week.
 class CObjPlannedDay : public CObjDay {
 public:
+    // The attribute of a dated day's date, beside those of the schema.
+    static constexpr const wchar_t* kDateAttribute = L"date";
+
     explicit CObjPlannedDay(const CDataObj& week);
 
     // Generic days only: a dated day stays out of trees.

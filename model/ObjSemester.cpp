@@ -11,8 +11,6 @@
 
 namespace {
 
-const wchar_t kDatesAttribute[] = L"dates";
-
 // The first or last date of a week of either kind; null for any other object.
 const COleDateTime* WeekDate(const CDataObj& week, int propId)
 {

@@ -19,6 +19,8 @@ public:
     static constexpr const wchar_t* kDatesTermId = L"planned-semester-dates";
     // The identifier of the trees that show the calendar by dates.
     static constexpr int kCalendarTreeId = 33595;
+    // The attribute of the dates-term mark, beside those of the schema.
+    static constexpr const wchar_t* kDatesAttribute = L"dates";
 
     CObjSemester();
 

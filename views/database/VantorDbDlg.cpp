@@ -16,6 +16,7 @@
 #include "views/database/VantorDbActivitiesList.h"
 #include "views/database/VantorDbActivitiesView.h"
 #include "views/database/VantorDbCalendarViews.h"
+#include "views/database/VantorDbGeneralView.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbLessonsView.h"
 #include "views/database/VantorDbPersonsViews.h"
@@ -160,7 +161,7 @@ void CVantorDbDlg::OnDestroy()
 void CVantorDbDlg::AddPages()
 {
     m_sheet.SetItemHeight(kSideItemHeight);
-    m_pages = {new CVantorDbView(),          new CVantorDbDaysView(),     new CVantorDbLessonsView(),
+    m_pages = {new CVantorDbGeneralView(),   new CVantorDbDaysView(),     new CVantorDbLessonsView(),
                new CVantorDbSubjectsView(),  new CVantorDbGroupsView(),   new CVantorDbStudentsView(),
                new CVantorDbTeachersView(),  new CVantorDbRoomsView(),    new CVantorDbEquipmentView(),
                new CVantorDbActivitiesView(), new CVantorDbChangesView()};
@@ -337,7 +338,8 @@ void CVantorDbDlg::UpdatePageTitles()
     for (int page = kDays; page <= kActivities; ++page) {
         const PageEntry& entry = kPageEntries[page];
         CVantorDbView* const view = m_pages[static_cast<std::size_t>(page)];
-        m_sheet.SetPageTitle(view, GetPhrase(entry.title));
+        // The working copy's wording: the phrase lookup reads the document's until OK.
+        m_sheet.SetPageTitle(view, GetSchool().m_vocabulary.GetPhraseText(entry.title));
         m_sheet.SetPageImage(view, GetPhraseImage(entry.image, 4));
     }
     for (CVantorDbView* const view : m_pages)

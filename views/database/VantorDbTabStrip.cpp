@@ -1,6 +1,7 @@
 #include "views/database/VantorDbTabStrip.h"
 
 #include "graphics/GrfxFont.h"
+#include "platform/ui/windows/WindowStyles.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 

@@ -90,6 +90,9 @@ protected:
     CDataObjs ColorTargets();
     // The first selected object's collection; null without a selection.
     CObjs* SelectionCollection();
+    // The properties tree emptied, its editor closed and its redrawing off, for the selection collected
+    // again; false before the page has its trees.
+    bool ClearProperties();
     // The row of the property in the properties tree shows its value again.
     void ShowPropertyRow(int propId);
     // The collection's own tree, given its columns and its rows' texts the first time it is shown.

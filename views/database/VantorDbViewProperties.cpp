@@ -73,13 +73,9 @@ CObjs* CVantorDbView::SelectionCollection()
 
 void CVantorDbView::UpdateProperties()
 {
-    if (m_hWnd == nullptr || m_pPropertiesTree == nullptr)
+    if (!ClearProperties())
         return;
     CCtrlTree& tree = *m_pPropertiesTree;
-    tree.EndEdit(true, false, false, false);
-    tree.SetRedraw(FALSE);
-    tree.DeleteAllItems();
-    CollectSelection();
     if (CObjs* objs = SelectionCollection()) {
         CObj& first = *m_selection.GetAt(0).m_pObj;
         if (first.IsDeleted() && IsValueShared(kPropDeleted)) {
@@ -96,6 +92,18 @@ void CVantorDbView::UpdateProperties()
     }
     tree.SetRedraw(TRUE);
     tree.Invalidate();
+}
+
+bool CVantorDbView::ClearProperties()
+{
+    if (m_hWnd == nullptr || m_pPropertiesTree == nullptr)
+        return false;
+    CCtrlTree& tree = *m_pPropertiesTree;
+    tree.EndEdit(true, false, false, false);
+    tree.SetRedraw(FALSE);
+    tree.DeleteAllItems();
+    CollectSelection();
+    return true;
 }
 
 bool CVantorDbView::IsValueShared(int propId)

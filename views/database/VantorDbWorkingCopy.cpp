@@ -11,6 +11,7 @@
 #include "model/ObjPropertyInfo.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "vocabulary/LangPhrase.h"
 #include "vocabulary/PhraseLookup.h"
 
 #include <algorithm>
@@ -251,6 +252,32 @@ private:
     CSchedUndo& m_journal;
 };
 
+// The institution's own data that the general page edits.
+constexpr int kInstitutionValues[] = {kPropSchoolType,     kPropSchoolName,  kPropSchoolNumber,  kPropSchoolDirector,
+                                      kPropSchoolDescription, kPropSchoolPhone, kPropSchoolFax,    kPropSchoolEmail,
+                                      kPropSchoolWebsite,  kPropSchoolAddress, kPropSchoolNote};
+// What users edit of a schema row, besides its identifier.
+constexpr int kSchemaRowValues[] = {kPropName, kPropXmlTag, kPropEnabled, kPropColWidth, kPropDeleted};
+
+// The source's value into the target, through the target's recorded setter, when they differ.
+void CopyValue(CObj& source, CObj& target, int propId)
+{
+    CObjProperty wanted;
+    source.GetPropertyValue(wanted, propId);
+    CObjProperty current;
+    if (target.GetPropertyValue(current, propId).IsDifferent(wanted))
+        target.SetPropertyValue(std::move(wanted));
+}
+
+CObjPropertyInfo* FindUserRow(const CObjPropertyInfos& schema, const CString& key)
+{
+    for (int i = 0; i < schema.GetCount(); ++i) {
+        if (CObjPropertyInfo* row = schema.GetAt(i); row->GetPropertyId() >= kPropFirstExtra && row->m_strId == key)
+            return row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // The working root as it was made, against which Apply finds what the user changed.
@@ -260,6 +287,12 @@ struct CVantorDbWorkingCopy::CCopied {
     std::map<const CObj*, CObjectImage> images;
     // By the kind of the collection.
     std::map<int, COrders> orders;
+    // The identifier each schema row had, which finds the document's row; a row made in the dialog has none.
+    std::map<const CObjPropertyInfo*, CString> rowKeys;
+    // The institution's own data, as the load left it, in the order of kInstitutionValues.
+    std::vector<CString> institution;
+    // The vocabulary's own texts, by phrase.
+    std::map<UINT, CString> phrases;
 };
 
 CVantorDbWorkingCopy::CVantorDbWorkingCopy()
@@ -313,6 +346,87 @@ void CVantorDbWorkingCopy::CopyFrom(CVantorDoc& document)
         if (CObjs* objs = m_school->GetObjs(kind))
             RecordOrders(*objs->m_tree.GetRoot(), m_copied->orders[kind]);
     }
+    RecordApplied();
+}
+
+void CVantorDbWorkingCopy::RecordApplied()
+{
+    m_copied->phrases.clear();
+    m_school->m_vocabulary.GetPhrases().ForEach([this](const CLangPhrase& phrase) {
+        if (m_school->m_vocabulary.HasOwnText(phrase.GetId()))
+            m_copied->phrases.emplace(phrase.GetId(), m_school->m_vocabulary.GetPhraseText(phrase.GetId()));
+    });
+    m_copied->institution.clear();
+    for (const int propId : kInstitutionValues) {
+        CObjProperty value;
+        m_copied->institution.push_back(m_school->GetPropertyValue(value, propId).ToText(0));
+    }
+    m_copied->rowKeys.clear();
+    for (const int kind : kWrittenKinds) {
+        const CObjs* objs = m_school->GetObjs(kind);
+        for (int i = 0; objs != nullptr && i < objs->m_infos.GetCount(); ++i)
+            m_copied->rowKeys.emplace(objs->m_infos.GetAt(i), objs->m_infos.GetAt(i)->m_strId);
+    }
+}
+
+void CVantorDbWorkingCopy::ApplyInstitution(CObjSchool& target)
+{
+    // Only what the user changed: the load itself may settle a value another way, as the type.
+    for (std::size_t i = 0; i < std::size(kInstitutionValues); ++i) {
+        CObjProperty now;
+        if (i >= m_copied->institution.size() || m_school->GetPropertyValue(now, kInstitutionValues[i]).ToText(0) != m_copied->institution[i])
+            CopyValue(*m_school, target, kInstitutionValues[i]);
+    }
+    // The texts as the vocabularies hold them: the phrase lookup reads the document's, not the copy's.
+    m_school->m_vocabulary.GetPhrases().ForEach([this, &target](const CLangPhrase& phrase) {
+        const UINT id = phrase.GetId();
+        const CString wanted = m_school->m_vocabulary.GetPhraseText(id);
+        const auto copied = m_copied->phrases.find(id);
+        const bool changed = copied == m_copied->phrases.end() || copied->second != wanted;
+        if (m_school->m_vocabulary.HasOwnText(id) && changed && target.m_vocabulary.GetPhraseText(id) != wanted)
+            target.m_vocabulary.SetPropertyValue(
+                CObjProperty(CLangVocabulary::PropertyOfPhrase(id), CObjPropertyValue(wanted)));
+    });
+}
+
+void CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
+{
+    CObjs* const targetRows = target.GetObjs(kKindPropertyInfo);
+    for (const int kind : kWrittenKinds) {
+        const CObjs* working = m_school->GetObjs(kind);
+        CObjs* own = target.GetObjs(kind);
+        if (working == nullptr || own == nullptr || targetRows == nullptr)
+            continue;
+        for (int i = 0; i < working->m_infos.GetCount(); ++i) {
+            CObjPropertyInfo& row = *working->m_infos.GetAt(i);
+            // The program's own rows have the same ids in both; a user's property is known by its key,
+            // as each institution hands out those ids in the order it reads them.
+            const auto known = m_copied->rowKeys.find(&row);
+            CObjPropertyInfo* ownRow = nullptr;
+            if (row.GetPropertyId() < kPropFirstExtra)
+                ownRow = own->m_infos.Find(row.GetPropertyId());
+            else if (known != m_copied->rowKeys.end())
+                ownRow = FindUserRow(own->m_infos, known->second);
+            if (ownRow == nullptr && known == m_copied->rowKeys.end()) {
+                // A property the user added takes the document's next id; the step records it as added.
+                auto* const added = new CObjPropertyInfo(0, kind, row.m_strId, row.m_caption, row.m_strAttr, -1, 0,
+                                                         nullptr, CString(), false);
+                added->CopyFrom(row);
+                added->SetPropertyId(target.NewPropertyId());
+                added->m_deleted = row.m_deleted;
+                targetRows->Add(added, false, nullptr, true);
+                continue;
+            }
+            if (ownRow == nullptr)
+                continue;
+            for (const int propId : kSchemaRowValues)
+                CopyValue(row, *ownRow, propId);
+            if (ownRow->m_strId != row.m_strId) {
+                ownRow->m_strId = row.m_strId;
+                own->m_bSchemaChanged = true;
+            }
+        }
+    }
 }
 
 bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect)
@@ -350,6 +464,8 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
         if (obj != nullptr)
             written.push_back({&image, before, obj});
     }
+    ApplyInstitution(target);
+    ApplySchemas(target);
     for (const CWritten& object : written)
         writer.CopyValues(*object.image, object.copied, *object.obj);
     for (const int kind : kWrittenKinds) {
@@ -367,6 +483,7 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
         if (CObjs* objs = m_school->GetObjs(kind))
             RecordOrders(*objs->m_tree.GetRoot(), m_copied->orders[kind] = COrders());
     }
+    RecordApplied();
     journal.EndStep();
     return true;
 }

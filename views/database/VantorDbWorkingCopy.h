@@ -41,6 +41,13 @@ public:
 private:
     struct CCopied;
 
+    // What Apply compares against: the schema rows' keys, the institution's data, the own texts.
+    void RecordApplied();
+    // The institution's own data and its vocabulary's phrases into the document's, where they differ.
+    void ApplyInstitution(CObjSchool& target);
+    // The schema rows' edits into the document's rows, and the properties the user added.
+    void ApplySchemas(CObjSchool& target);
+
     std::unique_ptr<CObjSchool> m_school;
     std::unique_ptr<CCopied> m_copied;
 };

@@ -4,16 +4,19 @@
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/sheet/CtrlBarSheetSideView.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "model/ObjProperty.h"
 #include "model/ObjGroup.h"
+#include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjRoom.h"
 #include "model/ObjSubject.h"
+#include "model/ObjTeacher.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
@@ -22,8 +25,11 @@
 #include "tests/document/TestTimetableFiles.h"
 #include "tests/support/StringPrinter.h"
 #include "tests/views/dialogs/TestDialogs.h"
+#include "views/database/VantorDbGeneralView.h"
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbView.h"
+#include "views/database/VantorDbWorkingCopy.h"
+#include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
@@ -584,6 +590,167 @@ TEST_F(VantorDbDlgTest, AReferenceListRowCountsItsEntriesInItsCaptionFromTwoOn)
         EXPECT_EQ(rooms.GetPropertiesTree()->GetItemText(Row(rooms, kPropRoomSubjects), 0), caption + L" (2)");
         shown.EndDialog(IDCANCEL);
     }});
+}
+
+class VantorDbGeneralViewTest : public VantorDbDlgTest {
+protected:
+    VantorDbGeneralViewTest()
+    {
+        auto* teacher = new CObjTeacher();
+        AddShown(teacher, L"T1", L"Smith");
+    }
+
+    static CVantorDbGeneralView& General(CVantorDbDlg& dialog, int tab)
+    {
+        auto& page = static_cast<CVantorDbGeneralView&>(Show(dialog, CVantorDbDlg::kGeneral));
+        page.ShowTab(tab);
+        return page;
+    }
+    // The row of the tab's tree with the data word selected, as a click selects it.
+    static void SelectRow(CVantorDbGeneralView& page, DWORD data)
+    {
+        CDataTreeNode* const row = page.GetTabTree(page.GetActiveTab()).FindItemByData(data, nullptr, true);
+        ASSERT_NE(row, nullptr) << data;
+        page.GetObjectsTree()->SelectItem(reinterpret_cast<HTREEITEM>(row), 0, true, true, true, false);
+        page.UpdateProperties();
+    }
+};
+
+TEST_F(VantorDbGeneralViewTest, OnlyThePropertiesTabEnablesAddRemoveAndTheMoves)
+{
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    dialog.Run({[&](DbDialog& shown) {
+        for (const int tab : {CVantorDbGeneralView::kPropertiesTab, CVantorDbGeneralView::kVocabularyTab,
+                              CVantorDbGeneralView::kInstitutionTab}) {
+            CVantorDbGeneralView& page = General(shown, tab);
+            EXPECT_EQ(page.GetObjectsTree()->GetDataTree(), &page.GetTabTree(tab));
+            for (const UINT button : {ID_DB_ADD, ID_DB_REMOVE, ID_DB_MOVE_UP, ID_DB_MOVE_DOWN})
+                EXPECT_EQ(page.GetCaption().GetButton(button)->IsWindowEnabled() != FALSE,
+                          tab == CVantorDbGeneralView::kPropertiesTab) << tab << " " << button;
+        }
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(VantorDbGeneralViewTest, TwoAddedPropertiesReachTheDocumentInOneStepAndSurviveASaveAndReload)
+{
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    int firstId = 0;
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+        SelectRow(page, kKindTeacher);
+        CObjPropertyInfo* const first = page.AddProperty();
+        ASSERT_NE(first, nullptr);
+        // With the new property's row selected, the next one goes to the same kind.
+        CObjPropertyInfo* const second = page.AddProperty();
+        ASSERT_NE(second, nullptr);
+        firstId = first->GetPropertyId();
+        EXPECT_GE(firstId, kPropFirstExtra + 1);
+        EXPECT_EQ(second->GetPropertyId(), firstId + 1);
+        CString key;
+        key.Format(L"p%d", firstId - kPropFirstExtra);
+        EXPECT_EQ(first->m_strId, key);
+        key.Format(L"p%d", firstId + 1 - kPropFirstExtra);
+        EXPECT_EQ(second->m_strId, key);
+        EXPECT_EQ(ValueText(page, kPropId), key);
+        EXPECT_TRUE(TypeValue(page, kPropName, L"Shoe size"));
+        EXPECT_TRUE(TypeValue(page, kPropXmlTag, L"shoe"));
+        CObjs& teachers = *shown.GetSchool().GetObjs(kKindTeacher);
+        EXPECT_EQ(teachers.m_infos.GetAt(teachers.m_infos.GetCount() - 1), second);
+        // Moving the second property up puts it before the first in the schema.
+        page.OnMoveUp();
+        EXPECT_EQ(teachers.m_infos.IndexOf(second->GetPropertyId()) + 1, teachers.m_infos.IndexOf(firstId));
+        EXPECT_EQ(School().GetObjs(kKindTeacher)->m_infos.FindByKey(key), nullptr) << "the document waits for OK";
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    CString firstKey;
+    firstKey.Format(L"p%d", firstId - kPropFirstExtra);
+    CString secondKey;
+    secondKey.Format(L"p%d", firstId + 1 - kPropFirstExtra);
+    const CObjPropertyInfo* const own = School().GetObjs(kKindTeacher)->m_infos.FindByKey(secondKey);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->m_strCaption, L"Shoe size");
+    EXPECT_EQ(own->m_strAttr, L"shoe");
+    EXPECT_NE(School().GetObjs(kKindTeacher)->m_infos.FindByKey(firstKey), nullptr);
+    EXPECT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+
+    // The document saved into its container and read again, as the next opening of the dialog does.
+    CVantorDbWorkingCopy reread;
+    reread.CopyFrom(*m_document);
+    const CObjInstitutionScope scope = reread.Scope();
+    const CObjPropertyInfo* const read = reread.GetSchool().GetObjs(kKindTeacher)->m_infos.FindByKey(secondKey);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_strCaption, L"Shoe size");
+    EXPECT_EQ(read->m_strAttr, L"shoe");
+    EXPECT_GE(read->GetPropertyId(), kPropFirstExtra + 1);
+    EXPECT_FALSE(read->m_deleted);
+}
+
+TEST_F(VantorDbGeneralViewTest, ATagOrIdentifierThatTheFileCannotStoreIsRefusedAndTheRestAreTaken)
+{
+    struct Case {
+        int row;
+        const wchar_t* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {kPropXmlTag, L"a b", false},    {kPropXmlTag, L"1x", false},     {kPropXmlTag, L"-x", false},
+        {kPropXmlTag, L".x", false},     {kPropXmlTag, L"a<b", false},    {kPropXmlTag, L"p:q", false},
+        {kPropXmlTag, L"XMLtag", false}, {kPropXmlTag, L"N", false},      {kPropXmlTag, L"i", false},
+        {kPropXmlTag, L"_x", true},      {kPropXmlTag, L"size-2.b", true}, {kPropXmlTag, L"Gr\u00f6\u00dfe", true},
+        {kPropXmlTag, L"", true},        {kPropId, L"", false},           {kPropId, L"id", false},
+        {kPropId, L"shoe size", true},
+    };
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+        SelectRow(page, kKindTeacher);
+        CObjPropertyInfo* const info = page.AddProperty();
+        ASSERT_NE(info, nullptr);
+        for (const Case& entry : cases) {
+            SCOPED_TRACE(WideToUtf8(entry.text));
+            const CString before = entry.row == kPropXmlTag ? info->m_strAttr : info->m_strId;
+            CString message;
+            EXPECT_EQ(TypeValue(page, entry.row, entry.text, &message), entry.taken);
+            const CString after = entry.row == kPropXmlTag ? info->m_strAttr : info->m_strId;
+            EXPECT_EQ(after, entry.taken ? CString(entry.text) : before);
+            EXPECT_EQ(message.IsEmpty(), entry.taken) << WideToUtf8(static_cast<LPCTSTR>(message));
+        }
+        // Blanks at the ends go, and the tree says so.
+        CString message;
+        EXPECT_TRUE(TypeValue(page, kPropXmlTag, L" shoe ", &message));
+        EXPECT_EQ(info->m_strAttr, L"shoe");
+        EXPECT_EQ(message, L"Some illegal characters were removed.");
+        shown.EndDialog(IDCANCEL);
+    }});
+}
+
+TEST_F(VantorDbGeneralViewTest, TheInstitutionsNameAndAKindsNameReachTheDocumentOnOkAndOneUndoTakesThemBack)
+{
+    constexpr DWORD kTeachersPhrase = 2504;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kInstitutionTab);
+        SelectRow(page, kPropSchoolName);
+        EXPECT_TRUE(TypeValue(page, kPropSchoolName, L"Hill School"));
+        EXPECT_EQ(shown.GetSchool().m_strName, L"Hill School");
+        General(shown, CVantorDbGeneralView::kVocabularyTab);
+        SelectRow(page, kTeachersPhrase);
+        EXPECT_TRUE(TypeValue(page, kTeachersPhrase, L"Tutors"));
+        // The side list's title follows at once.
+        EXPECT_EQ(shown.GetSheet().SecondList().GetItem(0, false)->GetText(), L"Tutors");
+        EXPECT_NE(School().m_strName, L"Hill School") << "the document waits for OK";
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(School().m_strName, L"Hill School");
+    EXPECT_EQ(School().m_vocabulary.GetPhraseText(kTeachersPhrase), L"Tutors");
+    CSchedUndo& journal = m_document->GetUndo();
+    ASSERT_EQ(journal.GetUndoCount(), 1);
+    journal.UndoLastStep();
+    EXPECT_NE(School().m_strName, L"Hill School");
+    EXPECT_NE(School().m_vocabulary.GetPhraseText(kTeachersPhrase), L"Tutors");
 }
 
 }  // namespace
