@@ -66,7 +66,12 @@ public:
             Paint(*view);
         return view;
     }
-    void Close() { m_frame->CloseDocumentWindow(); }
+    // The document goes too, so that the next open does not pay for tearing this one down.
+    void Close()
+    {
+        m_frame->CloseDocumentWindow();
+        m_frame->CloseDocument();
+    }
     static void Paint(CVantorView& view)
     {
         if (CGridCells* const grid = view.m_gridView.GetGrid())

@@ -733,6 +733,7 @@ private:
     static int CountDisplayedBetween(const CDataTreeNode* from, const CDataTreeNode* to);
     // The row painted first: the top item, or the merged row that covers it `covered` rows higher.
     HTREEITEM GetPaintedTopItem(int& covered) const;
+    bool IsItemPainted(HTREEITEM item) const;
     CDataTreeNode* FindDisplayedAt(int position) const;
     // Shown ancestors, each one step of indentation.
     static int GetLevels(const CDataTreeNode* node);

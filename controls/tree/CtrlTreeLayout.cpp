@@ -671,10 +671,26 @@ void CCtrlTree::InvalidateRowsInView()
     }
 }
 
+bool CCtrlTree::IsItemPainted(HTREEITEM item) const
+{
+    if (!IsItemDisplayed(item))
+        return false;
+    // The rows the painting walks, so that a refresh of every item costs the rows in view each, not
+    // the rows above them.
+    int covered = 0;
+    HTREEITEM row = GetPaintedTopItem(covered);
+    for (int rows = CountRowsInView(false) + covered; row != nullptr && rows > 0; --rows) {
+        if (row == item)
+            return true;
+        row = GetNextDisplayedItem(row, true);
+    }
+    return false;
+}
+
 void CCtrlTree::InvalidateItem(HTREEITEM item)
 {
     const CDataTreeNode* const node = GetNode(item);
-    if (node == nullptr || !GetSafeHwnd())
+    if (node == nullptr || !GetSafeHwnd() || !IsItemPainted(item))
         return;
     const CRect row = GetRowRect(item, false, -1, false, std::max(node->GetItem().GetMergedRows(), 0));
     InvalidateRect(&row, FALSE);

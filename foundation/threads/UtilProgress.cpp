@@ -47,7 +47,8 @@ void ShowProgressPercent(CUtilProgressData& frame, int position)
     else
         text.Format(L"%s (%d%%)", static_cast<LPCTSTR>(frame.text), position * 100 / std::max(frame.range, 1));
     ShowProgressText(frame.textWindow, text);
-    if (percent == 100)
+    // A run of steps ends at 100 percent of its own part of the bar; only the bar's end pauses.
+    if (percent == 100 && position >= frame.range)
         Sleep(kProgressFullBarPause);
     frame.lastDisplay = now;
 }

@@ -7,6 +7,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/ui/scrolling/ScrollBars.h"
 #include "platform/ui/messages/WindowMessages.h"
+#include "platform/ui/painting/Invalidation.h"
 #include "tests/controls/tree/TestImageUpdates.h"
 #include "tests/controls/tree/TestTreeWindow.h"
 #include "tests/support/ScopedValue.h"
@@ -517,4 +518,37 @@ TEST_F(TreeLayoutTest, WhatTheRowsInViewShow)
     CRect window;
     m_tree.GetWindowRect(&window);
     EXPECT_EQ(m_tree.GetSelectionScreenRect(), window);
+}
+
+// A changed item repaints its row when the painting reaches it, the merged row over the top row
+// included, and nothing when it lies above, below or inside a collapsed row.
+TEST_F(TreeLayoutTest, AChangedItemRepaintsOnlyARowInView)
+{
+    m_model.AddColumn(1, L"Name", 0, -1, 100);
+    AddRows(200);
+    Node* const inCollapsed = Add(L"Not shown", m_rows[52]);
+    m_rows[49]->GetItem().SetMergedRows(1);
+    m_rows[50]->GetItem().SetMergedRows(-1);
+    Show(300, 10);
+    m_tree.SetTopItemFilled(m_rows[50]);
+    const HWND window = m_tree.GetSafeHwnd();
+    const auto repainted = [&](HTREEITEM item) {
+        ::ValidateRect(window, nullptr);
+        m_tree.InvalidateItem(item);
+        CRect update;
+        ::GetUpdateRect(window, &update, FALSE);
+        return update;
+    };
+    const auto inClient = [&](CRect row) {
+        CRect client;
+        m_tree.GetClientRect(&client);
+        row.IntersectRect(row, client);
+        return row;
+    };
+    Node* const outside[] = {m_rows[10], m_rows[48], m_rows[61], m_rows[199], inCollapsed};
+    for (size_t i = 0; i < std::size(outside); ++i)
+        EXPECT_TRUE(repainted(outside[i]).IsRectEmpty()) << "case " << i;
+    EXPECT_EQ(repainted(m_rows[55]), inClient(m_tree.GetRowRect(m_rows[55], false, -1, false, 0)));
+    EXPECT_EQ(repainted(m_rows[59]).top, m_tree.GetItemsRect().top + 9 * kTreeRowHeight);
+    EXPECT_EQ(repainted(m_rows[49]), inClient(m_tree.GetRowRect(m_rows[49], false, -1, false, 1)));
 }

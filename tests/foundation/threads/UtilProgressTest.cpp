@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cwchar>
 #include <thread>
 #include <vector>
@@ -96,6 +97,29 @@ TEST_F(ProgressFrames, StepsMoveTheBarFromWhereItStoodUpToItsRange)
     // Set only when it moves: 6 + 10, then the range.
     EXPECT_EQ(windows.positions, (std::vector<int>{0, 6, 16, 20}));
     EXPECT_EQ(GetThreadProgress().front().stepCounter, 4);
+}
+
+// Each run of steps shows its own 100 percent, but only the step that fills the bar holds it there.
+TEST_F(ProgressFrames, OnlyTheFullBarPausesAtOneHundredPercent)
+{
+    BeginProgress(windows.Bar(), windows.Text(), 30, L"");
+    const auto secondsOf = [](auto&& steps) {
+        const auto start = std::chrono::steady_clock::now();
+        steps();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double parts = secondsOf([] {
+        for (int part = 0; part < 2; ++part) {
+            BeginProgressSteps(1, 10, L"Part", 0, 100);
+            StepProgress(L"");
+        }
+    });
+    BeginProgressSteps(1, 10, L"Last", 0, 100);
+    const double last = secondsOf([] { StepProgress(L""); });
+    EXPECT_EQ(ShownPercents(windows.texts), (std::vector<int>{100, 100, 100}));
+    EXPECT_EQ(windows.positions.back(), 30);
+    EXPECT_LT(parts, 0.1);
+    EXPECT_GE(last, 0.1);
 }
 
 TEST_F(ProgressFrames, NoStepsCountAsOneTakenAtOnce)
