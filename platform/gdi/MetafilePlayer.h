@@ -7,6 +7,7 @@
 
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/VectorDrawing.h"
 #include "platform/gdi/pixels/PixelRegion.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 class DeviceContext;
 class Metafile;
+class PixelImage;
 
 class MetafilePlayer {
 public:
@@ -51,6 +53,11 @@ private:
     // The pixels laid over the recording's device pixels where the frame lands, each device pixel of
     // the context taking the one under its centre.
     bool Blend(const ENHMETARECORD& record);
+    // The drawing of the record's script, rendered at the size of the device rectangle it lands on.
+    bool Vectors(const ENHMETARECORD& record);
+    // The device rectangle that a rectangle of the recording's device pixels lands on.
+    RECT DeviceOf(const RECT& recorded) const;
+    void BlendOver(const RECT& device, const PixelImage& pixels);
     // A length in the frame's pixels as the rectangle scales it.
     LONG ScaledX(LONG length) const;
     LONG ScaledY(LONG length) const;
@@ -66,4 +73,6 @@ private:
     DcMapping m_mapping;
     std::vector<DcMapping> m_savedMappings;
     std::vector<HGDIOBJ> m_handles;
+    // Fed each drawing kept as vectors in turn.
+    VectorDrawingReader m_vectors;
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The bytes of a record from an offset, which the caller has checked the record holds.
@@ -61,6 +62,14 @@ struct RecordedBlend {
 
 // An EMR_ALPHABLEND record's pixels, at least one.
 std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record);
+
+struct RecordedVectors {
+    RECT area;  // in the recording context's device pixels
+    std::span<const std::byte> script;  // inside the record
+};
+
+// An EMR_VECTORDRAWING record's area, not empty, and its script, not past the record.
+std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record);
 
 struct RecordedGradient {
     ULONG mode = GRADIENT_FILL_RECT_H;

@@ -7,6 +7,9 @@
 #include "platform/gdi/AlphaBlend.h"
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/GradientFill.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusText.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/Paths.h"
@@ -217,6 +220,16 @@ const std::vector<RecordedCall>& RecordedCalls()
          }},
         {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
              DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
+         }, false, false},
+        {"a GDI+ ellipse in a gradient and a string", [](HDC dc, int) {
+             Gdiplus::Graphics graphics(dc);
+             graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+             const Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(2, 0), Gdiplus::Point(40, 0),
+                 Gdiplus::Color(255, 200, 0, 0), Gdiplus::Color(128, 0, 0, 255));
+             graphics.FillEllipse(&gradient, 2, 2, 40, 20);
+             const Gdiplus::Font font(L"Arial", 9);
+             const Gdiplus::SolidBrush ink(Gdiplus::Color(255, 0, 0, 0));
+             graphics.DrawString(L"Wed", -1, &font, Gdiplus::PointF(20, 20), &ink);
          }, false, false},
         {"a bitmap blended through its own alpha and the blend's", [](HDC dc, int) {
              const HDC source = CreateCompatibleDC(nullptr);
