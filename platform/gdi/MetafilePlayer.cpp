@@ -362,12 +362,8 @@ bool MetafilePlayer::Blend(const ENHMETARECORD& record)
 
 bool MetafilePlayer::Vectors(const ENHMETARECORD& record)
 {
-    const auto vectors = ReadVectors(record);
+    const auto vectors = ReadVectors(record, m_vectors);
     if (!vectors)
-        return false;
-    // Read whatever lands where, so that the drawings after it find what it wrote.
-    const VectorSurface drawn = m_vectors.Read(vectors->script);
-    if (!drawn)
         return false;
     const RECT device = DeviceOf(vectors->area);
     if (!IsRectEmpty(&device)) {
@@ -377,7 +373,7 @@ bool MetafilePlayer::Vectors(const ENHMETARECORD& record)
         cairo_t* const cairo = cairo_create(surface);
         cairo_scale(cairo, static_cast<double>(pixels.Width()) / (vectors->area.right - vectors->area.left),
             static_cast<double>(pixels.Height()) / (vectors->area.bottom - vectors->area.top));
-        cairo_set_source_surface(cairo, drawn.get(), 0, 0);
+        cairo_set_source_surface(cairo, vectors->drawn.get(), 0, 0);
         cairo_paint(cairo);
         cairo_destroy(cairo);
         cairo_surface_finish(surface);

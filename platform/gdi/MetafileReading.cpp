@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 std::optional<RecordedText> ReadText(const ENHMETARECORD& record)
 {
@@ -66,7 +67,7 @@ std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record)
     return blend;
 }
 
-std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record)
+std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record, VectorDrawingReader& reader)
 {
     const auto fixed = ReadRecord<MetaVectorDrawing>(record);
     if (!fixed || fixed->width <= 0 || fixed->height <= 0 || !RecordHolds(record, sizeof *fixed, fixed->bytes))
@@ -74,8 +75,11 @@ std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record)
     constexpr std::int64_t kLargest = std::numeric_limits<LONG>::max();
     if (std::int64_t{fixed->left} + fixed->width > kLargest || std::int64_t{fixed->top} + fixed->height > kLargest)
         return std::nullopt;
-    return RecordedVectors{RECT{fixed->left, fixed->top, fixed->left + fixed->width, fixed->top + fixed->height},
-        std::span(RecordBytes(record, sizeof *fixed), fixed->bytes)};
+    VectorSurface drawn = reader.Read(std::span(RecordBytes(record, sizeof *fixed), fixed->bytes));
+    if (!drawn)
+        return std::nullopt;
+    return RecordedVectors{
+        RECT{fixed->left, fixed->top, fixed->left + fixed->width, fixed->top + fixed->height}, std::move(drawn)};
 }
 
 std::optional<RecordedGradient> ReadGradient(const ENHMETARECORD& record)

@@ -5,6 +5,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/GradientFill.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/VectorDrawing.h"
 #include "platform/gdi/pixels/DibFormat.h"
 #include "platform/gdi/pixels/PixelImage.h"
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 // The bytes of a record from an offset, which the caller has checked the record holds.
@@ -65,11 +65,12 @@ std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record);
 
 struct RecordedVectors {
     RECT area;  // in the recording context's device pixels
-    std::span<const std::byte> script;  // inside the record
+    VectorSurface drawn;  // of the area's size
 };
 
-// An EMR_VECTORDRAWING record's area, not empty, and its script, not past the record.
-std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record);
+// An EMR_VECTORDRAWING record's drawing, its script read by the reader; none when the area is empty,
+// the script runs past the record or does not run.
+std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record, VectorDrawingReader& reader);
 
 struct RecordedGradient {
     ULONG mode = GRADIENT_FILL_RECT_H;

@@ -370,14 +370,11 @@ bool CairoPagePlayer::PlayBlend(const ENHMETARECORD& record)
 
 bool CairoPagePlayer::PlayVectors(const ENHMETARECORD& record)
 {
-    const auto vectors = ReadVectors(record);
+    const auto vectors = ReadVectors(record, m_vectors);
     if (!vectors)
         return false;
-    const VectorSurface drawn = m_vectors.Read(vectors->script);
-    if (!drawn)
-        return false;
     UseDevice();
-    cairo_set_source_surface(m_cairo, drawn.get(), vectors->area.left, vectors->area.top);
+    cairo_set_source_surface(m_cairo, vectors->drawn.get(), vectors->area.left, vectors->area.top);
     cairo_paint(m_cairo);
     return true;
 }
