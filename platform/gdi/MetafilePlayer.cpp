@@ -366,20 +366,28 @@ bool MetafilePlayer::Vectors(const ENHMETARECORD& record)
     if (!vectors)
         return false;
     const RECT device = DeviceOf(vectors->area);
-    if (!IsRectEmpty(&device)) {
-        PixelImage pixels(device.right - device.left, device.bottom - device.top);
-        cairo_surface_t* const surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.Data()),
-            CAIRO_FORMAT_ARGB32, pixels.Width(), pixels.Height(), pixels.Width() * 4);
-        cairo_t* const cairo = cairo_create(surface);
-        cairo_scale(cairo, static_cast<double>(pixels.Width()) / (vectors->area.right - vectors->area.left),
-            static_cast<double>(pixels.Height()) / (vectors->area.bottom - vectors->area.top));
+    if (IsRectEmpty(&device))
+        return true;
+    const auto paint = [&](cairo_t* cairo) {
+        cairo_scale(cairo, static_cast<double>(device.right - device.left) / (vectors->area.right - vectors->area.left),
+            static_cast<double>(device.bottom - device.top) / (vectors->area.bottom - vectors->area.top));
         cairo_set_source_surface(cairo, vectors->drawn.get(), 0, 0);
         cairo_paint(cairo);
-        cairo_destroy(cairo);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
-        BlendOver(device, pixels);
+    };
+    // A recording context, which has no pixels, keeps the drawing as vectors of its own.
+    if (MetafileRecorder* const recorder = m_context->Recorder()) {
+        recorder->Vectors(device, paint);
+        return true;
     }
+    PixelImage pixels(device.right - device.left, device.bottom - device.top);
+    cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.Data()), CAIRO_FORMAT_ARGB32, pixels.Width(), pixels.Height(), pixels.Width() * 4);
+    cairo_t* const cairo = cairo_create(surface);
+    paint(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    BlendOver(device, pixels);
     return true;
 }
 
