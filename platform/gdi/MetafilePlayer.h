@@ -50,13 +50,15 @@ private:
     // The context's ended path as the clip, within the clip the context had.
     bool ClipToPath(int mode);
     bool MakeObject(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount);
-    // The pixels laid over the recording's device pixels where the frame lands, each device pixel of
-    // the context taking the one under its centre.
+    // The record's pixels laid over the recording's device pixels where the frame lands.
     bool Blend(const ENHMETARECORD& record);
-    // The drawing of the record's script, rendered at the size of the device rectangle it lands on.
+    // The drawing of the record's script, rendered at the size of the device rectangle it lands on;
+    // a recording context keeps it as vectors of its own.
     bool Vectors(const ENHMETARECORD& record);
     // The device rectangle that a rectangle of the recording's device pixels lands on.
     RECT DeviceOf(const RECT& recorded) const;
+    // The pixels stretched over the device rectangle, each device pixel of the context taking the one
+    // under its centre.
     void BlendOver(const RECT& device, const PixelImage& pixels);
     // A length in the frame's pixels as the rectangle scales it.
     LONG ScaledX(LONG length) const;
