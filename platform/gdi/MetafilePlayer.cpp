@@ -331,16 +331,13 @@ bool MetafilePlayer::MakeObject(const ENHMETARECORD& record, HANDLETABLE* handle
     return true;
 }
 
-bool MetafilePlayer::Blend(const ENHMETARECORD& record)
+RECT MetafilePlayer::DeviceOf(const RECT& recorded) const
 {
-    const auto blend = ReadBlend(record);
-    if (!blend)
-        return false;
-    const PixelImage& pixels = blend->pixels;
-    const RECT recorded{blend->at.x, blend->at.y, blend->at.x + pixels.Width(), blend->at.y + pixels.Height()};
-    const RECT device = m_context->ToDevice(PixelRegion(Composed(DcMapping()).ToPage(recorded))).Box();
-    if (IsRectEmpty(&device))
-        return true;
+    return m_context->ToDevice(PixelRegion(Composed(DcMapping()).ToPage(recorded))).Box();
+}
+
+void MetafilePlayer::BlendOver(const RECT& device, const PixelImage& pixels)
+{
     const LONG width = device.right - device.left;
     const LONG height = device.bottom - device.top;
     DrawDeviceRect(*m_context, device, [&](std::uint32_t& under, LONG x, LONG y) {
@@ -348,6 +345,49 @@ bool MetafilePlayer::Blend(const ENHMETARECORD& record)
         const LONG fromY = (2 * y + 1) * pixels.Height() / (2 * height);
         under = PremultipliedOver(pixels.At(fromX, fromY), under);
     });
+}
+
+bool MetafilePlayer::Blend(const ENHMETARECORD& record)
+{
+    const auto blend = ReadBlend(record);
+    if (!blend)
+        return false;
+    const PixelImage& pixels = blend->pixels;
+    const RECT device =
+        DeviceOf(RECT{blend->at.x, blend->at.y, blend->at.x + pixels.Width(), blend->at.y + pixels.Height()});
+    if (!IsRectEmpty(&device))
+        BlendOver(device, pixels);
+    return true;
+}
+
+bool MetafilePlayer::Vectors(const ENHMETARECORD& record)
+{
+    const auto vectors = ReadVectors(record, m_vectors);
+    if (!vectors)
+        return false;
+    const RECT device = DeviceOf(vectors->area);
+    if (IsRectEmpty(&device))
+        return true;
+    const auto paint = [&](cairo_t* cairo) {
+        cairo_scale(cairo, static_cast<double>(device.right - device.left) / (vectors->area.right - vectors->area.left),
+            static_cast<double>(device.bottom - device.top) / (vectors->area.bottom - vectors->area.top));
+        cairo_set_source_surface(cairo, vectors->drawn.get(), 0, 0);
+        cairo_paint(cairo);
+    };
+    // A recording context, which has no pixels, keeps the drawing as vectors of its own.
+    if (MetafileRecorder* const recorder = m_context->Recorder()) {
+        recorder->Vectors(device, paint);
+        return true;
+    }
+    PixelImage pixels(device.right - device.left, device.bottom - device.top);
+    cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.Data()), CAIRO_FORMAT_ARGB32, pixels.Width(), pixels.Height(), pixels.Width() * 4);
+    cairo_t* const cairo = cairo_create(surface);
+    paint(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    BlendOver(device, pixels);
     return true;
 }
 
@@ -374,6 +414,7 @@ bool MetafilePlayer::Play(const ENHMETARECORD& record, HANDLETABLE* handles, UIN
     case EMR_EXTTEXTOUTW: return PlayText(m_dc, record);
     case EMR_STRETCHDIBITS: return PlayDib(m_dc, record);
     case EMR_ALPHABLEND: return Blend(record);
+    case EMR_VECTORDRAWING: return Vectors(record);
     case EMR_GRADIENTFILL: {
         const auto gradient = ReadGradient(record);
         if (!gradient)

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/VectorDrawing.h"
 #include "platform/gdi/pixels/PixelRegion.h"
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 class DeviceContext;
 class Metafile;
+class PixelImage;
 
 class MetafilePlayer {
 public:
@@ -48,9 +50,16 @@ private:
     // The context's ended path as the clip, within the clip the context had.
     bool ClipToPath(int mode);
     bool MakeObject(const ENHMETARECORD& record, HANDLETABLE* handles, UINT handleCount);
-    // The pixels laid over the recording's device pixels where the frame lands, each device pixel of
-    // the context taking the one under its centre.
+    // The record's pixels laid over the recording's device pixels where the frame lands.
     bool Blend(const ENHMETARECORD& record);
+    // The drawing of the record's script, rendered at the size of the device rectangle it lands on;
+    // a recording context keeps it as vectors of its own.
+    bool Vectors(const ENHMETARECORD& record);
+    // The device rectangle that a rectangle of the recording's device pixels lands on.
+    RECT DeviceOf(const RECT& recorded) const;
+    // The pixels stretched over the device rectangle, each device pixel of the context taking the one
+    // under its centre.
+    void BlendOver(const RECT& device, const PixelImage& pixels);
     // A length in the frame's pixels as the rectangle scales it.
     LONG ScaledX(LONG length) const;
     LONG ScaledY(LONG length) const;
@@ -66,4 +75,6 @@ private:
     DcMapping m_mapping;
     std::vector<DcMapping> m_savedMappings;
     std::vector<HGDIOBJ> m_handles;
+    // Fed each drawing kept as vectors in turn.
+    VectorDrawingReader m_vectors;
 };

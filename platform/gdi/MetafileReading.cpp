@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 std::optional<RecordedText> ReadText(const ENHMETARECORD& record)
 {
@@ -63,6 +65,21 @@ std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record)
     RecordedBlend blend{POINT{fixed->left, fixed->top}, PixelImage(fixed->width, fixed->height)};
     std::copy(pixels->begin(), pixels->end(), blend.pixels.Data());
     return blend;
+}
+
+std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record, VectorDrawingReader& reader)
+{
+    const auto fixed = ReadRecord<MetaVectorDrawing>(record);
+    if (!fixed || fixed->width <= 0 || fixed->height <= 0 || !RecordHolds(record, sizeof *fixed, fixed->bytes))
+        return std::nullopt;
+    constexpr std::int64_t kLargest = std::numeric_limits<LONG>::max();
+    if (std::int64_t{fixed->left} + fixed->width > kLargest || std::int64_t{fixed->top} + fixed->height > kLargest)
+        return std::nullopt;
+    VectorSurface drawn = reader.Read(std::span(RecordBytes(record, sizeof *fixed), fixed->bytes));
+    if (!drawn)
+        return std::nullopt;
+    return RecordedVectors{
+        RECT{fixed->left, fixed->top, fixed->left + fixed->width, fixed->top + fixed->height}, std::move(drawn)};
 }
 
 std::optional<RecordedGradient> ReadGradient(const ENHMETARECORD& record)

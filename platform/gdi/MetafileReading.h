@@ -5,6 +5,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/GradientFill.h"
 #include "platform/gdi/MetafileRecords.h"
+#include "platform/gdi/VectorDrawing.h"
 #include "platform/gdi/pixels/DibFormat.h"
 #include "platform/gdi/pixels/PixelImage.h"
 
@@ -61,6 +62,15 @@ struct RecordedBlend {
 
 // An EMR_ALPHABLEND record's pixels, at least one.
 std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record);
+
+struct RecordedVectors {
+    RECT area;  // in the recording context's device pixels
+    VectorSurface drawn;  // of the area's size
+};
+
+// An EMR_VECTORDRAWING record's drawing, its script read by the reader; none when the area is empty,
+// the script runs past the record or does not run.
+std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record, VectorDrawingReader& reader);
 
 struct RecordedGradient {
     ULONG mode = GRADIENT_FILL_RECT_H;

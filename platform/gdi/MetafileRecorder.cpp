@@ -10,6 +10,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/pixels/PixelRegion.h"
 #include "platform/gdi/StockObjects.h"
+#include "platform/gdi/VectorDrawing.h"
 #include "platform/win/MulDiv.h"
 
 #include <cstring>
@@ -64,6 +65,8 @@ MetafileRecorder::MetafileRecorder(const DcDevice& reference, const RECT& frame,
     }
     Add(header, EMR_HEADER, {BytesOf(std::span<const wchar_t>(text))});
 }
+
+MetafileRecorder::~MetafileRecorder() = default;
 
 template <class Fixed>
 void MetafileRecorder::Add(Fixed fixed, DWORD type, std::initializer_list<std::span<const std::byte>> tails)
@@ -218,6 +221,18 @@ void MetafileRecorder::Blend(POINT at, const PixelImage& pixels)
         topDown.Data(), static_cast<std::size_t>(topDown.Width()) * static_cast<std::size_t>(topDown.Height()));
     Add(MetaBlend{.emr = {}, .left = at.x, .top = at.y, .width = topDown.Width(), .height = topDown.Height()},
         EMR_ALPHABLEND, {BytesOf(bytes)});
+}
+
+void MetafileRecorder::Vectors(const RECT& area, const std::function<void(cairo_t*)>& paint)
+{
+    if (!m_vectors)
+        m_vectors = std::make_unique<VectorDrawingWriter>();
+    const LONG width = area.right - area.left;
+    const LONG height = area.bottom - area.top;
+    const std::vector<std::byte> script = m_vectors->Draw(width, height, paint);
+    Add(MetaVectorDrawing{.emr = {}, .left = area.left, .top = area.top, .width = width, .height = height,
+            .bytes = static_cast<DWORD>(script.size())},
+        EMR_VECTORDRAWING, {std::span<const std::byte>(script)});
 }
 
 void MetafileRecorder::ClipRegion(int mode, const PixelRegion* region)

@@ -7,6 +7,9 @@
 #include "platform/gdi/pixels/DibFormat.h"
 #include "platform/gdi/handles/GdiTypes.h"
 
+#include <cairo.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -18,11 +21,15 @@ class Brush;
 class Metafile;
 struct TRIVERTEX;
 class PixelRegion;
+class VectorDrawingWriter;
 
 class MetafileRecorder {
 public:
     // The reference's device, and the frame in 0.01 mm.
     MetafileRecorder(const DcDevice& reference, const RECT& frame, std::wstring_view description);
+    ~MetafileRecorder();
+    MetafileRecorder(const MetafileRecorder&) = delete;
+    MetafileRecorder& operator=(const MetafileRecorder&) = delete;
 
     // A record of no more than its kind, of a value or of a point.
     void Mark(DWORD type);
@@ -46,6 +53,8 @@ public:
     void Gradient(std::span<const TRIVERTEX> vertices, std::span<const std::byte> meshes, ULONG meshCount, ULONG mode);
     // Premultiplied pixels drawn over the device pixels from the point.
     void Blend(POINT at, const PixelImage& pixels);
+    // What paint draws on the device pixels of the area, whose (0, 0) it draws at, kept as vectors.
+    void Vectors(const RECT& area, const std::function<void(cairo_t*)>& paint);
     // Device pixels of the recording context; a null region lifts the clip.
     void ClipRegion(int mode, const PixelRegion* region);
 
@@ -65,6 +74,9 @@ private:
     std::map<const GdiObject*, DWORD> m_indexes;
     // Kept while the recording lasts, so that no object made meanwhile takes a recorded one's address.
     std::vector<std::shared_ptr<const GdiObject>> m_objects;
+    // Made at the first drawing kept as vectors; one for the recording, so that each font it uses is
+    // written once.
+    std::unique_ptr<VectorDrawingWriter> m_vectors;
 };
 
 // The recorder of a recording context; null for any other context and for a handle that is none.

@@ -50,10 +50,13 @@ inline constexpr DWORD EMR_BITBLT = 76;  // PatBlt's, which takes no source
 inline constexpr DWORD EMR_STRETCHDIBITS = 81;
 inline constexpr DWORD EMR_EXTCREATEFONTINDIRECTW = 82;
 inline constexpr DWORD EMR_CREATEDIBPATTERNBRUSHPT = 94;
-// What a Graphics drew on the recording context, as premultiplied pixels over what lies under them.
+// AlphaBlend's premultiplied pixels over what lies under them.
 inline constexpr DWORD EMR_ALPHABLEND = 114;
 inline constexpr DWORD EMR_SETLAYOUT = 115;
 inline constexpr DWORD EMR_GRADIENTFILL = 118;
+// What a Graphics drew on the recording context, as a cairo script (VectorDrawing.h). GDI has no
+// such record: the kind is this layer's own, past GDI's numbers.
+inline constexpr DWORD EMR_VECTORDRAWING = 0x1000;
 
 inline constexpr DWORD ENHMETA_STOCK_OBJECT = 0x80000000;
 
@@ -91,6 +94,17 @@ struct MetaBlend {
     LONG top = 0;
     LONG width = 0;
     LONG height = 0;
+};
+
+// bytes of script follow, drawing on the recording context's device pixels from (left, top), whatever
+// its mapping and layout, as far as width x height.
+struct MetaVectorDrawing {
+    EMR emr;
+    LONG left = 0;
+    LONG top = 0;
+    LONG width = 0;
+    LONG height = 0;
+    DWORD bytes = 0;
 };
 
 // GradientFill's: vertexCount TRIVERTEX follow, then meshCount GRADIENT_RECT or GRADIENT_TRIANGLE by

@@ -368,6 +368,17 @@ bool CairoPagePlayer::PlayBlend(const ENHMETARECORD& record)
     return true;
 }
 
+bool CairoPagePlayer::PlayVectors(const ENHMETARECORD& record)
+{
+    const auto vectors = ReadVectors(record, m_vectors);
+    if (!vectors)
+        return false;
+    UseDevice();
+    cairo_set_source_surface(m_cairo, vectors->drawn.get(), vectors->area.left, vectors->area.top);
+    cairo_paint(m_cairo);
+    return true;
+}
+
 bool CairoPagePlayer::PlayGradient(const ENHMETARECORD& record)
 {
     const auto gradient = ReadGradient(record);
@@ -603,6 +614,7 @@ bool CairoPagePlayer::Play(const ENHMETARECORD& record)
     case EMR_STROKEPATH: return DrawPath(false, true);
     case EMR_STROKEANDFILLPATH: return DrawPath(true, true);
     case EMR_ALPHABLEND: return PlayBlend(record);
+    case EMR_VECTORDRAWING: return PlayVectors(record);
     case EMR_GRADIENTFILL: return PlayGradient(record);
     case EMR_EXTSELECTCLIPRGN: return PlayClip(record);
     case EMR_FILLRGN: {

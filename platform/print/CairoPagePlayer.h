@@ -8,6 +8,7 @@
 #include "platform/gdi/DcMapping.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/VectorDrawing.h"
 
 #include <cairo.h>
 
@@ -71,6 +72,8 @@ private:
     // Fills the ended path, strokes it or both; false without one.
     bool DrawPath(bool fill, bool stroke);
     bool PlayBlend(const ENHMETARECORD& record);
+    // A Graphics's drawing as the paths, glyphs and images its script draws.
+    bool PlayVectors(const ENHMETARECORD& record);
     // Rectangles as linear gradients between their corners' colours, triangles as shaded meshes.
     bool PlayGradient(const ENHMETARECORD& record);
     bool PlayClip(const ENHMETARECORD& record);
@@ -89,6 +92,8 @@ private:
     std::vector<State> m_saved;
     std::vector<std::shared_ptr<const GdiObject>> m_objects;
     int m_skipped = 0;
+    // Fed each drawing kept as vectors in turn.
+    VectorDrawingReader m_vectors;
     // While a path is open, lines and polygons add to cairo's current path; once it ends, the path
     // waits there, in device space, to be drawn.
     enum class PathState { None, Open, Ended };

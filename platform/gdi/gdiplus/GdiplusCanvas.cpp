@@ -311,8 +311,8 @@ private:
         });
     }
 
-    // A recording context keeps what the drawing put on transparent pixels, to lay over the page
-    // when it plays.
+    // A recording context keeps the drawing as vectors within the clip, to draw over the page when it
+    // plays.
     void Record(MetafileRecorder& recorder, const RECT& bounds, POINT shift, const std::function<void(cairo_t*)>& paint)
     {
         const PixelRegion clip = m_context->DeviceClip();
@@ -321,18 +321,15 @@ private:
         const RECT clipBox = clip.Box();
         if (!IntersectRect(&area, &area, &clipBox))
             return;
-        PixelImage patch(area.right - area.left, area.bottom - area.top);
-        PaintPatch(patch, POINT{area.left - shift.x, area.top - shift.y}, paint);
-        PixelRegion outside(area);
-        outside.Subtract(clip);
-        for (const RECT& part : outside.Rects()) {
-            for (LONG y = part.top; y < part.bottom; ++y) {
-                const auto row = patch.Row(y - area.top).subspan(static_cast<std::size_t>(part.left - area.left),
-                    static_cast<std::size_t>(part.right - part.left));
-                std::fill(row.begin(), row.end(), 0u);
-            }
-        }
-        recorder.Blend(POINT{area.left, area.top}, patch);
+        PixelRegion inside = clip;
+        inside.Intersect(area);
+        recorder.Vectors(area, [&](cairo_t* cairo) {
+            for (const RECT& part : inside.Rects())
+                cairo_rectangle(cairo, part.left - area.left, part.top - area.top, part.right - part.left, part.bottom - part.top);
+            cairo_clip(cairo);
+            cairo_translate(cairo, shift.x - area.left, shift.y - area.top);
+            paint(cairo);
+        });
     }
 
     // Where the canvas's (0, 0) lies in device pixels: the origins count, extents and the mirror do not.

@@ -7,8 +7,12 @@
 #include "platform/gdi/AlphaBlend.h"
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/GradientFill.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusText.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Mapping.h"
+#include "platform/gdi/MetafileRecords.h"
 #include "platform/gdi/Paths.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
@@ -30,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -217,6 +222,16 @@ const std::vector<RecordedCall>& RecordedCalls()
          }},
         {"a smoothed GDI+ ellipse and a gradient on a Bezier path", [](HDC dc, int) {
              DrawSmoothedShapes(dc, RECT{4, 4, 34, 24}, {{{20, 36}, {30, 0}, {40, 40}, {56, 10}}});
+         }, false, false},
+        {"a GDI+ ellipse in a gradient and a string", [](HDC dc, int) {
+             Gdiplus::Graphics graphics(dc);
+             graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+             const Gdiplus::LinearGradientBrush gradient(Gdiplus::Point(2, 0), Gdiplus::Point(40, 0),
+                 Gdiplus::Color(255, 200, 0, 0), Gdiplus::Color(128, 0, 0, 255));
+             graphics.FillEllipse(&gradient, 2, 2, 40, 20);
+             const Gdiplus::Font font(L"Arial", 9);
+             const Gdiplus::SolidBrush ink(Gdiplus::Color(255, 0, 0, 0));
+             graphics.DrawString(L"Wed", -1, &font, Gdiplus::PointF(20, 20), &ink);
          }, false, false},
         {"a bitmap blended through its own alpha and the blend's", [](HDC dc, int) {
              const HDC source = CreateCompatibleDC(nullptr);
@@ -580,6 +595,48 @@ TEST(EnhMetaFile, RecordsThatAreNotWholeAreSkippedWithoutReadingPastThem)
     const std::vector<BOOL> expected = {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, TRUE};
     EXPECT_EQ(answers, expected);
     EXPECT_GT(InkOnPage(canvas).pixels, 10) << "the whole text played";
+    DeleteEnhMetaFile(metafile);
+}
+
+struct VectorPlaying {
+    std::vector<BOOL> drawings;  // what each drawing kept as vectors answered
+    bool damageFirst = true;
+};
+
+// Plays each record, the first drawing kept as vectors with a script said to run past the record.
+int PlayFirstVectorsDamaged(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM data)
+{
+    auto& playing = *reinterpret_cast<VectorPlaying*>(data);
+    if (record->iType != EMR_VECTORDRAWING)
+        return PlayEnhMetaFileRecord(dc, handles, record, static_cast<UINT>(count)) ? 1 : 0;
+    std::vector<DWORD> copy(record->nSize / sizeof(DWORD));
+    std::memcpy(copy.data(), record, record->nSize);
+    if (std::exchange(playing.damageFirst, false))
+        reinterpret_cast<MetaVectorDrawing*>(copy.data())->bytes = record->nSize;
+    playing.drawings.push_back(
+        PlayEnhMetaFileRecord(dc, handles, reinterpret_cast<const ENHMETARECORD*>(copy.data()), static_cast<UINT>(count)));
+    return 1;
+}
+
+TEST(EnhMetaFile, ADamagedDrawingOfGraphicsIsSkippedAndTheRestOfThePagePlays)
+{
+    PageCanvas canvas;
+    const HENHMETAFILE metafile = Record(canvas.Dc(), [](HDC dc) {
+        Gdiplus::Graphics graphics(dc);
+        const Gdiplus::SolidBrush red(Gdiplus::Color(255, 255, 0, 0));
+        graphics.FillEllipse(&red, 2, 2, 20, 20);
+        const RECT block{30, 2, 40, 12};
+        FillRect(dc, &block, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const Gdiplus::SolidBrush blue(Gdiplus::Color(255, 0, 0, 255));
+        graphics.FillRectangle(&blue, 44, 2, 10, 10);
+    });
+    const RECT frame{0, 0, kFrameWidth, kFrameHeight};
+    VectorPlaying playing;
+    EXPECT_TRUE(EnumEnhMetaFile(canvas.Dc(), metafile, PlayFirstVectorsDamaged, &playing, &frame));
+    EXPECT_EQ(playing.drawings, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_EQ(canvas.At(12, 12), OpaquePixel(kPage)) << "the damaged drawing is left out";
+    EXPECT_EQ(canvas.At(35, 7), OpaquePixel(RGB(0, 0, 0)));
+    EXPECT_EQ(canvas.At(49, 7), OpaquePixel(RGB(0, 0, 255)));
     DeleteEnhMetaFile(metafile);
 }
 

@@ -9,6 +9,9 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GradientFill.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
+#include "platform/gdi/gdiplus/GdiplusText.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Metafile.h"
@@ -30,6 +33,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +216,33 @@ TEST_F(PdfWriterTest, ThePixelsMatchTheRasterDrawing)
     }
 }
 
+// What GDI+ draws stays vectors and text: no picture stands in for the shapes, and the string is read
+// back as text.
+TEST_F(PdfWriterTest, GraphicsShapesStayShapesAndItsStringsText)
+{
+    SKIP_WITHOUT("pdfimages", "poppler-utils");
+    SKIP_WITHOUT("qpdf", "qpdf");
+    const HDC page = m_document.NewPage(kA4Portrait);
+    DrawSmoothedShapes(page, RECT{200, 200, 1400, 900}, {{{200, 1500}, {700, 1250}, {1300, 1650}, {1800, 1400}}});
+    {
+        Gdiplus::Graphics graphics(page);
+        const Gdiplus::Font font(L"Arial", 60);
+        const Gdiplus::SolidBrush ink(Gdiplus::Color(255, 0, 0, 128));
+        ASSERT_EQ(graphics.DrawString(L"Thursday lessons", -1, &font, Gdiplus::PointF(200, 1800), &ink), Gdiplus::Ok);
+    }
+    m_document.End();
+    ASSERT_EQ(WritePdf(m_document, File()), ERROR_SUCCESS);
+
+    const std::string text = RunCommand({"pdftotext", File().string(), "-"}).output;
+    EXPECT_NE(text.find("Thursday lessons"), std::string::npos) << text;
+    const CommandOutput images = RunCommand({"pdfimages", "-list", File().string()});
+    ASSERT_EQ(images.exitCode, 0);
+    // The listing's two heading lines and no image.
+    EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << images.output;
+    const CommandOutput check = RunCommand({"qpdf", "--check", File().string()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+}
+
 TEST_F(PdfWriterTest, QpdfFindsTheFileSound)
 {
     SKIP_WITHOUT("qpdf", "qpdf");
@@ -316,6 +347,8 @@ TEST(CairoPagePlayer, CountsPastTheRecordAreSkipped)
              CountCase{"one pixel", EMR_ALPHABLEND, {1, 1, 1, 1, 0xFF0000FF}, true},
              CountCase{"pixels past the end", EMR_ALPHABLEND, {1, 1, 0x10000, 0x10000, 0xFF0000FF}, false},
              CountCase{"no pixels", EMR_ALPHABLEND, {1, 1, 0, 1}, false},
+             CountCase{"a script past the end", EMR_VECTORDRAWING, {1, 1, 10, 10, 0x100, 0}, false},
+             CountCase{"a drawing of no area", EMR_VECTORDRAWING, {1, 1, 0, 10, 4, 0}, false},
              CountCase{"a gradient over a rectangle", EMR_GRADIENTFILL,
                  {0, 0, 0, 0, 2, 1, GRADIENT_FILL_RECT_H, 1, 1, 0xFF00, 0, 9, 9, 0xFF000000, 0, 0, 1}, true},
              CountCase{"a mesh of a vertex the record lacks", EMR_GRADIENTFILL,

@@ -8,6 +8,8 @@
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdi/handles/GdiHandleTable.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/gdiplus/GdiplusBrush.h"
+#include "platform/gdi/gdiplus/GdiplusGraphics.h"
 #include "platform/print/PageImage.h"
 #include "platform/print/PrintDocument.h"
 
@@ -89,6 +91,32 @@ TEST(PlayedOnPage, TheMetafileLandsInItsRectangleUnderThePagesClipAndThePageGets
         EXPECT_TRUE(Black(image, 269, 189));
         EXPECT_FALSE(Black(image, 270, 190));
     }
+}
+
+// What GDI+ drew on the metafile stays on the page, where the playing put it.
+TEST(PlayedOnPage, WhatGraphicsDrewOnTheMetafileIsKeptOnThePage)
+{
+    PrintDocument document(96, 96);
+    const HDC page = document.NewPage(PaperSize{1000, 600});
+    ASSERT_NE(page, nullptr);
+    const RECT frame{0, 0, 200 * 2540 / 96, 100 * 2540 / 96};
+    const HDC recording = CreateEnhMetaFileW(page, nullptr, &frame, nullptr);
+    {
+        Gdiplus::Graphics graphics(recording);
+        const Gdiplus::SolidBrush blue(Gdiplus::Color(255, 0, 0, 255));
+        graphics.FillRectangle(&blue, 0, 0, 40, 20);
+    }
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recording);
+    const RECT target{50, 100, 250, 200};
+    EXPECT_TRUE(PlayEnhMetaFile(page, metafile, &target));
+    DeleteEnhMetaFile(metafile);
+    document.End();
+
+    const ArgbImage image = PageImage(document, document.Pages().front(), 96);
+    ASSERT_GT(image.width, 250);
+    EXPECT_EQ(image.At(51, 101), 0xFF0000FFu);
+    EXPECT_EQ(image.At(88, 118), 0xFF0000FFu);
+    EXPECT_EQ(image.At(91, 121), 0xFFFFFFFFu);
 }
 
 }  // namespace
