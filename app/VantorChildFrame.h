@@ -30,6 +30,13 @@ public:
     // Relative to the main frame's window; empty while not dragging.
     const CRect& GetDragRect() const { return m_dragRect; }
 
+    // Set while the view's bars are laid out for editing timetables.
+    bool IsTimetableLayout() const { return m_bTimetableLayout; }
+    void SetTimetableLayout(bool timetable) { m_bTimetableLayout = timetable; }
+    // While set, the view leaves its docked bars at their sizes when the main window changes size.
+    bool IsBusy() const { return m_bBusy; }
+    void SetBusy(bool busy) { m_bBusy = busy; }
+
 protected:
     CVantorChildFrame() = default;
 
@@ -57,4 +64,6 @@ private:
     bool m_bSplitterHover = false;
     bool m_bDragging = false;
     CRect m_dragRect;
+    bool m_bTimetableLayout = false;
+    bool m_bBusy = false;
 };

@@ -287,6 +287,7 @@ void CVantorView::SetPageAndMode(int page, int mode, const CVantorPageSwitch& ho
         return;
     }
     const int oldMode = m_nMode;
+    RememberBarSizes(oldMode, m_nPage, true);
     m_nPage = page;
     m_nMode = mode;
     ApplyPageAndMode(oldMode, mode, how);
@@ -297,6 +298,7 @@ void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitc
     t_lastViewPage = GetViewPage();
     t_lastViewMode = mode;
     ShowPageWindows();
+    ApplyBarLayout(mode, GetViewPage());
     Layout();
     UpdateToolBars();
     // Browses already in the mode stay as they are, and a view opening in the changes mode converts its own.

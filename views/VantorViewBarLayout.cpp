@@ -3,6 +3,7 @@
 // resize the defaults computed from the new size take over.
 #include "views/VantorView.h"
 
+#include "app/VantorChildFrame.h"
 #include "app/VantorMainFrame.h"
 #include "controls/bars/CtrlBarBase.h"
 #include "platform/mfc/DockBar.h"
@@ -171,7 +172,10 @@ CSize CVantorView::GetBarSize(int mode, int page, CColumnBar bar) const
 
 void CVantorView::FitBarsToFrame(int width, int height, bool resetWidth, std::optional<int> miniHeight)
 {
-    if (GetParentFrame() == nullptr || GetColumnBarWindow(CColumnBar::kMini) == nullptr)
+    const CFrameWnd* const parent = GetParentFrame();
+    const auto* const child = dynamic_cast<const CVantorChildFrame*>(parent);
+    if (parent == nullptr || (child != nullptr && child->IsBusy()) ||
+        GetColumnBarWindow(CColumnBar::kMini) == nullptr)
         return;
     const CSize client = width == 0 && height == 0 ? MainClientSize() : CSize(width, height);
     if (resetWidth)
@@ -229,6 +233,8 @@ void CVantorView::ApplyBarLayout(int mode, int page)
         frame->DockBar(strip, AFX_IDW_DOCKBAR_BOTTOM, FALSE);
     const bool timetable = page == kPageTimetable;
     const bool editing = timetable && mode >= kModeInteractive && mode <= kModeDailyChanges;
+    if (auto* const child = dynamic_cast<CVantorChildFrame*>(GetParentFrame()))
+        child->SetTimetableLayout(editing);
     const bool combinations = m_pCombinationsBar != nullptr && m_pCombinationsBar->IsShown() && timetable &&
                               (mode == kModeInteractive || mode == kModeDailyChanges);
     const auto show = [frame](CControlBar* bar, bool shown) {

@@ -65,6 +65,7 @@ void CVantorView::OnInitialUpdate()
     // Every pane, bar and caption takes the institution's words once.
     OnVocabularyChanged(nullptr);
     --m_nLayoutLock;
+    ApplyBarLayout(GetScheduleMode(), GetViewPage());
     Layout();
     UpdateToolBars();
 }

@@ -311,6 +311,7 @@ void CVantorBarTab::SwitchPageAndMode(int page, int mode, const CVantorPageSwitc
     const int oldMode = m_mode;
     if (mode == CVantorThreadView::kModeAutomatic && oldMode != mode && !EnterAutomaticMode())
         mode = oldMode;
+    m_view.RememberBarSizes(oldMode, m_page, true);
     m_page = page;
     m_mode = mode;
     const bool changed = mode != oldMode;

@@ -247,19 +247,12 @@ void CVantorBarMini::OnModeChanged(int oldMode, int newMode)
             m_tabs.HideTab(m_tabBeforeAutomatic, false);
         m_tabs.ActivateTab(m_tabBeforeAutomatic);
     }
-    bool anyPage = automatic && hasSolver;
-    for (int tab = kTabProperties; tab <= kTabCalendar; ++tab) {
-        const bool hasPage = GetPage(tab) != nullptr;
-        m_tabs.HideTab(tab, automatic || !hasPage);
-        anyPage = anyPage || (!automatic && hasPage);
-    }
+    // Whether the bar is shown is the view's bar layout's to say.
+    for (int tab = kTabProperties; tab <= kTabCalendar; ++tab)
+        m_tabs.HideTab(tab, automatic || GetPage(tab) == nullptr);
     if (hasSolver)
         m_tabs.HideTab(kTabSolver, true);
     m_tabs.Invalidate();
-    // A bar with no page to show in the mode leaves the column to the side pane, its height kept.
-    auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd()));
-    if (frame != nullptr && m_hWnd != nullptr && (IsWindowVisible() != FALSE) != anyPage)
-        frame->ShowControlBar(this, anyPage, FALSE);
 }
 
 void CVantorBarMini::ShowSelection(CVantorView* view, CSchedBrowse* browse, const CDataObjs& objects, CSchedFilter* filter,

@@ -101,12 +101,12 @@ TEST_F(X11SampleProgramTest, TheAutomaticButtonShowsTheSolverWhoseRunEndsWhenThe
     ShownWindow frame;
     ASSERT_TRUE(Shows("Week (Offline) - ", frame)) << "the sample's window shows";
     // From the window's bottom right: the strip's Automatic button, and Solve All and Solve on the
-    // solver pane at the foot of the side column.
+    // solver pane at the foot of the side column, which stands left of the side-pane toolbar.
     const int right = frame.width;
     const int bottom = frame.height;
     const RECT automatic{right - 215, bottom - 44, right - 105, bottom - 30};
-    const RECT solve{right - 180, bottom - 138, right - 100, bottom - 120};
-    const std::pair<int, int> solveAll{right - 254, bottom - 129};
+    const RECT solve{right - 230, bottom - 138, right - 150, bottom - 120};
+    const std::pair<int, int> solveAll{right - 374, bottom - 129};
     // The strip painted and still before the click, so that what changes after it is the switch.
     std::vector<std::uint32_t> unchecked;
     ASSERT_TRUE(PumpUntil([&] {

@@ -88,9 +88,7 @@ TEST_F(X11SidePaneTest, TheColumnsTabsCloseButtonAndBandFollowTheMouse)
     EXPECT_EQ(sideRect.right, miniRect.right);
     EXPECT_EQ(sideRect.bottom - kDockedOverlap, miniRect.top);
     EXPECT_LE(WindowRect(*view).right, sideRect.left);
-    CRect viewClient;
-    view->GetClientRect(&viewClient);
-    EXPECT_EQ(ClientHeight(*mini), viewClient.Height() - CVantorBarActivitiesObjects::GetFittedHeight(viewClient.Height()));
+    EXPECT_EQ(miniRect.Height(), mini->GetColumnHeight(sideRect.Height() + miniRect.Height()));
 
     struct SideTab {
         int tab;

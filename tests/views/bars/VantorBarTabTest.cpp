@@ -210,20 +210,19 @@ TEST_F(ModeStripTest, TheModeButtonsSwitchTheModeAndTheAutomaticOneBuildsTheEngi
     HideTip();
 }
 
-TEST_F(ModeStripTest, AMiniBarWithOnlyTheSolverPageShowsInTheAutomaticModeAlone)
+TEST_F(ModeStripTest, TheMiniBarShowsOnTheTimetablePageInEveryModeAndNotOnTheReportsPage)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSchool());
     auto* const bar = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
     ASSERT_NE(bar, nullptr);
-    const struct {
-        CCtrlButton& button;
-        bool shown;
-    } cases[] = {{m_strip->m_manual, false}, {m_strip->m_automatic, true}, {m_strip->m_changes, false}, {m_strip->m_manual, false}};
-    for (const auto& c : cases) {
-        c.button.SendClick();
+    EXPECT_TRUE(bar->IsWindowVisible());
+    for (CCtrlButton* const button : {&m_strip->m_automatic, &m_strip->m_changes, &m_strip->m_manual}) {
+        button->SendClick();
         DrainMessages();
-        EXPECT_EQ(bar->IsWindowVisible() != FALSE, c.shown) << m_view->GetScheduleMode();
+        EXPECT_TRUE(bar->IsWindowVisible()) << m_view->GetScheduleMode();
     }
+    m_view->SetPageAndMode(CVantorThreadView::kPageReports, CVantorThreadView::kModeInteractive);
+    EXPECT_FALSE(bar->IsWindowVisible());
     HideTip();
 }
 
@@ -235,7 +234,7 @@ TEST_F(ModeStripTest, ShowMiniBarWhileItShowsAddsASecondOneThatBecomesTheViews)
     ASSERT_NO_FATAL_FAILURE(OpenSchool());
     auto* const first = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
     ASSERT_NE(first, nullptr);
-    ASSERT_FALSE(first->IsWindowVisible());
+    m_frame->ShowControlBar(first, FALSE, FALSE);
     m_view->SendMessage(WM_COMMAND, kShowMiniBar, 0);
     DrainMessages();
     EXPECT_EQ(m_view->m_pMiniBar.get(), first) << "the hidden bar is shown";

@@ -179,10 +179,11 @@ protected:
         SetVantorPaneCreators(nullptr);
     }
 
-    void Open(const CVantorPaneCreators& panes = kAllPanes, CParts parts = {{L"T", kPaneTeachers}, {L"A", kPaneActivities}})
+    void Open(const CVantorPaneCreators& panes = kAllPanes, CParts parts = {{L"T", kPaneTeachers}, {L"A", kPaneActivities}},
+              const CVantorViewCreators& views = kViewCreators)
     {
         g_told.clear();
-        SetVantorViewCreators(&kViewCreators);
+        SetVantorViewCreators(&views);
         SetVantorPaneCreators(&panes);
         ASSERT_NO_FATAL_FAILURE(OpenTimetable(parts));
         m_bar = dynamic_cast<CVantorBarActivitiesObjects*>(m_view->m_pObjectsBar.get());

@@ -255,7 +255,9 @@ TEST_F(SolverPaneTest, SwitchingBackBuildsANewEngineAndTheCurrentModeAgainKeepsI
     EXPECT_EQ(m_pane->GetEngine(), first);
     SwitchMode(CVantorThreadView::kModeInteractive);
     EXPECT_EQ(m_pane->GetEngine(), nullptr);
-    EXPECT_FALSE(m_pane->IsWindowVisible());
+    auto* const bar = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->m_tabs.IsTabShown(CVantorBarMini::kTabSolver));
     SwitchMode(CVantorThreadView::kModeAutomatic);
     EXPECT_NE(m_pane->GetEngine(), nullptr);
     EXPECT_TRUE(m_pane->IsEngineReady());

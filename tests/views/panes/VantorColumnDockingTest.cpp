@@ -1,6 +1,8 @@
 #include "tests/views/panes/TestPaneBars.h"
 
+#include "app/VantorChildFrame.h"
 #include "platform/mfc/DockBar.h"
+#include "views/bars/VantorBarTab.h"
 #include "views/VantorColumnHeights.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -55,7 +57,13 @@ public:
 
 class ColumnDockingTest : public PaneBarsTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
+    // Each case starts from bars never laid out by the view.
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        m_view->m_barSizes = {};
+        m_view->m_bBarLayoutApplied = false;
+    }
 
     void ResizeFrame(int width, int height) const
     {
@@ -107,6 +115,31 @@ TEST_F(ColumnDockingTest, AMainWindowLowerThanTheBarsGivesTheColumnHeightsOf0)
     EXPECT_EQ(m_mini->m_sizeVert.cy, 120);
 }
 
+TEST_F(ColumnDockingTest, ABusyChildFrameKeepsItsBarsSizesAndTheLayoutMarksTheTimetableEditingOne)
+{
+    auto* const child = dynamic_cast<CVantorChildFrame*>(m_view->GetParentFrame());
+    ASSERT_NE(child, nullptr);
+    const CSize side = m_bar->m_sizeVert;
+    child->SetBusy(true);
+    m_view->FitBarsToFrame(1000, 700, true, 140);
+    child->SetBusy(false);
+    EXPECT_EQ(m_bar->m_sizeVert, side);
+    EXPECT_NE(m_mini->m_sizeVert.cy, 140);
+    m_view->FitBarsToFrame(1000, 700, true, 140);
+    EXPECT_EQ(m_mini->m_sizeVert.cy, 140);
+
+    const struct {
+        int mode;
+        int page;
+        bool editing;
+    } cases[] = {{0, kPageTimetable, true}, {1, kPageTimetable, true}, {2, kPageTimetable, true},
+                 {3, kPageTimetable, false}, {0, 2, false}, {2, 2, false}};
+    for (const auto& c : cases) {
+        m_view->ApplyBarLayout(c.mode, c.page);
+        EXPECT_EQ(child->IsTimetableLayout(), c.editing) << c.mode << " " << c.page;
+    }
+}
+
 TEST_F(ColumnDockingTest, AFurtherMiniBarAndTheOneItReplacedAreFittedAlike)
 {
     constexpr UINT kShowMiniBar = 3951;
@@ -141,6 +174,8 @@ TEST_F(ColumnDockingTest, SizesKeptForTheSameMainWindowAndDefaultsAfterAResize)
 {
     const CSize defaultSide = BarSize(ColumnBar::kSidePane);
     const CSize defaultMini = BarSize(ColumnBar::kMini);
+    m_bar->m_sizeVert = CSize(defaultSide.cx + 30, defaultSide.cy - 20);
+    m_frame->RecalcLayout();
     // Nothing is taken from the windows before a layout was applied.
     m_view->RememberBarSizes(kModeInteractive, kPageTimetable, true);
     EXPECT_EQ(BarSize(ColumnBar::kSidePane), defaultSide);
@@ -200,6 +235,40 @@ TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAn
     EXPECT_EQ(WindowSize(*m_bar), resized);
     switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
     EXPECT_EQ(WindowSize(*m_bar), defaultSide);
+}
+
+// The mode strip's own buttons and tabs, as the user switches.
+TEST_F(PaneBarsTest, ASidePaneResizedBeforeAModeSwitchThroughTheStripComesBackAtItsSize)
+{
+    const CVantorViewCreators withStrip{.modeStrip = &CreateModeStrip, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
+    ASSERT_NO_FATAL_FAILURE(Open(kAllPanes, {{L"T", kPaneTeachers}, {L"A", kPaneActivities}}, withStrip));
+    auto* const strip = dynamic_cast<CVantorBarTab*>(m_view->m_pModeBar.get());
+    ASSERT_NE(strip, nullptr);
+    const auto windowSize = [](const CWnd& window) {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        return rect.Size();
+    };
+    ASSERT_TRUE(m_bar->IsWindowVisible()) << "the view opens with its layout applied";
+    const CSize opened = windowSize(*m_bar);
+    m_bar->m_sizeVert = CSize(opened.cx + 50, opened.cy - 40);
+    m_frame->RecalcLayout();
+    const CSize resized = windowSize(*m_bar);
+    ASSERT_EQ(resized, m_bar->m_sizeVert);
+
+    strip->m_changes.SendClick();
+    DrainMessages();
+    ASSERT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeDailyChanges);
+    EXPECT_EQ(windowSize(*m_bar), opened) << "the changes mode keeps its own sizes";
+    m_view->SetPageAndMode(CVantorThreadView::kPageReports, CVantorThreadView::kModeDailyChanges);
+    EXPECT_FALSE(m_bar->IsWindowVisible());
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeDailyChanges);
+    strip->m_manual.SendClick();
+    DrainMessages();
+    ASSERT_EQ(m_view->GetScheduleMode(), CVantorThreadView::kModeInteractive);
+    EXPECT_TRUE(m_bar->IsWindowVisible());
+    EXPECT_EQ(windowSize(*m_bar), resized);
+    HideTip();
 }
 
 TEST_F(ColumnDockingTest, TheColumnDocksItsBarsInRowsBeforeTheSidePaneToolbarAndMirroredRightToLeft)
