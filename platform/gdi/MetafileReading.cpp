@@ -75,7 +75,7 @@ std::optional<RecordedVectors> ReadVectors(const ENHMETARECORD& record, VectorDr
     constexpr std::int64_t kLargest = std::numeric_limits<LONG>::max();
     if (std::int64_t{fixed->left} + fixed->width > kLargest || std::int64_t{fixed->top} + fixed->height > kLargest)
         return std::nullopt;
-    VectorSurface drawn = reader.Read(std::span(RecordBytes(record, sizeof *fixed), fixed->bytes));
+    CairoSurface drawn = reader.Read(std::span(RecordBytes(record, sizeof *fixed), fixed->bytes));
     if (!drawn)
         return std::nullopt;
     return RecordedVectors{

@@ -65,7 +65,7 @@ std::optional<RecordedBlend> ReadBlend(const ENHMETARECORD& record);
 
 struct RecordedVectors {
     RECT area;  // in the recording context's device pixels
-    VectorSurface drawn;  // of the area's size
+    CairoSurface drawn;  // of the area's size
 };
 
 // An EMR_VECTORDRAWING record's drawing, its script read by the reader; none when the area is empty,

@@ -57,7 +57,7 @@ cairo_surface_t* VectorDrawingReader::MakeSurface(
     return surface;
 }
 
-VectorSurface VectorDrawingReader::Read(std::span<const std::byte> script)
+CairoSurface VectorDrawingReader::Read(std::span<const std::byte> script)
 {
     m_drawn.reset();
     if (script.empty() || script.size() > INT_MAX)

@@ -4,11 +4,12 @@
 // it: the script of each drawing leans on what the writer wrote before (each font is written once),
 // so a reader takes the drawings in the order they were written.
 
+#include "platform/gdi/CairoOwners.h"
+
 #include <cairo.h>
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,11 +33,6 @@ private:
     cairo_device_t* const m_device;
 };
 
-struct VectorSurfaceRelease {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using VectorSurface = std::unique_ptr<cairo_surface_t, VectorSurfaceRelease>;
-
 class VectorDrawingReader {
 public:
     VectorDrawingReader() = default;
@@ -46,12 +42,12 @@ public:
 
     // The drawing of the next script as a recording surface of its area; null for a script that
     // does not run.
-    VectorSurface Read(std::span<const std::byte> script);
+    CairoSurface Read(std::span<const std::byte> script);
 
 private:
     static cairo_surface_t* MakeSurface(void* closure, cairo_content_t content, double width, double height, long uid);
 
     // Made at the first script, as most playings have none.
     _cairo_script_interpreter* m_interpreter = nullptr;
-    VectorSurface m_drawn;
+    CairoSurface m_drawn;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The anti-aliased layer's paths, transforms and colours as cairo takes them, and owners of cairo's
-// objects.
+// The anti-aliased layer's paths, transforms and colours as cairo takes them.
 
+#include "platform/gdi/CairoOwners.h"
 #include "platform/gdi/images/ArgbImage.h"
 #include "platform/gdi/gdiplus/GdiplusBrush.h"
 #include "platform/gdi/gdiplus/GdiplusMatrix.h"
@@ -10,18 +10,8 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <memory>
 
 namespace Gdiplus {
-
-struct CairoDeleter {
-    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
-};
-using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
-using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
-using CairoPattern = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
 
 cairo_matrix_t CairoMatrix(const Matrix& matrix);
 // Appends the path's figures to cairo's path, through cairo's current transform and then the given

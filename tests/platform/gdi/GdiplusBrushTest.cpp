@@ -422,10 +422,10 @@ TEST(GdiplusBrushTest, TranslucentSolidFillsOnAContextGiveExactlyThePixelsCairoC
                 PaintMottledGround(canvas);
                 std::vector<std::uint32_t> expected = canvas.Pixels();
                 {
-                    const gp::CairoSurface surface(cairo_image_surface_create_for_data(
+                    const CairoSurface surface(cairo_image_surface_create_for_data(
                         reinterpret_cast<unsigned char*>(expected.data()), CAIRO_FORMAT_ARGB32, kContextWidth,
                         kContextHeight, kContextWidth * 4));
-                    const gp::CairoContext cairo(cairo_create(surface.get()));
+                    const CairoContext cairo(cairo_create(surface.get()));
                     cairo_set_antialias(cairo.get(), smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
                     gp::SetCairoColor(cairo.get(), colour);
                     const cairo_matrix_t turn = gp::CairoMatrix(world);
