@@ -517,11 +517,15 @@ void CVantorBarObjectsTree::ShowSelectionInView()
     browse.m_objectKind = m_shownKind;
     if (const CSchedBrowse* const current = m_view.GetActiveBrowse())
         browse.m_filter = current->m_filter;
+    // Outside availability mode the first object alone.
+    const CVantorBarObjects* const bar = GetObjectsBar();
+    const bool all = bar != nullptr && bar->IsAvailabilityMode();
     for (const CDataObj& ref : m_selection.GetElements()) {
         if (KindOf(ref) != m_shownKind)
             continue;
         browse.m_objects.Add(ref);
-        break;
+        if (!all)
+            break;
     }
     if (browse.m_objects.IsEmpty())
         return;

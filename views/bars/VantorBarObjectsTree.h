@@ -64,7 +64,7 @@ public:
     void SetEditMode(bool on);
     bool IsEditMode() const { return m_editMode; }
     // The selected objects as the view's browse: teachers, groups, rooms, equipment, students and
-    // subjects only, the first alone.
+    // subjects only, the first alone outside availability mode.
     void ShowSelectionInView();
     // The sort menu's items for a click on the header of the column of the property.
     bool OffersSortItems(int propId) const;

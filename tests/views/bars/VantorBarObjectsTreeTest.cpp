@@ -355,7 +355,7 @@ TEST_F(ObjectsTreeTest, AWeekIsCopiedWithItsDaysAndADayAlone)
     EXPECT_EQ(m_tree->GetStoredObjects().GetSavedObjects().GetCount(), 1);
 }
 
-TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditing)
+TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditingAndAllOfThemInAvailabilityMode)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     Click(kTeacherButton);
@@ -375,6 +375,17 @@ TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditing)
     Notify(TREEN_DBLCLK, click);
     DrainMessages();
     EXPECT_EQ(m_view->GetActiveBrowse()->m_objects, CDataObjs(teachers[1]->m_selfRef));
+
+    // In availability mode every selected teacher goes.
+    m_tree->SetEditMode(false);
+    m_page->OnAvailabilityToggle();
+    ASSERT_TRUE(m_page->IsAvailabilityMode());
+    Select({teachers[1], teachers[2]});
+    Notify(TREEN_DBLCLK, click);
+    DrainMessages();
+    CDataObjs both(teachers[1]->m_selfRef);
+    both.Add(teachers[2]->m_selfRef);
+    EXPECT_EQ(m_view->GetActiveBrowse()->m_objects, both);
 }
 
 TEST_F(ObjectsTreeTest, ASpecialListsRowGoesToThePropertiesPaneButAPropertiesListsKindRowDoesNot)
