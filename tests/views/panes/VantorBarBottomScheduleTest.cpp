@@ -13,6 +13,14 @@
 #include "views/panes/VantorBarBottomRooms.h"
 #include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinations.h"
+#include "views/panes/VantorBarCombinationsWnd.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorPaneCreators.h"
+#include "views/panes/model/VantorCombinationOptions.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
+
+#include <chrono>
+#include <thread>
 
 namespace test {
 namespace {
@@ -20,6 +28,10 @@ namespace {
 inline const CVantorViewCreators kBottomOnly{.bottomPane = &MakeVantorBarBottomSchedule};
 inline const CVantorViewCreators kBottomAndCombinations{.combinationsBar = &CreateCombinationsBar,
                                                         .bottomPane = &MakeVantorBarBottomSchedule};
+inline const CVantorViewCreators kBottomWithPanes{.combinationsBar = &CreateCombinationsBar,
+                                                  .miniBar = &CreateMiniBar,
+                                                  .bottomPane = &MakeVantorBarBottomSchedule};
+inline const CVantorPaneCreators kBottomProperties{.properties = &MakeVantorBarMiniProperties};
 
 constexpr const wchar_t* kBottomDay =
     L"<D><y i=\"Y1\" N=\"Year\" H=\"2/9/2024\" J=\"20/6/2025\" V=\"1\" dates=\"0\"><w i=\"W1\" N=\"Week\" y=\"Y1\">"
@@ -88,6 +100,58 @@ protected:
 class BottomScheduleCombinationsTest : public BottomScheduleTest {
 protected:
     BottomScheduleCombinationsTest() { m_creators = &kBottomAndCombinations; }
+};
+
+// Tom's lesson at eight with two rooms to choose from, the bar's rooms page open, and the real
+// properties pane in the mini bar.
+class BottomSchedulePanesTest : public BottomScheduleTest {
+protected:
+    BottomSchedulePanesTest() { m_creators = &kBottomWithPanes; }
+    ~BottomSchedulePanesTest() override { SetVantorPaneCreators(nullptr); }
+
+    void SetUp() override
+    {
+        SetVantorPaneCreators(&kBottomProperties);
+        ASSERT_NO_FATAL_FAILURE(BottomScheduleTest::SetUp());
+        CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1"}));
+        tom.m_viewKind = kKindTeacher;
+        tom.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_view->GoToBrowse(tom, nullptr);
+        DrainMessages();
+        m_lesson = std::make_unique<CSchedCell>(Obj(L"A1"));
+        m_lesson->m_time = CSchedTime(Obj(L"D1"), 480, 540);
+        m_lesson->SetChoices(kKindRoom, Objs({L"R1", L"R3"}));
+        m_view->GetDoc()->GetSchedules().AddCell(*m_lesson);
+        m_view->UpdateGrid(*m_view->m_pTabBrowse, 7, false, nullptr, nullptr);
+        DrainMessages();
+        m_mini = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+        ASSERT_NE(m_mini, nullptr);
+        ASSERT_NE(m_mini->GetPage(CVantorBarMini::kTabProperties), nullptr);
+    }
+
+    CSchedPropBrowse Shown() const { return m_mini->GetPage(CVantorBarMini::kTabProperties)->GetPropBrowse(); }
+    // Until the condition holds, a minute at most.
+    template <class Condition>
+    bool WaitFor(Condition condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= limit)
+                return false;
+            DrainMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    bool SelectTomsLesson()
+    {
+        const bool selected = m_view->SelectObjectTime(*m_view->m_pTabBrowse, Obj(L"T1"), m_lesson->m_time, false, true);
+        DrainMessages();
+        return selected;
+    }
+
+    std::unique_ptr<CSchedCell> m_lesson;
+    CVantorBarMini* m_mini = nullptr;
 };
 
 TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabStandsForTheBarWhileItIsHidden)
@@ -207,6 +271,41 @@ TEST_F(BottomScheduleTest, ALessonWithRoomsChosenForItGivesTheExplicitTipAndCoun
     EXPECT_EQ(tabs.GetTabLabel(relevant), GetPhrase(5436) + L" (2)");
     EXPECT_EQ(tabs.GetTabRecord(relevant).m_tip.GetText(), GetPhrase(5436) + L"\r" + GetPhrase(5678));
     EXPECT_EQ(rooms.GetBrowse().m_objects.GetCount(), 2);
+}
+
+TEST_F(BottomSchedulePanesTest, ACellSelectedInTheRoomsScheduleShowsInThePropertiesPane)
+{
+    PressRooms(true);
+    ASSERT_TRUE(SelectTomsLesson());
+    EXPECT_EQ(Shown().m_kind, 7);
+    CVantorBarBottomRooms& rooms = m_bar->GetRooms();
+    CGridCells* const grid = rooms.GetGridView().GetGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return grid->m_pOwnBrowse != nullptr && !grid->m_pOwnBrowse->m_objects.IsEmpty(); }))
+        << "the rooms' grid filled";
+
+    ASSERT_TRUE(m_view->SelectObjectTime(*grid->m_pOwnBrowse, Obj(L"R3"), CSchedTime(Obj(L"D1"), 600, 660), false, true));
+    DrainMessages();
+    const CSchedPropBrowse shown = Shown();
+    EXPECT_EQ(shown.m_kind, 7);
+    EXPECT_EQ(shown.m_browse.m_viewKind, kKindRoom | CVantorBarBottomRooms::kBrowseMark);
+    EXPECT_TRUE(shown.m_objects == Objs({L"R3"}));
+    EXPECT_TRUE(rooms.IsRelevantTabShown()) << "its own selection leaves the schedule's relevant rooms alone";
+}
+
+TEST_F(BottomSchedulePanesTest, WhileTheCombinationsBarIsShownALessonSelectedInTheViewIsSearched)
+{
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    tabs.SetTabSelected(tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations)), true, true);
+    DrainMessages();
+    auto* const bar = dynamic_cast<CVantorBarCombinations*>(m_view->m_pCombinationsBar.get());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->GetWindow().GetSearchKinds(), 0);
+
+    ASSERT_TRUE(SelectTomsLesson());
+    EXPECT_TRUE(WaitFor([&] { return bar->IsSearchingFor(kCombinationMoves | kCombinationSwaps); }))
+        << "the properties pane hands its selection on";
 }
 
 }  // namespace
