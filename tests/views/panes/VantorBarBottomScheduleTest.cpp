@@ -8,7 +8,10 @@
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "vocabulary/PhraseLookup.h"
+#include "options/OptCellSettings.h"
+#include "options/Opts.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "views/VantorBrowseFields.h"
 #include "views/VantorViewCreators.h"
 #include "views/panes/VantorBarBottomRooms.h"
 #include "views/panes/VantorBarBottomSchedule.h"
@@ -306,6 +309,42 @@ TEST_F(BottomSchedulePanesTest, WhileTheCombinationsBarIsShownALessonSelectedInT
     ASSERT_TRUE(SelectTomsLesson());
     EXPECT_TRUE(WaitFor([&] { return bar->IsSearchingFor(kCombinationMoves | kCombinationSwaps); }))
         << "the properties pane hands its selection on";
+}
+
+TEST_F(BottomScheduleTest, TheRoomsPageShowsNoCanceledLessonsAndTheChangesPageThePlannedOnes)
+{
+    CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1"}));
+    tom.m_viewKind = kKindTeacher;
+    m_view->GoToBrowse(tom, nullptr);
+    DrainMessages();
+    for (const int kind : {kKindTeacher, kKindRoom}) {
+        COptCellSettings* const options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions())->GetCellOptions(kind, false, true);
+        ASSERT_NE(options, nullptr);
+        options->m_switches.canceledCells = 1;
+    }
+    m_view->UpdateGrid(*m_view->m_pTabBrowse, 7, false, nullptr, nullptr);
+    DrainMessages();
+    const CGridCells* const viewGrid = m_view->GetBrowseGrid(*m_view->m_pTabBrowse);
+    ASSERT_TRUE(viewGrid != nullptr && viewGrid->m_pOwnBrowse != nullptr);
+    EXPECT_EQ(BrowseCanceledCells(*viewGrid->m_pOwnBrowse), 1) << "the view's own grids follow the options";
+
+    const CGridCells* const grid = m_bar->GetRooms().GetGridView().GetGrid();
+    const auto filledWith = [&](int expected) {
+        for (int tries = 0; tries < 5000; ++tries) {
+            DrainMessages();
+            if (grid->m_pOwnBrowse != nullptr && !grid->m_pOwnBrowse->m_objects.IsEmpty() &&
+                BrowseCanceledCells(*grid->m_pOwnBrowse) == expected)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    };
+    PressRooms(true);
+    EXPECT_TRUE(filledWith(0));
+    m_bar->GetTabs().HideTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabChanges), false);
+    m_bar->ShowTab(CVantorBarBottomRooms::kModeChanges, kKindTeacher, true);
+    EXPECT_TRUE(filledWith(2));
+    EXPECT_TRUE(grid->m_pOwnBrowse->m_objects == Objs({L"T1"})) << "the active browse's objects";
 }
 
 }  // namespace
