@@ -181,6 +181,8 @@ public:
     virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
+    // The view entered or left full screen, during which the pane is not shown.
+    virtual void SetFullScreen(bool /*on*/) {}
 };
 
 // What a page and mode switch tells beyond the strip: the view's browses carried into or out of the

@@ -40,6 +40,7 @@ public:
     void ShowBrowse(const CSchedBrowse& browse) override;
     void OnViewSelectionChanged() override;
     bool Contains(HWND window) const override;
+    void SetFullScreen(bool on) override { SetVisible(!on); }
 
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVantorBarBottomRooms& GetRooms() { return *m_rooms; }

@@ -1,6 +1,7 @@
 // The bottom bar over a timetable window: collapsed to its tab strip at first, expanded over the rooms'
 // schedule by its tab, its band dragged between the view's grid and its least height, the dragged
 // height kept, and with no lesson selected every room listed and the Relevant tab hidden.
+#include "controls/ControlMessages.h"
 #include "grid/cells/GridCells.h"
 #include "platform/ui/input/HitTest.h"
 #include "platform/ui/input/KeyState.h"
@@ -345,6 +346,28 @@ TEST_F(BottomScheduleTest, TheRoomsPageShowsNoCanceledLessonsAndTheChangesPageTh
     m_bar->ShowTab(CVantorBarBottomRooms::kModeChanges, kKindTeacher, true);
     EXPECT_TRUE(filledWith(2));
     EXPECT_TRUE(grid->m_pOwnBrowse->m_objects == Objs({L"T1"})) << "the active browse's objects";
+}
+
+TEST_F(BottomScheduleTest, FullScreenHidesTheBarAndLeavingItShowsItAgainAtItsHeight)
+{
+    PressRooms(true);
+    const int expanded = Height();
+    m_view->SendMessage(WM_APP_TABS_FULL_SCREEN, 0, 0);
+    DrainMessages();
+    ASSERT_TRUE(m_view->IsFullScreen());
+    EXPECT_FALSE(m_bar->IsWindowVisible());
+    CRect grid;
+    m_view->m_gridView.GetWindowRect(&grid);
+    CRect view;
+    m_view->GetWindowRect(&view);
+    EXPECT_EQ(grid.bottom, view.bottom) << "the grid takes the bar's place";
+
+    m_view->SendMessage(WM_APP_TABS_FULL_SCREEN, 0, 0);
+    DrainMessages();
+    EXPECT_FALSE(m_view->IsFullScreen());
+    EXPECT_TRUE(m_bar->IsWindowVisible());
+    EXPECT_EQ(Height(), expanded);
+    EXPECT_FALSE(m_bar->IsCollapsed());
 }
 
 }  // namespace
