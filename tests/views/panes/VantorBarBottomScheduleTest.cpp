@@ -175,6 +175,33 @@ TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabStandsForTheBarWhileItI
     EXPECT_FALSE(tabs.IsTabShown(combinations));
 }
 
+TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabIsDisabledInTheAutomaticModeOnly)
+{
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    const int combinations = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations));
+    ASSERT_GE(combinations, 0);
+    EXPECT_FALSE(tabs.GetTabRecord(combinations).m_bDisabled);
+
+    m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeAutomatic);
+    DrainMessages();
+    EXPECT_TRUE(tabs.GetTabRecord(combinations).m_bDisabled);
+    const CPoint middle = tabs.GetTabRect(combinations).CenterPoint();
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+    DrainMessages();
+    EXPECT_FALSE(m_view->m_pCombinationsBar->IsShown()) << "a click on it opens nothing";
+    const int rooms = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(kKindRoom + CVantorBarBottomSchedule::kFirstKindTab));
+    EXPECT_FALSE(tabs.GetTabRecord(rooms).m_bDisabled) << "the schedules stay at hand";
+
+    m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeInteractive);
+    DrainMessages();
+    EXPECT_FALSE(tabs.GetTabRecord(combinations).m_bDisabled);
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+    DrainMessages();
+    EXPECT_TRUE(m_view->m_pCombinationsBar->IsShown());
+}
+
 TEST_F(BottomScheduleTest, TheBarStartsCollapsedToItsStripAndItsRoomsTabExpandsIt)
 {
     EXPECT_TRUE(m_bar->IsWindowVisible());
