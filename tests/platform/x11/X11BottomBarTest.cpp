@@ -1,8 +1,13 @@
-// The timetable view's bottom bar on the virtual X server, driven by xdotool as a user drives it: the
-// rooms tab clicked expands the bar over the rooms' schedule, whose grid the display shows as drawn,
-// and its band dragged up raises the bar by as much.
+// The timetable view's bottom bar on the virtual X server, driven by xdotool as a user drives it: with
+// a lesson clicked in the timetable, the rooms tab clicked expands the bar over the schedule of the
+// rooms the lesson could use, whose grid the display shows as drawn, and its band dragged up raises
+// the bar by as much; its Combinations tab clicked opens the combinations bar on the lesson, whose
+// first combination double-clicked changes the timetable in one undo step.
 
+#include "controls/scroll/CtrlThumbnails.h"
 #include "controls/tabs/CtrlTabs.h"
+#include "document/SchedUndo.h"
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "grid/cells/GridCells.h"
 #include "schedule/browse/SchedBrowse.h"
@@ -11,8 +16,15 @@
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "views/panes/VantorBarBottomRooms.h"
 #include "views/panes/VantorBarBottomSchedule.h"
+#include "views/panes/VantorBarCombinations.h"
+#include "views/panes/VantorBarCombinationsWnd.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
+#include "views/panes/model/VantorCombinationOptions.h"
+#include "views/panes/model/VantorRelevantResources.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace x11::test;
 
@@ -20,7 +32,12 @@ namespace {
 
 class X11BottomBarTest : public PaneDocumentTest {
 protected:
-    X11BottomBarTest() { m_viewCreators.bottomPane = &MakeVantorBarBottomSchedule; }
+    X11BottomBarTest()
+    {
+        m_viewCreators.bottomPane = &MakeVantorBarBottomSchedule;
+        m_viewCreators.combinationsBar = &CreateCombinationsBar;
+        m_paneCreators.properties = &MakeVantorBarMiniProperties;
+    }
     ~X11BottomBarTest() override { CloseDocument(); }
 
     static int HeightOf(const CWnd& window)
@@ -29,9 +46,38 @@ protected:
         window.GetWindowRect(&rect);
         return rect.Height();
     }
+    // A little inside the top left corner of a lesson alone in its position whose activity gives it
+    // rooms to choose from; none when the grid has no such lesson.
+    static std::optional<CPoint> LessonWithRooms(CVantorView& view)
+    {
+        CGridCells* const grid = view.m_gridView.GetGrid();
+        const CSchedBrowse& shown = *view.GetTabBrowse(0);
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+            for (int col = grid->GetFixedColCount(); col < grid->GetColCount(); ++col) {
+                const CGridBase::CMergedCells block = grid->GetMergedRange(CGridRowCol(row, col));
+                const CSchedCellPtr lessons = view.GetGridPositionCells(shown, row, col);
+                if (block.m_first != block.m_last || !lessons.IsSingle() || lessons.GetFirst()->IsBlocked() ||
+                    !ComputeRelevantResources(lessons, kKindRoom).found)
+                    continue;
+                CPoint point(grid->GetColLeft(col) + 6, grid->GetRowTop(row) + 6);
+                grid->ClientToScreen(&point);
+                return point;
+            }
+        return std::nullopt;
+    }
+    // The lesson clicked until the view's tab selects it alone.
+    static CSchedCellPtr ClickLesson(CVantorView& view, CPoint point)
+    {
+        CSchedCellPtr selected;
+        ClickUntil([&] { return point; }, [&] {
+            selected = view.GetSelectionLessons(*view.GetTabBrowse(0));
+            return selected.IsSingle();
+        });
+        return selected;
+    }
 };
 
-TEST_F(X11BottomBarTest, TheRoomsTabClickedExpandsTheBarOverTheDrawnRoomsScheduleAndItsBandDraggedUpRaisesIt)
+TEST_F(X11BottomBarTest, WithALessonClickedTheRoomsTabShowsTheRoomsItCouldUseDrawnAndTheBandDraggedUpRaisesTheBar)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the bottom bar (tools/apt-packages.txt)";
@@ -48,6 +94,12 @@ TEST_F(X11BottomBarTest, TheRoomsTabClickedExpandsTheBarOverTheDrawnRoomsSchedul
     tabs.GetWindowRect(&strip);
     ASSERT_TRUE(ShowsAsComposed(strip)) << "the strip drawn before it is clicked";
 
+    const std::optional<CPoint> lesson = LessonWithRooms(*view);
+    ASSERT_TRUE(lesson.has_value()) << "the sample has a lesson with rooms to choose from";
+    const CSchedCellPtr selected = ClickLesson(*view, *lesson);
+    ASSERT_TRUE(selected.IsSingle()) << "the click selects the lesson";
+    const CDataObjs relevant = ComputeRelevantResources(selected, kKindRoom).objects;
+
     CVantorBarBottomRooms& schedule = bar->GetRooms();
     ASSERT_TRUE(ClickUntil([&] { return tabs.GetTabScreenRect(rooms).CenterPoint(); },
                            [&] { return !bar->IsCollapsed() && schedule.IsWindowVisible(); }))
@@ -61,6 +113,12 @@ TEST_F(X11BottomBarTest, TheRoomsTabClickedExpandsTheBarOverTheDrawnRoomsSchedul
                grid->GetRowCount() > grid->GetFixedRowCount();
     }, kPanePatience)) << "the view fills the rooms' grid";
     EXPECT_EQ(grid->m_pOwnBrowse->m_viewKind, kKindRoom | CVantorBarBottomRooms::kBrowseMark);
+    EXPECT_TRUE(schedule.IsRelevantTabShown());
+    CDataObjs listed = grid->m_pOwnBrowse->m_objects;
+    CDataObjs expected = relevant;
+    listed.Sort(true);
+    expected.Sort(true);
+    EXPECT_TRUE(listed == expected) << "the Relevant tab lists the rooms the lesson could use";
     RECT drawn{};
     grid->GetWindowRect(&drawn);
     EXPECT_TRUE(ShowsAsComposed(drawn)) << "the display shows the rooms' grid as drawn";
@@ -78,6 +136,46 @@ TEST_F(X11BottomBarTest, TheRoomsTabClickedExpandsTheBarOverTheDrawnRoomsSchedul
     EXPECT_TRUE(PumpUntil([&] { return !bar->IsDragging() && HeightOf(*bar) == before + 80; }, kPanePatience))
         << "the bar is " << HeightOf(*bar) << " high, " << before << " before the drag";
     EXPECT_EQ(bar->GetDraggedHeight(), before + 80);
+}
+
+TEST_F(X11BottomBarTest, TheCombinationsTabClickedSearchesTheClickedLessonAndItsFirstCombinationIsAppliedInOneStep)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drives the bottom bar (tools/apt-packages.txt)";
+    CVantorView* const view = OpenSampleWeek();
+    ASSERT_NE(view, nullptr);
+    auto* const bar = dynamic_cast<CVantorBarBottomSchedule*>(view->m_pBottomSchedule.get());
+    auto* const combinations = dynamic_cast<CVantorBarCombinations*>(view->m_pCombinationsBar.get());
+    ASSERT_TRUE(bar != nullptr && combinations != nullptr);
+    CCtrlTabs& tabs = bar->GetTabs();
+    const int tab = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations));
+    ASSERT_EQ(tab, 0) << "the sample allows combinations";
+    const std::optional<CPoint> lesson = LessonWithRooms(*view);
+    ASSERT_TRUE(lesson.has_value());
+    ASSERT_TRUE(ClickLesson(*view, *lesson).IsSingle()) << "the click selects the lesson";
+
+    ASSERT_TRUE(ClickUntil([&] { return tabs.GetTabScreenRect(tab).CenterPoint(); },
+                           [&] { return combinations->IsShown() && combinations->IsWindowVisible(); }))
+        << "the tab opens the combinations bar";
+    CVantorBarCombinationsWnd& window = combinations->GetWindow();
+    CCtrlThumbnails& strip = window.GetThumbnails();
+    ASSERT_TRUE(PumpUntil([&] { return strip.GetCount() > 0 && strip.IsWindowVisible(); }, 60000))
+        << "the search finds a combination for the lesson";
+    EXPECT_TRUE(combinations->IsSearchingFor(kCombinationMoves | kCombinationSwaps) ||
+                combinations->IsSearchingFor(kCombinationMoves | kCombinationSwaps | kCombinationEnrollment));
+
+    const CSchedUndo& journal = view->GetDoc()->GetUndo();
+    const int undos = journal.GetUndoCount();
+    const CSize tile = strip.GetThumbnailSize();
+    CPoint first(tile.cx / 2, tile.cy / 2);
+    strip.ClientToScreen(&first);
+    ASSERT_TRUE(ShowsAsComposed(CRect(first - CSize(2, 2), CSize(4, 4)))) << "the first thumbnail drawn";
+    ASSERT_TRUE(ClickUntil([&] { return first; }, [&] { return window.GetSelectedCombination() != nullptr; }))
+        << "a click selects the first combination";
+    DoubleClickAtPoint(first);
+    EXPECT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == undos + 1 && !combinations->IsShown(); }, kPanePatience))
+        << "the combination applied in one step, the bar hidden";
+    EXPECT_TRUE(PumpUntil([&] { return tabs.IsTabVisible(tab); }, kPanePatience)) << "the tab stands for the bar again";
 }
 
 }  // namespace
