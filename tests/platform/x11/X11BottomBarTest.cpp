@@ -38,6 +38,17 @@ protected:
         m_viewCreators.combinationsBar = &CreateCombinationsBar;
         m_paneCreators.properties = &MakeVantorBarMiniProperties;
     }
+
+    // The sample's week opened with its bottom bar.
+    void SetUp() override
+    {
+        if (!Needed("xdotool"))
+            GTEST_SKIP() << "xdotool drives the bottom bar (tools/apt-packages.txt)";
+        m_view = OpenSampleWeek();
+        ASSERT_NE(m_view, nullptr);
+        m_bar = dynamic_cast<CVantorBarBottomSchedule*>(m_view->m_pBottomSchedule.get());
+        ASSERT_NE(m_bar, nullptr);
+    }
     ~X11BottomBarTest() override { CloseDocument(); }
 
     static int HeightOf(const CWnd& window)
@@ -75,36 +86,33 @@ protected:
         });
         return selected;
     }
+
+    CVantorView* m_view = nullptr;
+    CVantorBarBottomSchedule* m_bar = nullptr;
 };
 
 TEST_F(X11BottomBarTest, WithALessonClickedTheRoomsTabShowsTheRoomsItCouldUseDrawnAndTheBandDraggedUpRaisesTheBar)
 {
-    if (!Needed("xdotool"))
-        GTEST_SKIP() << "xdotool drives the bottom bar (tools/apt-packages.txt)";
-    CVantorView* const view = OpenSampleWeek();
-    ASSERT_NE(view, nullptr);
-    auto* const bar = dynamic_cast<CVantorBarBottomSchedule*>(view->m_pBottomSchedule.get());
-    ASSERT_NE(bar, nullptr);
-    CCtrlTabs& tabs = bar->GetTabs();
+    CCtrlTabs& tabs = m_bar->GetTabs();
     const int rooms = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(kKindRoom + CVantorBarBottomSchedule::kFirstKindTab));
     ASSERT_GE(rooms, 0);
-    ASSERT_TRUE(PumpUntil([&] { return bar->IsWindowVisible() && bar->IsCollapsed() && tabs.IsWindowVisible(); }, kPanePatience))
+    ASSERT_TRUE(PumpUntil([&] { return m_bar->IsWindowVisible() && m_bar->IsCollapsed() && tabs.IsWindowVisible(); }, kPanePatience))
         << "the bar collapsed to its strip at first";
     RECT strip{};
     tabs.GetWindowRect(&strip);
     ASSERT_TRUE(ShowsAsComposed(strip)) << "the strip drawn before it is clicked";
 
-    const std::optional<CPoint> lesson = LessonWithRooms(*view);
+    const std::optional<CPoint> lesson = LessonWithRooms(*m_view);
     ASSERT_TRUE(lesson.has_value()) << "the sample has a lesson with rooms to choose from";
-    const CSchedCellPtr selected = ClickLesson(*view, *lesson);
+    const CSchedCellPtr selected = ClickLesson(*m_view, *lesson);
     ASSERT_TRUE(selected.IsSingle()) << "the click selects the lesson";
     const CDataObjs relevant = ComputeRelevantResources(selected, kKindRoom).objects;
 
-    CVantorBarBottomRooms& schedule = bar->GetRooms();
+    CVantorBarBottomRooms& schedule = m_bar->GetRooms();
     ASSERT_TRUE(ClickUntil([&] { return tabs.GetTabScreenRect(rooms).CenterPoint(); },
-                           [&] { return !bar->IsCollapsed() && schedule.IsWindowVisible(); }))
+                           [&] { return !m_bar->IsCollapsed() && schedule.IsWindowVisible(); }))
         << "the rooms tab expands the bar";
-    EXPECT_EQ(HeightOf(*bar), bar->GetWantedHeight());
+    EXPECT_EQ(HeightOf(*m_bar), m_bar->GetWantedHeight());
 
     CGridCells* const grid = schedule.GetGridView().GetGrid();
     ASSERT_NE(grid, nullptr);
@@ -125,34 +133,29 @@ TEST_F(X11BottomBarTest, WithALessonClickedTheRoomsTabShowsTheRoomsItCouldUseDra
 
     // Pressed at the band's top edge, where the bar's top follows the pointer from the first step, and
     // the pointer taken 80 pixels up in steps, as a hand moves it.
-    const int before = HeightOf(*bar);
+    const int before = HeightOf(*m_bar);
     CRect window;
-    bar->GetWindowRect(&window);
+    m_bar->GetWindowRect(&window);
     const CPoint band(window.CenterPoint().x, window.top);
     RunCommand("xdotool mousemove " + PointText(band) + " sleep 0.2 mousemove " + PointText(band) + " mousedown 1");
     for (int step = 1; step <= 4; ++step)
         RunCommand("xdotool mousemove " + PointText(CPoint(band.x, band.y - 20 * step)) + " sleep 0.05");
     RunCommand("xdotool mouseup 1");
-    EXPECT_TRUE(PumpUntil([&] { return !bar->IsDragging() && HeightOf(*bar) == before + 80; }, kPanePatience))
-        << "the bar is " << HeightOf(*bar) << " high, " << before << " before the drag";
-    EXPECT_EQ(bar->GetDraggedHeight(), before + 80);
+    EXPECT_TRUE(PumpUntil([&] { return !m_bar->IsDragging() && HeightOf(*m_bar) == before + 80; }, kPanePatience))
+        << "the bar is " << HeightOf(*m_bar) << " high, " << before << " before the drag";
+    EXPECT_EQ(m_bar->GetDraggedHeight(), before + 80);
 }
 
 TEST_F(X11BottomBarTest, TheCombinationsTabClickedSearchesTheClickedLessonAndItsFirstCombinationIsAppliedInOneStep)
 {
-    if (!Needed("xdotool"))
-        GTEST_SKIP() << "xdotool drives the bottom bar (tools/apt-packages.txt)";
-    CVantorView* const view = OpenSampleWeek();
-    ASSERT_NE(view, nullptr);
-    auto* const bar = dynamic_cast<CVantorBarBottomSchedule*>(view->m_pBottomSchedule.get());
-    auto* const combinations = dynamic_cast<CVantorBarCombinations*>(view->m_pCombinationsBar.get());
-    ASSERT_TRUE(bar != nullptr && combinations != nullptr);
-    CCtrlTabs& tabs = bar->GetTabs();
+    auto* const combinations = dynamic_cast<CVantorBarCombinations*>(m_view->m_pCombinationsBar.get());
+    ASSERT_NE(combinations, nullptr);
+    CCtrlTabs& tabs = m_bar->GetTabs();
     const int tab = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations));
     ASSERT_EQ(tab, 0) << "the sample allows combinations";
-    const std::optional<CPoint> lesson = LessonWithRooms(*view);
+    const std::optional<CPoint> lesson = LessonWithRooms(*m_view);
     ASSERT_TRUE(lesson.has_value());
-    ASSERT_TRUE(ClickLesson(*view, *lesson).IsSingle()) << "the click selects the lesson";
+    ASSERT_TRUE(ClickLesson(*m_view, *lesson).IsSingle()) << "the click selects the lesson";
 
     ASSERT_TRUE(ClickUntil([&] { return tabs.GetTabScreenRect(tab).CenterPoint(); },
                            [&] { return combinations->IsShown() && combinations->IsWindowVisible(); }))
@@ -164,7 +167,7 @@ TEST_F(X11BottomBarTest, TheCombinationsTabClickedSearchesTheClickedLessonAndIts
     EXPECT_TRUE(combinations->IsSearchingFor(kCombinationMoves | kCombinationSwaps) ||
                 combinations->IsSearchingFor(kCombinationMoves | kCombinationSwaps | kCombinationEnrollment));
 
-    const CSchedUndo& journal = view->GetDoc()->GetUndo();
+    const CSchedUndo& journal = m_view->GetDoc()->GetUndo();
     const int undos = journal.GetUndoCount();
     const CSize tile = strip.GetThumbnailSize();
     CPoint first(tile.cx / 2, tile.cy / 2);
