@@ -181,6 +181,10 @@ public:
     virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
+    // The view entered or left full screen, during which the pane is not shown.
+    virtual void SetFullScreen(bool /*on*/) {}
+    // The view's schedule mode after a page or mode switch.
+    virtual void OnModeChanged(int /*mode*/) {}
 };
 
 // What a page and mode switch tells beyond the strip: the view's browses carried into or out of the
