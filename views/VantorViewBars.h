@@ -19,6 +19,7 @@ class CSchedChangesRecalcData;
 class CSchedConflictsRecalcData;
 class CVantorConstInstance;
 class CSchedPropBrowse;
+class CSchedUndoDepth;
 class CWnd;
 
 // The side pane's activities list as the document's notices reach it: columns by their ids, rows by
@@ -103,8 +104,8 @@ public:
     // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the
     // constraints pane take the changed phrases (null: all) and the kinds switched off.
     virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
-    // A change step's updates end.
-    virtual void FinishUpdate() {}
+    // A change step's updates end; its record says what changed.
+    virtual void FinishUpdate(const CSchedUndoDepth& /*step*/) {}
     // A recalculation of the change tracking or the conflict store, for the Changes and Conflicts lists.
     virtual void UpdateAllChanges(const CSchedChangesRecalcData& /*recalculation*/) {}
     virtual void UpdateAllConflicts(const CSchedConflictsRecalcData& /*recalculation*/) {}
