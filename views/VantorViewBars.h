@@ -79,6 +79,11 @@ public:
     virtual void UpdateListCaptions() = 0;
     // The activities list's type filter: bit 32 curricular, bit 64 extracurricular activities shown.
     virtual int GetActivitiesTypeFilter() const { return 127; }
+    // The view's grid selection, with its filter and lessons, for the panes that follow it.
+    virtual void OnSelectionChanged(CVantorView* /*view*/, CSchedBrowse* /*browse*/, CSchedFilter* /*filter*/,
+                                    CSchedCellPtr* /*cells*/)
+    {
+    }
 
     // What the document's notices reach of the side pane; nothing while it was not made.
     virtual CVantorActivitiesList* GetActivitiesList() { return nullptr; }

@@ -55,7 +55,7 @@ public:
     bool IsTabVisible(int tab) const;
 
     // Passed on to every pane.
-    void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells);
+    void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     void OnBrowseChanged(const CSchedBrowse& browse);
     void OnChangeApplied();
     // The objects tree and the activities list built again from the institution.
