@@ -212,8 +212,8 @@ CAutoMove* CAutoChainSteps::Shift(const CAutoMove& move, const Block& block, int
     if (!CAutoCellsDelAdd::IsStop(result)) {
         const int added = child->AddLesson(record, gained, {});
         // Present there already, it would merge with the block.
-        CAutoCellsDelAdd::AccumulateResult((added & CAutoCellsDelAdd::kAlreadyThere) != 0 ? CAutoCellsDelAdd::kInvalid : added,
-                                           result);
+        const bool merges = (added & CAutoCellsDelAdd::kAlreadyThere) != 0;
+        CAutoCellsDelAdd::AccumulateResult(merges ? CAutoCellsDelAdd::kInvalid : added, result);
     }
     if (!CAutoCellsDelAdd::IsStop(result)) {
         const Block gainedPeriod{record, gained, {objects}};

@@ -49,12 +49,14 @@ bool CAutoShiftRepairs::Walk(Clock::time_point until, const std::function<bool(C
     }
     for (; m_next < m_shifts.size(); ++m_next, m_place = 0) {
         const Shifted& shifted = m_shifts[m_next];
-        // With nothing in its way the shift is the move, its one place taken.
+        // With nothing in its way the shift is the move, its one place taken; the queue takes a copy
+        // of its own, which it changes.
         if (shifted.leftOut.m_pRecord == nullptr) {
             if (m_place++ > 0)
                 continue;
-            shifted.move->AddRef();
-            if (CAutoChainSteps::Lowers(shifted.move, m_problem, m_present) && !visit(shifted.move))
+            auto* alone = new CAutoMove(*shifted.move);
+            alone->AddRef();
+            if (CAutoChainSteps::Lowers(alone, m_problem, m_present) && !visit(alone))
                 return true;
             continue;
         }
