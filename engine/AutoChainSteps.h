@@ -1,8 +1,7 @@
 #pragma once
-// The steps that the chained moves (AutoEjectionChains.h, AutoKempeSwaps.h, AutoShiftRepairs.h) are
-// made of: a lesson of the engine's cells taken out, a lesson put at another place with the rooms and
-// equipment it holds, a lesson shifted by a period on its day, and the lessons a move took out and put
-// nowhere else.
+// The steps that the chained moves (AutoEjectionChains.h, AutoKempeSwaps.h) are made of: a lesson of
+// the engine's cells taken out, a lesson put at another place with the rooms and equipment it holds, a
+// lesson shifted by a period on its day, and the lessons a move took out and put nowhere else.
 
 #include "engine/AutoExObjects.h"
 #include "engine/patterns/AutoScore.h"

@@ -38,7 +38,6 @@ class CAutoConstraintInstance;
 class CAutoEjectionChains;
 class CAutoKempeSwaps;
 class CAutoEngineView;
-class CAutoShiftRepairs;
 class CAutoExObjectInfo;
 class CAutoIDInfo;
 class CAutoMove;
@@ -376,16 +375,17 @@ private:
     // The walks of a problem's chained searches, each going on where the search before left it.
     struct ChainedWalks {
         CAutoKempeSwaps& swaps;
-        CAutoShiftRepairs& shifts;
+        // The ejection chains that start with a shift, and those that start with a placement.
+        CAutoEjectionChains& shifts;
         CAutoEjectionChains& chains;
 
         bool AreDone() const;
     };
     // One search of the problem by the workers until the time at most, with the depth bound (0 for
-    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start and, once it has nothing
-    // left to try, from the shifts (AutoShiftRepairs.h), the swaps' pairs and the ejection chains
-    // (AutoEjectionChains.h), when given; no worker is left when it returns, and its trace is the run's
-    // last.
+    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start, the chains of shifts
+    // (AutoEjectionChains.h) as it searches and, once it has nothing left to try, from the swaps' pairs
+    // and the other ejection chains, when given; no worker is left when it returns, and its trace is
+    // the run's last.
     CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
                              ChainedWalks* walks);
     // A swap or chain made while the workers search: the solution when it lowers the total score, else

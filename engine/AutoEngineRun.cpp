@@ -8,7 +8,6 @@
 #include "engine/AutoKempeSwaps.h"
 #include "engine/AutoEngineView.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoShiftRepairs.h"
 #include "foundation/threads/UtilWorkingThread.h"
 #include "platform/ui/input/InputDefaults.h"
 #include "platform/ui/messages/MessagePump.h"
@@ -45,6 +44,8 @@ constexpr std::chrono::seconds kUnboundedLongest{5};
 constexpr std::array<int, 6> kChainBounds = {3, 4, 5, 6, 8, 12};
 // The time the one worker that searches as a single one does has a problem alone, unless chained.
 constexpr std::chrono::milliseconds kAloneFirst{50};
+// The run's thread walks the chains of shifts in slices of this, serving its messages between them.
+constexpr std::chrono::milliseconds kShiftSlice{20};
 // The elapsed time is shown from this on.
 constexpr int kElapsedShownFrom = 5;
 // Filter bits that ask for lessons to be placed: "Not fully scheduled" and "Critical violations".
@@ -216,7 +217,7 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // the ejection chains, which the chained searches walk on one after another; one that cut none at
     // its bound after every walk ended tried them all.
     CAutoKempeSwaps swaps(*this, *problem);
-    CAutoShiftRepairs shifts(*this, *problem);
+    CAutoEjectionChains shifts(*this, *problem, CAutoEjectionChains::Start::kShift);
     CAutoEjectionChains chains(*this, *problem);
     ChainedWalks walks{swaps, shifts, chains};
     bool chainsLeft = true;
@@ -276,11 +277,18 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
                WaitForSolution(queues.search, queues.second, std::min(until, Clock::now() + kAloneFirst))) {
         launch(queues.second, others);
     }
+    // The chains of shifts reach what no placement of a whole lesson does, and are many: this thread
+    // walks them as the workers search, a slice at a time, until a solution of either ends it.
+    const auto searching = [&] {
+        return !queues.search.HasSolution() && !queues.second.HasSolution() && !queues.search.IsBudgetSpent() &&
+               Clock::now() < until && ContinueRun();
+    };
+    while (walks != nullptr && !walks->shifts.IsDone() && searching())
+        walks->shifts.Walk(std::min(until, Clock::now() + kShiftSlice), offer);
     WaitForSolution(queues.search, queues.second, until);
-    // The shifts, the pairs of swaps and the ejection chains come in where the search has nothing left
-    // to try, so that it stays the first tried; its workers go on from the moves that lower the problem
-    // as they come. The shifts are the fewest, the pairs fewer than the chains, and each mends what
-    // the chains of one whole lesson at a time cannot.
+    // The pairs of swaps and the ejection chains come in where the search has nothing left to try, so
+    // that it stays the first tried; its workers go on from the moves that lower the problem as they
+    // come. The pairs are fewer, and mend what the chains of one lesson at a time cannot.
     const auto exhausted = [&] {
         return queues.search.IsExhausted() && !queues.second.HasSolution() && m_nElapsed < m_nStageBudget &&
                ContinueRun();
@@ -292,7 +300,6 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
         }
     };
     if (walks != nullptr) {
-        walkIfExhausted(walks->shifts.IsDone(), [&] { walks->shifts.Walk(until, offer); });
         walkIfExhausted(walks->swaps.ArePairsDone(), [&] { walks->swaps.WalkPairs(until, offer); });
         walkIfExhausted(walks->chains.IsDone(), [&] { walks->chains.Walk(until, offer); });
     }

@@ -10,7 +10,6 @@
 #include "engine/AutoEngine.h"
 #include "engine/AutoKempeSwaps.h"
 #include "engine/AutoMove.h"
-#include "engine/AutoShiftRepairs.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
 #include "platform/ui/input/InputDefaults.h"
@@ -1077,21 +1076,21 @@ protected:
     const CObjActivity* m_double = nullptr;
 };
 
-// The shift lowers the range and leaves no lesson out, takes D's room along, and is the one repair,
-// which neither the swaps, their pairs nor the ejection chains reach.
+// The chain of the shift lowers the range and leaves no lesson out, takes D's room along, and is the
+// one repair, which neither the swaps, their pairs nor the ejection chains of placements reach.
 TEST_F(ShiftFixture, AShiftIntoThePlaceOfASingleMovedToAnotherDaysEndRepairsWhereNoOtherWalkReaches)
 {
     const std::vector<KempeLesson> lessons = StartShiftCase();
     BuildReady();
     CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
     ASSERT_NE(range, nullptr);
-    const auto never = CAutoShiftRepairs::Clock::time_point::max();
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
     CAutoKempeSwaps swaps(*m_engine, *range);
     EXPECT_EQ(CountRepairs([&](const auto& visit) { swaps.WalkPairs(never, visit); }, lessons, *range), 0);
     CAutoEjectionChains chains(*m_engine, *range);
     EXPECT_EQ(CountRepairs([&](const auto& visit) { chains.Walk(never, visit); }, lessons, *range), 0);
 
-    CAutoShiftRepairs shifts(*m_engine, *range);
+    CAutoEjectionChains shifts(*m_engine, *range, CAutoEjectionChains::Start::kShift);
     int rooms = 0;
     const auto withRoom = [&](const auto& visit) {
         shifts.Walk(never, [&](CAutoMove* move) {
