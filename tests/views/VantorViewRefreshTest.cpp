@@ -370,11 +370,16 @@ TEST_F(VantorViewJobsTest, NewLessonTimesLeaveNoBrowseWithTheOldLessonArrays)
 {
     ASSERT_FALSE(m_browse->m_browseDays.empty());
     CUtilWorkingThreadMessageData data(false, 0);
+    ASSERT_NE(m_grid->m_pOwnBrowse, nullptr);
+    ASSERT_FALSE(m_grid->m_pOwnBrowse->m_browseDays.empty());
     m_view->SendMessage(WM_APP_THREAD_CALL, kOpReloadLessonTimes, reinterpret_cast<LPARAM>(&data));
-    for (const CSchedLessonArrayHold& lessons : m_browse->m_lessonArrays)
-        EXPECT_EQ(lessons, nullptr);
-    for (const CSchedBrowseDay& day : m_browse->m_browseDays)
-        EXPECT_EQ(day.m_lessons, nullptr);
+    // The tab's browse and the copy its grid was filled from.
+    for (const CSchedBrowse* const browse : {m_browse, m_grid->m_pOwnBrowse}) {
+        for (const CSchedLessonArrayHold& lessons : browse->m_lessonArrays)
+            EXPECT_EQ(lessons, nullptr);
+        for (const CSchedBrowseDay& day : browse->m_browseDays)
+            EXPECT_EQ(day.m_lessons, nullptr);
+    }
     // The next refresh takes the document's.
     m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_GT(ExpectEveryLessonShown(), 0);
