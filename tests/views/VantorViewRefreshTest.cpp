@@ -560,6 +560,44 @@ TEST_F(VantorViewLessonStepTest, AMovedLessonRecomposesOnlyItsPositionsInEveryGr
     journal.ClearAll();
 }
 
+TEST_F(VantorViewJobsTest, AChangeOnAWeeklyDayReachesTheChangesDaysShownForItsDates)
+{
+    const CDataObj weekly = m_browse->m_filter.m_days.GetAt(0);
+    const CDataObj otherWeekly = m_browse->m_filter.m_days.GetAt(1);
+    ASSERT_EQ(weekly.GetKind(), kKindDay);
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    CSchedDay* changes = nullptr;
+    COleDateTime date(2020, 1, 1, 0, 0, 0);
+    for (int day = 0; day < 3000 && changes == nullptr; ++day, date += COleDateTimeSpan(1, 0, 0, 0)) {
+        if (school.GetDayForDate(date, true).IsSame(weekly))
+            changes = m_view->GetDoc()->GetDateSchedule(date, true, true);
+    }
+    ASSERT_NE(changes, nullptr);
+    const CDataObj changesDay = changes->m_day;
+    CSchedBrowse changesWeek = *m_browse;
+    changesWeek.m_filter.m_days = CDataObjs(changesDay);
+    changesWeek.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    const struct {
+        const char* name;
+        const CSchedBrowse& browse;
+        CDataObj day;
+        std::vector<CDataObj> touched;
+    } cases[] = {
+        {"the weekly day shown", *m_browse, weekly, {weekly}},
+        {"the weekly day of a changes day shown", changesWeek, weekly, {changesDay}},
+        {"the changes day itself", changesWeek, changesDay, {changesDay}},
+        {"another weekly day", changesWeek, otherWeekly, {}},
+        {"no day", changesWeek, CDataObj(), {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const CDataObjs days = m_view->CollectTouchedDays(test.browse, CSchedTime(test.day, 0, 24 * 60));
+        ASSERT_EQ(days.GetCount(), static_cast<int>(test.touched.size()));
+        for (int i = 0; i < days.GetCount(); ++i)
+            EXPECT_TRUE(days.GetAt(i).IsSame(test.touched[static_cast<size_t>(i)]));
+    }
+}
+
 // What a refresh selects after an edit, and a click that grows to every block of its lesson.
 class VantorViewRefreshSelectionTest : public VantorViewJobsTest {
 protected:
