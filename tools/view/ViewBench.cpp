@@ -357,10 +357,11 @@ public:
         });
         work();
         Note();
+        const double longest = s_longest;
         running = false;
         poster.join();
         DrainMessages();
-        return s_longest;
+        return longest;
     }
 
 private:
