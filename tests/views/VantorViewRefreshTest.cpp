@@ -341,6 +341,29 @@ TEST_F(VantorViewJobsTest, AJobLocksTheGridWhileItIsVisibleOnly)
     SetUtilLockedWindowServices(kept);
 }
 
+TEST_F(VantorViewJobsTest, ARebuildAtOnceServesTheQueueBeforeLiftingItsOverlay)
+{
+    // Whether a message posted before the job was still waiting as the overlay lifted.
+    static std::vector<bool> waiting;
+    waiting.clear();
+    const CUtilLockedWindowServices kept = GetUtilLockedWindowServices();
+    CUtilLockedWindowServices recording = kept;
+    recording.setRedraw = [](HWND window, bool on, bool) {
+        MSG message;
+        if (on)
+            waiting.push_back(::PeekMessage(&message, window, WM_NULL, WM_NULL, PM_NOREMOVE) != FALSE);
+    };
+    SetUtilLockedWindowServices(recording);
+    for (const int steps : {CGridJob::kRebuild, CGridJob::kCompose}) {
+        ::PostMessage(m_grid->m_hWnd, WM_NULL, 0, 0);
+        m_view->UpdateGrid(*m_browse, steps, false, nullptr, nullptr);
+        DrainMessages();
+    }
+    SetUtilLockedWindowServices(kept);
+    // An edit's few positions go on to the end without it.
+    EXPECT_EQ(waiting, (std::vector<bool>{false, true}));
+}
+
 TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)
 {
     const int rows = m_grid->GetRowCount();
