@@ -467,6 +467,11 @@ void CVantorView::ClearBrowseCaches()
     clear(m_pTabBrowse);
     for (CSchedBrowse* const browse : m_browses)
         clear(browse);
+    // The panes' browses, the mini schedule's among them, and the copies the grids were filled from.
+    for (CGridCells* const grid : m_grids) {
+        clear(grid->m_pCurrentBrowse);
+        clear(grid->m_pOwnBrowse);
+    }
 }
 
 bool CVantorView::WaitForPendingJobs()
