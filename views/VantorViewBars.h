@@ -213,4 +213,6 @@ public:
     // The line about the open file, with what a click on it shows, and a balloon at it.
     virtual void SetCaption(const CString& /*text*/, const CString& /*detail*/) {}
     virtual void ShowCaptionTip(const CString& /*text*/, int /*milliseconds*/) {}
+    // The screen rectangle of the control that a wait the strip asks for stands over; empty for none.
+    virtual RECT GetBusyRect() const { return RECT{}; }
 };

@@ -478,9 +478,9 @@ bool CVantorView::WaitForPendingJobs()
 {
     if (GetScheduleMode() == kModeChanges)
         return false;
-    // The mode strip offers no control to stand over yet: the busy window stands over the view.
-    CRect placement;
-    if (m_hWnd != nullptr)
+    // Without the strip's control the busy window stands over the view.
+    CRect placement = m_pModeBar != nullptr ? CRect(m_pModeBar->GetBusyRect()) : CRect();
+    if (placement.IsRectEmpty() && m_hWnd != nullptr)
         GetWindowRect(&placement);
     GetThreadList(kGridJobList).WaitUntilEmpty(true, &placement);
     return true;
