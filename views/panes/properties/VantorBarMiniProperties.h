@@ -105,6 +105,9 @@ public:
     void RefreshProperties(bool now) override;
     void OnDocumentUpdated() override;
     void EndEdit() override;
+    // A student's change of activities while the students' subject row is left open, or a teacher's
+    // while the teachers' is.
+    bool ShowsActivityChange(int changeMask) const override;
 
     void OnInitialUpdate() override;
 
@@ -175,6 +178,8 @@ public:
 
     // The tree owner.
     void FillChildren(CDataTree* model, CDataTreeNode* node) override;
+    // An activity's row under a student's or teacher's subjects takes the activity's text and counts again.
+    void UpdateItem(CDataTree* model, CDataTreeNode* node) override;
     bool DrawCellText(CCtrlTree* control, CDataTree* model, CDataTreeNode* node, int column, const CString& text,
                       CGrfxDC* dc, const RECT& cell, int alignment) override;
     void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;
