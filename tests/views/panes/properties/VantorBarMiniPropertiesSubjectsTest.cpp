@@ -309,5 +309,86 @@ TEST_F(PropertySubjectsTest, AnActivitysRowCountsItsTeachersAgainWhenTheyChange)
     EXPECT_GE(Tree().GetItemText(row, 0).Find(counted), 0) << static_cast<const wchar_t*>(Tree().GetItemText(row, 0));
 }
 
+TEST_F(PropertySubjectsTest, WithSubjectsPerTermEachTermHasItsOwnSubjectRow)
+{
+    CObjs& students = *School().GetObjs(kKindStudent);
+    for (const int propId : {kPropStudentSubjects, kPropStudentTermSubjects})
+        if (CObjPropertyInfo* const row = students.m_infos.Find(propId))
+            row->m_bEnabled = true;
+    *static_cast<bool*>(students.GetMemberPtr(kPropSubjectsPerTerm)) = true;
+    auto& semesters = dynamic_cast<CObjsSemesters&>(*School().GetObjs(kKindTerm));
+    auto* const second = new CObjSemester();
+    second->m_strId = L"Later";
+    second->m_strName = L"Later";
+    semesters.Add(second, true, nullptr, false);
+    CDataObjs terms;
+    semesters.GetVisible(terms);
+    ASSERT_GE(terms.GetCount(), 2);
+    CObjStudent* const student = EnrolledStudent();
+    ASSERT_NE(student, nullptr);
+    // The subject is the first term's only; the other terms have none of their own nor general ones.
+    const CDataObj subject = *student->m_subjects.GetPtrAt(student->m_subjects.GetCount() - 1);
+    student->m_subjects.RemoveAll(true);
+    student->m_termSubjects.GetOrCreate(*terms.GetPtrAt(0))->Add(subject);
+    Show(3, CDataObjs(student->m_selfRef));
+
+    const HTREEITEM list = Row(kPropStudentSubjects);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(RowIds(list), std::vector<int>(static_cast<size_t>(terms.GetCount()), kPropStudentTermSubjects));
+    HTREEITEM row = CCtrlTree::GetChildItem(list);
+    for (int index = 0; index < terms.GetCount(); ++index, row = CCtrlTree::GetNextSiblingItem(row, false)) {
+        CObj* const term = terms.GetPtrAt(index)->m_pObj;
+        EXPECT_EQ(Tree().GetItemText(row, 0), term->m_selfRef.Format(CObjTextFormat()));
+        EXPECT_TRUE(Tree().IsItemBold(row, 0));
+        Tree().Expand(row, CCtrlTree::kExpand, true, false, false);
+        if (index == 0) {
+            EXPECT_NE(RowOf(row, subject.m_pObj), nullptr) << "the term's own subject";
+            EXPECT_NE(Tree().FindItemByData(CVantorBarMiniProperties::kEnrollCommand, row, true), nullptr);
+        } else {
+            EXPECT_EQ(RowOf(row, subject.m_pObj), nullptr) << "another term lists nothing of the first's";
+        }
+    }
+}
+
+TEST_F(PropertySubjectsTest, ASubjectGroupListsItsLiveSubjectsWithTheirActivities)
+{
+    CObjTeacher* const teacher = BusyTeacher();
+    ASSERT_NE(teacher, nullptr);
+    auto* const taught = dynamic_cast<CObjSubject*>(teacher->m_subjects.GetPtrAt(teacher->m_subjects.GetCount() - 1)->m_pObj);
+    ASSERT_NE(taught, nullptr);
+    CObjs& subjects = *School().GetObjs(kKindSubject);
+    const auto add = [&subjects](const wchar_t* id) {
+        auto* const subject = new CObjSubject();
+        subject->m_strId = id;
+        subject->m_strName = id;
+        subjects.Add(subject, true, nullptr, false);
+        return subject;
+    };
+    CObjSubject* const group = add(L"Grouping");
+    CObjSubject* const gone = add(L"Gone");
+    taught->SetParent(group->m_selfRef, false);
+    gone->SetParent(group->m_selfRef, false);
+    gone->m_deleted = true;
+    teacher->m_subjects.RemoveAll(true);
+    teacher->m_subjects.Add(group->m_selfRef);
+    Show(3, CDataObjs(teacher->m_selfRef));
+    const HTREEITEM list = OpenSubjects();
+    ASSERT_NE(list, nullptr);
+
+    const HTREEITEM groupRow = RowOf(list, group);
+    ASSERT_NE(groupRow, nullptr);
+    EXPECT_TRUE(Tree().IsItemBold(groupRow, 0));
+    EXPECT_EQ(RowOf(list, gone), nullptr) << "a deleted subject has no row";
+    const HTREEITEM subjectRow = RowOf(groupRow, taught);
+    ASSERT_NE(subjectRow, nullptr);
+    EXPECT_EQ(CCtrlTree::GetParentItem(subjectRow), groupRow);
+    int listed = 0;
+    for (const HTREEITEM row : ActivityRows(list)) {
+        EXPECT_EQ(CCtrlTree::GetParentItem(row), subjectRow) << "under the group's subject, once";
+        ++listed;
+    }
+    EXPECT_GT(listed, 0);
+}
+
 }  // namespace
 }  // namespace test
