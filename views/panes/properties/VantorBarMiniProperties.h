@@ -99,7 +99,8 @@ public:
     CSchedPropBrowse GetPropBrowse() const override { return m_browses.GetCurrentSelection(); }
     void OpenRowWhenShown(int propId, const CDataObjs& related) override;
     bool PointAtRow(int propId, const CString& text, int timeout) override;
-    // The view's current browse, which a selection of list objects is re-read from.
+    // The view's current browse after its grid was updated, which a selection of list objects is
+    // re-read from: a cell or list selection is shown again, any other only repainted.
     void ShowBrowse(const CSchedBrowse& browse) override;
     void Refresh() override { RefreshProperties(); }
     void RefreshProperties(bool now) override;
