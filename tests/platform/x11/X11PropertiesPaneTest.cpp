@@ -8,6 +8,7 @@
 #include "controls/CtrlButton.h"
 #include "controls/CtrlTip.h"
 #include "controls/caption/CtrlCaption.h"
+#include "controls/drop/CtrlDrop.h"
 #include "controls/tree/CtrlTree.h"
 #include "controls/tree/CtrlTreeEdit.h"
 #include "document/SchedUndo.h"
@@ -25,6 +26,8 @@
 #include "schedule/browse/SchedPropBrowses.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellPtr.h"
+#include "schedule/conflicts/SchedConflictMessage.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "tests/platform/x11/PaneDocumentTest.h"
 #include "tests/platform/x11/ShownWindows.h"
 #include "tests/platform/x11/VirtualDisplay.h"
@@ -76,36 +79,44 @@ protected:
         return mini != nullptr ? dynamic_cast<CVantorBarMiniProperties*>(mini->GetPage(CVantorBarMini::kTabProperties))
                                : nullptr;
     }
-    // A lesson alone in its grid position whose activity passes the test; row -1 for none.
-    static CGridRowCol FindLoneLesson(CVantorView& view, const std::function<bool(const CObjActivity&)>& fits)
+    // The sample week opened, its Properties page; null without one.
+    CVantorBarMiniProperties* OpenSamplePane()
     {
-        CGridCells* const grid = view.m_gridView.GetGrid();
-        const CSchedBrowse& shown = *view.GetTabBrowse(0);
-        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
-            for (int col = grid->GetFixedColCount(); col < grid->GetColCount(); ++col) {
-                const CGridBase::CMergedCells block = grid->GetMergedRange(CGridRowCol(row, col));
-                const CSchedCellPtr lessons = view.GetGridPositionCells(shown, row, col);
-                const CObjActivity* const activity = lessons.IsSingle() ? lessons.GetFirst()->GetActivity() : nullptr;
-                if (block.m_first == block.m_last && activity != nullptr && !lessons.GetFirst()->IsBlocked() && fits(*activity))
-                    return CGridRowCol(row, col);
-            }
-        return CGridRowCol(-1, -1);
+        m_view = OpenSampleWeek();
+        return m_view != nullptr ? PaneOf(*m_view) : nullptr;
     }
-    // The lesson clicked a little inside its top left corner, until the Properties page shows its cell.
-    static bool ShowLesson(CVantorView& view, const CGridRowCol& position)
+    // A lesson alone in its grid position whose activity passes the test, clicked a little inside its
+    // top left corner until the Properties page shows its cell: its activity, null for none.
+    CObjActivity* ShowLoneLesson(const std::function<bool(const CObjActivity&)>& fits) const
     {
-        CGridCells* const grid = view.m_gridView.GetGrid();
+        CGridCells* const grid = m_view->m_gridView.GetGrid();
+        const CSchedBrowse& shown = *m_view->GetTabBrowse(0);
+        CGridRowCol position(-1, -1);
+        CObjActivity* activity = nullptr;
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount() && activity == nullptr; ++row)
+            for (int col = grid->GetFixedColCount(); col < grid->GetColCount() && activity == nullptr; ++col) {
+                const CGridBase::CMergedCells block = grid->GetMergedRange(CGridRowCol(row, col));
+                const CSchedCellPtr lessons = m_view->GetGridPositionCells(shown, row, col);
+                CObjActivity* const single = lessons.IsSingle() ? lessons.GetFirst()->GetActivity() : nullptr;
+                if (block.m_first == block.m_last && single != nullptr && !lessons.GetFirst()->IsBlocked() && fits(*single)) {
+                    position = CGridRowCol(row, col);
+                    activity = single;
+                }
+            }
+        if (activity == nullptr)
+            return nullptr;
         CPoint cell(grid->GetColLeft(position.m_nCol) + 6, grid->GetRowTop(position.m_nRow) + 6);
         grid->ClientToScreen(&cell);
         ClickAtPoint(cell);
-        auto* const mini = dynamic_cast<CVantorBarMini*>(view.m_pMiniBar.get());
-        CVantorBarMiniProperties* const pane = PaneOf(view);
-        return mini != nullptr && pane != nullptr && PumpUntil([&] {
+        auto* const mini = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+        CVantorBarMiniProperties* const pane = PaneOf(*m_view);
+        const bool shownCell = mini != nullptr && pane != nullptr && PumpUntil([&] {
             if (!IsWindowVisible(pane->m_tree.m_hWnd))
                 ClickAtPoint(mini->m_tabs.GetTabScreenRect(CVantorBarMini::kTabProperties).CenterPoint());
             return pane->IsSelectionKind(CVantorBarMiniProperties::kCellSelectionKind)
                 && pane->GetBrowses().GetCurrentType() == kKindCell && IsWindowVisible(pane->m_tree.m_hWnd);
         }, kPanePatience);
+        return shownCell ? activity : nullptr;
     }
     static CCtrlButton* KindButton(CVantorBarMiniProperties& pane, int kind)
     {
@@ -130,20 +141,20 @@ protected:
             return false;
         }, kPanePatience);
     }
+
+    CVantorView* m_view = nullptr;
 };
 
 TEST_F(X11PropertiesPaneTest, ALessonClickedShowsItsCellItsKindButtonsSwitchRowsAndATypedNameIsStoredInOneStep)
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
-    CVantorView* const view = OpenSampleWeek();
-    ASSERT_NE(view, nullptr);
-    CVantorBarMiniProperties* const pane = PaneOf(*view);
+    CVantorBarMiniProperties* const pane = OpenSamplePane();
     ASSERT_NE(pane, nullptr);
-    const CGridRowCol position = FindLoneLesson(*view, [](const CObjActivity&) { return true; });
-    ASSERT_GE(position.m_nRow, 0) << "a lesson alone in its position";
+    CVantorView* const view = m_view;
     // The page shows the lesson's cell first, its kind's button on top of the caption strip.
-    ASSERT_TRUE(ShowLesson(*view, position)) << "the Properties page shows the lesson";
+    ASSERT_NE(ShowLoneLesson([](const CObjActivity&) { return true; }), nullptr)
+        << "the Properties page shows a lesson alone in its position";
     CCtrlTree& tree = pane->m_tree;
     const CSchedPropBrowses& browses = pane->GetBrowses();
 
@@ -203,9 +214,9 @@ TEST_F(X11PropertiesPaneTest, ATeachersScheduledBalloonClosesByItselfAndAnActivi
     if (!Needed("xdotool") || !Needed("xwininfo"))
         GTEST_SKIP() << "xdotool drives the panes and xwininfo finds the balloon (tools/apt-packages.txt)";
     m_paneCreators.objects = &MakeNotedObjectsBar;
-    CVantorView* const view = OpenSampleWeek();
+    CVantorBarMiniProperties* const pane = OpenSamplePane();
+    CVantorView* const view = m_view;
     ASSERT_NE(view, nullptr);
-    CVantorBarMiniProperties* const pane = PaneOf(*view);
     auto* const sidePane = dynamic_cast<CVantorBarActivitiesObjects*>(view->m_pObjectsBar.get());
     CVantorBarObjects* const objects = g_objectsBar;
     ASSERT_TRUE(pane != nullptr && sidePane != nullptr && objects != nullptr);
@@ -340,6 +351,67 @@ TEST_F(X11PropertiesPaneTest, ATeachersScheduledBalloonClosesByItselfAndAnActivi
     EXPECT_TRUE(PumpUntil([&] { return activity->m_teachers.Find(teacher->m_selfRef) >= 0; }, kPanePatience))
         << "Ctrl+Z gives the activity its teacher back";
     EXPECT_EQ(journal.GetUndoCount(), steps);
+}
+
+TEST_F(X11PropertiesPaneTest, ATeacherCtrlClickedInALessonsTeacherDropDownJoinsTheActivityBesideItsOthers)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drives the panes (tools/apt-packages.txt)";
+    CVantorBarMiniProperties* const pane = OpenSamplePane();
+    ASSERT_NE(pane, nullptr);
+    CVantorView* const view = m_view;
+    CObjActivity* const activity = ShowLoneLesson([](const CObjActivity& lesson) { return !lesson.m_teachers.IsEmpty(); });
+    ASSERT_NE(activity, nullptr) << "the Properties page shows a lesson with a teacher alone in its position";
+    CCtrlButton* const activityButton = KindButton(*pane, kKindActivity);
+    ASSERT_NE(activityButton, nullptr);
+    CCtrlTree& tree = pane->m_tree;
+    HTREEITEM teachersRow = nullptr;
+    ASSERT_TRUE(ClickUntil([&] { return ScreenCentre(*activityButton); }, [&] {
+        teachersRow = tree.FindItemByData(static_cast<DWORD>(kPropActivityTeachers), TVI_ROOT, true);
+        return pane->GetBrowses().GetCurrentType() == kKindActivity && teachersRow != nullptr;
+    })) << "the activity's rows with its teachers";
+
+    // A click on the value opens the drop-down of the teachers, the activity's own ticked.
+    ASSERT_TRUE(ScrollIntoView(tree, teachersRow));
+    const CRect value = tree.GetItemScreenRect(teachersRow, true, 2, false);
+    CCtrlTree* list = nullptr;
+    ASSERT_TRUE(ClickUntil([&] { return CPoint(value.right - 6, value.CenterPoint().y); }, [&] {
+        CCtrlDrop* const drop = tree.GetEditDrop();
+        list = drop != nullptr && drop->IsDropped() ? drop->GetDropTree() : nullptr;
+        return list != nullptr && IsWindowVisible(list->m_hWnd);
+    })) << "the teachers' drop-down opens";
+    // An unticked teacher whose row shows in the popup.
+    HTREEITEM entry = nullptr;
+    CObj* added = nullptr;
+    CPoint point;
+    ASSERT_TRUE(PumpUntil([&] {
+        CRect shown;
+        list->GetWindowRect(&shown);
+        for (HTREEITEM item = list->GetFirstDisplayedItem(); item != nullptr && entry == nullptr;
+             item = CCtrlTree::GetNextDisplayedItem(item, true)) {
+            CObj* const object = list->GetItemObject(item);
+            point = list->GetItemScreenRect(item, true, 0, false).CenterPoint();
+            if (object != nullptr && object->m_kind == kKindTeacher && !list->GetCheck(item) && shown.PtInRect(point)
+                && activity->m_teachers.Find(object->m_selfRef) < 0) {
+                entry = item;
+                added = object;
+            }
+        }
+        return entry != nullptr;
+    }, kPanePatience)) << "an unticked teacher in the drop-down";
+    const CDataObjs before = activity->m_teachers;
+    CSchedUndo& journal = view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+    // The new conflicts the teacher may meet in the lesson's cells are accepted.
+    ::test::AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
+    // Ctrl keeps the teachers ticked before; the tick closes the drop-down, taking the choice.
+    RunCommand("xdotool mousemove " + PointText(point) + " keydown ctrl click 1 keyup ctrl");
+    EXPECT_TRUE(PumpUntil([&] { return activity->m_teachers.Find(added->m_selfRef) >= 0; }, kPanePatience))
+        << "the activity holds the ticked teacher";
+    for (int index = 0; index < before.GetCount(); ++index)
+        EXPECT_GE(activity->m_teachers.Find(*before.GetPtrAt(index)), 0) << "and its teachers before";
+    EXPECT_FALSE(tree.GetEditDrop() != nullptr && tree.GetEditDrop()->IsDropped()) << "the drop-down closed";
+    EXPECT_EQ(journal.GetUndoCount(), steps + 1) << "in one step";
 }
 
 }  // namespace
