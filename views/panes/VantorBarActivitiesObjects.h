@@ -74,7 +74,7 @@ public:
     void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation) override;
     void RefreshConstraints(bool all) override;
     void RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key) override;
-    void FinishUpdate() override;
+    void FinishUpdate(const CSchedUndoDepth& step) override;
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
     void DeleteConstraintValues() override;
     void PasteConstraintValues() override;
