@@ -483,9 +483,10 @@ void X11BackEnd::CheckFocusLeft()
         = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool ours = focus && OnDisplay(focus->focus) != nullptr;
     std::free(focus);
-    // A window activated while it was hidden asks for the focus once it comes onto the display.
+    // A window activated while it was hidden asks for the focus once it comes onto the display; a
+    // minimised one stays off it.
     const auto waiting = Find(GetForegroundWindow());
-    if (ours || (waiting && !waiting->IsMapped()))
+    if (ours || (waiting && !waiting->IsMapped() && !waiting->IsMinimised()))
         return;
     if (m_activationsQueued > 0) {
         m_focusLeftSince = since;

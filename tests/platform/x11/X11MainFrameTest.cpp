@@ -58,6 +58,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace x11::test;
@@ -506,7 +507,10 @@ TEST_F(X11MainFrameTest, ALessonDroppedOnAnOccupiedPeriodAsksAboutItsConflictWhi
     ASSERT_NE(view, nullptr);
     CGridCells* const grid = view->m_gridView.GetGrid();
     const CSchedBrowse& browse = *view->GetTabBrowse(0);
-    const auto [from, to] = LessonBeforeAnOccupiedPeriod(*view);
+    // Not bindings: the checks' lambdas take them.
+    const std::pair<CGridRowCol, int> found = LessonBeforeAnOccupiedPeriod(*view);
+    const CGridRowCol from = found.first;
+    const int to = found.second;
     ASSERT_GE(to, 0) << "the sample's first tab has a lesson three periods before others";
     const int lessonsThere = view->GetGridPositionCells(browse, to, from.m_nCol).GetCount(false);
     const CSchedCellPtr lesson = view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol);
