@@ -298,6 +298,8 @@ void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitc
     t_lastViewPage = GetViewPage();
     t_lastViewMode = mode;
     ShowPageWindows();
+    if (m_pBottomSchedule != nullptr)
+        m_pBottomSchedule->OnScheduleModeChanged(mode);
     ApplyBarLayout(mode, GetViewPage());
     Layout();
     UpdateToolBars();

@@ -181,6 +181,10 @@ public:
     virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
+    // The tabs take the changed phrases (null: all) and hide the kinds switched off.
+    virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
+    // The view's schedule mode, at the pane's making and at each switch.
+    virtual void OnScheduleModeChanged(int /*mode*/) {}
 };
 
 // What a page and mode switch tells beyond the strip: the view's browses carried into or out of the
