@@ -151,6 +151,7 @@ void CVantorBarBottomSchedule::OnViewSelectionChanged()
 
 LRESULT CVantorBarBottomSchedule::OnLanguageChanged(WPARAM, LPARAM)
 {
+    m_tabs.m_bRightToLeft = !g_bRightToLeft;
     OnVocabularyChanged(nullptr);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "schedule/cells/SchedCell.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/WindowTranslation.h"
 #include "tests/views/TestTimetableWindow.h"
 #include "views/VantorViewCreators.h"
 #include "views/panes/VantorBarBottomRooms.h"
@@ -110,14 +111,15 @@ protected:
         return lesson;
     }
 
-    // The institution's word for a phrase, told to the views.
-    void SetPhrase(UINT phrase, const CString& text)
+    // The institution's word for a phrase, told to the views unless quiet.
+    void SetPhrase(UINT phrase, const CString& text, bool quiet = false)
     {
         CObjSchool& school = *m_view->GetDoc()->GetSchool();
         school.m_vocabulary.SetPropertyValue(
             CObjProperty(CLangVocabulary::PropertyOfPhrase(phrase), CObjPropertyValue(text)));
         const std::vector<UINT> changed{phrase};
-        school.OnVocabularyChanged(&changed);
+        if (!quiet)
+            school.OnVocabularyChanged(&changed);
         DrainMessages();
     }
     int TabOf(int data) const { return m_bar->GetTabs().FindTabByData(CVantorBarBottomSchedule::TabData(data)); }
@@ -257,10 +259,15 @@ TEST_F(BottomScheduleTest, TheTabsTakeTheInstitutionsWordsAndARoomsSwitchOffTake
     CCtrlTabs& tabs = m_bar->GetTabs();
     const int rooms = TabOf(kKindRoom + CVantorBarBottomSchedule::kFirstKindTab);
     const int teachers = TabOf(kKindTeacher + CVantorBarBottomSchedule::kFirstKindTab);
-    SetPhrase(static_cast<UINT>(GetKindPluralPhrase(kKindRoom).GetPhraseId()), L"Labs");
+    const UINT plural = static_cast<UINT>(GetKindPluralPhrase(kKindRoom).GetPhraseId());
+    SetPhrase(plural, L"Labs");
     ASSERT_EQ(GetKindPluralName(kKindRoom), L"Labs");
     EXPECT_EQ(tabs.GetTabLabel(rooms), L"Labs");
     EXPECT_EQ(tabs.GetTabRecord(rooms).m_tip.GetText(), L"Labs\r" + GetPhrase(5612));
+    // A switch of the program's language retitles them too.
+    SetPhrase(plural, L"Halls", true);
+    m_bar->SendMessage(WM_APP_LANGUAGE_CHANGED, 0, 0);
+    EXPECT_EQ(tabs.GetTabRecord(rooms).m_tip.GetText(), L"Halls\r" + GetPhrase(5612));
 
     constexpr UINT kRoomsSwitch = 3854 + kKindRoom;
     SetPhrase(kRoomsSwitch, L"0");
