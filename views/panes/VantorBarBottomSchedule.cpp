@@ -7,6 +7,7 @@
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/windows/WindowState.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarBottomRooms.h"
 #include "vocabulary/KindNames.h"

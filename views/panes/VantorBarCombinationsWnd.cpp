@@ -16,6 +16,8 @@
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowState.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
