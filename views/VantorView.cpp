@@ -298,9 +298,9 @@ void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitc
     t_lastViewPage = GetViewPage();
     t_lastViewMode = mode;
     ShowPageWindows();
-    if (m_pBottomSchedule != nullptr)
-        m_pBottomSchedule->OnScheduleModeChanged(mode);
     ApplyBarLayout(mode, GetViewPage());
+    if (m_pBottomSchedule != nullptr)
+        m_pBottomSchedule->OnModeChanged(mode);
     Layout();
     UpdateToolBars();
     // Browses already in the mode stay as they are, and a view opening in the changes mode converts its own.

@@ -93,6 +93,7 @@ void CVantorBarBottomSchedule::SetUp()
     m_defaultHeight = m_wantedHeight;
     m_rooms = std::make_unique<CVantorBarBottomRooms>(*this, m_view);
     m_rooms->Create();
+    OnModeChanged(m_view.GetScheduleMode());
 }
 
 void CVantorBarBottomSchedule::UpdateCollapsed(bool notify)
@@ -190,10 +191,12 @@ void CVantorBarBottomSchedule::HideTab(int data, bool hide)
                 m_rooms->GetKind(), false);
 }
 
-void CVantorBarBottomSchedule::OnScheduleModeChanged(int mode)
+void CVantorBarBottomSchedule::OnModeChanged(int mode)
 {
-    if (m_tabs.m_hWnd != nullptr)
-        HideTab(kTabChanges, mode != CVantorView::kModeChanges);
+    if (m_tabs.m_hWnd == nullptr)
+        return;
+    m_tabs.DisableTab(m_tabs.FindTabByData(TabData(kTabCombinations)), mode == CVantorThreadView::kModeAutomatic);
+    HideTab(kTabChanges, mode != CVantorView::kModeChanges);
 }
 
 bool CVantorBarBottomSchedule::Contains(HWND window) const
@@ -247,6 +250,5 @@ std::unique_ptr<CVantorBottomPane> MakeVantorBarBottomSchedule(CVantorView& view
     bar->OnInitialUpdate();
     bar->SetCollapsed(true);
     bar->UpdateCollapsed(false);
-    bar->OnScheduleModeChanged(view.GetScheduleMode());
     return bar;
 }

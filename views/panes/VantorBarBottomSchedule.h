@@ -42,8 +42,9 @@ public:
     void OnViewSelectionChanged() override;
     bool Contains(HWND window) const override;
     void OnVocabularyChanged(const std::vector<UINT>* phrases) override;
-    // The Changes tab only in the changes mode.
-    void OnScheduleModeChanged(int mode) override;
+    void SetFullScreen(bool on) override { SetVisible(!on); }
+    // No combinations are searched in the automatic mode; the Changes tab shows in the changes mode alone.
+    void OnModeChanged(int mode) override;
 
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVantorBarBottomRooms& GetRooms() { return *m_rooms; }

@@ -210,8 +210,8 @@ TEST_F(X11ObjectsTreeTest, ADragOverTwoPeriodsMarksEachTeacherFromItsConflictsTh
 
     const CCtrlTree& tree = bar.GetTree();
     // The marks follow the objects bar's time range, which the side pane passes on from the view.
-    if (!PumpUntil([&] { return g_objectsPane->GetSelectionFilter().IsEqual(selected, false); }, kPanePatience))
-        GTEST_SKIP() << "the view does not tell the side pane of its grid's selection yet";
+    ASSERT_TRUE(PumpUntil([&] { return g_objectsPane->GetSelectionFilter().IsEqual(selected, false); }, kPanePatience))
+        << "the side pane hears of the view's selection";
     const auto stamped = [&] {
         const int generation = tree.GetImageGeneration();
         const std::vector<CDataTreeNode*> rows = RowsOfKind(tree, kKindTeacher);
