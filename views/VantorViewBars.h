@@ -189,6 +189,8 @@ public:
     virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
+    // The tabs take the changed phrases (null: all) and hide the kinds switched off.
+    virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
     // The view entered or left full screen, during which the pane is not shown.
     virtual void SetFullScreen(bool /*on*/) {}
     // The view's schedule mode after a page or mode switch.
