@@ -26,6 +26,7 @@
 #include "model/institution/ObjSchool.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "reports/RepUserData.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/ScopedValue.h"
@@ -148,6 +149,8 @@ TEST_F(VantorViewCaptionsTest, TheTeachersButtonAndATeacherCheckedInItsDropDownS
     chosen.Add(teachers.GetAt(1));
     ChooseInDrop(kTeachersDrop, chosen);
     EXPECT_TRUE(m_browse->m_objects == chosen);
+    EXPECT_NE(::GetCapture(), m_view->m_caption.GetDropPageWnd(kTeachersDrop)->GetSafeHwnd())
+        << "the closed drop-down's tree lets the mouse go";
     m_grid->UpdateWindow();
     PumpUntilIdle();
     EXPECT_TRUE(GridShowsOnly(chosen, kKindTeacher));
