@@ -32,6 +32,7 @@
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestStandInSidePane.h"
+#include "views/VantorBrowseFields.h"
 #include "vocabulary/GrfxImage.h"
 
 #include <chrono>
@@ -460,6 +461,7 @@ TEST_F(VantorViewCaptionsTest, TwoGroupsCheckedInTheGroupsDropDownShowBothGroups
     PumpUntilIdle();
     EXPECT_TRUE(GridShowsOnly(chosen, kKindGroup));
     EXPECT_TRUE(GridShowsEach(chosen, kKindGroup));
+    EXPECT_EQ(IsMergedBrowse(*m_browse), m_view->GetDefaultMerge(*m_browse)) << "merged or side by side as the options say";
 }
 
 // With Alt held the Rooms button shows the rooms of the selected lessons; without, the rooms checked
