@@ -159,8 +159,12 @@ public:
     virtual void PasteCells(const CObjSavedProperties& clipboard, bool inAddition, bool withCells);
     // The grid ignores inAddition.
     virtual void SetObjectProperty(CObj& object, const CObjProperty& value, bool inAddition);
+    // Adds rows: here the owner's Insert command, with which the activities page adds an activity.
+    virtual void OnInsertKey();
     // Removes the selected rows' objects; nothing here.
     virtual void OnDeleteKey() {}
+    // A command of the timetable view that a key stands for; here to the owner.
+    virtual void SendViewCommand(UINT command);
     // The rows a paste goes into: count new activities after the row, members of its block's set
     // when they stay inside the block.
     virtual void AddPastedRows(int count, int after, bool insideBlock, bool sameSet);
@@ -213,6 +217,9 @@ private:
     void StylePlainRow(int row);
     // The selected ranges, the current cell's when nothing is selected.
     CGXRangeList SelectedRanges() const;
+    bool IsEditingCell() const;
+    // What the grid's keys do in the database dialog; false for a key left to the kit.
+    bool OnGridKey(WPARAM key);
     // One of the four pastes, in a step of its own titled by the phrase.
     void PasteAsStep(const CObjSavedProperties& clipboard, UINT titlePhrase, DWORD updateMask, bool inAddition,
                      bool withCells);

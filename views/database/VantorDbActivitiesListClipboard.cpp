@@ -14,8 +14,10 @@
 #include "model/collections/ObjsActivities.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjUndoJournal.h"
+#include "platform/grid/controls/GridControl.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
+#include "views/VantorViewCommandIds.h"
 #include "views/database/VantorDbDlg.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -34,8 +36,25 @@ constexpr UINT kPasteInAdditionPhrase = 5560;
 constexpr UINT kPasteWithCellsPhrase = 6050;
 constexpr DWORD kPasteMask = 0x70FABFFF;
 constexpr DWORD kSpecialPasteMask = 0x00FABFFF;
-// The view's Set command, which the activities page answers with a new set.
-constexpr UINT kSetCommand = 3877;
+// The timetable view's commands that keys held with Ctrl or Shift send; in the database dialog the
+// page answers those it has.
+struct CommandKey {
+    WPARAM key;
+    bool control;
+    bool shift;
+    UINT command;
+};
+constexpr CommandKey kCommandKeys[] = {
+    {VK_UP, true, false, kViewMoveUpCommand},
+    {VK_DOWN, true, false, kViewMoveDownCommand},
+    {VK_INSERT, false, true, 3877},  // Set
+    {VK_INSERT, true, false, 3877},
+    {VK_DELETE, false, true, kViewRemoveCommand},
+    {VK_DELETE, true, false, 5589},  // Delete Cells
+    {'M', true, false, 6230},        // Move Cells
+    {VK_RETURN, true, false, 5339},  // Schedule By Pattern
+    {'E', true, false, 5316},        // Editing Mode
+};
 
 // Never pasted onto a row's object in the row mode: its identity and place.
 bool IsKeptOnPaste(int propId)
@@ -320,46 +339,85 @@ void CVantorDbActivitiesList::OnKeyDown(UINT key, UINT repeats, UINT flags)
     }
 }
 
+void CVantorDbActivitiesList::OnInsertKey()
+{
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(WM_COMMAND, kListCommandInsert, 0);
+}
+
+void CVantorDbActivitiesList::SendViewCommand(UINT command)
+{
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(WM_COMMAND, command, 0);
+}
+
+bool CVantorDbActivitiesList::IsEditingCell() const
+{
+    int row = 0;
+    int col = 0;
+    return GetCurrentCell(row, col) && GetControl(row, col).IsActive();
+}
+
+bool CVantorDbActivitiesList::OnGridKey(WPARAM key)
+{
+    const bool control = IsKeyHeld(VK_CONTROL);
+    const bool shift = IsKeyHeld(VK_SHIFT);
+    for (const CommandKey& entry : kCommandKeys) {
+        if (entry.key == key && entry.control == control && entry.shift == shift) {
+            SendViewCommand(entry.command);
+            return true;
+        }
+    }
+    if (!control && !shift) {
+        switch (key) {
+        case VK_INSERT:
+            OnInsertKey();
+            return true;
+        // In a cell's editor they edit its text.
+        case VK_DELETE:
+        case VK_BACK:
+            if (IsEditingCell())
+                return false;
+            OnDeleteKey();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!control || shift)
+        return false;
+    switch (key) {
+    case 'C':
+        TransferCurrentCell(true);
+        OnCopy();
+        return true;
+    case 'X':
+        TransferCurrentCell(true);
+        OnCut();
+        return true;
+    case 'V':
+        OnPaste();
+        return true;
+    case '1':
+        OnPasteOneByOne();
+        return true;
+    case '2':
+        OnPasteInAddition();
+        return true;
+    case '3':
+        OnPasteWithCells();
+        return true;
+    default:
+        return false;
+    }
+}
+
 BOOL CVantorDbActivitiesList::PreTranslateMessage(MSG* message)
 {
     // The keys of the grid and of a cell's editor. Outside the database dialog the timetable view's
-    // copy and paste of cells keep them.
+    // own keys keep them.
     const bool ours = message->hwnd == m_hWnd || ::IsChild(m_hWnd, message->hwnd);
-    if (message->message == WM_KEYDOWN && ours && GetDatabaseDialog() != nullptr) {
-        const bool control = IsKeyHeld(VK_CONTROL);
-        const bool shift = IsKeyHeld(VK_SHIFT);
-        const WPARAM key = message->wParam;
-        if (key == VK_INSERT && (control || shift)) {
-            if (CWnd* owner = GetOwner())
-                owner->SendMessage(WM_COMMAND, kSetCommand, 0);
-            return TRUE;
-        }
-        if (control && !shift) {
-            switch (key) {
-            case 'C':
-                TransferCurrentCell(true);
-                OnCopy();
-                return TRUE;
-            case 'X':
-                TransferCurrentCell(true);
-                OnCut();
-                return TRUE;
-            case 'V':
-                OnPaste();
-                return TRUE;
-            case '1':
-                OnPasteOneByOne();
-                return TRUE;
-            case '2':
-                OnPasteInAddition();
-                return TRUE;
-            case '3':
-                OnPasteWithCells();
-                return TRUE;
-            default:
-                break;
-            }
-        }
-    }
+    if (message->message == WM_KEYDOWN && ours && GetDatabaseDialog() != nullptr && OnGridKey(message->wParam))
+        return TRUE;
     return CListBase::PreTranslateMessage(message);
 }

@@ -20,6 +20,7 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/grid/controls/GridControl.h"
 #include "platform/ui/input/FocusAndCapture.h"
+#include "views/VantorViewCommandIds.h"
 #include "views/database/VantorDbActivitiesList.h"
 #include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"
@@ -194,10 +195,23 @@ BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
+    switch (LOWORD(wParam)) {
     // The Insert key of the grid adds one activity.
-    if (LOWORD(wParam) == kListCommandInsert) {
+    case kListCommandInsert:
         AddObjects(KindMenu(kKindActivity, 1).front().command);
         return TRUE;
+    // The grid's keys for the view's Remove and moves.
+    case kViewRemoveCommand:
+        OnRemove();
+        return TRUE;
+    case kViewMoveUpCommand:
+        OnMoveUp();
+        return TRUE;
+    case kViewMoveDownCommand:
+        OnMoveDown();
+        return TRUE;
+    default:
+        break;
     }
     return CVantorDbKindView::OnCommand(wParam, lParam);
 }

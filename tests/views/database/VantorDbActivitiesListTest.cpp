@@ -33,6 +33,7 @@
 #include <cwchar>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -905,6 +906,86 @@ TEST_F(VantorDbActivitiesListTest, TheKeysCopyAndPasteAndNothingIsCopiedWithoutA
                     ASSERT_EQ(grid->GetRowCount(), 12);
                     EXPECT_EQ(RowIds(*grid, 10, 12), L"P3 " + grid->GetRowObject(11)->m_strId + L" P4 ");
                     EXPECT_EQ(RefIds(*grid->GetRowObject(11), kPropActivityTeachers), L"T-P3 ");
+                    shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+                }});
+}
+
+// The commands it is sent, in their order.
+class CommandLog final : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> commands;
+};
+
+TEST_F(VantorDbActivitiesListTest, TheViewKeysSendTheirCommandsAndThePageRemovesAndAddsByThem)
+{
+    struct Case {
+        WPARAM key;
+        bool control;
+        bool shift;
+        UINT command;
+    };
+    const std::vector<Case> cases = {
+        {VK_UP, true, false, 3688},     {VK_DOWN, true, false, 3687},   {VK_DELETE, false, true, 3674},
+        {VK_DELETE, true, false, 5589}, {'M', true, false, 6230},       {VK_RETURN, true, false, 5339},
+        {'E', true, false, 5316},       {VK_INSERT, false, true, 3877}, {VK_INSERT, true, false, 3877},
+        {VK_INSERT, false, false, kListCommandInsert},
+    };
+    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
+    CVantorDbActivitiesList* grid = nullptr;
+    CommandLog log;
+    const auto press = [&grid](WPARAM key, bool control, bool shift) {
+        HWND top = grid->GetTopLevelParent()->m_hWnd;
+        for (const auto& [held, modifier] : {std::pair{control, VK_CONTROL}, std::pair{shift, VK_SHIFT}}) {
+            if (held)
+                Key(top, {static_cast<WPARAM>(modifier), true});
+        }
+        Tap(top, key);
+        Key(top, {VK_SHIFT, false});
+        Key(top, {VK_CONTROL, false});
+    };
+    const auto row = [&grid](const wchar_t* id) { return grid->GetObjectRow(*grid->GetSchool().FindObjectById(id)); };
+    const auto quantity = [&grid] { return grid->GetPropertyColumns(kPropQuantityText); };
+    dialog.Run({[&](ActivitiesListDialog& shown) {
+                    shown.GetSheet().SetActivePage(CVantorDbDlg::kActivities);
+                    grid = dynamic_cast<CVantorDbActivitiesView&>(*shown.GetPageView(CVantorDbDlg::kActivities)).GetGrid();
+                    ASSERT_TRUE(log.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 10, 10, grid->GetOwner()->m_hWnd, nullptr));
+                    grid->SetOwner(&log);
+                    grid->SetFocus();
+                    grid->SetCurrentCell(row(L"P2"), CVantorDbActivitiesList::kFirstDataColumn);
+                    for (const Case& entry : cases)
+                        press(entry.key, entry.control, entry.shift);
+                },
+                [&](ActivitiesListDialog&) {
+                    std::vector<UINT> expected;
+                    for (const Case& entry : cases)
+                        expected.push_back(entry.command);
+                    EXPECT_EQ(log.commands, expected);
+                    EXPECT_EQ(grid->GetRowCount(), 11) << "the keys reached no row by themselves";
+                    grid->SetOwner(log.GetParent());
+                    log.DestroyWindow();
+                    press(VK_DELETE, false, true);
+                    press(VK_INSERT, false, false);
+                },
+                [&](ActivitiesListDialog&) {
+                    EXPECT_TRUE(grid->GetSchool().FindObjectById(L"P2")->IsDeleted()) << "Shift+Delete: the page's Remove";
+                    EXPECT_EQ(grid->GetRowCount(), 12) << "Insert: one activity more";
+                    // In a cell's editor Backspace and Delete edit its text.
+                    grid->SetCurrentCell(row(L"P4"), quantity());
+                    grid->ProcessChar(L'7');
+                    grid->ProcessChar(L'5');
+                    press(VK_LEFT, false, false);
+                    press(VK_BACK, false, false);
+                    press(VK_DELETE, false, false);
+                },
+                [&](ActivitiesListDialog& shown) {
+                    const int p4 = row(L"P4");
+                    EXPECT_TRUE(grid->GetControl(p4, quantity()).IsActive());
+                    EXPECT_EQ(grid->GetControl(p4, quantity()).GetCurrentText(p4, quantity()), L"");
                     shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
                 }});
 }
