@@ -293,6 +293,8 @@ struct CVantorDbWorkingCopy::CCopied {
     std::vector<CString> institution;
     // The vocabulary's own texts, by phrase.
     std::map<UINT, CString> phrases;
+    // The icons' key texts, by icon item.
+    std::map<UINT, CString> icons;
 };
 
 CVantorDbWorkingCopy::CVantorDbWorkingCopy()
@@ -356,6 +358,9 @@ void CVantorDbWorkingCopy::RecordApplied()
         if (m_school->m_vocabulary.HasOwnText(phrase.GetId()))
             m_copied->phrases.emplace(phrase.GetId(), m_school->m_vocabulary.GetPhraseText(phrase.GetId()));
     });
+    m_copied->icons.clear();
+    for (const UINT item : kIconItems)
+        m_copied->icons.emplace(item, IconText(*m_school, item));
     m_copied->institution.clear();
     for (const int propId : kInstitutionValues) {
         CObjProperty value;
@@ -387,6 +392,18 @@ void CVantorDbWorkingCopy::ApplyInstitution(CObjSchool& target)
             target.m_vocabulary.SetPropertyValue(
                 CObjProperty(CLangVocabulary::PropertyOfPhrase(id), CObjPropertyValue(wanted)));
     });
+    for (const UINT item : kIconItems) {
+        const CString wanted = IconText(*m_school, item);
+        if (wanted != m_copied->icons[item] && IconText(target, item) != wanted)
+            target.m_vocabulary.SetPropertyValue(
+                CObjProperty(CLangVocabulary::PropertyOfPhrase(item), CObjPropertyValue(wanted)));
+    }
+}
+
+CString CVantorDbWorkingCopy::IconText(CObjSchool& school, UINT item)
+{
+    CObjProperty value;
+    return school.m_vocabulary.GetPropertyValue(value, CLangVocabulary::PropertyOfPhrase(item)).ToText(0);
 }
 
 void CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)

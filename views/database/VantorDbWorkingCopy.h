@@ -18,6 +18,9 @@ class CVantorDoc;
 
 class CVantorDbWorkingCopy {
 public:
+    // The vocabulary's items of the kind names' icons that the dialog edits.
+    static constexpr UINT kIconItems[] = {3844, 3845, 3846, 3847, 3849, 3850, 3851, 3852, 3853};
+
     CVantorDbWorkingCopy();
     ~CVantorDbWorkingCopy();
     CVantorDbWorkingCopy(const CVantorDbWorkingCopy&) = delete;
@@ -41,10 +44,11 @@ public:
 private:
     struct CCopied;
 
-    // What Apply compares against: the schema rows' keys, the institution's data, the own texts.
+    // What Apply compares against: the schema rows' keys, the institution's data, the own texts and icons.
     void RecordApplied();
     // The institution's own data and its vocabulary's phrases into the document's, where they differ.
     void ApplyInstitution(CObjSchool& target);
+    static CString IconText(CObjSchool& school, UINT item);
     // The schema rows' edits into the document's rows, and the properties the user added.
     void ApplySchemas(CObjSchool& target);
 

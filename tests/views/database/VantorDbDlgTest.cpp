@@ -4,11 +4,15 @@
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/drop/CtrlDrop.h"
+#include "controls/drop/CtrlDropDown.h"
 #include "controls/sheet/CtrlBarSheetSideView.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjGroup.h"
@@ -18,6 +22,7 @@
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
+#include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/input/FocusAndCapture.h"
@@ -29,12 +34,15 @@
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbView.h"
 #include "views/database/VantorDbWorkingCopy.h"
+#include "vocabulary/GrfxImage.h"
+#include "vocabulary/LangPhrase.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -751,6 +759,72 @@ TEST_F(VantorDbGeneralViewTest, TheInstitutionsNameAndAKindsNameReachTheDocument
     journal.UndoLastStep();
     EXPECT_NE(School().m_strName, L"Hill School");
     EXPECT_NE(School().m_vocabulary.GetPhraseText(kTeachersPhrase), L"Tutors");
+}
+
+TEST_F(VantorDbGeneralViewTest, AnIconRowOffersTheProgramsIconsOfItsKindAndTheOneChosenReachesTheDocumentOnOk)
+{
+    constexpr DWORD kTeacherIconRow = 3850;
+    constexpr UINT kTeacherPhrase = 2577;
+    const CLangPhrase* const program = g_programLanguage.GetPhrases().Find(kTeacherPhrase);
+    ASSERT_NE(program, nullptr);
+    const std::vector<CGrfxImage>& images = program->GetImages(-1);
+    ASSERT_GE(images.size(), 2U) << "the program's teacher icons";
+    CString chosenKey;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kVocabularyTab);
+        SelectRow(page, kTeacherIconRow);
+        CCtrlTree& properties = *page.GetPropertiesTree();
+        const HTREEITEM row = Row(page, kTeacherIconRow);
+        ASSERT_NE(row, nullptr);
+        int kind = 0;
+        EXPECT_TRUE(properties.GetItemEditKind(row, 1, kind, false));
+        EXPECT_EQ(kind, kEditTreeChoice) << "a drop-down";
+        RegisterDropDownClass();
+        CCtrlDrop drop;
+        ASSERT_TRUE(drop.CreateWithTree(0, 0, 200, 20, &page, 21821));
+        page.OnBeginEdit(&properties, CCtrlTree::GetNode(row), &drop);
+        auto& choices = dynamic_cast<CCtrlTree&>(*drop.GetCtrlWnd(0));
+        CDataTree& icons = *choices.GetDataTree();
+        // One row an icon, the shown one checked.
+        int count = 0;
+        for (CDataTreeNode* node = icons.GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext()) {
+            EXPECT_EQ(node->GetItem().GetText(), images[static_cast<std::size_t>(count)].GetKeyText());
+            ++count;
+        }
+        EXPECT_EQ(count, static_cast<int>(images.size()));
+        ASSERT_EQ(choices.GetChoices().GetCount(), 1);
+        EXPECT_EQ(choices.GetChoices().GetPtrAt(0)->item->GetItem().GetText(), properties.GetItemText(row, 1));
+
+        // Another icon chosen.
+        CDataTreeNode* const other = choices.GetChoices().GetPtrAt(0)->item == icons.GetRoot()->GetFirstChild()
+                                         ? icons.GetRoot()->GetFirstChild()->GetNext()
+                                         : icons.GetRoot()->GetFirstChild();
+        chosenKey = other->GetItem().GetText();
+        CCtrlTreeChoices chosen;
+        chosen.Add(CCtrlTreeChoice(other, 1));
+        choices.SetChoices(chosen, false);
+        CCtrlTreeNotify record;
+        record.header.code = TREEN_ITEMEDITED;
+        record.item = row;
+        record.column = 1;
+        record.control = &choices;
+        LRESULT answer = 0;
+        page.OnPropertyEdited(&record.header, &answer);
+        EXPECT_EQ(page.GetTabTree(CVantorDbGeneralView::kVocabularyTab).FindItemByData(kTeacherIconRow, nullptr, true)
+                      ->GetItem().GetCellText(1),
+                  chosenKey);
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    CObjProperty icon;
+    EXPECT_EQ(School().m_vocabulary.GetPropertyValue(icon, CLangVocabulary::PropertyOfPhrase(kTeacherIconRow)).ToText(0),
+              chosenKey);
+    EXPECT_EQ(GetPhraseImage(kTeacherPhrase, 0).GetKeyText(), chosenKey) << "the program shows it";
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_NE(School().m_vocabulary.GetPropertyValue(icon, CLangVocabulary::PropertyOfPhrase(kTeacherIconRow)).ToText(0),
+              chosenKey);
 }
 
 }  // namespace
