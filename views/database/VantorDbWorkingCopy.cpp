@@ -178,6 +178,10 @@ public:
         return obj;
     }
 
+    // The document's ids of the copy's user properties, by the copy's; a user property without one
+    // has no row in the document.
+    void SetPropertyIds(std::map<int, int> ids) { m_propertyIds = std::move(ids); }
+
     // What the user changed in the copy since it was made (everything, for a new object) into the
     // document's object; a value the document words another way but holds alike stays as it is.
     void CopyValues(const CObjectImage& image, const CObjectImage* copied, CObj& obj) const
@@ -185,10 +189,14 @@ public:
         if (copied != nullptr && copied->parents != image.parents)
             obj.SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(ParentsOf(image))));
         const CObjs* objs = obj.m_pObjs;
-        for (std::size_t i = 0; i < image.values.size(); ++i) {
-            const auto& [propId, text] = image.values[i];
-            if (copied != nullptr && i < copied->values.size() && copied->values[i] == image.values[i])
+        for (const auto& value : image.values) {
+            if (copied != nullptr && std::ranges::find(copied->values, value) != copied->values.end())
                 continue;
+            const auto& [workingId, text] = value;
+            const auto mapped = m_propertyIds.find(workingId);
+            if (workingId >= kPropFirstExtra && mapped == m_propertyIds.end())
+                continue;
+            const int propId = mapped != m_propertyIds.end() ? mapped->second : workingId;
             const CObjPropertyInfo* row = objs != nullptr ? objs->m_infos.Find(propId) : nullptr;
             if (row == nullptr || StoredText(obj, *row) == text)
                 continue;
@@ -250,6 +258,7 @@ private:
 
     CObjSchool& m_document;
     CSchedUndo& m_journal;
+    std::map<int, int> m_propertyIds;
 };
 
 // The institution's own data that the general page edits.
@@ -406,8 +415,9 @@ CString CVantorDbWorkingCopy::IconText(CObjSchool& school, UINT item)
     return school.m_vocabulary.GetPropertyValue(value, CLangVocabulary::PropertyOfPhrase(item)).ToText(0);
 }
 
-void CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
+std::map<int, int> CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
 {
+    std::map<int, int> ids;
     CObjs* const targetRows = target.GetObjs(kKindPropertyInfo);
     for (const int kind : kWrittenKinds) {
         const CObjs* working = m_school->GetObjs(kind);
@@ -432,10 +442,13 @@ void CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
                 added->SetPropertyId(target.NewPropertyId());
                 added->m_deleted = row.m_deleted;
                 targetRows->Add(added, false, nullptr, true);
+                ids.emplace(row.GetPropertyId(), added->GetPropertyId());
                 continue;
             }
             if (ownRow == nullptr)
                 continue;
+            if (row.GetPropertyId() >= kPropFirstExtra)
+                ids.emplace(row.GetPropertyId(), ownRow->GetPropertyId());
             for (const int propId : kSchemaRowValues)
                 CopyValue(row, *ownRow, propId);
             if (ownRow->m_strId != row.m_strId) {
@@ -444,6 +457,7 @@ void CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
             }
         }
     }
+    return ids;
 }
 
 bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect)
@@ -482,7 +496,7 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
             written.push_back({&image, before, obj});
     }
     ApplyInstitution(target);
-    ApplySchemas(target);
+    writer.SetPropertyIds(ApplySchemas(target));
     for (const CWritten& object : written)
         writer.CopyValues(*object.image, object.copied, *object.obj);
     for (const int kind : kWrittenKinds) {

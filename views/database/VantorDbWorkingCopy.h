@@ -9,6 +9,7 @@
 #include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
+#include <map>
 #include <memory>
 
 class CObj;
@@ -49,8 +50,9 @@ private:
     // The institution's own data and its vocabulary's phrases into the document's, where they differ.
     void ApplyInstitution(CObjSchool& target);
     static CString IconText(CObjSchool& school, UINT item);
-    // The schema rows' edits into the document's rows, and the properties the user added.
-    void ApplySchemas(CObjSchool& target);
+    // The schema rows' edits into the document's rows, and the properties the user added; the
+    // document's ids of the copy's user properties, by the copy's.
+    std::map<int, int> ApplySchemas(CObjSchool& target);
 
     std::unique_ptr<CObjSchool> m_school;
     std::unique_ptr<CCopied> m_copied;

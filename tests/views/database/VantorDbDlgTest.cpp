@@ -695,6 +695,39 @@ TEST_F(VantorDbGeneralViewTest, TwoAddedPropertiesReachTheDocumentInOneStepAndSu
     EXPECT_FALSE(read->m_deleted);
 }
 
+TEST_F(VantorDbGeneralViewTest, AValueOfAPropertyAddedInTheDialogReachesTheDocumentUnderTheIdTheDocumentGivesIt)
+{
+    // Properties made and dropped before: the document hands out higher ids than the copy.
+    School().NewPropertyId();
+    School().NewPropertyId();
+    int copyId = 0;
+    CString key;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+        SelectRow(page, kKindTeacher);
+        CObjPropertyInfo* const info = page.AddProperty();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(TypeValue(page, kPropXmlTag, L"shoe"));
+        copyId = info->GetPropertyId();
+        key = info->m_strId;
+        shown.GetSchool().FindObjectById(L"T1")->SetPropertyValue(CObjProperty(copyId, CObjPropertyValue(L"44")));
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    const CObjPropertyInfo* const own = School().GetObjs(kKindTeacher)->m_infos.FindByKey(key);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->GetPropertyId(), copyId) << "the case of two ids";
+    const int ownId = own->GetPropertyId();
+    CObj& teacher = *School().FindObjectById(L"T1");
+    CObjProperty value;
+    EXPECT_EQ(teacher.GetPropertyValue(value, ownId).ToText(0), L"44");
+    EXPECT_NE(teacher.GetPropertyValue(value, copyId).ToText(0), L"44") << "no value under the copy's id";
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_NE(teacher.GetPropertyValue(value, ownId).ToText(0), L"44");
+}
+
 TEST_F(VantorDbGeneralViewTest, ATagOrIdentifierThatTheFileCannotStoreIsRefusedAndTheRestAreTaken)
 {
     struct Case {
