@@ -521,10 +521,7 @@ void CVantorDbGeneralView::OnPropertyEdited(NMHDR* notification, LRESULT* result
             ShowDeletedMark(*info, *row);
             break;
         case kIdRow:
-            if (text != info->m_strId) {
-                info->m_strId = text;
-                objs->m_bSchemaChanged = true;
-            }
+            info->SetPropertyValue(CObjProperty(kPropId, CObjPropertyValue(text)));
             break;
         default:
             return;

@@ -451,8 +451,9 @@ std::map<int, int> CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
                 ids.emplace(row.GetPropertyId(), ownRow->GetPropertyId());
             for (const int propId : kSchemaRowValues)
                 CopyValue(row, *ownRow, propId);
+            // Through the row's setter, so that the step records it.
             if (ownRow->m_strId != row.m_strId) {
-                ownRow->m_strId = row.m_strId;
+                ownRow->SetPropertyValue(CObjProperty(kPropId, CObjPropertyValue(row.m_strId)));
                 own->m_bSchemaChanged = true;
             }
         }

@@ -728,6 +728,40 @@ TEST_F(VantorDbGeneralViewTest, AValueOfAPropertyAddedInTheDialogReachesTheDocum
     EXPECT_NE(teacher.GetPropertyValue(value, ownId).ToText(0), L"44");
 }
 
+TEST_F(VantorDbGeneralViewTest, AnIdentifierChangedInALaterSessionReachesTheDocumentAndUndoGivesTheOldOneBack)
+{
+    CString key;
+    DbDialog adding(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(adding.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  SelectRow(page, kKindTeacher);
+                  CObjPropertyInfo* const info = page.AddProperty();
+                  ASSERT_NE(info, nullptr);
+                  EXPECT_TRUE(TypeValue(page, kPropXmlTag, L"shoe"));
+                  key = info->m_strId;
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    DbDialog renaming(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(renaming.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  const CObjPropertyInfo* const read = shown.GetSchool().GetObjs(kKindTeacher)->m_infos.FindByKey(key);
+                  ASSERT_NE(read, nullptr);
+                  SelectRow(page, static_cast<DWORD>(read->GetPropertyId()));
+                  EXPECT_TRUE(TypeValue(page, kPropId, L"shoe_size"));
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    const CObjPropertyInfos& schema = School().GetObjs(kKindTeacher)->m_infos;
+    const CObjPropertyInfo* const renamed = schema.FindByKey(L"shoe_size");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(schema.FindByKey(key), nullptr);
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 2);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_EQ(schema.FindByKey(key), renamed);
+    EXPECT_EQ(schema.FindByKey(L"shoe_size"), nullptr);
+}
+
 TEST_F(VantorDbGeneralViewTest, ATagOrIdentifierThatTheFileCannotStoreIsRefusedAndTheRestAreTaken)
 {
     struct Case {
