@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+class CCtrlTreeDrop;
 class CDataTree;
 class CObj;
 class CObjActivity;
@@ -37,6 +38,8 @@ public:
     // The positions of a head row that belong to no schema.
     static constexpr int kSetTriangleProperty = 247;
     static constexpr int kSetFillerProperty = 248;
+    // The tree of a tree cell's drop-down.
+    static constexpr UINT kCellDropTreeId = 21821;
 
     class CHoursRowData : public CListRowData {
     public:
@@ -174,8 +177,11 @@ public:
     // The totals and load of all rows, and of the rows that show, counted again.
     void RecountTotals();
     const CObjSavedProperties& GetClipboard() const { return m_clipboard; }
-    // An activity outside the user's department is not edited; a balloon at the cell says why.
+    // An activity outside the user's department is not edited; a balloon at the cell says why. A set's
+    // type cell drops the set types, the set's own checked.
     BOOL OnStartEditing(int row, int col) override;
+    // The tree of a tree cell's drop-down; null for another cell.
+    CCtrlTreeDrop* GetCellDropTree(int row, int col) const;
 
     const CActivityTotals& GetTotals() const { return m_totals; }
     const CActivityTotals& GetLoad() const { return m_load; }
@@ -197,6 +203,7 @@ protected:
     // Tab stores a cell being edited and, in the database dialog, gives the grid the page's whole
     // height.
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnCellDropTreeChanged(NMHDR* notification, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -218,6 +225,9 @@ private:
     // The selected ranges, the current cell's when nothing is selected.
     CGXRangeList SelectedRanges() const;
     bool IsEditingCell() const;
+    // A cell of a head row's type field.
+    bool IsSetTypeCell(int row, int col) const;
+    void ShowSetTypeChoices(int row, int col, const CObjSet& set);
     // What the grid's keys do in the database dialog; false for a key left to the kit.
     bool OnGridKey(WPARAM key);
     // One of the four pastes, in a step of its own titled by the phrase.

@@ -2,10 +2,14 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/tree/CtrlTreeDrop.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "controls/views/CtrlSplit.h"
 #include "document/SchedUndo.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "grid/list/ListCtrlTree.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
@@ -30,6 +34,7 @@ constexpr UINT kSelectionPhrase = 5907;
 constexpr int kSelectionTipTime = 4000;
 constexpr UINT kOutsideDepartmentPhrase = 6552;
 constexpr int kDepartmentTipTime = 9000;
+constexpr int kSetTypeImageSize = 2;
 constexpr UINT kPastePhrase = 3360;
 constexpr UINT kPasteOneByOnePhrase = 5516;
 constexpr UINT kPasteInAdditionPhrase = 5560;
@@ -322,7 +327,58 @@ BOOL CVantorDbActivitiesList::OnStartEditing(int row, int col)
         ShowTipEx(GetPhrase(kOutsideDepartmentPhrase), &cell, kDepartmentTipTime, 0, 0, m_hWnd, 0, {}, 0, {}, 0);
         return FALSE;
     }
+    if (auto* const set = dynamic_cast<CObjSet*>(GetRowObject(row)); set != nullptr && IsSetTypeCell(row, col))
+        ShowSetTypeChoices(row, col, *set);
     return CListBase::OnStartEditing(row, col);
+}
+
+bool CVantorDbActivitiesList::IsSetTypeCell(int row, int col) const
+{
+    const SetRowLayout layout = GetSetRowLayout();
+    return IsSetHeadRow(row) && layout.type.first != 0 && IsBetween(col, layout.type.first, layout.type.last);
+}
+
+void CVantorDbActivitiesList::OnCellDropTreeChanged(NMHDR* notification, LRESULT* result)
+{
+    *result = 0;
+    // What the drop-down chose is stored at once, and the owner hears of it as of a typed value.
+    int row = 0;
+    int col = 0;
+    if (!GetCurrentCell(row, col) || !GetControl(row, col).IsActive())
+        return;
+    // A set has one type: the entry checked last is the only one.
+    const auto& record = *reinterpret_cast<const CCtrlTreeNotify*>(notification);
+    CCtrlTreeDrop* const tree = GetCellDropTree(row, col);
+    if (IsSetTypeCell(row, col) && tree != nullptr && record.item != nullptr && record.value != 0) {
+        CCtrlTreeChoices only;
+        only.Add(CCtrlTreeChoice(CCtrlTree::GetNode(record.item), 1));
+        tree->SetChoices(only, false);
+    }
+    GetControl(row, col).Store(row, col);
+    OnEndEditing(row, col);
+}
+
+CCtrlTreeDrop* CVantorDbActivitiesList::GetCellDropTree(int row, int col) const
+{
+    auto* const cell = dynamic_cast<CListCtrlTree*>(&GetControl(row, col));
+    return cell != nullptr ? dynamic_cast<CCtrlTreeDrop*>(cell->GetPage()) : nullptr;
+}
+
+void CVantorDbActivitiesList::ShowSetTypeChoices(int row, int col, const CObjSet& set)
+{
+    auto* const activities = dynamic_cast<CObjsActivities*>(Activities());
+    const CObjPropertyInfo* const info = activities != nullptr ? activities->m_sets.m_infos.Find(kPropSetType) : nullptr;
+    CCtrlTreeDrop* const tree = GetCellDropTree(row, col);
+    if (info == nullptr || info->m_pChoices == nullptr || tree == nullptr)
+        return;
+    tree->SetDataTree(info->m_pChoices, true, false, true);
+    tree->m_bCheckListMode = true;
+    tree->SetImageSize(kSetTypeImageSize);
+    if (const HTREEITEM current = tree->FindItemByData(static_cast<DWORD>(set.m_setType), TVI_ROOT, true)) {
+        CCtrlTreeChoices chosen;
+        chosen.Add(CCtrlTreeChoice(CCtrlTree::GetNode(current), 1));
+        tree->SetChoices(chosen, false);
+    }
 }
 
 void CVantorDbActivitiesList::OnKeyDown(UINT key, UINT repeats, UINT flags)

@@ -6,6 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjTextFormat.h"
@@ -305,10 +306,26 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
         const CVantorDbActivitiesList::SetRowLayout layout = m_pGrid->GetSetRowLayout();
         if (layout.name.first != 0 && IsBetween(col, layout.name.first, layout.name.last))
             set->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(text)));
+        else if (layout.type.first != 0 && IsBetween(col, layout.type.first, layout.type.last))
+            ApplySetType(*set, row, col);
     }
     RefreshFilterTabs();
     UpdateProperties();
     return 0;
+}
+
+void CVantorDbActivitiesView::ApplySetType(CObjSet& set, int row, int col)
+{
+    const CCtrlTree* const choices = m_pGrid->GetCellDropTree(row, col);
+    if (choices == nullptr || choices->GetChoices().GetCount() == 0 || choices->GetChoices().GetPtrAt(0)->item == nullptr)
+        return;
+    const int type = static_cast<int>(choices->GetChoices().GetPtrAt(0)->item->GetItem().GetData());
+    CDataObjs sets(set.m_selfRef);
+    m_pGrid->SubtractFromTotals(CDataObjs(), sets);
+    set.SetPropertyValue(CObjProperty(kPropSetType, CObjPropertyValue(type)));
+    m_pGrid->AddToTotals(CDataObjs(), sets);
+    m_pGrid->FillSetRow(row, set, false);
+    ShowTotals();
 }
 
 LRESULT CVantorDbActivitiesView::OnGridCellsModified(WPARAM, LPARAM)

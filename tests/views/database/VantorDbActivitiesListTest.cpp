@@ -3,8 +3,10 @@
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "controls/caption/CtrlCaption.h"
+#include "controls/drop/CtrlDropDown.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
@@ -1067,6 +1069,34 @@ TEST_F(VantorDbActivitiesListTest, ThePagesTutorialCheckPointsPointAtTheGridOrAt
     });
     SetTutorialCheckPointReporter(nullptr);
     g_pageCheckPoints.clear();
+}
+
+TEST_F(VantorDbActivitiesListTest, ASetsTypeCellDropsTheSetTypesWithItsOwnCheckedAndTheTypeChosenCountsTheLoadAgain)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        auto& s1 = dynamic_cast<CObjSet&>(*school.FindObjectById(L"S1"));
+        const int head = RowOf(grid, school, L"S1");
+        const int col = grid.GetSetRowLayout().type.first;
+        ASSERT_NE(col, 0);
+        RegisterDropDownClass();
+        grid.SetCurrentCell(head, col);
+        grid.GetControl(head, col).OnClickedButton(head, col);
+        CCtrlTreeDrop* const tree = grid.GetCellDropTree(head, col);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->GetChoices().GetCount(), 1);
+        EXPECT_EQ(static_cast<int>(tree->GetChoices().GetPtrAt(0)->item->GetItem().GetData()), s1.m_setType);
+        // The other type, whose load counts every member: A1's 2 periods beside A2's 3.
+        ASSERT_EQ(s1.m_setType, 0);
+        const HTREEITEM every = tree->FindItemByData(1, TVI_ROOT, true);
+        ASSERT_NE(every, nullptr);
+        const int load = grid.GetShownLoad().periods;
+        // Checked as a click checks it: the set takes the type at once.
+        EXPECT_TRUE(tree->OnItemCheckClicked(every, tree->GetItemStyle(every), false));
+        EXPECT_EQ(s1.m_setType, 1);
+        EXPECT_EQ(tree->GetChoices().GetCount(), 1) << "one type at a time";
+        EXPECT_EQ(grid.GetShownLoad().periods, load + 2);
+        grid.TransferCurrentCell(false);
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, ACellOfAnotherDepartmentRefusesItsEdit)
