@@ -14,8 +14,10 @@
 #include "views/database/VantorDbActivityTotals.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+class CCtrlTree;
 class CCtrlTreeDrop;
 class CDataTree;
 class CObj;
@@ -182,6 +184,9 @@ public:
     BOOL OnStartEditing(int row, int col) override;
     // The tree of a tree cell's drop-down; null for another cell.
     CCtrlTreeDrop* GetCellDropTree(int row, int col) const;
+    // What fills an activity's tree cell's drop-down with the choices of the cell's property.
+    using CChoicesFiller = std::function<void(CCtrlTree& choices, int propId, CObj& object)>;
+    void SetCellChoicesFiller(CChoicesFiller filler) { m_fillChoices = std::move(filler); }
 
     const CActivityTotals& GetTotals() const { return m_totals; }
     const CActivityTotals& GetLoad() const { return m_load; }
@@ -243,6 +248,7 @@ private:
     CDataObjs m_selectedObjects;
     CDataObjs m_selectedRows;
     CObjSavedProperties m_clipboard;
+    CChoicesFiller m_fillChoices;
     CObjSchool* m_pSchool = nullptr;
     int m_sortColumn = 0;
     bool m_sortAscending = false;

@@ -329,6 +329,8 @@ BOOL CVantorDbActivitiesList::OnStartEditing(int row, int col)
     }
     if (auto* const set = dynamic_cast<CObjSet*>(GetRowObject(row)); set != nullptr && IsSetTypeCell(row, col))
         ShowSetTypeChoices(row, col, *set);
+    else if (CCtrlTreeDrop* const tree = activity != nullptr && m_fillChoices ? GetCellDropTree(row, col) : nullptr)
+        m_fillChoices(*tree, GetColumnProperty(col, false), *activity);
     return CListBase::OnStartEditing(row, col);
 }
 

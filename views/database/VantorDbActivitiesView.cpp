@@ -14,6 +14,7 @@
 #include "grid/list/ListBase.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
@@ -158,6 +159,11 @@ void CVantorDbActivitiesView::AttachObjectsPane(CWnd& pane)
         ShownTree(*activities);
     m_pGrid->SetDlgCtrlID(IDC_DB_OBJECTS_TREE);
     m_pGrid->SetOwner(this);
+    // A reference cell's drop-down offers what the properties tree's editor offers.
+    m_pGrid->SetCellChoicesFiller([this](CCtrlTree& choices, int propId, CObj& object) {
+        if (const CObjPropertyInfo* info = object.m_pObjs != nullptr ? object.m_pObjs->m_infos.Find(propId) : nullptr)
+            FillChoices(choices, *info, CDataObjs(object.m_selfRef));
+    });
     m_pGrid->OnInitialUpdate();
 }
 
@@ -290,13 +296,21 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
     if (CObjActivity* const activity = m_pGrid->GetRowActivity(row)) {
         const int propId = m_pGrid->GetColumnProperty(col, false);
         const bool counted = propId == kPropLengthText || propId == kPropQuantityText;
-        if (propId == 0 || (!counted && GetPropertyValueType(propId) != kTypeText))
+        const int type = propId != 0 ? GetPropertyValueType(propId) : 0;
+        const CObjPropertyInfo* const info = activity->m_pObjs != nullptr ? activity->m_pObjs->m_infos.Find(propId) : nullptr;
+        // A reference cell gives what its drop-down checked.
+        CObjPropertyValue value(text);
+        if ((type == kTypeReference || type == kTypeReferences) && info != nullptr) {
+            if (!EditedValue(*info, text, m_pGrid->GetCellDropTree(row, col), value))
+                return 0;
+        } else if (propId == 0 || (!counted && type != kTypeText)) {
             return 0;
+        }
         CDataObjs objects(activity->m_selfRef);
         CDataObjs sets;
         if (counted)
             m_pGrid->SubtractFromTotals(objects, sets);
-        activity->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
+        activity->SetPropertyValue(CObjProperty(propId, value));
         if (counted) {
             m_pGrid->AddToTotals(objects, sets);
             ShowTotals();

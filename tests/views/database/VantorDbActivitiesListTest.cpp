@@ -137,6 +137,21 @@ protected:
                                   RowOf(grid, school, last), grid.GetLastTreeColumn()));
     }
 
+    // A tree cell's drop-down opened by its button, as a click opens it; null for a cell of another kind.
+    static CCtrlTreeDrop* OpenDropDown(CVantorDbActivitiesList& grid, int row, int col)
+    {
+        if (col == 0)
+            return nullptr;
+        RegisterDropDownClass();
+        grid.SetCurrentCell(row, col);
+        grid.GetControl(row, col).OnClickedButton(row, col);
+        return grid.GetCellDropTree(row, col);
+    }
+    static bool ClickCheck(CCtrlTree& tree, HTREEITEM item)
+    {
+        return tree.OnItemCheckClicked(item, tree.GetItemStyle(item), tree.IsItemChecked(item));
+    }
+
     CVantorDoc* m_document = nullptr;
 };
 
@@ -1076,12 +1091,7 @@ TEST_F(VantorDbActivitiesListTest, ASetsTypeCellDropsTheSetTypesWithItsOwnChecke
     OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
         auto& s1 = dynamic_cast<CObjSet&>(*school.FindObjectById(L"S1"));
         const int head = RowOf(grid, school, L"S1");
-        const int col = grid.GetSetRowLayout().type.first;
-        ASSERT_NE(col, 0);
-        RegisterDropDownClass();
-        grid.SetCurrentCell(head, col);
-        grid.GetControl(head, col).OnClickedButton(head, col);
-        CCtrlTreeDrop* const tree = grid.GetCellDropTree(head, col);
+        CCtrlTreeDrop* const tree = OpenDropDown(grid, head, grid.GetSetRowLayout().type.first);
         ASSERT_NE(tree, nullptr);
         ASSERT_EQ(tree->GetChoices().GetCount(), 1);
         EXPECT_EQ(static_cast<int>(tree->GetChoices().GetPtrAt(0)->item->GetItem().GetData()), s1.m_setType);
@@ -1091,10 +1101,28 @@ TEST_F(VantorDbActivitiesListTest, ASetsTypeCellDropsTheSetTypesWithItsOwnChecke
         ASSERT_NE(every, nullptr);
         const int load = grid.GetShownLoad().periods;
         // Checked as a click checks it: the set takes the type at once.
-        EXPECT_TRUE(tree->OnItemCheckClicked(every, tree->GetItemStyle(every), false));
+        EXPECT_TRUE(ClickCheck(*tree, every));
         EXPECT_EQ(s1.m_setType, 1);
         EXPECT_EQ(tree->GetChoices().GetCount(), 1) << "one type at a time";
         EXPECT_EQ(grid.GetShownLoad().periods, load + 2);
+        grid.TransferCurrentCell(false);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, ATeachersCellDropsTheTeachersWithTheActivitysCheckedAndAnotherCheckedJoinsThem)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        const int row = RowOf(grid, school, L"P2");
+        CCtrlTreeDrop* const tree = OpenDropDown(grid, row, grid.GetPropertyColumns(kPropActivityTeachers));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->GetChoices().GetCount(), 1);
+        CObj* const own = school.FindObjectById(L"T-P2");
+        EXPECT_EQ(tree->GetChoices().GetPtrAt(0)->object, own);
+        const auto other =
+            reinterpret_cast<HTREEITEM>(tree->GetDataTree()->FindItemByObject(school.FindObjectById(L"T-P3"), nullptr, true));
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(ClickCheck(*tree, other));
+        EXPECT_EQ(RefIds(*school.FindObjectById(L"P2"), kPropActivityTeachers), L"T-P2 T-P3 ");
         grid.TransferCurrentCell(false);
     });
 }
