@@ -298,6 +298,8 @@ struct CVantorDbWorkingCopy::CCopied {
     std::map<int, COrders> orders;
     // The identifier each schema row had, which finds the document's row; a row made in the dialog has none.
     std::map<const CObjPropertyInfo*, CString> rowKeys;
+    // The rows of each kind's schema in their order, by the kind.
+    std::map<int, std::vector<const CObjPropertyInfo*>> schemaOrders;
     // The institution's own data, as the load left it, in the order of kInstitutionValues.
     std::vector<CString> institution;
     // The vocabulary's own texts, by phrase.
@@ -376,10 +378,13 @@ void CVantorDbWorkingCopy::RecordApplied()
         m_copied->institution.push_back(m_school->GetPropertyValue(value, propId).ToText(0));
     }
     m_copied->rowKeys.clear();
+    m_copied->schemaOrders.clear();
     for (const int kind : kWrittenKinds) {
         const CObjs* objs = m_school->GetObjs(kind);
         for (int i = 0; objs != nullptr && i < objs->m_infos.GetCount(); ++i)
             m_copied->rowKeys.emplace(objs->m_infos.GetAt(i), objs->m_infos.GetAt(i)->m_strId);
+        if (objs != nullptr)
+            m_copied->schemaOrders.emplace(kind, SchemaOrder(*objs));
     }
 }
 
@@ -415,7 +420,62 @@ CString CVantorDbWorkingCopy::IconText(CObjSchool& school, UINT item)
     return school.m_vocabulary.GetPropertyValue(value, CLangVocabulary::PropertyOfPhrase(item)).ToText(0);
 }
 
-std::map<int, int> CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
+std::vector<const CObjPropertyInfo*> CVantorDbWorkingCopy::SchemaOrder(const CObjs& objs)
+{
+    std::vector<const CObjPropertyInfo*> rows;
+    for (int i = 0; i < objs.m_infos.GetCount(); ++i)
+        rows.push_back(objs.m_infos.GetAt(i));
+    return rows;
+}
+
+CObjPropertyInfo* CVantorDbWorkingCopy::FindOwnRow(const CObjPropertyInfo& row, const CObjs& own) const
+{
+    // The program's own rows have the same ids in both; a user's property is known by its key, as
+    // each institution hands out those ids in the order it reads them.
+    if (row.GetPropertyId() < kPropFirstExtra)
+        return own.m_infos.Find(row.GetPropertyId());
+    const auto known = m_copied->rowKeys.find(&row);
+    return known != m_copied->rowKeys.end() ? FindUserRow(own.m_infos, known->second) : nullptr;
+}
+
+void CVantorDbWorkingCopy::ApplySchemaOrder(const CObjs& working, CObjs& own, CSchedUndo& journal) const
+{
+    std::vector<CObjPropertyInfo*> wanted;
+    std::map<const CObjPropertyInfo*, std::size_t> rank;
+    for (int i = 0; i < working.m_infos.GetCount(); ++i) {
+        if (CObjPropertyInfo* ownRow = FindOwnRow(*working.m_infos.GetAt(i), own); ownRow != nullptr && !rank.contains(ownRow)) {
+            rank.emplace(ownRow, wanted.size());
+            wanted.push_back(ownRow);
+        }
+    }
+    // Each row in turn passes up the rows that come after it, one recorded place at a time, so that
+    // Undo takes the places back in the reverse order.
+    CObjPropertyInfos& infos = own.m_infos;
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        const int propId = wanted[k]->GetPropertyId();
+        const auto laterAbove = [&] {
+            for (int i = 0; i < infos.IndexOf(propId); ++i) {
+                const auto found = rank.find(infos.GetAt(i));
+                if (found != rank.end() && found->second > k)
+                    return true;
+            }
+            return false;
+        };
+        while (laterAbove())
+            MoveRowUp(*wanted[k], own, journal);
+    }
+}
+
+void CVantorDbWorkingCopy::MoveRowUp(CObjPropertyInfo& row, CObjs& own, CSchedUndo& journal)
+{
+    const int propId = row.GetPropertyId();
+    own.m_infos.MoveAfter(own.m_infos.IndexOf(propId) - 1, propId);
+    journal.RecordObjectMove(row, CSchedUndoObjectData::kMovedUp);
+    own.m_bSchemaChanged = true;
+    own.SetModified(true);
+}
+
+std::map<int, int> CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target, CSchedUndo& journal)
 {
     std::map<int, int> ids;
     CObjs* const targetRows = target.GetObjs(kKindPropertyInfo);
@@ -424,29 +484,33 @@ std::map<int, int> CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
         CObjs* own = target.GetObjs(kind);
         if (working == nullptr || own == nullptr || targetRows == nullptr)
             continue;
+        // The order first, so that its moves are the first records of the rows they move; only when
+        // the user moved rows, since the load may place the program's own rows otherwise.
+        if (SchemaOrder(*working) != m_copied->schemaOrders[kind])
+            ApplySchemaOrder(*working, *own, journal);
+        const CObjPropertyInfo* previous = nullptr;
         for (int i = 0; i < working->m_infos.GetCount(); ++i) {
             CObjPropertyInfo& row = *working->m_infos.GetAt(i);
-            // The program's own rows have the same ids in both; a user's property is known by its key,
-            // as each institution hands out those ids in the order it reads them.
-            const auto known = m_copied->rowKeys.find(&row);
-            CObjPropertyInfo* ownRow = nullptr;
-            if (row.GetPropertyId() < kPropFirstExtra)
-                ownRow = own->m_infos.Find(row.GetPropertyId());
-            else if (known != m_copied->rowKeys.end())
-                ownRow = FindUserRow(own->m_infos, known->second);
-            if (ownRow == nullptr && known == m_copied->rowKeys.end()) {
-                // A property the user added takes the document's next id; the step records it as added.
+            CObjPropertyInfo* ownRow = FindOwnRow(row, *own);
+            if (ownRow == nullptr && !m_copied->rowKeys.contains(&row)) {
+                // A property the user added takes the document's next id and its place after the row
+                // before it; the step records it as added, then its places.
                 auto* const added = new CObjPropertyInfo(0, kind, row.m_strId, row.m_caption, row.m_strAttr, -1, 0,
                                                          nullptr, CString(), false);
                 added->CopyFrom(row);
                 added->SetPropertyId(target.NewPropertyId());
                 added->m_deleted = row.m_deleted;
                 targetRows->Add(added, false, nullptr, true);
+                // Recorded place by place after the row is, for Undo to take the places back first.
+                while (previous != nullptr && own->m_infos.IndexOf(added->GetPropertyId()) > own->m_infos.IndexOf(previous->GetPropertyId()) + 1)
+                    MoveRowUp(*added, *own, journal);
                 ids.emplace(row.GetPropertyId(), added->GetPropertyId());
+                previous = added;
                 continue;
             }
             if (ownRow == nullptr)
                 continue;
+            previous = ownRow;
             if (row.GetPropertyId() >= kPropFirstExtra)
                 ids.emplace(row.GetPropertyId(), ownRow->GetPropertyId());
             for (const int propId : kSchemaRowValues)
@@ -497,7 +561,7 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
             written.push_back({&image, before, obj});
     }
     ApplyInstitution(target);
-    writer.SetPropertyIds(ApplySchemas(target));
+    writer.SetPropertyIds(ApplySchemas(target, journal));
     for (const CWritten& object : written)
         writer.CopyValues(*object.image, object.copied, *object.obj);
     for (const int kind : kWrittenKinds) {

@@ -11,10 +11,13 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CObj;
+class CObjPropertyInfo;
 class CObjs;
 class CObjSchool;
+class CSchedUndo;
 class CVantorDoc;
 
 class CVantorDbWorkingCopy {
@@ -50,9 +53,16 @@ private:
     // The institution's own data and its vocabulary's phrases into the document's, where they differ.
     void ApplyInstitution(CObjSchool& target);
     static CString IconText(CObjSchool& school, UINT item);
-    // The schema rows' edits into the document's rows, and the properties the user added; the
-    // document's ids of the copy's user properties, by the copy's.
-    std::map<int, int> ApplySchemas(CObjSchool& target);
+    // The schema rows' order and edits into the document's rows, and the properties the user added;
+    // the document's ids of the copy's user properties, by the copy's.
+    std::map<int, int> ApplySchemas(CObjSchool& target, CSchedUndo& journal);
+    static std::vector<const CObjPropertyInfo*> SchemaOrder(const CObjs& objs);
+    // The document's row of the copy's; null for a row the document does not have.
+    CObjPropertyInfo* FindOwnRow(const CObjPropertyInfo& row, const CObjs& own) const;
+    // The document's rows of a kind in the order of the copy's, each place recorded.
+    void ApplySchemaOrder(const CObjs& working, CObjs& own, CSchedUndo& journal) const;
+    // The row one place up in its schema, past its neighbour, the move recorded.
+    static void MoveRowUp(CObjPropertyInfo& row, CObjs& own, CSchedUndo& journal);
 
     std::unique_ptr<CObjSchool> m_school;
     std::unique_ptr<CCopied> m_copied;

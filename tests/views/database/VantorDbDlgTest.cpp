@@ -762,6 +762,61 @@ TEST_F(VantorDbGeneralViewTest, AnIdentifierChangedInALaterSessionReachesTheDocu
     EXPECT_EQ(schema.FindByKey(L"shoe_size"), nullptr);
 }
 
+TEST_F(VantorDbGeneralViewTest, PropertiesMovedInTheDialogTakeTheirPlacesInTheDocumentAndUndoPutsThemBack)
+{
+    std::vector<CString> keys;
+    const auto add = [&keys](CVantorDbGeneralView& page, const wchar_t* tag) {
+        CObjPropertyInfo* const info = page.AddProperty();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(TypeValue(page, kPropXmlTag, tag));
+        EXPECT_TRUE(TypeValue(page, kPropName, tag)) << "a property never named is not read back";
+        keys.push_back(info->m_strId);
+    };
+    DbDialog adding(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(adding.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  SelectRow(page, kKindTeacher);
+                  add(page, L"a");
+                  add(page, L"b");
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    // b moved above a; c added and moved above a too.
+    DbDialog moving(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(moving.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  SelectRow(page, static_cast<DWORD>(
+                                      shown.GetSchool().GetObjs(kKindTeacher)->m_infos.FindByKey(keys[1])->GetPropertyId()));
+                  page.OnMoveUp();
+                  add(page, L"c");
+                  page.OnMoveUp();
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    const CObjPropertyInfos& schema = School().GetObjs(kKindTeacher)->m_infos;
+    // Among the live rows: a property added in a step that is undone stays, marked deleted.
+    const auto place = [&schema](const CString& key) {
+        const CObjPropertyInfo* const row = schema.FindByKey(key);
+        int live = 0;
+        for (int i = 0; row != nullptr && !row->m_deleted && i < schema.IndexOf(row->GetPropertyId()); ++i)
+            live += schema.GetAt(i)->m_deleted ? 0 : 1;
+        return row != nullptr && !row->m_deleted ? live : -1;
+    };
+    EXPECT_LT(place(keys[1]), place(keys[2]));
+    EXPECT_LT(place(keys[2]), place(keys[0]));
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 2);
+    // As on the document's thread, whose institution the journal's moves find the schemas in.
+    const CObjInstitutionScope scope(&School());
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_EQ(place(keys[2]), -1);
+    EXPECT_LT(place(keys[0]), place(keys[1]));
+    EXPECT_EQ(place(keys[1]), place(keys[0]) + 1) << "where it was";
+    // Redo moves them again.
+    m_document->GetUndo().RedoLastStep();
+    EXPECT_LT(place(keys[1]), place(keys[2]));
+    EXPECT_LT(place(keys[2]), place(keys[0]));
+}
+
 TEST_F(VantorDbGeneralViewTest, ATagOrIdentifierThatTheFileCannotStoreIsRefusedAndTheRestAreTaken)
 {
     struct Case {
