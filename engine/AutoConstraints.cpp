@@ -103,6 +103,16 @@ void CAutoConstraints::RemoveInstance(CAutoConstraintInstance* instance)
     m_instances.erase(instance->m_nID);
 }
 
+void CAutoConstraints::Clear()
+{
+    m_problems.Clear();
+    m_byId.clear();
+    // The instances leave their document instances, then the kinds their document constraints.
+    m_instances.clear();
+    m_constraints.clear();
+    m_counter = 0;
+}
+
 void CAutoConstraints::Exclude(CAutoConstraintInstance* instance)
 {
     instance->Exclude();

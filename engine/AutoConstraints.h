@@ -42,6 +42,8 @@ public:
     CAutoConstraintInstance* GetOrCreateInstance(CAutoConstraint* constraint, CAutoGroup* group,
                                                  CConstInstance* document, int index);
     void RemoveInstance(CAutoConstraintInstance* instance);
+    // Every kind and instance gone, the serial numbers starting again: as a new set.
+    void Clear();
     void Exclude(CAutoConstraintInstance* instance);
     void Include(CAutoConstraintInstance* instance);
     void IncludeList(const std::vector<CAutoConstraintInstance*>& instances);

@@ -53,15 +53,29 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view), m_modelThread(G
     status.Format(L"|{118}+{%s}+{%s\n}", GetPhrase(kEngineEnteringPhrase), GetPhrase(kEngineInitializingPhrase));
     SetStatusText(status);
 
+    HWND bar = nullptr;
+    HWND text = nullptr;
+    m_pDoc->GetProgressWindows(bar, text);
+    BeginProgress(bar, text, kEngineProgressRange, GetPhrase(kEngineEnteringPhrase));
+    BuildModel(true);
+    EndProgress();
+
+    m_bReady = m_messages.empty() ? 1 : 0;
+    if (m_bReady != 0)
+        m_pView->AttachEngine(this, 0);
+    else
+        ShowContradictions();
+}
+
+CAutoEngine::~CAutoEngine() { ClearModel(); }
+
+void CAutoEngine::BuildModel(bool showProgress)
+{
     CObjSchool& school = *m_pDoc->GetSchool();
     if (CObjs* activities = school.GetObjs(kKindActivity))
         m_bOnline = activities->m_infos.IsEnabled(kPropActivityOnline);
     m_nOnlineGap = m_pDoc->GetOnlineGap();
 
-    HWND bar = nullptr;
-    HWND text = nullptr;
-    m_pDoc->GetProgressWindows(bar, text);
-    BeginProgress(bar, text, kEngineProgressRange, GetPhrase(kEngineEnteringPhrase));
     BeginProgressSteps(kEngineProgressSteps, kEngineProgressSpan, CString(), 0, 100);
     BuildDaysAndTimeScales();
     StepProgress(CString());
@@ -72,25 +86,26 @@ CAutoEngine::CAutoEngine(CAutoEngineView* view) : m_pView(view), m_modelThread(G
     BuildResourceGroups();
     BuildConflictMaps();
     CollectGroupTimeScales();
-    ApplyBlocks(true);
+    ApplyBlocks(showProgress);
     CompileConstraints();
     LinkDocumentConstraints();
-    LoadTimetable(true);
+    LoadTimetable(showProgress);
     CheckCapacity();
-    EndProgress();
-
-    m_bReady = m_messages.empty() ? 1 : 0;
-    if (m_bReady != 0)
-        m_pView->AttachEngine(this, 0);
-    else
-        ShowContradictions();
 }
 
-CAutoEngine::~CAutoEngine()
+void CAutoEngine::ClearModel()
 {
+    // The records go first, then the groups that point at them, then the compiled set, whose
+    // instances and kinds leave the document's.
     ClearObjectGroupMaps();
     DeleteInfos();
     DeleteExclusiveObjects();
+    m_groups.RemoveAll();
+    m_constraints.Clear();
+    m_pCellsConstraint = nullptr;
+    m_nNextTypeID = 1;
+    m_nNextExObjectID = 1;
+    m_nNextInfoID = 1;
 }
 
 void CAutoEngine::ShowContradictions()
@@ -198,6 +213,8 @@ void CAutoEngine::ShowStatusWith(const CString& text)
 
 void CAutoEngine::ShowStatus()
 {
+    if (m_bStatusHeld)
+        return;
     m_pView->ShowSolverText(m_statusText + m_statusSuffix, true, false);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The automatic scheduling engine of one timetable view. Its constructor reads the document once, on
-// the view's thread, and builds the model in a fixed order: the days, time scales and slots of the
-// week shown, then the rooms and equipment as exclusive objects. It never stops on a problem: each
-// contradiction becomes a text, and with any the user is asked whether to continue. m_bReady then says
-// whether the model may be used. Runs only move lessons between the model's slots; the engine owns
+// The automatic scheduling engine of one timetable view. Its constructor reads the document on the
+// view's thread, as UpdateFromDocument does again after an edit, and builds the model in a fixed
+// order: the days, time scales and slots of the week shown, then the rooms and equipment as exclusive
+// objects. It never stops on a problem: each contradiction becomes a text, and with any the user is
+// asked whether to continue. m_bReady then says whether the model may be used. Runs only move lessons between the model's slots; the engine owns
 // every record in its maps and arrays and only refers to the document's objects.
 
 #include "engine/AutoConstraints.h"
@@ -52,6 +52,7 @@ class CSchedCell;
 class CSchedCellPtr;
 class CSchedLessons;
 class CSchedTime;
+class CSchedUndoDepth;
 class CVantorAppThread;
 class CVantorDoc;
 struct CAutoCellEx;
@@ -140,9 +141,13 @@ public:
     // The document's cells of the engine's days go into the groups as one move; a cell that cannot be
     // kept becomes a text and stays out of the model, to be scheduled again.
     void LoadTimetable(bool showProgress);
-    // The document's cells again after an edit, as the constructor loaded them, the texts of what could
-    // not be kept replacing the last load's.
+    // After an edit of the document: the model built again as the constructor builds it, activities,
+    // resources, blocks and cells as they are now, the texts of what could not be kept replacing the
+    // last build's and asked about by no one. Without progress the status text stays as it was.
     void UpdateFromDocument(bool showProgress);
+    // Whether the change step touched anything the model reads: cells, activities, electives,
+    // constraint values, or a property of an object other than what it shows of itself.
+    static bool IsAffectedBy(const CSchedUndoDepth& change);
     // Loaded periods per record, which its quantity counts.
     using LoadedCounts = std::unordered_map<const CAutoIDInfo*, int>;
     // The cell, found at its first period, into the move: by the record or by the twin of its length.
@@ -296,6 +301,10 @@ public:
     RunFigures m_runFigures;
 
 private:
+    // The building steps from the document's online switch to the capacity texts, and the model's
+    // parts released, the records first, as a new engine has none.
+    void BuildModel(bool showProgress);
+    void ClearModel();
     // Step parts of BuildDaysAndTimeScales.
     void BuildDays();
     // False when the scale has no slot on the engine's days.
@@ -396,6 +405,8 @@ private:
     // The limit of slots a day was met in this build.
     bool m_tooManyLessons = false;
     bool m_bBulkUpdate = false;
+    // A quiet update of the model shows none of its steps in the solver pane.
+    bool m_bStatusHeld = false;
     bool m_bWrittenBack = true;
     int m_nWorkers = 0;
     // Workers search the model, which nothing else may change meanwhile.

@@ -1,3 +1,4 @@
+#include "document/SchedUndoDepth.h"
 #include "document/VantorDoc.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExCollections.h"
@@ -6,7 +7,9 @@
 #include "engine/AutoIDInfo.h"
 #include "engine/AutoMove.h"
 #include "foundation/data/ObjKinds.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilProgress.h"
+#include "model/Obj.h"
 #include "model/ObjActivity.h"
 #include "model/ObjSet.h"
 #include "model/SchedFilter.h"
@@ -16,6 +19,8 @@
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <vector>
 
@@ -39,6 +44,8 @@ constexpr int kLoadStatusEvery = 25;
 constexpr int kLoadProgressSpan = 10;
 // The cell's kinds of resources.
 constexpr int kLoadResourceKinds = 6;
+// What objects show of themselves, which the model never reads.
+constexpr std::array kUpdateUnreadProperties{kPropName, kPropShortName, kPropColor, kPropNote};
 
 // The day and time of the cell and the activity, as every cell text shows them.
 CString LoadCellPlace(const CAutoIDInfo& record, const CSchedCell& cell)
@@ -121,10 +128,45 @@ void CAutoEngine::LoadTimetable(bool showProgress)
 
 void CAutoEngine::UpdateFromDocument(bool showProgress)
 {
+    // The workers read the model without a lock.
     if (m_bSearching)
         return;
+    const CString status = m_statusText;
+    const CString suffix = m_statusSuffix;
+    m_bStatusHeld = !showProgress;
+    ClearModel();
     m_messages.clear();
-    LoadTimetable(showProgress);
+    BuildModel(showProgress);
+    m_bStatusHeld = false;
+    if (!showProgress) {
+        m_statusText = status;
+        m_statusSuffix = suffix;
+    }
+}
+
+bool CAutoEngine::IsAffectedBy(const CSchedUndoDepth& change)
+{
+    if (change.m_allActivities)
+        return true;
+    const CSchedUndoRecords* const records = change.GetData();
+    if (records == nullptr)
+        return false;
+    if (!records->m_cells.empty() || !records->m_activities.empty() || !records->m_electives.empty() ||
+        !records->m_constraints.empty())
+        return true;
+    return std::ranges::any_of(records->m_objects, [](const auto& entry) {
+        const auto& [object, properties] = entry;
+        if (object->m_undoAdded)
+            return true;
+        if (object->m_kind == kKindVocabulary)
+            return false;
+        for (int index = 0; index < properties.GetCount(); ++index) {
+            if (std::ranges::find(kUpdateUnreadProperties, properties.GetAt(index).GetPropertyId()) ==
+                std::end(kUpdateUnreadProperties))
+                return true;
+        }
+        return false;
+    });
 }
 
 bool CAutoEngine::HeadsItsLoading(const CAutoIDInfo& record)

@@ -299,6 +299,8 @@ void CVantorView::ApplyPageAndMode(int oldMode, int mode, const CVantorPageSwitc
     t_lastViewMode = mode;
     ShowPageWindows();
     ApplyBarLayout(mode, GetViewPage());
+    if (m_pBottomSchedule != nullptr)
+        m_pBottomSchedule->OnModeChanged(mode);
     Layout();
     UpdateToolBars();
     // Browses already in the mode stay as they are, and a view opening in the changes mode converts its own.

@@ -19,6 +19,7 @@ class CSchedChangesRecalcData;
 class CSchedConflictsRecalcData;
 class CVantorConstInstance;
 class CSchedPropBrowse;
+class CSchedUndoDepth;
 class CWnd;
 
 // The side pane's activities list as the document's notices reach it: columns by their ids, rows by
@@ -78,6 +79,11 @@ public:
     virtual void UpdateListCaptions() = 0;
     // The activities list's type filter: bit 32 curricular, bit 64 extracurricular activities shown.
     virtual int GetActivitiesTypeFilter() const { return 127; }
+    // The view's grid selection, with its filter and lessons, for the panes that follow it.
+    virtual void OnSelectionChanged(CVantorView* /*view*/, CSchedBrowse* /*browse*/, CSchedFilter* /*filter*/,
+                                    CSchedCellPtr* /*cells*/)
+    {
+    }
 
     // What the document's notices reach of the side pane; nothing while it was not made.
     virtual CVantorActivitiesList* GetActivitiesList() { return nullptr; }
@@ -103,8 +109,8 @@ public:
     // The resources page, the object pages' tabs, the activities page, the bottom pane's tabs and the
     // constraints pane take the changed phrases (null: all) and the kinds switched off.
     virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
-    // A change step's updates end.
-    virtual void FinishUpdate() {}
+    // A change step's updates end; its record says what changed.
+    virtual void FinishUpdate(const CSchedUndoDepth& /*step*/) {}
     // A recalculation of the change tracking or the conflict store, for the Changes and Conflicts lists.
     virtual void UpdateAllChanges(const CSchedChangesRecalcData& /*recalculation*/) {}
     virtual void UpdateAllConflicts(const CSchedConflictsRecalcData& /*recalculation*/) {}
@@ -181,6 +187,10 @@ public:
     virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
+    // The view entered or left full screen, during which the pane is not shown.
+    virtual void SetFullScreen(bool /*on*/) {}
+    // The view's schedule mode after a page or mode switch.
+    virtual void OnModeChanged(int /*mode*/) {}
 };
 
 // What a page and mode switch tells beyond the strip: the view's browses carried into or out of the

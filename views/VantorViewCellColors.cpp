@@ -29,6 +29,11 @@ constexpr int kExtracurricularShown = 64;
 // After the format's order, the kinds whose objects colour a lesson.
 constexpr std::array<int, 6> kKindOrder = {kKindSubject, kKindGroup, kKindStudent, kKindTeacher, kKindRoom, kKindEquipment};
 
+bool Colored(CObj& obj)
+{
+    return obj.HasColor();
+}
+
 // The colours of the first objects that have one, in order.
 CDataColors ColorsOf(const CDataObjs& objects)
 {
@@ -180,7 +185,7 @@ CDataColors CVantorView::FindLessonColors(const CSchedBrowse& browse, const COpt
     const auto colorsOf = [&](int kind) {
         std::optional<CDataColors>& colors = byKind[static_cast<size_t>(kind)];
         if (!colors)
-            colors = ColorsOf(cell.GetObjects(CellObjectsCode(kind)));
+            colors = ColorsOf(cell.GetObjectsWhere(CellObjectsCode(kind), Colored));
         return *colors;
     };
     CDataColors colors = GetFormatOrderColors(browse, options, colorsOf);
@@ -190,7 +195,7 @@ CDataColors CVantorView::FindLessonColors(const CSchedBrowse& browse, const COpt
     }
     // A colour that is the default one is none: the periods may still give theirs.
     if (colors.IsEmpty() || colors[0].EqualsRgb(GetThemeColor(THEME_PANE_BACK, GetGridLook(browse).theme))) {
-        if (CDataColors periods = ColorsOf(cell.GetObjects(kKindPeriod)); !periods.IsEmpty())
+        if (CDataColors periods = ColorsOf(cell.GetObjectsWhere(kKindPeriod, Colored)); !periods.IsEmpty())
             return periods;
     }
     return colors;

@@ -122,7 +122,9 @@ void CVantorView::BuildGrid(CSchedBrowse& browse)
     ProportionalBrowseTime(browse) =
         printed && (m_printGridOptions.proportionalTime || (!m_printGridOptions.periodDetails && oneEntry)) ? 1 : 0;
     BrowseRegroupsCells(browse) = printed && m_printGridOptions.regroupChangesCells ? 1 : 0;
-    BrowseCanceledCells(browse) = options != nullptr ? options->m_switches.canceledCells : 0;
+    // The bottom pane's schedules choose their own.
+    if (!IsInBottomSchedule(grid->m_hWnd))
+        BrowseCanceledCells(browse) = options != nullptr ? options->m_switches.canceledCells : 0;
     if (browse.m_objects.GetCount() > kMaxMergedObjects)
         SetMergedBrowse(browse, false);
     browse.m_objects.Sort(true);

@@ -24,7 +24,8 @@
 
 void CVantorView::OnSelectionChanged(CGridBase* grid)
 {
-    if (grid == nullptr || (m_pMiniBar == nullptr && m_pCombinationsBar == nullptr && m_pBottomSchedule == nullptr))
+    if (grid == nullptr ||
+        (m_pMiniBar == nullptr && m_pCombinationsBar == nullptr && m_pBottomSchedule == nullptr && m_pObjectsBar == nullptr))
         return;
     const HWND window = grid->GetSafeHwnd();
     CSchedBrowse* const browse = GetFilledBrowse(grid);
@@ -35,12 +36,14 @@ void CVantorView::OnSelectionChanged(CGridBase* grid)
     CSchedFilter filter = GetSelectionFilter(*browse);
     if (m_pCombinationsBar != nullptr)
         m_pCombinationsBar->OnViewSelectionChanged(filter);
+    CSchedCellPtr lessons = GetSelectionLessons(*browse);
+    if (m_pObjectsBar != nullptr)
+        m_pObjectsBar->OnSelectionChanged(this, browse, &filter, &lessons);
     if (m_pMiniBar == nullptr)
         return;
     CDataObjs objects;
     for (POSITION position = GetSelectionStart(*browse); position != nullptr;)
         GetRangeObjects(*browse, GetNextSelectedRange(*browse, position), objects);
-    CSchedCellPtr lessons = GetSelectionLessons(*browse);
     // A drag moves the selection with the pointer: the properties wait for the drop.
     m_pMiniBar->ShowSelection(this, browse, objects, &filter, &lessons, m_bDragging);
 }

@@ -295,7 +295,7 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
     }
 
     if (m_pObjectsBar != nullptr)
-        m_pObjectsBar->FinishUpdate();
+        m_pObjectsBar->FinishUpdate(step);
     OnStepEnd();
     if (m_pCombinationsBar != nullptr)
         m_pCombinationsBar->OnDocumentChanged();

@@ -325,6 +325,8 @@ void CVantorView::OnFullScreen()
                     frame->ShowControlBar(bar, !m_bFullScreen, FALSE);
             }
         }
+        if (m_pBottomSchedule != nullptr)
+            m_pBottomSchedule->SetFullScreen(m_bFullScreen);
         SendMessage(WM_SIZE, SIZE_RESTORED, 0);
         if (frame != nullptr)
             frame->RecalcLayout();

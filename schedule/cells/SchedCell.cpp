@@ -349,6 +349,43 @@ CDataObjs CSchedCell::GetObjects(int kind) const
     return objects;
 }
 
+CDataObjs CSchedCell::GetObjectsWhere(int kind, const std::function<bool(CObj&)>& keep) const
+{
+    CDataObjs kept;
+    const auto keepOf = [&kept, &keep](const CDataObjs& objects) {
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            const CDataObj& ref = *objects.GetPtrAt(i);
+            if (ref.m_pObj != nullptr && keep(*ref.m_pObj))
+                kept.Add(ref);
+        }
+    };
+    const bool withActivity = GetActivity() != nullptr;
+    // An activity's resources are read where they lie, not copied.
+    const auto keepKind = [&](int of) {
+        if (!withActivity || !IsResourceKind(of))
+            keepOf(GetObjects(of));
+        else if (const CDataObjs* listed = FindResourceObjects(of); listed != nullptr)
+            keepOf(*listed);
+    };
+    if (!withActivity || (kind != kKindStudentsAndGroupStudents && kind != kKindTeachersAndGroupTeachers)) {
+        keepKind(kind);
+    } else {
+        const int memberKind = kind == kKindStudentsAndGroupStudents ? kKindStudent : kKindTeacher;
+        keepKind(memberKind);
+        if (const CDataObjs* groups = FindResourceObjects(kKindGroup); groups != nullptr) {
+            for (int i = 0; i < groups->GetCount(); ++i) {
+                CDataObjs members;
+                groups->GetPtrAt(i)->m_pObj->GetMembers(members, memberKind);
+                keepOf(members);
+            }
+        }
+        // Sorting what was kept gives the order the whole joined list would have.
+        kept.Sort(true);
+    }
+    kept.SetFlags(1);
+    return kept;
+}
+
 CDataObjs CSchedCell::GetObjects(int kind, int* count, int* index, CDataObj* ref) const
 {
     if (count != nullptr) {

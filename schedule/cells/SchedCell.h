@@ -23,6 +23,7 @@
 #include "schedule/cells/SchedLessonArrayHold.h"
 #include "schedule/cells/SchedRegion.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -134,6 +135,9 @@ public:
     // cell; any other code as the activity answers it. A blocked cell answers its blocked-for object
     // for that object's kind (a room also for 37 and 38).
     CDataObjs GetObjects(int kind) const;
+    // The objects of GetObjects(kind) that keep accepts, in its order. A search for a few of them (the
+    // coloured ones) need not copy and sort every group's members first.
+    CDataObjs GetObjectsWhere(int kind, const std::function<bool(CObj&)>& keep) const;
     // The list that GetObjects copies for a kind 0 to 5 of a cell with an activity, where it lies; null
     // when there is none.
     const CDataObjs* FindResourceObjects(int kind) const;

@@ -1,5 +1,15 @@
+#include "document/SchedUndo.h"
+#include "document/SchedUndoDepth.h"
+#include "document/VantorDoc.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
+#include "engine/AutoGroup.h"
+#include "engine/constraints/AutoConstraint.h"
+#include "engine/constraints/ConstInstance.h"
+#include "engine/constraints/Constraint.h"
+#include "foundation/data/ObjPropertyIds.h"
 #include "foundation/threads/UtilProgress.h"
+#include "model/ObjProperty.h"
 #include "model/SchedFilter.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/engine/TestEngineMoves.h"
@@ -7,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +52,25 @@ protected:
     {
         const CAutoSlotCell* cells = record->m_pLessonGroup->m_cells.FindSlot(CAutoTimeSlot(period, day, 0));
         return cells != nullptr && cells->m_cells.Contains(record);
+    }
+
+    // Each record with its lessons, each instance with its group and count, and the groups' number:
+    // what an engine updated after an edit must share with a new one.
+    static std::multiset<std::wstring> ModelOf(const CAutoEngine& engine)
+    {
+        std::multiset<std::wstring> model{L"groups " + std::to_wstring(engine.m_groups.GetCount())};
+        for (const auto& [number, record] : engine.m_infos) {
+            model.insert(L"record " + std::wstring(static_cast<LPCTSTR>(record->GetName())) + L" " +
+                         std::to_wstring(record->m_quantity) + L"x" + std::to_wstring(record->m_length));
+        }
+        for (const auto& [id, instance] : engine.m_constraints.GetInstances()) {
+            bool tooMany = false;
+            bool tooFew = false;
+            model.insert(L"instance " + std::to_wstring(instance->m_pConstraint->m_typeCode) + L" " +
+                         std::wstring(static_cast<LPCTSTR>(instance->m_pGroup->GetName())) + L" " +
+                         std::to_wstring(instance->ComputeViolation(false, tooMany, tooFew).Total()));
+        }
+        return model;
     }
 
     CObj& m_teacher = AddObject(kKindTeacher, L"T1");
@@ -156,6 +188,84 @@ TEST_F(AutoEngineLoadTest, BlockingAndLoadingStepTheProgressAndLoadingShowsTheCo
     EXPECT_GE(frame.steps, 51);
     EXPECT_EQ(frame.stepCounter, frame.steps);
     EndProgress();
+}
+
+TEST_F(AutoEngineLoadTest, AnUpdateBuildsTheModelAgainAsANewEngineWouldWithoutShowingItsSteps)
+{
+    CObjActivity& kept = AddLessons(L"A", {&m_teacher}, 2);
+    CObjActivity& gone = AddLessons(L"B", {&m_other});
+    PlaceAt(kept, 0, 0);
+    PlaceAt(gone, 1, 0);
+    Build();
+    const std::multiset<std::wstring> before = ModelOf(*m_engine);
+    m_engine->SetStatusText(L"{between runs}");
+    const size_t shown = m_view.m_texts.size();
+
+    // An activity added with a cell, one deleted, a lesson count raised, a teacher's cell blocked
+    // where the kept activity has its lesson, and a day added to the week shown.
+    CObjActivity& added = AddLessons(L"C", {&m_other}, 3);
+    PlaceAt(added, 2, 1);
+    gone.m_deleted = true;
+    kept.m_quantity = 4;
+    BlockAt(m_teacher, 0, 0);
+    AddDay(*m_view.m_browse.m_filter.m_weeks.GetAt(0).m_pObj, L"D4");
+    RebuildLessonArrays();
+    m_document->RebuildCalendar();
+    m_engine->UpdateFromDocument(false);
+
+    const std::multiset<std::wstring> updated = ModelOf(*m_engine);
+    EXPECT_NE(updated, before);
+    EXPECT_EQ(m_engine->GetDayCount(), 4);
+    ASSERT_NE(Record(added), nullptr);
+    EXPECT_TRUE(Holds(Record(added), 2, 1));
+    EXPECT_EQ(Record(kept)->m_quantity, 4);
+    EXPECT_FALSE(Holds(Record(kept), 0, 0)) << "blocked since";
+    EXPECT_EQ(Problems(), std::vector<std::wstring>{Phrase(5414)});
+    EXPECT_EQ(std::ranges::count_if(m_engine->m_infos, [&](const auto& entry) { return entry.second->m_pObject == &gone; }), 0);
+    EXPECT_EQ(m_view.m_texts.size(), shown) << "nothing of the building shown";
+    EXPECT_EQ(m_engine->m_statusText, CString(L"{between runs}"));
+
+    const std::vector<std::wstring> problems = Problems();
+    m_engine.reset();
+    Build();
+    EXPECT_EQ(updated, ModelOf(*m_engine));
+    EXPECT_EQ(Problems(), problems);
+}
+
+TEST_F(AutoEngineLoadTest, AStepAffectsTheModelUnlessItOnlyChangedWhatObjectsShowOfThemselves)
+{
+    CObjActivity& activity = AddLessons(L"A", {&m_teacher});
+    CSchedUndo& journal = m_document->GetUndo();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool affects;
+    } cases[] = {
+        {"teacher renamed", [&] { m_teacher.SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Tanner"))); }, false},
+        {"activity renamed", [&] { activity.SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Algebra"))); }, false},
+        {"short name and note",
+         [&] {
+             m_other.SetPropertyValue(CObjProperty(kPropShortName, CObjPropertyValue(L"TO")));
+             m_other.SetPropertyValue(CObjProperty(kPropNote, CObjPropertyValue(L"part time")));
+         },
+         false},
+        {"renamed and deleted",
+         [&] {
+             m_other.SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Gone")));
+             m_other.SetPropertyValue(CObjProperty(kPropDeleted, CObjPropertyValue(true)));
+         },
+         true},
+        {"cell placed", [&] { PlaceAt(activity, 0, 0); }, true},
+        {"constraint value", [&] { InstanceOf(kConstraintLessonsPerDay, m_teacher).SetMaxText(0, -1, L"1"); }, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0, RECT{})) << c.change;
+        c.make();
+        ASSERT_TRUE(journal.EndStep()) << c.change;
+        ASSERT_FALSE(journal.GetUndoSteps().empty()) << c.change;
+        EXPECT_EQ(CAutoEngine::IsAffectedBy(journal.GetUndoSteps().back()), c.affects) << c.change;
+    }
+    EXPECT_FALSE(CAutoEngine::IsAffectedBy(CSchedUndoDepth())) << "nothing recorded";
 }
 
 }  // namespace

@@ -91,10 +91,21 @@ TEST_F(SchedCellObjects, ObjectsOfEveryTypeCode)
         {"blocked teacher as start room", teacherBlocked, kKindStartRoom, ""},
         {"blocked teacher", teacherBlocked, kKindTeacher, "T1"},
     };
+    // S2 is the one student the activity names itself, T1 a teacher it names and a group's.
+    const auto notS2OrT1 = [this](CObj& obj) { return &obj != &s2 && &obj != &t1; };
     for (const auto& c : cases) {
         const CDataObjs objects = c.cell.GetObjects(c.code);
         EXPECT_EQ(Ids(objects), c.objects) << c.what;
         EXPECT_EQ(objects.GetFlags(), 1) << c.what;
+        const CDataObjs all = c.cell.GetObjectsWhere(c.code, [](CObj&) { return true; });
+        EXPECT_EQ(Ids(all), c.objects) << c.what;
+        EXPECT_EQ(all.GetFlags(), 1) << c.what;
+        CDataObjs expected;
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            if (notS2OrT1(*objects.GetPtrAt(i)->m_pObj))
+                expected.Add(*objects.GetPtrAt(i));
+        }
+        EXPECT_EQ(Ids(c.cell.GetObjectsWhere(c.code, notS2OrT1)), Ids(expected)) << c.what;
         int count = -1;
         c.cell.GetObjects(c.code, &count, nullptr, nullptr);
         EXPECT_EQ(count, objects.GetCount() + (c.code == kKindGroupStudents ? 5 : 0)) << c.what;

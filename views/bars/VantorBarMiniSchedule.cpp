@@ -8,6 +8,8 @@
 #include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarCombinations.h"
+#include "views/panes/VantorBarCombinationsWnd.h"
 #include "views/panes/VantorBarMini.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
@@ -116,6 +118,14 @@ void CVantorBarMiniSchedule::ShowPropBrowse(const CSchedPropBrowse& selection)
     Refresh();
 }
 
+void CVantorBarMiniSchedule::ShowSelection(CVantorView*, CSchedBrowse* browse, CSchedFilter*, CSchedCellPtr*)
+{
+    if (browse == nullptr)
+        return;
+    CollectSelectionRanges(*browse);
+    MarkSelectionInGrid();
+}
+
 void CVantorBarMiniSchedule::Refresh()
 {
     if (m_hWnd == nullptr || !IsWindowVisible())
@@ -204,8 +214,13 @@ void CVantorBarMiniSchedule::ShowCurrentKind()
     m_tabs.ModifyTabStyle(CCtrlTabs::kMerge, selection.GetCount() >= 2);
     m_tabs.m_bMergeState = IsMergedBrowse(browse);
     RepaintTabs();
-    if (!(browse == *m_browse))
-        ShowInGrid(browse);
+    const CGridCells* const grid = m_gridView.GetGrid();
+    if (browse == *m_browse && (grid == nullptr || !m_view.IsGridMarkedForRebuild(*grid)))
+        return;
+    if (const CSchedBrowse* const active = m_view.GetActiveBrowse())
+        CollectSelectionRanges(*active);
+    ShowInGrid(browse);
+    MarkSelectionInGrid();
 }
 
 void CVantorBarMiniSchedule::ShowEmpty()
@@ -223,6 +238,24 @@ void CVantorBarMiniSchedule::ShowInGrid(const CSchedBrowse& browse)
     if (CGridCells* const grid = m_gridView.GetGrid())
         grid->SetGridOwner(&m_view);
     m_view.UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
+}
+
+void CVantorBarMiniSchedule::CollectSelectionRanges(const CSchedBrowse& viewBrowse)
+{
+    m_selectionBrowses = m_view.SetBrowseToSelection(viewBrowse);
+}
+
+void CVantorBarMiniSchedule::MarkSelectionInGrid()
+{
+    m_view.SelectObjectTimes(*m_browse, m_selectionBrowses, false);
+    if (CGridCells* const grid = m_gridView.GetGrid(); grid != nullptr && grid->m_hWnd != nullptr)
+        grid->UpdateWindow();
+}
+
+const std::vector<CSchedBrowse>* CVantorBarMiniSchedule::GetShownResult() const
+{
+    auto* const combinations = dynamic_cast<CVantorBarCombinations*>(m_view.m_pCombinationsBar.get());
+    return combinations != nullptr ? combinations->GetWindow().GetShownResult() : nullptr;
 }
 
 void CVantorBarMiniSchedule::RepaintTabs()

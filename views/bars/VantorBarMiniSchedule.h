@@ -15,7 +15,6 @@
 #include "views/panes/VantorMiniBarPage.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +27,6 @@ public:
     static constexpr UINT kCaptionId = 101;
     // The page counts as full screen from this far below the view's height.
     static constexpr int kFullScreenMargin = 50;
-    // The browses of the result the combinations pane shows; null while it shows none.
-    using CShownResult = std::function<const std::vector<CSchedBrowse>*()>;
 
     explicit CVantorBarMiniSchedule(CVantorView& view);
     ~CVantorBarMiniSchedule() override;
@@ -41,6 +38,8 @@ public:
     // A pane's selection, ignored while frozen.
     void ShowPropBrowse(const CSchedPropBrowse& selection) override;
     CSchedPropBrowse GetPropBrowse() const override { return m_browses.GetCurrentSelection(); }
+    // The view's grid selection changed: its cells are marked in the grid.
+    void ShowSelection(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     // The view prepares the shown browse: its kind's tab becomes the current one.
     void ShowBrowse(const CSchedBrowse& browse) override;
     // Nothing while hidden; the tabs built again unless frozen, and the current kind shown.
@@ -56,10 +55,11 @@ public:
     void ShowCurrentKind();
     void ShowEmpty();
 
-    void SetShownResult(CShownResult result) { m_shownResult = std::move(result); }
     void SetFrozen(bool frozen) { m_frozen = frozen; }
     const CSchedBrowse& GetShownBrowse() const { return *m_browse; }
     const CSchedPropBrowses& GetBrowses() const { return m_browses; }
+    // What the view's selection covered, as the view's selection browses.
+    const std::vector<CSchedBrowse>& GetSelectionBrowses() const { return m_selectionBrowses; }
     bool IsFullScreen() const { return m_fullScreen; }
 
     CGridView m_gridView{false};
@@ -83,9 +83,13 @@ protected:
 private:
     enum MergeMode : size_t { kNormal = 0, kCombination = 1 };
 
-    const std::vector<CSchedBrowse>* GetShownResult() const { return m_shownResult ? m_shownResult() : nullptr; }
+    // The browses of the result the combinations pane shows; null while it shows none.
+    const std::vector<CSchedBrowse>* GetShownResult() const;
     // The shown browse takes the settings and the view refills the grid.
     void ShowInGrid(const CSchedBrowse& browse);
+    // The selected cells of the view's browse kept, and selected again in the grid.
+    void CollectSelectionRanges(const CSchedBrowse& viewBrowse);
+    void MarkSelectionInGrid();
     void RepaintTabs();
 
     CVantorView& m_view;
@@ -99,7 +103,7 @@ private:
     CSchedBrowse* m_browse;
     std::array<bool, 2> m_mergeChosen{false, false};
     std::array<bool, 2> m_mergeValue{false, false};
-    CShownResult m_shownResult;
+    std::vector<CSchedBrowse> m_selectionBrowses;
 };
 
 std::unique_ptr<CVantorMiniBarPage> MakeVantorBarMiniSchedule(CVantorView& view);

@@ -31,10 +31,12 @@
 #include "views/bars/VantorBarObjects.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
 #include "views/panes/VantorBarMini.h"
+#include "views/panes/model/VantorSchoolItem.h"
 #include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 
@@ -48,6 +50,14 @@ constexpr UINT kPropertyPhrase = 3890;
 constexpr UINT kNamePhrase = 1772;
 constexpr UINT kCodePhrase = 1773;
 constexpr int kSelectionOfObjects = 3;
+// The properties pane's selection kinds of the special lists' rows.
+constexpr std::array<std::pair<int, int>, 3> kSpecialListSelections{{
+    {CVantorDbObjectsTree::kInstitutionList, 0},
+    {CVantorDbObjectsTree::kVocabularyList, 1},
+    {CVantorDbObjectsTree::kPropertiesList, 2},
+}};
+// A special list's rows show their icons at 24 pixels.
+constexpr int kSpecialListImageSize = 2;
 constexpr int kFirstButtonLeft = 2;
 constexpr int kSeparatorGap = 4;
 constexpr int kTreeInset = 2;
@@ -128,6 +138,8 @@ CVantorBarObjectsTree::CVantorBarObjectsTree(CVantorView& view) : m_view(view)
 {
     m_shownSpecialList = kInstitutionList;
 }
+
+CVantorBarObjectsTree::~CVantorBarObjectsTree() = default;
 
 bool CVantorBarObjectsTree::CreateInParent(CWnd& parent)
 {
@@ -220,6 +232,8 @@ void CVantorBarObjectsTree::FillTree()
     if (bar != nullptr)
         bar->UpdateOrganisations();
     m_tree.EndEdit(true, false, false, false);
+    // Objects draw their kinds' images as they are; the special lists' rows their icons.
+    m_tree.SetImageList(nullptr, IsKindMode() ? 0 : kSpecialListImageSize, !IsKindMode());
     m_rows.ClearAll(true);
     m_tree.SetEmptyText(CString());
     // The institution keeps the special lists up to date itself.
@@ -448,17 +462,49 @@ BOOL CVantorBarObjectsTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resu
     return TRUE;
 }
 
+CVantorMiniBarPage* CVantorBarObjectsTree::GetPropertiesPage() const
+{
+    auto* const miniBar = dynamic_cast<CVantorBarMini*>(m_view.m_pMiniBar.get());
+    return miniBar != nullptr ? miniBar->GetPage(CVantorBarMini::kTabProperties) : nullptr;
+}
+
 void CVantorBarObjectsTree::OnSelectionChanged()
 {
-    if (!IsKindMode())
+    if (!IsKindMode()) {
+        ShowSpecialListSelection();
         return;
+    }
     CollectSelection();
-    if (auto* const miniBar = dynamic_cast<CVantorBarMini*>(m_view.m_pMiniBar.get()))
-        if (CVantorMiniBarPage* const properties = miniBar->GetPage(CVantorBarMini::kTabProperties))
-            properties->ShowPropBrowse(CSchedPropBrowse(kSelectionOfObjects, m_selection));
+    if (CVantorMiniBarPage* const properties = GetPropertiesPage())
+        properties->ShowPropBrowse(CSchedPropBrowse(kSelectionOfObjects, m_selection));
     const CSchedBrowse* const current = m_view.GetActiveBrowse();
     if (!m_editMode && current != nullptr && (current->m_viewKind & 0xFFFF) == m_shownKind && !m_view.m_bSelectionLock)
         ShowSelectionInView();
+}
+
+void CVantorBarObjectsTree::ShowSpecialListSelection()
+{
+    const HTREEITEM item = m_tree.GetSelectedItem(true);
+    CDataTreeNode* const row = item != nullptr ? CCtrlTree::GetNode(item) : nullptr;
+    CObjSchool* const school = GetSchool();
+    CVantorMiniBarPage* const properties = GetPropertiesPage();
+    if (row == nullptr || school == nullptr || properties == nullptr)
+        return;
+    const bool topRow = CCtrlTree::GetParentItem(item) == nullptr;
+    if (m_shownSpecialList == kPropertiesList && topRow)
+        return;
+    const auto selection = std::find_if(kSpecialListSelections.begin(), kSpecialListSelections.end(),
+                                        [this](const auto& entry) { return entry.first == m_shownSpecialList; });
+    if (selection == kSpecialListSelections.end())
+        return;
+    // A property row stands for its definition, the other rows for the institution or its vocabulary.
+    const CDataObj object = m_shownSpecialList == kPropertiesList ? CDataObj(row->GetItem().GetItemObject())
+                            : m_shownSpecialList == kVocabularyList ? CDataObj(&school->m_vocabulary)
+                                                                     : CDataObj(school);
+    std::unique_ptr<CVantorSchoolItem>& kept = m_schoolItems[{row, object.m_pObj}];
+    if (kept == nullptr)
+        kept = std::make_unique<CVantorSchoolItem>(*row, object);
+    properties->ShowPropBrowse(CSchedPropBrowse(selection->second, kept.get()));
 }
 
 void CVantorBarObjectsTree::ShowSelectionInView()
@@ -471,11 +517,15 @@ void CVantorBarObjectsTree::ShowSelectionInView()
     browse.m_objectKind = m_shownKind;
     if (const CSchedBrowse* const current = m_view.GetActiveBrowse())
         browse.m_filter = current->m_filter;
+    // Outside availability mode the first object alone.
+    const CVantorBarObjects* const bar = GetObjectsBar();
+    const bool all = bar != nullptr && bar->IsAvailabilityMode();
     for (const CDataObj& ref : m_selection.GetElements()) {
         if (KindOf(ref) != m_shownKind)
             continue;
         browse.m_objects.Add(ref);
-        break;
+        if (!all)
+            break;
     }
     if (browse.m_objects.IsEmpty())
         return;

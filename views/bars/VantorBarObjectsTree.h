@@ -9,12 +9,17 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
+#include <utility>
 
 class CDC;
 class CVantorBarActivitiesObjects;
 class CMenu;
 class CVantorBarObjects;
 class CCtrlTreeUpdateImagesParam;
+class CVantorMiniBarPage;
+class CVantorSchoolItem;
 class CVantorView;
 struct CCtrlTreeNotify;
 
@@ -28,6 +33,7 @@ public:
     static constexpr int kDepartmentTipTime = 4000;
 
     explicit CVantorBarObjectsTree(CVantorView& view);
+    ~CVantorBarObjectsTree() override;
 
     // A bordered child of the parent with the bar's id, its initial update run.
     bool CreateInParent(CWnd& parent);
@@ -58,7 +64,7 @@ public:
     void SetEditMode(bool on);
     bool IsEditMode() const { return m_editMode; }
     // The selected objects as the view's browse: teachers, groups, rooms, equipment, students and
-    // subjects only, the first alone.
+    // subjects only, the first alone outside availability mode.
     void ShowSelectionInView();
     // The sort menu's items for a click on the header of the column of the property.
     bool OffersSortItems(int propId) const;
@@ -95,7 +101,12 @@ private:
     // Null outside the objects bar.
     CVantorBarObjects* GetObjectsBar() const;
     LRESULT OnThreadCall(WPARAM code, LPARAM record);
+    // Null without a mini bar.
+    CVantorMiniBarPage* GetPropertiesPage() const;
     void OnSelectionChanged();
+    // The selected row of a special list in the properties pane; the Properties list's kind rows
+    // stand for nothing there.
+    void ShowSpecialListSelection();
     void OnEditOpened(CCtrlTreeNotify& record);
     using CVantorDbObjectsTree::OnItemEdited;
     void OnItemEdited(CCtrlTreeNotify& record);
@@ -125,4 +136,7 @@ private:
     CVantorView& m_view;
     CSchedFilter m_statesFilter;
     bool m_editMode = false;
+    // The special lists' rows as the properties pane's selections, kept while the bar lives, as the
+    // pane's history points at them.
+    std::map<std::pair<const CDataTreeNode*, const CObj*>, std::unique_ptr<CVantorSchoolItem>> m_schoolItems;
 };

@@ -468,7 +468,7 @@ CVantorSidePaneBar::FocusList CVantorBarActivitiesObjects::FindFocusList(HWND fo
     return FocusList::kNone;
 }
 
-void CVantorBarActivitiesObjects::FinishUpdate()
+void CVantorBarActivitiesObjects::FinishUpdate(const CSchedUndoDepth& step)
 {
     if (m_objects != nullptr)
         m_objects->OnChangeApplied();
@@ -477,7 +477,7 @@ void CVantorBarActivitiesObjects::FinishUpdate()
     if (m_conflicts != nullptr)
         m_conflicts->OnChangeApplied();
     if (m_violations != nullptr)
-        m_violations->OnChangeApplied();
+        m_violations->OnDocumentChanged(step);
 }
 
 void CVantorBarActivitiesObjects::ShowConstraintObjects(const CSchedBrowse& browse)

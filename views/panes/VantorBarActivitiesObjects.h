@@ -55,7 +55,7 @@ public:
     bool IsTabVisible(int tab) const;
 
     // Passed on to every pane.
-    void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells);
+    void OnSelectionChanged(CVantorView* view, CSchedBrowse* browse, CSchedFilter* filter, CSchedCellPtr* cells) override;
     void OnBrowseChanged(const CSchedBrowse& browse);
     void OnChangeApplied();
     // The objects tree and the activities list built again from the institution.
@@ -74,7 +74,7 @@ public:
     void UpdateAllConflicts(const CSchedConflictsRecalcData& recalculation) override;
     void RefreshConstraints(bool all) override;
     void RefreshConstraintRow(CVantorConstInstance& instance, int variant, int key) override;
-    void FinishUpdate() override;
+    void FinishUpdate(const CSchedUndoDepth& step) override;
     void ShowConstraintObjects(const CSchedBrowse& browse) override;
     void DeleteConstraintValues() override;
     void PasteConstraintValues() override;

@@ -9,6 +9,7 @@
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "schedule/browse/SchedBrowse.h"
+#include "views/VantorBrowseFields.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinations.h"
@@ -38,6 +39,10 @@ constexpr UINT kSelectCellPhrase = 5293;
 // The strip reports a tab the user clicked.
 constexpr LPARAM kClickedTab = 1;
 constexpr int kAllSteps = 7;
+// How the grid shows a changes day's lessons no longer held: the planned ones beside the day's own on
+// the Changes page, not at all among the resources.
+constexpr int kChangesCanceledCells = 2;
+constexpr int kResourcesCanceledCells = 0;
 
 CDataStringID RoomsTabTip(UINT title, UINT text)
 {
@@ -204,8 +209,10 @@ void CVantorBarBottomRooms::FillBrowseObjects()
             m_browse->m_viewKind = (active->m_viewKind & 0xFFFF) | kBrowseMark;
             m_browse->m_objects = active->m_objects;
         }
+        BrowseCanceledCells(*m_browse) = kChangesCanceledCells;
         return;
     }
+    BrowseCanceledCells(*m_browse) = kResourcesCanceledCells;
     int active = -1;
     const bool any = m_tabs.GetActiveTab(active) != FALSE;
     const bool all = !any || m_tabs.GetTabData(active) == CVantorBarBottomSchedule::TabData(kTabAll);

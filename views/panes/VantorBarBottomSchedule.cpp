@@ -73,6 +73,7 @@ void CVantorBarBottomSchedule::SetUp()
     m_defaultHeight = m_wantedHeight;
     m_rooms = std::make_unique<CVantorBarBottomRooms>(*this, m_view);
     m_rooms->Create();
+    OnModeChanged(m_view.GetScheduleMode());
 }
 
 void CVantorBarBottomSchedule::UpdateCollapsed(bool notify)
@@ -128,6 +129,12 @@ void CVantorBarBottomSchedule::OnViewSelectionChanged()
 {
     if (m_rooms != nullptr)
         m_rooms->Refresh();
+}
+
+void CVantorBarBottomSchedule::OnModeChanged(int mode)
+{
+    if (m_tabs.m_hWnd != nullptr)
+        m_tabs.DisableTab(m_tabs.FindTabByData(TabData(kTabCombinations)), mode == CVantorThreadView::kModeAutomatic);
 }
 
 bool CVantorBarBottomSchedule::Contains(HWND window) const

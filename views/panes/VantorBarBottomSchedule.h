@@ -40,6 +40,9 @@ public:
     void ShowBrowse(const CSchedBrowse& browse) override;
     void OnViewSelectionChanged() override;
     bool Contains(HWND window) const override;
+    void SetFullScreen(bool on) override { SetVisible(!on); }
+    // No combinations are searched in the automatic mode.
+    void OnModeChanged(int mode) override;
 
     CCtrlTabs& GetTabs() { return m_tabs; }
     CVantorBarBottomRooms& GetRooms() { return *m_rooms; }

@@ -52,6 +52,8 @@ constexpr UINT kStepTitlePhrase = 6174;
 constexpr DWORD kStepUpdateMask = 0xFABFFF;
 constexpr UINT kAppliedPhrase = 6175;
 constexpr int kAppliedTipTime = 3000;
+// A shown result keeps the kinds from teacher to activity.
+constexpr int kShownResultKinds = kKindActivity + 1;
 constexpr UINT kWaitPhrase = 6176;
 constexpr UINT kWaitDelay = 1000;
 constexpr UINT kSelectPhrase = 6159;
@@ -494,6 +496,15 @@ void CVantorBarCombinationsWnd::DrawThumbnail(CCtrlThumbnails*, CGrfxDC* dc, int
 void CVantorBarCombinationsWnd::SelectCombination(CCtrlThumbnail* thumbnail)
 {
     m_selected = thumbnail;
+    m_shownResult.assign(kShownResultKinds, CSchedBrowse());
+    for (int kind = 0; kind < kShownResultKinds; ++kind) {
+        CSchedBrowse& browse = m_shownResult[static_cast<size_t>(kind)];
+        browse.m_objectKind = kind;
+        for (const CSchedCombination* step = GetSelectedCombination(); step != nullptr; step = step->GetParent()) {
+            browse.m_objects.AddArrayMax(step->m_to.GetObjects(kind));
+            browse.m_objects.AddArrayMax(step->m_displaced.GetObjects(kind));
+        }
+    }
     if (CVantorMiniBar* const miniBar = m_view.GetMiniBar())
         miniBar->RefreshPanes();
 }

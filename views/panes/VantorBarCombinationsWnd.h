@@ -12,6 +12,7 @@
 #include "schedule/browse/SchedPropBrowse.h"
 
 #include <memory>
+#include <vector>
 
 class CCtrlTree;
 class CSchedCombinations;
@@ -50,6 +51,9 @@ public:
     // One undo step; the bar hides once it is taken.
     void Apply(CCtrlThumbnail* thumbnail);
     CSchedCombination* GetSelectedCombination() const;
+    // The selected combination as one browse per kind from teacher to activity, holding the objects
+    // its steps move or lift out; null without a selected combination.
+    const std::vector<CSchedBrowse>* GetShownResult() const { return m_selected != nullptr ? &m_shownResult : nullptr; }
 
     // The kinds the current search was started for; 0 without one.
     int GetSearchKinds() const { return m_searchKinds; }
@@ -140,4 +144,5 @@ private:
     CSchedPropBrowse m_selection{-1};
     std::unique_ptr<CSchedCombinations, CSearchRelease> m_search;
     CCtrlThumbnail* m_selected = nullptr;
+    std::vector<CSchedBrowse> m_shownResult;
 };

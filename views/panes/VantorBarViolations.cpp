@@ -248,21 +248,23 @@ void CVantorBarViolations::OnFilterChanged()
         solver->UpdateSolveAllCaption();
 }
 
-void CVantorBarViolations::OnDocumentChanged()
+void CVantorBarViolations::OnDocumentChanged(const CSchedUndoDepth& change)
 {
     const CVantorBarMiniEngine* const solver = FindSolverPane(m_view);
     CAutoEngine* const engine = solver != nullptr && solver->IsEngineReady() ? solver->GetEngine() : nullptr;
     // A run's workers read the model without a lock, and its write-back is the run's own change.
-    if (engine == nullptr || solver->IsRunning() || m_view.GetScheduleMode() != kAutomaticScheduleMode)
+    if (engine == nullptr || solver->IsRunning() || m_view.GetScheduleMode() != kAutomaticScheduleMode ||
+        !CAutoEngine::IsAffectedBy(change))
         return;
+    CVantorBarViolationsList* const list = m_list != nullptr && m_list->GetEngine() == engine ? m_list : nullptr;
+    // Its rows point at instances that the update replaces.
+    if (list != nullptr)
+        list->RemoveAllRows();
     engine->UpdateFromDocument(false);
-    // Its rows may point at instances that the rebuild removes.
-    if (m_list != nullptr && m_list->GetEngine() == engine)
-        m_list->RemoveAllRows();
     engine->RebuildInstances(false);
-    if (m_list != nullptr && m_list->m_hWnd != nullptr && m_list->GetEngine() == engine) {
-        m_list->FillFromEngine();
-        m_list->StartFilter(true);
+    if (list != nullptr && list->m_hWnd != nullptr) {
+        list->FillFromEngine();
+        list->StartFilter(true);
     }
     m_view.RefreshConstraintsPane(false);
 }

@@ -49,10 +49,9 @@ public:
     // The list takes the solver pane's engine when it has another one, refilled from it unless a run
     // is on; with none, the list is emptied.
     void FollowEngine();
-    // After a change step of the document in the automatic mode: the solver pane's engine takes the
-    // timetable and the constraints again, and the list is filled from it.
-    void OnChangeApplied() override { OnDocumentChanged(); }
-    void OnDocumentChanged();
+    // After a change step of the document in the automatic mode that touched what the engine reads:
+    // the solver pane's engine builds its model again, and the list is filled from it.
+    void OnDocumentChanged(const CSchedUndoDepth& change) override;
     // After the Constraints pane changed the values of a document instance's variant: the solver
     // pane's engine compiles it again, and the list's rows of it follow.
     void OnConstraintInstanceChanged(CConstInstance& instance, int index);

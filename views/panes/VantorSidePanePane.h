@@ -11,6 +11,7 @@ class CSchedCellPtr;
 class CSchedChangesRecalcData;
 class CSchedConflictsRecalcData;
 struct CSchedFilter;
+class CSchedUndoDepth;
 class CVantorActivitiesList;
 class CVantorConstInstance;
 class CVantorView;
@@ -28,6 +29,8 @@ public:
     virtual void OnSelectionChanged(CVantorView*, CSchedBrowse*, CSchedFilter*, CSchedCellPtr*) {}
     virtual void OnBrowseChanged(const CSchedBrowse&) {}
     virtual void OnChangeApplied() {}
+    // The same with the step's record, for a pane that keeps a model of the document.
+    virtual void OnDocumentChanged(const CSchedUndoDepth& /*change*/) {}
     // Drag-and-drop rows or cells edited in place.
     virtual void SetEditingMode(bool) {}
     // The control that takes the focus when the pane's tab is active; null for none.

@@ -355,7 +355,7 @@ TEST_F(ObjectsTreeTest, AWeekIsCopiedWithItsDaysAndADayAlone)
     EXPECT_EQ(m_tree->GetStoredObjects().GetSavedObjects().GetCount(), 1);
 }
 
-TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditing)
+TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditingAndAllOfThemInAvailabilityMode)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
     Click(kTeacherButton);
@@ -375,6 +375,66 @@ TEST_F(ObjectsTreeTest, DoubleClickShowsTheFirstSelectedTeacherUnlessEditing)
     Notify(TREEN_DBLCLK, click);
     DrainMessages();
     EXPECT_EQ(m_view->GetActiveBrowse()->m_objects, CDataObjs(teachers[1]->m_selfRef));
+
+    // In availability mode every selected teacher goes.
+    m_tree->SetEditMode(false);
+    m_page->OnAvailabilityToggle();
+    ASSERT_TRUE(m_page->IsAvailabilityMode());
+    Select({teachers[1], teachers[2]});
+    Notify(TREEN_DBLCLK, click);
+    DrainMessages();
+    CDataObjs both(teachers[1]->m_selfRef);
+    both.Add(teachers[2]->m_selfRef);
+    EXPECT_EQ(m_view->GetActiveBrowse()->m_objects, both);
+}
+
+TEST_F(ObjectsTreeTest, ASpecialListsRowGoesToThePropertiesPaneButAPropertiesListsKindRowDoesNot)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    CCtrlTree& tree = m_tree->GetTree();
+    const auto selectRow = [&](HTREEITEM row) {
+        g_told.clear();
+        CDataArrMap<HTREEITEM> items;
+        items.Add(row);
+        tree.SetSelectedItems(items, true);
+        DrainMessages();
+        return std::vector<std::string>(g_told.begin(), g_told.end());
+    };
+    const struct {
+        int list;
+        const char* told;
+    } cases[] = {{CVantorDbObjectsTree::kInstitutionList, "properties selection 0"},
+                 {CVantorDbObjectsTree::kVocabularyList, "properties selection 1"}};
+    for (const auto& entry : cases) {
+        m_tree->ShowSpecialList(entry.list);
+        const HTREEITEM row = tree.GetRootItem();
+        ASSERT_NE(row, nullptr) << entry.list;
+        const std::vector<std::string> told = selectRow(row);
+        EXPECT_NE(std::find(told.begin(), told.end(), entry.told), told.end()) << entry.list;
+        // The special lists' rows show their icons at 24 pixels.
+        CGrfxImage image;
+        tree.GetItemDrawImage(row, image);
+        EXPECT_EQ(image.GetSizeClass(), 2) << entry.list;
+    }
+
+    m_tree->ShowSpecialList(CVantorDbObjectsTree::kPropertiesList);
+    const HTREEITEM kindRow = tree.GetRootItem();
+    ASSERT_NE(kindRow, nullptr);
+    const std::vector<std::string> ofKind = selectRow(kindRow);
+    EXPECT_TRUE(std::none_of(ofKind.begin(), ofKind.end(),
+                             [](const std::string& told) { return told.rfind("properties", 0) == 0; }));
+    const HTREEITEM propertyRow = CCtrlTree::GetChildItem(kindRow);
+    ASSERT_NE(propertyRow, nullptr);
+    const std::vector<std::string> ofProperty = selectRow(propertyRow);
+    EXPECT_NE(std::find(ofProperty.begin(), ofProperty.end(), "properties selection 2"), ofProperty.end());
+
+    // Objects draw their kinds' images at their own sizes.
+    Click(kTeacherButton);
+    const HTREEITEM teacher = tree.FindItemByObject(Live(kKindTeacher).front(), nullptr, true);
+    ASSERT_NE(teacher, nullptr);
+    CGrfxImage image;
+    tree.GetItemDrawImage(teacher, image);
+    EXPECT_EQ(image.GetSizeClass(), CCtrlTree::GetNode(teacher)->GetItem().GetImage().sizeClass);
 }
 
 TEST_F(ObjectsTreeTest, VocabularyChecksWriteTheKindsSwitch)

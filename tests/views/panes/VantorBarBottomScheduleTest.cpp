@@ -1,6 +1,7 @@
 // The bottom bar over a timetable window: collapsed to its tab strip at first, expanded over the rooms'
 // schedule by its tab, its band dragged between the view's grid and its least height, the dragged
 // height kept, and with no lesson selected every room listed and the Relevant tab hidden.
+#include "controls/ControlMessages.h"
 #include "grid/cells/GridCells.h"
 #include "platform/ui/input/HitTest.h"
 #include "platform/ui/input/KeyState.h"
@@ -8,11 +9,22 @@
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
 #include "vocabulary/PhraseLookup.h"
+#include "options/OptCellSettings.h"
+#include "options/Opts.h"
 #include "tests/views/TestTimetableWindow.h"
+#include "views/VantorBrowseFields.h"
 #include "views/VantorViewCreators.h"
 #include "views/panes/VantorBarBottomRooms.h"
 #include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinations.h"
+#include "views/panes/VantorBarCombinationsWnd.h"
+#include "views/panes/VantorBarMini.h"
+#include "views/panes/VantorPaneCreators.h"
+#include "views/panes/model/VantorCombinationOptions.h"
+#include "views/panes/properties/VantorBarMiniProperties.h"
+
+#include <chrono>
+#include <thread>
 
 namespace test {
 namespace {
@@ -20,6 +32,10 @@ namespace {
 inline const CVantorViewCreators kBottomOnly{.bottomPane = &MakeVantorBarBottomSchedule};
 inline const CVantorViewCreators kBottomAndCombinations{.combinationsBar = &CreateCombinationsBar,
                                                         .bottomPane = &MakeVantorBarBottomSchedule};
+inline const CVantorViewCreators kBottomWithPanes{.combinationsBar = &CreateCombinationsBar,
+                                                  .miniBar = &CreateMiniBar,
+                                                  .bottomPane = &MakeVantorBarBottomSchedule};
+inline const CVantorPaneCreators kBottomProperties{.properties = &MakeVantorBarMiniProperties};
 
 constexpr const wchar_t* kBottomDay =
     L"<D><y i=\"Y1\" N=\"Year\" H=\"2/9/2024\" J=\"20/6/2025\" V=\"1\" dates=\"0\"><w i=\"W1\" N=\"Week\" y=\"Y1\">"
@@ -90,6 +106,58 @@ protected:
     BottomScheduleCombinationsTest() { m_creators = &kBottomAndCombinations; }
 };
 
+// Tom's lesson at eight with two rooms to choose from, the bar's rooms page open, and the real
+// properties pane in the mini bar.
+class BottomSchedulePanesTest : public BottomScheduleTest {
+protected:
+    BottomSchedulePanesTest() { m_creators = &kBottomWithPanes; }
+    ~BottomSchedulePanesTest() override { SetVantorPaneCreators(nullptr); }
+
+    void SetUp() override
+    {
+        SetVantorPaneCreators(&kBottomProperties);
+        ASSERT_NO_FATAL_FAILURE(BottomScheduleTest::SetUp());
+        CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1"}));
+        tom.m_viewKind = kKindTeacher;
+        tom.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_view->GoToBrowse(tom, nullptr);
+        DrainMessages();
+        m_lesson = std::make_unique<CSchedCell>(Obj(L"A1"));
+        m_lesson->m_time = CSchedTime(Obj(L"D1"), 480, 540);
+        m_lesson->SetChoices(kKindRoom, Objs({L"R1", L"R3"}));
+        m_view->GetDoc()->GetSchedules().AddCell(*m_lesson);
+        m_view->UpdateGrid(*m_view->m_pTabBrowse, 7, false, nullptr, nullptr);
+        DrainMessages();
+        m_mini = dynamic_cast<CVantorBarMini*>(m_view->m_pMiniBar.get());
+        ASSERT_NE(m_mini, nullptr);
+        ASSERT_NE(m_mini->GetPage(CVantorBarMini::kTabProperties), nullptr);
+    }
+
+    CSchedPropBrowse Shown() const { return m_mini->GetPage(CVantorBarMini::kTabProperties)->GetPropBrowse(); }
+    // Until the condition holds, a minute at most.
+    template <class Condition>
+    bool WaitFor(Condition condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= limit)
+                return false;
+            DrainMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    bool SelectTomsLesson()
+    {
+        const bool selected = m_view->SelectObjectTime(*m_view->m_pTabBrowse, Obj(L"T1"), m_lesson->m_time, false, true);
+        DrainMessages();
+        return selected;
+    }
+
+    std::unique_ptr<CSchedCell> m_lesson;
+    CVantorBarMini* m_mini = nullptr;
+};
+
 TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabStandsForTheBarWhileItIsHidden)
 {
     CCtrlTabs& tabs = m_bar->GetTabs();
@@ -105,6 +173,33 @@ TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabStandsForTheBarWhileItI
     DrainMessages();
     EXPECT_TRUE(tabs.IsTabVisible(combinations));
     EXPECT_FALSE(tabs.IsTabShown(combinations));
+}
+
+TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabIsDisabledInTheAutomaticModeOnly)
+{
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    const int combinations = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations));
+    ASSERT_GE(combinations, 0);
+    EXPECT_FALSE(tabs.GetTabRecord(combinations).m_bDisabled);
+
+    m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeAutomatic);
+    DrainMessages();
+    EXPECT_TRUE(tabs.GetTabRecord(combinations).m_bDisabled);
+    const CPoint middle = tabs.GetTabRect(combinations).CenterPoint();
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+    DrainMessages();
+    EXPECT_FALSE(m_view->m_pCombinationsBar->IsShown()) << "a click on it opens nothing";
+    const int rooms = tabs.FindTabByData(CVantorBarBottomSchedule::TabData(kKindRoom + CVantorBarBottomSchedule::kFirstKindTab));
+    EXPECT_FALSE(tabs.GetTabRecord(rooms).m_bDisabled) << "the schedules stay at hand";
+
+    m_view->SetPageAndMode(CVantorView::kPageTimetable, CVantorView::kModeInteractive);
+    DrainMessages();
+    EXPECT_FALSE(tabs.GetTabRecord(combinations).m_bDisabled);
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    tabs.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+    DrainMessages();
+    EXPECT_TRUE(m_view->m_pCombinationsBar->IsShown());
 }
 
 TEST_F(BottomScheduleTest, TheBarStartsCollapsedToItsStripAndItsRoomsTabExpandsIt)
@@ -207,6 +302,99 @@ TEST_F(BottomScheduleTest, ALessonWithRoomsChosenForItGivesTheExplicitTipAndCoun
     EXPECT_EQ(tabs.GetTabLabel(relevant), GetPhrase(5436) + L" (2)");
     EXPECT_EQ(tabs.GetTabRecord(relevant).m_tip.GetText(), GetPhrase(5436) + L"\r" + GetPhrase(5678));
     EXPECT_EQ(rooms.GetBrowse().m_objects.GetCount(), 2);
+}
+
+TEST_F(BottomSchedulePanesTest, ACellSelectedInTheRoomsScheduleShowsInThePropertiesPane)
+{
+    PressRooms(true);
+    ASSERT_TRUE(SelectTomsLesson());
+    EXPECT_EQ(Shown().m_kind, 7);
+    CVantorBarBottomRooms& rooms = m_bar->GetRooms();
+    CGridCells* const grid = rooms.GetGridView().GetGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return grid->m_pOwnBrowse != nullptr && !grid->m_pOwnBrowse->m_objects.IsEmpty(); }))
+        << "the rooms' grid filled";
+
+    ASSERT_TRUE(m_view->SelectObjectTime(*grid->m_pOwnBrowse, Obj(L"R3"), CSchedTime(Obj(L"D1"), 600, 660), false, true));
+    DrainMessages();
+    const CSchedPropBrowse shown = Shown();
+    EXPECT_EQ(shown.m_kind, 7);
+    EXPECT_EQ(shown.m_browse.m_viewKind, kKindRoom | CVantorBarBottomRooms::kBrowseMark);
+    EXPECT_TRUE(shown.m_objects == Objs({L"R3"}));
+    EXPECT_TRUE(rooms.IsRelevantTabShown()) << "its own selection leaves the schedule's relevant rooms alone";
+}
+
+TEST_F(BottomSchedulePanesTest, WhileTheCombinationsBarIsShownALessonSelectedInTheViewIsSearched)
+{
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    tabs.SetTabSelected(tabs.FindTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabCombinations)), true, true);
+    DrainMessages();
+    auto* const bar = dynamic_cast<CVantorBarCombinations*>(m_view->m_pCombinationsBar.get());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsShown());
+    EXPECT_EQ(bar->GetWindow().GetSearchKinds(), 0);
+
+    ASSERT_TRUE(SelectTomsLesson());
+    EXPECT_TRUE(WaitFor([&] { return bar->IsSearchingFor(kCombinationMoves | kCombinationSwaps); }))
+        << "the properties pane hands its selection on";
+}
+
+TEST_F(BottomScheduleTest, TheRoomsPageShowsNoCanceledLessonsAndTheChangesPageThePlannedOnes)
+{
+    CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1"}));
+    tom.m_viewKind = kKindTeacher;
+    m_view->GoToBrowse(tom, nullptr);
+    DrainMessages();
+    for (const int kind : {kKindTeacher, kKindRoom}) {
+        COptCellSettings* const options = dynamic_cast<COpts*>(m_view->GetDoc()->GetOptions())->GetCellOptions(kind, false, true);
+        ASSERT_NE(options, nullptr);
+        options->m_switches.canceledCells = 1;
+    }
+    m_view->UpdateGrid(*m_view->m_pTabBrowse, 7, false, nullptr, nullptr);
+    DrainMessages();
+    const CGridCells* const viewGrid = m_view->GetBrowseGrid(*m_view->m_pTabBrowse);
+    ASSERT_TRUE(viewGrid != nullptr && viewGrid->m_pOwnBrowse != nullptr);
+    EXPECT_EQ(BrowseCanceledCells(*viewGrid->m_pOwnBrowse), 1) << "the view's own grids follow the options";
+
+    const CGridCells* const grid = m_bar->GetRooms().GetGridView().GetGrid();
+    const auto filledWith = [&](int expected) {
+        for (int tries = 0; tries < 5000; ++tries) {
+            DrainMessages();
+            if (grid->m_pOwnBrowse != nullptr && !grid->m_pOwnBrowse->m_objects.IsEmpty() &&
+                BrowseCanceledCells(*grid->m_pOwnBrowse) == expected)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    };
+    PressRooms(true);
+    EXPECT_TRUE(filledWith(0));
+    m_bar->GetTabs().HideTabByData(CVantorBarBottomSchedule::TabData(CVantorBarBottomSchedule::kTabChanges), false);
+    m_bar->ShowTab(CVantorBarBottomRooms::kModeChanges, kKindTeacher, true);
+    EXPECT_TRUE(filledWith(2));
+    EXPECT_TRUE(grid->m_pOwnBrowse->m_objects == Objs({L"T1"})) << "the active browse's objects";
+}
+
+TEST_F(BottomScheduleTest, FullScreenHidesTheBarAndLeavingItShowsItAgainAtItsHeight)
+{
+    PressRooms(true);
+    const int expanded = Height();
+    m_view->SendMessage(WM_APP_TABS_FULL_SCREEN, 0, 0);
+    DrainMessages();
+    ASSERT_TRUE(m_view->IsFullScreen());
+    EXPECT_FALSE(m_bar->IsWindowVisible());
+    CRect grid;
+    m_view->m_gridView.GetWindowRect(&grid);
+    CRect view;
+    m_view->GetWindowRect(&view);
+    EXPECT_EQ(grid.bottom, view.bottom) << "the grid takes the bar's place";
+
+    m_view->SendMessage(WM_APP_TABS_FULL_SCREEN, 0, 0);
+    DrainMessages();
+    EXPECT_FALSE(m_view->IsFullScreen());
+    EXPECT_TRUE(m_bar->IsWindowVisible());
+    EXPECT_EQ(Height(), expanded);
+    EXPECT_FALSE(m_bar->IsCollapsed());
 }
 
 }  // namespace

@@ -13,9 +13,13 @@
 #include "engine/AutoGroup.h"
 #include "engine/constraints/AutoConstraint.h"
 #include "engine/constraints/ConstInstance.h"
+#include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
 #include "model/ObjActivity.h"
+#include "model/ObjProperty.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
@@ -115,6 +119,42 @@ protected:
         for (int r = 1; r <= list.GetRowCount(); ++r)
             rows += list.GetRowInstance(r)->m_pDocInstance == &document && list.GetRowInstance(r)->m_nIndex == index ? 1 : 0;
         return rows;
+    }
+    // The row of the activity's scheduling instance; 0 when there is none.
+    int SchedulingRowOf(const CObj* activity) const
+    {
+        const CVantorBarViolationsList& list = *m_pane->GetList();
+        for (int r = 1; r <= list.GetRowCount(); ++r) {
+            const CVantorViolationRow& shown = *list.GetRowShown(r);
+            if (shown.kind == CVantorViolationRow::kSchedulingKind && shown.resources.GetCount() == 1 &&
+                shown.resources.GetAt(0).m_pObj == activity)
+                return r;
+        }
+        return 0;
+    }
+    // Applied, or undone, as the user's step, with the view's updates after it.
+    void InStep(const std::function<void()>& change)
+    {
+        CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+        ASSERT_TRUE(journal.BeginStep(nullptr, L"Edit", 0, RECT{}));
+        change();
+        ASSERT_TRUE(journal.EndStep());
+        ServePasses();
+    }
+    void UndoStep()
+    {
+        m_view->GetDoc()->GetUndo().UndoLastStep();
+        ServePasses();
+    }
+    CObj* FirstTeacher() const
+    {
+        CArray<CObj*> teachers;
+        m_view->GetDoc()->GetSchool()->GetObjs(kKindTeacher)->GetObjArray(teachers);
+        for (INT_PTR i = 0; i < teachers.GetSize(); ++i) {
+            if (!teachers[i]->IsDeleted())
+                return teachers[i];
+        }
+        return nullptr;
     }
     static bool Contains(const std::wstring& text, const CString& part)
     {
@@ -408,15 +448,6 @@ TEST_F(ViolationsEngineTest, AnActivitysLessonsTakenOutInAStepShowItsRowAndTheUn
     ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
     CVantorBarViolationsList& list = *m_pane->GetList();
     CSchedUndo& journal = m_view->GetDoc()->GetUndo();
-    const auto schedulingRowOf = [&list](const CObj* activity) {
-        for (int r = 1; r <= list.GetRowCount(); ++r) {
-            const CVantorViolationRow& shown = *list.GetRowShown(r);
-            if (shown.kind == CVantorViolationRow::kSchedulingKind && shown.resources.GetCount() == 1
-                && shown.resources.GetAt(0).m_pObj == activity)
-                return r;
-        }
-        return 0;
-    };
     CObj* activity = nullptr;
     for (int r = 1; r <= list.GetRowCount() && activity == nullptr; ++r) {
         const CVantorViolationRow& shown = *list.GetRowShown(r);
@@ -425,7 +456,7 @@ TEST_F(ViolationsEngineTest, AnActivitysLessonsTakenOutInAStepShowItsRowAndTheUn
             activity = shown.resources.GetAt(0).m_pObj;
     }
     ASSERT_NE(activity, nullptr);
-    ASSERT_TRUE(list.GetCells().IsRowHidden(schedulingRowOf(activity))) << "fully scheduled rows are left out by default";
+    ASSERT_TRUE(list.GetCells().IsRowHidden(SchedulingRowOf(activity))) << "fully scheduled rows are left out by default";
 
     const CAutoEngine& engine = *m_solver->GetEngine();
     CSchedSchedules& schedules = m_view->GetDoc()->GetSchedules();
@@ -449,18 +480,91 @@ TEST_F(ViolationsEngineTest, AnActivitysLessonsTakenOutInAStepShowItsRowAndTheUn
     ASSERT_GT(removed, 0);
     DrainMessages();
     ServePasses();
-    ASSERT_GT(schedulingRowOf(activity), 0);
-    EXPECT_EQ(list.GetRowShown(schedulingRowOf(activity))->GetCategory() & CVantorViolationRow::kNotFullyScheduled,
+    ASSERT_GT(SchedulingRowOf(activity), 0);
+    EXPECT_EQ(list.GetRowShown(SchedulingRowOf(activity))->GetCategory() & CVantorViolationRow::kNotFullyScheduled,
               CVantorViolationRow::kNotFullyScheduled)
         << "no new run: the step itself reloads the engine";
-    EXPECT_FALSE(list.GetCells().IsRowHidden(schedulingRowOf(activity)));
+    EXPECT_FALSE(list.GetCells().IsRowHidden(SchedulingRowOf(activity)));
 
     journal.UndoLastStep();
     DrainMessages();
     ServePasses();
-    ASSERT_GT(schedulingRowOf(activity), 0);
-    EXPECT_EQ(list.GetRowShown(schedulingRowOf(activity))->GetCategory(), CVantorViolationRow::kFullyScheduled);
-    EXPECT_TRUE(list.GetCells().IsRowHidden(schedulingRowOf(activity)));
+    ASSERT_GT(SchedulingRowOf(activity), 0);
+    EXPECT_EQ(list.GetRowShown(SchedulingRowOf(activity))->GetCategory(), CVantorViolationRow::kFullyScheduled);
+    EXPECT_TRUE(list.GetCells().IsRowHidden(SchedulingRowOf(activity)));
+}
+
+TEST_F(ViolationsEngineTest, AnActivityAddedInAStepHasItsRowWithoutARunAndItsUndoTakesItAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    const CAutoEngine& engine = *m_solver->GetEngine();
+    CObj* const teacher = FirstTeacher();
+    ASSERT_NE(teacher, nullptr);
+    const int rows = list.GetRowCount();
+
+    CObjActivity* added = nullptr;
+    ASSERT_NO_FATAL_FAILURE(InStep([&] {
+        CDataObjs objects;
+        objects.Add(teacher->m_selfRef);
+        added = m_view->GetDoc()->NewActivity(objects, CDataObjs(), false, 1, false);
+        if (added != nullptr)
+            added->SetPropertyValue(CObjProperty(kPropQuantity, CObjPropertyValue(2)));
+    }));
+    ASSERT_NE(added, nullptr);
+    const int row = SchedulingRowOf(added);
+    ASSERT_GT(row, 0) << "no new run: the step itself builds the engine's model again";
+    EXPECT_EQ(list.GetRowShown(row)->GetCategory() & CVantorViolationRow::kNotFullyScheduled,
+              CVantorViolationRow::kNotFullyScheduled);
+    EXPECT_FALSE(list.GetCells().IsRowHidden(row));
+    EXPECT_GT(list.GetRowCount(), rows);
+    EXPECT_EQ(list.GetRowCount(), static_cast<int>(engine.m_constraints.GetInstances().size()));
+    EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask));
+
+    ASSERT_NO_FATAL_FAILURE(UndoStep());
+    EXPECT_EQ(SchedulingRowOf(added), 0);
+    EXPECT_EQ(list.GetRowCount(), rows);
+    EXPECT_EQ(VisibleRows(), RowsOfMask(CVantorViolationRow::kDefaultMask));
+}
+
+TEST_F(ViolationsEngineTest, ARenameLeavesTheEngineAsItIsAndAMovedLessonBuildsItsModelAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGeneratedSchool());
+    CVantorBarViolationsList& list = *m_pane->GetList();
+    CAutoEngine& engine = *m_solver->GetEngine();
+    CObj* const teacher = FirstTeacher();
+    ASSERT_NE(teacher, nullptr);
+    // A text that only a new build of the model drops.
+    const CString marker = L"kept until the model is built again";
+    engine.m_messages.push_back(marker);
+    const auto marked = [&] { return std::ranges::find(engine.m_messages, marker) != engine.m_messages.end(); };
+    const CAutoConstraintInstance* const first = list.GetRowInstance(1);
+
+    ASSERT_NO_FATAL_FAILURE(InStep([&] { teacher->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(L"Renamed"))); }));
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(list.GetRowInstance(1), first);
+    ASSERT_NO_FATAL_FAILURE(UndoStep());
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(list.GetRowInstance(1), first);
+
+    // One lesson of the first placed activity taken out.
+    CSchedSchedules& schedules = m_view->GetDoc()->GetSchedules();
+    ASSERT_NO_FATAL_FAILURE(InStep([&] {
+        for (int day = 0; day < engine.GetDayCount(); ++day) {
+            const int lessons = engine.GetDayLessonCount(0, day);
+            for (int lesson = 0; lesson < lessons; ++lesson) {
+                const CSchedCellPtr cells =
+                    schedules.GetCells(teacher->m_selfRef, engine.GetLessonTime(CAutoTimeSlot(lesson, day, 0)), CSchedCellQuery{});
+                if (const CSchedCell* cell = cells.GetFirst(); cell != nullptr && cell->GetActivity() != nullptr) {
+                    schedules.RemoveCell(*cell);
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "the teacher has no lesson";
+    }));
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(list.GetRowCount(), static_cast<int>(engine.m_constraints.GetInstances().size()));
 }
 
 TEST_F(ViolationsEngineTest, SolveAllIsNamedByTheTabsSelectionAndALoneCategory)

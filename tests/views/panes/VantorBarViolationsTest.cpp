@@ -3,6 +3,7 @@
 #include "tests/views/panes/TestListPanes.h"
 
 #include "controls/tree/CtrlTree.h"
+#include "document/SchedUndoDepth.h"
 #include "views/panes/VantorBarViolationsList.h"
 #include "views/panes/lists/VantorViolationRow.h"
 #include "vocabulary/PhraseLookup.h"
@@ -82,7 +83,7 @@ TEST_F(ViolationsPaneTest, TheSelectionTabShowsOnlyWhileTheBrowseHasObjects)
     EXPECT_EQ(pane.GetFilterObjects().GetCount(), 0);
 }
 
-TEST_F(ViolationsPaneTest, WithoutAnEngineTheListIsEmptyAndSaysSo)
+TEST_F(ViolationsPaneTest, WithoutAnEngineTheListIsEmptyAndSaysSoAfterAChangeStepToo)
 {
     CVantorBarViolationsList* const list = ThePane().GetList();
     ASSERT_NE(list, nullptr);
@@ -96,6 +97,12 @@ TEST_F(ViolationsPaneTest, WithoutAnEngineTheListIsEmptyAndSaysSo)
     EXPECT_TRUE(list->HasEmptyText());
     EXPECT_EQ(list->GetRowInstance(0), nullptr);
     EXPECT_EQ(list->GetRowInstance(1), nullptr);
+
+    CSchedUndoDepth step;
+    step.m_allActivities = true;
+    ThePane().OnDocumentChanged(step);
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_TRUE(list->HasEmptyText());
 }
 
 }  // namespace

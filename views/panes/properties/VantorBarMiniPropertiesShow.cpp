@@ -200,7 +200,9 @@ void CVantorBarMiniProperties::AddMorePropertiesRow()
 
 void CVantorBarMiniProperties::PropagateSelection(const CSchedPropBrowse& selection)
 {
-    // The combinations pane takes it once the bottom bar that holds it is made.
+    // The combinations pane follows only once the bottom bar, whose tab opens it, is made.
+    if (m_view.m_pBottomSchedule != nullptr && m_view.m_pCombinationsBar != nullptr)
+        m_view.m_pCombinationsBar->SetSelection(selection);
     auto* const bar = dynamic_cast<CVantorBarMini*>(GetParent());
     if (bar == nullptr)
         return;
