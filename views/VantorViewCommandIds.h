@@ -15,7 +15,3 @@ inline constexpr UINT kReportPeriodsDrop = 20436;
 // Where a tip stands against its anchor.
 inline constexpr int kTipBelow = 2;
 inline constexpr int kTipBelowRightToLeft = 3;
-// The view's Remove and moves, which the activities grid's keys also send.
-inline constexpr UINT kViewRemoveCommand = 3674;
-inline constexpr UINT kViewMoveUpCommand = 3688;
-inline constexpr UINT kViewMoveDownCommand = 3687;

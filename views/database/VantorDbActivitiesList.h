@@ -42,6 +42,10 @@ public:
     static constexpr int kSetFillerProperty = 248;
     // The tree of a tree cell's drop-down.
     static constexpr UINT kCellDropTreeId = 21821;
+    // The view's Remove and moves, which the keys send to the owner.
+    static constexpr UINT kViewRemoveCommand = 3674;
+    static constexpr UINT kViewMoveUpCommand = 3688;
+    static constexpr UINT kViewMoveDownCommand = 3687;
 
     class CHoursRowData : public CListRowData {
     public:

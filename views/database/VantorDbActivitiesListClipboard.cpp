@@ -21,7 +21,6 @@
 #include "platform/grid/controls/GridControl.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
-#include "views/VantorViewCommandIds.h"
 #include "views/database/VantorDbDlg.h"
 #include "vocabulary/PhraseLookup.h"
 
@@ -50,11 +49,11 @@ struct CommandKey {
     UINT command;
 };
 constexpr CommandKey kCommandKeys[] = {
-    {VK_UP, true, false, kViewMoveUpCommand},
-    {VK_DOWN, true, false, kViewMoveDownCommand},
+    {VK_UP, true, false, CVantorDbActivitiesList::kViewMoveUpCommand},
+    {VK_DOWN, true, false, CVantorDbActivitiesList::kViewMoveDownCommand},
     {VK_INSERT, false, true, 3877},  // Set
     {VK_INSERT, true, false, 3877},
-    {VK_DELETE, false, true, kViewRemoveCommand},
+    {VK_DELETE, false, true, CVantorDbActivitiesList::kViewRemoveCommand},
     {VK_DELETE, true, false, 5589},  // Delete Cells
     {'M', true, false, 6230},        // Move Cells
     {VK_RETURN, true, false, 5339},  // Schedule By Pattern

@@ -22,7 +22,6 @@
 #include "model/institution/ObjSchool.h"
 #include "platform/grid/controls/GridControl.h"
 #include "platform/ui/input/FocusAndCapture.h"
-#include "views/VantorViewCommandIds.h"
 #include "views/database/VantorDbActivitiesList.h"
 #include "views/database/VantorDbValueTypes.h"
 #include "vocabulary/PhraseLookup.h"
@@ -208,13 +207,13 @@ BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
         AddObjects(KindMenu(kKindActivity, 1).front().command);
         return TRUE;
     // The grid's keys for the view's Remove and moves.
-    case kViewRemoveCommand:
+    case CVantorDbActivitiesList::kViewRemoveCommand:
         OnRemove();
         return TRUE;
-    case kViewMoveUpCommand:
+    case CVantorDbActivitiesList::kViewMoveUpCommand:
         OnMoveUp();
         return TRUE;
-    case kViewMoveDownCommand:
+    case CVantorDbActivitiesList::kViewMoveDownCommand:
         OnMoveDown();
         return TRUE;
     default:
