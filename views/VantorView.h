@@ -58,6 +58,7 @@ class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
 class CMenu;
+class CVantorChildFrame;
 class CVantorDoc;
 class CSchedBrowseOwner;
 class CSchedCell;
@@ -572,6 +573,8 @@ public:
     void SetDockedBarHeights(int sideHeight, int miniHeight);
     // Set once a layout was applied; till then the windows' sizes are not remembered.
     bool m_bBarLayoutApplied = false;
+    // The frame that holds the view, null before it has one.
+    CVantorChildFrame* GetChildFrame() const;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
     // laid out, the browses moved between the modes when told.

@@ -170,10 +170,15 @@ CSize CVantorView::GetBarSize(int mode, int page, CColumnBar bar) const
     return {width, heights.mini};
 }
 
+CVantorChildFrame* CVantorView::GetChildFrame() const
+{
+    return dynamic_cast<CVantorChildFrame*>(GetParentFrame());
+}
+
 void CVantorView::FitBarsToFrame(int width, int height, bool resetWidth, std::optional<int> miniHeight)
 {
     const CFrameWnd* const parent = GetParentFrame();
-    const auto* const child = dynamic_cast<const CVantorChildFrame*>(parent);
+    const CVantorChildFrame* const child = GetChildFrame();
     if (parent == nullptr || (child != nullptr && child->IsBusy()) ||
         GetColumnBarWindow(CColumnBar::kMini) == nullptr)
         return;
@@ -231,9 +236,12 @@ void CVantorView::ApplyBarLayout(int mode, int page)
         return;
     if (auto* const strip = dynamic_cast<CControlBar*>(m_pModeBar.get()); strip != nullptr && strip->m_hWnd != nullptr)
         frame->DockBar(strip, AFX_IDW_DOCKBAR_BOTTOM, FALSE);
+    CVantorChildFrame* const child = GetChildFrame();
+    // The bars sized and docked here are not fitted again to the main window meanwhile.
+    const CVantorChildFrame::CBusyScope busy(child);
     const bool timetable = page == kPageTimetable;
     const bool editing = timetable && mode >= kModeInteractive && mode <= kModeDailyChanges;
-    if (auto* const child = dynamic_cast<CVantorChildFrame*>(GetParentFrame()))
+    if (child != nullptr)
         child->SetTimetableLayout(editing);
     const bool combinations = m_pCombinationsBar != nullptr && m_pCombinationsBar->IsShown() && timetable &&
                               (mode == kModeInteractive || mode == kModeDailyChanges);

@@ -1,5 +1,6 @@
 #include "views/panes/VantorBarMiniEngine.h"
 
+#include "app/VantorChildFrame.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
 #include "document/VantorAppThread.h"
@@ -419,7 +420,11 @@ void CVantorBarMiniEngine::EndRun()
 
 void CVantorBarMiniEngine::RunEngine(int categories)
 {
-    m_engine->Run(categories);
+    {
+        // The run pumps messages: a resize of the main window meanwhile leaves the bars alone.
+        const CVantorChildFrame::CBusyScope busy(m_view.GetChildFrame());
+        m_engine->Run(categories);
+    }
     EndRun();
     ShowAutomaticNotice();
     // Posted, so that each close comes once the run's command is off the stack.

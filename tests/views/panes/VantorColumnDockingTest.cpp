@@ -7,6 +7,8 @@
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace test {
 namespace {
@@ -138,6 +140,62 @@ TEST_F(ColumnDockingTest, ABusyChildFrameKeepsItsBarsSizesAndTheLayoutMarksTheTi
         m_view->ApplyBarLayout(c.mode, c.page);
         EXPECT_EQ(child->IsTimetableLayout(), c.editing) << c.mode << " " << c.page;
     }
+}
+
+// Whether the frame was busy each time the page's window was sized.
+std::vector<bool> g_sizedWhileBusy;
+const CVantorChildFrame* g_noted = nullptr;
+
+// The mini bar's first page, whose window is sized with the bar.
+class CBusyNotingPage final : public CVantorMiniBarPage {
+public:
+    bool Create(CWnd& parent) override
+    {
+        return m_window.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 0, 0, parent.m_hWnd, nullptr) != FALSE;
+    }
+    CWnd& GetWindow() override { return m_window; }
+
+private:
+    class CNotingWindow final : public CWnd {
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_SIZE && g_noted != nullptr)
+                g_sizedWhileBusy.push_back(g_noted->IsBusy());
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    CNotingWindow m_window;
+};
+
+const CVantorPaneCreators kBusyNotingPanes = [] {
+    CVantorPaneCreators panes = kAllPanes;
+    panes.properties = [](CVantorView&) -> std::unique_ptr<CVantorMiniBarPage> { return std::make_unique<CBusyNotingPage>(); };
+    return panes;
+}();
+
+TEST_F(PaneBarsTest, TheFrameIsBusyWhileTheBarsAreLaidOutAndAsItWasAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kBusyNotingPanes));
+    auto* const child = dynamic_cast<CVantorChildFrame*>(m_view->GetParentFrame());
+    ASSERT_NE(child, nullptr);
+    // The mini bar off its size, so that the layout sizes it again.
+    for (CCtrlBarBase* const bar : std::initializer_list<CCtrlBarBase*>{m_bar, m_mini})
+        bar->m_sizeVert.cx += 40;
+    m_frame->RecalcLayout();
+    g_noted = child;
+    g_sizedWhileBusy.clear();
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    const std::vector<bool> sized = std::exchange(g_sizedWhileBusy, {});
+    g_noted = nullptr;
+    ASSERT_FALSE(sized.empty()) << "the layout sized the mini bar's pages";
+    EXPECT_TRUE(std::ranges::all_of(sized, std::identity{}));
+    EXPECT_FALSE(child->IsBusy());
+    // A busy span around it stays busy after.
+    child->SetBusy(true);
+    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
+    EXPECT_TRUE(child->IsBusy());
+    child->SetBusy(false);
 }
 
 TEST_F(ColumnDockingTest, AFurtherMiniBarAndTheOneItReplacedAreFittedAlike)
