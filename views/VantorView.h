@@ -58,6 +58,7 @@ class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
 class CMenu;
+class CFrameWnd;
 class CVantorChildFrame;
 class CVantorDoc;
 class CSchedBrowseOwner;
@@ -567,6 +568,13 @@ public:
     // The mode strip, the bars and the toolbars that the mode and page show, the others hidden, and
     // the column arranged.
     void ApplyBarLayout(int mode, int page);
+    // A bar shown, hidden or resized by its own content: the shown bars' sizes taken for the current
+    // mode and page, then its layout applied again. A mini bar resized by its content forgets the
+    // heights kept for it and the side pane, which then share the column anew.
+    void ReapplyBarLayout(bool miniBarResized);
+    // The column's last bar reaches its end whatever it asks: while the mini bar asks for a height of its
+    // own, the side pane above it gives or takes the difference, so that the mini bar keeps that height.
+    void GiveColumnRestToSidePane(CFrameWnd& frame);
     // The resizable bars docked in the column: their width, never below a bar's own minimum; the
     // side panes' and the mini bars' heights.
     void SetDockedBarWidths(int width);

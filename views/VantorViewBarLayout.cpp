@@ -229,6 +229,24 @@ void CVantorView::ArrangeBars(int mode, int page)
         column->ArrangeControlBars(order);
 }
 
+void CVantorView::GiveColumnRestToSidePane(CFrameWnd& frame)
+{
+    auto* const side = dynamic_cast<CCtrlBarBase*>(GetColumnBarWindow(CColumnBar::kSidePane));
+    const auto* const mini = dynamic_cast<const CCtrlBarBase*>(GetColumnBarWindow(CColumnBar::kMini));
+    if (side == nullptr || mini == nullptr || !m_pMiniBar->KeepsOwnHeight() || !side->IsWindowVisible() ||
+        !mini->IsWindowVisible())
+        return;
+    CRect sideWindow;
+    CRect miniWindow;
+    side->GetWindowRect(&sideWindow);
+    mini->GetWindowRect(&miniWindow);
+    const int excess = miniWindow.Height() - mini->m_sizeVert.cy;
+    if (excess == 0)
+        return;
+    side->m_sizeVert.cy = std::max<int>(side->m_minVert.cy, sideWindow.Height() + excess);
+    frame.RecalcLayout();
+}
+
 void CVantorView::ApplyBarLayout(int mode, int page)
 {
     CVantorMainFrame* const frame = ColumnMainFrame();
@@ -257,6 +275,19 @@ void CVantorView::ApplyBarLayout(int mode, int page)
     show(&frame->GetReportsToolBar(), page == kPageReports);
     ArrangeBars(mode, page);
     frame->RecalcLayout();
+    GiveColumnRestToSidePane(*frame);
     frame->UpdateWindow();
     m_bBarLayoutApplied = true;
+}
+
+void CVantorView::ReapplyBarLayout(bool miniBarResized)
+{
+    const int mode = GetScheduleMode();
+    const int page = GetViewPage();
+    RememberBarSizes(mode, page, true);
+    if (miniBarResized) {
+        ForgetBarHeight(mode, page, CColumnBar::kMini);
+        ForgetBarHeight(mode, page, CColumnBar::kSidePane);
+    }
+    ApplyBarLayout(mode, page);
 }

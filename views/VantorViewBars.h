@@ -147,6 +147,8 @@ public:
     virtual bool IsMiniScheduleGrid(HWND window) const = 0;
     // The height it takes of the column's available height when it is given none.
     virtual int GetColumnHeight(int /*available*/) const { return 0; }
+    // It asks for a height of its own rather than what the side pane leaves it.
+    virtual bool KeepsOwnHeight() const { return false; }
 
     // The properties pane shows its selection again: now, or at the end of the change it is marked in.
     virtual void RefreshProperties(bool /*now*/) {}

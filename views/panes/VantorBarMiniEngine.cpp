@@ -15,7 +15,6 @@
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/FrameWnd.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/input/Cursor.h"
 #include "platform/ui/input/FocusAndCapture.h"
@@ -339,8 +338,7 @@ bool CVantorBarMiniEngine::FitToText(bool growOnly)
     const CGrfxSetRedraw redraw(GetThreadMainWnd());
     m_lastWidth = text.Width();
     m_lastTextHeight = height;
-    if (auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd())))
-        frame->RecalcLayout();
+    m_view.ReapplyBarLayout(true);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/VantorChildFrame.h"
 #include "platform/mfc/DockBar.h"
 #include "views/bars/VantorBarTab.h"
+#include "views/panes/VantorBarCombinations.h"
 #include "views/VantorColumnHeights.h"
 #include "vocabulary/ProgramLanguage.h"
 
@@ -293,6 +294,45 @@ TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAn
     EXPECT_EQ(WindowSize(*m_bar), resized);
     switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
     EXPECT_EQ(WindowSize(*m_bar), defaultSide);
+}
+
+// Switching the combinations bar on or off keeps the sizes the user gave the other bars and shows it
+// only where the layout has it: on the timetable page outside the automatic mode.
+TEST_F(PaneBarsTest, TheCombinationsBarSwitchedOnOrOffLaysTheColumnOutAgainKeepingTheOtherBarsSizes)
+{
+    const CVantorViewCreators withCombinations{
+        .combinationsBar = &CreateCombinationsBar, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
+    ASSERT_NO_FATAL_FAILURE(Open(kAllPanes, {{L"T", kPaneTeachers}, {L"A", kPaneActivities}}, withCombinations));
+    CVantorCombinationsBar* const combinations = m_view->m_pCombinationsBar.get();
+    const auto* const window = dynamic_cast<const CWnd*>(combinations);
+    ASSERT_NE(window, nullptr);
+    const auto windowSize = [](const CWnd& bar) {
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        return rect.Size();
+    };
+    // A view opens in the page and mode the last one had.
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
+    ASSERT_FALSE(window->IsWindowVisible());
+    m_bar->m_sizeVert.cx += 50;
+    m_frame->RecalcLayout();
+    const CSize side = windowSize(*m_bar);
+
+    combinations->Show(true);
+    EXPECT_TRUE(window->IsWindowVisible());
+    EXPECT_EQ(windowSize(*m_bar), side);
+    combinations->Show(false);
+    EXPECT_FALSE(window->IsWindowVisible());
+    EXPECT_EQ(windowSize(*m_bar), side);
+
+    for (const auto& [page, mode] : {std::pair(CVantorThreadView::kPageReports, CVantorThreadView::kModeInteractive),
+                                    std::pair(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic)}) {
+        m_view->SetPageAndMode(page, mode);
+        combinations->Show(true);
+        EXPECT_TRUE(combinations->IsShown());
+        EXPECT_FALSE(window->IsWindowVisible()) << page << " " << mode;
+        combinations->Show(false);
+    }
 }
 
 // The mode strip's own buttons and tabs, as the user switches.
