@@ -269,6 +269,8 @@ void CVantorView::ApplyBarLayout(int mode, int page)
     };
     show(ColumnControlBar(*this, CColumnBar::kMini), editing);
     show(ColumnControlBar(*this, CColumnBar::kSidePane), editing);
+    if (timetable && m_pBottomSchedule != nullptr)
+        m_pBottomSchedule->SetShown(true);
     show(ColumnControlBar(*this, CColumnBar::kCombinations), combinations);
     show(&frame->GetEditToolBar(), timetable);
     show(&frame->GetDatabaseToolBar(), editing);

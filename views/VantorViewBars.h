@@ -176,6 +176,8 @@ public:
     virtual ~CVantorBottomPane() = default;
     virtual CWnd& GetWindow() = 0;
     virtual bool IsShown() const = 0;
+    // Marked shown, the view's layout gives it its height below the grids.
+    virtual void SetShown(bool shown) = 0;
     // The height it takes when shown: the collapsed height while collapsed, else the docked one.
     virtual int GetHeight() const = 0;
     virtual void ShowBrowse(const CSchedBrowse& browse) = 0;
