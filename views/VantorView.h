@@ -209,6 +209,10 @@ public:
     enum class CToolBarRules { kPage, kTimetableEditing, kSidePane, kReportEditing, kUndo };
     int UpdateToolBars();
     void UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules);
+    // The side-pane toolbar's buttons that stand for one another by the mode, the tab and the kind, and
+    // its pressed Editing Mode; what its enable rules read of the side pane.
+    void ExchangeSidePaneButtons(CCtrlToolBar& bar) const;
+    std::optional<bool> SidePaneButtonRule(UINT command) const;
 
     // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
     // a browse on which the view holds a reference.

@@ -78,6 +78,10 @@ public:
     virtual void UpdateListCaptions() = 0;
     // The activities list's type filter: bit 32 curricular, bit 64 extracurricular activities shown.
     virtual int GetActivitiesTypeFilter() const { return 127; }
+    // What the side-pane toolbar follows beside the active tab: the resource kind the objects tree
+    // shows (-1 while it shows a page of the institution), and whether the editing mode is on.
+    virtual int GetShownKind() const { return -1; }
+    virtual bool IsEditingMode() const { return false; }
 
     // What the document's notices reach of the side pane; nothing while it was not made.
     virtual CVantorActivitiesList* GetActivitiesList() { return nullptr; }
