@@ -607,6 +607,8 @@ public:
     // The properties pane's questions (VantorViewProperties.cpp).
     // The activities' schema enables a time row (86, 196, 204 or 290) and a date row (85, 187, 226 or 227).
     bool HasRecurrenceProperties() const;
+    // The activities can be placed by patterns of their own: their schema has the recurrence rows.
+    bool CanScheduleByPattern() const { return HasRecurrenceProperties(); }
     // Whether the view offers objects of the kind: activities always; another kind the institution uses
     // when the activities' schema has a row for it (for teachers and students, or for groups).
     bool IsKindShown(int kind) const;

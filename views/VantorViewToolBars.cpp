@@ -48,6 +48,8 @@ constexpr UINT kSideSortBy = 6339;
 constexpr UINT kSideEnrollTo = 6305;
 constexpr UINT kSideRemoveFrom = 6311;
 constexpr int kNameProperty = 246;
+constexpr UINT kSideScheduleByPattern = 5339;
+constexpr UINT kScheduleByPatternDescription = 6182;
 
 // A button of the side-pane toolbar and the one that stands in its place for the students, each with
 // the phrases of its tooltip's description and title.
@@ -156,6 +158,18 @@ void CVantorView::ExchangeSidePaneButtons(CCtrlToolBar& bar) const
     const UINT other = automatic ? kSideRemove : kSideDelete;
     if (const int index = bar.CommandToIndex(other); index >= 0 && bar.CommandToIndex(wanted) < 0)
         bar.SetButtonCommand(index, wanted, CDataStringID());
+    // Schedule By Pattern stands before the cells' buttons while the activities can have patterns.
+    const bool byPattern = CanScheduleByPattern();
+    if (const int index = bar.CommandToIndex(kSideScheduleByPattern); !byPattern && index >= 0) {
+        bar.RemoveButton(kSideScheduleByPattern);
+    } else if (byPattern && index < 0) {
+        int at = bar.CommandToIndex(kStudentsButtons.front().command);
+        if (at < 0)
+            at = bar.CommandToIndex(kStudentsButtons.front().student);
+        if (at >= 0)
+            bar.InsertButton(at, kSideScheduleByPattern, false, bar.GetButton(at).m_group,
+                             Tooltip(kScheduleByPatternDescription, kSideScheduleByPattern));
+    }
     if (m_pObjectsBar == nullptr)
         return;
     // The students' resources enrol and remove them where the cells' buttons stand for other kinds.

@@ -9,6 +9,9 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/Obj.h"
+#include "model/ObjPropertyInfos.h"
+#include "model/Objs.h"
+#include "model/institution/ObjSchool.h"
 #include "views/VantorViewCreators.h"
 
 #include <array>
@@ -197,6 +200,39 @@ TEST_F(SidePaneToolBarTest, TheStudentsOfTheResourcesTabTurnTheCellsButtonsIntoE
         EXPECT_LT(Bar().CommandToIndex(c.students ? kMoveCells : kEnrollTo), 0);
         EXPECT_LT(Bar().CommandToIndex(c.students ? kDeleteCells : kRemoveFrom), 0);
         EXPECT_EQ(States(Bar(), std::array{kEnrollTo, kRemoveFrom}), c.students ? "11" : "--");
+    }
+}
+
+// Schedule By Pattern stands before Move Cells exactly while the activities' schema has both a time
+// and a date row of a pattern.
+TEST_F(SidePaneToolBarTest, ScheduleByPatternComesAndGoesWithTheActivitiesSchema)
+{
+    constexpr UINT kScheduleByPattern = 5339;
+    CObjPropertyInfos& infos = m_view->GetDoc()->GetSchool()->GetObjs(kKindActivity)->m_infos;
+    CObjPropertyInfo* const lessons = infos.Find(86);
+    CObjPropertyInfo* const days = infos.Find(85);
+    ASSERT_NE(lessons, nullptr);
+    ASSERT_NE(days, nullptr);
+    for (const int propId : {86, 196, 204, 290, 85, 187, 226, 227})
+        if (CObjPropertyInfo* const row = infos.Find(propId))
+            row->m_bEnabled = false;
+    m_view->UpdateToolBars();
+    const int moveCells = Bar().CommandToIndex(kMoveCells);
+    ASSERT_GE(moveCells, 0);
+    const struct {
+        bool lessons;
+        bool days;
+        bool offered;
+    } cases[] = {
+        {true, false, false}, {true, true, true}, {true, true, true}, {false, true, false}, {true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lessons) + " " + std::to_string(c.days));
+        lessons->m_bEnabled = c.lessons;
+        days->m_bEnabled = c.days;
+        m_view->UpdateToolBars();
+        EXPECT_EQ(Bar().CommandToIndex(kScheduleByPattern), c.offered ? moveCells : -1);
+        EXPECT_EQ(Bar().CommandToIndex(kMoveCells), c.offered ? moveCells + 1 : moveCells);
     }
 }
 
