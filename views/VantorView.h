@@ -213,6 +213,8 @@ public:
     // its pressed Editing Mode; what its enable rules read of the side pane.
     void ExchangeSidePaneButtons(CCtrlToolBar& bar) const;
     std::optional<bool> SidePaneButtonRule(UINT command) const;
+    // The page toolbar's preset and Notifications buttons shown, its version button hidden.
+    void ShowDocumentButtonWindows() const;
 
     // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
     // a browse on which the view holds a reference.

@@ -4,6 +4,7 @@
 #include "views/VantorView.h"
 
 #include "app/VantorMainFrame.h"
+#include "controls/CtrlButton.h"
 #include "controls/CtrlToolBar.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
@@ -33,6 +34,10 @@ constexpr UINT kPrintExport = 3914;
 constexpr UINT kMenuEdit = 3962;
 constexpr UINT kMenuView = 3963;
 constexpr UINT kMenuTools = 3964;
+// The button windows on the page toolbar: the presets and Notifications shown in this order, and the
+// version, which stands there only without a document.
+constexpr std::array<UINT, 5> kDocumentButtonWindows{
+    ID_TELEGRAM, ID_EMAIL, ID_WEBSITE, ID_PRINT_EXPORT, ID_NOTIFICATIONS};
 // The timetable's editing commands, which the automatic mode leaves to the engine.
 constexpr std::array<UINT, 11> kCellEditingButtons{3932, 3933, 5431, 3925, 3926, 3924, 3928, 3929, 5336, 5382, 5383};
 constexpr std::array<UINT, 6> kReportButtons{3908, 3935, 3936, 3939, 5772, 5773};
@@ -100,8 +105,12 @@ void CVantorView::UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules)
     const int mode = GetScheduleMode();
     const bool editing = mode == kModeInteractive || mode == kModeDailyChanges;
     const CSchedUndo& journal = m_pDoc->GetUndo();
-    if (rules == CToolBarRules::kPage && bar.GetButtonCount() > 0)
-        bar.SetButtonImage(0, GetPhraseImage(m_pDoc->IsSharedFile() ? kSharingPhrase : kFilePhrase, kToolBarIconClass));
+    if (rules == CToolBarRules::kPage) {
+        const UINT first = m_pDoc->IsSharedFile() ? kSharingPhrase : kFilePhrase;
+        if (bar.GetButtonCount() > 0)
+            bar.SetButtonImage(0, GetPhraseImage(first, kToolBarIconClass));
+        ShowDocumentButtonWindows();
+    }
     if (rules == CToolBarRules::kSidePane)
         ExchangeSidePaneButtons(bar);
     const auto journalRule = [&journal](UINT command) -> std::optional<bool> {
@@ -214,4 +223,19 @@ std::optional<bool> CVantorView::SidePaneButtonRule(UINT command) const
     default:
         return std::nullopt;
     }
+}
+
+void CVantorView::ShowDocumentButtonWindows() const
+{
+    auto* const frame = dynamic_cast<CVantorMainFrame*>(CWnd::FromHandlePermanent(GetThreadMainWnd()));
+    if (frame == nullptr)
+        return;
+    const auto show = [frame](UINT command, bool shown) {
+        CCtrlButton* const button = frame->GetCaptionButton(command);
+        if (button != nullptr && button->m_hWnd != nullptr)
+            button->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    };
+    for (const UINT command : kDocumentButtonWindows)
+        show(command, true);
+    show(ID_VERSION, false);
 }

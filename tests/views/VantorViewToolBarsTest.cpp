@@ -271,6 +271,20 @@ TEST_F(SidePaneToolBarTest, EditingModeSortByAndDeleteFollowTheTabTheKindAndTheE
     }
 }
 
+// The page toolbar of a document shows the preset buttons and Notifications, never the version.
+TEST_F(VantorViewToolBarsTest, ThePageToolBarShowsThePresetAndNotificationsButtonsAndHidesTheVersion)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::array documentButtons{ID_TELEGRAM, ID_EMAIL, ID_WEBSITE, ID_PRINT_EXPORT, ID_NOTIFICATIONS};
+    for (const UINT command : documentButtons)
+        m_frame->GetCaptionButton(command)->ShowWindow(SW_HIDE);
+    m_frame->GetCaptionButton(ID_VERSION)->ShowWindow(SW_SHOW);
+    m_view->UpdateToolBars();
+    for (const UINT command : documentButtons)
+        EXPECT_TRUE(m_frame->GetCaptionButton(command)->IsWindowVisible()) << command;
+    EXPECT_FALSE(m_frame->GetCaptionButton(ID_VERSION)->IsWindowVisible());
+}
+
 // The user's guide has neither Edit nor View; the reports have both.
 TEST_F(VantorViewToolBarsTest, EditAndViewAreOffOnTheGuidesPageOnly)
 {
