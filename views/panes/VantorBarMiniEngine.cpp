@@ -1,5 +1,6 @@
 #include "views/panes/VantorBarMiniEngine.h"
 
+#include "app/VantorChildFrame.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
 #include "document/VantorAppThread.h"
@@ -14,7 +15,6 @@
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
-#include "platform/mfc/FrameWnd.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/input/Cursor.h"
 #include "platform/ui/input/FocusAndCapture.h"
@@ -338,8 +338,7 @@ bool CVantorBarMiniEngine::FitToText(bool growOnly)
     const CGrfxSetRedraw redraw(GetThreadMainWnd());
     m_lastWidth = text.Width();
     m_lastTextHeight = height;
-    if (auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd())))
-        frame->RecalcLayout();
+    m_view.ReapplyBarLayout(true);
     return true;
 }
 
@@ -419,7 +418,11 @@ void CVantorBarMiniEngine::EndRun()
 
 void CVantorBarMiniEngine::RunEngine(int categories)
 {
-    m_engine->Run(categories);
+    {
+        // The run pumps messages: a resize of the main window meanwhile leaves the bars alone.
+        const CVantorChildFrame::CBusyScope busy(m_view.GetChildFrame());
+        m_engine->Run(categories);
+    }
     EndRun();
     ShowAutomaticNotice();
     // Posted, so that each close comes once the run's command is off the stack.
