@@ -903,8 +903,15 @@ public:
     virtual void ClearBrowseCaches();
     // Until the refresh jobs are done, with the busy window; false in the changes mode.
     virtual bool WaitForPendingJobs();
+    // The browse's grid shows its change marks when asked to and its options let it: a printed browse
+    // always, a screen browse outside the changes mode or with the cell options' switch on.
+    void ShowChangeMarks(const CSchedBrowse& browse, bool show);
+    // The marks cleared, and shown only when the browse begins on a changes day.
+    void UpdateChangeMarks(const CSchedBrowse& browse);
 
 private:
+    bool AreChangeMarksWanted(const CSchedBrowse& browse) const;
+    static bool StartsOnChangesDay(const CSchedBrowse& browse);
     // What the refresh of each grid keeps between its jobs: the activities composed, whose other
     // lessons' sequence numbers follow, the selection a rebuild restores, and the rebuild mark.
     struct CGridRefresh {

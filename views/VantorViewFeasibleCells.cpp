@@ -108,6 +108,7 @@ void CVantorView::OnFeasibleCellsBegin(const CSchedBrowse& browse)
     if (grid == nullptr)
         return;
     grid->RemoveUnitsStates(kFeasibleMarks);
+    ShowChangeMarks(browse, false);
     grid->Invalidate();
 }
 
@@ -157,6 +158,7 @@ void CVantorView::EndFeasibleCells(const CSchedBrowse& browse)
     if (shown == nullptr)
         return;
     shown->RemoveUnitsStates(kFeasibleMarks);
+    ShowChangeMarks(browse, StartsOnChangesDay(browse));
     shown->RecalcLayout(CGridCellRange(), CRect(), nullptr, true, false, false);
     shown->Invalidate();
 }

@@ -171,8 +171,10 @@ void CVantorView::RunGridJobOperation(int code, const CUtilWorkingThreadMessageD
             CollectChangedCells(*browse, *positions, *pending);
         break;
     }
+    case kOpUpdateChangeMarks:
+        UpdateChangeMarks(*browse);
+        break;
     default:
-        // The change marks of the browse's days come with the daily changes.
         break;
     }
 }
