@@ -143,6 +143,8 @@ public:
     COptFormatReportProperty* GetColumnFormat(int gridColumn) const;
     // A click on the mark of a report row: it and its detail rows change whether they are printed.
     void ToggleRowPrinted(int gridRow);
+    // A balloon under the current cell; the keys typed meanwhile are dropped, the focus stays.
+    void DisplayWarningText() override;
 
 protected:
     static constexpr int kFrozenRows = 1;

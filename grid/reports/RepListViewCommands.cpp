@@ -23,6 +23,8 @@
 #include "options/reports/OptReportColumnSet.h"
 #include "options/reports/OptReportsOptions.h"
 #include "platform/mfc/WinThread.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/WindowMessages.h"
 #include "platform/ui/input/Cursor.h"
 #include "reports/RepCell.h"
 #include "reports/RepColumn.h"
@@ -43,6 +45,8 @@ namespace {
 constexpr int kUserReportPart = 2;
 constexpr int kSelectionTipTime = 4000;
 constexpr UINT kTipIcon = 3500;
+constexpr int kCellWarningTime = 3500;
+constexpr UINT kCellWarningIcon = 20837;
 
 struct CheckPointSteps {
     UINT from;
@@ -223,6 +227,30 @@ void CRepListView::OnSave()
 {
     if (CVantorDoc* const document = GetDocument())
         document->RequestSave(CString(), true);
+}
+
+void CRepListView::DisplayWarningText()
+{
+    if (!GetWarningText().IsEmpty()) {
+        CWnd* const focus = CWnd::GetFocus();
+        if (focus != nullptr) {
+            MSG pending;
+            while (::PeekMessage(&pending, focus->m_hWnd, WM_KEYDOWN, WM_KEYLAST, PM_REMOVE)) {
+            }
+        }
+        int row = -1;
+        int column = -1;
+        if (GetCurrentCell(row, column) && m_hWnd != nullptr) {
+            ScrollCellIntoView(row, column);
+            CRect cell = CalcRectFromRowCol(row, column);
+            ClientToScreen(&cell);
+            ShowTipAt(GetWarningText(), POINT{(cell.left + cell.right) / 2, cell.bottom + 1}, kCellWarningTime, 0,
+                kCellWarningIcon, m_hWnd, 0);
+        }
+        if (focus != nullptr && focus->m_hWnd != nullptr)
+            focus->SetFocus();
+    }
+    CListBase::DisplayWarningText();
 }
 
 void CRepListView::ShowSelectionTip()

@@ -95,11 +95,18 @@ BOOL CGXGridCore::TransferCurrentCell(bool save)
     if (!control.IsActive())
         return TRUE;
     OnEndEditing(row, col);
-    const BOOL stored = !save || !control.IsModified() || control.Store(row, col);
+    const BOOL stored =
+        !save || !control.IsModified() || (control.ValidateControl(row, col) && control.Store(row, col));
     control.SetActive(false);
     control.SetModified(false);
     control.Hide();
+    DisplayWarningText();
     return stored;
+}
+
+void CGXGridCore::DisplayWarningText()
+{
+    m_warningText.Empty();
 }
 
 BOOL CGXGridCore::OnStartEditing(int, int)

@@ -29,9 +29,16 @@ public:
     BOOL ProcessChar(UINT character);
     // The current cell's edit stores first (TransferCurrentCell).
     BOOL SetCurrentCell(int row, int col, UINT flags = kGridCellScrollIntoView) override;
-    // Ends the current cell's editing: the end hook, then, with save, the control's store of a
-    // modified text, and the control hides. TRUE when nothing was being edited or the store took.
+    // Ends the current cell's editing: the end hook, then, with save, the control's validation and
+    // store of a modified text; the control hides and a validation's warning shows. TRUE when
+    // nothing was being edited or the store took.
     BOOL TransferCurrentCell(bool save = true);
+    // A text that a control's refused validation leaves for the current cell.
+    void SetWarningText(const CString& text) { m_warningText = text; }
+    const CString& GetWarningText() const { return m_warningText; }
+    // Shows the warning text to the user once an edit ended, then clears it; the kit itself shows
+    // nothing.
+    virtual void DisplayWarningText();
     // The window that the controls' own windows are children of; null without one.
     virtual CWnd* GetGridWnd() { return nullptr; }
 
@@ -49,4 +56,5 @@ protected:
 
 private:
     CGXControlRegistry m_controls{*this};
+    CString m_warningText;
 };

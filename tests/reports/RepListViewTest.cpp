@@ -1,5 +1,8 @@
 #include "grid/reports/RepListView.h"
 
+#include "tests/app/TestShownTip.h"
+#include "controls/TipBalloons.h"
+#include "platform/grid/controls/GridControl.h"
 #include "controls/drop/CtrlDropCtrl.h"
 #include "controls/tree/CtrlTree.h"
 #include "foundation/data/CtrlTreeChoices.h"
@@ -15,7 +18,7 @@
 #include "reports/kinds/RepReportChanges.h"
 #include "reports/kinds/RepReportFactory.h"
 #include "reports/kinds/RepReportObjects.h"
-#include "grid/reports/RepReportsPage.h"
+#include "tests/reports/RepListViewTestPage.h"
 #include "tests/options/PrintSetsTestSupport.h"
 #include "tests/reports/TestReportSchool.h"
 #include "tests/support/ui/UiTestSupport.h"
@@ -31,44 +34,6 @@
 
 namespace test {
 namespace {
-
-// The reports page of a view, as the tests choose on it.
-class RepListViewTestPage final : public CRepReportsPage {
-public:
-    explicit RepListViewTestPage(CVantorDoc* document) : document(document) {}
-
-    CVantorDoc* GetReportDocument() const override { return document; }
-    bool IsReportsPageShown() const override { return shown; }
-    bool IsChangesMode() const override { return changesMode; }
-    int GetSelectedReportKind() const override { return reportKind; }
-    UINT GetReportKindFlags(int) const override { return 0; }
-    int GetReportObjectKind() const override { return objectKind; }
-    void EnableReportKinds(const std::set<int>& kinds, int pressed) override
-    {
-        enabled = kinds;
-        objectKind = pressed;
-    }
-    bool GetTickedObjects(CDataObjs& ticked) const override
-    {
-        ticked = objects;
-        return true;
-    }
-    void SetTickedObjects(const CDataObjs& ticked) override { objects = ticked; }
-    CDataObjs GetSelectedDays() const override { return CDataObjs(); }
-    void SetSelectedDays(const CDataObjs&) override {}
-    CDataObjs GetTickedPeriods() const override { return CDataObjs(); }
-    void ShowPeriods(const CDataObjs&) override {}
-    void OpenReportsOptions(int columnId, int propertyId) override { optionsOpened.emplace_back(columnId, propertyId); }
-
-    CVantorDoc* document;
-    bool shown = true;
-    bool changesMode = false;
-    int reportKind = -1;
-    int objectKind = kKindTeacher;
-    std::set<int> enabled;
-    CDataObjs objects;
-    std::vector<std::pair<int, int>> optionsOpened;
-};
 
 class RepListViewTest : private InstalledPrintSets, public ReportSchoolTest {
 protected:
@@ -449,5 +414,66 @@ TEST_F(RepListViewCommandsTest, SettingsFromTheColumnMenuOpensOnThatColumnsValue
     EXPECT_EQ(m_page.optionsOpened[1], std::make_pair(0, 0));
 }
 
+// Takes any character as an edit, and refuses every edit with a warning.
+class RepListViewRefusingControl final : public CGXControl {
+public:
+    using CGXControl::CGXControl;
+
+    BOOL OnChar(int, int, UINT) override
+    {
+        SetActive(true);
+        SetModified(true);
+        return TRUE;
+    }
+    BOOL ValidateControl(int, int) override
+    {
+        Grid()->SetWarningText(L"Too long");
+        return FALSE;
+    }
+    BOOL Store(int, int) override
+    {
+        ++stores;
+        return TRUE;
+    }
+
+    int stores = 0;
+};
+
+TEST_F(RepListViewCommandsTest, ARefusedEditStoresNothingAndShowsItsWarningUnderTheCellOnce)
+{
+    constexpr UINT kRefusingControl = 29999;
+    auto owned = std::make_unique<RepListViewRefusingControl>(m_grid);
+    RepListViewRefusingControl* const control = owned.get();
+    m_grid->RegisterControl(kRefusingControl, std::move(owned), 0);
+    m_grid->OnAddRow();
+    constexpr int kUserGridRow = 4;
+    m_grid->SetCellControl(kUserGridRow, NameColumn(), kRefusingControl, false);
+    HideTip();
+    ManualClock clock;
+    m_grid->SetCurrentCell(kUserGridRow, NameColumn());
+    ASSERT_TRUE(m_grid->ProcessChar('x'));
+
+    m_grid->SetCurrentCell(2, NameColumn());
+    WaitOnClock(clock, 100);
+    EXPECT_EQ(control->stores, 0);
+    EXPECT_TRUE(m_grid->GetWarningText().IsEmpty());
+    const CCtrlTip* const tip = ShownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Text(), CString(L"Too long"));
+    CRect cell = m_grid->CalcRectFromRowCol(2, NameColumn());
+    m_grid->ClientToScreen(&cell);
+    CRect balloon;
+    tip->GetWindowRect(&balloon);
+    EXPECT_TRUE(balloon.PtInRect(CPoint(cell.CenterPoint().x, cell.bottom + 1))) << "at the middle of the lower edge";
+    HideTip();
+    PumpThroughThread();
+
+    // Without a warning left nothing shows.
+    m_grid->DisplayWarningText();
+    WaitOnClock(clock, 100);
+    EXPECT_EQ(ShownTip(), nullptr);
+}
+
 }  // namespace
 }  // namespace test
+
