@@ -60,7 +60,8 @@ CDataObjs UndoMovedList(const std::map<int, CObj*>& moved)
     return list;
 }
 
-// A property row moves back within its kind's schema.
+// A property row moves back one place within its kind's schema, past its neighbour whether or not
+// a tree shows it, as its recorded move passed it.
 void MoveUndoPropertyRow(CObj& obj, int bits)
 {
     auto* row = dynamic_cast<CObjPropertyInfo*>(&obj);
@@ -69,10 +70,11 @@ void MoveUndoPropertyRow(CObj& obj, int bits)
     const int index = owner != nullptr ? owner->m_infos.IndexOf(row->GetPropertyId()) : -1;
     if (index < 0)
         return;
-    if ((bits & CSchedUndoObjectData::kMovedUp) != 0)
-        owner->m_infos.MoveDown(index);
-    if ((bits & CSchedUndoObjectData::kMovedDown) != 0)
-        owner->m_infos.MoveUp(index);
+    CObjPropertyInfos& schema = owner->m_infos;
+    if ((bits & CSchedUndoObjectData::kMovedUp) != 0 && index + 1 < schema.GetCount())
+        schema.MoveAfter(index, schema.GetAt(index + 1)->GetPropertyId());
+    if ((bits & CSchedUndoObjectData::kMovedDown) != 0 && index > 0)
+        schema.MoveAfter(index - 1, row->GetPropertyId());
     owner->m_bSchemaChanged = true;
 }
 

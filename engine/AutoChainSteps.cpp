@@ -2,6 +2,7 @@
 
 #include "engine/AutoCellEx.h"
 #include "engine/AutoCells.h"
+#include "engine/AutoConstraintInstance.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoExCollections.h"
 #include "engine/AutoExObjectInfo.h"
@@ -188,4 +189,50 @@ CAutoMove* CAutoChainSteps::Place(const CAutoMove& move, const Block& block, con
         return nullptr;
     }
     return child;
+}
+
+CAutoMove* CAutoChainSteps::Shift(const CAutoMove& move, const Block& block, int by)
+{
+    CAutoIDInfo* record = block.m_pRecord;
+    const int length = static_cast<int>(block.m_objects.size());
+    const bool later = by > 0;
+    const CAutoTimeSlot left = later ? block.m_first : Later(block.m_first, length - 1);
+    const CAutoTimeSlot gained = later ? Later(block.m_first, length) : Later(block.m_first, -1);
+    const CAutoTimeSlot beyond = later ? Later(gained, 1) : Later(gained, -1);
+    const CAutoGroup& own = *record->m_pLessonGroup;
+    if (!gained.IsValid(*record->m_pEngine) ||
+        (beyond.IsValid(*record->m_pEngine) && move.IsPresentAt(own, record, beyond)))
+        return nullptr;
+    const CAutoExObjects& objects = later ? block.m_objects.front() : block.m_objects.back();
+    auto* child = new CAutoMove(move);
+    child->AddRef();
+    int result = child->DeleteCellExclusiveUses(record, left, objects);
+    if (!CAutoCellsDelAdd::IsStop(result))
+        CAutoCellsDelAdd::AccumulateResult(child->DeleteLesson(record, left, {}), result);
+    if (!CAutoCellsDelAdd::IsStop(result)) {
+        const int added = child->AddLesson(record, gained, {});
+        // Present there already, it would merge with the block.
+        const bool merges = (added & CAutoCellsDelAdd::kAlreadyThere) != 0;
+        CAutoCellsDelAdd::AccumulateResult(merges ? CAutoCellsDelAdd::kInvalid : added, result);
+    }
+    if (!CAutoCellsDelAdd::IsStop(result)) {
+        const Block gainedPeriod{record, gained, {objects}};
+        CAutoCellsDelAdd::AccumulateResult(
+            child->AddCellExclusiveUses(record, gained, UsesAt(*child, gainedPeriod, gained).front()), result);
+    }
+    if (CAutoCellsDelAdd::IsStop(result)) {
+        child->Release();
+        return nullptr;
+    }
+    return child;
+}
+
+bool CAutoChainSteps::Lowers(CAutoMove* move, const CAutoConstraintInstance& problem, const CAutoScore& present)
+{
+    if (move == nullptr)
+        return false;
+    if (problem.ComputeScore(move) < present)
+        return true;
+    move->Release();
+    return false;
 }

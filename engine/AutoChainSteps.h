@@ -1,13 +1,15 @@
 #pragma once
 // The steps that the chained moves (AutoEjectionChains.h, AutoKempeSwaps.h) are made of: a lesson of
-// the engine's cells taken out, a lesson put at another place with the rooms and equipment it holds,
-// and the lessons a move took out and put nowhere else.
+// the engine's cells taken out, a lesson put at another place with the rooms and equipment it holds, a
+// lesson shifted by a period on its day, and the lessons a move took out and put nowhere else.
 
 #include "engine/AutoExObjects.h"
+#include "engine/patterns/AutoScore.h"
 #include "engine/time/AutoTimeSlot.h"
 
 #include <vector>
 
+class CAutoConstraintInstance;
 class CAutoEngine;
 class CAutoExObjectInfo;
 class CAutoGroup;
@@ -48,6 +50,14 @@ public:
     // A copy of the move with the block added at the slot with its uses, one reference for the caller;
     // null when a step is refused.
     static CAutoMove* Place(const CAutoMove& move, const Block& block, const CAutoTimeSlot& to);
+    // A copy of the move with the block shifted one period later (by 1) or earlier (by -1) on its day,
+    // one reference for the caller; null when a step is refused or the block would run into another of
+    // its record. Only the period it leaves is taken out and only the one it gains is added, with the
+    // rooms and equipment of the period it leaves: a lesson taken out whole could not be put back at
+    // the periods it keeps, which the cell operations refuse.
+    static CAutoMove* Shift(const CAutoMove& move, const Block& block, int by);
+    // The move is made and lowers the problem below the present score; one that does not is released.
+    static bool Lowers(CAutoMove* move, const CAutoConstraintInstance& problem, const CAutoScore& present);
 
 private:
     static bool TakeOutInto(CAutoMove& move, const Block& block);

@@ -22,8 +22,8 @@ struct Held {
 
 }  // namespace
 
-CAutoEjectionChains::CAutoEjectionChains(CAutoEngine& engine, const CAutoConstraintInstance& problem)
-    : m_engine(engine), m_problem(problem)
+CAutoEjectionChains::CAutoEjectionChains(CAutoEngine& engine, const CAutoConstraintInstance& problem, Start start)
+    : m_engine(engine), m_problem(problem), m_start(start), m_displaced(start == Start::kShift ? 0 : 1)
 {
 }
 
@@ -41,8 +41,10 @@ bool CAutoEjectionChains::Extend(CAutoMove* move, int displaced, Clock::time_poi
     if (displaced == 0) {
         if (open > 0)
             return true;
-        move->AddRef();
-        return visit(move);
+        // A copy of its own for the queue, which changes it: the move may be a start.
+        auto* chain = new CAutoMove(*move);
+        chain->AddRef();
+        return visit(chain);
     }
     // A chain complete sooner was visited at its own length; a lesson of a chain or over several days
     // left out ends the walk from here.
@@ -61,6 +63,12 @@ bool CAutoEjectionChains::Extend(CAutoMove* move, int displaced, Clock::time_poi
     return true;
 }
 
+void CAutoEjectionChains::Keep(CAutoMove* start, const CAutoScore& present)
+{
+    if (CAutoChainSteps::Lowers(start, m_problem, present))
+        m_starts.push_back(start);
+}
+
 void CAutoEjectionChains::MakeStarts()
 {
     if (m_problem.m_pGroup == nullptr)
@@ -68,17 +76,27 @@ void CAutoEjectionChains::MakeStarts()
     const CAutoScore present = m_problem.ComputeScore(nullptr);
     std::vector<Block> blocks;
     CAutoChainSteps::CollectBlocks(m_engine, *m_problem.m_pGroup, blocks);
+    const Held none(new CAutoMove(&m_engine));
+    none.m_pMove->AddRef();
+    none.m_pMove->m_depth = 1;
     for (const Block& block : blocks) {
+        if (m_start == Start::kShift) {
+            for (const int by : {-1, 1})
+                Keep(CAutoChainSteps::Shift(*none.m_pMove, block, by), present);
+            continue;
+        }
         const Held taken(CAutoChainSteps::TakeOut(m_engine, block));
         if (taken.m_pMove == nullptr)
             continue;
         for (const CAutoTimeSlot& to : CAutoChainSteps::Places(m_engine, *block.m_pRecord)) {
             CAutoMove* start = to == block.m_first ? nullptr : CAutoChainSteps::Place(*taken.m_pMove, block, to);
+            // One that displaces nothing is a placement the search makes itself.
             Block leftOut;
-            if (start && CAutoChainSteps::FindLeftOut(*start, leftOut) > 0 && m_problem.ComputeScore(start) < present)
-                m_starts.push_back(start);
-            else if (start)
+            if (start && CAutoChainSteps::FindLeftOut(*start, leftOut) == 0) {
                 start->Release();
+                start = nullptr;
+            }
+            Keep(start, present);
         }
     }
 }

@@ -381,12 +381,22 @@ private:
     void PauseBeforeStage();
     int SolveStage(std::vector<CAutoConstraintInstance*>& pending, int improvements);
     using Clock = std::chrono::steady_clock;
+    // The walks of a problem's chained searches, each going on where the search before left it.
+    struct ChainedWalks {
+        CAutoKempeSwaps& swaps;
+        // The ejection chains that start with a shift, and those that start with a placement.
+        CAutoEjectionChains& shifts;
+        CAutoEjectionChains& chains;
+
+        bool AreDone() const;
+    };
     // One search of the problem by the workers until the time at most, with the depth bound (0 for
-    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start and from their pairs and
-    // the ejection chains (AutoEjectionChains.h) once it has nothing left to try, when given; no worker is left
-    // when it returns, and its trace is the run's last.
+    // none), going on from the Kempe swaps (AutoKempeSwaps.h) from its start, the chains of shifts
+    // (AutoEjectionChains.h) as it searches and, once it has nothing left to try, from the swaps' pairs
+    // and the other ejection chains, when given; no worker is left when it returns, and its trace is
+    // the run's last.
     CAutoMove* SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
-                             CAutoKempeSwaps* swaps, CAutoEjectionChains* chains);
+                             ChainedWalks* walks);
     // A swap or chain made while the workers search: the solution when it lowers the total score, else
     // in the queue, and the second when workers search it, when it lowers the problem; false once the
     // walk is to end.

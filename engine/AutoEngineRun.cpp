@@ -44,6 +44,8 @@ constexpr std::chrono::seconds kUnboundedLongest{5};
 constexpr std::array<int, 6> kChainBounds = {3, 4, 5, 6, 8, 12};
 // The time the one worker that searches as a single one does has a problem alone, unless chained.
 constexpr std::chrono::milliseconds kAloneFirst{50};
+// The run's thread walks the chains of shifts in slices of this, serving its messages between them.
+constexpr std::chrono::milliseconds kShiftSlice{20};
 // The elapsed time is shown from this on.
 constexpr int kElapsedShownFrom = 5;
 // Filter bits that ask for lessons to be placed: "Not fully scheduled" and "Critical violations".
@@ -210,28 +212,34 @@ CAutoMove* CAutoEngine::SolveProblem(CAutoConstraintInstance* problem)
     // The unbounded search first, for a share of the budget; the chained search has the rest.
     const Clock::duration own = std::min<Clock::duration>(std::chrono::seconds(m_nStageBudget) / kUnboundedShare,
                                                           kUnboundedLongest);
-    CAutoMove* solution = SearchProblem(problem, 0, start + own, nullptr, nullptr);
-    // An exhausted search tried every chain of single placements, but not the swaps and the ejection
-    // chains, which the chained searches walk on one after another; one that cut none at its bound
-    // after both walks ended tried them all.
+    CAutoMove* solution = SearchProblem(problem, 0, start + own, nullptr);
+    // An exhausted search tried every chain of single placements, but not the swaps, the shifts and
+    // the ejection chains, which the chained searches walk on one after another; one that cut none at
+    // its bound after every walk ended tried them all.
     CAutoKempeSwaps swaps(*this, *problem);
+    CAutoEjectionChains shifts(*this, *problem, CAutoEjectionChains::Start::kShift);
     CAutoEjectionChains chains(*this, *problem);
+    ChainedWalks walks{swaps, shifts, chains};
     bool chainsLeft = true;
     for (size_t b = 0; solution == nullptr && chainsLeft && b < kChainBounds.size() && ContinueRun(); ++b) {
         const Clock::time_point now = Clock::now();
         if (now >= end)
             break;
         const auto share = (end - now) / static_cast<int>(kChainBounds.size() - b);
-        solution = SearchProblem(problem, kChainBounds[b], now + share, &swaps, &chains);
-        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 ||
-                     !swaps.ArePairsDone() || !chains.IsDone();
+        solution = SearchProblem(problem, kChainBounds[b], now + share, &walks);
+        chainsLeft = !m_runFigures.lastSearch.exhausted || m_runFigures.lastSearch.atBound > 0 || !walks.AreDone();
     }
     KillTimer(window, timer);
     return solution;
 }
 
+bool CAutoEngine::ChainedWalks::AreDone() const
+{
+    return swaps.ArePairsDone() && shifts.IsDone() && chains.IsDone();
+}
+
 CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int depthBound, Clock::time_point until,
-                                      CAutoKempeSwaps* swaps, CAutoEjectionChains* chains)
+                                      ChainedWalks* walks)
 {
     ClearStopRequest();
     ProblemQueues queues(*this);
@@ -252,7 +260,7 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     const int others = GetWorkerCount() - 1;
     CAutoBestFirst* second = others > 0 ? &queues.second : nullptr;
     const auto offer = [&](CAutoMove* move) { return OfferToQueues(queues.search, second, move); };
-    const bool swapsFirst = swaps != nullptr && !swaps->IsDone();
+    const bool swapsFirst = walks != nullptr && !walks->swaps.IsDone();
     if (!swapsFirst)
         launch(queues.search, 1);
     queues.Seed(*this, problem);
@@ -260,7 +268,7 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
     // so that it takes them in the same order whatever its timing.
     if (swapsFirst) {
         if (ContinueRun())
-            swaps->Walk(until, offer);
+            walks->swaps.Walk(until, offer);
         launch(queues.search, 1);
     }
     if (depthBound > 0) {
@@ -269,6 +277,14 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
                WaitForSolution(queues.search, queues.second, std::min(until, Clock::now() + kAloneFirst))) {
         launch(queues.second, others);
     }
+    // The chains of shifts reach what no placement of a whole lesson does, and are many: this thread
+    // walks them as the workers search, a slice at a time, until a solution of either ends it.
+    const auto searching = [&] {
+        return !queues.search.HasSolution() && !queues.second.HasSolution() && !queues.search.IsBudgetSpent() &&
+               Clock::now() < until && ContinueRun();
+    };
+    while (walks != nullptr && !walks->shifts.IsDone() && searching())
+        walks->shifts.Walk(std::min(until, Clock::now() + kShiftSlice), offer);
     WaitForSolution(queues.search, queues.second, until);
     // The pairs of swaps and the ejection chains come in where the search has nothing left to try, so
     // that it stays the first tried; its workers go on from the moves that lower the problem as they
@@ -277,13 +293,15 @@ CAutoMove* CAutoEngine::SearchProblem(CAutoConstraintInstance* problem, int dept
         return queues.search.IsExhausted() && !queues.second.HasSolution() && m_nElapsed < m_nStageBudget &&
                ContinueRun();
     };
-    if (swaps != nullptr && !swaps->ArePairsDone() && exhausted()) {
-        swaps->WalkPairs(until, offer);
-        WaitForSolution(queues.search, queues.second, until);
-    }
-    if (chains != nullptr && !chains->IsDone() && exhausted()) {
-        chains->Walk(until, offer);
-        WaitForSolution(queues.search, queues.second, until);
+    const auto walkIfExhausted = [&](bool done, auto walk) {
+        if (!done && exhausted()) {
+            walk();
+            WaitForSolution(queues.search, queues.second, until);
+        }
+    };
+    if (walks != nullptr) {
+        walkIfExhausted(walks->swaps.ArePairsDone(), [&] { walks->swaps.WalkPairs(until, offer); });
+        walkIfExhausted(walks->chains.IsDone(), [&] { walks->chains.Walk(until, offer); });
     }
     // Read as the wait ends: the workers' ends empty the queue.
     m_runFigures.lastSearch = queues.search.GetTrace();

@@ -159,16 +159,6 @@ CAutoMove* CAutoKempeSwaps::SwapAgain(CAutoEngine& engine, Relocations chain, si
     return nullptr;
 }
 
-bool CAutoKempeSwaps::Lowers(CAutoMove* swap) const
-{
-    if (swap == nullptr)
-        return false;
-    if (m_problem.ComputeScore(swap) < m_present)
-        return true;
-    swap->Release();
-    return false;
-}
-
 bool CAutoKempeSwaps::Walk(Clock::time_point until, const std::function<bool(CAutoMove*)>& visit)
 {
     if (!m_started) {
@@ -185,7 +175,7 @@ bool CAutoKempeSwaps::Walk(Clock::time_point until, const std::function<bool(CAu
                 return true;
             Relocations moved;
             CAutoMove* swap = Swap(m_engine, block, places[m_place++], &moved);
-            if (!Lowers(swap))
+            if (!CAutoChainSteps::Lowers(swap, m_problem, m_present))
                 continue;
             m_firsts.push_back(std::move(moved));
             if (!visit(swap))
@@ -208,7 +198,7 @@ bool CAutoKempeSwaps::WalkPairs(Clock::time_point until, const std::function<boo
                 if (Clock::now() >= until)
                     return true;
                 CAutoMove* swap = SwapAgain(m_engine, first, m_lesson, places[m_again++]);
-                if (Lowers(swap) && !visit(swap))
+                if (CAutoChainSteps::Lowers(swap, m_problem, m_present) && !visit(swap))
                     return true;
             }
         }

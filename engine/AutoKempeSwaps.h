@@ -57,9 +57,6 @@ public:
     static CAutoMove* SwapAgain(CAutoEngine& engine, Relocations chain, size_t lesson, const CAutoTimeSlot& to);
 
 private:
-    // The swap is made and lowers the problem; one that does not is released.
-    bool Lowers(CAutoMove* swap) const;
-
     CAutoEngine& m_engine;
     const CAutoConstraintInstance& m_problem;
     bool m_started = false;

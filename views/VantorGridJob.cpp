@@ -30,8 +30,13 @@ public:
         }
         if (!m_job.threaded && m_job.cells != nullptr && !m_job.cells->IsEmpty())
             m_job.view->SelectRefreshedCells(*m_job.browse, *m_job.cells, m_job.ranges);
-        if (m_job.lockGrid)
+        if (m_job.lockGrid) {
+            // Lifting the overlay repaints the whole grid: a stretch of its own, not one more after the
+            // layout of a rebuilt one.
+            if (!m_job.threaded && (m_job.steps & CGridJob::kRebuild) != 0)
+                PumpProgressMessages();
             CUtilLockedWindows::Instance().UnlockWindowAfterBusy(m_job.gridWindow, true);
+        }
         // The grid and the browse live on the view's thread: their releases run there.
         BYTE use = 1;
         Step(kOpReleaseGridJob, &m_job.grid, &use, &m_job.browse);

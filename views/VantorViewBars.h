@@ -156,6 +156,8 @@ public:
 
     // The properties pane shows its selection again: now, or at the end of the change it is marked in.
     virtual void RefreshProperties(bool /*now*/) {}
+    // The properties pane's open subject rows show what an activity's change of the undo mask changes.
+    virtual bool PropertiesShowActivityChange(int /*changeMask*/) const { return false; }
     // Its in-place edit saved and closed.
     virtual void EndPropertiesEdit() {}
     // The properties pane and the two mini panes refresh.
@@ -187,6 +189,8 @@ public:
     virtual void OnViewSelectionChanged() {}
     // The window lies inside the pane.
     virtual bool Contains(HWND window) const = 0;
+    // The tabs take the changed phrases (null: all) and hide the kinds switched off.
+    virtual void OnVocabularyChanged(const std::vector<UINT>* /*phrases*/) {}
     // The view entered or left full screen, during which the pane is not shown.
     virtual void SetFullScreen(bool /*on*/) {}
     // The view's schedule mode after a page or mode switch.
@@ -213,4 +217,6 @@ public:
     // The line about the open file, with what a click on it shows, and a balloon at it.
     virtual void SetCaption(const CString& /*text*/, const CString& /*detail*/) {}
     virtual void ShowCaptionTip(const CString& /*text*/, int /*milliseconds*/) {}
+    // The screen rectangle of the control that a wait the strip asks for stands over; empty for none.
+    virtual RECT GetBusyRect() const { return RECT{}; }
 };

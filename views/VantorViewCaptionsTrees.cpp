@@ -22,6 +22,8 @@ constexpr DWORD kGroupCheckStyle = 0x202;
 constexpr int kChoicesTextMode = 3;
 constexpr int kMaxCalendarDays = 365;
 constexpr int kTreeTabImageSize = 2;
+// The report kinds carry the reports' own large icons.
+constexpr int kReportKindsImageSize = 3;
 constexpr UINT kPeriodsTreeDrop = 20436;
 constexpr UINT kReportKindsDrop = 20429;
 constexpr int kTreeListPhrase = 3300;
@@ -134,6 +136,7 @@ void AttachReportKinds(CCtrlCaption& caption, CDataTree& types)
     if (tree == nullptr)
         return;
     tree->SetDataTree(&types, true, true, true);
+    tree->SetImageSize(kReportKindsImageSize);
     tree->SetChoicesTextMode(kChoicesTextMode);
     tree->ExpandAll(CCtrlTree::kExpand);
     for (HTREEITEM item = tree->GetRootItem(); item != nullptr;

@@ -372,6 +372,8 @@ void CVantorView::OnVocabularyChanged(const std::vector<UINT>* phrases)
     UpdateCaptionVocabulary();
     if (m_pObjectsBar != nullptr)
         m_pObjectsBar->OnVocabularyChanged(phrases);
+    if (m_pBottomSchedule != nullptr)
+        m_pBottomSchedule->OnVocabularyChanged(phrases);
     // The resources' and activities' rows may show the kind names.
     if (CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr) {
         for (int kind = kKindTeacher; kind <= kKindActivity; ++kind) {

@@ -467,15 +467,20 @@ void CVantorView::ClearBrowseCaches()
     clear(m_pTabBrowse);
     for (CSchedBrowse* const browse : m_browses)
         clear(browse);
+    // The panes' browses, the mini schedule's among them, and the copies the grids were filled from.
+    for (CGridCells* const grid : m_grids) {
+        clear(grid->m_pCurrentBrowse);
+        clear(grid->m_pOwnBrowse);
+    }
 }
 
 bool CVantorView::WaitForPendingJobs()
 {
     if (GetScheduleMode() == kModeChanges)
         return false;
-    // The mode strip offers no control to stand over yet: the busy window stands over the view.
-    CRect placement;
-    if (m_hWnd != nullptr)
+    // Without the strip's control the busy window stands over the view.
+    CRect placement = m_pModeBar != nullptr ? CRect(m_pModeBar->GetBusyRect()) : CRect();
+    if (placement.IsRectEmpty() && m_hWnd != nullptr)
         GetWindowRect(&placement);
     GetThreadList(kGridJobList).WaitUntilEmpty(true, &placement);
     return true;

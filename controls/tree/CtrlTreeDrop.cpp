@@ -64,8 +64,11 @@ CString CCtrlTreeDrop::GetText()
 
 void CCtrlTreeDrop::PrepareDropDown(bool show)
 {
-    if (!show)
+    // Before the drop lets the capture go: a page still keeping it would take it straight back.
+    if (!show) {
+        m_bKeepCapture = false;
         return;
+    }
     if (CDataTreeOwner* const owner = GetDataTree()->GetOwner())
         owner->OnDropSelect(this, m_pOwner);
     GetDataTree()->FillIfShown(this);

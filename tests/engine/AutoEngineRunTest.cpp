@@ -9,6 +9,7 @@
 #include "engine/AutoEjectionChains.h"
 #include "engine/AutoEngine.h"
 #include "engine/AutoKempeSwaps.h"
+#include "engine/AutoMove.h"
 #include "engine/constraints/ConstInstance.h"
 #include "engine/constraints/Constraint.h"
 #include "platform/ui/input/InputDefaults.h"
@@ -937,8 +938,8 @@ public:
             for (const KempeLesson& lesson : lessons) {
                 CAutoIDInfo* record = Record(*lesson.activity);
                 const bool moves = lesson.start != lesson.repaired;
-                EXPECT_EQ(move->IsDeletedAt(record, {lesson.start.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
-                EXPECT_EQ(move->IsAddedAt(record, {lesson.repaired.period, 0, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
+                EXPECT_EQ(move->IsDeletedAt(record, {lesson.start.period, lesson.start.day, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
+                EXPECT_EQ(move->IsAddedAt(record, {lesson.repaired.period, lesson.repaired.day, 0}), moves) << static_cast<LPCTSTR>(record->GetName());
             }
             return true;
         });
@@ -1019,6 +1020,116 @@ INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineKempeTest,
                                                               &KempeFixture::StartKempePairCase),
                                             ::testing::ValuesIn(kChainFilters), ::testing::ValuesIn(kChainWorkers)));
 
+
+// C's first day full to its last period, the double D of T, in room R, at the fifth and the last, past
+// T's range of 1 to 5; T is free on the first day only, each single's teacher only at its period, and
+// S3's, before D, also at the end of the second day, the class's one free period besides. The one repair
+// puts S3 there and shifts D into its place, keeping the fifth. D's entry is the period it leaves and
+// the one it gains.
+class ShiftFixture : public KempeFixture {
+protected:
+    std::vector<KempeLesson> StartShiftCase()
+    {
+        CObj& c = AddObject(kKindGroup, L"C");
+        CObj& ranged = AddObject(kKindTeacher, L"T");
+        CConstInstance& range = InstanceOf(kConstraintLessonRange, ranged);
+        range.SetMinText(0, -1, L"1");
+        range.SetMaxText(0, -1, L"5");
+        for (int day = 1; day < 3; ++day) {
+            for (int period = 0; period < 6; ++period) {
+                BlockAt(ranged, day, period);
+                if (day == 2 || period < 5)
+                    BlockAt(c, day, period);
+            }
+        }
+        m_double = &AddLessons(L"D", {&ranged, &c, &AddRoom(L"R")}, 2, 2);
+        std::vector<KempeLesson> lessons = {{m_double, {0, 5}, {0, 3}}};
+        for (int period = 0; period < 4; ++period) {
+            const CString id = (L"S" + std::to_wstring(period)).c_str();
+            CObj& teacher = FreeOnlyAt(L"T" + id, {period});
+            const bool moves = period == 3;
+            for (int day = 1; day < 3; ++day) {
+                for (int other = 0; other < 6; ++other) {
+                    if (!moves || day != 1 || other != 5)
+                        BlockAt(teacher, day, other);
+                }
+            }
+            lessons.push_back({&AddLessons(id, {&teacher, &c}, 1), {0, period}, moves ? Slot{1, 5} : Slot{0, period}});
+        }
+        for (const int period : {4, 5})
+            PlaceAt(*m_double, {0, period});
+        for (size_t i = 1; i < lessons.size(); ++i)
+            PlaceAt(*lessons[i].activity, lessons[i].start);
+        return lessons;
+    }
+    // The room's use by the double at the period under the move.
+    bool HoldsRoomAt(const CAutoMove& move, int period)
+    {
+        CAutoIDInfo* record = Record(*m_double);
+        CAutoExObjectInfo* room = nullptr;
+        for (const auto& [object, notes] : record->m_exCollections.GetAt(0).m_objects.GetObjects())
+            room = object;
+        return room != nullptr &&
+               move.IsExclusiveUsedAt(UseOf(record, room).m_pOwner, *room->m_pGroup, record, {period, 0, 0}, room);
+    }
+
+    const CObjActivity* m_double = nullptr;
+};
+
+// The chain of the shift lowers the range and leaves no lesson out, takes D's room along, and is the
+// one repair, which neither the swaps, their pairs nor the ejection chains of placements reach.
+TEST_F(ShiftFixture, AShiftIntoThePlaceOfASingleMovedToAnotherDaysEndRepairsWhereNoOtherWalkReaches)
+{
+    const std::vector<KempeLesson> lessons = StartShiftCase();
+    BuildReady();
+    CAutoConstraintInstance* range = SelectBrokenOnly(kConstraintLessonRange);
+    ASSERT_NE(range, nullptr);
+    const auto never = CAutoEjectionChains::Clock::time_point::max();
+    CAutoKempeSwaps swaps(*m_engine, *range);
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { swaps.WalkPairs(never, visit); }, lessons, *range), 0);
+    CAutoEjectionChains chains(*m_engine, *range);
+    EXPECT_EQ(CountRepairs([&](const auto& visit) { chains.Walk(never, visit); }, lessons, *range), 0);
+
+    CAutoEjectionChains shifts(*m_engine, *range, CAutoEjectionChains::Start::kShift);
+    int rooms = 0;
+    const auto withRoom = [&](const auto& visit) {
+        shifts.Walk(never, [&](CAutoMove* move) {
+            rooms += HoldsRoomAt(*move, 3) && HoldsRoomAt(*move, 4) && !HoldsRoomAt(*move, 5) ? 1 : 0;
+            return visit(move);
+        });
+    };
+    EXPECT_EQ(CountRepairs(withRoom, lessons, *range), 1);
+    EXPECT_GE(rooms, 1) << "the room goes along with the shift";
+    EXPECT_TRUE(shifts.IsDone());
+    EXPECT_FALSE(shifts.Walk(never, [](CAutoMove* move) {
+        ADD_FAILURE() << "a shift visited twice";
+        move->Release();
+        return true;
+    }));
+}
+
+class AutoEngineShiftTest : public ShiftFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(AutoEngineShiftTest, SolveEndsWithNoViolationWhereTheOnlyRepairIsAShiftAndItsUndoRestoresTheStart)
+{
+    const auto& [filter, workers] = GetParam();
+    const std::vector<KempeLesson> lessons = StartShiftCase();
+    CSchedUndo& journal = m_document->GetUndo();
+    const int steps = SolveRangeOnly(filter, workers);
+
+    EXPECT_TRUE(TotalScore().IsZero()) << "every lesson placed, every limit kept";
+    EXPECT_EQ(SlotsOf(*m_double), (std::vector<Slot>{{0, 3}, {0, 4}}));
+    for (size_t i = 1; i < lessons.size(); ++i)
+        EXPECT_EQ(SlotsOf(*lessons[i].activity), std::vector<Slot>{lessons[i].repaired}) << i;
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    journal.UndoLastStep();
+    EXPECT_EQ(SlotsOf(*m_double), (std::vector<Slot>{{0, 4}, {0, 5}}));
+    for (size_t i = 1; i < lessons.size(); ++i)
+        EXPECT_EQ(SlotsOf(*lessons[i].activity), std::vector<Slot>{lessons[i].start}) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, AutoEngineShiftTest,
+                         ::testing::Combine(::testing::ValuesIn(kChainFilters), ::testing::ValuesIn(kChainWorkers)));
 
 TEST(AutoEngineRunTexts, TheElapsedTimeShowsFromFiveSecondsInMinutesOrHours)
 {

@@ -26,15 +26,19 @@
 #include "model/institution/ObjSchool.h"
 #include "model/dates/CalendarDates.h"
 #include "model/seams/ViewOperationCodes.h"
+#include "platform/ui/input/FocusAndCapture.h"
 #include "reports/RepUserData.h"
 #include "schedule/cells/SchedCell.h"
 #include "tests/support/ScopedValue.h"
 #include "tests/support/ui/InputScript.h"
 #include "tests/views/TestStandInSidePane.h"
+#include "views/VantorBrowseFields.h"
+#include "vocabulary/GrfxImage.h"
 
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -108,6 +112,43 @@ protected:
             }
         return objects.IsSubsetOf(seen);
     }
+    // The activities of the objects' lessons on the tab's days, as the document schedules them.
+    std::set<const CObj*> ScheduledActivities(const CDataObjs& objects) const
+    {
+        const CDataObjs& days = m_view->GetTabBrowse(0)->m_filter.m_days;
+        std::set<const CObj*> activities;
+        const CSchedCellPtr cells = m_view->GetDoc()->GetObjectsCells(objects, -1, -1, false, false, false);
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            if (days.Find(cell->m_time.m_obj) >= 0)
+                activities.insert(cell->m_activity.m_pObj);
+        return activities;
+    }
+    // The days on which the document schedules a lesson of the objects.
+    std::set<const CObj*> ScheduledDays(const CDataObjs& objects) const
+    {
+        std::set<const CObj*> days;
+        const CSchedCellPtr cells = m_view->GetDoc()->GetObjectsCells(objects, -1, -1, false, false, false);
+        for (const CSchedCell* cell = cells.GetFirst(); cell != nullptr; cell = cell->m_next)
+            days.insert(cell->m_time.m_obj.m_pObj);
+        return days;
+    }
+    // The activities and the days of the lessons the grid shows.
+    std::pair<std::set<const CObj*>, std::set<const CObj*>> GridLessons() const
+    {
+        CSchedBrowse* const browse = m_view->GetTabBrowse(0);
+        std::set<const CObj*> activities;
+        std::set<const CObj*> days;
+        for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row)
+            for (int col = m_grid->GetFixedColCount(); col < m_grid->GetColCount(); ++col) {
+                const CSchedCellPtr lessons = m_view->GetGridPositionCells(*browse, row, col);
+                for (const CSchedCell* lesson = lessons.GetFirst(); lesson != nullptr; lesson = lesson->m_next)
+                    if (!lesson->IsBlocked()) {
+                        activities.insert(lesson->m_activity.m_pObj);
+                        days.insert(m_view->GetCellDay(m_grid, row, col).m_pObj);
+                    }
+            }
+        return {activities, days};
+    }
     bool IsDropShown(UINT id) const
     {
         CCtrlDrop* const drop = m_view->m_caption.GetDrop(id);
@@ -148,9 +189,12 @@ TEST_F(VantorViewCaptionsTest, TheTeachersButtonAndATeacherCheckedInItsDropDownS
     chosen.Add(teachers.GetAt(1));
     ChooseInDrop(kTeachersDrop, chosen);
     EXPECT_TRUE(m_browse->m_objects == chosen);
+    EXPECT_NE(::GetCapture(), m_view->m_caption.GetDropPageWnd(kTeachersDrop)->GetSafeHwnd())
+        << "the closed drop-down's tree lets the mouse go";
     m_grid->UpdateWindow();
     PumpUntilIdle();
     EXPECT_TRUE(GridShowsOnly(chosen, kKindTeacher));
+    EXPECT_EQ(GridLessons().first, ScheduledActivities(chosen)) << "every lesson of the teacher's week";
     const CString name = chosen.GetAt(0).GetTextFor(kPropName);
     EXPECT_NE(m_view->m_browseTabs.GetTabLabel(0).Find(name), -1);
     EXPECT_NE(m_view->m_caption.GetDrop(kTeachersDrop)->GetDropTree()->GetChoicesText().Find(name), -1);
@@ -181,6 +225,13 @@ TEST_F(VantorViewCaptionsTest, OnlyScheduledDaysShowsTheScheduledDaysAndChoosing
     m_grid->UpdateWindow();
     PumpUntilIdle();
     EXPECT_TRUE(GridShowsOnly(m_browse->m_objects, m_browse->m_objectKind));
+    const std::set<const CObj*> scheduled = ScheduledDays(m_browse->m_objects);
+    ASSERT_FALSE(scheduled.empty());
+    std::set<const CObj*> tabDays;
+    for (const CDataObj& day : m_browse->m_filter.m_days.GetElements())
+        tabDays.insert(day.m_pObj);
+    EXPECT_EQ(tabDays, scheduled) << "the tab's days are those on which the class is scheduled";
+    EXPECT_EQ(GridLessons().second, scheduled) << "each with its lessons";
 
     const CDataObjs termDays = m_view->GetDaysOfTerms(m_browse->m_filter.m_terms);
     ASSERT_GE(termDays.GetCount(), 2);
@@ -410,6 +461,7 @@ TEST_F(VantorViewCaptionsTest, TwoGroupsCheckedInTheGroupsDropDownShowBothGroups
     PumpUntilIdle();
     EXPECT_TRUE(GridShowsOnly(chosen, kKindGroup));
     EXPECT_TRUE(GridShowsEach(chosen, kKindGroup));
+    EXPECT_EQ(IsMergedBrowse(*m_browse), m_view->GetDefaultMerge(*m_browse)) << "merged or side by side as the options say";
 }
 
 // With Alt held the Rooms button shows the rooms of the selected lessons; without, the rooms checked
@@ -644,6 +696,7 @@ TEST_F(VantorViewCaptionsTest, TheReportKindsDropDownListsTheDocumentsReportType
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->GetDataTree(), &reports->GetReportTypesTree());
     EXPECT_GT(tree->GetItemCount(), 0) << "a row per report type";
+    EXPECT_GE(tree->GetRowHeight(), kImageClassPixels[3] + 2) << "rows as high as the reports' large icons";
 }
 
 }  // namespace

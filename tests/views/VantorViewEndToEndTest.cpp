@@ -63,6 +63,22 @@ protected:
         CClientDC dc(m_grid);
         return cell->MeasureContent(&dc, false, CRect(), 0, CSize(2000, 2000), true).cy;
     }
+    // The Teachers button pressed, then the teacher chosen in its drop-down and the week painted;
+    // before gets what the button showed.
+    void ChooseTeacherInCaption(const CDataObj& teacher, CDataObjs& before)
+    {
+        ClickCaptionButton(kEndToEndTeachersButton);
+        before = m_browse->m_objects;
+        ChooseInDrop(kEndToEndTeachersDrop, CDataObjs(teacher));
+        m_grid->UpdateWindow();
+        PumpUntilIdle();
+    }
+    // The lesson's activity at the one time and no longer at the other.
+    void ExpectMoved(const CSchedCell& lesson, const CSchedTime& to, const CSchedTime& from) const
+    {
+        EXPECT_TRUE(HasLessonAt(lesson, to));
+        EXPECT_FALSE(HasLessonAt(lesson, from));
+    }
     void Zoom(WPARAM step)
     {
         EXPECT_EQ(m_view->SendMessage(WM_APP_TABS_ZOOM, step), 0);
@@ -86,13 +102,11 @@ TEST_F(VantorViewEndToEndTest, AWeekTakesADragAConflictUndoAndRedoAndATeachersWe
     }
     ASSERT_EQ(journal.GetUndoCount(), 1);
     EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
-    EXPECT_TRUE(HasLessonAt(drag->cell, moved));
-    EXPECT_FALSE(HasLessonAt(drag->cell, planned));
+    ExpectMoved(drag->cell, moved, planned);
 
     TypeUndo();
     EXPECT_EQ(journal.GetUndoCount(), 0);
-    EXPECT_TRUE(HasLessonAt(drag->cell, planned));
-    EXPECT_FALSE(HasLessonAt(drag->cell, moved));
+    ExpectMoved(drag->cell, planned, moved);
     m_view->SendMessage(WM_COMMAND, kEndToEndRedoCommand);
     DrainMessages();
     EXPECT_EQ(journal.GetUndoCount(), 1);
@@ -121,14 +135,10 @@ TEST_F(VantorViewEndToEndTest, AWeekTakesADragAConflictUndoAndRedoAndATeachersWe
 
     const CDataObjs teachers = Teachers();
     ASSERT_GE(teachers.GetCount(), 2);
-    ClickCaptionButton(kEndToEndTeachersButton);
-    const CDataObjs before = m_browse->m_objects;
+    CDataObjs before;
+    ChooseTeacherInCaption(teachers.GetAt(1), before);
     ASSERT_FALSE(before == CDataObjs(teachers.GetAt(1)));
-    const CDataObjs chosen(teachers.GetAt(1));
-    ChooseInDrop(kEndToEndTeachersDrop, chosen);
-    ASSERT_TRUE(m_browse->m_objects == chosen);
-    m_grid->UpdateWindow();
-    PumpUntilIdle();
+    ASSERT_TRUE(m_browse->m_objects == teachers.GetAt(1));
 
     const std::optional<LessonCase> shown = FindCase();
     ASSERT_TRUE(shown.has_value());
@@ -147,6 +157,42 @@ TEST_F(VantorViewEndToEndTest, AWeekTakesADragAConflictUndoAndRedoAndATeachersWe
     EXPECT_EQ(m_view->SendMessage(WM_APP_TABS_BACK), 1);
     EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects == before);
     EXPECT_EQ(m_view->GetTabBrowse(0)->m_viewKind & 0xFFFF, kKindTeacher);
+}
+
+// The teacher chosen in the caption strip, a lesson of its week dragged to another day moves in one
+// step, and Undo puts it back.
+TEST_F(VantorViewEndToEndTest, ALessonOfTheTeacherChosenInTheCaptionMovesByADragInOneStepThatUndoTakesBack)
+{
+    const CDataObjs teachers = Teachers();
+    ASSERT_GE(teachers.GetCount(), 2);
+    const CDataObjs chosen(teachers.GetAt(1));
+    CDataObjs before;
+    ChooseTeacherInCaption(chosen.GetAt(0), before);
+    ASSERT_TRUE(m_browse->m_objects == chosen);
+
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    // The lesson selected first: the handles of the selection the week came back with lie elsewhere.
+    m_grid->SetSelection(CGridCellRanges(CGridCellRange(drag->lesson.m_nRow, drag->lesson.m_nCol, drag->lesson.m_nRow,
+                                                        drag->lesson.m_nCol)),
+                         true, 0, nullptr);
+    m_grid->UpdateWindow();
+    PumpUntilIdle();
+    ASSERT_NE(drag->cell.GetObjects(kKindTeacher).Find(chosen.GetAt(0)), -1);
+    const CSchedTime planned = drag->cell.m_time;
+    const CSchedTime moved = TimeOf(drag->free);
+    {
+        AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
+        DragLesson(*drag);
+    }
+    const CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    EXPECT_EQ(journal.GetUndoCount(), 1);
+    ExpectMoved(drag->cell, moved, planned);
+
+    TypeUndo();
+    EXPECT_EQ(journal.GetUndoCount(), 0);
+    ExpectMoved(drag->cell, planned, moved);
+    EXPECT_TRUE(m_view->GetTabBrowse(0)->m_objects == chosen) << "the tab still shows the teacher";
 }
 
 }  // namespace

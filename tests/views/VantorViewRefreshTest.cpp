@@ -1,6 +1,10 @@
 #include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestWeekGrid.h"
 
+#include "controls/ControlMessages.h"
+#include "document/SchedUndo.h"
+#include "document/SchedUndoDepth.h"
+#include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/threads/UtilLockedWindows.h"
 #include "foundation/threads/UtilWorkingThreadMessageData.h"
@@ -11,17 +15,22 @@
 #include "model/ObjGroup.h"
 #include "model/ObjStudent.h"
 #include "model/SchedDay.h"
+#include "model/SchedSlot.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/TickCount.h"
+#include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "schedule/cells/SchedCellEx.h"
+#include "schedule/conflicts/SchedConflictMessage.h"
+#include "tests/document/TestAnsweringMessageWindow.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorGridJob.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -332,6 +341,29 @@ TEST_F(VantorViewJobsTest, AJobLocksTheGridWhileItIsVisibleOnly)
     SetUtilLockedWindowServices(kept);
 }
 
+TEST_F(VantorViewJobsTest, ARebuildAtOnceServesTheQueueBeforeLiftingItsOverlay)
+{
+    // Whether a message posted before the job was still waiting as the overlay lifted.
+    static std::vector<bool> waiting;
+    waiting.clear();
+    const CUtilLockedWindowServices kept = GetUtilLockedWindowServices();
+    CUtilLockedWindowServices recording = kept;
+    recording.setRedraw = [](HWND window, bool on, bool) {
+        MSG message;
+        if (on)
+            waiting.push_back(::PeekMessage(&message, window, WM_NULL, WM_NULL, PM_NOREMOVE) != FALSE);
+    };
+    SetUtilLockedWindowServices(recording);
+    for (const int steps : {CGridJob::kRebuild, CGridJob::kCompose}) {
+        ::PostMessage(m_grid->m_hWnd, WM_NULL, 0, 0);
+        m_view->UpdateGrid(*m_browse, steps, false, nullptr, nullptr);
+        DrainMessages();
+    }
+    SetUtilLockedWindowServices(kept);
+    // An edit's few positions go on to the end without it.
+    EXPECT_EQ(waiting, (std::vector<bool>{false, true}));
+}
+
 TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)
 {
     const int rows = m_grid->GetRowCount();
@@ -370,11 +402,16 @@ TEST_F(VantorViewJobsTest, NewLessonTimesLeaveNoBrowseWithTheOldLessonArrays)
 {
     ASSERT_FALSE(m_browse->m_browseDays.empty());
     CUtilWorkingThreadMessageData data(false, 0);
+    ASSERT_NE(m_grid->m_pOwnBrowse, nullptr);
+    ASSERT_FALSE(m_grid->m_pOwnBrowse->m_browseDays.empty());
     m_view->SendMessage(WM_APP_THREAD_CALL, kOpReloadLessonTimes, reinterpret_cast<LPARAM>(&data));
-    for (const CSchedLessonArrayHold& lessons : m_browse->m_lessonArrays)
-        EXPECT_EQ(lessons, nullptr);
-    for (const CSchedBrowseDay& day : m_browse->m_browseDays)
-        EXPECT_EQ(day.m_lessons, nullptr);
+    // The tab's browse and the copy its grid was filled from.
+    for (const CSchedBrowse* const browse : {m_browse, m_grid->m_pOwnBrowse}) {
+        for (const CSchedLessonArrayHold& lessons : browse->m_lessonArrays)
+            EXPECT_EQ(lessons, nullptr);
+        for (const CSchedBrowseDay& day : browse->m_browseDays)
+            EXPECT_EQ(day.m_lessons, nullptr);
+    }
     // The next refresh takes the document's.
     m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_GT(ExpectEveryLessonShown(), 0);
@@ -406,6 +443,182 @@ TEST_F(VantorViewJobsTest, AChangedObjectMarksItsPositionsAtItsTimeOrItsGridsFor
     EXPECT_TRUE(m_view->IsGridMarkedForRebuild(*m_grid));
     m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
     EXPECT_FALSE(m_view->IsGridMarkedForRebuild(*m_grid));
+}
+
+// A step through the journal that moves one lesson of the class's week, with the week of the lesson's
+// teacher in a second pane.
+class VantorViewLessonStepTest : public VantorViewJobsTest {
+protected:
+    // The positions of the grid's object at the time.
+    std::set<DWORD> PositionsAt(CGridCells& grid, const CSchedTime& time)
+    {
+        std::vector<CGridRowCol> positions;
+        m_view->AddTimePositions(&grid, time.m_obj, time.m_start, time.m_end, grid.m_pOwnBrowse->m_objects.GetAt(0),
+                                 CVantorView::kEqualDays, positions);
+        std::set<DWORD> keys;
+        for (const CGridRowCol& position : positions)
+            keys.insert(CGridMapRowCol<int>::Key(position));
+        return keys;
+    }
+    static CSchedTime SlotsOf(const CSchedTime& time)
+    {
+        constexpr int slot = CSchedSlot::SLOT_MINUTES;
+        return CSchedTime(time.m_obj, time.m_start / slot * slot, (time.m_end + slot - 1) / slot * slot);
+    }
+    static bool ShowsActivity(CGridCells& grid, DWORD key, const CDataObj& activity)
+    {
+        const CGridRowCol position = CGridMapRowCol<int>::CellOf(key);
+        const CGridTextCell* const cell = grid.GetCell(position.m_nRow, position.m_nCol, false);
+        for (POSITION at = cell != nullptr ? cell->m_innerCells.GetHeadPosition() : nullptr; at != nullptr;)
+            for (const CSchedCell* lesson = cell->m_innerCells.GetNext(at).m_cells.GetFirst(); lesson != nullptr;
+                 lesson = lesson->m_next)
+                if (lesson->m_activity.IsSame(activity))
+                    return true;
+        return false;
+    }
+    static void MarkBody(CGridCells& grid)
+    {
+        for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row)
+            for (int col = grid.GetFixedColCount(); col < grid.GetColCount(); ++col)
+                if (CGridTextCell* const cell = grid.GetCell(row, col, false))
+                    cell->m_nFlags |= kMarker;
+    }
+    // The body positions whose cell is no longer the marked one.
+    static std::set<DWORD> Composed(CGridCells& grid)
+    {
+        std::set<DWORD> composed;
+        for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row)
+            for (int col = grid.GetFixedColCount(); col < grid.GetColCount(); ++col) {
+                const CGridTextCell* const cell = grid.GetCell(row, col, false);
+                if (cell != nullptr && (cell->m_nFlags & kMarker) == 0)
+                    composed.insert(CGridMapRowCol<int>::Key(CGridRowCol(row, col)));
+            }
+        return composed;
+    }
+    static std::set<DWORD> Pending(CGridCells& grid)
+    {
+        std::set<DWORD> keys;
+        const CGridMapRowCol<int>& pending = grid.GetPendingCells();
+        for (POSITION at = pending.GetStartPosition(); at != nullptr;) {
+            DWORD key = 0;
+            int value = 0;
+            pending.GetNextAssoc(at, key, value);
+            keys.insert(key);
+        }
+        return keys;
+    }
+
+    AnsweringMessageWindow m_messages{CSchedConflictMessage::kContinueAnswer};
+};
+
+TEST_F(VantorViewLessonStepTest, AMovedLessonRecomposesOnlyItsPositionsInEveryGridShowingItsObjects)
+{
+    const std::optional<LessonCase> move = FindCase();
+    ASSERT_TRUE(move.has_value());
+    const CDataObjs teachers = move->cell.GetObjects(kKindTeacher);
+    ASSERT_FALSE(teachers.IsEmpty());
+    const CSchedTime before = move->cell.m_time;
+    CSchedTime free;
+    ASSERT_TRUE(m_view->GetCellTime(m_grid, move->free.m_nRow, move->free.m_nCol, free));
+    const CSchedTime after(free.m_obj, free.m_start, free.m_start + (before.m_end - before.m_start));
+    ASSERT_EQ(m_view->SendMessage(WM_APP_TABS_SPLIT, CVantorView::kSplitRows), 1);
+    CSchedBrowse week = *m_view->GetActiveBrowse();
+    week.m_viewKind = kKindTeacher;
+    week.m_objectKind = kKindTeacher;
+    week.m_objects = CDataObjs(teachers.GetAt(0));
+    m_view->GoToBrowse(week, false, nullptr, false);
+    DrainMessages();
+    CGridCells* const classGrid = m_view->m_gridView.GetFirstPane()->GetGrid();
+    CGridCells* const teacherGrid = m_view->m_gridView.GetLastPane()->GetGrid();
+    ASSERT_NE(teacherGrid, classGrid);
+    ASSERT_TRUE(classGrid->m_pOwnBrowse->m_objects == m_browse->m_objects);
+    ASSERT_EQ(m_view->m_pActiveGrid, teacherGrid);
+    ASSERT_TRUE(teacherGrid->m_pOwnBrowse->m_objects == week.m_objects);
+
+    struct Shown {
+        CGridCells* grid;
+        std::set<DWORD> from;
+        std::set<DWORD> to;
+        // The step records the lesson by the slots it covers, and the positions of those slots refresh.
+        std::set<DWORD> slots;
+    };
+    std::vector<Shown> shown;
+    for (CGridCells* const grid : {classGrid, teacherGrid}) {
+        shown.push_back({grid, PositionsAt(*grid, before), PositionsAt(*grid, after), {}});
+        ASSERT_EQ(shown.back().from.size(), 1u);
+        ASSERT_EQ(shown.back().to.size(), 1u);
+        for (const CSchedTime& time : {before, after})
+            shown.back().slots.merge(PositionsAt(*grid, SlotsOf(time)));
+        MarkBody(*grid);
+    }
+
+    CVantorDoc& document = *m_view->GetDoc();
+    CSchedUndo& journal = document.GetUndo();
+    ASSERT_TRUE(journal.BeginStep(classGrid->m_pCurrentBrowse, L"Move", CSchedUndoDepth().m_updateMask, RECT{}));
+    CSchedCell moved = move->cell;
+    moved.m_time = after;
+    document.GetSchedules().RemoveCell(move->cell);
+    document.GetSchedules().AddCell(moved);
+    journal.EndStep();
+    // The other grid's job waits for the view's thread, its positions still pending.
+    EXPECT_EQ(Pending(*classGrid), shown[0].slots);
+    ASSERT_TRUE(ServeUntilQueued(0));
+
+    for (const Shown& grid : shown) {
+        SCOPED_TRACE(grid.grid == classGrid ? "the class" : "the teacher");
+        EXPECT_TRUE(Pending(*grid.grid).empty());
+        EXPECT_TRUE(ShowsActivity(*grid.grid, *grid.to.begin(), move->cell.m_activity));
+        EXPECT_FALSE(ShowsActivity(*grid.grid, *grid.from.begin(), move->cell.m_activity));
+        // Where the lessons are numbered, the other lessons of the activity are composed again too.
+        std::set<DWORD> allowed = grid.slots;
+        for (int row = grid.grid->GetFixedRowCount(); row < grid.grid->GetRowCount(); ++row)
+            for (int col = grid.grid->GetFixedColCount(); col < grid.grid->GetColCount(); ++col)
+                if (const DWORD key = CGridMapRowCol<int>::Key(CGridRowCol(row, col));
+                    ShowsActivity(*grid.grid, key, move->cell.m_activity))
+                    allowed.insert(key);
+        const std::set<DWORD> composed = Composed(*grid.grid);
+        EXPECT_TRUE(composed.contains(*grid.to.begin()));
+        EXPECT_TRUE(std::ranges::includes(allowed, composed)) << composed.size() << " positions composed";
+    }
+    journal.ClearAll();
+}
+
+TEST_F(VantorViewJobsTest, AChangeOnAWeeklyDayReachesTheChangesDaysShownForItsDates)
+{
+    const CDataObj weekly = m_browse->m_filter.m_days.GetAt(0);
+    const CDataObj otherWeekly = m_browse->m_filter.m_days.GetAt(1);
+    ASSERT_EQ(weekly.GetKind(), kKindDay);
+    CObjSchool& school = *m_view->GetDoc()->GetSchool();
+    CSchedDay* changes = nullptr;
+    COleDateTime date(2020, 1, 1, 0, 0, 0);
+    for (int day = 0; day < 3000 && changes == nullptr; ++day, date += COleDateTimeSpan(1, 0, 0, 0)) {
+        if (school.GetDayForDate(date, true).IsSame(weekly))
+            changes = m_view->GetDoc()->GetDateSchedule(date, true, true);
+    }
+    ASSERT_NE(changes, nullptr);
+    const CDataObj changesDay = changes->m_day;
+    CSchedBrowse changesWeek = *m_browse;
+    changesWeek.m_filter.m_days = CDataObjs(changesDay);
+    changesWeek.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+    const struct {
+        const char* name;
+        const CSchedBrowse& browse;
+        CDataObj day;
+        std::vector<CDataObj> touched;
+    } cases[] = {
+        {"the weekly day shown", *m_browse, weekly, {weekly}},
+        {"the weekly day of a changes day shown", changesWeek, weekly, {changesDay}},
+        {"the changes day itself", changesWeek, changesDay, {changesDay}},
+        {"another weekly day", changesWeek, otherWeekly, {}},
+        {"no day", changesWeek, CDataObj(), {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const CDataObjs days = m_view->CollectTouchedDays(test.browse, CSchedTime(test.day, 0, 24 * 60));
+        ASSERT_EQ(days.GetCount(), static_cast<int>(test.touched.size()));
+        for (int i = 0; i < days.GetCount(); ++i)
+            EXPECT_TRUE(days.GetAt(i).IsSame(test.touched[static_cast<size_t>(i)]));
+    }
 }
 
 // What a refresh selects after an edit, and a click that grows to every block of its lesson.

@@ -31,6 +31,10 @@
 #include "options/OptFormatTextCell.h"
 #include "options/Opts.h"
 #include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowClass.h"
+#include "platform/ui/windows/WindowLifetime.h"
+#include "platform/ui/windows/WindowProcedure.h"
 #include "platform/ui/windows/WindowState.h"
 #include "platform/win/NativePath.h"
 #include "schedule/browse/SchedBrowse.h"
@@ -53,8 +57,7 @@
 #include "views/VantorView.h"
 
 #include <algorithm>
-#include <chrono>
-#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +65,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -315,6 +319,74 @@ int ZoomAndHistory(bool zoom, const CString& path, int lessons)
 }
 
 // The 60 groups' tab, rebuilt on a working thread while the window's messages are served one by one.
+// The longest stretch the thread goes without serving its queue while the work runs: another thread
+// posts to a window of this one every fifth of a millisecond, and each message served notes the time.
+class PumpGapProbe {
+public:
+    PumpGapProbe()
+    {
+        static const bool registered = [] {
+            WNDCLASS description;
+            description.lpfnWndProc = &Procedure;
+            description.lpszClassName = kClass;
+            return RegisterClass(&description) != 0;
+        }();
+        if (registered)
+            m_window = CreateWindowEx(0, kClass, L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~PumpGapProbe()
+    {
+        if (m_window != nullptr)
+            DestroyWindow(m_window);
+    }
+    PumpGapProbe(const PumpGapProbe&) = delete;
+    PumpGapProbe& operator=(const PumpGapProbe&) = delete;
+
+    double Longest(const std::function<void()>& work)
+    {
+        if (m_window == nullptr)
+            return -1;
+        s_last = Clock::now();
+        s_longest = 0;
+        std::atomic<bool> running{true};
+        std::thread poster([this, &running] {
+            while (running) {
+                ::PostMessage(m_window, WM_NULL, 0, 0);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        work();
+        Note();
+        const double longest = s_longest;
+        running = false;
+        poster.join();
+        DrainMessages();
+        return longest;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr wchar_t kClass[] = L"VantorViewBenchPumpProbe";
+
+    static void Note()
+    {
+        const Clock::time_point now = Clock::now();
+        s_longest = std::max(s_longest, std::chrono::duration<double>(now - s_last).count());
+        s_last = now;
+    }
+    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_NULL)
+            return DefWindowProc(window, message, wParam, lParam);
+        Note();
+        return 0;
+    }
+
+    static inline Clock::time_point s_last;
+    static inline double s_longest = 0;
+    HWND m_window = nullptr;
+};
+
 int SchoolTab(CVantorView& view)
 {
     CSchedBrowse browse = *view.GetTabBrowse(0);
@@ -370,7 +442,17 @@ int SchoolTab(CVantorView& view)
     std::printf("  headers painted               %7.1f ms  (goal within 100 ms)\n", headers * 1e3);
     std::printf("  every position composed       %7.1f ms  (goal within 500 ms)\n", composed * 1e3);
     std::printf("  longest message of the job    %7.1f ms  (goal at most 16 ms)\n", longest * 1e3);
+    PumpGapProbe probe;
+    const double unserved = probe.Longest([&] {
+        view.UpdateGrid(*view.GetTabBrowse(0), CGridJob::kAllSteps, false, nullptr, nullptr);
+    });
     std::printf("  the same refresh at once      %7.1f ms  (peer)\n", atOnce * 1e3);
+    // Before its first pump the job rebuilds the grid whole.
+    const double rebuilt = SecondsOf([&] {
+        view.UpdateGrid(*view.GetTabBrowse(0), CGridJob::kRebuild, false, nullptr, nullptr);
+    });
+    std::printf("  its longest stretch unpumped  %7.1f ms  (goal at most 16 ms)\n", unserved * 1e3);
+    std::printf("  the rebuild alone             %7.1f ms\n", rebuilt * 1e3);
     return 0;
 }
 

@@ -527,3 +527,11 @@ std::unique_ptr<CVantorModeStrip> CreateModeStrip(CVantorView& view)
     strip->CreateInMainWindow();
     return strip;
 }
+
+RECT CVantorBarTab::GetBusyRect() const
+{
+    RECT rect{};
+    if (m_changes.m_hWnd != nullptr)
+        ::GetWindowRect(m_changes.m_hWnd, &rect);
+    return rect;
+}

@@ -46,6 +46,8 @@ public:
     // "|" in the text breaks its line; the detail is what a click on the caption shows.
     void SetCaption(const CString& text, const CString& detail) override;
     void ShowCaptionTip(const CString& text, int milliseconds) override;
+    // The Changes button, whose mode's end waits for the view's jobs.
+    RECT GetBusyRect() const override;
     void PaintBackground(CGrfxDC& dc, const CRect& client);
     void PaintChildBackground(CGrfxDC& dc, const CRect& rect) override;
 

@@ -1,5 +1,6 @@
 #include "views/database/VantorDbActivitiesList.h"
 
+#include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/DataTree.h"
 #include "foundation/data/DataTreeColumn.h"
 #include "foundation/data/ObjKinds.h"
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CVantorDbActivitiesList, CListBase)
     ON_COMMAND(33617, &CVantorDbActivitiesList::OnPasteInAddition)
     ON_COMMAND(33744, &CVantorDbActivitiesList::OnPasteWithCells)
     ON_COMMAND(33745, &CVantorDbActivitiesList::OnPasteWithCells)
+    ON_NOTIFY(TREEN_UPDATED, CVantorDbActivitiesList::kCellDropTreeId, &CVantorDbActivitiesList::OnCellDropTreeChanged)
 END_MESSAGE_MAP()
 
 namespace {

@@ -14,8 +14,11 @@
 #include "views/database/VantorDbActivityTotals.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+class CCtrlTree;
+class CCtrlTreeDrop;
 class CDataTree;
 class CObj;
 class CObjActivity;
@@ -37,6 +40,12 @@ public:
     // The positions of a head row that belong to no schema.
     static constexpr int kSetTriangleProperty = 247;
     static constexpr int kSetFillerProperty = 248;
+    // The tree of a tree cell's drop-down.
+    static constexpr UINT kCellDropTreeId = 21821;
+    // The view's Remove and moves, which the keys send to the owner.
+    static constexpr UINT kViewRemoveCommand = 3674;
+    static constexpr UINT kViewMoveUpCommand = 3688;
+    static constexpr UINT kViewMoveDownCommand = 3687;
 
     class CHoursRowData : public CListRowData {
     public:
@@ -159,8 +168,12 @@ public:
     virtual void PasteCells(const CObjSavedProperties& clipboard, bool inAddition, bool withCells);
     // The grid ignores inAddition.
     virtual void SetObjectProperty(CObj& object, const CObjProperty& value, bool inAddition);
+    // Adds rows: here the owner's Insert command, with which the activities page adds an activity.
+    virtual void OnInsertKey();
     // Removes the selected rows' objects; nothing here.
     virtual void OnDeleteKey() {}
+    // A command of the timetable view that a key stands for; here to the owner.
+    virtual void SendViewCommand(UINT command);
     // The rows a paste goes into: count new activities after the row, members of its block's set
     // when they stay inside the block.
     virtual void AddPastedRows(int count, int after, bool insideBlock, bool sameSet);
@@ -170,8 +183,14 @@ public:
     // The totals and load of all rows, and of the rows that show, counted again.
     void RecountTotals();
     const CObjSavedProperties& GetClipboard() const { return m_clipboard; }
-    // An activity outside the user's department is not edited; a balloon at the cell says why.
+    // An activity outside the user's department is not edited; a balloon at the cell says why. A set's
+    // type cell drops the set types, the set's own checked.
     BOOL OnStartEditing(int row, int col) override;
+    // The tree of a tree cell's drop-down; null for another cell.
+    CCtrlTreeDrop* GetCellDropTree(int row, int col) const;
+    // What fills an activity's tree cell's drop-down with the choices of the cell's property.
+    using CChoicesFiller = std::function<void(CCtrlTree& choices, int propId, CObj& object)>;
+    void SetCellChoicesFiller(CChoicesFiller filler) { m_fillChoices = std::move(filler); }
 
     const CActivityTotals& GetTotals() const { return m_totals; }
     const CActivityTotals& GetLoad() const { return m_load; }
@@ -193,6 +212,7 @@ protected:
     // Tab stores a cell being edited and, in the database dialog, gives the grid the page's whole
     // height.
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    void OnCellDropTreeChanged(NMHDR* notification, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -213,6 +233,12 @@ private:
     void StylePlainRow(int row);
     // The selected ranges, the current cell's when nothing is selected.
     CGXRangeList SelectedRanges() const;
+    bool IsEditingCell() const;
+    // A cell of a head row's type field.
+    bool IsSetTypeCell(int row, int col) const;
+    void ShowSetTypeChoices(int row, int col, const CObjSet& set);
+    // What the grid's keys do in the database dialog; false for a key left to the kit.
+    bool OnGridKey(WPARAM key);
     // One of the four pastes, in a step of its own titled by the phrase.
     void PasteAsStep(const CObjSavedProperties& clipboard, UINT titlePhrase, DWORD updateMask, bool inAddition,
                      bool withCells);
@@ -226,6 +252,7 @@ private:
     CDataObjs m_selectedObjects;
     CDataObjs m_selectedRows;
     CObjSavedProperties m_clipboard;
+    CChoicesFiller m_fillChoices;
     CObjSchool* m_pSchool = nullptr;
     int m_sortColumn = 0;
     bool m_sortAscending = false;

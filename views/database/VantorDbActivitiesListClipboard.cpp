@@ -2,10 +2,14 @@
 
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/tree/CtrlTreeDrop.h"
+#include "controls/tree/CtrlTreeNotify.h"
 #include "controls/views/CtrlSplit.h"
 #include "document/SchedUndo.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "grid/list/ListCtrlTree.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
 #include "model/ObjPropertyInfo.h"
@@ -14,6 +18,7 @@
 #include "model/collections/ObjsActivities.h"
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ObjUndoJournal.h"
+#include "platform/grid/controls/GridControl.h"
 #include "platform/ui/input/KeyState.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "views/database/VantorDbDlg.h"
@@ -28,14 +33,32 @@ constexpr UINT kSelectionPhrase = 5907;
 constexpr int kSelectionTipTime = 4000;
 constexpr UINT kOutsideDepartmentPhrase = 6552;
 constexpr int kDepartmentTipTime = 9000;
+constexpr int kSetTypeImageSize = 2;
 constexpr UINT kPastePhrase = 3360;
 constexpr UINT kPasteOneByOnePhrase = 5516;
 constexpr UINT kPasteInAdditionPhrase = 5560;
 constexpr UINT kPasteWithCellsPhrase = 6050;
 constexpr DWORD kPasteMask = 0x70FABFFF;
 constexpr DWORD kSpecialPasteMask = 0x00FABFFF;
-// The view's Set command, which the activities page answers with a new set.
-constexpr UINT kSetCommand = 3877;
+// The timetable view's commands that keys held with Ctrl or Shift send; in the database dialog the
+// page answers those it has.
+struct CommandKey {
+    WPARAM key;
+    bool control;
+    bool shift;
+    UINT command;
+};
+constexpr CommandKey kCommandKeys[] = {
+    {VK_UP, true, false, CVantorDbActivitiesList::kViewMoveUpCommand},
+    {VK_DOWN, true, false, CVantorDbActivitiesList::kViewMoveDownCommand},
+    {VK_INSERT, false, true, 3877},  // Set
+    {VK_INSERT, true, false, 3877},
+    {VK_DELETE, false, true, CVantorDbActivitiesList::kViewRemoveCommand},
+    {VK_DELETE, true, false, 5589},  // Delete Cells
+    {'M', true, false, 6230},        // Move Cells
+    {VK_RETURN, true, false, 5339},  // Schedule By Pattern
+    {'E', true, false, 5316},        // Editing Mode
+};
 
 // Never pasted onto a row's object in the row mode: its identity and place.
 bool IsKeptOnPaste(int propId)
@@ -303,7 +326,60 @@ BOOL CVantorDbActivitiesList::OnStartEditing(int row, int col)
         ShowTipEx(GetPhrase(kOutsideDepartmentPhrase), &cell, kDepartmentTipTime, 0, 0, m_hWnd, 0, {}, 0, {}, 0);
         return FALSE;
     }
+    if (auto* const set = dynamic_cast<CObjSet*>(GetRowObject(row)); set != nullptr && IsSetTypeCell(row, col))
+        ShowSetTypeChoices(row, col, *set);
+    else if (CCtrlTreeDrop* const tree = activity != nullptr && m_fillChoices ? GetCellDropTree(row, col) : nullptr)
+        m_fillChoices(*tree, GetColumnProperty(col, false), *activity);
     return CListBase::OnStartEditing(row, col);
+}
+
+bool CVantorDbActivitiesList::IsSetTypeCell(int row, int col) const
+{
+    const SetRowLayout layout = GetSetRowLayout();
+    return IsSetHeadRow(row) && layout.type.first != 0 && IsBetween(col, layout.type.first, layout.type.last);
+}
+
+void CVantorDbActivitiesList::OnCellDropTreeChanged(NMHDR* notification, LRESULT* result)
+{
+    *result = 0;
+    // What the drop-down chose is stored at once, and the owner hears of it as of a typed value.
+    int row = 0;
+    int col = 0;
+    if (!GetCurrentCell(row, col) || !GetControl(row, col).IsActive())
+        return;
+    // A set has one type: the entry checked last is the only one.
+    const auto& record = *reinterpret_cast<const CCtrlTreeNotify*>(notification);
+    CCtrlTreeDrop* const tree = GetCellDropTree(row, col);
+    if (IsSetTypeCell(row, col) && tree != nullptr && record.item != nullptr && record.value != 0) {
+        CCtrlTreeChoices only;
+        only.Add(CCtrlTreeChoice(CCtrlTree::GetNode(record.item), 1));
+        tree->SetChoices(only, false);
+    }
+    GetControl(row, col).Store(row, col);
+    OnEndEditing(row, col);
+}
+
+CCtrlTreeDrop* CVantorDbActivitiesList::GetCellDropTree(int row, int col) const
+{
+    auto* const cell = dynamic_cast<CListCtrlTree*>(&GetControl(row, col));
+    return cell != nullptr ? dynamic_cast<CCtrlTreeDrop*>(cell->GetPage()) : nullptr;
+}
+
+void CVantorDbActivitiesList::ShowSetTypeChoices(int row, int col, const CObjSet& set)
+{
+    auto* const activities = dynamic_cast<CObjsActivities*>(Activities());
+    const CObjPropertyInfo* const info = activities != nullptr ? activities->m_sets.m_infos.Find(kPropSetType) : nullptr;
+    CCtrlTreeDrop* const tree = GetCellDropTree(row, col);
+    if (info == nullptr || info->m_pChoices == nullptr || tree == nullptr)
+        return;
+    tree->SetDataTree(info->m_pChoices, true, false, true);
+    tree->m_bCheckListMode = true;
+    tree->SetImageSize(kSetTypeImageSize);
+    if (const HTREEITEM current = tree->FindItemByData(static_cast<DWORD>(set.m_setType), TVI_ROOT, true)) {
+        CCtrlTreeChoices chosen;
+        chosen.Add(CCtrlTreeChoice(CCtrlTree::GetNode(current), 1));
+        tree->SetChoices(chosen, false);
+    }
 }
 
 void CVantorDbActivitiesList::OnKeyDown(UINT key, UINT repeats, UINT flags)
@@ -320,46 +396,85 @@ void CVantorDbActivitiesList::OnKeyDown(UINT key, UINT repeats, UINT flags)
     }
 }
 
+void CVantorDbActivitiesList::OnInsertKey()
+{
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(WM_COMMAND, kListCommandInsert, 0);
+}
+
+void CVantorDbActivitiesList::SendViewCommand(UINT command)
+{
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(WM_COMMAND, command, 0);
+}
+
+bool CVantorDbActivitiesList::IsEditingCell() const
+{
+    int row = 0;
+    int col = 0;
+    return GetCurrentCell(row, col) && GetControl(row, col).IsActive();
+}
+
+bool CVantorDbActivitiesList::OnGridKey(WPARAM key)
+{
+    const bool control = IsKeyHeld(VK_CONTROL);
+    const bool shift = IsKeyHeld(VK_SHIFT);
+    for (const CommandKey& entry : kCommandKeys) {
+        if (entry.key == key && entry.control == control && entry.shift == shift) {
+            SendViewCommand(entry.command);
+            return true;
+        }
+    }
+    if (!control && !shift) {
+        switch (key) {
+        case VK_INSERT:
+            OnInsertKey();
+            return true;
+        // In a cell's editor they edit its text.
+        case VK_DELETE:
+        case VK_BACK:
+            if (IsEditingCell())
+                return false;
+            OnDeleteKey();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!control || shift)
+        return false;
+    switch (key) {
+    case 'C':
+        TransferCurrentCell(true);
+        OnCopy();
+        return true;
+    case 'X':
+        TransferCurrentCell(true);
+        OnCut();
+        return true;
+    case 'V':
+        OnPaste();
+        return true;
+    case '1':
+        OnPasteOneByOne();
+        return true;
+    case '2':
+        OnPasteInAddition();
+        return true;
+    case '3':
+        OnPasteWithCells();
+        return true;
+    default:
+        return false;
+    }
+}
+
 BOOL CVantorDbActivitiesList::PreTranslateMessage(MSG* message)
 {
     // The keys of the grid and of a cell's editor. Outside the database dialog the timetable view's
-    // copy and paste of cells keep them.
+    // own keys keep them.
     const bool ours = message->hwnd == m_hWnd || ::IsChild(m_hWnd, message->hwnd);
-    if (message->message == WM_KEYDOWN && ours && GetDatabaseDialog() != nullptr) {
-        const bool control = IsKeyHeld(VK_CONTROL);
-        const bool shift = IsKeyHeld(VK_SHIFT);
-        const WPARAM key = message->wParam;
-        if (key == VK_INSERT && (control || shift)) {
-            if (CWnd* owner = GetOwner())
-                owner->SendMessage(WM_COMMAND, kSetCommand, 0);
-            return TRUE;
-        }
-        if (control && !shift) {
-            switch (key) {
-            case 'C':
-                TransferCurrentCell(true);
-                OnCopy();
-                return TRUE;
-            case 'X':
-                TransferCurrentCell(true);
-                OnCut();
-                return TRUE;
-            case 'V':
-                OnPaste();
-                return TRUE;
-            case '1':
-                OnPasteOneByOne();
-                return TRUE;
-            case '2':
-                OnPasteInAddition();
-                return TRUE;
-            case '3':
-                OnPasteWithCells();
-                return TRUE;
-            default:
-                break;
-            }
-        }
-    }
+    if (message->message == WM_KEYDOWN && ours && GetDatabaseDialog() != nullptr && OnGridKey(message->wParam))
+        return TRUE;
     return CListBase::PreTranslateMessage(message);
 }

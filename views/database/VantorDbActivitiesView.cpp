@@ -6,6 +6,7 @@
 #include "foundation/data/ObjPropertyIds.h"
 #include "controls/message/IntelliHelpView.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjTextFormat.h"
@@ -13,6 +14,7 @@
 #include "grid/list/ListBase.h"
 #include "model/ObjActivity.h"
 #include "model/ObjProperty.h"
+#include "model/ObjPropertyInfo.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
 #include "model/collections/ObjsActivities.h"
@@ -156,6 +158,11 @@ void CVantorDbActivitiesView::AttachObjectsPane(CWnd& pane)
         ShownTree(*activities);
     m_pGrid->SetDlgCtrlID(IDC_DB_OBJECTS_TREE);
     m_pGrid->SetOwner(this);
+    // A reference cell's drop-down offers what the properties tree's editor offers.
+    m_pGrid->SetCellChoicesFiller([this](CCtrlTree& choices, int propId, CObj& object) {
+        if (const CObjPropertyInfo* info = object.m_pObjs != nullptr ? object.m_pObjs->m_infos.Find(propId) : nullptr)
+            FillChoices(choices, *info, CDataObjs(object.m_selfRef));
+    });
     m_pGrid->OnInitialUpdate();
 }
 
@@ -194,10 +201,23 @@ BOOL CVantorDbActivitiesView::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
+    switch (LOWORD(wParam)) {
     // The Insert key of the grid adds one activity.
-    if (LOWORD(wParam) == kListCommandInsert) {
+    case kListCommandInsert:
         AddObjects(KindMenu(kKindActivity, 1).front().command);
         return TRUE;
+    // The grid's keys for the view's Remove and moves.
+    case CVantorDbActivitiesList::kViewRemoveCommand:
+        OnRemove();
+        return TRUE;
+    case CVantorDbActivitiesList::kViewMoveUpCommand:
+        OnMoveUp();
+        return TRUE;
+    case CVantorDbActivitiesList::kViewMoveDownCommand:
+        OnMoveDown();
+        return TRUE;
+    default:
+        break;
     }
     return CVantorDbKindView::OnCommand(wParam, lParam);
 }
@@ -275,13 +295,21 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
     if (CObjActivity* const activity = m_pGrid->GetRowActivity(row)) {
         const int propId = m_pGrid->GetColumnProperty(col, false);
         const bool counted = propId == kPropLengthText || propId == kPropQuantityText;
-        if (propId == 0 || (!counted && GetPropertyValueType(propId) != kTypeText))
+        const int type = propId != 0 ? GetPropertyValueType(propId) : 0;
+        const CObjPropertyInfo* const info = activity->m_pObjs != nullptr ? activity->m_pObjs->m_infos.Find(propId) : nullptr;
+        // A reference cell gives what its drop-down checked.
+        CObjPropertyValue value(text);
+        if ((type == kTypeReference || type == kTypeReferences) && info != nullptr) {
+            if (!EditedValue(*info, text, m_pGrid->GetCellDropTree(row, col), value))
+                return 0;
+        } else if (propId == 0 || (!counted && type != kTypeText)) {
             return 0;
+        }
         CDataObjs objects(activity->m_selfRef);
         CDataObjs sets;
         if (counted)
             m_pGrid->SubtractFromTotals(objects, sets);
-        activity->SetPropertyValue(CObjProperty(propId, CObjPropertyValue(text)));
+        activity->SetPropertyValue(CObjProperty(propId, value));
         if (counted) {
             m_pGrid->AddToTotals(objects, sets);
             ShowTotals();
@@ -291,10 +319,26 @@ LRESULT CVantorDbActivitiesView::OnGridEditEnded(WPARAM, LPARAM lParam)
         const CVantorDbActivitiesList::SetRowLayout layout = m_pGrid->GetSetRowLayout();
         if (layout.name.first != 0 && IsBetween(col, layout.name.first, layout.name.last))
             set->SetPropertyValue(CObjProperty(kPropName, CObjPropertyValue(text)));
+        else if (layout.type.first != 0 && IsBetween(col, layout.type.first, layout.type.last))
+            ApplySetType(*set, row, col);
     }
     RefreshFilterTabs();
     UpdateProperties();
     return 0;
+}
+
+void CVantorDbActivitiesView::ApplySetType(CObjSet& set, int row, int col)
+{
+    const CCtrlTree* const choices = m_pGrid->GetCellDropTree(row, col);
+    if (choices == nullptr || choices->GetChoices().GetCount() == 0 || choices->GetChoices().GetPtrAt(0)->item == nullptr)
+        return;
+    const int type = static_cast<int>(choices->GetChoices().GetPtrAt(0)->item->GetItem().GetData());
+    CDataObjs sets(set.m_selfRef);
+    m_pGrid->SubtractFromTotals(CDataObjs(), sets);
+    set.SetPropertyValue(CObjProperty(kPropSetType, CObjPropertyValue(type)));
+    m_pGrid->AddToTotals(CDataObjs(), sets);
+    m_pGrid->FillSetRow(row, set, false);
+    ShowTotals();
 }
 
 LRESULT CVantorDbActivitiesView::OnGridCellsModified(WPARAM, LPARAM)

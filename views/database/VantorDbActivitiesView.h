@@ -9,6 +9,7 @@
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbTabStrip.h"
 
+class CObjSet;
 class CVantorDbActivitiesList;
 
 class CVantorDbActivitiesView : public CVantorDbKindView {
@@ -71,6 +72,8 @@ private:
     // The grid rows of the selected objects filled again from their objects.
     void RefreshSelectedRows();
     void RefreshFilterTabs();
+    // The type checked in the set's type cell's drop-down, the set counted again with it.
+    void ApplySetType(CObjSet& set, int row, int col);
 
     CVantorDbTabStrip m_filter;
     CVantorDbActivitiesList* m_pGrid = nullptr;

@@ -8,6 +8,7 @@
 #include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "graphics/GrfxImageLists.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "graphics/theme/ThemeColors.h"
 #include "model/ObjProperty.h"
@@ -20,13 +21,19 @@
 #include "platform/ui/menus/PopupMenu.h"
 #include "views/database/VantorDbDlg.h"
 #include "views/database/VantorDbValueTypes.h"
+#include "views/database/VantorDbWorkingCopy.h"
 #include "vocabulary/GrfxImage.h"
 #include "vocabulary/LangOrientations.h"
+#include "vocabulary/LangPhrase.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CVantorDbGeneralView, CVantorDbView)
     ON_MESSAGE(WM_APP_TAB_SELECTED, &CVantorDbGeneralView::OnTabSelected)
@@ -48,8 +55,6 @@ constexpr COLORREF kDeletedColor = RGB(255, 0, 0);
 constexpr int kPropertyTextSlot = 8;
 // Fixed on this page, as the tree shows it beside the edit.
 constexpr wchar_t kTrimmedText[] = L"Some illegal characters were removed.";
-constexpr DWORD kFirstIconRow = 3844;
-constexpr DWORD kLastIconRow = 3853;
 constexpr UINT kIdInUsePhrase = 5303;
 // No phrase says why a tag cannot be stored.
 constexpr wchar_t kTagNotNameText[] =
@@ -80,6 +85,9 @@ constexpr VocabularyKind kVocabularyKinds[] = {
 };
 constexpr UINT kSetsPhrase = 2858;
 constexpr UINT kIconPhrase = 3405;
+constexpr UINT kIconImageList = 20987;
+constexpr int kIconKeyWidth = 30;
+constexpr int kIconKeySlot = 2;
 
 struct SchemaKind {
     int kind;
@@ -353,10 +361,8 @@ void CVantorDbGeneralView::UpdateProperties()
     if (row != nullptr && tab != kPropertiesTab && (tab == kInstitutionTab || row->GetItem().GetData() != 0)) {
         const DWORD data = row->GetItem().GetData();
         const bool choice = tab == kInstitutionTab && data == kPropSchoolType;
-        // The icons are not offered: the write-back carries the vocabulary's texts only.
-        const bool icon = tab == kVocabularyTab && data >= kFirstIconRow && data <= kLastIconRow;
         AddEditRow(row->GetItem().GetText(), row->GetItem().GetCellText(1), data,
-                   choice ? kEditTreeChoice : icon ? kEditNone : kEditText);
+                   choice || IsIconRow(tab, data) ? kEditTreeChoice : kEditText);
     } else if (CObjPropertyInfo* info = SelectedInfo()) {
         const bool extra = info->GetPropertyId() >= kPropFirstExtra;
         AddEditRow(CDataStringID(3513), info->m_strId, kIdRow, extra ? kEditText : kEditNone);
@@ -381,10 +387,38 @@ void CVantorDbGeneralView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, 
     if (GetActiveTab() == kInstitutionTab && data == kPropSchoolType) {
         choices->SetDataTree(&m_types, true, false, true);
         CheckEntry(*choices, static_cast<DWORD>(GetSchool().m_type));
+    } else if (IsIconRow(GetActiveTab(), data)) {
+        FillIconChoices(*choices, LookupPairTable(data), item->GetItem().GetCellText(1));
     } else if (const CObjPropertyInfo* info = data == kEnabledRow ? SelectedInfo() : nullptr) {
         choices->SetDataTree(&m_yesNo, true, false, true);
         CheckEntry(*choices, info->m_bEnabled ? 1 : 0);
     }
+}
+
+bool CVantorDbGeneralView::IsIconRow(int tab, DWORD data)
+{
+    return tab == kVocabularyTab && std::ranges::find(CVantorDbWorkingCopy::kIconItems, data) != std::end(CVantorDbWorkingCopy::kIconItems);
+}
+
+void CVantorDbGeneralView::FillIconChoices(CCtrlTree& choices, UINT phrase, const CString& shown)
+{
+    m_icons.ClearAll(false);
+    m_icons.RemoveAllColumns();
+    m_icons.AddColumn(kPropName, CDataStringID(static_cast<int>(kIconPhrase)), 0, -1, 100);
+    m_icons.AddColumn(kPropName, CDataStringID(), 0, kIconKeyWidth, -1, 0, CDataColor(kIconKeySlot, 0));
+    if (const CLangPhrase* const program = g_programLanguage.GetPhrases().Find(phrase)) {
+        const std::vector<CGrfxImage>& images = program->GetImages(-1);
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            CDataTreeItem& row = AddChoiceRow(m_icons, images[i].GetKeyText(), static_cast<int>(i))->GetItem();
+            row.SetCellText(1, images[i].GetKeyText());
+            row.SetStyle(kChoiceStyle);
+            row.GetImage() = CDataTreeImage{images[i].GetImageList(), images[i].GetIndex(), images[i].GetSizeClass()};
+        }
+    }
+    choices.SetDataTree(&m_icons, true, false, true);
+    choices.SetImageList(FindImageList(kIconImageList), 0, false);
+    if (CDataTreeNode* const current = m_icons.FindItemByText(shown, 0, nullptr, false, true, -1, -1, false, nullptr))
+        CheckEntry(choices, current->GetItem().GetData());
 }
 
 void CVantorDbGeneralView::OnPropertyEndEdit(NMHDR* notification, LRESULT* result)
@@ -437,9 +471,17 @@ void CVantorDbGeneralView::OnPropertyEdited(NMHDR* notification, LRESULT* result
     switch (GetActiveTab()) {
     case kVocabularyTab: {
         const DWORD data = shown.GetData();
+        // An icon row takes the key text of the icon checked in its drop-down.
+        CString value = text;
+        if (IsIconRow(kVocabularyTab, data)) {
+            const CCtrlTreeChoice* const chosen = FirstChoice(record, m_pPropertiesTree);
+            if (chosen == nullptr || chosen->item == nullptr)
+                return;
+            value = chosen->item->GetItem().GetText();
+        }
         school.m_vocabulary.SetPropertyValue(
-            CObjProperty(CLangVocabulary::PropertyOfPhrase(data), CObjPropertyValue(text)));
-        shown.SetCellText(1, text);
+            CObjProperty(CLangVocabulary::PropertyOfPhrase(data), CObjPropertyValue(value)));
+        shown.SetCellText(1, value);
         if (CVantorDbDlg* dialog = GetDbDlg())
             dialog->UpdatePageTitles();
         break;
@@ -479,10 +521,7 @@ void CVantorDbGeneralView::OnPropertyEdited(NMHDR* notification, LRESULT* result
             ShowDeletedMark(*info, *row);
             break;
         case kIdRow:
-            if (text != info->m_strId) {
-                info->m_strId = text;
-                objs->m_bSchemaChanged = true;
-            }
+            info->SetPropertyValue(CObjProperty(kPropId, CObjPropertyValue(text)));
             break;
         default:
             return;

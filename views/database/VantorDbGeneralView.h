@@ -56,6 +56,10 @@ private:
     // The selected property row's info and its collection; null unless a property row is selected.
     CObjPropertyInfo* SelectedInfo(CObjs** objs = nullptr) const;
     void AddEditRow(const CDataStringID& text, const CString& value, DWORD data, int editKind);
+    // The icon rows of the vocabulary tab, by their data words.
+    static bool IsIconRow(int tab, DWORD data);
+    // The icons that the program gives the phrase in the current orientation, the shown one checked.
+    void FillIconChoices(CCtrlTree& choices, UINT phrase, const CString& shown);
     // Moves the selected property one place in its schema, and its row with it.
     void MoveSelected(bool up);
 
@@ -65,5 +69,6 @@ private:
     CDataTree m_schema{this, 0};
     CDataTree m_types{this, 0};
     CDataTree m_yesNo{this, 0};
+    CDataTree m_icons{this, 0};
     HTREEITEM m_selected = nullptr;
 };

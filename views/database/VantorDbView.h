@@ -18,6 +18,7 @@
 class CCtrlTree;
 class CIntelliHelpView;
 class CObjPropertyInfo;
+class CObjPropertyValue;
 class CObjSchool;
 class CObjs;
 class CVantorDbDlg;
@@ -95,6 +96,12 @@ protected:
     bool ClearProperties();
     // The row of the property in the properties tree shows its value again.
     void ShowPropertyRow(int propId);
+    // The drop-down of the property's editor offers its choices, the first object's value checked.
+    void FillChoices(CCtrlTree& choices, const CObjPropertyInfo& info, const CDataObjs& objects);
+    // The value that the editor's text or its drop-down's checks give the property; false for a
+    // type that is not edited so.
+    static bool EditedValue(const CObjPropertyInfo& info, const CString& text, const CCtrlTree* choices,
+                            CObjPropertyValue& value);
     // The collection's own tree, given its columns and its rows' texts the first time it is shown.
     static CDataTree& ShownTree(CObjs& objs);
 

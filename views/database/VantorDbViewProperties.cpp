@@ -173,18 +173,24 @@ void CVantorDbView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDr
     if (control != m_pPropertiesTree || choices == nullptr || objs == nullptr || item == nullptr)
         return;
     const int propId = static_cast<int>(control->GetItemData(reinterpret_cast<HTREEITEM>(item)));
-    const CObjPropertyInfo* info = objs->m_infos.Find(propId);
-    if (info == nullptr)
+    if (const CObjPropertyInfo* info = objs->m_infos.Find(propId))
+        FillChoices(*choices, *info, m_selection);
+}
+
+void CVantorDbView::FillChoices(CCtrlTree& choices, const CObjPropertyInfo& info, const CDataObjs& objects)
+{
+    CObj* const first = objects.IsEmpty() ? nullptr : objects.GetAt(0).m_pObj;
+    if (first == nullptr)
         return;
-    CObj& first = *m_selection.GetAt(0).m_pObj;
+    const int propId = info.GetPropertyId();
     CObjProperty value;
-    first.GetPropertyValue(value, propId);
-    const int type = info->GetValueType();
-    if ((type == kTypeReference || type == kTypeReferences) && info->m_nRefKind != -1) {
-        CObjs* const referenced = GetSchool().GetObjs(info->m_nRefKind);
+    first->GetPropertyValue(value, propId);
+    const int type = info.GetValueType();
+    if ((type == kTypeReference || type == kTypeReferences) && info.m_nRefKind != -1) {
+        CObjs* const referenced = GetSchool().GetObjs(info.m_nRefKind);
         if (referenced == nullptr)
             return;
-        choices->SetDataTree(&ShownTree(*referenced), true, false, true);
+        choices.SetDataTree(&ShownTree(*referenced), true, false, true);
         CCtrlTreeChoices chosen;
         const CDataObjs refs = value.GetRefs();
         for (int i = 0; i < refs.GetCount(); ++i) {
@@ -193,24 +199,24 @@ void CVantorDbView::OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDr
         }
         if (propId == kPropParents) {
             CCtrlTreeChoices fixed;
-            for (int i = 0; i < m_selection.GetCount(); ++i) {
-                CObj* const selected = m_selection.GetAt(i).m_pObj;
+            for (int i = 0; i < objects.GetCount(); ++i) {
+                CObj* const selected = objects.GetAt(i).m_pObj;
                 fixed.Add(CCtrlTreeChoice(selected, 1));
                 const CDataObjs* below = selected->GetCachedDescendants(false);
                 for (int j = 0; below != nullptr && j < below->GetCount(); ++j)
                     fixed.Add(CCtrlTreeChoice(below->GetAt(j).m_pObj, 0));
             }
-            choices->SetReadOnlyChoices(fixed);
+            choices.SetReadOnlyChoices(fixed);
         }
-        choices->SetChoices(chosen, false);
-    } else if (type == kTypeChoice && info->m_pChoices != nullptr) {
-        choices->SetDataTree(info->m_pChoices, true, false, true);
+        choices.SetChoices(chosen, false);
+    } else if (type == kTypeChoice && info.m_pChoices != nullptr) {
+        choices.SetDataTree(info.m_pChoices, true, false, true);
         int current = 0;
         value.CopyValueTo(&current);
-        if (const HTREEITEM found = choices->FindItemByData(static_cast<DWORD>(current), TVI_ROOT, true)) {
+        if (const HTREEITEM found = choices.FindItemByData(static_cast<DWORD>(current), TVI_ROOT, true)) {
             CCtrlTreeChoices chosen;
             chosen.Add(CCtrlTreeChoice(CCtrlTree::GetNode(found), 1));
-            choices->SetChoices(chosen, false);
+            choices.SetChoices(chosen, false);
         }
     }
 }
@@ -261,13 +267,25 @@ void CVantorDbView::OnPropertyEdited(NMHDR* notification, LRESULT* result)
     const CObjPropertyInfo* info = objs->m_infos.Find(propId);
     if (info == nullptr)
         return;
-    const CString text = record.text;
-    const CCtrlTree* const choices = record.control != m_pPropertiesTree ? record.control : nullptr;
+    CObjPropertyValue value;
+    if (!EditedValue(*info, record.text, record.control != m_pPropertiesTree ? record.control : nullptr, value))
+        return;
+    const int kind = m_selection.GetAt(0).m_pObj->m_kind;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        CObj* const obj = m_selection.GetAt(i).m_pObj;
+        if (obj != nullptr && obj->m_kind == kind)
+            obj->SetPropertyValue(CObjProperty(propId, value));
+    }
+    ShowPropertyRow(propId);
+}
+
+bool CVantorDbView::EditedValue(const CObjPropertyInfo& info, const CString& text, const CCtrlTree* choices,
+                                CObjPropertyValue& value)
+{
     const auto firstChoice = [choices]() -> const CCtrlTreeChoice* {
         return choices != nullptr && choices->GetChoices().GetCount() > 0 ? choices->GetChoices().GetPtrAt(0) : nullptr;
     };
-    CObjPropertyValue value;
-    switch (info->GetValueType()) {
+    switch (info.GetValueType()) {
     case kTypeYesNo:
         value = CObjPropertyValue(text == GetPhrase(kYesPhrase));
         break;
@@ -283,7 +301,7 @@ void CVantorDbView::OnPropertyEdited(NMHDR* notification, LRESULT* result)
     case kTypeReferences: {
         CDataObjs refs;
         if (choices != nullptr)
-            refs.SetFromCountedList(choices->GetChoices(), info->m_nRefKind);
+            refs.SetFromCountedList(choices->GetChoices(), info.m_nRefKind);
         value = CObjPropertyValue(refs);
         break;
     }
@@ -300,15 +318,9 @@ void CVantorDbView::OnPropertyEdited(NMHDR* notification, LRESULT* result)
         value = CObjPropertyValue(text);
         break;
     default:
-        return;
+        return false;
     }
-    const int kind = m_selection.GetAt(0).m_pObj->m_kind;
-    for (int i = 0; i < m_selection.GetCount(); ++i) {
-        CObj* const obj = m_selection.GetAt(i).m_pObj;
-        if (obj != nullptr && obj->m_kind == kind)
-            obj->SetPropertyValue(CObjProperty(propId, value));
-    }
-    ShowPropertyRow(propId);
+    return true;
 }
 
 void CVantorDbView::OnPropertiesUpdated(NMHDR* notification, LRESULT* result)

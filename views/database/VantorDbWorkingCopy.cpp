@@ -178,6 +178,10 @@ public:
         return obj;
     }
 
+    // The document's ids of the copy's user properties, by the copy's; a user property without one
+    // has no row in the document.
+    void SetPropertyIds(std::map<int, int> ids) { m_propertyIds = std::move(ids); }
+
     // What the user changed in the copy since it was made (everything, for a new object) into the
     // document's object; a value the document words another way but holds alike stays as it is.
     void CopyValues(const CObjectImage& image, const CObjectImage* copied, CObj& obj) const
@@ -185,10 +189,14 @@ public:
         if (copied != nullptr && copied->parents != image.parents)
             obj.SetPropertyValue(CObjProperty(kPropParents, CObjPropertyValue(ParentsOf(image))));
         const CObjs* objs = obj.m_pObjs;
-        for (std::size_t i = 0; i < image.values.size(); ++i) {
-            const auto& [propId, text] = image.values[i];
-            if (copied != nullptr && i < copied->values.size() && copied->values[i] == image.values[i])
+        for (const auto& value : image.values) {
+            if (copied != nullptr && std::ranges::find(copied->values, value) != copied->values.end())
                 continue;
+            const auto& [workingId, text] = value;
+            const auto mapped = m_propertyIds.find(workingId);
+            if (workingId >= kPropFirstExtra && mapped == m_propertyIds.end())
+                continue;
+            const int propId = mapped != m_propertyIds.end() ? mapped->second : workingId;
             const CObjPropertyInfo* row = objs != nullptr ? objs->m_infos.Find(propId) : nullptr;
             if (row == nullptr || StoredText(obj, *row) == text)
                 continue;
@@ -250,6 +258,7 @@ private:
 
     CObjSchool& m_document;
     CSchedUndo& m_journal;
+    std::map<int, int> m_propertyIds;
 };
 
 // The institution's own data that the general page edits.
@@ -289,10 +298,14 @@ struct CVantorDbWorkingCopy::CCopied {
     std::map<int, COrders> orders;
     // The identifier each schema row had, which finds the document's row; a row made in the dialog has none.
     std::map<const CObjPropertyInfo*, CString> rowKeys;
+    // The rows of each kind's schema in their order, by the kind.
+    std::map<int, std::vector<const CObjPropertyInfo*>> schemaOrders;
     // The institution's own data, as the load left it, in the order of kInstitutionValues.
     std::vector<CString> institution;
     // The vocabulary's own texts, by phrase.
     std::map<UINT, CString> phrases;
+    // The icons' key texts, by icon item.
+    std::map<UINT, CString> icons;
 };
 
 CVantorDbWorkingCopy::CVantorDbWorkingCopy()
@@ -356,16 +369,22 @@ void CVantorDbWorkingCopy::RecordApplied()
         if (m_school->m_vocabulary.HasOwnText(phrase.GetId()))
             m_copied->phrases.emplace(phrase.GetId(), m_school->m_vocabulary.GetPhraseText(phrase.GetId()));
     });
+    m_copied->icons.clear();
+    for (const UINT item : kIconItems)
+        m_copied->icons.emplace(item, IconText(*m_school, item));
     m_copied->institution.clear();
     for (const int propId : kInstitutionValues) {
         CObjProperty value;
         m_copied->institution.push_back(m_school->GetPropertyValue(value, propId).ToText(0));
     }
     m_copied->rowKeys.clear();
+    m_copied->schemaOrders.clear();
     for (const int kind : kWrittenKinds) {
         const CObjs* objs = m_school->GetObjs(kind);
         for (int i = 0; objs != nullptr && i < objs->m_infos.GetCount(); ++i)
             m_copied->rowKeys.emplace(objs->m_infos.GetAt(i), objs->m_infos.GetAt(i)->m_strId);
+        if (objs != nullptr)
+            m_copied->schemaOrders.emplace(kind, SchemaOrder(*objs));
     }
 }
 
@@ -387,46 +406,123 @@ void CVantorDbWorkingCopy::ApplyInstitution(CObjSchool& target)
             target.m_vocabulary.SetPropertyValue(
                 CObjProperty(CLangVocabulary::PropertyOfPhrase(id), CObjPropertyValue(wanted)));
     });
+    for (const UINT item : kIconItems) {
+        const CString wanted = IconText(*m_school, item);
+        if (wanted != m_copied->icons[item] && IconText(target, item) != wanted)
+            target.m_vocabulary.SetPropertyValue(
+                CObjProperty(CLangVocabulary::PropertyOfPhrase(item), CObjPropertyValue(wanted)));
+    }
 }
 
-void CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target)
+CString CVantorDbWorkingCopy::IconText(CObjSchool& school, UINT item)
 {
+    CObjProperty value;
+    return school.m_vocabulary.GetPropertyValue(value, CLangVocabulary::PropertyOfPhrase(item)).ToText(0);
+}
+
+std::vector<const CObjPropertyInfo*> CVantorDbWorkingCopy::SchemaOrder(const CObjs& objs)
+{
+    std::vector<const CObjPropertyInfo*> rows;
+    for (int i = 0; i < objs.m_infos.GetCount(); ++i)
+        rows.push_back(objs.m_infos.GetAt(i));
+    return rows;
+}
+
+CObjPropertyInfo* CVantorDbWorkingCopy::FindOwnRow(const CObjPropertyInfo& row, const CObjs& own) const
+{
+    // The program's own rows have the same ids in both; a user's property is known by its key, as
+    // each institution hands out those ids in the order it reads them.
+    if (row.GetPropertyId() < kPropFirstExtra)
+        return own.m_infos.Find(row.GetPropertyId());
+    const auto known = m_copied->rowKeys.find(&row);
+    return known != m_copied->rowKeys.end() ? FindUserRow(own.m_infos, known->second) : nullptr;
+}
+
+void CVantorDbWorkingCopy::ApplySchemaOrder(const CObjs& working, CObjs& own, CSchedUndo& journal) const
+{
+    std::vector<CObjPropertyInfo*> wanted;
+    std::map<const CObjPropertyInfo*, std::size_t> rank;
+    for (int i = 0; i < working.m_infos.GetCount(); ++i) {
+        if (CObjPropertyInfo* ownRow = FindOwnRow(*working.m_infos.GetAt(i), own); ownRow != nullptr && !rank.contains(ownRow)) {
+            rank.emplace(ownRow, wanted.size());
+            wanted.push_back(ownRow);
+        }
+    }
+    // Each row in turn passes up the rows that come after it, one recorded place at a time, so that
+    // Undo takes the places back in the reverse order.
+    CObjPropertyInfos& infos = own.m_infos;
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        const int propId = wanted[k]->GetPropertyId();
+        const auto laterAbove = [&] {
+            for (int i = 0; i < infos.IndexOf(propId); ++i) {
+                const auto found = rank.find(infos.GetAt(i));
+                if (found != rank.end() && found->second > k)
+                    return true;
+            }
+            return false;
+        };
+        while (laterAbove())
+            MoveRowUp(*wanted[k], own, journal);
+    }
+}
+
+void CVantorDbWorkingCopy::MoveRowUp(CObjPropertyInfo& row, CObjs& own, CSchedUndo& journal)
+{
+    const int propId = row.GetPropertyId();
+    own.m_infos.MoveAfter(own.m_infos.IndexOf(propId) - 1, propId);
+    journal.RecordObjectMove(row, CSchedUndoObjectData::kMovedUp);
+    own.m_bSchemaChanged = true;
+    own.SetModified(true);
+}
+
+std::map<int, int> CVantorDbWorkingCopy::ApplySchemas(CObjSchool& target, CSchedUndo& journal)
+{
+    std::map<int, int> ids;
     CObjs* const targetRows = target.GetObjs(kKindPropertyInfo);
     for (const int kind : kWrittenKinds) {
         const CObjs* working = m_school->GetObjs(kind);
         CObjs* own = target.GetObjs(kind);
         if (working == nullptr || own == nullptr || targetRows == nullptr)
             continue;
+        // The order first, so that its moves are the first records of the rows they move; only when
+        // the user moved rows, since the load may place the program's own rows otherwise.
+        if (SchemaOrder(*working) != m_copied->schemaOrders[kind])
+            ApplySchemaOrder(*working, *own, journal);
+        const CObjPropertyInfo* previous = nullptr;
         for (int i = 0; i < working->m_infos.GetCount(); ++i) {
             CObjPropertyInfo& row = *working->m_infos.GetAt(i);
-            // The program's own rows have the same ids in both; a user's property is known by its key,
-            // as each institution hands out those ids in the order it reads them.
-            const auto known = m_copied->rowKeys.find(&row);
-            CObjPropertyInfo* ownRow = nullptr;
-            if (row.GetPropertyId() < kPropFirstExtra)
-                ownRow = own->m_infos.Find(row.GetPropertyId());
-            else if (known != m_copied->rowKeys.end())
-                ownRow = FindUserRow(own->m_infos, known->second);
-            if (ownRow == nullptr && known == m_copied->rowKeys.end()) {
-                // A property the user added takes the document's next id; the step records it as added.
+            CObjPropertyInfo* ownRow = FindOwnRow(row, *own);
+            if (ownRow == nullptr && !m_copied->rowKeys.contains(&row)) {
+                // A property the user added takes the document's next id and its place after the row
+                // before it; the step records it as added, then its places.
                 auto* const added = new CObjPropertyInfo(0, kind, row.m_strId, row.m_caption, row.m_strAttr, -1, 0,
                                                          nullptr, CString(), false);
                 added->CopyFrom(row);
                 added->SetPropertyId(target.NewPropertyId());
                 added->m_deleted = row.m_deleted;
                 targetRows->Add(added, false, nullptr, true);
+                // Recorded place by place after the row is, for Undo to take the places back first.
+                while (previous != nullptr && own->m_infos.IndexOf(added->GetPropertyId()) > own->m_infos.IndexOf(previous->GetPropertyId()) + 1)
+                    MoveRowUp(*added, *own, journal);
+                ids.emplace(row.GetPropertyId(), added->GetPropertyId());
+                previous = added;
                 continue;
             }
             if (ownRow == nullptr)
                 continue;
+            previous = ownRow;
+            if (row.GetPropertyId() >= kPropFirstExtra)
+                ids.emplace(row.GetPropertyId(), ownRow->GetPropertyId());
             for (const int propId : kSchemaRowValues)
                 CopyValue(row, *ownRow, propId);
+            // Through the row's setter, so that the step records it.
             if (ownRow->m_strId != row.m_strId) {
-                ownRow->m_strId = row.m_strId;
+                ownRow->SetPropertyValue(CObjProperty(kPropId, CObjPropertyValue(row.m_strId)));
                 own->m_bSchemaChanged = true;
             }
         }
     }
+    return ids;
 }
 
 bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const RECT& rect)
@@ -465,7 +561,7 @@ bool CVantorDbWorkingCopy::Apply(CVantorDoc& document, UINT titlePhrase, const R
             written.push_back({&image, before, obj});
     }
     ApplyInstitution(target);
-    ApplySchemas(target);
+    writer.SetPropertyIds(ApplySchemas(target, journal));
     for (const CWritten& object : written)
         writer.CopyValues(*object.image, object.copied, *object.obj);
     for (const int kind : kWrittenKinds) {

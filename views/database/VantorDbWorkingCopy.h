@@ -9,15 +9,22 @@
 #include "platform/mfc/values/String.h"
 #include "platform/win/BaseTypes.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class CObj;
+class CObjPropertyInfo;
 class CObjs;
 class CObjSchool;
+class CSchedUndo;
 class CVantorDoc;
 
 class CVantorDbWorkingCopy {
 public:
+    // The vocabulary's items of the kind names' icons that the dialog edits.
+    static constexpr UINT kIconItems[] = {3844, 3845, 3846, 3847, 3849, 3850, 3851, 3852, 3853};
+
     CVantorDbWorkingCopy();
     ~CVantorDbWorkingCopy();
     CVantorDbWorkingCopy(const CVantorDbWorkingCopy&) = delete;
@@ -41,12 +48,21 @@ public:
 private:
     struct CCopied;
 
-    // What Apply compares against: the schema rows' keys, the institution's data, the own texts.
+    // What Apply compares against: the schema rows' keys, the institution's data, the own texts and icons.
     void RecordApplied();
     // The institution's own data and its vocabulary's phrases into the document's, where they differ.
     void ApplyInstitution(CObjSchool& target);
-    // The schema rows' edits into the document's rows, and the properties the user added.
-    void ApplySchemas(CObjSchool& target);
+    static CString IconText(CObjSchool& school, UINT item);
+    // The schema rows' order and edits into the document's rows, and the properties the user added;
+    // the document's ids of the copy's user properties, by the copy's.
+    std::map<int, int> ApplySchemas(CObjSchool& target, CSchedUndo& journal);
+    static std::vector<const CObjPropertyInfo*> SchemaOrder(const CObjs& objs);
+    // The document's row of the copy's; null for a row the document does not have.
+    CObjPropertyInfo* FindOwnRow(const CObjPropertyInfo& row, const CObjs& own) const;
+    // The document's rows of a kind in the order of the copy's, each place recorded.
+    void ApplySchemaOrder(const CObjs& working, CObjs& own, CSchedUndo& journal) const;
+    // The row one place up in its schema, past its neighbour, the move recorded.
+    static void MoveRowUp(CObjPropertyInfo& row, CObjs& own, CSchedUndo& journal);
 
     std::unique_ptr<CObjSchool> m_school;
     std::unique_ptr<CCopied> m_copied;

@@ -8,6 +8,7 @@
 #include "grid/cells/GridView.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/ui/windows/WindowState.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "views/VantorBrowseFields.h"
 #include "views/VantorView.h"

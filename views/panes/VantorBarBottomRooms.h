@@ -54,6 +54,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    using CWnd::Create;
+
     void TakeViewSelection();
     void ComputeRelevant();
     void FillAll();

@@ -6,6 +6,8 @@
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "graphics/GrfxSetRedraw.h"
+#include "model/institution/ObjSchool.h"
+#include "platform/ui/windows/WindowState.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarBottomRooms.h"
 #include "vocabulary/KindNames.h"
@@ -34,6 +36,32 @@ int DataOfTab(const CCtrlTabs& tabs, int index)
     return static_cast<int>(reinterpret_cast<INT_PTR>(tabs.GetTabData(index)));
 }
 
+struct CBottomTabTexts {
+    CDataStringID label;
+    CDataStringID tip;
+};
+
+CBottomTabTexts BottomTabTexts(int data)
+{
+    switch (data) {
+    case CVantorBarBottomSchedule::kTabCombinations:
+        return {static_cast<int>(kCombinationsCommand),
+                GetPhrase(kCombinationsCommand) + L"\r" + GetPhrase(kCombinationsTabTipPhrase)};
+    case CVantorBarBottomSchedule::kTabChanges:
+        return {static_cast<int>(kChangesPhrase), GetPhrase(kChangesPhrase) + L"\r" + GetPhrase(kChangesTipPhrase)};
+    default: {
+        const int kind = data - CVantorBarBottomSchedule::kFirstKindTab;
+        return {GetKindPluralPhrase(kind), GetKindPluralName(kind) + L"\r" + GetPhrase(kScheduleTipPhrase)};
+    }
+    }
+}
+
+void AddBottomTab(CCtrlTabs& tabs, int data, const CGrfxImage& icon)
+{
+    CBottomTabTexts texts = BottomTabTexts(data);
+    tabs.AddTab(texts.label, icon, nullptr, nullptr, CVantorBarBottomSchedule::TabData(data), texts.tip);
+}
+
 }  // namespace
 
 CVantorBarBottomSchedule::CVantorBarBottomSchedule(CVantorView& view) : CVantorBarBottom(view, kTemplateId) {}
@@ -52,18 +80,10 @@ void CVantorBarBottomSchedule::SetUp()
     if (m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(), this, kTabsId)) {
         CVantorDoc* const doc = m_view.GetDoc();
         if (doc != nullptr && doc->IsCommandEnabled(kCombinationsCommand))
-            m_tabs.AddTab(CDataStringID(static_cast<int>(kCombinationsCommand)), GetPhraseImage(kCombinationsCommand, 2),
-                          nullptr, nullptr, TabData(kTabCombinations),
-                          CDataStringID(GetPhrase(kCombinationsCommand) + L"\r" + GetPhrase(kCombinationsTabTipPhrase)));
-        for (const int kind : {kKindRoom, kKindTeacher}) {
-            const CString plural = GetKindPluralName(kind);
-            m_tabs.AddTab(GetKindPluralPhrase(kind), GetKindImage(kind, 2), nullptr, nullptr,
-                          TabData(kind + kFirstKindTab),
-                          CDataStringID(plural + L"\r" + GetPhrase(kScheduleTipPhrase)));
-        }
-        m_tabs.AddTab(CDataStringID(static_cast<int>(kChangesPhrase)), GetPhraseImage(kChangesPhrase, 2), nullptr,
-                      nullptr, TabData(kTabChanges),
-                      CDataStringID(GetPhrase(kChangesPhrase) + L"\r" + GetPhrase(kChangesTipPhrase)));
+            AddBottomTab(m_tabs, kTabCombinations, GetPhraseImage(kCombinationsCommand, 2));
+        for (const int kind : {kKindRoom, kKindTeacher})
+            AddBottomTab(m_tabs, kind + kFirstKindTab, GetKindImage(kind, 2));
+        AddBottomTab(m_tabs, kTabChanges, GetPhraseImage(kChangesPhrase, 2));
         for (int index = 0; index < m_tabs.GetTabCount(); ++index)
             m_tabs.MarkTab(index);
         m_tabs.HideTabByData(TabData(kTabChanges), true);
@@ -131,10 +151,52 @@ void CVantorBarBottomSchedule::OnViewSelectionChanged()
         m_rooms->Refresh();
 }
 
+LRESULT CVantorBarBottomSchedule::OnLanguageChanged(WPARAM, LPARAM)
+{
+    m_tabs.m_bRightToLeft = !g_bRightToLeft;
+    OnVocabularyChanged(nullptr);
+    return 0;
+}
+
+void CVantorBarBottomSchedule::OnVocabularyChanged(const std::vector<UINT>*)
+{
+    if (m_tabs.m_hWnd == nullptr)
+        return;
+    for (const int data : {kTabCombinations, kKindRoom + kFirstKindTab, kKindTeacher + kFirstKindTab, kTabChanges})
+        RetitleTab(data);
+    const CVantorDoc* const doc = m_view.GetDoc();
+    for (const int kind : {kKindRoom, kKindTeacher})
+        HideTab(kind + kFirstKindTab, doc != nullptr && !doc->GetSchool()->IsKindUsed(kind));
+    m_tabs.Invalidate();
+}
+
+void CVantorBarBottomSchedule::RetitleTab(int data)
+{
+    const int index = m_tabs.FindTabByData(TabData(data));
+    if (index < 0)
+        return;
+    const CBottomTabTexts texts = BottomTabTexts(data);
+    m_tabs.SetTabLabel(index, texts.label, texts.tip);
+}
+
+void CVantorBarBottomSchedule::HideTab(int data, bool hide)
+{
+    const int index = m_tabs.FindTabByData(TabData(data));
+    if (index < 0 || m_tabs.IsTabVisible(index) != hide)
+        return;
+    const bool shown = m_tabs.IsTabShown(index);
+    m_tabs.HideTab(index, hide);
+    if (hide && shown)
+        ShowTab(data == kTabChanges ? CVantorBarBottomRooms::kModeChanges : CVantorBarBottomRooms::kModeResources,
+                m_rooms->GetKind(), false);
+}
+
 void CVantorBarBottomSchedule::OnModeChanged(int mode)
 {
-    if (m_tabs.m_hWnd != nullptr)
-        m_tabs.DisableTab(m_tabs.FindTabByData(TabData(kTabCombinations)), mode == CVantorThreadView::kModeAutomatic);
+    if (m_tabs.m_hWnd == nullptr)
+        return;
+    m_tabs.DisableTab(m_tabs.FindTabByData(TabData(kTabCombinations)), mode == CVantorThreadView::kModeAutomatic);
+    HideTab(kTabChanges, mode != CVantorView::kModeChanges);
 }
 
 bool CVantorBarBottomSchedule::Contains(HWND window) const

@@ -8,6 +8,7 @@
 #include "views/panes/VantorBarBottom.h"
 
 #include <memory>
+#include <vector>
 
 class CVantorBarBottomRooms;
 
@@ -40,8 +41,9 @@ public:
     void ShowBrowse(const CSchedBrowse& browse) override;
     void OnViewSelectionChanged() override;
     bool Contains(HWND window) const override;
+    void OnVocabularyChanged(const std::vector<UINT>* phrases) override;
     void SetFullScreen(bool on) override { SetVisible(!on); }
-    // No combinations are searched in the automatic mode.
+    // No combinations are searched in the automatic mode; the Changes tab shows in the changes mode alone.
     void OnModeChanged(int mode) override;
 
     CCtrlTabs& GetTabs() { return m_tabs; }
@@ -53,13 +55,17 @@ protected:
     void SetUp() override;
     void OnSize(UINT type, int cx, int cy);
     LRESULT OnTabSelected(WPARAM index, LPARAM);
-    LRESULT OnLanguageChanged(WPARAM, LPARAM) { return 0; }
+    LRESULT OnLanguageChanged(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // Every kind tab but the one kept, and the Changes tab unless kept too, released without a word.
     void ReleaseTabs(int keptData);
+    // The tab's label and tip in the current words.
+    void RetitleTab(int data);
+    // A tab that goes while its page is shown collapses the bar.
+    void HideTab(int data, bool hide);
 
     int m_stripHeight = 0;
     int m_defaultHeight = 0;

@@ -6,6 +6,7 @@
 #include "graphics/GrfxSetRedraw.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "platform/mfc/DockBar.h"
+#include "platform/ui/windows/WindowState.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinationsWnd.h"

@@ -15,11 +15,16 @@
 #include "graphics/theme/ThemeColors.h"
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
+#include "platform/ui/windows/WindowState.h"
 #include "grid/cells/GridCells.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "views/VantorView.h"
+#include "views/panes/VantorBarBottomRooms.h"
+#include "views/panes/VantorBarBottomSchedule.h"
 #include "views/panes/VantorBarCombinations.h"
 #include "views/panes/model/VantorCombinationOptions.h"
 #include "vocabulary/PhraseLookup.h"
@@ -166,7 +171,16 @@ void CVantorBarCombinationsWnd::OnPaint()
 void CVantorBarCombinationsWnd::OnDestroy()
 {
     m_search.reset();
+    DiscardPostedResults();
     CWnd::OnDestroy();
+}
+
+void CVantorBarCombinationsWnd::DiscardPostedResults()
+{
+    // The worker has stopped: what it posted and the window never served dies with the window.
+    MSG message;
+    while (::PeekMessage(&message, m_hWnd, WM_APP_COMBINATION_FOUND, WM_APP_COMBINATION_FOUND, PM_REMOVE))
+        delete reinterpret_cast<CSchedCombinationFound*>(message.wParam);
 }
 
 void CVantorBarCombinationsWnd::SetSelection(const CSchedPropBrowse& selection)
@@ -180,8 +194,8 @@ void CVantorBarCombinationsWnd::SetSelection(const CSchedPropBrowse& selection)
         return;
     }
     CSchedPropBrowse taken = selection;
-    if (taken.m_index == -1 && m_view.GetActiveBrowse() != nullptr)
-        taken.m_browse = *m_view.GetActiveBrowse();
+    if (taken.m_index == -1)
+        TakeActiveBrowse(taken);
     if (!(taken == m_selection) || m_thumbnails.GetCount() == 0) {
         m_selection = taken;
         PostRefresh();
@@ -258,10 +272,25 @@ void CVantorBarCombinationsWnd::DetachSearch(CSchedCombinations&)
         m_thumbnails.RemoveAll();
 }
 
+void CVantorBarCombinationsWnd::TakeActiveBrowse(CSchedPropBrowse& selection) const
+{
+    // A room picked in the bottom schedule keeps that schedule's browse, which marks it.
+    if ((selection.m_browse.m_viewKind & ~0xFFFF) == CVantorBarBottomRooms::kBrowseMark)
+        return;
+    if (const CSchedBrowse* const active = m_view.GetActiveBrowse())
+        selection.m_browse = *active;
+}
+
+CVantorBarBottomSchedule* CVantorBarCombinationsWnd::GetBottomBar() const
+{
+    return dynamic_cast<CVantorBarBottomSchedule*>(m_view.m_pBottomSchedule.get());
+}
+
 int CVantorBarCombinationsWnd::GetAvailableOptions() const
 {
     CCombinationSelection facts;
     facts.kind = m_selection.m_kind;
+    facts.filterWord = m_selection.m_browse.m_viewKind;
     const CSchedCell* const first = m_selection.m_cells.GetFirst();
     facts.realCell = first != nullptr && !first->m_activity.IsNull();
     facts.timeRestricted = m_selection.m_filter.HasTimeRestriction();
@@ -280,7 +309,10 @@ int CVantorBarCombinationsWnd::GetDefaultOption(int available) const
         for (INT_PTR i = 0; i < objects.GetSize() && !periods; ++i)
             periods = !objects[i]->m_deleted;
     }
-    return GetCombinationDefaultOption(available, false, periods);
+    CVantorBarBottomSchedule* const bottom = GetBottomBar();
+    const bool bottomShowsRooms = bottom != nullptr && bottom->GetRooms().IsShown() &&
+                                  bottom->GetRooms().GetKind() == kKindRoom;
+    return GetCombinationDefaultOption(available, bottomShowsRooms, periods);
 }
 
 void CVantorBarCombinationsWnd::FillOptions()
@@ -382,7 +414,7 @@ void CVantorBarCombinationsWnd::StartSearch()
         const CGrfxSetRedraw quiet(m_caption.m_hWnd);
         Reset();
         m_thumbnails.ShowMessageDelayed(GetPhrase(kWaitPhrase), kWaitDelay);
-        m_selection.m_browse = *active;
+        TakeActiveBrowse(m_selection);
         FillOptions();
         m_searchKinds = ReadOptions();
     }
@@ -397,6 +429,8 @@ void CVantorBarCombinationsWnd::StartSearch()
         m_thumbnails.ShowMessage(GetPhrase(kSelectPhrase));
         return;
     }
+    if (kinds == kCombinationRooms)
+        ShowBottomRooms();
     m_search.reset(new CSchedCombinations(m_searchView, m_searchKinds, this));
     if ((m_searchKinds & kCombinationEnrollment) != 0)
         m_search->m_students = AllStudents(*document);
@@ -409,6 +443,17 @@ void CVantorBarCombinationsWnd::StartSearch()
         m_search->StartForEmptyCells(browse, m_selection.m_objects, m_selection.m_filter);
     else
         m_search->StartForActivity(browse, *m_selection.m_objects.GetPtrAt(0));
+}
+
+void CVantorBarCombinationsWnd::ShowBottomRooms()
+{
+    CVantorBarBottomSchedule* const bottom = GetBottomBar();
+    if (bottom == nullptr)
+        return;
+    CVantorBarBottomRooms& rooms = bottom->GetRooms();
+    if (!rooms.IsShown() || rooms.IsRelevantTabShown() || rooms.GetKind() != kKindRoom)
+        bottom->ShowTab(CVantorBarBottomRooms::kModeResources, kKindRoom, true);
+    m_selection.m_browse = rooms.GetBrowse();
 }
 
 void CVantorBarCombinationsWnd::PostProgress(int level, int searchId)

@@ -16,6 +16,7 @@
 
 class CCtrlTree;
 class CSchedCombinations;
+class CVantorBarBottomSchedule;
 class CVantorBarCombinations;
 class CVantorView;
 
@@ -122,9 +123,15 @@ private:
     int ReadOptions();
     void OnOptionChecked(HTREEITEM item);
     void OnOptionsCommand();
+    // The view's active browse, unless the selection was picked in the bottom schedule.
+    void TakeActiveBrowse(CSchedPropBrowse& selection) const;
+    CVantorBarBottomSchedule* GetBottomBar() const;
+    // The bottom bar opened on the rooms' schedule with All shown, whose browse the search takes.
+    void ShowBottomRooms();
     int GetAvailableOptions() const;
     int GetDefaultOption(int available) const;
     void ShowAppliedTip();
+    void DiscardPostedResults();
     CString GetResultsLabel(bool searching) const;
 
     CVantorBarCombinations& m_bar;

@@ -208,15 +208,16 @@ std::optional<MSG> RetrieveKey(const MSG& record, bool remove)
 
 std::optional<MSG> RetrieveInput(const MSG& record, bool remove)
 {
-    if (record.message == kQueuedActivation) {
-        if (remove)
+    // The layer's own records are carried out where they are found, even by a look: a look that
+    // reported them as a message would promise one that the take never gives, and a modal loop would
+    // wait on after it.
+    if (record.message == kQueuedActivation || record.message == kQueuedPlacement) {
+        TakeOff(record, remove);
+        if (record.message == kQueuedActivation)
             TakeQueuedActivation(record);
-        return remove ? std::nullopt : std::optional(MSG{record.hwnd, WM_NULL, 0, 0, record.time, record.pt, 0});
-    }
-    if (record.message == kQueuedPlacement) {
-        if (remove)
+        else
             TakeQueuedPlacement(record);
-        return remove ? std::nullopt : std::optional(MSG{record.hwnd, WM_NULL, 0, 0, record.time, record.pt, 0});
+        return std::nullopt;
     }
     if (record.message >= WM_MOUSEFIRST && record.message <= WM_MOUSELAST)
         return RetrieveMouse(record, remove);

@@ -153,14 +153,20 @@ void X11BackEnd::TopLevelChanged(HWND window)
         return;
     topLevel->Surface()->Resize(state->rect.right - state->rect.left, state->rect.bottom - state->rect.top);
     state->minimum = topLevel->Minimum(state->shown);
-    m_display->Queue([this, topLevel, state = std::move(*state), order = ShownOrder()] {
+    // A window activated while it was hidden, as a dialog is before it shows, asks for the focus once
+    // it is on the display.
+    const bool active = GetForegroundWindow() == window;
+    m_display->Queue([this, topLevel, state = std::move(*state), order = ShownOrder(), active] {
         const auto ownerWindow = state.hints.owner ? Find(state.hints.owner) : nullptr;
         const xcb_window_t transientFor = ownerWindow ? ownerWindow->Id() : XCB_NONE;
         const bool managed = (state.hints.minimised || topLevel->IsMinimised()) && IsManaged();
+        const bool wasMapped = topLevel->IsMapped();
         if (topLevel->Apply(
                 *m_display, m_atoms, state, transientFor, m_cursors.Of(m_cursor), managed, m_compositor.Running()))
             m_onDisplay[topLevel->Id()] = topLevel;
         Restack(order);
+        if (active && !wasMapped && topLevel->IsMapped())
+            RequestFocus(*topLevel);
     });
 }
 
@@ -257,7 +263,8 @@ void X11BackEnd::RequestFocus(const X11TopLevel& topLevel)
     if (!topLevel.IsMapped() || !topLevel.TakesFocus() || id == m_focused)
         return;
     xcb_connection_t* const connection = m_display->Connection();
-    if (!IsManaged()) {
+    // A manager activates only the windows it manages.
+    if (!IsManaged() || topLevel.IsOverrideRedirect()) {
         m_focusRequest = xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME).sequence;
         return;
     }
@@ -476,7 +483,10 @@ void X11BackEnd::CheckFocusLeft()
         = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool ours = focus && OnDisplay(focus->focus) != nullptr;
     std::free(focus);
-    if (ours)
+    // A window activated while it was hidden asks for the focus once it comes onto the display; a
+    // minimised one stays off it.
+    const auto waiting = Find(GetForegroundWindow());
+    if (ours || (waiting && !waiting->IsMapped() && !waiting->IsMinimised()))
         return;
     if (m_activationsQueued > 0) {
         m_focusLeftSince = since;

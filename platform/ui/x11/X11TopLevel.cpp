@@ -314,7 +314,7 @@ std::optional<WPARAM> X11TopLevel::ManagerCommand(const X11Display& display, con
 
 bool X11TopLevel::TakesFocus() const
 {
-    return m_applied && m_applied->hints.takesFocus && !m_applied->hints.overrideRedirect;
+    return m_applied && m_applied->hints.takesFocus;
 }
 
 void X11TopLevel::Destroy(const X11Display& display)

@@ -62,6 +62,7 @@ public:
     // From any thread: whether the rule above keeps the shown window off the display.
     bool IsLeftOut() const { return m_leftOut; }
     bool IsMinimised() const { return m_applied && m_applied->hints.minimised; }
+    bool IsOverrideRedirect() const { return m_applied && m_applied->hints.overrideRedirect; }
     // The window manager changed the property of the window: when the manager minimised, maximised or
     // restored it itself, the WM_SYSCOMMAND that brings the layer's window there.
     std::optional<WPARAM> ManagerCommand(const X11Display& display, const X11Atoms& atoms, xcb_atom_t property);
@@ -73,8 +74,7 @@ public:
     std::optional<RECT> Placed(const X11Display& display, const xcb_configure_notify_event_t& event);
     xcb_window_t Id() const { return m_window; }
     bool IsMapped() const { return m_mapped; }
-    // Whether the window may have the keyboard: not one that never activates, nor one that the
-    // window manager leaves alone.
+    // Whether the window may have the keyboard: not one that never activates.
     bool TakesFocus() const;
     void Destroy(const X11Display& display);
 

@@ -93,7 +93,9 @@ std::optional<X11WindowHints> X11WindowHints::Of(HWND window)
         else
             read.kind = read.owner ? Kind::Dialog : Kind::Normal;
         read.above = (exStyle & WS_EX_TOPMOST) != 0;
-        read.takesFocus = (exStyle & WS_EX_NOACTIVATE) == 0;
+        // Menus, lists and tips never take the keys; another pop-up does when it is activated, as a
+        // message window that waits for its answer is.
+        read.takesFocus = (exStyle & WS_EX_NOACTIVATE) == 0 && !popupKind;
         read.minimised = (found.Style() & WS_MINIMIZE) != 0;
         read.maximised = (found.Style() & WS_MAXIMIZE) != 0;
         read.title = WideToUtf8(found.Text());

@@ -148,6 +148,17 @@ TEST_F(ActivationThreadsTest, AnotherProgramTakingTheForegroundDeactivatesTheThr
         << "back from another program";
 }
 
+// A modal loop looks before it takes: a look that reported the queued change as a message would
+// leave the take waiting for one that never comes.
+TEST_F(ActivationThreadsTest, ALookCarriesOutTheDeactivationQueuedToTheThreadAndReportsNoMessage)
+{
+    other.Run([] { ForegroundLeftProcess(); });
+    MSG message;
+    EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(records.Of(mine).back(), (ActivationRecord{mine, WM_ACTIVATEAPP, FALSE, 0, GetCurrentThreadId()}));
+}
+
 TEST_F(ActivationThreadsTest, SwitchingToAnotherThreadsMinimisedWindowRestoresAndActivatesItThere)
 {
     other.Run([&] { ShowWindow(theirs, SW_SHOWMINNOACTIVE); });

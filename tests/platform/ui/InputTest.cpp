@@ -332,12 +332,12 @@ TEST_F(InputTest, APlacementFromTheDisplayIsAppliedAsItsThreadTakesIt)
     RECT rect{};
     GetWindowRect(window, &rect);
     EXPECT_EQ(rect, (RECT{7000, 7000, 7200, 7100})) << "not before the thread takes it";
+    // As the take would, so that the look finds no message that the take does not give.
     MSG looked{};
-    ASSERT_TRUE(PeekMessage(&looked, nullptr, 0, 0, PM_NOREMOVE));
-    EXPECT_EQ(looked.message, static_cast<UINT>(WM_NULL)) << "a look sees nothing of it";
-    TakeInput();
+    PeekMessage(&looked, nullptr, 0, 0, PM_NOREMOVE);
     GetWindowRect(window, &rect);
-    EXPECT_EQ(rect, (RECT{7100, 7050, 7250, 7130})) << "WM_WINDOWPOSCHANGING amended it";
+    EXPECT_EQ(rect, (RECT{7100, 7050, 7250, 7130})) << "a look carries it out, and WM_WINDOWPOSCHANGING amended it";
+    TakeInput();
 
     SetLastError(ERROR_SUCCESS);
     EXPECT_FALSE(PostPlacementInput(child, RECT{0, 0, 10, 10}));

@@ -13,6 +13,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "schedule/conflicts/SchedConflicts.h"
 #include "grid/cells/GridCells.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/WinThread.h"
@@ -50,12 +51,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace x11::test;
@@ -106,6 +109,14 @@ protected:
         return frame;
     }
 
+    // A copy of the program's sample week in the test's folder, opened.
+    CVantorView* OpenSampleCopy()
+    {
+        const std::filesystem::path sample =
+            std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
+        std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
+        return OpenTimetable(m_folder.Path(L"Sample.plorx8").c_str());
+    }
     // The file's view in a frame of the program's window classes, once its first tab's grid shows
     // lessons; none when it does not in time.
     CVantorView* OpenTimetable(const CString& file)
@@ -374,10 +385,7 @@ TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThat
 {
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool drags the lesson (tools/apt-packages.txt)";
-    const std::filesystem::path sample =
-        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
-    std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
-    CVantorView* const view = OpenTimetable(m_folder.Path(L"Sample.plorx8").c_str());
+    CVantorView* const view = OpenSampleCopy();
     ASSERT_NE(view, nullptr);
     CGridCells* const grid = view->m_gridView.GetGrid();
     const CSchedBrowse& browse = *view->GetTabBrowse(0);
@@ -412,6 +420,158 @@ TEST_F(X11MainFrameTest, ALessonOfTheSampleDraggedOnTheDisplayMovesInOneStepThat
     EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol).IsSingle(); },
                           kPatience));
     EXPECT_TRUE(view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol + 1).IsEmpty());
+    EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the lesson back as composed";
+    CloseFrame();
+}
+
+// Whether a lesson of the chain has a teacher of the lesson.
+bool SharesATeacher(const CSchedCell& lesson, const CSchedCell* chain)
+{
+    const CDataObjs teachers = lesson.GetObjects(kKindTeacher);
+    for (const CSchedCell* other = chain; other != nullptr; other = other->m_next) {
+        const CDataObjs theirs = other->GetObjects(kKindTeacher);
+        for (int i = 0; i < teachers.GetCount(); ++i) {
+            if (theirs.Find(teachers.GetAt(i)) >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A lesson alone in an unmerged position and, three periods later on its day (the grid's rows are the
+// periods), a position where a lesson of one of its teachers stands, so that the move double-books
+// that teacher; (-1, -1) and -1 for none.
+std::pair<CGridRowCol, int> LessonBeforeAnOccupiedPeriod(CVantorView& view)
+{
+    constexpr int kPeriods = 3;
+    const CSchedBrowse& browse = *view.GetTabBrowse(0);
+    CGridCells& grid = *view.m_gridView.GetGrid();
+    for (int row = grid.GetFixedRowCount(); row + kPeriods < grid.GetRowCount(); ++row) {
+        for (int col = grid.GetFixedColCount(); col < grid.GetColCount(); ++col) {
+            const CGridBase::CMergedCells block = grid.GetMergedRange(CGridRowCol(row, col));
+            const CSchedCellPtr lesson = view.GetGridPositionCells(browse, row, col);
+            if (lesson.IsSingle() && block.m_first == block.m_last
+                && SharesATeacher(*lesson.GetFirst(), view.GetGridPositionCells(browse, row + kPeriods, col).GetFirst()))
+                return {CGridRowCol(row, col), row + kPeriods};
+        }
+    }
+    return {CGridRowCol(-1, -1), -1};
+}
+
+// How many pixels of the second image differ from the first's and are a green that outweighs the
+// other channels, as the feasible cells' bands are.
+int NewGreenPixels(const PixelImage& before, const PixelImage& after)
+{
+    int green = 0;
+    for (int y = 0; y < after.Height(); ++y) {
+        for (int x = 0; x < after.Width(); ++x) {
+            const std::uint32_t pixel = after.At(x, y);
+            const int r = static_cast<int>((pixel >> 16) & 0xFF);
+            const int g = static_cast<int>((pixel >> 8) & 0xFF);
+            const int b = static_cast<int>(pixel & 0xFF);
+            green += pixel != before.At(x, y) && g > r + 60 && g > b + 60 ? 1 : 0;
+        }
+    }
+    return green;
+}
+
+// Whether a window of the process shows whose title holds the text.
+bool ShowsWindowTitled(const wchar_t* part)
+{
+    struct Search {
+        const wchar_t* part;
+        bool found = false;
+    } search{part};
+    EnumChildWindows(
+        nullptr,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* const looked = reinterpret_cast<Search*>(data);
+            wchar_t title[256] = L"";
+            GetWindowText(window, title, 256);
+            looked->found = IsWindowVisible(window) && std::wcsstr(title, looked->part) != nullptr;
+            return !looked->found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A lesson held over three periods shows the feasible cells' bands on the display; released where a
+// lesson of its teacher stands, it asks about the new conflict, Enter typed on the display keeps it
+// there with its conflict stored, and Ctrl+Z puts it back.
+TEST_F(X11MainFrameTest, ALessonDroppedOnAnOccupiedPeriodAsksAboutItsConflictWhichEnterKeepsAndCtrlZTakesBack)
+{
+    if (!Needed("xdotool"))
+        GTEST_SKIP() << "xdotool drags the lesson and answers the message (tools/apt-packages.txt)";
+    RunCommand(kPointerAway);
+    CVantorView* const view = OpenSampleCopy();
+    ASSERT_NE(view, nullptr);
+    CGridCells* const grid = view->m_gridView.GetGrid();
+    const CSchedBrowse& browse = *view->GetTabBrowse(0);
+    // Not bindings: the checks' lambdas take them.
+    const std::pair<CGridRowCol, int> found = LessonBeforeAnOccupiedPeriod(*view);
+    const CGridRowCol from = found.first;
+    const int to = found.second;
+    ASSERT_GE(to, 0) << "the sample's first tab has a lesson three periods before others";
+    const int lessonsThere = view->GetGridPositionCells(browse, to, from.m_nCol).GetCount(false);
+    const CSchedCellPtr lesson = view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol);
+    const CDataObjs teachers = lesson.GetFirst()->GetObjects(kKindTeacher);
+    const CDataObj day = lesson.GetFirst()->m_time.m_obj;
+    const CSchedUndo& journal = view->GetDoc()->GetUndo();
+
+    CPoint inside(grid->GetColLeft(from.m_nCol) + 6, grid->GetRowTop(from.m_nRow) + 6);
+    ClientToScreen(grid->m_hWnd, &inside);
+    ClickOnScreen(inside);
+    ASSERT_TRUE(PumpUntil([&] { return !grid->GetHandleRect().IsRectEmpty(); }, kPatience)) << "the handle shows";
+    RECT placed{};
+    GetWindowRect(grid->m_hWnd, &placed);
+    RunCommand(kPointerAway);
+    const std::optional<PixelImage> before = StillImage([&placed] { return std::optional<RECT>(placed); }, kPatience);
+    ASSERT_TRUE(before.has_value()) << "the grid stands still";
+    CPoint press = grid->GetHandleRect().CenterPoint();
+    ClientToScreen(grid->m_hWnd, &press);
+    const auto at = [](CPoint point) { return std::to_string(point.x) + " " + std::to_string(point.y); };
+    std::string held = "xdotool mousemove " + at(press) + " sleep 0.2 mousedown 1";
+    for (int period = from.m_nRow + 1; period <= to; ++period)
+        held += " sleep 0.2 mousemove " + at(press + CPoint(0, grid->GetRowTop(period) - grid->GetRowTop(from.m_nRow)));
+    RunCommand(held);
+    EXPECT_TRUE(PumpUntil([&] {
+        const std::optional<PixelImage> screen = ScreenByXwd();
+        return screen && NewGreenPixels(*before, screen->Copy(placed)) > 20;
+    }, kPatience)) << "the feasible cells' bands show while the lesson is held";
+
+    RunCommand("xdotool mouseup 1");
+    // Its caption counts the conflicts it shows.
+    ASSERT_TRUE(PumpUntil([] { return ShowsWindowTitled(L"Conflict"); }, kPatience)) << "the new-conflicts message";
+    // It comes onto the display once it has faded in far enough, after it shows.
+    std::string message;
+    ASSERT_TRUE(PumpUntil([&] {
+        message = RunCommand("xdotool search --onlyvisible --name '^Conflict' | head -n 1").output;
+        return !message.empty();
+    }, kPatience)) << "the message on the display";
+    // Typed once the display's keyboard is the message's.
+    EXPECT_TRUE(PumpUntil([&] { return RunCommand("xdotool getwindowfocus").output == message; }, kPatience))
+        << "the message has the keyboard";
+    RunCommand("xdotool key Return");
+    EXPECT_TRUE(PumpUntil([] { return !ShowsWindowTitled(L"Conflict"); }, kPatience)) << "Enter answers it";
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 1; }, kPatience)) << "Enter keeps the move";
+    EXPECT_TRUE(PumpUntil([&] {
+        return view->GetGridPositionCells(browse, to, from.m_nCol).GetCount(false) == lessonsThere + 1;
+    }, kPatience)) << "the lesson beside the others at the period";
+    EXPECT_TRUE(view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol).IsEmpty());
+    bool stored = false;
+    for (int i = 0; i < teachers.GetCount() && !stored; ++i) {
+        CSchedConflicts::CObjectConflictsHandle conflicts =
+            view->GetDoc()->GetConflicts().GetObjectConflicts(teachers.GetAt(i), false);
+        stored = conflicts && conflicts->GetList(day, false) != nullptr;
+    }
+    EXPECT_TRUE(stored) << "the double-booked teacher's conflict on the day is stored";
+
+    RunCommand("xdotool key ctrl+z");
+    ASSERT_TRUE(PumpUntil([&] { return journal.GetUndoCount() == 0; }, kPatience)) << "Ctrl+Z undoes the step";
+    EXPECT_TRUE(PumpUntil([&] { return view->GetGridPositionCells(browse, from.m_nRow, from.m_nCol).IsSingle(); },
+                          kPatience));
+    EXPECT_EQ(view->GetGridPositionCells(browse, to, from.m_nCol).GetCount(false), lessonsThere);
+    RunCommand(kPointerAway);
     EXPECT_TRUE(PumpUntil([&] { return ShowsAsComposed(placed); }, kPatience)) << "the lesson back as composed";
     CloseFrame();
 }
@@ -654,11 +814,8 @@ TEST_F(X11MainFrameTest, TheSamplesSolveAllRunsFromTheStripAndCtrlZInThePlanning
     if (!Needed("xdotool"))
         GTEST_SKIP() << "xdotool clicks the strip and the pane (tools/apt-packages.txt)";
     const ProgramLook look(m_app);
-    const std::filesystem::path sample =
-        std::filesystem::path(VANTOR_PROGRAM).parent_path() / "Sample" / "High School" / "High School Week.plorx8";
-    std::filesystem::copy_file(sample, m_folder.Native("Sample.plorx8"));
     RunCommand(kPointerAway);
-    CVantorView* const view = OpenTimetable(m_folder.Path(L"Sample.plorx8").c_str());
+    CVantorView* const view = OpenSampleCopy();
     ASSERT_NE(view, nullptr);
     auto* const strip = dynamic_cast<CVantorBarTab*>(view->m_pModeBar.get());
     ASSERT_NE(strip, nullptr);

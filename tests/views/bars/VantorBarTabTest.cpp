@@ -134,6 +134,9 @@ TEST_F(ModeStripTest, ItSpansTheBottomOfTheMainWindowWithThePageTabsAtTheLeftAnd
     EXPECT_LT(manual.right, automatic.left);
     EXPECT_EQ(automatic.right, changes.left);
     EXPECT_EQ(changes.right, strip.Width() - 6);
+    CRect changesOnScreen;
+    m_strip->m_changes.GetWindowRect(&changesOnScreen);
+    EXPECT_EQ(CRect(m_strip->GetBusyRect()), changesOnScreen) << "the wait for the view's jobs stands over the Changes button";
     EXPECT_EQ(m_strip->m_manual.GetCheck(), 1);
     EXPECT_EQ(m_strip->m_automatic.GetCheck(), 0);
 }

@@ -3,8 +3,10 @@
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "controls/caption/CtrlCaption.h"
+#include "controls/drop/CtrlDropDown.h"
 #include "controls/tabs/CtrlTabs.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeDrop.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
@@ -33,6 +35,7 @@
 #include <cwchar>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -132,6 +135,21 @@ protected:
     {
         grid.SelectRange(CGXRange(RowOf(grid, school, first), CVantorDbActivitiesList::kFirstDataColumn,
                                   RowOf(grid, school, last), grid.GetLastTreeColumn()));
+    }
+
+    // A tree cell's drop-down opened by its button, as a click opens it; null for a cell of another kind.
+    static CCtrlTreeDrop* OpenDropDown(CVantorDbActivitiesList& grid, int row, int col)
+    {
+        if (col == 0)
+            return nullptr;
+        RegisterDropDownClass();
+        grid.SetCurrentCell(row, col);
+        grid.GetControl(row, col).OnClickedButton(row, col);
+        return grid.GetCellDropTree(row, col);
+    }
+    static bool ClickCheck(CCtrlTree& tree, HTREEITEM item)
+    {
+        return tree.OnItemCheckClicked(item, tree.GetItemStyle(item), tree.IsItemChecked(item));
     }
 
     CVantorDoc* m_document = nullptr;
@@ -909,6 +927,86 @@ TEST_F(VantorDbActivitiesListTest, TheKeysCopyAndPasteAndNothingIsCopiedWithoutA
                 }});
 }
 
+// The commands it is sent, in their order.
+class CommandLog final : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<UINT> commands;
+};
+
+TEST_F(VantorDbActivitiesListTest, TheViewKeysSendTheirCommandsAndThePageRemovesAndAddsByThem)
+{
+    struct Case {
+        WPARAM key;
+        bool control;
+        bool shift;
+        UINT command;
+    };
+    const std::vector<Case> cases = {
+        {VK_UP, true, false, 3688},     {VK_DOWN, true, false, 3687},   {VK_DELETE, false, true, 3674},
+        {VK_DELETE, true, false, 5589}, {'M', true, false, 6230},       {VK_RETURN, true, false, 5339},
+        {'E', true, false, 5316},       {VK_INSERT, false, true, 3877}, {VK_INSERT, true, false, 3877},
+        {VK_INSERT, false, false, kListCommandInsert},
+    };
+    ActivitiesListDialog dialog(*m_document, nullptr, CVantorDbDlg::kActivities);
+    CVantorDbActivitiesList* grid = nullptr;
+    CommandLog log;
+    const auto press = [&grid](WPARAM key, bool control, bool shift) {
+        HWND top = grid->GetTopLevelParent()->m_hWnd;
+        for (const auto& [held, modifier] : {std::pair{control, VK_CONTROL}, std::pair{shift, VK_SHIFT}}) {
+            if (held)
+                Key(top, {static_cast<WPARAM>(modifier), true});
+        }
+        Tap(top, key);
+        Key(top, {VK_SHIFT, false});
+        Key(top, {VK_CONTROL, false});
+    };
+    const auto row = [&grid](const wchar_t* id) { return grid->GetObjectRow(*grid->GetSchool().FindObjectById(id)); };
+    const auto quantity = [&grid] { return grid->GetPropertyColumns(kPropQuantityText); };
+    dialog.Run({[&](ActivitiesListDialog& shown) {
+                    shown.GetSheet().SetActivePage(CVantorDbDlg::kActivities);
+                    grid = dynamic_cast<CVantorDbActivitiesView&>(*shown.GetPageView(CVantorDbDlg::kActivities)).GetGrid();
+                    ASSERT_TRUE(log.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 10, 10, grid->GetOwner()->m_hWnd, nullptr));
+                    grid->SetOwner(&log);
+                    grid->SetFocus();
+                    grid->SetCurrentCell(row(L"P2"), CVantorDbActivitiesList::kFirstDataColumn);
+                    for (const Case& entry : cases)
+                        press(entry.key, entry.control, entry.shift);
+                },
+                [&](ActivitiesListDialog&) {
+                    std::vector<UINT> expected;
+                    for (const Case& entry : cases)
+                        expected.push_back(entry.command);
+                    EXPECT_EQ(log.commands, expected);
+                    EXPECT_EQ(grid->GetRowCount(), 11) << "the keys reached no row by themselves";
+                    grid->SetOwner(log.GetParent());
+                    log.DestroyWindow();
+                    press(VK_DELETE, false, true);
+                    press(VK_INSERT, false, false);
+                },
+                [&](ActivitiesListDialog&) {
+                    EXPECT_TRUE(grid->GetSchool().FindObjectById(L"P2")->IsDeleted()) << "Shift+Delete: the page's Remove";
+                    EXPECT_EQ(grid->GetRowCount(), 12) << "Insert: one activity more";
+                    // In a cell's editor Backspace and Delete edit its text.
+                    grid->SetCurrentCell(row(L"P4"), quantity());
+                    grid->ProcessChar(L'7');
+                    grid->ProcessChar(L'5');
+                    press(VK_LEFT, false, false);
+                    press(VK_BACK, false, false);
+                    press(VK_DELETE, false, false);
+                },
+                [&](ActivitiesListDialog& shown) {
+                    const int p4 = row(L"P4");
+                    EXPECT_TRUE(grid->GetControl(p4, quantity()).IsActive());
+                    EXPECT_EQ(grid->GetControl(p4, quantity()).GetCurrentText(p4, quantity()), L"");
+                    shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+                }});
+}
+
 TEST_F(VantorDbActivitiesListTest, TheCaptionStripsCopyAndPasteButtonsGoToTheGrid)
 {
     OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
@@ -986,6 +1084,47 @@ TEST_F(VantorDbActivitiesListTest, ThePagesTutorialCheckPointsPointAtTheGridOrAt
     });
     SetTutorialCheckPointReporter(nullptr);
     g_pageCheckPoints.clear();
+}
+
+TEST_F(VantorDbActivitiesListTest, ASetsTypeCellDropsTheSetTypesWithItsOwnCheckedAndTheTypeChosenCountsTheLoadAgain)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        auto& s1 = dynamic_cast<CObjSet&>(*school.FindObjectById(L"S1"));
+        const int head = RowOf(grid, school, L"S1");
+        CCtrlTreeDrop* const tree = OpenDropDown(grid, head, grid.GetSetRowLayout().type.first);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->GetChoices().GetCount(), 1);
+        EXPECT_EQ(static_cast<int>(tree->GetChoices().GetPtrAt(0)->item->GetItem().GetData()), s1.m_setType);
+        // The other type, whose load counts every member: A1's 2 periods beside A2's 3.
+        ASSERT_EQ(s1.m_setType, 0);
+        const HTREEITEM every = tree->FindItemByData(1, TVI_ROOT, true);
+        ASSERT_NE(every, nullptr);
+        const int load = grid.GetShownLoad().periods;
+        // Checked as a click checks it: the set takes the type at once.
+        EXPECT_TRUE(ClickCheck(*tree, every));
+        EXPECT_EQ(s1.m_setType, 1);
+        EXPECT_EQ(tree->GetChoices().GetCount(), 1) << "one type at a time";
+        EXPECT_EQ(grid.GetShownLoad().periods, load + 2);
+        grid.TransferCurrentCell(false);
+    });
+}
+
+TEST_F(VantorDbActivitiesListTest, ATeachersCellDropsTheTeachersWithTheActivitysCheckedAndAnotherCheckedJoinsThem)
+{
+    OnGrid([&](CVantorDbActivitiesList& grid, CObjSchool& school) {
+        const int row = RowOf(grid, school, L"P2");
+        CCtrlTreeDrop* const tree = OpenDropDown(grid, row, grid.GetPropertyColumns(kPropActivityTeachers));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->GetChoices().GetCount(), 1);
+        CObj* const own = school.FindObjectById(L"T-P2");
+        EXPECT_EQ(tree->GetChoices().GetPtrAt(0)->object, own);
+        const auto other =
+            reinterpret_cast<HTREEITEM>(tree->GetDataTree()->FindItemByObject(school.FindObjectById(L"T-P3"), nullptr, true));
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(ClickCheck(*tree, other));
+        EXPECT_EQ(RefIds(*school.FindObjectById(L"P2"), kPropActivityTeachers), L"T-P2 T-P3 ");
+        grid.TransferCurrentCell(false);
+    });
 }
 
 TEST_F(VantorDbActivitiesListTest, ACellOfAnotherDepartmentRefusesItsEdit)

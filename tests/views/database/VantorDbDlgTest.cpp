@@ -4,11 +4,15 @@
 #include "app/VantorTutorialCheckPoint.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
+#include "controls/drop/CtrlDrop.h"
+#include "controls/drop/CtrlDropDown.h"
 #include "controls/sheet/CtrlBarSheetSideView.h"
 #include "controls/tree/CtrlTree.h"
+#include "controls/tree/CtrlTreeEditKinds.h"
 #include "controls/tree/CtrlTreeNotify.h"
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
+#include "foundation/data/CtrlTreeChoices.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
 #include "model/ObjGroup.h"
@@ -18,6 +22,7 @@
 #include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
+#include "model/institution/LangVocabulary.h"
 #include "model/institution/ObjSchool.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/ui/input/FocusAndCapture.h"
@@ -29,12 +34,15 @@
 #include "views/database/VantorDbKindPages.h"
 #include "views/database/VantorDbView.h"
 #include "views/database/VantorDbWorkingCopy.h"
+#include "vocabulary/GrfxImage.h"
+#include "vocabulary/LangPhrase.h"
 #include "vocabulary/PhraseLookup.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -687,6 +695,128 @@ TEST_F(VantorDbGeneralViewTest, TwoAddedPropertiesReachTheDocumentInOneStepAndSu
     EXPECT_FALSE(read->m_deleted);
 }
 
+TEST_F(VantorDbGeneralViewTest, AValueOfAPropertyAddedInTheDialogReachesTheDocumentUnderTheIdTheDocumentGivesIt)
+{
+    // Properties made and dropped before: the document hands out higher ids than the copy.
+    School().NewPropertyId();
+    School().NewPropertyId();
+    int copyId = 0;
+    CString key;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+        SelectRow(page, kKindTeacher);
+        CObjPropertyInfo* const info = page.AddProperty();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(TypeValue(page, kPropXmlTag, L"shoe"));
+        copyId = info->GetPropertyId();
+        key = info->m_strId;
+        shown.GetSchool().FindObjectById(L"T1")->SetPropertyValue(CObjProperty(copyId, CObjPropertyValue(L"44")));
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    const CObjPropertyInfo* const own = School().GetObjs(kKindTeacher)->m_infos.FindByKey(key);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->GetPropertyId(), copyId) << "the case of two ids";
+    const int ownId = own->GetPropertyId();
+    CObj& teacher = *School().FindObjectById(L"T1");
+    CObjProperty value;
+    EXPECT_EQ(teacher.GetPropertyValue(value, ownId).ToText(0), L"44");
+    EXPECT_NE(teacher.GetPropertyValue(value, copyId).ToText(0), L"44") << "no value under the copy's id";
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_NE(teacher.GetPropertyValue(value, ownId).ToText(0), L"44");
+}
+
+TEST_F(VantorDbGeneralViewTest, AnIdentifierChangedInALaterSessionReachesTheDocumentAndUndoGivesTheOldOneBack)
+{
+    CString key;
+    DbDialog adding(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(adding.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  SelectRow(page, kKindTeacher);
+                  CObjPropertyInfo* const info = page.AddProperty();
+                  ASSERT_NE(info, nullptr);
+                  EXPECT_TRUE(TypeValue(page, kPropXmlTag, L"shoe"));
+                  key = info->m_strId;
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    DbDialog renaming(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(renaming.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  const CObjPropertyInfo* const read = shown.GetSchool().GetObjs(kKindTeacher)->m_infos.FindByKey(key);
+                  ASSERT_NE(read, nullptr);
+                  SelectRow(page, static_cast<DWORD>(read->GetPropertyId()));
+                  EXPECT_TRUE(TypeValue(page, kPropId, L"shoe_size"));
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    const CObjPropertyInfos& schema = School().GetObjs(kKindTeacher)->m_infos;
+    const CObjPropertyInfo* const renamed = schema.FindByKey(L"shoe_size");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(schema.FindByKey(key), nullptr);
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 2);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_EQ(schema.FindByKey(key), renamed);
+    EXPECT_EQ(schema.FindByKey(L"shoe_size"), nullptr);
+}
+
+TEST_F(VantorDbGeneralViewTest, PropertiesMovedInTheDialogTakeTheirPlacesInTheDocumentAndUndoPutsThemBack)
+{
+    std::vector<CString> keys;
+    const auto add = [&keys](CVantorDbGeneralView& page, const wchar_t* tag) {
+        CObjPropertyInfo* const info = page.AddProperty();
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(TypeValue(page, kPropXmlTag, tag));
+        EXPECT_TRUE(TypeValue(page, kPropName, tag)) << "a property never named is not read back";
+        keys.push_back(info->m_strId);
+    };
+    DbDialog adding(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(adding.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  SelectRow(page, kKindTeacher);
+                  add(page, L"a");
+                  add(page, L"b");
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    // b moved above a; c added and moved above a too.
+    DbDialog moving(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    ASSERT_EQ(moving.Run({[&](DbDialog& shown) {
+                  CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kPropertiesTab);
+                  SelectRow(page, static_cast<DWORD>(
+                                      shown.GetSchool().GetObjs(kKindTeacher)->m_infos.FindByKey(keys[1])->GetPropertyId()));
+                  page.OnMoveUp();
+                  add(page, L"c");
+                  page.OnMoveUp();
+                  shown.SendMessage(WM_COMMAND, IDOK, 0);
+              }}),
+              IDOK);
+    const CObjPropertyInfos& schema = School().GetObjs(kKindTeacher)->m_infos;
+    // Among the live rows: a property added in a step that is undone stays, marked deleted.
+    const auto place = [&schema](const CString& key) {
+        const CObjPropertyInfo* const row = schema.FindByKey(key);
+        int live = 0;
+        for (int i = 0; row != nullptr && !row->m_deleted && i < schema.IndexOf(row->GetPropertyId()); ++i)
+            live += schema.GetAt(i)->m_deleted ? 0 : 1;
+        return row != nullptr && !row->m_deleted ? live : -1;
+    };
+    EXPECT_LT(place(keys[1]), place(keys[2]));
+    EXPECT_LT(place(keys[2]), place(keys[0]));
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 2);
+    // As on the document's thread, whose institution the journal's moves find the schemas in.
+    const CObjInstitutionScope scope(&School());
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_EQ(place(keys[2]), -1);
+    EXPECT_LT(place(keys[0]), place(keys[1]));
+    EXPECT_EQ(place(keys[1]), place(keys[0]) + 1) << "where it was";
+    // Redo moves them again.
+    m_document->GetUndo().RedoLastStep();
+    EXPECT_LT(place(keys[1]), place(keys[2]));
+    EXPECT_LT(place(keys[2]), place(keys[0]));
+}
+
 TEST_F(VantorDbGeneralViewTest, ATagOrIdentifierThatTheFileCannotStoreIsRefusedAndTheRestAreTaken)
 {
     struct Case {
@@ -751,6 +881,72 @@ TEST_F(VantorDbGeneralViewTest, TheInstitutionsNameAndAKindsNameReachTheDocument
     journal.UndoLastStep();
     EXPECT_NE(School().m_strName, L"Hill School");
     EXPECT_NE(School().m_vocabulary.GetPhraseText(kTeachersPhrase), L"Tutors");
+}
+
+TEST_F(VantorDbGeneralViewTest, AnIconRowOffersTheProgramsIconsOfItsKindAndTheOneChosenReachesTheDocumentOnOk)
+{
+    constexpr DWORD kTeacherIconRow = 3850;
+    constexpr UINT kTeacherPhrase = 2577;
+    const CLangPhrase* const program = g_programLanguage.GetPhrases().Find(kTeacherPhrase);
+    ASSERT_NE(program, nullptr);
+    const std::vector<CGrfxImage>& images = program->GetImages(-1);
+    ASSERT_GE(images.size(), 2U) << "the program's teacher icons";
+    CString chosenKey;
+    DbDialog dialog(*m_document, nullptr, CVantorDbDlg::kGeneral);
+    const INT_PTR result = dialog.Run({[&](DbDialog& shown) {
+        CVantorDbGeneralView& page = General(shown, CVantorDbGeneralView::kVocabularyTab);
+        SelectRow(page, kTeacherIconRow);
+        CCtrlTree& properties = *page.GetPropertiesTree();
+        const HTREEITEM row = Row(page, kTeacherIconRow);
+        ASSERT_NE(row, nullptr);
+        int kind = 0;
+        EXPECT_TRUE(properties.GetItemEditKind(row, 1, kind, false));
+        EXPECT_EQ(kind, kEditTreeChoice) << "a drop-down";
+        RegisterDropDownClass();
+        CCtrlDrop drop;
+        ASSERT_TRUE(drop.CreateWithTree(0, 0, 200, 20, &page, 21821));
+        page.OnBeginEdit(&properties, CCtrlTree::GetNode(row), &drop);
+        auto& choices = dynamic_cast<CCtrlTree&>(*drop.GetCtrlWnd(0));
+        CDataTree& icons = *choices.GetDataTree();
+        // One row an icon, the shown one checked.
+        int count = 0;
+        for (CDataTreeNode* node = icons.GetRoot()->GetFirstChild(); node != nullptr; node = node->GetNext()) {
+            EXPECT_EQ(node->GetItem().GetText(), images[static_cast<std::size_t>(count)].GetKeyText());
+            ++count;
+        }
+        EXPECT_EQ(count, static_cast<int>(images.size()));
+        ASSERT_EQ(choices.GetChoices().GetCount(), 1);
+        EXPECT_EQ(choices.GetChoices().GetPtrAt(0)->item->GetItem().GetText(), properties.GetItemText(row, 1));
+
+        // Another icon chosen.
+        CDataTreeNode* const other = choices.GetChoices().GetPtrAt(0)->item == icons.GetRoot()->GetFirstChild()
+                                         ? icons.GetRoot()->GetFirstChild()->GetNext()
+                                         : icons.GetRoot()->GetFirstChild();
+        chosenKey = other->GetItem().GetText();
+        CCtrlTreeChoices chosen;
+        chosen.Add(CCtrlTreeChoice(other, 1));
+        choices.SetChoices(chosen, false);
+        CCtrlTreeNotify record;
+        record.header.code = TREEN_ITEMEDITED;
+        record.item = row;
+        record.column = 1;
+        record.control = &choices;
+        LRESULT answer = 0;
+        page.OnPropertyEdited(&record.header, &answer);
+        EXPECT_EQ(page.GetTabTree(CVantorDbGeneralView::kVocabularyTab).FindItemByData(kTeacherIconRow, nullptr, true)
+                      ->GetItem().GetCellText(1),
+                  chosenKey);
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    }});
+    ASSERT_EQ(result, IDOK);
+    CObjProperty icon;
+    EXPECT_EQ(School().m_vocabulary.GetPropertyValue(icon, CLangVocabulary::PropertyOfPhrase(kTeacherIconRow)).ToText(0),
+              chosenKey);
+    EXPECT_EQ(GetPhraseImage(kTeacherPhrase, 0).GetKeyText(), chosenKey) << "the program shows it";
+    ASSERT_EQ(m_document->GetUndo().GetUndoCount(), 1);
+    m_document->GetUndo().UndoLastStep();
+    EXPECT_NE(School().m_vocabulary.GetPropertyValue(icon, CLangVocabulary::PropertyOfPhrase(kTeacherIconRow)).ToText(0),
+              chosenKey);
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // schedule by its tab, its band dragged between the view's grid and its least height, the dragged
 // height kept, and with no lesson selected every room listed and the Relevant tab hidden.
 #include "controls/ControlMessages.h"
+#include "controls/tree/CtrlTree.h"
 #include "grid/cells/GridCells.h"
+#include "model/institution/LangVocabulary.h"
+#include "model/institution/ObjSchool.h"
 #include "platform/ui/input/HitTest.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/browse/SchedBrowse.h"
 #include "schedule/cells/SchedCell.h"
+#include "vocabulary/KindNames.h"
 #include "vocabulary/PhraseLookup.h"
+#include "vocabulary/WindowTranslation.h"
 #include "options/OptCellSettings.h"
 #include "options/Opts.h"
 #include "tests/views/TestTimetableWindow.h"
@@ -24,7 +29,9 @@
 #include "views/panes/properties/VantorBarMiniProperties.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace test {
 namespace {
@@ -96,6 +103,39 @@ protected:
         m_bar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, static_cast<WORD>(static_cast<short>(target.y))));
         DrainMessages();
     }
+
+    // Tom's timetable with his lesson of the first hour, the rooms Lab and Gym chosen for it, selected.
+    std::unique_ptr<CSchedCell> SelectLessonWithRooms()
+    {
+        CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1"}));
+        tom.m_viewKind = kKindTeacher;
+        tom.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
+        m_view->GoToBrowse(tom, nullptr);
+        DrainMessages();
+        auto lesson = std::make_unique<CSchedCell>(Obj(L"A1"));
+        lesson->m_time = CSchedTime(Obj(L"D1"), 480, 540);
+        lesson->SetChoices(kKindRoom, Objs({L"R1", L"R3"}));
+        m_view->GetDoc()->GetSchedules().AddCell(*lesson);
+        m_view->UpdateGrid(*m_view->m_pTabBrowse, 7, false, nullptr, nullptr);
+        DrainMessages();
+        if (!m_view->SelectObjectTime(*m_view->m_pTabBrowse, Obj(L"T1"), lesson->m_time, false, true))
+            ADD_FAILURE() << "the lesson selected";
+        DrainMessages();
+        return lesson;
+    }
+
+    // The institution's word for a phrase, told to the views unless quiet.
+    void SetPhrase(UINT phrase, const CString& text, bool quiet = false)
+    {
+        CObjSchool& school = *m_view->GetDoc()->GetSchool();
+        school.m_vocabulary.SetPropertyValue(
+            CObjProperty(CLangVocabulary::PropertyOfPhrase(phrase), CObjPropertyValue(text)));
+        const std::vector<UINT> changed{phrase};
+        if (!quiet)
+            school.OnVocabularyChanged(&changed);
+        DrainMessages();
+    }
+    int TabOf(int data) const { return m_bar->GetTabs().FindTabByData(CVantorBarBottomSchedule::TabData(data)); }
 
     const CVantorViewCreators* m_creators = &kBottomOnly;
     CVantorBarBottomSchedule* m_bar = nullptr;
@@ -173,6 +213,33 @@ TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabStandsForTheBarWhileItI
     DrainMessages();
     EXPECT_TRUE(tabs.IsTabVisible(combinations));
     EXPECT_FALSE(tabs.IsTabShown(combinations));
+}
+
+TEST_F(BottomScheduleCombinationsTest, ARoomPickedInTheRoomsScheduleIsSearchedForRoomsAloneWithAllShown)
+{
+    const std::unique_ptr<CSchedCell> lesson = SelectLessonWithRooms();
+    PressRooms(true);
+    CVantorBarBottomRooms& rooms = m_bar->GetRooms();
+    ASSERT_TRUE(rooms.IsRelevantTabShown());
+    auto* const bar = dynamic_cast<CVantorBarCombinations*>(m_view->m_pCombinationsBar.get());
+    ASSERT_NE(bar, nullptr);
+    bar->Show(true);
+    DrainMessages();
+
+    const CSchedBrowse& schedule = rooms.GetBrowse();
+    bar->SetSelection(CSchedPropBrowse(7, schedule, schedule.m_objects, schedule.m_filter, lesson.get()));
+    DrainMessages();
+    CVantorBarCombinationsWnd& window = bar->GetWindow();
+    EXPECT_EQ(window.GetSearchKinds(), kCombinationRooms);
+    CCtrlTree* const kinds = window.GetKindsTree();
+    ASSERT_NE(kinds, nullptr);
+    const HTREEITEM only = kinds->GetRootItem();
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(static_cast<int>(kinds->GetItemData(only)), kCombinationRooms);
+    EXPECT_EQ(kinds->GetNextItem(only, nullptr, true, false, false, false), nullptr) << "Rooms alone";
+    EXPECT_TRUE(rooms.IsShown());
+    EXPECT_FALSE(rooms.IsRelevantTabShown()) << "the search for rooms shows them all";
+    EXPECT_EQ(rooms.GetBrowse().m_objects.GetCount(), 3);
 }
 
 TEST_F(BottomScheduleCombinationsTest, TheCombinationsTabIsDisabledInTheAutomaticModeOnly)
@@ -278,23 +345,60 @@ TEST_F(BottomScheduleTest, ACollapsedBarReportsItsBandButStartsNoDrag)
     EXPECT_FALSE(m_bar->IsDragging());
 }
 
+TEST_F(BottomScheduleTest, TheTabsTakeTheInstitutionsWordsAndARoomsSwitchOffTakesItsTabAndPage)
+{
+    PressRooms(true);
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    const int rooms = TabOf(kKindRoom + CVantorBarBottomSchedule::kFirstKindTab);
+    const int teachers = TabOf(kKindTeacher + CVantorBarBottomSchedule::kFirstKindTab);
+    const UINT plural = static_cast<UINT>(GetKindPluralPhrase(kKindRoom).GetPhraseId());
+    SetPhrase(plural, L"Labs");
+    ASSERT_EQ(GetKindPluralName(kKindRoom), L"Labs");
+    EXPECT_EQ(tabs.GetTabLabel(rooms), L"Labs");
+    EXPECT_EQ(tabs.GetTabRecord(rooms).m_tip.GetText(), L"Labs\r" + GetPhrase(5612));
+    // A switch of the program's language retitles them too.
+    SetPhrase(plural, L"Halls", true);
+    m_bar->SendMessage(WM_APP_LANGUAGE_CHANGED, 0, 0);
+    EXPECT_EQ(tabs.GetTabRecord(rooms).m_tip.GetText(), L"Halls\r" + GetPhrase(5612));
+
+    constexpr UINT kRoomsSwitch = 3854 + kKindRoom;
+    SetPhrase(kRoomsSwitch, L"0");
+    EXPECT_FALSE(tabs.IsTabVisible(rooms));
+    EXPECT_TRUE(tabs.IsTabVisible(teachers));
+    EXPECT_TRUE(m_bar->IsCollapsed()) << "the rooms' page went with its tab";
+    EXPECT_FALSE(m_bar->GetRooms().IsWindowVisible());
+    SetPhrase(kRoomsSwitch, L"1");
+    EXPECT_TRUE(tabs.IsTabVisible(rooms));
+    EXPECT_FALSE(tabs.IsTabShown(rooms));
+}
+
+TEST_F(BottomScheduleTest, TheChangesTabShowsInTheChangesModeAloneAndItsPageGoesWhenTheModeIsLeft)
+{
+    CCtrlTabs& tabs = m_bar->GetTabs();
+    const int changes = TabOf(CVantorBarBottomSchedule::kTabChanges);
+    ASSERT_FALSE(tabs.IsTabVisible(changes));
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeChanges);
+    DrainMessages();
+    ASSERT_EQ(m_view->GetScheduleMode(), CVantorView::kModeChanges);
+    EXPECT_TRUE(tabs.IsTabVisible(changes));
+    tabs.SetTabSelected(changes, true, true);
+    DrainMessages();
+    EXPECT_FALSE(m_bar->IsCollapsed());
+    EXPECT_EQ(m_bar->GetRooms().GetMode(), CVantorBarBottomRooms::kModeChanges);
+    EXPECT_TRUE(m_bar->GetRooms().IsShown());
+
+    // The thread's next view opens in the last mode: the tests after this one start where the others do.
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeInteractive);
+    DrainMessages();
+    EXPECT_FALSE(tabs.IsTabVisible(changes));
+    EXPECT_TRUE(m_bar->IsCollapsed());
+    EXPECT_FALSE(m_bar->GetRooms().IsWindowVisible());
+}
+
 TEST_F(BottomScheduleTest, ALessonWithRoomsChosenForItGivesTheExplicitTipAndCountsThem)
 {
-    CSchedBrowse tom(kKindTeacher, Objs({L"T1"}), Objs({L"D1"}));
-    tom.m_viewKind = kKindTeacher;
-    tom.m_filter.m_days.SetFlags(CVantorView::kSelectedDays);
-    m_view->GoToBrowse(tom, nullptr);
-    DrainMessages();
-    auto lesson = std::make_unique<CSchedCell>(Obj(L"A1"));
-    lesson->m_time = CSchedTime(Obj(L"D1"), 480, 540);
-    lesson->SetChoices(kKindRoom, Objs({L"R1", L"R3"}));
-    m_view->GetDoc()->GetSchedules().AddCell(*lesson);
-    m_view->UpdateGrid(*m_view->m_pTabBrowse, 7, false, nullptr, nullptr);
-    DrainMessages();
+    const std::unique_ptr<CSchedCell> lesson = SelectLessonWithRooms();
     PressRooms(true);
-
-    ASSERT_TRUE(m_view->SelectObjectTime(*m_view->m_pTabBrowse, Obj(L"T1"), lesson->m_time, false, true));
-    DrainMessages();
     CVantorBarBottomRooms& rooms = m_bar->GetRooms();
     ASSERT_TRUE(rooms.IsRelevantTabShown());
     CCtrlTabs& tabs = rooms.GetTabs();

@@ -298,5 +298,15 @@ TEST_F(CombinationsBarTest, ClosingTheWindowDuringASearchWaitsForItsWorker)
     DrainMessages();
 }
 
+TEST_F(CombinationsBarTest, ResultsPostedButNeverServedGoWithTheWindow)
+{
+    // The address checks' leak report at exit tells of any record left behind.
+    for (int level = 0; level < 3; ++level)
+        m_window->PostCombinationFound({level, m_window->GetSearchId(), nullptr, 0});
+    m_frame->CloseDocumentWindow();
+    m_view = nullptr;
+    DrainMessages();
+}
+
 }  // namespace
 }  // namespace test
