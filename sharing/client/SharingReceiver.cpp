@@ -47,7 +47,17 @@ CSharingReceiver::~CSharingReceiver()
 bool CSharingReceiver::Run(const std::function<void()>& work) const
 {
     const HWND window = m_window;
-    return window != nullptr && SendMessage(window, kRunWork, 0, reinterpret_cast<LPARAM>(&work)) == TRUE;
+    const std::function<void()> counted = [this, &work] {
+        ++m_runningWork;
+        work();
+        --m_runningWork;
+    };
+    return window != nullptr && SendMessage(window, kRunWork, 0, reinterpret_cast<LPARAM>(&counted)) == TRUE;
+}
+
+bool CSharingReceiver::IsRunningWork() const
+{
+    return GetCurrentThreadId() == m_threadId && m_runningWork > 0;
 }
 
 void CSharingReceiver::Close()

@@ -19,10 +19,15 @@ public:
     // Runs the work on the window's thread and answers once it is done; false, without running it,
     // once the receiver is closed.
     bool Run(const std::function<void()>& work) const;
+    // Whether the calling thread is running work of this receiver: its sender reads nothing from the
+    // connection until the work is done, so no reply can arrive meanwhile.
+    bool IsRunningWork() const;
     // Nothing runs from now on.
     void Close();
 
 private:
     std::atomic<HWND> m_window;
     const DWORD m_threadId;
+    // Touched by the window's thread alone; nested as the work serves messages.
+    mutable std::atomic<int> m_runningWork{0};
 };

@@ -441,6 +441,12 @@ int CVantorRemoteClientThread::SendHello()
 
 int CVantorRemoteClientThread::WaitForReply(BYTE type, int sequence, const CString& text, LPCRECT placement)
 {
+    // Work the receiver handed over may serve a message that asks the server: the receiver, waiting for
+    // that work, would never read the reply.
+    if (m_receiver && m_receiver->IsRunningWork()) {
+        GetEvent(type).m_abandoned = sequence;
+        return CWaitable::kAborted;
+    }
     return CRemoteDataChunksOwner::WaitForReply(type, sequence, text, placement, &m_notice);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/data/DataStringID.h"
 #include "foundation/data/ObjKinds.h"
 #include "foundation/data/ObjPropertyIds.h"
+#include "foundation/threads/UtilThreadSafe.h"
 #include "foundation/xml/DataMemoryXml.h"
 #include "model/Obj.h"
 #include "model/Objs.h"
@@ -319,7 +320,26 @@ TEST_F(SessionDocumentTest, DeleteAllHoldsTheServersLockUntilTheChangedFileArriv
     EXPECT_EQ(otherRefusal, TestSharingServer::kLockHeldByOther);
     EXPECT_TRUE(HasTeacher(m_first, m_firstDocument, L"T9")) << "the file was applied as the depth ended";
 
-    // Given back with the file: the other user may edit now.
+    // Given back with the file: the other user may edit once the server has seen the release and the
+    // other window has taken the file in.
+    ASSERT_TRUE(m_server.WaitFor([this] { return m_server.LockHolder().IsEmpty(); }));
+    ASSERT_TRUE(m_server.WaitFor([this] { return HasTeacher(m_second, m_secondDocument, L"T9"); }));
+    EXPECT_TRUE(SecondBeginsStep());
+}
+
+TEST_F(SessionDocumentTest, AnEditAskedForWhileAReceivedFileWaitsForTheDocumentIsRefusedRatherThanWaitingForTheServer)
+{
+    ASSERT_NE(m_secondDocument, nullptr);
+    // A reader keeps the received file's depth waiting; the window serves messages meanwhile, and the
+    // session's receiver, waiting for it, reads nothing from the server.
+    auto reader = std::make_unique<CUtilThreadSafeLockRead>(*m_secondDocument);
+    SendFileWithTeachers(L"<T><t i=\"T9\" N=\"Zed\"/></T>");
+    ASSERT_TRUE(m_server.WaitFor([this] { return m_secondDocument->IsWriterWaiting(); }));
+    EXPECT_FALSE(SecondBeginsStep()) << "no reply to a lock request can arrive";
+    reader.reset();
+    ASSERT_TRUE(m_server.WaitFor([this] { return HasTeacher(m_second, m_secondDocument, L"T9"); }));
+    ASSERT_TRUE(m_server.WaitFor([this] { return m_server.LockHolder().IsEmpty(); }))
+        << "the lock asked for meanwhile was given back";
     EXPECT_TRUE(SecondBeginsStep());
 }
 
