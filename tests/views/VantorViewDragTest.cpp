@@ -12,7 +12,9 @@
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 
@@ -331,6 +333,53 @@ TEST_F(VantorViewDropOnListTest, ADragMakesAFramedPictureOfTheLessonsThatGoesAtT
 
     ReleaseAt(m_list);
     EXPECT_EQ(ImageListDrag::Current(), nullptr) << "gone at the drop";
+}
+
+// Over the list the picture follows the pointer, right of it or, right to left, before it; back over
+// the grid it goes, and a release where the drag began changes nothing.
+TEST_F(VantorViewDropOnListTest, OverTheListThePictureFollowsThePointerOnItsSideOfTheLayout)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const CPoint press = PressOnHandle(*drag);
+        const ImageListDrag* const picture = ImageListDrag::Current();
+        ASSERT_NE(picture, nullptr);
+        const ScopedValue direction(g_bRightToLeft, rightToLeft);
+        // Wide enough that the picture moves inside it across.
+        CRect list;
+        ::GetWindowRect(m_listWindow, &list);
+        ::SetWindowPos(m_listWindow, nullptr, list.left, list.top, 400, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+        const CPoint first(list.left + 200, list.top + 20);
+        MoveTo(first);
+        PumpUntilIdle();
+        const HWND shown = picture->Window();
+        ASSERT_NE(shown, nullptr) << "over the list";
+        EXPECT_TRUE(::IsWindowVisible(shown));
+        CRect at;
+        ::GetWindowRect(shown, &at);
+        if (rightToLeft)
+            EXPECT_LE(at.right, first.x) << "before the pointer";
+        else
+            EXPECT_GE(at.left, first.x - picture->HotSpot().x - 1) << "after the pointer";
+
+        MoveTo(first + CSize(30, 7));
+        PumpUntilIdle();
+        CRect moved;
+        ::GetWindowRect(shown, &moved);
+        EXPECT_EQ(moved.TopLeft(), at.TopLeft() + CSize(30, 7));
+
+        MoveTo(press);
+        PumpUntilIdle();
+        EXPECT_EQ(picture->Window(), nullptr) << "back over the grid";
+        ::SetWindowPos(m_listWindow, nullptr, list.left, list.top, list.Width(), list.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ReleaseAt(press);
+        EXPECT_EQ(ImageListDrag::Current(), nullptr);
+        EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
+        EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+    }
 }
 
 // A copying drag carries fixated lessons along; the list does not delete them.
