@@ -8,6 +8,7 @@
 #include "graphics/theme/ThemeColors.h"
 #include "platform/gdi/images/ImageListDrag.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
@@ -42,6 +43,17 @@ protected:
         CGridTextCell* const cell = m_grid->GetCell(drag.lesson.m_nRow, drag.lesson.m_nCol, false);
         return cell != nullptr && !cell->m_innerCells.IsEmpty() ? cell->m_innerCells.GetHead().m_cells.GetFirst()
                                                                 : nullptr;
+    }
+
+    // With Ctrl held, dragged to the free position.
+    void CopyLesson(const LessonCase& drag)
+    {
+        const HWND top = m_frame->GetSafeHwnd();
+        Key(top, {VK_CONTROL, true});
+        PumpUntilIdle();
+        DragLesson(drag);
+        Key(top, {VK_CONTROL, false});
+        PumpUntilIdle();
     }
 
     // A move that makes conflicts keeps them.
@@ -137,15 +149,10 @@ TEST_F(VantorViewDragTest, ACtrlDragLeavesTheLessonAndPlacesACopyThatTheConflict
     const std::optional<LessonCase> drag = FindCase();
     ASSERT_TRUE(drag.has_value());
     CSchedUndo& journal = m_view->GetDoc()->GetUndo();
-    const HWND top = m_frame->GetSafeHwnd();
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "continued" : "cancelled");
         AnsweringMessageWindow messages(keep ? CSchedConflictMessage::kContinueAnswer : CSchedConflictMessage::kCancelAnswer);
-        Key(top, {VK_CONTROL, true});
-        PumpUntilIdle();
-        DragLesson(*drag);
-        Key(top, {VK_CONTROL, false});
-        PumpUntilIdle();
+        CopyLesson(*drag);
         EXPECT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(journal.GetUndoCount(), keep ? 1 : 0);
         EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
@@ -154,6 +161,63 @@ TEST_F(VantorViewDragTest, ACtrlDragLeavesTheLessonAndPlacesACopyThatTheConflict
         EXPECT_EQ(GridShowsActivity(drag->free, drag->cell.m_activity), keep);
     }
     EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
+}
+
+// On a changes day the copy is a lesson of the day's changes, as the dragged one is.
+TEST_F(VantorViewDragTest, ACtrlDragOnAChangesDayPlacesACopyAmongTheDaysChangesThatUndoTakesBack)
+{
+    constexpr UINT kCopyCommand = 3925;
+    constexpr UINT kPasteCommand = 3927;
+    const std::optional<LessonCase> week = FindCase();
+    ASSERT_TRUE(week.has_value());
+    const auto select = [this](const CGridRowCol& cell) {
+        m_grid->SetSelection(CGridCellRanges(CGridCellRange(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol)), true, 0,
+                             nullptr);
+        PumpUntilIdle();
+    };
+    select(week->lesson);
+    m_view->SendMessage(WM_COMMAND, kCopyCommand, 0);
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeChanges);
+    DrainMessages();
+    // The next window of the thread opens in the mode its last view showed.
+    struct BackToInteractive {
+        CVantorView* view;
+        ~BackToInteractive()
+        {
+            view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeInteractive);
+            DrainMessages();
+        }
+    } const restore{m_view};
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetActiveBrowse();
+    m_grid->UpdateWindow();
+    select(week->lesson);
+    m_view->SendMessage(WM_COMMAND, kPasteCommand, 0);
+    DrainMessages();
+    m_grid->UpdateWindow();
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value()) << "the lesson pasted onto a changes day";
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    CopyLesson(*drag);
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
+    EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+    const CSchedCellPtr copies = m_view->GetGridPositionCells(*m_browse, drag->free.m_nRow, drag->free.m_nCol);
+    ASSERT_TRUE(copies.IsSingle());
+    const CObjActivity* const copy = copies.GetFirst()->GetActivity();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->m_isChange);
+    const CObjActivity* const dragged = drag->cell.GetActivity();
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_TRUE(copy->m_sourceActivity.IsSame(dragged->m_sourceActivity));
+
+    TypeUndo();
+    m_grid->UpdateWindow();
+    EXPECT_EQ(journal.GetUndoCount(), steps);
+    EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, drag->free.m_nRow, drag->free.m_nCol).IsEmpty());
+    EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
 }
 
 // Each ends the drag without a step: the lesson stays where it was, in the document and the grid.
@@ -419,12 +483,7 @@ TEST_F(VantorViewDragTest, ACopyOfAFixatedLessonIsPlacedUnfixated)
     CSchedCell* const shown = ShownLesson(*drag);
     ASSERT_NE(shown, nullptr);
     shown->m_flags |= CSchedCell::kFixated;
-    const HWND top = m_frame->GetSafeHwnd();
-    Key(top, {VK_CONTROL, true});
-    PumpUntilIdle();
-    DragLesson(*drag);
-    Key(top, {VK_CONTROL, false});
-    PumpUntilIdle();
+    CopyLesson(*drag);
     const CSchedCellPtr copies =
         m_view->GetCellsOfTime(*m_browse, TimeOf(drag->free), m_browse->m_objects).SelectByObject(drag->cell.m_activity);
     ASSERT_FALSE(copies.IsEmpty());
