@@ -8,11 +8,14 @@
 #include "graphics/theme/ThemeColors.h"
 #include "platform/gdi/images/ImageListDrag.h"
 #include "model/Obj.h"
+#include "model/ObjActivity.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
 #include "platform/ui/input/KeyState.h"
 #include "schedule/conflicts/SchedConflictMessage.h"
+#include "vocabulary/ProgramLanguage.h"
 #include "tests/document/TestAnsweringMessageWindow.h"
+#include "tests/support/ScopedValue.h"
 #include "tests/support/mfc/ThreadPump.h"
 #include "tests/support/ui/InputScript.h"
 
@@ -40,6 +43,17 @@ protected:
         CGridTextCell* const cell = m_grid->GetCell(drag.lesson.m_nRow, drag.lesson.m_nCol, false);
         return cell != nullptr && !cell->m_innerCells.IsEmpty() ? cell->m_innerCells.GetHead().m_cells.GetFirst()
                                                                 : nullptr;
+    }
+
+    // With Ctrl held, dragged to the free position.
+    void CopyLesson(const LessonCase& drag)
+    {
+        const HWND top = m_frame->GetSafeHwnd();
+        Key(top, {VK_CONTROL, true});
+        PumpUntilIdle();
+        DragLesson(drag);
+        Key(top, {VK_CONTROL, false});
+        PumpUntilIdle();
     }
 
     // A move that makes conflicts keeps them.
@@ -135,15 +149,10 @@ TEST_F(VantorViewDragTest, ACtrlDragLeavesTheLessonAndPlacesACopyThatTheConflict
     const std::optional<LessonCase> drag = FindCase();
     ASSERT_TRUE(drag.has_value());
     CSchedUndo& journal = m_view->GetDoc()->GetUndo();
-    const HWND top = m_frame->GetSafeHwnd();
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "continued" : "cancelled");
         AnsweringMessageWindow messages(keep ? CSchedConflictMessage::kContinueAnswer : CSchedConflictMessage::kCancelAnswer);
-        Key(top, {VK_CONTROL, true});
-        PumpUntilIdle();
-        DragLesson(*drag);
-        Key(top, {VK_CONTROL, false});
-        PumpUntilIdle();
+        CopyLesson(*drag);
         EXPECT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(journal.GetUndoCount(), keep ? 1 : 0);
         EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
@@ -152,6 +161,63 @@ TEST_F(VantorViewDragTest, ACtrlDragLeavesTheLessonAndPlacesACopyThatTheConflict
         EXPECT_EQ(GridShowsActivity(drag->free, drag->cell.m_activity), keep);
     }
     EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
+}
+
+// On a changes day the copy is a lesson of the day's changes, as the dragged one is.
+TEST_F(VantorViewDragTest, ACtrlDragOnAChangesDayPlacesACopyAmongTheDaysChangesThatUndoTakesBack)
+{
+    constexpr UINT kCopyCommand = 3925;
+    constexpr UINT kPasteCommand = 3927;
+    const std::optional<LessonCase> week = FindCase();
+    ASSERT_TRUE(week.has_value());
+    const auto select = [this](const CGridRowCol& cell) {
+        m_grid->SetSelection(CGridCellRanges(CGridCellRange(cell.m_nRow, cell.m_nCol, cell.m_nRow, cell.m_nCol)), true, 0,
+                             nullptr);
+        PumpUntilIdle();
+    };
+    select(week->lesson);
+    m_view->SendMessage(WM_COMMAND, kCopyCommand, 0);
+    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeChanges);
+    DrainMessages();
+    // The next window of the thread opens in the mode its last view showed.
+    struct BackToInteractive {
+        CVantorView* view;
+        ~BackToInteractive()
+        {
+            view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorView::kModeInteractive);
+            DrainMessages();
+        }
+    } const restore{m_view};
+    m_grid = m_view->m_gridView.GetGrid();
+    m_browse = m_view->GetActiveBrowse();
+    m_grid->UpdateWindow();
+    select(week->lesson);
+    m_view->SendMessage(WM_COMMAND, kPasteCommand, 0);
+    DrainMessages();
+    m_grid->UpdateWindow();
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value()) << "the lesson pasted onto a changes day";
+    CSchedUndo& journal = m_view->GetDoc()->GetUndo();
+    const int steps = journal.GetUndoCount();
+
+    CopyLesson(*drag);
+    ASSERT_EQ(journal.GetUndoCount(), steps + 1);
+    EXPECT_EQ(journal.GetUndoTitle(), CString(L"Drag and Drop"));
+    EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+    const CSchedCellPtr copies = m_view->GetGridPositionCells(*m_browse, drag->free.m_nRow, drag->free.m_nCol);
+    ASSERT_TRUE(copies.IsSingle());
+    const CObjActivity* const copy = copies.GetFirst()->GetActivity();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->m_isChange);
+    const CObjActivity* const dragged = drag->cell.GetActivity();
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_TRUE(copy->m_sourceActivity.IsSame(dragged->m_sourceActivity));
+
+    TypeUndo();
+    m_grid->UpdateWindow();
+    EXPECT_EQ(journal.GetUndoCount(), steps);
+    EXPECT_TRUE(m_view->GetGridPositionCells(*m_browse, drag->free.m_nRow, drag->free.m_nCol).IsEmpty());
+    EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
 }
 
 // Each ends the drag without a step: the lesson stays where it was, in the document and the grid.
@@ -333,6 +399,53 @@ TEST_F(VantorViewDropOnListTest, ADragMakesAFramedPictureOfTheLessonsThatGoesAtT
     EXPECT_EQ(ImageListDrag::Current(), nullptr) << "gone at the drop";
 }
 
+// Over the list the picture follows the pointer, right of it or, right to left, before it; back over
+// the grid it goes, and a release where the drag began changes nothing.
+TEST_F(VantorViewDropOnListTest, OverTheListThePictureFollowsThePointerOnItsSideOfTheLayout)
+{
+    const std::optional<LessonCase> drag = FindCase();
+    ASSERT_TRUE(drag.has_value());
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const CPoint press = PressOnHandle(*drag);
+        const ImageListDrag* const picture = ImageListDrag::Current();
+        ASSERT_NE(picture, nullptr);
+        const ScopedValue direction(g_bRightToLeft, rightToLeft);
+        // Wide enough that the picture moves inside it across.
+        CRect list;
+        ::GetWindowRect(m_listWindow, &list);
+        ::SetWindowPos(m_listWindow, nullptr, list.left, list.top, 400, 60, SWP_NOZORDER | SWP_NOACTIVATE);
+        const CPoint first(list.left + 200, list.top + 20);
+        MoveTo(first);
+        PumpUntilIdle();
+        const HWND shown = picture->Window();
+        ASSERT_NE(shown, nullptr) << "over the list";
+        EXPECT_TRUE(::IsWindowVisible(shown));
+        CRect at;
+        ::GetWindowRect(shown, &at);
+        if (rightToLeft)
+            EXPECT_LE(at.right, first.x) << "before the pointer";
+        else
+            EXPECT_GE(at.left, first.x - picture->HotSpot().x - 1) << "after the pointer";
+
+        MoveTo(first + CSize(30, 7));
+        PumpUntilIdle();
+        CRect moved;
+        ::GetWindowRect(shown, &moved);
+        EXPECT_EQ(moved.TopLeft(), at.TopLeft() + CSize(30, 7));
+
+        MoveTo(press);
+        PumpUntilIdle();
+        EXPECT_EQ(picture->Window(), nullptr) << "back over the grid";
+        ::SetWindowPos(m_listWindow, nullptr, list.left, list.top, list.Width(), list.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ReleaseAt(press);
+        EXPECT_EQ(ImageListDrag::Current(), nullptr);
+        EXPECT_EQ(m_view->GetDoc()->GetUndo().GetUndoCount(), 0);
+        EXPECT_TRUE(HasLessonAt(drag->cell, drag->cell.m_time));
+    }
+}
+
 // A copying drag carries fixated lessons along; the list does not delete them.
 TEST_F(VantorViewDropOnListTest, AFixatedLessonCopiedOntoTheListStays)
 {
@@ -370,12 +483,7 @@ TEST_F(VantorViewDragTest, ACopyOfAFixatedLessonIsPlacedUnfixated)
     CSchedCell* const shown = ShownLesson(*drag);
     ASSERT_NE(shown, nullptr);
     shown->m_flags |= CSchedCell::kFixated;
-    const HWND top = m_frame->GetSafeHwnd();
-    Key(top, {VK_CONTROL, true});
-    PumpUntilIdle();
-    DragLesson(*drag);
-    Key(top, {VK_CONTROL, false});
-    PumpUntilIdle();
+    CopyLesson(*drag);
     const CSchedCellPtr copies =
         m_view->GetCellsOfTime(*m_browse, TimeOf(drag->free), m_browse->m_objects).SelectByObject(drag->cell.m_activity);
     ASSERT_FALSE(copies.IsEmpty());
