@@ -239,8 +239,10 @@ TEST_F(SharedFileClientTest, TheWatchThreadFetchesANewerRevisionOverTheFileAndEn
     m_service->AddShare(L"C0DE", "plan.plorx8", 4, "newer revision");
     // The document's own client watches from its load.
     Load(SharePath(), true);
+    // The fetch is counted as it starts: the file is over only once its bytes are written.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (m_service->m_revisionFetches == 0 && std::chrono::steady_clock::now() < end)
+    while (TestShareService::Read(TestShareService::Native(SharePath())) != "newer revision" &&
+           std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(m_service->m_revisionFetches, 1);
     EXPECT_EQ(TestShareService::Read(TestShareService::Native(SharePath())), "newer revision");
