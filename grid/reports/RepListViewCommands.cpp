@@ -14,6 +14,7 @@
 #include "foundation/data/ObjKinds.h"
 #include "graphics/GrfxUiMetrics.h"
 #include "grid/list/ListCtrlTree.h"
+#include "grid/reports/CellWarningTip.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
 #include "grid/reports/RepReportsPage.h"
@@ -46,7 +47,6 @@ constexpr int kUserReportPart = 2;
 constexpr int kSelectionTipTime = 4000;
 constexpr UINT kTipIcon = 3500;
 constexpr int kCellWarningTime = 3500;
-constexpr UINT kCellWarningIcon = 20837;
 
 struct CheckPointSteps {
     UINT from;
@@ -231,25 +231,7 @@ void CRepListView::OnSave()
 
 void CRepListView::DisplayWarningText()
 {
-    if (!GetWarningText().IsEmpty()) {
-        CWnd* const focus = CWnd::GetFocus();
-        if (focus != nullptr) {
-            MSG pending;
-            while (::PeekMessage(&pending, focus->m_hWnd, WM_KEYDOWN, WM_KEYLAST, PM_REMOVE)) {
-            }
-        }
-        int row = -1;
-        int column = -1;
-        if (GetCurrentCell(row, column) && m_hWnd != nullptr) {
-            ScrollCellIntoView(row, column);
-            CRect cell = CalcRectFromRowCol(row, column);
-            ClientToScreen(&cell);
-            ShowTipAt(GetWarningText(), POINT{(cell.left + cell.right) / 2, cell.bottom + 1}, kCellWarningTime, 0,
-                kCellWarningIcon, m_hWnd, 0);
-        }
-        if (focus != nullptr && focus->m_hWnd != nullptr)
-            focus->SetFocus();
-    }
+    ShowCellWarningTip(*this, kCellWarningTime);
     CListBase::DisplayWarningText();
 }
 

@@ -125,17 +125,28 @@ public:
     RepListViewTestPrintGrid() { m_printMode = true; }
 };
 
-TEST_F(RepListViewTest, PrintedInBlackAndWhiteThePrintGridTakesTheGreys)
+// The teachers' report built for printing, and the print grid to show it in.
+class RepListViewPrintTest : public RepListViewTest {
+protected:
+    void SetUp() override
+    {
+        RepListViewTest::SetUp();
+        ASSERT_TRUE(grid->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, CWnd::FromHandle(m_host), 2));
+        grid->OnInitialUpdate();
+        report->printFlag = true;
+        ASSERT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
+    }
+
+    // The grid deletes itself as its window goes.
+    RepListViewTestPrintGrid* const grid = new RepListViewTestPrintGrid;
+    std::unique_ptr<CRepReport> report = CreateReport(*m_document, CRepReportObjects::kReportType);
+};
+
+TEST_F(RepListViewPrintTest, PrintedInBlackAndWhiteThePrintGridTakesTheGreys)
 {
     COptExport& set = COptExports::Of(dynamic_cast<COpts&>(*m_document->GetOptions()))->GetActive();
     set.m_exportTo = COptExport::kExportPrinter;
     set.m_color = false;
-    auto* const grid = new RepListViewTestPrintGrid;
-    ASSERT_TRUE(grid->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 300}, CWnd::FromHandle(m_host), 2));
-    grid->OnInitialUpdate();
-    std::unique_ptr<CRepReport> report = CreateReport(*m_document, CRepReportObjects::kReportType);
-    report->printFlag = true;
-    ASSERT_TRUE(report->BuildFor(false, kKindTeacher, CDataObjs(), CSchedFilter(), nullptr));
     grid->SetReport(report.get());
     const auto interior = [&](int row, int column) {
         return grid->LookupStyleRowCol(row, column).m_interior.value_or(CGXInterior{}).m_colour;
@@ -152,6 +163,69 @@ TEST_F(RepListViewTest, PrintedInBlackAndWhiteThePrintGridTakesTheGreys)
     set.m_color = true;
     grid->SetReport(report.get());
     EXPECT_EQ(interior(1, 2), GetThemeColor(THEME_LIST_BACK));
+    grid->SetReport(nullptr);
+}
+
+TEST_F(RepListViewPrintTest, AWideTitleSpreadsItsMissingWidthOverTheColumnsTheRemainderFromTheFirst)
+{
+    // A wrapped title grows in height instead.
+    report->GetTitleColumn().wordWrap = false;
+    grid->SetReport(report.get());
+    const auto widths = [&] {
+        std::vector<int> shown;
+        for (int column = 1; column <= grid->GetColCount(); ++column)
+            if (grid->GetColWidth(column) > 0)
+                shown.push_back(grid->GetColWidth(column));
+        return shown;
+    };
+    const auto fitWithTitle = [&](const CString& title) {
+        grid->GetCells().SetValue(0, CRepReport::kMarkGridColumn, title);
+        grid->FitRowsAndColumns(true);
+        return widths();
+    };
+    const std::vector<int> natural = fitWithTitle(CString());
+    ASSERT_GE(natural.size(), 2U) << "the marks and the names";
+    const int naturalTotal = grid->GetTotalColumnWidth();
+    const int visible = static_cast<int>(natural.size());
+
+    // The title's own width, as its cell measures it; kept short of the measuring limit.
+    CClientDC dc(grid);
+    const auto titleWidth = [&] {
+        CGXStyle style = grid->LookupStyleRowCol(0, CRepReport::kMarkGridColumn);
+        style.m_wrapText = false;
+        return grid->GetControl(0, CRepReport::kMarkGridColumn).CalcSize(&dc, 0, CRepReport::kMarkGridColumn, style, false).cx;
+    };
+
+    struct Case {
+        const char* name;
+        bool wantRemainder;
+    };
+    const Case cases[] = {{"a width that divides evenly", false}, {"a width with a remainder", true}};
+    for (const Case& c : cases) {
+        bool found = false;
+        // Wide letters and one narrower letter reach both odd and even widths.
+        for (int length = 1; length <= 24 * 8 && !found; ++length) {
+            const CString title = CString(L'W', length / 8) + CString(L"ilrxt.,1"[length % 8]);
+            grid->GetCells().SetValue(0, CRepReport::kMarkGridColumn, title);
+            const int missing = titleWidth() - naturalTotal;
+            if (missing <= 0 || (missing % visible != 0) != c.wantRemainder)
+                continue;
+            found = true;
+            const std::vector<int> fitted = fitWithTitle(title);
+            ASSERT_EQ(fitted.size(), natural.size()) << c.name;
+            EXPECT_EQ(grid->GetTotalColumnWidth(), naturalTotal + missing) << c.name << ": no pixel is lost";
+            for (int i = 0; i < visible; ++i) {
+                const int share = missing / visible + (i < missing % visible ? 1 : 0);
+                EXPECT_EQ(fitted[static_cast<std::size_t>(i)], natural[static_cast<std::size_t>(i)] + share)
+                    << c.name << ", column " << i;
+            }
+        }
+        EXPECT_TRUE(found) << c.name << ": no title length gave it";
+    }
+
+    // A title narrower than the columns leaves them as their contents set them.
+    EXPECT_EQ(fitWithTitle(L"W"), natural);
+    EXPECT_EQ(grid->GetTotalColumnWidth(), naturalTotal);
     grid->SetReport(nullptr);
 }
 

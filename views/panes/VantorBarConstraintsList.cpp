@@ -22,6 +22,7 @@
 #include "grid/list/ListCtrlMultiLine.h"
 #include "grid/list/ListCtrlTriangle.h"
 #include "grid/list/ListCtrlViolation.h"
+#include "grid/reports/CellWarningTip.h"
 #include "model/Obj.h"
 #include "model/ObjSet.h"
 #include "model/Objs.h"
@@ -59,7 +60,6 @@ constexpr UINT kConstViolationPhrase = 3518;
 constexpr UINT kConstOnlinePhrase = 6321;
 constexpr UINT kConstYesPhrase = 2616;
 constexpr UINT kConstNoPhrase = 2617;
-constexpr UINT kConstWarningIcon = 20837;
 constexpr UINT kConstFontFacesPhrase = 258;
 constexpr UINT kConstFontSizePhrase = 264;
 
@@ -630,7 +630,7 @@ bool CVantorBarConstraintsList::ValidateValue(int row, int col, const CString& t
     const CConstraintEditCheck check =
         CheckConstraintEdit(binding->instance->GetValues(binding->variant, binding->key), col - m_minColumn, text);
     if (!check.IsValid()) {
-        m_warning = GetPhrase(check.warning);
+        SetWarningText(GetPhrase(check.warning));
         return false;
     }
     CGXStyle style;
@@ -767,27 +767,10 @@ void CVantorBarConstraintsList::OnSave()
         document->RequestSave(CString(), true);
 }
 
-void CVantorBarConstraintsList::ShowWarningTip()
+void CVantorBarConstraintsList::DisplayWarningText()
 {
-    if (m_warning.IsEmpty())
-        return;
-    CWnd* const focus = CWnd::GetFocus();
-    if (focus != nullptr) {
-        MSG pending;
-        while (::PeekMessage(&pending, focus->m_hWnd, WM_KEYDOWN, WM_KEYLAST, PM_REMOVE)) {
-        }
-    }
-    int row = -1;
-    int col = -1;
-    if (GetCurrentCell(row, col)) {
-        RedrawRange(CGXRange(row, col), kGridInvalidate);
-        const RECT cell = ScreenCellRect(row, col);
-        ShowTipAt(m_warning, POINT{(cell.left + cell.right) / 2, cell.bottom + 1}, kConstTipTimeout, 0, kConstWarningIcon,
-                  m_hWnd, 0);
-    }
-    if (focus != nullptr && focus->m_hWnd != nullptr)
-        focus->SetFocus();
-    m_warning.Empty();
+    ShowCellWarningTip(*this, kConstTipTimeout);
+    CListBase::DisplayWarningText();
 }
 
 BOOL CVantorBarConstraintsList::SetCurrentCell(int row, int col, UINT flags)
@@ -812,7 +795,7 @@ BOOL CVantorBarConstraintsList::IsCellEditable(int row, int col, const CString& 
                                                const CGXStyle& style)
 {
     if (IsValueCell(row, col) && !ValidateValue(row, col, text, false)) {
-        ShowWarningTip();
+        DisplayWarningText();
         return FALSE;
     }
     return CListBase::IsCellEditable(row, col, text, flags, style);

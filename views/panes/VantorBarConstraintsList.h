@@ -88,9 +88,8 @@ public:
     CString GetRawValueText(int row, int col) const;
     // Every selected value cell emptied.
     void ClearSelectedValues();
-    const CString& GetWarningText() const { return m_warning; }
     // The pending warning as a balloon under the current cell, then forgotten.
-    void ShowWarningTip();
+    void DisplayWarningText() override;
 
     // Each one undo step; nothing while no constraint is listed.
     void OnDelete();
@@ -169,7 +168,6 @@ private:
     CDataTree* m_sourceTree = nullptr;
     int m_sourceChangeCounter = -1;
     std::unique_ptr<CDataTree> m_ownTree;
-    CString m_warning;
     // The value cell whose raw text shows while it is current.
     int m_rawRow = -1;
     int m_rawCol = -1;

@@ -14,7 +14,7 @@ BOOL CVantorConstraintValueEdit::OnEditKey(UINT key)
         const int row = GetEditRow();
         const int col = GetEditCol();
         if (!m_list.ValidateValue(row, col, GetCurrentText(row, col), false)) {
-            m_list.ShowWarningTip();
+            m_list.DisplayWarningText();
             return TRUE;
         }
     }
