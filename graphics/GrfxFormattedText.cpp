@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -74,7 +75,7 @@ CGrfxFormattedText& CGrfxFormattedText::operator=(const CGrfxFormattedText& othe
     return *this;
 }
 
-void CGrfxFormattedText::AppendFormattedTextSection(const CGrfxFormattedTextSection& section)
+void CGrfxFormattedText::AppendFormattedTextSection(CGrfxFormattedTextSection section)
 {
     if (!sections.empty()) {
         CGrfxFormattedTextSection& last = sections.back();
@@ -89,7 +90,7 @@ void CGrfxFormattedText::AppendFormattedTextSection(const CGrfxFormattedTextSect
             return;
         }
     }
-    sections.push_back(section);
+    sections.push_back(std::move(section));
 }
 
 void CGrfxFormattedText::Clear()

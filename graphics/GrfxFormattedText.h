@@ -18,7 +18,7 @@ public:
 
     // An equal section is dropped; a section that is not standalone joins the last one when neither has a
     // background; any other is added at the end.
-    void AppendFormattedTextSection(const CGrfxFormattedTextSection& section);
+    void AppendFormattedTextSection(CGrfxFormattedTextSection section);
     void Clear();
     bool IsEmpty() const { return sections.empty(); }
 

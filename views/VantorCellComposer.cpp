@@ -95,16 +95,30 @@ CVantorCellComposer::CVantorCellComposer(const CVantorView& view, const CRequest
     m_sameColor = look.sameColor;
     CObjActivity* const activity = request.cells != nullptr ? request.cells->GetActivity() : nullptr;
     m_extracurricular = activity != nullptr && activity->IsExtracurricular();
+    m_kindsUsed.fill(-1);
 }
 
 bool CVantorCellComposer::IsKindUsed(int kind)
 {
     if (m_school == nullptr || kind < 0)
         return true;
-    const auto known = m_kindsUsed.find(kind);
-    if (known != m_kindsUsed.end())
-        return known->second;
-    return m_kindsUsed[kind] = m_school->IsKindUsed(kind);
+    if (kind >= static_cast<int>(m_kindsUsed.size()))
+        return m_school->IsKindUsed(kind);
+    signed char& known = m_kindsUsed[static_cast<size_t>(kind)];
+    if (known < 0)
+        known = m_school->IsKindUsed(kind) ? 1 : 0;
+    return known != 0;
+}
+
+bool CVantorCellComposer::IsPlaced(const COptFormatTextCellProperty& item) const
+{
+    return std::ranges::find(m_placed, &item) != m_placed.end();
+}
+
+void CVantorCellComposer::Place(const COptFormatTextCellProperty& item)
+{
+    if (!IsPlaced(item))
+        m_placed.push_back(&item);
 }
 
 bool CVantorCellComposer::ShowsSameLesson(const CSchedCell& a, const CSchedCell& b)
@@ -158,8 +172,10 @@ void CVantorCellComposer::ComposePass(const CSchedCell* cell, int pass)
         for (const COptFormatTextCellProperty* item : m_format->GetPosition(p).m_formats)
             ComposeItem(*item, p, cell, pass);
     }
-    if (pass == 0)
-        m_placed.insert(m_sameInChain.begin(), m_sameInChain.end());
+    if (pass == 0) {
+        for (const COptFormatTextCellProperty* item : m_sameInChain)
+            Place(*item);
+    }
 }
 
 bool CVantorCellComposer::PassesSchema(const COptFormatTextCellProperty& item) const
@@ -190,7 +206,7 @@ void CVantorCellComposer::CollectSameInChain(int p)
         if (!IsSameInChain(*item))
             return;
         if (position.IsAloneOnLine(item))
-            m_sameInChain.insert(item);
+            m_sameInChain.push_back(item);
     }
 }
 
@@ -209,10 +225,10 @@ void CVantorCellComposer::ComposeItem(const COptFormatTextCellProperty& item, in
     if (!IsKindUsed(item.m_kind))
         return;
     if (position.hideOther && m_request.fieldMap == nullptr && IsResourceKind(item.m_kind)) {
-        m_placed.insert(&item);
+        Place(item);
         return;
     }
-    if (m_placed.contains(&item) || !PassesSchema(item))
+    if (IsPlaced(item) || !PassesSchema(item))
         return;
     std::vector<const CSchedCell*> scope;
     if (cell != nullptr) {
@@ -566,10 +582,10 @@ void CVantorCellComposer::Append(int p, const CString& prefix, const CString& va
 {
     CPosition& position = m_positions[static_cast<size_t>(p)];
     const CDataColor noBackground(CGrfxFormattedTextSection::kNoBackground);
-    const CGrfxFormattedTextSection section(prefix, value, postfix, font, textColor, wordWrap, key,
-                                            background != nullptr ? *background : noBackground, ++m_sections, newLine,
-                                            false, false, g_programLanguage.IsRightToLeft());
-    m_block.m_blocks[static_cast<size_t>(p)].AppendFormattedTextSection(section);
+    m_block.m_blocks[static_cast<size_t>(p)].AppendFormattedTextSection(
+        CGrfxFormattedTextSection(prefix, value, postfix, font, textColor, wordWrap, key,
+                                  background != nullptr ? *background : noBackground, ++m_sections, newLine, false,
+                                  false, g_programLanguage.IsRightToLeft()));
     position.pendingLine = false;
     position.shownInPass = true;
 }

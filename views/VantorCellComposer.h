@@ -6,11 +6,10 @@
 
 #include "foundation/color/DataColor.h"
 #include "foundation/data/DataObjs.h"
+#include "foundation/data/ObjKinds.h"
 #include "platform/mfc/values/String.h"
 
 #include <array>
-#include <map>
-#include <set>
 #include <vector>
 
 class CDataMapPtrToString;
@@ -115,6 +114,8 @@ private:
 
     // The institution's answers, asked once a kind.
     bool IsKindUsed(int kind);
+    bool IsPlaced(const COptFormatTextCellProperty& item) const;
+    void Place(const COptFormatTextCellProperty& item);
     // The item's font as the style, the forced angle and the mini schedule make it.
     CGrfxFont* ItemFont(const COptFormatTextCellProperty& item, const CFontStyle& style) const;
     int Key(const COptFormatTextCellProperty& item, int formatKind) const;
@@ -132,9 +133,11 @@ private:
     bool m_sameColor = false;
     // The first lesson's activity is extracurricular: its texts take the position's smallest size.
     bool m_extracurricular = false;
-    std::map<int, bool> m_kindsUsed;
-    std::set<const COptFormatTextCellProperty*> m_placed;
-    std::set<const COptFormatTextCellProperty*> m_sameInChain;
+    // Per kind up to the end room: -1 until asked, then whether the school uses it.
+    std::array<signed char, kKindEndRoom + 1> m_kindsUsed{};
+    // A format has a few dozen items at most: a linear search beats a tree's allocations.
+    std::vector<const COptFormatTextCellProperty*> m_placed;
+    std::vector<const COptFormatTextCellProperty*> m_sameInChain;
     std::vector<const CSchedCell*> m_chain;  // the distinct cells of the chain
     std::array<CPosition, kPositions> m_positions;
     // Where the note, the type and the link showed; -1 nowhere, -2 in several positions.

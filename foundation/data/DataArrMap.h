@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 // How Sort orders an element type (numbers and pointers by value) and, for element types that begin
@@ -45,6 +46,27 @@ public:
     CDataArrMap& operator=(const CDataArrMap& other)
     {
         Copy(other);
+        return *this;
+    }
+    // Takes the other array's buffer, flags and empty value and keeps its own grow step; the other
+    // array is left empty without a buffer, with its flags and empty value.
+    CDataArrMap(CDataArrMap&& other) noexcept(std::is_nothrow_copy_constructible_v<T>)
+        : m_elements(std::move(other.m_elements)),
+          m_capacity(std::exchange(other.m_capacity, 0)),
+          m_count(std::exchange(other.m_count, 0)),
+          m_flags(other.m_flags),
+          m_emptyValue(other.m_emptyValue)
+    {
+    }
+    CDataArrMap& operator=(CDataArrMap&& other) noexcept(std::is_nothrow_copy_assignable_v<T>)
+    {
+        if (&other != this) {
+            m_emptyValue = other.m_emptyValue;
+            m_elements = std::move(other.m_elements);
+            m_capacity = std::exchange(other.m_capacity, 0);
+            m_count = std::exchange(other.m_count, 0);
+            m_flags = other.m_flags;
+        }
         return *this;
     }
     virtual ~CDataArrMap() = default;

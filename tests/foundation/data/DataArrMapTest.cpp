@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -452,6 +453,47 @@ TEST(DataArrMap, SwapExchangesElementsEmptyValuesAndFlagsButNotTheGrowSteps)
     second.Add(8);
     EXPECT_EQ(second.GetCapacity(), 4);
     EXPECT_EQ(ElementsOf(second), (std::vector<int>{4, 6, 8}));
+}
+
+TEST(DataArrMap, MovesTakeTheBufferAndLeaveTheSourceEmptyButUsable)
+{
+    CDataArrMap<Label> source(0, Label{CString(L"-"), 0});
+    source.AddValues(Label{CString(L"Maths"), 1}, Label{CString(L"Art"), 2});
+    source.SetFlags(0x20);
+    source.SetGrowBy(10);
+    const Label* buffer = source.GetPtrAt(0);
+
+    CDataArrMap<Label> moved(std::move(source));
+    EXPECT_EQ(moved.GetPtrAt(0), buffer);
+    EXPECT_EQ(ElementsOf(moved), (std::vector<Label>{{CString(L"Maths"), 1}, {CString(L"Art"), 2}}));
+    EXPECT_EQ(moved.GetFlags(), 0x20);
+    EXPECT_EQ(moved.GetEmptyValue().text, CString(L"-"));
+    // The source is empty without a buffer, keeps its own grow step, empty value and flags, and takes new elements.
+    EXPECT_TRUE(source.IsEmpty());
+    EXPECT_EQ(source.GetCapacity(), 0);
+    EXPECT_EQ(source.GetFlags(), 0x20);
+    source.Add(Label{CString(L"-"), 0});
+    EXPECT_TRUE(source.IsEmpty());
+    source.Add(Label{CString(L"Music"), 3});
+    EXPECT_EQ(source.GetCapacity(), 10);
+    // The target of an assignment keeps its grow step.
+    moved.Add(Label{CString(L"Music"), 3});
+    EXPECT_EQ(moved.GetCapacity(), 4);
+
+    CDataArrMap<Label> assigned(0, Label{CString(L"?"), 0});
+    assigned.SetGrowBy(5);
+    assigned.Add(Label{CString(L"Drama"), 4});
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetCount(), 3);
+    EXPECT_EQ(assigned.GetEmptyValue().text, CString(L"-"));
+    EXPECT_TRUE(moved.IsEmpty());
+    assigned.Add(Label{CString(L"Drama"), 4});
+    assigned.Add(Label{CString(L"Poetry"), 5});
+    EXPECT_EQ(assigned.GetCapacity(), 9);
+
+    CDataArrMap<Label>& self = assigned;
+    assigned = std::move(self);
+    EXPECT_EQ(assigned.GetCount(), 5);
 }
 
 TEST(DataArrMap, SortsOrderByTheElementTypesOrderOrByACallersComparison)
