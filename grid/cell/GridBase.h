@@ -13,6 +13,7 @@
 #include "grid/cell/GridMapRowCol.h"
 #include "grid/cell/GridMergedCells.h"
 #include "grid/cell/GridRowCol.h"
+#include "grid/cell/GridUnitsFrame.h"
 #include "grid/cell/GridUnitsMarker.h"
 #include "grid/cell/GridUnitsState.h"
 #include "platform/mfc/values/Array.h"
@@ -41,6 +42,8 @@ public:
     using CUnitsMarker = CGridUnitsMarker;
     using CUnitsStates = CList<CUnitsState>;
     using CUnitsMarkers = CList<CUnitsMarker*>;
+    using CUnitsFrame = CGridUnitsFrame;
+    using CUnitsFrames = CList<CUnitsFrame>;
 
     CGridBase();
     CGridBase(const CGridBase&) = delete;
@@ -249,7 +252,11 @@ public:
     void RemoveRowUnitsStates(int kind, int row, int left, int top, int right, int bottom);
     void RemoveColUnitsStates(int kind, int col, int left, int top, int right, int bottom);
     void RemoveUnitsStatesIn(int kind, int left, int top, int right, int bottom);
+    // The frames of the kind go too.
     void RemoveUnitsStates(int kind);
+    // A frame around the span, drawn over the body while its kind is enabled.
+    void AddUnitsMarker(int kind, int left, int top, int right, int bottom);
+    const CUnitsFrames& GetUnitsFrames() const { return m_unitsFrames; }
     const CUnitsStates* GetRowUnitsStates(int row) const;
     const CUnitsStates* GetColUnitsStates(int col) const;
     // Null outside the arrays and before the line's first marker.
@@ -561,6 +568,7 @@ protected:
     CArray<std::unique_ptr<CList<CGridUnitsState>>> m_colStates;
     CArray<std::unique_ptr<CList<CGridUnitsMarker*>>> m_rowMarkers;
     CArray<std::unique_ptr<CList<CGridUnitsMarker*>>> m_colMarkers;
+    CList<CGridUnitsFrame> m_unitsFrames;
     CMap<int, int, bool, bool> m_enabledStateKinds;
     bool m_bStateEndMarks = false;
 
@@ -698,6 +706,7 @@ private:
     void DrawLines(CDC* dc, const CPaint& paint, bool rows);
     void DrawMarkers(CDC* dc, const CPaint& paint, bool rows);
     void DrawUnitsStates(CDC* dc, const CPaint& paint, bool rows);
+    void DrawUnitsFrames(CDC* dc, const CPaint& paint);
     // Whether a shown line's band meets the paint's clip box.
     bool LineMeetsClip(int line, bool rows, const CPaint& paint) const;
     CStatesArray& StatesOf(bool rows) { return rows ? m_rowStates : m_colStates; }

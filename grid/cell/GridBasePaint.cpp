@@ -254,6 +254,7 @@ void CGridBase::DrawGrid(CDC* dc, CGridCellRange range, CRect rect, bool doubleB
         target->IntersectClipRect(m_bodyArea);
         DrawUnitsStates(target, paint, true);
         DrawUnitsStates(target, paint, false);
+        DrawUnitsFrames(target, paint);
         target->RestoreDC(saved);
     }
     DrawSelection(&grfx);
@@ -480,6 +481,23 @@ void CGridBase::DrawUnitsStates(CDC* dc, const CPaint& paint, bool rows)
             DrawUnitsState(dc, &state, previous, pos ? &list->GetAt(pos) : nullptr, given);
             previous = &state;
         }
+    }
+}
+
+void CGridBase::DrawUnitsFrames(CDC* dc, const CPaint& paint)
+{
+    CBrush brush(RGB(0, 0, 0));
+    for (POSITION pos = m_unitsFrames.GetHeadPosition(); pos;) {
+        const CUnitsFrame& frame = m_unitsFrames.GetNext(pos);
+        if (!IsUnitsStateKindEnabled(frame.m_nKind))
+            continue;
+        const CRect& u = frame.m_units;
+        CRect rect = GetUnitsRangeRect(u.left, u.top, u.right, u.bottom, true);
+        rect.OffsetRect(paint.origin.x - m_nGridLineWidth, paint.origin.y - m_nGridLineWidth);
+        // Two pixels wide, so that it stands out from the grid lines it lies on.
+        dc->FrameRect(&rect, &brush);
+        rect.DeflateRect(1, 1);
+        dc->FrameRect(&rect, &brush);
     }
 }
 

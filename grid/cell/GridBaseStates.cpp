@@ -136,6 +136,20 @@ void CGridBase::RemoveUnitsStates(int kind)
 {
     RemoveStates(true, kind, -1, kAnyUnits);
     RemoveStates(false, kind, -1, kAnyUnits);
+    for (POSITION pos = m_unitsFrames.GetHeadPosition(); pos;) {
+        const POSITION at = pos;
+        const int frameKind = m_unitsFrames.GetNext(pos).m_nKind;
+        if (kind == -1 || frameKind == kind)
+            m_unitsFrames.RemoveAt(at);
+    }
+}
+
+void CGridBase::AddUnitsMarker(int kind, int left, int top, int right, int bottom)
+{
+    m_unitsFrames.AddTail(CUnitsFrame(kind, CRect(left, top, right, bottom)));
+    CRect area = GetUnitsRangeRect(left, top, right, bottom, true);
+    area.InflateRect(m_nGridLineWidth, m_nGridLineWidth);
+    InvalidateArea(&area);
 }
 
 const CGridBase::CUnitsStates* CGridBase::GetRowUnitsStates(int row) const

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -200,6 +201,31 @@ TEST_F(GridStatesTest, MarkersGoAtTheHeadOrTailAndAnIndexOutsideThrows)
     EXPECT_THROW(m_grid.AddRowUnitsMarker(-1, first, false), std::invalid_argument);
     m_grid.RemoveAllColUnitsMarkers();
     EXPECT_THROW(m_grid.AddColUnitsMarker(1, first, false), std::invalid_argument);
+}
+
+TEST_F(GridStatesTest, FramesShowWithTheirKindAndGoWithItsStates)
+{
+    Lay(false);
+    m_grid.AddUnitsMarker(2, 1, 0, 2, 30);
+    m_grid.AddUnitsMarker(1, 2, 10, 3, 20);
+    const CRect frame = m_grid.GetUnitsRangeRect(1, 0, 2, 30, true);
+    const auto corners = [&] {
+        FrameworkCanvas canvas(62, 62);
+        m_grid.DrawGrid(&canvas.dc, CGridCellRange(1, 1, 5, 5), CRect(0, 0, 62, 62), false, false);
+        const std::set<std::pair<int, int>> ink = canvas.Where(kStateInk);
+        return ink.count({frame.left, frame.top}) == 1 && ink.count({frame.left + 1, frame.top + 1}) == 1 &&
+               ink.count({frame.right - 1, frame.bottom - 1}) == 1;
+    };
+    EXPECT_FALSE(corners()) << "not drawn while its kind is off";
+    m_grid.EnableUnitsStateKind(2, true, false);
+    EXPECT_TRUE(corners());
+
+    m_grid.RemoveUnitsStates(2);
+    ASSERT_EQ(m_grid.GetUnitsFrames().GetCount(), 1);
+    EXPECT_EQ(m_grid.GetUnitsFrames().GetHead().m_nKind, 1);
+    EXPECT_FALSE(corners());
+    m_grid.RemoveUnitsStates(-1);
+    EXPECT_TRUE(m_grid.GetUnitsFrames().IsEmpty());
 }
 
 }  // namespace
