@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace gp = Gdiplus;
@@ -191,6 +193,44 @@ TEST(GdiplusGeometryTest, TheTurnedFrameMapsItsCornersOntoTheRectangle)
     // The previous transform put back draws unturned again.
     graphics.ResetTransform();
     EXPECT_TRUE(graphics.World().IsIdentity());
+}
+
+// A long slanted translucent band, smoothed, over an opaque ground, with its top left corner at the point.
+void FillSlantedBand(MemoryCanvas& canvas, int x, int y)
+{
+    canvas.Fill(RGB(20, 90, 200));
+    gp::Graphics graphics(canvas.Dc());
+    graphics.SetSmoothingMode(gp::SmoothingModeAntiAlias);
+    gp::GraphicsPath band;
+    const gp::PointF corners[] = {{x + 0.3f, y + 0.6f}, {x + 9.7f, y + 0.2f}, {x + 120.4f, y + 70.5f}, {x + 110.2f, y + 73.9f}};
+    band.AddPolygon(corners, 4);
+    gp::SolidBrush brush(gp::Color(96, 250, 160, 10));
+    graphics.FillPath(&brush, &band);
+}
+
+TEST(GdiplusGeometryTest, ASmoothTranslucentFillDrawsTheSamePixelsWhereverItLiesAndHoweverItIsClipped)
+{
+    MemoryCanvas near(130, 80);
+    FillSlantedBand(near, 0, 0);
+    for (const auto& [x, y, clipTop] : {std::tuple{437, 291, 0}, std::tuple{3, 5, 0}, std::tuple{437, 291, 300}}) {
+        SCOPED_TRACE(testing::Message() << "at " << x << ", " << y << ", clipped from row " << clipTop);
+        MemoryCanvas far(640, 400);
+        if (clipTop > 0) {
+            const HRGN clip = CreateRectRgn(0, clipTop, 640, 400);
+            SelectClipRgn(far.Dc(), clip);
+            DeleteObject(clip);
+        }
+        FillSlantedBand(far, x, y);
+        const std::uint32_t ground = far.At(0, 0);
+        int differing = 0;
+        for (int row = 0; row < 80; ++row) {
+            for (int column = 0; column < 130; ++column) {
+                const std::uint32_t expected = y + row < clipTop ? ground : near.At(column, row);
+                differing += far.At(x + column, y + row) != expected;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(GdiplusGeometryTest, TheRoundRectanglePathIsSymmetricAboutBothCentreLines)
