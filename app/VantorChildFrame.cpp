@@ -48,19 +48,6 @@ BOOL CVantorChildFrame::PreCreateWindow(CREATESTRUCT& creation)
     return CMDIChildWnd::PreCreateWindow(creation);
 }
 
-CVantorChildFrame::CBusyScope::CBusyScope(CVantorChildFrame* frame)
-    : m_hFrame(frame != nullptr ? frame->m_hWnd : nullptr), m_bWasBusy(frame != nullptr && frame->IsBusy())
-{
-    if (m_hFrame != nullptr)
-        frame->SetBusy(true);
-}
-
-CVantorChildFrame::CBusyScope::~CBusyScope()
-{
-    if (auto* const frame = dynamic_cast<CVantorChildFrame*>(CWnd::FromHandlePermanent(m_hFrame)))
-        frame->SetBusy(m_bWasBusy);
-}
-
 bool CVantorChildFrame::IsClosingOnThisThread()
 {
     return t_closingChildFrame;

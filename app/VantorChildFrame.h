@@ -37,20 +37,6 @@ public:
     bool IsBusy() const { return m_bBusy; }
     void SetBusy(bool busy) { m_bBusy = busy; }
 
-    // The busy flag set while it lives, then put back as it was, so that busy spans may nest. The frame
-    // is found again by its window at the end, as it may close in the messages pumped meanwhile.
-    class CBusyScope {
-    public:
-        explicit CBusyScope(CVantorChildFrame* frame);
-        ~CBusyScope();
-        CBusyScope(const CBusyScope&) = delete;
-        CBusyScope& operator=(const CBusyScope&) = delete;
-
-    private:
-        const HWND m_hFrame;
-        const bool m_bWasBusy;
-    };
-
 protected:
     CVantorChildFrame() = default;
 

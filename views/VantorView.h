@@ -58,8 +58,6 @@ class COptCellSettings;
 class COptFormatTextCell;
 class COpts;
 class CMenu;
-class CFrameWnd;
-class CVantorChildFrame;
 class CVantorDoc;
 class CSchedBrowseOwner;
 class CSchedCell;
@@ -209,12 +207,6 @@ public:
     enum class CToolBarRules { kPage, kTimetableEditing, kSidePane, kReportEditing, kUndo };
     int UpdateToolBars();
     void UpdateToolBar(CCtrlToolBar& bar, CToolBarRules rules);
-    // The side-pane toolbar's buttons that stand for one another by the mode, the tab and the kind, and
-    // its pressed Editing Mode; what its enable rules read of the side pane.
-    void ExchangeSidePaneButtons(CCtrlToolBar& bar) const;
-    std::optional<bool> SidePaneButtonRule(UINT command) const;
-    // The page toolbar's preset and Notifications buttons shown, its version button hidden.
-    void ShowDocumentButtonWindows() const;
 
     // The browse tabs: every tab but the last, the placeholder that opens a new one, carries a copy of
     // a browse on which the view holds a reference.
@@ -574,21 +566,12 @@ public:
     // The mode strip, the bars and the toolbars that the mode and page show, the others hidden, and
     // the column arranged.
     void ApplyBarLayout(int mode, int page);
-    // A bar shown, hidden or resized by its own content: the shown bars' sizes taken for the current
-    // mode and page, then its layout applied again. A mini bar resized by its content forgets the
-    // heights kept for it and the side pane, which then share the column anew.
-    void ReapplyBarLayout(bool miniBarResized);
-    // The column's last bar reaches its end whatever it asks: while the mini bar asks for a height of its
-    // own, the side pane above it gives or takes the difference, so that the mini bar keeps that height.
-    void GiveColumnRestToSidePane(CFrameWnd& frame);
     // The resizable bars docked in the column: their width, never below a bar's own minimum; the
     // side panes' and the mini bars' heights.
     void SetDockedBarWidths(int width);
     void SetDockedBarHeights(int sideHeight, int miniHeight);
     // Set once a layout was applied; till then the windows' sizes are not remembered.
     bool m_bBarLayoutApplied = false;
-    // The frame that holds the view, null before it has one.
-    CVantorChildFrame* GetChildFrame() const;
 
     // The mode strip's switch, once it recorded the page and mode: the page's windows shown, the view
     // laid out, the browses moved between the modes when told.
@@ -609,8 +592,6 @@ public:
     // The properties pane's questions (VantorViewProperties.cpp).
     // The activities' schema enables a time row (86, 196, 204 or 290) and a date row (85, 187, 226 or 227).
     bool HasRecurrenceProperties() const;
-    // The activities can be placed by patterns of their own: their schema has the recurrence rows.
-    bool CanScheduleByPattern() const { return HasRecurrenceProperties(); }
     // Whether the view offers objects of the kind: activities always; another kind the institution uses
     // when the activities' schema has a row for it (for teachers and students, or for groups).
     bool IsKindShown(int kind) const;

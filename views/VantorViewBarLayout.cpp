@@ -170,15 +170,10 @@ CSize CVantorView::GetBarSize(int mode, int page, CColumnBar bar) const
     return {width, heights.mini};
 }
 
-CVantorChildFrame* CVantorView::GetChildFrame() const
-{
-    return dynamic_cast<CVantorChildFrame*>(GetParentFrame());
-}
-
 void CVantorView::FitBarsToFrame(int width, int height, bool resetWidth, std::optional<int> miniHeight)
 {
     const CFrameWnd* const parent = GetParentFrame();
-    const CVantorChildFrame* const child = GetChildFrame();
+    const auto* const child = dynamic_cast<const CVantorChildFrame*>(parent);
     if (parent == nullptr || (child != nullptr && child->IsBusy()) ||
         GetColumnBarWindow(CColumnBar::kMini) == nullptr)
         return;
@@ -229,24 +224,6 @@ void CVantorView::ArrangeBars(int mode, int page)
         column->ArrangeControlBars(order);
 }
 
-void CVantorView::GiveColumnRestToSidePane(CFrameWnd& frame)
-{
-    auto* const side = dynamic_cast<CCtrlBarBase*>(GetColumnBarWindow(CColumnBar::kSidePane));
-    const auto* const mini = dynamic_cast<const CCtrlBarBase*>(GetColumnBarWindow(CColumnBar::kMini));
-    if (side == nullptr || mini == nullptr || !m_pMiniBar->KeepsOwnHeight() || !side->IsWindowVisible() ||
-        !mini->IsWindowVisible())
-        return;
-    CRect sideWindow;
-    CRect miniWindow;
-    side->GetWindowRect(&sideWindow);
-    mini->GetWindowRect(&miniWindow);
-    const int excess = miniWindow.Height() - mini->m_sizeVert.cy;
-    if (excess == 0)
-        return;
-    side->m_sizeVert.cy = std::max<int>(side->m_minVert.cy, sideWindow.Height() + excess);
-    frame.RecalcLayout();
-}
-
 void CVantorView::ApplyBarLayout(int mode, int page)
 {
     CVantorMainFrame* const frame = ColumnMainFrame();
@@ -254,12 +231,9 @@ void CVantorView::ApplyBarLayout(int mode, int page)
         return;
     if (auto* const strip = dynamic_cast<CControlBar*>(m_pModeBar.get()); strip != nullptr && strip->m_hWnd != nullptr)
         frame->DockBar(strip, AFX_IDW_DOCKBAR_BOTTOM, FALSE);
-    CVantorChildFrame* const child = GetChildFrame();
-    // The bars sized and docked here are not fitted again to the main window meanwhile.
-    const CVantorChildFrame::CBusyScope busy(child);
     const bool timetable = page == kPageTimetable;
     const bool editing = timetable && mode >= kModeInteractive && mode <= kModeDailyChanges;
-    if (child != nullptr)
+    if (auto* const child = dynamic_cast<CVantorChildFrame*>(GetParentFrame()))
         child->SetTimetableLayout(editing);
     const bool combinations = m_pCombinationsBar != nullptr && m_pCombinationsBar->IsShown() && timetable &&
                               (mode == kModeInteractive || mode == kModeDailyChanges);
@@ -269,27 +243,12 @@ void CVantorView::ApplyBarLayout(int mode, int page)
     };
     show(ColumnControlBar(*this, CColumnBar::kMini), editing);
     show(ColumnControlBar(*this, CColumnBar::kSidePane), editing);
-    if (timetable && m_pBottomSchedule != nullptr)
-        m_pBottomSchedule->SetShown(true);
     show(ColumnControlBar(*this, CColumnBar::kCombinations), combinations);
     show(&frame->GetEditToolBar(), timetable);
     show(&frame->GetDatabaseToolBar(), editing);
     show(&frame->GetReportsToolBar(), page == kPageReports);
     ArrangeBars(mode, page);
     frame->RecalcLayout();
-    GiveColumnRestToSidePane(*frame);
     frame->UpdateWindow();
     m_bBarLayoutApplied = true;
-}
-
-void CVantorView::ReapplyBarLayout(bool miniBarResized)
-{
-    const int mode = GetScheduleMode();
-    const int page = GetViewPage();
-    RememberBarSizes(mode, page, true);
-    if (miniBarResized) {
-        ForgetBarHeight(mode, page, CColumnBar::kMini);
-        ForgetBarHeight(mode, page, CColumnBar::kSidePane);
-    }
-    ApplyBarLayout(mode, page);
 }

@@ -84,10 +84,6 @@ public:
                                     CSchedCellPtr* /*cells*/)
     {
     }
-    // What the side-pane toolbar follows beside the active tab: the resource kind the objects tree
-    // shows (-1 while it shows a page of the institution), and whether the editing mode is on.
-    virtual int GetShownKind() const { return -1; }
-    virtual bool IsEditingMode() const { return false; }
 
     // What the document's notices reach of the side pane; nothing while it was not made.
     virtual CVantorActivitiesList* GetActivitiesList() { return nullptr; }
@@ -157,8 +153,6 @@ public:
     virtual bool IsMiniScheduleGrid(HWND window) const = 0;
     // The height it takes of the column's available height when it is given none.
     virtual int GetColumnHeight(int /*available*/) const { return 0; }
-    // It asks for a height of its own rather than what the side pane leaves it.
-    virtual bool KeepsOwnHeight() const { return false; }
 
     // The properties pane shows its selection again: now, or at the end of the change it is marked in.
     virtual void RefreshProperties(bool /*now*/) {}
@@ -188,8 +182,6 @@ public:
     virtual ~CVantorBottomPane() = default;
     virtual CWnd& GetWindow() = 0;
     virtual bool IsShown() const = 0;
-    // Marked shown, the view's layout gives it its height below the grids.
-    virtual void SetShown(bool shown) = 0;
     // The height it takes when shown: the collapsed height while collapsed, else the docked one.
     virtual int GetHeight() const = 0;
     virtual void ShowBrowse(const CSchedBrowse& browse) = 0;

@@ -2,7 +2,6 @@
 // the job's steps on the view's thread.
 #include "views/VantorView.h"
 
-#include "app/VantorChildFrame.h"
 #include "app/VantorMainFrame.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjKinds.h"
@@ -119,8 +118,6 @@ int CVantorView::UpdateGrid(CSchedBrowse& browse, int steps, bool threaded, cons
         // Without a thread the job still runs, at once.
         job->threaded = false;
     }
-    // The job pumps messages as it goes: a resize of the main window meanwhile leaves the bars alone.
-    const CVantorChildFrame::CBusyScope busy(GetChildFrame());
     return RunGridJob(job.release());
 }
 

@@ -60,7 +60,6 @@ public:
     }
     CWnd& GetWindow() override { return m_window; }
     bool IsShown() const override { return shown; }
-    void SetShown(bool value) override { shown = value; }
     int GetHeight() const override { return height; }
     void ShowBrowse(const CSchedBrowse& browse) override { Ask("bottom pane shows", &browse); }
     bool Contains(HWND window) const override { return window == m_window.m_hWnd; }
@@ -247,18 +246,6 @@ TEST_F(VantorViewBarsTest, TheBottomPaneTakesItsHeightBelowTheGridViewWhenShown)
             m_view->ScreenToClient(&rect);
             EXPECT_EQ(rect, CRect(0, bottom, client.right, client.bottom - 4));
         }
-    }
-}
-
-// The bar layout marks the bottom pane shown on the timetable page and leaves it as it is elsewhere.
-TEST_F(VantorViewBarsTest, TheBarLayoutOfTheTimetablePageMarksTheBottomPaneShown)
-{
-    for (const int mode : {CVantorThreadView::kModeInteractive, CVantorThreadView::kModeAutomatic}) {
-        BottomPane().shown = false;
-        m_view->ApplyBarLayout(mode, CVantorThreadView::kPageReports);
-        EXPECT_FALSE(BottomPane().shown) << mode;
-        m_view->ApplyBarLayout(mode, CVantorThreadView::kPageTimetable);
-        EXPECT_TRUE(BottomPane().shown) << mode;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "tests/views/TestSampleWeek.h"
 #include "tests/views/TestWeekGrid.h"
 
-#include "app/VantorChildFrame.h"
 #include "controls/ControlMessages.h"
 #include "document/SchedUndo.h"
 #include "document/SchedUndoDepth.h"
@@ -363,32 +362,6 @@ TEST_F(VantorViewJobsTest, ARebuildAtOnceServesTheQueueBeforeLiftingItsOverlay)
     SetUtilLockedWindowServices(kept);
     // An edit's few positions go on to the end without it.
     EXPECT_EQ(waiting, (std::vector<bool>{false, true}));
-}
-
-// A job at once pumps the messages posted meanwhile: one noted there sees the frame busy.
-TEST_F(VantorViewJobsTest, TheFrameIsBusyWhileAJobRunsAtOnceAndNotAfter)
-{
-    static const CVantorChildFrame* frame = nullptr;
-    static std::vector<bool> noted;
-    class CNotingWindow final : public CWnd {
-    protected:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_SIZE)
-                noted.push_back(frame->IsBusy());
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-    };
-    frame = dynamic_cast<const CVantorChildFrame*>(m_view->GetParentFrame());
-    ASSERT_NE(frame, nullptr);
-    CNotingWindow window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 0, 0, m_view->m_hWnd, nullptr));
-    noted.clear();
-    window.PostMessage(WM_SIZE);
-    m_view->UpdateGrid(*m_browse, CGridJob::kAllSteps, false, nullptr, nullptr);
-    EXPECT_EQ(noted, std::vector<bool>{true});
-    EXPECT_FALSE(frame->IsBusy());
-    window.DestroyWindow();
 }
 
 TEST_F(VantorViewJobsTest, APositionBeyondTheGridOrAWindowThatIsNoGridIsIgnored)

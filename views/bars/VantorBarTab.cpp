@@ -311,10 +311,6 @@ void CVantorBarTab::SwitchPageAndMode(int page, int mode, const CVantorPageSwitc
     const int oldMode = m_mode;
     if (mode == CVantorThreadView::kModeAutomatic && oldMode != mode && !EnterAutomaticMode())
         mode = oldMode;
-    // The automatic mode switches the combinations bar off while the mode left is still laid out.
-    if (CVantorCombinationsBar* const combinations = m_view.m_pCombinationsBar.get();
-        mode == CVantorThreadView::kModeAutomatic && combinations != nullptr && combinations->IsShown())
-        combinations->Show(false);
     m_view.RememberBarSizes(oldMode, m_page, true);
     m_page = page;
     m_mode = mode;
@@ -331,6 +327,8 @@ void CVantorBarTab::SwitchPageAndMode(int page, int mode, const CVantorPageSwitc
             bar->OnModeChanged(oldMode, mode);
         if (sidePane != nullptr)
             sidePane->SetScheduleMode(oldMode, mode);
+        if (mode == CVantorThreadView::kModeAutomatic && m_view.m_pCombinationsBar != nullptr)
+            m_view.m_pCombinationsBar->Show(false);
         m_view.ApplyPageAndMode(oldMode, mode, how);
         ShowModeCaptionElements();
         if (mode == CVantorThreadView::kModeDailyChanges && (oldMode != mode || how.force))

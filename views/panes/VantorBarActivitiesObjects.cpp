@@ -300,11 +300,6 @@ void CVantorBarActivitiesObjects::ShowPropertyDefinitions(int kind)
         m_objects->RevealPropertyDefinitions(kind);
 }
 
-int CVantorBarActivitiesObjects::GetShownKind() const
-{
-    return m_objects != nullptr && m_objects->ShowsResourceKind() ? m_objects->GetRememberedKind() : -1;
-}
-
 void CVantorBarActivitiesObjects::SetEditingMode(bool on)
 {
     m_editingMode = on;

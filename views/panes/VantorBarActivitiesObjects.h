@@ -46,8 +46,7 @@ public:
     void ShowObjectType(int kind) override;
     void ShowPropertyDefinitions(int kind);
     void SetEditingMode(bool on);
-    bool IsEditingMode() const override { return m_editingMode; }
-    int GetShownKind() const override;
+    bool IsEditingMode() const { return m_editingMode; }
     // Brings a tab forward on a change of the scheduling mode and shows the tabs of the new one.
     void SetScheduleMode(int oldMode, int newMode);
     bool HasTab(int tab) const { return TabPosition(tab) != -1; }

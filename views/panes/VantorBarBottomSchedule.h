@@ -37,7 +37,6 @@ public:
     // CVantorBottomPane.
     CWnd& GetWindow() override { return *this; }
     bool IsShown() const override { return IsVisible(); }
-    void SetShown(bool shown) override { SetVisible(shown); }
     int GetHeight() const override { return GetLayoutHeight(); }
     void ShowBrowse(const CSchedBrowse& browse) override;
     void OnViewSelectionChanged() override;

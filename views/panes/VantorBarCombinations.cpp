@@ -82,8 +82,8 @@ void CVantorBarCombinations::Show(bool show)
     CVantorMainFrame* const frame = ThreadMainFrame();
     {
         const CGrfxSetRedraw quiet(frame != nullptr ? frame->m_hWnd : nullptr);
-        // Whether the bar is shown is the layout's to say, by its setting, the page and the mode.
-        m_view.ReapplyBarLayout(false);
+        if (frame != nullptr)
+            frame->ShowControlBar(this, show ? TRUE : FALSE, FALSE);
         if (show && m_tabs.m_hWnd != nullptr)
             m_tabs.SetTabSelected(0, true, false);
     }

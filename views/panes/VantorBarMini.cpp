@@ -4,12 +4,12 @@
 #include "document/VantorAppThread.h"
 #include "graphics/GrfxSetRedraw.h"
 #include "graphics/GrfxUiMetrics.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/ui/windows/DeferredPlacement.h"
 #include "platform/ui/windows/WindowState.h"
 #include "schedule/cells/SchedCellPtr.h"
 #include "views/VantorView.h"
 #include "views/panes/VantorBarActivitiesObjects.h"
-#include "views/panes/VantorBarMiniEngine.h"
 #include "views/panes/VantorColumnDocking.h"
 #include "views/panes/VantorPaneCreators.h"
 #include "vocabulary/PhraseLookup.h"
@@ -17,7 +17,6 @@
 #include "vocabulary/WindowTranslation.h"
 
 #include <atomic>
-#include <utility>
 
 IMPLEMENT_DYNAMIC(CVantorBarMini, CCtrlBar)
 
@@ -41,12 +40,6 @@ struct MiniTabInfo {
 };
 
 constexpr std::array<MiniTabInfo, CVantorBarMini::kTabCount> kMiniTabs{{{5233, 5608}, {3436, 5609}, {5513, 5610}, {5865, 5866}}};
-
-// What the tab strip below the pages takes of the bar's client height.
-int TabsBandHeight()
-{
-    return UiTextHeightPlus10 + kPagesGap;
-}
 
 // The bars' control ids, one program-wide count.
 std::atomic<UINT> g_nextBarId{20768};
@@ -119,9 +112,6 @@ void CVantorBarMini::OnSize(UINT type, int cx, int cy)
     if (m_tabs.m_hWnd == nullptr)
         return;
     LayOutPages();
-    // While the bar lays itself out, its state is the one it lays out for.
-    if (m_layingOut)
-        return;
     if (!m_collapsed && cy <= m_collapsedHeight) {
         m_collapsed = true;
         int active = -1;
@@ -142,7 +132,7 @@ void CVantorBarMini::LayOutPages()
 {
     CRect pages;
     GetClientRect(&pages);
-    pages.bottom = std::max(pages.top, pages.bottom - TabsBandHeight());
+    pages.bottom = std::max(pages.top, pages.bottom - UiTextHeightPlus10 - kPagesGap);
     for (auto& page : m_pages)
         if (page != nullptr && page->GetWindow().m_hWnd != nullptr)
             page->GetWindow().MoveWindow(pages);
@@ -222,17 +212,25 @@ void CVantorBarMini::SetMiniScheduleFullScreen(bool on)
 
 void CVantorBarMini::LayOut(int requested)
 {
-    m_keptHeight = requested != 0 ? requested : (m_collapsed ? m_collapsedHeight : 0);
-    const bool wasLayingOut = std::exchange(m_layingOut, true);
-    m_view.ReapplyBarLayout(true);
-    m_layingOut = wasLayingOut;
-}
-
-int CVantorBarMini::EdgesHeight() const
-{
+    int height = requested;
+    if (height == 0) {
+        CRect view;
+        m_view.GetClientRect(&view);
+        height = m_collapsed ? m_collapsedHeight : GetColumnHeight(view.Height());
+    }
+    // The client height asked for, with the bar's own edges.
     CRect window;
     GetWindowRect(&window);
-    return window.Height() - ClientHeight();
+    m_sizeVert.cy = height + window.Height() - ClientHeight();
+    // The column's last bar reaches its end whatever it asks: the side pane above gives or takes the
+    // difference.
+    if (auto* const side = dynamic_cast<CCtrlBarBase*>(m_view.m_pObjectsBar.get()); side != nullptr && side->m_hWnd != nullptr) {
+        CRect sideWindow;
+        side->GetWindowRect(&sideWindow);
+        side->m_sizeVert.cy = std::max(side->m_minVert.cy, sideWindow.Height() + window.Height() - m_sizeVert.cy);
+    }
+    if (auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd())))
+        frame->RecalcLayout();
 }
 
 void CVantorBarMini::OnModeChanged(int oldMode, int newMode)
@@ -317,22 +315,8 @@ bool CVantorBarMini::IsMiniScheduleMerged() const
     return schedule != nullptr && schedule->IsMerged();
 }
 
-std::optional<int> CVantorBarMini::OwnHeight() const
-{
-    if (m_view.GetScheduleMode() == CVantorThreadView::kModeAutomatic &&
-        m_view.GetViewPage() == CVantorThreadView::kPageTimetable)
-        if (const auto* const solver = dynamic_cast<const CVantorBarMiniEngine*>(GetPage(kTabSolver)))
-            if (const int wanted = solver->GetWantedHeight(); wanted > 0)
-                return wanted + TabsBandHeight() + EdgesHeight();
-    if (m_keptHeight > 0)
-        return m_keptHeight + EdgesHeight();
-    return std::nullopt;
-}
-
 int CVantorBarMini::GetColumnHeight(int available) const
 {
-    if (const std::optional<int> own = OwnHeight())
-        return *own;
     const int height = std::max(0, available);
     return std::max(0, height - CVantorBarActivitiesObjects::GetFittedHeight(height));
 }

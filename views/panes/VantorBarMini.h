@@ -11,7 +11,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class CVantorView;
 
@@ -54,10 +53,8 @@ public:
     void ShowInMiniSchedule(const CSchedBrowse& browse) override;
     bool IsMiniScheduleMerged() const override;
     bool IsMiniScheduleGrid(HWND window) const override;
-    // The solver pane's wanted height in the automatic mode on the timetable page, else the height the
-    // bar keeps, else what the side pane's fitted height leaves of the available height.
+    // What the side pane's fitted height leaves of the available height.
     int GetColumnHeight(int available) const override;
-    bool KeepsOwnHeight() const override { return OwnHeight().has_value(); }
     void RefreshProperties(bool now) override;
     bool PropertiesShowActivityChange(int changeMask) const override;
     void EndPropertiesEdit() override;
@@ -81,23 +78,15 @@ private:
     int ClientHeight() const;
     // The pages above the tab strip.
     void LayOutPages();
-    // The bar keeps the requested client height, else the collapsed height while collapsed, else none
-    // of its own; the view lays its bars out again for it.
+    // The bar's height in the column: the requested one, else the collapsed height while collapsed, else
+    // what the side pane leaves of the view's height; then the frame laid out and redrawn at once.
     void LayOut(int requested);
-    // What the bar's window takes beyond its client.
-    int EdgesHeight() const;
-    // The window height of the solver pane's wanted height, or of the height the bar keeps; none when
-    // neither applies.
-    std::optional<int> OwnHeight() const;
 
     CVantorView& m_view;
     bool m_collapsed = false;
     bool m_fullScreen = false;
     int m_heightBeforeCollapse = 0;
     int m_heightBeforeFullScreen = 0;
-    // The client height the bar keeps in the column; 0 for none.
-    int m_keptHeight = 0;
-    bool m_layingOut = false;
     const int m_collapsedHeight;
     int m_tabBeforeCollapse = 0;
     int m_tabBeforeAutomatic = 0;

@@ -1,6 +1,5 @@
 #include "views/panes/VantorBarMiniEngine.h"
 
-#include "app/VantorChildFrame.h"
 #include "controls/ControlMessages.h"
 #include "controls/TipBalloons.h"
 #include "document/VantorAppThread.h"
@@ -15,6 +14,7 @@
 #include "model/ObjSemester.h"
 #include "model/Objs.h"
 #include "model/institution/ObjSchool.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/input/Cursor.h"
 #include "platform/ui/input/FocusAndCapture.h"
@@ -338,7 +338,8 @@ bool CVantorBarMiniEngine::FitToText(bool growOnly)
     const CGrfxSetRedraw redraw(GetThreadMainWnd());
     m_lastWidth = text.Width();
     m_lastTextHeight = height;
-    m_view.ReapplyBarLayout(true);
+    if (auto* const frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(GetThreadMainWnd())))
+        frame->RecalcLayout();
     return true;
 }
 
@@ -418,11 +419,7 @@ void CVantorBarMiniEngine::EndRun()
 
 void CVantorBarMiniEngine::RunEngine(int categories)
 {
-    {
-        // The run pumps messages: a resize of the main window meanwhile leaves the bars alone.
-        const CVantorChildFrame::CBusyScope busy(m_view.GetChildFrame());
-        m_engine->Run(categories);
-    }
+    m_engine->Run(categories);
     EndRun();
     ShowAutomaticNotice();
     // Posted, so that each close comes once the run's command is off the stack.

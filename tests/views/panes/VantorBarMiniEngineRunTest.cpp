@@ -1,9 +1,7 @@
 // Solve All on the medium generated school, in the document window's thread as the user runs it: the
 // run's status texts follow one another in the pane's message area, whose pixels change with them, a
 // release inside Stop ends the run at its next check, the timetable written back is one "Solve All"
-// step that Undo takes back cell for cell, the frame is busy while it runs, and a close during the run
-// ends it before the window goes.
-#include "app/VantorChildFrame.h"
+// step that Undo takes back cell for cell, and a close during the run ends it before the window goes.
 #include "document/SchedUndo.h"
 #include "engine/AutoEngine.h"
 #include "model/Objs.h"
@@ -22,7 +20,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,14 +69,10 @@ TEST_F(SolverRunTest, SolveAllShowsItsTextsWhileItRunsAndAReleaseInsideStopEndsI
     std::vector<PixelImage> looks;
     bool released = false;
     int ticks = 0;
-    const auto* const frame = dynamic_cast<const CVantorChildFrame*>(m_view->GetParentFrame());
-    ASSERT_NE(frame, nullptr);
-    std::vector<bool> busy;
     RunSampled(CVantorBarMiniEngine::kSolveAllCommand, [&] {
         ++ticks;
         if (!m_pane->IsRunning() || released)
             return;
-        busy.push_back(frame->IsBusy());
         if (const std::wstring text = MessageText(); texts.empty() || texts.back() != text) {
             texts.push_back(text);
             if (std::optional<PixelImage> look = RenderWindow(m_pane->m_help->m_hWnd))
@@ -99,8 +92,6 @@ TEST_F(SolverRunTest, SolveAllShowsItsTextsWhileItRunsAndAReleaseInsideStopEndsI
     EXPECT_TRUE(m_pane->GetEngine()->IsRunStopRequested()) << "the release inside Stop";
     EXPECT_FALSE(m_pane->IsRunning());
     EXPECT_FALSE(m_pane->m_stop.IsWindowVisible());
-    EXPECT_TRUE(std::ranges::all_of(busy, std::identity{})) << "the frame is busy while the engine runs";
-    EXPECT_FALSE(frame->IsBusy());
     ASSERT_GE(texts.size(), 2U) << "the run's texts follow one another";
     const auto differing = std::ranges::count_if(looks, [&looks](const PixelImage& look) {
         const PixelImage& first = looks.front();

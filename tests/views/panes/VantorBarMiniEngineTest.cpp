@@ -531,46 +531,6 @@ TEST_F(SolverPaneTest, WithTheEngineTheOnlineSplitGivesOneRowToATeacherOfOneVari
     EXPECT_EQ(list.GetVariantAt(firstRows[L"Ann"], list.GetMinColumn()), 0);
 }
 
-// In the automatic mode the mini bar is as tall as the solver pane wants, the side pane taking the
-// rest of the column, and a message that no longer fits lays the column out again for it.
-TEST_F(SolverPaneTest, TheMiniBarTakesTheSolverPanesHeightAndALongerMessageLaysTheColumnOutAgain)
-{
-    const CParts school{{L"D", kSolverWeek}, {L"L", kSolverPeriods}, {L"T", kSolverTeachers}, {L"A", kSolverActivities}};
-    ASSERT_NO_FATAL_FAILURE(OpenSchool(kSolverWithSidePane, school, kSolverAndSidePaneMakers));
-    auto* const mini = dynamic_cast<CWnd*>(m_view->m_pMiniBar.get());
-    auto* const side = dynamic_cast<CWnd*>(m_view->m_pObjectsBar.get());
-    ASSERT_NE(mini, nullptr);
-    ASSERT_NE(side, nullptr);
-    const auto client = [](const CWnd& window) {
-        CRect rect;
-        window.GetClientRect(&rect);
-        return rect.Height();
-    };
-    const auto column = [&] {
-        CRect top;
-        CRect bottom;
-        side->GetWindowRect(&top);
-        mini->GetWindowRect(&bottom);
-        return std::pair(top.top, bottom.bottom);
-    };
-    const auto ends = column();
-    SwitchMode(CVantorThreadView::kModeAutomatic);
-    ASSERT_TRUE(m_pane->IsEngineReady());
-    const int wanted = m_pane->GetWantedHeight();
-    EXPECT_EQ(client(*m_pane), wanted);
-    EXPECT_GT(client(*m_pane->m_help), 0) << "the message area shows";
-    EXPECT_EQ(column(), ends) << "the side pane takes the rest";
-
-    CString longer;
-    for (int line = 0; line < 6; ++line)
-        longer += L"|{75}+{}+{Placing the lessons of the week, one after another.}";
-    m_pane->ShowSolverMessage(longer, true, false);
-    EXPECT_GT(m_pane->GetWantedHeight(), wanted);
-    EXPECT_EQ(client(*m_pane), m_pane->GetWantedHeight());
-    EXPECT_GE(client(*m_pane->m_help), m_pane->m_help->GetContentHeight()) << "the whole message shows";
-    EXPECT_EQ(column(), ends);
-}
-
 // The view's operation 35 and the engine's texts reach the message area while a run is started, and
 // are dropped without one.
 TEST_F(SolverPaneTest, SolverMessagesReachTheMessageAreaOnlyWithAStartedRun)

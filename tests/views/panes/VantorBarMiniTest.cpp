@@ -4,8 +4,6 @@
 #include "model/SchedFilter.h"
 #include "schedule/cells/SchedCellPtr.h"
 
-#include <optional>
-
 namespace test {
 namespace {
 
@@ -124,30 +122,21 @@ TEST_F(MiniBarTest, ExactlyTheCollapsedHeightCollapsesAndOnePixelMoreExpands)
     EXPECT_EQ(ShownPages(), std::vector<std::string>{"schedule"});
 }
 
-// Under 101 pixels the bar keeps no height of its own: the side pane takes its fitted share of the two
-// bars' column and the mini bar the rest.
-TEST_F(MiniBarTest, ABarUnder101PixelsExpandsToTheHeightTheSidePaneLeavesItAndATallerOneToItsOwn)
+TEST_F(MiniBarTest, ABarUnder101PixelsExpandsToTheHeightTheViewLeavesItAndATallerOneToItsOwn)
 {
     struct Case {
         int height;
-        std::optional<int> expanded;
+        int expanded;
     };
-    const auto windowHeight = [](const CWnd& bar) {
-        CRect window;
-        bar.GetWindowRect(&window);
-        return window.Height();
-    };
-    for (const Case& c : {Case{100, std::nullopt}, Case{101, 101}, Case{150, 150}}) {
+    const int left = ViewHeight() - CVantorBarActivitiesObjects::GetFittedHeight(ViewHeight());
+    for (const Case& c : {Case{100, left}, Case{101, 101}, Case{150, 150}}) {
         SCOPED_TRACE(c.height);
         Resize(c.height);
         m_mini->SetCollapsed(true);
         EXPECT_EQ(ClientHeight(), m_mini->GetCollapsedHeight());
         m_mini->SetCollapsed(false);
         EXPECT_FALSE(m_mini->IsCollapsed());
-        if (c.expanded.has_value())
-            EXPECT_EQ(ClientHeight(), *c.expanded);
-        else
-            EXPECT_EQ(windowHeight(*m_mini), m_mini->GetColumnHeight(windowHeight(*m_bar) + windowHeight(*m_mini)));
+        EXPECT_EQ(ClientHeight(), c.expanded);
     }
 }
 

@@ -3,13 +3,10 @@
 #include "app/VantorChildFrame.h"
 #include "platform/mfc/DockBar.h"
 #include "views/bars/VantorBarTab.h"
-#include "views/panes/VantorBarCombinations.h"
 #include "views/VantorColumnHeights.h"
 #include "vocabulary/ProgramLanguage.h"
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 namespace test {
 namespace {
@@ -143,62 +140,6 @@ TEST_F(ColumnDockingTest, ABusyChildFrameKeepsItsBarsSizesAndTheLayoutMarksTheTi
     }
 }
 
-// Whether the frame was busy each time the page's window was sized.
-std::vector<bool> g_sizedWhileBusy;
-const CVantorChildFrame* g_noted = nullptr;
-
-// The mini bar's first page, whose window is sized with the bar.
-class CBusyNotingPage final : public CVantorMiniBarPage {
-public:
-    bool Create(CWnd& parent) override
-    {
-        return m_window.CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 0, 0, parent.m_hWnd, nullptr) != FALSE;
-    }
-    CWnd& GetWindow() override { return m_window; }
-
-private:
-    class CNotingWindow final : public CWnd {
-    protected:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_SIZE && g_noted != nullptr)
-                g_sizedWhileBusy.push_back(g_noted->IsBusy());
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-    };
-    CNotingWindow m_window;
-};
-
-const CVantorPaneCreators kBusyNotingPanes = [] {
-    CVantorPaneCreators panes = kAllPanes;
-    panes.properties = [](CVantorView&) -> std::unique_ptr<CVantorMiniBarPage> { return std::make_unique<CBusyNotingPage>(); };
-    return panes;
-}();
-
-TEST_F(PaneBarsTest, TheFrameIsBusyWhileTheBarsAreLaidOutAndAsItWasAfter)
-{
-    ASSERT_NO_FATAL_FAILURE(Open(kBusyNotingPanes));
-    auto* const child = dynamic_cast<CVantorChildFrame*>(m_view->GetParentFrame());
-    ASSERT_NE(child, nullptr);
-    // The mini bar off its size, so that the layout sizes it again.
-    for (CCtrlBarBase* const bar : std::initializer_list<CCtrlBarBase*>{m_bar, m_mini})
-        bar->m_sizeVert.cx += 40;
-    m_frame->RecalcLayout();
-    g_noted = child;
-    g_sizedWhileBusy.clear();
-    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
-    const std::vector<bool> sized = std::exchange(g_sizedWhileBusy, {});
-    g_noted = nullptr;
-    ASSERT_FALSE(sized.empty()) << "the layout sized the mini bar's pages";
-    EXPECT_TRUE(std::ranges::all_of(sized, std::identity{}));
-    EXPECT_FALSE(child->IsBusy());
-    // A busy span around it stays busy after.
-    child->SetBusy(true);
-    m_view->ApplyBarLayout(kModeInteractive, kPageTimetable);
-    EXPECT_TRUE(child->IsBusy());
-    child->SetBusy(false);
-}
-
 TEST_F(ColumnDockingTest, AFurtherMiniBarAndTheOneItReplacedAreFittedAlike)
 {
     constexpr UINT kShowMiniBar = 3951;
@@ -294,45 +235,6 @@ TEST_F(ColumnDockingTest, ABarResizedInOneModeComesBackAtItsSizeAfterASwitchToAn
     EXPECT_EQ(WindowSize(*m_bar), resized);
     switchTo(kModeInteractive, kPageTimetable, kModeChanges, kPageTimetable);
     EXPECT_EQ(WindowSize(*m_bar), defaultSide);
-}
-
-// Switching the combinations bar on or off keeps the sizes the user gave the other bars and shows it
-// only where the layout has it: on the timetable page outside the automatic mode.
-TEST_F(PaneBarsTest, TheCombinationsBarSwitchedOnOrOffLaysTheColumnOutAgainKeepingTheOtherBarsSizes)
-{
-    const CVantorViewCreators withCombinations{
-        .combinationsBar = &CreateCombinationsBar, .sidePane = &CreateSidePaneBar, .miniBar = &CreateMiniBar};
-    ASSERT_NO_FATAL_FAILURE(Open(kAllPanes, {{L"T", kPaneTeachers}, {L"A", kPaneActivities}}, withCombinations));
-    CVantorCombinationsBar* const combinations = m_view->m_pCombinationsBar.get();
-    const auto* const window = dynamic_cast<const CWnd*>(combinations);
-    ASSERT_NE(window, nullptr);
-    const auto windowSize = [](const CWnd& bar) {
-        CRect rect;
-        bar.GetWindowRect(&rect);
-        return rect.Size();
-    };
-    // A view opens in the page and mode the last one had.
-    m_view->SetPageAndMode(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeInteractive);
-    ASSERT_FALSE(window->IsWindowVisible());
-    m_bar->m_sizeVert.cx += 50;
-    m_frame->RecalcLayout();
-    const CSize side = windowSize(*m_bar);
-
-    combinations->Show(true);
-    EXPECT_TRUE(window->IsWindowVisible());
-    EXPECT_EQ(windowSize(*m_bar), side);
-    combinations->Show(false);
-    EXPECT_FALSE(window->IsWindowVisible());
-    EXPECT_EQ(windowSize(*m_bar), side);
-
-    for (const auto& [page, mode] : {std::pair(CVantorThreadView::kPageReports, CVantorThreadView::kModeInteractive),
-                                    std::pair(CVantorThreadView::kPageTimetable, CVantorThreadView::kModeAutomatic)}) {
-        m_view->SetPageAndMode(page, mode);
-        combinations->Show(true);
-        EXPECT_TRUE(combinations->IsShown());
-        EXPECT_FALSE(window->IsWindowVisible()) << page << " " << mode;
-        combinations->Show(false);
-    }
 }
 
 // The mode strip's own buttons and tabs, as the user switches.
