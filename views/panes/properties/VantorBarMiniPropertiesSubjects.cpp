@@ -328,14 +328,13 @@ void CVantorBarMiniProperties::UpdateSubjectStates(CDataTree* model, CCtrlTreeUp
         if (stopped())
             return;
         node->GetItem().SetImageOptions(static_cast<DWORD>(state));
+        node->GetItem().SetImageStamp(generation);
+        SendSubjectRepaint(data->window, node, model, generation);
         CUtilWorkingThreadMessageData check(false, 0);
         check.m_slots[0] = data->tree;
         check.m_slots[1] = node;
         check.m_slots[2] = reinterpret_cast<void*>(static_cast<std::uintptr_t>(takesPart ? 1 : 0));
         ::SendMessage(data->window, WM_APP_THREAD_CALL, kCallSetCheck, reinterpret_cast<LPARAM>(&check));
-        // Stamped once its check is in, so a row never shows its new state beside the old tick.
-        node->GetItem().SetImageStamp(generation);
-        SendSubjectRepaint(data->window, node, model, generation);
         if (CDataTreeNode* const parent = node->GetParent(); node->GetNext() == nullptr && parent != nullptr) {
             parent->GetItem().SetImageOptions(static_cast<DWORD>(SumSubjectStates(parent->GetFirstChild())));
             parent->GetItem().SetImageStamp(generation);

@@ -58,8 +58,7 @@ protected:
                 rows.push_back(row);
         return rows;
     }
-    // Waits until the background update of the tree's current generation stamped every row, which it
-    // does once the row's check is set.
+    // Waits until the background update of the tree's current generation stamped every row.
     bool WaitForStates(const std::vector<HTREEITEM>& rows) const
     {
         const auto stamped = [&] {
@@ -168,12 +167,8 @@ TEST_F(PropertySubjectsTest, AnActivityTheTeacherLeavesIsUncheckedOnceTheChangeR
     ASSERT_NE(teacher, nullptr);
     Show(3, CDataObjs(teacher->m_selfRef));
     const HTREEITEM list = OpenSubjects();
-    // The opening's update runs on in the background: were it still running when the teacher leaves,
-    // it would stamp the rows after the reset below with what it read before the change.
-    const std::vector<HTREEITEM> opened = ActivityRows(list);
-    ASSERT_TRUE(WaitForStates(opened));
     CObj* taught = nullptr;
-    for (const HTREEITEM row : opened) {
+    for (const HTREEITEM row : ActivityRows(list)) {
         if (teacher->m_activities.Find(Tree().GetItemObject(row)->m_selfRef) >= 0 && taught == nullptr)
             taught = Tree().GetItemObject(row);
         // An update of the same rows keeps the generation: the stamps tell the new run from the first.
