@@ -740,9 +740,6 @@ private:
     // The expand button's column: below the top level, or where the item or a sibling has children.
     static bool IsExpandColumnReserved(const CDataTreeNode* node);
     int GetHeadWidth(const CDataTreeNode* node, bool withCheckAndImage) const;
-    // The style set for the node's data word first, as checks read it, so that rows of a kind are laid
-    // out, painted and hit with their kind's box.
-    DWORD GetNodeStyle(const CDataTreeNode* node) const;
     // The parts of a row whose rectangle is known, so that a row is found once as it is painted.
     CRect HeadIn(const CDataTreeNode* node, const CRect& row, bool withCheckAndImage) const;
     CRect CheckBoxIn(const CDataTreeNode* node, const CRect& row) const;

@@ -473,11 +473,6 @@ DWORD CCtrlTree::GetItemStyle(HTREEITEM item) const
     const CDataTreeNode* const node = FindShownNode(item);
     if (node == nullptr || IsItemReadOnlyChoice(item))
         return 0;
-    return GetNodeStyle(node);
-}
-
-DWORD CCtrlTree::GetNodeStyle(const CDataTreeNode* node) const
-{
     const auto set = m_styleByData.find(node->GetItem().GetData());
     return set != m_styleByData.end() ? set->second : node->GetItem().GetStyle();
 }

@@ -556,7 +556,7 @@ HTREEITEM CCtrlTree::GetSingleExpandedParentInView()
 void CCtrlTree::UpdateParentCheck(HTREEITEM item)
 {
     CDataTreeNode* const node = GetNode(item);
-    if (node == nullptr || (GetNodeStyle(node) & kParentCheck) == 0)
+    if (node == nullptr || (node->GetItem().GetStyle() & kParentCheck) == 0)
         return;
     bool anyChild = false;
     bool allChecked = true;

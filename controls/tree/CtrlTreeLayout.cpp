@@ -182,7 +182,7 @@ int CCtrlTree::GetHeadWidth(const CDataTreeNode* node, bool withCheckAndImage) c
     if (IsExpandColumnReserved(node))
         width += LevelStep();
     if (withCheckAndImage) {
-        if (const DWORD style = GetNodeStyle(node); style != 0)
+        if (const DWORD style = node->GetItem().GetStyle(); style != 0)
             width += GetCheckBoxSize(style, m_nRowHeight).cx;
         if (const int image = GetItemImageWidth(node); image > 0)
             width += image + 1;
@@ -221,14 +221,14 @@ CRect CCtrlTree::GetExpandButtonRect(HTREEITEM item) const
 CRect CCtrlTree::GetCheckBoxRect(HTREEITEM item) const
 {
     const CDataTreeNode* const node = GetNode(item);
-    if (node == nullptr || GetNodeStyle(node) == 0)
+    if (node == nullptr || node->GetItem().GetStyle() == 0)
         return CRect();
     return CheckBoxIn(node, GetRowRect(item, false, -1, false, 0));
 }
 
 CRect CCtrlTree::CheckBoxIn(const CDataTreeNode* node, const CRect& row) const
 {
-    const CSize box = GetCheckBoxSize(GetNodeStyle(node), m_nRowHeight);
+    const CSize box = GetCheckBoxSize(node->GetItem().GetStyle(), m_nRowHeight);
     int offset = GetLevels(node) * LevelStep() + 1;
     if (IsExpandColumnReserved(node))
         offset += LevelStep();

@@ -51,7 +51,7 @@ HTREEITEM CCtrlTree::HitTestItem(int x, int y, int* part) const
             *part = kHitCells;
         else if (HasExpandButton(node) && GetExpandButtonRect(row, GetLevels(node)).PtInRect(point))
             *part = kHitExpandButton;
-        else if (GetNodeStyle(node) != 0 && CheckBoxIn(node, row).PtInRect(point))
+        else if (node->GetItem().GetStyle() != 0 && CheckBoxIn(node, row).PtInRect(point))
             *part = kHitCheckBox;
         else if (GetItemImageWidth(node) != 0 && ImageIn(node, head).PtInRect(point))
             *part = kHitImage;

@@ -184,7 +184,7 @@ void CCtrlTree::DrawItem(CGrfxDC& dc, HTREEITEM item)
     const UINT strip = GetGlyphStripId(m_nTheme);
     if (HasExpandButton(node))
         DrawExpandButton(dc, GetExpandButtonRect(firstRow, levels).TopLeft(), node->IsExpanded(), strip);
-    if (GetNodeStyle(node) != 0)
+    if (record.GetStyle() != 0)
         DrawItemCheckBox(dc, node, CheckBoxIn(node, firstRow));
     const bool greyed = IsItemGreyed(node);
     DrawItemImage(dc, node, head);
@@ -268,7 +268,7 @@ void CCtrlTree::PaintHighlight(CGrfxDC& dc, const CRect& rect) const
 void CCtrlTree::DrawItemCheckBox(CGrfxDC& dc, const CDataTreeNode* node, const CRect& box) const
 {
     const CDataTreeItem& record = node->GetItem();
-    const DWORD style = GetNodeStyle(node);
+    const DWORD style = record.GetStyle();
     const bool checked = IsItemChecked(const_cast<CDataTreeNode*>(node));
     if ((style & kTextButtonCheck) == 0) {
         DrawCheckBox(dc, box, style, checked ? 1 : 0, record.IsCellDisabled(0), GetGlyphStripId(m_nTheme), m_nTheme);

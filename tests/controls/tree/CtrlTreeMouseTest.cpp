@@ -104,25 +104,6 @@ TEST_F(TreeMouseTest, HitTestsNameTheRowTheColumnAndThePart)
     }
 }
 
-TEST_F(TreeMouseTest, ARowCheckedByItsKindsStyleHasItsBoxWhereAPressOnItChecksTheRow)
-{
-    constexpr DWORD kKind = 5;
-    m_tree.SetItemData(rows[2], kKind);
-    m_tree.SetStyleForData(kKind, CCtrlTree::kCheckBoxKind, false);
-    const CRect box = m_tree.GetCheckBoxRect(rows[2]);
-    ASSERT_FALSE(box.IsRectEmpty());
-    EXPECT_TRUE(m_tree.GetCheckBoxRect(rows[1]).IsRectEmpty());
-    int part = 0;
-    EXPECT_EQ(m_tree.HitTest(box.CenterPoint().x, box.CenterPoint().y, nullptr, &part), rows[2]);
-    EXPECT_EQ(part, CCtrlTree::kHitCheckBox);
-    // The text starts after the box, as on a row that has a box of its own.
-    EXPECT_GE(m_tree.GetItemHeadRect(rows[2], true).right, box.right);
-
-    Click(box.CenterPoint());
-    EXPECT_TRUE(m_tree.GetCheck(rows[2]));
-    EXPECT_EQ(m_notices.Count(TREEN_ITEMCLICK), 0);
-}
-
 TEST_F(TreeMouseTest, TheExpandButtonExpandsAndTellsTheParentOfThatAlone)
 {
     Press(m_tree.GetExpandButtonRect(rows[0]).CenterPoint());

@@ -569,12 +569,8 @@ bool CVantorBarMiniProperties::BuildCellChoices(HTREEITEM row, CCtrlDrop& drop)
     if (referenced == nullptr || activities == nullptr)
         return true;
     choices->SetDataTree(&referenced->m_tree, true, false, true);
-    if (const CObjPropertyInfo* const canonical = activities->m_infos.Find(resource->propId)) {
-        bool lacking = false;
-        for (const CSchedCell* cell = first; cell != nullptr && !lacking; cell = cell->m_next)
-            lacking = cell->GetObjects(base).IsEmpty();
-        choices->SetStyleForData(static_cast<DWORD>(base), values::ResourceChoiceStyleOf(canonical->m_nRefFlags, true, lacking), true);
-    }
+    if (const CObjPropertyInfo* const canonical = activities->m_infos.Find(resource->propId))
+        choices->SetStyleForData(static_cast<DWORD>(base), values::ChoiceStyleOf(canonical->m_nRefFlags, true), true);
     for (int index = 0; index < m_values.GetCount(); ++index)
         if (const CObjProperty& value = *m_values.GetPtrAt(index); value.GetPropertyId() == rowId && value.HasValue())
             value.ToTreeChoices(chosen, activities->m_infos.Find(resource->propId), true, nullptr);

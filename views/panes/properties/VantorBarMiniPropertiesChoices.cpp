@@ -120,13 +120,8 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     const bool resourceRow =
         object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects;
     // The referenced objects are ticked one or several at a time, as the schema row's flags say.
-    if (referenced != nullptr) {
-        const bool lacking = resourceRow && values::RefsOf(*object, propId).IsEmpty()
-            && !Doc()->GetObjectCells(object, -1, -1, false, false, false).IsEmpty();
-        const DWORD style = resourceRow ? values::ResourceChoiceStyleOf(info->m_nRefFlags, false, lacking)
-                                        : static_cast<DWORD>(info->m_nRefFlags);
-        choices->SetStyleForData(static_cast<DWORD>(info->m_nRefKind), style, true);
-    }
+    if (referenced != nullptr)
+        choices->SetStyleForData(static_cast<DWORD>(info->m_nRefKind), values::ChoiceStyleOf(info->m_nRefFlags, resourceRow), true);
     const CDataObjs* const related = GetItemRelated(row);
     CObj* const owner = related != nullptr && !related->IsEmpty() ? related->GetPtrAt(0)->m_pObj : nullptr;
     CObjProperty value = m_edits.GetSelectionValue(object->m_kind, propId, nullptr);

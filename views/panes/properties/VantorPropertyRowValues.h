@@ -54,17 +54,12 @@ inline bool FlagOf(CObj& object, int propId)
     return flag;
 }
 
-// How a resource row's drop-down ticks its objects: the schema row's flags, one or several at a time.
-// It offers "Any available" and "All available" only while something it stands for still
-// lacks an object of its kind, and "Any" only on an activity's row that does not offer "All available".
-inline DWORD ResourceChoiceStyleOf(int rowFlags, bool cellRow, bool lacking)
+// How a drop-down ticks the objects that a schema row references: its flags, one or several at a
+// time; a resource row's drop-down offers none of the tree's own choice rows ("Any" and the like).
+inline DWORD ChoiceStyleOf(int rowFlags, bool resourceRow)
 {
-    constexpr int kAnyRow = 0x10;
-    constexpr int kAvailableRows = 0x40 | 0x80;
-    int flags = lacking ? rowFlags : rowFlags & ~kAvailableRows;
-    if (cellRow || (flags & 0x80) != 0)
-        flags &= ~kAnyRow;
-    return static_cast<DWORD>(flags);
+    constexpr int kChoiceRowBits = 0xD4;
+    return static_cast<DWORD>(resourceRow ? rowFlags & ~kChoiceRowBits : rowFlags);
 }
 
 inline CDataObjs RefsOf(CObj& object, int propId)

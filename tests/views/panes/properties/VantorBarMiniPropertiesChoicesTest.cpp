@@ -66,39 +66,6 @@ TEST_F(PropertyChoicesTest, TheAvailabilityThreadGivesEachCandidateTheStateOfIts
     Tree().EndEdit(false, true, false, false);
 }
 
-// "Any available" and "All available" are offered while the scheduled lesson has no teacher yet, and
-// "Any" only while "All available" is not.
-TEST_F(PropertyChoicesTest, TheAvailableChoiceRowsAreOfferedOnlyWhileTheScheduledLessonLacksATeacher)
-{
-    constexpr DWORD kAnyRow = CCtrlTree::kAnyChosen;
-    constexpr DWORD kAnyAvailableRow = 0x20;
-    constexpr DWORD kAllAvailableRow = 0x40;
-    CObj* const activity = First(kKindActivity);
-    ASSERT_FALSE(m_view->GetDoc()->GetObjectCells(activity, -1, -1, false, false, false).IsEmpty());
-    School().GetObjs(kKindActivity)->m_infos.Find(kPropActivityTeachers)->m_nRefFlags |= 0x10 | 0x40 | 0x80;
-    const auto offeredRows = [&] {
-        std::set<DWORD> rows;
-        EXPECT_TRUE(Tree().EditItem(Row(kPropActivityTeachers), 2, true, 0));
-        const CCtrlTree* const offered = Tree().GetEditDrop()->GetDropTree()->GetSubTree();
-        for (HTREEITEM row = offered != nullptr ? offered->GetRootItem() : nullptr; row != nullptr;
-             row = CCtrlTree::GetNextSiblingItem(row, false))
-            if (CCtrlTree::GetNode(row)->IsVisible())
-                rows.insert(offered->GetItemData(row));
-        Tree().EndEdit(false, true, false, false);
-        return rows;
-    };
-
-    CObjProperty teachers;
-    activity->GetPropertyValue(teachers, kPropActivityTeachers);
-    ASSERT_FALSE(teachers.GetRefs().IsEmpty());
-    Show(6, CDataObjs(activity->m_selfRef));
-    EXPECT_EQ(offeredRows(), std::set<DWORD>{kAnyRow});
-
-    activity->SetPropertyValue(CObjProperty(kPropActivityTeachers, CObjPropertyValue(CDataObjs())));
-    Show(6, CDataObjs(activity->m_selfRef));
-    EXPECT_EQ(offeredRows(), (std::set<DWORD>{kAnyAvailableRow, kAllAvailableRow}));
-}
-
 // The drop-down of a student's subjects shows beside each subject the terms the student takes it in.
 TEST_F(PropertyChoicesTest, TheTermsColumnOfTheSubjectsDropDownNamesTheStudentsTermsOfEachSubject)
 {
