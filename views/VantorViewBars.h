@@ -156,8 +156,6 @@ public:
 
     // The properties pane shows its selection again: now, or at the end of the change it is marked in.
     virtual void RefreshProperties(bool /*now*/) {}
-    // The properties pane's open subject rows show what an activity's change of the undo mask changes.
-    virtual bool PropertiesShowActivityChange(int /*changeMask*/) const { return false; }
     // Its in-place edit saved and closed.
     virtual void EndPropertiesEdit() {}
     // The properties pane and the two mini panes refresh.

@@ -189,8 +189,6 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
     CDataObjs counted;
 
     bool propertiesMarked = false;
-    // Rebuilt once the whole change has reached the views.
-    bool subjectsMarked = false;
     bool treeMarked = false;
     bool resort = false;
     bool structural = step.m_allActivities;
@@ -264,8 +262,6 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
             resort = resort || (mask & kOrderMask) != 0;
             if (mask != kOrderMask && (selected(activity) || selected(activity->GetParent().m_pObj)))
                 propertiesMarked = true;
-            else if (m_pMiniBar != nullptr && m_pMiniBar->PropertiesShowActivityChange(mask))
-                subjectsMarked = true;
         }
 
         for (const auto& [schedule, slots] : records->m_cells) {
@@ -313,8 +309,8 @@ void CVantorView::OnStepApplied(const CSchedUndoDepth& step)
 
     if (selection.m_kind == kCellsSelection && !step.m_cellsAfter.IsEmpty())
         propertiesMarked = true;
-    if ((propertiesMarked || subjectsMarked) && m_pMiniBar != nullptr)
-        m_pMiniBar->RefreshProperties(propertiesMarked);
+    if (propertiesMarked && m_pMiniBar != nullptr)
+        m_pMiniBar->RefreshProperties(true);
     // A vocabulary entry set by a step, its undo or its redo: its trees and every view follow it.
     if (CObjSchool* const school = m_pDoc != nullptr ? m_pDoc->GetSchool() : nullptr; !phrases.empty() && school != nullptr)
         school->OnVocabularyChanged(&phrases);

@@ -333,12 +333,6 @@ void CVantorBarMini::RefreshProperties(bool now)
         properties->RefreshProperties(now);
 }
 
-bool CVantorBarMini::PropertiesShowActivityChange(int changeMask) const
-{
-    const CVantorMiniBarPage* const properties = GetPage(kTabProperties);
-    return properties != nullptr && properties->ShowsActivityChange(changeMask);
-}
-
 void CVantorBarMini::EndPropertiesEdit()
 {
     if (CVantorMiniBarPage* properties = GetPage(kTabProperties))

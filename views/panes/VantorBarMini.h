@@ -56,7 +56,6 @@ public:
     // What the side pane's fitted height leaves of the available height.
     int GetColumnHeight(int available) const override;
     void RefreshProperties(bool now) override;
-    bool PropertiesShowActivityChange(int changeMask) const override;
     void EndPropertiesEdit() override;
     void RefreshPanes() override;
     bool DeferCloseUntilRunEnds(HWND window) override;

@@ -35,8 +35,6 @@ public:
     virtual void RefreshProperties(bool /*now*/) {}
     virtual void OnDocumentUpdated() {}
     virtual void EndEdit() {}
-    // The properties pane: its open subject rows show what an activity's change of the undo mask changes.
-    virtual bool ShowsActivityChange(int /*changeMask*/) const { return false; }
     // The properties pane: the property's row for the related objects opens the next time the pane shows
     // its object, whatever it remembered of that property's rows before.
     virtual void OpenRowWhenShown(int /*propId*/, const CDataObjs& /*related*/) {}

@@ -29,11 +29,4 @@ std::vector<ShownWindow> ShownWindows(pid_t program)
     return shown;
 }
 
-bool DisplayShowsWindowAt(const RECT& rect)
-{
-    const std::string geometry = std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) + "+"
-                                 + std::to_string(rect.left) + "+" + std::to_string(rect.top);
-    return RunCommand("xwininfo -root -children").output.find(geometry) != std::string::npos;
-}
-
 }  // namespace x11::test

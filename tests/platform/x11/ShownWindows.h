@@ -2,8 +2,6 @@
 // The windows of a program started by a test, as the X server shows them: for the tests that drive
 // the real program by its windows' places and titles.
 
-#include "platform/ui/WindowTypes.h"
-
 #include <sys/types.h>
 
 #include <string>
@@ -25,8 +23,5 @@ int InfoNumber(const std::string& info, const std::string& label);
 
 // The program's windows that show, with their places on the screen and their titles.
 std::vector<ShownWindow> ShownWindows(pid_t program);
-
-// A top-level window of the display lies at the rectangle, whichever process shows it.
-bool DisplayShowsWindowAt(const RECT& rect);
 
 }  // namespace x11::test

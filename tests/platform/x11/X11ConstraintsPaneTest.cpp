@@ -14,7 +14,6 @@
 #include "grid/cells/GridCells.h"
 #include "platform/ui/windows/WindowState.h"
 #include "tests/platform/x11/PaneDocumentTest.h"
-#include "tests/platform/x11/ShownWindows.h"
 #include "tests/platform/x11/VirtualDisplay.h"
 #include "views/VantorView.h"
 #include "views/bars/VantorBarTab.h"
@@ -78,6 +77,13 @@ protected:
         CRect cell = list.CalcRectFromRowCol(row, col);
         list.ClientToScreen(&cell);
         return cell.CenterPoint();
+    }
+    // A top-level window of the display lies at the rectangle.
+    static bool DisplayShowsWindowAt(const CRect& rect)
+    {
+        const std::string geometry = std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) + "+"
+                                     + std::to_string(rect.left) + "+" + std::to_string(rect.top);
+        return RunCommand("xwininfo -root -children").output.find(geometry) != std::string::npos;
     }
 };
 

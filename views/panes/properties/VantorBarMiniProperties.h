@@ -99,16 +99,12 @@ public:
     CSchedPropBrowse GetPropBrowse() const override { return m_browses.GetCurrentSelection(); }
     void OpenRowWhenShown(int propId, const CDataObjs& related) override;
     bool PointAtRow(int propId, const CString& text, int timeout) override;
-    // The view's current browse after its grid was updated, which a selection of list objects is
-    // re-read from: a cell or list selection is shown again, any other only repainted.
+    // The view's current browse, which a selection of list objects is re-read from.
     void ShowBrowse(const CSchedBrowse& browse) override;
     void Refresh() override { RefreshProperties(); }
     void RefreshProperties(bool now) override;
     void OnDocumentUpdated() override;
     void EndEdit() override;
-    // A student's change of activities while the students' subject row is left open, or a teacher's
-    // while the teachers' is.
-    bool ShowsActivityChange(int changeMask) const override;
 
     void OnInitialUpdate() override;
 
@@ -179,8 +175,6 @@ public:
 
     // The tree owner.
     void FillChildren(CDataTree* model, CDataTreeNode* node) override;
-    // An activity's row under a student's or teacher's subjects takes the activity's text and counts again.
-    void UpdateItem(CDataTree* model, CDataTreeNode* node) override;
     bool DrawCellText(CCtrlTree* control, CDataTree* model, CDataTreeNode* node, int column, const CString& text,
                       CGrfxDC* dc, const RECT& cell, int alignment) override;
     void OnBeginEdit(CCtrlTree* control, CDataTreeNode* item, CCtrlDrop* drop) override;

@@ -549,7 +549,6 @@ bool CVantorBarMiniProperties::BuildCellChoices(HTREEITEM row, CCtrlDrop& drop)
         if (days == nullptr)
             return true;
         choices->SetDataTree(&days->m_tree, true, false, true);
-        choices->SetStyleForData(static_cast<DWORD>(kKindDay), CCtrlTree::kCheckBoxKind, true);
         CDataObjs shown;
         for (const CSchedCell* cell = first; cell != nullptr; cell = cell->m_next)
             shown.Add(cell->m_time.m_obj);
@@ -569,8 +568,6 @@ bool CVantorBarMiniProperties::BuildCellChoices(HTREEITEM row, CCtrlDrop& drop)
     if (referenced == nullptr || activities == nullptr)
         return true;
     choices->SetDataTree(&referenced->m_tree, true, false, true);
-    if (const CObjPropertyInfo* const canonical = activities->m_infos.Find(resource->propId))
-        choices->SetStyleForData(static_cast<DWORD>(base), values::ChoiceStyleOf(canonical->m_nRefFlags, true), true);
     for (int index = 0; index < m_values.GetCount(); ++index)
         if (const CObjProperty& value = *m_values.GetPtrAt(index); value.GetPropertyId() == rowId && value.HasValue())
             value.ToTreeChoices(chosen, activities->m_infos.Find(resource->propId), true, nullptr);

@@ -117,14 +117,11 @@ void CVantorBarMiniProperties::BuildChoiceList(HTREEITEM row, CCtrlDrop& drop)
     choices->SetDataTree(offered, true, false, true);
 
     const int propId = info->GetPropertyId();
-    const bool resourceRow =
-        object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects;
-    // The referenced objects are ticked one or several at a time, as the schema row's flags say.
-    if (referenced != nullptr)
-        choices->SetStyleForData(static_cast<DWORD>(info->m_nRefKind), values::ChoiceStyleOf(info->m_nRefFlags, resourceRow), true);
     const CDataObjs* const related = GetItemRelated(row);
     CObj* const owner = related != nullptr && !related->IsEmpty() ? related->GetPtrAt(0)->m_pObj : nullptr;
     CObjProperty value = m_edits.GetSelectionValue(object->m_kind, propId, nullptr);
+    const bool resourceRow =
+        object->m_kind == kKindActivity && propId >= kPropActivityTeachers && propId <= kPropActivitySubjects;
     if (!value.HasValue() && (!resourceRow || m_tree.GetItemText(row, values::kValueColumn).IsEmpty()))
         // Objects that differ open on the first one's value.
         if (CObj* const first = m_browses.GetSelection().FirstOfKind(object->m_kind, false).m_pObj)

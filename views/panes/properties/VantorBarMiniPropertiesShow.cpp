@@ -7,7 +7,6 @@
 #include "foundation/data/ObjKinds.h"
 #include "foundation/text/UtilString.h"
 #include "platform/mfc/Menu.h"
-#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/menus/PopupMenu.h"
 #include "platform/ui/messages/MessagePump.h"
 #include "views/VantorView.h"
@@ -110,14 +109,6 @@ void CVantorBarMiniProperties::OnDocumentUpdated()
 void CVantorBarMiniProperties::ShowBrowse(const CSchedBrowse& browse)
 {
     m_viewBrowse = std::make_unique<CSchedBrowse>(browse);
-    const int kind = m_browses.GetCurrentSelection().m_kind;
-    if (kind == kSelectionCells || kind == kSelectionLists) {
-        // Lessons dragged under the view's capture are shown once they are dropped.
-        if (!m_view.m_bDragging || ::GetCapture() != m_view.m_hWnd)
-            RefreshProperties();
-    } else if (m_tree.m_hWnd != nullptr) {
-        m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    }
 }
 
 bool CVantorBarMiniProperties::ResyncSelection(bool keep)

@@ -20,7 +20,6 @@
 #include "model/SchedDay.h"
 #include "model/SchedFilter.h"
 #include "model/institution/ObjSchool.h"
-#include "model/seams/UndoChangeMasks.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "schedule/SchedSchedules.h"
 #include "schedule/cells/SchedCell.h"
@@ -37,8 +36,6 @@ namespace {
 constexpr int kSubjectTakesPartState = 4;
 // The page of the view whose selected terms the activity rows keep to.
 constexpr int kSubjectTermsPage = 1;
-// The bit of a change of an activity's students alone, beside that of its resources.
-constexpr int kStudentsChangeBit = kUndoStudents & ~kUndoResources;
 
 bool TakesPartThroughGroup(CObj& person, const CObjActivity& activity)
 {
@@ -224,29 +221,6 @@ void CVantorBarMiniProperties::FormatMembershipRow(int kind, CObjActivity& activ
         return;
     }
     m_tree.SetItemText(row, 0, CDataStringID(text));
-}
-
-bool CVantorBarMiniProperties::ShowsActivityChange(int changeMask) const
-{
-    switch (m_browses.GetCurrentType()) {
-    case kKindStudent:
-        return (changeMask & kStudentsChangeBit) != 0 && IsRowExpanded(kPropStudentSubjects, nullptr);
-    case kKindTeacher:
-        return (changeMask & kUndoResources) != 0 && IsRowExpanded(kPropTeacherSubjects, nullptr);
-    default:
-        return false;
-    }
-}
-
-void CVantorBarMiniProperties::UpdateItem(CDataTree* model, CDataTreeNode* node)
-{
-    if (model != &m_rows || node == nullptr || m_tree.GetItemData(node) != static_cast<DWORD>(kKindActivity))
-        return;
-    const CDataObjs& shown = m_browses.GetSelection();
-    CObj* const person = shown.IsEmpty() ? nullptr : shown.GetPtrAt(0)->m_pObj;
-    auto* const activity = dynamic_cast<CObjActivity*>(m_tree.GetItemObject(node));
-    if (person != nullptr && activity != nullptr && (person->m_kind == kKindStudent || person->m_kind == kKindTeacher))
-        FormatMembershipRow(person->m_kind, *activity, node);
 }
 
 void CVantorBarMiniProperties::StartSubjectStatesUpdate(HTREEITEM row)

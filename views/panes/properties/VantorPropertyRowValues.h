@@ -54,14 +54,6 @@ inline bool FlagOf(CObj& object, int propId)
     return flag;
 }
 
-// How a drop-down ticks the objects that a schema row references: its flags, one or several at a
-// time; a resource row's drop-down offers none of the tree's own choice rows ("Any" and the like).
-inline DWORD ChoiceStyleOf(int rowFlags, bool resourceRow)
-{
-    constexpr int kChoiceRowBits = 0xD4;
-    return static_cast<DWORD>(resourceRow ? rowFlags & ~kChoiceRowBits : rowFlags);
-}
-
 inline CDataObjs RefsOf(CObj& object, int propId)
 {
     CObjProperty value;

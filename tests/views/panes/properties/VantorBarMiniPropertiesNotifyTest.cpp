@@ -191,7 +191,6 @@ TEST_F(PropertyNotifyTest, ATeacherTickedInTheDropDownJoinsTheLesson)
     ASSERT_NE(added, nullptr);
     const HTREEITEM entry = list->FindItemByObject(added, TVI_ROOT, true);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(list->GetItemCheckKind(entry), CCtrlTree::kCheckBoxKind) << "a click ticks a teacher beside the others";
     AnsweringMessageWindow messages(CSchedConflictMessage::kContinueAnswer);
     list->SetCheck(entry, true, 1, false);
     Tree().SendMessage(WM_COMMAND, MAKEWPARAM(kTreeDropTreeId, CBN_SELCHANGE),

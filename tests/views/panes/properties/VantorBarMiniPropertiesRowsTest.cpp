@@ -13,11 +13,9 @@
 #include "model/Objs.h"
 #include "model/collections/ObjsSemesters.h"
 #include "model/collections/ObjsSubjectsDictionary.h"
-#include "platform/ui/input/FocusAndCapture.h"
 #include "platform/ui/input/KeyState.h"
 #include "tests/support/FileTestFolder.h"
 #include "tests/support/ui/InputScript.h"
-#include "views/VantorView.h"
 #include "views/panes/properties/VantorBarMiniProperties.h"
 #include "vocabulary/KindNames.h"
 
@@ -51,37 +49,6 @@ TEST_F(SamplePropertyRowsTest, ATeacherShowsItsSchemaRowsWithItsValues)
         last = index;
     }
     EXPECT_GT(last, 0);
-}
-
-TEST_F(SamplePropertyRowsTest, AnUpdatedGridShowsAListSelectionAgainButOnlyRepaintsAnObjects)
-{
-    CObj* const teacher = First(kKindTeacher);
-    ASSERT_NE(teacher, nullptr);
-    CSchedBrowse browse = *m_view->GetActiveBrowse();
-    browse.m_objects = CDataObjs(teacher->m_selfRef);
-    const CString name = teacher->m_strName;
-    struct Case {
-        int selectionKind;
-        bool dragging;
-        bool shownAgain;
-    };
-    for (const Case& test : {Case{3, false, false}, Case{4, false, true}, Case{4, true, false}}) {
-        SCOPED_TRACE(testing::Message() << test.selectionKind << (test.dragging ? " dragging" : ""));
-        teacher->m_strName = name;
-        Show(test.selectionKind, CDataObjs(teacher->m_selfRef));
-        ASSERT_EQ(Value(kPropName), name);
-        // Changed behind the pane's back: only rows built again read it.
-        teacher->m_strName = L"Renamed";
-        m_view->m_bDragging = test.dragging;
-        if (test.dragging)
-            m_view->SetCapture();
-        Pane().ShowBrowse(browse);
-        if (test.dragging)
-            ::ReleaseCapture();
-        m_view->m_bDragging = false;
-        EXPECT_EQ(Value(kPropName), test.shownAgain ? CString(L"Renamed") : name);
-    }
-    teacher->m_strName = name;
 }
 
 TEST_F(SamplePropertyRowsTest, ALessonShowsItsResourcesAndItsTimes)

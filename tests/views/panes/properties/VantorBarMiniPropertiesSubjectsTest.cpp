@@ -3,19 +3,14 @@
 #include "document/SchedUndo.h"
 #include "document/VantorDoc.h"
 #include "foundation/data/ObjPropertyIds.h"
-#include "foundation/data/ObjTextFormat.h"
 #include "model/ObjActivity.h"
 #include "model/ObjPropertyInfo.h"
 #include "model/ObjPropertyInfos.h"
-#include "model/ObjSemester.h"
 #include "model/ObjStudent.h"
-#include "model/ObjSubject.h"
 #include "model/ObjTeacher.h"
 #include "model/Objs.h"
-#include "model/collections/ObjsSemesters.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -75,37 +70,6 @@ protected:
         return stamped();
     }
     static int StateOf(HTREEITEM row) { return static_cast<int>(CCtrlTree::GetNode(row)->GetItem().GetImageOptions()) & 0xFF; }
-    // A student of the sample enrolled in an activity of a subject, with that subject among its own.
-    CObjStudent* EnrolledStudent() const
-    {
-        CObjs& students = *School().GetObjs(kKindStudent);
-        if (CObjPropertyInfo* const row = students.m_infos.Find(kPropStudentSubjects))
-            row->m_bEnabled = true;
-        auto* const student = dynamic_cast<CObjStudent*>(students.FindFirstObj(false, nullptr, true));
-        if (student == nullptr)
-            return nullptr;
-        // What the student takes already, through groups too.
-        CObjProperty value;
-        CDataObjs taken = student->GetPropertyValue(value, kPropActivities).GetRefs();
-        CObjs& activities = *School().GetObjs(kKindActivity);
-        for (int index = 0; CObj* const object = activities.FindObj(index, false, nullptr, true); ++index) {
-            auto* const activity = dynamic_cast<CObjActivity*>(object);
-            if (activity == nullptr || activity->m_subjects.IsEmpty() || taken.Find(activity->m_selfRef) >= 0)
-                continue;
-            taken.Add(activity->m_selfRef);
-            m_view->GetDoc()->SetObjectActivities(student->m_selfRef, &taken, false, false);
-            student->m_subjects.Add(*activity->m_subjects.GetPtrAt(0));
-            return student->m_activities.Find(activity->m_selfRef) >= 0 ? student : nullptr;
-        }
-        return nullptr;
-    }
-    HTREEITEM RowOf(HTREEITEM list, const CObj* object) const
-    {
-        for (HTREEITEM row = CCtrlTree::GetChildItem(list); row != nullptr; row = Tree().GetNextItem(row, list, true, false, false, false))
-            if (Tree().GetItemObject(row) == object)
-                return row;
-        return nullptr;
-    }
 };
 
 TEST_F(PropertySubjectsTest, ATeachersSubjectsListTheirActivitiesCheckedWhereTheTeacherTeaches)
@@ -235,159 +199,6 @@ TEST_F(PropertySubjectsTest, AStudentsActivityTakenThroughAGroupIsCheckedButCann
         EXPECT_TRUE(Tree().IsItemDisabled(row, 0)) << "the group decides";
     }
     EXPECT_TRUE(found);
-}
-
-TEST_F(PropertySubjectsTest, AnActivityLeftIsShownUncheckedAfterTheStepWhileTheSubjectRowIsLeftOpen)
-{
-    // The person's own values keep the pane as it is: only the open subject rows call for a rebuild.
-    for (const bool student : {true, false}) {
-        SCOPED_TRACE(student ? "student" : "teacher");
-        CObj* const person = student ? static_cast<CObj*>(EnrolledStudent()) : static_cast<CObj*>(BusyTeacher());
-        ASSERT_NE(person, nullptr);
-        const int listId = student ? kPropStudentSubjects : kPropTeacherSubjects;
-        Show(3, CDataObjs(person->m_selfRef));
-        ASSERT_NE(Row(listId), nullptr);
-        Tree().Expand(Row(listId), CCtrlTree::kExpand, true, false, false);
-        // An activity the person takes directly, not through a group.
-        CObj* left = nullptr;
-        for (const HTREEITEM row : ActivityRows(Row(listId)))
-            if (left == nullptr && Tree().GetCheck(row) && !Tree().IsItemDisabled(row, 0)) {
-                left = Tree().GetItemObject(row);
-                EXPECT_TRUE(Tree().IsItemBold(row, 0));
-            }
-        ASSERT_NE(left, nullptr);
-
-        CVantorDoc& document = *m_view->GetDoc();
-        ASSERT_TRUE(document.GetUndo().BeginStep(nullptr, CString(L"Leave"), 0xFABFFF, CRect()));
-        CObjProperty value;
-        CDataObjs taken = person->GetPropertyValue(value, kPropActivities).GetRefs();
-        taken.Remove(left->m_selfRef);
-        document.SetObjectActivities(person->m_selfRef, &taken, false, false);
-        ASSERT_TRUE(document.GetUndo().EndStep());
-        DrainMessages();
-
-        // Built again: the activity is unchecked, or gone where it no longer concerns the person.
-        const std::vector<HTREEITEM> rows = ActivityRows(Row(listId));
-        EXPECT_FALSE(rows.empty());
-        for (const HTREEITEM row : rows)
-            if (Tree().GetItemObject(row) == left) {
-                EXPECT_FALSE(Tree().IsItemBold(row, 0));
-                EXPECT_FALSE(Tree().GetCheck(row));
-            }
-    }
-}
-
-TEST_F(PropertySubjectsTest, AnActivitysRowCountsItsTeachersAgainWhenTheyChange)
-{
-    CObjTeacher* const teacher = BusyTeacher();
-    ASSERT_NE(teacher, nullptr);
-    Show(3, CDataObjs(teacher->m_selfRef));
-    const HTREEITEM list = OpenSubjects();
-    const std::vector<HTREEITEM> rows = ActivityRows(list);
-    ASSERT_FALSE(rows.empty());
-    const HTREEITEM row = rows.front();
-    auto* const activity = dynamic_cast<CObjActivity*>(Tree().GetItemObject(row));
-    ASSERT_NE(activity, nullptr);
-    CObj* other = nullptr;
-    CObjs& teachers = *School().GetObjs(kKindTeacher);
-    for (int index = 0; other == nullptr && teachers.FindObj(index, false, nullptr, true) != nullptr; ++index)
-        if (CObj* const candidate = teachers.FindObj(index, false, nullptr, true); activity->m_teachers.Find(candidate->m_selfRef) < 0)
-            other = candidate;
-    ASSERT_NE(other, nullptr);
-    const int before = activity->CollectPersons(kKindTeacher, nullptr);
-    CString counted;
-    counted.Format(L"(%d)", before + 1);
-    EXPECT_EQ(Tree().GetItemText(row, 0).Find(counted), -1);
-
-    CDataObjs joined = activity->m_teachers;
-    joined.Add(other->m_selfRef);
-    activity->SetPropertyValue(CObjProperty(kPropActivityTeachers, CObjPropertyValue(joined)));
-
-    // The same row, not a rebuilt one, reads the new count.
-    ASSERT_EQ(ActivityRows(list).front(), row);
-    EXPECT_EQ(activity->CollectPersons(kKindTeacher, nullptr), before + 1);
-    EXPECT_GE(Tree().GetItemText(row, 0).Find(counted), 0) << static_cast<const wchar_t*>(Tree().GetItemText(row, 0));
-}
-
-TEST_F(PropertySubjectsTest, WithSubjectsPerTermEachTermHasItsOwnSubjectRow)
-{
-    CObjs& students = *School().GetObjs(kKindStudent);
-    for (const int propId : {kPropStudentSubjects, kPropStudentTermSubjects})
-        if (CObjPropertyInfo* const row = students.m_infos.Find(propId))
-            row->m_bEnabled = true;
-    *static_cast<bool*>(students.GetMemberPtr(kPropSubjectsPerTerm)) = true;
-    auto& semesters = dynamic_cast<CObjsSemesters&>(*School().GetObjs(kKindTerm));
-    auto* const second = new CObjSemester();
-    second->m_strId = L"Later";
-    second->m_strName = L"Later";
-    semesters.Add(second, true, nullptr, false);
-    CDataObjs terms;
-    semesters.GetVisible(terms);
-    ASSERT_GE(terms.GetCount(), 2);
-    CObjStudent* const student = EnrolledStudent();
-    ASSERT_NE(student, nullptr);
-    // The subject is the first term's only; the other terms have none of their own nor general ones.
-    const CDataObj subject = *student->m_subjects.GetPtrAt(student->m_subjects.GetCount() - 1);
-    student->m_subjects.RemoveAll(true);
-    student->m_termSubjects.GetOrCreate(*terms.GetPtrAt(0))->Add(subject);
-    Show(3, CDataObjs(student->m_selfRef));
-
-    const HTREEITEM list = Row(kPropStudentSubjects);
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(RowIds(list), std::vector<int>(static_cast<size_t>(terms.GetCount()), kPropStudentTermSubjects));
-    HTREEITEM row = CCtrlTree::GetChildItem(list);
-    for (int index = 0; index < terms.GetCount(); ++index, row = CCtrlTree::GetNextSiblingItem(row, false)) {
-        CObj* const term = terms.GetPtrAt(index)->m_pObj;
-        EXPECT_EQ(Tree().GetItemText(row, 0), term->m_selfRef.Format(CObjTextFormat()));
-        EXPECT_TRUE(Tree().IsItemBold(row, 0));
-        Tree().Expand(row, CCtrlTree::kExpand, true, false, false);
-        if (index == 0) {
-            EXPECT_NE(RowOf(row, subject.m_pObj), nullptr) << "the term's own subject";
-            EXPECT_NE(Tree().FindItemByData(CVantorBarMiniProperties::kEnrollCommand, row, true), nullptr);
-        } else {
-            EXPECT_EQ(RowOf(row, subject.m_pObj), nullptr) << "another term lists nothing of the first's";
-        }
-    }
-}
-
-TEST_F(PropertySubjectsTest, ASubjectGroupListsItsLiveSubjectsWithTheirActivities)
-{
-    CObjTeacher* const teacher = BusyTeacher();
-    ASSERT_NE(teacher, nullptr);
-    auto* const taught = dynamic_cast<CObjSubject*>(teacher->m_subjects.GetPtrAt(teacher->m_subjects.GetCount() - 1)->m_pObj);
-    ASSERT_NE(taught, nullptr);
-    CObjs& subjects = *School().GetObjs(kKindSubject);
-    const auto add = [&subjects](const wchar_t* id) {
-        auto* const subject = new CObjSubject();
-        subject->m_strId = id;
-        subject->m_strName = id;
-        subjects.Add(subject, true, nullptr, false);
-        return subject;
-    };
-    CObjSubject* const group = add(L"Grouping");
-    CObjSubject* const gone = add(L"Gone");
-    taught->SetParent(group->m_selfRef, false);
-    gone->SetParent(group->m_selfRef, false);
-    gone->m_deleted = true;
-    teacher->m_subjects.RemoveAll(true);
-    teacher->m_subjects.Add(group->m_selfRef);
-    Show(3, CDataObjs(teacher->m_selfRef));
-    const HTREEITEM list = OpenSubjects();
-    ASSERT_NE(list, nullptr);
-
-    const HTREEITEM groupRow = RowOf(list, group);
-    ASSERT_NE(groupRow, nullptr);
-    EXPECT_TRUE(Tree().IsItemBold(groupRow, 0));
-    EXPECT_EQ(RowOf(list, gone), nullptr) << "a deleted subject has no row";
-    const HTREEITEM subjectRow = RowOf(groupRow, taught);
-    ASSERT_NE(subjectRow, nullptr);
-    EXPECT_EQ(CCtrlTree::GetParentItem(subjectRow), groupRow);
-    int listed = 0;
-    for (const HTREEITEM row : ActivityRows(list)) {
-        EXPECT_EQ(CCtrlTree::GetParentItem(row), subjectRow) << "under the group's subject, once";
-        ++listed;
-    }
-    EXPECT_GT(listed, 0);
 }
 
 }  // namespace
