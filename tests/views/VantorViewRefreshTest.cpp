@@ -20,6 +20,7 @@
 #include "model/institution/ObjSchool.h"
 #include "model/seams/ViewOperationCodes.h"
 #include "platform/ui/messages/MessagePump.h"
+#include "platform/ui/messages/PostMessage.h"
 #include "platform/ui/messages/SendMessage.h"
 #include "platform/win/TickCount.h"
 #include "schedule/SchedSchedules.h"
